@@ -1,0 +1,18 @@
+# Every outside library is a Debian package installed by ./setup.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(CURL REQUIRED)
+find_package(utf8cpp QUIET)
+
+# standalone Asio is header only
+add_library(tav_asio INTERFACE)
+target_compile_definitions(tav_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+target_link_libraries(tav_asio INTERFACE Threads::Threads)

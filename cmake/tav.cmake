@@ -1,0 +1,67 @@
+# Helpers that every folder uses, so that adding a library, a test suite, a
+# benchmark or a fuzz target never needs an edit of the top-level file.
+
+set(TAV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# tav_library(<target> [DEPS <targets>...] [PUBLIC_DEPS ...])
+# A static library of every .cpp under the calling folder (recursively, but
+# not into sub-folders that have their own CMakeLists.txt).
+function(tav_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # drop sources of nested folders that are libraries of their own
+  file(GLOB_RECURSE nested LIST_DIRECTORIES false ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(n IN LISTS nested)
+    get_filename_component(ndir ${n} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${ndir}/")
+  endforeach()
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${TAV_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# tav_test(<target> [DEPS <targets>...])
+# One GoogleTest executable of every .cpp in the calling folder, registered with CTest.
+function(tav_test target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${srcs})
+  target_compile_options(${target} PRIVATE ${TAV_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${target} PRIVATE TAV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "TAV_RESOURCES=${CMAKE_SOURCE_DIR}/resources;TAV_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+               TIMEOUT 300)
+endfunction()
+
+# tav_benchmark(<target> SOURCES <files>... DEPS <targets>...)
+function(tav_benchmark target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE ${TAV_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+endfunction()
+
+# tav_fuzz(<target> SOURCES <files>... DEPS <targets>... [SEEDS <folder>])
+# A libFuzzer target; CTest runs it for TAV_FUZZ_RUNS inputs.
+function(tav_fuzz target)
+  cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${target}_corpus)
+  file(MAKE_DIRECTORY ${corpus})
+  set(seeds "")
+  if(ARG_SEEDS)
+    set(seeds ${ARG_SEEDS})
+  endif()
+  if(BUILD_TESTING OR TAV_BUILD_TESTS)
+    add_test(NAME fuzz.${target}
+             COMMAND ${target} -runs=${TAV_FUZZ_RUNS} -max_len=65536 -rss_limit_mb=2048 ${corpus} ${seeds})
+    set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "TAV_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/${target}_data")
+  endif()
+endfunction()

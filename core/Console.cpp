@@ -1,0 +1,114 @@
+#include "core/Console.h"
+
+#include "core/kplException.h"
+#include "platform/EngineLog.h"
+
+#include <asio/ip/udp.hpp>
+#include <asio/io_context.hpp>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <typeinfo>
+
+namespace kpl {
+namespace {
+
+struct ForwardState {
+    std::mutex mutex;
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 10000;
+    asio::io_context io;
+    std::unique_ptr<asio::ip::udp::socket> socket;
+    std::optional<asio::ip::udp::endpoint> endPoint;
+};
+
+ForwardState& State() {
+    static ForwardState* s = new ForwardState; // lives to the end of the process
+    return *s;
+}
+
+void Forward(std::string_view text) {
+    auto& s = State();
+    // The target is replaced only under this lock, so a send sees the old or the new one.
+    std::lock_guard lock(s.mutex);
+    if (!s.socket || !s.endPoint) return;
+    asio::error_code ec;
+    s.socket->send_to(asio::buffer(text.data(), text.size()), *s.endPoint, 0, ec);
+    if (ec) platform::EngineLog::Write("Console forward failed: " + ec.message());
+}
+
+} // namespace
+
+void Console::WriteLine(std::string_view text) {
+    try {
+        platform::EngineLog::Write(text);
+        Forward(text);
+    } catch (const std::exception& e) {
+        try {
+            platform::EngineLog::Write(std::string("Console failure: ") + e.what());
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+}
+
+void Console::WriteLine(const char* text) {
+    if (!text) {
+        platform::EngineLog::Write("Null");
+        return;
+    }
+    WriteLine(std::string_view(text));
+}
+
+std::string Console::ExceptionText(const std::exception& e) {
+    if (auto* k = dynamic_cast<const kplException*>(&e)) return k->ToString();
+    return std::string(typeid(e).name()) + ": " + e.what();
+}
+
+void Console::WriteLine(const std::exception& e) { WriteLine(std::string_view(ExceptionText(e))); }
+
+void Console::ForwardTo(std::string_view udpHost, std::uint16_t udpPort) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.socket) {
+        asio::error_code ignored;
+        s.socket->close(ignored);
+    }
+    s.socket.reset();
+    s.endPoint.reset();
+    if (udpHost.empty()) return;
+    try {
+        auto sock = std::make_unique<asio::ip::udp::socket>(s.io);
+        sock->open(asio::ip::udp::v4());
+        auto address = asio::ip::make_address_v4(std::string(udpHost));
+        s.socket = std::move(sock);
+        s.endPoint = asio::ip::udp::endpoint(address, udpPort);
+        s.host = std::string(udpHost);
+        s.port = udpPort;
+    } catch (const std::exception& e) {
+        s.socket.reset();
+        s.endPoint.reset();
+        platform::EngineLog::Write(std::string("Console ForwardTo failed: ") + e.what());
+    }
+}
+
+std::string Console::udpHost() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.host;
+}
+
+std::uint16_t Console::udpPort() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.port;
+}
+
+bool Console::isForwarding() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.socket && s.endPoint;
+}
+
+} // namespace kpl

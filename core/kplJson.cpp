@@ -1,0 +1,505 @@
+#include "core/kplJson.h"
+
+#include "core/Console.h"
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <mutex>
+#include <stdexcept>
+
+namespace kpl {
+
+namespace {
+
+JsonLimits& Limits() {
+    static JsonLimits l;
+    return l;
+}
+std::mutex g_limitsMutex;
+
+const JsonValue& NullValue() {
+    static const JsonValue v;
+    return v;
+}
+
+struct ParseError {
+    std::string message;
+};
+
+class Reader {
+public:
+    Reader(std::string_view text, int maxDepth) : m_s(text), m_maxDepth(maxDepth) {}
+
+    JsonValue ReadDocument() {
+        SkipBom();
+        SkipWs();
+        JsonValue v = ReadValue(0);
+        SkipWs();
+        if (m_pos != m_s.size()) Fail("unexpected text after the root value");
+        return v;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw ParseError{what + " at position " + std::to_string(m_pos)};
+    }
+
+    void SkipBom() {
+        if (m_s.size() >= 3 && static_cast<unsigned char>(m_s[0]) == 0xEF &&
+            static_cast<unsigned char>(m_s[1]) == 0xBB && static_cast<unsigned char>(m_s[2]) == 0xBF)
+            m_pos = 3;
+    }
+
+    void SkipWs() {
+        while (m_pos < m_s.size()) {
+            char c = m_s[m_pos];
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') ++m_pos;
+            else break;
+        }
+    }
+    void SkipWsAndCommas() {
+        while (m_pos < m_s.size()) {
+            char c = m_s[m_pos];
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',') ++m_pos;
+            else break;
+        }
+    }
+
+    JsonValue ReadValue(int depth) {
+        if (m_pos >= m_s.size()) Fail("unexpected end of text");
+        char c = m_s[m_pos];
+        switch (c) {
+        case '{': return ReadObject(depth + 1);
+        case '[': return ReadArray(depth + 1);
+        case '"': return JsonValue(ReadString());
+        case 't': ExpectWord("true"); return JsonValue(true);
+        case 'f': ExpectWord("false"); return JsonValue(false);
+        case 'n': ExpectWord("null"); return JsonValue();
+        default:
+            if (c == '-' || (c >= '0' && c <= '9')) return ReadNumber();
+            Fail(std::string("unexpected character '") + c + "'");
+        }
+    }
+
+    void ExpectWord(std::string_view w) {
+        if (m_s.substr(m_pos, w.size()) != w) Fail("invalid literal");
+        m_pos += w.size();
+    }
+
+    JsonValue ReadObject(int depth) {
+        if (depth > m_maxDepth) Fail("nesting too deep");
+        ++m_pos; // '{'
+        auto obj = std::make_shared<JsonObject>();
+        for (;;) {
+            SkipWsAndCommas();
+            if (m_pos >= m_s.size()) Fail("unterminated object");
+            if (m_s[m_pos] == '}') {
+                ++m_pos;
+                return JsonValue(std::move(obj));
+            }
+            if (m_s[m_pos] != '"') Fail("expected a member name");
+            std::string key = ReadString();
+            SkipWs();
+            if (m_pos >= m_s.size() || m_s[m_pos] != ':') Fail("expected ':'");
+            ++m_pos;
+            SkipWs();
+            JsonValue v = ReadValue(depth);
+            obj->set(std::move(key), std::move(v));
+        }
+    }
+
+    JsonValue ReadArray(int depth) {
+        if (depth > m_maxDepth) Fail("nesting too deep");
+        ++m_pos; // '['
+        auto arr = std::make_shared<JsonArray>();
+        for (;;) {
+            SkipWsAndCommas();
+            if (m_pos >= m_s.size()) Fail("unterminated array");
+            if (m_s[m_pos] == ']') {
+                ++m_pos;
+                return JsonValue(std::move(arr));
+            }
+            arr->push_back(ReadValue(depth));
+        }
+    }
+
+    static void AppendUtf8(std::string& out, std::uint32_t cp) {
+        if (cp < 0x80) out += static_cast<char>(cp);
+        else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    std::uint32_t ReadHex4() {
+        if (m_pos + 4 > m_s.size()) Fail("short \\u escape");
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            char c = m_s[m_pos++];
+            v <<= 4;
+            if (c >= '0' && c <= '9') v |= c - '0';
+            else if (c >= 'a' && c <= 'f') v |= c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F') v |= c - 'A' + 10;
+            else Fail("bad \\u escape");
+        }
+        return v;
+    }
+
+    std::string ReadString() {
+        ++m_pos; // opening quote
+        std::string out;
+        for (;;) {
+            std::size_t start = m_pos;
+            while (m_pos < m_s.size() && m_s[m_pos] != '"' && m_s[m_pos] != '\\') ++m_pos;
+            out.append(m_s.data() + start, m_pos - start);
+            if (m_pos >= m_s.size()) Fail("unterminated string");
+            char c = m_s[m_pos++];
+            if (c == '"') return out;
+            // escape
+            if (m_pos >= m_s.size()) Fail("unterminated escape");
+            char e = m_s[m_pos++];
+            switch (e) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case '/': out += '/'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                std::uint32_t cp = ReadHex4();
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    if (m_pos + 6 <= m_s.size() && m_s[m_pos] == '\\' && m_s[m_pos + 1] == 'u') {
+                        m_pos += 2;
+                        std::uint32_t lo = ReadHex4();
+                        if (lo >= 0xDC00 && lo <= 0xDFFF) cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                        else {
+                            AppendUtf8(out, 0xFFFD);
+                            cp = (lo >= 0xD800 && lo <= 0xDFFF) ? 0xFFFD : lo;
+                        }
+                    } else cp = 0xFFFD;
+                } else if (cp >= 0xDC00 && cp <= 0xDFFF) cp = 0xFFFD;
+                AppendUtf8(out, cp);
+                break;
+            }
+            default: Fail("bad escape");
+            }
+        }
+    }
+
+    JsonValue ReadNumber() {
+        std::size_t start = m_pos;
+        bool isReal = false;
+        while (m_pos < m_s.size()) {
+            char c = m_s[m_pos];
+            if ((c >= '0' && c <= '9') || c == '-' || c == '+') ++m_pos;
+            else if (c == '.' || c == 'e' || c == 'E') {
+                isReal = true;
+                ++m_pos;
+            } else break;
+        }
+        std::string_view t = m_s.substr(start, m_pos - start);
+        if (!ValidNumber(t)) Fail("invalid number");
+        if (isReal) {
+            double d = 0;
+            auto r = std::from_chars(t.data(), t.data() + t.size(), d);
+            if (r.ec == std::errc::result_out_of_range) {
+                // Overflow reads as infinity; underflow as zero.
+                d = (t.find_first_of("eE") != std::string_view::npos &&
+                     t[t.find_first_of("eE") + 1] == '-') ? 0.0
+                    : (t[0] == '-' ? -HUGE_VAL : HUGE_VAL);
+            } else if (r.ec != std::errc() || r.ptr != t.data() + t.size()) Fail("invalid number");
+            return JsonValue(d);
+        }
+        if (t[0] != '-' && t.size() <= 19) {
+            std::int64_t i = 0;
+            auto r = std::from_chars(t.data(), t.data() + t.size(), i);
+            if (r.ec == std::errc() && r.ptr == t.data() + t.size()) return JsonValue(i);
+        }
+        // Negative or too long for the 64-bit integer of the model.
+        JsonDecimal d;
+        bool neg = t[0] == '-';
+        std::string_view digits = neg ? t.substr(1) : t;
+        std::size_t nz = digits.find_first_not_of('0');
+        if (nz == std::string_view::npos) d.digits = "0";
+        else d.digits = std::string(neg ? "-" : "") + std::string(digits.substr(nz));
+        return JsonValue(std::move(d));
+    }
+
+    static bool ValidNumber(std::string_view t) {
+        std::size_t i = 0;
+        if (i < t.size() && t[i] == '-') ++i;
+        std::size_t digits = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') { ++i; ++digits; }
+        if (digits == 0) return false;
+        if (i < t.size() && t[i] == '.') {
+            ++i;
+            std::size_t frac = 0;
+            while (i < t.size() && t[i] >= '0' && t[i] <= '9') { ++i; ++frac; }
+            if (frac == 0) return false;
+        }
+        if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+            ++i;
+            if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+            std::size_t exp = 0;
+            while (i < t.size() && t[i] >= '0' && t[i] <= '9') { ++i; ++exp; }
+            if (exp == 0) return false;
+        }
+        return i == t.size();
+    }
+
+    std::string_view m_s;
+    std::size_t m_pos = 0;
+    int m_maxDepth;
+};
+
+} // namespace
+
+std::string DoubleToInvariantString(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    if (v == 0) return std::signbit(v) ? "-0" : "0";
+    // Shortest round-trip digits in scientific form: d.dddde±x
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::string sci(buf, r.ptr);
+    bool neg = sci[0] == '-';
+    if (neg) sci.erase(0, 1);
+    auto epos = sci.find('e');
+    std::string mant = sci.substr(0, epos);
+    int exp = std::stoi(sci.substr(epos + 1));
+    std::string digits;
+    for (char c : mant)
+        if (c != '.') digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = neg ? "-" : "";
+    if (exp >= 15 || exp < -5) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += '.';
+            out += digits.substr(1);
+        }
+        out += 'E';
+        out += exp < 0 ? '-' : '+';
+        std::string e = std::to_string(exp < 0 ? -exp : exp);
+        if (e.size() < 2) e.insert(0, "0");
+        out += e;
+        return out;
+    }
+    if (exp >= 0) {
+        if (static_cast<int>(digits.size()) <= exp + 1) {
+            out += digits;
+            out.append(exp + 1 - digits.size(), '0');
+        } else {
+            out += digits.substr(0, exp + 1);
+            out += '.';
+            out += digits.substr(exp + 1);
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exp - 1), '0');
+        out += digits;
+    }
+    return out;
+}
+
+std::optional<std::string> JsonValue::TextForm() const {
+    struct V {
+        std::optional<std::string> operator()(std::monostate) const { return std::nullopt; }
+        std::optional<std::string> operator()(bool b) const { return std::string(b ? "True" : "False"); }
+        std::optional<std::string> operator()(std::int64_t i) const { return std::to_string(i); }
+        std::optional<std::string> operator()(const JsonDecimal& d) const { return d.digits; }
+        std::optional<std::string> operator()(double d) const { return DoubleToInvariantString(d); }
+        std::optional<std::string> operator()(const std::string& s) const { return s; }
+        std::optional<std::string> operator()(const JsonArrayPtr&) const { return std::nullopt; }
+        std::optional<std::string> operator()(const JsonObjectPtr&) const { return std::nullopt; }
+    };
+    return std::visit(V{}, m_v);
+}
+
+const JsonValue* JsonObject::find(std::string_view key) const {
+    for (const auto& m : m_members)
+        if (m.first == key) return &m.second;
+    return nullptr;
+}
+
+const JsonValue& JsonObject::operator[](std::string_view key) const {
+    const JsonValue* v = find(key);
+    return v ? *v : NullValue();
+}
+
+void JsonObject::set(std::string key, JsonValue value) {
+    for (auto& m : m_members) {
+        if (m.first == key) {
+            m.second = std::move(value);
+            return;
+        }
+    }
+    m_members.emplace_back(std::move(key), std::move(value));
+}
+
+std::optional<JsonValue> kplJson::ParseValue(std::string_view jsonData, std::string* error) {
+    JsonLimits lim = limits();
+    try {
+        if (jsonData.size() > lim.maxBytes) throw ParseError{"text too large"};
+        Reader r(jsonData, lim.maxDepth);
+        return r.ReadDocument();
+    } catch (const ParseError& e) {
+        if (error) *error = e.message;
+        Console::WriteLine("Json Parse " + e.message);
+    } catch (const std::bad_alloc&) {
+        if (error) *error = "out of memory";
+        Console::WriteLine("Json Parse out of memory");
+    }
+    return std::nullopt;
+}
+
+JsonObjectPtr kplJson::Parse(std::string_view jsonData) {
+    auto v = ParseValue(jsonData);
+    return v ? v->asObject() : nullptr;
+}
+
+JsonArrayPtr kplJson::ParseAsArray(std::string_view jsonData) {
+    auto v = ParseValue(jsonData);
+    return v ? v->asArray() : nullptr;
+}
+
+JsonObjectPtr kplJson::GetNodeAt(const JsonArray& array, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
+        throw std::out_of_range("kplJson::GetNodeAt index out of range");
+    return array[static_cast<std::size_t>(index)].asObject();
+}
+
+const JsonLimits& kplJson::limits() {
+    std::lock_guard lock(g_limitsMutex);
+    return Limits();
+}
+
+void kplJson::set_limits(const JsonLimits& l) {
+    std::lock_guard lock(g_limitsMutex);
+    Limits() = l;
+}
+
+// ---- writer ----
+
+void JsonWriter::AppendEscaped(std::string& out, std::string_view text) {
+    static const char* hex = "0123456789abcdef";
+    for (char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else out += ch;
+        }
+    }
+}
+
+std::string JsonWriter::Quote(std::string_view text) {
+    std::string out = "\"";
+    AppendEscaped(out, text);
+    out += '"';
+    return out;
+}
+
+void JsonWriter::BeforeValue() {
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+    if (!m_first.empty()) {
+        if (!m_first.back()) m_out += ',';
+        m_first.back() = false;
+    }
+}
+
+JsonWriter& JsonWriter::BeginObject() {
+    BeforeValue();
+    m_out += '{';
+    m_first.push_back(true);
+    return *this;
+}
+JsonWriter& JsonWriter::EndObject() {
+    m_out += '}';
+    if (!m_first.empty()) m_first.pop_back();
+    return *this;
+}
+JsonWriter& JsonWriter::BeginArray() {
+    BeforeValue();
+    m_out += '[';
+    m_first.push_back(true);
+    return *this;
+}
+JsonWriter& JsonWriter::EndArray() {
+    m_out += ']';
+    if (!m_first.empty()) m_first.pop_back();
+    return *this;
+}
+JsonWriter& JsonWriter::Key(std::string_view key) {
+    BeforeValue();
+    m_out += '"';
+    AppendEscaped(m_out, key);
+    m_out += "\":";
+    m_afterKey = true;
+    return *this;
+}
+JsonWriter& JsonWriter::String(std::string_view value) {
+    BeforeValue();
+    m_out += '"';
+    AppendEscaped(m_out, value);
+    m_out += '"';
+    return *this;
+}
+JsonWriter& JsonWriter::Int(std::int64_t value) {
+    BeforeValue();
+    m_out += std::to_string(value);
+    return *this;
+}
+JsonWriter& JsonWriter::UInt(std::uint64_t value) {
+    BeforeValue();
+    m_out += std::to_string(value);
+    return *this;
+}
+JsonWriter& JsonWriter::Double(double value) {
+    BeforeValue();
+    if (std::isfinite(value)) m_out += DoubleToInvariantString(value);
+    else m_out += "null";
+    return *this;
+}
+JsonWriter& JsonWriter::Bool(bool value) {
+    BeforeValue();
+    m_out += value ? "true" : "false";
+    return *this;
+}
+JsonWriter& JsonWriter::Null() {
+    BeforeValue();
+    m_out += "null";
+    return *this;
+}
+JsonWriter& JsonWriter::Raw(std::string_view json) {
+    BeforeValue();
+    m_out += json;
+    return *this;
+}
+
+} // namespace kpl

@@ -1,0 +1,190 @@
+#pragma once
+// kpl::kplJson: the one door through which the system reads JSON, with its value model:
+//   object  -> JsonObject (members in text order; a repeated key keeps its first
+//              position and its last value)
+//   array   -> JsonArray
+//   string  -> std::string
+//   number with '.', 'e' or 'E'                  -> double
+//   other number, at most 19 characters, no '-'  -> std::int64_t (when it fits)
+//   other number                                 -> JsonDecimal (its canonical digits)
+//   true / false -> bool (text form "True" / "False"), null -> none
+// The reader is lenient about commas: missing, repeated and trailing commas in
+// objects and arrays read as if they stood right. Input is bounded in size and
+// nesting depth; a malformed text gives none and one log line.
+//
+// kpl::JsonWriter writes JSON texts in the order the caller gives, escaping text.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace kpl {
+
+class JsonObject;
+class JsonArray;
+using JsonObjectPtr = std::shared_ptr<JsonObject>;
+using JsonArrayPtr = std::shared_ptr<JsonArray>;
+
+// A number that is no 64-bit integer of the model: negative, or too long.
+struct JsonDecimal {
+    std::string digits; // canonical: optional '-', no leading zeros
+    friend bool operator==(const JsonDecimal&, const JsonDecimal&) = default;
+};
+
+class JsonValue {
+public:
+    using Storage = std::variant<std::monostate, bool, std::int64_t, JsonDecimal, double, std::string,
+                                 JsonArrayPtr, JsonObjectPtr>;
+
+    JsonValue() = default;
+    JsonValue(std::nullptr_t) {}
+    JsonValue(bool b) : m_v(b) {}
+    JsonValue(std::int64_t i) : m_v(i) {}
+    JsonValue(int i) : m_v(static_cast<std::int64_t>(i)) {}
+    JsonValue(double d) : m_v(d) {}
+    JsonValue(JsonDecimal d) : m_v(std::move(d)) {}
+    JsonValue(std::string s) : m_v(std::move(s)) {}
+    JsonValue(const char* s) : m_v(std::string(s)) {}
+    JsonValue(JsonArrayPtr a) : m_v(std::move(a)) {}
+    JsonValue(JsonObjectPtr o) : m_v(std::move(o)) {}
+
+    bool isNull() const { return std::holds_alternative<std::monostate>(m_v); }
+    bool isBool() const { return std::holds_alternative<bool>(m_v); }
+    bool isInt() const { return std::holds_alternative<std::int64_t>(m_v); }
+    bool isDecimal() const { return std::holds_alternative<JsonDecimal>(m_v); }
+    bool isDouble() const { return std::holds_alternative<double>(m_v); }
+    bool isNumber() const { return isInt() || isDecimal() || isDouble(); }
+    bool isString() const { return std::holds_alternative<std::string>(m_v); }
+    bool isArray() const { return std::holds_alternative<JsonArrayPtr>(m_v); }
+    bool isObject() const { return std::holds_alternative<JsonObjectPtr>(m_v); }
+
+    const bool* asBool() const { return std::get_if<bool>(&m_v); }
+    const std::int64_t* asInt() const { return std::get_if<std::int64_t>(&m_v); }
+    const JsonDecimal* asDecimal() const { return std::get_if<JsonDecimal>(&m_v); }
+    const double* asDouble() const { return std::get_if<double>(&m_v); }
+    const std::string* asString() const { return std::get_if<std::string>(&m_v); }
+    JsonArrayPtr asArray() const {
+        auto p = std::get_if<JsonArrayPtr>(&m_v);
+        return p ? *p : nullptr;
+    }
+    JsonObjectPtr asObject() const {
+        auto p = std::get_if<JsonObjectPtr>(&m_v);
+        return p ? *p : nullptr;
+    }
+
+    // The value's text form (strings as they are, numbers in invariant digits,
+    // booleans "True"/"False"); none for null, objects and arrays.
+    std::optional<std::string> TextForm() const;
+
+    const Storage& storage() const { return m_v; }
+
+private:
+    Storage m_v;
+};
+
+class JsonObject {
+public:
+    using Member = std::pair<std::string, JsonValue>;
+
+    std::size_t size() const { return m_members.size(); }
+    bool empty() const { return m_members.empty(); }
+    bool contains(std::string_view key) const { return find(key) != nullptr; }
+    // nullptr when the key is absent.
+    const JsonValue* find(std::string_view key) const;
+    // The value of the key, or a null value when absent.
+    const JsonValue& operator[](std::string_view key) const;
+    // Sets a key: a new key goes last, an existing one keeps its place.
+    void set(std::string key, JsonValue value);
+
+    auto begin() const { return m_members.begin(); }
+    auto end() const { return m_members.end(); }
+    const std::vector<Member>& members() const { return m_members; }
+
+private:
+    std::vector<Member> m_members;
+};
+
+class JsonArray {
+public:
+    std::size_t size() const { return m_items.size(); }
+    bool empty() const { return m_items.empty(); }
+    const JsonValue& operator[](std::size_t i) const { return m_items[i]; }
+    const JsonValue& at(std::size_t i) const { return m_items.at(i); }
+    void push_back(JsonValue v) { m_items.push_back(std::move(v)); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+    const std::vector<JsonValue>& items() const { return m_items; }
+
+private:
+    std::vector<JsonValue> m_items;
+};
+
+struct JsonLimits {
+    std::size_t maxBytes = 256u * 1024u * 1024u;
+    int maxDepth = 512;
+};
+
+class kplJson {
+public:
+    // The root object, or none when the root is no object or the text is malformed
+    // (a malformed text is logged as "Json Parse " and the error).
+    static JsonObjectPtr Parse(std::string_view jsonData);
+    // The root array, or none.
+    static JsonArrayPtr ParseAsArray(std::string_view jsonData);
+    // The root value whatever its kind; nullopt (and a log line) on a malformed text.
+    static std::optional<JsonValue> ParseValue(std::string_view jsonData, std::string* error = nullptr);
+
+    static JsonObjectPtr GetNode(const JsonValue& value) { return value.asObject(); }
+    static JsonArrayPtr GetArray(const JsonValue& node) { return node.asArray(); }
+    // The element at `index` when it is an object, else none. An index outside the
+    // list throws std::out_of_range to the caller.
+    static JsonObjectPtr GetNodeAt(const JsonArray& array, int index);
+    static std::optional<std::string> GetValueAsString(const JsonValue& value) { return value.TextForm(); }
+
+    static const JsonLimits& limits();
+    static void set_limits(const JsonLimits& l);
+};
+
+// Appends JSON in the order of the calls; commas are placed automatically.
+class JsonWriter {
+public:
+    JsonWriter& BeginObject();
+    JsonWriter& EndObject();
+    JsonWriter& BeginArray();
+    JsonWriter& EndArray();
+    JsonWriter& Key(std::string_view key);
+    JsonWriter& String(std::string_view value);
+    JsonWriter& Int(std::int64_t value);
+    JsonWriter& UInt(std::uint64_t value);
+    JsonWriter& Double(double value); // invariant round-trip form
+    JsonWriter& Bool(bool value);     // true / false
+    JsonWriter& Null();
+    // Inserts an already-written JSON value as it stands.
+    JsonWriter& Raw(std::string_view json);
+
+    // Key and string value in one call.
+    JsonWriter& Member(std::string_view key, std::string_view value) { return Key(key).String(value); }
+
+    const std::string& str() const { return m_out; }
+    std::string Take() { return std::move(m_out); }
+
+    // The JSON string literal of `text`, quotes included.
+    static std::string Quote(std::string_view text);
+    static void AppendEscaped(std::string& out, std::string_view text);
+
+private:
+    void BeforeValue();
+    std::string m_out;
+    std::vector<bool> m_first; // per open container: no member written yet
+    bool m_afterKey = false;
+};
+
+// The invariant round-trip text of a double: shortest digits that read back the same,
+// exponent form "1E+20" / "1E-05" when the decimal exponent is >= 15 or < -5.
+std::string DoubleToInvariantString(double v);
+
+} // namespace kpl
