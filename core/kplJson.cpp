@@ -1,6 +1,7 @@
 #include "core/kplJson.h"
 
 #include "core/Console.h"
+#include "platform/InvariantNumber.h"
 
 #include <atomic>
 #include <charconv>
@@ -266,53 +267,7 @@ private:
 
 } // namespace
 
-std::string DoubleToInvariantString(double v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    if (v == 0) return std::signbit(v) ? "-0" : "0";
-    // Shortest round-trip digits in scientific form: d.dddde±x
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    std::string sci(buf, r.ptr);
-    bool neg = sci[0] == '-';
-    if (neg) sci.erase(0, 1);
-    auto epos = sci.find('e');
-    std::string mant = sci.substr(0, epos);
-    int exp = std::stoi(sci.substr(epos + 1));
-    std::string digits;
-    for (char c : mant)
-        if (c != '.') digits += c;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string out = neg ? "-" : "";
-    if (exp >= 15 || exp < -5) {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += '.';
-            out += digits.substr(1);
-        }
-        out += 'E';
-        out += exp < 0 ? '-' : '+';
-        std::string e = std::to_string(exp < 0 ? -exp : exp);
-        if (e.size() < 2) e.insert(0, "0");
-        out += e;
-        return out;
-    }
-    if (exp >= 0) {
-        if (static_cast<int>(digits.size()) <= exp + 1) {
-            out += digits;
-            out.append(exp + 1 - digits.size(), '0');
-        } else {
-            out += digits.substr(0, exp + 1);
-            out += '.';
-            out += digits.substr(exp + 1);
-        }
-    } else {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exp - 1), '0');
-        out += digits;
-    }
-    return out;
-}
+std::string DoubleToInvariantString(double v) { return platform::FormatRoundTrip(v); }
 
 std::optional<std::string> JsonValue::TextForm() const {
     struct V {
