@@ -1,0 +1,51 @@
+#pragma once
+// kpl::Storage::Data::Ruvo: reads the project database that the server sends (an SQLite
+// file written by the server's tools). Its table tav_project(type, info, data) holds the
+// project's JSON description (type "objects", the JSON in info) and the bytes of its
+// pictures ("image") and sounds ("audio"), found by their path in info.
+//
+// Each call opens the file read-only, queries it and closes it; nothing is cached.
+// Errors (missing file, missing table, ...) are logged and give the empty result.
+#include <optional>
+#include <string>
+
+#include "core/storage/Data.h"
+
+namespace kpl::Storage {
+
+class Data::Ruvo {
+public:
+    // One row of tav_project (the reader's operations do not use it).
+    class tav_project {
+    public:
+        const std::string& type() const { return m_type; }
+        void set_type(std::string v) { m_type = std::move(v); }
+        const std::string& info() const { return m_info; }
+        void set_info(std::string v) { m_info = std::move(v); }
+        const Bytes& data() const { return m_data; }
+        void set_data(Bytes v) { m_data = std::move(v); }
+
+    private:
+        std::string m_type;
+        std::string m_info;
+        Bytes m_data;
+    };
+
+    // The project's JSON text: info of the row of type "objects" (the last one read when
+    // there are several); empty when there is none.
+    static std::string LoadProject(const std::string& pathDb);
+    // The bytes of the first "image" row whose data is not empty and whose info equals
+    // `strInfo`, or with `bUseLike` contains it (SQL LIKE '%strInfo%': "%" and "_" act as
+    // wildcards, ASCII letters compare without regard to case). None when none matches.
+    static std::optional<Bytes> LoadImage(const std::string& pathDb, const std::string& strInfo, bool bUseLike);
+    // The same for rows of type "audio".
+    static std::optional<Bytes> LoadAudio(const std::string& pathDb, const std::string& strInfo, bool bUseLike);
+
+    Ruvo() = delete;
+
+private:
+    static std::optional<Bytes> LoadResource(const char* operation, const char* type, const std::string& pathDb,
+                                             const std::string& strInfo, bool bUseLike);
+};
+
+} // namespace kpl::Storage

@@ -1,0 +1,57 @@
+#include "core/storage/StorageFile.h"
+
+#include "core/Console.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kpl::Storage::detail {
+
+void EnsureOwnerOnlyFile(const std::string& path) {
+    if (path.empty()) throw std::runtime_error("no database path is set");
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        // A read-only file is still readable: the write that follows reports itself.
+        if (errno == EACCES || errno == EROFS) return;
+        throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::fchmod(fd, st.st_mode & S_IRWXU);
+    ::close(fd);
+}
+
+std::unique_ptr<SQLite::Database> Open(const std::string& path, OpenMode mode) {
+    const int flags = mode == OpenMode::ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE;
+    auto db = std::make_unique<SQLite::Database>(path, flags, 2000);
+    return db;
+}
+
+std::optional<int> ColumnIndex(const SQLite::Statement& st, std::string_view name) {
+    const int n = st.getColumnCount();
+    for (int i = 0; i < n; ++i) {
+        const char* c = st.getColumnName(i);
+        if (!c) continue;
+        std::string_view col(c);
+        if (col.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < col.size() && same; ++k) {
+            auto lower = [](char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; };
+            same = lower(col[k]) == lower(name[k]);
+        }
+        if (same) return i;
+    }
+    return std::nullopt;
+}
+
+void LogFailure(std::string_view operation, const std::exception& e) {
+    kpl::Console::WriteLine(operation);
+    kpl::Console::WriteLine(e);
+}
+
+} // namespace kpl::Storage::detail
