@@ -1,0 +1,315 @@
+#include "SettingTestSupport.h"
+
+#include "core/Utility.h"
+#include "platform/EngineLog.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace storage_test;
+using Bytes = kpl::Storage::Data::Bytes;
+
+std::vector<std::string> Names(const std::vector<Setting::Login>& logins) {
+    std::vector<std::string> n;
+    for (const auto& l : logins) n.push_back(l.NAME() + (l.FAVORITE() > 0 ? "*" : ""));
+    return n;
+}
+
+void ExpectNoLineHolds(const platform::LogCapture& log, const std::string& secret) {
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+TEST_F(SettingDatabase, CreateMakesAnOwnerOnlyFileWithTheTablesAndIsQuietOnASecondRun) {
+    Setting::Create();
+    EXPECT_EQ(PermissionBits(DbPath()), 0600u);
+    EXPECT_EQ(Query("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"),
+              (std::vector<std::string>{"LOCALDBMD5", "LOGIN", "LOGINRESOLVE", "LOGINRESOURCES"}));
+    EXPECT_EQ(Query("SELECT name FROM pragma_table_info('LOGIN')"),
+              (std::vector<std::string>{"NAME", "HOST", "USER", "PASSWORD", "FAVORITE", "NOTIFICATION", "IS_EDITABLE",
+                                        "AUTORESOLVEIP"}));
+    platform::LogCapture log;
+    Setting::Create();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(Setting::LoadAllLogins().empty());
+}
+
+TEST_F(SettingDatabase, OlderFileIsUpgradedAndItsPasswordRewrittenProtectedOnSave) {
+    LoadFixture("setting-older.sql");
+    ::chmod(DbPath().c_str(), 0644);
+    const std::string password = "Tr0ub4dor&3";
+    const std::string scrambled = kpl::Utility::CryptMD5String(password);
+    ASSERT_TRUE(FileHolds(DbPath(), scrambled));
+    {
+        platform::LogCapture log;
+        Setting::Create();
+        EXPECT_TRUE(log.Lines().empty());
+    }
+    EXPECT_EQ(PermissionBits(DbPath()), 0600u); // the file holds credentials
+    EXPECT_EQ(Query("SELECT count(*) FROM pragma_table_info('LOGIN') WHERE name IN "
+                    "('NOTIFICATION','IS_EDITABLE','AUTORESOLVEIP')"),
+              std::vector<std::string>{"3"});
+
+    auto all = Setting::LoadAllLogins();
+    ASSERT_EQ(Names(all), (std::vector<std::string>{"Home*", "Office"}));
+    EXPECT_EQ(all[0].HOST(), "192.168.1.10");
+    EXPECT_EQ(all[0].USER(), "admin");
+    EXPECT_EQ(all[0].PASSWORD(), password);
+    EXPECT_EQ(all[1].PASSWORD(), "correct horse battery");
+    for (const auto& l : all) {
+        EXPECT_EQ(l.NOTIFICATION(), "");
+        EXPECT_EQ(l.IS_EDITABLE(), "");
+        EXPECT_EQ(l.AUTORESOLVEIP(), "");
+    }
+    auto resolve = Setting::LoadLoginResolve("Home");
+    ASSERT_TRUE(resolve);
+    EXPECT_EQ(resolve->DATA(),
+              R"({"serial":"SN0042" "license":"LIC-7" "localip":"192.168.1.10" "remoteip":"203.0.113.5"})");
+    EXPECT_EQ(Setting::LoadLocalDbMd5("SN0042")->MD5(), "900150983cd24fb0d6963f7d28e17f72");
+
+    // The next save writes the protected form, and nothing of the old one is left.
+    auto home = *Setting::LoadLogin("Home");
+    ASSERT_TRUE(Setting::SaveLogin(home, false));
+    const std::string stored = Query("SELECT PASSWORD FROM LOGIN WHERE NAME='" + kpl::Utility::CryptMD5String("Home") + "'").at(0);
+    EXPECT_EQ(stored.rfind("$gcm1$", 0), 0u);
+    EXPECT_FALSE(FileHolds(DbPath(), password));
+    EXPECT_FALSE(FileHolds(DbPath(), scrambled));
+    EXPECT_EQ(Setting::LoadLogin("Home")->PASSWORD(), password);
+    EXPECT_EQ(Setting::LoadLogin("Office")->PASSWORD(), "correct horse battery"); // not saved yet: still read
+    EXPECT_EQ(PermissionBits(dir / "tav.key"), 0600u);
+}
+
+TEST_F(SettingDatabase, QuotesAndSemicolonsRoundTrip) {
+    Setting::Create();
+    const std::string name = "O'Brien's; DROP TABLE LOGIN;--";
+    auto login = MakeLogin(name, "h'o\"st;", "u'; --", "p'w\";d", 1);
+    ASSERT_TRUE(Setting::SaveLogin(login, true));
+    auto back = Setting::LoadLogin(name);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->NAME(), name);
+    EXPECT_EQ(back->HOST(), "h'o\"st;");
+    EXPECT_EQ(back->USER(), "u'; --");
+    EXPECT_EQ(back->PASSWORD(), "p'w\";d");
+    EXPECT_EQ(back->FAVORITE(), 1);
+    EXPECT_EQ(Names(Setting::LoadAllLogins()), std::vector<std::string>{name + "*"});
+
+    Setting::LoginResolve resolve;
+    resolve.set_NAME(name);
+    resolve.set_DATA(R"({"serial":"it's"})");
+    ASSERT_TRUE(Setting::SaveLoginResolve(resolve));
+    EXPECT_EQ(Setting::LoadLoginResolve(name)->DATA(), R"({"serial":"it's"})");
+    Setting::LocalDbMb5 md5;
+    md5.set_SERVER("S'1;");
+    md5.set_MD5("00112233445566778899aabbccddeeff");
+    ASSERT_TRUE(Setting::SaveLocalDbMd5(md5));
+    EXPECT_EQ(Setting::LoadLocalDbMd5("S'1;")->MD5(), "00112233445566778899aabbccddeeff");
+
+    EXPECT_TRUE(Setting::DeleteLogin(name));
+    EXPECT_TRUE(Setting::DeleteLoginResolve(name));
+    EXPECT_TRUE(Setting::DeleteLocalDbMd5("S'1;"));
+    EXPECT_FALSE(Setting::LoadLogin(name));
+    EXPECT_FALSE(Setting::LoadLoginResolve(name));
+    EXPECT_FALSE(Setting::LoadLocalDbMd5("S'1;"));
+    EXPECT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE type='table'"), std::vector<std::string>{"4"});
+}
+
+TEST_F(SettingDatabase, OnlyOneFavoriteWhenAskedOtherwiseFavoritesStay) {
+    Setting::Create();
+    Setting::SaveLogin(MakeLogin("A", "h", "u", "p", 1), false);
+    Setting::SaveLogin(MakeLogin("B", "h", "u", "p", 1), false);
+    Setting::SaveLogin(MakeLogin("C", "h", "u", "p", 0), true); // not a favourite: others keep theirs
+    auto names = Names(Setting::LoadAllLogins());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A*", "B*", "C"}));
+
+    Setting::SaveLogin(MakeLogin("D", "h", "u", "p", 1), true);
+    names = Names(Setting::LoadAllLogins());
+    EXPECT_EQ(names.front(), "D*"); // favourites first
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C", "D*"}));
+}
+
+TEST_F(SettingDatabase, LaterSaveReplacesAndUnknownKeysGiveNone) {
+    Setting::Create();
+    Setting::SaveLogin(MakeLogin("Home", "old-host", "u1", "p1"), false);
+    Setting::SaveLogin(MakeLogin("Home", "new-host", "u2", "p2"), false);
+    auto all = Setting::LoadAllLogins();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].HOST(), "new-host");
+    EXPECT_EQ(all[0].USER(), "u2");
+    EXPECT_EQ(all[0].PASSWORD(), "p2");
+
+    platform::LogCapture log;
+    EXPECT_FALSE(Setting::LoadLogin("home")); // names compare exactly
+    EXPECT_FALSE(Setting::LoadLoginResolve("Home"));
+    EXPECT_FALSE(Setting::LoadLocalDbMd5("SN1"));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SettingDatabase, FlagsAndPicturesAreStoredInTheirForms) {
+    Setting::Create();
+    Setting::SaveLogin(MakeLogin("Home", "h", "u", "p"), false);
+    ASSERT_TRUE(Setting::SetIsEditableLogin("Home", false));
+    ASSERT_TRUE(Setting::SetAutoResolveIPLogin("Home", true));
+    ASSERT_TRUE(Setting::SetFavoriteLogin("Home", true));
+    auto home = Setting::LoadAllLogins().at(0);
+    EXPECT_EQ(home.IS_EDITABLE(), "false");
+    EXPECT_EQ(home.AUTORESOLVEIP(), "True");
+    EXPECT_EQ(home.FAVORITE(), 1);
+    EXPECT_EQ(Query("SELECT IS_EDITABLE FROM LOGIN"), std::vector<std::string>{kpl::Utility::CryptMD5String("false")});
+
+    Setting::LoginResources plain, pictured;
+    plain.set_NAME("Home");
+    plain.set_COLOR("11223344");
+    plain.set_COLORNAME("FFFFFFFF");
+    pictured.set_NAME("Office");
+    pictured.set_COLOR("AABBCCDD");
+    pictured.set_COLORNAME("000000FF");
+    pictured.set_TEXTURE(Bytes{0x89, 'P', 'N', 'G', 0, 1});
+    ASSERT_TRUE(Setting::SaveLoginResources(plain));
+    ASSERT_TRUE(Setting::SaveLoginResources(pictured));
+    EXPECT_EQ(Query("SELECT count(*) FROM LOGINRESOURCES WHERE TEXTURE IS NULL"), std::vector<std::string>{"1"});
+    auto res = Setting::LoadAllLoginsResources();
+    ASSERT_EQ(res.size(), 2u);
+    for (const auto& r : res) {
+        if (r.NAME() == "Home") {
+            EXPECT_EQ(r.COLOR(), "11223344");
+            EXPECT_FALSE(r.TEXTURE());
+        } else {
+            EXPECT_EQ(r.NAME(), "Office");
+            EXPECT_EQ(r.COLORNAME(), "000000FF");
+            EXPECT_EQ(r.TEXTURE(), (Bytes{0x89, 'P', 'N', 'G', 0, 1}));
+        }
+    }
+}
+
+TEST_F(SettingDatabase, FailedSaveAfterClearingFavoritesLeavesThemAsTheyWere) {
+    Setting::Create();
+    Setting::SaveLogin(MakeLogin("A", "h", "u", "p", 1), false);
+    Setting::SaveLogin(MakeLogin("B", "h", "u", "p", 1), false);
+    BreakLoginInserts();
+    platform::LogCapture log;
+    EXPECT_FALSE(Setting::SaveLogin(MakeLogin("C", "h", "u", "SeCrEt-C", 1), true));
+    EXPECT_TRUE(log.Contains("Setting SaveLogin"));
+    EXPECT_TRUE(log.Contains("disk is full"));
+    ExpectNoLineHolds(log, "SeCrEt-C");
+    auto names = Names(Setting::LoadAllLogins());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A*", "B*"}));
+}
+
+TEST_F(SettingDatabase, ReadOnlyFileLosesNothing) {
+    Setting::Create();
+    Setting::SaveLogin(MakeLogin("Home", "h", "u", "p1", 1), false);
+    Setting::LocalDbMb5 md5;
+    md5.set_SERVER("SN1");
+    md5.set_MD5("m1");
+    Setting::SaveLocalDbMd5(md5);
+    MakeReadOnlyDatabase(DbPath());
+    const std::string before = ReadFileBytes(DbPath());
+
+    platform::LogCapture log;
+    Setting::Create();
+    md5.set_MD5("m2");
+    Setting::LoginResources res;
+    res.set_NAME("Home");
+    res.set_COLOR("00000000");
+    res.set_COLORNAME("00000000");
+    Setting::LoginResolve resolve;
+    resolve.set_NAME("Home");
+    resolve.set_DATA("{}");
+    EXPECT_FALSE(Setting::SaveLogin(MakeLogin("Home", "h2", "u2", "p2", 1), true));
+    EXPECT_FALSE(Setting::SaveLogin(MakeLogin("Other", "h2", "u2", "p2", 0), false));
+    EXPECT_FALSE(Setting::SaveLoginResources(res));
+    EXPECT_FALSE(Setting::SaveLoginResolve(resolve));
+    EXPECT_FALSE(Setting::SaveLocalDbMd5(md5));
+    EXPECT_FALSE(Setting::SetFavoriteLogin("Home", false));
+    EXPECT_FALSE(Setting::SetIsEditableLogin("Home", false));
+    EXPECT_FALSE(Setting::SetAutoResolveIPLogin("Home", true));
+    EXPECT_FALSE(Setting::DeleteLogin("Home"));
+    EXPECT_FALSE(Setting::DeleteLocalDbMd5("SN1"));
+    EXPECT_FALSE(Setting::InTransaction([] { Setting::DeleteLogin("Home"); }));
+    EXPECT_GE(log.Count("readonly"), 10u);
+
+    EXPECT_EQ(ReadFileBytes(DbPath()), before);
+    auto home = Setting::LoadLogin("Home");
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->HOST(), "h");
+    EXPECT_EQ(home->PASSWORD(), "p1");
+    EXPECT_EQ(home->FAVORITE(), 1);
+    EXPECT_EQ(Setting::LoadLocalDbMd5("SN1")->MD5(), "m1");
+}
+
+TEST_F(SettingDatabase, OlderReadOnlyFileIsStillRead) {
+    LoadFixture("setting-older.sql");
+    MakeReadOnlyDatabase(DbPath());
+    platform::LogCapture log;
+    Setting::Create(); // the upgrade cannot run: logged, nothing lost
+    EXPECT_TRUE(log.Contains("Setting Create upgrade"));
+    auto all = Setting::LoadAllLogins();
+    ASSERT_EQ(Names(all), (std::vector<std::string>{"Home*", "Office"}));
+    EXPECT_EQ(all[0].PASSWORD(), "Tr0ub4dor&3");
+    EXPECT_EQ(all[0].NOTIFICATION(), "");
+}
+
+TEST_F(SettingDatabase, WithoutAUsableKeyNothingIsSaved) {
+    Setting::Create();
+    ASSERT_TRUE(Setting::SaveLogin(MakeLogin("Home", "h", "u", "first"), false));
+    { std::ofstream(dir / "tav.key", std::ios::binary | std::ios::trunc) << "damaged"; }
+    platform::LogCapture log;
+    EXPECT_FALSE(Setting::SaveLogin(MakeLogin("Home", "h2", "u2", "second-SeCrEt"), false));
+    EXPECT_TRUE(log.Contains("cannot be protected"));
+    ExpectNoLineHolds(log, "second-SeCrEt");
+    EXPECT_FALSE(FileHolds(DbPath(), "second-SeCrEt"));
+    EXPECT_EQ(Setting::LoadAllLogins().at(0).HOST(), "h");
+}
+
+TEST_F(SettingDatabase, PasswordMovedToAnotherLoginDoesNotOpen) {
+    Setting::Create();
+    Setting::SaveLogin(MakeLogin("A", "h", "u", "pw-of-A"), false);
+    Setting::SaveLogin(MakeLogin("B", "h", "u", "pw-of-B"), false);
+    Exec("UPDATE LOGIN SET PASSWORD=(SELECT PASSWORD FROM LOGIN WHERE NAME='" + kpl::Utility::CryptMD5String("A") +
+         "') WHERE NAME='" + kpl::Utility::CryptMD5String("B") + "'");
+    platform::LogCapture log;
+    auto b = Setting::LoadLogin("B");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->PASSWORD(), "");
+    EXPECT_TRUE(log.Contains("password of a login cannot be read"));
+    ExpectNoLineHolds(log, "pw-of-A");
+    EXPECT_EQ(Setting::LoadLogin("A")->PASSWORD(), "pw-of-A");
+}
+
+TEST_F(SettingDatabase, GroupedOperationsLandTogetherOrNotAtAll) {
+    Setting::Create();
+    EXPECT_TRUE(Setting::InTransaction([] {
+        Setting::SaveLogin(MakeLogin("A", "h", "u", "p"), false);
+        EXPECT_TRUE(Setting::InTransaction([] { Setting::SaveLogin(MakeLogin("B", "h", "u", "p"), false); }));
+        EXPECT_EQ(Setting::LoadAllLogins().size(), 2u); // reads see the open transaction
+    }));
+    EXPECT_EQ(Setting::LoadAllLogins().size(), 2u);
+
+    BreakLoginInserts();
+    platform::LogCapture log;
+    EXPECT_FALSE(Setting::InTransaction([] {
+        Setting::DeleteLogin("A");
+        Setting::SaveLogin(MakeLogin("C", "h", "u", "p"), false); // fails
+        Setting::DeleteLogin("B");                                 // skipped
+    }));
+    auto names = Names(Setting::LoadAllLogins());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(SettingDatabase, MissingFileOrPathIsLoggedAndGivesNeutralResults) {
+    platform::LogCapture log;
+    EXPECT_TRUE(Setting::LoadAllLogins().empty());
+    EXPECT_FALSE(Setting::LoadLogin("Home"));
+    EXPECT_FALSE(Setting::SaveLogin(MakeLogin("Home", "h", "u", "p"), false));
+    EXPECT_FALSE(storage_test::fs::exists(DbPath())); // only Create makes the file
+    EXPECT_TRUE(log.Contains("Setting LoadAllLogins"));
+    Setting::set_pathDb({});
+    Setting::Create();
+    EXPECT_TRUE(log.Contains("Setting Create"));
+}
+
+} // namespace
