@@ -13,7 +13,7 @@ namespace kpl::Storage::detail {
 
 void EnsureOwnerOnlyFile(const std::string& path) {
     if (path.empty()) throw std::runtime_error("no database path is set");
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) {
         // A read-only file is still readable: the write that follows reports itself.
         if (errno == EACCES || errno == EROFS) return;
