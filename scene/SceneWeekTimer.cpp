@@ -1,0 +1,155 @@
+#include "scene/SceneWeekTimer.h"
+
+#include "core/Console.h"
+#include "core/kplException.h"
+#include "scene/TimerJson.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace kpl::Ruvo {
+
+using namespace kpl::timerjson;
+
+SceneWeekTimer::Event::Event(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
+                             std::uint8_t daysMask, std::uint8_t mode, std::string value)
+    : m_hour(hour), m_minutes(minutes), m_seconds(seconds), m_daysMask(daysMask), m_mode(mode),
+      m_value(std::move(value)) {}
+
+std::string SceneWeekTimer::Event::Key() const { return EventKey(m_hour, m_minutes, m_seconds, m_daysMask); }
+
+std::string SceneWeekTimer::Event::ToString() const {
+    JsonWriter w;
+    w.BeginObject()
+        .Member("time", Key())
+        .Member("value", m_value)
+        .Member("mode", std::to_string(m_mode))
+        .EndObject();
+    return w.Take();
+}
+
+SceneWeekTimer::SceneWeekTimer(const SceneWeekTimer& source)
+    : m_tid(source.m_tid), m_pid(source.m_pid), m_name(source.m_name), m_bEnable(source.m_bEnable) {
+    for (const auto& [key, list] : source.m_events) {
+        EventList copy;
+        copy.reserve(list.size());
+        for (const auto& e : list) copy.push_back(std::make_shared<const Event>(*e));
+        m_events.emplace(key, std::move(copy));
+    }
+}
+
+SceneWeekTimer& SceneWeekTimer::operator=(const SceneWeekTimer& source) {
+    if (this != &source) *this = SceneWeekTimer(source);
+    return *this;
+}
+
+SceneWeekTimer::SceneWeekTimer(std::string name, std::uint32_t tid, bool bEnable)
+    : m_tid(tid), m_name(std::move(name)), m_bEnable(bEnable) {}
+
+SceneWeekTimer::EventPtr SceneWeekTimer::AddEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
+                                                  std::uint8_t daysMask, std::uint8_t mode, std::string value) {
+    auto e = std::make_shared<const Event>(hour, minutes, seconds, daysMask, mode, std::move(value));
+    m_events[e->Key()].push_back(e);
+    return e;
+}
+
+SceneWeekTimer::EventList SceneWeekTimer::GetEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
+                                                   std::uint8_t daysMask, std::uint8_t /*mode*/) const {
+    auto it = m_events.find(EventKey(hour, minutes, seconds, daysMask));
+    return it == m_events.end() ? EventList{} : it->second;
+}
+
+void SceneWeekTimer::RemoveEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
+                                 std::uint8_t daysMask, std::uint8_t /*mode*/) {
+    m_events.erase(EventKey(hour, minutes, seconds, daysMask));
+}
+
+void SceneWeekTimer::RemoveEvent(const EventPtr& oEvent) {
+    if (!oEvent) return;
+    auto it = m_events.find(oEvent->Key());
+    if (it == m_events.end()) return;
+    auto& list = it->second;
+    auto pos = std::find(list.begin(), list.end(), oEvent);
+    if (pos == list.end()) return;
+    list.erase(pos);
+    if (list.empty()) m_events.erase(it);
+}
+
+void SceneWeekTimer::DeleteAllEvents() { m_events.clear(); }
+
+SceneWeekTimer::EventList SceneWeekTimer::GetEventsByDaysMask(std::uint8_t daysMask) const {
+    EventList out;
+    for (const auto& [key, list] : m_events)
+        for (const auto& e : list)
+            if ((daysMask & ~e->daysMask() & 0xFF) == 0) out.push_back(e);
+    return out;
+}
+
+void SceneWeekTimer::ReadEvents(const JsonArray* events, bool modeRequired) {
+    if (!events) throw kplException(EError::Failed, "Invalid events variable");
+    for (const auto& item : *events) {
+        const JsonObject* ev = item.asObject().get();
+        if (!ev) throw kplException(EError::Failed, "Invalid event variable");
+        EventTime t = ParseEventTime(RequireText(*ev, "time", "Invalid time variable"));
+        std::uint8_t mode = 0;
+        const JsonValue* m = ev->find("mode");
+        if (!m && modeRequired) throw kplException(EError::Failed, "Invalid mode variable");
+        if (m) {
+            auto text = m->TextForm();
+            mode = text ? TryParseByte(*text).value_or(0) : 0;
+        }
+        std::string value = RequireText(*ev, "value", "Invalid value variable");
+        AddEvent(t.hour, t.minutes, t.seconds, t.daysMask, mode, std::move(value));
+    }
+}
+
+bool SceneWeekTimer::BuildFromJsonData(const JsonObject* jsonRoot) {
+    DeleteAllEvents();
+    m_pid = 0;
+    m_bEnable = true;
+    m_name.clear();
+    if (!jsonRoot) return false;
+    try {
+        m_tid = ParseUInt32(RequireText(*jsonRoot, "tid", "Invalid tid variable"), "tid");
+        m_pid = ParseUInt32(RequireText(*jsonRoot, "pid", "Invalid pid variable"), "pid");
+        m_name = RequireText(*jsonRoot, "name", "Invalid id variable");
+        if (jsonRoot->contains("enable"))
+            m_bEnable = ParseInt32(RequireText(*jsonRoot, "enable", "Invalid enable variable"), "enable") > 0;
+        const JsonValue* events = jsonRoot->find("events");
+        ReadEvents(events ? events->asArray().get() : nullptr, true);
+        return true;
+    } catch (const std::exception& e) {
+        DeleteAllEvents();
+        Console::WriteLine(e);
+    }
+    return false;
+}
+
+bool SceneWeekTimer::BuildEventsFromJson(const JsonArray* aJsonEvents) {
+    DeleteAllEvents();
+    try {
+        ReadEvents(aJsonEvents, false);
+        return true;
+    } catch (const std::exception& e) {
+        DeleteAllEvents();
+        Console::WriteLine(e);
+    }
+    return false;
+}
+
+std::string SceneWeekTimer::ToString() const {
+    JsonWriter w;
+    w.BeginObject()
+        .Member("tid", std::to_string(m_tid))
+        .Member("name", m_name)
+        .Member("enable", m_bEnable ? "1" : "0")
+        .Member("pid", std::to_string(m_pid))
+        .Key("events")
+        .BeginArray();
+    for (const auto& [key, list] : m_events)
+        for (const auto& e : list) w.Raw(e->ToString());
+    w.EndArray().EndObject();
+    return w.Take();
+}
+
+} // namespace kpl::Ruvo
