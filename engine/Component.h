@@ -1,0 +1,91 @@
+#pragma once
+// A piece of behaviour attached to a scene object. Derive from it and override the
+// steps you need; the world calls them on the main thread in this order:
+//
+//   OnCreate       inside AddComponent, before it returns
+//   OnActivate     when the component becomes enabled on an object active in the
+//                  hierarchy (right after OnCreate when both already hold)
+//   OnStart        once, in the first frame in which it is enabled and active,
+//                  before its first OnUpdate
+//   OnUpdate       every frame while enabled and active
+//   (routines)     after every OnUpdate of the frame
+//   OnAfterUpdate  every frame while enabled and active, after the routines
+//   OnDeactivate   when it stops being enabled and active (also before OnDestroy)
+//   OnDestroy      when it is destroyed (at the end of the frame that asked for it)
+//
+// plus OnFocusChanged / OnPauseChanged / OnQuit, which reach every live component.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class World;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject* sceneObject() const { return m_owner; }
+    Transform& transform() const;
+    // The component shares its object's name.
+    const std::string& name() const override;
+    void set_name(std::string name) override;
+
+    bool enabled() const { return m_enabled; }
+    void set_enabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Components of the same object (and its parents / children).
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> T* GetComponentInChildren() const;
+
+    // Timed routines. The first step runs at once; a routine started on an object that
+    // is not active in the hierarchy (or on a component being destroyed) does not run
+    // and gives an empty reference.
+    RoutineRef StartRoutine(Routine routine);
+    RoutineRef StartRoutine(std::string name, Routine routine);
+    // Stops every routine of this component started under `name`.
+    void StopRoutine(std::string_view name);
+    void StopRoutine(RoutineRef ref);
+    void StopAllRoutines();
+    bool IsRoutineRunning(std::string_view name) const;
+    bool IsRoutineRunning(RoutineRef ref) const;
+
+protected:
+    Component();
+
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnAfterUpdate() {}
+    virtual void OnDeactivate() {}
+    virtual void OnDestroy() {}
+    virtual void OnFocusChanged(bool hasFocus) {}
+    virtual void OnPauseChanged(bool paused) {}
+    virtual void OnQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    SceneObject* m_owner = nullptr;
+    World* m_world = nullptr;
+    bool m_enabled = true;
+    bool m_started = false;
+    bool m_activeNotified = false;  // OnActivate was called and OnDeactivate not yet
+    int m_routineCount = 0;
+    std::size_t m_registryIndex = 0;
+};
+
+} // namespace engine
+
+#include "engine/SceneObject.h"

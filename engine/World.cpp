@@ -1,0 +1,564 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+std::vector<World*>& Stack() {
+    static std::vector<World*> s;
+    return s;
+}
+World* g_fallback = nullptr;
+
+std::int64_t ToNs(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+} // namespace
+
+void World::ReportFailure(const char* what, const Object* who, const char* message) {
+    Log::Error(std::string(what) + " of '" + (who ? who->name() : std::string()) + "' failed: " + message);
+}
+
+World::World(platform::IClock* clock) : m_clock(clock ? clock : &platform::DefaultClock()), m_previous(nullptr) {
+    m_time.created = m_clock->Now();
+    m_time.firstFrame = m_time.lastFrame = m_time.created;
+    Stack().push_back(this);
+}
+
+World::~World() {
+    m_destroying = true;
+    for (auto& st : m_routines)
+        if (!st->ended && !st->running) EndRoutine(*st);
+    // Destroy the roots (and with them everything); OnDestroy may create new objects,
+    // so go round until nothing is left (bounded).
+    for (int round = 0; round < 16 && m_liveObjects > 0; ++round) {
+        std::vector<SceneObject*> roots = rootObjects();
+        for (SceneObject* r : roots) {
+            Handle<SceneObject> h(r);
+            if (h) DestroyNow(*r);
+        }
+    }
+    for (auto& st : m_routines)
+        if (!st->ended && !st->running) EndRoutine(*st);
+    m_objects.clear();
+    m_components.clear();
+    m_routines.clear();
+    auto& s = Stack();
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    if (g_fallback == this) g_fallback = nullptr;
+}
+
+World& World::current() {
+    auto& s = Stack();
+    if (s.empty()) {
+        // A process-wide world for code that runs without an application or test world.
+        // It is never destroyed, so no component outlives the statics it may use.
+        g_fallback = new World();
+    }
+    return *s.back();
+}
+
+bool World::hasCurrent() { return !Stack().empty(); }
+
+// ---- objects -------------------------------------------------------------------
+
+SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
+    auto obj = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+    SceneObject* raw = obj.get();
+    raw->m_registryIndex = m_objects.size();
+    m_objects.push_back(std::move(obj));
+    ++m_liveObjects;
+    if (parent) {
+        if (&parent->world() != this) {
+            Log::Error("CreateObject: parent '" + parent->name() + "' belongs to another world");
+        } else {
+            raw->transform().SetParent(&parent->transform(), false);
+        }
+    }
+    return raw;
+}
+
+SceneObject* World::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        auto parts = SplitPath(nameOrPath);
+        std::size_t first = 0;
+        if (!parts.empty() && parts[0].empty()) first = 1;  // leading '/'
+        if (first >= parts.size()) return nullptr;
+        for (const auto& o : m_objects) {
+            if (!o || o->transform().parent() || o->isDestroyRequested() || o->name() != parts[first]) continue;
+            Transform* t = &o->transform();
+            for (std::size_t i = first + 1; t && i < parts.size(); ++i) {
+                Transform* next = nullptr;
+                for (std::size_t c = 0; c < t->childCount(); ++c) {
+                    Transform* ch = t->GetChild(c);
+                    if (ch->sceneObject().name() == parts[i] && !ch->sceneObject().isDestroyRequested()) {
+                        next = ch;
+                        break;
+                    }
+                }
+                t = next;
+            }
+            if (t && t->sceneObject().activeInHierarchy()) return &t->sceneObject();
+        }
+        return nullptr;
+    }
+    for (const auto& o : m_objects)
+        if (o && o->activeInHierarchy() && !o->isDestroyRequested() && o->name() == nameOrPath) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::objects() const {
+    std::vector<SceneObject*> out;
+    out.reserve(m_liveObjects);
+    for (const auto& o : m_objects)
+        if (o) out.push_back(o.get());
+    return out;
+}
+
+std::vector<SceneObject*> World::rootObjects() const {
+    std::vector<SceneObject*> out;
+    for (const auto& o : m_objects)
+        if (o && !o->transform().parent()) out.push_back(o.get());
+    return out;
+}
+
+// ---- components ----------------------------------------------------------------
+
+void World::RegisterComponent(Component* c) {
+    c->m_registryIndex = m_components.size();
+    m_components.push_back(c);
+    m_startQueue.push_back(c);
+}
+
+void World::SyncActive(Component& c) {
+    const bool should = c.m_enabled && c.m_owner->m_activeInHierarchy;
+    if (should && !c.m_activeNotified) {
+        c.m_activeNotified = true;
+        Guarded("OnActivate", &c, [&] { c.OnActivate(); });
+    } else if (!should && c.m_activeNotified) {
+        c.m_activeNotified = false;
+        Guarded("OnDeactivate", &c, [&] { c.OnDeactivate(); });
+    }
+}
+
+void World::StopObjectRoutines(SceneObject& o) {
+    for (std::size_t i = 0; i < o.m_components.size(); ++i) {
+        Component* c = o.m_components[i].get();
+        if (c->m_routineCount > 0) StopRoutines(*c, nullptr, 0);
+    }
+}
+
+void World::RefreshActive(SceneObject& o) {
+    const Transform* p = o.transform().parent();
+    const bool now = o.m_active && (!p || p->sceneObject().m_activeInHierarchy);
+    if (now == o.m_activeInHierarchy) return;
+    o.m_activeInHierarchy = now;
+    if (!now) StopObjectRoutines(o);
+    for (std::size_t i = 0; i < o.m_components.size(); ++i) SyncActive(*o.m_components[i]);
+    std::vector<Transform*> children(o.transform().m_children);
+    for (Transform* ch : children) {
+        if (ch->parent() == &o.transform()) RefreshActive(ch->sceneObject());
+    }
+}
+
+// ---- destruction ---------------------------------------------------------------
+
+void World::RequestDestroy(SceneObject& o) {
+    if (o.m_destroyRequested) return;
+    // Mark the subtree now: nothing of it updates any more and its routines stop.
+    std::vector<SceneObject*> todo{&o};
+    while (!todo.empty()) {
+        SceneObject* s = todo.back();
+        todo.pop_back();
+        s->m_destroyRequested = true;
+        for (auto& c : s->m_components) c->m_destroyRequested = true;
+        StopObjectRoutines(*s);
+        for (Transform* ch : s->transform().m_children) todo.push_back(&ch->sceneObject());
+    }
+    m_pendingObjects.emplace_back(&o);
+}
+
+void World::RequestDestroy(Component& c) {
+    if (c.m_destroyRequested) return;
+    c.m_destroyRequested = true;
+    if (c.m_routineCount > 0) StopRoutines(c, nullptr, 0);
+    m_pendingComponents.emplace_back(&c);
+}
+
+void World::DestroyComponentNow(Component& c) {
+    Handle<Component> h(&c);
+    c.m_destroyRequested = true;
+    if (c.m_activeNotified) {
+        c.m_activeNotified = false;
+        Guarded("OnDeactivate", &c, [&] { c.OnDeactivate(); });
+    }
+    Guarded("OnDestroy", &c, [&] { c.OnDestroy(); });
+    if (!h) return;
+    if (c.m_routineCount > 0) StopRoutines(c, nullptr, 0, true);
+    c.m_life->alive = false;
+    if (c.m_registryIndex < m_components.size() && m_components[c.m_registryIndex] == &c) {
+        m_components[c.m_registryIndex] = nullptr;
+        m_componentsDirty = true;
+    }
+    auto& list = c.m_owner->m_components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> dying = std::move(*it);
+        list.erase(it);
+        dying.reset();
+    }
+}
+
+void World::DestroySubtree(SceneObject& o) {
+    o.m_destroyRequested = true;
+    // Deactivate, then tell every component (also ones added meanwhile).
+    for (std::size_t i = 0; i < o.m_components.size(); ++i) {
+        Component& c = *o.m_components[i];
+        c.m_destroyRequested = true;
+        if (c.m_routineCount > 0) StopRoutines(c, nullptr, 0);
+        if (c.m_activeNotified) {
+            c.m_activeNotified = false;
+            Guarded("OnDeactivate", &c, [&] { c.OnDeactivate(); });
+        }
+    }
+    for (std::size_t i = 0; i < o.m_components.size(); ++i) {
+        Component& c = *o.m_components[i];
+        Guarded("OnDestroy", &c, [&] { c.OnDestroy(); });
+    }
+    // Children go with their parent (also ones created by the handlers above).
+    for (int round = 0; round < 16 && !o.transform().m_children.empty(); ++round) {
+        std::vector<Transform*> children(o.transform().m_children);
+        for (Transform* ch : children)
+            if (ch->parent() == &o.transform()) DestroySubtree(ch->sceneObject());
+    }
+    // Free the components, then the object.
+    for (auto& c : o.m_components) {
+        if (c->m_routineCount > 0) StopRoutines(*c, nullptr, 0, true);
+        c->m_life->alive = false;
+        if (c->m_registryIndex < m_components.size() && m_components[c->m_registryIndex] == c.get()) {
+            m_components[c->m_registryIndex] = nullptr;
+            m_componentsDirty = true;
+        }
+    }
+    std::vector<std::unique_ptr<Component>> comps = std::move(o.m_components);
+    o.m_components.clear();
+    comps.clear();
+    Transform& t = o.transform();
+    if (t.m_parent) t.m_parent->RemoveChild(&t);
+    t.m_parent = nullptr;
+    for (Transform* ch : t.m_children) ch->m_parent = nullptr;  // only if a handler kept adding
+    t.m_children.clear();
+    o.m_life->alive = false;
+    if (o.m_registryIndex < m_objects.size() && m_objects[o.m_registryIndex].get() == &o) {
+        std::unique_ptr<SceneObject> dying = std::move(m_objects[o.m_registryIndex]);
+        --m_liveObjects;
+        m_objectsDirty = true;
+        dying.reset();
+    }
+}
+
+void World::DestroyNow(SceneObject& o) { DestroySubtree(o); }
+
+void World::FlushDestroyed() {
+    if (m_flushing) return;
+    m_flushing = true;
+    for (int round = 0; round < 64 && (!m_pendingComponents.empty() || !m_pendingObjects.empty()); ++round) {
+        auto comps = std::move(m_pendingComponents);
+        m_pendingComponents.clear();
+        for (auto& h : comps)
+            if (Component* c = h.get()) DestroyComponentNow(*c);
+        auto objs = std::move(m_pendingObjects);
+        m_pendingObjects.clear();
+        for (auto& h : objs)
+            if (SceneObject* o = h.get()) DestroyNow(*o);
+    }
+    m_flushing = false;
+    CompactComponents();
+    if (m_objectsDirty && m_runningSteps == 0) {
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < m_objects.size(); ++r) {
+            if (!m_objects[r]) continue;
+            if (w != r) m_objects[w] = std::move(m_objects[r]);
+            m_objects[w]->m_registryIndex = w;
+            ++w;
+        }
+        m_objects.resize(w);
+        m_objectsDirty = false;
+    }
+    CompactRoutines();
+}
+
+void World::CompactComponents() {
+    if (!m_componentsDirty || m_inStep) return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < m_components.size(); ++r) {
+        Component* c = m_components[r];
+        if (!c) continue;
+        c->m_registryIndex = w;
+        m_components[w++] = c;
+    }
+    m_components.resize(w);
+    m_componentsDirty = false;
+}
+
+// ---- frame ---------------------------------------------------------------------
+
+void World::RunHooks(EFrameStage stage) {
+    const std::size_t n = m_hooks.size();
+    for (std::size_t i = 0; i < n && i < m_hooks.size(); ++i) {
+        if (m_hooks[i].stage != stage || !m_hooks[i].fn) continue;
+        auto fn = m_hooks[i].fn;  // a hook may remove itself
+        Guarded("frame hook", nullptr, fn);
+    }
+}
+
+World::HookId World::AddHook(EFrameStage stage, std::function<void()> hook) {
+    const HookId id = m_nextHookId++;
+    m_hooks.push_back({id, stage, std::move(hook)});
+    return id;
+}
+
+void World::RemoveHook(HookId id) {
+    m_hooks.erase(std::remove_if(m_hooks.begin(), m_hooks.end(), [id](const Hook& h) { return h.id == id; }),
+                  m_hooks.end());
+}
+
+void World::Step() {
+    if (m_inStep) {
+        Log::Error("World::Step called from inside a frame; ignored");
+        return;
+    }
+    m_inStep = true;
+    // 1. time
+    const auto now = m_clock->Now();
+    if (m_time.frameCount == 0) {
+        m_time.firstFrame = now;
+        m_time.unscaledDeltaNs = 0;
+        m_time.deltaNs = 0;
+    } else {
+        m_time.unscaledDeltaNs = std::max<std::int64_t>(0, ToNs(now - m_time.lastFrame));
+        m_time.deltaNs = static_cast<std::int64_t>(std::llround(static_cast<double>(m_time.unscaledDeltaNs) * m_time.timeScale));
+    }
+    m_time.lastFrame = now;
+    ++m_time.frameCount;
+    m_time.timeNs += m_time.deltaNs;
+    m_time.unscaledTimeNs = std::max<std::int64_t>(0, ToNs(now - m_time.firstFrame));
+    m_time.inFrame = true;
+
+    // 2. polling hooks
+    RunHooks(EFrameStage::BeforeUpdate);
+
+    // 3. starts, then updates (components added from here on wait for the next frame)
+    const std::size_t n = m_components.size();
+    {
+        std::vector<Component*> queue = std::move(m_startQueue);
+        m_startQueue.clear();
+        std::vector<Handle<Component>> waiting;
+        std::vector<Handle<Component>> handles(queue.begin(), queue.end());
+        for (auto& h : handles) {
+            Component* c = h.get();
+            if (!c || c->m_started || c->m_destroyRequested) continue;
+            if (!c->isActiveAndEnabled()) {
+                waiting.push_back(h);
+                continue;
+            }
+            c->m_started = true;
+            Guarded("OnStart", c, [&] { c->OnStart(); });
+        }
+        for (auto& h : waiting)
+            if (Component* c = h.get(); c && !c->m_started) m_startQueue.push_back(c);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_components[i];
+        if (!c || !c->m_started || c->m_destroyRequested || !c->m_enabled || !c->m_owner->m_activeInHierarchy) continue;
+        Guarded("OnUpdate", c, [&] { c->OnUpdate(); });
+    }
+
+    // 4. routines
+    ResumeRoutines();
+
+    // 5. late updates
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_components[i];
+        if (!c || !c->m_started || c->m_destroyRequested || !c->m_enabled || !c->m_owner->m_activeInHierarchy) continue;
+        Guarded("OnAfterUpdate", c, [&] { c->OnAfterUpdate(); });
+    }
+
+    // 6. drawing
+    RunHooks(EFrameStage::Render);
+
+    // 7. destruction
+    m_inStep = false;
+    FlushDestroyed();
+    m_inStep = true;
+
+    // 8.
+    RunHooks(EFrameStage::EndOfFrame);
+    m_time.inFrame = false;
+    m_inStep = false;
+}
+
+void World::StepFrames(int frames, platform::FakeClock& clock, double dt) {
+    for (int i = 0; i < frames; ++i) {
+        clock.Advance(std::chrono::nanoseconds(static_cast<std::int64_t>(std::llround(dt * 1e9))));
+        Step();
+    }
+}
+
+// ---- notifications -------------------------------------------------------------
+
+void World::NotifyFocus(bool hasFocus) {
+    const std::size_t n = m_components.size();
+    for (std::size_t i = 0; i < n && i < m_components.size(); ++i)
+        if (Component* c = m_components[i]; c && !c->m_destroyRequested)
+            Guarded("OnFocusChanged", c, [&] { c->OnFocusChanged(hasFocus); });
+}
+
+void World::NotifyPause(bool paused) {
+    const std::size_t n = m_components.size();
+    for (std::size_t i = 0; i < n && i < m_components.size(); ++i)
+        if (Component* c = m_components[i]; c && !c->m_destroyRequested)
+            Guarded("OnPauseChanged", c, [&] { c->OnPauseChanged(paused); });
+}
+
+void World::NotifyQuit() {
+    const std::size_t n = m_components.size();
+    for (std::size_t i = 0; i < n && i < m_components.size(); ++i)
+        if (Component* c = m_components[i]; c && !c->m_destroyRequested)
+            Guarded("OnQuit", c, [&] { c->OnQuit(); });
+}
+
+// ---- routines ------------------------------------------------------------------
+
+RoutineRef World::StartRoutine(Component& owner, std::string name, Routine routine) {
+    Routine::handle_type h = routine.release();
+    if (!h) return {};
+    if (owner.m_destroyRequested || m_destroying || !owner.m_owner || !owner.m_owner->m_activeInHierarchy) {
+        Log::Warning("routine '" + name + "' not started: object '" +
+                     (owner.m_owner ? owner.m_owner->name() : std::string()) +
+                     "' is inactive or being destroyed");
+        h.destroy();
+        return {};
+    }
+    auto st = std::make_unique<RoutineState>();
+    st->id = m_nextRoutineId++;
+    st->world = this;
+    st->owner = &owner;
+    st->name = std::move(name);
+    st->root = st->leaf = h;
+    h.promise().state = st.get();
+    RoutineState& ref = *st;
+    m_routines.push_back(std::move(st));
+    ++owner.m_routineCount;
+    const RoutineRef r{ref.id};
+    RunRoutineStep(ref);
+    return r;
+}
+
+void World::RunRoutineStep(RoutineState& st) {
+    if (st.ended || st.running || !st.leaf) return;
+    st.wait = RoutineState::EWait::None;
+    st.condition = nullptr;
+    st.running = true;
+    ++m_runningSteps;
+    st.leaf.resume();
+    --m_runningSteps;
+    st.running = false;
+    if (st.failed || st.stopRequested || !st.root || st.root.done()) EndRoutine(st);
+}
+
+void World::EndRoutine(RoutineState& st) {
+    if (st.ended) return;
+    st.ended = true;
+    Routine::handle_type h = st.root;
+    st.root = st.leaf = {};
+    st.condition = nullptr;
+    if (st.owner) --st.owner->m_routineCount;
+    st.owner = nullptr;
+    m_routinesDirty = true;
+    if (h) h.destroy();
+}
+
+void World::StopRoutines(Component& owner, const std::string* name, std::uint64_t id, bool ownerGone) {
+    const std::size_t n = m_routines.size();
+    for (std::size_t i = 0; i < n && i < m_routines.size(); ++i) {
+        RoutineState& st = *m_routines[i];
+        if (st.ended || st.owner != &owner) continue;
+        if (id != 0 && st.id != id) continue;
+        if (name && st.name != *name) continue;
+        if (st.running) {
+            st.stopRequested = true;
+            if (ownerGone) {
+                --owner.m_routineCount;
+                st.owner = nullptr;
+            }
+        } else {
+            EndRoutine(st);
+        }
+    }
+}
+
+bool World::IsRoutineRunning(const Component& owner, std::string_view name, std::uint64_t id) const {
+    for (const auto& st : m_routines) {
+        if (st->ended || st->stopRequested || st->owner != &owner) continue;
+        if (id != 0 ? st->id == id : st->name == name) return true;
+    }
+    return false;
+}
+
+void World::ResumeRoutines() {
+    const std::int64_t frame = m_time.frameCount;
+    const std::int64_t now = m_time.timeNs;
+    ++m_routineStageDepth;
+    const std::size_t n = m_routines.size();
+    for (std::size_t i = 0; i < n && i < m_routines.size(); ++i) {
+        RoutineState& st = *m_routines[i];
+        if (st.ended || st.running || frame <= st.waitFrame) continue;
+        bool go = false;
+        switch (st.wait) {
+        case RoutineState::EWait::None:
+        case RoutineState::EWait::NextFrame: go = true; break;
+        case RoutineState::EWait::Seconds: go = now >= st.untilNs; break;
+        case RoutineState::EWait::Until:
+            try {
+                go = !st.condition || st.condition();
+            } catch (const std::exception& e) {
+                Log::Error("routine '" + st.name + "' wait condition failed: " + e.what());
+                st.failed = true;
+                EndRoutine(st);
+                continue;
+            }
+            break;
+        }
+        if (go) RunRoutineStep(st);
+    }
+    --m_routineStageDepth;
+    CompactRoutines();
+}
+
+void World::CompactRoutines() {
+    if (!m_routinesDirty || m_routineStageDepth > 0 || m_runningSteps > 0) return;
+    m_routines.erase(std::remove_if(m_routines.begin(), m_routines.end(),
+                                    [](const std::unique_ptr<RoutineState>& s) { return s->ended; }),
+                     m_routines.end());
+    m_routinesDirty = false;
+}
+
+} // namespace engine

@@ -1,0 +1,176 @@
+#pragma once
+// The set of live scene objects and the frame loop that drives their components.
+//
+// One world is "current" at a time: the newest one alive (an application owns one; a
+// test makes its own, on a fake clock, and steps frames by hand). A frame (Step) runs:
+//   1. time: frame count, delta and frame-start time from the clock
+//   2. hooks of EFrameStage::BeforeUpdate (input, screen and other polling)
+//   3. OnStart of components that have not started, then OnUpdate of every component
+//   4. timed routines whose wait is over
+//   5. OnAfterUpdate of every component
+//   6. hooks of EFrameStage::Render (drawing)
+//   7. destruction of what was destroyed during the frame (or between frames)
+//   8. hooks of EFrameStage::EndOfFrame
+// Everything runs on the thread that calls Step. An exception from a component step,
+// a routine or a hook is written to the engine log; the frame goes on.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "platform/Clock.h"
+
+namespace engine {
+
+enum class EFrameStage { BeforeUpdate = 0, Render = 1, EndOfFrame = 2 };
+
+class World {
+public:
+    // Reads time from `clock` (the process default clock when null); the clock must
+    // outlive the world. The new world becomes the current one.
+    explicit World(platform::IClock* clock = nullptr);
+    // Destroys every object (OnDeactivate / OnDestroy run); the previous world becomes
+    // current again.
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The current world; when none was made, one process-wide world is created.
+    static World& current();
+    static bool hasCurrent();
+
+    // Runs one frame.
+    void Step();
+    // Runs `frames` frames, advancing a fake clock by `dt` seconds before each one.
+    void StepFrames(int frames, platform::FakeClock& clock, double dt);
+
+    SceneObject* CreateObject(std::string name = "Object", SceneObject* parent = nullptr);
+    // Active-in-hierarchy object by name or by '/' path from a root, or none.
+    SceneObject* Find(std::string_view nameOrPath) const;
+    // Every live object, roots and children, in creation order.
+    std::vector<SceneObject*> objects() const;
+    std::vector<SceneObject*> rootObjects() const;
+    std::size_t objectCount() const { return m_liveObjects; }
+    // Live components of type T (or derived), in the order they were added.
+    template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const;
+
+    // Stage hooks (renderer, input). They run in the order added; the id removes one.
+    using HookId = std::uint64_t;
+    HookId AddHook(EFrameStage stage, std::function<void()> hook);
+    void RemoveHook(HookId id);
+
+    // Application notifications to every live component.
+    void NotifyFocus(bool hasFocus);
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
+    // Destroys at once what was destroyed so far (otherwise done at the end of a frame).
+    void FlushDestroyed();
+
+    platform::IClock& clock() const { return *m_clock; }
+
+    // Time state, read through engine::Time.
+    struct TimeState {
+        std::int64_t frameCount = 0;
+        std::int64_t deltaNs = 0;          // scaled
+        std::int64_t unscaledDeltaNs = 0;
+        std::int64_t timeNs = 0;           // scaled, at frame start
+        std::int64_t unscaledTimeNs = 0;   // at frame start
+        double timeScale = 1.0;
+        int targetFrameRate = -1;
+        bool inFrame = false;
+        std::chrono::steady_clock::time_point created;
+        std::chrono::steady_clock::time_point firstFrame;
+        std::chrono::steady_clock::time_point lastFrame;
+    };
+    TimeState& time() { return m_time; }
+    const TimeState& time() const { return m_time; }
+
+    // Routine scheduler (used by Component).
+    RoutineRef StartRoutine(Component& owner, std::string name, Routine routine);
+    // Stops the owner's routines: all of them (no name, id 0), those of `name`, or one by id.
+    void StopRoutines(Component& owner, const std::string* name, std::uint64_t id, bool ownerGone = false);
+    bool IsRoutineRunning(const Component& owner, std::string_view name, std::uint64_t id) const;
+    // Runs one step of a routine (its first one, or after its wait).
+    void RunRoutineStep(RoutineState& st);
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+    friend void Destroy(Object* object);
+
+    void RegisterComponent(Component* c);
+    void SyncActive(Component& c);
+    void RefreshActive(SceneObject& o);
+    void StopObjectRoutines(SceneObject& o);
+    void DestroySubtree(SceneObject& o);
+    template <class F> void Guarded(const char* what, const Object* who, F&& f);
+    static void ReportFailure(const char* what, const Object* who, const char* message);
+    void RequestDestroy(SceneObject& o);
+    void RequestDestroy(Component& c);
+    void DestroyNow(SceneObject& o);  // subtree, then removal
+    void DestroyComponentNow(Component& c);
+    void CompactComponents();
+    void CompactRoutines();
+    void ResumeRoutines();
+    void RunHooks(EFrameStage stage);
+    void EndRoutine(RoutineState& st);
+
+    platform::IClock* m_clock;
+    World* m_previous;
+    std::vector<std::unique_ptr<SceneObject>> m_objects;  // null once destroyed
+    std::size_t m_liveObjects = 0;
+    bool m_objectsDirty = false;
+    std::vector<Component*> m_components;  // in order added; null once destroyed
+    bool m_componentsDirty = false;
+    std::vector<Component*> m_startQueue;
+    std::vector<Handle<SceneObject>> m_pendingObjects;
+    std::vector<Handle<Component>> m_pendingComponents;
+    std::vector<std::unique_ptr<RoutineState>> m_routines;
+    bool m_routinesDirty = false;
+    std::uint64_t m_nextRoutineId = 1;
+    int m_routineStageDepth = 0;
+    int m_runningSteps = 0;
+    bool m_flushing = false;
+    bool m_inStep = false;
+    struct Hook {
+        HookId id;
+        EFrameStage stage;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> m_hooks;
+    HookId m_nextHookId = 1;
+    bool m_destroying = false;
+    TimeState m_time;
+};
+
+template <class F>
+void World::Guarded(const char* what, const Object* who, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ReportFailure(what, who, e.what());
+    } catch (...) {
+        ReportFailure(what, who, "unknown exception");
+    }
+}
+
+template <class T>
+std::vector<T*> World::FindComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : m_components) {
+        if (!c || c->isDestroyRequested()) continue;
+        if (!includeInactive && !c->isActiveAndEnabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "platform/Clock.h"
+#include "platform/EngineLog.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+void Note(const std::string& s) {
+    if (g_log) g_log->push_back(s);
+}
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag = "r") : m_tag(std::move(tag)) {}
+    std::function<void()> onCreate, onUpdate;
+
+protected:
+    void OnCreate() override {
+        Note(m_tag + ".create");
+        if (onCreate) onCreate();
+    }
+    void OnActivate() override { Note(m_tag + ".activate"); }
+    void OnStart() override { Note(m_tag + ".start"); }
+    void OnUpdate() override {
+        Note(m_tag + ".update");
+        if (onUpdate) onUpdate();
+    }
+    void OnAfterUpdate() override { Note(m_tag + ".after"); }
+    void OnDeactivate() override { Note(m_tag + ".deactivate"); }
+    void OnDestroy() override { Note(m_tag + ".destroy"); }
+    void OnFocusChanged(bool f) override { Note(m_tag + (f ? ".focus" : ".blur")); }
+    void OnPauseChanged(bool p) override { Note(m_tag + (p ? ".pause" : ".resume")); }
+    void OnQuit() override { Note(m_tag + ".quit"); }
+
+private:
+    std::string m_tag;
+};
+
+// Builds its own child object while it is created.
+class Builder : public Component {
+public:
+    SceneObject* built = nullptr;
+
+protected:
+    void OnCreate() override { built = SceneObject::Create("built", sceneObject()); }
+};
+
+class Other : public Component {};
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() : world(&clock) { g_log = &log; }
+    ~EngineTest() override { g_log = nullptr; }
+    void Frame(double dt = 0.1) { world.StepFrames(1, clock, dt); }
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+
+    platform::FakeClock clock;
+    std::vector<std::string> log;
+    World world;
+};
+
+using Log = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(EngineTest, CreateRunsInsideAddAndWhatItBuildsExistsOnReturn) {
+    SceneObject* o = SceneObject::Create("host");
+    auto* b = o->AddComponent<Builder>();
+    ASSERT_NE(b->built, nullptr);
+    EXPECT_EQ(b->built->transform().parent(), &o->transform());
+    EXPECT_EQ(o->transform().Find("built"), &b->built->transform());
+
+    o->AddComponent<Recorder>("a");
+    EXPECT_EQ(Take(), (Log{"a.create", "a.activate"}));
+
+    // On an inactive object: created at once, activated only when the object is.
+    SceneObject* off = SceneObject::Create("off");
+    off->set_active(false);
+    off->AddComponent<Recorder>("b");
+    EXPECT_EQ(Take(), (Log{"b.create"}));
+    off->set_active(true);
+    EXPECT_EQ(Take(), (Log{"b.activate"}));
+}
+
+TEST_F(EngineTest, StartRunsOnceBeforeTheFirstUpdateAndStepsComeInOrder) {
+    SceneObject* o = SceneObject::Create("o");
+    auto* a = o->AddComponent<Recorder>("a");
+    o->AddComponent<Recorder>("b");
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Log{"a.start", "b.start", "a.update", "b.update", "a.after", "b.after"}));
+    Frame();
+    EXPECT_EQ(Take(), (Log{"a.update", "b.update", "a.after", "b.after"}));
+
+    // A component added during an update starts in the next frame.
+    bool added = false;
+    a->onUpdate = [&] {
+        if (!added) {
+            added = true;
+            o->AddComponent<Recorder>("c");
+        }
+    };
+    Frame();
+    EXPECT_EQ(Take(), (Log{"a.update", "c.create", "c.activate", "b.update", "a.after", "b.after"}));
+    Frame();
+    EXPECT_EQ(Take(), (Log{"c.start", "a.update", "b.update", "c.update", "a.after", "b.after", "c.after"}));
+
+    // A disabled component starts only once it is enabled.
+    auto* d = o->AddComponent<Recorder>("d");
+    d->set_enabled(false);
+    Take();
+    Frame();
+    for (const auto& l : Take()) EXPECT_EQ(l.rfind("d.", 0), std::string::npos) << l;
+    d->set_enabled(true);
+    Frame();
+    auto l = Take();
+    EXPECT_EQ(l.front(), "d.activate");
+    EXPECT_EQ(std::count(l.begin(), l.end(), "d.start"), 1);
+}
+
+TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadNull) {
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child", parent);
+    parent->AddComponent<Recorder>("p");
+    auto* c = child->AddComponent<Recorder>("c");
+    Handle<SceneObject> hp(parent), hc(child);
+    Handle<Recorder> hrc(c);
+    Handle<Component> base = hrc;  // converts to a base handle
+    Frame();
+    Take();
+
+    parent->Destroy();
+    Destroy(parent);  // twice: harmless
+    Destroy(child);   // already going with its parent
+    Destroy(nullptr);
+    EXPECT_TRUE(hp && hc && hrc);           // still there until the frame ends
+    EXPECT_TRUE(parent->isDestroyRequested());
+    EXPECT_TRUE(child->isDestroyRequested());
+    EXPECT_EQ(child->GetComponent<Recorder>(), nullptr);  // no longer found
+    EXPECT_EQ(world.Find("parent"), nullptr);
+
+    Frame();
+    // Neither updated in the frame after the destroy; deactivated then destroyed, parent first.
+    EXPECT_EQ(Take(), (Log{"p.deactivate", "p.destroy", "c.deactivate", "c.destroy"}));
+    EXPECT_FALSE(hp);
+    EXPECT_FALSE(hc);
+    EXPECT_TRUE(hrc == nullptr);
+    EXPECT_FALSE(base);
+    EXPECT_EQ(world.objectCount(), 0u);
+    Frame();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(EngineTest, DestroyingAComponentLeavesTheObject) {
+    SceneObject* o = SceneObject::Create("o");
+    auto* a = o->AddComponent<Recorder>("a");
+    o->AddComponent<Other>();
+    Handle<Recorder> ha(a);
+    Take();
+    Destroy(a);
+    Destroy(a);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"a.deactivate", "a.destroy"}));
+    EXPECT_FALSE(ha);
+    EXPECT_EQ(o->componentCount(), 1u);
+    EXPECT_NE(o->GetComponent<Other>(), nullptr);
+}
+
+TEST_F(EngineTest, DestroyBetweenFramesWaitsForTheNextFrameEnd) {
+    SceneObject* o = SceneObject::Create("o");
+    Handle<SceneObject> h(o);
+    o->Destroy();
+    EXPECT_TRUE(h);
+    Frame();
+    EXPECT_FALSE(h);
+}
+
+TEST_F(EngineTest, ActivationFollowsTheHierarchy) {
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* mid = SceneObject::Create("mid", root);
+    SceneObject* leaf = SceneObject::Create("leaf", mid);
+    leaf->AddComponent<Recorder>("leaf");
+    Frame();
+    Take();
+
+    root->set_active(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_TRUE(leaf->active());
+    EXPECT_EQ(Take(), (Log{"leaf.deactivate"}));
+    Frame();
+    EXPECT_TRUE(Take().empty());  // no updates while inactive
+
+    mid->set_active(false);
+    root->set_active(true);  // leaf still under an inactive parent
+    EXPECT_TRUE(Take().empty());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    mid->set_active(true);
+    EXPECT_EQ(Take(), (Log{"leaf.activate"}));
+
+    // Moving under an inactive parent deactivates as well.
+    SceneObject* off = SceneObject::Create("off");
+    off->set_active(false);
+    leaf->transform().SetParent(&off->transform());
+    EXPECT_EQ(Take(), (Log{"leaf.deactivate"}));
+    EXPECT_EQ(world.Find("leaf"), nullptr);  // find sees active objects only
+    leaf->transform().SetParent(nullptr);
+    EXPECT_EQ(Take(), (Log{"leaf.activate"}));
+    EXPECT_EQ(world.Find("leaf"), leaf);
+
+    // Disabling a component.
+    auto* r = leaf->GetComponent<Recorder>();
+    r->set_enabled(false);
+    r->set_enabled(false);
+    EXPECT_EQ(Take(), (Log{"leaf.deactivate"}));
+    EXPECT_FALSE(r->isActiveAndEnabled());
+}
+
+TEST_F(EngineTest, LayersFindAndComponentLookup) {
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* child = SceneObject::Create("child", root);
+    SceneObject* grandchild = SceneObject::Create("grand", child);
+    root->set_layer(30);
+    EXPECT_EQ(root->layer(), 30);
+    EXPECT_EQ(child->layer(), 0);  // children keep theirs
+    platform::LogCapture cap;
+    root->set_layer(32);
+    root->set_layer(-1);
+    EXPECT_EQ(root->layer(), 30);
+    EXPECT_EQ(cap.Count("outside 0..31"), 2u);
+    root->set_isStatic(true);
+    EXPECT_TRUE(root->isStatic());
+
+    EXPECT_EQ(SceneObject::Find("grand"), grandchild);
+    EXPECT_EQ(world.Find("root/child/grand"), grandchild);
+    EXPECT_EQ(world.Find("child/grand"), nullptr);  // paths start at a root
+    EXPECT_EQ(world.Find("nobody"), nullptr);
+    EXPECT_EQ(root->transform().Find("child/grand"), &grandchild->transform());
+
+    auto* onRoot = root->AddComponent<Recorder>("x");
+    EXPECT_EQ(grandchild->GetComponentInParent<Recorder>(), onRoot);
+    EXPECT_EQ(grandchild->GetComponent<Recorder>(), nullptr);
+    auto* onGrand = grandchild->AddComponent<Other>();
+    EXPECT_EQ(root->GetComponentInChildren<Other>(), onGrand);
+    EXPECT_EQ(onRoot->GetComponentInChildren<Other>(), onGrand);
+    child->set_active(false);
+    EXPECT_EQ(root->GetComponentInChildren<Other>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Other>(true), onGrand);
+    EXPECT_EQ(root->GetComponents<Component>().size(), 1u);
+    EXPECT_EQ(world.FindComponents<Other>(true).size(), 1u);
+    EXPECT_EQ(world.FindComponents<Other>().size(), 0u);
+
+    // Refused: a cycle in the hierarchy.
+    root->transform().SetParent(&grandchild->transform());
+    EXPECT_EQ(root->transform().parent(), nullptr);
+    EXPECT_TRUE(cap.Contains("cannot go under itself"));
+}
+
+TEST_F(EngineTest, FailingStepsAreLoggedAndTheFrameGoesOn) {
+    SceneObject* o = SceneObject::Create("o");
+    auto* bad = o->AddComponent<Recorder>("bad");
+    o->AddComponent<Recorder>("good");
+    bad->onUpdate = [] { throw std::runtime_error("boom"); };
+    Take();
+    platform::LogCapture cap;
+    Frame();
+    EXPECT_TRUE(cap.Contains("OnUpdate of 'o' failed: boom"));
+    auto l = Take();
+    EXPECT_NE(std::find(l.begin(), l.end(), "good.update"), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), "bad.after"), l.end());
+
+    // OnCreate throwing: logged, the component stays.
+    SceneObject* p = SceneObject::Create("p");
+    struct Throwing : Component {
+        void OnCreate() override { throw std::runtime_error("no"); }
+    };
+    EXPECT_NE(p->AddComponent<Throwing>(), nullptr);
+    EXPECT_TRUE(cap.Contains("OnCreate of 'p' failed: no"));
+}
+
+TEST_F(EngineTest, ApplicationNotificationsReachLiveComponents) {
+    SceneObject* o = SceneObject::Create("o");
+    o->AddComponent<Recorder>("a");
+    SceneObject* off = SceneObject::Create("off");
+    off->set_active(false);
+    off->AddComponent<Recorder>("b");
+    Take();
+    world.NotifyFocus(false);
+    world.NotifyPause(true);
+    world.NotifyQuit();
+    EXPECT_EQ(Take(), (Log{"a.blur", "b.blur", "a.pause", "b.pause", "a.quit", "b.quit"}));
+}
+
+TEST_F(EngineTest, StageHooksRunAroundTheComponentSteps) {
+    SceneObject* o = SceneObject::Create("o");
+    o->AddComponent<Recorder>("a");
+    Frame();
+    Take();
+    auto before = world.AddHook(EFrameStage::BeforeUpdate, [] { Note("input"); });
+    world.AddHook(EFrameStage::Render, [] { Note("render"); });
+    world.AddHook(EFrameStage::EndOfFrame, [] { Note("end"); });
+    Frame();
+    EXPECT_EQ(Take(), (Log{"input", "a.update", "a.after", "render", "end"}));
+    world.RemoveHook(before);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"a.update", "a.after", "render", "end"}));
+}
+
+TEST_F(EngineTest, TimeFollowsTheInjectedClock) {
+    world.Step();
+    EXPECT_EQ(Time::frameCount(), 1);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_EQ(Time::time(), 0.0f);
+    Frame(0.25);
+    EXPECT_EQ(Time::frameCount(), 2);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.25f);
+    EXPECT_FLOAT_EQ(Time::time(), 0.25f);
+    Time::set_timeScale(0.5f);
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.25f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.5f);
+    EXPECT_FLOAT_EQ(Time::time(), 0.5f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.75f);
+    clock.AdvanceMs(100);  // real time moves within the frame, frame time does not
+    EXPECT_FLOAT_EQ(Time::time(), 0.5f);
+    EXPECT_NEAR(Time::realtimeSinceStart(), 0.85f, 1e-5f);
+    platform::LogCapture cap;
+    Time::set_timeScale(-1);
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    Time::set_targetFrameRate(0);
+    EXPECT_EQ(Time::targetFrameRate(), -1);
+    Time::set_targetFrameRate(30);
+    EXPECT_EQ(Time::targetFrameRate(), 30);
+}
+
+TEST(World, NewestWorldIsCurrentAndDestroyingItRestoresThePrevious) {
+    platform::FakeClock clock;
+    World outer(&clock);
+    EXPECT_EQ(&World::current(), &outer);
+    {
+        World inner(&clock);
+        EXPECT_EQ(&World::current(), &inner);
+        SceneObject* o = SceneObject::Create("in inner");
+        EXPECT_EQ(&o->world(), &inner);
+    }
+    EXPECT_EQ(&World::current(), &outer);
+    EXPECT_EQ(outer.objectCount(), 0u);
+}
+
+TEST(World, DestroyingTheWorldDestroysEveryObject) {
+    std::vector<std::string> log;
+    g_log = &log;
+    {
+        platform::FakeClock clock;
+        World w(&clock);
+        SceneObject* a = SceneObject::Create("a");
+        SceneObject::Create("b", a)->AddComponent<Recorder>("b");
+        a->AddComponent<Recorder>("a");
+        log.clear();
+    }
+    g_log = nullptr;
+    EXPECT_EQ(log, (std::vector<std::string>{"a.deactivate", "a.destroy", "b.deactivate", "b.destroy"}));
+}
