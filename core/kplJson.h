@@ -183,8 +183,9 @@ private:
     bool m_afterKey = false;
 };
 
-// The invariant round-trip text of a double: shortest digits that read back the same,
-// exponent form "1E+20" / "1E-05" when the decimal exponent is >= 15 or < -5.
+// The invariant round-trip text of a double (the "R" format of platform/NumberFormat.h):
+// shortest digits that read back the same, exponent form "1E+20" / "1E-05" for very
+// large and very small values.
 std::string DoubleToInvariantString(double v);
 
 } // namespace kpl

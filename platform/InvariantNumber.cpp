@@ -1,5 +1,6 @@
 #include "platform/InvariantNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -119,7 +120,9 @@ std::string FormatRoundTrip(double v) {
         if (c != '.') digits += c;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string out = neg ? "-" : "";
-    if (exp >= 15 || exp < -5) {
+    // scientific when the number has more integer places than max(digits, 15), or
+    // starts at the fifth decimal place or later
+    if (exp + 1 > std::max<int>(static_cast<int>(digits.size()), 15) || exp < -4) {
         out += digits[0];
         if (digits.size() > 1) {
             out += '.';

@@ -13,8 +13,9 @@ namespace platform {
 bool ParseInvariantReal(std::string_view text, double& value, bool allowGroups = false);
 
 // The round-trip text of a double: the shortest digits that read back the same value,
-// "." as decimal point, exponent form "1E+15" / "1E-05" when the decimal exponent is
-// >= 15 or < -5; "NaN", "Infinity", "-Infinity"; negative zero is "-0".
+// "." as decimal point; exponent form ("1E+15", "1E-05") when the integer part would
+// need more places than max(digits, 15) or the first digit is at the fifth decimal place
+// or later; "NaN", "Infinity", "-Infinity"; negative zero is "-0".
 std::string FormatRoundTrip(double v);
 
 } // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// Ordinal text comparisons (by code point, no culture rules) and their ignore-case
+// forms (simple case folding of each code point, the same in every culture).
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// <0, 0 or >0, by the bytes of the UTF-8 text (which is code point order).
+int CompareOrdinal(std::string_view a, std::string_view b);
+int CompareOrdinalIgnoreCase(std::string_view a, std::string_view b);
+bool EqualsOrdinalIgnoreCase(std::string_view a, std::string_view b);
+bool StartsWithOrdinalIgnoreCase(std::string_view text, std::string_view prefix);
+bool EndsWithOrdinalIgnoreCase(std::string_view text, std::string_view suffix);
+// Byte position of the first match, or npos.
+std::size_t IndexOfOrdinalIgnoreCase(std::string_view text, std::string_view needle);
+
+// Case mapping of the whole text, the same in every culture.
+std::string ToUpperInvariant(std::string_view s);
+std::string ToLowerInvariant(std::string_view s);
+
+} // namespace platform
