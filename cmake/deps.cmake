@@ -16,3 +16,10 @@ find_package(utf8cpp QUIET)
 add_library(tav_asio INTERFACE)
 target_compile_definitions(tav_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(tav_asio INTERFACE Threads::Threads)
+
+# engine rendering: OpenGL ES 3 through EGL (headless) or an SDL2 window, stb for
+# picture decoding and PNG encoding
+pkg_check_modules(TAV_EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(TAV_GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(TAV_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(TAV_STB REQUIRED IMPORTED_TARGET stb)

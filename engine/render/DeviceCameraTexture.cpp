@@ -1,0 +1,56 @@
+#include "engine/render/DeviceCameraTexture.h"
+
+#include "platform/EngineLog.h"
+
+#include <algorithm>
+
+namespace engine {
+
+DeviceCameraTexture::DeviceCameraTexture(std::string deviceName, int requestedWidth, int requestedHeight)
+    : m_deviceName(std::move(deviceName))
+{
+    m_frame = std::make_unique<Texture2D>(std::max(requestedWidth, 1), std::max(requestedHeight, 1));
+    m_width = m_frame->width();
+    m_height = m_frame->height();
+}
+
+void DeviceCameraTexture::Play()
+{
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        platform::EngineLog::Write("device camera: no camera source in this build");
+    }
+}
+
+void DeviceCameraTexture::SetFrame(const Texture2D& frame)
+{
+    if (m_destroyed) return;
+    m_frame = std::make_unique<Texture2D>(frame.width(), frame.height(), frame.format());
+    m_frame->SetPixels32(frame.GetPixels32());
+    m_frame->set_filterMode(m_filter);
+    m_frame->set_wrapMode(m_wrap);
+    m_frame->Apply();
+    m_width = m_frame->width();
+    m_height = m_frame->height();
+}
+
+std::vector<Color32> DeviceCameraTexture::GetPixels32() const
+{
+    return m_frame ? m_frame->GetPixels32() : std::vector<Color32>{};
+}
+
+unsigned DeviceCameraTexture::glTexture()
+{
+    if (m_destroyed || !m_frame) return 0;
+    m_frame->set_filterMode(m_filter);
+    m_frame->set_wrapMode(m_wrap);
+    return m_frame->glTexture();
+}
+
+void DeviceCameraTexture::onDestroy()
+{
+    m_frame.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The process-wide drawing device: the backend whose context the renderer uses
+// (a headless EGL context or an SDL window). Main thread only.
+#include "engine/render/GraphicsBackend.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GraphicsDevice {
+public:
+    // Starts a headless device of the given screen size (replacing any earlier
+    // backend). False, with the reason in `error` and in the engine log, when EGL
+    // cannot be initialised.
+    static bool InitHeadless(int width, int height, std::string* error = nullptr);
+    // Installs a backend made elsewhere (the SDL window).
+    static void SetBackend(std::unique_ptr<IGraphicsBackend> backend);
+    // Ends the device; GL objects of textures and shaders are made again on their
+    // next use under a later device.
+    static void Shutdown();
+
+    // The backend, or none before a device was started.
+    static IGraphicsBackend* backend();
+    static bool isReady() { return backend() != nullptr; }
+    // Changes whenever a device starts, so GL objects made under an earlier one
+    // are known to be stale.
+    static std::uint64_t generation();
+
+    // Binds the screen framebuffer or a render texture's (0 = the screen).
+    static void BindFramebuffer(unsigned framebuffer);
+
+    // The screen framebuffer's pixels, RGBA 8 bits, rows from the top down.
+    static bool ReadScreenPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // The same, written as a PNG file. False (and a log line) on failure.
+    static bool WriteScreenshotPng(const std::string& path);
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// OpenGL ES 3 without any display: an EGL context on Mesa's surfaceless platform
+// (or a small pbuffer where that is missing) drawing into an offscreen framebuffer
+// that stands for the screen. Used by tests, screenshots and `--headless`.
+#include "engine/render/GraphicsBackend.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class HeadlessContext final : public IGraphicsBackend {
+public:
+    // Creates the context and a screen framebuffer of width x height (RGBA 8 bits,
+    // depth 24, stencil 8). Returns none and fills `error` when EGL cannot be
+    // initialised. Unless the environment says otherwise, Mesa's software renderer
+    // is used, so pictures are the same on every machine.
+    static std::unique_ptr<HeadlessContext> Create(int width, int height, std::string* error = nullptr);
+    ~HeadlessContext() override;
+
+    HeadlessContext(const HeadlessContext&) = delete;
+    HeadlessContext& operator=(const HeadlessContext&) = delete;
+
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
+    unsigned screenFramebuffer() const override { return m_fbo; }
+    bool MakeCurrent() override;
+    void Resize(int width, int height) override;
+    void Present() override;
+    std::string description() const override { return m_description; }
+
+private:
+    HeadlessContext() = default;
+    bool createFramebuffer(int width, int height);
+    void destroyFramebuffer();
+
+    void* m_display = nullptr;   // EGLDisplay
+    void* m_context = nullptr;   // EGLContext
+    void* m_surface = nullptr;   // EGLSurface (pbuffer fallback only)
+    unsigned m_fbo = 0;
+    unsigned m_colour = 0;
+    unsigned m_depthStencil = 0;
+    int m_width = 0;
+    int m_height = 0;
+    std::string m_description;
+};
+
+} // namespace engine

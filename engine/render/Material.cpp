@@ -1,0 +1,269 @@
+#include "engine/render/Material.h"
+
+#include "engine/render/Gl.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/ResourceFile.h"
+#include "engine/render/Texture2D.h"
+#include "platform/EngineLog.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::vector<std::string_view> words(std::string_view line)
+{
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+        if (j > i) out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+bool toFloat(std::string_view w, float& out)
+{
+    auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
+    return ec == std::errc() && p == w.data() + w.size();
+}
+
+// 1 x 1 white: what a sampler reads when its texture is missing.
+unsigned whiteTexture()
+{
+    static std::shared_ptr<Texture2D> white = [] {
+        auto t = Texture2D::Create(1, 1);
+        t->SetPixel(0, 0, Color::white());
+        t->Apply();
+        return t;
+    }();
+    return white->glTexture();
+}
+
+bool endsWith(std::string_view s, std::string_view suffix)
+{
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+} // namespace
+
+Material::Material(std::shared_ptr<Shader> shader) : m_shader(std::move(shader))
+{
+    if (m_shader) m_name = m_shader->name();
+}
+
+Material::Material(const Material& other)
+    : m_name(other.m_name), m_shader(other.m_shader), m_queue(other.m_queue), m_colors(other.m_colors),
+      m_floats(other.m_floats), m_vectors(other.m_vectors), m_textures(other.m_textures),
+      m_stateLines(other.m_stateLines), m_destroyed(other.m_destroyed)
+{
+}
+
+std::shared_ptr<Material> Material::Load(const std::string& path)
+{
+    auto text = render_detail::ReadResourceText(path, ".mat");
+    if (!text) return nullptr;
+    std::string error;
+    auto m = FromDescription(path, *text, &error);
+    if (!m) platform::EngineLog::Write("material " + path + ": " + error);
+    return m;
+}
+
+std::shared_ptr<Material> Material::FromDescription(const std::string& name, const std::string& text,
+                                                    std::string* error)
+{
+    auto fail = [&](std::string why, int line) -> std::shared_ptr<Material> {
+        if (error) *error = "line " + std::to_string(line) + ": " + why;
+        return nullptr;
+    };
+    auto m = std::make_shared<Material>(nullptr);
+    m->m_name = name;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    bool haveShader = false;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        const auto w = words(raw);
+        if (w.empty() || w[0].starts_with("#") || w[0].starts_with("//")) continue;
+        const std::string_view key = w[0];
+        if (key == "shader") {
+            if (w.size() != 2) return fail("shader takes one resource path", lineNo);
+            auto shader = Shader::Find(std::string(w[1]));
+            if (!shader) return fail("shader " + std::string(w[1]) + " not found", lineNo);
+            m->m_shader = std::move(shader);
+            haveShader = true;
+        } else if (key == "queue") {
+            float q = 0;
+            if (w.size() != 2 || !toFloat(w[1], q) || q < 0 || q > 5000) return fail("queue must be 0 to 5000", lineNo);
+            m->m_queue = static_cast<int>(q);
+        } else if (key == "color" || key == "vector") {
+            if (w.size() != 6) return fail(std::string(key) + " takes a name and four numbers", lineNo);
+            float v[4];
+            for (int i = 0; i < 4; ++i)
+                if (!toFloat(w[static_cast<std::size_t>(i) + 2], v[i])) return fail("bad number", lineNo);
+            if (key == "color") m->SetColor(std::string(w[1]), Color(v[0], v[1], v[2], v[3]));
+            else m->SetVector(std::string(w[1]), Vector4(v[0], v[1], v[2], v[3]));
+        } else if (key == "float") {
+            float v = 0;
+            if (w.size() != 3 || !toFloat(w[2], v)) return fail("float takes a name and a number", lineNo);
+            m->SetFloat(std::string(w[1]), v);
+        } else if (RenderState::IsStateKeyword(key)) {
+            std::string why;
+            if (!m->OverrideState(raw, &why)) return fail(why, lineNo);
+        } else {
+            return fail("unknown line", lineNo);
+        }
+    }
+    if (!haveShader) return fail("no shader named", lineNo);
+    return m;
+}
+
+void Material::set_shader(std::shared_ptr<Shader> shader)
+{
+    m_shader = std::move(shader);
+}
+
+int Material::renderQueue() const
+{
+    if (m_queue) return *m_queue;
+    return m_shader ? m_shader->renderQueue() : kGeometryQueue;
+}
+
+void Material::set_renderQueue(int queue)
+{
+    if (queue < 0) m_queue.reset();
+    else m_queue = std::min(queue, 5000);
+}
+
+bool Material::HasProperty(const std::string& name) const
+{
+    if (m_colors.count(name) || m_floats.count(name) || m_vectors.count(name) || m_textures.count(name)) return true;
+    if (!m_shader || !GraphicsDevice::isReady()) return false;
+    for (int p = 0; p < m_shader->passCount(); ++p)
+        if (m_shader->uniform(p, name).location >= 0) return true;
+    return false;
+}
+
+void Material::SetColor(const std::string& name, const Color& c) { m_colors[name] = c; }
+
+Color Material::GetColor(const std::string& name) const
+{
+    if (auto it = m_colors.find(name); it != m_colors.end()) return it->second;
+    if (auto it = m_vectors.find(name); it != m_vectors.end()) return Color(it->second);
+    return name == "_Color" ? Color::white() : Color::clear();
+}
+
+void Material::SetFloat(const std::string& name, float v) { m_floats[name] = v; }
+
+float Material::GetFloat(const std::string& name) const
+{
+    auto it = m_floats.find(name);
+    return it == m_floats.end() ? 0.0f : it->second;
+}
+
+void Material::SetVector(const std::string& name, const Vector4& v) { m_vectors[name] = v; }
+
+Vector4 Material::GetVector(const std::string& name) const
+{
+    if (auto it = m_vectors.find(name); it != m_vectors.end()) return it->second;
+    if (auto it = m_colors.find(name); it != m_colors.end()) return Vector4(it->second);
+    return {0, 0, 0, 0};
+}
+
+void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture)
+{
+    m_textures[name].texture = std::move(texture);
+}
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const
+{
+    auto it = m_textures.find(name);
+    if (it == m_textures.end() || !it->second.texture || it->second.texture->isDestroyed()) return nullptr;
+    return it->second.texture;
+}
+
+void Material::SetTextureScale(const std::string& name, const Vector2& scale) { m_textures[name].scale = scale; }
+
+Vector2 Material::GetTextureScale(const std::string& name) const
+{
+    auto it = m_textures.find(name);
+    return it == m_textures.end() ? Vector2(1, 1) : it->second.scale;
+}
+
+void Material::SetTextureOffset(const std::string& name, const Vector2& offset) { m_textures[name].offset = offset; }
+
+Vector2 Material::GetTextureOffset(const std::string& name) const
+{
+    auto it = m_textures.find(name);
+    return it == m_textures.end() ? Vector2(0, 0) : it->second.offset;
+}
+
+bool Material::OverrideState(const std::string& line, std::string* error)
+{
+    RenderState probe;
+    if (!probe.ParseLine(line, error)) return false;
+    m_stateLines.push_back(line);
+    return true;
+}
+
+RenderState Material::passState(int pass) const
+{
+    RenderState s;
+    if (m_shader && pass >= 0 && pass < m_shader->passCount()) s = m_shader->pass(pass).state;
+    for (const std::string& line : m_stateLines) s.ParseLine(line);
+    return s;
+}
+
+bool Material::SetPass(int pass)
+{
+    if (m_destroyed || !m_shader || !GraphicsDevice::isReady()) return false;
+    const unsigned program = m_shader->program(pass);
+    if (!program) return false;
+    glUseProgram(program);
+    passState(pass).Apply();
+    const auto* uniforms = m_shader->uniforms(pass);
+    if (!uniforms) return false;
+    int unit = 0;
+    for (const auto& [name, u] : *uniforms) {
+        if (u.location < 0 || name.starts_with("tav_")) continue;
+        switch (u.type) {
+        case GL_SAMPLER_2D: {
+            std::shared_ptr<Texture> t = GetTexture(name);
+            unsigned id = t ? t->glTexture() : 0;
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+            glBindTexture(GL_TEXTURE_2D, id ? id : whiteTexture());
+            glUniform1i(u.location, unit);
+            ++unit;
+            break;
+        }
+        case GL_FLOAT_VEC4: {
+            Vector4 v;
+            if (endsWith(name, "_ST")) {
+                const std::string tex = name.substr(0, name.size() - 3);
+                const Vector2 s = GetTextureScale(tex), o = GetTextureOffset(tex);
+                v = {s.x, s.y, o.x, o.y};
+            } else if (endsWith(name, "_TexelSize")) {
+                std::shared_ptr<Texture> t = GetTexture(name.substr(0, name.size() - 10));
+                v = t ? t->texelSize() : Vector4(0, 0, 0, 0);
+            } else if (m_colors.count(name) || m_vectors.count(name) || name == "_Color") {
+                v = Vector4(GetColor(name));
+            }
+            glUniform4f(u.location, v.x, v.y, v.z, v.w);
+            break;
+        }
+        case GL_FLOAT: glUniform1f(u.location, GetFloat(name)); break;
+        case GL_INT: glUniform1i(u.location, GetInt(name)); break;
+        default: break;
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    return true;
+}
+
+} // namespace engine

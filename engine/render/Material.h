@@ -1,0 +1,123 @@
+#pragma once
+// A shader with its property values. Materials are loaded from description files
+// under resources/ ("<path>.mat") and copied per renderer, so values set on one
+// copy never reach another:
+//
+//   shader shaders/kpl_cg_rgba_uv       (resource path of the shader)
+//   queue 3000                          (optional; else the shader's)
+//   color _Color 1 1 1 1                (defaults: color, float, vector)
+//   float _transparency 0
+//   stencil ref 1 comp equal pass keep  (state lines override every pass)
+//
+// Property names are the shader's uniform names. The main colour is "_Color", the
+// main texture "_MainTex" (with its scale and offset in "_MainTex_ST").
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/Vector4.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Material {
+public:
+    // Render queues: below kTransparentQueue draws opaque (front to back), from it
+    // on transparent (far to near).
+    static constexpr int kGeometryQueue = 2000;
+    static constexpr int kTransparentQueue = 2500;
+
+    explicit Material(std::shared_ptr<Shader> shader);
+    // A copy with the same shader, values and state.
+    Material(const Material& other);
+    Material& operator=(const Material&) = delete;
+
+    // The material at the resource path, read fresh on every call (callers copy
+    // or keep it). None when the file is missing; a malformed file or a missing
+    // shader gives none and a log line.
+    static std::shared_ptr<Material> Load(const std::string& path);
+    // Parses description text; none with the reason in `error`.
+    static std::shared_ptr<Material> FromDescription(const std::string& name, const std::string& text,
+                                                     std::string* error = nullptr);
+    static std::shared_ptr<Material> Copy(const Material& m) { return std::make_shared<Material>(m); }
+
+    const std::string& name() const { return m_name; }
+    void set_name(std::string name) { m_name = std::move(name); }
+    const std::shared_ptr<Shader>& shader() const { return m_shader; }
+    void set_shader(std::shared_ptr<Shader> shader);
+    int passCount() const { return m_shader ? m_shader->passCount() : 0; }
+
+    // The material's queue, or the shader's when none was set.
+    int renderQueue() const;
+    // Any value below 0 returns to the shader's queue; others are clamped to 5000.
+    void set_renderQueue(int queue);
+    bool isTransparent() const { return renderQueue() >= kTransparentQueue; }
+
+    // Main colour ("_Color", white by default).
+    Color color() const { return GetColor("_Color"); }
+    void set_color(const Color& c) { SetColor("_Color", c); }
+
+    bool HasProperty(const std::string& name) const;
+    void SetColor(const std::string& name, const Color& c);
+    // The value set, else the description's default; white for "_Color", else clear.
+    Color GetColor(const std::string& name) const;
+    void SetFloat(const std::string& name, float v);
+    float GetFloat(const std::string& name) const;
+    void SetInt(const std::string& name, int v) { SetFloat(name, static_cast<float>(v)); }
+    int GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
+    void SetVector(const std::string& name, const Vector4& v);
+    Vector4 GetVector(const std::string& name) const;
+
+    // Textures by property name; none clears it. A destroyed texture reads none.
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> texture);
+    std::shared_ptr<Texture> GetTexture(const std::string& name) const;
+    void SetTextureScale(const std::string& name, const Vector2& scale);
+    Vector2 GetTextureScale(const std::string& name) const;
+    void SetTextureOffset(const std::string& name, const Vector2& offset);
+    Vector2 GetTextureOffset(const std::string& name) const;
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
+    void set_mainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
+    Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+    void set_mainTextureScale(const Vector2& s) { SetTextureScale("_MainTex", s); }
+    Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    void set_mainTextureOffset(const Vector2& o) { SetTextureOffset("_MainTex", o); }
+
+    // Adds a state line ("stencil ref 1 comp equal pass keep", "colormask none")
+    // that overrides the shader's state in every pass; false for a bad line.
+    bool OverrideState(const std::string& line, std::string* error = nullptr);
+    // The state a pass draws with.
+    RenderState passState(int pass) const;
+
+    // Makes a pass current: program, state and every property (renderer and
+    // immediate draws). False when the pass cannot be used.
+    bool SetPass(int pass);
+
+    // Frees the material; later draws with it draw nothing.
+    void Destroy() { m_destroyed = true; m_textures.clear(); }
+    bool isDestroyed() const { return m_destroyed; }
+
+private:
+    struct TextureSlot {
+        std::shared_ptr<Texture> texture;
+        Vector2 scale{1, 1};
+        Vector2 offset{0, 0};
+    };
+
+    std::string m_name;
+    std::shared_ptr<Shader> m_shader;
+    std::optional<int> m_queue;
+    std::map<std::string, Color, std::less<>> m_colors;
+    std::map<std::string, float, std::less<>> m_floats;
+    std::map<std::string, Vector4, std::less<>> m_vectors;
+    std::map<std::string, TextureSlot, std::less<>> m_textures;
+    std::vector<std::string> m_stateLines;
+    bool m_destroyed = false;
+};
+
+} // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/render/Gl.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Shader.h"
+#include "platform/EngineLog.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::string ToString(MeshTopology topology)
+{
+    switch (topology) {
+    case MeshTopology::Triangles: return "Triangles";
+    case MeshTopology::Lines: return "Lines";
+    }
+    return std::to_string(static_cast<int>(topology));
+}
+
+Mesh::~Mesh()
+{
+    releaseGl();
+}
+
+void Mesh::set_vertices(std::vector<Vector3> v) { m_vertices = std::move(v); touch(); }
+void Mesh::set_normals(std::vector<Vector3> v) { m_normals = std::move(v); touch(); }
+void Mesh::set_uv(std::vector<Vector2> v) { m_uv = std::move(v); touch(); }
+void Mesh::set_uv2(std::vector<Vector2> v) { m_uv2 = std::move(v); touch(); }
+void Mesh::set_colors(std::vector<Color> v) { m_colors = std::move(v); touch(); }
+void Mesh::set_tangents(std::vector<Vector4> v) { m_tangents = std::move(v); touch(); }
+void Mesh::set_triangles(std::vector<int> v) { m_triangles = std::move(v); touch(); }
+
+void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology)
+{
+    if (topology == MeshTopology::Lines) m_lines = std::move(indices);
+    else m_triangles = std::move(indices);
+    touch();
+}
+
+const std::vector<int>& Mesh::GetIndices(MeshTopology topology) const
+{
+    return topology == MeshTopology::Lines ? m_lines : m_triangles;
+}
+
+void Mesh::Clear()
+{
+    m_vertices.clear();
+    m_normals.clear();
+    m_uv.clear();
+    m_uv2.clear();
+    m_colors.clear();
+    m_tangents.clear();
+    m_triangles.clear();
+    m_lines.clear();
+    touch();
+}
+
+void Mesh::RecalculateBounds()
+{
+    if (m_vertices.empty()) {
+        m_bounds = Bounds();
+        return;
+    }
+    Vector3 mn = m_vertices.front(), mx = m_vertices.front();
+    for (const Vector3& v : m_vertices) {
+        mn = Vector3::Min(mn, v);
+        mx = Vector3::Max(mx, v);
+    }
+    m_bounds.SetMinMax(mn, mx);
+}
+
+void Mesh::releaseGl()
+{
+    if (m_vao && m_glGeneration == GraphicsDevice::generation() && GraphicsDevice::isReady()) {
+        glDeleteVertexArrays(1, &m_vao);
+        glDeleteBuffers(8, m_buffers);
+    }
+    m_vao = 0;
+    std::fill(std::begin(m_buffers), std::end(m_buffers), 0u);
+    m_glGeneration = 0;
+}
+
+bool Mesh::upload()
+{
+    const bool current = m_vao && m_glGeneration == GraphicsDevice::generation();
+    if (current && !m_gpuDirty) return true;
+    if (!current) {
+        m_vao = 0;
+        std::fill(std::begin(m_buffers), std::end(m_buffers), 0u);
+        glGenVertexArrays(1, &m_vao);
+        glGenBuffers(8, m_buffers);
+        m_glGeneration = GraphicsDevice::generation();
+    }
+    m_gpuDirty = false;
+    m_attribMask = 0;
+    glBindVertexArray(m_vao);
+    const std::size_t n = m_vertices.size();
+
+    auto attribute = [&](unsigned location, unsigned buffer, const void* data, std::size_t count, int components,
+                         const float*) {
+        if (count == n && n > 0) {
+            glBindBuffer(GL_ARRAY_BUFFER, buffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * components * sizeof(float)), data,
+                         GL_DYNAMIC_DRAW);
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, 0, nullptr);
+            m_attribMask |= 1u << location;
+        } else {
+            glDisableVertexAttribArray(location);
+        }
+    };
+    static const float zero[4] = {0, 0, 0, 0};
+    static const float white[4] = {1, 1, 1, 1};
+    static const float back[4] = {0, 0, -1, 0};
+    static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Vector2) == 2 * sizeof(float) &&
+                  sizeof(Vector4) == 4 * sizeof(float) && sizeof(Color) == 4 * sizeof(float));
+    attribute(Shader::kPosition, m_buffers[0], m_vertices.data(), m_vertices.size(), 3, zero);
+    attribute(Shader::kNormal, m_buffers[1], m_normals.data(), m_normals.size(), 3, back);
+    attribute(Shader::kUv, m_buffers[2], m_uv.data(), m_uv.size(), 2, zero);
+    attribute(Shader::kUv2, m_buffers[3], m_uv2.data(), m_uv2.size(), 2, zero);
+    attribute(Shader::kColor, m_buffers[4], m_colors.data(), m_colors.size(), 4, white);
+    attribute(Shader::kTangent, m_buffers[5], m_tangents.data(), m_tangents.size(), 4, zero);
+
+    auto indices = [&](unsigned buffer, const std::vector<int>& idx, int per, const char* what) -> int {
+        const std::size_t usable = idx.size() - idx.size() % static_cast<std::size_t>(per);
+        for (std::size_t i = 0; i < usable; ++i) {
+            if (idx[i] < 0 || static_cast<std::size_t>(idx[i]) >= n) {
+                if (!m_warned) {
+                    platform::EngineLog::Write("mesh " + m_name + ": " + what + " index " + std::to_string(idx[i]) +
+                                               " outside " + std::to_string(n) + " vertices; not drawn");
+                    m_warned = true;
+                }
+                return 0;
+            }
+        }
+        if (usable == 0) return 0;
+        std::vector<std::uint32_t> u(idx.begin(), idx.begin() + static_cast<std::ptrdiff_t>(usable));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(u.size() * sizeof(std::uint32_t)), u.data(),
+                     GL_DYNAMIC_DRAW);
+        return static_cast<int>(usable);
+    };
+    m_warned = false;
+    m_triangleCount = indices(m_buffers[6], m_triangles, 3, "triangle");
+    m_lineCount = indices(m_buffers[7], m_lines, 2, "line");
+    glBindVertexArray(0);
+    return true;
+}
+
+bool Mesh::Draw()
+{
+    if (!GraphicsDevice::isReady() || m_vertices.empty()) return false;
+    if (!upload()) return false;
+    if (m_triangleCount == 0 && m_lineCount == 0) return false;
+    // Missing attributes read constants, which are context state (not part of
+    // the vertex array): position and uv zero, normal facing the camera, colour white.
+    static const float zero[4] = {0, 0, 0, 0};
+    static const float white[4] = {1, 1, 1, 1};
+    static const float back[4] = {0, 0, -1, 0};
+    const float* constants[6] = {zero, back, zero, zero, white, zero};
+    for (unsigned loc = 0; loc < 6; ++loc)
+        if (!(m_attribMask & (1u << loc))) glVertexAttrib4fv(loc, constants[loc]);
+    glBindVertexArray(m_vao);
+    // The element buffer is part of the vertex array's state: bind the one used.
+    if (m_triangleCount > 0) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[6]);
+        glDrawElements(GL_TRIANGLES, m_triangleCount, GL_UNSIGNED_INT, nullptr);
+    }
+    if (m_lineCount > 0) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[7]);
+        glDrawElements(GL_LINES, m_lineCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// Geometry: vertices with normals, two UV sets, float RGBA colours and tangents,
+// drawn as triangles and/or line segments. Arrays are read and written whole
+// (copies); an attribute array whose length is not the vertex count is not drawn.
+#include "engine/Bounds.h"
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+#include "engine/Vector4.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class MeshTopology { Triangles = 0, Lines = 3 };
+std::string ToString(MeshTopology topology);
+
+class Mesh {
+public:
+    Mesh() = default;
+    static std::shared_ptr<Mesh> Create() { return std::make_shared<Mesh>(); }
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    const std::string& name() const { return m_name; }
+    void set_name(std::string name) { m_name = std::move(name); }
+
+    const std::vector<Vector3>& vertices() const { return m_vertices; }
+    void set_vertices(std::vector<Vector3> v);
+    const std::vector<Vector3>& normals() const { return m_normals; }
+    void set_normals(std::vector<Vector3> v);
+    const std::vector<Vector2>& uv() const { return m_uv; }
+    void set_uv(std::vector<Vector2> v);
+    const std::vector<Vector2>& uv2() const { return m_uv2; }
+    void set_uv2(std::vector<Vector2> v);
+    const std::vector<Color>& colors() const { return m_colors; }
+    void set_colors(std::vector<Color> v);
+    const std::vector<Vector4>& tangents() const { return m_tangents; }
+    void set_tangents(std::vector<Vector4> v);
+
+    // Triangle indices (three per triangle).
+    const std::vector<int>& triangles() const { return m_triangles; }
+    void set_triangles(std::vector<int> v);
+    // Line-segment indices (two per segment).
+    const std::vector<int>& lines() const { return m_lines; }
+    // Sets the indices of one topology; the other keeps its own.
+    void SetIndices(std::vector<int> indices, MeshTopology topology);
+    const std::vector<int>& GetIndices(MeshTopology topology) const;
+
+    int vertexCount() const { return static_cast<int>(m_vertices.size()); }
+    // Removes every vertex, attribute and index (the bounds stay until
+    // RecalculateBounds).
+    void Clear();
+    const Bounds& bounds() const { return m_bounds; }
+    void set_bounds(const Bounds& b) { m_bounds = b; }
+    // The box around the vertices (empty at the origin when there are none).
+    void RecalculateBounds();
+
+    // Draws the mesh with the current GL program (renderer use). Returns false
+    // when there is nothing valid to draw.
+    bool Draw();
+
+    // Change counter, raised by every write (renderer caches use it).
+    std::uint64_t version() const { return m_version; }
+
+private:
+    void touch() { ++m_version; m_gpuDirty = true; }
+    bool upload();
+    void releaseGl();
+
+    std::string m_name;
+    std::vector<Vector3> m_vertices;
+    std::vector<Vector3> m_normals;
+    std::vector<Vector2> m_uv;
+    std::vector<Vector2> m_uv2;
+    std::vector<Color> m_colors;
+    std::vector<Vector4> m_tangents;
+    std::vector<int> m_triangles;
+    std::vector<int> m_lines;
+    Bounds m_bounds;
+    std::uint64_t m_version = 0;
+
+    bool m_gpuDirty = true;
+    std::uint64_t m_glGeneration = 0;
+    unsigned m_vao = 0;
+    unsigned m_buffers[8] = {};
+    unsigned m_attribMask = 0;  // vertex inputs fed from arrays
+    int m_triangleCount = 0;    // indices valid for drawing
+    int m_lineCount = 0;
+    bool m_warned = false;
+};
+
+} // namespace engine

@@ -1,0 +1,252 @@
+#include "engine/render/Shader.h"
+
+#include "engine/render/Gl.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/ResourceFile.h"
+#include "platform/EngineLog.h"
+
+#include <charconv>
+#include <set>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+struct Cache {
+    std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
+    std::set<std::string, std::less<>> missing;
+};
+
+Cache& cache()
+{
+    static Cache c;
+    return c;
+}
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+constexpr const char* kVertexHeader =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "layout(location = 0) in vec3 tav_Position;\n"
+    "layout(location = 1) in vec3 tav_Normal;\n"
+    "layout(location = 2) in vec2 tav_Uv;\n"
+    "layout(location = 3) in vec2 tav_Uv2;\n"
+    "layout(location = 4) in vec4 tav_Color;\n"
+    "layout(location = 5) in vec4 tav_Tangent;\n"
+    "uniform mat4 tav_MatrixMVP;\n"
+    "uniform mat4 tav_ObjectToWorld;\n"
+    "uniform mat4 tav_WorldToView;\n"
+    "#line 1\n";
+constexpr const char* kFragmentHeader =
+    "#version 300 es\n"
+    "precision mediump float;\n"
+    "#line 1\n";
+
+unsigned compileStage(GLenum type, const std::string& source, std::string& error)
+{
+    GLuint s = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log - 1, nullptr, log);
+        error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage: " + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+} // namespace
+
+std::shared_ptr<Shader> Shader::Find(const std::string& path)
+{
+    Cache& c = cache();
+    if (auto it = c.shaders.find(path); it != c.shaders.end()) return it->second;
+    if (c.missing.count(path)) return nullptr;
+    auto text = render_detail::ReadResourceText(path, ".shader");
+    if (!text) {
+        c.missing.insert(path);
+        platform::EngineLog::Write("shader not found: " + path);
+        return nullptr;
+    }
+    std::string error;
+    auto shader = FromSource(path, *text, &error);
+    if (!shader) {
+        c.missing.insert(path);
+        platform::EngineLog::Write("shader " + path + ": " + error);
+        return nullptr;
+    }
+    c.shaders.emplace(path, shader);
+    return shader;
+}
+
+void Shader::ClearCache()
+{
+    cache().shaders.clear();
+    cache().missing.clear();
+}
+
+std::shared_ptr<Shader> Shader::FromSource(const std::string& name, const std::string& text, std::string* error)
+{
+    auto fail = [&](std::string why, int line) -> std::shared_ptr<Shader> {
+        if (error) *error = "line " + std::to_string(line) + ": " + why;
+        return nullptr;
+    };
+    std::shared_ptr<Shader> shader(new Shader());
+    shader->m_name = name;
+    enum class Section { Header, State, Vertex, Fragment } section = Section::Header;
+    Pass current;
+    bool havePass = false;
+    std::string lastVertex;
+    auto finishPass = [&]() -> bool {
+        if (current.vertexSource.empty()) current.vertexSource = lastVertex;
+        if (current.vertexSource.empty() || current.fragmentSource.empty()) return false;
+        lastVertex = current.vertexSource;
+        shader->m_passes.push_back(std::move(current));
+        current = Pass{};
+        return true;
+    };
+
+    std::istringstream in(text);
+    std::string rawLine;
+    int lineNo = 0;
+    while (std::getline(in, rawLine)) {
+        ++lineNo;
+        const std::string_view line = trim(rawLine);
+        if (!line.empty() && line.front() == '@') {
+            if (line == "@pass") {
+                if (havePass && !finishPass()) return fail("a pass needs a vertex and a fragment stage", lineNo);
+                havePass = true;
+                section = Section::State;
+            } else if (line == "@vertex" || line == "@fragment") {
+                if (!havePass) {
+                    havePass = true;
+                }
+                section = line == "@vertex" ? Section::Vertex : Section::Fragment;
+                std::string& target = section == Section::Vertex ? current.vertexSource : current.fragmentSource;
+                if (!target.empty()) return fail("stage given twice in one pass", lineNo);
+                target = "#line " + std::to_string(lineNo + 1) + "\n";
+            } else {
+                return fail("unknown section " + std::string(line), lineNo);
+            }
+            continue;
+        }
+        if (section == Section::Vertex || section == Section::Fragment) {
+            std::string& target = section == Section::Vertex ? current.vertexSource : current.fragmentSource;
+            target += rawLine;
+            target += '\n';
+            continue;
+        }
+        if (line.empty() || line.starts_with("//") || line.front() == '#') continue;
+        const std::string_view key = line.substr(0, line.find_first_of(" \t"));
+        if (key == "queue") {
+            if (section != Section::Header) return fail("queue belongs before the first pass", lineNo);
+            const std::string_view v = trim(line.substr(key.size()));
+            int q = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), q);
+            if (ec != std::errc() || p != v.data() + v.size() || q < 0 || q > 5000)
+                return fail("queue must be 0 to 5000", lineNo);
+            shader->m_queue = q;
+            continue;
+        }
+        if (RenderState::IsStateKeyword(key)) {
+            std::string why;
+            if (!current.state.ParseLine(line, &why)) return fail(why, lineNo);
+            continue;
+        }
+        return fail("unknown line", lineNo);
+    }
+    if (!finishPass()) return fail("a pass needs a vertex and a fragment stage", lineNo);
+    shader->m_programs.resize(shader->m_passes.size());
+    return shader;
+}
+
+Shader::~Shader()
+{
+    for (Program& p : m_programs)
+        if (p.id && p.generation == GraphicsDevice::generation() && GraphicsDevice::isReady()) glDeleteProgram(p.id);
+}
+
+unsigned Shader::program(int passIndex)
+{
+    if (passIndex < 0 || passIndex >= passCount() || !GraphicsDevice::isReady()) return 0;
+    Program& p = m_programs[static_cast<std::size_t>(passIndex)];
+    const std::uint64_t gen = GraphicsDevice::generation();
+    if (p.generation == gen) return p.failed ? 0 : p.id;
+    p = Program{};
+    p.generation = gen;
+    const Pass& pass = m_passes[static_cast<std::size_t>(passIndex)];
+    std::string why;
+    GLuint vs = compileStage(GL_VERTEX_SHADER, std::string(kVertexHeader) + pass.vertexSource, why);
+    GLuint fs = vs ? compileStage(GL_FRAGMENT_SHADER, std::string(kFragmentHeader) + pass.fragmentSource, why) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        p.failed = true;
+        m_error = why;
+        platform::EngineLog::Write("shader " + m_name + " pass " + std::to_string(passIndex) + ": " + why);
+        return 0;
+    }
+    GLuint prog = glCreateProgram();
+    glAttachShader(prog, vs);
+    glAttachShader(prog, fs);
+    glLinkProgram(prog);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(prog, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(prog, sizeof log - 1, nullptr, log);
+        glDeleteProgram(prog);
+        p.failed = true;
+        m_error = std::string("link: ") + log;
+        platform::EngineLog::Write("shader " + m_name + " pass " + std::to_string(passIndex) + ": " + m_error);
+        return 0;
+    }
+    p.id = prog;
+    GLint count = 0;
+    glGetProgramiv(prog, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char uname[256] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(prog, static_cast<GLuint>(i), sizeof uname - 1, nullptr, &size, &type, uname);
+        std::string n = uname;
+        if (auto b = n.find('['); b != std::string::npos) n.resize(b);
+        p.uniforms[n] = Uniform{glGetUniformLocation(prog, uname), type};
+    }
+    return prog;
+}
+
+Shader::Uniform Shader::uniform(int passIndex, const std::string& name)
+{
+    if (!program(passIndex)) return {};
+    const Program& p = m_programs[static_cast<std::size_t>(passIndex)];
+    auto it = p.uniforms.find(name);
+    return it == p.uniforms.end() ? Uniform{} : it->second;
+}
+
+const std::map<std::string, Shader::Uniform, std::less<>>* Shader::uniforms(int passIndex)
+{
+    if (!program(passIndex)) return nullptr;
+    return &m_programs[static_cast<std::size_t>(passIndex)].uniforms;
+}
+
+bool Shader::isSupported()
+{
+    for (int i = 0; i < passCount(); ++i)
+        if (!program(i)) return false;
+    return passCount() > 0;
+}
+
+} // namespace engine

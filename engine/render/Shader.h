@@ -1,0 +1,89 @@
+#pragma once
+// A shader: one or more passes of GLSL ES 3.00 code with their fixed-function
+// state, read from a text file under resources/ ("<path>.shader"):
+//
+//   queue 3000                  (render queue of materials using it; default 2000)
+//   @pass                       (optional; starts the next pass)
+//   blend alpha                 (state lines, see RenderState)
+//   @vertex                     (GLSL of the vertex stage, without #version)
+//   ...
+//   @fragment
+//   ...
+//
+// A pass without its own @vertex uses the previous pass's. The vertex inputs are
+// at fixed locations: 0 position, 1 normal, 2 uv, 3 uv2, 4 colour, 5 tangent.
+// The renderer sets `tav_MatrixMVP`, `tav_ObjectToWorld` and `tav_WorldToView`;
+// a material sets its properties under their own names ("_Color", "_MainTex",
+// "_MainTex_ST" = scale xy and offset zw, "_MainTex_TexelSize").
+#include "engine/render/RenderState.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Shader {
+public:
+    struct Pass {
+        RenderState state;
+        std::string vertexSource;
+        std::string fragmentSource;
+    };
+
+    // Vertex input locations.
+    static constexpr unsigned kPosition = 0, kNormal = 1, kUv = 2, kUv2 = 3, kColor = 4, kTangent = 5;
+
+    // The shader at the resource path (cached); none when it is missing or cannot
+    // be read (logged once).
+    static std::shared_ptr<Shader> Find(const std::string& path);
+    // Parses shader text; none with the reason in `error` when it is malformed.
+    static std::shared_ptr<Shader> FromSource(const std::string& name, const std::string& text,
+                                              std::string* error = nullptr);
+    // Forgets the cache (tests).
+    static void ClearCache();
+
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    const std::string& name() const { return m_name; }
+    int renderQueue() const { return m_queue; }
+    int passCount() const { return static_cast<int>(m_passes.size()); }
+    const Pass& pass(int index) const { return m_passes.at(static_cast<std::size_t>(index)); }
+
+    // GL program of a pass, compiled on first use under the current device; 0 when
+    // it does not compile (the reason is logged once).
+    unsigned program(int passIndex);
+    struct Uniform {
+        int location = -1;
+        unsigned type = 0;  // GL type (GL_FLOAT_VEC4, GL_SAMPLER_2D, ...)
+    };
+    // A uniform of a pass's program (location -1 when absent).
+    Uniform uniform(int passIndex, const std::string& name);
+    // Every active uniform of a pass's program by name.
+    const std::map<std::string, Uniform, std::less<>>* uniforms(int passIndex);
+    // Whether every pass compiles and links under the current device.
+    bool isSupported();
+    // The last compile or link error (empty when none).
+    const std::string& lastError() const { return m_error; }
+
+private:
+    Shader() = default;
+    struct Program {
+        unsigned id = 0;
+        std::uint64_t generation = 0;
+        bool failed = false;
+        std::map<std::string, Uniform, std::less<>> uniforms;
+    };
+
+    std::string m_name;
+    int m_queue = 2000;
+    std::vector<Pass> m_passes;
+    std::vector<Program> m_programs;
+    std::string m_error;
+};
+
+} // namespace engine

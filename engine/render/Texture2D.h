@@ -1,0 +1,81 @@
+#pragma once
+// A picture in memory with 8 bits per channel (RGBA32 or RGB24), uploaded to the
+// GPU by `Apply`. Pixels are stored row after row from the bottom row up:
+// index = row x width + column, row 0 at the bottom (texture coordinate v = 0).
+#include "engine/Color.h"
+#include "engine/Color32.h"
+#include "engine/Rect.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextureFormat { RGB24 = 3, RGBA32 = 4 };
+std::string ToString(TextureFormat format);
+
+class Texture2D final : public Texture {
+public:
+    static constexpr int kMaxSide = 8192;
+
+    // A texture of width x height, every pixel (0, 0, 0, 0). Sizes outside
+    // 0..kMaxSide are clamped into it (and logged).
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
+    static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+                                             bool mipmaps = false);
+    // A new texture from PNG or JPEG bytes, or none (with the reason in `error`
+    // and the log) when they cannot be decoded.
+    static std::shared_ptr<Texture2D> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+    Kind kind() const override { return Kind::Texture2D; }
+    TextureFormat format() const { return m_format; }
+    bool mipmaps() const { return m_mipmaps; }
+
+    // Decodes PNG or JPEG bytes into this texture, taking the picture's size and
+    // RGB24 or RGBA32 by whether it has alpha, and uploads it. On failure the
+    // texture keeps its pixels and false is returned (the reason in `error`).
+    bool LoadImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+    // Pixel access; out-of-range coordinates are clamped (a texture of size 0
+    // gives clear). RGB24 textures read alpha 1 and ignore written alpha.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const Color& c);
+    std::vector<Color> GetPixels() const;
+    std::vector<Color32> GetPixels32() const;
+    // Whole-texture writes; an array of the wrong length is refused (logged,
+    // false) and changes nothing.
+    bool SetPixels(std::span<const Color> pixels);
+    bool SetPixels32(std::span<const Color32> pixels);
+    // Raw bytes (format channels per pixel, bottom row first).
+    const std::vector<std::uint8_t>& rawData() const { return m_pixels; }
+
+    // Copies the rectangle `source` (pixels, origin bottom-left) of the active
+    // render texture, or of the screen when none is active, into this texture at
+    // (destX, destY). The part outside either picture is skipped. Call `Apply` to
+    // upload. False when there is no device or nothing to read.
+    bool ReadPixels(const Rect& source, int destX, int destY);
+
+    // Uploads the pixels to the GPU (when a device runs; otherwise on first use).
+    void Apply(bool updateMipmaps = true);
+    // PNG bytes of the pixels (top row first, as picture files are); empty when
+    // the texture is empty or destroyed.
+    std::vector<std::uint8_t> EncodeToPNG() const;
+
+    unsigned glTexture() override;
+
+private:
+    void onDestroy() override;
+    void upload();
+    int channels() const { return static_cast<int>(m_format); }
+
+    TextureFormat m_format;
+    bool m_mipmaps;
+    std::vector<std::uint8_t> m_pixels;
+    bool m_dirty = true;
+};
+
+} // namespace engine
