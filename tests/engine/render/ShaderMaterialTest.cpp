@@ -1,0 +1,159 @@
+#include "RenderTestSupport.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "platform/EngineLog.h"
+
+using namespace engine;
+
+namespace {
+
+const char* kBuiltInMaterials[] = {
+    "kpl/materials/kpl_cg_rgba_uv",          "kpl/materials/stencil/kpl_cg_mask_layer_1",
+    "kpl/materials/stencil/kpl_cg_rgba_uv_layer_1", "kpl/materials/stencil/kpl_cg_text_layer_1",
+    "kpl/materials/kpl_chart_line",          "kpl/materials/kpl_chart_inner",
+    "kpl/materials/kpl_chart_point",         "kpl/materials/kpl_cg_text",
+    "kpl/materials/kpl_clear_alpha",
+};
+
+} // namespace
+
+TEST(ShaderTest, MalformedShaderTextIsRefusedWithALine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"@vertex\nvoid main(){}\n", "needs a vertex and a fragment"},
+        {"blend sometimes\n@vertex\nx\n@fragment\ny\n", "unknown blend mode"},
+        {"queue 9000\n@vertex\nx\n@fragment\ny\n", "queue must be"},
+        {"@geometry\n", "unknown section"},
+        {"@vertex\na\n@vertex\nb\n@fragment\nc\n", "stage given twice"},
+        {"stencil ref 300\n@vertex\nx\n@fragment\ny\n", "stencil ref must be"},
+        {"wobble on\n@vertex\nx\n@fragment\ny\n", "unknown line"},
+    };
+    for (const auto& [text, why] : cases) {
+        std::string error;
+        EXPECT_FALSE(Shader::FromSource("t", text, &error)) << text;
+        EXPECT_NE(error.find(why), std::string::npos) << error;
+    }
+}
+
+TEST(ShaderTest, PassesShareTheVertexStageAndKeepTheirState)
+{
+    auto s = Shader::FromSource("t",
+                                "queue 3000\nblend alpha\nzwrite off\n@vertex\nvoid main(){gl_Position=vec4(0);}\n"
+                                "@fragment\nout vec4 c; void main(){c=vec4(1);}\n"
+                                "@pass\ncolormask a\nstencil ref 1 comp equal pass keep\n"
+                                "@fragment\nout vec4 c; void main(){c=vec4(0);}\n");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->renderQueue(), 3000);
+    ASSERT_EQ(s->passCount(), 2);
+    EXPECT_EQ(s->pass(0).state.blend, RenderState::Blend::Alpha);
+    EXPECT_FALSE(s->pass(0).state.zWrite);
+    EXPECT_EQ(s->pass(1).vertexSource, s->pass(0).vertexSource);
+    EXPECT_FALSE(s->pass(1).state.colorMask[0]);
+    EXPECT_TRUE(s->pass(1).state.colorMask[3]);
+    EXPECT_TRUE(s->pass(1).state.stencil);
+    EXPECT_EQ(s->pass(1).state.stencilCompare, RenderState::Compare::Equal);
+}
+
+TEST(MaterialTest, BuiltInMaterialsLoadWithTheirDefaults)
+{
+    for (const char* path : kBuiltInMaterials) {
+        platform::LogCapture log;
+        auto m = Material::Load(path);
+        ASSERT_TRUE(m) << path << (log.Lines().empty() ? "" : log.Lines().front());
+        EXPECT_TRUE(log.Lines().empty()) << path;
+    }
+    auto mask = Material::Load("kpl/materials/stencil/kpl_cg_mask_layer_1");
+    auto masked = Material::Load("kpl/materials/stencil/kpl_cg_rgba_uv_layer_1");
+    EXPECT_EQ(mask->passState(0).stencilPass, RenderState::StencilOp::Replace);
+    EXPECT_EQ(masked->passState(0).stencilCompare, RenderState::Compare::Equal);
+    EXPECT_EQ(masked->passState(0).stencilRef, 1);
+    EXPECT_FLOAT_EQ(Material::Load("kpl/materials/kpl_clear_alpha")->GetFloat("_Alpha"), 1.0f);
+    EXPECT_EQ(Material::Load("kpl/fx/ImageEffects/Shaders/_BloomAndFlares/kplMobileBlur"), nullptr);
+    ASSERT_TRUE(Shader::Find("kpl/fx/ImageEffects/Shaders/_BloomAndFlares/kplMobileBlur"));
+    EXPECT_EQ(Shader::Find("kpl/fx/ImageEffects/Shaders/_BloomAndFlares/kplMobileBlur")->passCount(), 3);
+}
+
+TEST(MaterialTest, MissingOrUnsafePathGivesNoneSilently)
+{
+    platform::LogCapture log;
+    EXPECT_EQ(Material::Load("kpl/materials/no_such_material"), nullptr);
+    EXPECT_EQ(Material::Load("../../etc/passwd"), nullptr);
+    EXPECT_EQ(Material::Load("/etc/passwd"), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(MaterialTest, MalformedDescriptionsAreRefused)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"color _Color 1 1 1\n", "takes a name and four numbers"},
+        {"shader shaders/kpl_cg_rgba_uv\nfloat _x abc\n", "float takes"},
+        {"shader shaders/none_such\n", "not found"},
+        {"float _x 1\n", "no shader"},
+        {"shader shaders/kpl_cg_rgba_uv\nstencil ref 1 comp sometimes\n", "unknown stencil comparison"},
+        {"shader shaders/kpl_cg_rgba_uv\ntexture _MainTex x\n", "unknown line"},
+    };
+    for (const auto& [text, why] : cases) {
+        platform::LogCapture log;
+        std::string error;
+        EXPECT_FALSE(Material::FromDescription("t", text, &error)) << text;
+        EXPECT_NE(error.find(why), std::string::npos) << error;
+    }
+}
+
+TEST(MaterialTest, CopiesAreIndependentAndDestroyedTexturesReadNone)
+{
+    auto base = Material::Load("kpl/materials/kpl_cg_rgba_uv");
+    ASSERT_TRUE(base);
+    auto a = Material::Copy(*base);
+    auto b = Material::Copy(*base);
+    auto tex = Texture2D::Create(2, 2);
+    a->set_color(Color::red());
+    a->SetFloat("_transparency", 0.25f);
+    a->set_mainTexture(tex);
+    a->set_mainTextureScale({0.5f, 0.25f});
+    a->set_mainTextureOffset({0.5f, 0.75f});
+    a->set_renderQueue(3100);
+    EXPECT_EQ(b->color(), Color::white());
+    EXPECT_FLOAT_EQ(b->GetFloat("_transparency"), 0.0f);
+    EXPECT_EQ(b->mainTexture(), nullptr);
+    EXPECT_EQ(b->mainTextureScale(), Vector2(1, 1));
+    EXPECT_EQ(b->renderQueue(), 3000);
+    EXPECT_EQ(a->mainTexture(), tex);
+    EXPECT_EQ(a->mainTextureOffset(), Vector2(0.5f, 0.75f));
+    EXPECT_TRUE(a->isTransparent());
+    tex->Destroy();
+    EXPECT_EQ(a->mainTexture(), nullptr);
+    a->set_renderQueue(-1);
+    EXPECT_EQ(a->renderQueue(), 3000);
+}
+
+class ShaderCompileTest : public render_test::HeadlessTest {};
+
+TEST_F(ShaderCompileTest, EveryBuiltInShaderCompilesAndLinks)
+{
+    for (const char* path : kBuiltInMaterials) {
+        auto m = Material::Load(path);
+        ASSERT_TRUE(m) << path;
+        EXPECT_TRUE(m->shader()->isSupported()) << path << ": " << m->shader()->lastError();
+        EXPECT_TRUE(m->SetPass(0)) << path;
+    }
+    auto blur = Shader::Find("kpl/fx/ImageEffects/Shaders/_BloomAndFlares/kplMobileBlur");
+    ASSERT_TRUE(blur);
+    EXPECT_TRUE(blur->isSupported()) << blur->lastError();
+    auto copy = Shader::Find("shaders/unlit_texture");
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->isSupported()) << copy->lastError();
+}
+
+TEST_F(ShaderCompileTest, GlslErrorsAreLoggedAndThePassIsUnusable)
+{
+    auto s = Shader::FromSource("broken", "@vertex\nvoid main(){ gl_Position = nonsense; }\n@fragment\nout vec4 c; void main(){c=vec4(1);}\n");
+    ASSERT_TRUE(s);
+    platform::LogCapture log;
+    EXPECT_FALSE(s->isSupported());
+    EXPECT_TRUE(log.Contains("broken"));
+    Material m(s);
+    EXPECT_FALSE(m.SetPass(0));
+}

@@ -1,0 +1,152 @@
+#include "RenderTestSupport.h"
+
+#include "engine/render/DeviceCameraTexture.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "platform/EngineLog.h"
+
+using namespace engine;
+using render_test::Near;
+
+namespace {
+
+// A 3 x 2 picture: bottom row red, green, blue; top row white, black, half-transparent grey.
+std::shared_ptr<Texture2D> Pattern()
+{
+    auto t = Texture2D::Create(3, 2);
+    const std::vector<Color32> px = {{255, 0, 0, 255},   {0, 255, 0, 255}, {0, 0, 255, 255},
+                                     {255, 255, 255, 255}, {0, 0, 0, 255},   {128, 128, 128, 128}};
+    EXPECT_TRUE(t->SetPixels32(px));
+    return t;
+}
+
+} // namespace
+
+TEST(Texture2DTest, PngRoundTripKeepsPixelsAndOrientation)
+{
+    auto original = Pattern();
+    const auto png = original->EncodeToPNG();
+    ASSERT_FALSE(png.empty());
+    // Picture files start with their top row: the decoder must see white first.
+    ImageCodec::Image img;
+    ASSERT_TRUE(ImageCodec::Decode(png.data(), png.size(), img));
+    EXPECT_EQ(img.channels, 4);
+    EXPECT_EQ(img.pixels[0], 255);
+    EXPECT_EQ(img.pixels[1], 255);
+
+    auto decoded = Texture2D::Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width(), 3);
+    EXPECT_EQ(decoded->height(), 2);
+    EXPECT_EQ(decoded->format(), TextureFormat::RGBA32);
+    EXPECT_EQ(decoded->GetPixels32(), original->GetPixels32());
+}
+
+TEST(Texture2DTest, OpaquePicturesDecodeAsRgb24AndJpegDecodes)
+{
+    auto rgb = Texture2D::Create(2, 2, TextureFormat::RGB24);
+    rgb->SetPixel(1, 0, Color(0, 1, 0, 0.2f));  // alpha is not stored
+    EXPECT_EQ(Color32(rgb->GetPixel(1, 0)), Color32(0, 255, 0, 255));
+    auto fromPng = Texture2D::Decode(rgb->EncodeToPNG());
+    ASSERT_TRUE(fromPng);
+    EXPECT_EQ(fromPng->format(), TextureFormat::RGB24);
+
+    auto jpeg = render_test::ReadFixture("red_blue_16x8.jpg");
+    ASSERT_FALSE(jpeg.empty());
+    auto fromJpeg = Texture2D::Decode(jpeg);
+    ASSERT_TRUE(fromJpeg);
+    EXPECT_EQ(fromJpeg->width(), 16);
+    EXPECT_EQ(fromJpeg->height(), 8);
+    EXPECT_EQ(fromJpeg->format(), TextureFormat::RGB24);
+    EXPECT_TRUE(Near(fromJpeg->GetPixel(2, 4), Color32(255, 0, 0, 255), 12));
+    EXPECT_TRUE(Near(fromJpeg->GetPixel(13, 4), Color32(0, 0, 255, 255), 12));
+}
+
+TEST(Texture2DTest, FailedDecodeIsReportedAndKeepsTheTexture)
+{
+    auto png = Pattern()->EncodeToPNG();
+    std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    // A PNG header claiming 100000 x 1 pixels: refused before any allocation.
+    std::vector<std::uint8_t> huge = png;
+    huge[16] = 0x00; huge[17] = 0x01; huge[18] = 0x86; huge[19] = 0xA0;  // width 100000
+    const std::vector<std::vector<std::uint8_t>> cases = {{}, {1, 2, 3, 4, 5}, truncated, huge};
+    for (const auto& bytes : cases) {
+        platform::LogCapture log;
+        std::string error;
+        EXPECT_FALSE(Texture2D::Decode(bytes, &error)) << bytes.size();
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(log.Contains("not decoded"));
+
+        auto existing = Pattern();
+        const auto before = existing->GetPixels32();
+        EXPECT_FALSE(existing->LoadImage(bytes));
+        EXPECT_EQ(existing->width(), 3);
+        EXPECT_EQ(existing->GetPixels32(), before);
+    }
+}
+
+TEST(Texture2DTest, PixelAccessClampsAndRefusesWrongLengths)
+{
+    auto t = Pattern();
+    EXPECT_EQ(Color32(t->GetPixel(-5, -5)), Color32(255, 0, 0, 255));   // clamped to (0, 0)
+    EXPECT_EQ(Color32(t->GetPixel(99, 99)), Color32(128, 128, 128, 128));
+    const auto before = t->GetPixels32();
+    platform::LogCapture log;
+    EXPECT_FALSE(t->SetPixels(std::vector<Color>(5, Color::white())));
+    EXPECT_TRUE(log.Contains("refused"));
+    EXPECT_EQ(t->GetPixels32(), before);
+    // Float colours are clamped and rounded half to even on the way to bytes.
+    t->SetPixel(0, 0, Color(2.0f, -1.0f, 0.5f, 1.0f));
+    EXPECT_EQ(Color32(t->GetPixel(0, 0)), Color32(255, 0, 128, 255));
+    ASSERT_EQ(t->GetPixels().size(), 6u);
+}
+
+TEST(Texture2DTest, DestroyEmptiesAndIsHarmlessTwice)
+{
+    auto t = Pattern();
+    t->Destroy();
+    t->Destroy();
+    EXPECT_TRUE(t->isDestroyed());
+    EXPECT_EQ(t->width(), 0);
+    EXPECT_TRUE(t->EncodeToPNG().empty());
+    EXPECT_FALSE(t->LoadImage(Pattern()->EncodeToPNG()));
+}
+
+TEST(Texture2DTest, KindsTellTexturesApart)
+{
+    Texture2D plain(1, 1);
+    RenderTexture target(4, 4, 0);
+    DeviceCameraTexture camera;
+    EXPECT_EQ(plain.kind(), Texture::Kind::Texture2D);
+    EXPECT_EQ(target.kind(), Texture::Kind::RenderTexture);
+    EXPECT_EQ(camera.kind(), Texture::Kind::DeviceCamera);
+    EXPECT_EQ(RenderTexture(8, 8, 7).depth(), 16);
+    EXPECT_EQ(RenderTexture(8, 8, 24).depth(), 24);
+    EXPECT_EQ(RenderTexture(8, 8, 0).depth(), 0);
+}
+
+class RenderTextureTest : public render_test::HeadlessTest {};
+
+TEST_F(RenderTextureTest, CreateReleaseAndReadBackIntoATexture)
+{
+    for (int depth : {0, 24}) {
+        auto rt = RenderTexture::Create(8, 4, depth);
+        EXPECT_FALSE(rt->IsCreated());
+        ASSERT_TRUE(rt->Create());
+        EXPECT_TRUE(rt->IsCreated());
+        // A new render texture is cleared to transparent black.
+        RenderTexture::set_active(rt);
+        EXPECT_EQ(RenderTexture::active(), rt);
+        auto t = Texture2D::Create(8, 4, TextureFormat::RGB24);
+        ASSERT_TRUE(t->ReadPixels(Rect(0, 0, 8, 4), 0, 0));
+        EXPECT_EQ(Color32(t->GetPixel(6, 1)), Color32(0, 0, 0, 255));
+        // Reading a part that sticks out of the picture copies only the inside.
+        auto part = Texture2D::Create(4, 4);
+        EXPECT_TRUE(part->ReadPixels(Rect(6, 2, 10, 10), 1, 1));
+        RenderTexture::set_active(nullptr);
+        rt->Release();
+        EXPECT_FALSE(rt->IsCreated());
+        EXPECT_TRUE(rt->Create());
+    }
+}
