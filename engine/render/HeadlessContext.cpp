@@ -128,7 +128,9 @@ HeadlessContext::~HeadlessContext()
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (m_surface) eglDestroySurface(display, static_cast<EGLSurface>(m_surface));
     if (m_context) eglDestroyContext(display, static_cast<EGLContext>(m_context));
-    eglTerminate(display);
+    // The display stays initialised: EGL hands the same display to the next
+    // context, and terminating it would unload the driver, whose few bookkeeping
+    // allocations would then show as leaks of an unknown module.
     eglReleaseThread();
 }
 
