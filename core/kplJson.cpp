@@ -165,7 +165,7 @@ private:
             out.append(m_s.data() + start, m_pos - start);
             if (m_pos >= m_s.size()) Fail("unterminated string");
             char c = m_s[m_pos++];
-            if (c == '"') return out;
+            if (c == '"') return out; // bytes kept as they are (no UTF-8 repair)
             // escape
             if (m_pos >= m_s.size()) Fail("unterminated escape");
             char e = m_s[m_pos++];
@@ -283,7 +283,21 @@ std::optional<std::string> JsonValue::TextForm() const {
     return std::visit(V{}, m_v);
 }
 
+namespace {
+constexpr std::size_t kIndexThreshold = 16;
+}
+
+void JsonObject::BuildIndex() {
+    m_index = std::make_unique<std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>>();
+    m_index->reserve(m_members.size() * 2);
+    for (std::size_t i = 0; i < m_members.size(); ++i) m_index->emplace(m_members[i].first, i);
+}
+
 const JsonValue* JsonObject::find(std::string_view key) const {
+    if (m_index) {
+        auto it = m_index->find(key);
+        return it == m_index->end() ? nullptr : &m_members[it->second].second;
+    }
     for (const auto& m : m_members)
         if (m.first == key) return &m.second;
     return nullptr;
@@ -295,6 +309,16 @@ const JsonValue& JsonObject::operator[](std::string_view key) const {
 }
 
 void JsonObject::set(std::string key, JsonValue value) {
+    if (m_index) {
+        auto it = m_index->find(key);
+        if (it != m_index->end()) {
+            m_members[it->second].second = std::move(value);
+            return;
+        }
+        m_index->emplace(key, m_members.size());
+        m_members.emplace_back(std::move(key), std::move(value));
+        return;
+    }
     for (auto& m : m_members) {
         if (m.first == key) {
             m.second = std::move(value);
@@ -302,6 +326,7 @@ void JsonObject::set(std::string key, JsonValue value) {
         }
     }
     m_members.emplace_back(std::move(key), std::move(value));
+    if (m_members.size() > kIndexThreshold) BuildIndex();
 }
 
 std::optional<JsonValue> kplJson::ParseValue(std::string_view jsonData, std::string* error) {
@@ -316,6 +341,9 @@ std::optional<JsonValue> kplJson::ParseValue(std::string_view jsonData, std::str
     } catch (const std::bad_alloc&) {
         if (error) *error = "out of memory";
         Console::WriteLine("Json Parse out of memory");
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        Console::WriteLine(std::string("Json Parse ") + e.what());
     }
     return std::nullopt;
 }

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -29,7 +30,8 @@ class JsonArray;
 using JsonObjectPtr = std::shared_ptr<JsonObject>;
 using JsonArrayPtr = std::shared_ptr<JsonArray>;
 
-// A number that is no 64-bit integer of the model: negative, or too long.
+// A number that is no 64-bit integer of the model: negative, too long, or a 19-digit
+// integer beyond the 64-bit range (9223372036854775808 and up).
 struct JsonDecimal {
     std::string digits; // canonical: optional '-', no leading zeros
     friend bool operator==(const JsonDecimal&, const JsonDecimal&) = default;
@@ -90,6 +92,21 @@ class JsonObject {
 public:
     using Member = std::pair<std::string, JsonValue>;
 
+    JsonObject() = default;
+    JsonObject(const JsonObject& o) : m_members(o.m_members) {
+        if (o.m_index) BuildIndex();
+    }
+    JsonObject& operator=(const JsonObject& o) {
+        if (this != &o) {
+            m_members = o.m_members;
+            m_index.reset();
+            if (o.m_index) BuildIndex();
+        }
+        return *this;
+    }
+    JsonObject(JsonObject&&) noexcept = default;
+    JsonObject& operator=(JsonObject&&) noexcept = default;
+
     std::size_t size() const { return m_members.size(); }
     bool empty() const { return m_members.empty(); }
     bool contains(std::string_view key) const { return find(key) != nullptr; }
@@ -105,7 +122,15 @@ public:
     const std::vector<Member>& members() const { return m_members; }
 
 private:
+    void BuildIndex();
     std::vector<Member> m_members;
+    // Key -> position, kept once an object has many members so that reading a large
+    // object stays linear.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
+    std::unique_ptr<std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>> m_index;
 };
 
 class JsonArray {

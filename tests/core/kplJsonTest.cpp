@@ -1,0 +1,150 @@
+#include "core/kplJson.h"
+
+#include "platform/EngineLog.h"
+#include "platform/InvariantNumber.h"
+
+#include <gtest/gtest.h>
+
+using kpl::JsonValue;
+using kpl::kplJson;
+
+namespace {
+JsonValue Value(const std::string& text) {
+    auto v = kplJson::ParseValue(text);
+    EXPECT_TRUE(v) << text;
+    return v ? *v : JsonValue();
+}
+} // namespace
+
+TEST(kplJson, NumbersFollowTheValueModel) {
+    struct Case { const char* json; const char* kind; const char* text; };
+    const Case cases[] = {
+        {"42", "int", "42"},
+        {"0", "int", "0"},
+        {"9223372036854775807", "int", "9223372036854775807"},        // 19 characters, fits
+        {"9223372036854775808", "decimal", "9223372036854775808"},    // 19 characters, overflows
+        {"9999999999999999999", "decimal", "9999999999999999999"},
+        {"12345678901234567890", "decimal", "12345678901234567890"},  // 20 characters
+        {"-5", "decimal", "-5"},
+        {"-0", "decimal", "0"},
+        {"007", "int", "7"},
+        {"5.0", "real", "5"},
+        {"1.5", "real", "1.5"},
+        {"1e3", "real", "1000"},
+        {"2E-3", "real", "0.002"},
+        {"-0.25", "real", "-0.25"},
+        {"1e400", "real", "Infinity"},
+    };
+    for (const auto& c : cases) {
+        JsonValue v = Value(c.json);
+        std::string kind = v.isInt() ? "int" : v.isDecimal() ? "decimal" : v.isDouble() ? "real" : "other";
+        EXPECT_EQ(kind, c.kind) << c.json;
+        EXPECT_EQ(kplJson::GetValueAsString(v).value_or("<none>"), c.text) << c.json;
+    }
+}
+
+TEST(kplJson, TextFormsOfOtherValues) {
+    EXPECT_EQ(kplJson::GetValueAsString(Value("true")), "True");
+    EXPECT_EQ(kplJson::GetValueAsString(Value("false")), "False");
+    EXPECT_EQ(kplJson::GetValueAsString(Value("\"a\\\"b\\u00e8\\ud83d\\ude00\"")), "a\"b\xC3\xA8\xF0\x9F\x98\x80");
+    EXPECT_FALSE(kplJson::GetValueAsString(Value("null")));
+    EXPECT_FALSE(kplJson::GetValueAsString(Value("[1]")));
+    EXPECT_FALSE(kplJson::GetValueAsString(Value("{}")));
+    // a lone surrogate escape becomes a replacement character; raw bytes stay as they are
+    EXPECT_EQ(kplJson::GetValueAsString(Value("\"\\ud800x\"")), "\xEF\xBF\xBDx");
+    EXPECT_EQ(kplJson::GetValueAsString(Value("\"a\xFF\"")), "a\xFF");
+}
+
+TEST(kplJson, ToleratesMissingRepeatedAndTrailingCommas) {
+    auto o = kplJson::Parse(R"({"a":1 "b":[1 2,,3,] ,, "c":{"x":true,},})");
+    ASSERT_TRUE(o);
+    ASSERT_EQ(o->size(), 3u);
+    EXPECT_EQ(*(*o)["a"].asInt(), 1);
+    auto b = (*o)["b"].asArray();
+    ASSERT_TRUE(b);
+    ASSERT_EQ(b->size(), 3u);
+    EXPECT_EQ(*(*b)[2].asInt(), 3);
+    EXPECT_TRUE(*(*(*o)["c"].asObject())["x"].asBool());
+    // stored cloud-lookup answers were written without commas
+    auto r = kplJson::Parse(R"({"localip":"10.0.0.2" "remoteip":"" "license":"L-1"})");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*(*r)["license"].asString(), "L-1");
+}
+
+TEST(kplJson, RepeatedKeyKeepsItsFirstPlaceAndLastValue) {
+    auto o = kplJson::Parse(R"({"k":1,"z":0,"k":2})");
+    ASSERT_TRUE(o);
+    ASSERT_EQ(o->size(), 2u);
+    EXPECT_EQ(o->members()[0].first, "k");
+    EXPECT_EQ(*(*o)["k"].asInt(), 2);
+    // the same in a large object (indexed)
+    std::string big = "{";
+    for (int i = 0; i < 100; ++i) big += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    big += "\"k5\":\"last\"}";
+    auto b = kplJson::Parse(big);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->size(), 100u);
+    EXPECT_EQ(*(*b)["k5"].asString(), "last");
+    EXPECT_EQ(b->members()[5].first, "k5");
+    EXPECT_EQ(*(*b)["k99"].asInt(), 99);
+    EXPECT_FALSE(b->contains("k100"));
+    kpl::JsonObject copy = *b;
+    EXPECT_EQ(*copy["k42"].asInt(), 42);
+}
+
+TEST(kplJson, RootKindsAndAccessors) {
+    platform::LogCapture log;
+    EXPECT_FALSE(kplJson::Parse("[1,2]")); // an array root: none, not an error
+    EXPECT_TRUE(log.Lines().empty());
+    auto a = kplJson::ParseAsArray("[1,2]");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(*(*a)[1].asInt(), 2);
+    EXPECT_FALSE(kplJson::ParseAsArray("{}"));
+    auto arr = kplJson::ParseAsArray(R"([{"a":1}, 3])");
+    ASSERT_TRUE(arr);
+    EXPECT_TRUE(kplJson::GetNodeAt(*arr, 0));
+    EXPECT_FALSE(kplJson::GetNodeAt(*arr, 1));
+    EXPECT_THROW(kplJson::GetNodeAt(*arr, 2), std::out_of_range);
+    EXPECT_THROW(kplJson::GetNodeAt(*arr, -1), std::out_of_range);
+    EXPECT_TRUE(kplJson::GetNode((*arr)[0]));
+    EXPECT_FALSE(kplJson::GetArray((*arr)[0]));
+}
+
+TEST(kplJson, MalformedTextGivesNoneAndOneLogLine) {
+    const char* bad[] = {"", "{", "{\"a\":}", "{\"a\" 1}", "[1,2", "{\"a\":tru}", "\"abc", "{a:1}",
+                         "{\"a\":1}}", "01x", "-", "1.", ".5", "1e", "[\"\\x\"]", "{\"a\":\"\\u12\"}"};
+    for (const char* t : bad) {
+        platform::LogCapture log;
+        EXPECT_FALSE(kplJson::Parse(t)) << t;
+        ASSERT_EQ(log.Lines().size(), 1u) << t;
+        EXPECT_EQ(log.Lines()[0].rfind("Json Parse ", 0), 0u) << log.Lines()[0];
+    }
+}
+
+TEST(kplJson, ReadingIsBoundedInDepthAndSize) {
+    platform::LogCapture log;
+    std::string deep(100000, '[');
+    EXPECT_FALSE(kplJson::ParseAsArray(deep));
+    EXPECT_TRUE(log.Contains("nesting too deep"));
+    std::string ok = std::string(500, '[') + std::string(500, ']');
+    EXPECT_TRUE(kplJson::ParseAsArray(ok));
+
+    kpl::JsonLimits saved = kplJson::limits();
+    kplJson::set_limits({64, 8});
+    EXPECT_FALSE(kplJson::Parse("{\"a\":\"" + std::string(100, 'x') + "\"}"));
+    EXPECT_TRUE(log.Contains("too large"));
+    EXPECT_FALSE(kplJson::ParseAsArray("[[[[[[[[[[1]]]]]]]]]]"));
+    kplJson::set_limits(saved);
+}
+
+TEST(JsonWriter, EscapesAndKeepsOrder) {
+    kpl::JsonWriter w;
+    w.BeginObject().Member("tid", "1").Key("name").String("a\"b\\c\n\x01").Key("n").Int(-3).Key("d").Double(0.1)
+        .Key("list").BeginArray().Bool(true).Null().Double(1e20).EndArray().EndObject();
+    EXPECT_EQ(w.str(), R"({"tid":"1","name":"a\"b\\c\n\u0001","n":-3,"d":0.1,"list":[true,null,1E+20]})");
+    // what the writer writes, the reader reads back
+    auto o = kplJson::Parse(w.str());
+    ASSERT_TRUE(o);
+    EXPECT_EQ(*(*o)["name"].asString(), "a\"b\\c\n\x01");
+    EXPECT_EQ(kpl::DoubleToInvariantString(0.30000000000000004), platform::FormatRoundTrip(0.30000000000000004));
+}
