@@ -81,7 +81,7 @@ TEST_F(TransformTest, WorldSettersWriteTheRightLocalValues) {
     P().set_position({1, 0, 0});
     P().set_eulerAngles({0, 90, 0});
     P().set_localScale({2, 2, 2});
-    C().set_position({1, 0, 4});  // 4 ahead of a parent facing +x... is 4 to its left
+    C().set_position({1, 0, 4});  // world +z is the left (-x) of a parent facing +x
     ExpectNear(C().localPosition(), {-2, 0, 0});
     ExpectNear(C().position(), {1, 0, 4});
     C().set_rotation(Quaternion::identity());

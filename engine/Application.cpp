@@ -1,0 +1,151 @@
+#include "engine/Application.h"
+
+#include <charconv>
+#include <string_view>
+#include <thread>
+
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+Application* g_current = nullptr;
+Application::WindowHostFactory& Factory() {
+    static Application::WindowHostFactory f;
+    return f;
+}
+
+bool ParseCount(std::string_view s, long long& out) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out >= 0;
+}
+} // namespace
+
+bool ApplicationOptions::Parse(int argc, const char* const* argv, ApplicationOptions& out, std::string* error) {
+    out = ApplicationOptions();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i] ? argv[i] : "";
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--frames" || a.rfind("--frames=", 0) == 0) {
+            std::string_view value;
+            if (a == "--frames") {
+                if (i + 1 >= argc) {
+                    if (error) *error = "--frames needs a number of frames";
+                    return false;
+                }
+                value = argv[++i];
+            } else {
+                value = a.substr(9);
+            }
+            if (!ParseCount(value, out.frames)) {
+                if (error) *error = "--frames needs a whole number of frames, not '" + std::string(value) + "'";
+                return false;
+            }
+        } else {
+            out.rest.emplace_back(a);
+        }
+    }
+    return true;
+}
+
+Application::Application(ApplicationOptions options, platform::IClock* clock)
+    : m_options(std::move(options)),
+      m_clock(clock ? clock : &platform::DefaultClock()),
+      m_world(m_clock),
+      m_previous(g_current),
+      m_headless(m_options.headless) {
+    g_current = this;
+    m_sleeper = [](std::chrono::nanoseconds d) { std::this_thread::sleep_for(d); };
+}
+
+Application::~Application() {
+    if (m_window) {
+        m_window->Close();
+        m_window.reset();
+    }
+    if (g_current == this) g_current = m_previous;
+}
+
+Application* Application::current() { return g_current; }
+
+void Application::SetWindowHostFactory(WindowHostFactory factory) { Factory() = std::move(factory); }
+
+void Application::Quit() { m_quit = true; }
+
+void Application::RequestQuit() {
+    if (g_current) g_current->Quit();
+}
+
+void Application::SetFocus(bool hasFocus) {
+    if (m_focus == hasFocus) return;
+    m_focus = hasFocus;
+    m_world.NotifyFocus(hasFocus);
+}
+
+void Application::SetPaused(bool paused) {
+    if (m_paused == paused) return;
+    m_paused = paused;
+    m_world.NotifyPause(paused);
+}
+
+void Application::Pace() {
+    const int fps = m_world.time().targetFrameRate;
+    const auto now = m_clock->Now();
+    if (fps < 1) {
+        m_paceStarted = false;
+        return;
+    }
+    const auto period = std::chrono::nanoseconds(1'000'000'000LL / fps);
+    if (!m_paceStarted) {
+        m_paceStarted = true;
+        m_nextFrame = m_frameStart;
+    }
+    m_nextFrame += period;
+    if (m_nextFrame <= now) {
+        // Behind by more than a frame: start again from now instead of rushing.
+        if (now - m_nextFrame > period) m_nextFrame = now;
+        return;
+    }
+    m_sleeper(std::chrono::duration_cast<std::chrono::nanoseconds>(m_nextFrame - now));
+}
+
+int Application::Run() {
+    g_current = this;
+    m_quit = false;
+    if (!m_headless) {
+        if (Factory()) m_window = Factory()();
+        if (!m_window) {
+            Log::Warning("no window system is installed; running without a window");
+            m_headless = true;
+        } else if (!m_window->Open(*this)) {
+            Log::Error("the window could not be opened");
+            m_window.reset();
+            return 1;
+        }
+    }
+    long long done = 0;
+    while (!m_quit && (m_options.frames < 0 || done < m_options.frames)) {
+        if (m_window && !m_window->PumpEvents()) {
+            m_quit = true;
+            break;
+        }
+        m_frameStart = m_clock->Now();
+        m_world.Step();
+        ++done;
+        if (m_window) m_window->Present();
+        if (m_quit) break;
+        if (m_options.frames < 0 || done < m_options.frames) Pace();
+    }
+    m_world.NotifyQuit();
+    Preferences::Save();
+    if (m_window) {
+        m_window->Close();
+        m_window.reset();
+    }
+    return 0;
+}
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// The application's run loop: owns the world and steps it frame after frame until a
+// quit is asked for (or, with --frames N, for N frames), pacing frames to the target
+// frame rate when one is set. With --headless no window opens; otherwise the window
+// host that the rendering library installed (SetWindowHostFactory) opens one.
+//
+// At the end of the run every component hears OnQuit, the preferences are saved and
+// the window closes; the world (and every object) goes with the Application.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+#include "platform/Clock.h"
+
+namespace engine {
+
+class Application;
+
+// What a window system offers the loop. Installed by a higher library at start-up.
+class IWindowHost {
+public:
+    virtual ~IWindowHost() = default;
+    // Opens the window (and sets engine::Screen); false when it cannot.
+    virtual bool Open(Application& app) = 0;
+    // Handles pending window and input events before the frame; false when the user
+    // asked to close the window.
+    virtual bool PumpEvents() = 0;
+    // Shows what the frame drew.
+    virtual void Present() = 0;
+    virtual void Close() = 0;
+};
+
+struct ApplicationOptions {
+    bool headless = false;
+    // Frames to run before quitting; negative: until a quit is asked for.
+    long long frames = -1;
+    // Arguments the engine does not know, in order, for the app.
+    std::vector<std::string> rest;
+
+    // Reads --headless, --frames N (also --frames=N); false with `error` on a bad count.
+    static bool Parse(int argc, const char* const* argv, ApplicationOptions& out, std::string* error = nullptr);
+};
+
+class Application {
+public:
+    // `clock` drives frame time and pacing (the default clock when null).
+    explicit Application(ApplicationOptions options, platform::IClock* clock = nullptr);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The running (or last made) application, or none.
+    static Application* current();
+
+    World& world() { return m_world; }
+    const ApplicationOptions& options() const { return m_options; }
+    bool isHeadless() const { return m_headless; }
+
+    // Runs the loop; returns the exit code (0, or 1 when the window could not open).
+    int Run();
+    // Ends the loop after the current frame.
+    void Quit();
+    static void RequestQuit();
+    bool quitRequested() const { return m_quit; }
+
+    // Focus and pause changes, from the window host; passed to every component.
+    void SetFocus(bool hasFocus);
+    void SetPaused(bool paused);
+    bool hasFocus() const { return m_focus; }
+    bool isPaused() const { return m_paused; }
+
+    // How the loop waits for the next frame (tests advance a fake clock instead).
+    using Sleeper = std::function<void(std::chrono::nanoseconds)>;
+    void SetSleeper(Sleeper sleeper) { m_sleeper = std::move(sleeper); }
+
+    // Installed once by the rendering library.
+    using WindowHostFactory = std::function<std::unique_ptr<IWindowHost>()>;
+    static void SetWindowHostFactory(WindowHostFactory factory);
+
+private:
+    void Pace();
+
+    ApplicationOptions m_options;
+    platform::IClock* m_clock;
+    World m_world;
+    Application* m_previous;
+    bool m_headless;
+    bool m_quit = false;
+    bool m_focus = true;
+    bool m_paused = false;
+    Sleeper m_sleeper;
+    std::unique_ptr<IWindowHost> m_window;
+    std::chrono::steady_clock::time_point m_nextFrame{};
+    std::chrono::steady_clock::time_point m_frameStart{};
+    bool m_paceStarted = false;
+};
+
+} // namespace engine

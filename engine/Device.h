@@ -1,0 +1,25 @@
+#pragma once
+// Facts about the device the app runs on.
+#include <string>
+
+namespace engine {
+
+enum class EDeviceType { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
+std::string ToString(EDeviceType t);
+
+class Device {
+public:
+    // A stable identifier of this installation: 32 lowercase hex digits, made at random
+    // on first use and kept in the user data folder ("device-id"). It reveals nothing
+    // about the hardware.
+    static std::string uniqueIdentifier();
+    static EDeviceType type();
+    // A readable model name ("Linux x86_64").
+    static std::string model();
+
+    // For tests (an empty identifier returns to the stored one).
+    static void set_uniqueIdentifier(std::string id);
+    static void set_type(EDeviceType t);
+};
+
+} // namespace engine

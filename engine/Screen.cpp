@@ -1,0 +1,68 @@
+#include "engine/Screen.h"
+
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+struct State {
+    int width = 1280;
+    int height = 720;
+    float dpi = 0.0f;
+    EScreenOrientation orientation = EScreenOrientation::LandscapeLeft;
+    Rect safeArea;
+    bool hasSafeArea = false;
+    int sleepTimeout = -1;
+};
+State& S() {
+    static State s;
+    return s;
+}
+} // namespace
+
+std::string ToString(EScreenOrientation o) {
+    switch (o) {
+    case EScreenOrientation::Unknown: return "Unknown";
+    case EScreenOrientation::Portrait: return "Portrait";
+    case EScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
+    case EScreenOrientation::LandscapeLeft: return "LandscapeLeft";
+    case EScreenOrientation::LandscapeRight: return "LandscapeRight";
+    }
+    return std::to_string(static_cast<int>(o));
+}
+
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+float Screen::dpi() { return S().dpi; }
+EScreenOrientation Screen::orientation() { return S().orientation; }
+int Screen::sleepTimeout() { return S().sleepTimeout; }
+
+Rect Screen::safeArea() {
+    const State& s = S();
+    return s.hasSafeArea ? s.safeArea : Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
+}
+
+void Screen::SetSize(int width, int height) {
+    if (width < 1 || height < 1) {
+        Log::Error("screen size " + std::to_string(width) + " x " + std::to_string(height) + " refused");
+        return;
+    }
+    S().width = width;
+    S().height = height;
+}
+
+void Screen::set_dpi(float dpi) { S().dpi = std::isfinite(dpi) && dpi > 0.0f ? dpi : 0.0f; }
+void Screen::set_orientation(EScreenOrientation o) { S().orientation = o; }
+
+void Screen::set_safeArea(const Rect& area) {
+    State& s = S();
+    s.hasSafeArea = area.width > 0.0f && area.height > 0.0f;
+    s.safeArea = area;
+}
+
+void Screen::set_sleepTimeout(int seconds) { S().sleepTimeout = seconds; }
+
+void Screen::Reset() { S() = State(); }
+
+} // namespace engine
