@@ -1,0 +1,75 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/SceneObject.h"
+#include "engine/render/MeshFilter.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::vector<MeshRenderer*>& registry()
+{
+    static std::vector<MeshRenderer*> all;
+    return all;
+}
+
+} // namespace
+
+MeshRenderer::MeshRenderer()
+{
+    registry().push_back(this);
+}
+
+MeshRenderer::~MeshRenderer()
+{
+    auto& all = registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::All()
+{
+    return registry();
+}
+
+std::shared_ptr<Material> MeshRenderer::material()
+{
+    if (m_material && !m_ownMaterial) {
+        m_material = Material::Copy(*m_material);
+        m_ownMaterial = true;
+    }
+    return m_material;
+}
+
+void MeshRenderer::set_material(std::shared_ptr<Material> m)
+{
+    m_material = std::move(m);
+    m_ownMaterial = true;
+}
+
+void MeshRenderer::set_sharedMaterial(std::shared_ptr<Material> m)
+{
+    m_material = std::move(m);
+    m_ownMaterial = false;
+}
+
+Bounds MeshRenderer::bounds() const
+{
+    const Transform& t = sceneObject()->transform();
+    const MeshFilter* filter = sceneObject()->GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertexCount() == 0) return Bounds(t.position(), {});
+    const Bounds local = filter->sharedMesh()->bounds();
+    const Matrix4x4 m = t.localToWorldMatrix();
+    const Vector3 c = m.MultiplyPoint3x4(local.center());
+    const Vector3 e = local.extents();
+    // Extents of the transformed box: |M| times the local extents.
+    Vector3 we;
+    for (int row = 0; row < 3; ++row)
+        we[row] = std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y + std::fabs(m(row, 2)) * e.z;
+    Bounds b;
+    b.set_center(c);
+    b.set_extents(we);
+    return b;
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Draws the geometry of the mesh filter on the same scene object with a material,
+// on every camera whose culling mask holds the object's layer, while the renderer
+// is enabled and its object active in the hierarchy.
+#include "engine/Bounds.h"
+#include "engine/Component.h"
+#include "engine/render/Material.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class MeshFilter;
+class World;
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer();
+    ~MeshRenderer() override;
+
+    // The renderer's own material: the first read of a material that was given as
+    // shared makes a copy, so changes never reach other renderers.
+    std::shared_ptr<Material> material();
+    // Uses `m` as this renderer's own material (no copy is made).
+    void set_material(std::shared_ptr<Material> m);
+    // The material as it is, shared or own (none when there is none).
+    const std::shared_ptr<Material>& sharedMaterial() const { return m_material; }
+    // Draws with `m` shared with others until `material()` is read.
+    void set_sharedMaterial(std::shared_ptr<Material> m);
+
+    // The world-space box around the geometry (empty at the object's position
+    // without geometry).
+    Bounds bounds() const;
+
+    // Live renderers of a world, in creation order (the renderer's own registry).
+    static const std::vector<MeshRenderer*>& All();
+
+private:
+    std::shared_ptr<Material> m_material;
+    bool m_ownMaterial = false;
+};
+
+} // namespace engine

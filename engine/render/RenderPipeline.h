@@ -1,0 +1,47 @@
+#pragma once
+// Draws a world's cameras: by depth (higher later); within a camera the renderers
+// whose layer it culls in, opaque ones (queue below 2500) first, by queue and then
+// near to far, then transparent ones by queue and then far to near (ties keep the
+// order in which the renderers were made). Main thread only.
+#include "engine/Matrix4x4.h"
+#include "engine/World.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Material;
+class Mesh;
+class MeshRenderer;
+
+class RenderPipeline {
+public:
+    struct DrawItem {
+        MeshRenderer* renderer = nullptr;
+        Mesh* mesh = nullptr;
+        Material* material = nullptr;
+        Matrix4x4 objectToWorld;
+        float distance = 0.0f;   // from the camera: depth along its forward (orthographic) or range
+        int queue = 0;
+        std::size_t order = 0;   // creation order of the renderer
+    };
+    struct FrameStats {
+        int cameras = 0;
+        int drawCalls = 0;
+    };
+
+    // Adds the drawing of every frame to the world's render stage (call it once per
+    // world). The hook draws only while a graphics device runs.
+    static World::HookId Install(World& world);
+    // Draws every enabled camera of the current world, then shows the frame.
+    static void RenderFrame();
+    // Draws one camera into its target.
+    static void RenderCamera(Camera& camera);
+    // What the camera would draw, in drawing order (no GL; for tests and timing).
+    static void CollectDrawList(const Camera& camera, std::vector<DrawItem>& out);
+    static FrameStats lastFrame();
+};
+
+} // namespace engine

@@ -1,0 +1,294 @@
+#include "SceneSupport.h"
+
+#include "engine/render/BlurEffect.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Texture2D.h"
+#include "platform/EngineLog.h"
+
+#include <filesystem>
+
+using namespace engine;
+using render_test::Near;
+
+namespace {
+
+class RenderingTest : public render_test::SceneTest {};
+
+// Screen 64 x 64, orthographic size 1: world x and y -1..1 map to pixels 0..64, so a
+// world unit is 32 pixels and the world origin is pixel (32, 32).
+TEST_F(RenderingTest, ColouredQuadCoversItsPixelsOnly)
+{
+    MakeCamera();
+    MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 1);
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(17, 17), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(46, 46), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(14, 32), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(50, 32), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(32, 2), {0, 0, 0, 255}));
+}
+
+TEST_F(RenderingTest, VertexAlphaTransparencyAndTextureReachTheOutput)
+{
+    MakeCamera();
+    auto* faded = MakeQuad("faded", -1, 0, 0, 1, 0, Color::white());            // top left
+    auto mesh = faded->sceneObject()->GetComponent<MeshFilter>()->mesh();
+    mesh->set_colors(std::vector<Color>(4, Color(0, 1, 0, 0.5f)));
+    auto* transparent = MakeQuad("transparent", 0, 0, 1, 1, 0, Color::blue());  // top right
+    transparent->material()->SetFloat("_transparency", 0.75f);
+    auto* textured = MakeQuad("textured", -1, -1, 1, 0, 0, Color::white());     // bottom half
+    auto tex = Texture2D::Create(2, 1);
+    tex->SetPixel(0, 0, Color::red());
+    tex->SetPixel(1, 0, Color(1, 1, 0, 1));
+    tex->set_filterMode(FilterMode::Point);
+    tex->Apply();
+    textured->material()->set_mainTexture(tex);
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(16, 48), {0, 128, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(48, 48), {0, 0, 64, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(16, 16), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(48, 16), {255, 255, 0, 255}));
+    // An atlas cell: scale and offset select the right texel only.
+    textured->material()->set_mainTextureScale({0.5f, 1});
+    textured->material()->set_mainTextureOffset({0.5f, 0});
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(8, 16), {255, 255, 0, 255}));
+}
+
+TEST_F(RenderingTest, TransparentQuadsBlendFarToNearWhateverTheirOrder)
+{
+    MakeCamera();
+    // The near one is made first; text sits 0.001 in front of its background.
+    MakeQuad("near blue", -1, -1, 1, 1, -0.001f, Color(0, 0, 1, 0.5f));
+    MakeQuad("far red", -1, -1, 1, 1, 0, Color(1, 0, 0, 0.5f));
+    RenderPipeline::RenderFrame();
+    // Far first: red halves black to (128, 0, 0); blue over it gives (64, 0, 128).
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {64, 0, 128, 255}, 3));
+
+    std::vector<RenderPipeline::DrawItem> list;
+    RenderPipeline::CollectDrawList(*Camera::allCameras().front(), list);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].renderer->sceneObject()->name(), "far red");
+}
+
+TEST_F(RenderingTest, OpaqueDrawsBeforeTransparentAndQueuesAreRespected)
+{
+    MakeCamera();
+    auto* late = MakeQuad("queue 3100", -1, -1, 1, 1, 5, Color(0, 1, 0, 0.5f));   // far, but a later queue
+    late->material()->set_renderQueue(3100);
+    auto* opaque = MakeQuad("opaque", -1, -1, 1, 1, -1, Color::blue());  // nearest, but opaque
+    opaque->material()->set_renderQueue(2000);
+    MakeQuad("transparent", -1, -1, 1, 1, 2, Color(1, 0, 0, 0.5f));
+    std::vector<RenderPipeline::DrawItem> list;
+    RenderPipeline::CollectDrawList(*Camera::allCameras().front(), list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].renderer->sceneObject()->name(), "opaque");
+    EXPECT_EQ(list[1].renderer->sceneObject()->name(), "transparent");
+    EXPECT_EQ(list[2].renderer->sceneObject()->name(), "queue 3100");
+}
+
+TEST_F(RenderingTest, StencilPairClipsContentToTheMask)
+{
+    MakeCamera();
+    // Mask: the left half, invisible (transparency 1) but writing stencil 1.
+    auto* mask = MakeQuad("mask", -1, -1, 0, 1, 0, Color::white(), "kpl/materials/stencil/kpl_cg_mask_layer_1");
+    mask->material()->SetFloat("_transparency", 1);
+    // Masked content over the whole view, nearer; a plain quad beside it.
+    MakeQuad("content", -1, -0.5f, 1, 0.5f, -0.001f, Color::green(), "kpl/materials/stencil/kpl_cg_rgba_uv_layer_1");
+    MakeQuad("plain", 0.5f, 0.6f, 1, 1, -0.001f, Color::red());
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(16, 32), {0, 255, 0, 255}));  // inside the mask
+    EXPECT_TRUE(Near(ScreenPixel(48, 32), {0, 0, 0, 255}));    // outside: clipped
+    EXPECT_TRUE(Near(ScreenPixel(16, 60), {0, 0, 0, 255}));    // inside the mask, outside the content
+    EXPECT_TRUE(Near(ScreenPixel(58, 60), {255, 0, 0, 255}));  // plain surfaces ignore the stencil
+}
+
+TEST_F(RenderingTest, CullingMaskAndDepthChooseWhatEachCameraDraws)
+{
+    auto* back = MakeCamera("back", -2);
+    back->set_cullingMask(1 << 30);
+    auto* front = MakeCamera("front", 5);
+    front->set_cullingMask(static_cast<int>(1u << 31));
+    front->set_clearFlags(CameraClearFlags::Depth);
+    MakeQuad("main layer", -1, -1, 0, 1, 0, Color::red(), "kpl/materials/kpl_cg_rgba_uv", 30);
+    MakeQuad("other layer", 0, -1, 1, 1, 0, Color::green(), "kpl/materials/kpl_cg_rgba_uv", 31);
+    MakeQuad("unseen layer", -1, -1, 1, 1, -1, Color::blue(), "kpl/materials/kpl_cg_rgba_uv", 5);
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(RenderPipeline::lastFrame().cameras, 2);
+    EXPECT_TRUE(Near(ScreenPixel(16, 32), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(48, 32), {0, 255, 0, 255}));
+
+    // The later camera draws on top; clearing colour it hides the earlier one.
+    front->set_clearFlags(CameraClearFlags::SolidColor);
+    front->set_backgroundColor({0, 0, 1, 1});
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(16, 32), {0, 0, 255, 255}));
+    // A disabled camera draws nothing.
+    front->set_enabled(false);
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(16, 32), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(48, 32), {0, 0, 0, 255}));
+}
+
+TEST_F(RenderingTest, ViewportRectangleLimitsDrawingAndClearing)
+{
+    auto* cam = MakeCamera();
+    cam->set_rect(Rect(0.5f, 0, 0.5f, 1));  // right half only, aspect 0.5
+    cam->set_backgroundColor({0, 0, 1, 1});
+    EXPECT_EQ(cam->pixelRect(), Rect(32, 0, 32, 64));
+    EXPECT_FLOAT_EQ(cam->aspect(), 0.5f);
+    MakeQuad("red", -0.25f, -1, 0.25f, 1, 0, Color::red());
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(48, 32), {255, 0, 0, 255}));   // centre of the right half
+    EXPECT_TRUE(Near(ScreenPixel(34, 32), {0, 0, 255, 255}));   // its background
+    EXPECT_TRUE(Near(ScreenPixel(16, 32), {0, 0, 0, 255}));     // left half untouched
+}
+
+TEST_F(RenderingTest, RenderTextureTargetReadsBackWhatTheCameraDrew)
+{
+    auto* cam = MakeCamera();
+    auto rt = RenderTexture::Create(32, 16, 24);
+    cam->set_targetTexture(rt);
+    cam->set_backgroundColor({0, 0, 0, 0});
+    MakeQuad("left red", -2, -1, 0, 1, 0, Color::red());
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {0, 0, 0, 255}));  // the screen is not drawn into
+    RenderTexture::set_active(rt);
+    auto copy = Texture2D::Create(32, 16);
+    ASSERT_TRUE(copy->ReadPixels(Rect(0, 0, 32, 16), 0, 0));
+    RenderTexture::set_active(nullptr);
+    EXPECT_TRUE(Near(copy->GetPixel(8, 8), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(copy->GetPixel(24, 8), {0, 0, 0, 0}));
+    // Its texture can be drawn like any other.
+    auto* cam2 = MakeCamera("screen");
+    cam2->set_depth(1);
+    auto* shown = MakeQuad("shows the picture", -1, -1, 1, 1, 0, Color::white(), "kpl/materials/kpl_cg_rgba_uv", 3);
+    shown->material()->set_mainTexture(rt);
+    cam2->set_cullingMask(1 << 3);
+    cam->set_cullingMask(1);
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(16, 32), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(48, 32), {0, 0, 0, 255}));
+}
+
+// Writes alpha 1 over the camera's picture after it was drawn.
+class ClearAlpha : public Component, public IPostRenderHandler {
+public:
+    void OnPostRender(Camera&) override
+    {
+        ++calls;
+        if (material) {
+            material->SetFloat("_Alpha", 1);
+            Graphics::DrawFullScreenQuad(*material, 0);
+        }
+    }
+    std::shared_ptr<Material> material = Material::Load("kpl/materials/kpl_clear_alpha");
+    int calls = 0;
+};
+
+TEST_F(RenderingTest, PostRenderHookMakesThePictureOpaqueWithAFullScreenQuad)
+{
+    auto* cam = MakeCamera();
+    auto rt = RenderTexture::Create(16, 16, 24);
+    cam->set_targetTexture(rt);
+    cam->set_backgroundColor({0, 0, 0, 0});
+    MakeQuad("half", -1, -1, 1, 1, 0, Color(1, 0, 0, 0.5f));
+    auto* hook = cam->sceneObject()->AddComponent<ClearAlpha>();
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(hook->calls, 1);
+    RenderTexture::set_active(rt);
+    auto copy = Texture2D::Create(16, 16);
+    ASSERT_TRUE(copy->ReadPixels(Rect(0, 0, 16, 16), 0, 0));
+    RenderTexture::set_active(nullptr);
+    EXPECT_TRUE(Near(copy->GetPixel(8, 8), {128, 0, 0, 255}));  // colour kept, alpha 1
+}
+
+TEST_F(RenderingTest, BlurEffectSoftensAnEdge)
+{
+    auto* cam = MakeCamera();
+    auto rt = RenderTexture::Create(32, 32, 24);
+    cam->set_targetTexture(rt);
+    MakeQuad("left white", -1, -1, 0, 1, 0, Color::white());
+    auto* blur = cam->sceneObject()->AddComponent<BlurEffect>();
+    blur->set_shader(Shader::Find("kpl/fx/ImageEffects/Shaders/_BloomAndFlares/kplMobileBlur"));
+    blur->set_downsample(1);
+    blur->set_blurSize(2);
+    blur->set_blurIterations(1);
+    RenderPipeline::RenderFrame();
+    RenderTexture::set_active(rt);
+    auto copy = Texture2D::Create(32, 32);
+    ASSERT_TRUE(copy->ReadPixels(Rect(0, 0, 32, 32), 0, 0));
+    RenderTexture::set_active(nullptr);
+    const Color32 atEdge = copy->GetPixel(16, 16);
+    EXPECT_GT(atEdge.r, 40);
+    EXPECT_LT(atEdge.r, 215);
+    EXPECT_TRUE(Near(copy->GetPixel(2, 16), {255, 255, 255, 255}, 8));
+    EXPECT_TRUE(Near(copy->GetPixel(30, 16), {0, 0, 0, 255}, 8));
+}
+
+TEST_F(RenderingTest, LineSegmentsAreDrawn)
+{
+    MakeCamera();
+    SceneObject* o = world->CreateObject("lines");
+    auto mesh = Mesh::Create();
+    mesh->set_vertices({{-1, 0.01f, 0}, {1, 0.01f, 0}});
+    mesh->set_colors({Color::green(), Color::green()});
+    mesh->SetIndices({0, 1}, MeshTopology::Lines);
+    mesh->RecalculateBounds();
+    o->AddComponent<MeshFilter>()->set_mesh(mesh);
+    o->AddComponent<MeshRenderer>()->set_material(Material::Load("kpl/materials/kpl_chart_line"));
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(20, 32), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(20, 40), {0, 0, 0, 255}));
+}
+
+TEST_F(RenderingTest, FrameLoopDrawsAndScreenshotShowsTheLastFrame)
+{
+    MakeCamera();
+    auto* quad = MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
+    RenderPipeline::Install(*world);
+    world->StepFrames(1, clock, 1.0 / 60);
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {255, 0, 0, 255}));
+    quad->material()->set_color(Color::green());
+    world->StepFrames(1, clock, 1.0 / 60);
+
+    const auto path = std::filesystem::temp_directory_path() / "tav_render_screenshot_test.png";
+    ASSERT_TRUE(GraphicsDevice::WriteScreenshotPng(path.string()));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(path);
+    auto shot = Texture2D::Decode(png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 64);
+    EXPECT_TRUE(Near(shot->GetPixel(32, 32), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(shot->GetPixel(4, 60), {0, 0, 0, 255}));
+    platform::LogCapture log;
+    EXPECT_FALSE(GraphicsDevice::WriteScreenshotPng("/nonexistent-folder/x.png"));
+    EXPECT_TRUE(log.Contains("could not be written"));
+}
+
+TEST_F(RenderingTest, BadGeometryIsSkippedNotDrawn)
+{
+    MakeCamera();
+    auto* r = MakeQuad("broken", -1, -1, 1, 1, 0, Color::red());
+    auto mesh = r->sceneObject()->GetComponent<MeshFilter>()->mesh();
+    platform::LogCapture log;
+    mesh->set_triangles({0, 1, 7});          // index past the vertices
+    mesh->set_colors({Color::green()});      // wrong length: ignored, white is used
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(log.Contains("outside 4 vertices"));
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {0, 0, 0, 255}));
+    mesh->set_triangles({0, 2, 1, 0, 3, 2});
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {255, 0, 0, 255}));
+    // A destroyed material or a disabled renderer draws nothing.
+    r->set_enabled(false);
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {0, 0, 0, 255}));
+}
+
+} // namespace
