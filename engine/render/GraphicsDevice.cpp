@@ -69,6 +69,11 @@ std::uint64_t GraphicsDevice::generation()
     return state().generation;
 }
 
+void GraphicsDevice::WaitIdle()
+{
+    if (backend()) glFinish();
+}
+
 void GraphicsDevice::BindFramebuffer(unsigned framebuffer)
 {
     IGraphicsBackend* b = backend();

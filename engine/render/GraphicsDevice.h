@@ -29,6 +29,8 @@ public:
     // are known to be stale.
     static std::uint64_t generation();
 
+    // Waits until every drawing command issued so far has finished.
+    static void WaitIdle();
     // Binds the screen framebuffer or a render texture's (0 = the screen).
     static void BindFramebuffer(unsigned framebuffer);
 

@@ -115,7 +115,8 @@ void RenderPipeline::RenderCamera(Camera& camera)
     glScissor(x, y, w, h);
     clearTarget(camera);
 
-    std::vector<DrawItem> items;
+    // Kept between frames so a large scene does not allocate its list every frame.
+    static std::vector<DrawItem> items;
     CollectDrawList(camera, items);
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProjection = camera.projectionMatrix() * view;
@@ -154,7 +155,7 @@ void RenderPipeline::RenderCamera(Camera& camera)
     GraphicsDevice::BindFramebuffer(0);
 }
 
-void RenderPipeline::RenderFrame()
+void RenderPipeline::RenderFrame(bool present)
 {
     IGraphicsBackend* backend = GraphicsDevice::backend();
     if (!backend) return;
@@ -171,7 +172,7 @@ void RenderPipeline::RenderFrame()
     const World* world = World::hasCurrent() ? &World::current() : nullptr;
     for (Camera* camera : Camera::allCameras())
         if (!world || &camera->sceneObject()->world() == world) RenderCamera(*camera);
-    backend->Present();
+    if (present) backend->Present();
     g_stats = g_current;
 }
 

@@ -35,8 +35,10 @@ public:
     // Adds the drawing of every frame to the world's render stage (call it once per
     // world). The hook draws only while a graphics device runs.
     static World::HookId Install(World& world);
-    // Draws every enabled camera of the current world, then shows the frame.
-    static void RenderFrame();
+    // Draws every enabled camera of the current world, then shows the frame
+    // (unless `present` is false: the picture then stays readable in a window's
+    // back buffer).
+    static void RenderFrame(bool present = true);
     // Draws one camera into its target.
     static void RenderCamera(Camera& camera);
     // What the camera would draw, in drawing order (no GL; for tests and timing).

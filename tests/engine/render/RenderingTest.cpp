@@ -292,3 +292,42 @@ TEST_F(RenderingTest, BadGeometryIsSkippedNotDrawn)
 }
 
 } // namespace
+
+#include "engine/render/WindowContext.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The window backend runs the same renderer. SDL's offscreen video driver gives a
+// window without a display, so this runs in CI too.
+TEST(WindowContextTest, WindowDrawsWithTheSameRenderer)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    auto window = WindowContext::Create("test", 48, 32, &error);
+    if (!window) GTEST_SKIP() << "no window backend here: " << error;
+    EXPECT_EQ(window->width(), 48);
+    EXPECT_EQ(window->height(), 32);
+    EXPECT_TRUE(window->PumpEvents());
+    GraphicsDevice::SetBackend(std::move(window));
+    {
+        platform::FakeClock clock;
+        World world(&clock);
+        SceneObject* o = world.CreateObject("camera");
+        o->transform().set_position({0, 0, -10});
+        auto* cam = o->AddComponent<Camera>();
+        cam->set_orthographic(true);
+        cam->set_orthographicSize(1);
+        cam->set_backgroundColor({0, 0, 1, 1});
+        RenderPipeline::RenderFrame();
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+        EXPECT_EQ(w, 48);
+        EXPECT_TRUE(Near({rgba[0], rgba[1], rgba[2], rgba[3]}, {0, 0, 255, 255}));
+    }
+    GraphicsDevice::Shutdown();
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "engine/render/WindowContext.h"
+
+#include "engine/render/Gl.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+std::unique_ptr<WindowContext> WindowContext::Create(const std::string& title, int width, int height,
+                                                     std::string* error)
+{
+    auto fail = [&](std::string why) -> std::unique_ptr<WindowContext> {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return fail("window size out of range");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
+    std::unique_ptr<WindowContext> self(new WindowContext());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::string why = std::string("the window could not be opened: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(why);
+    }
+    self->m_window = window;
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) return fail(std::string("no OpenGL ES 3 context: ") + SDL_GetError());
+    self->m_context = context;
+    SDL_GL_SetSwapInterval(1);
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    self->m_description = std::string("window (") + SDL_GetCurrentVideoDriver() + "), " + (renderer ? renderer : "?") +
+                          ", " + (version ? version : "?");
+    return self;
+}
+
+WindowContext::~WindowContext()
+{
+    if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
+    if (m_window) {
+        SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+int WindowContext::width() const
+{
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &w, &h);
+    return w;
+}
+
+int WindowContext::height() const
+{
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &w, &h);
+    return h;
+}
+
+bool WindowContext::MakeCurrent()
+{
+    return SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), static_cast<SDL_GLContext>(m_context)) == 0;
+}
+
+void WindowContext::Resize(int width, int height)
+{
+    if (width > 0 && height > 0 && width <= 16384 && height <= 16384)
+        SDL_SetWindowSize(static_cast<SDL_Window*>(m_window), width, height);
+}
+
+void WindowContext::Present()
+{
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
+}
+
+bool WindowContext::PumpEvents()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT ||
+            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+             e.window.windowID == SDL_GetWindowID(static_cast<SDL_Window*>(m_window))))
+            m_closed = true;
+        if (m_handler) m_handler(&e);
+    }
+    return !m_closed;
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// A desktop window (SDL2) with an OpenGL ES 3 context: the same renderer as the
+// headless context, drawing into the window's own framebuffer.
+#include "engine/render/GraphicsBackend.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class WindowContext final : public IGraphicsBackend {
+public:
+    // Opens a resizable window of width x height. None, with the reason in `error`,
+    // when there is no display or no OpenGL ES 3.
+    static std::unique_ptr<WindowContext> Create(const std::string& title, int width, int height,
+                                                 std::string* error = nullptr);
+    ~WindowContext() override;
+    WindowContext(const WindowContext&) = delete;
+    WindowContext& operator=(const WindowContext&) = delete;
+
+    int width() const override;
+    int height() const override;
+    unsigned screenFramebuffer() const override { return 0; }
+    bool MakeCurrent() override;
+    // Changes the window's size (the framebuffer follows).
+    void Resize(int width, int height) override;
+    void Present() override;
+    std::string description() const override { return m_description; }
+
+    // Handles the window's pending events; false once the user closed the window.
+    // Every event is also given to the handler (as an SDL_Event pointer) when set.
+    bool PumpEvents();
+    void set_eventHandler(std::function<void(const void* sdlEvent)> handler) { m_handler = std::move(handler); }
+    bool closeRequested() const { return m_closed; }
+
+private:
+    WindowContext() = default;
+
+    void* m_window = nullptr;   // SDL_Window*
+    void* m_context = nullptr;  // SDL_GLContext
+    bool m_closed = false;
+    std::string m_description;
+    std::function<void(const void*)> m_handler;
+};
+
+} // namespace engine

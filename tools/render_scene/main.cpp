@@ -1,0 +1,154 @@
+// The renderer's test scene, for people (a window) and for screenshots
+// (`--headless --frames 3 --screenshot scene.png`): opaque and transparent quads,
+// vertex colours, a texture, a stencil-clipped panel, chart lines and a picture
+// drawn by a second camera into a render texture.
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderHost.h"
+#include "engine/render/Texture2D.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+MeshRenderer* quad(World& world, const char* name, float x0, float y0, float x1, float y1, float z, const Color& c,
+                   const char* material = "kpl/materials/kpl_cg_rgba_uv", int layer = 30)
+{
+    SceneObject* o = world.CreateObject(name);
+    o->set_layer(layer);
+    o->transform().set_position({0, 0, z});
+    auto mesh = Mesh::Create();
+    mesh->set_vertices({{x0, y1, 0}, {x0, y0, 0}, {x1, y1, 0}, {x1, y0, 0}});
+    mesh->set_uv({{0, 1}, {0, 0}, {1, 1}, {1, 0}});
+    mesh->set_triangles({0, 2, 1, 3, 1, 2});
+    mesh->RecalculateBounds();
+    o->AddComponent<MeshFilter>()->set_mesh(mesh);
+    auto* r = o->AddComponent<MeshRenderer>();
+    if (auto m = Material::Load(material)) {
+        r->set_material(Material::Copy(*m));
+        r->sharedMaterial()->set_color(c);
+    }
+    return r;
+}
+
+Camera* camera(World& world, const char* name, float depth, int layer)
+{
+    SceneObject* o = world.CreateObject(name);
+    o->transform().set_position({0, 0, -100});
+    auto* cam = o->AddComponent<Camera>();
+    cam->set_orthographic(true);
+    cam->set_orthographicSize(1);
+    cam->set_depth(depth);
+    cam->set_cullingMask(1 << layer);
+    return cam;
+}
+
+void buildScene(World& world)
+{
+    Camera* main = camera(world, "_mainCamera", -2, 30);
+    main->set_tag(Camera::kMainCameraTag);
+    main->set_backgroundColor({0.12f, 0.14f, 0.18f, 1});
+
+    // A background with a vertical colour ramp from its vertex colours.
+    auto* bg = quad(world, "background", -1.7f, -0.9f, 1.7f, 0.9f, 1, Color::white());
+    bg->sceneObject()->GetComponent<MeshFilter>()->mesh()->set_colors(
+        {{0.25f, 0.3f, 0.45f, 1}, {0.1f, 0.1f, 0.15f, 1}, {0.25f, 0.3f, 0.45f, 1}, {0.1f, 0.1f, 0.15f, 1}});
+
+    // Two overlapping transparent quads (far red, near blue) and an opaque green one.
+    quad(world, "red", -1.5f, -0.2f, -0.6f, 0.7f, 0, {1, 0.2f, 0.2f, 0.6f});
+    quad(world, "blue", -1.1f, -0.6f, -0.2f, 0.3f, -0.001f, {0.2f, 0.4f, 1, 0.6f});
+
+    // A checker texture.
+    auto checker = Texture2D::Create(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            checker->SetPixel(x, y, (x + y) % 2 ? Color(1, 1, 1, 1) : Color(1, 0.8f, 0.1f, 1));
+    checker->set_filterMode(FilterMode::Point);
+    checker->Apply();
+    quad(world, "checker", 0, 0.1f, 0.7f, 0.8f, 0, Color::white())->material()->set_mainTexture(checker);
+
+    // A panel that clips its content to itself with the stencil pair.
+    quad(world, "panel mask", 0.9f, -0.8f, 1.6f, 0.8f, 0, {0.9f, 0.9f, 0.9f, 1},
+         "kpl/materials/stencil/kpl_cg_mask_layer_1");
+    for (int i = 0; i < 6; ++i) {
+        const float y = 0.9f - static_cast<float>(i) * 0.35f;
+        quad(world, "clipped row", 0.7f, y - 0.25f, 1.45f, y, -0.001f,
+             Color::HSVToRGB(static_cast<float>(i) / 6.0f, 0.7f, 0.9f), "kpl/materials/stencil/kpl_cg_rgba_uv_layer_1");
+    }
+
+    // Chart lines.
+    SceneObject* lines = world.CreateObject("lines");
+    lines->set_layer(30);
+    lines->transform().set_position({0, 0, -0.01f});
+    auto mesh = lines->AddComponent<MeshFilter>()->mesh();
+    std::vector<Vector3> pts;
+    std::vector<Color> cols;
+    std::vector<int> idx;
+    for (int i = 0; i <= 20; ++i) {
+        const float x = -1.5f + 2.2f * static_cast<float>(i) / 20.0f;
+        pts.push_back({x, -0.75f + 0.12f * static_cast<float>((i * 7) % 5), 0});
+        cols.push_back(Color::Lerp(Color::yellow(), Color::cyan(), static_cast<float>(i) / 20.0f));
+        if (i > 0) {
+            idx.push_back(i - 1);
+            idx.push_back(i);
+        }
+    }
+    mesh->set_vertices(pts);
+    mesh->set_colors(cols);
+    mesh->SetIndices(idx, MeshTopology::Lines);
+    mesh->RecalculateBounds();
+    lines->AddComponent<MeshRenderer>()->set_material(Material::Load("kpl/materials/kpl_chart_line"));
+
+    // A second camera draws layer 28 into a small render texture shown in the scene.
+    auto target = RenderTexture::Create(128, 72, 24);
+    Camera* small = camera(world, "_fxCamera", -3, 28);
+    small->set_targetTexture(target);
+    small->set_backgroundColor({0.3f, 0, 0.3f, 1});
+    quad(world, "seen by the small camera", -0.5f, -0.5f, 0.5f, 0.5f, 0, {0.2f, 1, 0.4f, 1},
+         "kpl/materials/kpl_cg_rgba_uv", 28);
+    quad(world, "render texture", 0, -0.7f, 0.7f, -0.1f, 0, Color::white())->material()->set_mainTexture(target);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    RenderHost::Options options;
+    std::string error;
+    if (!RenderHost::ParseArguments(args, options, &error)) {
+        std::fprintf(stderr, "tav_render_scene: %s\n", error.c_str());
+        return 2;
+    }
+    int frames = -1;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--frames") {
+            auto [p, ec] = std::from_chars(args[i + 1].data(), args[i + 1].data() + args[i + 1].size(), frames);
+            if (ec != std::errc() || frames < 1) {
+                std::fprintf(stderr, "tav_render_scene: --frames needs a positive number\n");
+                return 2;
+            }
+        }
+    if (options.headless && frames < 0) frames = 1;
+
+    World world;
+    if (!RenderHost::Start(options, world, &error)) {
+        std::fprintf(stderr, "tav_render_scene: no graphics: %s\n", error.c_str());
+        return 1;
+    }
+    buildScene(world);
+    for (int i = 0; frames < 0 || i < frames; ++i) {
+        if (!RenderHost::PumpEvents()) break;
+        world.Step();
+    }
+    return RenderHost::Finish() ? 0 : 1;
+}
