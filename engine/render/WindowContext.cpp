@@ -26,12 +26,15 @@ std::unique_ptr<WindowContext> WindowContext::Create(const std::string& title, i
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // One extra hold on the GL library for the process (after the attributes,
+    // which choose the ES library), so closing the last window does not unload
+    // the driver either.
+    static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!glLoaded) return fail(std::string("no OpenGL library: ") + SDL_GetError());
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        std::string why = std::string("the window could not be opened: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail(why);
+        return fail(std::string("the window could not be opened: ") + SDL_GetError());
     }
     self->m_window = window;
     SDL_GLContext context = SDL_GL_CreateContext(window);
@@ -48,10 +51,9 @@ std::unique_ptr<WindowContext> WindowContext::Create(const std::string& title, i
 WindowContext::~WindowContext()
 {
     if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
-    if (m_window) {
-        SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    // SDL's video stays initialised for the process (like the headless EGL
+    // display): quitting it would unload the GL driver.
+    if (m_window) SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
 }
 
 int WindowContext::width() const
