@@ -23,3 +23,8 @@ pkg_check_modules(TAV_EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(TAV_GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(TAV_SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(TAV_STB REQUIRED IMPORTED_TARGET stb)
+
+# engine text: rasterising, shaping, bidirectional runs
+pkg_check_modules(TAV_FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(TAV_HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(TAV_FRIBIDI REQUIRED IMPORTED_TARGET fribidi)

@@ -1,0 +1,102 @@
+#pragma once
+// A font: a main face and fallback faces (each with its style files), the glyph
+// cache and the glyph atlas that text meshes sample. Glyphs are rasterised with
+// FreeType into the atlas the first time a size and style needs them; bold and
+// italic are synthesised when the face has no file of that style. Main thread only.
+#include "engine/text/FontCatalog.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct hb_font_t;
+
+namespace engine {
+
+class Font {
+public:
+    // Loaded glyph of one face, style and pixel size; positions in pixels, the atlas
+    // slot in atlas pixels (top row first). width or height 0: nothing to draw.
+    struct Glyph {
+        GlyphAtlas::Slot slot;
+        int bearingX = 0; // left edge relative to the pen
+        int bearingY = 0; // top edge above the baseline
+        bool inAtlas = false;
+    };
+    struct LineMetrics {
+        float ascender = 0;   // above the baseline, pixels
+        float descender = 0;  // below the baseline, negative
+        float lineHeight = 0; // baseline to baseline
+    };
+    // One face of the chain for a style: which file, and what must be synthesised.
+    struct FaceChoice {
+        int fileId = -1;
+        bool synthBold = false;
+        bool synthItalic = false;
+    };
+
+    // Pixel size used when a text asks for 0 or less.
+    static constexpr int kDefaultPixelSize = 16;
+    // Glyphs are never rasterised larger than this; larger text is scaled up.
+    static constexpr int kMaxRasterPixelSize = 256;
+
+    // Loads the font mapped to `resourcePath` ("kpl/fonts/Helvetica"); null when the
+    // mapping and resources hold nothing usable. Each call makes a new font.
+    static std::shared_ptr<Font> Load(std::string_view resourcePath);
+    static std::shared_ptr<Font> FromDescription(const FontDescription& d);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& name() const { return m_name; }
+    int faceCount() const { return static_cast<int>(m_entries.size()); }
+    const FontDescription& description() const { return m_desc; }
+
+    // Metrics of the main face at `pixelSize`.
+    LineMetrics GetLineMetrics(int pixelSize);
+    // The face of the chain that has `cp` (first that does), else -1.
+    int FaceFor(char32_t cp);
+    FaceChoice Choose(int face, FontStyle style) const;
+    // HarfBuzz font of a file at a pixel size (owned by the font).
+    hb_font_t* ShapingFont(int fileId, int pixelSize);
+    // Loads (rasterising on first use) a glyph; null when it cannot be placed because
+    // the atlas is full (the caller then clears the atlas and lays out again).
+    const Glyph* GetGlyph(const FaceChoice& face, int pixelSize, std::uint32_t glyphId);
+    // Extra advance that synthetic bold adds to every glyph, pixels.
+    static float SyntheticBoldAdvance(int pixelSize);
+
+    GlyphAtlas& atlas() { return m_atlas; }
+    const GlyphAtlas& atlas() const { return m_atlas; }
+    // Empties the atlas and the glyph cache; texts laid out earlier must be laid out
+    // again (their `generation` no longer matches).
+    void ClearAtlas();
+    // Changes whenever the atlas was cleared or grew: quads laid out under an older
+    // generation hold stale texture coordinates.
+    std::uint64_t generation() const { return m_generation; }
+    void NoteAtlasSize();
+
+private:
+    Font() = default;
+    struct File;
+    struct Entry {
+        int regular = -1, bold = -1, italic = -1, boldItalic = -1;
+    };
+    int OpenFile(const std::filesystem::path& p);
+
+    std::string m_name;
+    FontDescription m_desc;
+    std::vector<std::unique_ptr<File>> m_files;
+    std::vector<Entry> m_entries;
+    std::unordered_map<char32_t, int> m_faceFor;
+    std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+    GlyphAtlas m_atlas{256, 2048};
+    int m_atlasSizeSeen = 256;
+    std::uint64_t m_generation = 1;
+};
+
+} // namespace engine
