@@ -16,7 +16,7 @@ namespace {
 struct Attr {
     FontStyle style = FontStyle::Normal;
     bool hasColor = false;
-    TextColor color;
+    Color color;
 };
 
 struct Decoded {
@@ -25,7 +25,7 @@ struct Decoded {
     std::vector<Attr> attrs;
 };
 
-bool ParseHex(std::u32string_view s, TextColor& c) {
+bool ParseHex(std::u32string_view s, Color& c) {
     auto hex = [](char32_t ch, int& v) {
         if (ch >= '0' && ch <= '9') v = int(ch - '0');
         else if (ch >= 'a' && ch <= 'f') v = int(ch - 'a' + 10);
@@ -44,10 +44,10 @@ bool ParseHex(std::u32string_view s, TextColor& c) {
     return true;
 }
 
-bool ParseColorValue(std::u32string_view v, TextColor& c) {
+bool ParseColorValue(std::u32string_view v, Color& c) {
     if (!v.empty() && v.front() == '"' && v.size() >= 2 && v.back() == '"') v = v.substr(1, v.size() - 2);
     if (!v.empty() && v.front() == '#') return ParseHex(v.substr(1), c);
-    struct Named { const char* n; TextColor c; };
+    struct Named { const char* n; Color c; };
     static const Named names[] = {
         {"black", {0, 0, 0, 1}}, {"white", {1, 1, 1, 1}}, {"red", {1, 0, 0, 1}}, {"green", {0, 0.5f, 0, 1}},
         {"lime", {0, 1, 0, 1}}, {"blue", {0, 0, 1, 1}}, {"yellow", {1, 1, 0, 1}}, {"cyan", {0, 1, 1, 1}},
@@ -68,7 +68,7 @@ bool ParseColorValue(std::u32string_view v, TextColor& c) {
 // of ours and it applies.
 struct TagState {
     int bold = 0, italic = 0;
-    std::vector<TextColor> colors;
+    std::vector<Color> colors;
 };
 
 bool TryTag(std::u32string_view s, std::size_t i, TagState& st, std::size_t& next) {
@@ -92,7 +92,7 @@ bool TryTag(std::u32string_view s, std::size_t i, TagState& st, std::size_t& nex
         return true;
     }
     if (body.size() > 6 && is(body.substr(0, 6), "color=")) {
-        TextColor c;
+        Color c;
         if (!ParseColorValue(body.substr(6), c)) return false;
         st.colors.push_back(c);
         next = close + 1;

@@ -5,6 +5,7 @@
 // bounds, in the text mesh's local units: one font pixel is characterSize / 10 units
 // (so a text's size is proportional to fontSize x characterSize), y up, the anchor
 // point of the block at the origin.
+#include "engine/Color.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextTypes.h"
 
@@ -21,7 +22,7 @@ struct TextSettings {
     TextAnchor anchor = TextAnchor::UpperLeft;
     TextAlignment alignment = TextAlignment::Left;
     FontStyle fontStyle = FontStyle::Normal;
-    TextColor color;
+    Color color = Color::white();
     bool richText = false;     // <b>, <i>, <color=#RRGGBB[AA] or name> and their ends
     float offsetZ = 0;         // z of every vertex
     int tabSize = 4;           // a tab is this many spaces
@@ -30,7 +31,7 @@ struct TextSettings {
 struct TextQuad {
     float x0, y0, x1, y1;     // left, bottom, right, top
     float u0, vTop, u1, vBottom; // atlas coordinates 0..1, v counted from the atlas's first row
-    TextColor color;
+    Color color;
 };
 
 struct TextLayoutResult {

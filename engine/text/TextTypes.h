@@ -25,11 +25,4 @@ inline FontStyle MakeFontStyle(bool bold, bool italic) {
     return static_cast<FontStyle>((bold ? 1 : 0) | (italic ? 2 : 0));
 }
 
-// RGBA, components 0 to 1 (kept independent of the maths types so that the text
-// layout can be used on its own).
-struct TextColor {
-    float r = 1, g = 1, b = 1, a = 1;
-    bool operator==(const TextColor&) const = default;
-};
-
 } // namespace engine

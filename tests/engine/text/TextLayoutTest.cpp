@@ -171,8 +171,8 @@ TEST(TextLayout, RichTextOnlyWhenSwitchedOn) {
     s.richText = true;
     auto rich = Lay("<color=#FF0000FF>a</color>b", s);
     ASSERT_EQ(rich.quads.size(), 2u);
-    EXPECT_EQ(rich.quads[0].color, (TextColor{1, 0, 0, 1}));
-    EXPECT_EQ(rich.quads[1].color, (TextColor{0, 0, 1, 1}));
+    EXPECT_EQ(rich.quads[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(rich.quads[1].color, (Color{0, 0, 1, 1}));
     // unknown or unbalanced tags stay visible
     EXPECT_EQ(Lay("a</b>", s).quads.size(), Lay("a</b>", [] { TextSettings t; t.fontSize = 20; return t; }()).quads.size());
     auto boldTag = Lay("<b>Hello</b>", s);
