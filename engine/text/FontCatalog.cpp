@@ -18,7 +18,7 @@ struct JNode {
     enum Kind { Null, Scalar, String, Array, Object } kind = Null;
     std::string text;
     std::vector<JNode> items;
-    std::vector<std::pair<std::string, JNode>> members;
+    std::vector<std::string> keys; // of an object, one per entry of items
 };
 
 class MiniJson {
@@ -103,8 +103,9 @@ private:
                 Ws();
                 if (m_i >= m_s.size() || m_s[m_i] != ':') return false;
                 ++m_i;
-                out.members.emplace_back(std::move(key), JNode{});
-                if (!Value(out.members.back().second, depth + 1)) return false;
+                out.keys.push_back(std::move(key));
+                out.items.emplace_back();
+                if (!Value(out.items.back(), depth + 1)) return false;
                 Ws();
                 if (m_i >= m_s.size()) return false;
                 if (m_s[m_i] == ',') { ++m_i; continue; }
@@ -128,8 +129,8 @@ private:
 };
 
 const JNode* Member(const JNode& o, std::string_view key) {
-    for (auto& [k, v] : o.members)
-        if (k == key) return &v;
+    for (std::size_t i = 0; i < o.keys.size() && i < o.items.size(); ++i)
+        if (o.keys[i] == key) return &o.items[i];
     return nullptr;
 }
 
@@ -179,7 +180,9 @@ bool FontCatalog::LoadFromText(std::string_view json, const std::filesystem::pat
         for (auto& d : s->items)
             if (d.kind == JNode::String) m_search.emplace_back(d.text);
     if (const JNode* f = Member(root, "fonts"); f && f->kind == JNode::Object) {
-        for (auto& [name, v] : f->members) {
+        for (std::size_t i = 0; i < f->keys.size() && i < f->items.size(); ++i) {
+            const std::string& name = f->keys[i];
+            const JNode& v = f->items[i];
             Entry e;
             e.name = name;
             if (v.kind == JNode::String) {
