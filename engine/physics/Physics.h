@@ -1,0 +1,44 @@
+#pragma once
+// Ray casts against the box colliders of the current world. Rays have unlimited
+// length unless a distance is given; a layer mask limits the objects tested (bit n
+// for layer n). The nearest hit comes first. A ray that starts inside a box does not
+// hit that box.
+#include "engine/Ray.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+#include <limits>
+#include <vector>
+
+namespace engine {
+
+class BoxCollider;
+class Camera;
+class SceneObject;
+class Transform;
+
+struct RaycastHit {
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0;
+    BoxCollider* collider = nullptr;
+
+    SceneObject* sceneObject() const;
+    Transform* transform() const;
+};
+
+class Physics {
+public:
+    static constexpr int kAllLayers = -1;
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, int layerMask = kAllLayers);
+    // Every hit, nearest first.
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                              int layerMask = kAllLayers);
+    // The hit of one collider, or false.
+    static bool RaycastCollider(const BoxCollider& collider, const Ray& ray, RaycastHit& hit,
+                                float maxDistance = kInfinity);
+};
+
+} // namespace engine
