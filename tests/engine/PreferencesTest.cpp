@@ -128,9 +128,9 @@ TEST(Preferences, ADamagedFileKeepsTheCompleteEntriesBeforeTheDamage) {
         EXPECT_GE(s.size(), lastSize);  // grows as the cut moves on
         lastSize = s.size();
         // Whatever was read is right.
-        if (s.HasKey("count")) EXPECT_EQ(s.GetInt("count"), -42);
-        if (s.HasKey("user")) EXPECT_EQ(s.GetString("user"), "Zoë\nsecond line 12:34");
-        if (s.HasKey("volume")) EXPECT_EQ(s.GetFloat("volume"), 0.1f);
+        if (s.HasKey("count")) { EXPECT_EQ(s.GetInt("count"), -42); }
+        if (s.HasKey("user")) { EXPECT_EQ(s.GetString("user"), "Zoë\nsecond line 12:34"); }
+        if (s.HasKey("volume")) { EXPECT_EQ(s.GetFloat("volume"), 0.1f); }
     }
     EXPECT_EQ(lastSize, 5u);
     EXPECT_TRUE(cap.Contains("damaged"));
