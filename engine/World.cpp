@@ -538,7 +538,11 @@ void World::ResumeRoutines() {
         case RoutineState::EWait::Seconds: go = now >= st.untilNs; break;
         case RoutineState::EWait::Until:
             try {
-                go = !st.condition || st.condition();
+                // Held outside the state while it runs: the condition may stop its own routine.
+                std::function<bool()> cond = std::move(st.condition);
+                st.condition = nullptr;
+                go = !cond || cond();
+                if (!go && !st.ended) st.condition = std::move(cond);
             } catch (const std::exception& e) {
                 Log::Error("routine '" + st.name + "' wait condition failed: " + e.what());
                 st.failed = true;

@@ -267,3 +267,21 @@ TEST_F(RoutineTest, RoutinesStartedDuringTheRoutineStageWaitForTheNextFrame) {
     Frame(0.1);
     EXPECT_EQ(r->steps, (std::vector<std::string>{"late", "late"}));
 }
+
+TEST_F(RoutineTest, AWaitConditionMayStopItsOwnRoutine) {
+    int checks = 0;
+    auto waiter = [&]() -> Routine {
+        co_await WaitUntil{[&] {
+            ++checks;
+            if (checks == 2) r->StopRoutine("w");
+            return false;
+        }};
+        r->steps.push_back("never");
+    };
+    r->StartRoutine("w", waiter());
+    Frame(0.1);
+    EXPECT_FALSE(r->IsRoutineRunning("w"));
+    Frame(0.1);
+    EXPECT_EQ(checks, 2);
+    EXPECT_TRUE(r->steps.empty());
+}
