@@ -19,6 +19,11 @@ function(tav_library target)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${TAV_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  # Libraries carry coverage instrumentation in fuzz-capable builds, so that the fuzz
+  # targets see the code they exercise (the tests do not notice).
+  if(TAV_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # tav_test(<target> [DEPS <targets>...])

@@ -2,6 +2,8 @@
 
 #include "core/kplException.h"
 #include "platform/EngineLog.h"
+#include "platform/InvariantNumber.h"
+#include "platform/Utf8.h"
 
 #include <asio/ip/udp.hpp>
 #include <asio/io_context.hpp>
@@ -34,7 +36,13 @@ void Forward(std::string_view text) {
     std::lock_guard lock(s.mutex);
     if (!s.socket || !s.endPoint) return;
     asio::error_code ec;
-    s.socket->send_to(asio::buffer(text.data(), text.size()), *s.endPoint, 0, ec);
+    if (platform::IsValidUtf8(text)) {
+        s.socket->send_to(asio::buffer(text.data(), text.size()), *s.endPoint, 0, ec);
+    } else {
+        // bytes that are no UTF-8 go out as replacement characters
+        std::string fixed = platform::RepairUtf8(text);
+        s.socket->send_to(asio::buffer(fixed.data(), fixed.size()), *s.endPoint, 0, ec);
+    }
     if (ec) platform::EngineLog::Write("Console forward failed: " + ec.message());
 }
 
@@ -65,6 +73,8 @@ std::string Console::ExceptionText(const std::exception& e) {
     if (auto* k = dynamic_cast<const kplException*>(&e)) return k->ToString();
     return std::string(typeid(e).name()) + ": " + e.what();
 }
+
+std::string Console::RealText(double v) { return platform::FormatRoundTrip(v); }
 
 void Console::WriteLine(const std::exception& e) { WriteLine(std::string_view(ExceptionText(e))); }
 

@@ -33,10 +33,14 @@ public:
     static void WriteLine(const T& obj) {
         WriteLine(std::string_view(obj.ToString()));
     }
+    // Numbers as their invariant text ("True"/"False" for booleans, round-trip digits
+    // for reals).
     template <class T>
         requires std::is_arithmetic_v<T>
     static void WriteLine(T v) {
-        WriteLine(std::string_view(fmt::to_string(v)));
+        if constexpr (std::is_same_v<T, bool>) WriteLine(std::string_view(v ? "True" : "False"));
+        else if constexpr (std::is_floating_point_v<T>) WriteLine(std::string_view(RealText(static_cast<double>(v))));
+        else WriteLine(std::string_view(fmt::to_string(v)));
     }
 
     template <class T>
@@ -49,6 +53,8 @@ public:
     static std::string udpHost();
     static std::uint16_t udpPort();
     static bool isForwarding();
+
+    static std::string RealText(double v);
 
     // The text form of an exception as the log shows it.
     static std::string ExceptionText(const std::exception& e);

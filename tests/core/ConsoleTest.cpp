@@ -79,6 +79,12 @@ TEST(Console, ForwardsEachLineAsExactlyItsUtf8Bytes) {
     EXPECT_EQ(listener.Receive(), "x");
     kpl::Console::WriteLine(42);
     EXPECT_EQ(listener.Receive(), "42");
+    kpl::Console::WriteLine(true);
+    EXPECT_EQ(listener.Receive(), "True");
+    kpl::Console::WriteLine(0.1);
+    EXPECT_EQ(listener.Receive(), "0.1");
+    kpl::Console::WriteLine(std::string_view("bad \xFF byte"));
+    EXPECT_EQ(listener.Receive(), "bad \xEF\xBF\xBD byte");
     kpl::Console::WriteLine(kpl::kplException(kpl::EError::Failed, "boom"));
     auto ex = listener.Receive();
     ASSERT_TRUE(ex);
