@@ -115,16 +115,15 @@ void Application::Pace() {
 int Application::Run() {
     g_current = this;
     m_quit = false;
-    if (!m_headless) {
-        if (Factory()) m_window = Factory()();
-        if (!m_window) {
-            Log::Warning("no window system is installed; running without a window");
-            m_headless = true;
-        } else if (!m_window->Open(*this)) {
-            Log::Error("the window could not be opened");
-            m_window.reset();
-            return 1;
-        }
+    if (Factory()) m_window = Factory()();
+    if (m_window && !m_window->Open(*this)) {
+        Log::Error(m_headless ? "the off-screen display could not be made" : "the window could not be opened");
+        m_window.reset();
+        return 1;
+    }
+    if (!m_window && !m_headless) {
+        Log::Warning("no window system is installed; running without a window");
+        m_headless = true;
     }
     long long done = 0;
     while (!m_quit && (m_options.frames < 0 || done < m_options.frames)) {

@@ -1,8 +1,9 @@
 #pragma once
 // The application's run loop: owns the world and steps it frame after frame until a
 // quit is asked for (or, with --frames N, for N frames), pacing frames to the target
-// frame rate when one is set. With --headless no window opens; otherwise the window
-// host that the rendering library installed (SetWindowHostFactory) opens one.
+// frame rate when one is set. The display host that the rendering library installed
+// (SetWindowHostFactory) opens a window, or with --headless draws off-screen and opens
+// none. Without a host nothing is drawn.
 //
 // At the end of the run every component hears OnQuit, the preferences are saved and
 // the window closes; the world (and every object) goes with the Application.
@@ -19,11 +20,13 @@ namespace engine {
 
 class Application;
 
-// What a window system offers the loop. Installed by a higher library at start-up.
+// What a display (a window, or an off-screen surface when headless) offers the loop.
+// Installed by a higher library at start-up.
 class IWindowHost {
 public:
     virtual ~IWindowHost() = default;
-    // Opens the window (and sets engine::Screen); false when it cannot.
+    // Opens the window, or with app.isHeadless() an off-screen surface and no window
+    // (and sets engine::Screen); false when it cannot.
     virtual bool Open(Application& app) = 0;
     // Handles pending window and input events before the frame; false when the user
     // asked to close the window.

@@ -11,8 +11,23 @@
 namespace engine {
 
 void Transform::MarkChanged() {
-    m_changed = true;
+    if (m_dirty) return;  // and so is everything below
+    m_dirty = true;
     for (Transform* c : m_children) c->MarkChanged();
+}
+
+void Transform::UpdateWorld() const {
+    if (!m_dirty) return;
+    const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    if (m_parent) {
+        m_parent->UpdateWorld();
+        m_localToWorld = m_parent->m_localToWorld * local;
+        m_worldRotation = m_parent->m_worldRotation * m_localRotation;
+    } else {
+        m_localToWorld = local;
+        m_worldRotation = m_localRotation;
+    }
+    m_dirty = false;
 }
 
 void Transform::RemoveChild(Transform* child) {
@@ -52,6 +67,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (m_parent) m_parent->RemoveChild(this);
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
+    MarkChanged();
     if (worldPositionStays) {
         // Keep the world pose; the scale is matched as far as a scale vector can.
         const Quaternion parentRot = m_parent ? m_parent->rotation() : Quaternion::identity();
@@ -127,12 +143,14 @@ void Transform::set_localScale(const Vector3& s) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+    UpdateWorld();
+    return m_localToWorld;
 }
 
 Vector3 Transform::position() const {
-    return m_parent ? m_parent->localToWorldMatrix().MultiplyPoint3x4(m_localPosition) : m_localPosition;
+    if (!m_parent) return m_localPosition;
+    UpdateWorld();
+    return m_localToWorld.GetPosition();
 }
 
 void Transform::set_position(const Vector3& p) {
@@ -141,9 +159,9 @@ void Transform::set_position(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    Quaternion q = m_localRotation;
-    for (const Transform* t = m_parent; t; t = t->m_parent) q = t->m_localRotation * q;
-    return q;
+    if (!m_parent) return m_localRotation;
+    UpdateWorld();
+    return m_worldRotation;
 }
 
 void Transform::set_rotation(const Quaternion& q) {

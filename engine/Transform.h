@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent. World values
-// are derived from the chain of parents. Left-handed: x right, y up, z forward.
+// are derived from the chain of parents (and kept until something in that chain
+// changes). Left-handed: x right, y up, z forward.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -88,17 +89,13 @@ public:
     Vector3 TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
     Vector3 InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
 
-    // Set whenever a value of this transform or of a parent changes; whoever caches
-    // derived values (a renderer) may clear it.
-    bool hasChanged() const { return m_changed; }
-    void set_hasChanged(bool c) { m_changed = c; }
-
 private:
     friend class SceneObject;
     friend class World;
     explicit Transform(SceneObject* owner) : m_object(owner) {}
     void MarkChanged();
     void RemoveChild(Transform* child);
+    void UpdateWorld() const;
 
     SceneObject* m_object;
     Transform* m_parent = nullptr;
@@ -106,7 +103,11 @@ private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
-    bool m_changed = true;
+    // World values, worked out when first asked for after a change here or above.
+    // A transform out of date has every descendant out of date as well.
+    mutable Matrix4x4 m_localToWorld;
+    mutable Quaternion m_worldRotation;
+    mutable bool m_dirty = true;
 };
 
 } // namespace engine

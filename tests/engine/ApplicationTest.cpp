@@ -64,9 +64,11 @@ struct FakeWindow : IWindowHost {
     int* opened;
     int* frames;
     int closeAfter;
-    FakeWindow(int* o, int* f, int c) : opened(o), frames(f), closeAfter(c) {}
-    bool Open(Application&) override {
+    bool* headless;
+    FakeWindow(int* o, int* f, int c, bool* h) : opened(o), frames(f), closeAfter(c), headless(h) {}
+    bool Open(Application& app) override {
         ++*opened;
+        *headless = app.isHeadless();
         Screen::SetSize(800, 600);
         return true;
     }
@@ -154,19 +156,25 @@ TEST(Application, QuitEndsTheLoopAfterTheFrame) {
     EXPECT_TRUE(c->quit);
 }
 
-TEST(Application, AWindowHostOpensUnlessHeadless) {
+TEST(Application, TheDisplayHostIsToldWhetherToOpenAWindow) {
     int opened = 0, frames = 0;
-    Application::SetWindowHostFactory([&] { return std::make_unique<FakeWindow>(&opened, &frames, 4); });
+    bool headlessSeen = false;
+    Application::SetWindowHostFactory(
+        [&] { return std::make_unique<FakeWindow>(&opened, &frames, 4, &headlessSeen); });
     platform::FakeClock clock;
     {
         Application headless(Parse({"--headless", "--frames", "2"}), &clock);
         headless.Run();
-        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(headlessSeen);
+        EXPECT_EQ(frames, 2);
     }
+    opened = frames = 0;
     {
         Application windowed(Parse({}), &clock);
         EXPECT_EQ(windowed.Run(), 0);  // ends when the window is closed
         EXPECT_EQ(opened, 1);
+        EXPECT_FALSE(headlessSeen);
         EXPECT_EQ(frames, 4);
         EXPECT_EQ(Screen::width(), 800);
     }

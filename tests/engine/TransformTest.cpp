@@ -144,14 +144,35 @@ TEST_F(TransformTest, TranslateInOwnOrWorldAxes) {
     ExpectNear(C().forward(), Vector3::up());
 }
 
-TEST_F(TransformTest, SiblingsAndChangedFlag) {
+TEST_F(TransformTest, Siblings) {
     SceneObject* second = SceneObject::Create("second", parent);
     EXPECT_EQ(C().GetSiblingIndex(), 0u);
     C().SetAsLastSibling();
     EXPECT_EQ(P().GetChild(0), &second->transform());
     EXPECT_EQ(C().GetSiblingIndex(), 1u);
     EXPECT_EQ(P().GetChild(5), nullptr);
-    C().set_hasChanged(false);
-    P().set_localPosition({1, 1, 1});
-    EXPECT_TRUE(C().hasChanged());
+}
+
+TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
+    SceneObject* grand = SceneObject::Create("grand", child);
+    Transform& G = grand->transform();
+    G.set_localPosition({0, 0, 1});
+    ExpectNear(G.position(), {0, 0, 1});   // worked out and kept
+    P().set_localPosition({5, 0, 0});      // a change two levels up
+    ExpectNear(G.position(), {5, 0, 1});
+    C().set_localEulerAngles({0, 90, 0});
+    ExpectNear(G.position(), {6, 0, 0});
+    ExpectNear(G.forward(), Vector3::right());
+    P().set_localScale({2, 2, 2});
+    ExpectNear(G.position(), {7, 0, 0});
+    // Re-parenting, with and without keeping the world pose.
+    SceneObject* other = SceneObject::Create("other");
+    other->transform().set_position({0, 10, 0});
+    ExpectNear(other->transform().position(), {0, 10, 0});
+    C().SetParent(&other->transform(), false);
+    ExpectNear(G.position(), {1, 10, 0});
+    C().SetParent(&P(), true);
+    ExpectNear(G.position(), {1, 10, 0});
+    P().set_localPosition(Vector3::zero());
+    ExpectNear(G.position(), {-4, 10, 0});
 }
