@@ -563,8 +563,12 @@ bool TestServer::WaitFor(const std::function<bool()>& condition, std::chrono::mi
             seen = m_impl->changes;
         }
         if (condition()) return true;
-        std::unique_lock l(m_impl->mutex);
-        if (!m_impl->changed.wait_until(l, deadline, [&] { return m_impl->changes != seen; })) return condition();
+        bool timedOut;
+        {
+            std::unique_lock l(m_impl->mutex);
+            timedOut = !m_impl->changed.wait_until(l, deadline, [&] { return m_impl->changes != seen; });
+        }
+        if (timedOut) return condition();
     }
 }
 

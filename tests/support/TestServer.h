@@ -127,7 +127,7 @@ public:
     // Observation
     std::vector<ReceivedFrame> Received() const;
     std::vector<ReceivedFrame> ReceivedWithId(std::uint32_t parameterId) const;
-    // Every byte received on connections of the role, in order of arrival per connection.
+    // Every byte received on one connection, in order of arrival.
     std::vector<std::uint8_t> RawReceived(std::uint64_t connection) const;
     std::vector<ConnectionInfo> Connections() const;
     std::optional<ConnectionInfo> Connection(std::uint64_t id) const;
