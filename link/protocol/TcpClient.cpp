@@ -166,7 +166,7 @@ void TcpClient::Start(const std::string& strHost, std::uint16_t usPort, const st
         const tcp protocol = family == AddressFamily::InterNetworkV6 ? tcp::v6() : tcp::v4();
         m_io->resolver.async_resolve(
             protocol, h, std::to_string(p), asio::ip::resolver_base::numeric_service,
-            [this, generation, protocol](const std::error_code& ec, tcp::resolver::results_type results) {
+            [this, generation](const std::error_code& ec, tcp::resolver::results_type results) {
                 if (generation != m_generation.load()) return;
                 if (ec) {
                     m_eState = EState::ConnectionError;

@@ -179,7 +179,7 @@ struct TestServer::Impl {
         });
     }
 
-    void close(const std::shared_ptr<Conn>& c) {
+    void close(std::shared_ptr<Conn> c) { // by value: erasing the map entry must not free it
         if (c->closed) return;
         c->closed = true;
         std::error_code ignored;

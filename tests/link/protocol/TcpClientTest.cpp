@@ -39,7 +39,10 @@ struct Recorder {
     std::vector<IFramePtr> frames;
     int ipv6 = 0;
 
-    explicit Recorder(TcpClient& c) {
+    TcpClient& client;
+    // The connection's threads report into the recorder: it stops them before it goes.
+    ~Recorder() { client.Stop(); }
+    explicit Recorder(TcpClient& c) : client(c) {
         c.onCompletedCallback() += [this](ITcpClient&, const TcpClient::Info& i) { add([&] { completed.push_back(i); }); };
         c.onErrorCallback() += [this](ITcpClient&, const TcpClient::Info& i) {
             add([&] { errors.push_back(kpl::Ruvo::tcp_client::InfoText(i)); });
