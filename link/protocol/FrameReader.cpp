@@ -1,5 +1,7 @@
 #include "link/protocol/FrameReader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -64,11 +66,10 @@ FrameReader::EResult FrameReader::finish_frame() {
 
 std::string FrameReader::errorText() const {
     if (m_error == 0) return "";
-    std::string text = "[" + std::to_string(m_error) + "]Invalid Data";
     if (m_error == Frame::kHeaderTooLarge)
-        text += ": frame length " + std::to_string(m_rejectedLength) + " is above the limit of " +
-                std::to_string(m_maxDataSize);
-    return text;
+        return fmt::format("[{}]Invalid Data: frame length {} is above the limit of {}", m_error, m_rejectedLength,
+                           m_maxDataSize);
+    return fmt::format("[{}]Invalid Data", m_error);
 }
 
 void FrameReader::Reset() {

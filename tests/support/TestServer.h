@@ -57,6 +57,13 @@ struct LoginScript {
     bool shortAnswer = false;              // accepted, but without the identifier bytes
     bool smallFrameFirst = false;          // a small frame before the answer
     bool noAnswer = false;                 // the login is never answered
+
+    static LoginScript Result(std::uint8_t code) { LoginScript s; s.result = code; return s; }
+    static LoginScript AnswerId(std::uint32_t id) { LoginScript s; s.answerId = id; return s; }
+    static LoginScript AnswerType(kpl::EValue type) { LoginScript s; s.answerType = type; return s; }
+    static LoginScript ShortAnswer() { LoginScript s; s.shortAnswer = true; return s; }
+    static LoginScript SmallFrameFirst() { LoginScript s; s.smallFrameFirst = true; return s; }
+    static LoginScript NoAnswer() { LoginScript s; s.noAnswer = true; return s; }
 };
 
 struct Fault {

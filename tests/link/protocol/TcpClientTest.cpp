@@ -161,7 +161,7 @@ TEST_F(TcpClientTest, LoginResultCodes) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        if (k.scripted) server->ScriptLogin(Role::Monitor, tavtest::LoginScript{.result = k.scripted});
+        if (k.scripted) server->ScriptLogin(Role::Monitor, tavtest::LoginScript::Result(*k.scripted));
         TcpClient c(TcpClient::EType::Monitor);
         Recorder r(c);
         const auto before = server->Connections().size();
@@ -209,7 +209,7 @@ TEST_F(TcpClientTest, AnswerForTheWrongRoleIsAConnectionError) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.text);
-        server->ScriptLogin(k.role, tavtest::LoginScript{.answerId = k.answerId});
+        server->ScriptLogin(k.role, tavtest::LoginScript::AnswerId(k.answerId));
         TcpClient c(k.type);
         Recorder r(c);
         StartLogin(c);
@@ -223,7 +223,7 @@ TEST_F(TcpClientTest, AnswerForTheWrongRoleIsAConnectionError) {
 TEST_F(TcpClientTest, MalformedLoginAnswers) {
     // A text answer leaves the state Closed and closes the socket.
     {
-        server->ScriptLogin(Role::Monitor, tavtest::LoginScript{.answerType = EValue::CharString});
+        server->ScriptLogin(Role::Monitor, tavtest::LoginScript::AnswerType(EValue::CharString));
         TcpClient c(TcpClient::EType::Monitor);
         Recorder r(c);
         StartLogin(c);
@@ -236,7 +236,7 @@ TEST_F(TcpClientTest, MalformedLoginAnswers) {
     // An accepted answer without the identifier is refused rather than run with 0.
     {
         platform::LogCapture log;
-        server->ScriptLogin(Role::Command, tavtest::LoginScript{.shortAnswer = true});
+        server->ScriptLogin(Role::Command, tavtest::LoginScript::ShortAnswer());
         TcpClient c(TcpClient::EType::Command);
         Recorder r(c);
         StartLogin(c);
@@ -248,7 +248,7 @@ TEST_F(TcpClientTest, MalformedLoginAnswers) {
     // A small frame ahead of the answer is skipped.
     {
         TcpClient c(TcpClient::EType::Command);
-        server->ScriptLogin(Role::Command, tavtest::LoginScript{.smallFrameFirst = true});
+        server->ScriptLogin(Role::Command, tavtest::LoginScript::SmallFrameFirst());
         Recorder r(c);
         StartLogin(c);
         ASSERT_TRUE(r.waitCompleted());
@@ -401,7 +401,7 @@ TEST_F(TcpClientTest, StopDuringABlockedReceiveEndsEveryThread) {
         EXPECT_EQ(c.state(), State::Closed);
         EXPECT_EQ(ThreadCount(), before);
         // A stop during a pending login, and a second stop, are just as clean.
-        server->ScriptLogin(Role::Monitor, tavtest::LoginScript{.noAnswer = true});
+        server->ScriptLogin(Role::Monitor, tavtest::LoginScript::NoAnswer());
         StartLogin(c);
         ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(1000001).size() == 2; }));
         c.Stop();
