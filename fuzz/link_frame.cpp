@@ -29,12 +29,16 @@ void Exercise(const kpl::Ruvo::Frame& f) {
     }
     (void)f.Dump(32);
     (void)f.Dump(-1);
-    (void)f.GetAsString();
-    (void)f.GetAsObject();
     (void)f.GetDataAsUInt32Array();
     (void)f.GetAsBool();
     (void)f.GetAsChar();
     (void)f.GetAsUChar();
+    try {
+        (void)f.GetAsString();
+        (void)f.GetAsObject();
+    } catch (const kpl::kplException& e) {
+        Check(e.errorNumber() == kpl::EError::OutOfRange);
+    }
     try {
         (void)f.GetAsShort();
         (void)f.GetAsUShort();

@@ -274,7 +274,12 @@ std::string Frame::Dump(int maxDataLength) const {
     } else if (type == EValue::BinaryData) {
         out += HexBytes(payload(), maxDataLength);
     } else {
-        out += value_text();
+        try {
+            out += value_text();
+        } catch (const std::exception&) {
+            // a received value shorter than its type (a Double of fewer than 8 bytes)
+            out += "<" + kpl::ToString(type) + " " + std::to_string(payload().size()) + " bytes, invalid>";
+        }
     }
     out += "]";
     return out;

@@ -275,6 +275,17 @@ TEST(Frame, GettersNeverReadOutsideTheBuffer) {
     EXPECT_EQ(empty.bufferSize(), 9u);
     EXPECT_EQ(empty.GetAsObject(), kpl::Value(kpl::Bytes{}));
     EXPECT_EQ(empty.GetAsString(), "");
+    // A received Double of 2 bytes: reading it fails, dumping it does not.
+    Bytes header = {0xB2, 0x10, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00};
+    header[8] = Frame::GetChk(header.data());
+    Frame shortDouble;
+    ASSERT_EQ(shortDouble.SetFromHeader(header), Frame::kHeaderOk);
+    EXPECT_THROW(shortDouble.GetAsDouble(), kpl::kplException);
+    EXPECT_EQ(shortDouble.Dump(32), "[Big][Response][Double][id][1][size][2][chk][0xA0][<Double 2 bytes, invalid>]");
+    header[8] ^= 1; // and so does the log line of a bad header
+    platform::LogCapture log;
+    EXPECT_EQ(shortDouble.SetFromHeader(header), Frame::kHeaderBadChk);
+    EXPECT_TRUE(log.Contains("[Invalid Checksum][[Big][Response][Double]"));
     Frame text;
     text.SetTypeValue(EValue::CharString);
     EXPECT_EQ(text.GetAsObject(), kpl::Value(std::string()));

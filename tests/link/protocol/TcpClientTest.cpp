@@ -245,6 +245,18 @@ TEST_F(TcpClientTest, MalformedLoginAnswers) {
         EXPECT_TRUE(log.Contains("fill_authentication_response_data"));
         c.Stop();
     }
+    // An answer cut off by the server is a connection error.
+    {
+        server->SetFault({tavtest::Fault::Kind::CloseAfterBytes, Role::Command, 5});
+        TcpClient c(TcpClient::EType::Command);
+        Recorder r(c);
+        StartLogin(c);
+        ASSERT_TRUE(r.waitCompleted());
+        EXPECT_EQ(c.state(), State::ConnectionError);
+        EXPECT_EQ(r.completedText(), "Socket was closed");
+        c.Stop();
+        server->ClearFault();
+    }
     // A small frame ahead of the answer is skipped.
     {
         TcpClient c(TcpClient::EType::Command);
@@ -541,6 +553,24 @@ TEST_F(TcpClientTest, TestServerAnswersRequestsOnTheRelatedMonitor) {
     auto cmd = ServerSide(Role::Command);
     ASSERT_TRUE(cmd);
     EXPECT_EQ(cmd->relatedMonitorUid, monitor.uid());
+}
+
+TEST_F(TcpClientTest, SilentServerSendsNothingUntilTheFaultEnds) {
+    TcpClient command(TcpClient::EType::Command), monitor(TcpClient::EType::Monitor);
+    Recorder rc(command), rm(monitor);
+    StartLogin(command);
+    ASSERT_TRUE(rc.waitCompleted());
+    StartLogin(monitor);
+    ASSERT_TRUE(rm.waitCompleted());
+    Requests q(command);
+    server->SetFault({tavtest::Fault::Kind::Silence, Role::Monitor, 0});
+    q.QueryServerSerial();
+    ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(1010017).size() == 1; }));
+    server->ClearFault();
+    q.QueryServerVersion();
+    ASSERT_TRUE(rm.waitFrames(1));
+    std::lock_guard l(rm.mutex);
+    EXPECT_EQ(rm.frames[0]->parameterID(), 1010028u) << "the answer sent during the silence never came";
 }
 
 } // namespace
