@@ -144,7 +144,7 @@ std::vector<SceneObject*> World::rootObjects() const {
 void World::RegisterComponent(Component* c) {
     c->m_registryIndex = m_components.size();
     m_components.push_back(c);
-    m_startQueue.push_back(c);
+    m_startQueue.emplace_back(c);
 }
 
 void World::SyncActive(Component& c) {
@@ -277,7 +277,7 @@ void World::DestroySubtree(SceneObject& o) {
 void World::DestroyNow(SceneObject& o) { DestroySubtree(o); }
 
 void World::FlushDestroyed() {
-    if (m_flushing) return;
+    if (m_flushing || m_inStep || m_runningSteps > 0) return;  // inside a frame: at its end
     m_flushing = true;
     for (int round = 0; round < 64 && (!m_pendingComponents.empty() || !m_pendingObjects.empty()); ++round) {
         auto comps = std::move(m_pendingComponents);
@@ -368,11 +368,10 @@ void World::Step() {
     // 3. starts, then updates (components added from here on wait for the next frame)
     const std::size_t n = m_components.size();
     {
-        std::vector<Component*> queue = std::move(m_startQueue);
+        std::vector<Handle<Component>> queue = std::move(m_startQueue);
         m_startQueue.clear();
         std::vector<Handle<Component>> waiting;
-        std::vector<Handle<Component>> handles(queue.begin(), queue.end());
-        for (auto& h : handles) {
+        for (auto& h : queue) {
             Component* c = h.get();
             if (!c || c->m_started || c->m_destroyRequested) continue;
             if (!c->isActiveAndEnabled()) {
@@ -383,7 +382,7 @@ void World::Step() {
             Guarded("OnStart", c, [&] { c->OnStart(); });
         }
         for (auto& h : waiting)
-            if (Component* c = h.get(); c && !c->m_started) m_startQueue.push_back(c);
+            if (Component* c = h.get(); c && !c->m_started) m_startQueue.push_back(h);
     }
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = m_components[i];

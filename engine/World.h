@@ -71,6 +71,7 @@ public:
     void NotifyQuit();
 
     // Destroys at once what was destroyed so far (otherwise done at the end of a frame).
+    // Called from inside a frame it does nothing: the frame's end does it.
     void FlushDestroyed();
 
     platform::IClock& clock() const { return *m_clock; }
@@ -130,7 +131,7 @@ private:
     bool m_objectsDirty = false;
     std::vector<Component*> m_components;  // in order added; null once destroyed
     bool m_componentsDirty = false;
-    std::vector<Component*> m_startQueue;
+    std::vector<Handle<Component>> m_startQueue;
     std::vector<Handle<SceneObject>> m_pendingObjects;
     std::vector<Handle<Component>> m_pendingComponents;
     std::vector<std::unique_ptr<RoutineState>> m_routines;

@@ -180,6 +180,27 @@ TEST_F(EngineTest, DestroyingAComponentLeavesTheObject) {
     EXPECT_NE(o->GetComponent<Other>(), nullptr);
 }
 
+TEST_F(EngineTest, AComponentDestroyedBeforeItStartedNeverStarts) {
+    SceneObject* o = SceneObject::Create("o");
+    auto* a = o->AddComponent<Recorder>("a");
+    Destroy(a);
+    world.FlushDestroyed();  // gone before its first frame
+    auto* b = o->AddComponent<Recorder>("b");
+    bool once = false;
+    b->onUpdate = [&] {
+        if (once) return;
+        once = true;
+        Destroy(o->AddComponent<Recorder>("c"));  // added and destroyed within one frame
+    };
+    Take();
+    Frame();
+    Frame();
+    auto l = Take();
+    EXPECT_EQ(std::count(l.begin(), l.end(), "a.start"), 0);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "c.start"), 0);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "c.destroy"), 1);
+}
+
 TEST_F(EngineTest, DestroyBetweenFramesWaitsForTheNextFrameEnd) {
     SceneObject* o = SceneObject::Create("o");
     Handle<SceneObject> h(o);
