@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,31 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     }
     hit = hits.front();
     return true;
+}
+
+namespace {
+bool CameraRay(const Camera& camera, const Vector2& pixel, Ray& ray) {
+    if (!camera.isActiveAndEnabled()) return false;
+    Rect r = camera.pixelRect();
+    if (!(pixel.x >= r.xMin() && pixel.x < r.xMax() && pixel.y >= r.yMin() && pixel.y < r.yMax())) return false;
+    ray = camera.ScreenPointToRay(Vector3(pixel.x, pixel.y, 0));
+    return true;
+}
+} // namespace
+
+bool Physics::RaycastFromCamera(const Camera& camera, const Vector2& pixel, RaycastHit& hit) {
+    Ray ray;
+    if (!CameraRay(camera, pixel, ray)) {
+        hit = RaycastHit{};
+        return false;
+    }
+    return Raycast(ray, hit, kInfinity, camera.cullingMask());
+}
+
+std::vector<RaycastHit> Physics::RaycastAllFromCamera(const Camera& camera, const Vector2& pixel) {
+    Ray ray;
+    if (!CameraRay(camera, pixel, ray)) return {};
+    return RaycastAll(ray, kInfinity, camera.cullingMask());
 }
 
 } // namespace engine

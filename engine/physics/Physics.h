@@ -36,6 +36,12 @@ public:
     // Every hit, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                               int layerMask = kAllLayers);
+    // The ray from `camera` through a screen pixel (origin bottom-left), unlimited,
+    // against the layers of the camera's culling mask. No hit when the pixel lies
+    // outside the camera's pixel rectangle (left and bottom edges inside, right and
+    // top edges outside) or the camera is disabled or on an inactive object.
+    static bool RaycastFromCamera(const Camera& camera, const Vector2& pixel, RaycastHit& hit);
+    static std::vector<RaycastHit> RaycastAllFromCamera(const Camera& camera, const Vector2& pixel);
     // The hit of one collider, or false.
     static bool RaycastCollider(const BoxCollider& collider, const Ray& ray, RaycastHit& hit,
                                 float maxDistance = kInfinity);

@@ -1,5 +1,8 @@
 #include "engine/text/Font.h"
 
+#include "engine/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "platform/EngineLog.h"
 
 #include <ft2build.h>
@@ -54,16 +57,29 @@ struct Font::File {
     }
 };
 
+Font::Font() : Asset("Font") {}
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Load(std::string_view resourcePath) {
-    auto d = FontCatalog::Instance().Find(resourcePath);
-    if (!d) return nullptr;
-    return FromDescription(*d);
+Font* Font::Load(std::string_view resourcePath) {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        Resources::RegisterLoader<Font>(
+            {"font"}, [](const std::filesystem::path&, const std::string& path) -> std::unique_ptr<Font> {
+                auto d = FontCatalog::Instance().Find(path);
+                if (!d) {
+                    platform::EngineLog::Write("fonts: no face is mapped for \"" + path + "\"");
+                    return nullptr;
+                }
+                return FromDescription(*d);
+            });
+    }
+    return Resources::Load<Font>(resourcePath);
 }
 
-std::shared_ptr<Font> Font::FromDescription(const FontDescription& d) {
-    std::shared_ptr<Font> f(new Font());
+std::unique_ptr<Font> Font::FromDescription(const FontDescription& d) {
+    std::unique_ptr<Font> f(new Font());
+    f->set_name(d.name);
     f->m_name = d.name;
     f->m_desc = d;
     for (auto& face : d.faces) {
@@ -218,6 +234,39 @@ void Font::NoteAtlasSize() {
         m_atlasSizeSeen = m_atlas.size();
         ++m_generation;
     }
+}
+
+std::shared_ptr<Texture2D> Font::mainTexture() {
+    if (!m_texture) {
+        m_texture = Texture2D::Create(kAtlasSize, kAtlasSize, TextureFormat::RGBA32, false);
+        m_texture->set_name(m_name + " glyphs");
+        m_texture->set_filterMode(FilterMode::Bilinear);
+        m_texture->set_wrapMode(TextureWrapMode::Clamp);
+        m_textureVersion = 0;
+    }
+    UpdateTexture();
+    return m_texture;
+}
+
+void Font::UpdateTexture() {
+    if (!m_texture || m_textureVersion == m_atlas.version()) return;
+    m_textureVersion = m_atlas.version();
+    const auto& a = m_atlas.pixels();
+    std::vector<Color32> px(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) px[i] = Color32(255, 255, 255, a[i]);
+    m_texture->SetPixels32(px);
+    m_texture->Apply(false);
+}
+
+std::shared_ptr<Material> Font::material() {
+    if (!m_material) {
+        auto base = Material::Load("kpl/materials/kpl_cg_text");
+        if (!base) return nullptr;
+        m_material = Material::Copy(*base);
+        m_material->set_mainTexture(mainTexture());
+    }
+    UpdateTexture();
+    return m_material;
 }
 
 void Font::ClearAtlas() {

@@ -3,6 +3,7 @@
 // cache and the glyph atlas that text meshes sample. Glyphs are rasterised with
 // FreeType into the atlas the first time a size and style needs them; bold and
 // italic are synthesised when the face has no file of that style. Main thread only.
+#include "engine/Asset.h"
 #include "engine/text/FontCatalog.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextTypes.h"
@@ -18,7 +19,10 @@ struct hb_font_t;
 
 namespace engine {
 
-class Font {
+class Material;
+class Texture2D;
+
+class Font final : public Asset {
 public:
     // Loaded glyph of one face, style and pixel size; positions in pixels, the atlas
     // slot in atlas pixels (top row first). width or height 0: nothing to draw.
@@ -44,12 +48,15 @@ public:
     static constexpr int kDefaultPixelSize = 16;
     // Glyphs are never rasterised larger than this; larger text is scaled up.
     static constexpr int kMaxRasterPixelSize = 256;
+    static constexpr int kAtlasSize = 1024;
 
-    // Loads the font mapped to `resourcePath` ("kpl/fonts/Helvetica"); null when the
-    // mapping and resources hold nothing usable. Each call makes a new font.
-    static std::shared_ptr<Font> Load(std::string_view resourcePath);
-    static std::shared_ptr<Font> FromDescription(const FontDescription& d);
-    ~Font();
+    // The font of a resource path ("kpl/fonts/Helvetica"), loaded once and kept by
+    // engine::Resources; none when resources/<path>.font is missing or the mapping
+    // (resources/fonts/fonts.json) names no usable face for it.
+    static Font* Load(std::string_view resourcePath);
+    // A new font of its own (not cached), or none when no face opens.
+    static std::unique_ptr<Font> FromDescription(const FontDescription& d);
+    ~Font() override;
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
@@ -80,8 +87,17 @@ public:
     std::uint64_t generation() const { return m_generation; }
     void NoteAtlasSize();
 
+    // The atlas as a texture (white, the coverage in alpha; row 0 of the atlas is
+    // texture row 0, v = 0), brought up to date by UpdateTexture. Made on first use.
+    std::shared_ptr<Texture2D> mainTexture();
+    // Copies new glyphs into the texture; cheap when nothing changed.
+    void UpdateTexture();
+    // The text material ("kpl/materials/kpl_cg_text") with this font's atlas as its
+    // main texture; none when that material cannot be loaded.
+    std::shared_ptr<Material> material();
+
 private:
-    Font() = default;
+    Font();
     struct File;
     struct Entry {
         int regular = -1, bold = -1, italic = -1, boldItalic = -1;
@@ -94,8 +110,12 @@ private:
     std::vector<Entry> m_entries;
     std::unordered_map<char32_t, int> m_faceFor;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
-    GlyphAtlas m_atlas{256, 2048};
-    int m_atlasSizeSeen = 256;
+    // one fixed size: the texture handed to materials keeps its size
+    GlyphAtlas m_atlas{kAtlasSize, kAtlasSize};
+    int m_atlasSizeSeen = kAtlasSize;
+    std::shared_ptr<Texture2D> m_texture;
+    std::shared_ptr<Material> m_material;
+    std::uint64_t m_textureVersion = 0;
     std::uint64_t m_generation = 1;
 };
 

@@ -10,9 +10,12 @@ using namespace engine;
 
 namespace {
 
-std::shared_ptr<Font> MainFont() {
-    static std::shared_ptr<Font> f = Font::Load("kpl/fonts/Helvetica");
-    return f;
+Font* MainFont() {
+    static std::unique_ptr<Font> f = [] {
+        auto d = FontCatalog::Instance().Find("kpl/fonts/Helvetica");
+        return d ? Font::FromDescription(*d) : nullptr;
+    }();
+    return f.get();
 }
 
 TextLayoutResult Lay(std::string_view text, TextSettings s) {
@@ -29,8 +32,9 @@ float Height(const TextLayoutResult& r) { return r.maxY - r.minY; }
 TEST(Font, SkinFontNamesMapOntoInstalledFaces) {
     for (const char* name : {"kpl/fonts/Helvetica", "kpl/fonts/GoogleSans-Regular", "kpl/fonts/PingFang_Medium",
                              "kpl/fonts/QuintelLight", "kpl/fonts/NexaLight"}) {
-        auto f = Font::Load(name);
+        Font* f = Font::Load(name);
         ASSERT_TRUE(f) << name;
+        EXPECT_EQ(Font::Load(name), f); // loaded once
         EXPECT_GE(f->faceCount(), 1) << name;
     }
     EXPECT_FALSE(Font::Load("kpl/fonts/NoSuchFont"));

@@ -1,0 +1,72 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/input/ScreenEvents.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+std::map<World*, World::HookId>& Hooks() {
+    static std::map<World*, World::HookId> h;
+    return h;
+}
+} // namespace
+
+void InputSystem::Attach(World& world, std::shared_ptr<const InputScript> script) {
+    Detach(world);
+    World* w = &world;
+    Hooks()[w] = world.AddHook(EFrameStage::BeforeUpdate, [w, script] {
+        if (script) script->Feed(static_cast<long>(w->time().frameCount));
+        Input::NewFrame(static_cast<double>(w->time().unscaledTimeNs) / 1e9);
+        ScreenEvents::Poll();
+    });
+}
+
+void InputSystem::Detach(World& world) {
+    auto it = Hooks().find(&world);
+    if (it == Hooks().end()) return;
+    world.RemoveHook(it->second);
+    Hooks().erase(it);
+}
+
+bool InputSystem::ParseInputOption(const std::vector<std::string>& args, std::string& path, std::string* error) {
+    path.clear();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--input") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                if (error) *error = "--input needs a file";
+                return false;
+            }
+            path = args[++i];
+        } else if (args[i].rfind("--input=", 0) == 0) {
+            path = args[i].substr(8);
+            if (path.empty()) {
+                if (error) *error = "--input needs a file";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool InputSystem::AttachToApplication(Application& app, std::string* error) {
+    std::string path;
+    if (!ParseInputOption(app.options().rest, path, error)) return false;
+    std::shared_ptr<InputScript> script;
+    if (!path.empty()) {
+        script = std::make_shared<InputScript>();
+        if (!InputScript::Load(path, *script)) {
+            if (error) *error = "cannot read the input script " + path;
+            return false;
+        }
+        for (auto& e : script->errors()) Log::Warning("input script " + path + ", " + e);
+    }
+    Attach(app.world(), script);
+    return true;
+}
+
+} // namespace engine

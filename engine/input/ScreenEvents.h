@@ -1,0 +1,36 @@
+#pragma once
+// What the window reports about the screen beyond engine::Screen's values: the
+// device's physical orientation and full-screen mode, and one "changed" event per
+// frame in which the size, dpi, orientation or safe area changed (checked at the
+// start of each frame by InputSystem).
+#include "engine/Rect.h"
+#include "engine/Screen.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+enum class EDeviceOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3,
+                                LandscapeRight = 4, FaceUp = 5, FaceDown = 6 };
+
+class ScreenEvents {
+public:
+    static EDeviceOrientation deviceOrientation();
+    static void set_deviceOrientation(EDeviceOrientation o);
+    static bool fullScreen();
+    // Stores the wish and tells the window (when one listens).
+    static void set_fullScreen(bool on);
+    static void SetFullScreenHandler(std::function<void(bool)> handler);
+
+    using ListenerId = std::uint64_t;
+    static ListenerId AddChangedListener(std::function<void()> listener);
+    static void RemoveChangedListener(ListenerId id);
+    // Compares the screen with the last check and tells the listeners once when
+    // anything differs (the first check always reports).
+    static void Poll();
+    // Forgets the last values and the listeners (tests).
+    static void Reset();
+};
+
+} // namespace engine
