@@ -1,0 +1,128 @@
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Texture2D.h"
+#include "engine/text/ArabicShaper.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+struct TextScene {
+    platform::FakeClock clock;
+    World world{&clock};
+    Font* font = Font::Load("kpl/fonts/Helvetica");
+
+    TextMesh* Label(const std::string& text, Vector3 pos = {}, int px = 40, float charSize = 0.0625f) {
+        SceneObject* o = world.CreateObject("label");
+        o->set_layer(30);
+        o->transform().set_position(pos);
+        o->AddComponent<MeshRenderer>();
+        auto* t = o->AddComponent<TextMesh>();
+        t->set_font(font);
+        t->set_fontSize(px);
+        t->set_characterSize(charSize);
+        t->set_text(text);
+        return t;
+    }
+};
+
+Vector3 Size(TextMesh* t) { return t->sceneObject()->GetComponent<MeshRenderer>()->bounds().size(); }
+
+} // namespace
+
+TEST(TextMesh, BoundsCanBeReadRightAfterSettingTheText) {
+    TextScene s;
+    ASSERT_TRUE(s.font);
+    TextMesh* t = s.Label("", {1, 2, 0}, 20, 1);
+    EXPECT_EQ(t->mesh()->vertexCount(), 0);
+    t->set_text("Hello");
+    EXPECT_EQ(t->mesh()->vertexCount(), 20); // four corners per letter, no frame needed
+    Vector3 base = Size(t);
+    EXPECT_GT(base.x, 0);
+    // bounds in world space: the object's position moves them
+    EXPECT_GT(t->sceneObject()->GetComponent<MeshRenderer>()->bounds().min().x, 0.9f);
+    t->set_characterSize(2);
+    EXPECT_NEAR(Size(t).x, 2 * base.x, 1e-3);
+    t->set_characterSize(1);
+    t->set_fontSize(40);
+    EXPECT_NEAR(Size(t).x / base.x, 2.0, 0.15);
+    t->set_anchor(TextAnchor::MiddleRight);
+    EXPECT_NEAR(t->localBounds().max().x, 0, 0.4);
+    t->set_text("Hello\nWorld");
+    EXPECT_EQ(t->lineCount(), 2);
+    // the material carries the atlas as its main texture
+    auto* r = t->sceneObject()->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(r->sharedMaterial());
+    EXPECT_EQ(r->sharedMaterial()->mainTexture().get(), static_cast<Texture*>(s.font->mainTexture().get()));
+}
+
+TEST(TextMesh, RelaysOutWhenTheAtlasStartsOver) {
+    TextScene s;
+    TextMesh* t = s.Label("Hello");
+    auto before = t->mesh()->uv();
+    s.font->ClearAtlas();
+    s.world.Step();
+    EXPECT_EQ(t->mesh()->vertexCount(), 20);
+    EXPECT_EQ(t->mesh()->uv().size(), before.size());
+}
+
+TEST(TextMesh, HeadlessScreenshotShowsLatinChineseAndArabic) {
+    std::string error;
+    if (!GraphicsDevice::InitHeadless(640, 360, &error)) GTEST_SKIP() << "no headless graphics device: " << error;
+    {
+        TextScene s;
+        ASSERT_TRUE(s.font);
+        SceneObject* co = s.world.CreateObject("camera");
+        co->transform().set_position({0, 0, -10});
+        auto* cam = co->AddComponent<Camera>();
+        cam->set_orthographic(true);
+        cam->set_orthographicSize(1);
+        cam->set_cullingMask(1 << 30);
+        cam->set_backgroundColor({0.1f, 0.12f, 0.2f, 1});
+        const char* lines[] = {
+            "Hello, world! Gr\xC3\xB6\xC3\x9F" "e 123",                                          // Latin
+            "\xE4\xBD\xA0\xE5\xA5\xBD\xEF\xBC\x8C\xE4\xB8\x96\xE7\x95\x8C",                       // 你好，世界
+            "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85", // مرحبا بالعالم
+        };
+        std::vector<TextMesh*> labels;
+        for (int i = 0; i < 3; ++i) {
+            auto* t = s.Label(lines[i], {-1.6f, 0.7f - 0.5f * static_cast<float>(i), 0});
+            t->set_anchor(TextAnchor::MiddleLeft);
+            labels.push_back(t);
+        }
+        // the Arabic line once more, shaped by the toolkit's Arabic option
+        auto* shaped = s.Label(ShapeArabic(lines[2]), {1.6f, -0.8f, 0});
+        shaped->set_anchor(TextAnchor::MiddleRight);
+        shaped->set_color({1, 0.85f, 0.3f, 1});
+        s.world.Step();
+        RenderPipeline::RenderFrame(false);
+        auto out = std::filesystem::current_path() / "text_screenshot.png";
+        EXPECT_TRUE(GraphicsDevice::WriteScreenshotPng(out.string()));
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+        // each line lights up pixels in its own band of rows (1 unit = 180 px)
+        for (int i = 0; i < 3; ++i) {
+            const float yWorld = 0.7f - 0.5f * static_cast<float>(i);
+            const int centreRowFromTop = static_cast<int>((1.0f - yWorld) * 180.0f);
+            int bright = 0;
+            for (int y = centreRowFromTop - 15; y <= centreRowFromTop + 15; ++y)
+                for (int x = 0; x < w / 2; ++x) {
+                    const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * w + x) * 4;
+                    if (p[0] > 180 && p[1] > 180 && p[2] > 180) ++bright;
+                }
+            EXPECT_GT(bright, 150) << "line " << i;
+        }
+    }
+    GraphicsDevice::Shutdown();
+}
