@@ -2,6 +2,7 @@
 
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScreenEvents.h"
 
 #include <SDL.h>
 
@@ -100,6 +101,38 @@ void SdlInput::HandleEvent(const void* sdlEvent) {
         out.repeat = e.key.repeat != 0;
         break;
     }
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+            int w = e.window.data1, h = e.window.data2;
+            if (SDL_Window* win = SDL_GetWindowFromID(e.window.windowID)) SDL_GL_GetDrawableSize(win, &w, &h);
+            if (w > 0 && h > 0) Screen::SetSize(w, h);
+            if (w > 0 && h > 0)
+                Screen::set_orientation(w >= h ? EScreenOrientation::LandscapeLeft : EScreenOrientation::Portrait);
+        }
+        return;
+    case SDL_DISPLAYEVENT:
+        if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
+            switch (e.display.data1) {
+            case SDL_ORIENTATION_LANDSCAPE:
+                Screen::set_orientation(EScreenOrientation::LandscapeLeft);
+                ScreenEvents::set_deviceOrientation(EDeviceOrientation::LandscapeLeft);
+                break;
+            case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+                Screen::set_orientation(EScreenOrientation::LandscapeRight);
+                ScreenEvents::set_deviceOrientation(EDeviceOrientation::LandscapeRight);
+                break;
+            case SDL_ORIENTATION_PORTRAIT:
+                Screen::set_orientation(EScreenOrientation::Portrait);
+                ScreenEvents::set_deviceOrientation(EDeviceOrientation::Portrait);
+                break;
+            case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+                Screen::set_orientation(EScreenOrientation::PortraitUpsideDown);
+                ScreenEvents::set_deviceOrientation(EDeviceOrientation::PortraitUpsideDown);
+                break;
+            default: break;
+            }
+        }
+        return;
     case SDL_TEXTINPUT:
         out.kind = K::Text;
         out.text = e.text.text;

@@ -18,18 +18,21 @@ namespace engine {
 
 namespace {
 
-FT_Library Library() {
-    struct Holder {
-        FT_Library lib = nullptr;
-        Holder() {
-            if (FT_Init_FreeType(&lib) != 0) lib = nullptr;
-        }
-        ~Holder() {
-            if (lib) FT_Done_FreeType(lib);
-        }
-    };
-    static Holder h;
-    return h.lib;
+// Shared by every face, so that fonts still alive at exit (in the resource cache)
+// close their faces before the library goes.
+struct LibraryHolder {
+    FT_Library lib = nullptr;
+    LibraryHolder() {
+        if (FT_Init_FreeType(&lib) != 0) lib = nullptr;
+    }
+    ~LibraryHolder() {
+        if (lib) FT_Done_FreeType(lib);
+    }
+};
+
+std::shared_ptr<LibraryHolder> Library() {
+    static std::shared_ptr<LibraryHolder> h = std::make_shared<LibraryHolder>();
+    return h;
 }
 
 int ClampPixels(int px) {
@@ -47,6 +50,7 @@ struct Font::File {
     FT_Face ft = nullptr;
     int ftPixels = 0;
     std::map<int, hb_font_t*> sized;
+    std::shared_ptr<LibraryHolder> library;
 
     ~File() {
         for (auto& [px, f] : sized) hb_font_destroy(f);
@@ -101,9 +105,11 @@ std::unique_ptr<Font> Font::FromDescription(const FontDescription& d) {
 int Font::OpenFile(const std::filesystem::path& p) {
     for (std::size_t i = 0; i < m_files.size(); ++i)
         if (m_files[i]->path == p) return static_cast<int>(i);
-    FT_Library lib = Library();
+    auto holder = Library();
+    FT_Library lib = holder ? holder->lib : nullptr;
     if (!lib) return -1;
     auto file = std::make_unique<File>();
+    file->library = holder;
     file->path = p;
     file->blob = hb_blob_create_from_file_or_fail(p.c_str());
     if (!file->blob) {

@@ -212,3 +212,41 @@ TEST(TouchScreenKeyboard, AbsentOnDesktopFakeInTests) {
     FakeTouchScreenKeyboard::Uninstall();
     EXPECT_FALSE(TouchScreenKeyboard::isSupported());
 }
+
+#include "engine/Screen.h"
+#include "engine/input/ScreenEvents.h"
+
+TEST(ScreenEvents, OneReportPerChangedFrame) {
+    Screen::Reset();
+    ScreenEvents::Reset();
+    int reports = 0;
+    auto id = ScreenEvents::AddChangedListener([&] { ++reports; });
+    ScreenEvents::Poll(); // the first check always reports
+    EXPECT_EQ(reports, 1);
+    ScreenEvents::Poll();
+    EXPECT_EQ(reports, 1);
+    // a rotation: size swaps and orientation changes, reported once
+    Screen::SetSize(720, 1280);
+    Screen::set_orientation(EScreenOrientation::Portrait);
+    ScreenEvents::Poll();
+    EXPECT_EQ(reports, 2);
+    Screen::set_safeArea(Rect(0, 40, 720, 1200));
+    ScreenEvents::Poll();
+    EXPECT_EQ(reports, 3);
+    Screen::set_dpi(326);
+    ScreenEvents::Poll();
+    EXPECT_EQ(reports, 4);
+    ScreenEvents::RemoveChangedListener(id);
+    Screen::SetSize(100, 100);
+    ScreenEvents::Poll();
+    EXPECT_EQ(reports, 4);
+    bool asked = false;
+    ScreenEvents::SetFullScreenHandler([&](bool on) { asked = on; });
+    ScreenEvents::set_fullScreen(true);
+    EXPECT_TRUE(ScreenEvents::fullScreen());
+    EXPECT_TRUE(asked);
+    ScreenEvents::SetFullScreenHandler({});
+    ScreenEvents::set_fullScreen(false);
+    ScreenEvents::Reset();
+    Screen::Reset();
+}
