@@ -331,3 +331,41 @@ TEST(WindowContextTest, WindowDrawsWithTheSameRenderer)
 }
 
 } // namespace
+
+namespace {
+
+class SamplingTest : public render_test::SceneTest {};
+
+TEST_F(SamplingTest, FilterAndWrapModesChangeWhatIsSampled)
+{
+    MakeCamera();
+    // Two texels, black and white, stretched over the whole view.
+    auto* q = MakeQuad("ramp", -1, -1, 1, 1, 0, Color::white());
+    auto tex = Texture2D::Create(2, 1);
+    tex->SetPixel(0, 0, Color::black());
+    tex->SetPixel(1, 0, Color::white());
+    tex->Apply();
+    tex->set_wrapMode(TextureWrapMode::Clamp);
+    q->material()->set_mainTexture(tex);
+
+    tex->set_filterMode(FilterMode::Point);
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(24, 32), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(40, 32), {255, 255, 255, 255}));
+    tex->set_filterMode(FilterMode::Bilinear);
+    RenderPipeline::RenderFrame();
+    const Color32 mid = ScreenPixel(24, 32);  // between the texel centres: a grey
+    EXPECT_GT(mid.r, 40);
+    EXPECT_LT(mid.r, 200);
+
+    // Offset by half the texture: clamping repeats the edge, repeating wraps round.
+    tex->set_filterMode(FilterMode::Point);
+    q->material()->set_mainTextureOffset({0.5f, 0});
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(56, 32), {255, 255, 255, 255}));
+    tex->set_wrapMode(TextureWrapMode::Repeat);
+    RenderPipeline::RenderFrame();
+    EXPECT_TRUE(Near(ScreenPixel(56, 32), {0, 0, 0, 255}));
+}
+
+} // namespace
