@@ -204,6 +204,46 @@ Vector2 Material::GetTextureOffset(const std::string& name) const
     return it == m_textures.end() ? Vector2(0, 0) : it->second.offset;
 }
 
+namespace {
+
+template <class Map>
+bool equalExcept(const Map& a, const Map& b, std::string_view skip)
+{
+    auto ia = a.begin(), ib = b.begin();
+    for (;;) {
+        while (ia != a.end() && ia->first == skip) ++ia;
+        while (ib != b.end() && ib->first == skip) ++ib;
+        if (ia == a.end() || ib == b.end()) return ia == a.end() && ib == b.end();
+        if (ia->first != ib->first || !(ia->second == ib->second)) return false;
+        ++ia;
+        ++ib;
+    }
+}
+
+} // namespace
+
+bool Material::BatchEquals(const Material& other) const
+{
+    if (this == &other) return true;
+    if (m_shader != other.m_shader || m_destroyed || other.m_destroyed || renderQueue() != other.renderQueue() ||
+        m_stateLines != other.m_stateLines || m_textures.size() != other.m_textures.size())
+        return false;
+    auto ia = m_textures.begin();
+    for (auto ib = other.m_textures.begin(); ib != other.m_textures.end(); ++ia, ++ib) {
+        if (ia->first != ib->first || ia->second.texture != ib->second.texture ||
+            !(ia->second.scale == ib->second.scale) || !(ia->second.offset == ib->second.offset))
+            return false;
+    }
+    if (!equalExcept(m_colors, other.m_colors, "_Color") || !equalExcept(m_floats, other.m_floats, "_transparency"))
+        return false;
+    if (m_vectors.size() != other.m_vectors.size()) return false;
+    for (auto va = m_vectors.begin(), vb = other.m_vectors.begin(); va != m_vectors.end(); ++va, ++vb)
+        if (va->first != vb->first || va->second.x != vb->second.x || va->second.y != vb->second.y ||
+            va->second.z != vb->second.z || va->second.w != vb->second.w)
+            return false;
+    return true;
+}
+
 bool Material::OverrideState(const std::string& line, std::string* error)
 {
     RenderState probe;

@@ -98,6 +98,10 @@ public:
     // immediate draws). False when the pass cannot be used.
     bool SetPass(int pass);
 
+    // True when both draw the same except for the main colour and "_transparency"
+    // (which a batchable shader lets the renderer fold into vertex colours).
+    bool BatchEquals(const Material& other) const;
+
     // Frees the material; later draws with it draw nothing.
     void Destroy() { m_destroyed = true; m_textures.clear(); }
     bool isDestroyed() const { return m_destroyed; }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -42,6 +43,88 @@ void clearTarget(const Camera& camera)
     glClearDepthf(1.0f);
     glClearStencil(0);
     glClear(bits);
+}
+
+
+// Small meshes drawn with a batchable shader and equal materials are drawn together:
+// their vertices go to world space and the main colour and transparency into the
+// vertex colours, which gives the same picture with one draw.
+constexpr int kMaxBatchMeshVertices = 256;
+constexpr std::size_t kMaxBatchVertices = 65536;
+
+bool batchable(const RenderPipeline::DrawItem& item, MeshTopology& topology)
+{
+    if (!item.material->shader()->batchable()) return false;
+    const Mesh& m = *item.mesh;
+    const int n = m.vertexCount();
+    if (n > kMaxBatchMeshVertices) return false;
+    const bool tri = m.triangles().size() >= 3, lin = m.lines().size() >= 2;
+    if (tri == lin) return false;
+    const std::vector<int>& idx = tri ? m.triangles() : m.lines();
+    for (int k : idx)
+        if (k < 0 || k >= n) return false;  // drawn (and reported) on its own
+    topology = tri ? MeshTopology::Triangles : MeshTopology::Lines;
+    return true;
+}
+
+Mesh& batchMesh(std::size_t index)
+{
+    static std::vector<std::unique_ptr<Mesh>> pool;
+    while (pool.size() <= index) {
+        pool.push_back(std::make_unique<Mesh>());
+        pool.back()->set_name("batch");
+    }
+    return *pool[index];
+}
+
+void drawBatch(const std::vector<RenderPipeline::DrawItem>& items, std::size_t from, std::size_t to,
+               MeshTopology topology, std::size_t batchIndex, const Matrix4x4& view, const Matrix4x4& viewProjection)
+{
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uv, uv2;
+    std::vector<Color> colors;
+    std::vector<int> indices;
+    for (std::size_t i = from; i < to; ++i) {
+        const RenderPipeline::DrawItem& item = items[i];
+        const Mesh& m = *item.mesh;
+        const std::size_t n = static_cast<std::size_t>(m.vertexCount());
+        const int base = static_cast<int>(vertices.size());
+        Color tint = item.material->color();
+        tint.a *= std::clamp(1.0f - item.material->GetFloat("_transparency"), 0.0f, 1.0f);
+        const bool hasNormals = m.normals().size() == n, hasUv = m.uv().size() == n, hasUv2 = m.uv2().size() == n,
+                   hasColors = m.colors().size() == n;
+        for (std::size_t k = 0; k < n; ++k) {
+            vertices.push_back(item.objectToWorld.MultiplyPoint3x4(m.vertices()[k]));
+            normals.push_back(hasNormals ? item.objectToWorld.MultiplyVector(m.normals()[k]).normalized()
+                                         : Vector3(0, 0, -1));
+            uv.push_back(hasUv ? m.uv()[k] : Vector2());
+            uv2.push_back(hasUv2 ? m.uv2()[k] : Vector2());
+            colors.push_back(hasColors ? m.colors()[k] * tint : tint);
+        }
+        const std::vector<int>& idx = m.GetIndices(topology);
+        const std::size_t per = topology == MeshTopology::Triangles ? 3 : 2;
+        const std::size_t usable = idx.size() - idx.size() % per;
+        for (std::size_t k = 0; k < usable; ++k) indices.push_back(base + idx[k]);
+    }
+    Mesh& mesh = batchMesh(batchIndex);
+    mesh.set_vertices(std::move(vertices));
+    mesh.set_normals(std::move(normals));
+    mesh.set_uv(std::move(uv));
+    mesh.set_uv2(std::move(uv2));
+    mesh.set_colors(std::move(colors));
+    mesh.SetIndices({}, topology == MeshTopology::Triangles ? MeshTopology::Lines : MeshTopology::Triangles);
+    mesh.SetIndices(std::move(indices), topology);
+
+    Material& material = *items[from].material;
+    Shader& shader = *material.shader();
+    if (!material.SetPass(0)) return;
+    setMatrix(shader, 0, "tav_MatrixMVP", viewProjection);
+    setMatrix(shader, 0, "tav_ObjectToWorld", Matrix4x4::identity());
+    setMatrix(shader, 0, "tav_WorldToView", view);
+    // Colour and transparency are in the vertices now.
+    if (const Shader::Uniform u = shader.uniform(0, "_Color"); u.location >= 0) glUniform4f(u.location, 1, 1, 1, 1);
+    if (const Shader::Uniform u = shader.uniform(0, "_transparency"); u.location >= 0) glUniform1f(u.location, 0);
+    if (mesh.Draw()) ++g_current.drawCalls;
 }
 
 } // namespace
@@ -120,7 +203,26 @@ void RenderPipeline::RenderCamera(Camera& camera)
     CollectDrawList(camera, items);
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProjection = camera.projectionMatrix() * view;
-    for (const DrawItem& item : items) {
+    std::size_t batchIndex = 0;
+    for (std::size_t i = 0; i < items.size();) {
+        MeshTopology topology = MeshTopology::Triangles;
+        if (batchable(items[i], topology)) {
+            std::size_t j = i + 1;
+            std::size_t total = static_cast<std::size_t>(items[i].mesh->vertexCount());
+            MeshTopology next = topology;
+            while (j < items.size() && batchable(items[j], next) && next == topology &&
+                   total + static_cast<std::size_t>(items[j].mesh->vertexCount()) <= kMaxBatchVertices &&
+                   items[j].material->BatchEquals(*items[i].material)) {
+                total += static_cast<std::size_t>(items[j].mesh->vertexCount());
+                ++j;
+            }
+            if (j - i >= 2) {
+                drawBatch(items, i, j, topology, batchIndex++, view, viewProjection);
+                i = j;
+                continue;
+            }
+        }
+        const DrawItem& item = items[i];
         Shader& shader = *item.material->shader();
         const Matrix4x4 mvp = viewProjection * item.objectToWorld;
         for (int pass = 0; pass < shader.passCount(); ++pass) {
@@ -130,6 +232,7 @@ void RenderPipeline::RenderCamera(Camera& camera)
             setMatrix(shader, pass, "tav_WorldToView", view);
             if (item.mesh->Draw()) ++g_current.drawCalls;
         }
+        ++i;
     }
     ++g_current.cameras;
 

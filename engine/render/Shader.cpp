@@ -159,6 +159,11 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, const std::s
             shader->m_queue = q;
             continue;
         }
+        if (key == "batch" && line == "batch") {
+            if (section != Section::Header) return fail("batch belongs before the first pass", lineNo);
+            shader->m_batchable = true;
+            continue;
+        }
         if (RenderState::IsStateKeyword(key)) {
             std::string why;
             if (!current.state.ParseLine(line, &why)) return fail(why, lineNo);

@@ -3,6 +3,10 @@
 // state, read from a text file under resources/ ("<path>.shader"):
 //
 //   queue 3000                  (render queue of materials using it; default 2000)
+//   batch                       (optional: the output is texture x "_Color" x vertex
+//                                colour with alpha times 1 - "_transparency", so small
+//                                meshes may be drawn together with those folded into
+//                                their vertex colours)
 //   @pass                       (optional; starts the next pass)
 //   blend alpha                 (state lines, see RenderState)
 //   @vertex                     (GLSL of the vertex stage, without #version)
@@ -51,6 +55,8 @@ public:
 
     const std::string& name() const { return m_name; }
     int renderQueue() const { return m_queue; }
+    // Whether materials of this shader may be batched (see "batch" above).
+    bool batchable() const { return m_batchable && m_passes.size() == 1; }
     int passCount() const { return static_cast<int>(m_passes.size()); }
     const Pass& pass(int index) const { return m_passes.at(static_cast<std::size_t>(index)); }
 
@@ -81,6 +87,7 @@ private:
 
     std::string m_name;
     int m_queue = 2000;
+    bool m_batchable = false;
     std::vector<Pass> m_passes;
     std::vector<Program> m_programs;
     std::string m_error;

@@ -2,6 +2,7 @@
 // colour (blurred backgrounds) and the alpha colour (pressed looks), faded by
 // "_transparency" (0 opaque, 1 invisible).
 queue 3000
+batch
 blend alpha
 zwrite off
 ztest lequal

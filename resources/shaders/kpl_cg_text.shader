@@ -1,6 +1,7 @@
 // Text: the glyph sheet's alpha shapes the letters; colour from the main colour
 // and the vertex colours; "_transparency" fades it.
 queue 3000
+batch
 blend alpha
 zwrite off
 ztest lequal

@@ -1,5 +1,6 @@
 // The filled area of a chart: vertex colour x main colour x texture.
 queue 3000
+batch
 blend alpha
 zwrite off
 ztest lequal

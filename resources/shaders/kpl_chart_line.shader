@@ -1,5 +1,6 @@
 // Chart lines: per-point colours (line segments) x main colour.
 queue 3000
+batch
 blend alpha
 zwrite off
 ztest lequal

@@ -1,5 +1,6 @@
 // Chart points: vertex colour x main colour x texture.
 queue 3000
+batch
 blend alpha
 zwrite off
 ztest lequal

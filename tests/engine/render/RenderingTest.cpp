@@ -48,6 +48,7 @@ TEST_F(RenderingTest, VertexAlphaTransparencyAndTextureReachTheOutput)
     tex->Apply();
     textured->material()->set_mainTexture(tex);
     RenderPipeline::RenderFrame();
+    EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 2);  // the textured quad draws on its own
     EXPECT_TRUE(Near(ScreenPixel(16, 48), {0, 128, 0, 255}));
     EXPECT_TRUE(Near(ScreenPixel(48, 48), {0, 0, 64, 255}));
     EXPECT_TRUE(Near(ScreenPixel(16, 16), {255, 0, 0, 255}));
@@ -68,6 +69,8 @@ TEST_F(RenderingTest, TransparentQuadsBlendFarToNearWhateverTheirOrder)
     RenderPipeline::RenderFrame();
     // Far first: red halves black to (128, 0, 0); blue over it gives (64, 0, 128).
     EXPECT_TRUE(Near(ScreenPixel(32, 32), {64, 0, 128, 255}, 3));
+    // Equal materials but for colour are drawn together, in the same order.
+    EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 1);
 
     std::vector<RenderPipeline::DrawItem> list;
     RenderPipeline::CollectDrawList(*Camera::allCameras().front(), list);
