@@ -1,5 +1,6 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include "engine/Screen.h"
 #include "engine/render/Gl.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/render/ImageCodec.h"
@@ -37,6 +38,8 @@ bool GraphicsDevice::InitHeadless(int width, int height, std::string* error)
         return false;
     }
     SetBackend(std::move(ctx));
+    // The headless framebuffer is the screen.
+    Screen::SetSize(width, height);
     return true;
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 class GraphicsDevice {
 public:
     // Starts a headless device of the given screen size (replacing any earlier
-    // backend). False, with the reason in `error` and in the engine log, when EGL
+    // backend) and sets engine::Screen to that size; the framebuffer then follows
+    // later changes of engine::Screen. False, with the reason in `error` and in the engine log, when EGL
     // cannot be initialised.
     static bool InitHeadless(int width, int height, std::string* error = nullptr);
     // Installs a backend made elsewhere (the SDL window).

@@ -1,9 +1,10 @@
 #include "engine/render/RenderHost.h"
 
-#include "engine/World.h"
+#include "engine/Application.h"
+#include "engine/Screen.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/WindowContext.h"
+#include "engine/render/SdlWindowHost.h"
 #include "platform/EngineLog.h"
 
 #include <charconv>
@@ -13,8 +14,8 @@ namespace {
 
 struct HostState {
     RenderHost::Options options;
-    WindowContext* window = nullptr;  // owned by the graphics device
-    bool started = false;
+    bool screenshotDone = false;
+    bool screenshotOk = true;
 };
 
 HostState& host()
@@ -27,10 +28,28 @@ bool parseSize(const std::string& text, int& w, int& h)
 {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
-    auto [p1, e1] = std::from_chars(text.data(), text.data() + x, w);
-    auto [p2, e2] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
-    return e1 == std::errc() && e2 == std::errc() && p1 == text.data() + x && p2 == text.data() + text.size() &&
-           w > 0 && h > 0 && w <= 8192 && h <= 8192;
+    int a = 0, b = 0;
+    auto [p1, e1] = std::from_chars(text.data(), text.data() + x, a);
+    auto [p2, e2] = std::from_chars(text.data() + x + 1, text.data() + text.size(), b);
+    if (e1 != std::errc() || e2 != std::errc() || p1 != text.data() + x || p2 != text.data() + text.size() || a <= 0 ||
+        b <= 0 || a > 8192 || b > 8192)
+        return false;
+    w = a;
+    h = b;
+    return true;
+}
+
+// Writes the screenshot of the frame the device shows now (once per run).
+void takeScreenshot(bool redraw)
+{
+    HostState& s = host();
+    if (s.options.screenshotPath.empty() || s.screenshotDone || !GraphicsDevice::isReady()) return;
+    s.screenshotDone = true;
+    // A window's shown buffer cannot be read back: draw the frame once more
+    // without showing it.
+    if (redraw) RenderPipeline::RenderFrame(false);
+    s.screenshotOk = GraphicsDevice::WriteScreenshotPng(s.options.screenshotPath);
+    if (s.screenshotOk) platform::EngineLog::Write("screenshot written to " + s.options.screenshotPath);
 }
 
 } // namespace
@@ -43,9 +62,7 @@ bool RenderHost::ParseArguments(const std::vector<std::string>& args, Options& o
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--headless") {
-            options.headless = true;
-        } else if (a == "--screenshot") {
+        if (a == "--screenshot") {
             if (i + 1 >= args.size()) return fail("--screenshot needs a file name");
             const std::string& path = args[++i];
             if (path.size() < 5 || path.substr(path.size() - 4) != ".png")
@@ -60,60 +77,27 @@ bool RenderHost::ParseArguments(const std::vector<std::string>& args, Options& o
     return true;
 }
 
-bool RenderHost::Start(const Options& options, World& world, std::string* error)
+bool RenderHost::Attach(Application& app, const Options& options, std::string* error)
 {
     HostState& s = host();
     s = HostState{};
     s.options = options;
-    bool ok = false;
-    if (!options.headless) {
-        std::string why;
-        auto window = WindowContext::Create(options.title, options.width, options.height, &why);
-        if (window) {
-            s.window = window.get();
-            GraphicsDevice::SetBackend(std::move(window));
-            ok = true;
-        } else {
-            platform::EngineLog::Write("no window (" + why + "); drawing headless");
-        }
-    }
-    if (!ok) {
-        ok = GraphicsDevice::InitHeadless(options.width, options.height, error);
-        s.options.headless = true;
-    }
-    if (!ok) return false;
-    RenderPipeline::Install(world);
-    s.started = true;
+    if (options.width > 0 && options.height > 0) Screen::SetSize(options.width, options.height);
+    Application::SetWindowHostFactory(
+        [title = options.title] { return std::make_unique<SdlWindowHost>(title, [] { takeScreenshot(true); }); });
+    if (app.isHeadless() && !GraphicsDevice::InitHeadless(Screen::width(), Screen::height(), error)) return false;
+    // A window shows its frame itself (the application presents after the frame).
+    app.world().AddHook(EFrameStage::Render, [&app] {
+        if (GraphicsDevice::isReady()) RenderPipeline::RenderFrame(app.isHeadless());
+    });
     return true;
-}
-
-bool RenderHost::PumpEvents()
-{
-    HostState& s = host();
-    if (!s.started || !s.window) return true;
-    return s.window->PumpEvents();
-}
-
-bool RenderHost::isHeadless()
-{
-    return host().options.headless;
 }
 
 bool RenderHost::Finish()
 {
-    HostState& s = host();
-    bool ok = true;
-    if (s.started && !s.options.screenshotPath.empty()) {
-        // A window's shown buffer cannot be read back: draw the frame once more
-        // without showing it.
-        if (s.window) RenderPipeline::RenderFrame(false);
-        ok = GraphicsDevice::WriteScreenshotPng(s.options.screenshotPath);
-        if (ok) platform::EngineLog::Write("screenshot written to " + s.options.screenshotPath);
-    }
-    s.window = nullptr;
-    s.started = false;
+    takeScreenshot(false);
     GraphicsDevice::Shutdown();
-    return ok;
+    return host().screenshotOk;
 }
 
 } // namespace engine

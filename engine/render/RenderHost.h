@@ -1,39 +1,42 @@
 #pragma once
-// Starts drawing for an application: a headless device (`--headless`) or a window,
-// the renderer in the world's render stage, and at the end the screenshot asked
-// for with `--screenshot FILE.png` (what the last frame showed).
+// Puts drawing into an application's run: a window (SdlWindowHost) or, with
+// `--headless`, Mesa's software renderer without any display; the renderer in the
+// world's render stage; and with `--screenshot FILE.png` a PNG of what the last
+// frame showed, written when the run ends.
+//
+//   ApplicationOptions opts;  ApplicationOptions::Parse(argc, argv, opts);
+//   Application app(opts);
+//   RenderHost::Options ro;   RenderHost::ParseArguments(opts.rest, ro);
+//   RenderHost::Attach(app, ro);
+//   int rc = app.Run();
+//   if (!RenderHost::Finish()) rc = 1;
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class World;
+class Application;
 
 class RenderHost {
 public:
     struct Options {
-        bool headless = false;
-        int width = 1280;
-        int height = 720;
         std::string title = "TAV";
         std::string screenshotPath;  // empty: none
+        int width = 0;               // with height: the screen size; 0 keeps engine::Screen's
+        int height = 0;
     };
 
-    // Reads "--headless", "--screenshot FILE" and "--size WxH" from the arguments,
-    // ignoring all others. False with the reason in `error` for a missing or bad
-    // value (a screenshot path must end in ".png").
+    // Reads "--screenshot FILE.png" and "--size WxH", ignoring every other
+    // argument. False with the reason in `error` for a missing or bad value.
     static bool ParseArguments(const std::vector<std::string>& args, Options& options, std::string* error = nullptr);
 
-    // Opens the device (headless, or a window; without a display a window falls
-    // back to headless with a log line) and installs the renderer in `world`.
-    // False with the reason when no device can be made at all.
-    static bool Start(const Options& options, World& world, std::string* error = nullptr);
-    // Handles window events; false once the window was closed (always true headless).
-    static bool PumpEvents();
-    // Writes the screenshot if one was asked for (false when that fails) and ends
-    // the device.
+    // Installs the window host and the renderer; a headless application gets its
+    // headless device at once. False with the reason when that device cannot be
+    // made (EGL missing).
+    static bool Attach(Application& app, const Options& options, std::string* error = nullptr);
+    // Writes the screenshot if one was asked for and not yet written (false when
+    // writing fails) and ends the device.
     static bool Finish();
-    static bool isHeadless();
 };
 
 } // namespace engine

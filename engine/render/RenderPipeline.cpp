@@ -3,7 +3,9 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/Screen.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/HeadlessContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -263,6 +265,10 @@ void RenderPipeline::RenderFrame(bool present)
     IGraphicsBackend* backend = GraphicsDevice::backend();
     if (!backend) return;
     g_current = {};
+    // A headless screen follows engine::Screen (a test turning the device, say).
+    if (auto* headless = dynamic_cast<HeadlessContext*>(backend);
+        headless && (headless->width() != Screen::width() || headless->height() != Screen::height()))
+        headless->Resize(Screen::width(), Screen::height());
     // The screen starts black; cameras clear their own rectangles as they choose.
     GraphicsDevice::BindFramebuffer(0);
     glDisable(GL_SCISSOR_TEST);

@@ -1,19 +1,17 @@
 #include "engine/render/ScreenSize.h"
 
-#include "engine/render/GraphicsDevice.h"
+#include "engine/Screen.h"
 
 namespace engine::render_detail {
 
 int ScreenWidth()
 {
-    IGraphicsBackend* b = GraphicsDevice::backend();
-    return b ? b->width() : 0;
+    return Screen::width();
 }
 
 int ScreenHeight()
 {
-    IGraphicsBackend* b = GraphicsDevice::backend();
-    return b ? b->height() : 0;
+    return Screen::height();
 }
 
 } // namespace engine::render_detail

@@ -2,6 +2,7 @@
 // (`--headless --frames 3 --screenshot scene.png`): opaque and transparent quads,
 // vertex colours, a texture, a stencil-clipped panel, chart lines and a picture
 // drawn by a second camera into a render texture.
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -11,7 +12,6 @@
 #include "engine/render/RenderHost.h"
 #include "engine/render/Texture2D.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -122,33 +122,27 @@ void buildScene(World& world)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    RenderHost::Options options;
+    ApplicationOptions options;
     std::string error;
-    if (!RenderHost::ParseArguments(args, options, &error)) {
+    if (!ApplicationOptions::Parse(argc, argv, options, &error)) {
         std::fprintf(stderr, "tav_render_scene: %s\n", error.c_str());
         return 2;
     }
-    int frames = -1;
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--frames") {
-            auto [p, ec] = std::from_chars(args[i + 1].data(), args[i + 1].data() + args[i + 1].size(), frames);
-            if (ec != std::errc() || frames < 1) {
-                std::fprintf(stderr, "tav_render_scene: --frames needs a positive number\n");
-                return 2;
-            }
-        }
-    if (options.headless && frames < 0) frames = 1;
-
-    World world;
-    if (!RenderHost::Start(options, world, &error)) {
+    RenderHost::Options render;
+    render.title = "TAV render scene";
+    if (!RenderHost::ParseArguments(options.rest, render, &error)) {
+        std::fprintf(stderr, "tav_render_scene: %s\n", error.c_str());
+        return 2;
+    }
+    // Headless without a frame count would run forever: draw one frame.
+    if (options.headless && options.frames < 0) options.frames = 1;
+    Application app(options);
+    if (!RenderHost::Attach(app, render, &error)) {
         std::fprintf(stderr, "tav_render_scene: no graphics: %s\n", error.c_str());
         return 1;
     }
-    buildScene(world);
-    for (int i = 0; frames < 0 || i < frames; ++i) {
-        if (!RenderHost::PumpEvents()) break;
-        world.Step();
-    }
-    return RenderHost::Finish() ? 0 : 1;
+    buildScene(app.world());
+    int rc = app.Run();
+    if (!RenderHost::Finish() && rc == 0) rc = 1;
+    return rc;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Color32.h"
+#include "engine/Screen.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <cstdint>
@@ -24,7 +25,11 @@ protected:
             GTEST_SKIP() << "no headless OpenGL ES 3 context (EGL could not be initialised): " << error;
     }
     void SetUp() override { StartDevice(64, 64); }
-    void TearDown() override { engine::GraphicsDevice::Shutdown(); }
+    void TearDown() override
+    {
+        engine::GraphicsDevice::Shutdown();
+        engine::Screen::Reset();
+    }
 
     // The screen pixel at (x, y), origin bottom-left.
     static engine::Color32 ScreenPixel(int x, int y)

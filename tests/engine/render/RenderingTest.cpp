@@ -372,3 +372,83 @@ TEST_F(SamplingTest, FilterAndWrapModesChangeWhatIsSampled)
 }
 
 } // namespace
+
+#include "engine/Application.h"
+#include "engine/Screen.h"
+#include "engine/render/RenderHost.h"
+
+namespace {
+
+TEST(RenderHostTest, HeadlessRunWritesTheLastFrameAsScreenshot)
+{
+    const auto path = std::filesystem::temp_directory_path() / "tav_render_host_test.png";
+    std::filesystem::remove(path);
+    const char* argv[] = {"app", "--headless", "--frames", "3", "--screenshot", path.c_str(), "--size", "40x30"};
+    ApplicationOptions options;
+    ASSERT_TRUE(ApplicationOptions::Parse(8, argv, options));
+    RenderHost::Options render;
+    ASSERT_TRUE(RenderHost::ParseArguments(options.rest, render));
+    EXPECT_EQ(render.screenshotPath, path.string());
+    platform::FakeClock clock;
+    {
+        Application app(options, &clock);
+        std::string error;
+        if (!RenderHost::Attach(app, render, &error)) GTEST_SKIP() << "EGL could not be initialised: " << error;
+        EXPECT_EQ(Screen::width(), 40);
+        SceneObject* o = app.world().CreateObject("camera");
+        o->transform().set_position({0, 0, -10});
+        auto* cam = o->AddComponent<Camera>();
+        cam->set_backgroundColor({0, 1, 0, 1});
+        int frames = 0;
+        app.world().AddHook(EFrameStage::EndOfFrame, [&] {
+            // Turned red only after the last frame was drawn: the screenshot shows
+            // that frame, so it is green.
+            if (++frames == 3) cam->set_backgroundColor({1, 0, 0, 1});
+        });
+        EXPECT_EQ(app.Run(), 0);
+    }
+    ASSERT_TRUE(RenderHost::Finish());
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto shot = Texture2D::Decode(png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 40);
+    EXPECT_EQ(shot->height(), 30);
+    EXPECT_TRUE(Near(shot->GetPixel(20, 15), {0, 255, 0, 255}));
+    std::filesystem::remove(path);
+    Screen::Reset();
+}
+
+TEST(RenderHostTest, BadArgumentsAreRefused)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {"--screenshot"}, {"--screenshot", "shot.jpg"}, {"--size", "12"}, {"--size", "0x10"}, {"--size"}};
+    for (const auto& args : bad) {
+        RenderHost::Options o;
+        std::string error;
+        EXPECT_FALSE(RenderHost::ParseArguments(args, o, &error)) << args.front();
+        EXPECT_FALSE(error.empty());
+    }
+    RenderHost::Options o;
+    EXPECT_TRUE(RenderHost::ParseArguments({"--other", "x", "--size", "800x600"}, o));
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+}
+
+class ScreenFollowTest : public render_test::SceneTest {};
+
+TEST_F(ScreenFollowTest, HeadlessScreenFollowsTheScreenSize)
+{
+    Camera* cam = MakeCamera();
+    MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
+    Screen::SetSize(32, 96);  // turned to portrait
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(GraphicsDevice::backend()->width(), 32);
+    EXPECT_EQ(GraphicsDevice::backend()->height(), 96);
+    EXPECT_FLOAT_EQ(cam->aspect(), 1.0f / 3.0f);
+    EXPECT_TRUE(Near(ScreenPixel(16, 48), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(16, 20), {0, 0, 0, 255}));
+    Screen::Reset();
+}
+
+} // namespace

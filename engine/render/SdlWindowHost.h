@@ -1,0 +1,35 @@
+#pragma once
+// The application's window: an SDL2 window drawing with the renderer, whose events
+// become engine input (touches, mouse, keys, typed text), screen size, focus and
+// pause changes. When no window can be opened (no display) it draws headless.
+#include "engine/Application.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class WindowContext;
+
+class SdlWindowHost final : public IWindowHost {
+public:
+    // `beforeClose` runs while the window still shows the last frame.
+    explicit SdlWindowHost(std::string title, std::function<void()> beforeClose = {});
+    ~SdlWindowHost() override;
+
+    bool Open(Application& app) override;
+    bool PumpEvents() override;
+    void Present() override;
+    void Close() override;
+
+private:
+    void handle(const void* sdlEvent);
+
+    std::string m_title;
+    std::function<void()> m_beforeClose;
+    Application* m_app = nullptr;
+    WindowContext* m_window = nullptr;  // owned by the graphics device
+    bool m_open = false;
+};
+
+} // namespace engine
