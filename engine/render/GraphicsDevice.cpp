@@ -111,6 +111,15 @@ bool GraphicsDevice::WriteScreenshotPng(const std::string& path)
         platform::EngineLog::Write("screenshot: the screen could not be read");
         return false;
     }
+    return WritePixelsPng(std::move(rgba), w, h, path);
+}
+
+bool GraphicsDevice::WritePixelsPng(std::vector<std::uint8_t> rgba, int w, int h, const std::string& path)
+{
+    if (w <= 0 || h <= 0 || rgba.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
+        platform::EngineLog::Write("screenshot: no picture to write");
+        return false;
+    }
     // The screen is opaque as people see it, whatever alpha the scene left.
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     const std::vector<std::uint8_t> png = ImageCodec::EncodePng(rgba.data(), w, h, 4);

@@ -37,8 +37,10 @@ public:
 
     // The screen framebuffer's pixels, RGBA 8 bits, rows from the top down.
     static bool ReadScreenPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
-    // The same, written as a PNG file. False (and a log line) on failure.
+    // The same, written as a PNG file (opaque). False (and a log line) on failure.
     static bool WriteScreenshotPng(const std::string& path);
+    // Writes RGBA pixels (rows from the top down) as an opaque PNG file.
+    static bool WritePixelsPng(std::vector<std::uint8_t> rgba, int width, int height, const std::string& path);
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Screen.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/HeadlessContext.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SdlWindowHost.h"
 #include "platform/EngineLog.h"
@@ -16,6 +17,10 @@ struct HostState {
     RenderHost::Options options;
     bool screenshotDone = false;
     bool screenshotOk = true;
+    // A window's frame, kept before it is shown (a shown buffer cannot be read).
+    std::vector<std::uint8_t> frame;
+    int frameWidth = 0;
+    int frameHeight = 0;
 };
 
 HostState& host()
@@ -39,16 +44,17 @@ bool parseSize(const std::string& text, int& w, int& h)
     return true;
 }
 
-// Writes the screenshot of the frame the device shows now (once per run).
-void takeScreenshot(bool redraw)
+// Writes the screenshot of the last frame (once per run).
+void takeScreenshot()
 {
     HostState& s = host();
-    if (s.options.screenshotPath.empty() || s.screenshotDone || !GraphicsDevice::isReady()) return;
+    if (s.options.screenshotPath.empty() || s.screenshotDone) return;
+    if (s.frame.empty() && !GraphicsDevice::isReady()) return;
     s.screenshotDone = true;
-    // A window's shown buffer cannot be read back: draw the frame once more
-    // without showing it.
-    if (redraw) RenderPipeline::RenderFrame(false);
-    s.screenshotOk = GraphicsDevice::WriteScreenshotPng(s.options.screenshotPath);
+    s.screenshotOk = s.frame.empty()
+                         ? GraphicsDevice::WriteScreenshotPng(s.options.screenshotPath)
+                         : GraphicsDevice::WritePixelsPng(std::move(s.frame), s.frameWidth, s.frameHeight,
+                                                          s.options.screenshotPath);
     if (s.screenshotOk) platform::EngineLog::Write("screenshot written to " + s.options.screenshotPath);
 }
 
@@ -84,18 +90,23 @@ bool RenderHost::Attach(Application& app, const Options& options, std::string* e
     s.options = options;
     if (options.width > 0 && options.height > 0) Screen::SetSize(options.width, options.height);
     Application::SetWindowHostFactory(
-        [title = options.title] { return std::make_unique<SdlWindowHost>(title, [] { takeScreenshot(true); }); });
+        [title = options.title] { return std::make_unique<SdlWindowHost>(title, [] { takeScreenshot(); }); });
     if (app.isHeadless() && !GraphicsDevice::InitHeadless(Screen::width(), Screen::height(), error)) return false;
-    // A window shows its frame itself (the application presents after the frame).
-    app.world().AddHook(EFrameStage::Render, [&app] {
-        if (GraphicsDevice::isReady()) RenderPipeline::RenderFrame(app.isHeadless());
+    // The application shows the frame (through the host) after drawing it.
+    app.world().AddHook(EFrameStage::Render, [] {
+        IGraphicsBackend* backend = GraphicsDevice::backend();
+        if (!backend) return;
+        RenderPipeline::RenderFrame(false);
+        HostState& s = host();
+        if (!s.options.screenshotPath.empty() && !dynamic_cast<HeadlessContext*>(backend))
+            GraphicsDevice::ReadScreenPixels(s.frame, s.frameWidth, s.frameHeight);
     });
     return true;
 }
 
 bool RenderHost::Finish()
 {
-    takeScreenshot(false);
+    takeScreenshot();
     GraphicsDevice::Shutdown();
     return host().screenshotOk;
 }

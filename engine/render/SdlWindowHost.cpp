@@ -67,6 +67,15 @@ bool SdlWindowHost::Open(Application& app)
 {
     m_app = &app;
     std::string why;
+    if (app.isHeadless()) {
+        // Off-screen: the headless device (made by RenderHost, or here).
+        if (!GraphicsDevice::isReady() && !GraphicsDevice::InitHeadless(Screen::width(), Screen::height(), &why)) {
+            platform::EngineLog::Write("no headless drawing: " + why);
+            return false;
+        }
+        m_open = true;
+        return true;
+    }
     auto window = WindowContext::Create(m_title, Screen::width(), Screen::height(), &why);
     if (!window) {
         // No display: the run goes on headless, so it still draws (and can take
@@ -111,8 +120,8 @@ void SdlWindowHost::Close()
     if (m_window) {
         Clipboard::SetBackend({}, {});
         m_window = nullptr;
+        GraphicsDevice::Shutdown();
     }
-    GraphicsDevice::Shutdown();
 }
 
 void SdlWindowHost::handle(const void* raw)
