@@ -204,12 +204,12 @@ bool TcpClientTav::keepAliveRunning() const { return m_threadKeepAlive.joinable(
 
 // --- keep-alive thread ---
 
-bool TcpClientTav::wait_exit(std::int64_t ms) {
-    const std::int64_t deadline = m_clock.NowMs() + ms;
+bool TcpClientTav::wait_exit(std::int64_t deadline) {
     while (true) {
         if (m_eventExit.IsSet()) return true;
         const std::int64_t remaining = deadline - m_clock.NowMs();
         if (remaining <= 0) return false;
+        m_keepAliveWaits.fetch_add(1);
         m_eventWake.WaitOne(std::chrono::milliseconds(remaining));
         m_eventWake.Reset();
     }
@@ -224,8 +224,9 @@ void TcpClientTav::thread_keepalive() {
         } catch (const std::exception& e) {
             LogError("thread_keepalive", e);
         }
+        const std::int64_t deadline = m_clock.NowMs() + waitMs;
         m_keepAlivePasses.fetch_add(1);
-        if (wait_exit(waitMs)) break;
+        if (wait_exit(deadline)) break;
     }
 }
 

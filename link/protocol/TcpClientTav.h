@@ -115,10 +115,12 @@ public:
 
     std::string Dump() const;
 
-    // For tests that drive the session's clock by hand: wakes the keep-alive thread so
-    // that it measures the time again, and counts its passes.
+    // For tests that drive the session's clock by hand: WakeKeepAlive makes the
+    // keep-alive thread measure the time again (and run a pass when one is due);
+    // keepAliveWaits counts the times it went to sleep, keepAlivePasses its passes.
     void WakeKeepAlive() { m_eventWake.Set(); }
     std::uint64_t keepAlivePasses() const { return m_keepAlivePasses.load(); }
+    std::uint64_t keepAliveWaits() const { return m_keepAliveWaits.load(); }
     bool keepAliveRunning() const;
 
 protected:
@@ -145,8 +147,8 @@ private:
     void stop_keepalive();
     void thread_keepalive();
     void keepalive_pass(std::int64_t& waitMs, std::int64_t& watchdogStart);
-    // True when the exit mark was set within `ms` of the session's clock.
-    bool wait_exit(std::int64_t ms);
+    // Waits until `deadline` (clock milliseconds); true when the exit mark was set.
+    bool wait_exit(std::int64_t deadline);
     void touch() { m_lastDateTime.store(m_clock.NowMs()); }
 
     PrtOnCompletedCallback m_onCompletedCallback;
@@ -188,6 +190,7 @@ private:
     std::mutex m_connectionAccess; // the internal stop and start
     std::thread m_threadKeepAlive;
     std::atomic<std::uint64_t> m_keepAlivePasses{0};
+    std::atomic<std::uint64_t> m_keepAliveWaits{0};
 };
 
 } // namespace kpl::Ruvo

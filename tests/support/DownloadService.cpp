@@ -73,6 +73,7 @@ void Serve(TestServer& server, const ConnectionInfo& from, const DownloadScript&
             return;
         }
     }
+    if (!s.sendEnd) return;
     Frame end = Answer(kIdDownload);
     end.SetAsUChar(s.endCode);
     end.SetFrameScope(EProtocolDataFrameScope::Response);

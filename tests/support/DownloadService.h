@@ -22,6 +22,7 @@ struct DownloadScript {
     std::vector<std::size_t> pieces; // piece sizes in order; the last one repeats (empty: 64 KiB)
     std::uint8_t endCode = 0;
     bool sendData = true;                       // false: only the end code is sent
+    bool sendEnd = true;                        // false: the end code never comes
     std::optional<std::string> md5;             // the announced digest (default: the data's)
     std::optional<std::uint64_t> announcedSize; // the announced size (default: the data's)
     std::optional<std::uint64_t> cutAfterBytes; // close the monitor after this many database bytes

@@ -110,10 +110,11 @@ public:
     void Drain() {
         while (auto e = m_session.DequeueEvent()) events.push_back(e);
     }
-    // Drains until an event matches; true when one did within the timeout.
+    // Drains until an event from index `from` on matches; true when one did within
+    // the timeout.
     bool WaitFor(const std::function<bool(const kpl::Ruvo::ITavEvent&)>& match,
-                 std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-        std::size_t seen = 0;
+                 std::chrono::milliseconds timeout = std::chrono::seconds(10), std::size_t from = 0) {
+        std::size_t seen = from;
         return Eventually(
             [&] {
                 Drain();
