@@ -4,13 +4,16 @@
 //                   [--serial TEXT] [--version TEXT] [--name TEXT] [--bind ADDRESS]
 //
 // Listens on 127.0.0.1 unless --bind names another address; port 18000 by default
-// (0 picks a free port). Runs until interrupted (Ctrl-C) or terminated.
+// (0 picks a free port). With --db the file is also served as the project-database
+// download (in 64 KiB pieces, end code 0). Runs until interrupted (Ctrl-C) or terminated.
+#include "tests/support/DownloadService.h"
 #include "tests/support/TestServer.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -75,6 +78,12 @@ int main(int argc, char** argv) {
     if (!server.Start(&error)) {
         std::cerr << "tav-test-server: cannot listen on " << o.bindAddress << ":" << o.port << ": " << error << "\n";
         return 1;
+    }
+    std::unique_ptr<tavtest::DownloadService> download;
+    if (!o.databaseFile.empty()) {
+        tavtest::DownloadScript script;
+        script.data = tavtest::DownloadService::ReadFile(o.databaseFile);
+        download = std::make_unique<tavtest::DownloadService>(server, std::move(script));
     }
     std::cout << "tav-test-server listening on " << o.bindAddress << ":" << server.port() << " (serial "
               << o.serial << ", version " << o.version << ", user " << o.user << ")" << std::endl;
