@@ -30,7 +30,8 @@ struct ParseError {
 
 class Reader {
 public:
-    Reader(std::string_view text, int maxDepth) : m_s(text), m_maxDepth(maxDepth) {}
+    Reader(std::string_view text, int maxDepth, std::size_t maxValues)
+        : m_s(text), m_maxDepth(maxDepth), m_maxValues(maxValues) {}
 
     JsonValue ReadDocument() {
         SkipBom();
@@ -69,6 +70,7 @@ private:
 
     JsonValue ReadValue(int depth) {
         if (m_pos >= m_s.size()) Fail("unexpected end of text");
+        if (++m_values > m_maxValues) Fail("too many values");
         char c = m_s[m_pos];
         switch (c) {
         case '{': return ReadObject(depth + 1);
@@ -263,6 +265,8 @@ private:
     std::string_view m_s;
     std::size_t m_pos = 0;
     int m_maxDepth;
+    std::size_t m_maxValues;
+    std::size_t m_values = 0;
 };
 
 } // namespace
@@ -330,10 +334,14 @@ void JsonObject::set(std::string key, JsonValue value) {
 }
 
 std::optional<JsonValue> kplJson::ParseValue(std::string_view jsonData, std::string* error) {
-    JsonLimits lim = limits();
+    JsonLimits lim;
+    {
+        std::lock_guard lock(g_limitsMutex);
+        lim = Limits();
+    }
     try {
         if (jsonData.size() > lim.maxBytes) throw ParseError{"text too large"};
-        Reader r(jsonData, lim.maxDepth);
+        Reader r(jsonData, lim.maxDepth, lim.maxValues);
         return r.ReadDocument();
     } catch (const ParseError& e) {
         if (error) *error = e.message;

@@ -148,9 +148,12 @@ private:
     std::vector<JsonValue> m_items;
 };
 
+// Bounds on untrusted text. A project document of several megabytes stays far below
+// them; a hostile one cannot make the reader allocate without end.
 struct JsonLimits {
-    std::size_t maxBytes = 256u * 1024u * 1024u;
+    std::size_t maxBytes = 64u * 1024u * 1024u;
     int maxDepth = 512;
+    std::size_t maxValues = 8u * 1024u * 1024u; // values of every kind in one document
 };
 
 class kplJson {

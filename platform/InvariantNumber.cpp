@@ -131,7 +131,7 @@ std::string FormatRoundTrip(double v) {
         out += 'E';
         out += exp < 0 ? '-' : '+';
         std::string e = std::to_string(exp < 0 ? -exp : exp);
-        if (e.size() < 2) e.insert(0, "0");
+        if (e.size() < 2) e = '0' + e;
         out += e;
         return out;
     }

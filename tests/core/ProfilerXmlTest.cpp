@@ -67,5 +67,7 @@ TEST(kplXml, ErrorsAreLoggedWithTheirPrefixes) {
 
 TEST(kplXml, DocumentTypeEntitiesAreNotExpanded) {
     auto doc = kpl::kplXml::Parse("<!DOCTYPE a [<!ENTITY e \"boom\">]><a>&e;</a>");
-    if (doc) EXPECT_EQ(std::string(doc->document_element().child_value()).find("boom"), std::string::npos);
+    if (doc) {
+        EXPECT_EQ(std::string(doc->document_element().child_value()).find("boom"), std::string::npos);
+    }
 }

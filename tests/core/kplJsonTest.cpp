@@ -134,6 +134,10 @@ TEST(kplJson, ReadingIsBoundedInDepthAndSize) {
     EXPECT_FALSE(kplJson::Parse("{\"a\":\"" + std::string(100, 'x') + "\"}"));
     EXPECT_TRUE(log.Contains("too large"));
     EXPECT_FALSE(kplJson::ParseAsArray("[[[[[[[[[[1]]]]]]]]]]"));
+    kplJson::set_limits({1024, 8, 10});
+    EXPECT_TRUE(kplJson::ParseAsArray("[1,2,3,4,5,6,7,8,9]"));  // ten values with the array
+    EXPECT_FALSE(kplJson::ParseAsArray("[1,2,3,4,5,6,7,8,9,10]"));
+    EXPECT_TRUE(log.Contains("too many values"));
     kplJson::set_limits(saved);
 }
 
