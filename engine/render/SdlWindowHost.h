@@ -1,7 +1,8 @@
 #pragma once
-// The application's window: an SDL2 window drawing with the renderer, whose events
-// become engine input (touches, mouse, keys, typed text), screen size, focus and
-// pause changes. When no window can be opened (no display) it draws headless.
+// The application's display: an SDL2 window drawing with the renderer, whose events
+// become engine input (through SdlInput), screen size, focus and pause changes; or,
+// for a headless application, the off-screen device. When no window can be opened
+// (no display) it draws headless.
 #include "engine/Application.h"
 
 #include <functional>

@@ -86,6 +86,11 @@ void WindowContext::Present()
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
 }
 
+void WindowContext::SetFullScreen(bool on)
+{
+    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 bool WindowContext::PumpEvents()
 {
     SDL_Event e;

@@ -26,6 +26,8 @@ public:
     // Changes the window's size (the framebuffer follows).
     void Resize(int width, int height) override;
     void Present() override;
+    // Switches between full screen (the desktop's size) and the window.
+    void SetFullScreen(bool on);
     std::string description() const override { return m_description; }
 
     // Handles the window's pending events; false once the user closed the window.
