@@ -1,14 +1,13 @@
 #pragma once
 // Reading the renderer's own text resources (shaders, material descriptions) by
-// resource path: "kpl/materials/kpl_cg_text" + ".mat" under the resources folder.
+// resource path: "kpl/materials/kpl_cg_text" + ".mat" under the resources folder,
+// with the resource loader's path rules.
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine::render_detail {
 
-// True for a relative path of safe file-name components separated by '/'.
-bool IsSafeResourcePath(std::string_view path);
 // The file's text, or none when the path is unsafe or the file is missing.
 std::optional<std::string> ReadResourceText(std::string_view path, std::string_view extension);
 

@@ -4,11 +4,14 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/Resources.h"
 #include "platform/EngineLog.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace engine {
 namespace {
@@ -50,6 +53,31 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const std::uint8_t> bytes
 {
     auto t = std::make_shared<Texture2D>(0, 0, TextureFormat::RGBA32, false);
     if (!t->LoadImage(bytes, error)) return nullptr;
+    return t;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path)
+{
+    static std::map<std::string, std::weak_ptr<Texture2D>, std::less<>> cache;
+    if (auto it = cache.find(path); it != cache.end()) {
+        if (auto t = it->second.lock(); t && !t->isDestroyed()) return t;
+        cache.erase(it);
+    }
+    const auto file = Resources::Resolve(path, {"png", "jpg", "jpeg"});
+    if (!file) return nullptr;
+    auto bytes = platform::ReadAllBytes(*file, nullptr, 64u << 20);
+    if (!bytes) {
+        platform::EngineLog::Write("texture " + path + ": the file could not be read");
+        return nullptr;
+    }
+    std::string error;
+    auto t = Decode(*bytes, &error);
+    if (!t) {
+        platform::EngineLog::Write("texture " + path + ": " + error);
+        return nullptr;
+    }
+    t->set_name(path);
+    cache[path] = t;
     return t;
 }
 

@@ -27,6 +27,11 @@ public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
     static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
                                              bool mipmaps = false);
+    // The built-in picture at a resource path ("kpl/textures/rgb" finds
+    // rgb.png or rgb.jpg). The same texture is returned while it lives and is not
+    // destroyed. None, without a log line, when the file is missing; none with a
+    // log line when it cannot be decoded.
+    static std::shared_ptr<Texture2D> Load(const std::string& path);
     // A new texture from PNG or JPEG bytes, or none (with the reason in `error`
     // and the log) when they cannot be decoded.
     static std::shared_ptr<Texture2D> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);

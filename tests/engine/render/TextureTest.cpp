@@ -150,3 +150,40 @@ TEST_F(RenderTextureTest, CreateReleaseAndReadBackIntoATexture)
         EXPECT_TRUE(rt->Create());
     }
 }
+
+#include "platform/Paths.h"
+
+#include <filesystem>
+#include <fstream>
+
+TEST(Texture2DTest, LoadByResourcePathCachesWhileAliveAndReportsBadFiles)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "tav_texture_load_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "pics");
+    const auto png = Pattern()->EncodeToPNG();
+    std::ofstream(dir / "pics" / "pattern.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::ofstream(dir / "pics" / "broken.png", std::ios::binary) << "not a picture";
+    platform::SetResourcesDir(dir);
+    {
+        platform::LogCapture log;
+        EXPECT_EQ(Texture2D::Load("pics/missing"), nullptr);
+        EXPECT_EQ(Texture2D::Load("../outside"), nullptr);
+        EXPECT_TRUE(log.Lines().empty());
+        EXPECT_EQ(Texture2D::Load("pics/broken"), nullptr);
+        EXPECT_TRUE(log.Contains("pics/broken"));
+    }
+    auto t = Texture2D::Load("pics/pattern");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), 3);
+    EXPECT_EQ(t->GetPixels32(), Pattern()->GetPixels32());
+    EXPECT_EQ(Texture2D::Load("pics/pattern"), t);
+    t->Destroy();
+    auto again = Texture2D::Load("pics/pattern");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, t);
+    EXPECT_EQ(again->width(), 3);
+    platform::SetResourcesDir({});
+    std::filesystem::remove_all(dir);
+}
