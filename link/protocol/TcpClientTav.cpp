@@ -269,7 +269,10 @@ void TcpClientTav::keepalive_pass(std::int64_t& waitMs, std::int64_t& watchdogSt
         const std::int64_t heartBeat = m_msKeepAliveheartBeat.load();
         waitMs = heartBeat;
         const std::int64_t silence = now - m_lastDateTime.load();
-        if (silence > heartBeat) QueryServerTimeStamp();
+        if (silence > heartBeat) {
+            QueryServerTimeStamp();
+            m_keepAliveProbes.fetch_add(1);
+        }
         if (silence > static_cast<std::int64_t>(m_msKeepAliveTimeout.load())) {
             raise_error(EType::Monitor, EState::StreamError, Info{std::string("Keep Alive Timeout")});
             m_eventReconnect.Set();

@@ -121,6 +121,8 @@ public:
     void WakeKeepAlive() { m_eventWake.Set(); }
     std::uint64_t keepAlivePasses() const { return m_keepAlivePasses.load(); }
     std::uint64_t keepAliveWaits() const { return m_keepAliveWaits.load(); }
+    // Time-stamp requests the keep-alive thread sent.
+    std::uint64_t keepAliveProbes() const { return m_keepAliveProbes.load(); }
     bool keepAliveRunning() const;
 
 protected:
@@ -191,6 +193,7 @@ private:
     std::thread m_threadKeepAlive;
     std::atomic<std::uint64_t> m_keepAlivePasses{0};
     std::atomic<std::uint64_t> m_keepAliveWaits{0};
+    std::atomic<std::uint64_t> m_keepAliveProbes{0};
 };
 
 } // namespace kpl::Ruvo

@@ -220,11 +220,11 @@ TEST_F(SessionTest, AnsweredProbesKeepTheSessionAlive) {
     };
     for (int i = 0; i < 40; ++i) {
         Step(500);
-        // Each answer refreshes the last sign of life before the next pass.
-        const auto probes = server->ReceivedWithId(1010021).size();
+        // Each probe's answer arrives (and refreshes the last sign of life) before the
+        // clock moves on.
         ASSERT_TRUE(Eventually([&] {
             events->Drain();
-            return answers() == server->ReceivedWithId(1010021).size() && answers() >= probes;
+            return answers() == session->keepAliveProbes();
         }));
     }
     // 20 s without a frame of its own: a probe whenever the last answer is more than a
@@ -261,7 +261,9 @@ TEST_F(SessionTest, FailedAttemptsAreRetriedAtTheirPace) {
         auto first = StepUntil([](const ITavEvent& e) { return e.eType() == EEvent::Reconnect; }, 250, 3000);
         ASSERT_TRUE(first);
         // Wait for the refusal of the new attempt, then step to the next one.
-        ASSERT_TRUE(events->WaitFor([&](const ITavEvent& e) { return refused(e) && e.dateTime() >= first->dateTime(); }));
+        std::size_t after = 0;
+        while (events->events[after] != first) ++after;
+        ASSERT_TRUE(events->WaitFor(refused, std::chrono::seconds(10), after + 1));
         auto second = StepUntil(
             [&](const ITavEvent& e) { return e.eType() == EEvent::Reconnect && e.dateTime() > first->dateTime(); }, 250,
             c.pace + 1000);
