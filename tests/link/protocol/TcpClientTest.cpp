@@ -573,4 +573,44 @@ TEST_F(TcpClientTest, SilentServerSendsNothingUntilTheFaultEnds) {
     EXPECT_EQ(rm.frames[0]->parameterID(), 1010028u) << "the answer sent during the silence never came";
 }
 
+// The shape a two-socket session gives its connections: the monitor is started from
+// the command connection's completed handler (on that connection's completion
+// thread), the relation frame goes out from the monitor's, and the owner stops both.
+TEST_F(TcpClientTest, MonitorStartedFromTheCommandsCompletionThread) {
+    const int before = ThreadCount();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        TcpClient command(TcpClient::EType::Command), monitor(TcpClient::EType::Monitor);
+        Recorder rc(command), rm(monitor);
+        command.onCompletedCallback() += [&](ITcpClient& sender, const TcpClient::Info&) {
+            if (sender.state() == State::Opened)
+                monitor.Start(sender.host(), sender.port(), sender.user(), sender.password(), sender.addressFamily());
+        };
+        monitor.onCompletedCallback() += [&](ITcpClient& sender, const TcpClient::Info&) {
+            if (sender.state() != State::Opened) return;
+            auto relation = std::make_shared<Frame>();
+            relation->SetAsULong(sender.uid());
+            relation->SetFrameScope(EProtocolDataFrameScope::Write);
+            relation->SetParameterID(kpl::ERuvoSystemParameters::Relation);
+            command.AddFrameToQueue(relation);
+        };
+        StartLogin(command);
+        ASSERT_TRUE(rm.waitCompleted());
+        ASSERT_TRUE(server->WaitFor([&] {
+            for (auto& i : server->Connections())
+                if (i.role == Role::Command && i.open && i.relatedMonitorUid == monitor.uid()) return true;
+            return false;
+        }));
+        // Restarting the command connection reopens it with the stored login.
+        command.Restart();
+        ASSERT_TRUE(rc.waitCompleted(2));
+        EXPECT_EQ(rc.completedState(1), State::Opened);
+        // The command connection first: once its completion thread has ended, nothing
+        // can start the monitor again behind the owner's back.
+        command.Stop();
+        monitor.Stop();
+        EXPECT_EQ(ThreadCount(), before);
+    }
+}
+
 } // namespace
