@@ -4,6 +4,9 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/input/ScreenEvents.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/WindowContext.h"
 
 #include <map>
 
@@ -14,12 +17,25 @@ std::map<World*, World::HookId>& Hooks() {
     static std::map<World*, World::HookId> h;
     return h;
 }
+// A window that the rendering library opened hands its SDL events to the input.
+void WireWindow() {
+    static std::uint64_t wired = 0;
+    if (!GraphicsDevice::isReady() || GraphicsDevice::generation() == wired) return;
+    wired = GraphicsDevice::generation();
+    if (auto* window = dynamic_cast<WindowContext*>(GraphicsDevice::backend())) {
+        window->set_eventHandler(&SdlInput::HandleEvent);
+        SdlInput::UseSystemClipboard();
+        Input::set_mousePresent(true);
+    }
+}
+
 } // namespace
 
 void InputSystem::Attach(World& world, std::shared_ptr<const InputScript> script) {
     Detach(world);
     World* w = &world;
     Hooks()[w] = world.AddHook(EFrameStage::BeforeUpdate, [w, script] {
+        WireWindow();
         if (script) script->Feed(static_cast<long>(w->time().frameCount));
         Input::NewFrame(static_cast<double>(w->time().unscaledTimeNs) / 1e9);
         ScreenEvents::Poll();
