@@ -61,6 +61,36 @@ void BM_RebuildTextMesh2000(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildTextMesh2000)->Unit(benchmark::kMicrosecond);
 
+// The same with a text never laid out before (every line shaped anew).
+void BM_RebuildTextMesh2000New(benchmark::State& state) {
+    Font* font = TheFont();
+    if (!font) {
+        state.SkipWithError("no font");
+        return;
+    }
+    platform::FakeClock clock;
+    World world(&clock);
+    SceneObject* o = world.CreateObject("label");
+    o->AddComponent<MeshRenderer>();
+    auto* t = o->AddComponent<TextMesh>();
+    t->set_font(font);
+    t->set_fontSize(27);
+    t->set_characterSize(0.5f / 27);
+    std::string a = LongText(0);
+    long n = 0;
+    for (auto _ : state) {
+        std::string s = a;
+        std::string tag = std::to_string(n++);
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (s[i] == '\n') s.replace(i + 1, tag.size(), tag); // a new first word on each line
+        s.resize(2000);
+        t->set_text(s);
+        benchmark::DoNotOptimize(o->GetComponent<MeshRenderer>()->bounds());
+    }
+    state.SetLabel("microseconds per rebuild of 2,000 new characters");
+}
+BENCHMARK(BM_RebuildTextMesh2000New)->Unit(benchmark::kMicrosecond);
+
 void BM_Measure1000Labels(benchmark::State& state) {
     Font* font = TheFont();
     if (!font) {
@@ -82,8 +112,29 @@ void BM_Measure1000Labels(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * 1000);
-    state.SetLabel("microseconds per 1,000 labels (divide by 1,000 for one)");
+    state.SetLabel("microseconds per 1,000 labels (divide by 1,000 for one; lines shaped once are cached)");
 }
 BENCHMARK(BM_Measure1000Labels)->Unit(benchmark::kMicrosecond);
 
+} // namespace
+
+namespace {
+void BM_Layout2000Only(benchmark::State& state) {
+    Font* font = TheFont();
+    if (!font) {
+        state.SkipWithError("no font");
+        return;
+    }
+    TextSettings s;
+    s.fontSize = 27;
+    s.characterSize = 0.5f / 27;
+    std::string a = LongText(0);
+    TextLayoutResult r;
+    for (auto _ : state) {
+        TextLayout::Build(*font, a, s, r);
+        benchmark::DoNotOptimize(r.maxX);
+    }
+    state.SetLabel("layout alone, microseconds per 2,000 characters");
+}
+BENCHMARK(BM_Layout2000Only)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 
@@ -295,6 +296,55 @@ Shaper& TheShaper() {
     return s;
 }
 
+// Shaped lines by font, pixel size, text and styles: a text set again, or grown by
+// a line or a word as the overflow loops do, reshapes only what is new.
+class LineCache {
+public:
+    float Shape(Font& font, std::u32string_view line, const std::uint16_t* attrIdx, const std::vector<Attr>& attrs,
+                int px, std::vector<PosGlyph>& out) {
+        if (line.size() > kMaxLine) return TheShaper().ShapeLine(font, line, attrIdx, attrs, px, out);
+        m_key.clear();
+        m_key.reserve(line.size() * 2 + 4);
+        std::uint64_t id = font.instanceId();
+        m_key.push_back(static_cast<char32_t>(id & 0xFFFFFFFF));
+        m_key.push_back(static_cast<char32_t>(id >> 32));
+        m_key.push_back(static_cast<char32_t>(px));
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            m_key.push_back(line[i]);
+            m_key.push_back(static_cast<char32_t>(attrs[attrIdx[i]].style));
+        }
+        auto it = m_lines.find(m_key);
+        if (it != m_lines.end()) {
+            out = it->second.glyphs;
+            return it->second.width;
+        }
+        float w = TheShaper().ShapeLine(font, line, attrIdx, attrs, px, out);
+        if (m_chars + m_key.size() > kMaxChars) {
+            m_lines.clear();
+            m_chars = 0;
+        }
+        m_chars += m_key.size();
+        m_lines.emplace(m_key, Entry{out, w});
+        return w;
+    }
+
+private:
+    static constexpr std::size_t kMaxLine = 4096;
+    static constexpr std::size_t kMaxChars = 1u << 18;
+    struct Entry {
+        std::vector<PosGlyph> glyphs;
+        float width;
+    };
+    std::u32string m_key;
+    std::unordered_map<std::u32string, Entry> m_lines;
+    std::size_t m_chars = 0;
+};
+
+LineCache& TheLineCache() {
+    static LineCache c;
+    return c;
+}
+
 struct LineOut {
     std::size_t start, length;
     float width;
@@ -318,7 +368,7 @@ bool LayoutOnce(Font& font, const Decoded& d, const TextSettings& s, TextLayoutR
     for (std::size_t i = 0; i <= d.cps.size(); ++i) {
         if (i == d.cps.size() || d.cps[i] == '\n') {
             std::u32string_view line(d.cps.data() + start, i - start);
-            float w = TheShaper().ShapeLine(font, line, d.attr.data() + start, d.attrs, rasterPx, lineGlyphs);
+            float w = TheLineCache().Shape(font, line, d.attr.data() + start, d.attrs, rasterPx, lineGlyphs);
             lines.push_back({start, i - start, w, all.size(), lineGlyphs.size()});
             all.insert(all.end(), lineGlyphs.begin(), lineGlyphs.end());
             start = i + 1;

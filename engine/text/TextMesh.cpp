@@ -106,7 +106,7 @@ void TextMesh::Rebuild() {
     m_mesh->set_uv(std::move(uv));
     m_mesh->set_colors(std::move(col));
     m_mesh->set_triangles(std::move(tri));
-    m_mesh->RecalculateBounds();
+    m_mesh->set_bounds(localBounds()); // the layout's box is the box of the vertices
     if (m_font) m_font->UpdateTexture();
 }
 
