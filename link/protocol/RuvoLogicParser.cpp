@@ -7,6 +7,7 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
+#include "link/protocol/IFrame.h"
 #include "link/protocol/RuvoLogicProtocol.h"
 
 namespace kpl::Ruvo {
@@ -157,6 +158,20 @@ void RuvoLogicParser::ReportZombies(ZombieList& zombies) {
 void RuvoLogicParser::Remove(const FramePtr& frame) {
     auto it = std::find(m_queue.begin(), m_queue.end(), frame);
     if (it != m_queue.end()) m_queue.erase(it);
+}
+
+void RuvoLogicParser::Parse(const IFrame& iFrame) {
+    std::string text;
+    try {
+        if (iFrame.typeValue() != EValue::CharString)
+            throw kplException(EError::InvalidArgument, "Invalid frame format");
+        if (iFrame.scope() == EProtocolDataFrameScope::Read) return;
+        text = iFrame.GetAsString();
+    } catch (const std::exception& e) {
+        LogFailure("RuvoLogicParser::Parse", e);
+        return;
+    }
+    Parse(iFrame.parameterID(), text);
 }
 
 void RuvoLogicParser::Parse(std::uint32_t parameterID, const std::string& strFrame) {

@@ -23,6 +23,8 @@ class IClock;
 
 namespace kpl::Ruvo {
 
+class IFrame;
+
 class RuvoLogicParser final : public IRuvoLogicParser {
 public:
     // (sender, message concerned, parameter to write to, text to write)
@@ -58,6 +60,9 @@ public:
                                           const std::string& jsonArgs, const std::string& tag,
                                           int msExpiringTime) override;
 
+    // Reads one received frame: a CharString value of any scope but Read; any other value
+    // type is logged as "Invalid frame format".
+    void Parse(const IFrame& iFrame);
     // Reads one received text of that parameter.
     void Parse(std::uint32_t parameterID, const std::string& strFrame);
     // Splits a message text into its parts without touching any queue. The outputs start
