@@ -1,34 +1,19 @@
 #include "link/protocol/RuvoLogicParser.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <limits>
 
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "link/protocol/IFrame.h"
 #include "link/protocol/RuvoLogicProtocol.h"
+#include "platform/Culture.h"
+#include "platform/NumberFormat.h"
 
 namespace kpl::Ruvo {
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& text) { throw kplException(EError::Failed, text); }
-
-template <class T>
-bool TryParseInteger(std::string_view s, T& out) {
-    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    T v{};
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) return false;
-    out = v;
-    return true;
-}
 
 void WriteValue(JsonWriter& w, const JsonValue& v) {
     struct V {
@@ -68,24 +53,12 @@ void LogFailure(std::string_view operation, const std::exception& e) {
 
 bool RuvoLogicParser::TryGetInt32(const JsonValue& value, std::int32_t& out) {
     auto text = value.TextForm();
-    return text && TryParseInteger(*text, out);
+    return text && platform::TryParseInt32(*text, out, platform::Culture::Invariant());
 }
 
 bool RuvoLogicParser::TryGetUInt32(const JsonValue& value, std::uint32_t& out) {
     auto text = value.TextForm();
-    if (!text) return false;
-    std::string_view s = *text;
-    // a "-0" reads as 0, any other sign is refused
-    auto first = s.find_first_not_of(" \t\r\n\v\f");
-    if (first != std::string_view::npos && s[first] == '-') {
-        std::int64_t v = 0;
-        if (TryParseInteger(s, v) && v == 0) {
-            out = 0;
-            return true;
-        }
-        return false;
-    }
-    return TryParseInteger(s, out);
+    return text && platform::TryParseUInt32(*text, out, platform::Culture::Invariant());
 }
 
 std::string RuvoLogicParser::ArgsText(const JsonObjectPtr& args) {
