@@ -1,11 +1,18 @@
 // Feeds arbitrary texts to the logic channel parser, with pending messages queued and
-// some of them expired, and to the static message splitter.
+// some of them expired, to the static message splitter, and as frames to the older
+// client's logic controller, whose routing reads the arguments.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include <memory>
+
 #include "core/kplJson.h"
+#include "link/protocol/Frame.h"
+#include "link/protocol/RuvoLogicController.h"
+#include "link/protocol/RuvoLogicGeneralCallback.h"
 #include "link/protocol/RuvoLogicParser.h"
+#include "link/protocol/RuvoLogicTimersCallback.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
 
@@ -49,5 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kpl::JsonObjectPtr args;
     kpl::Ruvo::RuvoLogicParser::Parse(text, sender, mid, command, args);
     (void)b;
+
+    // the controller, no server client: texts are dropped
+    kpl::Ruvo::RuvoLogicController controller(nullptr, &clock);
+    controller.AddReference(7, 1, std::make_shared<kpl::Ruvo::RuvoLogicTimersCallback>());
+    controller.AddReference(7, 7, std::make_shared<kpl::Ruvo::RuvoLogicGeneralCallback>());
+    controller.SendMessage(7, "timer_set", R"({"pid":"1"})", false, "", 0);
+    kpl::Ruvo::Frame frame;
+    frame.SetAsString(text);
+    frame.SetFrameScope((mode & 2) ? kpl::EProtocolDataFrameScope::Write : kpl::EProtocolDataFrameScope::Response);
+    frame.SetParameterID(7);
+    controller.Parse(frame);
     return 0;
 }
