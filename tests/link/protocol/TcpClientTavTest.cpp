@@ -283,6 +283,8 @@ TEST_F(SessionTest, TheConnectWatchdogCountsFromTheLatestConnect) {
     server->ScriptLogin(Role::Command, silent, 3);
     Open();
     Settle();
+    // The clock moves only once the first login is at the server.
+    ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(1000002).size() == 1; }));
     const std::int64_t started = NowMs();
     auto reachable = [](const ITavEvent& e) {
         return IsCompletedText(e, EState::CanNotReachTheHost, "Keep Alive Reconnect");
