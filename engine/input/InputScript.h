@@ -1,7 +1,8 @@
 #pragma once
 // Scripted input for headless runs (`--input FILE`): what the user does, frame by
 // frame. One command per line; '#' starts a comment. Frames are the engine's frame
-// numbers. Positions are pixels with the origin at the bottom-left corner.
+// numbers (the first frame is 1). Positions are pixels with the origin at the
+// bottom-left corner.
 //
 //   <frame> touch began|moved|ended|cancelled <finger> <x> <y>
 //   <frame> tap <x> <y>                finger 0 down in this frame, up in the next

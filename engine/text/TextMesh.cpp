@@ -107,7 +107,8 @@ void TextMesh::Rebuild() {
     m_mesh->set_colors(std::move(col));
     m_mesh->set_triangles(std::move(tri));
     m_mesh->set_bounds(localBounds()); // the layout's box is the box of the vertices
-    if (m_font) m_font->UpdateTexture();
+    // the atlas texture is brought up to date once per frame (OnAfterUpdate), not per
+    // layout: measuring loops lay a text out many times in one frame
 }
 
 } // namespace engine

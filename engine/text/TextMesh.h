@@ -4,7 +4,8 @@
 // mesh filter as soon as a property changes, so the mesh and the renderer's bounds
 // can be read in the same frame. One font pixel is characterSize / 10 units; the
 // anchor point of the block sits at the object's origin; vertices get the colour and
-// z = offsetZ. Rich text (<b>, <i>, <color=...>) is off unless switched on.
+// z = offsetZ. Rich text (<b>, <i>, <color=...>) is off unless switched on. The font's
+// atlas texture is updated after the frame's updates (OnAfterUpdate), before drawing.
 #include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
