@@ -1,0 +1,16 @@
+#pragma once
+// A colour as hue, saturation, brightness and alpha; the hue is a fraction of the
+// colour circle (0 and 1 are both red).
+#include "engine/Color.h"
+
+struct HSBColor {
+    float h = 0, s = 0, b = 0, a = 0;
+
+    HSBColor() = default;
+    HSBColor(float h_, float s_, float b_, float a_ = 1) : h(h_), s(s_), b(b_), a(a_) {}
+
+    // RGBA by the hue sectors: saturation 0 gives grey, a hue above one full turn
+    // gives black; the channels are clamped to 0..1, alpha passes unchanged.
+    engine::Color ToColor() const { return ToColor(*this); }
+    static engine::Color ToColor(const HSBColor& hsb);
+};

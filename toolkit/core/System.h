@@ -1,0 +1,124 @@
+#pragma once
+// kpl::Stage::Gui::System: the state the GUI system publishes to every widget (its
+// host, the skin, the layer numbers, the GUI cameras, the main selection manager,
+// the pixel tolerance, the shared overlay widgets and the effect cameras).
+//
+// The start-up fills the fields; widgets read them only through the read-only
+// properties. Before the start-up every property gives the initial value of its
+// field. Everything the fields refer to is owned elsewhere (scene objects under the
+// host, controllers by their components), so they are held through references that
+// read none once their owner is gone.
+#include "engine/render/Camera.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Vector2.h"
+#include "toolkit/core/kplControllerRef.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class AudioListener;
+class SceneObject;
+class Transform;
+} // namespace engine
+
+class kplHIDManager;
+class kplIKeyboardManagerController;
+class kplSelectionManager;
+class kplIGui3dButtonProController;
+class kplIGui3dPerspectiveCameraProController;
+class kplIGui3dMessageBoxProController;
+class kplIGui3dListProController;
+class kplIGui3dTavCursorProController;
+class kplIGui3dTavLogBarProController;
+class kplIGui3dCameraBlurProController;
+
+namespace kpl::Stage {
+class kplSystem;
+}
+
+namespace kpl::Stage::Gui {
+
+class System {
+public:
+    enum class ELayout { View2D = 0, View3D = 1, View3DOver2D = 2 };
+    // Bits of the effect mask.
+    enum class EFx { Blur = 1 };
+
+    // The static fields, in declaration order, with their initial values.
+    struct Fields {
+        engine::Handle<engine::Component> _behaviour;
+        engine::Handle<kpl::Stage::kplSystem> _system;
+        engine::Handle<kplHIDManager> _hidManager;
+        kplControllerRef<kplIKeyboardManagerController> _keboardManager;
+        std::shared_ptr<kplIGui3dSkinPro> _skin;
+        kplControllerRef<kplIGui3dOrthogonalCameraProController> _mainCamera;
+        engine::Handle<engine::Component> _mainCameraAudioListener;
+        engine::Handle<kplSelectionManager> _mainCameraSelectionManager;
+        engine::Vector2 _pixelTollerance{25, 25};
+        ELayout _eLayout = ELayout::View2D;
+        float _selectionAreaDepth = -9.5f;
+        kplControllerRef<kplIGui3dButtonProController> _selectionEventRegion;
+        kplControllerRef<kplIGui3dPerspectiveCameraProController> _perspectiveCamera;
+        int _perspectiveLayerID = 25;
+        engine::Handle<engine::Camera> _safeAreaCamera;
+        int _safeAreaLayerID = 25;
+        kplControllerRef<kplIGui3dMessageBoxProController> _messageBox;
+        float _messageBoxDepth = -90;
+        engine::Handle<engine::Camera> _messageBoxCamera;
+        int _messageBoxLayerID = 27;
+        engine::Handle<engine::Camera> _overlayCamera;
+        int _overlayLayerID = 27;
+        engine::Handle<engine::Camera> _popupCamera;
+        int _popupLayerID = 28;
+        kplControllerRef<kplIGui3dButtonProController> _dropdownEventRegion;
+        kplControllerRef<kplIGui3dListProController> _dropdownList;
+        engine::Handle<engine::Camera> _dropdownCamera;
+        int _dropdownLayerID = 29;
+        float _dropdownDepth = -10;
+        std::function<void()> _onCloseDropDownCallBack;
+        int _mainLayerID = 30;
+        int _mainGuiNoBlurLayerID = 31;
+        kplControllerRef<kplIGui3dTavCursorProController> _sharedCursor;
+        kplControllerRef<kplIGui3dTavLogBarProController> _logBar;
+        int _fxMask = 0;
+        engine::Handle<engine::SceneObject> _fxParent;
+        kplControllerRef<kplIGui3dCameraBlurProController> _fxCamera;
+    };
+
+    System() = delete;
+
+    // The fields, for the start-up, the overlays and tests; widgets use the
+    // properties below.
+    static Fields& fields();
+    // Puts every field back to its initial value (tests).
+    static void ResetFields();
+
+    // ---- read-only properties
+    static kplIGui3dSkinPro* skin();
+    // The host component's transform (none before the start-up).
+    static engine::Transform* transform();
+    static int dropdownLayerID();
+    static int mainLayerID();
+    static int overlayLayerID();
+    static int mainGuiNoBlurLayerID();
+    static int perspectiveLayerID();
+    static int messageBoxLayerID();
+    static int safeAreaLayerID();
+    static engine::Vector2 pixelTollerance();
+    static kplIGui3dOrthogonalCameraProController* mainCamera();
+    static kplIGui3dPerspectiveCameraProController* perspectiveCamera();
+    static kplIGui3dCameraBlurProController* fxCamera();
+    static kplSelectionManager* mainCameraSelectionManager();
+    static kplIGui3dTavCursorProController* sharedCursor();
+    static kplIGui3dTavLogBarProController* logBar();
+};
+
+std::string ToString(System::ELayout layout);
+std::string ToString(System::EFx fx);
+
+} // namespace kpl::Stage::Gui

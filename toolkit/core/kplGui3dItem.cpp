@@ -1,0 +1,393 @@
+#include "toolkit/core/kplGui3dItem.h"
+
+#include "core/Console.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplSystem.h"
+
+using engine::Vector3;
+
+std::string ToString(kplGui3dItemEVisualStyle style)
+{
+    switch (style) {
+    case kplGui3dItemEVisualStyle::IconStyle: return "IconStyle";
+    case kplGui3dItemEVisualStyle::RowStyle: return "RowStyle";
+    case kplGui3dItemEVisualStyle::SummaryStyle: return "SummaryStyle";
+    }
+    return std::to_string(static_cast<int>(style));
+}
+
+kplGui3dItem::kplGui3dItem() : _eVisualStyle(EVisualStyle::RowStyle) {}
+
+kplGui3dItem::~kplGui3dItem()
+{
+    // An item dropped without Term must not leave handlers that point at it.
+    detachScreen();
+    detachSelectable();
+    dropDragTracker();
+    dropGestures();
+}
+
+void kplGui3dItem::Init(engine::SceneObject* obj, engine::BoxCollider* collider, kplIGui3dBaseController* controller,
+                        int stencil)
+{
+    if (!obj || !collider) {
+        kpl::Console::WriteLine("kplGui3dItem::Init needs a scene object and its box collider");
+        return;
+    }
+    _obj = obj;
+    _c_collider = collider;
+    _base_controller = controller;
+
+    collider->set_isTrigger(true);
+
+    _gui3dMesh = std::make_unique<kplGui3dMesh>(stencil);
+    _gui3dMesh->Init(obj);
+    _gui3dMesh->set_size(collider->size());
+
+    auto* selectable = obj->AddComponent<kplSelectable>();
+    _c_selectable = selectable;
+    selectable->set_parentNotify(true);
+    _selectionToken = selectable->onSelectionCallBack() +=
+        [this](const kplSelectionManager::SelectionDataPtr& d) { onSelection(d); };
+
+    _selecion_callbacks = std::make_unique<kplSelectionCallbacks>(obj, false);
+
+    sizeUpdate(collider->size());
+
+    _screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(); };
+}
+
+void kplGui3dItem::Term()
+{
+    detachScreen();
+    _onLayerChangedCallback.Clear();
+    _onSizeChangedCallback.Clear();
+    _onWillbeDeactivatedCallback.Clear();
+    _onActiveCallback.Clear();
+    _onTransparencyCallback.Clear();
+    _onScreenChangedCallback.Clear();
+    _onGestureCallback.Clear();
+    _onShowStartCallback.Clear();
+    _onShowEndCallback.Clear();
+    _onInteractiveCallback.Clear();
+    if (_gui3dMesh) _gui3dMesh->Term();
+}
+
+void kplGui3dItem::detachScreen()
+{
+    if (_screenToken) kpl::Stage::kplSystem::onScreenChangedCallback() -= _screenToken;
+    _screenToken = {};
+}
+
+void kplGui3dItem::detachSelectable()
+{
+    if (auto* s = _c_selectable.get(); s && _selectionToken) s->onSelectionCallBack() -= _selectionToken;
+    _selectionToken = {};
+}
+
+std::string kplGui3dItem::name() const
+{
+    auto* o = _obj.get();
+    return o ? o->name() : std::string{};
+}
+
+void kplGui3dItem::set_name(const std::string& name)
+{
+    if (auto* o = _obj.get()) o->set_name(name);
+}
+
+engine::Transform* kplGui3dItem::transform() const
+{
+    auto* o = _obj.get();
+    return o ? &o->transform() : nullptr;
+}
+
+// ---- size, layer, transparency, activity, interactivity
+
+Vector3 kplGui3dItem::size() const
+{
+    auto* c = _c_collider.get();
+    return c ? c->size() : Vector3{};
+}
+
+void kplGui3dItem::set_size(const Vector3& s)
+{
+    auto* c = _c_collider.get();
+    if (!c) return;
+    const Vector3 previous = c->size();
+    if (s == previous) return;
+    sizeUpdate(s);
+    _onSizeChangedCallback(this, s, previous);
+}
+
+void kplGui3dItem::sizeUpdate(const Vector3& s)
+{
+    if (auto* c = _c_collider.get()) {
+        c->set_size(s);
+        // the box hangs right and down from the origin; its z is the full depth
+        c->set_center({s.x * 0.5f, s.y * -0.5f, s.z});
+    }
+    if (_gui3dMesh) {
+        _gui3dMesh->set_size(s);
+        _gui3dMesh->Update();
+    }
+}
+
+int kplGui3dItem::layer() const
+{
+    auto* o = _obj.get();
+    return o ? o->layer() : 0;
+}
+
+void kplGui3dItem::set_layer(int layer)
+{
+    auto* o = _obj.get();
+    if (!o || o->layer() == layer) return;
+    const int previous = o->layer();
+    o->set_layer(layer);
+    if (o->layer() == previous) return;  // refused (outside 0..31)
+    _onLayerChangedCallback(o, previous);
+}
+
+float kplGui3dItem::transparency() const { return _gui3dMesh ? _gui3dMesh->transparency() : 0.0f; }
+
+void kplGui3dItem::set_transparency(float t)
+{
+    if (!_gui3dMesh || _gui3dMesh->transparency() == t) return;
+    _gui3dMesh->set_transparency(t);
+    _onTransparencyCallback(t);
+}
+
+bool kplGui3dItem::isActive() const
+{
+    auto* o = _obj.get();
+    return o && o->active();
+}
+
+void kplGui3dItem::set_isActive(bool v)
+{
+    auto* o = _obj.get();
+    if (!o || o->active() == v) return;
+    if (!v) {
+        _onWillbeDeactivatedCallback(this);
+        if (auto* still = _obj.get()) still->set_active(false);
+    } else {
+        o->set_active(true);
+        _onActiveCallback(this);
+    }
+}
+
+bool kplGui3dItem::isActiveInHierarchy() const
+{
+    auto* o = _obj.get();
+    return o && o->activeInHierarchy();
+}
+
+bool kplGui3dItem::isInteractive() const
+{
+    auto* s = _c_selectable.get();
+    auto* c = _c_collider.get();
+    return s && c && s->enabled() && c->enabled();
+}
+
+void kplGui3dItem::set_isInteractive(bool v)
+{
+    auto* s = _c_selectable.get();
+    auto* c = _c_collider.get();
+    if (!s || !c) return;
+    if (s->enabled() == v && c->enabled() == v) return;
+    c->set_enabled(v);
+    s->set_enabled(v);
+    _onInteractiveCallback(v);
+}
+
+engine::Bounds kplGui3dItem::bounds() const
+{
+    auto* c = _c_collider.get();
+    return c ? c->bounds() : engine::Bounds{};
+}
+
+// ---- pointer
+
+void kplGui3dItem::onSelection(const kplSelectionManager::SelectionDataPtr& oData)
+{
+    if (_selecion_callbacks) _selecion_callbacks->Parse(oData, nullptr);
+}
+
+void kplGui3dItem::onScreenChanged()
+{
+    _onScreenChangedCallback(static_cast<float>(kpl::Stage::kplSystem::width()),
+                             static_cast<float>(kpl::Stage::kplSystem::height()));
+}
+
+void kplGui3dItem::SetDragAxes(bool x, bool y, bool z)
+{
+    _lockX = !x;
+    _lockY = !y;
+    _lockZ = !z;
+    if (_draggable_callbacks) {
+        _draggable_callbacks->set_lockX(_lockX);
+        _draggable_callbacks->set_lockY(_lockY);
+        _draggable_callbacks->set_lockZ(_lockZ);
+    }
+}
+
+void kplGui3dItem::set_isDraggable(bool v)
+{
+    if (v == isDraggable() || !_selecion_callbacks) return;
+    if (!v) {
+        dropDragTracker();
+        return;
+    }
+    _draggable_callbacks = std::make_unique<kplDraggableCallbacks>();
+    _draggable_callbacks->set_lockX(_lockX);
+    _draggable_callbacks->set_lockY(_lockY);
+    _draggable_callbacks->set_lockZ(_lockZ);
+    auto& cb = *_selecion_callbacks;
+    _dragTokens[0] = cb.onDragStartCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (auto* t = transform(); t && _draggable_callbacks) _draggable_callbacks->ParseBegin(d, *t);
+    };
+    _dragTokens[1] = cb.onDragCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+        auto* t = transform();
+        if (!t || !_draggable_callbacks) return;
+        _draggable_callbacks->ParseDrag(d, *t);
+        t->set_position(_draggable_callbacks->position());
+    };
+    _dragTokens[2] = cb.onDragEndCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (auto* t = transform(); t && _draggable_callbacks) _draggable_callbacks->ParseEnd(d, *t);
+    };
+}
+
+void kplGui3dItem::dropDragTracker()
+{
+    if (_selecion_callbacks) {
+        _selecion_callbacks->onDragStartCallback() -= _dragTokens[0];
+        _selecion_callbacks->onDragCallback() -= _dragTokens[1];
+        _selecion_callbacks->onDragEndCallback() -= _dragTokens[2];
+    }
+    for (auto& t : _dragTokens) t = {};
+    _draggable_callbacks.reset();
+}
+
+void kplGui3dItem::set_isGesturable(bool v)
+{
+    if (v == isGesturable() || !_selecion_callbacks) return;
+    if (!v) {
+        dropGestures();
+        return;
+    }
+    _gesture_callbacks = std::make_unique<kplGestureCallbacks>();
+    _gesture_callbacks->onGestureCallback() += [this](kplGestureCallbacks* sender, kplGestureCallbacks::EGesture g) {
+        _onGestureCallback(sender, g);
+    };
+    auto& cb = *_selecion_callbacks;
+    _gestureTokens[0] = cb.onDownCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (_gesture_callbacks) _gesture_callbacks->ParseBegin(d);
+    };
+    _gestureTokens[1] = cb.onUpCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (_gesture_callbacks) _gesture_callbacks->ParseEnd(d);
+    };
+    _gestureTokens[2] = cb.onMoveCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (_gesture_callbacks) _gesture_callbacks->ParseMove(d);
+    };
+}
+
+void kplGui3dItem::dropGestures()
+{
+    if (_selecion_callbacks) {
+        _selecion_callbacks->onDownCallback() -= _gestureTokens[0];
+        _selecion_callbacks->onUpCallback() -= _gestureTokens[1];
+        _selecion_callbacks->onMoveCallback() -= _gestureTokens[2];
+    }
+    for (auto& t : _gestureTokens) t = {};
+    _gesture_callbacks.reset();
+}
+
+void kplGui3dItem::InvalidateGesture()
+{
+    if (_gesture_callbacks) _gesture_callbacks->Invalidate();
+}
+
+// ---- placement
+
+void kplGui3dItem::AlignToScreen(kplAlignUtility::EMode eMode)
+{
+    auto* main = kpl::Stage::Gui::System::mainCamera();
+    engine::Camera* camera = main ? main->camera() : nullptr;
+    auto* t = transform();
+    if (!camera || !t) return;
+    const bool wasInactive = !isActive();
+    if (wasInactive) set_isActive(true);
+    t->set_position(kplAlignUtility::ObjectBoundsToScreen(eMode, *camera, t->position(), bounds()));
+    if (wasInactive) set_isActive(false);
+}
+
+void kplGui3dItem::MoveInsideScreen()
+{
+    auto* main = kpl::Stage::Gui::System::mainCamera();
+    auto* t = transform();
+    auto* c = _c_collider.get();
+    if (!main || !t || !c) return;
+    const engine::Bounds b = c->bounds();
+    const Vector3 p = t->position();
+    const Vector3 vmin = main->worldViewMin(), vmax = main->worldViewMax();
+    float x = p.x, y = p.y;
+    if (b.max().x > vmax.x)
+        x = vmax.x - b.size().x;
+    else if (b.min().x < vmin.x)
+        x = vmin.x;
+    if (b.min().y < vmin.y)
+        y = vmin.y + b.size().y;
+    else if (b.max().y > vmax.y)
+        y = vmax.y;
+    t->set_position({x, y, p.z});
+}
+
+void kplGui3dItem::TransformInTime(const Vector3&, const engine::Quaternion&, const Vector3&, float) {}
+
+void kplGui3dItem::ScaleInTime(const Vector3& scale, float)
+{
+    if (auto* t = transform()) t->set_localScale(scale);
+}
+
+void kplGui3dItem::RotateInTime(const engine::Quaternion& rotation, float)
+{
+    if (auto* t = transform()) t->set_rotation(rotation);
+}
+
+void kplGui3dItem::TranslateInTime(const Vector3& position, float)
+{
+    if (auto* t = transform()) t->set_position(position);
+}
+
+void kplGui3dItem::Show(bool bShow, bool bAnimated, float delay, bool bDisableOnEnd)
+{
+    (void)delay;
+    if (!bAnimated) {
+        _onShowStartCallback(bShow);
+        _onShowEndCallback(bShow);
+        set_isActive(bShow);
+        return;
+    }
+    if (bShow && isActive()) {
+        set_transparency(0);
+        return;
+    }
+    if (!bShow && !isActive()) {
+        set_transparency(1);
+        return;
+    }
+    // Showing an inactive item or hiding an active one: a fade from 1 to 0 (show) or
+    // 0 to 1 (hide). Until the animation clips exist it ends at once.
+    set_isActive(true);
+    set_transparency(bShow ? 1.0f : 0.0f);
+    _onShowStartCallback(bShow);
+    set_transparency(bShow ? 0.0f : 1.0f);
+    _onShowEndCallback(bShow);
+    if (!bShow && bDisableOnEnd) set_isActive(false);
+}
+
+void kplGui3dItem::StopAllAnimations() {}

@@ -1,0 +1,79 @@
+#pragma once
+// kplGui3dMesh: the drawable surface behind every toolkit item: a rectangle of the
+// item's size in the item's plane, origin at the top-left corner, optionally with
+// rounded corners, drawn with its own copy of a skin material. A mesh can save its
+// current look under an id (a graphic state) and switch back to it later.
+//
+// Geometry properties (size, scale, corners) take effect at the next Update; the
+// surface properties at once.
+#include "toolkit/core/kplIGui3dMesh.h"
+
+#include <map>
+#include <memory>
+
+namespace engine {
+class SceneObject;
+}
+
+// One saved look.
+struct kplGui3dMeshGraphicState {
+    bool isColored = false;
+    engine::Color color{0, 0, 0, 0};
+    engine::Color alphaColor{0, 0, 0, 0};
+    engine::Color maskColor{0, 0, 0, 0};
+    float maskColorWeight = 0;
+    std::shared_ptr<engine::Texture2D> texture;
+    std::shared_ptr<engine::DeviceCameraTexture> textureWebCam;
+    std::shared_ptr<engine::RenderTexture> textureRender;
+    engine::Vector2 textureOffset{0, 0};
+    engine::Vector2 textureSize{0, 0};
+};
+
+class kplGui3dMesh final : public kplGui3dSurfaceImpl<kplIGui3dMesh> {
+public:
+    // stencil 1: drawn only inside a stencil mask; -1: writes the mask; else plain.
+    explicit kplGui3dMesh(int stencil = 0);
+
+    // Adds the filter and renderer to `obj` with a copy of the skin's material for the
+    // stencil. Builds no geometry.
+    void Init(engine::SceneObject* obj);
+    void Term();
+
+    engine::Vector3 size() const override { return _size; }
+    void set_size(const engine::Vector3& s) override { _size = s; }
+    engine::Vector3 scale() const override { return _scale; }
+    void set_scale(const engine::Vector3& s) override { _scale = s; }
+    engine::Bounds bounds() const override;
+    bool isEmpty() const override { return _isEmpty; }
+    // A changed value rebuilds at once.
+    void set_isEmpty(bool value) override;
+    bool isColored() const override { return _isColored; }
+    void set_isColored(bool value) override { _isColored = value; }
+    int cornerMask() const override { return _cornersMask; }
+    void set_cornerMask(int mask) override { _cornersMask = mask; }
+    int cornerResolution() const override { return _cornerResolution; }
+    void set_cornerResolution(int r) override { _cornerResolution = r; }
+    float cornerRadius() const override { return _cornerRadius; }
+    void set_cornerRadius(float r) override { _cornerRadius = r; }
+    int stencil() const { return _stencil; }
+
+    void Update() override;
+    void RotateUV(float eulerAngle) override;
+    void SaveCurrentGraphicStateAs(int id) override;
+    void SetGraphicState(int id) override;
+    const kplGui3dMeshGraphicState* GetGraphicState(int id) const override;
+    kplGui3dMeshOnGraphicStateSavedCallback& onGraphicStateSaved() override { return _onGraphicStateSaved; }
+
+private:
+    std::unique_ptr<std::map<int, kplGui3dMeshGraphicState>> _mapStates;
+    float _uvEulerRotation = 0;
+    int _stencil;
+    engine::Vector3 _size{0, 0, 0};
+    engine::Vector3 _scale{1, 1, 1};
+    bool _isEmpty = false;
+    bool _isColored = false;
+    int _cornersMask = 15;
+    int _cornerResolution = 0;
+    float _cornerRadius = 0;
+    kplGui3dMeshOnGraphicStateSavedCallback _onGraphicStateSaved;
+};

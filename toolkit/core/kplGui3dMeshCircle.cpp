@@ -1,0 +1,8 @@
+#include "toolkit/core/kplGui3dMeshCircle.h"
+
+#include "toolkit/core/MeshFactory.h"
+
+void kplGui3dMeshCircle::onMeshUpdate(const std::shared_ptr<engine::Mesh>& mesh)
+{
+    kpl::Stage::MeshFactory::CreateQuad(_size.x, _size.y, mesh);
+}

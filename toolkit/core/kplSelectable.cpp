@@ -1,0 +1,11 @@
+#include "toolkit/core/kplSelectable.h"
+
+#include "engine/SceneObject.h"
+
+void kplSelectable::kplOnSelctionManager(const kplSelectionManager::SelectionDataPtr& oData)
+{
+    _onSelecitonCallBack(oData);
+    if (!_parentNotify) return;
+    engine::SceneObject* parent = sceneObject()->parent();
+    if (auto* p = parent ? parent->GetComponent<kplSelectable>() : nullptr) p->onChildrenNotify()(oData);
+}
