@@ -298,6 +298,15 @@ TEST(MeshFactoryOctahedron, CountsByLevelWithClampedLevels)
         }
         EXPECT_EQ(m->uv().size(), m->vertices().size());
         EXPECT_EQ(m->tangents().size(), m->vertices().size());
+        // every triangle is wound the same way relative to the outside
+        const auto& v = m->vertices();
+        const auto& t = m->triangles();
+        int outward = 0;
+        for (std::size_t i = 0; i < t.size(); i += 3) {
+            const Vector3 a = v[t[i]], b = v[t[i + 1]], cc = v[t[i + 2]];
+            if (Vector3::Dot(Vector3::Cross(b - a, cc - a), (a + b + cc) * (1.0f / 3)) > 0) ++outward;
+        }
+        EXPECT_EQ(outward, static_cast<int>(t.size() / 3));
     }
 }
 
