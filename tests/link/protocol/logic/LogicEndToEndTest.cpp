@@ -1,5 +1,5 @@
-// The logic channel against the test server's logic engine on loopback, over a
-// monitor and a command connection.
+// The logic channel against the test server's logic engine on loopback, over a real
+// session (command and monitor connection tied by the relation frame).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,8 +11,7 @@
 
 #include "link/protocol/RuvoLogic.h"
 #include "link/protocol/RuvoLogicProtocol.h"
-#include "link/protocol/TavCommands.h"
-#include "link/protocol/TcpClient.h"
+#include "link/protocol/TcpClientTav.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
 #include "tests/support/LogicResponder.h"
@@ -24,22 +23,8 @@ using kpl::Ruvo::IFramePtr;
 using kpl::Ruvo::IRuvoLogicFramePtr;
 using kpl::Ruvo::IRuvoLogicParser;
 using kpl::Ruvo::RuvoLogic;
-using kpl::Ruvo::TcpClient;
+using kpl::Ruvo::TcpClientTav;
 using namespace std::chrono_literals;
-
-// Requests go out on the command connection.
-class CommandSink final : public kpl::Ruvo::TavCommands {
-public:
-    explicit CommandSink(TcpClient& command) : m_command(command) {}
-    void AddFrameToQueue(const IFramePtr& f) override { m_command.AddFrameToQueue(f); }
-    void QueryDownloadConfiguration(const std::string&, const std::string&) override {}
-
-protected:
-    std::string commandUser() const override { return m_command.user(); }
-
-private:
-    TcpClient& m_command;
-};
 
 struct Delivered {
     IRuvoLogicFramePtr source;
@@ -61,23 +46,21 @@ protected:
         responder.SetScenario(900, R"([{"pid":"31","value":"1","ms_duration":"1500"}])", "1");
         responder.SetScenarioValue(900, "1");
 
-        monitor.onFrameCallback() += [this](kpl::Ruvo::ITcpClient&, const IFramePtr& f) {
+        session.onFrameCallback() += [this](TcpClientTav&, const IFramePtr& f) {
             std::lock_guard l(m_mutex);
             m_frames.push_back(f);
             m_cv.notify_all();
         };
-        for (TcpClient* c : {&monitor, &command})
-            c->onCompletedCallback() += [this](kpl::Ruvo::ITcpClient&, const TcpClient::Info&) {
-                std::lock_guard l(m_mutex);
-                m_cv.notify_all();
-            };
-        monitor.Start("127.0.0.1", server.port(), "user", "password");
-        command.Start("127.0.0.1", server.port(), "user", "password");
+        session.onCompletedCallback() += [this](TcpClientTav&, TcpClientTav::EState, const TcpClientTav::Info&) {
+            std::lock_guard l(m_mutex);
+            m_cv.notify_all();
+        };
+        session.Start("127.0.0.1", server.port(), "user", "password");
         {
             std::unique_lock l(m_mutex);
-            m_cv.wait_for(l, 10s, [&] { return monitor.isReady() && command.isReady(); });
+            m_cv.wait_for(l, 10s, [&] { return session.isReady(); });
         }
-        ASSERT_TRUE(monitor.isReady() && command.isReady());
+        ASSERT_TRUE(session.isReady());
 
         logic.AddReference(700);
         logic.AddReference(900);
@@ -89,8 +72,7 @@ protected:
     }
 
     void TearDown() override {
-        command.Stop();
-        monitor.Stop();
+        session.Stop();
         server.Stop();
         kpl::Ruvo::RuvoLogicProtocol::set_name(m_savedName);
     }
@@ -114,11 +96,9 @@ protected:
 
     tavtest::TestServer server;
     tavtest::LogicResponder responder{server};
-    TcpClient monitor{TcpClient::EType::Monitor};
-    TcpClient command{TcpClient::EType::Command};
-    CommandSink sink{command};
+    TcpClientTav session{false, true};
     platform::FakeClock clock;
-    RuvoLogic logic{&sink, &clock};
+    RuvoLogic logic{&session, &clock};
     std::vector<Delivered> acks, delivered;
 
 private:
