@@ -44,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         double back = 0;
         Check(platform::TryParseDouble(r, back, inv) && back == v);
         platform::FormatNumber(v, "N2", *de);
+        // the fast standard path and the exact custom path round alike
+        Check(platform::FormatNumber(v, "F2", inv) == platform::FormatNumber(v, "0.00", inv));
+        Check(platform::FormatNumber(v, "E4", inv) == platform::FormatNumber(v, "0.0000E+000", inv));
         platform::FormatNumber(v, "G7", inv);
     }
     platform::TryParseDouble(text, v, *de);

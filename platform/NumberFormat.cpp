@@ -109,6 +109,71 @@ void RoundToDecimals(Digits& x, int decimals) {
     RoundTo(x, keep);
 }
 
+// Digits of a to_chars text, fixed ("123.45") or scientific ("1.2345e+02").
+Digits FromChars(std::string_view t) {
+    Digits r;
+    auto e = t.find('e');
+    std::string_view m = t.substr(0, e);
+    int intDigits = 0;
+    bool point = false;
+    for (char c : m) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        r.d += c;
+        if (!point) ++intDigits;
+    }
+    int exp = intDigits;
+    if (e != std::string_view::npos) {
+        int x = 0;
+        std::string_view es = t.substr(e + 1);
+        if (!es.empty() && es[0] == '+') es.remove_prefix(1);
+        std::from_chars(es.data(), es.data() + es.size(), x);
+        exp = x + 1;
+    }
+    std::size_t lead = 0;
+    while (lead < r.d.size() && r.d[lead] == '0') ++lead;
+    r.d.erase(0, lead);
+    exp -= static_cast<int>(lead);
+    while (!r.d.empty() && r.d.back() == '0') r.d.pop_back();
+    r.exponent = r.d.empty() ? 0 : exp;
+    return r;
+}
+
+// a rounded to `decimals` places, midpoints away from zero. The library's rounding is
+// exact but sends midpoints to even; only a true midpoint needs the exact expansion.
+Digits DecimalDigits(double a, int decimals) {
+    if (decimals <= 700) {
+        std::string buf(1400, '\0');
+        auto probe = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, decimals + 1);
+        if (probe.ec == std::errc() && *(probe.ptr - 1) != '5') {
+            auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, decimals);
+            if (r.ec == std::errc()) return FromChars(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data())));
+        }
+    }
+    Digits x = ExactDigits(a);
+    RoundToDecimals(x, decimals);
+    return x;
+}
+
+// a rounded to `significant` digits, midpoints away from zero.
+Digits SignificantDigits(double a, int significant) {
+    if (significant >= 1 && significant <= 700) {
+        char buf[800];
+        auto probe = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, significant);
+        std::string_view p(buf, static_cast<std::size_t>(probe.ptr - buf));
+        auto e = p.find('e');
+        if (probe.ec == std::errc() && e != std::string_view::npos && e > 0 && p[e - 1] != '5') {
+            auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, significant - 1);
+            if (r.ec == std::errc()) return FromChars(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+        }
+    }
+    Digits x = ExactDigits(a);
+    RoundTo(x, significant);
+    return x;
+}
+
 // Integer-part digits of x (at least "0" when empty).
 std::string IntegerDigits(const Digits& x) {
     std::string out;
@@ -491,8 +556,7 @@ std::string FormatReal(double v, std::string_view format, const Culture& c, bool
             x = ShortestDigits(a, single);
             prec = std::max(static_cast<int>(x.d.size()), single ? 7 : 15);
         } else {
-            x = ExactDigits(a);
-            RoundTo(x, s.precision);
+            x = SignificantDigits(a, s.precision);
             prec = s.precision;
         }
         std::string body = General(x, prec, e, c);
@@ -502,8 +566,7 @@ std::string FormatReal(double v, std::string_view format, const Culture& c, bool
     case 'F':
     case 'N': {
         int p = s.precision < 0 ? c.numberDecimalDigits : s.precision;
-        Digits x = ExactDigits(a);
-        RoundToDecimals(x, p);
+        Digits x = DecimalDigits(a, p);
         std::string ip = IntegerDigits(x);
         std::string fp = FractionDigits(x, p);
         std::string body = (s.kind == 'N' ? Group(ip, c) : ip) + (p > 0 ? c.decimalSeparator + fp : "");
@@ -511,8 +574,7 @@ std::string FormatReal(double v, std::string_view format, const Culture& c, bool
     }
     case 'E': {
         int p = s.precision < 0 ? 6 : s.precision;
-        Digits x = ExactDigits(a);
-        RoundTo(x, p + 1);
+        Digits x = SignificantDigits(a, p + 1);
         std::string d = x.d.empty() ? "0" : x.d;
         if (static_cast<int>(d.size()) < p + 1) d.append(static_cast<std::size_t>(p + 1) - d.size(), '0');
         int ex = x.d.empty() ? 0 : x.exponent - 1;
@@ -523,9 +585,8 @@ std::string FormatReal(double v, std::string_view format, const Culture& c, bool
     }
     case 'P': {
         int p = s.precision < 0 ? c.percentDecimalDigits : s.precision;
-        Digits x = ExactDigits(a);
+        Digits x = DecimalDigits(a, p + 2); // a x 100 to p places
         if (!x.d.empty()) x.exponent += 2;
-        RoundToDecimals(x, p);
         std::string body = Group(IntegerDigits(x), c) + (p > 0 ? c.decimalSeparator + FractionDigits(x, p) : "");
         return Negate(PercentWrap(body, c), neg && !x.d.empty(), c);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <thread>
 
 using platform::Culture;
@@ -157,4 +158,22 @@ TEST(InvariantNumber, RoundTripTextReadsBack) {
     // the "R" format is the same text
     for (double v : {0.1, 1e20, -3.75, 1e-7})
         EXPECT_EQ(FormatNumber(v, "R", Culture::Invariant()), platform::FormatRoundTrip(v));
+}
+
+// The standard formats take a fast path; the custom formats always work on the exact
+// decimal expansion. Both must round the same, midpoints included.
+TEST(NumberFormat, StandardAndCustomFormatsRoundAlike) {
+    const Culture& inv = Culture::Invariant();
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> mant(-1000.0, 1000.0);
+    std::uniform_int_distribution<int> exp(-12, 12);
+    for (int i = 0; i < 3000; ++i) {
+        double v = mant(rng) * std::pow(10.0, exp(rng));
+        if (i % 3 == 0) v = std::round(v * 1000.0) / 1000.0 + 0.0005; // near midpoints
+        if (i % 7 == 0) v = static_cast<double>(static_cast<long long>(v * 8)) / 8.0; // exact midpoints
+        ASSERT_EQ(FormatNumber(v, "F2", inv), FormatNumber(v, "0.00", inv)) << v;
+        ASSERT_EQ(FormatNumber(v, "F3", inv), FormatNumber(v, "0.000", inv)) << v;
+        ASSERT_EQ(FormatNumber(v, "N1", inv), FormatNumber(v, "#,##0.0", inv)) << v;
+        ASSERT_EQ(FormatNumber(v, "E3", inv), FormatNumber(v, "0.000E+000", inv)) << v;
+    }
 }
