@@ -18,9 +18,13 @@ void TextMesh::OnCreate() {
 }
 
 void TextMesh::OnAfterUpdate() {
-    if (!m_font) return;
-    if (m_layout.generation != m_font->generation()) Rebuild();
-    m_font->UpdateTexture();
+    Font* f = m_font.get();
+    if (!f) {
+        if (!m_layout.quads.empty()) Rebuild(); // the font went away
+        return;
+    }
+    if (m_layout.generation != f->generation()) Rebuild();
+    f->UpdateTexture();
 }
 
 void TextMesh::set_text(std::string text) {
@@ -30,9 +34,9 @@ void TextMesh::set_text(std::string text) {
 }
 
 void TextMesh::set_font(Font* font) {
-    if (font == m_font) return;
+    if (font == m_font.get() && font) return;
     m_font = font;
-    if (m_font) {
+    if (font) {
         if (auto* r = sceneObject()->GetComponent<MeshRenderer>(); r && !r->sharedMaterial())
             r->set_sharedMaterial(m_font->material());
     }
@@ -70,7 +74,7 @@ Bounds TextMesh::localBounds() const {
 
 void TextMesh::Rebuild() {
     if (!m_mesh) return;
-    if (m_font) TextLayout::Build(*m_font, m_text, m_settings, m_layout);
+    if (Font* f = m_font.get()) TextLayout::Build(*f, m_text, m_settings, m_layout);
     else m_layout.Clear();
     const auto& q = m_layout.quads;
     std::vector<Vector3> v;

@@ -9,6 +9,8 @@
 #include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextTypes.h"
 
@@ -17,7 +19,6 @@
 
 namespace engine {
 
-class Font;
 class Mesh;
 
 class TextMesh : public Component {
@@ -26,7 +27,8 @@ public:
 
     const std::string& text() const { return m_text; }
     void set_text(std::string text);
-    Font* font() const { return m_font; }
+    // None once the font was destroyed (Resources::UnloadAll); the mesh then empties.
+    Font* font() const { return m_font.get(); }
     // The font stays owned by whoever made it (engine::Resources for loaded ones).
     void set_font(Font* font);
     int fontSize() const { return m_settings.fontSize; }
@@ -63,7 +65,7 @@ protected:
 
 private:
     std::string m_text;
-    Font* m_font = nullptr;
+    Handle<Font> m_font;
     TextSettings m_settings;
     TextLayoutResult m_layout;
     std::shared_ptr<Mesh> m_mesh;

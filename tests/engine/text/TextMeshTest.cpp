@@ -1,3 +1,4 @@
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
@@ -74,6 +75,20 @@ TEST(TextMesh, RelaysOutWhenTheAtlasStartsOver) {
     s.world.Step();
     EXPECT_EQ(t->mesh()->vertexCount(), 20);
     EXPECT_EQ(t->mesh()->uv().size(), before.size());
+}
+
+TEST(TextMesh, AnUnloadedFontEmptiesTheMeshInsteadOfDangling) {
+    TextScene s;
+    TextMesh* t = s.Label("Hello");
+    ASSERT_EQ(t->mesh()->vertexCount(), 20);
+    Resources::UnloadAll();
+    EXPECT_EQ(t->font(), nullptr);
+    s.world.Step();
+    EXPECT_EQ(t->mesh()->vertexCount(), 0);
+    t->set_text("again"); // no font: nothing drawn, no crash
+    EXPECT_EQ(t->mesh()->vertexCount(), 0);
+    t->set_font(Font::Load("kpl/fonts/Helvetica"));
+    EXPECT_EQ(t->mesh()->vertexCount(), 20);
 }
 
 TEST(TextMesh, HeadlessScreenshotShowsLatinChineseAndArabic) {
