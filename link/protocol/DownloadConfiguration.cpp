@@ -19,6 +19,7 @@ std::string ToLowerAscii(std::string s) {
 
 constexpr std::uint32_t kIdDownload = static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryDownloadConfiguration);
 constexpr std::uint32_t kIdDbMd5 = static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryDbMd5);
+constexpr std::uint32_t IFrameHeaderSize = 9;
 
 } // namespace
 
@@ -240,9 +241,11 @@ void DownloadConfiguration::on_size(std::uint64_t size) {
 }
 
 void DownloadConfiguration::on_piece(const IFrame& frame) {
+    // The payload after the header; an empty piece (a bare 9-byte header) adds nothing,
+    // although its data index and size read as those of a small frame.
     const auto bytes = frame.bufferPtr();
-    const std::uint32_t index = frame.dataPtrIndex();
-    const std::uint32_t size = frame.bufferSize() > index ? frame.dataSize() : 0;
+    const std::uint32_t index = IFrameHeaderSize;
+    const std::uint32_t size = frame.bufferSize() > IFrameHeaderSize ? frame.bufferSize() - IFrameHeaderSize : 0;
     ulReceivedBytes += size;
     if (!m_writer) {
         // A piece before the size: append to what is there.

@@ -149,6 +149,15 @@ TEST_F(DownloadStateTest, ASecondBeginIsRefusedAndAnOldDestinationIsDeleted) {
     EXPECT_EQ(d.receivedBytes(), 1u);
 }
 
+TEST_F(DownloadStateTest, AnEmptyPieceAddsNothing) {
+    d.Begin(Path("S.tmp"), "");
+    const Bytes data = {7, 8, 9};
+    Feed({Md5Frame(Md5(data)), SizeFrame(3), PieceFrame({}), PieceFrame(data), PieceFrame({}), EndFrame(0)});
+    EXPECT_EQ(d.receivedBytes(), 3u);
+    EXPECT_EQ(d.error(), EError::NoError) << d.errorInfo();
+    EXPECT_EQ(ReadBytes(Path("S.tmp")), data);
+}
+
 TEST_F(DownloadStateTest, ACopyDoesNotFollowLaterFrames) {
     d.Begin(Path("S.tmp"), "");
     d.update_download_configuration(SizeFrame(4));
