@@ -1,6 +1,7 @@
 #include "ToolkitTestSupport.h"
 
 #include "engine/Screen.h"
+#include "engine/render/Camera.h"
 #include "toolkit/core/kplSystem.h"
 
 #include <string>
@@ -311,4 +312,57 @@ TEST_F(ItemTest, MoveInsideScreenShiftsTheLeastAndTheRightAndBottomEdgesWin)
         EXPECT_EQ(w.obj->transform().position(), c.expected)
             << c.position.x << "," << c.position.y << " size " << c.size.x;
     }
+}
+
+namespace {
+// The main camera over a real engine camera: 64 x 64 pixels, orthographic size 1.
+class CameraController final : public kplIGui3dOrthogonalCameraProController {
+public:
+    explicit CameraController(engine::Camera* c) : cam(c) {}
+    engine::Camera* camera() const override { return cam; }
+    engine::Vector3 worldViewMin() const override { return {-1, -1, 0}; }
+    engine::Vector3 worldViewMax() const override { return {1, 1, 0}; }
+    engine::Vector3 worldViewDelta() const override { return {2, 2, 0}; }
+    float pixelSize() const override { return 2.0f / 64; }
+    engine::Camera* cam;
+};
+} // namespace
+
+TEST_F(ItemTest, AlignToScreenPlacesTheBoundsAndKeepsAnInactiveItemInactive)
+{
+    engine::Screen::SetSize(64, 64);
+    auto* camObj = engine::SceneObject::Create("_mainCamera");
+    camObj->transform().set_position({0, 0, -10});
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->set_orthographic(true);
+    cam->set_orthographicSize(1);
+    CameraController main(cam);
+    kpl::Stage::Gui::System::fields()._mainCamera = {&main, cam};
+
+    struct Case {
+        kplAlignUtility::EMode mode;
+        Vector3 expected;
+    } cases[] = {
+        {kplAlignUtility::EMode::TopLeft, {-1, 1, 0.5f}},
+        {kplAlignUtility::EMode::BottomRight, {0.5f, -0.5f, 0.5f}},
+        {kplAlignUtility::EMode::Center, {-0.25f, 0.25f, 0.5f}},
+        {kplAlignUtility::EMode::Top, {0.1f, 1, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        TestWidget w("aligned", {0.5f, 0.5f, 0});
+        w.obj->transform().set_position({0.1f, 0.2f, 0.5f});
+        w.it().AlignToScreen(c.mode);
+        const Vector3 p = w.obj->transform().position();
+        EXPECT_NEAR(p.x, c.expected.x, 1e-4f) << ToString(c.mode);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-4f) << ToString(c.mode);
+        EXPECT_NEAR(p.z, c.expected.z, 1e-4f) << ToString(c.mode);
+    }
+
+    TestWidget hidden("hidden", {0.5f, 0.5f, 0});
+    hidden.it().set_isActive(false);
+    Record(hidden.it());
+    hidden.it().AlignToScreen(kplAlignUtility::EMode::TopLeft);
+    EXPECT_EQ(log, (std::vector<std::string>{"active active=1", "willDeactivate active=1"}));
+    EXPECT_FALSE(hidden.it().isActive());
+    engine::Screen::Reset();
 }
