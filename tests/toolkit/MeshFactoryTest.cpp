@@ -290,7 +290,9 @@ TEST(MeshFactoryOctahedron, CountsByLevelWithClampedLevels)
         EXPECT_EQ(m->vertexCount(), 4 * (c.r + 1) * (c.r + 1) - 3 * (2 * c.r - 1));
         EXPECT_EQ(static_cast<int>(m->triangles().size()), 24 * c.r * c.r);
         EXPECT_TRUE(IndicesInRange(*m));
-        if (c.log) EXPECT_TRUE(log.Contains(c.log));
+        if (c.log) {
+            EXPECT_TRUE(log.Contains(c.log));
+        }
         // on the unit sphere, with the vertices as their own normals
         for (int i = 0; i < m->vertexCount(); ++i) {
             ASSERT_NEAR(m->vertices()[i].magnitude(), 1.0f, 1e-5f);
