@@ -312,8 +312,15 @@ TEST_F(SessionTest, TheConnectWatchdogCountsFromTheLatestConnect) {
     EXPECT_GT(Ms(second->dateTime()) - Ms(reconnect->dateTime()), 5000);
 }
 
+std::size_t ThreadCount() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] auto& entry : fs::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
 TEST_F(SessionTest, StopLeavesNoThreadAndAnEmptyQueue) {
     Serve();
+    const std::size_t baseline = ThreadCount();
     Open();
     WaitReady();
     server->SendToMonitors([] {
@@ -324,7 +331,9 @@ TEST_F(SessionTest, StopLeavesNoThreadAndAnEmptyQueue) {
         return f;
     }());
     ASSERT_TRUE(Eventually([&] { return session->eventCount() > 0; }));
+    EXPECT_GT(ThreadCount(), baseline);
     session->Stop();
+    EXPECT_EQ(ThreadCount(), baseline);
     EXPECT_FALSE(session->keepAliveRunning());
     EXPECT_EQ(session->eventCount(), 0u);
     EXPECT_FALSE(session->DequeueEvent());
