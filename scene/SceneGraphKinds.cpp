@@ -1,0 +1,54 @@
+#include "scene/SceneGraphKinds.h"
+
+#include "scene/SceneJson.h"
+
+#include <fmt/format.h>
+
+namespace kpl::Ruvo {
+
+void SceneGraph::Switch::Init() {
+    Base::Init();
+    m_value = 0;
+}
+
+void SceneGraph::Switch::SetValue(const IFrame& frame) {
+    ReceiveFrame(frame, kpl::EValue::UChar, [&] { m_value = frame.GetAsUChar(); });
+}
+
+std::string SceneGraph::WeekTimer::ToString() const {
+    return KindText("WeekTimer") + fmt::format(",default={}", isDefault ? "True" : "False");
+}
+
+void SceneGraph::WeekTimer::Init() {
+    Base::Init();
+    isDefault = false;
+    set_isLogicComponent(false);
+}
+
+void SceneGraph::WeekTimer::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
+    if (auto text = scenejson::OptText(record, "gui/default")) isDefault = scenejson::ToBool(*text, "gui/default");
+}
+
+void SceneGraph::WeekTimerCalendar::Init() {
+    Base::Init();
+    m_value.clear();
+    m_timersCalendar.RemoveAllTimers();
+    weeks.clear();
+    componentsToControl.clear();
+}
+
+void SceneGraph::WeekTimerCalendar::SetWeekTimerCollection(const SceneWeekTimerCollection& collection) {
+    m_timersCalendar = SceneWeekTimerCollectionCalendar(collection);
+}
+
+void SceneGraph::IBeacon::Init() {
+    Base::Init();
+    _statusLevel = std::numeric_limits<float>::lowest();
+    _uuid.clear();
+    _major.clear();
+    _minor.clear();
+    _users = {};
+    _status = nullptr;
+}
+
+} // namespace kpl::Ruvo

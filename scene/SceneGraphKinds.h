@@ -1,0 +1,137 @@
+#pragma once
+// The node kinds of kpl::Ruvo::SceneGraph.
+//
+// A kind listed in TAV_SCENE_BARE_KINDS has only its number, its text form and its
+// Clone: it takes the common keys and the base's value handling until its own keys and
+// value are built. A kind that gets its own fields moves out of that list into a class
+// of its own below (or into a header of its own included here).
+#include "core/Value.h"
+#include "scene/SceneGraphBase.h"
+#include "scene/SceneWeekTimerCollection.h"
+#include "scene/SceneWeekTimerCollectionCalendar.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace kpl::Ruvo {
+
+#define TAV_SCENE_BARE_KINDS(X)                                                                      \
+    X(Group) X(MainBar) X(TabBar) X(Image) X(Browser) X(BroadcastMessage) X(Pulse) X(Lock)            \
+    X(Shutter) X(Slider) X(Tuner) X(Thermostat) X(TimedThermostat) X(Combo) X(Label) X(Info)          \
+    X(InfoColor) X(InfoText) X(DatePicker) X(TimeInterval) X(IPCamera) X(RGBLight) X(ColorPreset)     \
+    X(RemoteScenario) X(Chart) X(Scenario) X(Seeker) X(BarGraph) X(Time) X(WidgetDimmer)              \
+    X(WidgetThermostat) X(Shell) X(RemoteControl) X(KeyPad) X(NavigationPad) X(MultimediaDevice)      \
+    X(ListView) X(Web) X(GoTo) X(Clima) X(CheckIn) X(TextEntry) X(Dynamic) X(Seat)                    \
+    X(LogicDataTunnel) X(MediaController) X(Form) X(TimerEditor) X(IPCameraImage) X(DynamicWebPage)   \
+    X(PowerMeter) X(Dimmer) X(Favorites) X(Irrigation) X(AccessControlZone) X(AccessControlGate)      \
+    X(AccessControlReader) X(HUELight) X(HUEGroup) X(CustomWidget) X(MapTemplate) X(PinPad) X(Log)    \
+    X(EventList) X(Audio)
+
+#define TAV_SCENE_DEFINE_BARE_KIND(kind)                                                             \
+    class SceneGraph::kind : public SceneGraph::Base {                                               \
+    public:                                                                                          \
+        using Base::Base;                                                                            \
+        EType eType() const override { return EType::kind; }                                         \
+        std::string ToString() const override { return KindText(#kind); }                           \
+        std::unique_ptr<Base> Clone() const override { return CloneAs<kind>(); }                     \
+    };
+TAV_SCENE_BARE_KINDS(TAV_SCENE_DEFINE_BARE_KIND)
+#undef TAV_SCENE_DEFINE_BARE_KIND
+
+// The switch: a one-byte state, 0 off, 1 on (other received values are kept as they
+// come). Only the received value is built so far; the keys and the typed setter follow
+// with the other actuators.
+class SceneGraph::Switch : public SceneGraph::Base {
+public:
+    using Base::Base;
+    using Base::SetValue;
+    EType eType() const override { return EType::Switch; }
+    std::string ToString() const override { return KindText("Switch"); }
+    std::unique_ptr<Base> Clone() const override { return CloneAs<Switch>(); }
+    void Init() override;
+    void SetValue(const IFrame& frame) override;
+    std::string ValueToString() const override { return std::to_string(m_value); }
+    std::optional<std::uint8_t> GuiBehaviourState() const override { return m_value; }
+
+    std::uint8_t value() const { return m_value; }
+
+protected:
+    std::uint8_t m_value = 0;
+};
+
+// A week timer of the project: its timers are the base's week timers.
+class SceneGraph::WeekTimer : public SceneGraph::Base {
+public:
+    using Base::Base;
+    EType eType() const override { return EType::WeekTimer; }
+    std::string ToString() const override;
+    std::unique_ptr<Base> Clone() const override { return CloneAs<WeekTimer>(); }
+    void Init() override;
+    // "gui/default", when present, read as a boolean (another text ends the component).
+    void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
+
+    bool isDefault = false;
+};
+
+// Assigns the week timers of its collection to calendar dates; its server value is the
+// calendar's JSON text.
+class SceneGraph::WeekTimerCalendar : public SceneGraph::Base {
+public:
+    using Base::Base;
+    EType eType() const override { return EType::WeekTimerCalendar; }
+    std::string ToString() const override { return KindText("WeekTimerCalendar"); }
+    std::unique_ptr<Base> Clone() const override { return CloneAs<WeekTimerCalendar>(); }
+    void Init() override;
+    std::string ValueToString() const override { return m_value; }
+
+    // A new calendar over that collection.
+    void SetWeekTimerCollection(const SceneWeekTimerCollection& collection);
+    const std::string& value() const { return m_value; }
+    SceneWeekTimerCollectionCalendar& timersCalendar() { return m_timersCalendar; }
+
+    // Read by the project parse: the references of the week timers the calendar holds
+    // ("gui/weeks") and of the components they control ("gui/componentstocontrol").
+    std::vector<std::string> weeks;
+    std::vector<std::string> componentsToControl;
+
+protected:
+    SceneWeekTimerCollectionCalendar m_timersCalendar;
+    std::string m_value;
+};
+
+// A Bluetooth iBeacon of the project.
+class SceneGraph::IBeacon : public SceneGraph::Base {
+public:
+    using Base::Base;
+    EType eType() const override { return EType::IBeacon; }
+    std::string ToString() const override { return KindText("IBeacon"); }
+    std::unique_ptr<Base> Clone() const override { return CloneAs<IBeacon>(); }
+    void Init() override;
+
+    const std::string& value() const { return m_value; }
+    const std::string& UUID() const { return _uuid; }
+    void set_UUID(std::string v) { _uuid = std::move(v); }
+    const std::string& Major() const { return _major; }
+    void set_Major(std::string v) { _major = std::move(v); }
+    const std::string& Minor() const { return _minor; }
+    void set_Minor(std::string v) { _minor = std::move(v); }
+    float StatusLevel() const { return _statusLevel; }
+    void set_StatusLevel(float v) { _statusLevel = v; }
+    const std::vector<std::string>& Users() const { return _users; }
+    void set_Users(std::vector<std::string> v) { _users = std::move(v); }
+    Switch* Status() const { return _status; }
+    void set_Status(Switch* v) { _status = v; }
+
+protected:
+    std::string m_value;
+    std::string _uuid;
+    std::string _major;
+    std::string _minor;
+    float _statusLevel = std::numeric_limits<float>::lowest();
+    std::vector<std::string> _users;
+    Switch* _status = nullptr;
+};
+
+} // namespace kpl::Ruvo

@@ -1,0 +1,44 @@
+#pragma once
+// Readers of the project JSON keys for the scene graph and its kinds. Values are read
+// through their text form: booleans are "true" or "false" in any letter case, numbers
+// invariant-culture text. The readers of required keys throw kpl::kplException
+// (Failed) naming the key, which ends the parsing of that component.
+#include "core/kplJson.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kpl::Ruvo::scenejson {
+
+// The value of a required key; throws when absent.
+const JsonValue& Require(const JsonObject& o, std::string_view key);
+// The text form of a required key; throws when absent or without text form.
+std::string Text(const JsonObject& o, std::string_view key);
+// The text form of a key when present (a present key without text form throws).
+std::optional<std::string> OptText(const JsonObject& o, std::string_view key);
+// The object or array of a required key; throws when absent or of another form.
+JsonObjectPtr Object(const JsonObject& o, std::string_view key);
+JsonArrayPtr Array(const JsonObject& o, std::string_view key);
+
+// "true" / "false" in any letter case, blanks around allowed; throws otherwise.
+bool ToBool(std::string_view text, std::string_view key);
+std::optional<bool> TryBool(std::string_view text);
+std::int32_t ToInt32(std::string_view text, std::string_view key);
+std::optional<std::int32_t> TryInt32(std::string_view text);
+std::optional<std::uint32_t> TryUInt32(std::string_view text);
+std::uint8_t ToByte(std::string_view text, std::string_view key);
+float ToFloat(std::string_view text, std::string_view key);
+std::optional<float> TryFloat(std::string_view text);
+
+bool Bool(const JsonObject& o, std::string_view key);
+std::int32_t Int32(const JsonObject& o, std::string_view key);
+std::uint8_t Byte(const JsonObject& o, std::string_view key);
+float Float(const JsonObject& o, std::string_view key);
+
+// Unicode simple lower case of a UTF-8 text.
+std::string Lower(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+} // namespace kpl::Ruvo::scenejson
