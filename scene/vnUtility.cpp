@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
@@ -23,14 +24,26 @@ std::size_t IntegerDigits(double number) {
     return static_cast<std::size_t>(std::floor(std::log10(whole))) + 1;
 }
 
+// Whether ICU has data for the language (it would silently use its root data).
+bool IsKnownLanguage(const char* language) {
+    static const std::set<std::string> languages = [] {
+        std::set<std::string> known;
+        int32_t count = 0;
+        const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+        for (int32_t i = 0; i < count; ++i) known.insert(locales[i].getLanguage());
+        return known;
+    }();
+    return languages.count(language) != 0;
+}
+
 std::unique_ptr<icu::NumberFormat> MakeFormat(const std::string& cultureName) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(cultureName, status);
     if (U_FAILURE(status) || locale.isBogus() || std::string(locale.getLanguage()).empty()) return nullptr;
+    if (!IsKnownLanguage(locale.getLanguage())) return nullptr;
     status = U_ZERO_ERROR;
     std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(locale, status));
-    // ICU falls back to its root data for a culture it does not know.
-    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || !format) return nullptr;
+    if (U_FAILURE(status) || !format) return nullptr;
     return format;
 }
 

@@ -1,0 +1,340 @@
+#include "tools/make-project/ProjectBuilder.h"
+
+#include "platform/Crypto.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace tav {
+
+namespace {
+
+// ---- PNG ----
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+void PutU32(kpl::Bytes& out, std::uint32_t v) {
+    out.push_back(static_cast<std::uint8_t>(v >> 24));
+    out.push_back(static_cast<std::uint8_t>(v >> 16));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+    out.push_back(static_cast<std::uint8_t>(v));
+}
+
+void PutChunk(kpl::Bytes& out, const char* type, const kpl::Bytes& body) {
+    PutU32(out, static_cast<std::uint32_t>(body.size()));
+    kpl::Bytes typed(type, type + 4);
+    typed.insert(typed.end(), body.begin(), body.end());
+    out.insert(out.end(), typed.begin(), typed.end());
+    PutU32(out, Crc32(typed.data(), typed.size()));
+}
+
+// A zlib stream of stored (uncompressed) deflate blocks.
+kpl::Bytes ZlibStored(const kpl::Bytes& raw) {
+    kpl::Bytes out{0x78, 0x01};
+    std::size_t pos = 0;
+    do {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
+        const bool last = pos + n == raw.size();
+        out.push_back(last ? 1 : 0);
+        out.push_back(static_cast<std::uint8_t>(n & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(n >> 8));
+        out.push_back(static_cast<std::uint8_t>(~n & 0xFF));
+        out.push_back(static_cast<std::uint8_t>((~n >> 8) & 0xFF));
+        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
+                   raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
+        pos += n;
+    } while (pos < raw.size());
+    std::uint32_t a = 1, b = 0;
+    for (std::uint8_t byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    PutU32(out, (b << 16) | a);
+    return out;
+}
+
+// ---- JSON text ----
+
+void WriteValue(kpl::JsonWriter& w, const kpl::JsonValue& v) {
+    if (v.isNull()) w.Null();
+    else if (auto b = v.asBool()) w.Bool(*b);
+    else if (auto i = v.asInt()) w.Int(*i);
+    else if (auto d = v.asDecimal()) w.Raw(d->digits);
+    else if (auto r = v.asDouble()) w.Double(*r);
+    else if (auto s = v.asString()) w.String(*s);
+    else if (auto a = v.asArray()) {
+        w.BeginArray();
+        for (const auto& item : *a) WriteValue(w, item);
+        w.EndArray();
+    } else if (auto o = v.asObject()) {
+        w.BeginObject();
+        for (const auto& [key, value] : *o) {
+            w.Key(key);
+            WriteValue(w, value);
+        }
+        w.EndObject();
+    }
+}
+
+int IntOf(const kpl::JsonObject& o, const char* key, int fallback) {
+    const kpl::JsonValue* v = o.find(key);
+    if (!v) return fallback;
+    if (auto i = v->asInt()) return static_cast<int>(*i);
+    if (auto d = v->asDouble()) return static_cast<int>(*d);
+    return fallback;
+}
+
+bool ReadResources(const kpl::JsonValue* list, const char* kind, bool images,
+                   std::vector<std::pair<std::string, kpl::Bytes>>& out, std::string* error) {
+    if (!list) return true;
+    auto array = list->asArray();
+    if (!array) {
+        if (error) *error = std::string("\"") + kind + "\" is no array";
+        return false;
+    }
+    for (const auto& item : *array) {
+        auto entry = item.asObject();
+        const std::string* path = entry ? (*entry)["path"].asString() : nullptr;
+        if (!path) {
+            if (error) *error = std::string("an entry of \"") + kind + "\" has no \"path\"";
+            return false;
+        }
+        kpl::Bytes data;
+        if (auto b64 = (*entry)["bytes"].asString()) {
+            auto decoded = platform::Base64Decode(*b64);
+            if (!decoded) {
+                if (error) *error = "\"bytes\" of " + *path + " is no Base64";
+                return false;
+            }
+            data = std::move(*decoded);
+        } else if (auto draw = (*entry)["draw"].asObject(); images && draw) {
+            ProjectBuilder::Rgba fill{200, 200, 200, 255}, accent{40, 40, 40, 255};
+            if (auto t = (*draw)["fill"].asString(); t && !ProjectBuilder::ParseColor(*t, fill)) {
+                if (error) *error = "bad fill colour for " + *path;
+                return false;
+            }
+            if (auto t = (*draw)["accent"].asString(); t && !ProjectBuilder::ParseColor(*t, accent)) {
+                if (error) *error = "bad accent colour for " + *path;
+                return false;
+            }
+            const int w = IntOf(*draw, "width", 16), h = IntOf(*draw, "height", 16);
+            if (w < 1 || h < 1 || w > 4096 || h > 4096) {
+                if (error) *error = "picture size out of range for " + *path;
+                return false;
+            }
+            data = ProjectBuilder::DrawPng(w, h, fill, accent, IntOf(*draw, "grid", 0));
+        } else if (auto tone = (*entry)["tone"].asObject(); !images && tone) {
+            data = ProjectBuilder::MakeTone(std::clamp(IntOf(*tone, "ms", 40), 1, 10000),
+                                            std::clamp(IntOf(*tone, "hz", 440), 1, 4000));
+        }
+        out.emplace_back(*path, std::move(data));
+    }
+    return true;
+}
+
+} // namespace
+
+bool ProjectBuilder::ParseColor(std::string_view text, Rgba& color) {
+    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+    if (text.size() != 6 && text.size() != 8) return false;
+    std::uint8_t parts[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i < text.size() / 2; ++i) {
+        unsigned v = 0;
+        for (char c : text.substr(i * 2, 2)) {
+            unsigned d;
+            if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
+            else return false;
+            v = v * 16 + d;
+        }
+        parts[i] = static_cast<std::uint8_t>(v);
+    }
+    color = {parts[0], parts[1], parts[2], parts[3]};
+    return true;
+}
+
+std::string ProjectBuilder::ToJsonText(const kpl::JsonValue& value) {
+    kpl::JsonWriter w;
+    WriteValue(w, value);
+    return w.Take();
+}
+
+bool ProjectBuilder::LoadDescription(std::string_view descriptionJson, std::string* error) {
+    auto root = kpl::kplJson::Parse(descriptionJson);
+    if (!root) {
+        if (error) *error = "the description is no JSON object";
+        return false;
+    }
+    const kpl::JsonValue* project = root->find("project");
+    if (!project || !project->isObject()) {
+        if (error) *error = "the description has no \"project\" object";
+        return false;
+    }
+    std::vector<std::pair<std::string, kpl::Bytes>> images, audios;
+    if (!ReadResources(root->find("images"), "images", true, images, error)) return false;
+    if (!ReadResources(root->find("audios"), "audios", false, audios, error)) return false;
+    m_projectJson = ToJsonText(*project);
+    for (auto& image : images) m_images.push_back(std::move(image));
+    for (auto& audio : audios) m_audios.push_back(std::move(audio));
+    return true;
+}
+
+void ProjectBuilder::AddRow(std::string type, std::string info, kpl::Bytes data) {
+    m_rows.push_back({std::move(type), std::move(info), std::move(data)});
+}
+
+bool ProjectBuilder::Write(const std::string& dbPath, std::string* error) const {
+    try {
+        std::error_code ignored;
+        std::filesystem::remove(dbPath, ignored);
+        SQLite::Database db(dbPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE tav_project(type TEXT, info TEXT, data BLOB)");
+        SQLite::Transaction transaction(db);
+        SQLite::Statement insert(db, "INSERT INTO tav_project(type, info, data) VALUES(?, ?, ?)");
+        auto add = [&](const std::string& type, const std::string& info, const kpl::Bytes& data) {
+            insert.bind(1, type);
+            insert.bind(2, info);
+            if (data.empty()) insert.bind(3);
+            else insert.bind(3, data.data(), static_cast<int>(data.size()));
+            insert.exec();
+            insert.reset();
+            insert.clearBindings();
+        };
+        add("objects", m_projectJson, {});
+        for (const auto& [path, data] : m_images) add("image", path, data);
+        for (const auto& [path, data] : m_audios) add("audio", path, data);
+        for (const auto& row : m_rows) add(row.type, row.info, row.data);
+        transaction.commit();
+        return true;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+kpl::Bytes ProjectBuilder::DrawPng(int width, int height, Rgba fill, Rgba accent, int grid) {
+    kpl::Bytes raw;
+    raw.reserve(static_cast<std::size_t>(height) * (static_cast<std::size_t>(width) * 4 + 1));
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0); // no filter
+        for (int x = 0; x < width; ++x) {
+            const bool useAccent = grid > 0 && ((x / grid) + (y / grid)) % 2 == 1;
+            const Rgba& c = useAccent ? accent : fill;
+            raw.insert(raw.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    kpl::Bytes png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    kpl::Bytes header;
+    PutU32(header, static_cast<std::uint32_t>(width));
+    PutU32(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA, no interlace
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", ZlibStored(raw));
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
+kpl::Bytes ProjectBuilder::MakeTone(int milliseconds, int hertz) {
+    const std::uint32_t rate = 8000;
+    const std::uint32_t samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
+    kpl::Bytes wav;
+    auto u32le = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16le = [&](std::uint16_t v) {
+        wav.push_back(static_cast<std::uint8_t>(v));
+        wav.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
+    u32le(36 + samples);
+    wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    u32le(16);
+    u16le(1); // PCM
+    u16le(1); // mono
+    u32le(rate);
+    u32le(rate);
+    u16le(1);
+    u16le(8);
+    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+    u32le(samples);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        const double s = std::sin(2.0 * 3.14159265358979 * hertz * i / rate);
+        wav.push_back(static_cast<std::uint8_t>(128 + std::lround(100 * s)));
+    }
+    return wav;
+}
+
+std::string ProjectBuilder::MakeLargeProjectJson(int count) {
+    static const char* const kinds[] = {"switch", "slider", "info", "shutter", "pulse",
+                                        "dimmer", "thermostat", "scenario", "combo", "label"};
+    kpl::JsonWriter w;
+    auto icon = [&](int index) {
+        w.BeginObject();
+        w.Key("position").BeginObject().Key("x").Int(-(index % 8) * 64).Key("y").Int(-(index / 8 % 8) * 64).EndObject();
+        w.Key("color").BeginObject().Key("R").Int(255).Key("G").Int(255).Key("B").Int(255).EndObject();
+        w.Key("size").BeginObject().Key("w").Int(64).Key("h").Int(64).EndObject();
+        w.Key("setSize").BeginObject().Key("w").Int(512).Key("h").Int(512).EndObject();
+        w.Key("scaleFactor").Double(1.0);
+        w.Key("enableColors").String("false");
+        w.Key("status").Int(index % 2);
+        w.Member("srcId", "sheet");
+        w.EndObject();
+    };
+    w.BeginObject();
+    w.Key("Application").BeginObject().Key("iconsPans").BeginArray();
+    w.BeginObject().Member("id", "sheet").Member("path", "img/sheet.png").Member("pathSelected", "");
+    w.Key("Pan").BeginObject().Key("params").BeginObject();
+    w.Key("imgHeight").Int(512).Key("imgWidth").Int(512).Key("iconsHeight").Int(64).Key("iconsWidth").Int(64);
+    w.EndObject().EndObject().EndObject();
+    w.EndArray().EndObject();
+    w.Key("Components").BeginArray();
+    for (int i = 0; i < count; ++i) {
+        const int uid = 1000 + i;
+        w.BeginObject();
+        w.Member("UId", std::to_string(uid));
+        w.Member("type", kinds[i % 10]);
+        w.Member("name", "Component " + std::to_string(i));
+        if (i % 10 == 2) w.Member("gateway", "knx");
+        if (i % 10 != 0 && i >= 10) w.Member("parentUId", std::to_string(1000 + (i / 10) * 10));
+        w.Member("tags", i % 3 == 0 ? "light|floor" + std::to_string(i % 4) : "");
+        w.Key("icons").BeginArray();
+        icon(i);
+        icon(i + 1);
+        w.EndArray();
+        w.EndObject();
+    }
+    w.EndArray();
+    w.Key("Users").BeginArray();
+    w.BeginObject().Member("name", "user").Member("id", "1").Member("description", "generated");
+    w.Member("userInterfaceStyle", "classic").Member("locale", "en-US").Member("userlevel", "");
+    w.Key("logoutIcon");
+    icon(1);
+    w.Key("homeIcon");
+    icon(2);
+    w.Key("UI").BeginArray().EndArray();
+    w.EndObject();
+    w.EndArray();
+    w.EndObject();
+    return w.Take();
+}
+
+} // namespace tav
