@@ -1,6 +1,7 @@
 // Fuzzes the project parse: the input is taken as the project JSON of a project
 // database and parsed into a scene for the user "u" (and as a parameter-list scene);
 // frames are then routed to every registered parameter. Nothing may crash or hang.
+#include "core/kplJson.h"
 #include "link/protocol/Frame.h"
 #include "platform/EngineLog.h"
 #include "scene/SceneGraphAll.h"
@@ -39,12 +40,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    using SG = kpl::Ruvo::SceneGraph;
+    SG listGraph;
+    (void)listGraph.ParseFromJson(text, "");
+    // Only a JSON object can get past the first check of the database parse; other
+    // texts skip the (slower) round trip through the database.
+    if (!kpl::kplJson::Parse(text)) return 0;
     {
         SQLite::Statement update(*g_db, "UPDATE tav_project SET info=? WHERE type='objects'");
         update.bind(1, text);
         update.exec();
     }
-    using SG = kpl::Ruvo::SceneGraph;
     SG graph;
     const char* version = size % 2 ? "3.2.1" : "3.1";
     const auto result = graph.ParseFromDb(g_dbPath, "u", version);
@@ -66,8 +72,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     (void)scene->GetNodesByTags({"light", ""});
-
-    SG listGraph;
-    (void)listGraph.ParseFromJson(text, "");
     return 0;
 }
