@@ -1,16 +1,11 @@
 #include "scene/vnUtility.h"
 
 #include "core/Utility.h"
+#include "platform/Culture.h"
+#include "platform/NumberFormat.h"
 
 #include <cmath>
-#include <memory>
 #include <mutex>
-#include <set>
-
-#include <unicode/decimfmt.h>
-#include <unicode/locid.h>
-#include <unicode/numfmt.h>
-#include <unicode/unistr.h>
 
 namespace {
 
@@ -22,29 +17,6 @@ std::size_t IntegerDigits(double number) {
     const double whole = std::trunc(std::fabs(number));
     if (whole < 1e18) return std::to_string(static_cast<unsigned long long>(whole)).size();
     return static_cast<std::size_t>(std::floor(std::log10(whole))) + 1;
-}
-
-// Whether ICU has data for the language (it would silently use its root data).
-bool IsKnownLanguage(const char* language) {
-    static const std::set<std::string> languages = [] {
-        std::set<std::string> known;
-        int32_t count = 0;
-        const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
-        for (int32_t i = 0; i < count; ++i) known.insert(locales[i].getLanguage());
-        return known;
-    }();
-    return languages.count(language) != 0;
-}
-
-std::unique_ptr<icu::NumberFormat> MakeFormat(const std::string& cultureName) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale locale = icu::Locale::forLanguageTag(cultureName, status);
-    if (U_FAILURE(status) || locale.isBogus() || std::string(locale.getLanguage()).empty()) return nullptr;
-    if (!IsKnownLanguage(locale.getLanguage())) return nullptr;
-    status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(locale, status));
-    if (U_FAILURE(status) || !format) return nullptr;
-    return format;
 }
 
 } // namespace
@@ -74,19 +46,8 @@ void vnUtility::set_textMeshesLocale(std::string name) {
 }
 
 std::string vnUtility::FormatNumber(double number, int decimals, const std::string& cultureName) {
-    auto format = MakeFormat(cultureName);
-    if (!format) format = MakeFormat("en-us");
-    if (!format) return std::to_string(number);
-    format->setGroupingUsed(true);
-    format->setMinimumFractionDigits(decimals);
-    format->setMaximumFractionDigits(decimals);
-    // Halves round away from zero, as the standard numeric format does.
-    format->setRoundingMode(icu::NumberFormat::kRoundHalfUp);
-    icu::UnicodeString text;
-    format->format(number, text);
-    std::string out;
-    text.toUTF8String(out);
-    return out;
+    const platform::Culture& culture = platform::Culture::GetOr(cultureName, "en-us");
+    return platform::FormatNumber(number, "N" + std::to_string(decimals), culture);
 }
 
 std::string vnUtility::AsTextFormatString(const std::string& value, const std::vector<vnTextFormat>& formats) {
