@@ -9,7 +9,7 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
-#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplGui3dSkinPro.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@
 
 namespace toolkit_test {
 
-class TestSkin final : public kplIGui3dSkinPro {
+// A skin with nothing loaded but the toolkit's built-in surface materials.
+class TestSkin final : public kplGui3dSkinPro {
 public:
     TestSkin()
         : m_plain(engine::Material::Load("kpl/materials/kpl_cg_rgba_uv")),
@@ -28,11 +29,6 @@ public:
     std::shared_ptr<engine::Material> rgbaUvMaterial() const override { return m_plain; }
     std::shared_ptr<engine::Material> rgbaUvStencil1Material() const override { return m_stencil; }
     std::shared_ptr<engine::Material> maskStencil1Material() const override { return m_mask; }
-    engine::Font* font() const override { return nullptr; }
-    std::shared_ptr<engine::Material> fontMaterial() const override { return nullptr; }
-    std::shared_ptr<engine::Texture2D> listCursorTexture() const override { return nullptr; }
-    std::shared_ptr<engine::Texture2D> shadowCircleTexture() const override { return nullptr; }
-    std::shared_ptr<engine::Texture2D> colorMapTexture() const override { return nullptr; }
     float showFadeTime() const override { return 0.25f; }
 
 private:

@@ -1,0 +1,384 @@
+#include "toolkit/core/kplGui3dMeshText.h"
+
+#include "core/Console.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/text/ArabicShaper.h"
+#include "engine/text/TextMesh.h"
+#include "platform/Culture.h"
+#include "platform/Utf8.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplSystem.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+struct TextSettings {
+    bool isArabic = false;
+    std::string locale = "en-US";
+    float fontSample = 1.0f;
+};
+TextSettings& Settings()
+{
+    static TextSettings s;
+    return s;
+}
+
+// The culture of a name with "." as its decimal separator; kept for the process's life.
+const platform::Culture* DotCulture(const std::string& name)
+{
+    static std::map<std::string, std::unique_ptr<platform::Culture>> cultures;
+    auto it = cultures.find(name);
+    if (it != cultures.end()) return it->second.get();
+    const platform::Culture* base = platform::Culture::Get(name);
+    if (!base) return nullptr;
+    auto copy = std::make_unique<platform::Culture>(*base);
+    copy->decimalSeparator = ".";
+    return cultures.emplace(name, std::move(copy)).first->second.get();
+}
+
+void ApplyLocale()
+{
+    if (const platform::Culture* c = DotCulture(Settings().locale)) platform::Culture::SetCurrent(*c);
+}
+
+std::vector<std::string> CodePoints(const std::string& s)
+{
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        const std::size_t start = pos;
+        char32_t cp = 0;
+        if (!platform::NextCodePoint(s, pos, cp) || pos <= start) pos = start + 1;
+        out.emplace_back(s.substr(start, pos - start));
+    }
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& cps, std::size_t count)
+{
+    std::string s;
+    for (std::size_t i = 0; i < count && i < cps.size(); ++i) s += cps[i];
+    return s;
+}
+
+} // namespace
+
+std::string ToString(kplGui3dMeshTextEOverFlow e)
+{
+    switch (e) {
+    case kplGui3dMeshTextEOverFlow::Continue: return "Continue";
+    case kplGui3dMeshTextEOverFlow::AddNewLine: return "AddNewLine";
+    case kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak: return "AddNewLineWithoutBreak";
+    }
+    return std::to_string(static_cast<int>(e));
+}
+
+kplGui3dMeshText::kplGui3dMeshText(int stencil) : _stencil(stencil) {}
+
+bool kplGui3dMeshText::isArabic() { return Settings().isArabic; }
+void kplGui3dMeshText::set_isArabic(bool v) { Settings().isArabic = v; }
+std::string kplGui3dMeshText::locale()
+{
+    ApplyLocale();
+    return Settings().locale;
+}
+void kplGui3dMeshText::set_locale(std::string name)
+{
+    Settings().locale = std::move(name);
+    ApplyLocale();
+}
+float kplGui3dMeshText::fontSample() { return Settings().fontSample; }
+void kplGui3dMeshText::set_fontSample(float v) { Settings().fontSample = v; }
+
+void kplGui3dMeshText::Init()
+{
+    auto* obj = engine::SceneObject::Create("kplGui3dMeshText");
+    _obj = obj;
+    obj->AddComponent<engine::MeshFilter>();
+    auto* renderer = obj->AddComponent<engine::MeshRenderer>();
+    _meshRender = renderer;
+    engine::Font* font = nullptr;
+    if (auto* skin = kpl::Stage::Gui::System::skin()) {
+        auto shared = _stencil == 1 ? skin->fontStencil1Material() : skin->fontMaterial();
+        if (shared) {
+            _material = engine::Material::Copy(*shared);
+            renderer->set_material(_material);
+        }
+        font = skin->font();
+    }
+    auto* mesh = obj->AddComponent<engine::TextMesh>();
+    _meshText = mesh;
+    mesh->set_font(font);
+    mesh->set_richText(false);
+    mesh->set_alignment(engine::TextAlignment::Left);
+    mesh->set_anchor(engine::TextAnchor::MiddleLeft);
+}
+
+void kplGui3dMeshText::Term()
+{
+    if (_material) _material->Destroy();
+    _material = nullptr;
+    if (auto* r = _meshRender.get()) r->set_material(nullptr);
+}
+
+engine::SceneObject* kplGui3dMeshText::gameObject() const { return _obj.get(); }
+engine::Transform* kplGui3dMeshText::transform() const
+{
+    auto* o = _obj.get();
+    return o ? &o->transform() : nullptr;
+}
+
+bool kplGui3dMeshText::richText() const
+{
+    auto* m = _meshText.get();
+    return m && m->richText();
+}
+void kplGui3dMeshText::set_richText(bool v)
+{
+    if (auto* m = _meshText.get()) m->set_richText(v);
+}
+float kplGui3dMeshText::lineSpacing() const
+{
+    auto* m = _meshText.get();
+    return m ? m->lineSpacing() : 1.0f;
+}
+void kplGui3dMeshText::set_lineSpacing(float v)
+{
+    if (auto* m = _meshText.get()) m->set_lineSpacing(v);
+}
+engine::TextAnchor kplGui3dMeshText::anchor() const
+{
+    auto* m = _meshText.get();
+    return m ? m->anchor() : engine::TextAnchor::MiddleLeft;
+}
+void kplGui3dMeshText::set_anchor(engine::TextAnchor v)
+{
+    if (auto* m = _meshText.get()) m->set_anchor(v);
+}
+engine::TextAlignment kplGui3dMeshText::alignment() const
+{
+    auto* m = _meshText.get();
+    return m ? m->alignment() : engine::TextAlignment::Left;
+}
+void kplGui3dMeshText::set_alignment(engine::TextAlignment v)
+{
+    if (auto* m = _meshText.get()) m->set_alignment(v);
+}
+float kplGui3dMeshText::transparency() const { return _material ? _material->GetFloat("_transparency") : 0.0f; }
+void kplGui3dMeshText::set_transparency(float v)
+{
+    if (_material) _material->SetFloat("_transparency", v);
+}
+
+engine::Bounds kplGui3dMeshText::textBounds() const
+{
+    auto* r = _meshRender.get();
+    return r ? r->bounds() : engine::Bounds();
+}
+
+std::string kplGui3dMeshText::shownText() const
+{
+    auto* m = _meshText.get();
+    return m ? m->text() : std::string();
+}
+
+void kplGui3dMeshText::set_shown(const std::string& s)
+{
+    if (auto* m = _meshText.get()) m->set_text(s);
+}
+
+float kplGui3dMeshText::shownWidth() const { return textBounds().size().x; }
+
+engine::Bounds kplGui3dMeshText::MeasureTextBounds(const std::string& text)
+{
+    auto* m = _meshText.get();
+    if (!m) return {};
+    const std::string previous = m->text();
+    m->set_text(text);
+    const engine::Bounds b = textBounds();
+    m->set_text(previous);
+    return b;
+}
+
+engine::Vector3 kplGui3dMeshText::MeasureText(const std::string& text) { return MeasureTextBounds(text).size(); }
+
+float kplGui3dMeshText::MeasureSpace() { return MeasureText("a a").x - 2.0f * MeasureText("a").x; }
+
+void kplGui3dMeshText::apply_overflow(const std::string& t)
+{
+    auto* tr = transform();
+    const engine::Vector3 scale = tr ? tr->lossyScale() : engine::Vector3(1, 1, 1);
+    const float W = (_containerSize.x - _textOffset.x) * _overflowScale.x * scale.x;
+    const float H = (_containerSize.y - _textOffset.y) * _overflowScale.y * scale.y;
+    if (W <= 0 || H <= 0) {
+        set_shown("");
+        return;
+    }
+    const std::vector<std::string> cps = CodePoints(t);
+    switch (_eOverflow) {
+    case EOverFlow::Continue: {
+        if (shownWidth() > W) {
+            std::string shown;
+            set_shown(shown);
+            std::size_t k = 0;
+            for (const auto& cp : cps) {
+                if (shownWidth() >= W) break;
+                shown += cp;
+                set_shown(shown);
+                ++k;
+            }
+            set_shown(k >= 3 ? Join(cps, k - 3) + "..." : std::string("."));
+        }
+        _overflowText = shownText();
+        break;
+    }
+    case EOverFlow::AddNewLine: {
+        if (shownWidth() <= W) return;
+        std::string done;
+        std::vector<std::string> line; // the line being built, by code point
+        set_shown("");
+        for (std::size_t i = 0; i < cps.size(); ++i) {
+            if (!line.empty() && shownWidth() >= W) {
+                done += Join(line, line.size() - 1) + "\n";
+                line = {cps[i - 1]};
+            }
+            line.push_back(cps[i]);
+            set_shown(Join(line, line.size()));
+        }
+        set_shown(done + Join(line, line.size()));
+        _overflowText = shownText();
+        break;
+    }
+    case EOverFlow::AddNewLineWithoutBreak: {
+        if (shownWidth() <= W) return;
+        std::vector<std::string> words;
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t sp = t.find(' ', start);
+            if (sp == std::string::npos) {
+                words.push_back(t.substr(start));
+                break;
+            }
+            words.push_back(t.substr(start, sp - start));
+            start = sp + 1;
+        }
+        std::string shown;
+        set_shown(shown);
+        for (const auto& w : words) {
+            const std::string before = shown;
+            if (shownWidth() < W) {
+                shown = before + w + " ";
+                set_shown(shown);
+                if (shownWidth() > W) shown = before + "\n" + w + " ";
+            } else {
+                shown = before + "\n" + w;
+            }
+            set_shown(shown);
+        }
+        _overflowText = shownText();
+        break;
+    }
+    }
+}
+
+void kplGui3dMeshText::Update()
+{
+    auto* mesh = _meshText.get();
+    auto* tr = transform();
+    if (!mesh || !tr) return;
+    // 1. font size
+    if (_isV2) {
+        mesh->set_fontSize(static_cast<int>(_fontSize));
+        mesh->set_characterSize(_characterSize);
+    } else {
+        const double fontSize = _fontSize;
+        int pixels = static_cast<int>(fontSize * kpl::Stage::kplSystem::height() * fontSample() * _resolution);
+        // Without a screen height there is nothing to follow: one pixel, so that the
+        // size below stays finite.
+        if (pixels < 1) pixels = 1;
+        double size = fontSize * 10.0 / pixels;
+        if (size < 0.01) {
+            pixels = static_cast<int>(fontSize * 10.0 / 0.01);
+            size = 0.01;
+        }
+        if (pixels != mesh->fontSize() || static_cast<float>(size) != mesh->characterSize()) {
+            mesh->set_fontSize(pixels);
+            mesh->set_characterSize(static_cast<float>(size));
+        }
+    }
+    // 2. the text, cut to whole code points
+    std::string s = _text;
+    if (platform::CountCodePoints(s) >= static_cast<std::size_t>(_maxChar))
+        s = std::string(platform::CutCodePoints(s, static_cast<std::size_t>(_maxChar - 3))) + "...";
+    const bool shape = isArabic() && !mesh->richText();
+    if (s.empty()) {
+        // 3. the placeholder
+        mesh->set_color(_placeholderColor);
+        mesh->set_fontStyle(_placeholderFontStyle);
+        const std::string shown = shape ? engine::ShapeArabic(_placeholderText) : _placeholderText;
+        set_shown(shown);
+        if (!_overflow) apply_overflow(shown);
+    } else {
+        // 4. the text
+        mesh->set_color(_textColor);
+        mesh->set_fontStyle(_fontStyle);
+        std::string shown;
+        if (_bPassword) {
+            auto* skin = kpl::Stage::Gui::System::skin();
+            const char32_t mask = skin ? static_cast<char32_t>(skin->fontPasswordChar()) : U'\u25CF';
+            std::string one;
+            platform::AppendUtf8(one, mask);
+            const std::size_t n = platform::CountCodePoints(s);
+            shown.reserve(n * one.size());
+            for (std::size_t i = 0; i < n; ++i) shown += one;
+        } else {
+            // Shaped before the overflow handling, so that a cut or wrapped Arabic text
+            // stays cut or wrapped.
+            shown = shape ? engine::ShapeArabic(s) : s;
+        }
+        set_shown(shown);
+        if (!_overflow) apply_overflow(shown);
+    }
+    // 5. position in the container by the anchor
+    const int a = static_cast<int>(mesh->anchor());
+    const int column = a % 3;
+    const int row = a / 3;
+    const float ax = column == 0 ? 0.0f : (column == 1 ? _containerSize.x / 2 : _containerSize.x);
+    const float ay = row == 0 ? 0.0f : (row == 1 ? -_containerSize.y / 2 : -_containerSize.y);
+    const engine::Vector3 local = tr->localPosition();
+    tr->set_localPosition(engine::Vector3(ax + _textOffset.x, ay + _textOffset.y, local.z));
+    // 6.
+    mesh->set_offsetZ(_textOffset.z);
+}
+
+void kplGui3dMeshText::SaveCurrentGraphicStateAs(int id)
+{
+    if (!_mapStates) _mapStates = std::make_unique<std::map<int, kplGui3dMeshTextGraphicState>>();
+    (*_mapStates)[id] = kplGui3dMeshTextGraphicState{_textColor, _text};
+    _onGraphicStateSaved(this, id);
+}
+
+void kplGui3dMeshText::SetGraphicState(int id)
+{
+    if (!_mapStates) return;
+    auto it = _mapStates->find(id);
+    if (it == _mapStates->end()) return;
+    _textColor = it->second.color;
+    _text = it->second.text;
+    Update();
+}
+
+std::optional<kplGui3dMeshTextGraphicState> kplGui3dMeshText::GetGraphicState(int id) const
+{
+    if (!_mapStates) return std::nullopt;
+    auto it = _mapStates->find(id);
+    if (it == _mapStates->end()) return std::nullopt;
+    return it->second;
+}
