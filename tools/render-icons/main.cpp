@@ -1,0 +1,111 @@
+// Renders the icon sheets of the toolkit's skin: 128 x 128 pixel cells, eight to a row,
+// in the order of the skin's icon names. The normal sheets draw each icon white (the
+// meshes tint them), the selected sheets black (drawn on the light selected background).
+#include <stb_image_write.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCell = 128;
+constexpr int kPerRow = 8;
+constexpr int kGlyphPixels = 84;
+
+struct Icon {
+    const char* name;
+    char32_t cp; // code point in the icon font
+};
+
+// In the order of kplGui3dSkinPro::GeneralIconNames().
+const std::vector<Icon> kGeneral = {
+    {"logo", 0xf015},          {"add", 0xf067},          {"remove", 0xf068},        {"delete", 0xf1f8},
+    {"starred", 0xf005},       {"setting", 0xf013},      {"duplicate", 0xf0c5},     {"menu", 0xf0c9},
+    {"back_to", 0xf112},       {"arrow_left", 0xf053},   {"arrow_right", 0xf054},   {"arrow_up", 0xf077},
+    {"arrow_down", 0xf078},    {"edit", 0xf040},         {"save", 0xf0c7},          {"saved", 0xf00c},
+    {"rotate_left", 0xf0e2},   {"rotate_right", 0xf01e}, {"more", 0xf141},          {"search", 0xf002},
+    {"about", 0xf05a},         {"help", 0xf059},         {"camera", 0xf030},        {"player", 0xf001},
+    {"previous", 0xf048},      {"next", 0xf051},         {"play", 0xf04b},          {"stop", 0xf04d},
+    {"pause", 0xf04c},         {"max_volume", 0xf028},   {"min_volume", 0xf026},    {"medium_volume", 0xf027},
+    {"mute", 0xf131},          {"shuffle", 0xf074},      {"repeat", 0xf079},        {"repeat_one", 0xf021},
+    {"player_device", 0xf26c}, {"sunrise", 0xf185},      {"sunset", 0xf186},        {"switch_on", 0xf205},
+    {"switch_off", 0xf204},
+};
+// In the order of kplGui3dSkinPro::MarkerIconNames().
+const std::vector<Icon> kMarkers = {
+    {"plus", 0xf067},   {"less", 0xf068},      {"hand", 0xf25a},   {"circle", 0xf111}, {"arrow", 0xf062},
+    {"sphere", 0xf0ac}, {"perimeter", 0xf096}, {"square", 0xf0c8}, {"lock", 0xf023},   {"star", 0xf005},
+};
+
+bool WriteSheet(FT_Face face, const std::vector<Icon>& icons, std::uint8_t shade, const std::filesystem::path& file)
+{
+    const int rows = static_cast<int>((icons.size() + kPerRow - 1) / kPerRow);
+    const int w = kCell * kPerRow;
+    const int h = kCell * rows;
+    // grey + alpha, top row first
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 2, 0);
+    for (std::size_t p = 0; p < px.size(); p += 2) px[p] = shade;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (FT_Load_Char(face, icons[i].cp, FT_LOAD_RENDER) != 0) {
+            std::fprintf(stderr, "render-icons: no glyph for %s\n", icons[i].name);
+            return false;
+        }
+        const FT_Bitmap& bm = face->glyph->bitmap;
+        const int cellX = static_cast<int>(i % kPerRow) * kCell;
+        const int cellTop = static_cast<int>(i / kPerRow) * kCell; // from the picture's top
+        const int ox = cellX + (kCell - static_cast<int>(bm.width)) / 2;
+        const int oy = cellTop + (kCell - static_cast<int>(bm.rows)) / 2;
+        for (unsigned y = 0; y < bm.rows; ++y) {
+            for (unsigned x = 0; x < bm.width; ++x) {
+                const int X = ox + static_cast<int>(x);
+                const int Ytop = oy + static_cast<int>(y);
+                if (X < cellX || X >= cellX + kCell || Ytop < cellTop || Ytop >= cellTop + kCell) continue;
+                px[(static_cast<std::size_t>(Ytop) * w + X) * 2 + 1] = bm.buffer[y * bm.pitch + x];
+            }
+        }
+    }
+    std::vector<std::uint8_t> png;
+    stbi_write_png_compression_level = 9;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* out = static_cast<std::vector<std::uint8_t>*>(ctx);
+            out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+        },
+        &png, w, h, 2, px.data(), w * 2);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::printf("%s: %d x %d, %zu bytes\n", file.string().c_str(), w, h, png.size());
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string fontFile = argc > 1 ? argv[1] : "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+    const std::filesystem::path outDir =
+        argc > 2 ? std::filesystem::path(argv[2])
+                 : std::filesystem::path(TAV_SOURCE_DIR) / "resources/dravio/current_app/gui_items";
+    FT_Library lib = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, fontFile.c_str(), 0, &face) != 0) {
+        std::fprintf(stderr, "render-icons: cannot open %s (install fonts-font-awesome)\n", fontFile.c_str());
+        return 1;
+    }
+    FT_Set_Pixel_Sizes(face, 0, kGlyphPixels);
+    std::filesystem::create_directories(outDir);
+    bool ok = WriteSheet(face, kGeneral, 255, outDir / "general_icons.png") &&
+              WriteSheet(face, kGeneral, 0, outDir / "general_icons_selected.png") &&
+              WriteSheet(face, kMarkers, 255, outDir / "tav_list_icon.png") &&
+              WriteSheet(face, kMarkers, 0, outDir / "tav_list_icon_selected.png");
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    return ok ? 0 : 1;
+}
