@@ -1,4 +1,4 @@
-// Renders the icon sheets of the toolkit's skin: 128 x 128 pixel cells, eight to a row,
+// Renders the icon sheets of the toolkit's skin and draws its plain pictures. Sheets: 128 x 128 pixel cells, eight to a row,
 // in the order of the skin's icon names. The normal sheets draw each icon white (the
 // meshes tint them), the selected sheets black (drawn on the light selected background).
 #include <stb_image_write.h>
@@ -7,6 +7,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,8 @@ const std::vector<Icon> kMarkers = {
     {"sphere", 0xf0ac}, {"perimeter", 0xf096}, {"square", 0xf0c8}, {"lock", 0xf023},   {"star", 0xf005},
 };
 
+bool WritePng(const std::filesystem::path& file, int w, int h, int channels, const std::vector<std::uint8_t>& px);
+
 bool WriteSheet(FT_Face face, const std::vector<Icon>& icons, std::uint8_t shade, const std::filesystem::path& file)
 {
     const int rows = static_cast<int>((icons.size() + kPerRow - 1) / kPerRow);
@@ -71,6 +74,11 @@ bool WriteSheet(FT_Face face, const std::vector<Icon>& icons, std::uint8_t shade
             }
         }
     }
+    return WritePng(file, w, h, 2, px);
+}
+
+bool WritePng(const std::filesystem::path& file, int w, int h, int channels, const std::vector<std::uint8_t>& px)
+{
     std::vector<std::uint8_t> png;
     stbi_write_png_compression_level = 9;
     stbi_write_png_to_func(
@@ -78,11 +86,76 @@ bool WriteSheet(FT_Face face, const std::vector<Icon>& icons, std::uint8_t shade
             auto* out = static_cast<std::vector<std::uint8_t>*>(ctx);
             out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
         },
-        &png, w, h, 2, px.data(), w * 2);
+        &png, w, h, channels, px.data(), w * channels);
+    std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     std::printf("%s: %d x %d, %zu bytes\n", file.string().c_str(), w, h, png.size());
     return static_cast<bool>(out);
+}
+
+std::uint8_t Byte(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
+
+// A white round picture of `size` pixels whose alpha at a distance d from the centre
+// (0 at the centre, 1 at the edge) is alpha(d).
+template <class F>
+bool WriteRound(const std::filesystem::path& file, int size, F alpha)
+{
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 2, 255);
+    const double c = (size - 1) / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x - c, y - c) / (size / 2.0);
+            px[(static_cast<std::size_t>(y) * size + x) * 2 + 1] = Byte(alpha(d, std::atan2(y - c, x - c)));
+        }
+    return WritePng(file, size, size, 2, px);
+}
+
+// Edge coverage of a disc of radius 1 in a picture of `size` pixels.
+double Disc(double d, int size) { return std::clamp((1.0 - d) * size / 2.0 + 0.5, 0.0, 1.0); }
+
+// The plain pictures of the toolkit: round backgrounds, the shadow, the loader, the
+// list cursor, item and border fills, and the colour map of the colour controls.
+bool WritePictures(const std::filesystem::path& items, const std::filesystem::path& textures)
+{
+    const int n = 128;
+    bool ok = WriteRound(items / "circle_background.png", n, [&](double d, double) { return Disc(d, n); });
+    ok = ok && WriteRound(items / "circle_empty_background.png", n, [&](double d, double) {
+        return std::min(Disc(d, n), 1.0 - Disc(d / 0.86, n));
+    });
+    ok = ok && WriteRound(items / "circle_shadow.png", n, [](double d, double) {
+        return 0.6 * std::pow(std::clamp(1.0 - d, 0.0, 1.0), 1.5);
+    });
+    ok = ok && WriteRound(items / "loader.png", n, [&](double d, double angle) {
+        const double ring = std::min(Disc(d, n), 1.0 - Disc(d / 0.72, n));
+        return ring * (angle + 3.14159265358979) / (2 * 3.14159265358979); // fades round the ring
+    });
+    ok = ok && WritePng(items / "item_background.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
+    ok = ok && WritePng(items / "cursor_01.png", 4, 32, 2, std::vector<std::uint8_t>(4 * 32 * 2, 255));
+    {
+        // a white frame two pixels wide round a clear middle
+        const int s = 32;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(s) * s * 2, 255);
+        for (int y = 0; y < s; ++y)
+            for (int x = 0; x < s; ++x)
+                if (x >= 2 && y >= 2 && x < s - 2 && y < s - 2) px[(static_cast<std::size_t>(y) * s + x) * 2 + 1] = 0;
+        ok = ok && WritePng(items / "border.png", s, s, 2, px);
+    }
+    {
+        // hue from left to right, full saturation at the top fading to white at the bottom
+        const int w = 256, h = 64;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double hue = x * 6.0 / w, sat = 1.0 - static_cast<double>(y) / (h - 1);
+                const double rgb[3] = {std::fabs(hue - 3) - 1, 2 - std::fabs(hue - 2), 2 - std::fabs(hue - 4)};
+                for (int k = 0; k < 3; ++k)
+                    px[(static_cast<std::size_t>(y) * w + x) * 3 + k] =
+                        Byte(1.0 - sat + sat * std::clamp(rgb[k], 0.0, 1.0));
+            }
+        ok = ok && WritePng(textures / "rgb.png", w, h, 3, px);
+    }
+    return ok;
 }
 
 } // namespace
@@ -104,7 +177,8 @@ int main(int argc, char** argv)
     bool ok = WriteSheet(face, kGeneral, 255, outDir / "general_icons.png") &&
               WriteSheet(face, kGeneral, 0, outDir / "general_icons_selected.png") &&
               WriteSheet(face, kMarkers, 255, outDir / "tav_list_icon.png") &&
-              WriteSheet(face, kMarkers, 0, outDir / "tav_list_icon_selected.png");
+              WriteSheet(face, kMarkers, 0, outDir / "tav_list_icon_selected.png") &&
+              WritePictures(outDir, outDir.parent_path().parent_path().parent_path() / "kpl/textures");
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
     return ok ? 0 : 1;
