@@ -349,5 +349,15 @@ TEST(SkinSettings, TheShippedSettingsPointEveryDemoConnectionAtTheLocalTestServe
         }
     }
     EXPECT_EQ(kplGui3dSkinPro::EditionFromSettings(), E::Tav);
+    // the pictures the toolkit ships
+    kplGui3dSkinPro skin;
+    skin.Init(E::Tav);
+    for (const auto& t : {skin.colorMapTexture(), skin.listCursorTexture(), skin.shadowCircleTexture(),
+                          skin.backgroundTexture(), skin.loaderTexture(), skin.borderTexture(),
+                          skin.itemBackgroundTexture(), skin.tavCircleEmptyBackground()})
+        EXPECT_TRUE(t);
+    ASSERT_TRUE(skin.tavIconsSelected());
+    EXPECT_EQ(skin.tavIconsSelected()->texture()->width(), 1024);
+    skin.Term();
     engine::Resources::UnloadAll();
 }
