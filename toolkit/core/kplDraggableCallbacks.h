@@ -1,7 +1,7 @@
 #pragma once
 // kplDraggableCallbacks: makes an object follow the pointer while it is dragged, with
-// per-axis locks. Here: its read view, locks and entry points; the projection of the
-// pointer into the world builds on it (until then a drag leaves the object in place).
+// per-axis locks: the object keeps the depth (distance from the record's camera) at
+// which it was grabbed and the offset between its origin and the grabbed point.
 #include "engine/Vector3.h"
 #include "toolkit/core/kplSelectionManager.h"
 
@@ -41,6 +41,9 @@ public:
     void ParseEnd(const kplSelectionManager::SelectionDataPtr& oData, engine::Transform& transform);
 
 private:
-    engine::Vector3 _originPosition, _prevPosition, _position, _offset, _deltaFromOrigin;
+    engine::Vector3 PointerAtGrabDepth(const kplSelectionManager::SelectionDataPtr& oData) const;
+
+    engine::Vector3 _originPosition, _prevPosition, _position, _screenPoint, _offset, _projection,
+        _deltaFromOrigin;
     bool _local = false, _lockX = false, _lockY = false, _lockZ = false;
 };

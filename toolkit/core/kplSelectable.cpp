@@ -4,6 +4,7 @@
 
 void kplSelectable::kplOnSelctionManager(const kplSelectionManager::SelectionDataPtr& oData)
 {
+    if (!enabled()) return;
     _onSelecitonCallBack(oData);
     if (!_parentNotify) return;
     engine::SceneObject* parent = sceneObject()->parent();

@@ -1,7 +1,8 @@
 #pragma once
 // kplSelectionCallbacks: turns the selection records of one item into focus, down,
-// long-down, move, up, drag, click and lost events. Here: its events and entry
-// points; the press state machine (tolerance, long press, click rules) builds on it.
+// long-down, move, up, drag, click and lost events: a press and release on the same
+// item without leaving the pixel tolerance is a click, a press held for the long-press
+// threshold (0.5 s) a long down, and a press that leaves the tolerance a drag.
 #include "core/Delegate.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
@@ -39,14 +40,28 @@ public:
 
     engine::SceneObject* gameObject() const { return _object.get(); }
     bool lostClickIfDragged() const { return _lostClickIfDragged; }
+    void set_lostClickIfDragged(bool v) { _lostClickIfDragged = v; }
+    bool enableLongDown() const { return _enableLongDown; }
+    void set_enableLongDown(bool v) { _enableLongDown = v; }
+    float downThresholdTime() const { return _downThresholdTime; }
+    void set_downThresholdTime(float v) { _downThresholdTime = v; }
     engine::Vector2 pixelTollerance() const { return _pixelTollerance; }
     void set_pixelTollerance(const engine::Vector2& t) { _pixelTollerance = t; }
+    float downTime() const { return _downTime; }
+    engine::Vector2 pixelDelta() const { return _v2pixelDelta; }
+    int status() const { return _status; }
 
     // The item's entry: one call per delivered record; `oCurrent` none means the
     // delivering manager's captured object.
     void Parse(const kplSelectionManager::SelectionDataPtr& oData, engine::SceneObject* oCurrent);
-    // Number of records parsed (the state machine is not here yet).
+    // The entry of a callbacks object bound to no item: no focus, no long press.
+    void ParseBroadcast(const kplSelectionManager::SelectionDataPtr& oData);
+    // Number of records parsed.
     int parsedCount() const { return _parsed; }
+
+    // Status flags.
+    static constexpr int kPressed = 1, kReleased = 2, kClickPending = 4, kDown = 8, kDragging = 16 | 65536,
+                         kSuppressed = 256;
 
 private:
     Event _onFocusCallback, _onDownCallback, _onLongDownCallback, _onMoveCallback, _onUpCallback,
@@ -54,6 +69,18 @@ private:
         _onLostFocusCallback;
     engine::Handle<engine::SceneObject> _object;
     bool _lostClickIfDragged;
+    void FingerChange();
+    void StartDrag(const kplSelectionManager::SelectionDataPtr& oData, bool suppress);
+
+    engine::Vector2 _v2pixelDelta;
+    engine::Vector2 _v2pixelTolleranceInit;
     engine::Vector2 _pixelTollerance{25, 25};
+    engine::Handle<engine::SceneObject> _focused;
+    bool _dragStarted = false;
+    int _status = 0;
+    bool _enableLongDown = false;
+    float _startDownTime = 0;
+    float _downTime = 0;
+    float _downThresholdTime = 0.5f;
     int _parsed = 0;
 };

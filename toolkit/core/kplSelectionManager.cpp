@@ -1,11 +1,194 @@
 #include "toolkit/core/kplSelectionManager.h"
 
+#include "engine/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "toolkit/core/kplGuiViewport.h"
+#include "toolkit/core/kplHIDManager.h"
+#include "toolkit/core/kplSelectable.h"
+
+#include <algorithm>
+
+namespace {
+
+kplSelectionManager::SceneCameraTest& SceneTest()
+{
+    static kplSelectionManager::SceneCameraTest test;
+    return test;
+}
+
+bool CastThrough(const engine::Camera& camera, const engine::Vector2& pixel, engine::RaycastHit& hit)
+{
+    engine::SceneObject* obj = camera.sceneObject();
+    if (!obj || !obj->active()) return false;
+    return engine::Physics::RaycastFromCamera(camera, pixel, hit);
+}
+
+} // namespace
+
+void kplSelectionManager::SetSceneCameraTest(SceneCameraTest test) { SceneTest() = std::move(test); }
+
+engine::Camera* kplSelectionManager::ownCamera() const { return GetComponent<engine::Camera>(); }
+
+void kplSelectionManager::kplRegisterViewport(engine::Camera* camera)
+{
+    if (!camera) return;
+    _listViewport.emplace_back(camera);
+    std::stable_sort(_listViewport.begin(), _listViewport.end(), [](const auto& a, const auto& b) {
+        const float da = a ? a->depth() : 0.0f, db = b ? b->depth() : 0.0f;
+        return da > db;
+    });
+}
+
+void kplSelectionManager::kplRegisterViewport(kplGuiViewport* viewport)
+{
+    if (viewport) kplRegisterViewport(viewport->kplCamera());
+}
+
+void kplSelectionManager::kplUnRegisterViewport(engine::Camera* camera)
+{
+    auto it = std::find_if(_listViewport.begin(), _listViewport.end(),
+                           [camera](const auto& h) { return h.get() == camera; });
+    if (it != _listViewport.end()) _listViewport.erase(it);
+}
+
+void kplSelectionManager::kplUnRegisterViewport(kplGuiViewport* viewport)
+{
+    if (viewport) kplUnRegisterViewport(viewport->kplCamera());
+}
+
+std::vector<engine::Camera*> kplSelectionManager::registeredViewports() const
+{
+    std::vector<engine::Camera*> out;
+    for (const auto& h : _listViewport)
+        if (auto* c = h.get()) out.push_back(c);
+    return out;
+}
+
+void kplSelectionManager::kplDispacthStatus(int touchCount, int phase, const engine::Vector2& pixelPosition)
+{
+    _queueEvents.push_back(DispatchData{touchCount, phase, pixelPosition});
+}
+
+bool kplSelectionManager::kplGetFirstObjectUnderScreen(const engine::Vector2& pixelPosition,
+                                                        engine::RaycastHit& hitInfo) const
+{
+    engine::RaycastHit hit;
+    if (HitTest(pixelPosition, hit)) {
+        hitInfo = hit;
+        return true;
+    }
+    hitInfo = {};
+    return false;
+}
+
+bool kplSelectionManager::HitTest(const engine::Vector2& pixel, engine::RaycastHit& hit) const
+{
+    engine::Camera* own = ownCamera();
+    for (const auto& h : _listViewport) {
+        engine::Camera* cam = h.get();
+        if (!cam) continue;
+        engine::RaycastHit found;
+        if (!CastThrough(*cam, pixel, found)) continue;
+        // GUI objects of this manager's camera drawn over the 3D scene win over the
+        // scene objects behind them.
+        if (own && own != cam && SceneTest() && SceneTest()(*cam) && cam->depth() < own->depth()) {
+            engine::RaycastHit front;
+            if (CastThrough(*own, pixel, front)) found = front;
+        }
+        hit = found;
+        return true;
+    }
+    if (own && CastThrough(*own, pixel, hit)) return true;
+    return false;
+}
+
+void kplSelectionManager::OnUpdate()
+{
+    if (_queueEvents.empty()) {
+        FrameStep(kplHIDManager::touchCount(), static_cast<int>(kplHIDManager::phase()), kplHIDManager::position());
+        return;
+    }
+    while (!_queueEvents.empty()) {
+        const DispatchData d = _queueEvents.front();
+        _queueEvents.pop_front();
+        FrameStep(d.touchCount, d.phase, d.pixelPosition);
+    }
+}
+
+void kplSelectionManager::FrameStep(int touchCount, int phase, const engine::Vector2& pixel)
+{
+    const bool pressed = touchCount > 0;
+    engine::RaycastHit hit;
+    const bool hitSomething = HitTest(pixel, hit);
+    if (hitSomething) {
+        _hitInfo = hit;
+        _onHitCallback(hit);
+        _overObject = hit.sceneObject();
+    }
+
+    if (!_currObject) {
+        if (_captured) {
+            // The captured object was destroyed during the press: the press is over.
+            _captured = false;
+            _userInteracting = false;
+        }
+        if (!pressed || !hitSomething) return;
+        engine::SceneObject* obj = hit.sceneObject();
+        if (!obj || !obj->GetComponent<kplSelectable>()) return;
+        _currObject = obj;
+        _captured = true;
+        _userInteracting = true;
+        Deliver(EState::Down);
+        return;
+    }
+
+    if (!pressed) {
+        Deliver(EState::Up);
+        _userInteracting = false;
+        _currObject = nullptr;
+        _captured = false;
+    } else if (phase == 1) {
+        Deliver(EState::Drag);
+    } else if (phase == 2) {
+        Deliver(EState::DragIdle);
+    }
+}
+
+void kplSelectionManager::Deliver(EState state)
+{
+    auto make = [this](EState s) {
+        auto d = std::make_shared<SelectionData>();
+        d->selectionManager = this;
+        d->camera = ownCamera();
+        d->eState = s;
+        d->objectOver = _overObject.get();
+        return SelectionDataPtr(std::move(d));
+    };
+    engine::Handle<engine::SceneObject> target = _currObject;
+    if (!target) return;
+    SelectionDataPtr record = make(state);
+    if (state != EState::Up && _previousObject.get() != target.get()) {
+        if (auto* prev = _previousObject.get()) {
+            SelectionDataPtr lost = make(EState::LostFocus);
+            if (auto* sel = prev->GetComponent<kplSelectable>()) sel->kplOnSelctionManager(lost);
+            _onSelectionManageCallBack(lost);
+        }
+        _previousObject = target;
+    }
+    if (auto* obj = target.get())
+        if (auto* sel = obj->GetComponent<kplSelectable>()) sel->kplOnSelctionManager(record);
+    _onSelectionManageCallBack(record);
+}
+
 std::string ToString(kplSelectionManager::EState state)
 {
     using E = kplSelectionManager::EState;
     switch (state) {
+    case E::Init: return "Init";
     case E::Up: return "Up";
     case E::Down: return "Down";
+    case E::Over: return "Over";
     case E::Move: return "Move";
     case E::Stationary: return "Stationary";
     case E::LostFocus: return "LostFocus";

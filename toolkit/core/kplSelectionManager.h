@@ -1,21 +1,35 @@
 #pragma once
-// kplSelectionManager: the pointer hit test of one camera that delivers selection
-// records to the objects the pointer presses. Here: the record and its state flags,
-// which every selectable and callback set reads; the per-frame hit test builds on it.
+// kplSelectionManager: once per frame it takes the merged pointer of the HID manager (or
+// a queued synthetic pointer event), finds the object under the pointer by ray casts
+// through the registered viewport cameras and its own camera, captures the object a
+// press starts on and delivers a selection record to that object's selectable for
+// every step of the press: down, drag, stationary hold, release, and the loss of focus
+// when another object is pressed.
+#include "core/Delegate.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Vector2.h"
+#include "engine/physics/Physics.h"
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Camera;
 class SceneObject;
 } // namespace engine
 
+class kplGuiViewport;
+
 class kplSelectionManager : public engine::Component {
 public:
     // Bit flags of a delivery (delivered: Down, Drag, DragIdle, Up, LostFocus).
-    enum class EState { Up = 4, Down = 8, Move = 32, Stationary = 64, LostFocus = 128, Drag = 40, DragIdle = 72 };
+    enum class EState {
+        Init = 0, Up = 4, Down = 8, Over = 16, Move = 32, Stationary = 64, LostFocus = 128, Drag = 40, DragIdle = 72
+    };
 
     // One delivery, shared by every receiver (which may keep it).
     struct SelectionData {
@@ -25,6 +39,62 @@ public:
         engine::SceneObject* objectOver = nullptr;
     };
     using SelectionDataPtr = std::shared_ptr<const SelectionData>;
+
+    // A queued synthetic pointer event (phase: began 0, moved 1, stationary 2, ended 3,
+    // cancelled 4).
+    struct DispatchData {
+        int touchCount = 0;
+        int phase = 2;
+        engine::Vector2 pixelPosition;
+    };
+
+    using kplOnSelectionManageCallBack = kpl::Delegate<void(const SelectionDataPtr& oData)>;
+    using kplOnSelectionManageHitCallBack = kpl::Delegate<void(const engine::RaycastHit& hit)>;
+
+    kplOnSelectionManageCallBack& onSelectionManageCallBack() { return _onSelectionManageCallBack; }
+    kplOnSelectionManageHitCallBack& onHitCallback() { return _onHitCallback; }
+    const engine::RaycastHit& kplHitInfo() const { return _hitInfo; }
+    engine::SceneObject* kplPreviousObject() const { return _previousObject.get(); }
+    engine::SceneObject* kplCurrentObject() const { return _currObject.get(); }
+    bool kplIsUserInteracting() const { return _userInteracting; }
+
+    void kplRegisterViewport(engine::Camera* camera);
+    void kplRegisterViewport(kplGuiViewport* viewport);
+    void kplUnRegisterViewport(engine::Camera* camera);
+    void kplUnRegisterViewport(kplGuiViewport* viewport);
+    // The registered cameras in walk order (highest depth first).
+    std::vector<engine::Camera*> registeredViewports() const;
+
+    void kplDispacthStatus(int touchCount, int phase, const engine::Vector2& pixelPosition);
+    bool kplGetFirstObjectUnderScreen(const engine::Vector2& pixelPosition, engine::RaycastHit& hitInfo) const;
+
+    // The camera whose object carries this manager.
+    engine::Camera* ownCamera() const;
+
+    // Tells whether a camera draws the 3D scene (the perspective scene camera), whose
+    // hits yield to GUI objects of this manager's camera in front of them. Installed by
+    // the scene camera's library; none: no camera is a scene camera.
+    using SceneCameraTest = std::function<bool(const engine::Camera&)>;
+    static void SetSceneCameraTest(SceneCameraTest test);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    bool HitTest(const engine::Vector2& pixel, engine::RaycastHit& hit) const;
+    void FrameStep(int touchCount, int phase, const engine::Vector2& pixel);
+    void Deliver(EState state);
+
+    kplOnSelectionManageCallBack _onSelectionManageCallBack;
+    kplOnSelectionManageHitCallBack _onHitCallback;
+    engine::RaycastHit _hitInfo;
+    engine::Handle<engine::SceneObject> _previousObject;
+    engine::Handle<engine::SceneObject> _currObject;
+    bool _captured = false; // _currObject was set (tells a destroyed capture from none)
+    engine::Handle<engine::SceneObject> _overObject;
+    bool _userInteracting = false;
+    std::vector<engine::Handle<engine::Camera>> _listViewport;
+    std::deque<DispatchData> _queueEvents;
 };
 
 std::string ToString(kplSelectionManager::EState state);

@@ -1,0 +1,84 @@
+#include "toolkit/core/kplGuiViewport.h"
+
+#include "engine/Mathf.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "toolkit/core/System.h"
+
+void kplGuiViewport::OnCreate() { _camera = GetComponent<engine::Camera>(); }
+
+bool kplGuiViewport::kplIsEnable() const { return sceneObject()->active(); }
+void kplGuiViewport::set_kplIsEnable(bool v) { sceneObject()->set_active(v); }
+float kplGuiViewport::kplDepth() const { return _camera ? _camera->depth() : 0.0f; }
+void kplGuiViewport::set_kplDepth(float d)
+{
+    if (_camera) _camera->set_depth(d);
+}
+
+void kplGuiViewport::kplSetLayer(int layerID)
+{
+    if (layerID < 0) return;
+    sceneObject()->set_layer(layerID % 32);
+    if (_camera) _camera->set_cullingMask(static_cast<int>(1u << (layerID % 32)));
+}
+
+void kplGuiViewport::kplSetRect(const engine::Rect& rect)
+{
+    if (_camera) _camera->set_rect(rect);
+}
+
+float kplGuiViewport::computerSize() const
+{
+    const engine::Rect r = _rect;
+    if (r.height == 0) return 0;
+    if (r.y < 0) return engine::Mathf::Lerp(r.height, 0, engine::Mathf::Clamp01(-r.y / r.height));
+    if (r.y + r.height > 1)
+        return engine::Mathf::Lerp(r.height, 0, engine::Mathf::Clamp01((r.y - (1 - r.height)) / r.height));
+    return r.height;
+}
+
+void kplGuiViewport::kplUpdateViewport(const engine::Vector3& min, const engine::Vector3& max, float worldZ)
+{
+    auto* mainCtl = kpl::Stage::Gui::System::mainCamera();
+    engine::Camera* main = mainCtl ? mainCtl->camera() : nullptr;
+    if (!main || !_camera) return;
+    const engine::Vector3 minV = main->WorldToViewportPoint(min);
+    const engine::Vector3 maxV = main->WorldToViewportPoint(max);
+    auto in = [](float v) { return v >= 0 && v <= 1; };
+    const bool maxYIn = in(maxV.y), minYIn = in(minV.y), maxXIn = in(maxV.x), minXIn = in(minV.x);
+    auto span = [](bool minIn, bool maxIn, float lo, float hi, float& pos, float& size) {
+        if (minIn && maxIn) { pos = lo; size = hi - lo; }
+        else if (maxIn) { pos = 0; size = hi; }
+        else if (minIn) { pos = lo; size = 1 - lo; }
+        else { pos = 0; size = 1; }
+    };
+    engine::Rect r;
+    span(minYIn, maxYIn, minV.y, maxV.y, r.y, r.height);
+    span(minXIn, maxXIn, minV.x, maxV.x, r.x, r.width);
+    engine::Vector3 position{0, 0, 0};
+    if (!maxYIn && !minYIn && !maxXIn && !minXIn) {
+        r = engine::Rect{0, 0, 0, 0};
+    } else {
+        position = main->ViewportToWorldPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+        position.z = worldZ;
+    }
+    _rect = r;
+    _camera->set_rect(_rect);
+    _camera->transform().set_position(position);
+    _camera->set_orthographicSize(computerSize());
+}
+
+engine::Matrix4x4 kplGuiViewport::PerspectiveOffCenter(float left, float right, float bottom, float top, float near,
+                                                       float far)
+{
+    engine::Matrix4x4 m = engine::Matrix4x4::zero();
+    m(0, 0) = 2 * near / (right - left);
+    m(0, 2) = (right + left) / (right - left);
+    m(1, 1) = 2 * near / (top - bottom);
+    m(1, 2) = (top + bottom) / (top - bottom);
+    m(2, 2) = -(far + near) / (far - near);
+    m(2, 3) = -2 * far * near / (far - near);
+    m(3, 2) = -1;
+    return m;
+}

@@ -1,0 +1,147 @@
+#include "toolkit/core/kplKeyboardManagerController.h"
+
+#include "core/Console.h"
+#include "engine/input/Input.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
+#include "toolkit/core/kplSystem.h"
+
+#include <exception>
+
+std::string ToString(kplKeyboardManagerControllerEKeybordAction action)
+{
+    using E = kplKeyboardManagerControllerEKeybordAction;
+    switch (action) {
+    case E::Init: return "Init";
+    case E::Done: return "Done";
+    case E::Cancel: return "Cancel";
+    case E::Active: return "Active";
+    case E::TextChange: return "TextChange";
+    }
+    return std::to_string(static_cast<int>(action));
+}
+
+void kplKeyboardManagerController::ReportToField(EKeybordAction action)
+{
+    kplIGui3dTextProController* field = _textController;
+    if (!field) return;
+    if (kplKeyboardManagerEvent* listener = field->onKeyboardCallback()) (*listener)(this, action, field);
+}
+
+void kplKeyboardManagerController::OpenPlatformKeyboard()
+{
+    engine::TouchScreenKeyboard::Options o;
+    o.type = _eType;
+    o.autocorrection = _autocorrection;
+    o.multiline = _multiLine;
+    o.secure = _secure;
+    o.alert = _alert;
+    o.placeholder = _textController->placeholderValue();
+    _keyboard = engine::TouchScreenKeyboard::Open(_textController->textValue(), o);
+}
+
+void kplKeyboardManagerController::OpenKeyboard(kplIGui3dTextProController* textController, bool bForceReopen)
+{
+    if (_textController && _textController != textController) ReportToField(EKeybordAction::Done);
+    _textController = textController;
+    if (!_textController) return;
+    _beginText = _lastText = _textController->textValue();
+    if (!kpl::Stage::kplSystem::isTouch()) return;
+    if (!_keyboard) {
+        OpenPlatformKeyboard();
+    } else if (!bForceReopen) {
+        _keyboard->set_text(_textController->textValue());
+    } else {
+        _keyboard->set_active(false);
+        OpenPlatformKeyboard();
+        if (_keyboard) _keyboard->set_active(true);
+    }
+}
+
+void kplKeyboardManagerController::Close(EKeybordAction action, bool bLostFocus)
+{
+    if (_textController) ReportToField(action);
+    if (bLostFocus && _keyboard) _keyboard->set_active(false);
+    _keyboard.reset();
+    _textController = nullptr;
+}
+
+void kplKeyboardManagerController::CloseKeyboard(bool bLostFocus) { Close(EKeybordAction::Done, bLostFocus); }
+
+void kplKeyboardManagerController::CloseKeyboardWithoutDone(bool bLostFocus)
+{
+    Close(EKeybordAction::Cancel, bLostFocus);
+}
+
+void kplKeyboardManagerController::onUpdate()
+{
+    if (!_textController) return;
+    try {
+        Update();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string("Error on keyboardManager --> ") + e.what());
+    }
+}
+
+void kplKeyboardManagerController::Update()
+{
+    using engine::Input;
+    using engine::KeyCode;
+    kplIGui3dTextProController* field = _textController;
+
+    if (kpl::Stage::kplSystem::isTouch()) {
+        auto keyboard = _keyboard;
+        if (!keyboard) {
+            // nothing open
+        } else if (keyboard->wasCanceled()) {
+            field->set_textValue(keyboard->text());
+            kpl::Console::WriteLine("_keyboard.wasCanceled");
+            _keyboard.reset();
+            field->set_textValue(_beginText);
+            field->Update();
+            ReportToField(EKeybordAction::Cancel);
+            _onKeyboardCallback(this, EKeybordAction::Cancel, field);
+        } else if (keyboard->done()) {
+            kpl::Console::WriteLine("_keyboard.done");
+            field->set_textValue(keyboard->text());
+            _keyboard.reset();
+            _onKeyboardCallback(this, EKeybordAction::Done, field);
+        } else if (keyboard->active()) {
+            const std::string text = keyboard->text();
+            // The event only: what the user types (user names, hosts, codes) never goes to the log.
+            if (text != field->textValue()) kpl::Console::WriteLine("_keyboard.active");
+            field->set_textValue(text);
+        } else {
+            field->set_textValue(keyboard->text());
+            _keyboard.reset();
+        }
+    } else {
+        const std::string& typed = Input::inputString();
+        const bool arrowOrTab = Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::DownArrow) ||
+                                Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::LeftArrow) ||
+                                Input::GetKey(KeyCode::Tab);
+        if (Input::GetKey(KeyCode::Escape)) {
+            field->set_textValue(_beginText);
+            field->Update();
+            ReportToField(EKeybordAction::Cancel);
+            _onKeyboardCallback(this, EKeybordAction::Cancel, field);
+        } else if (Input::GetKey(KeyCode::Return) || Input::GetKey(KeyCode::KeypadEnter)) {
+            _onKeyboardCallback(this, EKeybordAction::Done, field);
+        } else if (!typed.empty() && !arrowOrTab) {
+            if (Input::GetKey(KeyCode::Delete) || Input::GetKey(KeyCode::Backspace)) {
+                const std::string text = field->textValue();
+                if (!text.empty()) field->set_textValue(kpl::Stage::RemoveLastCodePoint(text));
+            } else {
+                const std::string add = kpl::Stage::TypedCharactersWithoutBackspace(typed);
+                if (!add.empty()) field->set_textValue(field->textValue() + add);
+            }
+        }
+    }
+
+    // Text-change step (the listeners above may have closed the edit).
+    field = _textController;
+    if (field && field->textValue() != _lastText) {
+        field->Update();
+        ReportToField(EKeybordAction::TextChange);
+        if (_textController) _lastText = _textController->textValue();
+    }
+}
