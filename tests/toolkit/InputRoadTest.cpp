@@ -22,6 +22,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        engine::InputSystem::Detach(*world);
+        if (world) engine::InputSystem::Detach(*world);
         engine::FakeTouchScreenKeyboard::Uninstall();
         ToolkitTest::TearDown();
         kplSystem::ResetStatic();
@@ -616,19 +617,46 @@ TEST_F(InputRoadTest, ClassicTouchKeyboardClosedBySystemIsCancelled)
     EXPECT_FALSE(kplSystem::hasKeyboardClient());
 }
 
+// The main GUI camera as the GUI system publishes it.
+struct MainCam final : kplIGui3dOrthogonalCameraProController {
+    engine::Camera* cam;
+    explicit MainCam(engine::Camera* c) : cam(c) {}
+    engine::Camera* camera() const override { return cam; }
+    engine::Vector3 worldViewMin() const override { return {-2, -1, 0}; }
+    engine::Vector3 worldViewMax() const override { return {2, 1, 0}; }
+    engine::Vector3 worldViewDelta() const override { return {4, 2, 0}; }
+    float pixelSize() const override { return 0.02f; }
+};
+
+TEST_F(InputRoadTest, ClassicTouchKeyboardSlidesTheCameraToTheFieldAndBack)
+{
+    auto rec = engine::FakeTouchScreenKeyboard::Install();
+    Start(false);
+    MainCam main(camera);
+    kpl::Stage::Gui::System::fields()._mainCamera = {&main, nullptr};
+    kplSystem::SetEditedFieldTopHook([] { return std::optional<float>(-0.5f); });
+    Frames(1);
+    Strings reports;
+    kplSystem::OpenTouchScreenKeyboard(
+        [&](kplSystem::EKeybordAction a, const std::string& t) { reports.push_back(ToString(a) + " " + t); }, "",
+        "", engine::TouchScreenKeyboardType::Default, false, false, false, false);
+    Frames(3);
+    const float midway = camera->transform().position().y;
+    EXPECT_LT(midway, -0.9f); // the ease moves fast at first
+    Frames(8);                // past 1 s: at the field, its top edge a tenth of the screen below the top
+    EXPECT_NEAR(camera->transform().position().y, -0.5f - 0.8f, 0.01f);
+    EXPECT_NEAR(camera->transform().position().z, -10.0f, 1e-5f);
+    rec->last()->PressCancel(); // the system's back action
+    Frames(10);
+    EXPECT_EQ(reports, (Strings{"Cancel "}));
+    EXPECT_NEAR(camera->transform().position().y, 0.0f, 0.01f);
+    kpl::Stage::Gui::System::fields()._mainCamera = {};
+}
+
 TEST_F(InputRoadTest, ViewportFollowsAWorldRectangle)
 {
     Start(true);
-    // The main GUI camera as the GUI system publishes it.
-    struct MainCam final : kplIGui3dOrthogonalCameraProController {
-        engine::Camera* cam;
-        explicit MainCam(engine::Camera* c) : cam(c) {}
-        engine::Camera* camera() const override { return cam; }
-        engine::Vector3 worldViewMin() const override { return {-2, -1, 0}; }
-        engine::Vector3 worldViewMax() const override { return {2, 1, 0}; }
-        engine::Vector3 worldViewDelta() const override { return {4, 2, 0}; }
-        float pixelSize() const override { return 0.02f; }
-    } main(camera);
+    MainCam main(camera);
     kpl::Stage::Gui::System::fields()._mainCamera = {&main, nullptr};
     auto* o = engine::SceneObject::Create("list camera");
     auto* cam = o->AddComponent<engine::Camera>();
