@@ -63,6 +63,14 @@ public:
     enum class EType : std::int32_t { TAV_SCENE_NODE_KINDS(TAV_SCENE_ETYPE_VALUE) };
 #undef TAV_SCENE_ETYPE_VALUE
 
+    // Values of the actuator, climate, light and display kinds.
+    enum class ESwitchMode : std::int32_t { Normal = 0, SendOnlyOn = 1, SendOnlyOff = 2 };
+    enum class ELockPasswordRequest : std::int32_t { Always = 0, Activation = 1, Deactivation = 2, Unknown = 3 };
+    enum class EShutterValue : std::int32_t { Close = 1, Stop = 2, Open = 3 }; // 0: no command yet
+    enum class ESeekerValue : std::int32_t { Idle = 0, PrevPlay = 1, PrevStop = 2, NextPlay = 3, NextStop = 4 };
+    enum class HUELightType : std::int32_t { RGB = 0, White = 1, Unknown = 2 };
+    enum class EChartViewType : std::int32_t { Day = 0, Week = 1, Month = 2, Year = 3, Unknown = 4 };
+
     // ---- small records ----
     class SizePx {
     public:
@@ -289,5 +297,11 @@ std::string ToString(SceneGraph::EType e);
 std::string ToString(SceneGraph::EChanger e);
 std::string ToString(SceneGraph::EGfxStyle e);
 std::string ToString(SceneGraph::EComponentGuiViewMode e);
+std::string ToString(SceneGraph::ESwitchMode e);
+std::string ToString(SceneGraph::ELockPasswordRequest e);
+std::string ToString(SceneGraph::EShutterValue e);
+std::string ToString(SceneGraph::ESeekerValue e);
+std::string ToString(SceneGraph::HUELightType e);
+std::string ToString(SceneGraph::EChartViewType e);
 
 } // namespace kpl::Ruvo

@@ -6,15 +6,6 @@
 
 namespace kpl::Ruvo {
 
-void SceneGraph::Switch::Init() {
-    Base::Init();
-    m_value = 0;
-}
-
-void SceneGraph::Switch::SetValue(const IFrame& frame) {
-    ReceiveFrame(frame, kpl::EValue::UChar, [&] { m_value = frame.GetAsUChar(); });
-}
-
 std::string SceneGraph::WeekTimer::ToString() const {
     return KindText("WeekTimer") + fmt::format(",default={}", isDefault ? "True" : "False");
 }

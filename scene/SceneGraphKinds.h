@@ -6,7 +6,11 @@
 // value are built. A kind that gets its own fields moves out of that list into a class
 // of its own below (or into a header of its own included here).
 #include "core/Value.h"
+#include "scene/SceneGraphActuators.h"
 #include "scene/SceneGraphBase.h"
+#include "scene/SceneGraphDisplays.h"
+#include "scene/SceneGraphLights.h"
+#include "scene/SceneGraphSetPoints.h"
 #include "scene/SceneWeekTimerCollection.h"
 #include "scene/SceneWeekTimerCollectionCalendar.h"
 
@@ -17,17 +21,44 @@
 
 namespace kpl::Ruvo {
 
-#define TAV_SCENE_BARE_KINDS(X)                                                                      \
-    X(Group) X(MainBar) X(TabBar) X(Image) X(Browser) X(BroadcastMessage) X(Pulse) X(Lock)            \
-    X(Shutter) X(Slider) X(Tuner) X(Thermostat) X(TimedThermostat) X(Combo) X(Label) X(Info)          \
-    X(InfoColor) X(InfoText) X(DatePicker) X(TimeInterval) X(IPCamera) X(RGBLight) X(ColorPreset)     \
-    X(RemoteScenario) X(Chart) X(Scenario) X(Seeker) X(BarGraph) X(Time) X(WidgetDimmer)              \
-    X(WidgetThermostat) X(Shell) X(RemoteControl) X(KeyPad) X(NavigationPad) X(MultimediaDevice)      \
-    X(ListView) X(Web) X(GoTo) X(Clima) X(CheckIn) X(TextEntry) X(Dynamic) X(Seat)                    \
-    X(LogicDataTunnel) X(MediaController) X(Form) X(TimerEditor) X(IPCameraImage) X(DynamicWebPage)   \
-    X(PowerMeter) X(Dimmer) X(Favorites) X(Irrigation) X(AccessControlZone) X(AccessControlGate)      \
-    X(AccessControlReader) X(HUELight) X(HUEGroup) X(CustomWidget) X(MapTemplate) X(PinPad) X(Log)    \
-    X(EventList) X(Audio)
+#define TAV_SCENE_BARE_KINDS(X) \
+    X(Group) \
+    X(MainBar) \
+    X(TabBar) \
+    X(Browser) \
+    X(BroadcastMessage) \
+    X(DatePicker) \
+    X(TimeInterval) \
+    X(IPCamera) \
+    X(RemoteScenario) \
+    X(Scenario) \
+    X(Shell) \
+    X(RemoteControl) \
+    X(KeyPad) \
+    X(NavigationPad) \
+    X(MultimediaDevice) \
+    X(ListView) \
+    X(Web) \
+    X(GoTo) \
+    X(CheckIn) \
+    X(TextEntry) \
+    X(Dynamic) \
+    X(Seat) \
+    X(LogicDataTunnel) \
+    X(MediaController) \
+    X(Form) \
+    X(TimerEditor) \
+    X(IPCameraImage) \
+    X(DynamicWebPage) \
+    X(Favorites) \
+    X(Irrigation) \
+    X(AccessControlZone) \
+    X(AccessControlGate) \
+    X(AccessControlReader) \
+    X(CustomWidget) \
+    X(MapTemplate) \
+    X(PinPad) \
+    X(Audio)
 
 #define TAV_SCENE_DEFINE_BARE_KIND(kind)                                                             \
     class SceneGraph::kind : public SceneGraph::Base {                                               \
@@ -39,27 +70,6 @@ namespace kpl::Ruvo {
     };
 TAV_SCENE_BARE_KINDS(TAV_SCENE_DEFINE_BARE_KIND)
 #undef TAV_SCENE_DEFINE_BARE_KIND
-
-// The switch: a one-byte state, 0 off, 1 on (other received values are kept as they
-// come). Only the received value is built so far; the keys and the typed setter follow
-// with the other actuators.
-class SceneGraph::Switch : public SceneGraph::Base {
-public:
-    using Base::Base;
-    using Base::SetValue;
-    EType eType() const override { return EType::Switch; }
-    std::string ToString() const override { return KindText("Switch"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Switch>(); }
-    void Init() override;
-    void SetValue(const IFrame& frame) override;
-    std::string ValueToString() const override { return std::to_string(m_value); }
-    std::optional<std::uint8_t> GuiBehaviourState() const override { return m_value; }
-
-    std::uint8_t value() const { return m_value; }
-
-protected:
-    std::uint8_t m_value = 0;
-};
 
 // A week timer of the project: its timers are the base's week timers.
 class SceneGraph::WeekTimer : public SceneGraph::Base {

@@ -390,10 +390,15 @@ TEST_F(SceneParse, DispatchByTypeTable) {
         {"navigationpad", E::NavigationPad}, {"multimediadevice", E::MultimediaDevice},
         {"mediacontroller", E::MediaController}, {"", E::Unknown}, {"Switch", E::Unknown},
     };
+    // One record with the keys that the kinds require.
+    const auto required = kpl::kplJson::Parse(
+        R"({"reversed":"false","password":"p","read-only":"false","values":[],"widget/components":[],)"
+        R"("gui/components":[],"color-0":"000000","color-1":"FFFFFF","text-0":"","text-1":""})");
+    ASSERT_TRUE(required);
     const kpl::JsonObject empty;
     for (const auto& [type, kind] : cases) {
         SCOPED_TRACE(type);
-        SG::Base* node = graph.parse_component(type, &empty);
+        SG::Base* node = graph.parse_component(type, required.get());
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->eType(), kind);
         EXPECT_EQ(node->scene(), graph.scene());
@@ -402,14 +407,14 @@ TEST_F(SceneParse, DispatchByTypeTable) {
     auto record = [](const char* json) { return kpl::kplJson::Parse(json); };
     EXPECT_EQ(graph.parse_component("info", record(R"({"gateway":"TAV-GUI"})").get())->eType(), E::Label);
     EXPECT_EQ(graph.parse_component("info", record(R"({"gateway":"knx"})").get())->eType(), E::Info);
-    EXPECT_EQ(graph.parse_component("widget", record(R"({"widget/type":"dimmer"})").get())->eType(), E::WidgetDimmer);
+    EXPECT_EQ(graph.parse_component("widget", record(R"({"widget/type":"dimmer","widget/components":[]})").get())->eType(), E::WidgetDimmer);
     EXPECT_EQ(graph.parse_component("widget", record(R"({"widget/type":"Dimmer"})").get())->eType(), E::Unknown);
     EXPECT_EQ(graph.parse_component("", nullptr)->eType(), E::Unknown);
     platform::LogCapture log;
     EXPECT_EQ(graph.parse_component("info", &empty), nullptr); // "gateway" is required
     EXPECT_EQ(graph.parse_component("weektimer", record(R"({"gui/default":"yes"})").get()), nullptr);
     EXPECT_EQ(log.Lines().size(), 2u);
-    EXPECT_EQ(graph.parse_component("lock", record(R"({"usertitle":"Front"})").get())->usertitle, "Front");
+    EXPECT_EQ(graph.parse_component("label", record(R"({"usertitle":"Front"})").get())->usertitle, "Front");
 }
 
 TEST_F(SceneParse, GlobalComponentsMakeANodePerCallUnlessDuplicatesAreRefused) {
@@ -436,7 +441,7 @@ TEST(SceneParameterList, BuildsTheTreeAndRegistersItsComponents) {
     auto param = [](const char* name, const std::string& value) {
         return std::string(R"({"name":")") + name + R"(","value":")" + value + R"("})";
     };
-    const std::string data = kpl::Utility::Base64Encode(R"({"type":"switch","UId":"4711"})");
+    const std::string data = kpl::Utility::Base64Encode(R"({"type":"switch","reversed":"false","UId":"4711"})");
     const std::string text =
         R"({"scene":{"parameters":[)" + param("tavStyle", "MAP") + "," + param("TAVUSER", "home") +
         R"(],"children":[{"name":"Main","parameters":[)" + param("type", "mainbar") +

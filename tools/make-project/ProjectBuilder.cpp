@@ -314,6 +314,11 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count) {
         w.Member("type", kinds[i % 10]);
         w.Member("name", "Component " + std::to_string(i));
         if (i % 10 == 2) w.Member("gateway", "knx");
+        if (i % 10 == 0 || i % 10 == 4) w.Member("reversed", "false");
+        if (i % 10 == 8) {
+            w.Member("read-only", "false");
+            w.Key("values").BeginArray().EndArray();
+        }
         if (i % 10 != 0 && i >= 10) w.Member("parentUId", std::to_string(1000 + (i / 10) * 10));
         w.Member("tags", i % 3 == 0 ? "light|floor" + std::to_string(i % 4) : "");
         w.Key("icons").BeginArray();
