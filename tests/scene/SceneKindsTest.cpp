@@ -666,3 +666,29 @@ TEST_F(SceneDevices, AServerValueRaisesOneTavChangeOnEveryKind) {
         EXPECT_FALSE(node->isWaitingResponse()) << reference;
     }
 }
+
+TEST_F(SceneKinds, IndicatorsLocksAndPushButtonsDecideOtherNodesRules) {
+    const struct {
+        const char* type;
+        const char* record;
+    } sources[] = {{"info-color", R"({"color-0":"000000","color-1":"FFFFFF"})"},
+                   {"info-text", R"({"color-0":"000000","color-1":"FFFFFF","text-0":"a","text-1":"b"})"},
+                   {"lock", R"({"reversed":"false","password":""})"},
+                   {"pulse", R"({"reversed":"false"})"},
+                   {"slider", "{}"}};
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.type);
+        SG::Base* node = Make<SG::Base>(source.type, source.record, "700");
+        auto& row = *scene->Adopt(std::make_unique<SG::Unknown>(scene));
+        row.Init();
+        row.reference = "701";
+        row.hideIcon = "700";
+        row.hideIconValue = "1";
+        row.SetLinkWith(node);
+        const bool hasState = std::string(source.type) != "slider";
+        if (hasState) scene->SetValue(MakeFrame(700, Scope::Write, 1));
+        else scene->SetValue(FloatFrame(700, Scope::Write, 1.0f));
+        EXPECT_EQ(row.isHide, hasState);
+        scene->components.clear();
+    }
+}
