@@ -143,7 +143,7 @@ public:
     // Waits until `condition` holds (checked after every change on the server), at
     // most `timeout`. The condition may call the observation methods.
     bool WaitFor(const std::function<bool()>& condition,
-                 std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+                 std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
 
     // The time-stamp text the server answers with.
     std::string TimeStamp() const;

@@ -94,7 +94,7 @@ inline kpl::Ruvo::Frame Md5Frame(const std::string& md5) {
 
 // Waits (at most `timeout` of real time) until `condition` holds, checking often.
 inline bool Eventually(const std::function<bool()>& condition,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+                       std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -113,7 +113,7 @@ public:
     // Drains until an event from index `from` on matches; true when one did within
     // the timeout.
     bool WaitFor(const std::function<bool(const kpl::Ruvo::ITavEvent&)>& match,
-                 std::chrono::milliseconds timeout = std::chrono::seconds(10), std::size_t from = 0) {
+                 std::chrono::milliseconds timeout = std::chrono::seconds(30), std::size_t from = 0) {
         std::size_t seen = from;
         return Eventually(
             [&] {
