@@ -9,6 +9,8 @@
 namespace engine {
 class Camera;
 }
+class kplIGui3dItem;
+class kplIGui3dOrthogonalCameraProController;
 
 class kplAlignUtility {
 public:
@@ -24,6 +26,28 @@ public:
     static engine::Vector3 ObjectBoundsToScreen(EMode eMode, const engine::Camera& oCam,
                                                 const engine::Vector3& globalPosition,
                                                 const engine::Bounds& globalBounds);
+    // The same through the camera of an orthographic GUI camera (its position when it
+    // has no camera).
+    static engine::Vector3 ObjectBoundsToScreen(EMode eMode, const kplIGui3dOrthogonalCameraProController& oCam,
+                                                const engine::Vector3& globalPosition,
+                                                const engine::Bounds& globalBounds);
+
+    // The world point of the screen edge, corner or centre that `eMode` names, at the
+    // depth of `globalPosition`; a coordinate the mode does not name stays.
+    static engine::Vector3 ObjectPositionToScreen(EMode eMode, const engine::Camera& oCam,
+                                                  const engine::Vector3& globalPosition);
+
+    // The centred position (as with Center) and the difference between the world size
+    // of the camera's whole view and the bounds' size. Writes the screen extent of the
+    // bounds to the engine log.
+    static void FitObjectBoundsToScreen(const engine::Camera& oCam, const engine::Vector3& globalPosition,
+                                        const engine::Bounds& globalBounds, engine::Vector3& outGlobalPosition,
+                                        engine::Vector3& outAddScale);
+
+    // A world position for item `a` relative to item `b`: Center centres a's box on b's
+    // (for items whose position is their top-left corner); any other mode reads a's
+    // position as an offset from b's.
+    static engine::Vector3 ObjectToObject(const kplIGui3dItem& a, EMode eMode, const kplIGui3dItem& b);
 };
 
 std::string ToString(kplAlignUtility::EMode mode);
