@@ -12,9 +12,9 @@ engine::SceneObject* kplAnimationClip::gameObject() const {
 void kplAnimationClip::Start(float delay) {
     if (!_behaviour || _behaviour->isDestroyRequested()) return;
     const std::uint64_t run = ++m_run;
-    _behaviour->StartRoutine("co_clip", _behaviour->co_clip(delay, run));
-    // A clip that ended (or was stopped) inside its first step is not running.
-    if (run == m_run) m_isRunning = true;
+    const engine::RoutineRef ref = _behaviour->StartRoutine("co_clip", _behaviour->co_clip(delay, run));
+    // A clip whose first step failed (or that was stopped inside it) is not running.
+    if (run == m_run && _behaviour->IsRoutineRunning(ref)) m_isRunning = true;
 }
 
 void kplAnimationClip::Stop() {
