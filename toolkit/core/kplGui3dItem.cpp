@@ -1,5 +1,12 @@
 #include "toolkit/core/kplGui3dItem.h"
 
+#include "toolkit/core/kplAnimationClipPosition.h"
+#include "toolkit/core/kplAnimationClipRotation.h"
+#include "toolkit/core/kplAnimationClipScale.h"
+#include "toolkit/core/kplAnimationClipTransparency.h"
+#include "toolkit/core/kplGui3dSystem.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+
 #include "core/Console.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -28,6 +35,8 @@ kplGui3dItem::~kplGui3dItem()
     detachSelectable();
     dropDragTracker();
     dropGestures();
+    // Its clips call back into it: they go with it.
+    StopAllAnimations();
 }
 
 void kplGui3dItem::Init(engine::SceneObject* obj, engine::BoxCollider* collider, kplIGui3dBaseController* controller,
@@ -348,46 +357,132 @@ void kplGui3dItem::MoveInsideScreen()
 
 void kplGui3dItem::TransformInTime(const Vector3&, const engine::Quaternion&, const Vector3&, float) {}
 
-void kplGui3dItem::ScaleInTime(const Vector3& scale, float)
+void kplGui3dItem::dropClip(ClipHandle& field)
 {
-    if (auto* t = transform()) t->set_localScale(scale);
+    if (auto* c = field.get()) c->kplAnimationClip()->Destroy();
+    field = nullptr;
 }
 
-void kplGui3dItem::RotateInTime(const engine::Quaternion& rotation, float)
+template <class Kind>
+void kplGui3dItem::moveInTime(ClipHandle& field, const kplAnimationClipValue& current,
+                              const kplAnimationClipValue& target, float seconds,
+                              void (*setNow)(engine::Transform&, const kplAnimationClipValue&))
 {
-    if (auto* t = transform()) t->set_rotation(rotation);
+    auto* o = _obj.get();
+    if (!o) return;
+    if (seconds <= 0 || !o->activeInHierarchy()) {
+        if (auto* c = field.get()) c->kplAnimationClip()->Stop();
+        setNow(o->transform(), target);
+        return;
+    }
+    if (!field) {
+        auto* c = o->AddComponent<Kind>();
+        c->kplAnimationClip()->set_userData(static_cast<kplIGui3dItem*>(this));
+        field = c;
+    }
+    kplIAnimationClip* clip = field->kplAnimationClip();
+    clip->Stop();
+    clip->set_duration(seconds);
+    clip->set_start(current);
+    clip->set_end(target);
+    clip->onEndCallback().Clear();
+    clip->onEndCallback() += [&field](kplIAnimationClip*, float) { field = nullptr; };
+    clip->Start(0);
 }
 
-void kplGui3dItem::TranslateInTime(const Vector3& position, float)
+void kplGui3dItem::ScaleInTime(const Vector3& scale, float seconds)
 {
-    if (auto* t = transform()) t->set_position(position);
+    auto* t = transform();
+    if (!t) return;
+    moveInTime<kplAnimationClipScale>(_animationClipScale, t->localScale(), scale, seconds,
+                                      [](engine::Transform& tr, const kplAnimationClipValue& v) {
+                                          tr.set_localScale(std::get<Vector3>(v));
+                                      });
+}
+
+void kplGui3dItem::RotateInTime(const engine::Quaternion& rotation, float seconds)
+{
+    auto* t = transform();
+    if (!t) return;
+    moveInTime<kplAnimationClipRotation>(_animationClipRotation, t->rotation(), rotation, seconds,
+                                         [](engine::Transform& tr, const kplAnimationClipValue& v) {
+                                             tr.set_rotation(std::get<engine::Quaternion>(v));
+                                         });
+}
+
+void kplGui3dItem::TranslateInTime(const Vector3& position, float seconds)
+{
+    auto* t = transform();
+    if (!t) return;
+    moveInTime<kplAnimationClipPosition>(_animationClipPosition, t->position(), position, seconds,
+                                         [](engine::Transform& tr, const kplAnimationClipValue& v) {
+                                             tr.set_position(std::get<Vector3>(v));
+                                         });
 }
 
 void kplGui3dItem::Show(bool bShow, bool bAnimated, float delay, bool bDisableOnEnd)
 {
-    (void)delay;
     if (!bAnimated) {
+        dropClip(_animationClipShow);
         _onShowStartCallback(bShow);
         _onShowEndCallback(bShow);
         set_isActive(bShow);
         return;
     }
     if (bShow && isActive()) {
+        dropClip(_animationClipShow);
         set_transparency(0);
         return;
     }
     if (!bShow && !isActive()) {
+        dropClip(_animationClipShow);
         set_transparency(1);
         return;
     }
     // Showing an inactive item or hiding an active one: a fade from 1 to 0 (show) or
-    // 0 to 1 (hide). Until the animation clips exist it ends at once.
+    // 0 to 1 (hide) with the item's one show clip, restarted when one is running.
     set_isActive(true);
-    set_transparency(bShow ? 1.0f : 0.0f);
-    _onShowStartCallback(bShow);
-    set_transparency(bShow ? 0.0f : 1.0f);
-    _onShowEndCallback(bShow);
-    if (!bShow && bDisableOnEnd) set_isActive(false);
+    auto* o = _obj.get();
+    if (!o) return;
+    if (!_animationClipShow) {
+        auto* c = o->AddComponent<kplAnimationClipTransparency>();
+        c->kplAnimationClip()->set_userData(static_cast<kplIGui3dItem*>(this));
+        kplIGui3dSkinPro* skin = kplGui3dSystem::skin();
+        c->kplAnimationClip()->set_duration(skin ? skin->showFadeTime() : 0.0f);
+        _animationClipShow = c;
+    }
+    kplIAnimationClip* clip = _animationClipShow->kplAnimationClip();
+    clip->Stop();
+    clip->set_start(bShow ? 1.0f : 0.0f);
+    clip->set_end(bShow ? 0.0f : 1.0f);
+    clip->onStartCallback().Clear();
+    clip->onStartCallback() += [this, bShow](kplIAnimationClip*, float) { _onShowStartCallback(bShow); };
+    clip->onEndCallback().Clear();
+    clip->onEndCallback() += [this, bShow, bDisableOnEnd](kplIAnimationClip*, float) {
+        _onShowEndCallback(bShow);
+        if (!bShow && bDisableOnEnd) set_isActive(false);
+        _animationClipShow = nullptr;
+    };
+    clip->Start(delay);
 }
 
-void kplGui3dItem::StopAllAnimations() {}
+kplAnimator* kplGui3dItem::animator()
+{
+    if (auto* a = _animator.get()) return a;
+    auto* o = _obj.get();
+    if (!o) return nullptr;
+    auto* a = o->AddComponent<kplAnimator>();
+    a->kplIAnimatorPosition()->set_transform(&o->transform());
+    a->kplIAnimatorPosition()->set_duration(1);
+    _animator = a;
+    return a;
+}
+
+void kplGui3dItem::StopAllAnimations()
+{
+    dropClip(_animationClipShow);
+    dropClip(_animationClipScale);
+    dropClip(_animationClipPosition);
+    dropClip(_animationClipRotation);
+}
+

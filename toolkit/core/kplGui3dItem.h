@@ -11,6 +11,8 @@
 // changes.
 #include "engine/Handle.h"
 #include "engine/physics/BoxCollider.h"
+#include "toolkit/core/kplAnimationClip.h"
+#include "toolkit/core/kplAnimator.h"
 #include "toolkit/core/kplDraggableCallbacks.h"
 #include "toolkit/core/kplGestureCallbacks.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -46,6 +48,7 @@ public:
     engine::BoxCollider* collider() const { return _c_collider.get(); }
     kplIGui3dBaseController* controller() const override { return _base_controller; }
     kplSelectable* selectable() const override { return _c_selectable.get(); }
+    kplAnimator* animator() override;
     kplSelectionCallbacks* selectionCallbacks() const override { return _selecion_callbacks.get(); }
     bool readOnly() const override { return _bReadOnly; }
     void set_readOnly(bool v) override { _bReadOnly = v; }
@@ -78,7 +81,8 @@ public:
     // Has no effect.
     void TransformInTime(const engine::Vector3& scale, const engine::Quaternion& rotation,
                          const engine::Vector3& position, float seconds) override;
-    // Timed moves: until the animation clips exist these set the target at once.
+    // Timed moves with the item's own clip of each kind; 0 seconds (or an inactive
+    // object, where no clip can run) sets the value at once and stops a running clip.
     void ScaleInTime(const engine::Vector3& scale, float seconds) override;
     void RotateInTime(const engine::Quaternion& rotation, float seconds) override;
     void TranslateInTime(const engine::Vector3& position, float seconds) override;
@@ -104,6 +108,11 @@ private:
     void detachSelectable();
     void dropDragTracker();
     void dropGestures();
+    using ClipHandle = engine::Handle<kplAnimationClipBehaviour>;
+    template <class Kind>
+    void moveInTime(ClipHandle& field, const kplAnimationClipValue& current, const kplAnimationClipValue& target,
+                    float seconds, void (*setNow)(engine::Transform&, const kplAnimationClipValue&));
+    static void dropClip(ClipHandle& field);
 
     engine::Handle<engine::SceneObject> _obj;
     engine::Handle<engine::BoxCollider> _c_collider;
@@ -113,6 +122,11 @@ private:
     std::unique_ptr<kplDraggableCallbacks> _draggable_callbacks;
     std::unique_ptr<kplGestureCallbacks> _gesture_callbacks;
     std::unique_ptr<kplGui3dMesh> _gui3dMesh;
+    engine::Handle<kplAnimator> _animator;
+    ClipHandle _animationClipShow;
+    ClipHandle _animationClipScale;
+    ClipHandle _animationClipPosition;
+    ClipHandle _animationClipRotation;
 
     kplOnLayerChangedCallback _onLayerChangedCallback;
     kplOnSizeChangedCallback _onSizeChangedCallback;

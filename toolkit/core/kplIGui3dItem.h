@@ -36,6 +36,8 @@ using kplOnGestureCallback = kpl::Delegate<void(kplGestureCallbacks* sender, kpl
 using kplOnShowCallback = kpl::Delegate<void(bool bShow)>;
 using kplOnInteractiveCallback = kpl::Delegate<void(bool bInteractive)>;
 
+class kplAnimator;
+
 class kplIGui3dItem {
 public:
     virtual ~kplIGui3dItem() = default;
@@ -48,6 +50,8 @@ public:
     virtual kplIGui3dBaseController* controller() const = 0;
     virtual kplSelectable* selectable() const = 0;
     virtual kplSelectionCallbacks* selectionCallbacks() const = 0;
+    // The transform animator of the item: added on first use (duration 1 s), then kept.
+    virtual kplAnimator* animator() = 0;
     virtual bool readOnly() const = 0;
     virtual void set_readOnly(bool v) = 0;
     virtual bool isInteractive() const = 0;
