@@ -279,6 +279,10 @@ private:
     JsonObjectPtr m_jsonCurrentUser;
     OrderedMap<std::string, JsonObjectPtr> m_jsonComponents;
     OrderedMap<std::string, std::vector<Base*>> m_linkedComponents;
+    // References whose components are being parsed right now, innermost last: a
+    // component that refers back to one of them (itself included) is refused, and the
+    // chain of nested references is bounded.
+    std::vector<std::string> m_referencesInParse;
     OrderedMap<std::string, std::shared_ptr<SourceImage>> m_mapIconsPans;
     OrderedMap<Base*, std::vector<std::string>> m_gui_linked_components;
     std::int32_t m_serverV0 = 0;

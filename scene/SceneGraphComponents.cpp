@@ -9,6 +9,7 @@
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -158,6 +159,35 @@ struct GlobalKeys {
     std::optional<std::vector<std::string>> tags;
 };
 
+constexpr std::size_t kMaxNestedReferences = 64;
+
+// Marks a reference as being parsed for the lifetime of the guard. `ok` is false (and
+// a line is logged) when the reference is already in the chain or the chain is too deep.
+class ReferenceInParse {
+public:
+    ReferenceInParse(std::vector<std::string>& chain, const std::string& reference) : m_chain(chain) {
+        if (std::find(chain.begin(), chain.end(), reference) != chain.end()) {
+            Console::WriteLine("Component " + reference + " refers back to itself; the reference is ignored");
+            return;
+        }
+        if (chain.size() >= kMaxNestedReferences) {
+            Console::WriteLine("Component " + reference + " is nested too deep; the reference is ignored");
+            return;
+        }
+        chain.push_back(reference);
+        ok = true;
+    }
+    ~ReferenceInParse() {
+        if (ok) m_chain.pop_back();
+    }
+    ReferenceInParse(const ReferenceInParse&) = delete;
+    ReferenceInParse& operator=(const ReferenceInParse&) = delete;
+    bool ok = false;
+
+private:
+    std::vector<std::string>& m_chain;
+};
+
 GlobalKeys ReadGlobalKeys(const OrderedMap<std::string, JsonObjectPtr>& components, const std::string& reference) {
     GlobalKeys keys;
     if (const JsonObjectPtr* found = components.find(reference)) {
@@ -173,6 +203,8 @@ GlobalKeys ReadGlobalKeys(const OrderedMap<std::string, JsonObjectPtr>& componen
 
 Base* SceneGraph::parse_global_component(const std::string& reference) {
     Base* node = nullptr;
+    ReferenceInParse guard(m_referencesInParse, reference);
+    if (!guard.ok) return nullptr;
     try {
         const GlobalKeys keys = ReadGlobalKeys(m_jsonComponents, reference);
         node = parse_component(keys.type, keys.record);
@@ -195,6 +227,8 @@ Base* SceneGraph::parse_global_component(const std::string& reference) {
 Base* SceneGraph::parse_global_component_without_duplicates(const std::string& reference) {
     if (const auto* list = m_linkedComponents.find(reference); list && !list->empty()) return list->front();
     Base* node = nullptr;
+    ReferenceInParse guard(m_referencesInParse, reference);
+    if (!guard.ok) return nullptr;
     try {
         const GlobalKeys keys = ReadGlobalKeys(m_jsonComponents, reference);
         node = parse_component(keys.type, keys.record);

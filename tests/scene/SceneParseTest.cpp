@@ -478,3 +478,19 @@ TEST_F(SceneParse, DestroyLeavesANewEmptyScene) {
     EXPECT_EQ(graph.scene()->eType(), SG::EType::Scene);
     EXPECT_EQ(graph.scene()->scene(), graph.scene());
 }
+
+namespace {
+
+TEST_F(SceneParse, ComponentsReferringBackToThemselvesAreRefusedNotFollowedForever) {
+    platform::LogCapture log;
+    const auto result = ParseText(MiniProject(
+        R"({"UId":"530","type":"powermeter","name":"Self","icons":[],"gui/powerchart":"530"},)"
+        R"({"UId":"531","type":"powermeter","name":"A","icons":[],"gui/activepower":"532"},)"
+        R"({"UId":"532","type":"powermeter","name":"B","icons":[],"gui/activepower":"531"})"));
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(log.Contains("Component 530 refers back to itself"));
+    EXPECT_TRUE(log.Contains("Component 531 refers back to itself") ||
+                log.Contains("Component 532 refers back to itself"));
+}
+
+} // namespace
