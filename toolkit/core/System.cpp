@@ -1,6 +1,9 @@
 #include "toolkit/core/System.h"
 
+#include "core/Console.h"
 #include "engine/Transform.h"
+#include "toolkit/core/Factory.h"
+#include "toolkit/core/kplIGui3dImageProController.h"
 
 namespace kpl::Stage::Gui {
 
@@ -37,6 +40,21 @@ kplIGui3dCameraBlurProController* System::fxCamera() { return Storage()._fxCamer
 kplSelectionManager* System::mainCameraSelectionManager() { return Storage()._mainCameraSelectionManager.get(); }
 kplIGui3dTavCursorProController* System::sharedCursor() { return Storage()._sharedCursor.get(); }
 kplIGui3dTavLogBarProController* System::logBar() { return Storage()._logBar.get(); }
+
+engine::SceneObject* System::CreateObject() { return Factory::CreateObject(transform(), mainLayerID()); }
+
+kplIGui3dImageProController* System::CreateImage() { return CreateImageRef().get(); }
+
+kplControllerRef<kplIGui3dImageProController> System::CreateImageRef()
+{
+    if (!Factory::HasCreator("CreateImage")) {
+        kpl::Console::WriteLine("kpl.Stage.Gui.System: no image widget installed; going without it");
+        return nullptr;
+    }
+    const Factory::Widget w = Factory::CreateWidget("CreateImage", transform(), mainLayerID());
+    auto* image = dynamic_cast<kplIGui3dImageProController*>(w.controller);
+    return kplControllerRef<kplIGui3dImageProController>(image, image ? w.component : nullptr);
+}
 
 std::string ToString(System::ELayout layout)
 {

@@ -36,6 +36,7 @@ class kplIGui3dListProController;
 class kplIGui3dTavCursorProController;
 class kplIGui3dTavLogBarProController;
 class kplIGui3dCameraBlurProController;
+class kplIGui3dImageProController;
 
 namespace kpl::Stage {
 class kplSystem;
@@ -116,6 +117,14 @@ public:
     static kplSelectionManager* mainCameraSelectionManager();
     static kplIGui3dTavCursorProController* sharedCursor();
     static kplIGui3dTavLogBarProController* logBar();
+
+    // ---- creators: under the host's transform, on the main layer
+    // An empty object with a 1 x 1 x 0 box collider.
+    static engine::SceneObject* CreateObject();
+    // The image widget; none (with a log line) while no image widget is installed
+    // in the factory. The Ref form keeps the component that owns the controller.
+    static kplIGui3dImageProController* CreateImage();
+    static kplControllerRef<kplIGui3dImageProController> CreateImageRef();
 };
 
 std::string ToString(System::ELayout layout);

@@ -1,0 +1,15 @@
+#include "toolkit/core/kplGui3dOrthogonalCameraPro.h"
+
+#include "toolkit/core/kplGui3dOrthogonalCameraProController.h"
+
+kplGui3dOrthogonalCameraPro::kplGui3dOrthogonalCameraPro()
+    : _controller(std::make_unique<kplGui3dOrthogonalCameraProController>())
+{
+}
+
+kplGui3dOrthogonalCameraPro::~kplGui3dOrthogonalCameraPro() = default;
+
+// Our engine has no immediate-mode interface layout pass to switch off.
+void kplGui3dOrthogonalCameraPro::OnCreate() { _controller->onAwake(this); }
+
+void kplGui3dOrthogonalCameraPro::OnDestroy() { _controller->onDestroy(); }

@@ -1,0 +1,87 @@
+#include "toolkit/core/kplGui3dOrthogonalCameraProController.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "toolkit/core/Factory.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplAlignUtility.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplSystem.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+kplGui3dOrthogonalCameraProController::~kplGui3dOrthogonalCameraProController() { detach(); }
+
+void kplGui3dOrthogonalCameraProController::onAwake(engine::Component* behaviour)
+{
+    _behaviour = behaviour;
+    _camera = behaviour ? behaviour->sceneObject()->GetComponent<engine::Camera>() : nullptr;
+    engine::Camera* cam = _camera.get();
+
+    _background = kpl::Stage::Gui::System::CreateImageRef();
+    kplIGui3dImageProController* bg = _background.get();
+    kplIGui3dItem* item = bg ? bg->item() : nullptr;
+    if (item && cam) {
+        item->set_layer(cam->sceneObject()->layer());
+        item->set_name("_background");
+        engine::Transform* t = item->transform();
+        t->SetParent(&cam->transform(), false);
+        const Vector3 p = t->localPosition();
+        t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
+        _backgroundScreenToken = item->onScreenChangedCallback() += [this](float w, float h) { onScreenChanged(w, h); };
+        bg->Update();
+    } else {
+        // Without a background the view still follows the screen.
+        _screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(0, 0); };
+    }
+    onScreenChanged(0, 0);
+}
+
+void kplGui3dOrthogonalCameraProController::Update() { onScreenChanged(0, 0); }
+
+void kplGui3dOrthogonalCameraProController::onScreenChanged(float, float)
+{
+    engine::Camera* cam = _camera.get();
+    if (!cam) return;
+    _worldViewMin = cam->ViewportToWorldPoint({0, 0, 0});
+    _worldViewMax = cam->ViewportToWorldPoint({1, 1, 0});
+    _worldViewDelta = _worldViewMax - _worldViewMin;
+    const int w = kpl::Stage::kplSystem::width(), h = kpl::Stage::kplSystem::height();
+    // No screen yet (0 pixels): no pixel size rather than a division by zero.
+    _pixelSize = Vector2(w > 0 ? _worldViewDelta.x / static_cast<float>(w) : 0.0f,
+                         h > 0 ? _worldViewDelta.y / static_cast<float>(h) : 0.0f);
+    kplIGui3dImageProController* bg = _background.get();
+    kplIGui3dItem* item = bg ? bg->item() : nullptr;
+    if (item) {
+        engine::Transform* t = item->transform();
+        const Vector3 p = t->localPosition();
+        t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
+        t->set_position(
+            kplAlignUtility::ObjectBoundsToScreen(kplAlignUtility::EMode::TopLeft, *cam, t->position(), item->bounds()));
+    }
+    _worldViewDelta.z = 0;
+    if (item) {
+        if (kplIGui3dMesh* mesh = item->mesh()) {
+            const float s = 1 + _pixelSize.x;
+            mesh->set_scale({s, s, s});
+        }
+        item->set_size({_worldViewDelta.x, _worldViewDelta.y, 0});
+    }
+}
+
+void kplGui3dOrthogonalCameraProController::onDestroy() { detach(); }
+
+void kplGui3dOrthogonalCameraProController::detach()
+{
+    if (_backgroundScreenToken) {
+        if (kplIGui3dImageProController* bg = _background.get())
+            if (kplIGui3dItem* item = bg->item()) item->onScreenChangedCallback() -= _backgroundScreenToken;
+        _backgroundScreenToken = {};
+    }
+    if (_screenToken) {
+        kpl::Stage::kplSystem::onScreenChangedCallback() -= _screenToken;
+        _screenToken = {};
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// kplGui3dOrthogonalCameraProController: measures an orthographic camera's view in
+// world units and keeps a full-screen background image behind everything it shows.
+// With the factory's camera (orthographic size 1) the view is 2 units high, so
+// worldViewDelta is (2 x aspect, 2, 0) and pixelSize is 2 / screen height both ways.
+//
+// The view is computed at set-up and again on every screen change (through the
+// background item's screen event, or the global one while there is no background).
+#include "core/Delegate.h"
+#include "engine/Handle.h"
+#include "engine/render/Camera.h"
+#include "toolkit/core/kplControllerRef.h"
+#include "toolkit/core/kplIGui3dImageProController.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+
+class kplGui3dOrthogonalCameraProController final : public kplIGui3dOrthogonalCameraProController {
+public:
+    kplGui3dOrthogonalCameraProController() = default;
+    ~kplGui3dOrthogonalCameraProController() override;
+
+    kplIGui3dImageProController* background() const override { return _background.get(); }
+    engine::Camera* camera() const override { return _camera.get(); }
+    engine::Vector3 worldViewMin() const override { return _worldViewMin; }
+    engine::Vector3 worldViewMax() const override { return _worldViewMax; }
+    engine::Vector3 worldViewDelta() const override { return _worldViewDelta; }
+    engine::Vector2 pixelSize() const override { return _pixelSize; }
+    void Update() override;
+
+    void onAwake(engine::Component* behaviour);
+    // The arguments are not used: the current screen size is read.
+    void onScreenChanged(float w, float h);
+    void onDestroy();
+
+private:
+    void detach();
+
+    engine::Handle<engine::Component> _behaviour;
+    engine::Handle<engine::Camera> _camera;
+    engine::Vector3 _worldViewMin;
+    engine::Vector3 _worldViewMax;
+    engine::Vector3 _worldViewDelta;
+    engine::Vector2 _pixelSize;
+    kplControllerRef<kplIGui3dImageProController> _background;
+
+    kpl::DelegateToken _backgroundScreenToken;
+    kpl::DelegateToken _screenToken;
+};
