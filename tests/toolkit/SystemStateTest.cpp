@@ -38,7 +38,9 @@ public:
     engine::Vector3 worldViewMin() const override { return -delta * 0.5f; }
     engine::Vector3 worldViewMax() const override { return delta * 0.5f; }
     engine::Vector3 worldViewDelta() const override { return delta; }
-    float pixelSize() const override { return 2.0f / 1920; }
+    engine::Vector2 pixelSize() const override { return {2.0f / 1920, 2.0f / 1920}; }
+    kplIGui3dImageProController* background() const override { return nullptr; }
+    void Update() override {}
     engine::Vector3 delta{1.125f, 2, 0};
     engine::Camera* cam = nullptr;
 };
