@@ -6,6 +6,7 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAlignUtility.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplSystem.h"
 
@@ -30,6 +31,7 @@ void kplGui3dOrthogonalCameraProController::onAwake(engine::Component* behaviour
         t->SetParent(&cam->transform(), false);
         const Vector3 p = t->localPosition();
         t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
+        if (kplIGui3dMeshText* label = bg->text()) label->set_text("");
         _backgroundScreenToken = item->onScreenChangedCallback() += [this](float w, float h) { onScreenChanged(w, h); };
         bg->Update();
     } else {
