@@ -146,9 +146,8 @@ TEST_F(CameraTest, WidgetCreatorMakesTheNamedObjectWithItsItemOnTheLayer)
         EXPECT_NE(col, nullptr);
         if (col) ExpectNear(col->size(), {1, 1, 0});
         auto w = toolkit_test::AddTestImage(obj);
-        w.controller->item()->onLayerChangedCallback() += [&](engine::SceneObject*, int) {
-            layerSeen = w.controller->item()->layer();
-        };
+        kplIGui3dItem* item = w.controller->item();
+        item->onLayerChangedCallback() += [&layerSeen, item](engine::SceneObject*, int) { layerSeen = item->layer(); };
         return w;
     });
     const Factory::Widget w = Factory::CreateWidget("CreateImage", &host->transform(), 30);
