@@ -625,7 +625,9 @@ struct MainCam final : kplIGui3dOrthogonalCameraProController {
     engine::Vector3 worldViewMin() const override { return {-2, -1, 0}; }
     engine::Vector3 worldViewMax() const override { return {2, 1, 0}; }
     engine::Vector3 worldViewDelta() const override { return {4, 2, 0}; }
-    float pixelSize() const override { return 0.02f; }
+    engine::Vector2 pixelSize() const override { return {0.02f, 0.02f}; }
+    kplIGui3dImageProController* background() const override { return nullptr; }
+    void Update() override {}
 };
 
 TEST_F(InputRoadTest, ClassicTouchKeyboardSlidesTheCameraToTheFieldAndBack)

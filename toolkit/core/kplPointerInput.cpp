@@ -1,6 +1,9 @@
 #include "toolkit/core/kplPointerInput.h"
 
 #include "engine/input/Input.h"
+#include "toolkit/core/kplHIDManager.h"
+#include "toolkit/core/kplSelectionManager.h"
+#include "toolkit/core/kplSystem.h"
 
 namespace {
 
@@ -10,31 +13,20 @@ kplPointerInput::Source& Installed()
     return source;
 }
 
-kplPointerInput FromEngine()
+// The HID manager's merged pointer of the frame, with the engine's first two touches
+// and the right mouse button.
+kplPointerInput FromHid()
 {
     using engine::Input;
     kplPointerInput p;
-    const int touches = Input::touchCount();
-    p.isTouch = Input::touchSupported();
-    if (touches > 0) {
-        const engine::Touch t0 = Input::GetTouch(0);
-        p.touchCount = touches;
-        p.position = t0.position;
-        p.deltaPosition = t0.deltaPosition;
-        p.tapCount = t0.tapCount;
-        p.touch0 = t0.position;
-        if (touches > 1) p.touch1 = Input::GetTouch(1).position;
-    } else {
-        static engine::Vector2 last;
-        const engine::Vector3 m = Input::mousePosition();
-        p.position = engine::Vector2(m.x, m.y);
-        p.deltaPosition = p.position - last;
-        last = p.position;
-        p.touchCount = Input::GetMouseButton(0) ? 1 : 0;
-        p.tapCount = p.touchCount;
-        p.touch0 = p.position;
-    }
+    p.touchCount = kplHIDManager::touchCount();
+    p.position = kplHIDManager::position();
+    p.deltaPosition = kplHIDManager::deltaPosition();
+    p.tapCount = kplHIDManager::tapCount();
+    if (Input::touchCount() > 0) p.touch0 = Input::GetTouch(0).position;
+    if (Input::touchCount() > 1) p.touch1 = Input::GetTouch(1).position;
     p.rightButton = Input::GetMouseButton(1);
+    p.isTouch = kpl::Stage::kplSystem::isTouch();
     return p;
 }
 
@@ -50,7 +42,8 @@ engine::SceneObject* kplPointerInput::CurrentObject(const kplSelectionManager* m
                                                     engine::SceneObject* objectOver)
 {
     const CurrentObjectSource& s = CurrentObjectInstalled();
-    return s ? s(manager) : objectOver;
+    if (s) return s(manager);
+    return manager ? manager->kplCurrentObject() : objectOver;
 }
 
 void kplPointerInput::set_currentObjectSource(CurrentObjectSource source)
@@ -61,7 +54,7 @@ void kplPointerInput::set_currentObjectSource(CurrentObjectSource source)
 kplPointerInput kplPointerInput::Current()
 {
     const Source& s = Installed();
-    return s ? s() : FromEngine();
+    return s ? s() : FromHid();
 }
 
 void kplPointerInput::set_source(Source source) { Installed() = std::move(source); }

@@ -1,9 +1,8 @@
 #pragma once
 // kplPointerInput: the pointer state of the frame as the camera and image
-// manipulators read it (the merged pointer of the HID manager plus the engine's
-// first two touches and the right mouse button). Its source is replaceable: the HID
-// manager installs one that reads its merged pointer, tests script one. The default
-// source reads the engine's touches and mouse directly.
+// manipulators read it: the merged pointer of the HID manager (kplHIDManager) plus the
+// engine's first two touches, the right mouse button and the device kind of the screen
+// watcher. Tests script it through set_source.
 #include "engine/Vector2.h"
 
 #include <functional>
@@ -28,9 +27,9 @@ struct kplPointerInput {
     // Installs `source` (empty: the default source).
     static void set_source(Source source);
 
-    // The object a selection manager has captured (its current object). The
-    // selection manager installs the source; without one the object under the
-    // pointer in the delivered record stands for it.
+    // The object a selection manager has captured (its current object); without a
+    // manager, the object under the pointer in the delivered record. Replaceable for
+    // tests.
     using CurrentObjectSource = std::function<engine::SceneObject*(const kplSelectionManager* manager)>;
     static engine::SceneObject* CurrentObject(const kplSelectionManager* manager, engine::SceneObject* objectOver);
     static void set_currentObjectSource(CurrentObjectSource source);
