@@ -22,7 +22,9 @@ public:
     Vector3 worldViewMin() const override { return m_camera->ViewportToWorldPoint({0, 0, 10}); }
     Vector3 worldViewMax() const override { return m_camera->ViewportToWorldPoint({1, 1, 10}); }
     Vector3 worldViewDelta() const override { return worldViewMax() - worldViewMin(); }
-    float pixelSize() const override { return 2.0f / 1920; }
+    engine::Vector2 pixelSize() const override { return {2.0f / 1920, 2.0f / 1920}; }
+    kplIGui3dImageProController* background() const override { return nullptr; }
+    void Update() override {}
 
 private:
     engine::Camera* m_camera;

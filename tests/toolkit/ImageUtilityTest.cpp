@@ -115,7 +115,9 @@ public:
     engine::Vector3 worldViewMin() const override { return {-1, -1, 0}; }
     engine::Vector3 worldViewMax() const override { return {1, 1, 0}; }
     engine::Vector3 worldViewDelta() const override { return {2, 2, 0}; }
-    float pixelSize() const override { return 2.0f / 64; }
+    engine::Vector2 pixelSize() const override { return {2.0f / 64, 2.0f / 64}; }
+    kplIGui3dImageProController* background() const override { return nullptr; }
+    void Update() override {}
 
 private:
     engine::Camera* m_camera;
