@@ -1,0 +1,6 @@
+#include "link/UPnPGraph.h"
+
+void UPnPGraph::Init(const std::string& json) {
+    if (json.empty()) return;
+    if (auto value = kpl::kplJson::ParseValue(json)) _root = std::move(*value);
+}

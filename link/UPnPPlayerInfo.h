@@ -1,0 +1,19 @@
+#pragma once
+// The state of one media player, read from a player-information answer: a JSON array
+// of one-key objects, kept as key and text in their order.
+#include <string>
+#include <utility>
+#include <vector>
+
+class UPnPPlayerInfo {
+public:
+    // Never fails: a default object when either text is empty or the text is no array.
+    static UPnPPlayerInfo GetPlayerInfo(const std::string& json, const std::string& udn);
+
+    const std::string& udn() const { return _udn; }
+    const std::vector<std::pair<std::string, std::string>>& values() const { return _values; }
+
+private:
+    std::string _udn;
+    std::vector<std::pair<std::string, std::string>> _values;
+};

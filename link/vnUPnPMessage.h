@@ -1,0 +1,20 @@
+#pragma once
+// Builds the media plug-in's requests of the logic data tunnel. Only the graph request
+// is here so far.
+#include <string>
+
+class vnUPnPMessage {
+public:
+    // The sender id put into the media requests; the tunnel manager sets it to the app
+    // instance id.
+    static const std::string& InstanceID() { return _instanceID; }
+    static void set_InstanceID(std::string value) { _instanceID = std::move(value); }
+
+    // The request for the media graph: plug-in upnp, command request, sender the
+    // instance id, receiver "TAV_Logic", component reference "TAV_Broadcast", one
+    // parameter "command" = "upnpGraph".
+    static std::string CreateGetUPnPGraphLogicDataProtocolRequest();
+
+private:
+    static std::string _instanceID;
+};
