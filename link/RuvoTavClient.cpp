@@ -2,10 +2,12 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
-#include "scene/SceneGraphKinds.h"
+#include "scene/SceneGraphAll.h"
 #include "scene/SceneWeekTimer.h"
 
 #include <charconv>
+#include <cstring>
+#include <vector>
 #include <exception>
 
 namespace kpl::Ruvo {
@@ -43,13 +45,78 @@ void TavClient::DispatchNodeValue(ITavCommands* tav, IRuvoLogic* logic, SceneGra
 void TavClient::Dispatch(ITavCommands& tav, IRuvoLogic* /*logic*/, SceneGraph::Base& node) {
     using EType = SceneGraph::EType;
     const auto id = ParameterID(node.reference);
+    auto byte = [&](std::uint8_t v) {
+        if (id) tav.SendParameterValueAsByte(*id, v, false);
+    };
+    auto real = [&](float v) {
+        if (id) tav.SendParameterValueAsFloat(*id, v, false);
+    };
+    auto uint = [&](std::uint32_t v) {
+        if (id) tav.SendParameterValueAsUint(*id, v, false);
+    };
+    auto text = [&](const std::string& v) {
+        if (id) tav.SendParameterValueAsString(*id, v, false);
+    };
     switch (node.eType()) {
-    case EType::Switch:
-        if (id) tav.SendParameterValueAsByte(*id, static_cast<SceneGraph::Switch&>(node).value(), false);
+    case EType::Switch: return byte(static_cast<SceneGraph::Switch&>(node).value());
+    case EType::Pulse: return byte(static_cast<SceneGraph::Pulse&>(node).value());
+    case EType::Lock: return byte(static_cast<SceneGraph::Lock&>(node).value());
+    case EType::Shutter:
+        return byte(static_cast<std::uint8_t>(static_cast<SceneGraph::Shutter&>(node).value()));
+    case EType::Slider: return real(static_cast<SceneGraph::Slider&>(node).value());
+    case EType::Tuner: return real(static_cast<SceneGraph::Tuner&>(node).value());
+    case EType::Thermostat: return real(static_cast<SceneGraph::Thermostat&>(node).value());
+    case EType::TimedThermostat: {
+        auto& thermostat = static_cast<SceneGraph::TimedThermostat&>(node);
+        const auto& temperatures = thermostat.temperatures();
+        if (temperatures.size() < static_cast<std::size_t>(SceneGraph::TimedThermostat::kSetPoints))
+            throw kpl::kplException(kpl::EError::OutOfRange, "TimedThermostat: fewer than 168 set-points");
+        if (!id) return;
+        std::vector<std::uint8_t> payload;
+        payload.reserve(1 + 4 * temperatures.size());
+        payload.push_back(thermostat.mode());
+        for (float t : temperatures) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &t, sizeof bits);
+            for (int i = 0; i < 4; ++i) payload.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+        }
+        tav.SendParameterValueAsArray(*id, payload, false);
         return;
-    case EType::WeekTimerCalendar:
-        if (id) tav.SendParameterValueAsString(*id, static_cast<SceneGraph::WeekTimerCalendar&>(node).value(), false);
+    }
+    case EType::Combo: return byte(static_cast<SceneGraph::Combo&>(node).value());
+    case EType::Info: return text(static_cast<SceneGraph::Info&>(node).value());
+    case EType::RGBLight: return uint(static_cast<SceneGraph::RGBLight&>(node).value());
+    case EType::ColorPreset: return uint(static_cast<SceneGraph::ColorPreset&>(node).value());
+    case EType::Seeker: {
+        auto& seeker = static_cast<SceneGraph::Seeker&>(node);
+        using V = SceneGraph::ESeekerValue;
+        const V v = seeker.value();
+        if (v != V::PrevPlay && v != V::PrevStop && v != V::NextPlay && v != V::NextStop) return;
+        const bool prev = v == V::PrevPlay || v == V::PrevStop;
+        SceneGraph::Base* target = prev ? static_cast<SceneGraph::Base*>(seeker.prev())
+                                        : static_cast<SceneGraph::Base*>(seeker.next());
+        if (!target) throw kpl::kplException(kpl::EError::InvalidPointer, prev ? "Seeker: no prev scenario" : "Seeker: no next scenario");
+        if (auto target_id = ParameterID(target->reference))
+            tav.SendParameterValueAsByte(*target_id, (v == V::PrevPlay || v == V::NextPlay) ? 1 : 0, false);
         return;
+    }
+    case EType::WeekTimerCalendar: return text(static_cast<SceneGraph::WeekTimerCalendar&>(node).value());
+    case EType::Dimmer: {
+        auto& dimmer = static_cast<SceneGraph::Dimmer&>(node);
+        if (!dimmer.power) throw kpl::kplException(kpl::EError::InvalidPointer, "Dimmer: no power switch");
+        if (dimmer.lastChanger && dimmer.lastChanger->eType() == EType::Switch) {
+            if (auto power_id = ParameterID(dimmer.power->reference))
+                tav.SendParameterValueAsByte(*power_id, dimmer.GetPowerValue(), false);
+            return;
+        }
+        if (!dimmer.intensity) throw kpl::kplException(kpl::EError::InvalidPointer, "Dimmer: no intensity slider");
+        if (dimmer.lastChanger && dimmer.lastChanger->eType() == EType::Slider) {
+            if (auto intensity_id = ParameterID(dimmer.intensity->reference))
+                tav.SendParameterValueAsFloat(*intensity_id, dimmer.GetIntensityValue(), false);
+        }
+        return;
+    }
+    case EType::EventList: return text(static_cast<SceneGraph::EventList&>(node).value());
     default:
         NotSupported(node);
     }

@@ -1,6 +1,7 @@
 // The tunnel message text, its two readers and the receiver rule.
 #include "link/LogicDataTunnelProtocol.h"
 
+#include "core/kplException.h"
 #include "core/kplJson.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"

@@ -101,3 +101,115 @@ TEST_F(Dispatch, LogicQueriesOfRemoteScenariosAndWeekTimers) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Dispatch, EachKindWritesItsValueTypeWithScopeWrite) {
+    auto* shutter = Node<SG::Shutter>("1");
+    shutter->SetValue(SG::EShutterValue::Close);
+    shutter->SetValue(SG::EShutterValue::Stop);
+    auto* slider = Node<SG::Slider>("2");
+    slider->SetValue(42.5f);
+    auto* rgb = Node<SG::RGBLight>("3");
+    rgb->SetValue(0x11223344u);
+    auto* info = Node<SG::Info>("4");
+    info->SetValue(std::string("h\xc3\xa9llo"));
+    auto* combo = Node<SG::Combo>("5");
+    combo->SetValue(std::uint8_t{3});
+    auto* thermostat = Node<SG::Thermostat>("6");
+    thermostat->SetValue(21.5f);
+    for (SG::Base* n : std::initializer_list<SG::Base*>{shutter, slider, rgb, info, combo, thermostat})
+        TavClient::DispatchNodeValue(&tav, &logic, n);
+    ASSERT_EQ(tav.sent.size(), 6u);
+    EXPECT_EQ(tav.sent[0].operation, "Byte");
+    EXPECT_EQ(tav.sent[0].byteValue, 2);
+    EXPECT_EQ(tav.sent[1].operation, "Float");
+    EXPECT_EQ(tav.sent[1].floatValue, 42.5f);
+    EXPECT_EQ(tav.sent[2].operation, "Uint");
+    EXPECT_EQ(tav.sent[2].uintValue, 0x11223344u);
+    EXPECT_EQ(tav.sent[3].operation, "String");
+    EXPECT_EQ(tav.sent[3].text, "h\xc3\xa9llo");
+    EXPECT_EQ(tav.sent[4].byteValue, 3);
+    EXPECT_EQ(tav.sent[5].floatValue, 21.5f);
+    for (std::size_t i = 0; i < tav.sent.size(); ++i) {
+        EXPECT_EQ(tav.sent[i].uid, i + 1);
+        EXPECT_FALSE(tav.sent[i].physical);
+    }
+}
+
+TEST_F(Dispatch, ChronothermostatSendsModeAnd168LittleEndianFloats) {
+    auto* chrono = Node<SG::TimedThermostat>("77");
+    SG::TimedThermostat::Temperatures week{};
+    for (int i = 0; i < SG::TimedThermostat::kSetPoints; ++i) week[static_cast<std::size_t>(i)] = 15.0f + 0.5f * static_cast<float>(i % 12);
+    week[167] = -2.25f;
+    chrono->SetValue(week);
+    chrono->SetValue(std::uint8_t{2});
+    TavClient::DispatchNodeValue(&tav, &logic, chrono);
+    ASSERT_EQ(tav.sent.size(), 1u);
+    const auto& bytes = tav.sent[0].bytes;
+    EXPECT_EQ(tav.sent[0].operation, "Array");
+    ASSERT_EQ(bytes.size(), 673u);
+    EXPECT_EQ(bytes[0], 2);
+    // 15.0f is 0x41700000; -2.25f is 0xC0100000.
+    EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin() + 1, bytes.begin() + 5)), (std::vector<std::uint8_t>{0x00, 0x00, 0x70, 0x41}));
+    EXPECT_EQ((std::vector<std::uint8_t>(bytes.end() - 4, bytes.end())), (std::vector<std::uint8_t>{0x00, 0x00, 0x10, 0xC0}));
+}
+
+TEST_F(Dispatch, DimmerSendsOnlyThePartOfItsLastChanger) {
+    platform::LogCapture log;
+    auto* power = Node<SG::Switch>("10");
+    power->SetValue(ByteFrame(10, 1));
+    auto* level = Node<SG::Slider>("11");
+    level->SetValue(60.0f);
+    auto* dimmer = Node<SG::Dimmer>("12");
+    dimmer->power = power;
+    dimmer->intensity = level;
+
+    dimmer->lastChanger = nullptr;
+    TavClient::DispatchNodeValue(&tav, &logic, dimmer);
+    EXPECT_TRUE(tav.sent.empty());
+
+    dimmer->lastChanger = level;
+    TavClient::DispatchNodeValue(&tav, &logic, dimmer);
+    ASSERT_EQ(tav.sent.size(), 1u);
+    EXPECT_EQ(tav.sent[0].operation, "Float");
+    EXPECT_EQ(tav.sent[0].uid, 11u);
+    EXPECT_EQ(tav.sent[0].floatValue, dimmer->GetIntensityValue());
+
+    dimmer->lastChanger = power;
+    TavClient::DispatchNodeValue(&tav, &logic, dimmer);
+    ASSERT_EQ(tav.sent.size(), 2u);
+    EXPECT_EQ(tav.sent[1].operation, "Byte");
+    EXPECT_EQ(tav.sent[1].uid, 10u);
+    EXPECT_EQ(tav.sent[1].byteValue, dimmer->GetPowerValue());
+
+    // Without its power switch the dimmer fails on that part, logged, nothing sent.
+    auto* broken = Node<SG::Dimmer>("13");
+    broken->intensity = level;
+    broken->lastChanger = level;
+    TavClient::DispatchNodeValue(&tav, &logic, broken);
+    EXPECT_EQ(tav.sent.size(), 2u);
+    EXPECT_TRUE(log.Contains("no power switch"));
+}
+
+TEST_F(Dispatch, SeekerWritesToItsScenarioByItsValue) {
+    auto* seeker = Node<SG::Seeker>("20");
+    ASSERT_TRUE(seeker->prev() && seeker->next());
+    seeker->prev()->reference = "21";
+    seeker->next()->reference = "22";
+    TavClient::DispatchNodeValue(&tav, &logic, seeker); // Idle: nothing
+    EXPECT_TRUE(tav.sent.empty());
+    const std::pair<SG::ESeekerValue, std::pair<std::uint32_t, std::uint8_t>> cases[] = {
+        {SG::ESeekerValue::PrevPlay, {21, 1}}, {SG::ESeekerValue::PrevStop, {21, 0}},
+        {SG::ESeekerValue::NextPlay, {22, 1}}, {SG::ESeekerValue::NextStop, {22, 0}}};
+    for (const auto& [value, expected] : cases) {
+        tav.sent.clear();
+        seeker->SetValue(value);
+        TavClient::DispatchNodeValue(&tav, &logic, seeker);
+        ASSERT_EQ(tav.sent.size(), 1u);
+        EXPECT_EQ(tav.sent[0].uid, expected.first);
+        EXPECT_EQ(tav.sent[0].byteValue, expected.second);
+    }
+}
+
+} // namespace
