@@ -34,7 +34,7 @@ void kplImageManipulatorCallbacks::Parse(const kplSelectionManager::SelectionDat
             }
             m_pixelTolerance0.Update(mid);
             m_pixelTolerance1.Update(sep);
-            if (m_pixelTolerance0.isLeft() || m_pixelTolerance1.isLeft()) {
+            if (m_pixelTolerance0.toleranceExit() != 0 || m_pixelTolerance1.toleranceExit() != 0) {
                 if (m_bFirstUpdate) {
                     m_bFirstUpdate = false;
                     on_begin_trasform(p.touch0, p.touch1);
@@ -56,7 +56,7 @@ void kplImageManipulatorCallbacks::Parse(const kplSelectionManager::SelectionDat
         moveSteps(p.position);
     } else if (count == 2) {
         pointerPhase(2, p.position);
-        if (m_pixelTolerance0.isLeft()) {
+        if (m_pixelTolerance0.toleranceExit() != 0) {
             if (m_bFirstUpdate) {
                 m_bFirstUpdate = false;
                 on_begin_trasform_by_mouse(p.position);
@@ -80,7 +80,7 @@ void kplImageManipulatorCallbacks::pointerPhase(int count, const Vector2& positi
 
 void kplImageManipulatorCallbacks::moveSteps(const Vector2& position)
 {
-    if (!m_pixelTolerance0.isLeft()) return;
+    if (m_pixelTolerance0.toleranceExit() == 0) return;
     if (m_bFirstUpdate) {
         m_bFirstUpdate = false;
         on_begin_move(position);

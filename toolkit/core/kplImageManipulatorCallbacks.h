@@ -12,7 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Vector3.h"
 #include "engine/render/Camera.h"
-#include "toolkit/core/kplManipulatorTolerance.h"
+#include "toolkit/core/kplPixelTolerance.h"
 #include "toolkit/core/kplSelectionManager.h"
 
 class kplImageManipulatorCallbacks {
@@ -32,9 +32,9 @@ public:
     kplImageManipulatorOnStopCallback& onStopCallback() { return _onStopCallback; }
     kplImageManipulatorOnStartCallback& onStartMoveCallback() { return _onStartMoveCallback; }
     kplImageManipulatorOnStartCallback& onStartTransformCallback() { return _onStartTransformCallback; }
-    const kplManipulatorTolerance& pixelTolerance() const { return m_pixelTolerance0; }
+    const kplPixelTolerance& pixelTolerance() const { return m_pixelTolerance0; }
     // True while either tolerance has been left.
-    bool isWorking() const { return m_pixelTolerance0.isLeft() || m_pixelTolerance1.isLeft(); }
+    bool isWorking() const { return m_pixelTolerance0.toleranceExit() != 0 || m_pixelTolerance1.toleranceExit() != 0; }
     // Kept for the owner; the manipulator applies no limits.
     engine::Vector3 maxSize() const { return _maxSize; }
     void set_maxSize(const engine::Vector3& v) { _maxSize = v; }
@@ -64,8 +64,8 @@ private:
     kplImageManipulatorOnStopCallback _onStopCallback;
     kplImageManipulatorOnStartCallback _onStartMoveCallback;
     kplImageManipulatorOnStartCallback _onStartTransformCallback;
-    kplManipulatorTolerance m_pixelTolerance0;
-    kplManipulatorTolerance m_pixelTolerance1;
+    kplPixelTolerance m_pixelTolerance0;
+    kplPixelTolerance m_pixelTolerance1;
     engine::Vector3 _maxSize{2, 2, 2};
     engine::Vector3 _minSize{1, 1, 1};
     engine::Handle<engine::SceneObject> m_transform;

@@ -94,10 +94,10 @@ void Self::twoFingers()
     case EAction::Nothing:
         _pixelTolerance.Update(_lastDeltaSize - sep);
         _pixelTolerancePan.Update(mid);
-        if (_pixelTolerance.isLeft()) {
+        if (_pixelTolerance.toleranceExit() != 0) {
             _eAction = EAction::Zoom;
             _lastDeltaSize = sep;
-        } else if (_pixelTolerancePan.isLeft()) {
+        } else if (_pixelTolerancePan.toleranceExit() != 0) {
             _eAction = EAction::Pan;
             _lastDeltaPan = mid;
         }
@@ -148,7 +148,7 @@ void Self::oneFinger()
         onTap(p.tapCount);
     }
     _pixelTolerance.Update(p.position);
-    if (!_pixelTolerance.isLeft()) return;
+    if (_pixelTolerance.toleranceExit() == 0) return;
     if (_pixelTolerance.toleranceExitTime() <= 0) {
         if (_eAction != EAction::Gesture) {
             _eAction = EAction::Gesture;

@@ -12,7 +12,7 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/render/Camera.h"
-#include "toolkit/core/kplManipulatorTolerance.h"
+#include "toolkit/core/kplPixelTolerance.h"
 #include "toolkit/core/kplSelectionManager.h"
 
 #include <string>
@@ -111,8 +111,8 @@ private:
     engine::Quaternion _rotResetPose;
     engine::Vector3 _posResetPose;
     engine::Vector3 _posInterestResetPose;
-    kplManipulatorTolerance _pixelTolerance;
-    kplManipulatorTolerance _pixelTolerancePan;
+    kplPixelTolerance _pixelTolerance;
+    kplPixelTolerance _pixelTolerancePan;
     int _lastTouchCount = 0;
     EAction _eAction = EAction::Nothing;
     engine::Vector2 _lastDeltaSize;
