@@ -47,6 +47,8 @@ public:
     // Who changed a node's value.
     enum class EChanger : std::int32_t { Tav = 0, Model = 1 };
     enum class EGfxStyle : std::int32_t { Icon = 0, Row = 1 };
+    enum class EIPCameraFormat : std::int32_t { Mpeg4 = 0, Mjpeg = 1, Jpeg = 2, Auto = 3, Unknown = 4 };
+    enum class EIrrigationTimingType : std::int32_t { Minutes = 0, Seconds = 1 };
     enum class EComponentGuiViewMode : std::int32_t {
         Unknown = -2,
         Widget = -1,
@@ -250,6 +252,8 @@ public:
 
     // Parse state the kinds' readers may consult.
     const OrderedMap<std::string, JsonObjectPtr>& jsonComponents() const { return m_jsonComponents; }
+    // Enters a component record for the resolver, as the project parse does.
+    void AddComponentRecord(const std::string& uid, JsonObjectPtr record) { m_jsonComponents.set(uid, std::move(record)); }
     const JsonObjectPtr& jsonCurrentUser() const { return m_jsonCurrentUser; }
     OrderedMap<Base*, std::vector<std::string>>& guiLinkedComponents() { return m_gui_linked_components; }
 

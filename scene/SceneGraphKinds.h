@@ -25,40 +25,13 @@ namespace kpl::Ruvo {
     X(Group) \
     X(MainBar) \
     X(TabBar) \
-    X(Browser) \
-    X(BroadcastMessage) \
-    X(DatePicker) \
-    X(TimeInterval) \
-    X(IPCamera) \
     X(RemoteScenario) \
-    X(Scenario) \
     X(Shell) \
-    X(RemoteControl) \
-    X(KeyPad) \
-    X(NavigationPad) \
-    X(MultimediaDevice) \
     X(ListView) \
-    X(Web) \
     X(GoTo) \
-    X(CheckIn) \
-    X(TextEntry) \
-    X(Dynamic) \
-    X(Seat) \
-    X(LogicDataTunnel) \
-    X(MediaController) \
     X(Form) \
-    X(TimerEditor) \
-    X(IPCameraImage) \
-    X(DynamicWebPage) \
     X(Favorites) \
-    X(Irrigation) \
-    X(AccessControlZone) \
-    X(AccessControlGate) \
-    X(AccessControlReader) \
-    X(CustomWidget) \
-    X(MapTemplate) \
-    X(PinPad) \
-    X(Audio)
+    X(MapTemplate)
 
 #define TAV_SCENE_DEFINE_BARE_KIND(kind)                                                             \
     class SceneGraph::kind : public SceneGraph::Base {                                               \
@@ -145,3 +118,6 @@ protected:
 };
 
 } // namespace kpl::Ruvo
+
+// The kinds with content of their own beyond the actuators.
+#include "scene/SceneGraphFeatureKinds.h"
