@@ -12,8 +12,13 @@ protected:
     void SetUp() override { graph.InitWithoutParse(); }
     // Enters the records (a JSON array of component objects) for the resolver.
     void Records(const std::string& json) {
-        for (const auto& entry : *kpl::kplJson::ParseAsArray(json)) {
-            auto record = entry.asObject();
+        const auto list = kpl::kplJson::ParseAsArray(json);
+        ASSERT_TRUE(list) << json;
+        for (const auto& entry : *list) {
+            auto record = std::make_shared<kpl::JsonObject>(*entry.asObject());
+            // Every project record has a name and icons.
+            if (!record->contains("name")) record->set("name", "n" + *(*record)["UId"].TextForm());
+            if (!record->contains("icons")) record->set("icons", kpl::JsonValue(std::make_shared<kpl::JsonArray>()));
             graph.AddComponentRecord(*(*record)["UId"].TextForm(), record);
         }
     }
@@ -81,7 +86,7 @@ TEST_F(FeatureKinds, WebValueGivesTheAddressAsItsText) {
 TEST_F(FeatureKinds, ProjectAddressesNeedAWebScheme) {
     Records(R"([{"UId":"1","type":"browser","url/browser-url":"https://example.test/"},
                 {"UId":"2","type":"browser","url/browser-url":"file:///etc/passwd"},
-                {"UId":"3","type":"dynamicwebpage","gui/link2":"http://b","gui/link3":"javascript:alert(1)",
+                {"UId":"3","type":"dynamicwebpage","gui/link2":"http://b","gui/link3":"javascript:void0",
                  "gui/reloadtime":"abc"},
                 {"UId":"4","type":"browser"}])");
     EXPECT_EQ(Make<SG::Browser>("1")->url, "https://example.test/");
@@ -141,7 +146,7 @@ TEST_F(FeatureKinds, PinPadDigitsSourceAndAlwaysSignallingSetter) {
     Records(R"([{"UId":"1","type":"pinpad","any/digits":"6","any/getfrom":"None"},
                 {"UId":"2","type":"pinpad","any/digits":"8","any/getfrom":"5"},
                 {"UId":"3","type":"pinpad","any/digits":"six","any/getfrom":"6"},
-                {"UId":"5","type":"switch"},{"UId":"6","type":"info"}])");
+                {"UId":"5","type":"switch"},{"UId":"6","type":"info","gateway":"knx"}])");
     auto* six = Make<SG::PinPad>("1");
     EXPECT_EQ(six->Digits(), 6);
     EXPECT_EQ(six->ValueFrom(), nullptr);
@@ -165,7 +170,7 @@ TEST_F(FeatureKinds, SeatAndIrrigationReferences) {
     Records(R"([{"UId":"1","type":"seat","gui/components":[{"name":""},{"uid":"10"},{"dynamic":"11"}]},
                 {"UId":"2","type":"irrigation","gui/linkedcomponents":"[{\"UId\":\"20\"},{\"UId\":\"21\"},{\"UId\":\"22\"}]",
                  "gui/timing":"SECONDS"},
-                {"UId":"10","type":"info"},{"UId":"11","type":"dynamic"},
+                {"UId":"10","type":"info","gateway":"knx"},{"UId":"11","type":"dynamic"},
                 {"UId":"20","type":"switch"},{"UId":"21","type":"pulse"},{"UId":"22","type":"switch"}])");
     auto* seat = Make<SG::Seat>("1");
     EXPECT_EQ(seat->seatName, nullptr);
@@ -217,7 +222,7 @@ TEST_F(FeatureKinds, KeyPadSlotsAndNavigationPad) {
     EXPECT_EQ(pad->Keys[10]->reference, "8"); // 0 is the eleventh key
     EXPECT_EQ(pad->ChildCount(), 3u);        // the shutter is still a child of the pad
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 11}) EXPECT_EQ(pad->Keys[i], nullptr) << i;
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 
     auto* nav = Make<SG::NavigationPad>("2");
     EXPECT_FLOAT_EQ(nav->repeatTime, 0.5f);
