@@ -245,6 +245,12 @@ public:
     void parse_user_ui_style();
     void parse_user_root();
     void parse_user_ui();
+    // One list-style entry that shows a component / one component placed on a map; the
+    // node as far as it was built (null when it could not be made).
+    Base* parse_user_list_component(const JsonObject& jsonUIComponent);
+    Base* parse_user_map_component(const JsonObject& jsonUIComponent);
+    // Stores a rename of the edit overlay as the user's local UI row.
+    void save_editUI(Base* sender, EditUIModel* editUI);
 
     // Makes `child` the last child of `parent`, taking it from wherever it is. Refused
     // (logged, false) when that would put a node under itself or its own descendant.

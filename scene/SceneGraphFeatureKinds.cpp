@@ -98,6 +98,17 @@ void ReadAccessList(SceneGraph& graph, const JsonObject& record, std::string_vie
 
 } // namespace
 
+// ---- TabBar ----
+
+void SceneGraph::TabBar::Init() {
+    Base::Init();
+    isBackgroundVisible = true;
+    isTransparent = true;
+    isGesturable = true;
+    color.Init();
+    background = std::make_shared<SourceImage>();
+}
+
 // ---- IPCamera ----
 
 void SceneGraph::IPCamera::Init() {

@@ -17,6 +17,23 @@
 
 namespace kpl::Ruvo {
 
+// A sub-menu of the list style or a map of a main item in the map style.
+class SceneGraph::TabBar : public SceneGraph::Base {
+public:
+    using Base::Base;
+    EType eType() const override { return EType::TabBar; }
+    std::string ToString() const override { return KindText("TabBar"); }
+    std::unique_ptr<Base> Clone() const override { return CloneAs<TabBar>(); }
+    void Init() override;
+
+    bool isBackgroundVisible = true;
+    bool isTransparent = true;
+    bool isGesturable = true;
+    ColorByte color;
+    // Shared with the scene's image table once a background is named.
+    std::shared_ptr<SourceImage> background = std::make_shared<SourceImage>();
+};
+
 // ---- camera, web and custom kinds ----
 
 class SceneGraph::IPCamera : public SceneGraph::Base {

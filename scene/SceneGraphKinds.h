@@ -24,7 +24,6 @@ namespace kpl::Ruvo {
 #define TAV_SCENE_BARE_KINDS(X) \
     X(Group) \
     X(MainBar) \
-    X(TabBar) \
     X(RemoteScenario) \
     X(Shell) \
     X(ListView) \

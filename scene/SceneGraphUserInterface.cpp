@@ -4,6 +4,9 @@
 #include "scene/SceneGraph.h"
 
 #include "core/Console.h"
+#include "core/Utility.h"
+#include "core/kplException.h"
+#include "core/storage/LocalUI.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 
@@ -160,9 +163,301 @@ void SceneGraph::parse_user_root() {
     }
 }
 
+namespace {
+
+bool IsRuleReference(const std::string& text) {
+    return !text.empty() && !sj::EqualsIgnoreCase(text, "never") && !sj::EqualsIgnoreCase(text, "always");
+}
+
+SceneGraph::EComponentGuiViewMode ViewModeOf(std::int32_t v, bool sevenIsCenter) {
+    using M = SceneGraph::EComponentGuiViewMode;
+    if (v >= -1 && v <= 6) return static_cast<M>(v);
+    if (v == 7 && sevenIsCenter) return M::Center;
+    return M::Unknown;
+}
+
+} // namespace
+
+// The disable and hide rules (all four keys present) and the blink rule (both keys):
+// their references go to the node's link list.
+static void ReadRules(SceneGraph& graph, SceneGraph::Base* node, const JsonObject& entry, bool blink) {
+    auto link = [&](const std::string& reference) {
+        if (IsRuleReference(reference)) graph.guiLinkedComponents()[node].push_back(reference);
+    };
+    if (entry.contains("disableIconComponent") && entry.contains("disableIconComponentValue") &&
+        entry.contains("hideIconComponent") && entry.contains("hideIconComponentValue")) {
+        node->disableIcon = sj::Text(entry, "disableIconComponent");
+        node->disableIconValue = sj::Text(entry, "disableIconComponentValue");
+        node->hideIcon = sj::Text(entry, "hideIconComponent");
+        node->hideIconValue = sj::Text(entry, "hideIconComponentValue");
+        link(node->disableIcon);
+        link(node->hideIcon);
+    }
+    if (blink && entry.contains("blinkIconComponent") && entry.contains("blinkIconComponentValue")) {
+        node->blinkIcon = sj::Text(entry, "blinkIconComponent");
+        node->blinkIconValue = sj::Text(entry, "blinkIconComponentValue");
+        link(node->blinkIcon);
+    }
+}
+
+static void ReadAccess(SceneGraph::Base* node, const JsonObject& entry) {
+    if (auto password = sj::OptText(entry, "accesspassword")) node->accessPassword = *password;
+    if (auto levels = sj::OptText(entry, "userlevel")) node->userlevel = SceneGraph::ParseUserLevels(*levels);
+}
+
 void SceneGraph::parse_user_ui() {
-    // The list- and map-style interface tree is read here; until it is, the scene has
-    // no interface entries below its root.
+    try {
+        if (!m_jsonCurrentUser || !m_jsonCurrentUser->contains("UI")) return;
+        const JsonArrayPtr ui = sj::Array(*m_jsonCurrentUser, "UI");
+        Scene& scene = *m_scene;
+        auto bindRename = [this](Base* node) {
+            node->onEditUI() += [this](Base* sender, EditUIModel* model) { save_editUI(sender, model); };
+        };
+        auto oneIcon = [this](Base* node, const JsonObject& entry) {
+            node->icons.push_back(parse_icon(sj::Object(entry, "icon").get(), node));
+        };
+        auto enterEdited = [&scene](Base* node) {
+            if (!node->guiUUID.empty() && !scene.editedUIComponents.contains(node->guiUUID))
+                scene.editedUIComponents.set(node->guiUUID, node);
+        };
+        if (!scene.isGuiMapStyle) {
+            OrderedMap<std::string, Base*> ids;
+            OrderedMap<std::string, std::string> parents;
+            for (const JsonValue& value : *ui) {
+                const JsonObjectPtr entryPtr = value.asObject();
+                if (!entryPtr) throw kplException(EError::Failed, "Invalid interface entry");
+                const JsonObject& entry = *entryPtr;
+                const std::string uid = sj::Text(entry, "UId");
+                if (ids.contains(uid)) throw kplException(EError::Failed, "Duplicate interface entry " + uid);
+                const std::string guiUUID = entry.contains("guiUUID") ? sj::Text(entry, "guiUUID") : std::string();
+                Base* node = nullptr;
+                if (entry.contains("parentUid")) {
+                    const bool iconLevel = entry.contains("UILevel") && sj::Text(entry, "UILevel") == "level-12";
+                    const std::int32_t level = iconLevel ? 1 : 2;
+                    if (entry.contains("referenceUId")) {
+                        node = parse_user_list_component(entry);
+                        if (!node) throw kplException(EError::InvalidPointer, "component == null");
+                    } else {
+                        node = m_scene->Adopt(std::make_unique<TabBar>(m_scene));
+                        node->Init();
+                        oneIcon(node, entry);
+                        ReadRules(*this, node, entry, false);
+                    }
+                    node->name = sj::Text(entry, "name");
+                    node->guiUUID = guiUUID;
+                    bindRename(node);
+                    ReadAccess(node, entry);
+                    ids.set(uid, node);
+                    enterEdited(node);
+                    node->eGfxStyle = level == 1 ? EGfxStyle::Icon : EGfxStyle::Row;
+                    node->uiLevel = level;
+                    parents.set(uid, sj::Text(entry, "parentUid"));
+                } else {
+                    if (entry.contains("referenceUId")) {
+                        node = parse_user_list_component(entry);
+                        if (!node) throw kplException(EError::InvalidPointer, "component == null");
+                    } else {
+                        node = m_scene->Adopt(std::make_unique<MainBar>(m_scene));
+                        node->Init();
+                        oneIcon(node, entry);
+                        ReadRules(*this, node, entry, false);
+                    }
+                    node->uiLevel = 0;
+                    node->userlevel = {};
+                    node->eGfxStyle = EGfxStyle::Icon;
+                    node->name = sj::Text(entry, "name");
+                    node->guiUUID = guiUUID;
+                    bindRename(node);
+                    ReadAccess(node, entry);
+                    if (!node->userlevel.empty()) {
+                        Console::WriteLine("mainItem.userlevel");
+                        for (const auto& level : node->userlevel) Console::WriteLine(level);
+                    }
+                    attach_child(m_scene, node);
+                    ids.set(uid, node);
+                    enterEdited(node);
+                }
+            }
+            for (const auto& [uid, parentUid] : parents) {
+                Base* const* parent = ids.find(parentUid);
+                if (!parent) throw kplException(EError::Failed, "No interface entry " + parentUid);
+                attach_child(*parent, *ids.find(uid));
+            }
+            return;
+        }
+        std::int32_t m = 0;
+        for (const JsonValue& value : *ui) {
+            ++m;
+            const JsonObjectPtr entryPtr = value.asObject();
+            if (!entryPtr) throw kplException(EError::Failed, "Invalid interface entry");
+            const JsonObject& entry = *entryPtr;
+            Base* mainItem = m_scene->Adopt(std::make_unique<MainBar>(m_scene));
+            mainItem->Init();
+            oneIcon(mainItem, entry);
+            mainItem->name = sj::Text(entry, "name");
+            ReadAccess(mainItem, entry);
+            ReadRules(*this, mainItem, entry, true);
+            attach_child(m_scene, mainItem);
+            std::int32_t t = 0;
+            for (const JsonValue& mapValue : *sj::Array(entry, "maps")) {
+                ++t;
+                const JsonObjectPtr mapPtr = mapValue.asObject();
+                if (!mapPtr) throw kplException(EError::Failed, "Invalid map entry");
+                const JsonObject& map = *mapPtr;
+                auto* tab = m_scene->Adopt(std::make_unique<TabBar>(m_scene));
+                tab->Init();
+                oneIcon(tab, map);
+                tab->name = sj::Text(map, "name");
+                if (auto password = sj::OptText(map, "accesspassword")) tab->accessPassword = *password;
+                tab->userlevel = mainItem->userlevel;
+                ReadRules(*this, tab, map, false);
+                const JsonObjectPtr color = sj::Object(map, "color");
+                tab->color.r = sj::Byte(*color, "R");
+                tab->color.g = sj::Byte(*color, "G");
+                tab->color.b = sj::Byte(*color, "B");
+                tab->color.a = 255;
+                if (auto background = sj::OptText(map, "background"); background && !background->empty()) {
+                    auto image = std::make_shared<SourceImage>();
+                    image->id = *background;
+                    image->path = parse_resource_id(*background);
+                    if (auto* known = scene.images.find(image->id)) image = *known;
+                    else scene_add_reference_image(tab, image->id, image);
+                    tab->background = image;
+                }
+                try {
+                    tab->isTransparent = sj::Bool(map, "trasparent");
+                    tab->isBackgroundVisible = sj::Bool(map, "imageVisible");
+                    tab->isGesturable = sj::Bool(map, "gesturable");
+                } catch (const std::exception& e) {
+                    Console::WriteLine(e);
+                }
+                if (auto isDefault = sj::OptText(map, "defaulttab"); isDefault && sj::TryBool(*isDefault).value_or(false)) {
+                    scene.defaultLocaltion.x = m;
+                    scene.defaultLocaltion.y = t;
+                }
+                attach_child(mainItem, tab);
+                if (!map.contains("components")) continue;
+                for (const JsonValue& placed : *sj::Array(map, "components")) {
+                    const JsonObjectPtr placedPtr = placed.asObject();
+                    Base* node = placedPtr ? parse_user_map_component(*placedPtr) : nullptr;
+                    if (!node) throw kplException(EError::InvalidPointer, "component == null");
+                    attach_child(tab, node);
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        Console::WriteLine(e);
+    }
+}
+
+SceneGraph::Base* SceneGraph::parse_user_list_component(const JsonObject& entry) {
+    Base* node = nullptr;
+    bool failed = false;
+    try {
+        const std::string reference = sj::Text(entry, "referenceUId");
+        const JsonObjectPtr* found = m_jsonComponents.find(reference);
+        if (!found) throw kplException(EError::Failed, "No component " + reference + " found");
+        const JsonObject& record = **found;
+        const std::string type = sj::Text(record, "type");
+        const bool withoutCache = record.contains("cache") && sj::Bool(record, "cache");
+        std::optional<std::vector<std::string>> tags;
+        if (auto text = sj::OptText(record, "tags"); text && !text->empty()) tags = ParseTags(*text);
+        const JsonValue& icons = sj::Require(record, "icons");
+        const std::string guiUUID = record.contains("guiUUID") ? sj::Text(record, "guiUUID") : std::string();
+        node = parse_component(type, &record);
+        if (!node) return nullptr;
+        node->reference = reference;
+        node->guiUUID = guiUUID;
+        node->tags = tags;
+        node->withoutCache = withoutCache;
+        node->onEditUI() += [this](Base* sender, EditUIModel* model) { save_editUI(sender, model); };
+        try {
+            if (icons.isArray()) {
+                for (const JsonValue& icon : *icons.asArray()) {
+                    const JsonObjectPtr iconObject = icon.asObject();
+                    if (!iconObject) throw kplException(EError::Failed, "Invalid icon record");
+                    node->icons.push_back(parse_icon(iconObject.get(), node));
+                }
+            } else {
+                node->icons.push_back(parse_icon(sj::Object(entry, "icon").get(), node));
+            }
+        } catch (const std::exception& e) {
+            throw kplException(EError::Failed, "Icon parse error for item " + reference + "\n" + e.what());
+        }
+        node->viewMode = entry.contains("viewmode") ? ViewModeOf(sj::Int32(entry, "viewmode"), true)
+                                                    : EComponentGuiViewMode::Classic;
+        ReadRules(*this, node, entry, true);
+        scene_update_component_reference(reference, node);
+    } catch (const std::exception& e) {
+        failed = true;
+        Console::WriteLine(e);
+    }
+    (void)failed;
+    if (node && !node->guiUUID.empty() && !m_scene->editedUIComponents.contains(node->guiUUID))
+        m_scene->editedUIComponents.set(node->guiUUID, node);
+    return node;
+}
+
+SceneGraph::Base* SceneGraph::parse_user_map_component(const JsonObject& entry) {
+    Base* node = nullptr;
+    try {
+        const JsonArrayPtr icons = sj::Array(entry, "icons");
+        const JsonObjectPtr position = sj::Object(entry, "position");
+        const std::string reference = sj::Text(entry, "reference");
+        const JsonObject* record = nullptr;
+        std::string type;
+        bool withoutCache = false;
+        std::optional<std::vector<std::string>> tags;
+        if (const JsonObjectPtr* found = m_jsonComponents.find(reference)) {
+            record = found->get();
+            type = sj::Text(*record, "type");
+            withoutCache = record->contains("cache") && sj::Bool(*record, "cache");
+            if (auto text = sj::OptText(*record, "tags"); text && !text->empty()) tags = ParseTags(*text);
+        }
+        node = parse_component(type, record);
+        if (!node) return nullptr;
+        node->tags = tags;
+        node->reference = reference;
+        node->withoutCache = withoutCache;
+        for (const JsonValue& icon : *icons) {
+            const JsonObjectPtr iconObject = icon.asObject();
+            if (!iconObject) throw kplException(EError::Failed, "Invalid icon record");
+            node->icons.push_back(parse_icon(iconObject.get(), node));
+        }
+        node->name = sj::Text(entry, "name");
+        node->position.x = sj::Int32(*position, "x");
+        node->position.y = sj::Int32(*position, "y");
+        node->scaleFactor = sj::Float(entry, "scaleFactor");
+        node->scaleSize.w = sj::Float(entry, "scaleFactorWidth");
+        node->scaleSize.h = sj::Float(entry, "scaleFactorHeight");
+        if (auto bold = sj::OptText(entry, "bold")) node->boldText = sj::TryBool(*bold).value_or(false);
+        node->viewMode = entry.contains("viewmode") ? ViewModeOf(sj::Int32(entry, "viewmode"), false)
+                                                    : EComponentGuiViewMode::Unknown;
+        ReadRules(*this, node, entry, true);
+        if (auto text = sj::OptText(entry, "uiReadOnly")) node->readOnly = sj::ToBool(*text, "uiReadOnly");
+        if (auto text = sj::OptText(entry, "uiDisableCircle")) node->disableCircle = sj::ToBool(*text, "uiDisableCircle");
+        if (auto levels = sj::OptText(entry, "userlevel")) node->userlevel = ParseUserLevels(*levels);
+        node->ComputeGuiBehaviour();
+        scene_update_component_reference(reference, node);
+    } catch (const std::exception& e) {
+        Console::WriteLine(e);
+    }
+    return node;
+}
+
+void SceneGraph::save_editUI(Base* sender, EditUIModel* editUI) {
+    if (!sender || !editUI) return;
+    // The new name is shown to the user anyway; it is no secret.
+    Console::WriteLine("SAVE " + sender->guiUUID + " with new name " + editUI->Name());
+    kpl::Storage::Data::LocalUI::UI row;
+    row.set_USER(m_scene->name + "_" + sender->guiUUID);
+    row.set_GUI_UUID(sender->guiUUID);
+    row.set_JSON_UI("{\"name\":\"" + kpl::Utility::Base64Encode(editUI->Name()) + "\"}");
+    try {
+        kpl::Storage::Data::LocalUI::SaveUI(row);
+    } catch (const std::exception& e) {
+        Console::WriteLine(e);
+    }
 }
 
 } // namespace kpl::Ruvo

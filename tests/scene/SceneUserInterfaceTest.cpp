@@ -1,0 +1,181 @@
+#include "SceneTestSupport.h"
+
+#include "core/Utility.h"
+#include "core/storage/LocalUI.h"
+#include "platform/EngineLog.h"
+
+using namespace scene_test;
+using LocalUIDb = kpl::Storage::Data::LocalUI;
+
+namespace {
+
+const char* kIcon =
+    R"({"position":{"x":0,"y":0},"color":{"R":255,"G":255,"B":255},"size":{"w":32,"h":32},)"
+    R"("setSize":{"w":128,"h":128},"scaleFactor":1,"enableColors":"false","status":0,"srcId":"s"})";
+
+std::string Icon() { return kIcon; }
+
+// A project of one user "u" with the given user keys (after the required ones) and
+// component records.
+std::string Project(const std::string& userKeys, const std::string& components) {
+    return R"({"Application":{"iconsPans":[{"id":"s","path":"img/s.png","pathSelected":"","Pan":{"params":{"imgHeight":256,"imgWidth":256,"iconsHeight":64,"iconsWidth":64}}}]},"Components":[)" + components + R"(],"Users":[{"name":"u","id":"1",)" +
+           R"("description":"d","logoutIcon":)" + Icon() + R"(,"homeIcon":)" + Icon() + "," + userKeys + "}]}";
+}
+
+std::string Component(const std::string& uid, const std::string& type, const std::string& more = "") {
+    return R"({"UId":")" + uid + R"(","type":")" + type + R"(","name":"c)" + uid + R"(","icons":[)" + Icon() + "]" +
+           more + "}";
+}
+
+// The node reached from the scene by child names.
+SG::Base* At(SG::Base* node, std::initializer_list<std::string> names) {
+    for (const auto& name : names) {
+        SG::Base* found = nullptr;
+        for (kpl::Tree* child : node->children()) {
+            if (static_cast<SG::Base*>(child)->name == name) found = static_cast<SG::Base*>(child);
+        }
+        if (!found) return nullptr;
+        node = found;
+    }
+    return node;
+}
+
+class SceneUserInterface : public ::testing::Test {
+protected:
+    SG::ParseResult Parse(const std::string& project) {
+        return graph.ParseFromDb(BuildProject(folder, project), "u", "3.2.1");
+    }
+    SG::ParseResult ParseFixture(const std::string& fixture, const std::string& user) {
+        return graph.ParseFromDb(BuildFixture(folder, fixture), user, "3.2.1");
+    }
+    TempFolder folder;
+    SG graph;
+};
+
+} // namespace
+
+TEST_F(SceneUserInterface, ListStyleLevelsParentsAndStoredRename) {
+    LocalUIDb::set_pathDb(folder.Path("srv_localUI.ruvo"));
+    LocalUIDb::Create();
+    ASSERT_TRUE(ParseFixture("list-home.json", "family"));
+    auto* scene = graph.scene();
+    EXPECT_FALSE(scene->isGuiMapStyle);
+    auto* home = At(scene, {"Home"});
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->eType(), SG::EType::MainBar);
+    EXPECT_EQ(home->uiLevel, 0);
+    auto* kitchen = At(scene, {"Home", "Kitchen"});
+    ASSERT_NE(kitchen, nullptr);
+    EXPECT_EQ(kitchen->eType(), SG::EType::TabBar);
+    EXPECT_EQ(kitchen->uiLevel, 1);
+    EXPECT_EQ(kitchen->eGfxStyle, SG::EGfxStyle::Icon);
+    auto* light = At(scene, {"Home", "Kitchen", "Kitchen light"});
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->eType(), SG::EType::Switch);
+    EXPECT_EQ(light->uiLevel, 2);
+    EXPECT_EQ(light->eGfxStyle, SG::EGfxStyle::Row);
+    EXPECT_EQ(light->reference, "100");
+    EXPECT_EQ(light->viewMode, SG::EComponentGuiViewMode::Classic);
+    ASSERT_NE(scene->editedUIComponents.find("g-100"), nullptr);
+
+    // The rename is stored under the scene's name and the element's identity and read
+    // back onto that element only.
+    SG::EditUIModel model;
+    model.set_Name("Lamp ü");
+    light->SetEditUI(&model);
+    const auto row = LocalUIDb::LoadUI(scene->name + "_g-100");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GUI_UUID(), "g-100");
+    EXPECT_EQ(row->JSON_UI(), "{\"name\":\"" + kpl::Utility::Base64Encode("Lamp ü") + "\"}");
+    ASSERT_TRUE(ParseFixture("list-home.json", "family"));
+    scene = graph.scene();
+    scene->LoadLocalUI();
+    EXPECT_EQ(scene->GetComponentByGuiUUID("g-100")->name, "Lamp ü");
+    EXPECT_EQ(At(scene, {"Home"})->name, "Home");
+    LocalUIDb::set_pathDb("");
+}
+
+TEST_F(SceneUserInterface, ListStyleRulesViewModesAndAMissingParent) {
+    const std::string ui =
+        R"("userInterfaceStyle":"classic","UI":[{"UId":"m","name":"Main","icon":)" + Icon() +
+        R"(},{"UId":"r","parentUid":"m","UILevel":"x","name":"Row","referenceUId":"5","viewmode":7,)"
+        R"("icon":)" + Icon() +
+        R"(,"disableIconComponent":"ALWAYS","disableIconComponentValue":"1","hideIconComponent":"6",)"
+        R"("hideIconComponentValue":"1","blinkIconComponent":"7","blinkIconComponentValue":"0"},)"
+        R"({"UId":"x","parentUid":"nobody","name":"Lost","icon":)" + Icon() + "}]";
+    platform::LogCapture log;
+    ASSERT_TRUE(Parse(Project(ui, Component("5", "switch") + "," + Component("6", "switch") + "," +
+                                      Component("7", "switch"))));
+    auto* scene = graph.scene();
+    auto* row = scene->GetComponentByReference("5");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->viewMode, SG::EComponentGuiViewMode::Center);
+    EXPECT_EQ(row->hideIcon, "6");
+    EXPECT_EQ(row->blinkIcon, "7");
+    EXPECT_EQ(row->parent(), At(scene, {"Main"}));
+    EXPECT_TRUE(log.Contains("No interface entry nobody"));
+    EXPECT_EQ(At(scene, {"Main", "Lost"}), nullptr);
+}
+
+TEST_F(SceneUserInterface, MapStyleMapsPlacedComponentsAndDefaultLocation) {
+    auto map = [](const std::string& name, const std::string& extra, const std::string& components) {
+        return R"({"name":")" + name + R"(","icon":)" + Icon() + R"(,"color":{"R":10,"G":20,"B":30})" + extra +
+               R"(,"components":[)" + components + "]}";
+    };
+    auto placed = [](const std::string& ref, const std::string& extra) {
+        return R"({"reference":")" + ref + R"(","name":"p)" + ref + R"(","icons":[)" + Icon() +
+               R"(],"position":{"x":120,"y":80},"scaleFactor":1.5,"scaleFactorWidth":2,"scaleFactorHeight":3)" + extra +
+               "}";
+    };
+    const std::string ui =
+        R"("barColor":"FF8000","barAlpha":"50","UI":[{"name":"First","icon":)" + Icon() + R"(,"maps":[)" +
+        map("A", R"(,"defaulttab":"true","trasparent":"false","imageVisible":"false","gesturable":"false","background":"../img/bg.png")",
+            placed("5", R"(,"viewmode":7,"bold":"true","uiReadOnly":"true")")) +
+        R"(]},{"name":"Second","userlevel":"Admin, Guest","icon":)" + Icon() + R"(,"maps":[)" + map("B", "", "") + "," +
+        map("C", "", "") + "," + map("D", R"(,"defaulttab":"TRUE")", placed("404", "")) + "]}]";
+    ASSERT_TRUE(Parse(Project(ui, Component("5", "switch"))));
+    auto* scene = graph.scene();
+    EXPECT_TRUE(scene->isGuiMapStyle);
+    EXPECT_EQ(scene->defaultLocaltion.x, 2);
+    EXPECT_EQ(scene->defaultLocaltion.y, 3);
+    EXPECT_EQ(scene->barsColors.r, 255);
+    EXPECT_EQ(scene->barsColors.g, 128);
+    EXPECT_EQ(scene->barsColors.a, 127);
+    auto* a = dynamic_cast<SG::TabBar*>(At(scene, {"First", "A"}));
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->isTransparent);
+    EXPECT_FALSE(a->isBackgroundVisible);
+    EXPECT_FALSE(a->isGesturable);
+    EXPECT_EQ(a->color.g, 20);
+    EXPECT_EQ(a->color.a, 255);
+    EXPECT_EQ(a->background->path, "/img/bg.png");
+    EXPECT_EQ(scene->images.find("../img/bg.png")->get(), a->background.get());
+    auto* b = dynamic_cast<SG::TabBar*>(At(scene, {"Second", "B"}));
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isTransparent);
+    EXPECT_EQ(b->userlevel, (std::vector<std::string>{"admin", "guest"}));
+    auto* lamp = At(scene, {"First", "A", "p5"});
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->eType(), SG::EType::Switch);
+    EXPECT_EQ(lamp->viewMode, SG::EComponentGuiViewMode::Unknown); // 7 is no map mode
+    EXPECT_TRUE(lamp->boldText);
+    EXPECT_TRUE(lamp->readOnly);
+    EXPECT_EQ(lamp->position.x, 120);
+    EXPECT_FLOAT_EQ(lamp->scaleSize.h, 3.0f);
+    EXPECT_EQ(scene->GetComponentByReference("5"), lamp);
+    auto* unknown = At(scene, {"Second", "D", "p404"});
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->eType(), SG::EType::Unknown);
+}
+
+TEST_F(SceneUserInterface, StyleFollowsTheParentsWhenNotNamed) {
+    const std::string mapUi = R"("UI":[{"name":"M","icon":)" + Icon() + R"(,"maps":[]}])";
+    ASSERT_TRUE(Parse(Project(mapUi, "")));
+    EXPECT_TRUE(graph.scene()->isGuiMapStyle);
+    const std::string listUi = R"("UI":[{"UId":"m","name":"M","icon":)" + Icon() +
+                               R"(},{"UId":"t","parentUid":"m","name":"T","icon":)" + Icon() + "}]";
+    ASSERT_TRUE(Parse(Project(listUi, "")));
+    EXPECT_FALSE(graph.scene()->isGuiMapStyle);
+    ASSERT_TRUE(Parse(Project(R"("userInterfaceStyle":"Classic",)" + listUi, "")));
+    EXPECT_TRUE(graph.scene()->isGuiMapStyle);
+}
