@@ -18,6 +18,8 @@ protected:
             auto record = std::make_shared<kpl::JsonObject>(*entry.asObject());
             // Every project record has a name and icons.
             if (!record->contains("name")) record->set("name", "n" + *(*record)["UId"].TextForm());
+            // The actuators' one required key.
+            if (!record->contains("reversed")) record->set("reversed", "false");
             if (!record->contains("icons")) record->set("icons", kpl::JsonValue(std::make_shared<kpl::JsonArray>()));
             graph.AddComponentRecord(*(*record)["UId"].TextForm(), record);
         }
@@ -216,6 +218,7 @@ TEST_F(FeatureKinds, KeyPadSlotsAndNavigationPad) {
     platform::LogCapture log;
     auto* pad = Make<SG::KeyPad>("1");
     ASSERT_EQ(pad->Keys.size(), 12u);
+    ASSERT_NE(pad->Keys[0], nullptr);
     EXPECT_EQ(pad->Keys[0]->reference, "7");
     EXPECT_EQ(pad->Keys[9], nullptr); // A: a shutter is no key
     ASSERT_NE(pad->Keys[10], nullptr);

@@ -23,7 +23,7 @@ std::string Project(const std::string& userKeys, const std::string& components) 
 }
 
 std::string Component(const std::string& uid, const std::string& type, const std::string& more = "") {
-    return R"({"UId":")" + uid + R"(","type":")" + type + R"(","name":"c)" + uid + R"(","icons":[)" + Icon() + "]" +
+    return R"({"UId":")" + uid + R"(","type":")" + type + R"(","name":"c)" + uid + R"(","reversed":"false","icons":[)" + Icon() + "]" +
            more + "}";
 }
 
