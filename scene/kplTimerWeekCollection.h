@@ -1,65 +1,24 @@
 #pragma once
 // kpl::kplTimerWeekCollection: the older floor-plan client's week timers
 // (kpl::kplTimerWeek), by unique name in the order they were added, one of them
-// possibly marked as the default timer.
+// possibly marked as the default timer. Reading ignores a "mode" of an event.
+#include "scene/WeekTimerCollectionOf.h"
 #include "scene/kplTimerWeek.h"
-
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace kpl {
 
-class kplTimerWeekCollection {
+class kplTimerWeekCollection : public WeekTimerCollectionOf<kplTimerWeek> {
 public:
     // Empty, no default timer.
     kplTimerWeekCollection() = default;
     // A deep copy of every timer of `source` under the same names and in the same
     // order. The default timer's name and identifier are not copied.
-    explicit kplTimerWeekCollection(const kplTimerWeekCollection& source);
+    explicit kplTimerWeekCollection(const kplTimerWeekCollection& source) { CopyTimersOf(source); }
     kplTimerWeekCollection& operator=(const kplTimerWeekCollection&) = delete;
     kplTimerWeekCollection(kplTimerWeekCollection&&) noexcept = default;
     kplTimerWeekCollection& operator=(kplTimerWeekCollection&&) noexcept = default;
 
-    int TimerWeekCount() const { return static_cast<int>(m_timers.size()); }
-
-    // A new enabled timer (parameter 0, no events) added last; null when a timer of
-    // that name exists. With `bDefault` it becomes the default timer.
-    kplTimerWeek* AddTimerWeek(const std::string& strUniqueName, std::uint32_t timerID, bool bDefault);
-
-    bool IsDefaultTimerWeek(std::string_view strUniqueName) const;
-    bool IsDefaultTimerWeek(const kplTimerWeek* timerWeek) const;
-    bool IsDefaultTimerWeek(int index) const;
-    std::uint32_t GetDefaultTimerID() const { return m_defaultTimerID; }
-
-    kplTimerWeek* GetTimerWeekByName(std::string_view name) const;
-    kplTimerWeek* GetTimerWeekByIndex(int index) const;
-    // The first timer in order with that identifier.
-    kplTimerWeek* GetTimerWeekByID(std::uint32_t tid) const;
-    std::vector<std::uint32_t> GetAllTimersWeekIDs() const;
-    std::vector<std::string> GetAllTimersWeekNames() const;
-
-    // Sets the parameter identifier of every timer.
-    void SetParameterID(std::uint32_t paramterID);
-    void RemoveTimerWeek(std::string_view strUniqueName);
-    // Empties the collection; the default timer's name and identifier stay.
-    void DeleteAllTimersWeek();
-
-    // {"timers":[...]}: every timer read with kplTimerWeek::BuildFromJsonData (a
-    // "mode" of an event is ignored). Any
-    // failure (no "timers" array, a timer that does not read, two timers of one name)
-    // leaves the collection empty, logs the error and returns false.
-    bool BuildFromJsonData(std::string_view strJsonData);
-    std::string ToString() const;
-
-private:
-    std::vector<std::unique_ptr<kplTimerWeek>> m_timers; // in the order added
-    std::unordered_map<std::string, kplTimerWeek*> m_byName;
-    std::string m_defaultTimer;
-    std::uint32_t m_defaultTimerID = 0;
+    int TimerWeekCount() const { return Count(); }
 };
 
 } // namespace kpl
