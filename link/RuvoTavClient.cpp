@@ -3,7 +3,9 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "scene/SceneGraphAll.h"
+#include "scene/SceneGraphFeatureKinds.h"
 #include "scene/SceneWeekTimer.h"
+#include "platform/DateTime.h"
 
 #include <charconv>
 #include <cstring>
@@ -117,6 +119,18 @@ void TavClient::Dispatch(ITavCommands& tav, IRuvoLogic* /*logic*/, SceneGraph::B
         return;
     }
     case EType::EventList: return text(static_cast<SceneGraph::EventList&>(node).value());
+    case EType::Scenario: return byte(static_cast<SceneGraph::Scenario&>(node).value());
+    case EType::DatePicker: {
+        auto& picker = static_cast<SceneGraph::DatePicker&>(node);
+        return text(picker.value().ToString(picker.dateOnly() ? "dd/MM/yyyy" : "dd/MM/yyyy HH:mm:ss",
+                                            platform::Culture::Invariant()));
+    }
+    case EType::TimeInterval: return text(static_cast<SceneGraph::TimeInterval&>(node).value());
+    case EType::Dynamic: return text(static_cast<SceneGraph::Dynamic&>(node).value());
+    case EType::LogicDataTunnel: return text(static_cast<SceneGraph::LogicDataTunnel&>(node).value());
+    case EType::TimerEditor: return text(static_cast<SceneGraph::TimerEditor&>(node).value());
+    case EType::Irrigation: return text(static_cast<SceneGraph::Irrigation&>(node).value());
+    case EType::PinPad: return text(static_cast<SceneGraph::PinPad&>(node).value());
     default:
         NotSupported(node);
     }

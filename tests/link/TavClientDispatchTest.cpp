@@ -2,8 +2,10 @@
 #include "link/RuvoTavClient.h"
 
 #include "link/protocol/Frame.h"
+#include "platform/DateTime.h"
 #include "platform/EngineLog.h"
 #include "scene/SceneGraphAll.h"
+#include "scene/SceneGraphFeatureKinds.h"
 #include "scene/SceneWeekTimer.h"
 #include "tests/support/RecordingTavCommands.h"
 
@@ -210,6 +212,36 @@ TEST_F(Dispatch, SeekerWritesToItsScenarioByItsValue) {
         EXPECT_EQ(tav.sent[0].uid, expected.first);
         EXPECT_EQ(tav.sent[0].byteValue, expected.second);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Dispatch, DatePickerWritesTheInvariantDayMonthYearForm) {
+    auto* picker = Node<SG::DatePicker>("30");
+    picker->SetValue(*platform::DateTime::FromParts(2021, 3, 5, 14, 7, 9));
+    picker->set_dateOnly(false);
+    TavClient::DispatchNodeValue(&tav, &logic, picker);
+    picker->set_dateOnly(true);
+    TavClient::DispatchNodeValue(&tav, &logic, picker);
+    ASSERT_EQ(tav.sent.size(), 2u);
+    EXPECT_EQ(tav.sent[0].operation, "String");
+    EXPECT_EQ(tav.sent[0].text, "05/03/2021 14:07:09");
+    EXPECT_EQ(tav.sent[1].text, "05/03/2021");
+}
+
+TEST_F(Dispatch, TextKindsWriteTheirValueAsCharString) {
+    auto* interval = Node<SG::TimeInterval>("31");
+    interval->SetValue(std::string("10:00-12:00"));
+    auto* pad = Node<SG::PinPad>("32");
+    pad->SetValue(std::string("1234"));
+    TavClient::DispatchNodeValue(&tav, &logic, interval);
+    TavClient::DispatchNodeValue(&tav, &logic, pad);
+    ASSERT_EQ(tav.sent.size(), 2u);
+    EXPECT_EQ(tav.sent[0].text, "10:00-12:00");
+    EXPECT_EQ(tav.sent[1].uid, 32u);
+    EXPECT_EQ(tav.sent[1].text, "1234");
 }
 
 } // namespace

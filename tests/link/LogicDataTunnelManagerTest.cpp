@@ -1,0 +1,116 @@
+// The tunnel manager: sending through the node, the message event and the media answers.
+#include "link/LogicDataTunnelManager.h"
+
+#include "link/UPnPFolderItem.h"
+#include "link/protocol/Frame.h"
+
+#include <gtest/gtest.h>
+
+using SG = kpl::Ruvo::SceneGraph;
+using namespace kpl::Ruvo;
+
+namespace {
+
+class TunnelManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        graph.InitWithoutParse();
+        scene = graph.scene();
+        node = scene->Adopt(std::make_unique<SG::LogicDataTunnel>(scene));
+        node->Init();
+        node->reference = "900";
+        LogicDataTunnelProtocol::set_lastMessage(platform::DateTime());
+    }
+    void Receive(const std::string& text) {
+        kpl::Ruvo::Frame f;
+        f.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        f.SetParameterID(900);
+        f.SetAsString(text);
+        node->SetValue(f);
+    }
+    static std::string Answer(const std::string& receiver, const std::string& params, const std::string& sender = "TAV_Logic") {
+        return "{\"plugin\":\"UPNP\",\"command\":\"response\",\"sender\":\"" + sender + "\",\"receiver\":\"" + receiver +
+               "\",\"timestamp\":\"03/05/2021 14:07:09\",\"componentreference\":\"TAV_Broadcast\",\"parameters\":[" + params + "]}";
+    }
+    static std::string Param(const std::string& key, const std::string& value) {
+        return "{\"key\":\"" + key + "\",\"value\":\"" + LogicDataTunnelProtocol::EncodeBase64(value) + "\"}";
+    }
+    SG graph;
+    SG::Scene* scene = nullptr;
+    SG::LogicDataTunnel* node = nullptr;
+};
+
+TEST_F(TunnelManager, SendWritesTheMessageTextAsTheNodesValueAtOnce) {
+    LogicDataTunnelManager manager(node, "app-1");
+    std::vector<std::string> written;
+    node->onValueChangeCallback() += [&](SG::Base*, SG::EChanger c) {
+        if (c == SG::EChanger::Model) written.push_back(node->value());
+    };
+    LogicDataTunnelProtocol m(ELogicDataTunnelPluginType::LogicPing, ELogicDataTunnelCommandType::Request, "app-1",
+                              "TAV_Logic", "900", nullptr);
+    manager.SendMessage(&m);
+    manager.SendMessage(&m);
+    manager.SendMessage(nullptr);
+    manager.RefreshUPnPGraph();
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[0].rfind("{ \"plugin\":\"logicping\"", 0), 0u);
+    EXPECT_NE(written[2].find("\"plugin\":\"upnp\",\"command\":\"request\",\"sender\":\"app-1\",\"receiver\":\"TAV_Logic\""),
+              std::string::npos);
+}
+
+TEST_F(TunnelManager, GraphAnswerReplacesTheGraphEvenWithoutAListener) {
+    LogicDataTunnelManager manager(node, "app-1");
+    EXPECT_FALSE(manager.UpnpGraph());
+    Receive(Answer("app-1", Param("upnpGraph", "{\"devices\":[1]}")));
+    ASSERT_TRUE(manager.UpnpGraph());
+    EXPECT_TRUE(manager.UpnpGraph()->root().isObject());
+    auto first = manager.UpnpGraph();
+    int refreshed = 0;
+    manager.onUPnPGraphRefresh() += [&] { ++refreshed; };
+    Receive(Answer("TAV_Broadcast", Param("upnpGraph", "[]")));
+    EXPECT_NE(manager.UpnpGraph(), first);
+    EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(TunnelManager, FirstPresentParameterDecidesAndNeedsAGraph) {
+    LogicDataTunnelManager manager(node, "app-1");
+    int browse = 0, services = 0;
+    manager.onUPnPBrowseResponse() += [&](const std::any& d) {
+        ++browse;
+        EXPECT_EQ(std::any_cast<std::vector<UPnPFolderItem>>(d).size(), 1u);
+    };
+    manager.onUPnPServicesResponse() += [&](const std::any&) { ++services; };
+    const std::string both = Param("browse", "[{\"id\":\"1\"}]") + "," + Param("services", "[]");
+    Receive(Answer("app-1", both)); // no graph yet: nothing
+    EXPECT_EQ(browse + services, 0);
+    Receive(Answer("app-1", Param("upnpGraph", "{}")));
+    Receive(Answer("app-1", both));
+    EXPECT_EQ(browse, 1);
+    EXPECT_EQ(services, 0);
+    // Media answers from anyone but the logic engine, or for another instance, are ignored.
+    Receive(Answer("app-1", both, "someone"));
+    Receive(Answer("app-2", both));
+    EXPECT_EQ(browse, 1);
+}
+
+TEST_F(TunnelManager, MessageEventSeesOwnAndBroadcastMessagesFromTheServerOnly) {
+    LogicDataTunnelManager manager(node, "app-1");
+    std::vector<std::string> receivers;
+    manager.onLogicDataProtocolMessageReceive() += [&](const LogicDataTunnelProtocolPtr& m) { receivers.push_back(m->receiverID()); };
+    Receive(Answer("app-1", Param("x", "1")));
+    Receive(Answer("app-2", Param("x", "1")));
+    Receive(Answer("TAV_Broadcast", Param("x", "1")));
+    Receive("not json");
+    node->SetValue(Answer("app-1", Param("x", "1"))); // the app's own write
+    EXPECT_EQ(receivers, (std::vector<std::string>{"app-1", "TAV_Broadcast"}));
+}
+
+TEST_F(TunnelManager, TheLatestManagerOwnsTheClassWideNode) {
+    auto first = std::make_unique<LogicDataTunnelManager>(node, "a");
+    EXPECT_EQ(LogicDataTunnelManager::logicDataTunnelNode(), node);
+    LogicDataTunnelManager none(nullptr, "b");
+    EXPECT_EQ(LogicDataTunnelManager::logicDataTunnelNode(), nullptr);
+    none.RefreshUPnPGraph(); // nothing to write to
+}
+
+} // namespace
