@@ -28,3 +28,6 @@ pkg_check_modules(TAV_STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(TAV_FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(TAV_HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(TAV_FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+
+# cloud-service stub of the link tests (cpp-httplib ships as a shared library)
+pkg_check_modules(TAV_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
