@@ -1,0 +1,375 @@
+#include "link/TavClientController.h"
+
+#include "core/Console.h"
+#include "core/kplJson.h"
+#include "link/protocol/TavEvent.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace kpl::Stage {
+
+using kpl::Ruvo::ITavEvent;
+using kpl::Ruvo::ITavEventPtr;
+using kpl::Ruvo::TcpClientTavConnector;
+namespace tav_event = kpl::Ruvo::tav_event;
+namespace tcp_client = kpl::Ruvo::tcp_client;
+using Setting = kpl::Storage::Data::Setting;
+
+TavClientController::TavClientController(platform::IClock* clock)
+    : m_tavConnector(std::make_unique<TcpClientTavConnector>(true)),
+      m_tav(std::make_unique<kpl::Ruvo::TcpClientTav>(true, true, clock)) {}
+
+TavClientController::~TavClientController() {
+    try {
+        Term();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void TavClientController::raise_error(EState eState, const std::string& text) {
+    try {
+        m_onErrorCallback(*this, eState, text);
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void TavClientController::raise_error(const std::exception& e) {
+    raise_error(m_tav ? m_tav->state() : EState::Closed, kpl::Console::ExceptionText(e));
+}
+
+std::string TavClientController::urlServer() const { return TcpClientTavConnector::cloudEndpoint(); }
+
+std::string TavClientController::currentAddress() const { return m_currentAddress; }
+
+bool TavClientController::isIpV6() const {
+    return m_tav && m_tav->addressFamily() == kpl::Ruvo::AddressFamily::InterNetworkV6;
+}
+
+kpl::Ruvo::AddressFamily TavClientController::ProbeAddressFamily() {
+    // This platform gives no per-interface list of name servers: IPv4.
+    return kpl::Ruvo::AddressFamily::InterNetwork;
+}
+
+void TavClientController::Init(engine::Component* mono) {
+    try {
+        m_mono = mono;
+        if (m_tav && !m_logic) m_logic = std::make_unique<kpl::Ruvo::RuvoLogic>(m_tav.get());
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::Term() {
+    try {
+        if (!m_tav) return;
+        Stop();
+        m_tav->DeleteAllEvents();
+        m_tavConnector->CancelAsync();
+        if (m_logic) {
+            m_logic->ClearAllParameters();
+            m_logic->ClearAllMessages();
+            m_logic->set_tav(nullptr);
+        }
+        m_logic.reset();
+        m_tav.reset();
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::reset_fields() {
+    m_maxFramesPerUpdate = 5;
+    m_connectionName = "Connection Name";
+    m_hostAddress.clear();
+    m_userName.clear();
+    m_userPassword.clear();
+    m_localAddress.clear();
+    m_remoteAddress.clear();
+    m_licenseID.clear();
+    m_serverSerial.clear();
+    m_clientWorkingDirectory.clear();
+    m_currentAddress.clear();
+}
+
+void TavClientController::Stop() {
+    try {
+        if (!m_tav) return;
+        m_tav->Stop();
+        m_tavConnector->CancelAsync();
+        reset_fields();
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::Pause(bool bPause) {
+    try {
+        if (!m_tav) return;
+        if (bPause) {
+            m_tav->Pause();
+        } else {
+            m_tav->DeleteUnusefulEvents();
+            m_tav->Resume();
+        }
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::GetDravioServerData(const std::string& strServerSerial) {
+    try {
+        m_tavConnector->QueryCloudTavInfoAsync(strServerSerial);
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::start_race() {
+    m_tavConnector->QueryTavConnectionAddressAsync(m_userName, m_userPassword, m_racePort, m_addressess,
+                                                   m_addressFamily, m_licenseID);
+}
+
+void TavClientController::Start(const std::string& strHost, std::uint16_t usPort, const std::string& strUserName,
+                                const std::string& strPassword, const std::string& strName) {
+    try {
+        if (!m_tav) return;
+        Stop();
+        m_logicName = strUserName + "@tavremote";
+        m_clientWorkingDirectory = platform::UserDataDir().string();
+        m_connectionName = strName;
+        m_hostAddress = strHost;
+        m_userName = strUserName;
+        m_userPassword = strPassword;
+
+        const auto resolve = Setting::LoadLoginResolve(strName);
+        m_addressess.clear();
+        if (!m_hostAddress.empty()) m_addressess.push_back(m_hostAddress);
+        auto append = [this](const std::string& a) {
+            if (!a.empty() && std::find(m_addressess.begin(), m_addressess.end(), a) == m_addressess.end())
+                m_addressess.push_back(a);
+        };
+        if (resolve) {
+            kpl::Console::WriteLine("Login resolve found");
+            if (const auto data = kpl::kplJson::Parse(resolve->DATA())) {
+                auto text = [&](const char* key) -> std::optional<std::string> {
+                    const kpl::JsonValue* v = data->find(key);
+                    if (!v) return std::nullopt;
+                    return v->TextForm().value_or(std::string());
+                };
+                if (auto v = text("license")) m_licenseID = *v;
+                if (auto v = text("localip")) {
+                    m_localAddress = *v;
+                    append(m_localAddress);
+                }
+                if (auto v = text("remoteip")) {
+                    m_remoteAddress = *v;
+                    append(m_remoteAddress);
+                }
+                if (auto v = text("serial")) m_serverSerial = *v;
+            }
+        }
+        m_addressFamily = ProbeAddressFamily();
+
+        std::string list = "\nAddresses:";
+        for (const auto& a : m_addressess) list += "\n" + a;
+        list += "\n";
+        kpl::Console::WriteLine(list);
+
+        if (m_addressess.size() == 1) {
+            kpl::Console::WriteLine("One Address only");
+            m_currentAddress = m_hostAddress;
+            m_tav->Start(m_hostAddress, usPort, m_userName, m_userPassword, m_addressFamily);
+        } else if (!m_autoResolveIp) {
+            kpl::Console::WriteLine("Specified Address only");
+            m_currentAddress = m_hostAddress;
+            m_tav->Start(m_hostAddress, usPort, m_userName, m_userPassword, m_addressFamily);
+        } else if (m_licenseID.empty() && m_serverSerial.empty()) {
+            // Without a stored serial a lookup has no key: connect to the host directly.
+            kpl::Console::WriteLine("No license id and no serial: connecting to " + m_hostAddress);
+            m_currentAddress = m_hostAddress;
+            m_tav->Start(m_hostAddress, usPort, m_userName, m_userPassword, m_addressFamily);
+        } else if (m_licenseID.empty()) {
+            kpl::Console::WriteLine("No license id");
+            GetDravioServerData(m_serverSerial);
+        } else {
+            kpl::Console::WriteLine("Start with license id " + m_licenseID);
+            GetDravioServerData(m_licenseID);
+            start_race();
+        }
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+std::uint16_t TavClientController::FramesPerUpdate(int targetFrameRate) {
+    if (targetFrameRate < 1) return 0;
+    return static_cast<std::uint16_t>(static_cast<double>(targetFrameRate) / 60.0 * 5.0);
+}
+
+std::size_t TavClientController::PumpEvents(const std::function<ITavEventPtr()>& next,
+                                            const std::function<void(const ITavEvent&)>& handle,
+                                            std::uint16_t maxPerFrame) {
+    const std::size_t limit = std::max<std::size_t>(1, maxPerFrame);
+    std::size_t count = 0;
+    while (count < limit) {
+        ITavEventPtr e = next();
+        if (!e) break;
+        handle(*e);
+        ++count;
+    }
+    return count;
+}
+
+void TavClientController::Update(int targetFrameRate, float deltaTime) {
+    try {
+        if (!m_tav) return;
+        m_maxFramesPerUpdate = FramesPerUpdate(targetFrameRate);
+        PumpEvents([this] { return m_tav ? m_tav->DequeueEvent() : nullptr; },
+                   [this](const ITavEvent& e) { handle_event(e); }, m_maxFramesPerUpdate);
+
+        if (auto answer = m_tavConnector->DequeueCloudEvent()) onCloudTavInfo(*answer);
+
+        if (auto result = m_tavConnector->DequeueTavConnectionEvent()) {
+            if (*result != TcpClientTavConnector::kNoAddress) {
+                onBestTavAddressInfo(*result);
+                m_smReconnectionEvent.set_enable(false);
+            } else {
+                m_smReconnectionEvent.set_enable(true);
+                m_smReconnectionEvent.set_expirationTime(kRetrySeconds);
+            }
+            m_smReconnectionEvent.Reset();
+        }
+
+        if (m_smReconnectionEvent.enable()) {
+            m_smReconnectionEvent.AddTime(deltaTime);
+            if (m_smReconnectionEvent.isExpired()) {
+                m_smReconnectionEvent.set_enable(false);
+                m_smReconnectionEvent.Reset();
+                if (m_licenseID.empty()) {
+                    kpl::Console::WriteLine("No license id");
+                    if (!m_serverSerial.empty()) GetDravioServerData(m_serverSerial);
+                } else {
+                    kpl::Console::WriteLine("Start with license id " + m_licenseID);
+                    start_race();
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::handle_event(const ITavEvent& e) {
+    switch (e.eType()) {
+    case tav_event::EType::Completed:
+        if (const auto* c = e.eventCompleted()) on_connection_result(c->eState(), c->data());
+        break;
+    case tav_event::EType::Error:
+        if (const auto* err = e.eventError()) raise_error(m_tav->state(), tcp_client::InfoText(err->data()));
+        break;
+    case tav_event::EType::Reconnect: onTryOtherAddress(); break;
+    default: break; // frames and download progress: handled with the scene loading
+    }
+}
+
+void TavClientController::on_connection_result(EState eState, const tcp_client::Info& info) {
+    try {
+        if (eState == EState::Opened) {
+            m_onInfoCallback(*this, m_tav->state(), "Connection OK");
+        } else if (eState == EState::MaxClientsReached || eState == EState::AuthenticationFailed) {
+            raise_error(eState, tcp_client::InfoText(info));
+        } else {
+            raise_error(eState, tcp_client::InfoText(info));
+            onTryOtherAddress();
+        }
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::onTryOtherAddress() {
+    try {
+        if (!m_autoResolveIp) return;
+        kpl::Console::WriteLine(m_localAddress + " " + m_remoteAddress);
+        if (m_localAddress.empty() || m_remoteAddress.empty()) {
+            kpl::Console::WriteLine("No addresses available");
+            return;
+        }
+        m_addressFamily = ProbeAddressFamily();
+        start_race();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void TavClientController::onBestTavAddressInfo(const std::string& data) {
+    try {
+        kpl::Console::WriteLine("[onBestTavaddressInfo][" + data + "]");
+        if (m_tav->isReady()) return;
+        kpl::Console::WriteLine("Try to reach " + data);
+        m_tav->Stop();
+        m_currentAddress = data;
+        m_tav->Start(data, kRacePort, m_userName, m_userPassword, m_addressFamily);
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void TavClientController::onCloudTavInfo(const TcpClientTavConnector::ICloudTavInfo& data) {
+    try {
+        TcpClientTavConnector::CloudTavInfo copy(data);
+        kpl::Console::WriteLine("[onCloudTavInfo][" + copy.ToString() + "]");
+        if (const auto error = data.error()) {
+            raise_error(m_tav->state(), *error);
+            return;
+        }
+        m_addressess.clear();
+        if (!data.localIP().empty()) m_addressess.push_back(data.localIP());
+        if (!data.remoteIP().empty()) m_addressess.push_back(data.remoteIP());
+        if (!m_hostAddress.empty()) m_addressess.push_back(m_hostAddress);
+        onDravioServerData(data.licenseID(), data.localIP(), data.remoteIP());
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void TavClientController::onDravioServerData(const std::string& strLicenseId, const std::string& strLocalAddress,
+                                             const std::string& strRemoteAddress) {
+    try {
+        kpl::Console::WriteLine("[onDravioServerData][" + strLicenseId + "," + strLocalAddress + "," +
+                                strRemoteAddress + "]");
+        m_remoteAddress = strRemoteAddress;
+        m_licenseID = strLicenseId;
+        m_localAddress = strLocalAddress;
+        if (const auto stored = Setting::LoadLoginResolve(m_connectionName)) {
+            if (const auto data = kpl::kplJson::Parse(stored->DATA())) {
+                // A stored licence identifier wins only when it names one.
+                if (const kpl::JsonValue* v = data->find("license")) {
+                    const std::string lic = v->TextForm().value_or(std::string());
+                    if (!lic.empty()) m_licenseID = lic;
+                }
+            }
+        }
+        kpl::JsonWriter w;
+        w.BeginObject()
+            .Member("serial", m_serverSerial)
+            .Member("license", m_licenseID)
+            .Member("localip", m_localAddress)
+            .Member("remoteip", m_remoteAddress)
+            .EndObject();
+        Setting::LoginResolve record;
+        record.set_NAME(m_connectionName);
+        record.set_DATA(w.str());
+        Setting::SaveLoginResolve(record);
+        m_onDravioComCallback(*this, record);
+        if (!m_tav->isReady()) onTryOtherAddress();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+} // namespace kpl::Stage

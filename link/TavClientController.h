@@ -1,0 +1,145 @@
+#pragma once
+// kpl::Stage::TavClientController: the connection to one server as the app sees it.
+// It owns the server session (with its event queue), the cloud connector and the
+// logic channel, and runs entirely on the main thread: its engine component
+// (kpl::Stage::TavClient) calls Update every frame, which takes the session's queued
+// events (a bounded number per frame), at most one cloud answer and one address-race
+// result, and runs the retry timer of the race.
+//
+// Chooses how to connect at Start: directly to the given host (one candidate, or
+// automatic resolving switched off), or through the cloud lookup and the address race
+// over the host and the stored local and remote addresses.
+#include "core/kplStateMachineEvent.h"
+#include "link/ITavClientController.h"
+#include "link/protocol/AddressFamily.h"
+#include "link/protocol/ITavEvent.h"
+#include "link/protocol/RuvoLogic.h"
+#include "link/protocol/TcpClientTav.h"
+#include "link/protocol/TcpClientTavConnector.h"
+#include "platform/Clock.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Component;
+}
+
+namespace kpl::Stage {
+
+class TavClientController final : public kpl::Ruvo::ITavClientController {
+public:
+    using EState = kpl::Ruvo::tcp_client::EState;
+
+    static constexpr std::uint16_t kRacePort = 18000;
+    static constexpr float kRetrySeconds = 2.0f;
+
+    explicit TavClientController(platform::IClock* clock = nullptr);
+    ~TavClientController() override;
+    TavClientController(const TavClientController&) = delete;
+    TavClientController& operator=(const TavClientController&) = delete;
+
+    void Init(engine::Component* mono);
+    void Term();
+    // The per-frame pump: `targetFrameRate` below 1 means none is set; `deltaTime` is
+    // the frame's duration in seconds.
+    void Update(int targetFrameRate, float deltaTime);
+
+    // Events handled per frame for a target frame rate (0 below 1: one event).
+    static std::uint16_t FramesPerUpdate(int targetFrameRate);
+    // Takes events from `next` and hands each to `handle`: at least one when there is
+    // one, at most max(1, maxPerFrame). Returns how many were handled.
+    static std::size_t PumpEvents(const std::function<kpl::Ruvo::ITavEventPtr()>& next,
+                                  const std::function<void(const kpl::Ruvo::ITavEvent&)>& handle,
+                                  std::uint16_t maxPerFrame);
+
+    // ITavClientController
+    std::uint16_t maxFramesPerUpdate() const override { return m_maxFramesPerUpdate; }
+    std::string connectionName() const override { return m_connectionName; }
+    std::string urlServer() const override;
+    std::string hostAddress() const override { return m_hostAddress; }
+    std::string userName() const override { return m_userName; }
+    std::string localAddress() const override { return m_localAddress; }
+    std::string remoteAddress() const override { return m_remoteAddress; }
+    std::string currentAddress() const override;
+    std::string licenseID() const override { return m_licenseID; }
+    std::string serverSerial() const override { return m_serverSerial; }
+    bool isReady() const override { return m_tav && m_tav->isReady(); }
+    bool isIpV6() const override;
+    kpl::Ruvo::ITavCommands& commands() override { return *m_tav; }
+    bool autoResolveIp() const override { return m_autoResolveIp; }
+    void set_autoResolveIp(bool v) override { m_autoResolveIp = v; }
+    bool syncDb() const override { return m_syncDb; }
+    void set_syncDb(bool v) override { m_syncDb = v; }
+    kpl::Ruvo::PtrTavClientInfo& onInfoCallback() override { return m_onInfoCallback; }
+    kpl::Ruvo::PtrTavClientInfo& onErrorCallback() override { return m_onErrorCallback; }
+    kpl::Ruvo::PtrTavClientReconnect& onReconnectCallback() override { return m_onReconnectCallback; }
+    kpl::Ruvo::PtrTavClientSceneLoading& onSceneLoadingCallback() override { return m_onSceneLoadingCallback; }
+    kpl::Ruvo::PtrTavClientScene& onSceneReadyCallback() override { return m_onSceneReadyCallback; }
+    kpl::Ruvo::PtrDravioCom& onDravioComCallback() override { return m_onDravioComCallback; }
+
+    void GetDravioServerData(const std::string& strServerSerial) override;
+    void Start(const std::string& strHost, std::uint16_t usPort, const std::string& strUserName,
+               const std::string& strPassword, const std::string& strName) override;
+    void Stop() override;
+    void Pause(bool bPause) override;
+
+    // Tests: the session, the connector, the candidates and the retry timer.
+    kpl::Ruvo::TcpClientTav& session() { return *m_tav; }
+    kpl::Ruvo::TcpClientTavConnector& connector() { return *m_tavConnector; }
+    const std::vector<std::string>& addressess() const { return m_addressess; }
+    const kplStateMachineEvent& reconnectionEvent() const { return m_smReconnectionEvent; }
+    // The port of the address race (18000; tests race against loopback servers).
+    void set_racePort(std::uint16_t port) { m_racePort = port; }
+
+    // Handlers (main thread)
+    void onTryOtherAddress();
+    void onBestTavAddressInfo(const std::string& data);
+    void onCloudTavInfo(const kpl::Ruvo::TcpClientTavConnector::ICloudTavInfo& data);
+    void onDravioServerData(const std::string& strLicenseId, const std::string& strLocalAddress,
+                            const std::string& strRemoteAddress);
+
+private:
+    void handle_event(const kpl::Ruvo::ITavEvent& e);
+    void on_connection_result(EState eState, const kpl::Ruvo::tcp_client::Info& info);
+    void raise_error(EState eState, const std::string& text);
+    void raise_error(const std::exception& e);
+    void start_race();
+    void reset_fields();
+    static kpl::Ruvo::AddressFamily ProbeAddressFamily();
+
+    engine::Component* m_mono = nullptr;
+    kpl::Ruvo::AddressFamily m_addressFamily = kpl::Ruvo::AddressFamily::InterNetwork;
+    std::unique_ptr<kpl::Ruvo::TcpClientTavConnector> m_tavConnector;
+    std::vector<std::string> m_addressess;
+    std::unique_ptr<kpl::Ruvo::TcpClientTav> m_tav;
+    std::unique_ptr<kpl::Ruvo::RuvoLogic> m_logic;
+    bool m_syncDb = true;
+    std::uint16_t m_maxFramesPerUpdate = 5;
+    std::string m_connectionName = "Connection Name";
+    bool m_autoResolveIp = true;
+    std::string m_hostAddress;
+    std::string m_userName;
+    std::string m_userPassword;
+    std::string m_localAddress;
+    std::string m_remoteAddress;
+    std::string m_licenseID;
+    std::string m_serverName;
+    std::string m_serverSerial;
+    std::string m_logicName;
+    std::string m_clientWorkingDirectory;
+    kplStateMachineEvent m_smReconnectionEvent;
+    std::uint16_t m_racePort = kRacePort;
+    std::string m_currentAddress; // the host the session was last started with
+
+    kpl::Ruvo::PtrTavClientInfo m_onInfoCallback;
+    kpl::Ruvo::PtrTavClientInfo m_onErrorCallback;
+    kpl::Ruvo::PtrTavClientReconnect m_onReconnectCallback;
+    kpl::Ruvo::PtrTavClientSceneLoading m_onSceneLoadingCallback;
+    kpl::Ruvo::PtrTavClientScene m_onSceneReadyCallback;
+    kpl::Ruvo::PtrDravioCom m_onDravioComCallback;
+};
+
+} // namespace kpl::Stage
