@@ -3,7 +3,11 @@
 #include "core/Console.h"
 #include "core/kplJson.h"
 #include "link/protocol/TavEvent.h"
+#include "link/protocol/ETavCommand.h"
 #include "platform/Paths.h"
+
+#include <filesystem>
+#include <charconv>
 
 #include <algorithm>
 #include <exception>
@@ -19,7 +23,8 @@ using Setting = kpl::Storage::Data::Setting;
 
 TavClientController::TavClientController(platform::IClock* clock)
     : m_tavConnector(std::make_unique<TcpClientTavConnector>(true)),
-      m_tav(std::make_unique<kpl::Ruvo::TcpClientTav>(true, true, clock)) {}
+      m_tav(std::make_unique<kpl::Ruvo::TcpClientTav>(true, true, clock)),
+      m_sceneGraph(std::make_unique<kpl::Ruvo::SceneGraph>()) {}
 
 TavClientController::~TavClientController() {
     try {
@@ -75,6 +80,7 @@ void TavClientController::Term() {
             m_logic->set_tav(nullptr);
         }
         m_logic.reset();
+        m_sceneGraph.reset();
         m_tav.reset();
     } catch (const std::exception& e) {
         raise_error(e);
@@ -91,6 +97,12 @@ void TavClientController::reset_fields() {
     m_remoteAddress.clear();
     m_licenseID.clear();
     m_serverSerial.clear();
+    m_serverVersion.clear();
+    m_serverTimeStamp.clear();
+    m_serverDbMd5.clear();
+    m_clientDbMd5.clear();
+    m_clientPriority = kpl::EPriorityLevel::Level_UnKnown;
+    m_downloading = false;
     m_clientWorkingDirectory.clear();
     m_currentAddress.clear();
 }
@@ -100,6 +112,7 @@ void TavClientController::Stop() {
         if (!m_tav) return;
         m_tav->Stop();
         m_tavConnector->CancelAsync();
+        if (m_sceneGraph) m_sceneGraph->Destroy();
         reset_fields();
     } catch (const std::exception& e) {
         raise_error(e);
@@ -122,6 +135,8 @@ void TavClientController::Pause(bool bPause) {
 
 void TavClientController::GetDravioServerData(const std::string& strServerSerial) {
     try {
+        if (strServerSerial.empty()) return;
+        kpl::Console::WriteLine("GetDravioServerData " + strServerSerial);
         m_tavConnector->QueryCloudTavInfoAsync(strServerSerial);
     } catch (const std::exception& e) {
         raise_error(e);
@@ -272,7 +287,13 @@ void TavClientController::handle_event(const ITavEvent& e) {
         if (const auto* err = e.eventError()) raise_error(m_tav->state(), tcp_client::InfoText(err->data()));
         break;
     case tav_event::EType::Reconnect: onTryOtherAddress(); break;
-    default: break; // frames and download progress: handled with the scene loading
+    case tav_event::EType::Frame:
+        if (const auto* f = e.eventFrame()) process_frame(f->frame());
+        break;
+    case tav_event::EType::DownloadConfiguration:
+        if (const auto* d = e.eventDownloadConfiguration()) process_download_db(d->downloadData());
+        break;
+    default: break;
     }
 }
 
@@ -280,6 +301,7 @@ void TavClientController::on_connection_result(EState eState, const tcp_client::
     try {
         if (eState == EState::Opened) {
             m_onInfoCallback(*this, m_tav->state(), "Connection OK");
+            query_init_data();
         } else if (eState == EState::MaxClientsReached || eState == EState::AuthenticationFailed) {
             raise_error(eState, tcp_client::InfoText(info));
         } else {
@@ -370,6 +392,220 @@ void TavClientController::onDravioServerData(const std::string& strLicenseId, co
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }
+}
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (auto& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+bool SameDigest(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+
+std::optional<std::uint32_t> ParseU32(const std::string& text) {
+    std::uint32_t v = 0;
+    const auto* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != end) return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+std::string TavClientController::localDb() const {
+    return (std::filesystem::path(m_clientWorkingDirectory) / (m_serverSerial + ".ruvo")).string();
+}
+
+void TavClientController::query_init_data() {
+    if (!m_tav->isReady()) return;
+    m_tav->QueryServerSerial();
+    m_tav->QueryServerName();
+    m_tav->QueryServerVersion();
+    m_tav->QueryServerLicenseID();
+    m_tav->QueryClientLevel();
+    m_tav->QueryServerTimeStamp();
+    m_tav->QueryDbMd5();
+}
+
+void TavClientController::process_frame(const kpl::Ruvo::IFramePtr& iFrame) {
+    try {
+        if (!iFrame) return;
+        using kpl::ETavCommand;
+        const auto id = static_cast<ETavCommand>(iFrame->parameterID());
+        const bool response = iFrame->scope() == kpl::EProtocolDataFrameScope::Response;
+        switch (id) {
+        case ETavCommand::CmdSystemReload: m_tav->QueryDbMd5(); return;
+        case ETavCommand::CmdQueryDbMd5: {
+            if (!response) return;
+            const std::string md5 = iFrame->GetAsString();
+            if (!SameDigest(md5, m_serverDbMd5)) {
+                m_serverDbMd5 = md5;
+                onServerDbMd5Changed();
+            } else if (m_syncDb && !m_downloading && !m_serverDbMd5.empty() &&
+                       !SameDigest(m_clientDbMd5, m_serverDbMd5)) {
+                // The database held is not the server's (an earlier download failed):
+                // decide again instead of going on without the project.
+                onServerDbMd5Changed();
+            } else {
+                m_onReconnectCallback(*this);
+            }
+            return;
+        }
+        case ETavCommand::CmdQueryClientLevel:
+            if (response) m_clientPriority = static_cast<kpl::EPriorityLevel>(iFrame->GetAsUChar());
+            return;
+        case ETavCommand::CmdQueryServerSerial: {
+            if (!response) return;
+            const std::string serial = iFrame->GetAsString();
+            if (serial != m_serverSerial) {
+                m_serverSerial = serial;
+                onSerialServerChanged();
+            }
+            return;
+        }
+        case ETavCommand::CmdQueryParameterReady: return; // values are asked for by the app
+        case ETavCommand::CmdQueryServerTimeStamp:
+            if (response) m_serverTimeStamp = iFrame->GetAsString();
+            return;
+        case ETavCommand::CmdQueryServerVersion:
+            if (response) m_serverVersion = iFrame->GetAsString();
+            return;
+        case ETavCommand::CmdQueryServerLicenseID:
+            if (response) m_licenseID = iFrame->GetAsString();
+            return;
+        case ETavCommand::CmdQueryServerName:
+            if (response) m_serverName = iFrame->GetAsString();
+            return;
+        default: break;
+        }
+        if (m_logic) m_logic->Parse(*iFrame);
+        onFrameCallback(*iFrame);
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::onFrameCallback(const kpl::Ruvo::IFrame& iFrame) {
+    auto* s = scene();
+    if (!s) return;
+    const auto* list = s->components.find(std::to_string(iFrame.parameterID()));
+    if (!list) return;
+    try {
+        for (auto* node : *list)
+            if (node) node->SetValue(iFrame);
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(kpl::Console::ExceptionText(e) + "\n" + iFrame.Dump(32));
+    }
+}
+
+void TavClientController::onSerialServerChanged() {
+    GetDravioServerData(m_serverSerial);
+    const auto row = Setting::LoadLocalDbMd5(m_serverSerial);
+    if (!row) {
+        if (m_syncDb) query_download_db();
+    } else if (!SameDigest(row->MD5(), m_clientDbMd5)) {
+        m_clientDbMd5 = row->MD5();
+    }
+}
+
+bool TavClientController::db_exists() const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(localDb(), ec);
+}
+
+void TavClientController::onServerDbMd5Changed() {
+    const auto row = Setting::LoadLocalDbMd5(m_serverSerial);
+    if (!row) {
+        if (m_syncDb) query_download_db();
+        return;
+    }
+    if (!SameDigest(row->MD5(), m_clientDbMd5)) m_clientDbMd5 = row->MD5();
+    if (SameDigest(row->MD5(), m_serverDbMd5)) {
+        if (db_exists()) {
+            if (m_syncDb) onSceneReady();
+        } else {
+            m_clientDbMd5.clear();
+            if (m_syncDb) query_download_db();
+        }
+    } else if (m_syncDb) {
+        query_download_db();
+    }
+}
+
+void TavClientController::query_download_db() {
+    if (m_serverDbMd5.empty()) {
+        m_tav->QueryDbMd5();
+        throw kpl::kplException(kpl::EError::Failed, "Server DB Md5 if null");
+    }
+    if (!platform::IsSafeFileNameComponent(m_serverSerial))
+        throw kpl::kplException(kpl::EError::Failed, "The server's serial is no valid file name");
+    const auto tmp = std::filesystem::path(m_clientWorkingDirectory) / (m_serverSerial + ".tmp");
+    std::error_code ec;
+    std::filesystem::remove(tmp, ec);
+    m_downloading = true;
+    m_tav->QueryDownloadConfiguration(tmp.string(), m_clientDbMd5);
+}
+
+void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& iDonwload) {
+    try {
+        if (!iDonwload.isEnd()) {
+            m_onSceneLoadingCallback(*this, iDonwload);
+            return;
+        }
+        m_downloading = false;
+        if (iDonwload.error() != kpl::EError::NoError) {
+            raise_error(m_tav->state(), iDonwload.errorInfo());
+            return;
+        }
+        if (SameDigest(m_clientDbMd5, m_serverDbMd5)) return;
+        if (!platform::IsSafeFileNameComponent(m_serverSerial))
+            throw kpl::kplException(kpl::EError::Failed, "The server's serial is no valid file name");
+        const auto dir = std::filesystem::path(m_clientWorkingDirectory);
+        const auto tmp = dir / (m_serverSerial + ".tmp");
+        const auto db = dir / (m_serverSerial + ".ruvo");
+        std::error_code ec;
+        std::filesystem::remove(db, ec);
+        std::filesystem::rename(tmp, db, ec);
+        if (ec) throw kpl::kplException(kpl::EError::Failed, "The downloaded database could not be stored: " + ec.message());
+        Setting::LocalDbMb5 row;
+        row.set_SERVER(m_serverSerial);
+        row.set_MD5(iDonwload.clientMd5File());
+        Setting::SaveLocalDbMd5(row);
+        m_clientDbMd5 = m_serverDbMd5;
+        onDbChanged();
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::parse_scene() {
+    const auto result = m_sceneGraph->ParseFromDb(localDb(), m_userName, m_serverVersion);
+    // The user hears of a failed parse, and still gets what could be built.
+    if (!result) raise_error(m_tav->state(), result.error);
+}
+
+void TavClientController::onDbChanged() {
+    parse_scene();
+    m_onSceneReadyCallback(*this);
+}
+
+void TavClientController::register_logic_references() {
+    auto* s = scene();
+    if (!s || !m_logic) return;
+    auto add = [this](const kpl::Ruvo::SceneGraph::Base* node) {
+        if (!node) return;
+        if (const auto ref = ParseU32(node->reference)) m_logic->AddReference(*ref);
+    };
+    for (const auto& entry : s->logicComponents)
+        for (const auto* node : entry.second) add(node);
+    for (const auto& entry : s->weekTimers) add(entry.second);
+    add(s->shell);
+}
+
+void TavClientController::onSceneReady() {
+    parse_scene();
+    register_logic_references();
+    m_onSceneReadyCallback(*this);
 }
 
 } // namespace kpl::Stage

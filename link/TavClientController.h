@@ -16,7 +16,11 @@
 #include "link/protocol/RuvoLogic.h"
 #include "link/protocol/TcpClientTav.h"
 #include "link/protocol/TcpClientTavConnector.h"
+#include "link/protocol/EPriorityLevel.h"
 #include "platform/Clock.h"
+#include "scene/SceneGraph.h"
+#include "scene/SceneGraphKinds.h"
+#include "scene/SceneGraphScene.h"
 
 #include <functional>
 #include <memory>
@@ -86,6 +90,19 @@ public:
     void Stop() override;
     void Pause(bool bPause) override;
 
+    // The received server data and the project database.
+    std::string serverName() const { return m_serverName; }
+    std::string serverVersion() const { return m_serverVersion; }
+    std::string serverTimeStamp() const { return m_serverTimeStamp; }
+    std::string serverDbMd5() const { return m_serverDbMd5; }
+    std::string clientDbMd5() const { return m_clientDbMd5; }
+    kpl::EPriorityLevel clientPriority() const { return m_clientPriority; }
+    std::string clientWorkingDirectory() const { return m_clientWorkingDirectory; }
+    // <working folder>/<serial>.ruvo
+    std::string localDb() const;
+    // The root of the current scene (replaced by every parse and every stop).
+    kpl::Ruvo::SceneGraph::Scene* scene() const { return m_sceneGraph ? m_sceneGraph->scene() : nullptr; }
+
     // Tests: the session, the connector, the candidates and the retry timer.
     kpl::Ruvo::TcpClientTav& session() { return *m_tav; }
     kpl::Ruvo::TcpClientTavConnector& connector() { return *m_tavConnector; }
@@ -102,6 +119,18 @@ public:
                             const std::string& strRemoteAddress);
 
 private:
+    void process_frame(const kpl::Ruvo::IFramePtr& iFrame);
+    void onFrameCallback(const kpl::Ruvo::IFrame& iFrame);
+    void query_init_data();
+    void onSerialServerChanged();
+    void onServerDbMd5Changed();
+    bool db_exists() const;
+    void query_download_db();
+    void process_download_db(const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& iDonwload);
+    void onDbChanged();
+    void onSceneReady();
+    void register_logic_references();
+    void parse_scene();
     void handle_event(const kpl::Ruvo::ITavEvent& e);
     void on_connection_result(EState eState, const kpl::Ruvo::tcp_client::Info& info);
     void raise_error(EState eState, const std::string& text);
@@ -128,6 +157,13 @@ private:
     std::string m_licenseID;
     std::string m_serverName;
     std::string m_serverSerial;
+    std::string m_serverVersion;
+    std::string m_serverTimeStamp;
+    std::string m_serverDbMd5;
+    kpl::EPriorityLevel m_clientPriority = kpl::EPriorityLevel::Level_UnKnown;
+    std::string m_clientDbMd5;
+    bool m_downloading = false; // a download was asked for and has not ended
+    std::unique_ptr<kpl::Ruvo::SceneGraph> m_sceneGraph;
     std::string m_logicName;
     std::string m_clientWorkingDirectory;
     kplStateMachineEvent m_smReconnectionEvent;
