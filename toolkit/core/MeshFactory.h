@@ -48,6 +48,41 @@ public:
     // A sphere made from an octahedron subdivided `subdivisions` times (0..6).
     static MeshPtr CreateOctahedron(int subdivisions, float radius, MeshPtr refMesh);
 
+    // ---- charts (see kplGui3dMeshChart for the chart coordinates)
+    // Stacked columns: column k starts at bars_position[k] along the category axis and
+    // is width_for_each_bar[k] wide; its steps (numbered over all columns in order)
+    // stack from the value 0, a negative height growing the other way.
+    static MeshPtr CreateChartColumn2(int countBars, const std::vector<float>& bars_position,
+                                      const std::vector<float>& width_for_each_bar,
+                                      const std::vector<int>& steps_for_each_bar,
+                                      const std::vector<float>& height_for_each_step_for_each_bar,
+                                      const std::vector<engine::Color>& color_for_each_step_for_each_bar,
+                                      const engine::Vector3& canvasSize, MeshPtr refMesh);
+    // The area between the line through `points` and the value 0, in one colour.
+    static MeshPtr CreateChartAreaLine(const std::vector<engine::Vector3>& points, const engine::Color& color,
+                                       const engine::Vector3& canvasSize, MeshPtr refMesh);
+    // A connected line through `points` (line topology), one colour per point.
+    static MeshPtr CreateChartLine(const std::vector<engine::Vector3>& points, const std::vector<engine::Color>& colors,
+                                   const engine::Vector3& canvasSize, MeshPtr refMesh);
+    // Separate segments: points 0-1, 2-3, ... (a lone last point draws nothing).
+    static MeshPtr CreateChartMixedLine(const std::vector<engine::Vector3>& points,
+                                        const std::vector<engine::Color>& colors, const engine::Vector3& canvasSize,
+                                        MeshPtr refMesh);
+    // The older column generator: no canvas multipliers, columns laid out from 0
+    // downwards with the space after each column; matchHeight joins each column's
+    // last step to the previous quad.
+    static MeshPtr CreateChartColumn(int countBars, const std::vector<float>& space_between_each_bar,
+                                     const std::vector<float>& width_for_each_bar,
+                                     const std::vector<int>& steps_for_each_bar,
+                                     const std::vector<float>& height_for_each_step_for_each_bar,
+                                     const std::vector<engine::Color>& color_for_each_step_for_each_bar,
+                                     bool matchHeight, MeshPtr refMesh);
+
+    // ---- bar graph
+    // barCount bars side by side over w x h with `space` between them (the last bar
+    // ends at x = w); a geometry that already holds 4 x barCount colours keeps them.
+    static MeshPtr CreateBarGraph(float w, float h, int barCount, float space, MeshPtr refMesh);
+
     static void octahedron_create(std::vector<engine::Vector3>& vertices, std::vector<int>& triangles, int resolution);
     static int octahedron_create_vertex_line(const engine::Vector3& from, const engine::Vector3& to, int steps, int v,
                                              std::vector<engine::Vector3>& vertices);
