@@ -16,9 +16,11 @@
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class AudioListener;
@@ -125,6 +127,14 @@ public:
     // in the factory. The Ref form keeps the component that owns the controller.
     static kplIGui3dImageProController* CreateImage();
     static kplControllerRef<kplIGui3dImageProController> CreateImageRef();
+
+    // ---- shared overlays
+    // The one-letter week-day names of the locale, Sunday first: fixed forms for the
+    // Chinese locales and he-IL, else the first character of each day name of the
+    // locale's culture ("en-US" when the culture is unknown). Without an argument the
+    // current thread's culture names the locale.
+    static std::array<std::string, 7> GetShortDays();
+    static std::array<std::string, 7> GetShortDays(std::string_view locale);
 };
 
 std::string ToString(System::ELayout layout);

@@ -71,3 +71,433 @@ float kplGui3dSystem::mainCameraDepth()
 }
 
 kplSelectionManager* kplGui3dSystem::mainSelectionManager() { return System::mainCameraSelectionManager(); }
+
+// ---------------------------------------------------------------- classic state
+
+#include "core/Console.h"
+#include "core/kplException.h"
+#include "engine/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "toolkit/core/kplGui3dItem.h"
+#include "toolkit/core/kplIGui3dBaseController.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplSelectionCallbacks.h"
+#include "toolkit/core/kplSystem.h"
+
+#include <array>
+#include <map>
+
+using engine::Color;
+using engine::Vector3;
+
+namespace {
+
+kplGui3dSystem::Fields& Storage()
+{
+    static kplGui3dSystem::Fields f;
+    return f;
+}
+
+std::map<std::string, kplGui3dSystem::ComponentAdder, std::less<>>& Slots()
+{
+    static std::map<std::string, kplGui3dSystem::ComponentAdder, std::less<>> s;
+    return s;
+}
+
+constexpr int kFirstViewportLayer = 29;
+
+// Gives its viewport layer back to the pool when its object goes.
+class kplViewportLayerLease final : public engine::Component {
+public:
+    int layer = -1;
+
+protected:
+    void OnDestroy() override
+    {
+        if (layer >= 0) kplGui3dSystem::ReturnViewportLayer(layer);
+        layer = -1;
+    }
+};
+
+engine::Camera* MainEngineCamera()
+{
+    auto* c = System::mainCamera();
+    return c ? c->camera() : nullptr;
+}
+
+// Where the modal region's bounds sit in the screen's top-left corner, at depth z.
+void FitModalRegion(kplIGui3dItem& region, float z)
+{
+    auto* controller = System::mainCamera();
+    engine::Camera* cam = controller ? controller->camera() : nullptr;
+    if (!controller || !cam || !region.transform()) return;
+    const Vector3 delta = controller->worldViewDelta();
+    Vector3 p = kplAlignUtility::ObjectBoundsToScreen(kplAlignUtility::EMode::TopLeft, *cam,
+                                                      region.transform()->position(), region.bounds());
+    p.z = z;
+    region.transform()->set_position(p);
+    region.set_size({delta.x, delta.y, 0});
+}
+
+void OnScreenChangedModalRegion()
+{
+    auto* region = kplGui3dSystem::modalRegion();
+    if (!region || !region->item()) return;
+    kplIGui3dItem& item = *region->item();
+    FitModalRegion(item, item.transform() ? item.transform()->position().z : 0.0f);
+}
+
+} // namespace
+
+namespace {
+const std::array<kplGui3dSystem::CreatorKind, 41> kCreators{{
+    {"Create3dBackground", "kplGui3dBackground", "kplGui3dBackground", true},
+    {"Create3dMessageBox", "kplGui3dmessageBox", "kplGui3dMessageBox", false},
+    {"Create3dTunerWeek", "kplGui3dTunerWeek", "kplGui3dTunerWeek", false},
+    {"Create3dEventPro", "kplGui3dEventPro", "kplGui3dEventPro", false},
+    {"Create3dTimerPro", "kplGui3dTimerPro", "kplGui3dTimerPro", false},
+    {"Create3dYearCalendarPro", "kplGui3dYearCalendarPro", "kplGui3dYearCalendarPro", false},
+    {"Create3dYearTimerCalendarPro", "kplGui3dYearTimerCalendarPro", "kplGui3dYearTimerCalendarPro", false},
+    {"Create3dLoaderPro", "kplGui3dLoaderPro", "kplGui3dLoaderPro", false},
+    {"Create3dTabList", "kplGui3dTabList", "kplGui3dTabList", true},
+    {"Create3dList", "kplGui3dList", "kplGui3dList", true},
+    {"Create3dText", "kplGui3dText", "kplGui3dText", true},
+    {"Create3dButton", "kplGui3dButton", "kplGui3dButton", true},
+    {"Create3dSlider", "kplGui3dSlider", "kplGui3dSlider", true},
+    {"Create3dDimmer", "kplGui3dDimmer", "kplGui3dDimmer", false},
+    {"Create3dVideoStream", "kplGui3dVideoStream", "kplGui3dVideoStream", false},
+    {"Create3dTuner", "kplGui3dTuner", "kplGui3dTuner", false},
+    {"Create3dButtonsBox", "kplGui3dButtonsBox", "kplGui3dButtonsBox", false},
+    {"Create3dBarGraph", "kplGui3dBarGraph", "kplGui3dBarGraph", false},
+    {"Create3dColor", "kplGui3dColor", "kplGui3dColor", false},
+    {"Create3dLogin", "kplGui3dLogin", "kplGui3dLogin", false},
+    {"Create3dLogin2", "kplGui3dLogin2", "kplGui3dLogin2", false},
+    {"Create3dLogin2Item", "kplGui3dLogin2Item", "kplGui3dLogin2Item", false},
+    {"Create3dLogin2ItemView", "kplGui3dLogin2ItemView", "kplGui3dLogin2ItemView", false},
+    {"Create3dChart", "kplGui3dChartController", "kplGui3dChart", false},
+    {"Create3dBar", "kplGui3dBar", "kplGui3dBar", false},
+    {"Create3dWebCameraImage", "kplGui3dWebCameraImage", "kplGui3dWebCameraImage", false},
+    {"Create3dClima", "kplGui3dClima", "kplGui3dClima", false},
+    {"Create3dLineBorderPro", "kplGui3dLineBorderPro", "kplGui3dLineBorderPro", false},
+    {"Create3dButtonPro", "kplGui3dButtonPro", "kplGui3dButtonPro", false},
+    {"Create3dButtonMatrixPro", "kplGui3dButtonMatrixPro", "kplGui3dButtonMatrixPro", false},
+    {"Create3dTitleBarPro", "kplGui3dTitleBarPro", "kplGui3dTitleBarPro", false},
+    {"Create3dWindowPro", "kplGui3dWindowPro", "kplGui3dWindowPro", false},
+    {"Create3dNumericPadPro", "kplGui3dNumericPad", "kplGui3dNumericPadPro", false},
+    {"Create3dDaysPro", "kplGui3dDaysPro", "kplGui3dDaysPro", false},
+    {"Create3dEventSummaryPro", "kplGui3dEventPro", "kplGui3dEventSummaryPro", false},
+    {"Create3dTabPro", "kplGui3dTabPro", "kplGui3dTabPro", false},
+    {"Create3dMessageBoxPro", "kplGui3dMessageBoxPro", "kplGui3dMessageBoxPro", false},
+    {"Create3dTavItemPro", "kplGui3dTavItemPro", "kplGui3dTavItemPro", false},
+    {"Create3dMenuPro", "kplGui3dMenuPro", "kplGui3dMenuPro", false},
+    {"Create3dScrollBarPro", "kplGui3dScrollBarPro", "kplGui3dScrollBarPro", false},
+    {"Create3dDeviceInputPro", "kplGui3dDeviceInputPro", "kplGui3dDeviceInputPro", false},
+}};
+} // namespace
+
+kplGui3dSystem::Fields& kplGui3dSystem::fields() { return Storage(); }
+void kplGui3dSystem::ResetFields()
+{
+    if (Storage()._screenHandler) kpl::Stage::kplSystem::onScreenChangedCallback() -= Storage()._screenHandler;
+    Storage() = Fields{};
+}
+
+void kplGui3dSystem::Init(engine::Component* monoBehaviour)
+{
+    Storage()._parent = monoBehaviour ? monoBehaviour->sceneObject() : nullptr;
+}
+engine::SceneObject* kplGui3dSystem::parent() { return Storage()._parent.get(); }
+int kplGui3dSystem::layerID() { return Storage()._layerID; }
+int kplGui3dSystem::layerNoBlurID() { return Storage()._layerNoBlurID; }
+
+void kplGui3dSystem::SetSkin(kplEGui3dSkinPro eSkin)
+{
+    const auto e = static_cast<std::int32_t>(eSkin);
+    if (e != 1 && e != 2) return;  // Sorel, Tav
+    auto& f = Storage();
+    f._messageBoxAlign = kplAlignUtility::EMode::BottomCenter;
+    f._backgroundColor = {1, 1, 1, 0.8f};
+    f._backgroundColorWidget = {1, 1, 1, 0.8f};
+    if (e == 1) f._fontColor = {0, 0, 0, 1};
+    f._selectionFontColor = {1, 1, 1, 1};
+    f._blurMaskColor = {1, 1, 1, 1};
+    f._blurMaskColorWeight = 0;
+}
+
+#define TAV_CLASSIC_RW(type, name)                                                   \
+    type kplGui3dSystem::name() { return Storage()._##name; }                        \
+    void kplGui3dSystem::set_##name(const type& v) { Storage()._##name = v; }
+#define TAV_CLASSIC_RW_V(type, name)                                                 \
+    type kplGui3dSystem::name() { return Storage()._##name; }                        \
+    void kplGui3dSystem::set_##name(type v) { Storage()._##name = v; }
+#define TAV_CLASSIC_R(type, name) \
+    type kplGui3dSystem::name() { return Storage()._##name; }
+
+kplAlignUtility::EMode kplGui3dSystem::messageBoxAlign() { return Storage()._messageBoxAlign; }
+void kplGui3dSystem::set_messageBoxAlign(kplAlignUtility::EMode m) { Storage()._messageBoxAlign = m; }
+TAV_CLASSIC_RW(Color, colorEmpty)
+TAV_CLASSIC_RW(Color, modalRegionColor)
+TAV_CLASSIC_RW(Color, fontColor)
+TAV_CLASSIC_RW(Color, selectionFontColor)
+TAV_CLASSIC_RW(Color, cursorColor)
+TAV_CLASSIC_RW(Color, backgroundColor)
+TAV_CLASSIC_RW(Color, backgroundColorWidget)
+TAV_CLASSIC_RW_V(float, cornerRadiusWidget)
+TAV_CLASSIC_RW_V(int, cornerResolutionWidget)
+TAV_CLASSIC_R(float, downThresholdTime)
+TAV_CLASSIC_RW_V(float, fadeTime)
+TAV_CLASSIC_R(Color, fontColorStatic)
+TAV_CLASSIC_R(Color, fontColorPlaceholder)
+TAV_CLASSIC_R(float, fontSize)
+TAV_CLASSIC_R(float, fontResolution)
+TAV_CLASSIC_R(char32_t, fontPasswordChar)
+TAV_CLASSIC_RW(Color, blurMaskColor)
+TAV_CLASSIC_RW_V(float, blurMaskColorWeight)
+TAV_CLASSIC_R(Color, fieldColor)
+TAV_CLASSIC_R(Color, innerBorderColor)
+TAV_CLASSIC_R(Color, borderColor)
+TAV_CLASSIC_R(float, borderSize)
+TAV_CLASSIC_R(float, cornerRadius)
+TAV_CLASSIC_R(int, cornerResolution)
+
+#undef TAV_CLASSIC_RW
+#undef TAV_CLASSIC_RW_V
+#undef TAV_CLASSIC_R
+
+// ---------------------------------------------------------------- creators
+
+std::span<const kplGui3dSystem::CreatorKind> kplGui3dSystem::CreatorKinds() { return kCreators; }
+
+const kplGui3dSystem::CreatorKind* kplGui3dSystem::FindCreatorKind(std::string_view creator)
+{
+    for (const auto& k : kCreators)
+        if (creator == k.creator) return &k;
+    return nullptr;
+}
+
+bool kplGui3dSystem::InstallCreator(std::string_view creator, ComponentAdder adder)
+{
+    if (!FindCreatorKind(creator)) return false;
+    if (adder)
+        Slots()[std::string(creator)] = std::move(adder);
+    else if (auto it = Slots().find(creator); it != Slots().end())
+        Slots().erase(it);
+    return true;
+}
+
+bool kplGui3dSystem::HasCreator(std::string_view creator) { return Slots().find(creator) != Slots().end(); }
+void kplGui3dSystem::ClearCreators() { Slots().clear(); }
+
+namespace {
+
+// The common steps of every creator, with the item put on `layer`.
+kplGui3dSystem::Widget CreateOnLayer(std::string_view creator, int layer)
+{
+    const auto* kind = kplGui3dSystem::FindCreatorKind(creator);
+    if (!kind) throw kpl::kplException(kpl::EError::InvalidArgument, "kplGui3dSystem: no creator " + std::string(creator));
+    auto slot = Slots().find(creator);
+    if (slot == Slots().end())
+        throw kpl::kplException(kpl::EError::InvalidPointer,
+                                std::string("kplGui3dSystem: no ") + kind->component + " widget installed");
+    auto* obj = engine::SceneObject::Create(kind->objectName, kplGui3dSystem::parent());
+    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+    kplGui3dSystem::Widget w;
+    try {
+        w = slot->second(*obj);
+    } catch (...) {
+        obj->Destroy();
+        throw;
+    }
+    if (w.controller && w.controller->item()) {
+        kplIGui3dItem* item = w.controller->item();
+        if (kind->backgroundColor && item->mesh()) item->mesh()->set_color(kplGui3dSystem::backgroundColor());
+        item->set_layer(layer);
+    }
+    return w;
+}
+
+} // namespace
+
+kplGui3dSystem::Widget kplGui3dSystem::Create3d(std::string_view creator)
+{
+    return CreateOnLayer(creator, layerID());
+}
+
+kplGui3dSystem::Widget kplGui3dSystem::Create3dTabList(bool bViewport)
+{
+    std::optional<int> layer = bViewport ? TakeViewportLayer() : std::nullopt;
+    Widget w;
+    try {
+        w = CreateOnLayer("Create3dTabList", layer.value_or(layerID()));
+    } catch (...) {
+        if (layer) ReturnViewportLayer(*layer);
+        throw;
+    }
+    if (layer && w.component) w.component->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = *layer;
+    return w;
+}
+
+kplGui3dSystem::Widget kplGui3dSystem::Create3dList(
+    bool bViewport, const std::function<void(kplIGui3dBaseController&, engine::Camera&)>& attachCropCamera)
+{
+    std::optional<int> layer = bViewport ? TakeViewportLayer() : std::nullopt;
+    Widget w;
+    try {
+        w = CreateOnLayer("Create3dList", layer.value_or(layerID()));
+    } catch (...) {
+        if (layer) ReturnViewportLayer(*layer);
+        throw;
+    }
+    if (!layer || !w.component) return w;
+    w.component->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = *layer;
+    // the crop camera draws the list's layer alone
+    auto* camObj = engine::SceneObject::Create("kplGui3dListCameraCrop", parent());
+    camObj->transform().set_position({0, 0, 0});
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->set_orthographic(true);
+    cam->set_orthographicSize(1);
+    cam->set_clearFlags(engine::CameraClearFlags::Depth);
+    cam->set_backgroundColor(Color::black());
+    cam->set_rect({0, 0, 1, 1});
+    cam->set_depth(mainCameraDepth());
+    camObj->set_layer(*layer);
+    cam->set_cullingMask(1 << *layer);
+    if (auto* main = MainEngineCamera()) main->set_cullingMask(main->cullingMask() & ~(1 << *layer));
+    if (attachCropCamera && w.controller) attachCropCamera(*w.controller, *cam);
+    return w;
+}
+
+// ---------------------------------------------------------------- viewports
+
+std::optional<int> kplGui3dSystem::TakeViewportLayer()
+{
+    auto& f = Storage();
+    const int lowest = f._layerID - f._maxViewports;
+    for (int layer = kFirstViewportLayer; layer >= lowest && layer >= 0; --layer) {
+        const std::uint32_t bit = 1u << layer;
+        if (f._viewportsTaken & bit) continue;
+        f._viewportsTaken |= bit;
+        return layer;
+    }
+    kpl::Console::WriteLine("kplGui3dSystem: ERROR no free viewport layer (all " + std::to_string(f._maxViewports) +
+                            " in use)");
+    return std::nullopt;
+}
+
+void kplGui3dSystem::ReturnViewportLayer(int layer)
+{
+    auto& f = Storage();
+    if (layer < f._layerID - f._maxViewports || layer > kFirstViewportLayer || layer < 0) return;
+    f._viewportsTaken &= ~(1u << layer);
+}
+
+engine::Camera* kplGui3dSystem::Create3dOrthographicCamera()
+{
+    const std::optional<int> layer = TakeViewportLayer();
+    if (!layer) return nullptr;
+    auto* obj = engine::SceneObject::Create("kpl.Stage.Camera", parent());
+    obj->transform().set_position({0, 0, 0});
+    auto* cam = obj->AddComponent<engine::Camera>();
+    cam->set_orthographic(true);
+    cam->set_orthographicSize(1);
+    cam->set_clearFlags(engine::CameraClearFlags::Depth);
+    cam->set_backgroundColor(Color::black());
+    cam->set_rect({0, 0, 1, 1});
+    cam->set_depth(mainCameraDepth());
+    obj->set_layer(*layer);
+    cam->set_cullingMask(1 << *layer);
+    if (auto* main = engine::Camera::main()) main->set_cullingMask(main->cullingMask() & ~(1 << *layer));
+    obj->AddComponent<kplViewportLayerLease>()->layer = *layer;
+    return cam;
+}
+
+// ---------------------------------------------------------------- conversions
+
+engine::Bounds kplGui3dSystem::ItemToPixel(const kplIGui3dItem& oItem)
+{
+    engine::Camera* cam = MainEngineCamera();
+    engine::Bounds b;
+    if (!cam || !oItem.transform()) return b;
+    const Vector3 a = oItem.transform()->position();
+    const Vector3 s = oItem.size();
+    b.SetMinMax(cam->WorldToScreenPoint(a), cam->WorldToScreenPoint({a.x + s.x, a.y + s.y, a.z + s.z}));
+    return b;
+}
+
+engine::Bounds kplGui3dSystem::PixelToItem(const engine::Bounds& pixelBounds)
+{
+    engine::Camera* cam = MainEngineCamera();
+    engine::Bounds b;
+    if (!cam) return b;
+    b.SetMinMax(cam->ScreenToWorldPoint(pixelBounds.min()), cam->ScreenToWorldPoint(pixelBounds.max()));
+    return b;
+}
+
+// ---------------------------------------------------------------- modal region
+
+kplIGui3dBaseController* kplGui3dSystem::modalRegion() { return Storage()._modalRegion.get(); }
+
+void kplGui3dSystem::BuildSharedResources()
+{
+    auto& f = Storage();
+    try {
+        Widget w = Create3dBackground();
+        if (w.controller && w.controller->item()) {
+            f._modalRegion = kplControllerRef<kplIGui3dBaseController>(w.controller, w.component);
+            kplIGui3dItem* item = w.controller->item();
+            item->set_name("_modalRegion");
+            if (item->mesh()) item->mesh()->set_color(f._modalRegionColor);
+            if (item->gameObject()) item->gameObject()->set_active(false);
+            if (auto* callbacks = item->selectionCallbacks()) {
+                // replaces whatever was there
+                callbacks->onClickedCallback().Clear();
+                callbacks->onClickedCallback() += [](const kplSelectionManager::SelectionDataPtr&) {
+                    onFocusModalRegion();
+                };
+            }
+        }
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string("kplGui3dSystem: going without the modal region: ") + e.what());
+    }
+    // the scene's blur camera, when it has one
+    if (auto* blur = engine::SceneObject::Find("blur_camera")) {
+        f._mainCameraBlur = blur;
+        if (auto* cam = MainEngineCamera()) blur->transform().set_position(cam->transform().position());
+    }
+    if (!f._screenHandler) f._screenHandler = kpl::Stage::kplSystem::onScreenChangedCallback() += [] { OnScreenChangedModalRegion(); };
+}
+
+void kplGui3dSystem::ShowModalRegionUnder(const kplIGui3dItem& oItem, bool bHideOnFocus, bool bTrasparent,
+                                          kplModalRegionFocusCallback callback)
+{
+    auto& f = Storage();
+    if (auto* blur = f._mainCameraBlur.get()) blur->set_active(false);
+    f._modalRegionExitOnFocus = bHideOnFocus;
+    auto* region = f._modalRegion.get();
+    kplIGui3dItem* item = region ? region->item() : nullptr;
+    if (item) {
+        if (item->gameObject()) item->gameObject()->set_active(true);
+        if (item->mesh()) item->mesh()->set_isTrasparent(bTrasparent);
+        const float z = oItem.transform() ? oItem.transform()->position().z + 0.001f : 0.001f;
+        FitModalRegion(*item, z);
+    }
+    f._modalRegionCallback = std::move(callback);
+}
+
+void kplGui3dSystem::HideModalRegion()
+{
+    auto& f = Storage();
+    if (auto* blur = f._mainCameraBlur.get()) blur->set_active(true);
+    auto* region = f._modalRegion.get();
+    if (region && region->item() && region->item()->gameObject()) region->item()->gameObject()->set_active(false);
+}
+
+void kplGui3dSystem::onFocusModalRegion()
+{
+    auto& f = Storage();
+    if (f._modalRegionExitOnFocus) HideModalRegion();
+    // take the callback before raising it, so one stored from inside it survives
+    kplModalRegionFocusCallback callback = std::move(f._modalRegionCallback);
+    f._modalRegionCallback = nullptr;
+    if (callback) callback();
+}
