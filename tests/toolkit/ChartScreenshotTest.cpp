@@ -1,88 +1,23 @@
 // Screens of the chart and bar-graph meshes, rendered headlessly and compared with
 // reviewed references in tests/fixtures/screens/ (tools/refresh-screens renders them
 // again after a reviewed change of the look).
-#include "ToolkitTestSupport.h"
+#include "ScreenshotSupport.h"
 
 #include "engine/Quaternion.h"
-#include "engine/render/Camera.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/Texture2D.h"
 #include "toolkit/core/kplGui3dMeshBarGraph.h"
 #include "toolkit/core/kplGui3dMeshChart.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using engine::Color;
 using engine::Vector3;
 
 namespace {
 
-std::filesystem::path ScreensDir() { return std::filesystem::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "screens"; }
-
-class ScreenshotChartTest : public toolkit_test::ToolkitTest {
+class ScreenshotChartTest : public toolkit_test::ScreenshotFixture {
 protected:
-    void Start(int width, int height)
+    void StartWithCamera(int width, int height)
     {
-        std::string error;
-        if (!engine::GraphicsDevice::InitHeadless(width, height, &error))
-            GTEST_SKIP() << "no headless OpenGL ES 3 context: " << error;
-        m_device = true;
-        auto* o = engine::SceneObject::Create("_mainCamera");
-        o->transform().set_position({0, 0, -10});
-        auto* c = o->AddComponent<engine::Camera>();
-        c->set_orthographic(true);
-        c->set_orthographicSize(1);
-        c->set_nearClipPlane(0.1f);
-        c->set_farClipPlane(100);
-        c->set_backgroundColor({0.12f, 0.13f, 0.16f, 1});
-        c->set_cullingMask(1 << 30);
-    }
-    void TearDown() override
-    {
-        ToolkitTest::TearDown();
-        if (m_device) engine::GraphicsDevice::Shutdown();
-    }
-
-    void Check(const std::string& name)
-    {
-        engine::RenderPipeline::RenderFrame();
-        const auto reference = ScreensDir() / name;
-        const char* update = std::getenv("TAV_UPDATE_SCREENS");
-        if (update && *update) {
-            std::filesystem::create_directories(ScreensDir());
-            ASSERT_TRUE(engine::GraphicsDevice::WriteScreenshotPng(reference.string()));
-            return;
-        }
-        const auto actualPath = std::filesystem::temp_directory_path() / ("tav_actual_" + name);
-        ASSERT_TRUE(engine::GraphicsDevice::WriteScreenshotPng(actualPath.string()));
-        auto actual = Load(actualPath);
-        auto expected = Load(reference);
-        ASSERT_TRUE(expected) << "no reference " << reference << ": run tools/refresh-screens and review it";
-        ASSERT_TRUE(actual);
-        ASSERT_EQ(actual->width(), expected->width());
-        ASSERT_EQ(actual->height(), expected->height());
-        const auto a = actual->GetPixels32(), e = expected->GetPixels32();
-        int off = 0;
-        auto d = [](int x, int y) { return x > y ? x - y : y - x; };
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (d(a[i].r, e[i].r) > kTolerance || d(a[i].g, e[i].g) > kTolerance || d(a[i].b, e[i].b) > kTolerance ||
-                d(a[i].a, e[i].a) > kTolerance)
-                ++off;
-        EXPECT_LE(off, static_cast<int>(a.size() / 200))
-            << off << " pixels differ from " << reference << "; this run drew " << actualPath;
-        if (off <= static_cast<int>(a.size() / 200)) std::filesystem::remove(actualPath);
-    }
-
-    static std::shared_ptr<engine::Texture2D> Load(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return nullptr;
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        return engine::Texture2D::Decode(bytes);
+        Start(width, height);
+        if (!IsSkipped()) MakeCamera();
     }
 
     // A chart turned as its owners turn it: positions to the right, values upwards,
@@ -94,8 +29,6 @@ protected:
         chart.transform()->set_rotation(engine::Quaternion::Euler(0, 0, 90));
     }
 
-    static constexpr int kTolerance = 8;
-    bool m_device = false;
 };
 
 } // namespace
@@ -104,7 +37,7 @@ protected:
 // crosses zero, and a line on top of it.
 TEST_F(ScreenshotChartTest, ColumnsAreaAndLine)
 {
-    Start(96, 64);
+    StartWithCamera(96, 64);
     if (IsSkipped()) return;
     const Vector3 canvas{0.8f, 2.6f, 1};  // values x 0.8 upwards, positions x 2.6 to the right
 
@@ -154,7 +87,7 @@ TEST_F(ScreenshotChartTest, ColumnsAreaAndLine)
 // circular one lit to 55 %, all with the default gradient.
 TEST_F(ScreenshotChartTest, BarGraphs)
 {
-    Start(96, 64);
+    StartWithCamera(96, 64);
     if (IsSkipped()) return;
     struct Graph {
         EBarGraphVisual look;
