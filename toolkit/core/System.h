@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
@@ -135,6 +136,24 @@ public:
     // current thread's culture names the locale.
     static std::array<std::string, 7> GetShortDays();
     static std::array<std::string, 7> GetShortDays(std::string_view locale);
+
+    // Where the shared drop-down list opens for a field whose item has the world scale
+    // `scale`, size `size` and world position (top-left) `position`, with `countItems`
+    // rows, its longest text `maxTextLength` wide and an icon `iconWidth` wide, in a
+    // view `viewDeltaY` high: rows as high as the field, the list's top edge on the
+    // field's bottom edge, at most down to the bottom of the view; a list that would
+    // start below y = -0.3 opens upwards instead, its bottom edge on the field's top
+    // edge, at most up to the top of the view. Texts wider than the field widen it.
+    struct DropDownGeometry {
+        bool opens = false;  // false: no rows (or rows of no height)
+        bool upwards = false;
+        float rowHeight = 0;
+        engine::Vector3 position;  // the list's top-left corner, at the drop-down depth
+        engine::Vector3 size;
+    };
+    static DropDownGeometry ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
+                                                    const engine::Vector3& position, int countItems,
+                                                    float maxTextLength, float iconWidth, float viewDeltaY);
 };
 
 std::string ToString(System::ELayout layout);

@@ -4,6 +4,7 @@
 #include "core/Console.h"
 #include "platform/Culture.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace kpl::Stage::Gui {
@@ -37,6 +38,28 @@ std::array<std::string, 7> System::GetShortDays(std::string_view locale)
         kpl::Console::WriteLine(std::string("ERROR -->: ") + e.what());
     }
     return days;
+}
+
+System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
+                                                         const engine::Vector3& position, int countItems,
+                                                         float maxTextLength, float iconWidth, float viewDeltaY)
+{
+    DropDownGeometry g;
+    g.rowHeight = scale.y * size.y;
+    const float H = g.rowHeight * static_cast<float>(countItems);
+    if (!(H > 0)) return g;
+    g.opens = true;
+    g.position = {position.x, position.y - g.rowHeight, fields()._dropdownDepth};
+    g.size = {scale.x * size.x, std::min(H, g.position.y + 1), 0};
+    const float w = maxTextLength + iconWidth + 0.01f;
+    if (w > g.size.x) g.size.x = scale.x * w;
+    if (g.position.y < -0.3f) {
+        const float room = 0.5f * viewDeltaY - position.y;
+        g.size.y = std::min(H, room);
+        g.position.y = position.y + g.size.y;
+        g.upwards = true;
+    }
+    return g;
 }
 
 } // namespace kpl::Stage::Gui

@@ -1,0 +1,48 @@
+// Where the shared drop-down list opens for a field.
+#include "toolkit/core/System.h"
+
+#include <gtest/gtest.h>
+
+using engine::Vector3;
+using kpl::Stage::Gui::System;
+
+TEST(DropDownGeometryTest, DownwardsUpwardsCutAndWidened)
+{
+    struct Case {
+        const char* what;
+        Vector3 scale, size, position;
+        int count;
+        float textLength;
+        bool opens, upwards;
+        Vector3 listPosition, listSize;
+    } cases[] = {
+        {"room below: rows as high as the field", {1, 1, 1}, {0.6f, 0.1f, 0}, {-0.3f, 0.5f, 0}, 4, 0.2f, true, false,
+         {-0.3f, 0.4f, -10}, {0.6f, 0.4f, 0}},
+        {"scaled field", {2, 0.5f, 1}, {0.6f, 0.2f, 0}, {0, 0.8f, 0}, 3, 0.2f, true, false, {0, 0.7f, -10},
+         {1.2f, 0.3f, 0}},
+        {"cut at the bottom of the view", {1, 1, 1}, {0.6f, 0.1f, 0}, {0, -0.1f, 0}, 20, 0.2f, true, false,
+         {0, -0.2f, -10}, {0.6f, 0.8f, 0}},
+        {"starts below -0.3: opens upwards", {1, 1, 1}, {0.6f, 0.1f, 0}, {0, -0.3f, 0}, 4, 0.2f, true, true,
+         {0, 0.1f, -10}, {0.6f, 0.4f, 0}},
+        {"upwards, cut at the top of the view", {1, 1, 1}, {0.6f, 0.1f, 0}, {0, -0.5f, 0}, 30, 0.2f, true, true,
+         {0, 1, -10}, {0.6f, 1.5f, 0}},
+        {"long texts widen it: longest text + icon + 0.01", {1, 1, 1}, {0.3f, 0.1f, 0}, {0, 0.5f, 0}, 2, 0.5f, true,
+         false, {0, 0.4f, -10}, {0.5f + 0.05f + 0.01f, 0.2f, 0}},
+        {"short texts keep the field's width", {1, 1, 1}, {0.8f, 0.1f, 0}, {0, 0.5f, 0}, 2, 0.5f, true, false,
+         {0, 0.4f, -10}, {0.8f, 0.2f, 0}},
+        {"no items", {1, 1, 1}, {0.6f, 0.1f, 0}, {0, 0.5f, 0}, 0, 0.2f, false, false, {}, {}},
+        {"field of no height", {1, 1, 1}, {0.6f, 0, 0}, {0, 0.5f, 0}, 5, 0.2f, false, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto g = System::ComputeDropDownGeometry(c.scale, c.size, c.position, c.count, c.textLength, 0.05f, 2);
+        EXPECT_EQ(g.opens, c.opens) << c.what;
+        if (!c.opens) continue;
+        EXPECT_EQ(g.upwards, c.upwards) << c.what;
+        EXPECT_NEAR(g.position.x, c.listPosition.x, 1e-5f) << c.what;
+        EXPECT_NEAR(g.position.y, c.listPosition.y, 1e-5f) << c.what;
+        EXPECT_NEAR(g.position.z, c.listPosition.z, 1e-5f) << c.what;
+        EXPECT_NEAR(g.size.x, c.listSize.x, 1e-5f) << c.what;
+        EXPECT_NEAR(g.size.y, c.listSize.y, 1e-5f) << c.what;
+        EXPECT_NEAR(g.rowHeight, c.scale.y * c.size.y, 1e-6f) << c.what;
+    }
+}
