@@ -1,6 +1,7 @@
 // One-letter week-day names of the GUI system, Sunday first.
 #include "platform/Culture.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,13 @@ TEST(ShortDaysTest, FixedFormsAndCultureNames)
     };
     for (const auto& c : cases) EXPECT_EQ(System::GetShortDays(c.locale), c.days) << c.locale;
 
-    // without an argument the current culture names the locale
-    platform::CultureScope scope(platform::Culture::GetOr("it-IT"));
+    // without an argument the labels' locale names it (reading it sets the thread's
+    // culture: keep the test's own)
+    platform::CultureScope keep(platform::Culture::Current());
+    const std::string before = kplGui3dMeshText::locale();
+    kplGui3dMeshText::set_locale("it-IT");
     EXPECT_EQ(System::GetShortDays(), (Days{"d", "l", "m", "m", "g", "v", "s"}));
+    kplGui3dMeshText::set_locale("zh-CN");
+    EXPECT_EQ(System::GetShortDays()[1], "一");
+    kplGui3dMeshText::set_locale(before);
 }

@@ -133,7 +133,7 @@ public:
     // The one-letter week-day names of the locale, Sunday first: fixed forms for the
     // Chinese locales and he-IL, else the first character of each day name of the
     // locale's culture ("en-US" when the culture is unknown). Without an argument the
-    // current thread's culture names the locale.
+    // labels' locale (kplGui3dMeshText::locale) names it.
     static std::array<std::string, 7> GetShortDays();
     static std::array<std::string, 7> GetShortDays(std::string_view locale);
 

@@ -3,6 +3,7 @@
 
 #include "core/Console.h"
 #include "platform/Culture.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 
 #include <algorithm>
 #include <exception>
@@ -22,7 +23,7 @@ std::string FirstCharacter(const std::string& s)
 
 } // namespace
 
-std::array<std::string, 7> System::GetShortDays() { return GetShortDays(platform::Culture::Current().name()); }
+std::array<std::string, 7> System::GetShortDays() { return GetShortDays(kplGui3dMeshText::locale()); }
 
 std::array<std::string, 7> System::GetShortDays(std::string_view locale)
 {
