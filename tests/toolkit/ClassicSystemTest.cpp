@@ -49,7 +49,13 @@ public:
     Vector3 worldViewMin() const override { return {-1.5f, -1, 0}; }
     Vector3 worldViewMax() const override { return {1.5f, 1, 0}; }
     Vector3 worldViewDelta() const override { return delta; }
-    float pixelSize() const override { return 2.0f / static_cast<float>(engine::Screen::height()); }
+    engine::Vector2 pixelSize() const override
+    {
+        const float p = 2.0f / static_cast<float>(engine::Screen::height());
+        return {p, p};
+    }
+    kplIGui3dImageProController* background() const override { return nullptr; }
+    void Update() override {}
     engine::Camera* cam;
     Vector3 delta{3, 2, 0};
 };
