@@ -285,6 +285,40 @@ TEST_F(InputRoadTest, ADestroyedCaptureEndsTheInteraction)
     EXPECT_EQ(log, (Strings{"focus", "down", "up", "clicked"})); // the next press works as usual
 }
 
+TEST_F(InputRoadTest, BroadcastCallbacksReportDraggedReleasesByTheirSwitch)
+{
+    for (bool lostClickIfDragged : {false, true}) {
+        SCOPED_TRACE(lostClickIfDragged);
+        SetUp();
+        Start(true, "2 mouse down 0 110 20\n3 mouse move 130 20\n4 mouse move 150 20\n5 mouse up 0 150 20\n"
+                    "7 click 110 20\n");
+        // A background bound to no item: a bare collider with a selectable.
+        auto* obj = engine::SceneObject::Create("background");
+        auto* collider = obj->AddComponent<engine::BoxCollider>();
+        collider->set_isTrigger(true);
+        collider->set_size({2, 2, 0});
+        collider->set_center({1, -1, 0});
+        auto* selectable = obj->AddComponent<kplSelectable>();
+        kplSelectionCallbacks cb(nullptr, lostClickIfDragged);
+        selectable->onSelectionCallBack() += [&cb](const SD& d) { cb.ParseBroadcast(d); };
+        Strings log;
+        auto add = [&log](const char* name) { return [&log, name](const SD&) { log.push_back(name); }; };
+        cb.onDownCallback() += add("down");
+        cb.onUpCallback() += add("up");
+        cb.onDragStartCallback() += add("drag start");
+        cb.onDragCallback() += add("drag");
+        cb.onDragEndCallback() += add("drag end");
+        cb.onClickedCallback() += add("clicked");
+        cb.onLostClickCallback() += add("lost click");
+        cb.onFocusCallback() += add("focus");
+        Frames(9);
+        // 20 pixels stay inside the tolerance; 40 start the drag
+        EXPECT_EQ(log, (Strings{"down", "drag start", "drag", "drag end", "up",
+                                lostClickIfDragged ? "lost click" : "clicked", "down", "up", "clicked"}));
+        TearDown();
+    }
+}
+
 TEST_F(InputRoadTest, ChildItemsTellTheirParent)
 {
     Start(true, "2 click 120 30\n");
@@ -399,6 +433,11 @@ TEST_F(InputRoadTest, HidManagerKeepsTheFingerIdentifiers)
     EXPECT_EQ(kplHIDManager::touchCount(), 1);
     EXPECT_EQ(kplHIDManager::touchIDs()[0], 9);
     EXPECT_EQ(kplHIDManager::lastTouchIDs()[0], 0);
+    // eleven fingers: ten are tracked
+    for (int f = 20; f < 31; ++f)
+        engine::Input::Post({engine::InputEvent::Kind::FingerDown, f, {static_cast<float>(f), 5}});
+    Frames(1);
+    EXPECT_EQ(kplHIDManager::touchCount(), kplHIDManager::kTouchCountMax);
 }
 
 TEST_F(InputRoadTest, RotationRaisesOneScreenEvent)
