@@ -8,21 +8,6 @@
 
 #include <cmath>
 
-void kplGestureCallbacks::Tolerance::Init(const engine::Vector2& pos)
-{
-    exit = 0;
-    start = pos;
-    range = kplGui3dSystem::pixelTollerance();
-}
-
-void kplGestureCallbacks::Tolerance::Update(const engine::Vector2& pos)
-{
-    if (exit != 0) return;
-    const engine::Vector2 d = pos - start;
-    if (std::fabs(d.x) >= range.x) exit |= 1;
-    if (std::fabs(d.y) >= range.y) exit |= 2;
-}
-
 engine::Vector3 kplGestureCallbacks::PointerInWorld() const
 {
     const engine::Vector2 p = kplHIDManager::position();
@@ -56,7 +41,7 @@ void kplGestureCallbacks::ParseMove(const kplSelectionManager::SelectionDataPtr&
 {
     if (m_aPositions.empty()) return; // no stroke started
     m_pixelTolerance.Update(kplHIDManager::position());
-    if (m_pixelTolerance.exit == 0) {
+    if (m_pixelTolerance.toleranceExit() == 0) {
         m_gestureDuration = 0;
         return;
     }
@@ -88,12 +73,11 @@ kplGestureCallbacks::EGesture kplGestureCallbacks::Classify(const engine::Vector
 
 void kplGestureCallbacks::ParseEnd(const kplSelectionManager::SelectionDataPtr&)
 {
-    const bool classify = m_pixelTolerance.exit != 0 && m_aPositions.size() >= 2;
+    const bool classify = m_pixelTolerance.toleranceExit() != 0 && m_aPositions.size() >= 2;
     if (classify) m_v3Direction = m_aPositions.back() - m_aPositions.front();
     Clear();
     if (!classify) return;
     const EGesture g = Classify(m_v3Direction);
-    m_pixelTolerance.exit = 0;
     if (!m_bInvalidate) m_onGestureCallback(this, g);
 }
 

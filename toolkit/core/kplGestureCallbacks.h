@@ -7,6 +7,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "toolkit/core/kplPixelTolerance.h"
 #include "toolkit/core/kplSelectionManager.h"
 
 #include <string>
@@ -39,14 +40,6 @@ public:
     static EGesture Classify(const engine::Vector3& stroke);
 
 private:
-    // Tells when the pointer left the start rectangle (bit 1 along x, bit 2 along y).
-    struct Tolerance {
-        engine::Vector2 start;
-        engine::Vector2 range{25, 25};
-        int exit = 0;
-        void Init(const engine::Vector2& pos);
-        void Update(const engine::Vector2& pos);
-    };
     engine::Vector3 PointerInWorld() const;
     void Clear();
 
@@ -54,7 +47,7 @@ private:
     engine::Vector3 m_v3Direction;
     float m_fAngleTolerance = 45;
     engine::Handle<engine::Camera> m_oCamera;
-    Tolerance m_pixelTolerance;
+    kplPixelTolerance m_pixelTolerance;
     std::vector<engine::Vector3> m_aPositions;
     std::vector<engine::Vector3> m_aDirections;
     std::vector<engine::Quaternion> m_aRotation;
