@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "toolkit/core/MeshFactory.h"
+#include "toolkit/core/kplMathUtility.h"
 #include "toolkit/core/System.h"
 
 #include <algorithm>
@@ -33,25 +34,6 @@ std::string ToString(EBarGraphOrientation e)
 }
 
 namespace {
-
-// The colour at `delta` of a gradient: inside the first range pair (from, to) that
-// holds it, interpolated between that pair's two colours; outside every pair, the
-// last colour (also for a delta that is not a number).
-Color Gradient(const std::vector<Color>& colors, const std::vector<float>& ranges, float delta)
-{
-    if (colors.empty()) return Color::clear();
-    for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
-        const float from = ranges[i], to = ranges[i + 1];
-        if (!(from <= delta && delta <= to)) continue;
-        if (i + 1 >= colors.size()) break;
-        const float span = to - from;
-        const float w = std::clamp(span != 0 ? (delta - from) / span : 0.0f, 0.0f, 1.0f);
-        const Color& a = colors[i];
-        const Color& b = colors[i + 1];
-        return {a.r + (b.r - a.r) * w, a.g + (b.g - a.g) * w, a.b + (b.b - a.b) * w, a.a + (b.a - a.a) * w};
-    }
-    return colors.back();
-}
 
 float Fraction(float value, float length) { return length != 0 ? value / length : 0.0f; }
 
@@ -122,7 +104,7 @@ void kplGui3dMeshBarGraph::update_colors()
         // with one bar the position is not a number: the bar takes the last colour
         const float step = 1.0f / static_cast<float>(_barsCount - 1);
         for (int k = 0; k < n; ++k) {
-            Color c = Gradient(_barsColors, _rangeColors, static_cast<float>(k) * step);
+            Color c = kplMathUtility::Gradient(_barsColors, _rangeColors, static_cast<float>(k) * step);
             c.a = _minAlpha;
             std::fill_n(colors.begin() + 4 * k, 4, c);
         }
