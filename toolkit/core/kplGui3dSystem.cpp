@@ -1,6 +1,7 @@
 #include "toolkit/core/kplGui3dSystem.h"
 
 #include "engine/render/Camera.h"
+#include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
 
 using kpl::Stage::Gui::System;
@@ -350,7 +351,9 @@ kplGui3dSystem::Widget kplGui3dSystem::Create3dList(
     }
     if (!layer || !w.component) return w;
     w.component->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = *layer;
-    // the crop camera draws the list's layer alone
+    // the crop camera draws the list's layer alone; made here rather than by the
+    // factory, which names every camera "kpl.Stage.Camera", and it takes the layer off
+    // the GUI system's main camera (the factory's settings use the engine's main one)
     auto* camObj = engine::SceneObject::Create("kplGui3dListCameraCrop", parent());
     camObj->transform().set_position({0, 0, 0});
     auto* cam = camObj->AddComponent<engine::Camera>();
@@ -395,19 +398,15 @@ engine::Camera* kplGui3dSystem::Create3dOrthographicCamera()
 {
     const std::optional<int> layer = TakeViewportLayer();
     if (!layer) return nullptr;
-    auto* obj = engine::SceneObject::Create("kpl.Stage.Camera", parent());
-    obj->transform().set_position({0, 0, 0});
-    auto* cam = obj->AddComponent<engine::Camera>();
+    engine::SceneObject* host = parent();
+    auto* cam = kpl::Stage::Factory::CreateCamera(host ? &host->transform() : nullptr);
+    // at the parent's origin (the factory's orthographic camera sits at z -100)
+    cam->transform().set_position({0, 0, 0});
     cam->set_orthographic(true);
     cam->set_orthographicSize(1);
-    cam->set_clearFlags(engine::CameraClearFlags::Depth);
-    cam->set_backgroundColor(Color::black());
-    cam->set_rect({0, 0, 1, 1});
-    cam->set_depth(mainCameraDepth());
-    obj->set_layer(*layer);
-    cam->set_cullingMask(1 << *layer);
-    if (auto* main = engine::Camera::main()) main->set_cullingMask(main->cullingMask() & ~(1 << *layer));
-    obj->AddComponent<kplViewportLayerLease>()->layer = *layer;
+    // draws its layer alone; the main camera stops drawing it
+    kpl::Stage::Factory::ApplyCameraSettings(*cam, *layer, mainCameraDepth());
+    cam->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = *layer;
     return cam;
 }
 
