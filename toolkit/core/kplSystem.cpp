@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "platform/Utf8.h"
+#include "toolkit/core/kplAnimatorEase.h"
 #include "toolkit/core/System.h"
 
 #include <cmath>
@@ -37,11 +38,6 @@ State& S()
 {
     static State s;
     return s;
-}
-
-float OutExpo(float start, float end, float t)
-{
-    return (end - start) * (1.0f - std::pow(2.0f, -10.0f * t)) + start;
 }
 
 bool ArrowOrTabHeld()
@@ -306,7 +302,7 @@ engine::Routine kplSystem::MoveCamera(engine::Vector3 end)
     while (true) {
         if (t > 1.0f || !cam) co_return;
         t += engine::Time::deltaTime() / duration;
-        cam->transform().set_position(engine::Vector3::LerpUnclamped(start, end, OutExpo(0, 1, t)));
+        cam->transform().set_position(engine::Vector3::LerpUnclamped(start, end, kplAnimatorEase::OutExpo(0, 1, t)));
         co_await engine::NextFrame{};
     }
 }
