@@ -404,8 +404,14 @@ engine::Camera* kplGui3dSystem::Create3dOrthographicCamera()
     cam->transform().set_position({0, 0, 0});
     cam->set_orthographic(true);
     cam->set_orthographicSize(1);
+    cam->set_clearFlags(engine::CameraClearFlags::Depth);
+    cam->set_backgroundColor(Color::black());
+    cam->set_rect({0, 0, 1, 1});
+    cam->set_depth(mainCameraDepth());
     // draws its layer alone; the main camera stops drawing it
-    kpl::Stage::Factory::ApplyCameraSettings(*cam, *layer, mainCameraDepth());
+    cam->sceneObject()->set_layer(*layer);
+    cam->set_cullingMask(1 << *layer);
+    if (auto* main = engine::Camera::main()) main->set_cullingMask(main->cullingMask() & ~(1 << *layer));
     cam->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = *layer;
     return cam;
 }
