@@ -1,0 +1,157 @@
+// The logic data tunnel over a real session on loopback: the manager's requests go out
+// as writes of the tunnel node's parameter, the test server's plug-ins answer, and the
+// answers come back as the node's value from the server.
+#include "link/LogicDataTunnelManager.h"
+#include "link/RuvoTavClient.h"
+#include "link/UPnPFolderItem.h"
+#include "link/protocol/TcpClientTav.h"
+#include "platform/EngineLog.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TunnelResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+using SG = kpl::Ruvo::SceneGraph;
+using namespace kpl::Ruvo;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::uint32_t TunnelId = 900;
+
+class TunnelEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LogicDataTunnelProtocol::set_lastMessage(platform::DateTime());
+        graph.InitWithoutParse();
+        node = graph.scene()->Adopt(std::make_unique<SG::LogicDataTunnel>(graph.scene()));
+        node->Init();
+        node->reference = std::to_string(TunnelId);
+        // What the main controller does with the node's app-side changes.
+        node->onValueChangeCallback() += [this](SG::Base* sender, SG::EChanger changer) {
+            if (changer == SG::EChanger::Model) kpl::Ruvo::TavClient::DispatchNodeValue(&session, nullptr, sender);
+        };
+
+        ASSERT_TRUE(server.Start());
+        responder.Serve(TunnelId);
+        session.onFrameCallback() += [this](TcpClientTav&, const IFramePtr& f) {
+            std::lock_guard l(m_mutex);
+            m_frames.push_back(f);
+            m_cv.notify_all();
+        };
+        session.Start("127.0.0.1", server.port(), "user", "password");
+        {
+            std::unique_lock l(m_mutex);
+            m_cv.wait_for(l, 10s, [&] { return session.isReady(); });
+        }
+        ASSERT_TRUE(session.isReady());
+    }
+    void TearDown() override {
+        session.Stop();
+        server.Stop();
+        LogicDataTunnelProtocol::set_lastMessage(platform::DateTime());
+    }
+
+    // The per-frame pump: frames of the tunnel's parameter become the node's value (as
+    // the connection controller hands them on) until `done` holds or ten seconds passed.
+    template <class Pred>
+    bool PumpUntil(Pred done) {
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!done()) {
+            std::deque<IFramePtr> batch;
+            {
+                std::unique_lock l(m_mutex);
+                if (!m_cv.wait_until(l, deadline, [&] { return !m_frames.empty(); })) return done();
+                batch.swap(m_frames);
+            }
+            for (const auto& f : batch)
+                if (f->parameterID() == TunnelId) {
+                    node->SetValue(*f);
+                    ++applied;
+                }
+        }
+        return true;
+    }
+
+    SG graph;
+    SG::LogicDataTunnel* node = nullptr;
+    int applied = 0; // tunnel frames handed to the node
+    tavtest::TestServer server;
+    tavtest::TunnelResponder responder{server};
+    TcpClientTav session{false, true};
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::deque<IFramePtr> m_frames;
+};
+
+TEST_F(TunnelEndToEnd, GraphRequestIsAnsweredWithTheCannedGraphAndBrowseFollows) {
+    responder.SetReply("upnp", "upnpGraph", {{"upnpGraph", R"({"servers":[{"udn":"uuid:1","name":"NAS"}]})"}});
+    responder.SetReply("UPnP", "", {{"browse", R"([{"title":"Music","id":"1"}])"}});
+    LogicDataTunnelManager manager(node, "app-7");
+    int refreshed = 0;
+    std::vector<LogicDataTunnelProtocolPtr> messages;
+    std::vector<std::any> browsed;
+    manager.onUPnPGraphRefresh() += [&] { ++refreshed; };
+    manager.onLogicDataProtocolMessageReceive() += [&](const LogicDataTunnelProtocolPtr& m) { messages.push_back(m); };
+    manager.onUPnPBrowseResponse() += [&](const std::any& data) { browsed.push_back(data); };
+
+    manager.RefreshUPnPGraph();
+    ASSERT_TRUE(PumpUntil([&] { return refreshed > 0; }));
+    ASSERT_TRUE(manager.UpnpGraph());
+    // The request reached the server as written, and only the answer was for this app
+    // (the echo of the request is addressed to the engine).
+    auto in = responder.Received();
+    ASSERT_EQ(in.size(), 1u);
+    EXPECT_TRUE(in[0].readable);
+    EXPECT_EQ(in[0].plugin, "upnp");
+    EXPECT_EQ(in[0].sender, "app-7");
+    EXPECT_EQ(in[0].receiver, "TAV_Logic");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]->senderID(), "TAV_Logic");
+    EXPECT_EQ(messages[0]->receiverID(), "app-7");
+    EXPECT_EQ(messages[0]->componentReference(), "TAV_Broadcast");
+    EXPECT_EQ(messages[0]->command(), ELogicDataTunnelCommandType::Response);
+
+    // Any other media request gets the plug-in's fallback reply: a browse answer.
+    auto params = std::make_shared<LogicDataTunnelProtocol::Parameters>();
+    params->emplace_back("command", "browse");
+    params->emplace_back("udn", "uuid:1");
+    LogicDataTunnelProtocol browse(ELogicDataTunnelPluginType::UPnP, ELogicDataTunnelCommandType::Request, "app-7",
+                                   "TAV_Logic", "TAV_Broadcast", params);
+    manager.SendMessage(&browse);
+    ASSERT_TRUE(PumpUntil([&] { return !browsed.empty(); }));
+    auto items = std::any_cast<std::vector<UPnPFolderItem>>(&browsed[0]);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->size(), 1u);
+    ASSERT_EQ(responder.Received().size(), 2u);
+    EXPECT_EQ(responder.Received()[1].parameters, *params); // decoded as sent
+}
+
+TEST_F(TunnelEndToEnd, RequestsWithoutACannedReplyAndOtherAddresseesGetOnlyTheEcho) {
+    responder.SetReply("upnp", "", {{"upnpGraph", "{}"}});
+    LogicDataTunnelManager manager(node, "app-7");
+    std::vector<LogicDataTunnelProtocolPtr> messages;
+    manager.onLogicDataProtocolMessageReceive() += [&](const LogicDataTunnelProtocolPtr& m) { messages.push_back(m); };
+
+    // A plug-in without a reply, and a media request addressed to another party.
+    LogicDataTunnelProtocol ping(ELogicDataTunnelPluginType::LogicPing, ELogicDataTunnelCommandType::Request, "app-7",
+                                 "TAV_Logic", "TAV_Broadcast", nullptr);
+    LogicDataTunnelProtocol other(ELogicDataTunnelPluginType::UPnP, ELogicDataTunnelCommandType::Request, "app-7",
+                                  "app-8", "TAV_Broadcast", nullptr);
+    manager.SendMessage(&ping);
+    manager.SendMessage(&other);
+    ASSERT_TRUE(server.WaitFor([&] { return responder.Received().size() == 2; }, 10s));
+    // Both echoes come back; neither is addressed to this app, so nothing is raised.
+    ASSERT_TRUE(PumpUntil([&] { return applied >= 2; }));
+    EXPECT_TRUE(responder.Sent().empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// tavtest::TunnelResponder: the server's logic plug-ins behind the logic data tunnel, as
+// far as end-to-end tests need them. Plugged into a TestServer for the tunnel node's
+// parameter, it takes the tunnel messages the app writes there:
+//   - the written text is echoed to every monitor (as the server repeats writes);
+//   - a request to the logic engine ("receiver" "TAV_Logic", "command" "request") for a
+//     plug-in with a canned reply is answered with that reply: same plug-in, command
+//     "response", sender "TAV_Logic", receiver the requester, the request's component
+//     reference and time stamp, the reply's parameters Base64-encoded;
+//   - every message read is recorded with its parameters decoded.
+// A canned reply is chosen by plug-in text (any letter case) and by the request's
+// "command" parameter; a reply set for an empty command answers any request to that
+// plug-in that has no reply of its own.
+// Answers go to the monitor that belongs with the writing command connection.
+// Safe from any thread; the handler runs on the server's thread.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/TestServer.h"
+
+namespace tavtest {
+
+class TunnelResponder {
+public:
+    static constexpr const char* EngineName = "TAV_Logic";
+    using Parameters = std::vector<std::pair<std::string, std::string>>; // plain texts
+
+    struct Message {
+        std::uint32_t parameterId = 0;
+        std::string text;
+        std::string plugin; // as written
+        std::string command;
+        std::string sender;
+        std::string receiver;
+        std::string componentReference;
+        std::string timestamp;
+        Parameters parameters; // decoded; a value that is no Base64 is kept as written
+        bool readable = false; // a JSON object with every member a message needs
+    };
+
+    explicit TunnelResponder(TestServer& server);
+
+    // Takes tunnel messages written to `parameterId`.
+    void Serve(std::uint32_t parameterId);
+    void set_echo(bool echo);
+
+    // The reply to requests to `plugin` whose "command" parameter is `command`.
+    void SetReply(const std::string& plugin, const std::string& command, Parameters reply);
+    void ClearReplies();
+
+    // What the app wrote to served parameters, in order; the replies sent, as texts.
+    std::vector<Message> Received() const;
+    std::vector<std::string> Sent() const;
+
+    // The tunnel text of a message from the logic engine.
+    static std::string ResponseText(const std::string& plugin, const std::string& receiver,
+                                    const std::string& componentReference, const std::string& timestamp,
+                                    const Parameters& parameters);
+    // Reads a tunnel text (parameter values decoded).
+    static Message Read(const std::string& text);
+
+private:
+    struct State;
+    static bool Handle(State& state, TestServer& server, const ConnectionInfo& from, const kpl::Ruvo::Frame& frame);
+
+    TestServer& m_server;
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace tavtest
