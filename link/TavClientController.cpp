@@ -2,6 +2,8 @@
 
 #include "core/Console.h"
 #include "core/kplJson.h"
+#include "core/kplException.h"
+#include "link/RuvoTavClient.h"
 #include "link/protocol/TavEvent.h"
 #include "link/protocol/ETavCommand.h"
 #include "platform/Paths.h"
@@ -300,6 +302,9 @@ void TavClientController::handle_event(const ITavEvent& e) {
 void TavClientController::on_connection_result(EState eState, const tcp_client::Info& info) {
     try {
         if (eState == EState::Opened) {
+            // A new login starts with no download: one cut with the old connection
+            // never ends, and must not keep the next digest answer from downloading.
+            m_downloading = false;
             m_onInfoCallback(*this, m_tav->state(), "Connection OK");
             query_init_data();
         } else if (eState == EState::MaxClientsReached || eState == EState::AuthenticationFailed) {
@@ -606,6 +611,66 @@ void TavClientController::onSceneReady() {
     parse_scene();
     register_logic_references();
     m_onSceneReadyCallback(*this);
+}
+
+void TavClientController::QueryLogicParameter(kpl::Ruvo::SceneGraph::Base* oNode) {
+    try {
+        kpl::Ruvo::TavClient::QueryLogicParameter(m_logic.get(), oNode);
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::DispatchNodeValue(kpl::Ruvo::SceneGraph::Base* oNode) {
+    try {
+        kpl::Ruvo::TavClient::DispatchNodeValue(m_tav.get(), m_logic.get(), oNode);
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::DispatchTimer(kpl::Ruvo::SceneWeekTimer* oTimer) {
+    try {
+        kpl::Ruvo::TavClient::DispatchTimer(m_logic.get(), oTimer);
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::QueryAllParametersValue() {
+    try {
+        if (!isReady()) throw kpl::kplException(kpl::EError::Failed, "System is not ready");
+        auto* s = scene();
+        if (!s) return;
+        for (const auto uid : s->GetComponentsUIDs()) m_tav->QueryParameterValue(uid);
+        for (const auto& entry : s->logicComponents)
+            for (auto* node : entry.second) kpl::Ruvo::TavClient::QueryLogicParameter(m_logic.get(), node);
+        for (const auto& entry : s->weekTimers) kpl::Ruvo::TavClient::QueryLogicParameter(m_logic.get(), entry.second);
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
+}
+
+void TavClientController::QueryParametesValue(const std::vector<std::string>& aUid) {
+    try {
+        if (!isReady()) throw kpl::kplException(kpl::EError::Failed, "System is not ready");
+        auto* s = scene();
+        for (const auto& uid : aUid) {
+            if (s) {
+                if (const auto* list = s->logicComponents.find(uid)) {
+                    for (auto* node : *list) kpl::Ruvo::TavClient::QueryLogicParameter(m_logic.get(), node);
+                    continue;
+                }
+                if (auto* const* timer = s->weekTimers.find(uid)) {
+                    kpl::Ruvo::TavClient::QueryLogicParameter(m_logic.get(), *timer);
+                    continue;
+                }
+            }
+            if (const auto id = kpl::Ruvo::TavClient::ParameterID(uid)) m_tav->QueryParameterValue(*id);
+        }
+    } catch (const std::exception& e) {
+        raise_error(e);
+    }
 }
 
 } // namespace kpl::Stage

@@ -90,6 +90,18 @@ public:
     void Stop() override;
     void Pause(bool bPause) override;
 
+    // Outgoing values and queries (the session must be ready for the two queries of
+    // values; every failure goes to the error callback).
+    void QueryAllParametersValue();
+    void QueryParametesValue(const std::vector<std::string>& aUid);
+    void QueryLogicParameter(kpl::Ruvo::SceneGraph::Base* oNode);
+    void DispatchNodeValue(kpl::Ruvo::SceneGraph::Base* oNode);
+    void DispatchTimer(kpl::Ruvo::SceneWeekTimer* oTimer);
+    // The logic channel's source name ("<user>@tavremote" after a start) and its count
+    // of pending frames (0 without a channel).
+    std::string logicName() const { return m_logicName; }
+    std::int32_t logicFramesCount() const { return m_logic ? m_logic->framesCount() : 0; }
+
     // The received server data and the project database.
     std::string serverName() const { return m_serverName; }
     std::string serverVersion() const { return m_serverVersion; }

@@ -1,7 +1,9 @@
 #include "link/TavClientController.h"
 
 #include "core/storage/Setting.h"
+#include "platform/Clock.h"
 #include "platform/EngineLog.h"
+#include "scene/SceneGraphActuators.h"
 #include "tests/link/protocol/LinkTestSupport.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/TestServer.h"
@@ -44,6 +46,16 @@ protected:
         ASSERT_TRUE(builder.LoadDescription(ReadText(std::string(TAV_SOURCE_DIR) + "/tests/fixtures/projects/list-home.json"), &error)) << error;
         project = (dir / "served.db").string();
         ASSERT_TRUE(builder.Write(project, &error)) << error;
+        // A changed project: one name differs (another digest).
+        std::string description = ReadText(std::string(TAV_SOURCE_DIR) + "/tests/fixtures/projects/list-home.json");
+        const std::string old = "\"Second kitchen light\"";
+        const auto at = description.find(old);
+        ASSERT_NE(at, std::string::npos);
+        description.replace(at, old.size(), "\"Second kitchen lamp\"");
+        tav::ProjectBuilder changed;
+        ASSERT_TRUE(changed.LoadDescription(description, &error)) << error;
+        changedProject = (dir / "served-changed.db").string();
+        ASSERT_TRUE(changed.Write(changedProject, &error)) << error;
         tavtest::ServerOptions o;
         o.user = "anna";
         o.password = "pw";
@@ -62,7 +74,7 @@ protected:
         link_test::TempDataDir::TearDown();
     }
     void NewController() {
-        controller = std::make_unique<TavClientController>();
+        controller = std::make_unique<TavClientController>(&clock);
         controller->Init(nullptr);
         controller->onSceneReadyCallback() += [this](kpl::Ruvo::ITavClientController&) { ++sceneReady; };
         controller->onErrorCallback() += [this](kpl::Ruvo::ITavClientController&, EState, const std::string& t) {
@@ -71,8 +83,9 @@ protected:
         controller->onSceneLoadingCallback() += [this](kpl::Ruvo::ITavClientController&,
                                                        const kpl::Ruvo::TcpClientTav::IDownloadConfiguration&) { ++loading; };
     }
-    bool PumpUntil(const std::function<bool()>& condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    bool PumpUntil(const std::function<bool()>& condition,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < end) {
             controller->Update(60, 0.016f);
             if (condition()) return true;
@@ -80,9 +93,24 @@ protected:
         }
         return false;
     }
+    // Moves the session's clock on in steps (its reconnection waits on it) while pumping.
+    bool StepUntil(const std::function<bool()>& condition, std::int64_t stepMs = 100, int steps = 100) {
+        for (int i = 0; i < steps; ++i) {
+            if (PumpUntil([&] { return condition(); }, std::chrono::milliseconds(50))) return true;
+            clock.AdvanceMs(stepMs);
+            controller->session().WakeKeepAlive();
+        }
+        return condition();
+    }
+    kpl::Ruvo::SceneGraph::Base* Node(const std::string& uid) const {
+        auto* list = controller->scene() ? controller->scene()->components.find(uid) : nullptr;
+        return list && !list->empty() ? list->front() : nullptr;
+    }
     std::string At() const { return "127.0.0.1:" + std::to_string(server->port()); }
 
+    platform::FakeClock clock;
     std::string project;
+    std::string changedProject;
     std::unique_ptr<tavtest::TestServer> server;
     std::unique_ptr<tavtest::DownloadService> download;
     std::unique_ptr<TavClientController> controller;
@@ -117,6 +145,111 @@ TEST_F(SceneLoadingTest, FirstLoginDownloadsAndTheNextReusesTheStoredDatabase) {
     EXPECT_EQ(download->requests(), 1u);
     ASSERT_NE(controller->scene(), nullptr);
     EXPECT_NE(controller->scene()->components.find("900001"), nullptr);
+}
+
+TEST_F(SceneLoadingTest, ValuesFlowBothWaysOnceTheSceneIsReady) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    EXPECT_EQ(controller->logicName(), "anna@tavremote");
+    auto* hall = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(Node("100"));
+    ASSERT_NE(hall, nullptr);
+    ASSERT_EQ(hall->value(), 0);
+
+    // A value frame from the server reaches its node.
+    kpl::Ruvo::Frame on;
+    on.SetAsUChar(1);
+    on.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    on.SetParameterID(100);
+    server->SendToMonitors(on);
+    ASSERT_TRUE(PumpUntil([&] { return hall->value() == 1; }));
+    for (auto* node : *controller->scene()->components.find("100"))
+        if (auto* sw = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(node)) EXPECT_EQ(sw->value(), 1) << sw->name;
+
+    // The app asks for every value of the scene: the switches' parameters among them,
+    // never the broadcast-message parameter.
+    controller->QueryAllParametersValue();
+    ASSERT_TRUE(server->WaitFor(
+        [&] { return !server->ReceivedWithId(404).empty() && !server->ReceivedWithId(100).empty(); }));
+    EXPECT_TRUE(server->ReceivedWithId(1010022).empty());
+
+    // Only the asked identifiers; texts that are no identifier are passed over.
+    const auto asked = server->ReceivedWithId(404).size();
+    controller->QueryParametesValue({"404", "not-a-number", "-1"});
+    ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(404).size() == asked + 1; }));
+
+    // A node's value goes out as a write of its parameter.
+    hall->SetValue(std::uint8_t{0});
+    controller->DispatchNodeValue(hall);
+    ASSERT_TRUE(server->WaitFor([&] {
+        for (const auto& r : server->ReceivedWithId(100))
+            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Write && r.frame.GetAsUChar() == 0) return true;
+        return false;
+    }));
+    // Nothing went wrong on the way but the two expected notices of the first login.
+    for (const auto& e : errors)
+        EXPECT_TRUE(e.find("Server DB Md5 if null") != std::string::npos || e.find("no cloud endpoint") != std::string::npos)
+            << e;
+}
+
+TEST_F(SceneLoadingTest, QueriesOfValuesBeforeTheSessionIsReadyAreRefused) {
+    NewController();
+    controller->QueryAllParametersValue();
+    controller->QueryParametesValue({"100"});
+    ASSERT_EQ(errors.size(), 2u);
+    for (const auto& e : errors) EXPECT_NE(e.find("System is not ready"), std::string::npos) << e;
+    EXPECT_EQ(controller->logicFramesCount(), 0);
+}
+
+TEST_F(SceneLoadingTest, AChangedDigestDownloadsTheProjectAgain) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    const std::string firstMd5 = controller->clientDbMd5();
+    ASSERT_FALSE(firstMd5.empty());
+
+    // The server's project changes and it tells its clients to reload.
+    tavtest::DownloadScript script;
+    script.data = tavtest::DownloadService::ReadFile(changedProject);
+    download->SetScript(script);
+    kpl::Ruvo::Frame reload;
+    reload.SetAsUChar(1);
+    reload.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    reload.SetParameterID(1010003);
+    server->SendToMonitors(reload);
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 1; }));
+    EXPECT_EQ(download->requests(), 2u);
+    EXPECT_EQ(download->lastClientMd5(), firstMd5);
+    EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.ruvo"), tavtest::DownloadService::ReadFile(changedProject));
+    EXPECT_NE(controller->clientDbMd5(), firstMd5);
+    EXPECT_EQ(controller->clientDbMd5(), controller->serverDbMd5());
+    EXPECT_NE(Node("100"), nullptr);
+}
+
+TEST_F(SceneLoadingTest, ADownloadCutHalfwayIsCompletedAfterTheReconnection) {
+    const auto data = tavtest::DownloadService::ReadFile(project);
+    tavtest::DownloadScript cut;
+    cut.data = data;
+    cut.pieces = {1024};
+    cut.cutAfterBytes = data.size() / 2;
+    download->SetScript(cut);
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return download->requests() == 1 && !controller->session().isReady(); }));
+    EXPECT_EQ(sceneReady, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.ruvo"));
+
+    // The server is whole again; the session reconnects and the download runs again.
+    tavtest::DownloadScript whole;
+    whole.data = data;
+    whole.pieces = {1024};
+    download->SetScript(whole);
+    ASSERT_TRUE(StepUntil([&] { return sceneReady > 0; }));
+    EXPECT_EQ(download->requests(), 2u);
+    EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.ruvo"), data);
+    ASSERT_NE(controller->scene(), nullptr);
+    EXPECT_NE(Node("100"), nullptr);
+    EXPECT_EQ(controller->clientDbMd5(), controller->serverDbMd5());
 }
 
 } // namespace
