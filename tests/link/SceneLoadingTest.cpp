@@ -252,4 +252,40 @@ TEST_F(SceneLoadingTest, ADownloadCutHalfwayIsCompletedAfterTheReconnection) {
     EXPECT_EQ(controller->clientDbMd5(), controller->serverDbMd5());
 }
 
+TEST_F(SceneLoadingTest, AfterTheServerWasKilledTheSessionReconnectsAndValuesFlowAgain) {
+    NewController();
+    int reconnects = 0;
+    controller->onReconnectCallback() += [&](kpl::Ruvo::ITavClientController&) { ++reconnects; };
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+
+    // The server goes away mid-session and comes back on the same port.
+    const auto port = server->port();
+    server->Stop();
+    ASSERT_TRUE(PumpUntil([&] { return !controller->session().isReady(); }));
+    tavtest::ServerOptions o = server->options();
+    o.port = port;
+    download.reset();
+    server = std::make_unique<tavtest::TestServer>(o);
+    tavtest::DownloadScript script;
+    script.data = tavtest::DownloadService::ReadFile(project);
+    download = std::make_unique<tavtest::DownloadService>(*server, script);
+    std::string error;
+    ASSERT_TRUE(server->Start(&error)) << error;
+
+    // The session logs in again; the digest is unchanged, so nothing is downloaded.
+    ASSERT_TRUE(StepUntil([&] { return controller->session().isReady() && reconnects > 0; }));
+    EXPECT_EQ(download->requests(), 0u);
+    EXPECT_EQ(sceneReady, 1);
+    auto* kitchen = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(Node("100"));
+    ASSERT_NE(kitchen, nullptr);
+    ASSERT_EQ(kitchen->value(), 0);
+    kpl::Ruvo::Frame on;
+    on.SetAsUChar(1);
+    on.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    on.SetParameterID(100);
+    server->SendToMonitors(on);
+    ASSERT_TRUE(PumpUntil([&] { return kitchen->value() == 1; }));
+}
+
 } // namespace
