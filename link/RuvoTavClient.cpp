@@ -119,6 +119,7 @@ void TavClient::Dispatch(ITavCommands& tav, IRuvoLogic* /*logic*/, SceneGraph::B
         return;
     }
     case EType::EventList: return text(static_cast<SceneGraph::EventList&>(node).value());
+    case EType::Favorites: return text(static_cast<SceneGraph::Favorites&>(node).value());
     case EType::Scenario: return byte(static_cast<SceneGraph::Scenario&>(node).value());
     case EType::DatePicker: {
         auto& picker = static_cast<SceneGraph::DatePicker&>(node);

@@ -268,6 +268,12 @@ public:
     // Splits "a|B|c" into lower-case tags; none for an empty text.
     static std::vector<std::string> ParseTags(std::string_view text);
 
+    // Texts on map templates: the scale factor for a font size (by the scene's style)
+    // and the pixel shifts of the text's position (the height shift by `cmpType`).
+    float calculateCharSize(float fontSize, EType cmpType) const;
+    std::int32_t calculateCharOffsetW(float fontSize, EType cmpType) const;
+    std::int32_t calculateCharOffsetH(float fontSize, EType cmpType) const;
+
 private:
     template <class T>
     T* make_node();

@@ -5,6 +5,7 @@
 #include "core/kplXml.h"
 #include "scene/SceneGraphScene.h"
 #include "scene/SceneJson.h"
+#include "scene/SceneKindKeys.h"
 
 #include <fmt/format.h>
 
@@ -243,10 +244,10 @@ void SceneGraph::CustomWidget::Init() {
 
 void SceneGraph::CustomWidget::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
     if (auto w = sj::OptText(record, "gui/width")) {
-        if (auto f = sj::TryFloat(*w)) m_width = static_cast<std::int32_t>(*f);
+        if (auto f = sj::TryFloat(*w)) m_width = scenekinds::TruncateToInt32(*f);
     }
     if (auto h = sj::OptText(record, "gui/height")) {
-        if (auto f = sj::TryFloat(*h)) m_heigth = static_cast<std::int32_t>(*f);
+        if (auto f = sj::TryFloat(*h)) m_heigth = scenekinds::TruncateToInt32(*f);
     }
     if (auto click = sj::OptText(record, "logic_data/click"); click && sj::TryUInt32(*click))
         m_userClick = ResolveAs<Pulse>(graph, *click);

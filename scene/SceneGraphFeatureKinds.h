@@ -22,7 +22,7 @@ class SceneGraph::TabBar : public SceneGraph::Base {
 public:
     using Base::Base;
     EType eType() const override { return EType::TabBar; }
-    std::string ToString() const override { return KindText("TabBar"); }
+    std::string ToString() const override;
     std::unique_ptr<Base> Clone() const override { return CloneAs<TabBar>(); }
     void Init() override;
 
@@ -183,6 +183,9 @@ public:
     void set_userClick(Pulse* v) { m_userClick = v; }
     MapTemplate* mapTemplateClick() const { return m_mapTemplateClick; }
     void set_mapTemplateClick(MapTemplate* v) { m_mapTemplateClick = v; }
+    // Raises the open callback of every template registered under the click
+    // template's reference (each once, in the table's order); nothing without one.
+    void OpenMapTemplate();
 
 protected:
     std::string m_value;

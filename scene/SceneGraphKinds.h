@@ -22,15 +22,8 @@
 namespace kpl::Ruvo {
 
 #define TAV_SCENE_BARE_KINDS(X) \
-    X(Group) \
-    X(MainBar) \
     X(RemoteScenario) \
-    X(Shell) \
-    X(ListView) \
-    X(GoTo) \
-    X(Form) \
-    X(Favorites) \
-    X(MapTemplate)
+    X(Shell)
 
 #define TAV_SCENE_DEFINE_BARE_KIND(kind)                                                             \
     class SceneGraph::kind : public SceneGraph::Base {                                               \
@@ -120,3 +113,4 @@ protected:
 
 // The kinds with content of their own beyond the actuators.
 #include "scene/SceneGraphFeatureKinds.h"
+#include "scene/SceneGraphContainers.h"

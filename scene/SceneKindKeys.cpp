@@ -5,6 +5,9 @@
 #include "platform/NumberFormat.h"
 #include "scene/SceneJson.h"
 
+#include <cmath>
+#include <limits>
+
 namespace kpl::Ruvo::scenekinds {
 
 namespace sj = scenejson;
@@ -85,6 +88,13 @@ float LeadingFloat(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (auto blank = text.find(' '); blank != std::string_view::npos) text = text.substr(0, blank);
     return sj::TryFloat(text).value_or(0.0f);
+}
+
+std::int32_t TruncateToInt32(float value) {
+    if (std::isnan(value)) return 0;
+    if (value <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
+    if (value >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
 }
 
 } // namespace kpl::Ruvo::scenekinds

@@ -33,4 +33,8 @@ std::optional<std::string> OptReference(const JsonObject& record, std::string_vi
 // blank, read with a point as decimal separator; 0 when it does not parse.
 float LeadingFloat(std::string_view text);
 
+// A float truncated toward zero; NaN gives 0 and values beyond the 32-bit range the
+// nearest bound.
+std::int32_t TruncateToInt32(float value);
+
 } // namespace kpl::Ruvo::scenekinds

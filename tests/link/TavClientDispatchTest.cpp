@@ -245,3 +245,22 @@ TEST_F(Dispatch, TextKindsWriteTheirValueAsCharString) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Dispatch, FavoritesWriteTheirStoredTextAndNothingElse) {
+    auto* favorites = Node<SG::Favorites>("59");
+    favorites->SetValue(std::string(R"([{"id":"10"},{"id":"12"}])"));
+    TavClient::DispatchNodeValue(&tav, &logic, favorites);
+    favorites->SetValue(std::string("[]"));
+    TavClient::DispatchNodeValue(&tav, &logic, favorites);
+    ASSERT_EQ(tav.sent.size(), 2u);
+    EXPECT_EQ(tav.sent[0].operation, "String");
+    EXPECT_EQ(tav.sent[0].uid, 59u);
+    EXPECT_EQ(tav.sent[0].text, R"([{"id":"10"},{"id":"12"}])");
+    EXPECT_FALSE(tav.sent[0].physical);
+    EXPECT_EQ(tav.sent[1].text, "[]");
+    EXPECT_TRUE(logic.messages.empty());
+}
+
+} // namespace

@@ -395,7 +395,8 @@ TEST_F(SceneParse, DispatchByTypeTable) {
         R"({"reversed":"false","password":"p","read-only":"false","values":[],"widget/components":[],)"
         R"("gui/components":[],"color-0":"000000","color-1":"FFFFFF","text-0":"","text-1":"",)"
         R"("url/browser-url":"http://x","gateway":"knx","gui/repeattime":"5","gui/hideicon":"false",)"
-        R"("gui/title":"t","gui/main":"none","gui/key":"none","gui/more":"none"})");
+        R"("gui/title":"t","gui/main":"none","gui/key":"none","gui/more":"none",)"
+        R"("gui/menu_item_id":"1","gui/tab_item_id":"2"})");
     ASSERT_TRUE(required);
     const kpl::JsonObject empty;
     for (const auto& [type, kind] : cases) {
