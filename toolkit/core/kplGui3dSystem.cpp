@@ -81,12 +81,22 @@ kplSelectionManager* kplGui3dSystem::mainSelectionManager() { return System::mai
 #include "engine/physics/BoxCollider.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
+#include "toolkit/core/kplIGui3dButtonController.h"
+#include "toolkit/core/kplIGui3dEventProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dLoaderProController.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dTimerProController.h"
+#include "toolkit/core/kplIGui3dTunerWeekController.h"
+#include "toolkit/core/kplIGui3dYearCalendarProController.h"
+#include "toolkit/core/kplIGui3dYearTimerCalendarProController.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/core/kplSystem.h"
 
 #include <array>
 #include <map>
+#include <utility>
 
 using engine::Color;
 using engine::Vector3;
@@ -107,14 +117,18 @@ std::map<std::string, kplGui3dSystem::ComponentAdder, std::less<>>& Slots()
 
 constexpr int kFirstViewportLayer = 29;
 
-// Gives its viewport layer back to the pool when its object goes.
+// Gives its viewport layer back to the pool when its object goes; a list's crop
+// camera goes with the list, so no camera is left drawing a layer handed out again.
 class kplViewportLayerLease final : public engine::Component {
 public:
     int layer = -1;
+    engine::Handle<engine::SceneObject> cropCamera;
 
 protected:
     void OnDestroy() override
     {
+        if (auto* crop = cropCamera.get()) crop->Destroy();
+        cropCamera.reset();
         if (layer >= 0) kplGui3dSystem::ReturnViewportLayer(layer);
         layer = -1;
     }
@@ -124,6 +138,49 @@ engine::Camera* MainEngineCamera()
 {
     auto* c = System::mainCamera();
     return c ? c->camera() : nullptr;
+}
+
+// The camera whose culling mask loses the viewport layers: the GUI system's main
+// camera; before the GUI system has one, the scene's main camera.
+engine::Camera* ViewportMainCamera()
+{
+    if (auto* cam = MainEngineCamera()) return cam;
+    return engine::Camera::main();
+}
+
+// The settings of the classic viewport cameras (the list's crop camera too): at the
+// parent's origin, orthographic size 1, depth only, black, the whole screen, the
+// main GUI camera's depth, drawing `layer` alone, which the main camera stops drawing.
+void SetUpViewportCamera(engine::Camera& cam, int layer)
+{
+    cam.transform().set_position({0, 0, 0});
+    cam.set_orthographic(true);
+    cam.set_orthographicSize(1);
+    cam.set_clearFlags(engine::CameraClearFlags::Depth);
+    cam.set_backgroundColor(Color::black());
+    cam.set_rect({0, 0, 1, 1});
+    cam.set_depth(kplGui3dSystem::mainCameraDepth());
+    cam.sceneObject()->set_layer(layer);
+    cam.set_cullingMask(1 << layer);
+    engine::Camera* main = ViewportMainCamera();
+    if (main && main != &cam) main->set_cullingMask(main->cullingMask() & ~(1 << layer));
+}
+
+// The classic text style on a creator's text mesh.
+void ApplyTextStyle(kplIGui3dMeshText& text, kplGui3dSystem::ETextStyle style)
+{
+    if (style == kplGui3dSystem::ETextStyle::Button) {
+        text.set_anchor(engine::TextAnchor::MiddleCenter);
+        text.set_editable(false);
+        text.set_password(false);
+    }
+    text.set_fontSize(kplGui3dSystem::fontSize());
+    text.set_fontResolution(kplGui3dSystem::fontResolution());
+    text.set_color(kplGui3dSystem::fontColor());
+    text.set_colorPlaceholder(kplGui3dSystem::fontColorPlaceholder());
+    text.set_textPlaceholder("");
+    text.set_text("");
+    text.Update();
 }
 
 // Where the modal region's bounds sit in the screen's top-left corner, at depth z.
@@ -151,48 +208,49 @@ void OnScreenChangedModalRegion()
 } // namespace
 
 namespace {
+using TextStyle = kplGui3dSystem::ETextStyle;
 const std::array<kplGui3dSystem::CreatorKind, 41> kCreators{{
-    {"Create3dBackground", "kplGui3dBackground", "kplGui3dBackground", true},
-    {"Create3dMessageBox", "kplGui3dmessageBox", "kplGui3dMessageBox", false},
-    {"Create3dTunerWeek", "kplGui3dTunerWeek", "kplGui3dTunerWeek", false},
-    {"Create3dEventPro", "kplGui3dEventPro", "kplGui3dEventPro", false},
-    {"Create3dTimerPro", "kplGui3dTimerPro", "kplGui3dTimerPro", false},
-    {"Create3dYearCalendarPro", "kplGui3dYearCalendarPro", "kplGui3dYearCalendarPro", false},
-    {"Create3dYearTimerCalendarPro", "kplGui3dYearTimerCalendarPro", "kplGui3dYearTimerCalendarPro", false},
-    {"Create3dLoaderPro", "kplGui3dLoaderPro", "kplGui3dLoaderPro", false},
-    {"Create3dTabList", "kplGui3dTabList", "kplGui3dTabList", true},
-    {"Create3dList", "kplGui3dList", "kplGui3dList", true},
-    {"Create3dText", "kplGui3dText", "kplGui3dText", true},
-    {"Create3dButton", "kplGui3dButton", "kplGui3dButton", true},
-    {"Create3dSlider", "kplGui3dSlider", "kplGui3dSlider", true},
-    {"Create3dDimmer", "kplGui3dDimmer", "kplGui3dDimmer", false},
-    {"Create3dVideoStream", "kplGui3dVideoStream", "kplGui3dVideoStream", false},
-    {"Create3dTuner", "kplGui3dTuner", "kplGui3dTuner", false},
-    {"Create3dButtonsBox", "kplGui3dButtonsBox", "kplGui3dButtonsBox", false},
-    {"Create3dBarGraph", "kplGui3dBarGraph", "kplGui3dBarGraph", false},
-    {"Create3dColor", "kplGui3dColor", "kplGui3dColor", false},
-    {"Create3dLogin", "kplGui3dLogin", "kplGui3dLogin", false},
-    {"Create3dLogin2", "kplGui3dLogin2", "kplGui3dLogin2", false},
-    {"Create3dLogin2Item", "kplGui3dLogin2Item", "kplGui3dLogin2Item", false},
-    {"Create3dLogin2ItemView", "kplGui3dLogin2ItemView", "kplGui3dLogin2ItemView", false},
-    {"Create3dChart", "kplGui3dChartController", "kplGui3dChart", false},
-    {"Create3dBar", "kplGui3dBar", "kplGui3dBar", false},
-    {"Create3dWebCameraImage", "kplGui3dWebCameraImage", "kplGui3dWebCameraImage", false},
-    {"Create3dClima", "kplGui3dClima", "kplGui3dClima", false},
-    {"Create3dLineBorderPro", "kplGui3dLineBorderPro", "kplGui3dLineBorderPro", false},
-    {"Create3dButtonPro", "kplGui3dButtonPro", "kplGui3dButtonPro", false},
-    {"Create3dButtonMatrixPro", "kplGui3dButtonMatrixPro", "kplGui3dButtonMatrixPro", false},
-    {"Create3dTitleBarPro", "kplGui3dTitleBarPro", "kplGui3dTitleBarPro", false},
-    {"Create3dWindowPro", "kplGui3dWindowPro", "kplGui3dWindowPro", false},
-    {"Create3dNumericPadPro", "kplGui3dNumericPad", "kplGui3dNumericPadPro", false},
-    {"Create3dDaysPro", "kplGui3dDaysPro", "kplGui3dDaysPro", false},
-    {"Create3dEventSummaryPro", "kplGui3dEventPro", "kplGui3dEventSummaryPro", false},
-    {"Create3dTabPro", "kplGui3dTabPro", "kplGui3dTabPro", false},
-    {"Create3dMessageBoxPro", "kplGui3dMessageBoxPro", "kplGui3dMessageBoxPro", false},
-    {"Create3dTavItemPro", "kplGui3dTavItemPro", "kplGui3dTavItemPro", false},
-    {"Create3dMenuPro", "kplGui3dMenuPro", "kplGui3dMenuPro", false},
-    {"Create3dScrollBarPro", "kplGui3dScrollBarPro", "kplGui3dScrollBarPro", false},
-    {"Create3dDeviceInputPro", "kplGui3dDeviceInputPro", "kplGui3dDeviceInputPro", false},
+    {"Create3dBackground", "kplGui3dBackground", "kplGui3dBackground", true, TextStyle::None},
+    {"Create3dMessageBox", "kplGui3dmessageBox", "kplGui3dMessageBox", false, TextStyle::None},
+    {"Create3dTunerWeek", "kplGui3dTunerWeek", "kplGui3dTunerWeek", false, TextStyle::None},
+    {"Create3dEventPro", "kplGui3dEventPro", "kplGui3dEventPro", false, TextStyle::None},
+    {"Create3dTimerPro", "kplGui3dTimerPro", "kplGui3dTimerPro", false, TextStyle::None},
+    {"Create3dYearCalendarPro", "kplGui3dYearCalendarPro", "kplGui3dYearCalendarPro", false, TextStyle::None},
+    {"Create3dYearTimerCalendarPro", "kplGui3dYearTimerCalendarPro", "kplGui3dYearTimerCalendarPro", false, TextStyle::None},
+    {"Create3dLoaderPro", "kplGui3dLoaderPro", "kplGui3dLoaderPro", false, TextStyle::None},
+    {"Create3dTabList", "kplGui3dTabList", "kplGui3dTabList", true, TextStyle::None},
+    {"Create3dList", "kplGui3dList", "kplGui3dList", true, TextStyle::None},
+    {"Create3dText", "kplGui3dText", "kplGui3dText", true, TextStyle::Text},
+    {"Create3dButton", "kplGui3dButton", "kplGui3dButton", true, TextStyle::Button},
+    {"Create3dSlider", "kplGui3dSlider", "kplGui3dSlider", true, TextStyle::None},
+    {"Create3dDimmer", "kplGui3dDimmer", "kplGui3dDimmer", false, TextStyle::None},
+    {"Create3dVideoStream", "kplGui3dVideoStream", "kplGui3dVideoStream", false, TextStyle::None},
+    {"Create3dTuner", "kplGui3dTuner", "kplGui3dTuner", false, TextStyle::None},
+    {"Create3dButtonsBox", "kplGui3dButtonsBox", "kplGui3dButtonsBox", false, TextStyle::None},
+    {"Create3dBarGraph", "kplGui3dBarGraph", "kplGui3dBarGraph", false, TextStyle::None},
+    {"Create3dColor", "kplGui3dColor", "kplGui3dColor", false, TextStyle::None},
+    {"Create3dLogin", "kplGui3dLogin", "kplGui3dLogin", false, TextStyle::None},
+    {"Create3dLogin2", "kplGui3dLogin2", "kplGui3dLogin2", false, TextStyle::None},
+    {"Create3dLogin2Item", "kplGui3dLogin2Item", "kplGui3dLogin2Item", false, TextStyle::None},
+    {"Create3dLogin2ItemView", "kplGui3dLogin2ItemView", "kplGui3dLogin2ItemView", false, TextStyle::None},
+    {"Create3dChart", "kplGui3dChartController", "kplGui3dChart", false, TextStyle::None},
+    {"Create3dBar", "kplGui3dBar", "kplGui3dBar", false, TextStyle::None},
+    {"Create3dWebCameraImage", "kplGui3dWebCameraImage", "kplGui3dWebCameraImage", false, TextStyle::None},
+    {"Create3dClima", "kplGui3dClima", "kplGui3dClima", false, TextStyle::None},
+    {"Create3dLineBorderPro", "kplGui3dLineBorderPro", "kplGui3dLineBorderPro", false, TextStyle::None},
+    {"Create3dButtonPro", "kplGui3dButtonPro", "kplGui3dButtonPro", false, TextStyle::None},
+    {"Create3dButtonMatrixPro", "kplGui3dButtonMatrixPro", "kplGui3dButtonMatrixPro", false, TextStyle::None},
+    {"Create3dTitleBarPro", "kplGui3dTitleBarPro", "kplGui3dTitleBarPro", false, TextStyle::None},
+    {"Create3dWindowPro", "kplGui3dWindowPro", "kplGui3dWindowPro", false, TextStyle::None},
+    {"Create3dNumericPadPro", "kplGui3dNumericPad", "kplGui3dNumericPadPro", false, TextStyle::None},
+    {"Create3dDaysPro", "kplGui3dDaysPro", "kplGui3dDaysPro", false, TextStyle::None},
+    {"Create3dEventSummaryPro", "kplGui3dEventPro", "kplGui3dEventSummaryPro", false, TextStyle::None},
+    {"Create3dTabPro", "kplGui3dTabPro", "kplGui3dTabPro", false, TextStyle::None},
+    {"Create3dMessageBoxPro", "kplGui3dMessageBoxPro", "kplGui3dMessageBoxPro", false, TextStyle::None},
+    {"Create3dTavItemPro", "kplGui3dTavItemPro", "kplGui3dTavItemPro", false, TextStyle::None},
+    {"Create3dMenuPro", "kplGui3dMenuPro", "kplGui3dMenuPro", false, TextStyle::None},
+    {"Create3dScrollBarPro", "kplGui3dScrollBarPro", "kplGui3dScrollBarPro", false, TextStyle::None},
+    {"Create3dDeviceInputPro", "kplGui3dDeviceInputPro", "kplGui3dDeviceInputPro", false, TextStyle::None},
 }};
 } // namespace
 
@@ -312,6 +370,12 @@ kplGui3dSystem::Widget CreateOnLayer(std::string_view creator, int layer)
     if (w.controller && w.controller->item()) {
         kplIGui3dItem* item = w.controller->item();
         if (kind->backgroundColor && item->mesh()) item->mesh()->set_color(kplGui3dSystem::backgroundColor());
+        if (kind->textStyle != kplGui3dSystem::ETextStyle::None) {
+            if (auto* text = w.controller->text())
+                ApplyTextStyle(*text, kind->textStyle);
+            else
+                kpl::Console::WriteLine(std::string("kplGui3dSystem: ") + kind->component + " has no text to style");
+        }
         item->set_layer(layer);
     }
     return w;
@@ -350,22 +414,14 @@ kplGui3dSystem::Widget kplGui3dSystem::Create3dList(
         throw;
     }
     if (!layer || !w.component) return w;
-    w.component->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = *layer;
+    auto* lease = w.component->sceneObject()->AddComponent<kplViewportLayerLease>();
+    lease->layer = *layer;
     // the crop camera draws the list's layer alone; made here rather than by the
-    // factory, which names every camera "kpl.Stage.Camera", and it takes the layer off
-    // the GUI system's main camera (the factory's settings use the engine's main one)
+    // factory, which names every camera "kpl.Stage.Camera"
     auto* camObj = engine::SceneObject::Create("kplGui3dListCameraCrop", parent());
-    camObj->transform().set_position({0, 0, 0});
     auto* cam = camObj->AddComponent<engine::Camera>();
-    cam->set_orthographic(true);
-    cam->set_orthographicSize(1);
-    cam->set_clearFlags(engine::CameraClearFlags::Depth);
-    cam->set_backgroundColor(Color::black());
-    cam->set_rect({0, 0, 1, 1});
-    cam->set_depth(mainCameraDepth());
-    camObj->set_layer(*layer);
-    cam->set_cullingMask(1 << *layer);
-    if (auto* main = MainEngineCamera()) main->set_cullingMask(main->cullingMask() & ~(1 << *layer));
+    SetUpViewportCamera(*cam, *layer);
+    lease->cropCamera = camObj;
     if (attachCropCamera && w.controller) attachCropCamera(*w.controller, *cam);
     return w;
 }
@@ -401,17 +457,7 @@ engine::Camera* kplGui3dSystem::Create3dOrthographicCamera()
     engine::SceneObject* host = parent();
     auto* cam = kpl::Stage::Factory::CreateCamera(host ? &host->transform() : nullptr);
     // at the parent's origin (the factory's orthographic camera sits at z -100)
-    cam->transform().set_position({0, 0, 0});
-    cam->set_orthographic(true);
-    cam->set_orthographicSize(1);
-    cam->set_clearFlags(engine::CameraClearFlags::Depth);
-    cam->set_backgroundColor(Color::black());
-    cam->set_rect({0, 0, 1, 1});
-    cam->set_depth(mainCameraDepth());
-    // draws its layer alone; the main camera stops drawing it
-    cam->sceneObject()->set_layer(*layer);
-    cam->set_cullingMask(1 << *layer);
-    if (auto* main = engine::Camera::main()) main->set_cullingMask(main->cullingMask() & ~(1 << *layer));
+    SetUpViewportCamera(*cam, *layer);
     cam->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = *layer;
     return cam;
 }
@@ -442,6 +488,79 @@ engine::Bounds kplGui3dSystem::PixelToItem(const engine::Bounds& pixelBounds)
 
 kplIGui3dBaseController* kplGui3dSystem::modalRegion() { return Storage()._modalRegion.get(); }
 
+namespace {
+
+// The shared message box: named, at the main GUI camera's depth + 1, laid out once,
+// hidden. Without an installed message box (or one whose controller is not a message
+// box controller) the system goes without it.
+void BuildMessageBox()
+{
+    auto& f = kplGui3dSystem::fields();
+    kplGui3dSystem::Widget w;
+    try {
+        w = kplGui3dSystem::Create3dMessageBox();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string("kplGui3dSystem: going without the message box: ") + e.what());
+        return;
+    }
+    auto* box = dynamic_cast<kplIGui3dMessageBoxController*>(w.controller);
+    engine::SceneObject* obj = w.component ? w.component->sceneObject() : nullptr;
+    if (!box || !box->item() || !obj) {
+        kpl::Console::WriteLine("kplGui3dSystem: going without the message box: its controller is not a "
+                                "kplIGui3dMessageBoxController");
+        if (obj) obj->Destroy();
+        return;
+    }
+    f._messageBox = kplControllerRef<kplIGui3dMessageBoxController>(box, w.component);
+    box->item()->set_name("_messageBox");
+    const engine::Camera* cam = MainEngineCamera();
+    const float z = cam ? cam->transform().position().z : 0.0f;
+    obj->transform().set_position({0, 0, z + 1});
+    box->Update();
+    obj->set_active(false);
+}
+
+// One shared editor: made by its creator, named, its item hidden, kept as `T`.
+template <class T>
+kplControllerRef<T> BuildSharedEditor(const char* creator, const char* name)
+{
+    kplGui3dSystem::Widget w;
+    try {
+        w = kplGui3dSystem::Create3d(creator);
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string("kplGui3dSystem: going without ") + name + ": " + e.what());
+        return {};
+    }
+    auto* typed = dynamic_cast<T*>(w.controller);
+    kplIGui3dItem* item = typed ? typed->item() : nullptr;
+    if (!item) {
+        kpl::Console::WriteLine(std::string("kplGui3dSystem: going without ") + name +
+                                ": the widget's controller is not the shared editor's");
+        if (w.component) w.component->sceneObject()->Destroy();
+        return {};
+    }
+    item->set_name(name);
+    item->set_isActive(false);
+    return kplControllerRef<T>(typed, w.component);
+}
+
+void BuildSharedEditors()
+{
+    auto& f = kplGui3dSystem::fields();
+    f._sharedTunerWeek = BuildSharedEditor<kplIGui3dTunerWeekController>("Create3dTunerWeek", "_sharedTunerWeek");
+    f._sharedEventPro = BuildSharedEditor<kplIGui3dEventProController>("Create3dEventPro", "_sharedEventPro");
+    f._sharedTimerPro = BuildSharedEditor<kplIGui3dTimerProController>("Create3dTimerPro", "_sharedTimerPro");
+    // the timer editor opens its events in the shared event editor
+    if (auto* timer = f._sharedTimerPro.get()) timer->SetEventController(f._sharedEventPro.get());
+    f._sharedYearCalendarPro =
+        BuildSharedEditor<kplIGui3dYearCalendarProController>("Create3dYearCalendarPro", "_sharedYearCalendarPro");
+    f._sharedYearTimerCalendarPro = BuildSharedEditor<kplIGui3dYearTimerCalendarProController>(
+        "Create3dYearTimerCalendarPro", "_sharedYearTimerCalendarPro");
+    f._sharedLoaderPro = BuildSharedEditor<kplIGui3dLoaderProController>("Create3dLoaderPro", "_sharedLoaderPro");
+}
+
+} // namespace
+
 void kplGui3dSystem::BuildSharedResources()
 {
     auto& f = Storage();
@@ -464,19 +583,25 @@ void kplGui3dSystem::BuildSharedResources()
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(std::string("kplGui3dSystem: going without the modal region: ") + e.what());
     }
+    BuildMessageBox();
     // the scene's blur camera, when it has one
     if (auto* blur = engine::SceneObject::Find("blur_camera")) {
-        f._mainCameraBlur = blur;
         if (auto* cam = MainEngineCamera()) blur->transform().set_position(cam->transform().position());
+        if (auto* component = blur->GetComponent<kplGui3dCameraBlur>())
+            f._mainCameraBlur = component;
+        else
+            kpl::Console::WriteLine("kplGui3dSystem: \"blur_camera\" has no kplGui3dCameraBlur; going without blur");
     }
     if (!f._screenHandler) f._screenHandler = kpl::Stage::kplSystem::onScreenChangedCallback() += [] { OnScreenChangedModalRegion(); };
+    if (auto* s = skin()) SetSkin(s->eSkin());
+    BuildSharedEditors();
 }
 
 void kplGui3dSystem::ShowModalRegionUnder(const kplIGui3dItem& oItem, bool bHideOnFocus, bool bTrasparent,
                                           kplModalRegionFocusCallback callback)
 {
     auto& f = Storage();
-    if (auto* blur = f._mainCameraBlur.get()) blur->set_active(false);
+    if (auto* blur = f._mainCameraBlur.get()) blur->sceneObject()->set_active(false);
     f._modalRegionExitOnFocus = bHideOnFocus;
     auto* region = f._modalRegion.get();
     kplIGui3dItem* item = region ? region->item() : nullptr;
@@ -492,7 +617,7 @@ void kplGui3dSystem::ShowModalRegionUnder(const kplIGui3dItem& oItem, bool bHide
 void kplGui3dSystem::HideModalRegion()
 {
     auto& f = Storage();
-    if (auto* blur = f._mainCameraBlur.get()) blur->set_active(true);
+    if (auto* blur = f._mainCameraBlur.get()) blur->sceneObject()->set_active(true);
     auto* region = f._modalRegion.get();
     if (region && region->item() && region->item()->gameObject()) region->item()->gameObject()->set_active(false);
 }
@@ -505,4 +630,100 @@ void kplGui3dSystem::onFocusModalRegion()
     kplModalRegionFocusCallback callback = std::move(f._modalRegionCallback);
     f._modalRegionCallback = nullptr;
     if (callback) callback();
+}
+
+// ---------------------------------------------------------------- message box
+
+kplIGui3dMessageBoxController* kplGui3dSystem::messageBox() { return Storage()._messageBox.get(); }
+
+void kplGui3dSystem::ShowMessageBox(const std::string& strBody, bool bShowModalRegion, int buttonMask,
+                                    const std::string& left, const std::string& center, const std::string& right,
+                                    const kplMessageBoxOnButtonCallback& buttonCallback)
+{
+    kplIGui3dMessageBoxController* box = messageBox();
+    kplIGui3dItem* item = box ? box->item() : nullptr;
+    if (!item || !item->gameObject()) {
+        // no box to answer: the region is not shown either, so nothing is left blocked
+        kpl::Console::WriteLine("kplGui3dSystem: no message box; message not shown");
+        return;
+    }
+    item->gameObject()->set_active(true);
+    box->set_enableButtonsMask(buttonMask);
+    if (auto* text = box->text()) text->set_text(strBody);
+    const std::pair<kplIGui3dButtonController*, const std::string*> captions[] = {
+        {box->buttonLeft(), &left}, {box->buttonCenter(), &center}, {box->buttonRight(), &right}};
+    for (const auto& [button, caption] : captions)
+        if (button && button->text()) button->text()->set_text(*caption);
+    item->set_size({1.5f, 0.3f, 0});
+    item->AlignToScreen(messageBoxAlign());
+    box->set_selectedButton(0);
+    box->onButtonCallback() = buttonCallback;
+    box->Update();
+    if (bShowModalRegion) ShowModalRegionUnder(*item, false, false, nullptr);
+}
+
+void kplGui3dSystem::HideMessageBox(bool bHideModalRegion)
+{
+    if (kplIGui3dMessageBoxController* box = messageBox()) {
+        if (box->item() && box->item()->gameObject()) box->item()->gameObject()->set_active(false);
+        box->onButtonCallback().Clear();
+    }
+    if (bHideModalRegion) HideModalRegion();
+}
+
+kplIGui3dTunerWeekController* kplGui3dSystem::sharedTunerWeek() { return Storage()._sharedTunerWeek.get(); }
+kplIGui3dEventProController* kplGui3dSystem::sharedEventPro() { return Storage()._sharedEventPro.get(); }
+kplIGui3dTimerProController* kplGui3dSystem::sharedTimerPro() { return Storage()._sharedTimerPro.get(); }
+kplIGui3dYearCalendarProController* kplGui3dSystem::sharedYearCalendarPro()
+{
+    return Storage()._sharedYearCalendarPro.get();
+}
+kplIGui3dYearTimerCalendarProController* kplGui3dSystem::sharedYearTimerCalendarPro()
+{
+    return Storage()._sharedYearTimerCalendarPro.get();
+}
+kplIGui3dLoaderProController* kplGui3dSystem::sharedLoaderPro() { return Storage()._sharedLoaderPro.get(); }
+
+// ---------------------------------------------------------------- blur camera
+
+kplGui3dCameraBlur* kplGui3dSystem::mainCameraBlur() { return Storage()._mainCameraBlur.get(); }
+
+kplGui3dCameraBlur* kplGui3dSystem::CreateMainCameraBlur()
+{
+    auto& f = Storage();
+    if (auto* blur = f._mainCameraBlur.get()) return blur;
+    auto* cam = kpl::Stage::Factory::CreateCamera(nullptr);
+    cam->transform().set_position({0, 0, -10});
+    cam->set_orthographic(true);
+    cam->set_orthographicSize(1);
+    cam->set_clearFlags(engine::CameraClearFlags::Depth);
+    cam->set_backgroundColor(Color::black());
+    cam->set_rect({0, 0, 1, 1});
+    cam->set_depth(1);
+    // the culling mask stays as the engine sets it
+    auto* blur = cam->sceneObject()->AddComponent<kplGui3dCameraBlur>();
+    f._mainCameraBlur = blur;
+    return blur;
+}
+
+void kplGui3dSystem::SetBlurredBackground(const kplIGui3dItem& oItem)
+{
+    SetBlurredBackground(oItem, blurMaskColor(), blurMaskColorWeight());
+}
+
+void kplGui3dSystem::SetBlurredBackground(const kplIGui3dItem& oItem, const Color& maskColor, float maskColorWeight)
+{
+    kplIGui3dMesh* mesh = oItem.mesh();
+    if (!mesh) return;
+    mesh->set_maskColor(maskColor);
+    mesh->set_maskColorWeight(maskColorWeight);
+    kplGui3dCameraBlur* blur = mainCameraBlur();
+    kplIGui3dCameraBlurController* controller = blur ? blur->kplController() : nullptr;
+    if (!controller) return;
+    engine::Vector2 offset, size;
+    controller->ComputeTextureBounds(&oItem, offset, size);
+    mesh->set_color(Color::white());
+    mesh->set_textureRender(controller->texture());
+    mesh->set_textureOffset(offset);
+    mesh->set_textureSize(size);
 }

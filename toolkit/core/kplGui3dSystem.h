@@ -10,10 +10,12 @@
 // Its own state: the classic style (colours, corners, font size and resolution, fade
 // times, blur tint) with its defaults, the classic layer 30 and no-blur layer 31, the
 // pool of viewport layers (29 down to 10), the parent of every classic object, the
-// shared full-screen modal region, the optional classic blur camera and the creators
-// of the classic widgets. The widgets themselves belong to later libraries: each
-// creator is a slot that the library owning the widget fills at start-up; an empty
-// slot makes its creator throw kpl::kplException (EError::InvalidPointer).
+// shared message box and full-screen modal region, six shared hidden editors, the
+// optional classic blur camera and the creators of the classic widgets. The widgets
+// themselves belong to later libraries: each creator is a slot that the library
+// owning the widget fills at start-up; an empty slot makes its creator throw
+// kpl::kplException (EError::InvalidPointer). The shared resources go without a
+// widget whose slot is empty and say so in the log.
 #include "core/Delegate.h"
 #include "engine/Bounds.h"
 #include "engine/Color.h"
@@ -22,6 +24,8 @@
 #include "engine/Vector3.h"
 #include "toolkit/core/kplAlignUtility.h"
 #include "toolkit/core/kplControllerRef.h"
+#include "toolkit/core/kplGui3dCameraBlur.h"
+#include "toolkit/core/kplIGui3dMessageBoxController.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,7 +45,13 @@ class Texture2D;
 } // namespace engine
 
 class kplIGui3dBaseController;
+class kplIGui3dEventProController;
 class kplIGui3dItem;
+class kplIGui3dLoaderProController;
+class kplIGui3dTimerProController;
+class kplIGui3dTunerWeekController;
+class kplIGui3dYearCalendarProController;
+class kplIGui3dYearTimerCalendarProController;
 class kplIGui3dSkinPro;
 class kplSelectionManager;
 enum class kplEGui3dSkinPro : std::int32_t;
@@ -58,11 +68,12 @@ public:
         int _layerNoBlurID = 31;
         int _layerID = 30;
         engine::Handle<engine::SceneObject> _parent;
-        // the scene object of the classic blur camera ("blur_camera"), when the scene has one
-        engine::Handle<engine::SceneObject> _mainCameraBlur;
+        // the classic blur camera: the scene's "blur_camera" or the one CreateMainCameraBlur made
+        engine::Handle<kplGui3dCameraBlur> _mainCameraBlur;
         kplControllerRef<kplIGui3dBaseController> _modalRegion;
         bool _modalRegionExitOnFocus = false;
         kplModalRegionFocusCallback _modalRegionCallback;
+        kplControllerRef<kplIGui3dMessageBoxController> _messageBox;
         kplAlignUtility::EMode _messageBoxAlign = kplAlignUtility::EMode::Center;
         engine::Color _colorEmpty{0, 0, 0, 0};
         engine::Color _modalRegionColor{0, 0, 0, 0.8f};
@@ -89,6 +100,12 @@ public:
         float _borderSize = 0.01f;
         float _cornerRadius = 0.01f;
         int _cornerResolution = 0;
+        kplControllerRef<kplIGui3dTunerWeekController> _sharedTunerWeek;
+        kplControllerRef<kplIGui3dEventProController> _sharedEventPro;
+        kplControllerRef<kplIGui3dTimerProController> _sharedTimerPro;
+        kplControllerRef<kplIGui3dYearCalendarProController> _sharedYearCalendarPro;
+        kplControllerRef<kplIGui3dYearTimerCalendarProController> _sharedYearTimerCalendarPro;
+        kplControllerRef<kplIGui3dLoaderProController> _sharedLoaderPro;
         int _maxViewports = 20;
         // viewport layers in use (bit = layer)
         std::uint32_t _viewportsTaken = 0;
@@ -158,13 +175,20 @@ public:
     // Adds the widget's component to the prepared object (which carries its 1 x 1 x 0
     // box collider) and returns it with its controller.
     using ComponentAdder = std::function<Widget(engine::SceneObject& obj)>;
-    // One creator: its name, the name of its scene object, the component's class and
-    // whether the creator gives the item the classic background colour.
+    // How a creator styles the controller's text mesh: not at all; the classic text
+    // style (font size and resolution, colours, empty placeholder and text, then an
+    // update); or the button's (anchored middle-centre, not editable, not masked, then
+    // the text style).
+    enum class ETextStyle { None, Text, Button };
+    // One creator: its name, the name of its scene object, the component's class,
+    // whether the creator gives the item the classic background colour and how it
+    // styles the text.
     struct CreatorKind {
         const char* creator;
         const char* objectName;
         const char* component;
         bool backgroundColor;
+        ETextStyle textStyle;
     };
     static std::span<const CreatorKind> CreatorKinds();
     static const CreatorKind* FindCreatorKind(std::string_view creator);
@@ -174,11 +198,14 @@ public:
     static void ClearCreators();
     // The creator `creator` ("Create3dBackground"): a new object under the parent with
     // the row's name and a 1 x 1 x 0 box collider, the component added through the
-    // slot, the background colour where the row says so, the item on layer 30.
+    // slot, the background colour and text style where the row says so, the item on
+    // layer 30.
     // Throws for an unknown creator or an empty slot (the object is then destroyed).
     static Widget Create3d(std::string_view creator);
     static Widget Create3dBackground() { return Create3d("Create3dBackground"); }
     static Widget Create3dMessageBox() { return Create3d("Create3dMessageBox"); }
+    static Widget Create3dText() { return Create3d("Create3dText"); }
+    static Widget Create3dButton() { return Create3d("Create3dButton"); }
     // The lists on a viewport layer of their own when `bViewport` (the list with a crop
     // camera, returned to its controller through `attachCropCamera` when given); the
     // layer goes back to the pool when the list's object is destroyed.
@@ -193,17 +220,50 @@ public:
     // Gives a viewport layer back (other numbers are ignored).
     static void ReturnViewportLayer(int layer);
     // A camera under the parent that alone draws the next viewport layer, at the main
-    // GUI camera's depth; the main camera stops drawing that layer. The layer returns
-    // to the pool when the camera's object is destroyed. None when no layer is free.
+    // GUI camera's depth; the main GUI camera stops drawing that layer. The layer
+    // returns to the pool when the camera's object is destroyed. None when no layer is
+    // free.
     static engine::Camera* Create3dOrthographicCamera();
+
+    // ---- the classic blur camera and blurred backgrounds
+    // The classic blur camera; made on first use (a camera at the scene root at
+    // (0, 0, -10), depth 1, with a kplGui3dCameraBlur) unless the scene's "blur_camera"
+    // or an earlier call gave one.
+    static kplGui3dCameraBlur* CreateMainCameraBlur();
+    static kplGui3dCameraBlur* mainCameraBlur();
+    // Gives the item's mesh the mask colour and weight (the classic blur tint unless
+    // given) and, with a classic blur camera, the part of its picture behind the item,
+    // untinted otherwise.
+    static void SetBlurredBackground(const kplIGui3dItem& oItem);
+    static void SetBlurredBackground(const kplIGui3dItem& oItem, const engine::Color& maskColor,
+                                     float maskColorWeight);
 
     // ---- screen conversions with the main GUI camera
     static engine::Bounds ItemToPixel(const kplIGui3dItem& oItem);
     static engine::Bounds PixelToItem(const engine::Bounds& pixelBounds);
 
-    // ---- the shared modal region (made by BuildSharedResources)
-    // Makes the modal region and adds the screen-change handler that refits it.
+    // ---- the shared resources (made by BuildSharedResources)
+    // Makes the modal region and the message box, links the scene's "blur_camera",
+    // adds the screen-change handler that refits the region, applies the skin's
+    // edition and makes the six shared editors (hidden). A widget whose creator slot
+    // is empty is left out with a line in the log.
     static void BuildSharedResources();
+    // Shows the shared message box with `strBody` and the three button captions
+    // (`buttonMask`: bit 0 left, 1 centre, 2 right), aligned by messageBoxAlign; the
+    // left button selected; `buttonCallback` raised on a click. With
+    // `bShowModalRegion` the modal region swallows clicks outside the box. Without a
+    // message box (none installed) nothing is shown and the log says so.
+    static void ShowMessageBox(const std::string& strBody, bool bShowModalRegion, int buttonMask,
+                               const std::string& left, const std::string& center, const std::string& right,
+                               const kplMessageBoxOnButtonCallback& buttonCallback);
+    static void HideMessageBox(bool bHideModalRegion);
+    static kplIGui3dMessageBoxController* messageBox();
+    static kplIGui3dTunerWeekController* sharedTunerWeek();
+    static kplIGui3dEventProController* sharedEventPro();
+    static kplIGui3dTimerProController* sharedTimerPro();
+    static kplIGui3dYearCalendarProController* sharedYearCalendarPro();
+    static kplIGui3dYearTimerCalendarProController* sharedYearTimerCalendarPro();
+    static kplIGui3dLoaderProController* sharedLoaderPro();
     // Shows the region just behind `oItem` over the whole view; a click on it hides it
     // when `bHideOnFocus` and raises `callback` once.
     static void ShowModalRegionUnder(const kplIGui3dItem& oItem, bool bHideOnFocus, bool bTrasparent,

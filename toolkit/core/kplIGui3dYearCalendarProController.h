@@ -1,0 +1,9 @@
+#pragma once
+// The year calendar's controller as the toolkit core keeps it (one shared hidden
+// instance); the widget's library adds the rest.
+#include "toolkit/core/kplIGui3dBaseController.h"
+
+class kplIGui3dYearCalendarProController : public kplIGui3dBaseController {
+public:
+    ~kplIGui3dYearCalendarProController() override = default;
+};
