@@ -176,7 +176,7 @@ TEST_F(SceneParse, ProjectComponentsGoToTheComponentsFolderByKind) {
     EXPECT_EQ(ChildNames(folderNode),
               (std::vector<std::string>{"Kitchen light", "Kitchen blind", "Note", "Outside temperature", "Energy",
                                         "Not a chart", "Hall dimmer", "Ground floor", "Something new",
-                                        "Beacon present"}));
+                                        "Beacon present", "Favourites", "Plan"}));
     const std::pair<const char*, SG::EType> kinds[] = {
         {"Kitchen light", SG::EType::Switch}, {"Kitchen blind", SG::EType::Slider},
         {"Note", SG::EType::Label},           {"Outside temperature", SG::EType::Info},
@@ -351,7 +351,7 @@ TEST_F(SceneParse, MapStyleSceneSettings) {
     EXPECT_TRUE(scene->isBlurred);
     EXPECT_EQ(scene->sceneBackgroundColor.g, 0x20);
     EXPECT_TRUE(scene->sceneBackgroundImageLetterBox);
-    EXPECT_EQ(ChildNames(scene->componentsFolder).size(), 5u);
+    EXPECT_EQ(ChildNames(scene->componentsFolder).size(), 9u);
 }
 
 TEST_F(SceneParse, ParentCyclesAreRefused) {

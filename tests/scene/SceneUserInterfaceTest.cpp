@@ -179,3 +179,96 @@ TEST_F(SceneUserInterface, StyleFollowsTheParentsWhenNotNamed) {
     ASSERT_TRUE(Parse(Project(R"("userInterfaceStyle":"Classic",)" + listUi, "")));
     EXPECT_TRUE(graph.scene()->isGuiMapStyle);
 }
+
+TEST_F(SceneUserInterface, ListFixtureFavouritesAndASizedTemplateLabel) {
+    ASSERT_TRUE(ParseFixture("list-home.json", "family"));
+    auto* scene = graph.scene();
+    auto* favorites = dynamic_cast<SG::Favorites*>(At(scene, {"Home", "Kitchen", "Favourites"}));
+    ASSERT_NE(favorites, nullptr);
+    EXPECT_EQ(favorites->uiLevel, 2);
+    ASSERT_NE(scene->editedUIComponents.find("g-112"), nullptr);
+    // The server's list reaches the node through the scene; only references that the
+    // interface shows are found (101 is a project component only).
+    scene->SetValue(MakeTextFrame(112, kpl::EProtocolDataFrameScope::Response, R"([{"id":"100"},{"id":"101"}])"));
+    ASSERT_EQ(favorites->favoriteList.size(), 1u);
+    EXPECT_EQ(favorites->favoriteList[0]->reference, "100");
+    EXPECT_EQ(favorites->favoriteList[0]->eType(), SG::EType::Switch);
+
+    // List style sizes its template texts by the list table.
+    auto* plan = dynamic_cast<SG::MapTemplate*>(At(scene, {"Home", "Kitchen", "Plan"}));
+    ASSERT_NE(plan, nullptr);
+    ASSERT_EQ(plan->Components().size(), 1u);
+    auto* pantry = plan->Components()[0];
+    EXPECT_EQ(pantry->name, "Pantry");
+    EXPECT_NEAR(pantry->scaleFactor, 0.0030f, 1e-7f);
+    EXPECT_EQ(pantry->position.x, 40);
+    EXPECT_EQ(pantry->position.y, 100 - 15);
+    EXPECT_EQ(pantry->icons[0].size.w, 60);
+}
+
+TEST_F(SceneUserInterface, MapFixtureTemplatesLabelsTextSizesAndFavourites) {
+    ASSERT_TRUE(ParseFixture("map-office.json", "office"));
+    auto* scene = graph.scene();
+    auto* plan = dynamic_cast<SG::MapTemplate*>(At(scene, {"Ground floor", "Offices", "Lobby plan"}));
+    ASSERT_NE(plan, nullptr);
+    const auto& parts = plan->Components();
+    ASSERT_EQ(parts.size(), 3u);
+
+    // The label example: placed as given, coloured, unsized.
+    auto* hall = parts[0];
+    EXPECT_EQ(hall->eType(), SG::EType::Label);
+    EXPECT_EQ(hall->name, "Hall");
+    EXPECT_EQ(hall->position.x, 10);
+    EXPECT_EQ(hall->position.y, 20);
+    EXPECT_EQ(hall->icons[0].size.w, 100);
+    EXPECT_EQ(hall->icons[0].size.h, 30);
+    EXPECT_TRUE(hall->icons[0].enableColors);
+    EXPECT_EQ(hall->icons[0].color.r, 255);
+    EXPECT_EQ(hall->icons[0].color.g, 128);
+    EXPECT_EQ(hall->icons[0].color.b, 64);
+    EXPECT_FLOAT_EQ(hall->scaleFactor, 1.0f);
+
+    // Map style: font size 75 gives the scale 0.0017; a label moves up by its height
+    // offset, an Info text left and up by its own offsets.
+    auto* reception = parts[1];
+    EXPECT_NEAR(reception->scaleFactor, 0.0017f, 1e-7f);
+    EXPECT_EQ(reception->position.x, 200);
+    EXPECT_EQ(reception->position.y, 100 - 15);
+    EXPECT_EQ(reception->icons[0].color.a, 128);
+    auto* temperature = parts[2];
+    EXPECT_EQ(temperature->eType(), SG::EType::Info);
+    EXPECT_EQ(temperature->reference, "706");
+    EXPECT_NEAR(temperature->scaleFactor, 0.0017f, 1e-7f);
+    EXPECT_EQ(temperature->position.x, 300 - 9);
+    EXPECT_EQ(temperature->position.y, 200 - 8);
+    EXPECT_EQ(temperature->viewMode, SG::EComponentGuiViewMode::TextOnly);
+    EXPECT_EQ(temperature->icons[0].size.w, 80);
+
+    ASSERT_TRUE(plan->ContainerSize());
+    EXPECT_EQ(plan->ContainerSize()->w, 640);
+    EXPECT_EQ(plan->BackgroundColor()->a, 128);
+    EXPECT_EQ(plan->BorderColor()->b, 0x30);
+
+    // The detail plan is opened from the lobby plan.
+    auto* detail = dynamic_cast<SG::MapTemplate*>(At(scene, {"Ground floor", "Offices", "Lobby detail"}));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->ShowComponent(), nullptr);
+    EXPECT_EQ(detail->ShowComponent()->reference, "705");
+    EXPECT_TRUE(plan->IsTrigger());
+    EXPECT_FALSE(detail->IsTrigger());
+    int opened = 0;
+    detail->onOpenSelected() += [&] { ++opened; };
+    plan->OpenMapTemplate();
+    EXPECT_EQ(opened, 1);
+
+    // Favourites: the placed lamp and the template's temperature are found, the blind
+    // (not on any map) is not.
+    auto* favorites = dynamic_cast<SG::Favorites*>(At(scene, {"Ground floor", "Offices", "Favourites"}));
+    ASSERT_NE(favorites, nullptr);
+    scene->SetValue(MakeTextFrame(707, kpl::EProtocolDataFrameScope::Response,
+                                  R"([{"id":"700"},{"id":"701"},{"id":"706"}])"));
+    ASSERT_EQ(favorites->favoriteList.size(), 2u);
+    EXPECT_EQ(favorites->favoriteList[0]->reference, "700");
+    EXPECT_EQ(favorites->favoriteList[1]->reference, "706");
+    EXPECT_EQ(favorites->ValueToString(), R"([{"id":"700"},{"id":"701"},{"id":"706"}])");
+}
