@@ -2,10 +2,13 @@
 //
 //   tav-test-server [--port N] [--db FILE] [--user NAME] [--password TEXT]
 //                   [--serial TEXT] [--version TEXT] [--name TEXT] [--bind ADDRESS]
+//                   [--value ID=N]...
 //
 // Listens on 127.0.0.1 unless --bind names another address; port 18000 by default
 // (0 picks a free port). With --db the file is also served as the project-database
-// download (in 64 KiB pieces, end code 0). Runs until interrupted (Ctrl-C) or terminated.
+// download (in 64 KiB pieces, end code 0). Each --value gives device parameter ID a
+// one-byte value (as a switch takes) that reads of it are answered with; those reads
+// are printed. Runs until interrupted (Ctrl-C) or terminated.
 #include "tests/support/DownloadService.h"
 #include "tests/support/TestServer.h"
 
@@ -16,12 +19,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
 void Usage() {
     std::cerr << "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password TEXT]\n"
-                 "                       [--serial TEXT] [--version TEXT] [--name TEXT] [--bind ADDRESS]\n";
+                 "                       [--serial TEXT] [--version TEXT] [--name TEXT] [--bind ADDRESS]\n"
+                 "                       [--value ID=N]...\n";
 }
 
 bool ParsePort(const std::string& text, std::uint16_t& port) {
@@ -32,11 +38,26 @@ bool ParsePort(const std::string& text, std::uint16_t& port) {
     return true;
 }
 
+// "ID=N": a device parameter identifier (below 1000000) and a value from 0 to 255.
+bool ParseValue(const std::string& text, std::uint32_t& id, std::uint8_t& value) {
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0 || eq > 6 || eq + 1 >= text.size() || text.size() - eq - 1 > 3) return false;
+    const std::string a = text.substr(0, eq), b = text.substr(eq + 1);
+    if (a.find_first_not_of("0123456789") != std::string::npos || b.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const unsigned long v = std::stoul(b);
+    if (v > 255) return false;
+    id = static_cast<std::uint32_t>(std::stoul(a));
+    value = static_cast<std::uint8_t>(v);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     tavtest::ServerOptions o;
     o.port = 18000;
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> values;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -60,6 +81,15 @@ int main(int argc, char** argv) {
         else if (arg == "--version") o.version = value;
         else if (arg == "--name") o.name = value;
         else if (arg == "--bind") o.bindAddress = value;
+        else if (arg == "--value") {
+            std::uint32_t id = 0;
+            std::uint8_t v = 0;
+            if (!ParseValue(value, id, v)) {
+                std::cerr << "tav-test-server: --value needs ID=N (N from 0 to 255), not " << value << "\n";
+                return 2;
+            }
+            values.emplace_back(id, v);
+        }
         else {
             Usage();
             return 2;
@@ -74,6 +104,21 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     tavtest::TestServer server(o);
+    for (const auto& entry : values) {
+        const std::uint32_t id = entry.first;
+        const std::uint8_t v = entry.second;
+        kpl::Ruvo::Frame frame;
+        frame.SetParameterID(id);
+        frame.SetAsUChar(v);
+        frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        server.SetParameterValue(id, frame);
+        // Print the reads of the parameter; the built-in handling answers them.
+        server.SetHandler(id, [id](tavtest::TestServer&, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
+            if (f.scope() == kpl::EProtocolDataFrameScope::Read)
+                std::cout << "tav-test-server: read of " << id << " answered with its value" << std::endl;
+            return false;
+        });
+    }
     std::string error;
     if (!server.Start(&error)) {
         std::cerr << "tav-test-server: cannot listen on " << o.bindAddress << ":" << o.port << ": " << error << "\n";

@@ -1,0 +1,159 @@
+#include "extras/tav_main.h"
+
+#include "core/Console.h"
+#include "core/Globals.h"
+#include "core/Profiler.h"
+#include "core/Tree.h"
+#include "core/storage/Setting.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "link/TavClient.h"
+#include "link/TavClientController.h"
+#include "scene/SceneGraph.h"
+#include "scene/SceneGraphScene.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplEGui3dSkinPro.h"
+#include "toolkit/core/kplGui3dSystem.h"
+
+#include <cmath>
+#include <exception>
+#include <span>
+
+namespace {
+
+TavMainAccount& Account() {
+    static TavMainAccount account;
+    return account;
+}
+
+constexpr int kFrameRate = 60;
+
+// Starts the GUI system when this build has its start-up; false when it has none.
+template <class S>
+bool StartGuiSystem(engine::Component* host) {
+    if constexpr (requires { S::Init(host, kFrameRate, false, kplEGui3dSkinPro::Tav, 0); }) {
+        S::Init(host, kFrameRate, false, kplEGui3dSkinPro::Tav, 0);
+        return true;
+    } else {
+        return false;
+    }
+}
+
+} // namespace
+
+void tav_main::set_account(TavMainAccount account) { Account() = std::move(account); }
+
+const TavMainAccount& tav_main::account() { return Account(); }
+
+std::string tav_main::LoadingText(float percentage) {
+    // A fraction from 0 to 1; anything else from a confused download is held to that
+    // range rather than cast out of the integers' range.
+    float n = percentage * 100.0f;
+    if (!std::isfinite(n) || n < 0.0f) n = 0.0f;
+    if (n > 100.0f) n = 100.0f;
+    return "Loading " + std::to_string(static_cast<int>(n)) + " %";
+}
+
+void tav_main::OnCreate() {
+    try {
+        kpl::Storage::Data::Setting::set_pathDb(kpl::Globals::DirectoryUserData() +
+                                                kpl::Globals::DirectorySeparatorChar() + "setting.ruvo");
+        kpl::Storage::Data::Setting::Create();
+        if (!StartGuiSystem<kpl::Stage::Gui::System>(this)) {
+            kpl::Console::WriteLine("tav_main: the GUI system start-up is not available; running without it");
+            engine::Time::set_targetFrameRate(kFrameRate);
+        }
+        kplGui3dSystem::Init(this);
+        auto* client = sceneObject()->AddComponent<kpl::Stage::TavClient>();
+        m_client = client;
+        m_tav = &client->controller();
+        m_tav->set_syncDb(true);
+        m_tav->onInfoCallback() += kpl::Bind(this, &tav_main::onInfo);
+        m_tav->onErrorCallback() += kpl::Bind(this, &tav_main::onError);
+        m_tav->onSceneReadyCallback() += kpl::Bind(this, &tav_main::onSceneReady);
+        m_tav->onSceneLoadingCallback() += kpl::Bind(this, &tav_main::onSceneLoading);
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void tav_main::OnStart() {
+    try {
+        if (!m_tav) return;
+        const TavMainAccount& a = Account();
+        if (a.host.empty()) {
+            kpl::Console::WriteLine("tav_main: no server host is set (--host, or host in the account file)");
+            return;
+        }
+        m_tav->Start(a.host, a.port, a.user, a.password, "Connection Name");
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void tav_main::OnDestroy() {
+    try {
+        if (m_client && m_tav) {
+            m_tav->onInfoCallback() -= kpl::Bind(this, &tav_main::onInfo);
+            m_tav->onErrorCallback() -= kpl::Bind(this, &tav_main::onError);
+            m_tav->onSceneReadyCallback() -= kpl::Bind(this, &tav_main::onSceneReady);
+            m_tav->onSceneLoadingCallback() -= kpl::Bind(this, &tav_main::onSceneLoading);
+        }
+        m_tav = nullptr;
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+    try {
+        m_resources.DestroyAllResources();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void tav_main::onInfo(kpl::Ruvo::ITavClientController&, EState, const std::string& strInfo) {
+    kpl::Console::WriteLine("Info:" + strInfo);
+}
+
+void tav_main::onError(kpl::Ruvo::ITavClientController&, EState, const std::string& strInfo) {
+    kpl::Console::WriteLine("Error:" + strInfo);
+}
+
+void tav_main::onSceneLoading(kpl::Ruvo::ITavClientController&,
+                              const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& iDonwload) {
+    kpl::Console::WriteLine(LoadingText(iDonwload.percentage()));
+}
+
+void tav_main::onSceneReady(kpl::Ruvo::ITavClientController&) {
+    kpl::Profiler::Begin("Build Scene", true);
+    try {
+        m_resources.DestroyAllResources();
+        demo();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+    kpl::Profiler::End(true);
+}
+
+void tav_main::demo() {
+    try {
+        kpl::Ruvo::SceneGraph::Scene* scene = m_tav ? m_tav->scene() : nullptr;
+        if (!scene) {
+            kpl::Console::WriteLine("tav_main: the session has no scene");
+            return;
+        }
+        kpl::Console::WriteLine(scene->isGuiMapStyle ? "Map Interface" : "List Interface");
+        for (const auto& [key, image] : scene->images) {
+            if (!image) continue;
+            if (image->data)
+                m_resources.CreateTexture2D(image->id, std::span<const std::uint8_t>(*image->data));
+            if (image->dataSelected)
+                m_resources.CreateTexture2D(image->id + "_selected",
+                                            std::span<const std::uint8_t>(*image->dataSelected));
+        }
+        kpl::Tree::Traverse(scene, 0);
+        for (const auto& [key, nodes] : scene->components) kpl::Console::WriteLine(key);
+        m_tav->QueryAllParametersValue();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// tav_main: the root script of the direct-connection test build. When its object is
+// made it prepares the settings database, starts the GUI system and the classic GUI
+// system and adds a session client (kpl::Stage::TavClient) to its own object; when it
+// starts it connects at once to the fixed server account (a deployment setting, see
+// TavMainAccount). It reports the session's progress in the log and, when a scene is
+// ready, loads the scene's pictures as textures, writes the scene graph and the
+// component keys to the log and asks the server for every value.
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "extras/TavMainAccount.h"
+#include "link/ITavClientController.h"
+#include "toolkit/core/ResourcesManager.h"
+
+#include <string>
+
+namespace kpl::Stage {
+class TavClient;
+class TavClientController;
+} // namespace kpl::Stage
+
+class tav_main : public engine::Component {
+public:
+    using EState = kpl::Ruvo::tcp_client::EState;
+
+    tav_main() = default;
+
+    // The account the next tav_main connects with (set by the executable at start-up).
+    static void set_account(TavMainAccount account);
+    static const TavMainAccount& account();
+
+    // Session handlers.
+    void onInfo(kpl::Ruvo::ITavClientController& sender, EState eState, const std::string& strInfo);
+    void onError(kpl::Ruvo::ITavClientController& sender, EState eState, const std::string& strInfo);
+    void onSceneReady(kpl::Ruvo::ITavClientController& sender);
+    void onSceneLoading(kpl::Ruvo::ITavClientController& sender,
+                        const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& iDonwload);
+
+    // "Loading <n> %": n is the fraction times 100, cut towards zero.
+    static std::string LoadingText(float percentage);
+
+    // The session (none when the set-up failed) and the scene's textures.
+    kpl::Stage::TavClientController* session() const { return m_tav; }
+    const kpl::Stage::ResourcesManager& resources() const { return m_resources; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void demo();
+
+    // The session of the client component on this object. It is the concrete
+    // controller: the scene and the value query are not on the interface yet.
+    kpl::Stage::TavClientController* m_tav = nullptr;
+    engine::Handle<kpl::Stage::TavClient> m_client;
+    kpl::Stage::ResourcesManager m_resources;
+};

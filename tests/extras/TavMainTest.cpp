@@ -1,0 +1,108 @@
+#include "extras/TavMainAccount.h"
+#include "extras/tav_main.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TavMainLoadingText, TheFractionIsCutToAWholePercent) {
+    const struct {
+        float fraction;
+        const char* text;
+    } cases[] = {
+        {0.0f, "Loading 0 %"},       {0.5f, "Loading 50 %"},
+        {0.999f, "Loading 99 %"},    {1.0f, "Loading 100 %"},
+        {0.0001f, "Loading 0 %"},    // a first piece of a large download
+        {std::numeric_limits<float>::quiet_NaN(), "Loading 0 %"}, // no announced size
+        {std::numeric_limits<float>::infinity(), "Loading 0 %"},
+        {-0.25f, "Loading 0 %"},     {7.5f, "Loading 100 %"}, // more than announced
+    };
+    for (const auto& c : cases) EXPECT_EQ(tav_main::LoadingText(c.fraction), c.text) << c.fraction;
+}
+
+TEST(TavMainAccountTest, ReadsTheSettingsText) {
+    TavMainAccount a;
+    std::string error;
+    ASSERT_TRUE(a.ReadText("# test account\n\n host = 10.0.0.5 \nport=18100\r\nuser = anna\npassword = p = q #x\n",
+                           &error))
+        << error;
+    EXPECT_EQ(a.host, "10.0.0.5");
+    EXPECT_EQ(a.port, 18100);
+    EXPECT_EQ(a.user, "anna");
+    EXPECT_EQ(a.password, "p = q #x"); // everything after the first '=' is the value
+
+    TavMainAccount defaults;
+    ASSERT_TRUE(defaults.ReadText("", &error));
+    EXPECT_EQ(defaults.host, "");
+    EXPECT_EQ(defaults.port, 18000);
+    EXPECT_EQ(defaults.user, "admin");
+    EXPECT_EQ(defaults.password, "");
+}
+
+TEST(TavMainAccountTest, BadLinesAreRefusedWithoutShowingTheirValues) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"password secret-one\n", "line 1: expected key = value"},
+        {"user = a\nport = 0\n", "line 2: the port is no number from 1 to 65535"},
+        {"port = 65536\n", "line 1: the port is no number from 1 to 65535"},
+        {"port = 18x\n", "line 1: the port is no number from 1 to 65535"},
+        {"pasword = secret-one\n", "line 1: unknown key 'pasword'"},
+    };
+    for (const auto& c : cases) {
+        TavMainAccount a;
+        std::string error;
+        EXPECT_FALSE(a.ReadText(c.text, &error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        EXPECT_EQ(error.find("secret-one"), std::string::npos);
+    }
+}
+
+TEST(TavMainAccountTest, OptionsOverrideTheFileAndTheDefaultFileIsOptional) {
+    std::random_device rd;
+    const fs::path dir = fs::temp_directory_path() / ("tav-account-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "a.account";
+    std::ofstream(file) << "host = server.lan\nport = 18001\nuser = ben\npassword = pw1\n";
+
+    TavMainAccount a;
+    std::string error;
+    ASSERT_TRUE(a.ApplyArguments({"--headless", "--port", "19000", "--account", file.string(), "--host", "127.0.0.1"},
+                                 "", &error))
+        << error;
+    EXPECT_EQ(a.host, "127.0.0.1");
+    EXPECT_EQ(a.port, 19000);
+    EXPECT_EQ(a.user, "ben");
+    EXPECT_EQ(a.password, "pw1");
+
+    TavMainAccount b; // the default file, when it exists
+    ASSERT_TRUE(b.ApplyArguments({}, file.string(), &error)) << error;
+    EXPECT_EQ(b.host, "server.lan");
+    TavMainAccount c; // and nothing when it does not
+    ASSERT_TRUE(c.ApplyArguments({"--user", "carl"}, (dir / "none").string(), &error)) << error;
+    EXPECT_EQ(c.user, "carl");
+    EXPECT_EQ(c.host, "");
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--account"}, {"--account", (dir / "none").string()}, {"--port", "x"}, {"--host"}};
+    for (const auto& args : bad) {
+        TavMainAccount d;
+        EXPECT_FALSE(d.ApplyArguments(args, "", &error)) << args.front();
+        EXPECT_FALSE(error.empty());
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+} // namespace
