@@ -3,7 +3,11 @@
 #include "core/Console.h"
 #include "engine/Transform.h"
 #include "toolkit/core/Factory.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dMessageBoxProController.h"
 
 namespace kpl::Stage::Gui {
 
@@ -45,15 +49,47 @@ engine::SceneObject* System::CreateObject() { return Factory::CreateObject(trans
 
 kplIGui3dImageProController* System::CreateImage() { return CreateImageRef().get(); }
 
-kplControllerRef<kplIGui3dImageProController> System::CreateImageRef()
+namespace {
+
+// The widget of `creator` under the host on the main layer, as the interface I; none
+// with a log line while no widget fills the creator's slot.
+template <class I>
+kplControllerRef<I> CreateTyped(const char* creator, const char* what)
 {
-    if (!Factory::HasCreator("CreateImage")) {
-        kpl::Console::WriteLine("kpl.Stage.Gui.System: no image widget installed; going without it");
+    if (!Factory::HasCreator(creator)) {
+        kpl::Console::WriteLine(std::string("kpl.Stage.Gui.System: no ") + what + " widget installed; going without it");
         return nullptr;
     }
-    const Factory::Widget w = Factory::CreateWidget("CreateImage", transform(), mainLayerID());
-    auto* image = dynamic_cast<kplIGui3dImageProController*>(w.controller);
-    return kplControllerRef<kplIGui3dImageProController>(image, image ? w.component : nullptr);
+    const Factory::Widget w = Factory::CreateWidget(creator, System::transform(), System::mainLayerID());
+    auto* controller = dynamic_cast<I*>(w.controller);
+    return kplControllerRef<I>(controller, controller ? w.component : nullptr);
+}
+
+} // namespace
+
+kplControllerRef<kplIGui3dImageProController> System::CreateImageRef()
+{
+    return CreateTyped<kplIGui3dImageProController>("CreateImage", "image");
+}
+
+kplControllerRef<kplIGui3dButtonProController> System::CreateButtonRef()
+{
+    return CreateTyped<kplIGui3dButtonProController>("CreateButton", "button");
+}
+
+kplControllerRef<kplIGui3dListProController> System::CreateListRef()
+{
+    return CreateTyped<kplIGui3dListProController>("CreateList", "list");
+}
+
+kplControllerRef<kplIGui3dMessageBoxProController> System::CreateMessageBoxRef()
+{
+    return CreateTyped<kplIGui3dMessageBoxProController>("CreateMessageBox", "message box");
+}
+
+kplControllerRef<kplIGui3dDropDownItemProController> System::CreateDropDownItemRef()
+{
+    return CreateTyped<kplIGui3dDropDownItemProController>("CreateDropDownItem", "drop-down row");
 }
 
 std::string ToString(System::ELayout layout)

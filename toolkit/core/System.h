@@ -13,6 +13,7 @@
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "toolkit/core/Factory.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
@@ -40,6 +41,7 @@ class kplIGui3dTavCursorProController;
 class kplIGui3dTavLogBarProController;
 class kplIGui3dCameraBlurProController;
 class kplIGui3dImageProController;
+class kplIGui3dDropDownItemProController;
 
 namespace kpl::Stage {
 class kplSystem;
@@ -96,6 +98,32 @@ public:
 
     System() = delete;
 
+    // ---- start-up
+    // Builds the GUI system on the host component `istance`: the screen watcher, the
+    // HID manager and the keyboard manager on the host's object, the skin of `eSkin`,
+    // the GUI cameras with their layers and depths, the main selection manager on the
+    // main camera, the shared hidden widgets of the overlays and, with the Blur bit of
+    // `fx`, the blur camera; then starts the classic GUI system. Starts with Term. A
+    // failing step is logged and ends the start-up there. The shared widgets come from
+    // the factory's creator slots and the hooks below; a missing one is logged and
+    // left out.
+    static void Init(engine::Component* istance, int frameRate, bool forceDesktopInput, kplEGui3dSkinPro eSkin,
+                     int fx);
+    // Ends the skin and forgets the HID manager and the screen watcher; destroys no
+    // scene object.
+    static void Term();
+    // View2D: the 2D interface alone; View3D: the perspective camera behind it, without
+    // the main camera's background; View3DOver2D: the perspective camera over the main
+    // camera's background.
+    static void SetLayout(ELayout eLayout);
+
+    // Creators of the shared caret and the log bar, which belong to the app's widget
+    // factory; installed by it at start-up (an empty function removes one). They make
+    // the widget under `parent`.
+    using SharedWidgetCreator = std::function<Factory::Widget(engine::Transform* parent)>;
+    static void InstallCursorCreator(SharedWidgetCreator creator);
+    static void InstallLogBarCreator(SharedWidgetCreator creator);
+
     // The fields, for the start-up, the overlays and tests; widgets use the
     // properties below.
     static Fields& fields();
@@ -128,6 +156,16 @@ public:
     // in the factory. The Ref form keeps the component that owns the controller.
     static kplIGui3dImageProController* CreateImage();
     static kplControllerRef<kplIGui3dImageProController> CreateImageRef();
+    // The widgets of the shared overlays, the same way (none with a log line while the
+    // widget is not installed).
+    static kplIGui3dButtonProController* CreateButton() { return CreateButtonRef().get(); }
+    static kplControllerRef<kplIGui3dButtonProController> CreateButtonRef();
+    static kplIGui3dListProController* CreateList() { return CreateListRef().get(); }
+    static kplControllerRef<kplIGui3dListProController> CreateListRef();
+    static kplIGui3dMessageBoxProController* CreateMessageBox() { return CreateMessageBoxRef().get(); }
+    static kplControllerRef<kplIGui3dMessageBoxProController> CreateMessageBoxRef();
+    static kplIGui3dDropDownItemProController* CreateDropDownItem() { return CreateDropDownItemRef().get(); }
+    static kplControllerRef<kplIGui3dDropDownItemProController> CreateDropDownItemRef();
 
     // ---- shared overlays
     // The one-letter week-day names of the locale, Sunday first: fixed forms for the

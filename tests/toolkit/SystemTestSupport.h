@@ -1,0 +1,243 @@
+#pragma once
+// Pieces of the GUI system tests: stand-ins for the widgets of the panels that the
+// start-up makes (button, list with its scroll bar, message box, drop-down row, caret,
+// log bar), installed in the factory's creator slots and the system's hooks, a
+// drop-down field, and a fixture that starts the GUI system on a host.
+#include "CameraTestSupport.h"
+
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "platform/EngineLog.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dSystem.h"
+#include "toolkit/core/kplHIDManager.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dDropDownProController.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dMessageBoxProController.h"
+#include "toolkit/core/kplIGui3dScrollBarProController.h"
+#include "toolkit/core/kplIGui3dTavCursorProController.h"
+#include "toolkit/core/kplIGui3dTavLogBarProController.h"
+#include "toolkit/core/kplSelectionManager.h"
+#include "toolkit/core/kplSystem.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace toolkit_test {
+
+// An item on the widget's own object (which carries the factory's collider).
+class FakeWidgetBase : public virtual kplIGui3dBaseController {
+public:
+    void Build(engine::SceneObject* obj) { m_item.Init(obj, obj->GetComponent<engine::BoxCollider>(), this, 0); }
+    kplIGui3dItem* item() const override { return const_cast<kplGui3dItem*>(&m_item); }
+    kplIGui3dMeshText* text() const override { return nullptr; }
+    float zHeight() const override { return 0; }
+    void Update() override { ++updates; }
+    kplGui3dItem& it() { return m_item; }
+    void Term() { m_item.Term(); }
+    int updates = 0;
+
+private:
+    kplGui3dItem m_item;
+};
+
+class FakeButton final : public FakeWidgetBase, public kplIGui3dButtonProController {
+public:
+    kplGui3dButtonProEvent& onClickedCallback() override { return clicked; }
+    kplGui3dButtonProGfxEvent& onGfxStateCallback() override { return gfx; }
+    kplGui3dButtonProEvent clicked;
+    kplGui3dButtonProGfxEvent gfx;
+};
+
+class FakeScrollBar final : public FakeWidgetBase, public kplIGui3dScrollBarProController {};
+
+class FakeList final : public FakeWidgetBase, public kplIGui3dListProController {
+public:
+    void set_horizontal(bool h) override { horizontal = h; }
+    kplIGui3dScrollBarProController* scrollBar() const override { return bar; }
+    void AttachCropCamera(engine::Camera* camera) override
+    {
+        cropCamera = camera;
+        // as the list does: its viewport takes taps through the main selection manager
+        if (kplSelectionManager* m = kpl::Stage::Gui::System::mainCameraSelectionManager())
+            m->kplRegisterViewport(camera);
+    }
+    void AddItem(kplIGui3dBaseController* row, const kpl::Value&, bool) override { rows.push_back(row); }
+    void RemoveAllItems(bool bDestroy) override
+    {
+        if (bDestroy)
+            for (auto* r : rows)
+                if (kplIGui3dItem* i = r->item()) engine::Destroy(i->gameObject());
+        rows.clear();
+        ++removals;
+    }
+    void AlignContent(bool bBottom) override { alignedBottom = bBottom; }
+    std::vector<kplIGui3dBaseController*> children() const override { return rows; }
+    kplGui3dListProEvenSelectionChanged& onSelectionChangedCallback() override { return selectionChanged; }
+
+    FakeScrollBar* bar = nullptr;
+    bool horizontal = true;
+    engine::Camera* cropCamera = nullptr;
+    std::vector<kplIGui3dBaseController*> rows;
+    int removals = 0;
+    bool alignedBottom = false;
+    kplGui3dListProEvenSelectionChanged selectionChanged;
+};
+
+class FakeMessageBox final : public FakeWidgetBase, public kplIGui3dMessageBoxProController {
+public:
+    void set_message(const std::string& m) override { message = m; }
+    void set_selectionAreaColor(const engine::Color& c) override { areaColor = c; }
+    void FitToText() override { ++fits; }
+    kplGui3dMessageBoxProControllerEvent& onSelectionAreaCallback() override { return area; }
+    std::string message;
+    engine::Color areaColor{0, 0, 0, 0};
+    int fits = 0;
+    kplGui3dMessageBoxProControllerEvent area;
+};
+
+class FakeDropDownRow final : public FakeWidgetBase, public kplIGui3dDropDownItemProController {
+public:
+    kplIGui3dButtonProController* icon() const override { return iconButton; }
+    void set_line(bool l) override { line = l; }
+    FakeButton* iconButton = nullptr;
+    bool line = true;
+};
+
+class FakeCursor final : public FakeWidgetBase, public kplIGui3dTavCursorProController {};
+class FakeLogBar final : public FakeWidgetBase, public kplIGui3dTavLogBarProController {};
+
+// A component that owns one fake widget and builds it on its object.
+template <class W>
+class FakeWidgetComponent final : public engine::Component {
+public:
+    W _controller;
+
+protected:
+    void OnCreate() override { _controller.Build(sceneObject()); }
+    void OnDestroy() override { _controller.Term(); }
+};
+
+// A widget made the factory's way: an object with a 1 x 1 x 0 collider under `parent`.
+template <class W>
+FakeWidgetComponent<W>* MakeFakeWidget(const char* name, engine::Transform* parent)
+{
+    auto* obj = engine::SceneObject::Create(name);
+    if (parent) obj->transform().SetParent(parent, false);
+    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+    return obj->AddComponent<FakeWidgetComponent<W>>();
+}
+
+template <class W>
+kpl::Stage::Factory::Widget AddFake(engine::SceneObject& obj)
+{
+    auto* c = obj.AddComponent<FakeWidgetComponent<W>>();
+    return {c, &c->_controller};
+}
+
+inline kpl::Stage::Factory::Widget AddFakeList(engine::SceneObject& obj)
+{
+    auto* c = obj.AddComponent<FakeWidgetComponent<FakeList>>();
+    c->_controller.bar = &MakeFakeWidget<FakeScrollBar>("scrollBar", &obj.transform())->_controller;
+    c->_controller.bar->item()->set_isActive(false);
+    return {c, &c->_controller};
+}
+
+inline kpl::Stage::Factory::Widget AddFakeRow(engine::SceneObject& obj)
+{
+    auto* c = obj.AddComponent<FakeWidgetComponent<FakeDropDownRow>>();
+    c->_controller.iconButton = &MakeFakeWidget<FakeButton>("icon", &obj.transform())->_controller;
+    return {c, &c->_controller};
+}
+
+// A drop-down field: its item is the field's box; entries as given.
+class FakeDropDown final : public FakeWidgetBase, public kplIGui3dDropDownProController {
+public:
+    kplIGui3dButtonProController* icon() const override { return iconButton; }
+    int countItems() const override { return static_cast<int>(entries.size()); }
+    float maxTextLength() const override { return textLength; }
+    kplGui3dDropDownProControllerItem GetItem(int index) const override { return entries.at(index); }
+    kplGui3dDropDownProControllerEVisualItemsStyle eVisualItemsStyle() const override { return style; }
+    void set_selectedItem(int index) override { selected = index; }
+
+    FakeButton* iconButton = nullptr;
+    std::vector<kplGui3dDropDownProControllerItem> entries;
+    float textLength = 0;
+    kplGui3dDropDownProControllerEVisualItemsStyle style = kplGui3dDropDownProControllerEVisualItemsStyle::TavClassic;
+    int selected = -1;
+};
+
+// A host component for the start-up.
+class SystemHost final : public engine::Component {};
+
+// A world with a 1080 x 1920 screen and fresh GUI-system state; Start installs the
+// stand-in widgets (unless told not to) and runs Init on a new host.
+class SystemTest : public CameraTest {
+protected:
+    void SetUp() override
+    {
+        CameraTest::SetUp();
+        kpl::Stage::kplSystem::ResetStatic();
+        kplHIDManager::ResetStatic();
+        kplGui3dSystem::ResetFields();
+        kplGui3dSystem::ClearCreators();
+    }
+    void TearDown() override
+    {
+        kpl::Stage::Gui::System::InstallCursorCreator({});
+        kpl::Stage::Gui::System::InstallLogBarCreator({});
+        kpl::Stage::Gui::System::Term();
+        CameraTest::TearDown();
+        kplGui3dSystem::ResetFields();
+        kplGui3dSystem::ClearCreators();
+        kpl::Stage::kplSystem::ResetStatic();
+        kplHIDManager::ResetStatic();
+    }
+
+    static void InstallWidgets()
+    {
+        using kpl::Stage::Factory;
+        InstallImage();
+        Factory::InstallCreator("CreateButton", AddFake<FakeButton>);
+        Factory::InstallCreator("CreateList", AddFakeList);
+        Factory::InstallCreator("CreateMessageBox", AddFake<FakeMessageBox>);
+        Factory::InstallCreator("CreateDropDownItem", AddFakeRow);
+        kpl::Stage::Gui::System::InstallCursorCreator([](engine::Transform* parent) {
+            auto* c = MakeFakeWidget<FakeCursor>("kpl.Stage.Cursor", parent);
+            return kpl::Stage::Factory::Widget{c, &c->_controller};
+        });
+        kpl::Stage::Gui::System::InstallLogBarCreator([](engine::Transform* parent) {
+            auto* c = MakeFakeWidget<FakeLogBar>("kpl.Stage.LogBar", parent);
+            return kpl::Stage::Factory::Widget{c, &c->_controller};
+        });
+    }
+
+    void Start(int fx, bool widgets = true)
+    {
+        if (widgets) InstallWidgets();
+        hostObject = engine::SceneObject::Create("host");
+        host = hostObject->AddComponent<SystemHost>();
+        kpl::Stage::Gui::System::Init(host, 60, true, kplEGui3dSkinPro::Tav, fx);
+    }
+
+    static kpl::Stage::Gui::System::Fields& F() { return kpl::Stage::Gui::System::fields(); }
+    template <class W>
+    static W* As(kplIGui3dBaseController* c) { return dynamic_cast<W*>(c); }
+    static bool Registered(engine::Camera* camera)
+    {
+        auto v = kpl::Stage::Gui::System::mainCameraSelectionManager()->registeredViewports();
+        return std::find(v.begin(), v.end(), camera) != v.end();
+    }
+    static int RegisteredCount(engine::Camera* camera)
+    {
+        auto v = kpl::Stage::Gui::System::mainCameraSelectionManager()->registeredViewports();
+        return static_cast<int>(std::count(v.begin(), v.end(), camera));
+    }
+
+    engine::SceneObject* hostObject = nullptr;
+    SystemHost* host = nullptr;
+};
+
+} // namespace toolkit_test

@@ -1,0 +1,11 @@
+#include "toolkit/core/kplIGui3dDropDownProController.h"
+
+std::string ToString(kplGui3dDropDownProControllerEVisualItemsStyle e)
+{
+    switch (e) {
+    case kplGui3dDropDownProControllerEVisualItemsStyle::TavClassic: return "TavClassic";
+    case kplGui3dDropDownProControllerEVisualItemsStyle::Normal: return "Normal";
+    case kplGui3dDropDownProControllerEVisualItemsStyle::Auto: return "Auto";
+    }
+    return std::to_string(static_cast<int>(e));
+}
