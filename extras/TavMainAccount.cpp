@@ -1,5 +1,7 @@
 #include "extras/TavMainAccount.h"
 
+#include "core/Console.h"
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +74,13 @@ bool TavMainAccount::ReadFile(const std::string& path, std::string* error) {
     }
     std::stringstream text;
     text << in.rdbuf();
+    // The file holds a password: say so when others may read it (it is still used).
+    std::error_code ec;
+    const std::filesystem::perms mode = std::filesystem::status(path, ec).permissions();
+    using std::filesystem::perms;
+    if (!ec && (mode & (perms::group_read | perms::others_read)) != perms::none)
+        kpl::Console::WriteLine("tav_main: the account file " + path +
+                                " can be read by other users; make it readable by its owner only (chmod 600)");
     std::string reason;
     if (!ReadText(text.str(), &reason)) {
         SetError(error, path + ": " + reason);
@@ -85,6 +94,10 @@ bool TavMainAccount::ApplyArguments(const std::vector<std::string>& args, const 
     // The file first, so that the options given beside it win.
     std::string file;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--password" || args[i].rfind("--password=", 0) == 0) {
+            SetError(error, "the password is read from the account file only (password = ... in --account FILE)");
+            return false;
+        }
         if (args[i] != "--account") continue;
         if (i + 1 >= args.size()) {
             SetError(error, "--account needs a file");

@@ -156,6 +156,7 @@ protected:
             std::ofstream out(account, std::ios::trunc);
             out << "# the fixed account of the test build\nuser = admin\npassword = " << password << "\n";
         }
+        fs::permissions(account, fs::perms::owner_read | fs::perms::owner_write);
         const std::vector<std::string> args = {TAV_EXECUTABLE, "--scene", "tav_main", "--headless",
                                                "--frames", std::to_string(frames), "--account", account.string(),
                                                "--host", "127.0.0.1", "--port", std::to_string(server->port()),

@@ -1,5 +1,6 @@
 #include "extras/TavMainAccount.h"
 #include "extras/tav_main.h"
+#include "platform/EngineLog.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ TEST(TavMainAccountTest, OptionsOverrideTheFileAndTheDefaultFileIsOptional) {
     fs::create_directories(dir);
     const fs::path file = dir / "a.account";
     std::ofstream(file) << "host = server.lan\nport = 18001\nuser = ben\npassword = pw1\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 
     TavMainAccount a;
     std::string error;
@@ -94,12 +96,44 @@ TEST(TavMainAccountTest, OptionsOverrideTheFileAndTheDefaultFileIsOptional) {
     EXPECT_EQ(c.user, "carl");
     EXPECT_EQ(c.host, "");
 
-    const std::vector<std::vector<std::string>> bad = {
-        {"--account"}, {"--account", (dir / "none").string()}, {"--port", "x"}, {"--host"}};
+    const std::vector<std::vector<std::string>> bad = {{"--account"},
+                                                       {"--account", (dir / "none").string()},
+                                                       {"--port", "x"},
+                                                       {"--host"},
+                                                       {"--password", "pw2"}, // would show in a process list
+                                                       {"--password=pw2"}};
     for (const auto& args : bad) {
         TavMainAccount d;
         EXPECT_FALSE(d.ApplyArguments(args, "", &error)) << args.front();
         EXPECT_FALSE(error.empty());
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+TEST(TavMainAccountTest, AnAccountFileOthersCanReadIsUsedWithAWarning) {
+    std::random_device rd;
+    const fs::path dir = fs::temp_directory_path() / ("tav-account-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "open.account";
+    std::ofstream(file) << "host = h\npassword = pw-open-1\n";
+    const struct {
+        fs::perms mode;
+        bool warned;
+    } cases[] = {
+        {fs::perms::owner_read | fs::perms::owner_write, false},
+        {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, true},
+        {fs::perms::owner_read | fs::perms::others_read, true},
+    };
+    for (const auto& c : cases) {
+        fs::permissions(file, c.mode);
+        platform::LogCapture log;
+        TavMainAccount a;
+        std::string error;
+        EXPECT_TRUE(a.ReadFile(file.string(), &error)) << error;
+        EXPECT_EQ(a.password, "pw-open-1");
+        EXPECT_EQ(log.Contains("can be read by other users"), c.warned);
+        EXPECT_FALSE(log.Contains("pw-open-1"));
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
