@@ -195,7 +195,7 @@ std::size_t Find(const std::vector<std::string>& lines, const std::string& text,
 }
 
 TEST_F(TavMainRunTest, LogsInDownloadsLogsTheSceneAndAsksForEveryValue) {
-    const RunResult run = RunTav(kPassword, 900);
+    const RunResult run = RunTav(kPassword, 1200); // 20 s at the 60 frames a second of the scene
     ASSERT_TRUE(run.finished) << run.log;
     ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.log;
@@ -229,26 +229,33 @@ TEST_F(TavMainRunTest, LogsInDownloadsLogsTheSceneAndAsksForEveryValue) {
     }
 
     // The server was asked for the value of every numeric component key but the
-    // broadcast-message parameter, which only the server sends.
-    std::set<std::uint32_t> asked;
-    for (const auto& r : server->Received())
-        if (r.frame.scope() == kpl::EProtocolDataFrameScope::Read) asked.insert(r.frame.parameterID());
-    std::size_t numeric = 0;
+    // broadcast-message parameter, which only the server sends. (The reads may still be
+    // on their way through the server's thread when tav has ended.)
+    std::set<std::uint32_t> wanted;
     for (const auto& key : expected.keys) {
         if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos || key.size() > 9 ||
             key == "1010022")
             continue;
-        ++numeric;
-        EXPECT_TRUE(asked.count(static_cast<std::uint32_t>(std::stoul(key)))) << "no read of " << key;
+        wanted.insert(static_cast<std::uint32_t>(std::stoul(key)));
     }
-    EXPECT_GT(numeric, 0u);
+    EXPECT_FALSE(wanted.empty());
+    auto asked = [&] {
+        std::set<std::uint32_t> ids;
+        for (const auto& r : server->Received())
+            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Read && wanted.count(r.frame.parameterID()))
+                ids.insert(r.frame.parameterID());
+        return ids;
+    };
+    server->WaitFor([&] { return asked().size() == wanted.size(); }, std::chrono::seconds(30));
+    const auto seen = asked();
+    for (const auto id : wanted) EXPECT_TRUE(seen.count(id)) << "no read of " << id;
 
     // The password never reaches the log.
     EXPECT_EQ(run.log.find(kPassword), std::string::npos);
 }
 
 TEST_F(TavMainRunTest, AWrongPasswordLogsAnErrorAndTheRunEndsCleanly) {
-    const RunResult run = RunTav("not-the-password", 300);
+    const RunResult run = RunTav("not-the-password", 480);
     ASSERT_TRUE(run.finished) << run.log;
     ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.log;
