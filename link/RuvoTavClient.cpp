@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
+#include "link/protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneGraphFeatureKinds.h"
 #include "scene/SceneWeekTimer.h"
@@ -44,7 +45,7 @@ void TavClient::DispatchNodeValue(ITavCommands* tav, IRuvoLogic* logic, SceneGra
     }
 }
 
-void TavClient::Dispatch(ITavCommands& tav, IRuvoLogic* /*logic*/, SceneGraph::Base& node) {
+void TavClient::Dispatch(ITavCommands& tav, IRuvoLogic* logic, SceneGraph::Base& node) {
     using EType = SceneGraph::EType;
     const auto id = ParameterID(node.reference);
     auto byte = [&](std::uint8_t v) {
@@ -120,6 +121,17 @@ void TavClient::Dispatch(ITavCommands& tav, IRuvoLogic* /*logic*/, SceneGraph::B
     }
     case EType::EventList: return text(static_cast<SceneGraph::EventList&>(node).value());
     case EType::Favorites: return text(static_cast<SceneGraph::Favorites&>(node).value());
+    case EType::RemoteScenario: {
+        // Sent as a logic command, and only in the states the server acts on.
+        auto& scenario = static_cast<SceneGraph::RemoteScenario&>(node);
+        using S = ESceneRecorderState;
+        const S state = scenario.value();
+        if (state != S::Stop && state != S::Play && state != S::StopAndSave) return;
+        if (!logic || !id) return;
+        const auto& command = scenario.logicCommand();
+        logic->SendMessage(*id, command.command, command.args, command.wantsReturn, "", 0);
+        return;
+    }
     case EType::Scenario: return byte(static_cast<SceneGraph::Scenario&>(node).value());
     case EType::DatePicker: {
         auto& picker = static_cast<SceneGraph::DatePicker&>(node);
@@ -131,7 +143,10 @@ void TavClient::Dispatch(ITavCommands& tav, IRuvoLogic* /*logic*/, SceneGraph::B
     case EType::LogicDataTunnel: return text(static_cast<SceneGraph::LogicDataTunnel&>(node).value());
     case EType::TimerEditor: return text(static_cast<SceneGraph::TimerEditor&>(node).value());
     case EType::Irrigation: return text(static_cast<SceneGraph::Irrigation&>(node).value());
-    case EType::PinPad: return text(static_cast<SceneGraph::PinPad&>(node).value());
+    case EType::PinPad:
+        // The value is a code: the frame is dumped without it.
+        if (id) Frame::AddSecretParameter(*id);
+        return text(static_cast<SceneGraph::PinPad&>(node).value());
     default:
         NotSupported(node);
     }

@@ -183,6 +183,9 @@ public:
 #define TAV_SCENE_DECLARE_KIND(name, value) class name;
     TAV_SCENE_NODE_KINDS(TAV_SCENE_DECLARE_KIND)
 #undef TAV_SCENE_DECLARE_KIND
+    // Records of the recorded scenario (scene/SceneGraphRemoteScenario.h).
+    class LogicCommand;
+    class RemoteScenarioSummary;
 
     // The outcome of a parse. The parse never throws; a failure is logged and also
     // reported here so that scene loading can tell the user.

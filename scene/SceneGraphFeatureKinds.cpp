@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "core/kplXml.h"
+#include "link/protocol/Frame.h"
 #include "scene/SceneGraphScene.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"
@@ -346,8 +347,16 @@ void SceneGraph::PinPad::ParseComponentKeys(SceneGraph& graph, const JsonObject&
     if (auto digits = sj::OptText(record, "any/digits")) {
         if (auto n = sj::TryInt32(*digits)) set_Digits(*n);
     }
-    if (auto from = sj::OptText(record, "any/getfrom"); from && !from->empty() && sj::Lower(*from) != "none")
+    // The pad's value, and the text it takes its code from, are codes: their frames are
+    // dumped without them.
+    if (const JsonValue* uid = record.find("UId")) {
+        if (auto text = uid->TextForm(); text)
+            if (auto pid = sj::TryUInt32(*text)) Frame::AddSecretParameter(*pid);
+    }
+    if (auto from = sj::OptText(record, "any/getfrom"); from && !from->empty() && sj::Lower(*from) != "none") {
+        if (auto pid = sj::TryUInt32(*from)) Frame::AddSecretParameter(*pid);
         _valueFrom = ResolveAs<Info>(graph, *from);
+    }
 }
 
 void SceneGraph::PinPad::SetValue(const IFrame& frame) {

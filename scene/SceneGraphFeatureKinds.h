@@ -550,3 +550,6 @@ public:
 };
 
 } // namespace kpl::Ruvo
+
+// The recorded scenario and its records.
+#include "scene/SceneGraphRemoteScenario.h"

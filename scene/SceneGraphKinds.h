@@ -22,7 +22,6 @@
 namespace kpl::Ruvo {
 
 #define TAV_SCENE_BARE_KINDS(X) \
-    X(RemoteScenario) \
     X(Shell)
 
 #define TAV_SCENE_DEFINE_BARE_KIND(kind)                                                             \

@@ -264,3 +264,61 @@ TEST_F(Dispatch, FavoritesWriteTheirStoredTextAndNothingElse) {
 }
 
 } // namespace
+
+TEST_F(Dispatch, RemoteScenarioSendsItsPreparedCommandOnlyInStopPlayAndStopAndSave) {
+    using S = kpl::Ruvo::ESceneRecorderState;
+    auto* node = Node<SG::RemoteScenario>("77");
+    // Unknown: nothing.
+    TavClient::DispatchNodeValue(&tav, &logic, node);
+    EXPECT_TRUE(logic.messages.empty());
+
+    const std::tuple<S, const char*, const char*, bool> cases[] = {
+        {S::Play, "remotescenario_value_set", R"({"value":"1"})", false},
+        {S::Stop, "remotescenario_value_set", R"({"value":"0"})", false},
+        {S::StopAndSave, "remotescenario_set", R"({"records":[{"playMode":"-1"}]})", true},
+    };
+    for (const auto& [state, command, args, wantsReturn] : cases) {
+        logic.messages.clear();
+        node->SetValue(state);
+        TavClient::DispatchNodeValue(&tav, &logic, node);
+        ASSERT_EQ(logic.messages.size(), 1u) << kpl::Ruvo::ToString(state);
+        const auto& m = logic.messages[0];
+        EXPECT_EQ(m.id, 77u);
+        EXPECT_EQ(m.command, command);
+        EXPECT_EQ(m.args, args);
+        EXPECT_EQ(m.wantsReturn, wantsReturn);
+        EXPECT_EQ(m.tag, "");
+        EXPECT_EQ(m.lifetime, 0);
+    }
+    // Recording, no logic channel, or a reference that is no number: nothing.
+    logic.messages.clear();
+    node->SetValue(S::Recording);
+    TavClient::DispatchNodeValue(&tav, &logic, node);
+    node->SetValue(S::Play);
+    TavClient::DispatchNodeValue(&tav, nullptr, node);
+    auto* unnamed = Node<SG::RemoteScenario>("x1");
+    unnamed->SetValue(S::Play);
+    TavClient::DispatchNodeValue(&tav, &logic, unnamed);
+    EXPECT_TRUE(logic.messages.empty());
+    EXPECT_TRUE(tav.sent.empty()); // never a parameter write
+}
+
+TEST_F(Dispatch, PinPadCodeIsSentButItsFrameDumpHidesIt) {
+    tavtest::FrameRecordingTavCommands frames;
+    auto* pad = Node<SG::PinPad>("4711");
+    pad->SetValue(std::string("924613"));
+    TavClient::DispatchNodeValue(&frames, &logic, pad);
+    ASSERT_EQ(frames.frames.size(), 1u);
+    const auto& frame = *frames.frames[0];
+    EXPECT_EQ(frame.parameterID(), 4711u);
+    EXPECT_EQ(frame.GetAsString(), "924613");
+    const std::string dump = frame.Dump(64);
+    EXPECT_EQ(dump.find("924613"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("bytes>"), std::string::npos) << dump;
+    // An ordinary text keeps its value in the dump.
+    auto* info = Node<SG::TimeInterval>("4712");
+    info->SetValue(std::string("00:10"));
+    TavClient::DispatchNodeValue(&frames, &logic, info);
+    ASSERT_EQ(frames.frames.size(), 2u);
+    EXPECT_NE(frames.frames[1]->Dump(64).find("00:10"), std::string::npos);
+}

@@ -312,3 +312,17 @@ TEST_F(FeatureKinds, TunnelKeepsItsObjectForAnEmptyText) {
     tunnel.SetValue(MakeTextFrame(5, EProtocolDataFrameScope::Response, "abc"));
     EXPECT_FALSE(tunnel.json());
 }
+
+TEST_F(FeatureKinds, PinPadAndItsCodeSourceAreSecretParameters) {
+    Records(R"([{"UId":"8101","type":"info"},{"UId":"8102","type":"pinpad","any/getfrom":"8101"},
+                {"UId":"8103","type":"pinpad","any/getfrom":"none"}])");
+    ASSERT_NE(Make<SG::PinPad>("8102"), nullptr);
+    ASSERT_NE(Make<SG::PinPad>("8103"), nullptr);
+    using kpl::Ruvo::Frame;
+    EXPECT_TRUE(Frame::IsSecretParameter(8101));
+    EXPECT_TRUE(Frame::IsSecretParameter(8102));
+    EXPECT_TRUE(Frame::IsSecretParameter(8103));
+    // A received frame of the pad is dumped without its code.
+    const auto frame = MakeTextFrame(8102, kpl::EProtocolDataFrameScope::Response, "5150");
+    EXPECT_EQ(frame.Dump(64).find("5150"), std::string::npos);
+}

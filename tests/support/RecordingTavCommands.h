@@ -1,11 +1,15 @@
 #pragma once
 // tavtest::RecordingTavCommands: a server session that only records what the app asks
 // of it, one entry per frame it would queue. tavtest::RecordingRuvoLogic: a logic
-// channel that records the messages sent on it.
+// channel that records the messages sent on it. tavtest::FrameRecordingTavCommands:
+// the session's own request builders, keeping the frames they would queue (to look at
+// what a frame dump shows).
 #include "link/protocol/IRuvoLogic.h"
 #include "link/protocol/ITavCommands.h"
+#include "link/protocol/TavCommands.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,6 +129,16 @@ public:
 private:
     kpl::Ruvo::RuvoLogicParser::PtrOnAckMessageCallback m_ack;
     kpl::Ruvo::RuvoLogicParser::PtrOnCommandCallback m_command;
+};
+
+class FrameRecordingTavCommands : public kpl::Ruvo::TavCommands {
+public:
+    std::vector<kpl::Ruvo::IFramePtr> frames;
+    void AddFrameToQueue(const kpl::Ruvo::IFramePtr& iFrame) override { frames.push_back(iFrame); }
+    void QueryDownloadConfiguration(const std::string&, const std::string&) override {}
+
+protected:
+    std::string commandUser() const override { return "user"; }
 };
 
 } // namespace tavtest

@@ -1,0 +1,267 @@
+#include "scene/SceneGraphRemoteScenario.h"
+
+#include "core/Console.h"
+#include "core/kplException.h"
+#include "link/protocol/IRuvoLogicFrame.h"
+#include "scene/SceneGraphAll.h"
+#include "scene/SceneJson.h"
+#include "scene/SceneKindKeys.h"
+#include "scene/SceneRecorder.h"
+
+#include <exception>
+#include <limits>
+
+namespace kpl::Ruvo {
+
+namespace sj = scenejson;
+using G = SceneGraph;
+
+namespace {
+
+std::optional<std::uint8_t> TryByte(const std::string& text) {
+    auto n = sj::TryInt32(text);
+    if (!n || *n < 0 || *n > std::numeric_limits<std::uint8_t>::max()) return std::nullopt;
+    return static_cast<std::uint8_t>(*n);
+}
+
+// Applies a recorded value text to a node's copy with its kind's typed setter. A text
+// that does not parse, or a kind without such a setter, leaves the copied value.
+void ApplyRecordedValue(G::Base& node, const std::string& text) {
+    using EType = G::EType;
+    switch (node.eType()) {
+    case EType::Switch:
+    case EType::Pulse:
+    case EType::Lock:
+    case EType::Shutter:
+    case EType::TimedThermostat:
+    case EType::Combo:
+    case EType::Seeker:
+    case EType::Scenario: {
+        const auto b = TryByte(text);
+        if (!b) return;
+        switch (node.eType()) {
+        case EType::Switch: static_cast<G::Switch&>(node).SetValue(*b); break;
+        case EType::Pulse: static_cast<G::Pulse&>(node).SetValue(*b); break;
+        case EType::Lock: static_cast<G::Lock&>(node).SetValue(*b); break;
+        case EType::Shutter: static_cast<G::Shutter&>(node).SetValue(static_cast<G::EShutterValue>(*b)); break;
+        case EType::TimedThermostat: static_cast<G::TimedThermostat&>(node).SetValue(*b); break;
+        case EType::Combo: static_cast<G::Combo&>(node).SetValue(*b); break;
+        case EType::Seeker: static_cast<G::Seeker&>(node).SetValue(static_cast<G::ESeekerValue>(*b)); break;
+        default: static_cast<G::Scenario&>(node).SetValue(*b); break;
+        }
+        return;
+    }
+    case EType::Slider:
+    case EType::Tuner:
+    case EType::Thermostat: {
+        const auto f = sj::TryFloat(text);
+        if (!f) return;
+        if (node.eType() == EType::Slider) static_cast<G::Slider&>(node).SetValue(*f);
+        else if (node.eType() == EType::Tuner) static_cast<G::Tuner&>(node).SetValue(*f);
+        else static_cast<G::Thermostat&>(node).SetValue(*f);
+        return;
+    }
+    case EType::RGBLight:
+    case EType::ColorPreset: {
+        const auto u = sj::TryUInt32(text);
+        if (!u) return;
+        if (node.eType() == EType::RGBLight) static_cast<G::RGBLight&>(node).SetValue(*u);
+        else static_cast<G::ColorPreset&>(node).SetValue(*u);
+        return;
+    }
+    default: return;
+    }
+}
+
+// The text of a member, or none when it is absent or has no text form.
+std::optional<std::string> MemberText(const JsonObject& o, std::string_view key) {
+    const JsonValue* v = o.find(key);
+    if (!v) return std::nullopt;
+    return v->TextForm();
+}
+
+} // namespace
+
+// ---- LogicCommand ----
+
+std::string G::LogicCommand::ToString() const {
+    return std::string("[LogicCommand] wantsReturn=") + (wantsReturn ? "True" : "False") + ",command=" + command +
+           ",args=" + args;
+}
+
+// ---- RemoteScenario ----
+
+G::RemoteScenario::~RemoteScenario() = default;
+
+void G::RemoteScenario::DetachRecorder() {
+    if (m_recorder && m_recorderToken) m_recorder->onRecordingStateChange() -= m_recorderToken;
+    m_recorder = nullptr;
+    m_recorderToken = {};
+}
+
+void G::RemoteScenario::Init() {
+    Base::Init();
+    set_isLogicComponent(true);
+    m_value = ESceneRecorderState::Unknown;
+    m_logicCommand.Init();
+    DetachRecorder();
+    if (!scene()) return;
+    m_alive = std::make_shared<RemoteScenario*>(this);
+    m_recorder = &scene()->sceneRecorder();
+    std::weak_ptr<RemoteScenario*> alive = m_alive;
+    m_recorderToken = m_recorder->onRecordingStateChange() += [alive](ESceneRecorderState state) {
+        if (auto self = alive.lock()) (*self)->onRecorderStateChange(state);
+    };
+}
+
+void G::RemoteScenario::onRecorderStateChange(ESceneRecorderState state) {
+    // The recorder reports Stop only when a recording is aborted.
+    if (state != ESceneRecorderState::Stop || m_value != ESceneRecorderState::Recording) return;
+    Console::WriteLine("SET VALUE STOP ON RECORDING STATE CHANGE OF: " + reference);
+    SetValue(ESceneRecorderState::Stop);
+}
+
+void G::RemoteScenario::set_playMode(ESceneRecorderPlayMode value) {
+    m_playMode = value;
+    if (scene()) scene()->sceneRecorder().set_playMode(value);
+}
+
+void G::RemoteScenario::StoreByModel(ESceneRecorderState old, ESceneRecorderState state) {
+    m_value = state;
+    set_isWaitingResponse(true);
+    RaiseValueChange(EChanger::Model);
+    if (old == ESceneRecorderState::Recording || m_value == ESceneRecorderState::Recording) {
+        // The server does not answer a change into or out of recording.
+        Console::WriteLine("Tav response Recording for forward compatibilities");
+        set_isWaitingResponse(false);
+        RaiseValueChange(EChanger::Tav);
+    }
+}
+
+void G::RemoteScenario::SetValue(ESceneRecorderState eState) {
+    using S = ESceneRecorderState;
+    ISceneRecorder* recorder = scene() ? &scene()->sceneRecorder() : nullptr;
+
+    // 1. Stopping or recording while another node records stops that node first.
+    if ((eState == S::Stop || eState == S::Recording) && recorder && recorder->isRecording() &&
+        recorder->pid() != reference) {
+        const std::string recordingPid = recorder->pid();
+        if (Scene::NodeList* nodes = scene()->GetComponentsByReference(recordingPid)) {
+            const Scene::NodeList snapshot = *nodes;
+            for (Base* node : snapshot) {
+                auto* other = dynamic_cast<RemoteScenario*>(node);
+                if (!other || other == this) continue;
+                Console::WriteLine("SET VALUE STOP BEACUSE IS IN RECORDING OF: " + reference);
+                other->SetValue(S::Stop);
+            }
+        }
+        recorder->Stop();
+    }
+
+    // 2. The logic command of the new state.
+    auto prepare = [&](const char* logText, bool wantsReturn, const char* command, std::string args) {
+        Console::WriteLine(logText + reference);
+        m_logicCommand.wantsReturn = wantsReturn;
+        m_logicCommand.command = command;
+        m_logicCommand.args = std::move(args);
+    };
+    switch (eState) {
+    case S::Stop: prepare("STOP: ", false, "remotescenario_value_set", "{\"value\":\"0\"}"); break;
+    case S::Play: prepare("PLAY: ", false, "remotescenario_value_set", "{\"value\":\"1\"}"); break;
+    case S::Recording:
+        prepare("RECORDING: ", false, "remotescenario_value_set", "{\"value\":\"0\"}");
+        if (recorder) recorder->Start(reference);
+        break;
+    case S::StopAndSave:
+        prepare("STOP AND SAVE: ", true, "remotescenario_set", recorder ? recorder->ToLogicString(false) : std::string());
+        if (recorder) recorder->Stop();
+        break;
+    default: break;
+    }
+
+    // 3.-5. A new state is stored and signalled.
+    if (eState == m_value) return;
+    const S old = m_value;
+    Console::WriteLine("Model send " + Ruvo::ToString(eState) + " before was " + Ruvo::ToString(old));
+    StoreByModel(old, eState);
+}
+
+void G::RemoteScenario::UpdateRecordedList(const SummaryList& list) {
+    SceneRecorder recorder;
+    recorder.Start(reference);
+    for (const auto& step : list) {
+        if (!step || !step->component()) continue;
+        const Base& component = *step->component();
+        Console::WriteLine("UPDATE RECORDED LIST --> ADD CMP " + component.reference);
+        std::string text;
+        if (const auto* slider = dynamic_cast<const Slider*>(&component))
+            text = scenekinds::FloatText(slider->GetValueNormalized());
+        else
+            text = component.ValueToString();
+        recorder.Add(component.reference, text, false, step->duration());
+    }
+    recorder.set_playMode(m_playMode);
+    m_logicCommand.wantsReturn = true;
+    m_logicCommand.command = "remotescenario_set";
+    m_logicCommand.args = recorder.ToLogicString(true);
+    recorder.Stop();
+    StoreByModel(m_value, ESceneRecorderState::StopAndSave);
+}
+
+bool G::RemoteScenario::SetValue(IRuvoLogicParser* sender, const std::shared_ptr<IRuvoLogicFrame>& source,
+                                 const std::string& senderCommand, std::uint32_t parameterID, std::int32_t mid,
+                                 const std::string& strCommandType, const JsonObjectPtr& jsonArgs) {
+    Console::WriteLine("[" + name + "][" + strCommandType + "][" + (source ? source->ToString() : std::string()) + "]");
+    if (Base::SetValue(sender, source, senderCommand, parameterID, mid, strCommandType, jsonArgs)) return false;
+
+    using S = ESceneRecorderState;
+    S state = m_value;
+    if (strCommandType == "remotescenario_set") {
+        _isListReady = false;
+        state = S::StopAndSave;
+    } else if (strCommandType == "remotescenario_value_set" || strCommandType == "remotescenario_value_get") {
+        if (jsonArgs) {
+            if (auto text = MemberText(*jsonArgs, "value")) {
+                if (auto number = sj::TryInt32(*text)) state = *number != 0 ? S::Play : S::Stop;
+            }
+        }
+    } else if (strCommandType == "remotescenario_get") {
+        _isListReady = true;
+        if (jsonArgs) ReadStepList(*jsonArgs);
+    }
+    m_value = state;
+    set_isWaitingResponse(false);
+    RaiseValueChange(EChanger::Tav);
+    return true;
+}
+
+void G::RemoteScenario::ReadStepList(const JsonObject& args) {
+    try {
+        const JsonArrayPtr steps = sj::Array(args, "scenario");
+        components = {};
+        for (const JsonValue& element : *steps) {
+            const JsonObjectPtr step = element.asObject();
+            if (!step) throw kplException(EError::Failed, "A step of the list is no object");
+            if (step->contains("pid") && step->contains("value") && step->contains("ms_duration")) {
+                const std::string pid = sj::Text(*step, "pid");
+                Base* original = scene() ? scene()->GetComponentByReference(pid) : nullptr;
+                if (!original) throw kplException(EError::Failed, "No component " + pid);
+                std::shared_ptr<Base> copy(original->Clone());
+                if (!copy) throw kplException(EError::Failed, "The component " + pid + " cannot be copied");
+                ApplyRecordedValue(*copy, sj::Text(*step, "value"));
+                const std::int32_t duration = sj::TryInt32(sj::Text(*step, "ms_duration")).value_or(0);
+                components.push_back(std::make_shared<RemoteScenarioSummary>(std::move(copy), duration));
+            }
+            if (auto mode = MemberText(*step, "playMode")) {
+                if (*mode == "0") set_playMode(ESceneRecorderPlayMode::Cicle);
+                else if (*mode == "1") set_playMode(ESceneRecorderPlayMode::Normal);
+                else set_playMode(ESceneRecorderPlayMode::Unknown);
+            }
+        }
+    } catch (const std::exception& e) {
+        Console::WriteLine("ex on reading remotescenario_get json");
+        Console::WriteLine(e.what());
+    }
+}
+
+} // namespace kpl::Ruvo

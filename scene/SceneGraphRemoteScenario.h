@@ -1,0 +1,121 @@
+#pragma once
+// The recorded scenario: a scenario that the server's logic engine replays from a
+// recording the user made in the app. The node holds the state the app and the server
+// agree on (ESceneRecorderState), prepares the logic command that the connection
+// controller sends for it, drives the scene's recorder while the user records, and
+// keeps the steps of the last list the server sent.
+//
+// Its value goes out as a logic command, never as a parameter write: in the states
+// Stop, Play and StopAndSave the controller sends `logicCommand()` on the logic channel.
+#include "core/kplJson.h"
+#include "core/Delegate.h"
+#include "scene/ISceneRecorder.h"
+#include "scene/SceneGraphKinds.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kpl::Ruvo {
+
+// The logic message a recorded scenario wants sent: the command, its arguments as JSON
+// text and whether a return is awaited.
+class SceneGraph::LogicCommand {
+public:
+    void Init() {
+        wantsReturn = false;
+        command.clear();
+        args.clear();
+    }
+    // "[LogicCommand] wantsReturn=<True|False>,command=<command>,args=<args>"
+    std::string ToString() const;
+
+    bool wantsReturn = false;
+    std::string command;
+    std::string args;
+};
+
+// One step of a recorded scenario: a copy of a node holding the recorded value, and the
+// milliseconds to the next step. The step owns its copy; copies are not registered in
+// the scene.
+class SceneGraph::RemoteScenarioSummary {
+public:
+    RemoteScenarioSummary() = default;
+    RemoteScenarioSummary(std::shared_ptr<Base> component, std::int32_t duration)
+        : _duration(duration), _component(std::move(component)) {}
+
+    std::int32_t duration() const { return _duration; }
+    void set_duration(std::int32_t v) { _duration = v; }
+    Base* component() const { return _component.get(); }
+    const std::shared_ptr<Base>& componentPtr() const { return _component; }
+    void set_component(std::shared_ptr<Base> v) { _component = std::move(v); }
+
+private:
+    std::int32_t _duration = 0;
+    std::shared_ptr<Base> _component;
+};
+
+class SceneGraph::RemoteScenario : public SceneGraph::Base {
+public:
+    using SummaryList = std::vector<std::shared_ptr<RemoteScenarioSummary>>;
+
+    using Base::Base;
+    ~RemoteScenario() override;
+    EType eType() const override { return EType::RemoteScenario; }
+    std::string ToString() const override { return KindText("RemoteScenario"); }
+    std::unique_ptr<Base> Clone() const override { return CloneAs<RemoteScenario>(); }
+    // A logic component in state Unknown with an empty command; listens to the scene
+    // recorder's state (an aborted recording of this node sets it to Stop).
+    void Init() override;
+    std::string ValueToString() const override { return std::to_string(static_cast<std::int32_t>(m_value)); }
+
+    using Base::SetValue;
+    // The app's state change: prepares the logic command, drives the recorder, and
+    // (for a new state) stores it and raises Model; leaving or entering Recording is
+    // answered at once with Tav, since the server does not answer it.
+    void SetValue(ESceneRecorderState eState);
+    // A return or command of the logic engine for this node. False when the base took
+    // it as a week-timer message; otherwise true (the state is stored and Tav raised,
+    // also when nothing changed).
+    bool SetValue(IRuvoLogicParser* sender, const std::shared_ptr<IRuvoLogicFrame>& source,
+                  const std::string& senderCommand, std::uint32_t parameterID, std::int32_t mid,
+                  const std::string& strCommandType, const JsonObjectPtr& jsonArgs) override;
+    // Saves an edited list of steps: the command becomes "remotescenario_set" with the
+    // steps and their durations, the state StopAndSave (always, also when unchanged).
+    void UpdateRecordedList(const SummaryList& list);
+
+    ESceneRecorderState value() const { return m_value; }
+    bool isListReady() const { return _isListReady; }
+    const LogicCommand& logicCommand() const { return m_logicCommand; }
+    ESceneRecorderPlayMode playMode() const { return m_playMode; }
+    // Stores the mode and gives it to the scene's recorder.
+    void set_playMode(ESceneRecorderPlayMode value);
+
+    // The steps of the last list the server sent.
+    SummaryList components;
+
+protected:
+    void onRecorderStateChange(ESceneRecorderState state);
+    // Stores `state`, sets waiting and raises Model; when `old` or the state after the
+    // callback is Recording, clears waiting and raises Tav.
+    void StoreByModel(ESceneRecorderState old, ESceneRecorderState state);
+    void ReadStepList(const JsonObject& args);
+    void DetachRecorder();
+
+    bool _isListReady = false;
+    LogicCommand m_logicCommand;
+    ESceneRecorderState m_value = ESceneRecorderState::Unknown;
+    ESceneRecorderPlayMode m_playMode = ESceneRecorderPlayMode::Unknown;
+
+private:
+    // The recorder's handler stays registered while the recorder lives; `m_alive` makes
+    // it inert once this node is gone (the scene's recorder may outlive its nodes or go
+    // first, so the node never touches it from its destructor).
+    std::shared_ptr<RemoteScenario*> m_alive;
+    ISceneRecorder* m_recorder = nullptr;
+    kpl::DelegateToken m_recorderToken{};
+};
+
+} // namespace kpl::Ruvo
