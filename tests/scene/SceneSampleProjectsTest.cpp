@@ -1,0 +1,118 @@
+// The sample projects together: every node kind that a project can make appears in
+// them, in the list style and in the map style.
+#include "SceneTestSupport.h"
+
+#include "platform/EngineLog.h"
+
+#include <set>
+
+using namespace scene_test;
+
+namespace {
+
+using E = SG::EType;
+
+void CollectTree(const kpl::Tree* node, std::set<const SG::Base*>& out) {
+    if (!node) return;
+    if (const auto* base = dynamic_cast<const SG::Base*>(node)) out.insert(base);
+    for (const kpl::Tree* child : node->children()) CollectTree(child, out);
+}
+
+// Every node a parsed scene reaches: the interface tree, the components folder, the
+// parameter tables and the scene-wide nodes.
+std::set<const SG::Base*> SceneNodes(const SG& graph) {
+    std::set<const SG::Base*> nodes;
+    const SG::Scene* scene = graph.scene();
+    CollectTree(graph.root(), nodes);
+    CollectTree(scene, nodes);
+    CollectTree(scene->componentsFolder, nodes);
+    for (const SG::Base* node : {static_cast<const SG::Base*>(scene->shell), static_cast<const SG::Base*>(scene->logicDataTunnel),
+                                 static_cast<const SG::Base*>(scene->systemBroadcastMessage),
+                                 static_cast<const SG::Base*>(scene->logoutIcon), static_cast<const SG::Base*>(scene->homeIcon)})
+        CollectTree(node, nodes);
+    for (const auto& [ref, list] : scene->components)
+        for (const SG::Base* node : list) CollectTree(node, nodes);
+    for (const auto& [ref, list] : scene->logicComponents)
+        for (const SG::Base* node : list) CollectTree(node, nodes);
+    for (const auto& [ref, node] : scene->weekTimers) CollectTree(node, nodes);
+    for (const auto* beacon : scene->iBeacons) CollectTree(beacon, nodes);
+    return nodes;
+}
+
+struct Sample {
+    const char* fixture;
+    const char* user;
+    bool mapStyle;
+};
+
+const Sample kSamples[] = {
+    {"devices.json", "dora", false},   {"list-home.json", "family", false}, {"list-home.json", "ben", false},
+    {"map-office.json", "office", true}, {"features.json", "eve", false},   {"features.json", "max", true},
+};
+
+} // namespace
+
+TEST(SampleProjects, TogetherTheyHoldEveryKindAProjectCanMakeInBothStyles) {
+    TempFolder folder;
+    std::set<E> seen;
+    std::set<bool> styles;
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(std::string(sample.fixture) + " / " + sample.user);
+        SG graph;
+        platform::LogCapture log;
+        ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, sample.fixture), sample.user, "3.2.0"));
+        EXPECT_EQ(graph.scene()->isGuiMapStyle, sample.mapStyle);
+        styles.insert(graph.scene()->isGuiMapStyle);
+        for (const SG::Base* node : SceneNodes(graph)) seen.insert(node->eType());
+    }
+    EXPECT_EQ(styles.size(), 2u);
+
+    // No type string makes a Log node, so no project can hold one.
+    std::vector<std::string> missing;
+#define TAV_SAMPLE_EXPECT_KIND(name, value) \
+    if (E::name != E::Log && !seen.count(E::name)) missing.push_back(#name);
+    TAV_SCENE_NODE_KINDS(TAV_SAMPLE_EXPECT_KIND)
+#undef TAV_SAMPLE_EXPECT_KIND
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    EXPECT_EQ(seen.size(), 71u);
+}
+
+TEST(SampleProjects, FeatureSampleComponentsParseWithTheirParts) {
+    TempFolder folder;
+    SG graph;
+    platform::LogCapture log;
+    ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, "features.json"), "eve", "3.2.0"));
+    auto* scene = graph.scene();
+    // The project component of that reference (in the components folder).
+    auto component = [&](const std::string& reference) -> SG::Base* {
+        for (kpl::Tree* child : scene->componentsFolder->children()) {
+            auto* node = static_cast<SG::Base*>(child);
+            if (node->reference == reference) return node;
+        }
+        return nullptr;
+    };
+    // Every component of the sample became a node of its own kind in the folder.
+    EXPECT_EQ(scene->componentsFolder->ChildCount(), 33u);
+    // The one line the sample asks for: a link of another scheme is dropped.
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"The address of 804 is no http or https address; it is ignored"}));
+    auto* pad = dynamic_cast<SG::PinPad*>(component("813"));
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->Digits(), 6);
+    ASSERT_NE(pad->ValueFrom(), nullptr);
+    auto* remote = dynamic_cast<SG::RemoteControl*>(component("835"));
+    ASSERT_NE(remote, nullptr);
+    ASSERT_EQ(remote->multimediaDevice.size(), 1u);
+    ASSERT_NE(remote->multimediaDevice[0], nullptr);
+    EXPECT_NE(remote->multimediaDevice[0]->navigator, nullptr);
+    EXPECT_NE(remote->multimediaDevice[0]->keyPad, nullptr);
+    auto* checkIn = dynamic_cast<SG::CheckIn*>(component("820"));
+    ASSERT_NE(checkIn, nullptr);
+    ASSERT_EQ(checkIn->zones.size(), 1u);
+    ASSERT_NE(checkIn->zones[0], nullptr);
+    ASSERT_EQ(checkIn->zones[0]->gates.size(), 1u);
+    EXPECT_NE(scene->logicComponents.find("830"), nullptr); // the recorded scenario
+    // A dynamic page keeps only its web addresses.
+    auto* pages = dynamic_cast<SG::DynamicWebPage*>(component("804"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->urls(), (std::vector<std::string>{"https://example.org/a"}));
+}
