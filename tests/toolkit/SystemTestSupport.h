@@ -43,8 +43,15 @@ private:
     kplGui3dItem m_item;
 };
 
+// Raises its click event when its item is clicked.
 class FakeButton final : public FakeWidgetBase, public kplIGui3dButtonProController {
 public:
+    void Build(engine::SceneObject* obj)
+    {
+        FakeWidgetBase::Build(obj);
+        it().selectionCallbacks()->onClickedCallback() +=
+            [this](const kplSelectionManager::SelectionDataPtr&) { clicked(this); };
+    }
     kplGui3dButtonProEvent& onClickedCallback() override { return clicked; }
     kplGui3dButtonProGfxEvent& onGfxStateCallback() override { return gfx; }
     kplGui3dButtonProEvent clicked;

@@ -13,6 +13,8 @@
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "core/Delegate.h"
+#include "core/EPriorityLevel.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
@@ -26,9 +28,16 @@
 
 namespace engine {
 class AudioListener;
+class RenderTexture;
 class SceneObject;
 class Transform;
 } // namespace engine
+
+class kplIGui3dDropDownProController;
+class kplIGui3dTextProController;
+
+// A callback without arguments (the overlay camera's click beside the overlay).
+using OverlayLayerEvent = kpl::Delegate<void()>;
 
 class kplHIDManager;
 class kplIKeyboardManagerController;
@@ -167,7 +176,56 @@ public:
     static kplIGui3dDropDownItemProController* CreateDropDownItem() { return CreateDropDownItemRef().get(); }
     static kplControllerRef<kplIGui3dDropDownItemProController> CreateDropDownItemRef();
 
-    // ---- shared overlays
+    // ---- shared overlays (after Init; an overlay whose widgets the start-up could not
+    // make logs that and does nothing)
+
+    // Keyboard of the Pro text fields. ShowKeyboard opens the keyboard manager for the
+    // field (hiding the keys of a password field); with `closeOnClick` a full-screen
+    // region in front of the field's layer waits for a tap: on another editable Pro
+    // text field it moves the edit there, anywhere else it ends the edit with Done.
+    // The keyboard's own Done or Cancel ends the edit and hides the region.
+    static void ShowKeyboard(kplIGui3dTextProController* text, bool closeOnClick);
+    // Ends the edit with Done and hides the region.
+    static void HideKeyboard();
+    // Hides the region and ends the edit with Cancel.
+    static void HideKeyboardWithoutDone();
+    // Finds the Pro text field a scene object carries; installed by the text field's
+    // library (none: a tap beside the edited field always ends the edit).
+    using TextFieldLookup = std::function<kplIGui3dTextProController*(engine::SceneObject& obj)>;
+    static void SetTextFieldLookup(TextFieldLookup lookup);
+
+    // Diagnostics: the region in front of the item's layer logs what a tap hits.
+    static void ShowSelectionArea(kplIGui3dBaseController* item);
+    static void HideSelectionArea();
+
+    // The shared message box at the screen centre, its surrounding area coloured by
+    // the level; a tap on that area closes it.
+    static void ShowMessageBox(const std::string& strMessage, kpl::EPriorityLevel eLevel);
+    // The message-box layer (27) and the pop-up layer (28): Show moves the item to the
+    // layer and shows the layer's camera for taps; Hide hides the camera (the item
+    // stays on its layer).
+    static void ShowLayerMessageBox(kplIGui3dBaseController* item);
+    static void HideLayerMessageBox();
+    static void ShowLayerPopUp(kplIGui3dBaseController* item);
+    static void HideLayerPopUp();
+    // Shows or hides the overlay camera (layer 27). With `closeOnClick` a tap beside
+    // the overlay hides the region, stops the overlay's taps and raises
+    // `onClickedCallback`, where the caller hides its overlay.
+    static void ShowOverlayCamera(bool bShow, bool closeOnClick, OverlayLayerEvent onClickedCallback = {});
+
+    // The shared list of a drop-down field, below the field (or above it near the
+    // bottom of the view); a tap on a row selects it, a tap beside the list closes it;
+    // both raise `onCloseDropDownCallBack`. Ignored while a list is open.
+    static void ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack);
+    // Closes the list, raises the stored close action once more and forgets it.
+    static void HideDropDown();
+
+    // The blurred picture behind an item: false without the Blur effect. Always gives
+    // the no-blur layer (31) for the item.
+    static bool GetBluredTextureSetting(kplIGui3dBaseController* item, int& newLayer,
+                                        std::shared_ptr<engine::RenderTexture>& texture,
+                                        engine::Vector2& textureOffset, engine::Vector2& textureSize);
+
     // The one-letter week-day names of the locale, Sunday first: fixed forms for the
     // Chinese locales and he-IL, else the first character of each day name of the
     // locale's culture ("en-US" when the culture is unknown). Without an argument the

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class kplIGui3dTextProController : public kplIGui3dBaseController {
+class kplIGui3dTextProController : public virtual kplIGui3dBaseController {
 public:
     ~kplIGui3dTextProController() override = default;
     virtual bool editable() const = 0;
