@@ -6,7 +6,6 @@
 #include "core/Tree.h"
 #include "core/storage/Setting.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "link/TavClient.h"
 #include "link/TavClientController.h"
 #include "scene/SceneGraph.h"
@@ -28,17 +27,6 @@ TavMainAccount& Account() {
 
 constexpr int kFrameRate = 60;
 
-// Starts the GUI system when this build has its start-up; false when it has none.
-template <class S>
-bool StartGuiSystem(engine::Component* host) {
-    if constexpr (requires { S::Init(host, kFrameRate, false, kplEGui3dSkinPro::Tav, 0); }) {
-        S::Init(host, kFrameRate, false, kplEGui3dSkinPro::Tav, 0);
-        return true;
-    } else {
-        return false;
-    }
-}
-
 } // namespace
 
 void tav_main::set_account(TavMainAccount account) { Account() = std::move(account); }
@@ -59,10 +47,8 @@ void tav_main::OnCreate() {
         kpl::Storage::Data::Setting::set_pathDb(kpl::Globals::DirectoryUserData() +
                                                 kpl::Globals::DirectorySeparatorChar() + "setting.ruvo");
         kpl::Storage::Data::Setting::Create();
-        if (!StartGuiSystem<kpl::Stage::Gui::System>(this)) {
-            kpl::Console::WriteLine("tav_main: the GUI system start-up is not available; running without it");
-            engine::Time::set_targetFrameRate(kFrameRate);
-        }
+        // Tav edition, forced desktop input off, no effects.
+        kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, 0);
         kplGui3dSystem::Init(this);
         auto* client = sceneObject()->AddComponent<kpl::Stage::TavClient>();
         m_client = client;
