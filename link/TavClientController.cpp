@@ -4,6 +4,7 @@
 #include "core/kplJson.h"
 #include "core/kplException.h"
 #include "link/RuvoTavClient.h"
+#include "link/dravio_native.h"
 #include "link/protocol/TavEvent.h"
 #include "link/protocol/ETavCommand.h"
 #include "platform/Paths.h"
@@ -56,15 +57,26 @@ bool TavClientController::isIpV6() const {
     return m_tav && m_tav->addressFamily() == kpl::Ruvo::AddressFamily::InterNetworkV6;
 }
 
-kpl::Ruvo::AddressFamily TavClientController::ProbeAddressFamily() {
-    // This platform gives no per-interface list of name servers: IPv4.
-    return kpl::Ruvo::AddressFamily::InterNetwork;
+kpl::Ruvo::AddressFamily TavClientController::ProbeAddressFamily() const {
+    bool v6 = false;
+    try {
+        v6 = m_ipv6Probe ? m_ipv6Probe() : dravio_native::IsIPv6();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine("dravio_native::IsIPv6");
+        kpl::Console::WriteLine(e);
+        v6 = false;
+    }
+    return v6 ? kpl::Ruvo::AddressFamily::InterNetworkV6 : kpl::Ruvo::AddressFamily::InterNetwork;
 }
 
 void TavClientController::Init(engine::Component* mono) {
     try {
         m_mono = mono;
-        if (m_tav && !m_logic) m_logic = std::make_unique<kpl::Ruvo::RuvoLogic>(m_tav.get());
+        if (m_tav && !m_logic) {
+            m_logic = std::make_unique<kpl::Ruvo::RuvoLogic>(m_tav.get());
+            m_logic->onAckCallback() += kpl::Bind(this, &TavClientController::onLogicAckCallback);
+            m_logic->onCommandCallback() += kpl::Bind(this, &TavClientController::onLogicCommandCallback);
+        }
     } catch (const std::exception& e) {
         raise_error(e);
     }
@@ -79,6 +91,8 @@ void TavClientController::Term() {
         if (m_logic) {
             m_logic->ClearAllParameters();
             m_logic->ClearAllMessages();
+            m_logic->onAckCallback() -= kpl::Bind(this, &TavClientController::onLogicAckCallback);
+            m_logic->onCommandCallback() -= kpl::Bind(this, &TavClientController::onLogicCommandCallback);
             m_logic->set_tav(nullptr);
         }
         m_logic.reset();
@@ -468,7 +482,7 @@ void TavClientController::process_frame(const kpl::Ruvo::IFramePtr& iFrame) {
             }
             return;
         }
-        case ETavCommand::CmdQueryParameterReady: return; // values are asked for by the app
+        case ETavCommand::CmdQueryParameterReady: onParameterReady(iFrame->GetAsString()); return;
         case ETavCommand::CmdQueryServerTimeStamp:
             if (response) m_serverTimeStamp = iFrame->GetAsString();
             return;
@@ -611,6 +625,104 @@ void TavClientController::onSceneReady() {
     parse_scene();
     register_logic_references();
     m_onSceneReadyCallback(*this);
+}
+
+void TavClientController::onParameterReady(const std::string& data) {
+    const kpl::JsonObjectPtr notice = kpl::kplJson::Parse(data);
+    if (!notice) return; // no JSON object: not a notice
+    const kpl::JsonValue* ready = notice->find("ready");
+    const kpl::JsonValue* id = notice->find("id");
+    if (!ready || !id) return;
+    std::int32_t isReady = 0;
+    if (!kpl::Ruvo::RuvoLogicParser::TryGetInt32(*ready, isReady))
+        throw kpl::kplException(kpl::EError::InvalidArgument, "Parameter ready: \"ready\" is no number in " + data);
+    if (isReady != 1) return;
+    std::uint32_t parameterID = 0;
+    if (!kpl::Ruvo::RuvoLogicParser::TryGetUInt32(*id, parameterID))
+        throw kpl::kplException(kpl::EError::InvalidArgument, "Parameter ready: \"id\" is no number in " + data);
+    if (parameterID != 0) m_tav->QueryParameterValue(parameterID);
+}
+
+namespace {
+
+void LogLogicFailure(const char* handler, const std::exception& e) {
+    if (const auto* k = dynamic_cast<const kpl::kplException*>(&e); k && k->errorNumber() == kpl::EError::NoError)
+        return;
+    kpl::Console::WriteLine(handler);
+    kpl::Console::WriteLine(e);
+}
+
+std::string ArgumentText(const kpl::JsonObjectPtr& args, const char* key) {
+    if (!args) return {};
+    const kpl::JsonValue* v = args->find(key);
+    return v ? v->TextForm().value_or(std::string()) : std::string();
+}
+
+} // namespace
+
+void TavClientController::logic_message_to_nodes(const std::string& pid, kpl::Ruvo::IRuvoLogicParser* sender,
+                                                 const kpl::Ruvo::IRuvoLogicFramePtr& source,
+                                                 const std::string& senderCommand, std::uint32_t parameterID,
+                                                 std::int32_t mid, const std::string& strCommandType,
+                                                 const kpl::JsonObjectPtr& jsonArgs) {
+    auto* s = scene();
+    if (!s) return;
+    const auto* list = s->components.find(pid);
+    if (!list) return;
+    const auto nodes = *list; // a node's callback may change the scene's tables
+    for (auto* node : nodes)
+        if (node) node->SetValue(sender, source, senderCommand, parameterID, mid, strCommandType, jsonArgs);
+}
+
+void TavClientController::onLogicAckCallback(kpl::Ruvo::IRuvoLogicParser* sender,
+                                             const kpl::Ruvo::IRuvoLogicFramePtr& source, std::uint32_t parameterID,
+                                             std::int32_t) {
+    try {
+        auto* s = scene();
+        if (!s || !source) return;
+        const std::string key = std::to_string(parameterID);
+        if (s->logicComponents.find(key)) return; // its state comes with the return
+        if (!s->weekTimers.find(key)) return;
+        // The acknowledged message, read back: what the server took for this timer.
+        std::string messageSender;
+        std::int32_t mid = 0;
+        std::string command;
+        kpl::JsonObjectPtr args;
+        kpl::Ruvo::RuvoLogicParser::Parse(source->rawCommand(), messageSender, mid, command, args);
+        if (command == kpl::Ruvo::RuvoLogic::CmdTimerGetAll) return;
+        logic_message_to_nodes(ArgumentText(args, "pid"), sender, source, messageSender, parameterID, mid, command,
+                               args);
+    } catch (const std::exception& e) {
+        LogLogicFailure("onLogicAckCallback", e);
+    }
+}
+
+void TavClientController::onLogicCommandCallback(kpl::Ruvo::IRuvoLogicParser* sender,
+                                                 const kpl::Ruvo::IRuvoLogicFramePtr& source,
+                                                 const std::string& senderCommand, std::uint32_t parameterID,
+                                                 std::int32_t mid, const std::string& strCommandType,
+                                                 const kpl::JsonObjectPtr& jsonArgs) {
+    try {
+        auto* s = scene();
+        if (!s) return;
+        const std::string key = std::to_string(parameterID);
+        if (const auto* list = s->logicComponents.find(key)) {
+            const auto nodes = *list;
+            for (auto* node : nodes)
+                if (node) node->SetValue(sender, source, senderCommand, parameterID, mid, strCommandType, jsonArgs);
+            return;
+        }
+        if (!s->weekTimers.find(key)) {
+            kpl::Console::WriteLine("Unknown Command " + key + " " + strCommandType + " " +
+                                    kpl::Ruvo::RuvoLogicParser::ArgsText(jsonArgs));
+            return;
+        }
+        if (strCommandType == kpl::Ruvo::RuvoLogic::CmdTimerGetAll) return;
+        logic_message_to_nodes(ArgumentText(jsonArgs, "pid"), sender, source, senderCommand, parameterID, mid,
+                               strCommandType, jsonArgs);
+    } catch (const std::exception& e) {
+        LogLogicFailure("onLogicCommandCallback", e);
+    }
 }
 
 void TavClientController::QueryLogicParameter(kpl::Ruvo::SceneGraph::Base* oNode) {

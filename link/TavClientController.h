@@ -63,16 +63,29 @@ public:
     std::uint16_t maxFramesPerUpdate() const override { return m_maxFramesPerUpdate; }
     std::string connectionName() const override { return m_connectionName; }
     std::string urlServer() const override;
+    std::string localDb() const override;
+    std::string logicName() const override { return m_logicName; }
+    std::int32_t logicFramesCount() const override { return m_logic ? m_logic->framesCount() : 0; }
     std::string hostAddress() const override { return m_hostAddress; }
     std::string userName() const override { return m_userName; }
+    std::string userPassword() const override { return m_userPassword; }
     std::string localAddress() const override { return m_localAddress; }
     std::string remoteAddress() const override { return m_remoteAddress; }
     std::string currentAddress() const override;
     std::string licenseID() const override { return m_licenseID; }
     std::string serverSerial() const override { return m_serverSerial; }
+    std::string serverName() const override { return m_serverName; }
+    std::string serverVersion() const override { return m_serverVersion; }
+    std::string serverTimeStamp() const override { return m_serverTimeStamp; }
+    std::string serverDbMd5() const override { return m_serverDbMd5; }
+    std::string clientDbMd5() const override { return m_clientDbMd5; }
+    std::string clientWorkingDirectory() const override { return m_clientWorkingDirectory; }
+    kpl::EPriorityLevel clientPriority() const override { return m_clientPriority; }
     bool isReady() const override { return m_tav && m_tav->isReady(); }
     bool isIpV6() const override;
     kpl::Ruvo::ITavCommands& commands() override { return *m_tav; }
+    kpl::Ruvo::IRuvoLogic* logic() override { return m_logic.get(); }
+    kpl::Ruvo::SceneGraph::Scene* scene() const override { return m_sceneGraph ? m_sceneGraph->scene() : nullptr; }
     bool autoResolveIp() const override { return m_autoResolveIp; }
     void set_autoResolveIp(bool v) override { m_autoResolveIp = v; }
     bool syncDb() const override { return m_syncDb; }
@@ -92,28 +105,11 @@ public:
 
     // Outgoing values and queries (the session must be ready for the two queries of
     // values; every failure goes to the error callback).
-    void QueryAllParametersValue();
-    void QueryParametesValue(const std::vector<std::string>& aUid);
-    void QueryLogicParameter(kpl::Ruvo::SceneGraph::Base* oNode);
-    void DispatchNodeValue(kpl::Ruvo::SceneGraph::Base* oNode);
-    void DispatchTimer(kpl::Ruvo::SceneWeekTimer* oTimer);
-    // The logic channel's source name ("<user>@tavremote" after a start) and its count
-    // of pending frames (0 without a channel).
-    std::string logicName() const { return m_logicName; }
-    std::int32_t logicFramesCount() const { return m_logic ? m_logic->framesCount() : 0; }
-
-    // The received server data and the project database.
-    std::string serverName() const { return m_serverName; }
-    std::string serverVersion() const { return m_serverVersion; }
-    std::string serverTimeStamp() const { return m_serverTimeStamp; }
-    std::string serverDbMd5() const { return m_serverDbMd5; }
-    std::string clientDbMd5() const { return m_clientDbMd5; }
-    kpl::EPriorityLevel clientPriority() const { return m_clientPriority; }
-    std::string clientWorkingDirectory() const { return m_clientWorkingDirectory; }
-    // <working folder>/<serial>.ruvo
-    std::string localDb() const;
-    // The root of the current scene (replaced by every parse and every stop).
-    kpl::Ruvo::SceneGraph::Scene* scene() const { return m_sceneGraph ? m_sceneGraph->scene() : nullptr; }
+    void QueryAllParametersValue() override;
+    void QueryParametesValue(const std::vector<std::string>& aUid) override;
+    void QueryLogicParameter(kpl::Ruvo::SceneGraph::Base* oNode) override;
+    void DispatchNodeValue(kpl::Ruvo::SceneGraph::Base* oNode) override;
+    void DispatchTimer(kpl::Ruvo::SceneWeekTimer* oTimer) override;
 
     // Tests: the session, the connector, the candidates and the retry timer.
     kpl::Ruvo::TcpClientTav& session() { return *m_tav; }
@@ -122,6 +118,9 @@ public:
     const kplStateMachineEvent& reconnectionEvent() const { return m_smReconnectionEvent; }
     // The port of the address race (18000; tests race against loopback servers).
     void set_racePort(std::uint16_t port) { m_racePort = port; }
+    // What answers whether to connect over IPv6 (by default dravio_native::IsIPv6;
+    // tests replace it). A probe that throws gives IPv4.
+    void set_ipv6Probe(std::function<bool()> probe) { m_ipv6Probe = std::move(probe); }
 
     // Handlers (main thread)
     void onTryOtherAddress();
@@ -129,6 +128,14 @@ public:
     void onCloudTavInfo(const kpl::Ruvo::TcpClientTavConnector::ICloudTavInfo& data);
     void onDravioServerData(const std::string& strLicenseId, const std::string& strLocalAddress,
                             const std::string& strRemoteAddress);
+    // The text of a CmdQueryParameterReady notice.
+    void onParameterReady(const std::string& data);
+    // The logic channel's acknowledgements and its received commands and returns.
+    void onLogicAckCallback(kpl::Ruvo::IRuvoLogicParser* sender, const kpl::Ruvo::IRuvoLogicFramePtr& source,
+                            std::uint32_t parameterID, std::int32_t fid);
+    void onLogicCommandCallback(kpl::Ruvo::IRuvoLogicParser* sender, const kpl::Ruvo::IRuvoLogicFramePtr& source,
+                                const std::string& senderCommand, std::uint32_t parameterID, std::int32_t mid,
+                                const std::string& strCommandType, const kpl::JsonObjectPtr& jsonArgs);
 
 private:
     void process_frame(const kpl::Ruvo::IFramePtr& iFrame);
@@ -149,7 +156,12 @@ private:
     void raise_error(const std::exception& e);
     void start_race();
     void reset_fields();
-    static kpl::Ruvo::AddressFamily ProbeAddressFamily();
+    kpl::Ruvo::AddressFamily ProbeAddressFamily() const;
+    // Hands a logic message to every node registered under `pid` in `components`.
+    void logic_message_to_nodes(const std::string& pid, kpl::Ruvo::IRuvoLogicParser* sender,
+                                const kpl::Ruvo::IRuvoLogicFramePtr& source, const std::string& senderCommand,
+                                std::uint32_t parameterID, std::int32_t mid, const std::string& strCommandType,
+                                const kpl::JsonObjectPtr& jsonArgs);
 
     engine::Component* m_mono = nullptr;
     kpl::Ruvo::AddressFamily m_addressFamily = kpl::Ruvo::AddressFamily::InterNetwork;
@@ -181,6 +193,7 @@ private:
     kplStateMachineEvent m_smReconnectionEvent;
     std::uint16_t m_racePort = kRacePort;
     std::string m_currentAddress; // the host the session was last started with
+    std::function<bool()> m_ipv6Probe;
 
     kpl::Ruvo::PtrTavClientInfo m_onInfoCallback;
     kpl::Ruvo::PtrTavClientInfo m_onErrorCallback;

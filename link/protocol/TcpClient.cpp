@@ -122,19 +122,33 @@ void TcpClient::SplitHost(const std::string& text, std::string& host, std::uint1
     s.reserve(text.size());
     for (char c : text)
         if (!std::isspace(static_cast<unsigned char>(c))) s.push_back(c);
-    const auto colons = std::count(s.begin(), s.end(), ':');
-    if (colons != 1) {
-        host = s;
-        return;
+    std::string digits;
+    if (s.size() > 1 && s.front() == '[' && s.find(']') != std::string::npos) {
+        // "[address]" or "[address]:port"
+        const auto close = s.find(']');
+        host = s.substr(1, close - 1);
+        if (close + 1 >= s.size() || s[close + 1] != ':') return;
+        digits = s.substr(close + 2);
+    } else {
+        const auto colons = std::count(s.begin(), s.end(), ':');
+        if (colons != 1) {
+            host = s;
+            return;
+        }
+        const auto pos = s.find(':');
+        host = s.substr(0, pos);
+        digits = s.substr(pos + 1);
     }
-    const auto pos = s.find(':');
-    host = s.substr(0, pos);
-    const std::string digits = s.substr(pos + 1);
     if (digits.empty() || digits.size() > 5 ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return;
     const unsigned long v = std::stoul(digits);
     if (v <= 0xFFFF) port = static_cast<std::uint16_t>(v);
+}
+
+std::string TcpClient::JoinHost(const std::string& host, std::uint16_t port) {
+    const bool v6 = host.find(':') != std::string::npos;
+    return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
 }
 
 void TcpClient::Start(const std::string& strHost, std::uint16_t usPort, const std::string& strUserName,

@@ -92,7 +92,10 @@ public:
     void set_maxDataSize(std::uint32_t v) { m_maxDataSize.store(v); }
 
     // Splits "host:port" as Start does: the host and, when the text names one, the port.
+    // An IPv6 address with a port is written "[address]:port".
     static void SplitHost(const std::string& text, std::string& host, std::uint16_t& port);
+    // "host:port", an IPv6 address in brackets, so that SplitHost reads it back.
+    static std::string JoinHost(const std::string& host, std::uint16_t port);
 
 private:
     struct Io;

@@ -475,7 +475,7 @@ void TcpClientTavConnector::on_candidate(std::uint64_t race, std::size_t index, 
         } else if (m_licenseID.empty()) {
             c.finished = true;
             if (m_remainingAddress > 0) --m_remainingAddress;
-            decide_locked(c.command->remoteAddress() + ":" + std::to_string(c.command->remotePort()), decided);
+            decide_locked(TcpClient::JoinHost(c.command->remoteAddress(), c.command->remotePort()), decided);
         } else {
             monitor = c.monitor.get();
             host = c.command->host();
@@ -549,7 +549,7 @@ void TcpClientTavConnector::on_monitor_frame(std::uint64_t race, std::size_t ind
             c.finished = true;
             if (m_remainingAddress > 0) --m_remainingAddress;
             if (m_tavConnectionResponse.empty())
-                decide_locked(c.monitor->remoteAddress() + ":" + std::to_string(c.monitor->remotePort()), decided);
+                decide_locked(TcpClient::JoinHost(c.monitor->remoteAddress(), c.monitor->remotePort()), decided);
         }
     }
     raise_decision(decided);

@@ -3,6 +3,8 @@
 #include "core/storage/Setting.h"
 #include "link/protocol/TavEvent.h"
 #include "platform/EngineLog.h"
+#include "link/protocol/TcpClient.h"
+#include "tests/link/protocol/CloudStub.h"
 #include "tests/link/protocol/LinkTestSupport.h"
 #include "tests/support/TestServer.h"
 
@@ -191,6 +193,20 @@ TEST_F(ControllerTest, AFailedRaceIsRetriedAfterTwoSecondsOfFrames) {
     // The lookup found no cloud endpoint: one error, reported through the error callback.
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors[0].second.find("cloud endpoint"), std::string::npos) << errors[0].second;
+
+    // A timer armed before a stop still expires once; with licence and serial reset it
+    // asks for nothing.
+    controller->Stop();
+    ASSERT_TRUE(controller->reconnectionEvent().enable());
+    const auto lookups = log.Count("GetDravioServerData");
+    controller->Update(60, 2.0f);
+    EXPECT_FALSE(controller->reconnectionEvent().enable());
+    EXPECT_EQ(log.Count("No license id"), 1u);
+    EXPECT_EQ(log.Count("Start with license id L1"), 2u);
+    EXPECT_EQ(log.Count("GetDravioServerData"), lookups);
+    EXPECT_EQ(controller->connector().raceConnections(), 0u);
+    controller->Update(60, 2.0f);
+    EXPECT_EQ(log.Count("No license id"), 1u);
 }
 
 TEST_F(ControllerTest, AWonRaceStartsTheSessionAtTheWinner) {
@@ -206,6 +222,172 @@ TEST_F(ControllerTest, AWonRaceStartsTheSessionAtTheWinner) {
     EXPECT_TRUE(log.Contains("[onBestTavaddressInfo][" + At() + "]"));
     EXPECT_TRUE(log.Contains("Try to reach " + At()));
     EXPECT_EQ(controller->currentAddress(), At());
+}
+
+TEST_F(ControllerTest, TheParameterReadyNoticeAsksForTheNamedParameter) {
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return controller->isReady() && !infos.empty(); }));
+    auto notice = [&](const std::string& text, kpl::EProtocolDataFrameScope scope = kpl::EProtocolDataFrameScope::Response) {
+        kpl::Ruvo::Frame f;
+        f.SetAsString(text);
+        f.SetFrameScope(scope);
+        f.SetParameterID(1010018);
+        server->SendToMonitors(f);
+    };
+    // Notices that ask for nothing, two of them malformed (each one error), then two that
+    // ask: the answers come in order, so the last request shows the others were read.
+    notice(R"({"ready":"1","id":"0"})");
+    notice(R"({"ready":"0","id":"701"})");
+    notice(R"({"ready":"2","id":"702"})");
+    notice(R"({"id":"703"})");
+    notice(R"({"ready":"1"})");
+    notice("no JSON at all");
+    notice(R"(["ready","1","id","704"])");
+    notice(R"({"ready":"yes","id":"705"})");
+    notice(R"({"ready":"1","id":"-706"})");
+    notice(R"({"ready":1,"id":707})", kpl::EProtocolDataFrameScope::Write);
+    notice(R"({"ready":" 1 ","id":"708"})");
+    ASSERT_TRUE(PumpUntil([&] { return !server->ReceivedWithId(708).empty(); }));
+    for (std::uint32_t id = 701; id <= 706; ++id) EXPECT_TRUE(server->ReceivedWithId(id).empty()) << id;
+    ASSERT_EQ(server->ReceivedWithId(707).size(), 1u);
+    EXPECT_EQ(server->ReceivedWithId(707)[0].frame.scope(), kpl::EProtocolDataFrameScope::Read);
+    EXPECT_EQ(server->ReceivedWithId(0).size(), 0u);
+    // (The login's own notices, no digest and no cloud endpoint, are not counted.)
+    std::vector<std::string> malformed;
+    for (const auto& e : errors)
+        if (e.second.find("Parameter ready") != std::string::npos) malformed.push_back(e.second);
+    ASSERT_EQ(malformed.size(), 2u);
+    EXPECT_NE(malformed[0].find("\"ready\" is no number"), std::string::npos) << malformed[0];
+    EXPECT_NE(malformed[1].find("\"id\" is no number"), std::string::npos) << malformed[1];
+}
+
+// The cloud lookup and the address race over loopback: a stub answers for the cloud.
+class ControllerCloudTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        kpl::Ruvo::TcpClientTavConnector::set_allowHttpOnLoopback(true);
+        kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint(cloud.endpoint());
+        controller->onDravioComCallback() += [this](kpl::Ruvo::ITavClientController&, const Setting::LoginResolve& r) {
+            stored.push_back(r.DATA());
+        };
+    }
+    void TearDown() override {
+        kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint({});
+        kpl::Ruvo::TcpClientTavConnector::set_allowHttpOnLoopback(false);
+        ControllerTest::TearDown();
+    }
+    static std::string Record(const std::string& serial, const std::string& license, const std::string& local,
+                              const std::string& remote) {
+        kpl::JsonWriter w;
+        w.BeginObject().Member("serial", serial).Member("license", license).Member("localip", local).Member("remoteip", remote).EndObject();
+        return w.Take();
+    }
+    static std::string Answer(const std::string& local, const std::string& remote, const std::string& license) {
+        kpl::JsonWriter w;
+        w.BeginObject().Member("localip", local).Member("remoteip", remote).Member("license", license).EndObject();
+        return w.Take();
+    }
+    // Without a licence: the lookup by the stored serial, its answer, the race over the
+    // answer's addresses and the session at the winner. `bind` is the servers' loopback.
+    void LookupByTheSerialReachesTheServer(tavtest::TestServer& target, const std::string& bind, bool v6) {
+        auto refusedAt = [&] {
+            tavtest::ServerOptions o;
+            o.bindAddress = bind;
+            tavtest::TestServer gone(o);
+            EXPECT_TRUE(gone.Start());
+            const std::string at = kpl::Ruvo::TcpClient::JoinHost(bind, gone.port());
+            gone.Stop();
+            return at;
+        };
+        const std::string refused = refusedAt();
+        const std::string winner = kpl::Ruvo::TcpClient::JoinHost(bind, target.port());
+        controller->set_ipv6Probe([v6] { return v6; });
+        // Two stored addresses and no licence: only the lookup by the serial goes out.
+        StoreResolve("home", Record("S1", "", refusedAt(), refusedAt()));
+        cloud.Answer(Answer(refused, winner, ""));
+        platform::LogCapture log;
+        controller->Start("", 18000, "anna", "pw", "home");
+        EXPECT_TRUE(log.Contains("No license id"));
+        ASSERT_TRUE(cloud.WaitRequests(1));
+        EXPECT_EQ(cloud.requests()[0].data, R"({"serial":"S1"})");
+        ASSERT_TRUE(PumpUntil([&] { return !infos.empty(); })) << (errors.empty() ? "" : errors.back().second);
+        EXPECT_EQ(infos.front(), "Connection OK");
+        EXPECT_EQ(controller->currentAddress(), winner);
+        EXPECT_EQ(controller->isIpV6(), v6);
+        EXPECT_EQ(controller->addressess(), (std::vector<std::string>{refused, winner}));
+        EXPECT_TRUE(log.Contains("[onDravioServerData][," + refused + "," + winner + "]"));
+        EXPECT_TRUE(log.Contains("[onBestTavaddressInfo][" + winner + "]"));
+        // The answer is stored for the saved connection and reported once.
+        const std::string expected = Record("S1", "", refused, winner);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0], expected);
+        ASSERT_TRUE(Setting::LoadLoginResolve("home"));
+        EXPECT_EQ(Setting::LoadLoginResolve("home")->DATA(), expected);
+        EXPECT_EQ(cloud.requests().size(), 1u);
+    }
+
+    link_test::CloudStub cloud;
+    std::vector<std::string> stored;
+};
+
+TEST_F(ControllerCloudTest, ALookupByTheSerialLeadsThroughTheRaceToTheSession) {
+    LookupByTheSerialReachesTheServer(*server, "127.0.0.1", false);
+}
+
+TEST_F(ControllerCloudTest, OverIPv6TheProbeChoosesTheFamilyAndTheRaceWinnerIsReachable) {
+    tavtest::ServerOptions o;
+    o.bindAddress = "::1";
+    o.user = "anna";
+    o.password = "pw";
+    tavtest::TestServer v6(o);
+    std::string error;
+    if (!v6.Start(&error)) GTEST_SKIP() << "no IPv6 loopback on this machine: " << error;
+    // Connecting directly: the probe's family is the session's.
+    controller->set_ipv6Probe([] { return true; });
+    controller->Start("::1", v6.port(), "anna", "pw", "direct");
+    ASSERT_TRUE(PumpUntil([&] { return !infos.empty(); })) << (errors.empty() ? "" : errors.back().second);
+    EXPECT_EQ(infos.front(), "Connection OK");
+    EXPECT_TRUE(controller->isIpV6());
+    controller->Stop();
+    infos.clear();
+    // Through the lookup and the race: the winner "[::1]:port" is where the session goes.
+    LookupByTheSerialReachesTheServer(v6, "::1", true);
+}
+
+TEST_F(ControllerCloudTest, AStoredLicenceWinsOverTheCloudsAndTheRecordIsRewritten) {
+    const std::string refused = Refused();
+    StoreResolve("home", Record("S1", "LIC0000001", refused, At()));
+    cloud.Answer(Answer(refused, At(), "OTHER"));
+    platform::LogCapture log;
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    // Lookup keyed by the licence and the race begin in the same call.
+    EXPECT_TRUE(log.Contains("Start with license id LIC0000001"));
+    EXPECT_GT(controller->connector().raceConnections(), 0u);
+    ASSERT_TRUE(cloud.WaitRequests(1));
+    EXPECT_EQ(cloud.requests()[0].data, R"({"serial":"LIC0000001"})");
+    ASSERT_TRUE(PumpUntil([&] { return !infos.empty() && !stored.empty(); }));
+    EXPECT_EQ(infos.front(), "Connection OK");
+    // The answer's remote address is the host: it is listed twice.
+    EXPECT_EQ(controller->addressess(), (std::vector<std::string>{refused, At(), At()}));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], Record("S1", "LIC0000001", refused, At()));
+    EXPECT_EQ(Setting::LoadLoginResolve("home")->DATA(), stored[0]);
+}
+
+TEST_F(ControllerCloudTest, AFailedLookupIsReportedAndChangesNothing) {
+    const std::string a = Refused();
+    const std::string b = Refused();
+    const std::string record = Record("S1", "", a, b);
+    StoreResolve("home", record);
+    cloud.Answer("down for maintenance", 503);
+    controller->Start("", 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
+    EXPECT_NE(errors[0].second.find("503"), std::string::npos) << errors[0].second;
+    EXPECT_TRUE(stored.empty());
+    EXPECT_EQ(Setting::LoadLoginResolve("home")->DATA(), record);
+    EXPECT_EQ(controller->addressess(), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(controller->connector().raceConnections(), 0u);
 }
 
 } // namespace

@@ -281,6 +281,8 @@ TEST_F(TcpClientTest, HostTextMayNameThePort) {
         {"name:", 18000, "name", 18000},      {"fe80::1", 18000, "fe80::1", 18000},
         {"::1:5", 18000, "::1:5", 18000},     {" na me : 18001 ", 18000, "name", 18001},
         {"name:70000", 18000, "name", 18000},
+        {"[::1]:18001", 18000, "::1", 18001}, {"[fe80::1]", 18000, "fe80::1", 18000},
+        {"[::1]:", 18000, "::1", 18000},      {"[::1]x", 18000, "::1", 18000},
     };
     for (const auto& k : cases) {
         std::string host;
@@ -289,6 +291,16 @@ TEST_F(TcpClientTest, HostTextMayNameThePort) {
         EXPECT_EQ(host, k.host) << k.text;
         EXPECT_EQ(port, k.expectedPort) << k.text;
     }
+    // What JoinHost writes, SplitHost reads back.
+    for (const auto& [h, p] : std::vector<std::pair<std::string, std::uint16_t>>{{"10.0.0.5", 18000}, {"::1", 5}, {"fe80::1%eth0", 18001}}) {
+        std::string host;
+        std::uint16_t port = 1;
+        TcpClient::SplitHost(TcpClient::JoinHost(h, p), host, port);
+        EXPECT_EQ(host, h);
+        EXPECT_EQ(port, p);
+    }
+    EXPECT_EQ(TcpClient::JoinHost("10.0.0.5", 18000), "10.0.0.5:18000");
+    EXPECT_EQ(TcpClient::JoinHost("::1", 18000), "[::1]:18000");
     // A name with the port connects to that port, whatever port was given.
     TcpClient c(TcpClient::EType::Command);
     Recorder r(c);
