@@ -5,7 +5,10 @@
 #include "platform/EngineLog.h"
 #include "scene/SceneGraphActuators.h"
 #include "tests/link/protocol/LinkTestSupport.h"
+#include "link/protocol/RuvoLogicParser.h"
+#include "scene/SceneWeekTimer.h"
 #include "tests/support/DownloadService.h"
+#include "tests/support/LogicResponder.h"
 #include "tests/support/TestServer.h"
 #include "tools/make-project/ProjectBuilder.h"
 
@@ -286,6 +289,161 @@ TEST_F(SceneLoadingTest, AfterTheServerWasKilledTheSessionReconnectsAndValuesFlo
     on.SetParameterID(100);
     server->SendToMonitors(on);
     ASSERT_TRUE(PumpUntil([&] { return kitchen->value() == 1; }));
+}
+
+// A logic component as the logic node kinds are: it records the messages it is given.
+class RecordingLogicNode : public kpl::Ruvo::SceneGraph::Base {
+public:
+    using Base::Base;
+    using Base::SetValue;
+    struct Call {
+        std::string sender, command, args;
+        std::uint32_t parameterID = 0;
+        bool isReturn = false;
+    };
+    bool SetValue(kpl::Ruvo::IRuvoLogicParser*, const std::shared_ptr<kpl::Ruvo::IRuvoLogicFrame>& source,
+                  const std::string& senderCommand, std::uint32_t parameterID, std::int32_t,
+                  const std::string& strCommandType, const kpl::JsonObjectPtr& jsonArgs) override {
+        calls.push_back({senderCommand, strCommandType, kpl::Ruvo::RuvoLogicParser::ArgsText(jsonArgs), parameterID,
+                         source && !source->tag().empty()});
+        return true;
+    }
+    std::vector<Call> calls;
+};
+
+class LogicSceneTest : public SceneLoadingTest {
+protected:
+    void SetUp() override {
+        SceneLoadingTest::SetUp();
+        logic = std::make_unique<tavtest::LogicResponder>(*server);
+        for (std::uint32_t id : {200u, 201u, 202u, 203u, 500u, 999999u}) logic->Serve(id);
+        NewController();
+        controller->Start(At(), 18000, "anna", "pw", "home");
+        ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    }
+    // Timer 202 of the nodes of parameter 100 (the kitchen lights): a timer of the
+    // scene's own collection, which every node may use.
+    std::vector<kpl::Ruvo::SceneWeekTimer*> Timers202() const {
+        std::vector<kpl::Ruvo::SceneWeekTimer*> out;
+        for (auto* node : *controller->scene()->components.find("100"))
+            if (auto* timers = node->GetTimers()) out.push_back(timers->GetTimerWeekByID(202));
+        return out;
+    }
+    std::unique_ptr<tavtest::LogicResponder> logic;
+};
+
+TEST_F(LogicSceneTest, WeekTimerStatesFromTheLogicEngineReachTheNodesOfTheirParameter) {
+    auto timers = Timers202();
+    ASSERT_EQ(timers.size(), controller->scene()->components.find("100")->size());
+    ASSERT_FALSE(timers.empty());
+    for (auto* t : timers) ASSERT_NE(t, nullptr);
+    const bool before = timers[0]->enable();
+    int changes = 0;
+    for (auto* node : *controller->scene()->components.find("100"))
+        node->onTimerChangeCallback() += [&](kpl::Ruvo::SceneGraph::Base*, kpl::Ruvo::SceneWeekTimer* t,
+                                             kpl::Ruvo::SceneGraph::EChanger c) {
+            EXPECT_EQ(c, kpl::Ruvo::SceneGraph::EChanger::Tav);
+            EXPECT_EQ(t->tid(), 202u);
+            ++changes;
+        };
+    // The engine holds timer 202 for parameter 100, switched the other way.
+    logic->SetTimer(202, std::string(R"({"tid":"202","name":"Holiday","enable":")") + (before ? "0" : "1") +
+                             R"(","pid":"100","events":[]})");
+
+    // Asking for every value asks every week timer for all its states ("timer_getall",
+    // whose acknowledgement goes nowhere); the engine answers with "timer_set" on 202.
+    controller->QueryAllParametersValue();
+    auto getalls = [&] {
+        const auto received = logic->Received();
+        return std::count_if(received.begin(), received.end(), [](const auto& m) { return m.command == "timer_getall"; });
+    };
+    ASSERT_TRUE(server->WaitFor([&] { return getalls() == 4; }));
+    const auto received = logic->Received();
+    for (std::uint32_t id : {200u, 201u, 202u, 203u})
+        EXPECT_TRUE(std::any_of(received.begin(), received.end(),
+                                [&](const auto& m) { return m.parameterId == id && m.command == "timer_getall"; }))
+            << id;
+    // Each is answered with the one stored timer, which reaches every node of 100.
+    ASSERT_TRUE(PumpUntil([&] { return changes == 4 * static_cast<int>(timers.size()); })) << changes;
+    for (auto* t : Timers202()) EXPECT_EQ(t->enable(), !before);
+
+    // A "timer_getall" of the engine is not for the nodes; a "timer_set" of another
+    // parameter goes to that parameter's nodes only.
+    changes = 0;
+    auto* s = controller->scene();
+    RecordingLogicNode other(s);
+    other.reference = "777";
+    s->components["777"].push_back(&other);
+    logic->SendCommand(201, "timer_getall", R"({"pid":"777"})");
+    logic->SendCommand(201, "timer_set", R"({"tid":"201","enable":"1","pid":"777","events":[]})");
+    ASSERT_TRUE(PumpUntil([&] { return !other.calls.empty(); }));
+    ASSERT_EQ(other.calls.size(), 1u);
+    EXPECT_EQ(other.calls[0].command, "timer_set");
+    EXPECT_EQ(other.calls[0].parameterID, 201u);
+    EXPECT_EQ(other.calls[0].sender, "TAV_Logic");
+    EXPECT_EQ(changes, 0);
+    s->components.erase("777");
+    // Every command of the engine is acknowledged.
+    ASSERT_TRUE(server->WaitFor([&] { return logic->Acknowledgements().size() >= 2; }));
+}
+
+TEST_F(LogicSceneTest, ASavedWeekTimerIsConfirmedToItsNodesByTheAcknowledgement) {
+    auto* kitchen = Node("100");
+    ASSERT_NE(kitchen, nullptr);
+    kpl::Ruvo::SceneWeekTimer* timer = kitchen->GetTimers()->GetTimerWeekByID(202);
+    ASSERT_NE(timer, nullptr);
+    std::vector<kpl::Ruvo::SceneGraph::EChanger> changes;
+    kitchen->onTimerChangeCallback() += [&](kpl::Ruvo::SceneGraph::Base*, kpl::Ruvo::SceneWeekTimer*,
+                                            kpl::Ruvo::SceneGraph::EChanger c) { changes.push_back(c); };
+    // The user switches the timer: the node waits for the server.
+    timer->set_enable(!timer->enable());
+    const bool wanted = timer->enable();
+    kitchen->SetTimer(timer);
+    EXPECT_TRUE(kitchen->IsWaitingTimerResponse(timer));
+    controller->DispatchTimer(timer);
+    ASSERT_TRUE(PumpUntil([&] { return !kitchen->IsWaitingTimerResponse(timer); }));
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0], kpl::Ruvo::SceneGraph::EChanger::Model);
+    EXPECT_EQ(changes[1], kpl::Ruvo::SceneGraph::EChanger::Tav);
+    EXPECT_EQ(timer->enable(), wanted);
+    // The engine stored what was sent, and the other node of the parameter follows.
+    ASSERT_TRUE(logic->Timer(202));
+    EXPECT_NE(logic->Timer(202)->find(std::string("\"enable\":\"") + (wanted ? "1" : "0")), std::string::npos);
+    for (auto* t : Timers202()) EXPECT_EQ(t->enable(), wanted);
+    EXPECT_EQ(controller->logicFramesCount(), 0);
+}
+
+TEST_F(LogicSceneTest, LogicComponentsGetCommandsAndReturnsAndOthersAreLogged) {
+    auto* s = controller->scene();
+    RecordingLogicNode node(s);
+    node.reference = "500";
+    s->logicComponents["500"].push_back(&node);
+    ASSERT_NE(controller->logic(), nullptr);
+    controller->logic()->AddReference(500);
+    controller->logic()->AddReference(999999);
+
+    platform::LogCapture log;
+    // A command of the engine reaches the logic component.
+    logic->SendCommand(500, "remotescenario_value_set", R"({"value":"3"})");
+    ASSERT_TRUE(PumpUntil([&] { return node.calls.size() == 1; }));
+    EXPECT_EQ(node.calls[0].sender, "TAV_Logic");
+    EXPECT_EQ(node.calls[0].command, "remotescenario_value_set");
+    EXPECT_EQ(node.calls[0].args, R"({"value":"3"})");
+    EXPECT_EQ(node.calls[0].parameterID, 500u);
+    // One of our messages to it: its acknowledgement does nothing, its return comes in.
+    logic->SetScenarioValue(500, "7");
+    ASSERT_TRUE(controller->logic()->SendMessage(500, "remotescenario_value_get", "{}", true, "mine", 0));
+    ASSERT_TRUE(PumpUntil([&] { return node.calls.size() >= 2 && controller->logicFramesCount() == 0; }));
+    ASSERT_EQ(node.calls.size(), 2u);
+    EXPECT_TRUE(node.calls[1].isReturn);
+    EXPECT_EQ(node.calls[1].command, "remotescenario_value_get");
+    EXPECT_EQ(node.calls[1].args, R"({"value":"7"})");
+
+    // A command for a parameter that is neither a logic component nor a week timer.
+    logic->SendCommand(999999, "shell_run", R"({"line":"ls"})");
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("Unknown Command 999999 shell_run {\"line\":\"ls\"}"); }));
+    EXPECT_EQ(node.calls.size(), 2u);
+    s->logicComponents.erase("500");
 }
 
 } // namespace
