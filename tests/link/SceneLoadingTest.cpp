@@ -291,6 +291,77 @@ TEST_F(SceneLoadingTest, AfterTheServerWasKilledTheSessionReconnectsAndValuesFlo
     ASSERT_TRUE(PumpUntil([&] { return kitchen->value() == 1; }));
 }
 
+TEST_F(SceneLoadingTest, WithoutSyncTheServerDataIsReadButNothingIsDownloadedOrBuilt) {
+    NewController();
+    controller->set_syncDb(false);
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return !controller->serverDbMd5().empty() && !controller->serverName().empty(); }));
+    for (int i = 0; i < 20; ++i) controller->Update(60, 0.016f);
+    EXPECT_EQ(controller->serverSerial(), "TAV0000001");
+    EXPECT_EQ(controller->serverName(), server->options().name);
+    EXPECT_EQ(controller->serverVersion(), server->options().version);
+    EXPECT_EQ(controller->licenseID(), server->options().licenseId);
+    EXPECT_EQ(download->requests(), 0u);
+    EXPECT_EQ(sceneReady, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "TAV0000001.ruvo"));
+}
+
+TEST_F(SceneLoadingTest, AStoredDigestWhoseFileIsGoneDownloadsAgainWithNoDigest) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    ASSERT_TRUE(Setting::LoadLocalDbMd5("TAV0000001"));
+    controller.reset();
+    std::filesystem::remove(dir / "TAV0000001.ruvo");
+
+    sceneReady = 0;
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    EXPECT_EQ(download->requests(), 2u);
+    EXPECT_EQ(download->lastClientMd5(), "");
+    EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.ruvo"), tavtest::DownloadService::ReadFile(project));
+    EXPECT_NE(Node("100"), nullptr);
+}
+
+TEST_F(SceneLoadingTest, SystemAnswersCountOnlyAsResponsesAndAnUnchangedDigestIsAReconnection) {
+    NewController();
+    int reconnects = 0;
+    controller->onReconnectCallback() += [&](kpl::Ruvo::ITavClientController&) { ++reconnects; };
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    // The first login asked for the digest twice (once before the serial was known):
+    // the second, unchanged answer was the first reconnection.
+    EXPECT_EQ(reconnects, 1);
+    reconnects = 0;
+    const std::string md5 = controller->serverDbMd5();
+    const std::string name = controller->serverName();
+
+    // The same answers with scope Write are no answers: a new digest and a new name are
+    // dropped, and nothing reaches the logic channel or the scene.
+    auto text = [&](std::uint32_t id, const std::string& value, kpl::EProtocolDataFrameScope scope) {
+        kpl::Ruvo::Frame f;
+        f.SetAsString(value);
+        f.SetFrameScope(scope);
+        f.SetParameterID(id);
+        server->SendToMonitors(f);
+    };
+    text(1010007, "0123456789abcdef0123456789abcdef", kpl::EProtocolDataFrameScope::Write);
+    text(1010036, "Another name", kpl::EProtocolDataFrameScope::Write);
+    // An unchanged digest, in another letter case, as the answer to a second request.
+    std::string upper = md5;
+    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_NE(upper, md5);
+    server->SetDbMd5(upper);
+    controller->commands().QueryDbMd5();
+    ASSERT_TRUE(PumpUntil([&] { return reconnects == 1; }));
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_EQ(controller->serverDbMd5(), md5);
+    EXPECT_EQ(controller->serverName(), name);
+    EXPECT_EQ(download->requests(), 1u);
+    EXPECT_EQ(sceneReady, 1);
+}
+
 // A logic component as the logic node kinds are: it records the messages it is given.
 class RecordingLogicNode : public kpl::Ruvo::SceneGraph::Base {
 public:
