@@ -175,6 +175,20 @@ TEST_F(SystemTest, WithoutTheWidgetsOfLaterLibrariesStartUpRunsAndSaysSo)
     EXPECT_NE(nullptr, System::fxCamera());
     EXPECT_EQ(hostObject, kplGui3dSystem::parent());
     EXPECT_FLOAT_EQ(25, System::pixelTollerance().x);
+
+    // the overlays that need the missing widgets say so and do nothing
+    log.Clear();
+    System::ShowMessageBox("Hello", kpl::EPriorityLevel::Level_Info);
+    EXPECT_TRUE(log.Contains("no message box"));
+    EXPECT_FALSE(F()._messageBoxCamera->sceneObject()->active());
+    System::ShowDropDown(nullptr, [] {});
+    EXPECT_TRUE(log.Contains("no drop-down list"));
+    EXPECT_FALSE(Registered(F()._dropdownCamera.get()));
+    System::ShowOverlayCamera(true, true, {});
+    EXPECT_TRUE(log.Contains("no selection event region"));
+    EXPECT_TRUE(F()._overlayCamera->sceneObject()->active()); // the camera itself is there
+    System::HideKeyboard();
+    System::HideDropDown();
 }
 
 TEST_F(SystemTest, InitWithoutAHostLogsAndStops)
