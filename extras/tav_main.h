@@ -16,7 +16,6 @@
 
 namespace kpl::Stage {
 class TavClient;
-class TavClientController;
 } // namespace kpl::Stage
 
 class tav_main : public engine::Component {
@@ -40,7 +39,7 @@ public:
     static std::string LoadingText(float percentage);
 
     // The session (none when the set-up failed) and the scene's textures.
-    kpl::Stage::TavClientController* session() const { return m_tav; }
+    kpl::Ruvo::ITavClientController* session() const { return m_tav; }
     const kpl::Stage::ResourcesManager& resources() const { return m_resources; }
 
 protected:
@@ -53,7 +52,7 @@ private:
 
     // The session of the client component on this object. It is the concrete
     // controller: the scene and the value query are not on the interface yet.
-    kpl::Stage::TavClientController* m_tav = nullptr;
+    kpl::Ruvo::ITavClientController* m_tav = nullptr;
     engine::Handle<kpl::Stage::TavClient> m_client;
     kpl::Stage::ResourcesManager m_resources;
 };
