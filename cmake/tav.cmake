@@ -1,7 +1,8 @@
 # Helpers that every folder uses, so that adding a library, a test suite, a
 # benchmark or a fuzz target never needs an edit of the top-level file.
 
-set(TAV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Aggregates are filled in part on purpose (the members left out have their defaults).
+set(TAV_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 
 # tav_library(<target> [DEPS <targets>...] [PUBLIC_DEPS ...])
 # A static library of every .cpp under the calling folder (recursively, but

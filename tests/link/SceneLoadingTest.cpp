@@ -167,7 +167,7 @@ TEST_F(SceneLoadingTest, ValuesFlowBothWaysOnceTheSceneIsReady) {
     server->SendToMonitors(on);
     ASSERT_TRUE(PumpUntil([&] { return hall->value() == 1; }));
     for (auto* node : *controller->scene()->components.find("100"))
-        if (auto* sw = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(node)) EXPECT_EQ(sw->value(), 1) << sw->name;
+        if (auto* sw = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(node)) { EXPECT_EQ(sw->value(), 1) << sw->name; }
 
     // The app asks for every value of the scene: the switches' parameters among them,
     // never the broadcast-message parameter.

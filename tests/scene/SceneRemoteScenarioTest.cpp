@@ -111,7 +111,7 @@ TEST_F(RemoteScenarioTest, AppStateTable) {
             continue;
         }
         EXPECT_EQ(node->logicCommand().command, row.command) << label;
-        if (row.args) EXPECT_EQ(node->logicCommand().args, row.args) << label;
+        if (row.args) { EXPECT_EQ(node->logicCommand().args, row.args) << label; }
         EXPECT_EQ(node->logicCommand().wantsReturn, row.wantsReturn) << label;
         EXPECT_EQ(recorder().isRecording() && recorder().pid() == "100", row.recording) << label;
     }

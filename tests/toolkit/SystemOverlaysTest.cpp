@@ -243,7 +243,7 @@ TEST_F(OverlaysTest, DropDownGeometryAndLooks)
             EXPECT_FALSE(row->line);
             EXPECT_EQ(l.entry, row->iconButton->item()->mesh()->color());
             EXPECT_NEAR(l.rowScale, row->item()->mesh()->color().a, 1e-6);
-            if (l.style == Style::Normal) EXPECT_FLOAT_EQ(0.25f, row->item()->transparency());
+            if (l.style == Style::Normal) { EXPECT_FLOAT_EQ(0.25f, row->item()->transparency()); }
         }
         System::HideDropDown();
     }

@@ -390,37 +390,39 @@ kplGui3dSystem::Widget kplGui3dSystem::Create3d(std::string_view creator)
 
 kplGui3dSystem::Widget kplGui3dSystem::Create3dTabList(bool bViewport)
 {
-    std::optional<int> layer = bViewport ? TakeViewportLayer() : std::nullopt;
+    const int layer = bViewport ? TakeViewportLayer().value_or(-1) : -1; // -1: no viewport layer
     Widget w;
     try {
-        w = CreateOnLayer("Create3dTabList", layer.value_or(layerID()));
+        w = CreateOnLayer("Create3dTabList", layer >= 0 ? layer : layerID());
     } catch (...) {
-        if (layer) ReturnViewportLayer(*layer);
+        if (layer >= 0) ReturnViewportLayer(layer);
         throw;
     }
-    if (layer && w.component) w.component->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = *layer;
+    if (layer >= 0 && !w.component) ReturnViewportLayer(layer); // nothing holds it
+    else if (layer >= 0) w.component->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = layer;
     return w;
 }
 
 kplGui3dSystem::Widget kplGui3dSystem::Create3dList(
     bool bViewport, const std::function<void(kplIGui3dBaseController&, engine::Camera&)>& attachCropCamera)
 {
-    std::optional<int> layer = bViewport ? TakeViewportLayer() : std::nullopt;
+    const int layer = bViewport ? TakeViewportLayer().value_or(-1) : -1; // -1: no viewport layer
     Widget w;
     try {
-        w = CreateOnLayer("Create3dList", layer.value_or(layerID()));
+        w = CreateOnLayer("Create3dList", layer >= 0 ? layer : layerID());
     } catch (...) {
-        if (layer) ReturnViewportLayer(*layer);
+        if (layer >= 0) ReturnViewportLayer(layer);
         throw;
     }
-    if (!layer || !w.component) return w;
+    if (layer >= 0 && !w.component) ReturnViewportLayer(layer); // nothing holds it
+    if (layer < 0 || !w.component) return w;
     auto* lease = w.component->sceneObject()->AddComponent<kplViewportLayerLease>();
-    lease->layer = *layer;
+    lease->layer = layer;
     // the crop camera draws the list's layer alone; made here rather than by the
     // factory, which names every camera "kpl.Stage.Camera"
     auto* camObj = engine::SceneObject::Create("kplGui3dListCameraCrop", parent());
     auto* cam = camObj->AddComponent<engine::Camera>();
-    SetUpViewportCamera(*cam, *layer);
+    SetUpViewportCamera(*cam, layer);
     lease->cropCamera = camObj;
     if (attachCropCamera && w.controller) attachCropCamera(*w.controller, *cam);
     return w;

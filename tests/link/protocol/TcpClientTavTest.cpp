@@ -269,7 +269,7 @@ TEST_F(SessionTest, FailedAttemptsAreRetriedAtTheirPace) {
             c.pace + 1000);
         ASSERT_TRUE(second);
         EXPECT_EQ(Ms(second->dateTime()) - Ms(first->dateTime()), c.pace);
-        if (!c.closedPort) EXPECT_TRUE(server->WaitFor([&] { return server->Connections().size() >= 3; }));
+        if (!c.closedPort) { EXPECT_TRUE(server->WaitFor([&] { return server->Connections().size() >= 3; })); }
         session->Stop();
         session.reset();
         server.reset();
