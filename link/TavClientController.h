@@ -121,6 +121,12 @@ public:
     // What answers whether to connect over IPv6 (by default dravio_native::IsIPv6;
     // tests replace it). A probe that throws gives IPv4.
     void set_ipv6Probe(std::function<bool()> probe) { m_ipv6Probe = std::move(probe); }
+    // Tests and fuzzing without a session: the graph the controller's scene is parsed
+    // into, its logic references entered as after a download, and a frame handled as
+    // if the session had received it.
+    kpl::Ruvo::SceneGraph& sceneGraph() { return *m_sceneGraph; }
+    void RegisterLogicReferences() { register_logic_references(); }
+    void ReceiveFrame(const kpl::Ruvo::IFramePtr& frame) { process_frame(frame); }
 
     // Handlers (main thread)
     void onTryOtherAddress();
