@@ -11,7 +11,7 @@
 //   p      parameter-ready notice with the payload as its text
 //   v / b  value frame for the value target: the payload as text / its first byte
 //   m      the app sends "<command> <args>" on the logic target (odd target: wants a return)
-//   s      the app sets scenario <target> to the state of the payload's first byte
+//   s      the app sets scenario <target> to the state its payload's first byte picks
 //   l      the app saves the step list scenario <target> last received
 //   x      list view <target> gets the payload as its filter
 //   F      the app sets the favourites text
@@ -291,7 +291,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 's': {
-            const int state = payload.empty() ? -1 : static_cast<unsigned char>(payload[0]) % 5 - 1;
+            // "0" Stop, "1" Play, "2" Recording, "3" StopAndSave, "4" Unknown
+            const int pick = payload.empty() ? 4 : static_cast<int>(Index(payload[0]) % 5);
+            const int state = pick == 4 ? -1 : pick;
             scenario->SetValue(static_cast<ESceneRecorderState>(state));
             controller.DispatchNodeValue(scenario);
             break;
