@@ -9,25 +9,8 @@ using kpl::EProtocolDataFrameScope;
 
 namespace {
 
-class Containers : public ::testing::Test {
+class Containers : public RecordsTest {
 protected:
-    void SetUp() override { graph.InitWithoutParse(); }
-    // Enters the records (a JSON array of component objects) for the resolver.
-    void Records(const std::string& json) {
-        const auto list = kpl::kplJson::ParseAsArray(json);
-        ASSERT_TRUE(list) << json;
-        for (const auto& entry : *list) {
-            auto record = std::make_shared<kpl::JsonObject>(*entry.asObject());
-            if (!record->contains("name")) record->set("name", "n" + *(*record)["UId"].TextForm());
-            if (!record->contains("reversed")) record->set("reversed", "false");
-            if (!record->contains("icons")) record->set("icons", kpl::JsonValue(std::make_shared<kpl::JsonArray>()));
-            graph.AddComponentRecord(*(*record)["UId"].TextForm(), record);
-        }
-    }
-    template <class K>
-    K* Make(const std::string& reference) {
-        return dynamic_cast<K*>(graph.parse_global_component(reference));
-    }
     // A template whose "gui/templateData" holds these elements (a JSON array text).
     SG::MapTemplate* Template(const std::string& reference, const std::string& elements, const std::string& more = "") {
         Records(R"([{"UId":")" + reference + R"(","type":"maptemplate","gui/templateData":{"components":)" + elements +
@@ -38,7 +21,6 @@ protected:
         const auto* list = graph.scene()->components.find(reference);
         return list ? list->size() : 0;
     }
-    SG graph;
 };
 
 bool SameColor(const SG::ColorByte& c, int r, int g, int b, int a) {

@@ -7,29 +7,7 @@ using kpl::EProtocolDataFrameScope;
 
 namespace {
 
-class FeatureKinds : public ::testing::Test {
-protected:
-    void SetUp() override { graph.InitWithoutParse(); }
-    // Enters the records (a JSON array of component objects) for the resolver.
-    void Records(const std::string& json) {
-        const auto list = kpl::kplJson::ParseAsArray(json);
-        ASSERT_TRUE(list) << json;
-        for (const auto& entry : *list) {
-            auto record = std::make_shared<kpl::JsonObject>(*entry.asObject());
-            // Every project record has a name and icons.
-            if (!record->contains("name")) record->set("name", "n" + *(*record)["UId"].TextForm());
-            // The actuators' one required key.
-            if (!record->contains("reversed")) record->set("reversed", "false");
-            if (!record->contains("icons")) record->set("icons", kpl::JsonValue(std::make_shared<kpl::JsonArray>()));
-            graph.AddComponentRecord(*(*record)["UId"].TextForm(), record);
-        }
-    }
-    template <class K>
-    K* Make(const std::string& reference) {
-        return dynamic_cast<K*>(graph.parse_global_component(reference));
-    }
-    SG graph;
-};
+class FeatureKinds : public RecordsTest {};
 
 struct Counter {
     int tav = 0;

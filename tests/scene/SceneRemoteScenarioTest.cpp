@@ -11,29 +11,18 @@ using S = ESceneRecorderState;
 
 namespace {
 
-class RemoteScenarioTest : public ::testing::Test {
+class RemoteScenarioTest : public RecordsTest {
 protected:
     void SetUp() override {
-        graph.InitWithoutParse();
+        RecordsTest::SetUp();
         Records(R"([{"UId":"100","type":"remoteScenario"},{"UId":"200","type":"remoteScenario"},
                     {"UId":"11","type":"switch"},
                     {"UId":"12","type":"slider","min":"0","max":"50","step":"1"},
                     {"UId":"13","type":"rgb-light"}])");
     }
-    void Records(const std::string& json) {
-        const auto list = kpl::kplJson::ParseAsArray(json);
-        ASSERT_TRUE(list) << json;
-        for (const auto& entry : *list) {
-            auto record = std::make_shared<kpl::JsonObject>(*entry.asObject());
-            if (!record->contains("name")) record->set("name", "n" + *(*record)["UId"].TextForm());
-            if (!record->contains("reversed")) record->set("reversed", "false");
-            if (!record->contains("icons")) record->set("icons", kpl::JsonValue(std::make_shared<kpl::JsonArray>()));
-            graph.AddComponentRecord(*(*record)["UId"].TextForm(), record);
-        }
-    }
     template <class K>
     K* Make(const std::string& reference) {
-        auto* node = dynamic_cast<K*>(graph.parse_global_component(reference));
+        auto* node = RecordsTest::Make<K>(reference);
         EXPECT_NE(node, nullptr) << reference;
         return node;
     }
@@ -42,7 +31,6 @@ protected:
         return node->SetValue(nullptr, nullptr, command, 100, 1, command, kpl::kplJson::Parse(args));
     }
     kpl::Ruvo::ISceneRecorder& recorder() { return graph.scene()->sceneRecorder(); }
-    SG graph;
 };
 
 // The changers raised on a node, in order ("M" Model, "T" Tav).

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the scene graph tests: frames, a bare scene, and project databases built
 // from the sample descriptions in tests/fixtures/projects.
+#include "core/kplJson.h"
 #include "link/protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "tools/make-project/ProjectBuilder.h"
@@ -85,5 +86,31 @@ inline std::string BuildProject(const TempFolder& folder, const std::string& pro
     EXPECT_TRUE(builder.Write(path, &error)) << error;
     return path;
 }
+
+// A scene without a database whose component records the test enters itself; the
+// resolver then makes nodes from them as the project parse would.
+class RecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override { graph.InitWithoutParse(); }
+    // Enters the records (a JSON array of component objects). Every project record has a
+    // name and icons; "reversed" is the actuators' one required key.
+    void Records(const std::string& json) {
+        const auto list = kpl::kplJson::ParseAsArray(json);
+        ASSERT_TRUE(list) << json;
+        for (const auto& entry : *list) {
+            auto record = std::make_shared<kpl::JsonObject>(*entry.asObject());
+            if (!record->contains("name")) record->set("name", "n" + *(*record)["UId"].TextForm());
+            if (!record->contains("reversed")) record->set("reversed", "false");
+            if (!record->contains("icons")) record->set("icons", kpl::JsonValue(std::make_shared<kpl::JsonArray>()));
+            graph.AddComponentRecord(*(*record)["UId"].TextForm(), record);
+        }
+    }
+    // The node of this reference as the given kind (none when it is not one).
+    template <class K>
+    K* Make(const std::string& reference) {
+        return dynamic_cast<K*>(graph.parse_global_component(reference));
+    }
+    SG graph;
+};
 
 } // namespace scene_test
