@@ -8,6 +8,7 @@
 #include "core/Tree.h"
 #include "link/protocol/EProtocolDataFrameScope.h"
 #include "tests/support/DownloadService.h"
+#include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tools/make-project/ProjectBuilder.h"
 
@@ -41,13 +42,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUser = "anna";
 constexpr const char* kPassword = "Kq7-pass-Zt31";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -110,7 +104,7 @@ RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std
         result.status = status;
     }
     waiter.join();
-    result.log = ReadText(logFile);
+    result.log = tavtest::ReadText(logFile);
     return result;
 }
 
@@ -123,13 +117,9 @@ protected:
         platform::SetUserDataDir(dir / "parse");
         platform::EngineLog::SetQuiet(true);
 
-        tav::ProjectBuilder builder;
         std::string error;
-        ASSERT_TRUE(builder.LoadDescription(
-            ReadText(fs::path(TAV_SOURCE_DIR) / "tests/fixtures/projects/list-home.json"), &error))
-            << error;
         project = (dir / "served.db").string();
-        ASSERT_TRUE(builder.Write(project, &error)) << error;
+        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("list-home.json"), project, &error)) << error;
 
         tavtest::ServerOptions o;
         o.user = kUser;

@@ -9,6 +9,7 @@
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
 #include "tests/support/DownloadService.h"
+#include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tools/make-project/ProjectBuilder.h"
 
@@ -28,13 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class TavMainSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,13 +37,9 @@ protected:
         fs::create_directories(dir);
         platform::SetUserDataDir(dir);
         platform::EngineLog::SetQuiet(true);
-        tav::ProjectBuilder builder;
         std::string error;
-        ASSERT_TRUE(builder.LoadDescription(
-            ReadText(fs::path(TAV_SOURCE_DIR) / "tests/fixtures/projects/list-home.json"), &error))
-            << error;
         const std::string project = (dir / "served.db").string();
-        ASSERT_TRUE(builder.Write(project, &error)) << error;
+        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("list-home.json"), project, &error)) << error;
         tavtest::ServerOptions o;
         o.user = "anna";
         o.password = "pw";

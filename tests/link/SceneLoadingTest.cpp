@@ -9,6 +9,7 @@
 #include "scene/SceneWeekTimer.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/LogicResponder.h"
+#include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tools/make-project/ProjectBuilder.h"
 
@@ -29,13 +30,6 @@ using kpl::Stage::TavClientController;
 using Setting = kpl::Storage::Data::Setting;
 using EState = kpl::Ruvo::tcp_client::EState;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class SceneLoadingTest : public link_test::TempDataDir {
 protected:
     void SetUp() override {
@@ -44,21 +38,17 @@ protected:
         Setting::set_pathDb(Path("setting.ruvo"));
         Setting::Create();
         // The served project: the list-style sample.
-        tav::ProjectBuilder builder;
         std::string error;
-        ASSERT_TRUE(builder.LoadDescription(ReadText(std::string(TAV_SOURCE_DIR) + "/tests/fixtures/projects/list-home.json"), &error)) << error;
+        std::string description = tavtest::SampleDescription("list-home.json");
         project = (dir / "served.db").string();
-        ASSERT_TRUE(builder.Write(project, &error)) << error;
+        ASSERT_TRUE(tavtest::WriteProject(description, project, &error)) << error;
         // A changed project: one name differs (another digest).
-        std::string description = ReadText(std::string(TAV_SOURCE_DIR) + "/tests/fixtures/projects/list-home.json");
         const std::string old = "\"Second kitchen light\"";
         const auto at = description.find(old);
         ASSERT_NE(at, std::string::npos);
         description.replace(at, old.size(), "\"Second kitchen lamp\"");
-        tav::ProjectBuilder changed;
-        ASSERT_TRUE(changed.LoadDescription(description, &error)) << error;
         changedProject = (dir / "served-changed.db").string();
-        ASSERT_TRUE(changed.Write(changedProject, &error)) << error;
+        ASSERT_TRUE(tavtest::WriteProject(description, changedProject, &error)) << error;
         tavtest::ServerOptions o;
         o.user = "anna";
         o.password = "pw";
