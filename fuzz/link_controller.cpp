@@ -37,6 +37,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -69,6 +70,8 @@ const std::uint32_t kLogicTargets[] = {100, 101, 40, 41, 11, 999999, 77};
 const std::uint32_t kValueTargets[] = {11, 12, 13, 14, 15, 16, 17, 20, 30, 31, 100, 40};
 
 fs::path g_dir;
+// The scene's component records, read once (the parse only reads them).
+std::vector<std::pair<std::string, kpl::JsonObjectPtr>> g_records;
 
 void Check(bool ok) {
     if (!ok) std::abort();
@@ -193,6 +196,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     g_dir = fs::path(dataDir ? dataDir : fs::temp_directory_path().string()) /
             ("fuzz_link_controller_" + std::to_string(::getpid()));
     fs::create_directories(g_dir);
+    const auto records = kpl::kplJson::ParseAsArray(kRecords);
+    Check(records != nullptr);
+    for (const auto& entry : *records) {
+        auto record = std::make_shared<kpl::JsonObject>(*entry.asObject());
+        const std::string uid = *(*record)["UId"].TextForm();
+        record->set("name", "n" + uid);
+        record->set("icons", kpl::JsonValue(std::make_shared<kpl::JsonArray>()));
+        g_records.emplace_back(uid, std::move(record));
+    }
     return 0;
 }
 
@@ -203,16 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     controller.Init(nullptr);
     SG& graph = controller.sceneGraph();
     graph.InitWithoutParse();
-    const auto records = kpl::kplJson::ParseAsArray(kRecords);
-    Check(records != nullptr);
-    for (const auto& entry : *records) {
-        auto record = std::make_shared<kpl::JsonObject>(*entry.asObject());
-        record->set("name", "n" + *(*record)["UId"].TextForm());
-        record->set("icons", kpl::JsonValue(std::make_shared<kpl::JsonArray>()));
-        graph.AddComponentRecord(*(*record)["UId"].TextForm(), record);
-    }
-    for (const auto& entry : *records) {
-        const std::string uid = *(*entry.asObject())["UId"].TextForm();
+    for (const auto& [uid, record] : g_records) graph.AddComponentRecord(uid, record);
+    for (const auto& [uid, record] : g_records) {
         if (!graph.parse_global_component(uid)) {
             std::fprintf(stderr, "the fixed scene has no node %s\n", uid.c_str());
             std::abort();
