@@ -1,6 +1,8 @@
 // Fuzzes the project parse: the input is taken as the project JSON of a project
 // database and parsed into a scene for the user "u" (and as a parameter-list scene);
-// frames are then routed to every registered parameter. Nothing may crash or hang.
+// frames are then routed to every registered parameter, and every recorded scenario
+// gets a step list naming each component. Nothing may crash or hang.
+#include "core/kplException.h"
 #include "core/kplJson.h"
 #include "link/protocol/Frame.h"
 #include "platform/EngineLog.h"
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,5 +75,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     (void)scene->GetNodesByTags({"light", ""});
+
+    // Every recorded scenario gets a server step list naming the components (up to 64),
+    // which copies a node of each kind the project made, and saves it back.
+    auto steps = std::make_shared<kpl::JsonArray>();
+    for (const auto& entry : scene->components) {
+        if (steps->size() >= 64) break;
+        auto step = std::make_shared<kpl::JsonObject>();
+        step->set("pid", entry.first);
+        step->set("value", std::to_string(size % 7));
+        step->set("ms_duration", "10");
+        steps->push_back(kpl::JsonValue(step));
+    }
+    auto args = std::make_shared<kpl::JsonObject>();
+    args->set("scenario", kpl::JsonValue(steps));
+    std::vector<SG::RemoteScenario*> scenarios;
+    for (const auto& [key, list] : scene->logicComponents)
+        for (SG::Base* node : list)
+            if (auto* scenario = dynamic_cast<SG::RemoteScenario*>(node)) scenarios.push_back(scenario);
+    for (SG::RemoteScenario* scenario : scenarios) {
+        try {
+            (void)scenario->SetValue(nullptr, nullptr, "", 0, 1, "remotescenario_get", args);
+        } catch (const kpl::kplException&) {
+            // a reference that is no parameter number: the controller logs it
+        }
+        for (const auto& step : scenario->components)
+            if (!step || !step->component()) std::abort();
+        const auto copies = scenario->components;
+        scenario->UpdateRecordedList(copies);
+        if (!kpl::kplJson::Parse(scenario->logicCommand().args)) std::abort();
+    }
     return 0;
 }
