@@ -4,6 +4,7 @@
 #include "core/Delegate.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace kpl::Ruvo {
@@ -48,6 +49,9 @@ public:
     virtual std::string ToLogicString(bool withDuration) const = 0;
     virtual SceneRecorderEvent& onRecordingStateChange() = 0;
     virtual void set_onRecordingStateChange(SceneRecorderEvent value) = 0;
+    // Expires when the recorder is destroyed, so a handler's owner that may outlive the
+    // recorder can tell whether removing its handler is still possible.
+    virtual std::weak_ptr<const void> lifetime() const = 0;
 };
 
 } // namespace kpl::Ruvo

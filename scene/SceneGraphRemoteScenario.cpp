@@ -91,11 +91,13 @@ std::string G::LogicCommand::ToString() const {
 
 // ---- RemoteScenario ----
 
-G::RemoteScenario::~RemoteScenario() = default;
+G::RemoteScenario::~RemoteScenario() { DetachRecorder(); }
 
 void G::RemoteScenario::DetachRecorder() {
-    if (m_recorder && m_recorderToken) m_recorder->onRecordingStateChange() -= m_recorderToken;
+    if (m_recorder && m_recorderToken && !m_recorderLifetime.expired())
+        m_recorder->onRecordingStateChange() -= m_recorderToken;
     m_recorder = nullptr;
+    m_recorderLifetime.reset();
     m_recorderToken = {};
 }
 
@@ -108,6 +110,7 @@ void G::RemoteScenario::Init() {
     if (!scene()) return;
     m_alive = std::make_shared<RemoteScenario*>(this);
     m_recorder = &scene()->sceneRecorder();
+    m_recorderLifetime = m_recorder->lifetime();
     std::weak_ptr<RemoteScenario*> alive = m_alive;
     m_recorderToken = m_recorder->onRecordingStateChange() += [alive](ESceneRecorderState state) {
         if (auto self = alive.lock()) (*self)->onRecorderStateChange(state);

@@ -110,11 +110,12 @@ protected:
     ESceneRecorderPlayMode m_playMode = ESceneRecorderPlayMode::Unknown;
 
 private:
-    // The recorder's handler stays registered while the recorder lives; `m_alive` makes
-    // it inert once this node is gone (the scene's recorder may outlive its nodes or go
-    // first, so the node never touches it from its destructor).
+    // The recorder may outlive its nodes (a step's copy is dropped while the scene lives)
+    // or go first (the scene's teardown): the node removes its handler only while
+    // `m_recorderLifetime` holds, and `m_alive` keeps a handler left behind inert.
     std::shared_ptr<RemoteScenario*> m_alive;
     ISceneRecorder* m_recorder = nullptr;
+    std::weak_ptr<const void> m_recorderLifetime;
     kpl::DelegateToken m_recorderToken{};
 };
 

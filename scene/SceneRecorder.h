@@ -9,6 +9,7 @@
 #include "scene/ISceneRecorder.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
     void set_onRecordingStateChange(SceneRecorderEvent value) override {
         m_onRecordingStateChange = std::move(value);
     }
+    std::weak_ptr<const void> lifetime() const override { return m_lifetime; }
 
 private:
     struct Record {
@@ -61,6 +63,7 @@ private:
     std::vector<Record> m_records;
     ESceneRecorderPlayMode m_playMode = ESceneRecorderPlayMode::Unknown;
     SceneRecorderEvent m_onRecordingStateChange;
+    std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
 };
 
 } // namespace kpl::Ruvo

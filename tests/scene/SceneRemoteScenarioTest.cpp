@@ -180,6 +180,31 @@ TEST_F(RemoteScenarioTest, ARemovedNodeNoLongerHearsTheRecorder) {
     SUCCEED();
 }
 
+TEST_F(RemoteScenarioTest, DroppedCopiesTakeTheirHandlerOffTheRecorder) {
+    auto* a = Make<SG::RemoteScenario>("100");
+    ASSERT_NE(a, nullptr);
+    const std::size_t registered = recorder().onRecordingStateChange().Count();
+    // Copies made and dropped again while the scene lives, as the step lists of the
+    // server's answers do, leave nothing behind on the recorder.
+    for (int i = 0; i < 50; ++i) a->Clone().reset();
+    EXPECT_EQ(recorder().onRecordingStateChange().Count(), registered);
+    // A second Init replaces the node's handler rather than adding one.
+    a->Init();
+    EXPECT_EQ(recorder().onRecordingStateChange().Count(), registered);
+}
+
+TEST(RemoteScenarioLifetime, ANodeOutlivingItsRecorderLeavesItAlone) {
+    auto graph = std::make_unique<SG>();
+    graph->InitWithoutParse();
+    graph->AddComponentRecord("100", kpl::kplJson::Parse(R"({"UId":"100","type":"remoteScenario","name":"r","icons":[]})"));
+    auto* node = dynamic_cast<SG::RemoteScenario*>(graph->parse_global_component("100"));
+    ASSERT_NE(node, nullptr);
+    std::unique_ptr<SG::Base> copy = node->Clone();
+    graph.reset(); // the scene and its recorder go first
+    copy.reset();  // must not touch the destroyed recorder (ASan)
+    SUCCEED();
+}
+
 TEST_F(RemoteScenarioTest, ServerMessagesTable) {
     struct Row {
         const char* command;
