@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <unordered_set>
 
 namespace kpl::Ruvo {
@@ -121,6 +122,15 @@ void ApplyFontColor(Base& node, const JsonObject& custom) {
     } catch (const std::exception& e) {
         Console::WriteLine(e);
     }
+}
+
+// A position moved back by a text's shift, held to the 32-bit range: both come from the
+// project and either may sit at a bound already.
+std::int32_t ShiftedBack(std::int32_t position, std::int32_t shift) {
+    const std::int64_t moved = static_cast<std::int64_t>(position) - shift;
+    if (moved < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (moved > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(moved);
 }
 
 // The element's "x" and "y" as a pixel position (floats truncated toward zero).
@@ -410,7 +420,7 @@ void SceneGraph::MapTemplate::parse_template_data(SceneGraph& graph, const JsonO
             if (JsonObjectPtr custom = e["custom"].asObject()) {
                 if (auto f = OptFontSize(*custom)) {
                     label->scaleFactor = graph.calculateCharSize(*f, EType::Label);
-                    label->position.y -= graph.calculateCharOffsetH(*f, EType::Label);
+                    label->position.y = ShiftedBack(label->position.y, graph.calculateCharOffsetH(*f, EType::Label));
                 }
                 ApplyFontColor(*label, *custom);
             }
@@ -497,8 +507,8 @@ void SceneGraph::MapTemplate::parse_template_data(SceneGraph& graph, const JsonO
         if (kind == EType::Info && e.contains("custom")) {
             const JsonObjectPtr custom = RequireCustomObject(e);
             if (auto f = sj::TryFloat(sj::Text(*custom, "font_size"))) {
-                node->position.x -= graph.calculateCharOffsetW(*f, kind);
-                node->position.y -= graph.calculateCharOffsetH(*f, kind);
+                node->position.x = ShiftedBack(node->position.x, graph.calculateCharOffsetW(*f, kind));
+                node->position.y = ShiftedBack(node->position.y, graph.calculateCharOffsetH(*f, kind));
             }
         }
         SizeFirstIcon(*node, e);

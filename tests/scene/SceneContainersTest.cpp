@@ -4,6 +4,8 @@
 
 #include "platform/EngineLog.h"
 
+#include <limits>
+
 using namespace scene_test;
 using kpl::EProtocolDataFrameScope;
 
@@ -262,6 +264,30 @@ TEST_F(Containers, TemplateComponentsImagesAndContainer) {
     EXPECT_EQ(clone->eType(), SG::EType::MapTemplate);
     EXPECT_EQ(clone->reference, "1");
     EXPECT_TRUE(static_cast<SG::MapTemplate*>(clone.get())->Components().empty());
+}
+
+TEST_F(Containers, TemplateTextShiftsAtFarPositionsStayInRange) {
+    // A text's shift is taken off its position; positions at the edge of the 32-bit
+    // range (or shifts from extreme font sizes) end at the bound instead of wrapping.
+    Records(R"([{"UId":"6","type":"info","gateway":"knx"}])");
+    platform::LogCapture log;
+    auto* tpl = Template("1", R"j([
+        {"type":"label","name":"low","x":"0","y":"-1e10","height":"1","width":"1","custom":{"font_size":"100"}},
+        {"type":"label","name":"high","x":"0","y":"1e10","height":"1","width":"1","custom":{"font_size":"-1e12"}},
+        {"type":"info","component_id":"6","x":"1e10","y":"1e10","height":"1","width":"1","custom":{"font_size":"-1e12"}}])j");
+    ASSERT_NE(tpl, nullptr);
+    const auto& parts = tpl->Components();
+    ASSERT_EQ(parts.size(), 3u);
+    constexpr std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t x, y;
+    } expected[] = {{0, lo}, {0, hi}, {hi, hi}};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(parts[i]->position.x, expected[i].x);
+        EXPECT_EQ(parts[i]->position.y, expected[i].y);
+    }
 }
 
 TEST_F(Containers, TemplateContainerColoursAndFailures) {
