@@ -65,6 +65,7 @@ std::vector<std::string> SceneGraph::ParseTags(std::string_view text) {
 
 void SceneGraph::init_members() {
     m_scene = nullptr;
+    m_linkedCopies = 0;
     (void)m_root->RemoveAllChildren();
     auto scene = std::make_unique<Scene>();
     scene->Init();

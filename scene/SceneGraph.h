@@ -237,8 +237,15 @@ public:
     Base* parse_component(const std::string& type, const JsonObject* jsonRefComponet);
     Base* parse_scene_component(const std::string& reference, const std::string& type,
                                 const JsonObject& jsonSceneComponent);
+    // Every call makes a new copy of the component (the links of list views, forms and
+    // templates each get their own). One parse makes at most maxLinkedCopies() of them:
+    // links that name components which link others again would otherwise multiply
+    // without bound; past the limit a link gives none (logged once per parse).
     Base* parse_global_component(const std::string& reference);
     Base* parse_global_component_without_duplicates(const std::string& reference);
+    static constexpr std::size_t kMaxLinkedCopies = 100000;
+    std::size_t maxLinkedCopies() const { return m_maxLinkedCopies; }
+    void set_maxLinkedCopies(std::size_t v) { m_maxLinkedCopies = v; }
     Base* parse_component_recursive(Base* parent, const JsonObject* jsonReference);
     Base* parse_quantum_component(const JsonObject& jsonComponent);
     Icon parse_icon(const JsonObject* jsonIcon, Base* node);
@@ -302,6 +309,9 @@ private:
     // component that refers back to one of them (itself included) is refused, and the
     // chain of nested references is bounded.
     std::vector<std::string> m_referencesInParse;
+    // The copies parse_global_component made in this parse, and its limit.
+    std::size_t m_linkedCopies = 0;
+    std::size_t m_maxLinkedCopies = kMaxLinkedCopies;
     OrderedMap<std::string, std::shared_ptr<SourceImage>> m_mapIconsPans;
     OrderedMap<Base*, std::vector<std::string>> m_gui_linked_components;
     std::int32_t m_serverV0 = 0;

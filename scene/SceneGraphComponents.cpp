@@ -203,8 +203,15 @@ GlobalKeys ReadGlobalKeys(const OrderedMap<std::string, JsonObjectPtr>& componen
 
 Base* SceneGraph::parse_global_component(const std::string& reference) {
     Base* node = nullptr;
+    if (m_linkedCopies >= m_maxLinkedCopies) {
+        if (m_linkedCopies++ == m_maxLinkedCopies)
+            Console::WriteLine("The project links more than " + std::to_string(m_maxLinkedCopies) +
+                               " copies of components; the links from " + reference + " on are ignored");
+        return nullptr;
+    }
     ReferenceInParse guard(m_referencesInParse, reference);
     if (!guard.ok) return nullptr;
+    ++m_linkedCopies;
     try {
         const GlobalKeys keys = ReadGlobalKeys(m_jsonComponents, reference);
         node = parse_component(keys.type, keys.record);

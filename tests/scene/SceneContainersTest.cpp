@@ -92,6 +92,37 @@ TEST_F(Containers, ReferenceListsAsArrayTextOrNothing) {
     EXPECT_FALSE(list->isWaitingResponse());
 }
 
+TEST_F(Containers, LinksThatMultiplyStopAtTheParsesLimitOfCopies) {
+    // Each list view links the next one twice: 30 records would ask for 2^30 copies.
+    std::string records = "[";
+    const int depth = 30;
+    for (int i = 1; i <= depth; ++i) {
+        const std::string next = std::to_string(i + 1);
+        records += std::string(i > 1 ? "," : "") + R"({"UId":")" + std::to_string(i) +
+                   R"(","type":"listview","gui/linkedComponents":[)" +
+                   (i < depth ? R"({"UId":")" + next + R"("},{"UId":")" + next + R"("})" : std::string()) + "]}";
+    }
+    Records(records + "]");
+    EXPECT_EQ(graph.maxLinkedCopies(), SG::kMaxLinkedCopies);
+    const struct {
+        std::size_t limit;
+    } cases[] = {{1}, {7}, {1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        graph.InitWithoutParse(); // a new parse counts again
+        graph.set_maxLinkedCopies(c.limit);
+        platform::LogCapture log;
+        auto* top = Make<SG::ListView>("1");
+        ASSERT_NE(top, nullptr);
+        std::size_t copies = 0;
+        for (int i = 1; i <= depth; ++i) copies += Registered(std::to_string(i));
+        EXPECT_EQ(copies, c.limit);
+        EXPECT_EQ(log.Count("links more than"), 1u);
+        // the entries made before the limit are kept
+        EXPECT_EQ(top->totalComponents(), c.limit == 1 ? 0 : 1); // depth first: the second link comes too late
+    }
+}
+
 TEST_F(Containers, FormReadsTitlesAndKeepsEveryResolvedEntry) {
     Records(R"([{"UId":"1","type":"form","gui/title":"Booking","gui/button1title":"OK","gui/button3title":"Later",
                  "gui/linkedComponents":[{"UId":"5"},7,{"UId":"6"},{"name":"no id"},{"UId":"8"}]},
