@@ -67,13 +67,19 @@ bool TavMainAccount::ReadText(std::string_view text, std::string* error) {
 }
 
 bool TavMainAccount::ReadFile(const std::string& path, std::string* error) {
+    // A folder opens like an empty file: it would pass for an account without values.
+    std::error_code dirError;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(path, dirError)) {
         SetError(error, "cannot read the account file " + path);
         return false;
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        SetError(error, "cannot read the account file " + path);
+        return false;
+    }
     // The file holds a password: say so when others may read it (it is still used).
     std::error_code ec;
     const std::filesystem::perms mode = std::filesystem::status(path, ec).permissions();

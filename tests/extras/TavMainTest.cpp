@@ -98,6 +98,7 @@ TEST(TavMainAccountTest, OptionsOverrideTheFileAndTheDefaultFileIsOptional) {
 
     const std::vector<std::vector<std::string>> bad = {{"--account"},
                                                        {"--account", (dir / "none").string()},
+                                                       {"--account", dir.string()}, // a folder
                                                        {"--port", "x"},
                                                        {"--host"},
                                                        {"--password", "pw2"}, // would show in a process list
