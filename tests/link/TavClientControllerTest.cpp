@@ -303,14 +303,16 @@ protected:
         const std::string refused = refusedAt();
         const std::string winner = kpl::Ruvo::TcpClient::JoinHost(bind, target.port());
         controller->set_ipv6Probe([v6] { return v6; });
-        // Two stored addresses and no licence: only the lookup by the serial goes out.
-        StoreResolve("home", Record("S1", "", refusedAt(), refusedAt()));
+        // Two stored addresses and no licence: only the lookup by the serial goes out. The
+        // stored serial is the server's own, so the login brings no second lookup.
+        const std::string serial = tavtest::ServerOptions{}.serial;
+        StoreResolve("home", Record(serial, "", refusedAt(), refusedAt()));
         cloud.Answer(Answer(refused, winner, ""));
         platform::LogCapture log;
         controller->Start("", 18000, "anna", "pw", "home");
         EXPECT_TRUE(log.Contains("No license id"));
         ASSERT_TRUE(cloud.WaitRequests(1));
-        EXPECT_EQ(cloud.requests()[0].data, R"({"serial":"S1"})");
+        EXPECT_EQ(cloud.requests()[0].data, R"({"serial":")" + serial + R"("})");
         ASSERT_TRUE(PumpUntil([&] { return !infos.empty(); })) << (errors.empty() ? "" : errors.back().second);
         EXPECT_EQ(infos.front(), "Connection OK");
         EXPECT_EQ(controller->currentAddress(), winner);
@@ -319,7 +321,7 @@ protected:
         EXPECT_TRUE(log.Contains("[onDravioServerData][," + refused + "," + winner + "]"));
         EXPECT_TRUE(log.Contains("[onBestTavaddressInfo][" + winner + "]"));
         // The answer is stored for the saved connection and reported once.
-        const std::string expected = Record("S1", "", refused, winner);
+        const std::string expected = Record(serial, "", refused, winner);
         ASSERT_EQ(stored.size(), 1u);
         EXPECT_EQ(stored[0], expected);
         ASSERT_TRUE(Setting::LoadLoginResolve("home"));
@@ -357,7 +359,10 @@ TEST_F(ControllerCloudTest, OverIPv6TheProbeChoosesTheFamilyAndTheRaceWinnerIsRe
 
 TEST_F(ControllerCloudTest, AStoredLicenceWinsOverTheCloudsAndTheRecordIsRewritten) {
     const std::string refused = Refused();
-    StoreResolve("home", Record("S1", "LIC0000001", refused, At()));
+    // The stored serial is the server's own, so the login brings no changed serial and
+    // with it no second lookup whose answer could be stored before the checks below.
+    const std::string serial = tavtest::ServerOptions{}.serial;
+    StoreResolve("home", Record(serial, "LIC0000001", refused, At()));
     cloud.Answer(Answer(refused, At(), "OTHER"));
     platform::LogCapture log;
     controller->Start(At(), 18000, "anna", "pw", "home");
@@ -371,7 +376,8 @@ TEST_F(ControllerCloudTest, AStoredLicenceWinsOverTheCloudsAndTheRecordIsRewritt
     // The answer's remote address is the host: it is listed twice.
     EXPECT_EQ(controller->addressess(), (std::vector<std::string>{refused, At(), At()}));
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0], Record("S1", "LIC0000001", refused, At()));
+    EXPECT_EQ(stored[0], Record(serial, "LIC0000001", refused, At()));
+    EXPECT_EQ(cloud.requests().size(), 1u);
     EXPECT_EQ(Setting::LoadLoginResolve("home")->DATA(), stored[0]);
 }
 
