@@ -21,9 +21,7 @@ class SceneGraph::Switch : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Switch; }
-    std::string ToString() const override { return KindText("Switch"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Switch>(); }
+    TAV_SCENE_KIND_IDENTITY(Switch)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     // Unchanged values are taken only with withoutCache.
@@ -47,9 +45,7 @@ class SceneGraph::Pulse : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Pulse; }
-    std::string ToString() const override { return KindText("Pulse"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Pulse>(); }
+    TAV_SCENE_KIND_IDENTITY(Pulse)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     // Records only the value 1 (the press).
@@ -103,9 +99,7 @@ class SceneGraph::Shutter : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Shutter; }
-    std::string ToString() const override { return KindText("Shutter"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Shutter>(); }
+    TAV_SCENE_KIND_IDENTITY(Shutter)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     // Unchanged values are taken only with withoutCache.
@@ -123,9 +117,7 @@ class SceneGraph::Slider : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Slider; }
-    std::string ToString() const override { return KindText("Slider"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Slider>(); }
+    TAV_SCENE_KIND_IDENTITY(Slider)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(float value);
@@ -158,9 +150,7 @@ public:
     explicit Seeker(Scene* scene);
     ~Seeker() override;
     using Base::SetValue;
-    EType eType() const override { return EType::Seeker; }
-    std::string ToString() const override { return KindText("Seeker"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Seeker>(); }
+    TAV_SCENE_KIND_IDENTITY(Seeker)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(ESeekerValue value);
@@ -182,9 +172,7 @@ class SceneGraph::Combo : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Combo; }
-    std::string ToString() const override { return KindText("Combo"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Combo>(); }
+    TAV_SCENE_KIND_IDENTITY(Combo)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(std::uint8_t value);

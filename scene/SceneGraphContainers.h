@@ -44,9 +44,7 @@ public:
 
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::ListView; }
-    std::string ToString() const override { return KindText("ListView"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<ListView>(); }
+    TAV_SCENE_KIND_IDENTITY(ListView)
     // Releases the entries (and its handler on each of them); the callback stays.
     void Init() override;
     // "gui/filtervalue", then "gui/linkedComponents" (entries that fail are left out).
@@ -83,9 +81,7 @@ protected:
 class SceneGraph::GoTo : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::GoTo; }
-    std::string ToString() const override { return KindText("GoTo"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<GoTo>(); }
+    TAV_SCENE_KIND_IDENTITY(GoTo)
     void Init() override;
     // "gui/menu_item_id" and "gui/tab_item_id" (both required); a text that is no
     // 32-bit integer gives 0.
@@ -105,9 +101,7 @@ protected:
 class SceneGraph::Form : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::Form; }
-    std::string ToString() const override { return KindText("Form"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Form>(); }
+    TAV_SCENE_KIND_IDENTITY(Form)
     void Init() override;
     // The titles, then "gui/linkedComponents": every entry resolved is appended (a
     // component that failed gives a null entry); an entry that cannot be read is
@@ -126,9 +120,7 @@ class SceneGraph::Favorites : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Favorites; }
-    std::string ToString() const override { return KindText("Favorites"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Favorites>(); }
+    TAV_SCENE_KIND_IDENTITY(Favorites)
     void Init() override;
     // A CharString frame: stores the text, raises the Tav callback, then rebuilds
     // favoriteList from it.

@@ -15,9 +15,7 @@ class SceneGraph::Info : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Info; }
-    std::string ToString() const override { return KindText("Info"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Info>(); }
+    TAV_SCENE_KIND_IDENTITY(Info)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(const std::string& value);
@@ -41,9 +39,7 @@ protected:
 class SceneGraph::Label : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::Label; }
-    std::string ToString() const override { return KindText("Label"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Label>(); }
+    TAV_SCENE_KIND_IDENTITY(Label)
     // An "info" component of the gateway "tav-gui" brings its formats; "label" none.
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     ColorByte GetColor() const;
@@ -60,9 +56,7 @@ class SceneGraph::InfoColor : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::InfoColor; }
-    std::string ToString() const override { return KindText("InfoColor"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<InfoColor>(); }
+    TAV_SCENE_KIND_IDENTITY(InfoColor)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(std::uint8_t value);
@@ -85,9 +79,7 @@ class SceneGraph::InfoText : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::InfoText; }
-    std::string ToString() const override { return KindText("InfoText"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<InfoText>(); }
+    TAV_SCENE_KIND_IDENTITY(InfoText)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(std::uint8_t value);
@@ -110,9 +102,7 @@ protected:
 class SceneGraph::Image : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::Image; }
-    std::string ToString() const override { return KindText("Image"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Image>(); }
+    TAV_SCENE_KIND_IDENTITY(Image)
     void Init() override;
     // "gui/src": the picture, shared with every image of the same id.
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
@@ -128,9 +118,7 @@ public:
     explicit BarGraph(Scene* scene);
     ~BarGraph() override;
     using Base::SetValue;
-    EType eType() const override { return EType::BarGraph; }
-    std::string ToString() const override { return KindText("BarGraph"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<BarGraph>(); }
+    TAV_SCENE_KIND_IDENTITY(BarGraph)
     void Init() override;
     // Changed-only; the Model callback.
     void SetValue(float value);
@@ -165,9 +153,7 @@ protected:
 class SceneGraph::Time : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::Time; }
-    std::string ToString() const override { return KindText("Time"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Time>(); }
+    TAV_SCENE_KIND_IDENTITY(Time)
     void Init() override;
 
     std::string value;
@@ -177,9 +163,7 @@ class SceneGraph::Log : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Log; }
-    std::string ToString() const override { return KindText("Log"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Log>(); }
+    TAV_SCENE_KIND_IDENTITY(Log)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(const std::string& value);
@@ -196,9 +180,7 @@ class SceneGraph::EventList : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::EventList; }
-    std::string ToString() const override { return KindText("EventList"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<EventList>(); }
+    TAV_SCENE_KIND_IDENTITY(EventList)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     // Always takes the value, also an unchanged one.
@@ -216,9 +198,7 @@ class SceneGraph::Chart : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Chart; }
-    std::string ToString() const override { return KindText("Chart"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Chart>(); }
+    TAV_SCENE_KIND_IDENTITY(Chart)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     // The chart's data comes from the server only.
@@ -242,9 +222,7 @@ protected:
 class SceneGraph::PowerMeter : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::PowerMeter; }
-    std::string ToString() const override { return KindText("PowerMeter"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<PowerMeter>(); }
+    TAV_SCENE_KIND_IDENTITY(PowerMeter)
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
 
     Base* activePower = nullptr;

@@ -40,9 +40,7 @@ class SceneGraph::IPCamera : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::IPCamera; }
-    std::string ToString() const override { return KindText("IPCamera"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<IPCamera>(); }
+    TAV_SCENE_KIND_IDENTITY(IPCamera)
     void Init() override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     // A CharString value is an XML fragment of "url", "url_image" and "format" elements.
@@ -70,9 +68,7 @@ protected:
 class SceneGraph::IPCameraImage : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::IPCameraImage; }
-    std::string ToString() const override { return KindText("IPCameraImage"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<IPCameraImage>(); }
+    TAV_SCENE_KIND_IDENTITY(IPCameraImage)
     void Init() override;
     // "gui/imagepath": taken only as an http or https address.
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
@@ -88,9 +84,7 @@ class SceneGraph::Web : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Web; }
-    std::string ToString() const override { return KindText("Web"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Web>(); }
+    TAV_SCENE_KIND_IDENTITY(Web)
     void Init() override;
     // A CharString value is an XML fragment of "url" and "format" elements.
     void SetValue(const IFrame& frame) override;
@@ -109,9 +103,7 @@ class SceneGraph::DynamicWebPage : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::DynamicWebPage; }
-    std::string ToString() const override { return KindText("DynamicWebPage"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<DynamicWebPage>(); }
+    TAV_SCENE_KIND_IDENTITY(DynamicWebPage)
     void Init() override;
     // "gui/link1".."gui/link3" (http or https addresses only), "gui/forcereload",
     // "gui/reloadtime".
@@ -136,9 +128,7 @@ protected:
 class SceneGraph::Browser : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::Browser; }
-    std::string ToString() const override { return KindText("Browser"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Browser>(); }
+    TAV_SCENE_KIND_IDENTITY(Browser)
     void Init() override;
     // "url/browser-url" (required): kept only as an http or https address.
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
@@ -149,9 +139,7 @@ class SceneGraph::Dynamic : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Dynamic; }
-    std::string ToString() const override { return KindText("Dynamic"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Dynamic>(); }
+    TAV_SCENE_KIND_IDENTITY(Dynamic)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(const std::string& value);
@@ -166,9 +154,7 @@ class SceneGraph::CustomWidget : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::CustomWidget; }
-    std::string ToString() const override { return KindText("CustomWidget"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<CustomWidget>(); }
+    TAV_SCENE_KIND_IDENTITY(CustomWidget)
     void Init() override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     void SetValue(const IFrame& frame) override;
@@ -198,9 +184,7 @@ protected:
 class SceneGraph::Audio : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::Audio; }
-    std::string ToString() const override { return KindText("Audio"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Audio>(); }
+    TAV_SCENE_KIND_IDENTITY(Audio)
     // "gui/src": the sound, shared by id through the scene's audio table.
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     std::shared_ptr<SourceAudio> audio;
@@ -212,9 +196,7 @@ class SceneGraph::DatePicker : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::DatePicker; }
-    std::string ToString() const override { return KindText("DatePicker"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<DatePicker>(); }
+    TAV_SCENE_KIND_IDENTITY(DatePicker)
     void Init() override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     // A CharString value in the exact form "dd/MM/yyyy HH:mm:ss"; another form keeps the
@@ -235,9 +217,7 @@ class SceneGraph::TimeInterval : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::TimeInterval; }
-    std::string ToString() const override { return KindText("TimeInterval"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<TimeInterval>(); }
+    TAV_SCENE_KIND_IDENTITY(TimeInterval)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(const std::string& value);
@@ -251,9 +231,7 @@ protected:
 class SceneGraph::TextEntry : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::TextEntry; }
-    std::string ToString() const override { return KindText("TextEntry"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<TextEntry>(); }
+    TAV_SCENE_KIND_IDENTITY(TextEntry)
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     std::string ValueToString() const override;
     Info* infoValue() const { return _infoValue; }
@@ -270,9 +248,7 @@ class SceneGraph::PinPad : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::PinPad; }
-    std::string ToString() const override { return KindText("PinPad"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<PinPad>(); }
+    TAV_SCENE_KIND_IDENTITY(PinPad)
     void Init() override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     void SetValue(const IFrame& frame) override;
@@ -298,9 +274,7 @@ class SceneGraph::Seat : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Seat; }
-    std::string ToString() const override { return KindText("Seat"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Seat>(); }
+    TAV_SCENE_KIND_IDENTITY(Seat)
     void Init() override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     void SetValue(const IFrame& frame) override;
@@ -320,9 +294,7 @@ class SceneGraph::Irrigation : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Irrigation; }
-    std::string ToString() const override { return KindText("Irrigation"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Irrigation>(); }
+    TAV_SCENE_KIND_IDENTITY(Irrigation)
     void Init() override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     void SetValue(const IFrame& frame) override;
@@ -343,9 +315,7 @@ protected:
 class SceneGraph::CheckIn : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::CheckIn; }
-    std::string ToString() const override { return KindText("CheckIn"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<CheckIn>(); }
+    TAV_SCENE_KIND_IDENTITY(CheckIn)
     void Init() override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     std::vector<AccessControlZone*> zones;
@@ -355,9 +325,7 @@ public:
 class SceneGraph::AccessControlZone : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::AccessControlZone; }
-    std::string ToString() const override { return KindText("AccessControlZone"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<AccessControlZone>(); }
+    TAV_SCENE_KIND_IDENTITY(AccessControlZone)
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     std::vector<AccessControlGate*> gates;
 };
@@ -365,9 +333,7 @@ public:
 class SceneGraph::AccessControlGate : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::AccessControlGate; }
-    std::string ToString() const override { return KindText("AccessControlGate"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<AccessControlGate>(); }
+    TAV_SCENE_KIND_IDENTITY(AccessControlGate)
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     std::vector<AccessControlReader*> readers;
 };
@@ -375,9 +341,7 @@ public:
 class SceneGraph::AccessControlReader : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::AccessControlReader; }
-    std::string ToString() const override { return KindText("AccessControlReader"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<AccessControlReader>(); }
+    TAV_SCENE_KIND_IDENTITY(AccessControlReader)
 };
 
 // ---- scenario and logic kinds ----
@@ -410,9 +374,7 @@ class SceneGraph::BroadcastMessage : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::BroadcastMessage; }
-    std::string ToString() const override { return KindText("BroadcastMessage"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<BroadcastMessage>(); }
+    TAV_SCENE_KIND_IDENTITY(BroadcastMessage)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     kpl::EPriorityLevel ePriority() const { return m_ePriority; }
@@ -427,9 +389,7 @@ class SceneGraph::LogicDataTunnel : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::LogicDataTunnel; }
-    std::string ToString() const override { return KindText("LogicDataTunnel"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<LogicDataTunnel>(); }
+    TAV_SCENE_KIND_IDENTITY(LogicDataTunnel)
     // A non-empty text is parsed as a JSON object (none when it is none); an empty text
     // keeps the previous object.
     void SetValue(const IFrame& frame) override;
@@ -447,9 +407,7 @@ class SceneGraph::TimerEditor : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::TimerEditor; }
-    std::string ToString() const override { return KindText("TimerEditor"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<TimerEditor>(); }
+    TAV_SCENE_KIND_IDENTITY(TimerEditor)
     void Init() override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     void SetValue(const IFrame& frame) override;
@@ -467,9 +425,7 @@ protected:
 class SceneGraph::MediaController : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::MediaController; }
-    std::string ToString() const override { return KindText("MediaController"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<MediaController>(); }
+    TAV_SCENE_KIND_IDENTITY(MediaController)
     void Init() override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     std::string udnDefaultDevice;
@@ -479,9 +435,7 @@ class SceneGraph::KeyPad : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::KeyPad; }
-    std::string ToString() const override { return KindText("KeyPad"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<KeyPad>(); }
+    TAV_SCENE_KIND_IDENTITY(KeyPad)
     void Init() override;
     // Twelve entries: the keys 1 to 9, A, 0, B; each a scenario, pulse or switch, or none.
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
@@ -494,9 +448,7 @@ class SceneGraph::NavigationPad : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::NavigationPad; }
-    std::string ToString() const override { return KindText("NavigationPad"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<NavigationPad>(); }
+    TAV_SCENE_KIND_IDENTITY(NavigationPad)
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     void SetValue(const IFrame& frame) override;
     void SetValue(std::int32_t index, std::int32_t value);
@@ -523,9 +475,7 @@ class SceneGraph::MultimediaDevice : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::MultimediaDevice; }
-    std::string ToString() const override { return KindText("MultimediaDevice"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<MultimediaDevice>(); }
+    TAV_SCENE_KIND_IDENTITY(MultimediaDevice)
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     void SetValue(const IFrame& frame) override;
     void SetValue(std::int32_t, std::int32_t, std::int32_t) {}
@@ -541,9 +491,7 @@ class SceneGraph::RemoteControl : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::RemoteControl; }
-    std::string ToString() const override { return KindText("RemoteControl"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<RemoteControl>(); }
+    TAV_SCENE_KIND_IDENTITY(RemoteControl)
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     void SetValue(const IFrame& frame) override;
     std::vector<MultimediaDevice*> multimediaDevice;

@@ -28,9 +28,7 @@ namespace kpl::Ruvo {
     class SceneGraph::kind : public SceneGraph::Base {                                               \
     public:                                                                                          \
         using Base::Base;                                                                            \
-        EType eType() const override { return EType::kind; }                                         \
-        std::string ToString() const override { return KindText(#kind); }                           \
-        std::unique_ptr<Base> Clone() const override { return CloneAs<kind>(); }                     \
+        TAV_SCENE_KIND_IDENTITY(kind)                                                                \
     };
 TAV_SCENE_BARE_KINDS(TAV_SCENE_DEFINE_BARE_KIND)
 #undef TAV_SCENE_DEFINE_BARE_KIND
@@ -54,9 +52,7 @@ public:
 class SceneGraph::WeekTimerCalendar : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::WeekTimerCalendar; }
-    std::string ToString() const override { return KindText("WeekTimerCalendar"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<WeekTimerCalendar>(); }
+    TAV_SCENE_KIND_IDENTITY(WeekTimerCalendar)
     void Init() override;
     std::string ValueToString() const override { return m_value; }
 
@@ -79,9 +75,7 @@ protected:
 class SceneGraph::IBeacon : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::IBeacon; }
-    std::string ToString() const override { return KindText("IBeacon"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<IBeacon>(); }
+    TAV_SCENE_KIND_IDENTITY(IBeacon)
     void Init() override;
 
     const std::string& value() const { return m_value; }

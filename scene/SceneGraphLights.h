@@ -24,9 +24,7 @@ public:
     using Base::Base;
     ~Dimmer() override;
     using Base::SetValue;
-    EType eType() const override { return EType::Dimmer; }
-    std::string ToString() const override { return KindText("Dimmer"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Dimmer>(); }
+    TAV_SCENE_KIND_IDENTITY(Dimmer)
     // The base's only: the cached values stay.
     void Init() override { Base::Init(); }
     // Takes the frames of its two parts, whatever their value type.
@@ -64,9 +62,7 @@ class SceneGraph::WidgetDimmer : public SceneGraph::Base {
 public:
     explicit WidgetDimmer(Scene* scene);
     ~WidgetDimmer() override;
-    EType eType() const override { return EType::WidgetDimmer; }
-    std::string ToString() const override { return KindText("WidgetDimmer"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<WidgetDimmer>(); }
+    TAV_SCENE_KIND_IDENTITY(WidgetDimmer)
     void Init() override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
 
@@ -82,9 +78,7 @@ class SceneGraph::RGBLight : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::RGBLight; }
-    std::string ToString() const override { return KindText("RGBLight"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<RGBLight>(); }
+    TAV_SCENE_KIND_IDENTITY(RGBLight)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(std::uint32_t value);
@@ -110,9 +104,7 @@ class SceneGraph::ColorPreset : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::ColorPreset; }
-    std::string ToString() const override { return KindText("ColorPreset"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<ColorPreset>(); }
+    TAV_SCENE_KIND_IDENTITY(ColorPreset)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(std::uint32_t value);
@@ -132,9 +124,7 @@ protected:
 class SceneGraph::HUELight : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::HUELight; }
-    std::string ToString() const override { return KindText("HUELight"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<HUELight>(); }
+    TAV_SCENE_KIND_IDENTITY(HUELight)
     void Init() override;
     void CopyFrom(const Base& node) override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
@@ -148,9 +138,7 @@ public:
 class SceneGraph::HUEGroup : public SceneGraph::Base {
 public:
     using Base::Base;
-    EType eType() const override { return EType::HUEGroup; }
-    std::string ToString() const override { return KindText("HUEGroup"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<HUEGroup>(); }
+    TAV_SCENE_KIND_IDENTITY(HUEGroup)
     void Init() override;
     void CopyFrom(const Base& node) override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;

@@ -63,9 +63,7 @@ public:
 
     using Base::Base;
     ~RemoteScenario() override;
-    EType eType() const override { return EType::RemoteScenario; }
-    std::string ToString() const override { return KindText("RemoteScenario"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<RemoteScenario>(); }
+    TAV_SCENE_KIND_IDENTITY(RemoteScenario)
     // A logic component in state Unknown with an empty command; listens to the scene
     // recorder's state (an aborted recording of this node sets it to Stop).
     void Init() override;

@@ -16,9 +16,7 @@ class SceneGraph::Tuner : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Tuner; }
-    std::string ToString() const override { return KindText("Tuner"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Tuner>(); }
+    TAV_SCENE_KIND_IDENTITY(Tuner)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(float value);
@@ -46,9 +44,7 @@ class SceneGraph::Thermostat : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Thermostat; }
-    std::string ToString() const override { return KindText("Thermostat"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Thermostat>(); }
+    TAV_SCENE_KIND_IDENTITY(Thermostat)
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(float value);
@@ -81,9 +77,7 @@ public:
 
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::TimedThermostat; }
-    std::string ToString() const override { return KindText("TimedThermostat"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<TimedThermostat>(); }
+    TAV_SCENE_KIND_IDENTITY(TimedThermostat)
     void Init() override;
     // BinaryData: the whole week (a payload of another length is refused and logged);
     // UChar: the mode.
@@ -116,9 +110,7 @@ class SceneGraph::Clima : public SceneGraph::Base {
 public:
     using Base::Base;
     using Base::SetValue;
-    EType eType() const override { return EType::Clima; }
-    std::string ToString() const override { return KindText("Clima"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<Clima>(); }
+    TAV_SCENE_KIND_IDENTITY(Clima)
     // A UChar frame raises the Tav callback without storing anything.
     void SetValue(const IFrame& frame) override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
@@ -144,9 +136,7 @@ class SceneGraph::WidgetThermostat : public SceneGraph::Base {
 public:
     explicit WidgetThermostat(Scene* scene);
     ~WidgetThermostat() override;
-    EType eType() const override { return EType::WidgetThermostat; }
-    std::string ToString() const override { return KindText("WidgetThermostat"); }
-    std::unique_ptr<Base> Clone() const override { return CloneAs<WidgetThermostat>(); }
+    TAV_SCENE_KIND_IDENTITY(WidgetThermostat)
     void Init() override;
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
 
