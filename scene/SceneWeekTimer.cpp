@@ -28,61 +28,33 @@ std::string SceneWeekTimer::Event::ToString() const {
     return w.Take();
 }
 
-SceneWeekTimer::SceneWeekTimer(const SceneWeekTimer& source)
-    : m_tid(source.m_tid), m_pid(source.m_pid), m_name(source.m_name), m_bEnable(source.m_bEnable) {
-    for (const auto& [key, list] : source.m_events) {
-        EventList copy;
-        copy.reserve(list.size());
-        for (const auto& e : list) copy.push_back(std::make_shared<const Event>(*e));
-        m_events.emplace(key, std::move(copy));
-    }
-}
-
-SceneWeekTimer& SceneWeekTimer::operator=(const SceneWeekTimer& source) {
-    if (this != &source) *this = SceneWeekTimer(source);
-    return *this;
-}
-
 SceneWeekTimer::SceneWeekTimer(std::string name, std::uint32_t tid, bool bEnable)
     : m_tid(tid), m_name(std::move(name)), m_bEnable(bEnable) {}
 
 SceneWeekTimer::EventPtr SceneWeekTimer::AddEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
                                                   std::uint8_t daysMask, std::uint8_t mode, std::string value) {
     auto e = std::make_shared<const Event>(hour, minutes, seconds, daysMask, mode, std::move(value));
-    m_events[e->Key()].push_back(e);
-    return e;
+    return m_events.Add(std::move(e));
 }
 
 SceneWeekTimer::EventList SceneWeekTimer::GetEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
                                                    std::uint8_t daysMask, std::uint8_t /*mode*/) const {
-    auto it = m_events.find(EventKey(hour, minutes, seconds, daysMask));
-    return it == m_events.end() ? EventList{} : it->second;
+    return m_events.Get(EventKey(hour, minutes, seconds, daysMask));
 }
 
 void SceneWeekTimer::RemoveEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
                                  std::uint8_t daysMask, std::uint8_t /*mode*/) {
-    m_events.erase(EventKey(hour, minutes, seconds, daysMask));
+    m_events.EraseKey(EventKey(hour, minutes, seconds, daysMask));
 }
 
 void SceneWeekTimer::RemoveEvent(const EventPtr& oEvent) {
-    if (!oEvent) return;
-    auto it = m_events.find(oEvent->Key());
-    if (it == m_events.end()) return;
-    auto& list = it->second;
-    auto pos = std::find(list.begin(), list.end(), oEvent);
-    if (pos == list.end()) return;
-    list.erase(pos);
-    if (list.empty()) m_events.erase(it);
+    m_events.Remove(oEvent, true);
 }
 
-void SceneWeekTimer::DeleteAllEvents() { m_events.clear(); }
+void SceneWeekTimer::DeleteAllEvents() { m_events.Clear(); }
 
 SceneWeekTimer::EventList SceneWeekTimer::GetEventsByDaysMask(std::uint8_t daysMask) const {
-    EventList out;
-    for (const auto& [key, list] : m_events)
-        for (const auto& e : list)
-            if ((daysMask & ~e->daysMask() & 0xFF) == 0) out.push_back(e);
-    return out;
+    return m_events.ByDaysMask(daysMask);
 }
 
 void SceneWeekTimer::ReadEvents(const JsonArray* events, bool modeRequired) {
@@ -146,8 +118,7 @@ std::string SceneWeekTimer::ToString() const {
         .Member("pid", std::to_string(m_pid))
         .Key("events")
         .BeginArray();
-    for (const auto& [key, list] : m_events)
-        for (const auto& e : list) w.Raw(e->ToString());
+    m_events.WriteTo(w);
     w.EndArray().EndObject();
     return w.Take();
 }

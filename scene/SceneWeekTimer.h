@@ -12,9 +12,9 @@
 // Reading JSON never throws. A failed read leaves the timer without events, logs
 // the error and returns false, so that a caller never writes a half-read timer back.
 #include "core/kplJson.h"
+#include "scene/WeekTimerEvents.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +56,8 @@ public:
     // Enabled, empty name, identifiers 0, no events.
     SceneWeekTimer() = default;
     // A deep copy: identifiers, name, flag and a new copy of every event.
-    SceneWeekTimer(const SceneWeekTimer& source);
-    SceneWeekTimer& operator=(const SceneWeekTimer& source);
+    SceneWeekTimer(const SceneWeekTimer& source) = default;
+    SceneWeekTimer& operator=(const SceneWeekTimer& source) = default;
     SceneWeekTimer(SceneWeekTimer&&) noexcept = default;
     SceneWeekTimer& operator=(SceneWeekTimer&&) noexcept = default;
     SceneWeekTimer(std::string name, std::uint32_t tid, bool bEnable);
@@ -70,7 +70,7 @@ public:
     void set_enable(bool value) { m_bEnable = value; }
 
     // The number of keys, that is of distinct time-and-days entries.
-    int EventsCount() const { return static_cast<int>(m_events.size()); }
+    int EventsCount() const { return m_events.KeysCount(); }
 
     EventPtr AddEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds, std::uint8_t daysMask,
                       std::uint8_t mode, std::string value);
@@ -109,7 +109,7 @@ private:
     std::uint32_t m_pid = 0;
     std::string m_name;
     bool m_bEnable = true;
-    std::map<std::string, EventList> m_events;
+    WeekTimerEvents<Event> m_events;
 };
 
 } // namespace kpl::Ruvo

@@ -23,59 +23,33 @@ std::string kplTimerWeek::Event::ToString() const {
     return w.Take();
 }
 
-kplTimerWeek::kplTimerWeek(const kplTimerWeek& source)
-    : m_tid(source.m_tid), m_pid(source.m_pid), m_name(source.m_name), m_bEnable(source.m_bEnable) {
-    for (const auto& [key, list] : source.m_events) {
-        EventList copy;
-        copy.reserve(list.size());
-        for (const auto& e : list) copy.push_back(std::make_shared<const Event>(*e));
-        m_events.emplace(key, std::move(copy));
-    }
-}
-
-kplTimerWeek& kplTimerWeek::operator=(const kplTimerWeek& source) {
-    if (this != &source) *this = kplTimerWeek(source);
-    return *this;
-}
-
 kplTimerWeek::kplTimerWeek(std::string name, std::uint32_t tid, bool bEnable)
     : m_tid(tid), m_name(std::move(name)), m_bEnable(bEnable) {}
 
 kplTimerWeek::EventPtr kplTimerWeek::AddEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
                                               std::uint8_t daysMask, std::string value) {
     auto e = std::make_shared<const Event>(hour, minutes, seconds, daysMask, std::move(value));
-    m_events[e->Key()].push_back(e);
-    return e;
+    return m_events.Add(std::move(e));
 }
 
 kplTimerWeek::EventList kplTimerWeek::GetEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
                                                std::uint8_t daysMask) const {
-    auto it = m_events.find(EventKey(hour, minutes, seconds, daysMask));
-    return it == m_events.end() ? EventList{} : it->second;
+    return m_events.Get(EventKey(hour, minutes, seconds, daysMask));
 }
 
 void kplTimerWeek::RemoveEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
                                std::uint8_t daysMask) {
-    m_events.erase(EventKey(hour, minutes, seconds, daysMask));
+    m_events.EraseKey(EventKey(hour, minutes, seconds, daysMask));
 }
 
 void kplTimerWeek::RemoveEvent(const EventPtr& oEvent) {
-    if (!oEvent) return;
-    auto it = m_events.find(oEvent->Key());
-    if (it == m_events.end()) return;
-    auto& list = it->second;
-    auto pos = std::find(list.begin(), list.end(), oEvent);
-    if (pos != list.end()) list.erase(pos);
+    m_events.Remove(oEvent, false);
 }
 
-void kplTimerWeek::DeleteAllEvents() { m_events.clear(); }
+void kplTimerWeek::DeleteAllEvents() { m_events.Clear(); }
 
 kplTimerWeek::EventList kplTimerWeek::GetEventsByDaysMask(std::uint8_t daysMask) const {
-    EventList out;
-    for (const auto& [key, list] : m_events)
-        for (const auto& e : list)
-            if ((daysMask & ~e->daysMask() & 0xFF) == 0) out.push_back(e);
-    return out;
+    return m_events.ByDaysMask(daysMask);
 }
 
 void kplTimerWeek::ReadEvents(const JsonArray* events) {
@@ -133,8 +107,7 @@ std::string kplTimerWeek::ToString() const {
         .Member("pid", std::to_string(m_pid))
         .Key("events")
         .BeginArray();
-    for (const auto& [key, list] : m_events)
-        for (const auto& e : list) w.Raw(e->ToString());
+    m_events.WriteTo(w);
     w.EndArray().EndObject();
     return w.Take();
 }

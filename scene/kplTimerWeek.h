@@ -9,9 +9,9 @@
 // error and the object's text, and returns false, so that a caller never writes a
 // half-read timer back.
 #include "core/kplJson.h"
+#include "scene/WeekTimerEvents.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +48,8 @@ public:
 
     kplTimerWeek() = default;
     // A deep copy: identifiers, name, flag and a new copy of every event.
-    kplTimerWeek(const kplTimerWeek& source);
-    kplTimerWeek& operator=(const kplTimerWeek& source);
+    kplTimerWeek(const kplTimerWeek& source) = default;
+    kplTimerWeek& operator=(const kplTimerWeek& source) = default;
     kplTimerWeek(kplTimerWeek&&) noexcept = default;
     kplTimerWeek& operator=(kplTimerWeek&&) noexcept = default;
     kplTimerWeek(std::string name, std::uint32_t tid, bool bEnable);
@@ -62,7 +62,7 @@ public:
     void set_enable(bool value) { m_bEnable = value; }
 
     // The number of keys (time-and-days entries), not of events.
-    int EventsCount() const { return static_cast<int>(m_events.size()); }
+    int EventsCount() const { return m_events.KeysCount(); }
 
     EventPtr AddEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds, std::uint8_t daysMask,
                       std::string value);
@@ -95,7 +95,7 @@ private:
     std::uint32_t m_pid = 0;
     std::string m_name;
     bool m_bEnable = true;
-    std::map<std::string, EventList> m_events;
+    WeekTimerEvents<Event> m_events;
 };
 
 } // namespace kpl
