@@ -45,4 +45,8 @@ std::optional<Bytes> Base64Decode(std::string_view text);
 // Cryptographically strong random bytes.
 Bytes RandomBytes(std::size_t n);
 
+// Whether two secrets (codes, passwords) are equal, in a time that depends only on
+// their lengths, not on where they first differ.
+bool ConstantTimeEquals(std::string_view a, std::string_view b);
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "core/kplException.h"
 #include "core/kplXml.h"
 #include "link/protocol/Frame.h"
+#include "platform/Crypto.h"
 #include "scene/SceneGraphScene.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"
@@ -57,18 +58,6 @@ std::string WebAddress(const std::string& address, const std::string& reference)
     if (address.empty() || HasScheme(address, {"http", "https"})) return address;
     Console::WriteLine("The address of " + reference + " is no http or https address; it is ignored");
     return {};
-}
-
-// Equal texts, compared in a time that depends only on the lengths.
-bool ConstantTimeEquals(std::string_view a, std::string_view b) {
-    const std::size_t n = std::max(a.size(), b.size());
-    unsigned diff = static_cast<unsigned>(a.size() ^ b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
-        const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
-        diff |= static_cast<unsigned>(x ^ y);
-    }
-    return diff == 0;
 }
 
 // The elements of a reference list: a JSON array, or a text holding one.
@@ -369,7 +358,7 @@ void SceneGraph::PinPad::SetValue(const std::string& value) {
 }
 
 bool SceneGraph::PinPad::HasValueEqualTo(const std::string& strCompare) const {
-    return ConstantTimeEquals(m_value, sj::Lower(strCompare));
+    return platform::ConstantTimeEquals(m_value, sj::Lower(strCompare));
 }
 
 // ---- Seat ----
