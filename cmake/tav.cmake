@@ -29,6 +29,7 @@ endfunction()
 
 # tav_test(<target> [DEPS <targets>...])
 # One GoogleTest executable of every .cpp in the calling folder, registered with CTest.
+# Every test executable links the test aids (`testing`, tests/support/testing).
 function(tav_test target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -40,7 +41,7 @@ function(tav_test target)
   endforeach()
   add_executable(${target} ${srcs})
   target_compile_options(${target} PRIVATE ${TAV_WARNINGS})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} testing GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${target} PRIVATE TAV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60

@@ -12,7 +12,7 @@
 #include "scene/SceneGraphScene.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
-#include "toolkit/core/kplGui3dSystem.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 
 #include <cmath>
 #include <exception>

@@ -4,7 +4,7 @@
 // gets a step list naming each component. Nothing may crash or hang.
 #include "core/kplException.h"
 #include "core/kplJson.h"
-#include "link/protocol/Frame.h"
+#include "protocol/Frame.h"
 #include "platform/EngineLog.h"
 #include "scene/SceneGraphAll.h"
 #include "tools/make-project/ProjectBuilder.h"

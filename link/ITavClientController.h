@@ -2,10 +2,10 @@
 // kpl::Ruvo::ITavClientController: the app's view of its connection to one server.
 #include "core/Delegate.h"
 #include "core/storage/Setting.h"
-#include "link/protocol/EPriorityLevel.h"
-#include "link/protocol/IRuvoLogic.h"
-#include "link/protocol/ITcpClient.h"
-#include "link/protocol/TcpClientTav.h"
+#include "protocol/EPriorityLevel.h"
+#include "protocol/logic/IRuvoLogic.h"
+#include "protocol/ITcpClient.h"
+#include "protocol/TcpClientTav.h"
 #include "scene/SceneGraphBase.h"
 #include "scene/SceneGraphScene.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
-#include "link/protocol/Frame.h"
+#include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneGraphFeatureKinds.h"
 #include "scene/SceneWeekTimer.h"

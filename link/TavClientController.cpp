@@ -5,8 +5,8 @@
 #include "core/kplException.h"
 #include "link/RuvoTavClient.h"
 #include "link/dravio_native.h"
-#include "link/protocol/TavEvent.h"
-#include "link/protocol/ETavCommand.h"
+#include "protocol/TavEvent.h"
+#include "protocol/ETavCommand.h"
 #include "platform/Paths.h"
 
 #include <filesystem>

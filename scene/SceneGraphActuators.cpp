@@ -1,7 +1,7 @@
 #include "scene/SceneGraphActuators.h"
 
 #include "core/kplException.h"
-#include "link/protocol/Frame.h"
+#include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"

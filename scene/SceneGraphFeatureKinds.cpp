@@ -3,7 +3,7 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "core/kplXml.h"
-#include "link/protocol/Frame.h"
+#include "protocol/Frame.h"
 #include "platform/Crypto.h"
 #include "scene/SceneGraphScene.h"
 #include "scene/SceneJson.h"

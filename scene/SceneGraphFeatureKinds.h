@@ -5,7 +5,7 @@
 // scenarios, the broadcast message, the logic data tunnel, timer editors and the media
 // and remote-control pads.
 #include "core/kplJson.h"
-#include "link/protocol/EPriorityLevel.h"
+#include "protocol/EPriorityLevel.h"
 #include "platform/DateTime.h"
 #include "scene/SceneGraphKinds.h"
 

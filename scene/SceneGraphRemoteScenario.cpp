@@ -2,7 +2,7 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
-#include "link/protocol/IRuvoLogicFrame.h"
+#include "protocol/logic/IRuvoLogicFrame.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"

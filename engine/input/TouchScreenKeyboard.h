@@ -1,7 +1,7 @@
 #pragma once
 // The platform's on-screen keyboard. A platform that has one installs a provider;
 // on the desktop there is none, `Open` returns null and typing arrives as the
-// frame's typed characters (Input::inputString). Tests install FakeTouchScreenKeyboard.
+// frame's typed characters (Input::inputString). Tests install a fake of their own.
 #include <functional>
 #include <memory>
 #include <string>

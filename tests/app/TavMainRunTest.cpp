@@ -6,7 +6,7 @@
 #include "scene/SceneGraph.h"
 #include "scene/SceneGraphScene.h"
 #include "core/Tree.h"
-#include "link/protocol/EProtocolDataFrameScope.h"
+#include "protocol/EProtocolDataFrameScope.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"

@@ -3,6 +3,7 @@
 #include "core/kplException.h"
 
 #include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST(Console, DefaultsBeforeAnyForwardTarget) {
 TEST(Console, ForwardsEachLineAsExactlyItsUtf8Bytes) {
     ForwardOff off;
     LoopbackListener listener;
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     kpl::Console::ForwardTo("127.0.0.1", listener.port());
     ASSERT_TRUE(kpl::Console::isForwarding());
     EXPECT_EQ(kpl::Console::udpPort(), listener.port());
@@ -96,7 +97,7 @@ TEST(Console, ForwardsEachLineAsExactlyItsUtf8Bytes) {
 TEST(Console, NullAndOversizedLinesNeverReachTheNetworkOrThrow) {
     ForwardOff off;
     LoopbackListener listener;
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     kpl::Console::ForwardTo("127.0.0.1", listener.port());
     kpl::Console::WriteLine(static_cast<const char*>(nullptr));
     EXPECT_NO_THROW(kpl::Console::WriteLine(std::string(70000, 'x'))); // too large for one datagram
@@ -116,7 +117,7 @@ TEST(Console, EmptyHostOrHostNameLeavesForwardingOff) {
     kpl::Console::WriteLine("not sent");
     EXPECT_FALSE(listener.Receive(50));
 
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     kpl::Console::ForwardTo("localhost", 5555); // no name lookup
     EXPECT_FALSE(kpl::Console::isForwarding());
     EXPECT_EQ(kpl::Console::udpHost(), "127.0.0.1");

@@ -2,7 +2,7 @@
 #include "core/kplXml.h"
 
 #include "platform/Clock.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(Profiler, TextsOnAFakeClock) {
 
 TEST(Profiler, LogsWhenAsked) {
     FakeClockScope fc;
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     kpl::Profiler::Begin("scene", true);
     fc.clock.AdvanceMs(1500);
     EXPECT_EQ(kpl::Profiler::End(true), "scene : 0:1:500");
@@ -49,7 +49,7 @@ TEST(kplXml, ReadsNamesAttributesAndValues) {
 }
 
 TEST(kplXml, ErrorsAreLoggedWithTheirPrefixes) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(kpl::kplXml::Parse("<a><b></a>"));
     EXPECT_FALSE(kpl::kplXml::Parse(""));
     EXPECT_FALSE(kpl::kplXml::Parse("<a/><b/>"));

@@ -1,6 +1,6 @@
 #include "core/Tree.h"
 
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(Tree, TraverseDumpsDepthFirst) {
     auto* b = root.AddChild(Make("B"));
     b->AddChild(Make("C"));
     EXPECT_EQ(kpl::Tree::TraverseText(&root, 0), "> root\n-- A\n-> B\n--- C\n");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     kpl::Tree::Traverse(&root, 1);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0], "-> root\n--- A\n--> B\n---- C\n");
@@ -41,7 +41,7 @@ TEST(Tree, AddingAChildOfAnotherParentMovesIt) {
     auto* x = p1.AddChild(Make("x"));
     p1.AddChild(Make("y"));
     p2.AddChild(Make("z"));
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(p2.AddChild(x), x);
     EXPECT_EQ(x->parent(), &p2);
     EXPECT_EQ(p1.ChildCount(), 1u);
@@ -53,7 +53,7 @@ TEST(Tree, AddingAChildOfAnotherParentMovesIt) {
 TEST(Tree, MisuseIsLoggedAndChangesNothing) {
     Named root("root");
     auto* a = root.AddChild(Make("a"));
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     root.AddChild(a);
     EXPECT_EQ(root.ChildCount(), 1u);
     EXPECT_EQ(log.Count("child already a child"), 1u);

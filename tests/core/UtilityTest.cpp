@@ -2,7 +2,7 @@
 
 #include "core/kplException.h"
 #include "platform/Crypto.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST(Utility, Md5OfFilesAndMissingFile) {
     TempDir d;
     WriteBytes(d.file("a.bin"), "abc");
     EXPECT_EQ(Utility::GetMD5File(d.file("a.bin")), "900150983cd24fb0d6963f7d28e17f72");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(Utility::GetMD5File(d.file("missing")), std::string(32, '0'));
     EXPECT_TRUE(log.Contains("GetMD5File"));
 }
@@ -123,7 +123,7 @@ TEST(Utility, ScramblingRoundTripsAndIsDeterministic) {
 }
 
 TEST(Utility, DecryptOfBadInputIsEmptyAndLogged) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(Utility::DecryptMD5String(""), "");
     EXPECT_EQ(Utility::DecryptMD5String("AAAA"), ""); // 3 bytes
     EXPECT_EQ(Utility::DecryptMD5String("not base64!"), "");
@@ -146,7 +146,7 @@ TEST(Utility, FileHelpers) {
     EXPECT_EQ(Utility::GetFileContent(b), "short");
 
     Utility::SaveFileContent(a, "other");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     Utility::FileMove(a, b); // destination exists: nothing moves
     EXPECT_TRUE(log.Contains("FileMove"));
     EXPECT_EQ(Utility::GetFileContent(b), "short");
@@ -184,7 +184,7 @@ TEST(Utility, BinaryFormatterKeepsBytesAndSerialisesOthers) {
     auto i = Utility::BinaryFormatter(kpl::Value(std::int32_t(258)));
     ASSERT_TRUE(i);
     EXPECT_EQ(*i, (kpl::Bytes{static_cast<std::uint8_t>(kpl::Value(std::int32_t(0)).index()), 2, 1, 0, 0}));
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(Utility::BinaryFormatter(kpl::Value{}));
     EXPECT_EQ(log.Lines().size(), 1u);
 }

@@ -1,6 +1,6 @@
 #include "core/kplJson.h"
 
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 #include "platform/InvariantNumber.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +93,7 @@ TEST(kplJson, RepeatedKeyKeepsItsFirstPlaceAndLastValue) {
 }
 
 TEST(kplJson, RootKindsAndAccessors) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(kplJson::Parse("[1,2]")); // an array root: none, not an error
     EXPECT_TRUE(log.Lines().empty());
     auto a = kplJson::ParseAsArray("[1,2]");
@@ -114,7 +114,7 @@ TEST(kplJson, MalformedTextGivesNoneAndOneLogLine) {
     const char* bad[] = {"", "{", "{\"a\":}", "{\"a\" 1}", "[1,2", "{\"a\":tru}", "\"abc", "{a:1}",
                          "{\"a\":1}}", "01x", "-", "1.", ".5", "1e", "[\"\\x\"]", "{\"a\":\"\\u12\"}"};
     for (const char* t : bad) {
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         EXPECT_FALSE(kplJson::Parse(t)) << t;
         ASSERT_EQ(log.Lines().size(), 1u) << t;
         EXPECT_EQ(log.Lines()[0].rfind("Json Parse ", 0), 0u) << log.Lines()[0];
@@ -122,7 +122,7 @@ TEST(kplJson, MalformedTextGivesNoneAndOneLogLine) {
 }
 
 TEST(kplJson, ReadingIsBoundedInDepthAndSize) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     std::string deep(100000, '[');
     EXPECT_FALSE(kplJson::ParseAsArray(deep));
     EXPECT_TRUE(log.Contains("nesting too deep"));

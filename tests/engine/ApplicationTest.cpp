@@ -13,7 +13,7 @@
 #include "engine/TextAsset.h"
 #include "engine/Time.h"
 #include "platform/Clock.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -181,7 +181,7 @@ TEST(Application, TheDisplayHostIsToldWhetherToOpenAWindow) {
     Application::SetWindowHostFactory({});
     Screen::Reset();
     {
-        platform::LogCapture cap;
+        tavtest::LogCapture cap;
         Application noWindow(Parse({"--frames", "1"}), &clock);
         EXPECT_EQ(noWindow.Run(), 0);
         EXPECT_TRUE(noWindow.isHeadless());
@@ -217,7 +217,7 @@ TEST(Screen, ValuesAreSetByTheWindowOrTests) {
     EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 1920));  // follows the size until set
     Screen::set_safeArea(Rect(0, 100, 1080, 1700));
     EXPECT_EQ(Screen::safeArea(), Rect(0, 100, 1080, 1700));
-    platform::LogCapture cap;
+    tavtest::LogCapture cap;
     Screen::SetSize(0, 10);
     EXPECT_EQ(Screen::width(), 1080);
     Screen::set_dpi(-5);
@@ -259,7 +259,7 @@ TEST(Resources, LoadByPathWithoutExtensionAndMissingGivesNone) {
     platform::SetResourcesDir(dir.path() / "kpl");
     Resources::UnloadAll();
 
-    platform::LogCapture cap;
+    tavtest::LogCapture cap;
     auto* t = Resources::Load<TextAsset>("texts/hello");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->text(), "hi there");

@@ -10,7 +10,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "platform/Clock.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 using namespace engine;
 
@@ -257,7 +257,7 @@ TEST_F(EngineTest, LayersFindAndComponentLookup) {
     root->set_layer(30);
     EXPECT_EQ(root->layer(), 30);
     EXPECT_EQ(child->layer(), 0);  // children keep theirs
-    platform::LogCapture cap;
+    tavtest::LogCapture cap;
     root->set_layer(32);
     root->set_layer(-1);
     EXPECT_EQ(root->layer(), 30);
@@ -296,7 +296,7 @@ TEST_F(EngineTest, FailingStepsAreLoggedAndTheFrameGoesOn) {
     o->AddComponent<Recorder>("good");
     bad->onUpdate = [] { throw std::runtime_error("boom"); };
     Take();
-    platform::LogCapture cap;
+    tavtest::LogCapture cap;
     Frame();
     EXPECT_TRUE(cap.Contains("OnUpdate of 'o' failed: boom"));
     auto l = Take();
@@ -358,7 +358,7 @@ TEST_F(EngineTest, TimeFollowsTheInjectedClock) {
     clock.AdvanceMs(100);  // real time moves within the frame, frame time does not
     EXPECT_FLOAT_EQ(Time::time(), 0.5f);
     EXPECT_NEAR(Time::realtimeSinceStart(), 0.85f, 1e-5f);
-    platform::LogCapture cap;
+    tavtest::LogCapture cap;
     Time::set_timeScale(-1);
     EXPECT_EQ(Time::timeScale(), 0.5f);
     Time::set_targetFrameRate(0);

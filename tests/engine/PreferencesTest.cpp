@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Preferences.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -101,7 +101,7 @@ TEST(Preferences, AnInterruptedSaveLeavesThePreviousFileIntact) {
         PreferencesStore s(file, tornWriter);
         s.SetInt("count", 1000);
         s.SetString("user", std::string(5000, 'x'));
-        platform::LogCapture cap;
+        tavtest::LogCapture cap;
         EXPECT_FALSE(s.Save());
         EXPECT_TRUE(cap.Contains("cannot save"));
         EXPECT_EQ(s.GetInt("count"), 1000);  // kept in memory
@@ -120,7 +120,7 @@ TEST(Preferences, ADamagedFileKeepsTheCompleteEntriesBeforeTheDamage) {
     PreferencesStore full("unused");
     Fill(full);
     const std::string text = full.Serialize();
-    platform::LogCapture cap;
+    tavtest::LogCapture cap;
     std::size_t lastSize = 0;
     for (std::size_t cut = 0; cut < text.size(); ++cut) {
         PreferencesStore s("unused");

@@ -11,7 +11,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "platform/Clock.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 using namespace engine;
 
@@ -203,7 +203,7 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesAndTheyDoNotComeBack) {
     EXPECT_TRUE(cr->steps.empty());
     // Starting on an inactive object does nothing (and says so).
     obj->set_active(false);
-    platform::LogCapture cap;
+    tavtest::LogCapture cap;
     EXPECT_FALSE(r->StartRoutine("t", r->Ticker("t")));
     EXPECT_TRUE(r->steps.empty());
     EXPECT_TRUE(cap.Contains("not started"));
@@ -246,7 +246,7 @@ TEST_F(RoutineTest, ARoutineMayStopItself) {
 }
 
 TEST_F(RoutineTest, AnExceptionEndsTheRoutineWithALogLine) {
-    platform::LogCapture cap;
+    tavtest::LogCapture cap;
     r->StartRoutine("bad", r->Throws());
     Frame(0.1);
     EXPECT_TRUE(cap.Contains("routine 'bad' ended by an exception: bad step"));

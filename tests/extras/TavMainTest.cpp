@@ -1,6 +1,6 @@
 #include "extras/TavMainAccount.h"
 #include "extras/tav_main.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +128,7 @@ TEST(TavMainAccountTest, AnAccountFileOthersCanReadIsUsedWithAWarning) {
     };
     for (const auto& c : cases) {
         fs::permissions(file, c.mode);
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         TavMainAccount a;
         std::string error;
         EXPECT_TRUE(a.ReadFile(file.string(), &error)) << error;

@@ -1,6 +1,6 @@
 #include "link/dravio_native.h"
 
-#include "tests/link/protocol/LinkTestSupport.h"
+#include "tests/protocol/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "link/LogicDataTunnelManager.h"
 
 #include "link/UPnPFolderItem.h"
-#include "link/protocol/Frame.h"
+#include "protocol/Frame.h"
 
 #include <gtest/gtest.h>
 

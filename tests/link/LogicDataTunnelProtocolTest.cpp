@@ -4,7 +4,7 @@
 #include "core/kplException.h"
 #include "core/kplJson.h"
 #include "platform/Clock.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,7 @@ TEST_F(TunnelProtocol, ParametersKeepTheirBase64UntilDecoded) {
 }
 
 TEST_F(TunnelProtocol, MalformedParametersAreLoggedAndRefused) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     for (const char* extra : {",\"parameters\":{}",
                               ",\"parameters\":[{\"key\":\"a\",\"value\":\"QQ==\"},{\"key\":\"a\",\"value\":\"Qg==\"}]"}) {
         log.Clear();

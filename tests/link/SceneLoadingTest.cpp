@@ -3,9 +3,10 @@
 #include "core/storage/Setting.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 #include "scene/SceneGraphActuators.h"
-#include "tests/link/protocol/LinkTestSupport.h"
-#include "link/protocol/RuvoLogicParser.h"
+#include "tests/protocol/LinkTestSupport.h"
+#include "protocol/logic/RuvoLogicParser.h"
 #include "scene/SceneWeekTimer.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/LogicResponder.h"
@@ -483,7 +484,7 @@ TEST_F(LogicSceneTest, LogicComponentsGetCommandsAndReturnsAndOthersAreLogged) {
     controller->logic()->AddReference(500);
     controller->logic()->AddReference(999999);
 
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     // A command of the engine reaches the logic component.
     logic->SendCommand(500, "remotescenario_value_set", R"({"value":"3"})");
     ASSERT_TRUE(PumpUntil([&] { return node.calls.size() == 1; }));

@@ -1,11 +1,12 @@
 #include "link/TavClientController.h"
 
 #include "core/storage/Setting.h"
-#include "link/protocol/TavEvent.h"
+#include "protocol/TavEvent.h"
 #include "platform/EngineLog.h"
-#include "link/protocol/TcpClient.h"
-#include "tests/link/protocol/CloudStub.h"
-#include "tests/link/protocol/LinkTestSupport.h"
+#include "tests/support/testing/LogCapture.h"
+#include "protocol/TcpClient.h"
+#include "tests/protocol/CloudStub.h"
+#include "tests/protocol/LinkTestSupport.h"
 #include "tests/support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST_F(ControllerTest, ChoiceOfTheWayToConnect) {
         if (!k.record.empty()) StoreResolve("home", k.record);
         controller->set_autoResolveIp(k.autoResolve);
         infos.clear();
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         controller->Start(host, 18000, "anna", "pw", "home");
         EXPECT_TRUE(log.Contains(k.logLine)) << k.name;
         EXPECT_EQ(log.Contains("pw\n") || log.Contains(" pw"), false) << k.name;
@@ -158,7 +159,7 @@ TEST_F(ControllerTest, ChoiceOfTheWayToConnect) {
 TEST_F(ControllerTest, AuthenticationFailedGivesOneErrorAndNoRace) {
     StoreResolve("home", R"({"serial":"S1","license":"L1","localip":"10.0.0.1","remoteip":"10.0.0.2"})");
     controller->set_autoResolveIp(false); // connect directly, although addresses are known
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     controller->Start(At(), 18000, "anna", "wrong", "home");
     ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
     controller->set_autoResolveIp(true);
@@ -175,7 +176,7 @@ TEST_F(ControllerTest, AFailedRaceIsRetriedAfterTwoSecondsOfFrames) {
     const std::string a = Refused();
     const std::string b = Refused();
     StoreResolve("home", R"({"serial":"S1","license":"L1","localip":")" + a + R"(","remoteip":")" + b + R"("})");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     controller->Start("", 18000, "anna", "pw", "home");
     EXPECT_EQ(log.Count("Start with license id L1"), 1u);
     // The race over the two refused addresses ends with no address and arms the timer.
@@ -216,7 +217,7 @@ TEST_F(ControllerTest, AWonRaceStartsTheSessionAtTheWinner) {
     controller->Start("", 18000, "anna", "pw", "home");
     controller->connector().QueryTavConnectionAddressAsync("anna", "pw", 18000, {other, At()},
                                                            kpl::Ruvo::AddressFamily::InterNetwork, "");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     ASSERT_TRUE(PumpUntil([&] { return !infos.empty(); }));
     EXPECT_EQ(infos.front(), "Connection OK");
     EXPECT_TRUE(log.Contains("[onBestTavaddressInfo][" + At() + "]"));
@@ -308,7 +309,7 @@ protected:
         const std::string serial = tavtest::ServerOptions{}.serial;
         StoreResolve("home", Record(serial, "", refusedAt(), refusedAt()));
         cloud.Answer(Answer(refused, winner, ""));
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         controller->Start("", 18000, "anna", "pw", "home");
         EXPECT_TRUE(log.Contains("No license id"));
         ASSERT_TRUE(cloud.WaitRequests(1));
@@ -364,7 +365,7 @@ TEST_F(ControllerCloudTest, AStoredLicenceWinsOverTheCloudsAndTheRecordIsRewritt
     const std::string serial = tavtest::ServerOptions{}.serial;
     StoreResolve("home", Record(serial, "LIC0000001", refused, At()));
     cloud.Answer(Answer(refused, At(), "OTHER"));
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     controller->Start(At(), 18000, "anna", "pw", "home");
     // Lookup keyed by the licence and the race begin in the same call.
     EXPECT_TRUE(log.Contains("Start with license id LIC0000001"));

@@ -1,9 +1,9 @@
 // What the outgoing encoders send for each node kind, through a recording session.
 #include "link/RuvoTavClient.h"
 
-#include "link/protocol/Frame.h"
+#include "protocol/Frame.h"
 #include "platform/DateTime.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneGraphFeatureKinds.h"
 #include "scene/SceneWeekTimer.h"
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(Dispatch, SwitchSendsOneByteWriteOnlyWhenItsReferenceIsANumber) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* good = Node<SG::Switch>("123");
     good->SetValue(ByteFrame(123, 1));
     TavClient::DispatchNodeValue(&tav, &logic, good);
@@ -63,7 +63,7 @@ TEST_F(Dispatch, SwitchSendsOneByteWriteOnlyWhenItsReferenceIsANumber) {
 }
 
 TEST_F(Dispatch, KindsThatDoNotSendAreRefusedWithTheirName) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     for (auto* node : std::initializer_list<SG::Base*>{Node<SG::TextEntry>("5"), Node<SG::Label>("6"),
                                                        Node<SG::InfoColor>("7"), Node<SG::WeekTimer>("8")}) {
         log.Clear();
@@ -158,7 +158,7 @@ TEST_F(Dispatch, ChronothermostatSendsModeAnd168LittleEndianFloats) {
 }
 
 TEST_F(Dispatch, DimmerSendsOnlyThePartOfItsLastChanger) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* power = Node<SG::Switch>("10");
     power->SetValue(ByteFrame(10, 1));
     auto* level = Node<SG::Slider>("11");

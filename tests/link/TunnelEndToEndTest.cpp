@@ -4,7 +4,7 @@
 #include "link/LogicDataTunnelManager.h"
 #include "link/RuvoTavClient.h"
 #include "link/UPnPFolderItem.h"
-#include "link/protocol/TcpClientTav.h"
+#include "protocol/TcpClientTav.h"
 #include "platform/EngineLog.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TunnelResponder.h"

@@ -1,8 +1,8 @@
 // Container kinds: list views, forms, go-to links, favourites, map templates and the
 // text sizes of template texts.
-#include "SceneTestSupport.h"
+#include "tests/scene/SceneTestSupport.h"
 
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <limits>
 
@@ -35,7 +35,7 @@ TEST_F(Containers, ListViewShowsOnlyEntriesWhoseServerValueMatchesTheFilter) {
     Records(R"([{"UId":"1","type":"listview","gui/filtervalue":"1","gui/linkedComponents":"[{\"UId\":\"5\"},{\"UId\":\"6\"},{\"UId\":\"7\"},{\"UId\":\"8\"}]"},
                 {"UId":"5","type":"switch"},{"UId":"6","type":"switch"},{"UId":"7","type":"switch"},
                 {"UId":"8","type":"info"}])");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* list = Make<SG::ListView>("1");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->totalComponents(), 3); // the info without its "gateway" failed and is left out
@@ -76,7 +76,7 @@ TEST_F(Containers, ReferenceListsAsArrayTextOrNothing) {
                 {"UId":"3","type":"listview","gui/linkedComponents":"not json"},
                 {"UId":"4","type":"listview","gui/linkedComponents":[5]},
                 {"UId":"5","type":"switch"}])");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(Make<SG::ListView>("1")->totalComponents(), 1);
     EXPECT_EQ(Make<SG::ListView>("2")->totalComponents(), 0);
     EXPECT_EQ(Make<SG::ListView>("3")->totalComponents(), 0);
@@ -111,7 +111,7 @@ TEST_F(Containers, LinksThatMultiplyStopAtTheParsesLimitOfCopies) {
         SCOPED_TRACE(c.limit);
         graph.InitWithoutParse(); // a new parse counts again
         graph.set_maxLinkedCopies(c.limit);
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         auto* top = Make<SG::ListView>("1");
         ASSERT_NE(top, nullptr);
         std::size_t copies = 0;
@@ -127,7 +127,7 @@ TEST_F(Containers, FormReadsTitlesAndKeepsEveryResolvedEntry) {
     Records(R"([{"UId":"1","type":"form","gui/title":"Booking","gui/button1title":"OK","gui/button3title":"Later",
                  "gui/linkedComponents":[{"UId":"5"},7,{"UId":"6"},{"name":"no id"},{"UId":"8"}]},
                 {"UId":"5","type":"textentry"},{"UId":"6","type":"info"},{"UId":"8","type":"datepicker"}])");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* form = Make<SG::Form>("1");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->title, "Booking");
@@ -146,7 +146,7 @@ TEST_F(Containers, GoToReadsMenuAndTabNumbers) {
     Records(R"([{"UId":"1","type":"goto","gui/menu_item_id":"2","gui/tab_item_id":"x"},
                 {"UId":"2","type":"goto","gui/menu_item_id":"4","gui/tab_item_id":"-3"},
                 {"UId":"3","type":"goto","gui/menu_item_id":"2"}])");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* a = Make<SG::GoTo>("1");
     EXPECT_EQ(a->x(), 2);
     EXPECT_EQ(a->y(), 0);
@@ -178,7 +178,7 @@ TEST_F(Containers, FavoritesFollowTheServersListOfReferences) {
     EXPECT_FALSE(favorites->isWaitingResponse());
 
     // An element that is no object ends the rebuild with what was found so far.
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     favorites->SetValue(MakeTextFrame(59, EProtocolDataFrameScope::Response, R"([{"id":"10"},"12",{"id":"12"}])"));
     EXPECT_EQ(favorites->favoriteList, (std::vector<SG::Base*>{ten}));
     EXPECT_TRUE(log.Contains("error on parsing favorites json: "));
@@ -205,7 +205,7 @@ TEST_F(Containers, FavoritesFollowTheServersListOfReferences) {
 }
 
 TEST_F(Containers, TemplateLabelsTakeGeometryAndFontColours) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* tpl = Template("1", R"j([
         {"type":"label","name":"Hall","x":"10.7","y":"20","height":"30","width":"100","custom":{"font_color":"#FF8040"}},
         {"type":"label","name":"Half","x":"0","y":"0","height":"1","width":"1","custom":{"font_color":"rgba(0,128,255,0.5)"}},
@@ -237,7 +237,7 @@ TEST_F(Containers, TemplateLabelsTakeGeometryAndFontColours) {
 
 TEST_F(Containers, TemplateComponentsImagesAndContainer) {
     Records(R"([{"UId":"5","type":"switch"},{"UId":"6","type":"info","gateway":"knx"},{"UId":"7","type":"info-text","color-0":"000000","color-1":"FFFFFF","text-0":"","text-1":""}])");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* tpl = Template("1", R"j([
         {"type":"switch","component_id":"5","x":"1","y":"2","width":"3"},
         {"type":"switch","component_id":"5","x":"40","y":"50","height":"20","width":"30","custom":{"viewmode":"2","circle_icon":"True"}},
@@ -301,7 +301,7 @@ TEST_F(Containers, TemplateTextShiftsAtFarPositionsStayInRange) {
     // A text's shift is taken off its position; positions at the edge of the 32-bit
     // range (or shifts from extreme font sizes) end at the bound instead of wrapping.
     Records(R"([{"UId":"6","type":"info","gateway":"knx"}])");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* tpl = Template("1", R"j([
         {"type":"label","name":"low","x":"0","y":"-1e10","height":"1","width":"1","custom":{"font_size":"100"}},
         {"type":"label","name":"high","x":"0","y":"1e10","height":"1","width":"1","custom":{"font_size":"-1e12"}},
@@ -336,7 +336,7 @@ TEST_F(Containers, TemplateContainerColoursAndFailures) {
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.custom);
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         auto* tpl = Template(std::to_string(100 + n++),
                              std::string(R"([{"type":"container","x":"1","y":"2","width":"3","height":"4","custom":)") +
                                  c.custom + R"(},{"type":"label","name":"After","x":"1","y":"1","width":"1","height":"1"}])");
@@ -348,7 +348,7 @@ TEST_F(Containers, TemplateContainerColoursAndFailures) {
     }
 
     // Faults outside the protected steps end the template's component.
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     Records(R"([{"UId":"6","type":"info","gateway":"knx"}])");
     for (const char* elements : {R"([7])", R"([{"type":"switch"}])", R"([{"type":"info","component_id":"6","custom":"x"}])",
                                  R"([{"type":"info","component_id":"6","x":"1","y":"1","width":"1","height":"1","custom":{}}])",
@@ -371,7 +371,7 @@ TEST_F(Containers, ShowTemplatesTriggersAndOpening) {
                 {"UId":"9","type":"switch"},{"UId":"10","type":"pulse"},
                 {"UId":"20","type":"custom_widget","logic_data/maptemplate":"2"},
                 {"UId":"21","type":"custom_widget"}])");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* a = Make<SG::MapTemplate>("1");
     auto* b = Make<SG::MapTemplate>("2");
     EXPECT_EQ(b->ShowComponent(), a);

@@ -1,6 +1,6 @@
-#include "SceneTestSupport.h"
+#include "tests/scene/SceneTestSupport.h"
 
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 using namespace scene_test;
 using kpl::EProtocolDataFrameScope;
@@ -45,7 +45,7 @@ TEST_F(FeatureKinds, CameraValueIsReadAsXmlAndAMalformedOneKeepsTheFields) {
     cam->SetValue(MakeTextFrame(1, EProtocolDataFrameScope::Response, "<format>mjpeg</format>"));
     EXPECT_EQ(cam->format(), SG::EIPCameraFormat::Mjpeg);
     EXPECT_EQ(cam->url(), "http://cam/a");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     cam->SetValue(MakeTextFrame(1, EProtocolDataFrameScope::Response, "<url>http://evil</url"));
     EXPECT_EQ(cam->url(), "http://cam/a");
     EXPECT_TRUE(log.Contains("Xml Parse"));
@@ -74,7 +74,7 @@ TEST_F(FeatureKinds, ProjectAddressesNeedAWebScheme) {
     auto* page = Make<SG::DynamicWebPage>("3");
     EXPECT_EQ(page->urls(), (std::vector<std::string>{"http://b"}));
     EXPECT_EQ(page->reloadTime(), 5);
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(graph.parse_global_component("4"), nullptr); // the address is required
 }
 
@@ -159,7 +159,7 @@ TEST_F(FeatureKinds, SeatAndIrrigationReferences) {
     auto* irrigation = Make<SG::Irrigation>("2");
     EXPECT_EQ(irrigation->zonesList.size(), 2u);
     EXPECT_EQ(irrigation->timingType(), SG::EIrrigationTimingType::Seconds);
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     irrigation->SetValue(MakeTextFrame(2, EProtocolDataFrameScope::Response, "on"));
     EXPECT_TRUE(log.Contains("IRRIGATION VALUE: on"));
 }
@@ -172,7 +172,7 @@ TEST_F(FeatureKinds, AccessControlTreeIsBuiltFromTheReferences) {
                 {"UId":"4","type":"access_control_gate","gui/readers":[{"UId":"6"}]},
                 {"UId":"5","type":"access_control_reader"},{"UId":"6","type":"access_control_reader"},
                 {"UId":"9","type":"switch"}])");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* checkIn = Make<SG::CheckIn>("1");
     ASSERT_NE(checkIn, nullptr);
     ASSERT_EQ(checkIn->zones.size(), 1u);
@@ -193,7 +193,7 @@ TEST_F(FeatureKinds, KeyPadSlotsAndNavigationPad) {
                 {"UId":"2","type":"navigationpad","gui/repeattime":"5","gui/ok":"None","gui/left":"777"},
                 {"UId":"3","type":"navigationpad","gui/repeattime":"x"},
                 {"UId":"4","type":"navigationpad"}])");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* pad = Make<SG::KeyPad>("1");
     ASSERT_EQ(pad->Keys.size(), 12u);
     ASSERT_NE(pad->Keys[0], nullptr);
@@ -254,7 +254,7 @@ TEST_F(FeatureKinds, ScenarioHardwareTable) {
     EXPECT_TRUE(Make<SG::Scenario>("2")->isHardware);
     EXPECT_FALSE(Make<SG::Scenario>("3")->isHardware);
     EXPECT_TRUE(Make<SG::Scenario>("4")->isHardware);
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(graph.parse_global_component("5"), nullptr);
 }
 
@@ -273,7 +273,7 @@ TEST_F(FeatureKinds, BroadcastMessageWithAndWithoutDeclaration) {
     EXPECT_EQ(message.ePriority(), kpl::EPriorityLevel::Level_Alert);
     EXPECT_EQ(message.message(), "Text");
     EXPECT_EQ(c.tav, 2);
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     for (const char* bad : {"<msg>Hi</msg>", R"(<msg level="x">Hi</msg>)", "not xml", R"(<msg level="1">Hi)"}) send(bad);
     EXPECT_EQ(message.message(), "Text");
     EXPECT_EQ(c.tav, 2);

@@ -1,8 +1,8 @@
 // The actuator, set-point, climate, light and display kinds: their keys, values,
 // typed setters, caches and change callbacks.
-#include "SceneTestSupport.h"
+#include "tests/scene/SceneTestSupport.h"
 
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST_F(SceneKinds, SwitchKeysSetterAndTextComparison) {
               SG::ESwitchMode::Normal);
     EXPECT_EQ(Make<SG::Switch>("switch", R"({"reversed":"false","gui/mode":"on"})", "102")->switchMode,
               SG::ESwitchMode::SendOnlyOn);
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(graph.parse_component("switch", kpl::kplJson::Parse(R"({"gui/mode":"on"})").get()), nullptr);
 
     Changes changes;
@@ -180,7 +180,7 @@ TEST_F(SceneKinds, SliderRangesKeysAndNormalisedValue) {
     EXPECT_EQ(slider->suffix, "%");
     slider->SetValue(20.0f);
     EXPECT_FLOAT_EQ(slider->GetValueNormalized(), 0.5f);
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(graph.parse_component("slider", kpl::kplJson::Parse(R"({"min":"abc"})").get()), nullptr);
 }
 
@@ -250,7 +250,7 @@ TEST_F(SceneKinds, ThermostatDefaultsAndTunerFallbacks) {
     EXPECT_EQ(tuner->max, 0.0f);
     EXPECT_EQ(tuner->step, 0.0f);
     EXPECT_FALSE(tuner->noLabel);
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(graph.parse_component("thermostat", kpl::kplJson::Parse(R"({"min":"abc"})").get()), nullptr);
     EXPECT_EQ(graph.parse_component("timed-thermostat", kpl::kplJson::Parse(R"({"step":"x"})").get()), nullptr);
 
@@ -292,7 +292,7 @@ TEST_F(SceneKinds, ChronothermostatTakesAWholeWeekAndRefusesOtherLengths) {
     EXPECT_EQ(timed->ToBinary(), week);
 
     for (std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{672}, std::size_t{674}, std::size_t{2000}}) {
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         kpl::Bytes wrong(size, 0x41);
         scene->SetValue(DataFrame(160, Scope::Response, wrong));
         EXPECT_EQ(log.Lines().size(), 1u) << size;
@@ -311,7 +311,7 @@ TEST_F(SceneKinds, ChronothermostatTakesAWholeWeekAndRefusesOtherLengths) {
     timed->SetValue(2, 7, 21.5);
     EXPECT_EQ(changes.model, 1);
     {
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         timed->SetValue(7, 0, 20.0f);
         timed->SetValue(0, -1, 20.0f);
         EXPECT_EQ(log.Lines().size(), 2u);
@@ -417,7 +417,7 @@ TEST_F(SceneKinds, ColourTextsOfIndicatorsAndBarGraphs) {
                  {"12#3456", true, 0x12, 0x34, 0x56, 255}, {"GG0000", false, 0, 0, 0, 0}, {"", false, 0, 0, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         const std::string record = std::string(R"({"color-0":")") + c.text + R"(","color-1":"000000"})";
         SG::Base* node = graph.parse_component("info-color", kpl::kplJson::Parse(record).get());
         ASSERT_EQ(node != nullptr, c.ok);
@@ -447,7 +447,7 @@ TEST_F(SceneKinds, InformationTextsAndFormats) {
     ASSERT_NE(dynamic_cast<SG::Label*>(label), nullptr);
     EXPECT_EQ(static_cast<SG::Label*>(label)->TextFormat().size(), 1u);
     {
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         EXPECT_EQ(graph.parse_component("info", kpl::kplJson::Parse(R"({"gateway":"knx","textFormat":{"format":["x"]}})").get()), nullptr);
         EXPECT_EQ(graph.parse_component("info", kpl::kplJson::Parse(R"({"gateway":"knx","textFormat":{"format":[{"digits":"1"}]}})").get()), nullptr);
     }
@@ -483,7 +483,7 @@ TEST_F(SceneKinds, ChartAndPowerMeterKeys) {
     EXPECT_EQ(Make<SG::Chart>("chart", "{}", "431")->defaultView, SG::EChartViewType::Unknown);
     auto* meter = Make<SG::PowerMeter>("powermeter", R"({"gui/maxpower":"abc"})", "432");
     EXPECT_EQ(meter->maxPower, 0.0f);
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(graph.parse_component("powermeter", kpl::kplJson::Parse(R"({"gui/maxpower":null})").get()), nullptr);
 }
 
@@ -503,7 +503,7 @@ namespace {
 class SceneDevices : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, "devices.json"), "dora", "3.2.0"));
         scene = graph.scene();
     }

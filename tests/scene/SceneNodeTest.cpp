@@ -1,11 +1,11 @@
 // The scene node base and the scene root: value flow, interface-behaviour rules,
 // links, icons, node timers, renaming and the root's look-ups.
-#include "SceneTestSupport.h"
+#include "tests/scene/SceneTestSupport.h"
 
 #include "core/Utility.h"
 #include "core/kplException.h"
 #include "core/storage/LocalUI.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 #include "scene/SceneWeekTimer.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +212,7 @@ TEST_F(SceneNodes, SceneRoutesFramesToEveryRegisteredNodeInOrder) {
     graph.scene_update_component_reference("4711", first); // standing twice: takes the frame twice
     std::vector<SG::Base*> order;
     for (auto* n : {first, second}) n->onValueChangeCallback() += [&](SG::Base* s, EChanger) { order.push_back(s); };
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     scene->SetValue(MakeFrame(4711, EProtocolDataFrameScope::Response, 1));
     EXPECT_EQ(order, (std::vector<SG::Base*>{first, second, first}));
     scene->SetValue(MakeFrame(4712, EProtocolDataFrameScope::Response, 1)); // nobody: dropped silently
@@ -323,7 +323,7 @@ TEST_F(SceneNodes, NodeTimersAreCopiesOfTheScenesAndTrackWaiting) {
     kpl::Ruvo::SceneWeekTimerCollection other;
     other.AddTimerWeek("Night", 3, false);
     other.AddTimerWeek("Weekend", 9, false);
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     lamp->SetTimers(&other);
     EXPECT_TRUE(log.Contains("3 already added"));
     EXPECT_EQ(lamp->GetTimers()->timerWeekCount(), 2);

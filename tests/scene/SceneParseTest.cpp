@@ -1,9 +1,9 @@
 // The project parse: sample projects made with the project generator, the structure
 // failures, the component dispatch and the parameter-list form.
-#include "SceneTestSupport.h"
+#include "tests/scene/SceneTestSupport.h"
 
 #include "core/Utility.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 #include "scene/SceneWeekTimer.h"
 #include "scene/SceneWeekTimerCollectionCalendar.h"
 
@@ -120,7 +120,7 @@ TEST_F(SceneParse, UsersWithoutALinkOrWithAnUnknownLinkKeepTheirOwnInterface) {
 }
 
 TEST_F(SceneParse, AMissingUserIsReportedAndLeavesOnlyTheFixedNodes) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     const auto result = Parse("list-home.json", "nobody");
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error, "User nobody node found");
@@ -146,7 +146,7 @@ TEST_F(SceneParse, StructureFailuresAreReported) {
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         const auto result = ParseText(text);
         EXPECT_FALSE(result);
         EXPECT_EQ(result.error, message);
@@ -159,7 +159,7 @@ TEST_F(SceneParse, StructureFailuresAreReported) {
 }
 
 TEST_F(SceneParse, ComponentsWithoutIdentifierOrTwiceAreLoggedAndSkipped) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     ASSERT_TRUE(Parse("list-home.json", "ben"));
     EXPECT_EQ(log.Count("NONE!!!!!!!!!!!!!!!!"), 2u);
     EXPECT_EQ(log.Count("duplicate 100"), 1u);
@@ -359,7 +359,7 @@ TEST_F(SceneParse, ParentCyclesAreRefused) {
         R"({"UId":"1","type":"group","name":"A","icons":[],"parentUId":"2"},)"
         R"({"UId":"2","type":"group","name":"B","icons":[],"parentUId":"1"},)"
         R"({"UId":"3","type":"group","name":"C","icons":[],"parentUId":"3"})";
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     ASSERT_TRUE(ParseText(MiniProject(components)));
     EXPECT_EQ(log.Count("cannot be placed under itself"), 2u);
     EXPECT_EQ(graph.scene()->componentsFolder->ChildCount(), 0u);
@@ -413,7 +413,7 @@ TEST_F(SceneParse, DispatchByTypeTable) {
     EXPECT_EQ(graph.parse_component("widget", record(R"({"widget/type":"dimmer","widget/components":[]})").get())->eType(), E::WidgetDimmer);
     EXPECT_EQ(graph.parse_component("widget", record(R"({"widget/type":"Dimmer"})").get())->eType(), E::Unknown);
     EXPECT_EQ(graph.parse_component("", nullptr)->eType(), E::Unknown);
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(graph.parse_component("info", &empty), nullptr); // "gateway" is required
     EXPECT_EQ(graph.parse_component("weektimer", record(R"({"gui/default":"yes"})").get()), nullptr);
     EXPECT_EQ(log.Lines().size(), 2u);
@@ -451,7 +451,7 @@ TEST(SceneParameterList, BuildsTheTreeAndRegistersItsComponents) {
         R"(],"children":[{"name":"Lamp","parameters":[)" + param("Type", "x") + "," + param("DATA", data) +
         R"(]},{"name":"Broken","parameters":[]}]}]}})";
     SG graph;
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     ASSERT_TRUE(graph.ParseFromJson(text, "ignored"));
     auto* scene = graph.scene();
     EXPECT_TRUE(scene->isGuiMapStyle);
@@ -485,7 +485,7 @@ TEST_F(SceneParse, DestroyLeavesANewEmptyScene) {
 namespace {
 
 TEST_F(SceneParse, ComponentsReferringBackToThemselvesAreRefusedNotFollowedForever) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     const auto result = ParseText(MiniProject(
         R"({"UId":"530","type":"powermeter","name":"Self","icons":[],"gui/powerchart":"530"},)"
         R"({"UId":"531","type":"powermeter","name":"A","icons":[],"gui/activepower":"532"},)"

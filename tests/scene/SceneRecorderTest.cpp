@@ -4,7 +4,7 @@
 
 #include "core/kplJson.h"
 #include "platform/Clock.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ TEST(SceneMath, EqualComparesTextFormsAndOtherOperandsAreNotImplemented) {
     };
     for (const auto& c : cases) EXPECT_EQ(SceneMath::SimpleLogic(E::Equal, c.a, c.b), c.equal);
 
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(SceneMath::SimpleLogic(E::Lower, std::int32_t(1), std::string("1")));
     EXPECT_TRUE(log.Contains("Operand Lower not implemented"));
     EXPECT_FALSE(SceneMath::SimpleLogic(E::EqualGreather, std::int32_t(1), std::int32_t(1)));

@@ -1,8 +1,8 @@
 // The recorded scenario: its state table, the commands it prepares, the scene recorder
 // it drives, the server's messages and the step list.
-#include "SceneTestSupport.h"
+#include "tests/scene/SceneTestSupport.h"
 
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 using namespace scene_test;
 using kpl::Ruvo::ESceneRecorderPlayMode;
@@ -106,7 +106,7 @@ TEST_F(RemoteScenarioTest, AppStateTable) {
 }
 
 TEST_F(RemoteScenarioTest, RecordingThenStopAndSaveSendsTheRecordingWithoutDurations) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* node = Make<SG::RemoteScenario>("100");
     auto* light = Make<SG::Switch>("11");
     node->SetValue(S::Recording);
@@ -132,7 +132,7 @@ TEST_F(RemoteScenarioTest, StoppingOrRecordingStopsAnotherRecordingNodeFirstButP
     EXPECT_EQ(a->value(), S::Recording);
     EXPECT_TRUE(recorder().isRecording());
 
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     Trace traceA;
     traceA.Attach(a);
     b->SetValue(S::Stop);
@@ -152,7 +152,7 @@ TEST_F(RemoteScenarioTest, StoppingOrRecordingStopsAnotherRecordingNodeFirstButP
 }
 
 TEST_F(RemoteScenarioTest, AnAbortedRecordingSetsTheRecordingNodeToStop) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* a = Make<SG::RemoteScenario>("100");
     auto* b = Make<SG::RemoteScenario>("200");
     a->SetValue(S::Recording);
@@ -282,7 +282,7 @@ TEST_F(RemoteScenarioTest, StepListGivesCopiesWithTheRecordedValuesAndThePlayMod
 }
 
 TEST_F(RemoteScenarioTest, UnknownStepEndsTheListButKeepsTheStepsBefore) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* node = Make<SG::RemoteScenario>("100");
     Make<SG::Switch>("11");
     Trace trace;
@@ -302,7 +302,7 @@ TEST_F(RemoteScenarioTest, UnknownStepEndsTheListButKeepsTheStepsBefore) {
 }
 
 TEST_F(RemoteScenarioTest, UpdateRecordedListWritesTheStepsWithDurationsAndNormalisedSliders) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto* node = Make<SG::RemoteScenario>("100");
     auto* light = Make<SG::Switch>("11");
     auto* slider = Make<SG::Slider>("12");

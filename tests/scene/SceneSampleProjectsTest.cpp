@@ -1,8 +1,8 @@
 // The sample projects together: every node kind that a project can make appears in
 // them, in the list style and in the map style.
-#include "SceneTestSupport.h"
+#include "tests/scene/SceneTestSupport.h"
 
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <set>
 
@@ -59,7 +59,7 @@ TEST(SampleProjects, TogetherTheyHoldEveryKindAProjectCanMakeInBothStyles) {
     for (const Sample& sample : kSamples) {
         SCOPED_TRACE(std::string(sample.fixture) + " / " + sample.user);
         SG graph;
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, sample.fixture), sample.user, "3.2.0"));
         EXPECT_EQ(graph.scene()->isGuiMapStyle, sample.mapStyle);
         styles.insert(graph.scene()->isGuiMapStyle);
@@ -80,7 +80,7 @@ TEST(SampleProjects, TogetherTheyHoldEveryKindAProjectCanMakeInBothStyles) {
 TEST(SampleProjects, FeatureSampleComponentsParseWithTheirParts) {
     TempFolder folder;
     SG graph;
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, "features.json"), "eve", "3.2.0"));
     auto* scene = graph.scene();
     // The project component of that reference (in the components folder).

@@ -2,7 +2,7 @@
 // Helpers of the scene graph tests: frames, a bare scene, and project databases built
 // from the sample descriptions in tests/fixtures/projects.
 #include "core/kplJson.h"
-#include "link/protocol/Frame.h"
+#include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "tools/make-project/ProjectBuilder.h"
 

@@ -1,8 +1,8 @@
-#include "SceneTestSupport.h"
+#include "tests/scene/SceneTestSupport.h"
 
 #include "core/Utility.h"
 #include "core/storage/LocalUI.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 using namespace scene_test;
 using LocalUIDb = kpl::Storage::Data::LocalUI;
@@ -103,7 +103,7 @@ TEST_F(SceneUserInterface, ListStyleRulesViewModesAndAMissingParent) {
         R"(,"disableIconComponent":"ALWAYS","disableIconComponentValue":"1","hideIconComponent":"6",)"
         R"("hideIconComponentValue":"1","blinkIconComponent":"7","blinkIconComponentValue":"0"},)"
         R"({"UId":"x","parentUid":"nobody","name":"Lost","icon":)" + Icon() + "}]";
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     ASSERT_TRUE(Parse(Project(ui, Component("5", "switch") + "," + Component("6", "switch") + "," +
                                       Component("7", "switch"))));
     auto* scene = graph.scene();

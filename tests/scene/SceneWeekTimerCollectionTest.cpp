@@ -1,7 +1,7 @@
 #include "scene/SceneWeekTimerCollection.h"
 #include "scene/SceneWeekTimerCollectionCalendar.h"
 
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -112,13 +112,13 @@ TEST(SceneWeekTimerCollection, AnyFailureEmptiesTheCollectionAndReportsIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SceneWeekTimerCollection col = MakeCollection();
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         EXPECT_FALSE(col.BuildFromJsonData(c.json));
         EXPECT_EQ(col.timerWeekCount(), 0);
         EXPECT_TRUE(log.Contains(c.logged));
     }
     SceneWeekTimerCollection col = MakeCollection();
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(col.BuildFromJsonData("[1,2]"));
     EXPECT_EQ(col.timerWeekCount(), 0);
     EXPECT_FALSE(col.BuildFromJsonData("{"));
@@ -207,7 +207,7 @@ TEST(SceneWeekTimerCollectionCalendar, BadDaysLeaveNoDatesAndAnEmptyTextChangesN
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         cal.SetTimerDay(1, 2021, 3, 5);
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         EXPECT_FALSE(cal.BuildDaysFromJsonData(c.json));
         EXPECT_TRUE(cal.GetTimerDays(1).empty());
         EXPECT_TRUE(log.Contains(c.logged));

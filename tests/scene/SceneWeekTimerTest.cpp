@@ -1,6 +1,6 @@
 #include "scene/SceneWeekTimer.h"
 
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +178,7 @@ TEST(SceneWeekTimer, BadObjectsLogTheErrorAndLeaveAFlaggedEmptyTimer) {
         SceneWeekTimer t("old", 77, false);
         t.set_pid(88);
         t.AddEvent(1, 0, 0, kOn, 0, "old");
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         EXPECT_FALSE(Read(t, c.json));
         EXPECT_EQ(t.EventsCount(), 0);
         EXPECT_EQ(t.tid(), c.tid);
@@ -191,7 +191,7 @@ TEST(SceneWeekTimer, BadObjectsLogTheErrorAndLeaveAFlaggedEmptyTimer) {
 
 TEST(SceneWeekTimer, FailedReadDropsEventsReadBeforeTheError) {
     SceneWeekTimer t;
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(Read(t, R"({"tid":"1","pid":"2","name":"n","events":[)"
                          R"({"time":"07300085","value":"1","mode":"0"},{"time":"073000","value":"2","mode":"0"}]})"));
     EXPECT_EQ(t.EventsCount(), 0);
@@ -214,7 +214,7 @@ TEST(SceneWeekTimer, EventsOfAnAnswerMayLackTheMode) {
     EXPECT_EQ(list[0]->mode(), 0);
     EXPECT_EQ(list[1]->mode(), 3);
 
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(t.BuildEventsFromJson(kpl::kplJson::ParseAsArray(R"([{"time":"07300085","value":"1"},{"value":"2"}])")));
     EXPECT_EQ(t.EventsCount(), 0);
     EXPECT_TRUE(log.Contains("Invalid time variable"));

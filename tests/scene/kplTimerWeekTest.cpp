@@ -2,7 +2,7 @@
 #include "scene/kplTimerWeekCollection.h"
 #include "scene/kplTimerWeekCollectionCalendar.h"
 
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ TEST(kplTimerWeek, BadObjectsLogTheErrorAndTheObjectAndLeaveAFlaggedEmptyTimer) 
         SCOPED_TRACE(c.name);
         kplTimerWeek t("old", 50, true);
         t.AddEvent(1, 0, 0, 0x80, "old");
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         EXPECT_FALSE(Read(t, c.json));
         EXPECT_EQ(t.EventsCount(), 0);
         EXPECT_EQ(t.tid(), c.tid);
@@ -135,7 +135,7 @@ TEST(kplTimerWeekCollection, WritesReadsAndDropsModes) {
     EXPECT_EQ(copy.ToString(), text);
     EXPECT_FALSE(copy.IsDefaultTimerWeek("Default"));
 
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(back.BuildFromJsonData(R"({"timers":[{"tid":"3","name":"A","pid":"1","events":[]},)"
                                         R"({"tid":"4","name":"A","pid":"1","events":[]}]})"));
     EXPECT_EQ(back.TimerWeekCount(), 0);
@@ -164,7 +164,7 @@ TEST(kplTimerWeekCollectionCalendar, CopiesReassignsAndEmptiesOnAnEmptyText) {
     ASSERT_TRUE(back.BuildDaysFromJsonData(R"({"timers":[{"tid":"5","days":["20210306",20210305]}]})"));
     EXPECT_EQ(back.ToString(), text);
 
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(cal.BuildDaysFromJsonData(""));
     EXPECT_TRUE(cal.GetTimerDays(5).empty());
     EXPECT_TRUE(log.Contains("Json Parse"));

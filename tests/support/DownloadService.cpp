@@ -1,6 +1,6 @@
 #include "tests/support/DownloadService.h"
 
-#include "link/protocol/ETavCommand.h"
+#include "protocol/ETavCommand.h"
 #include "platform/Crypto.h"
 
 #include <algorithm>

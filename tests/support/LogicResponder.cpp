@@ -1,7 +1,7 @@
 #include "tests/support/LogicResponder.h"
 
 #include "core/kplJson.h"
-#include "link/protocol/RuvoLogicParser.h"
+#include "protocol/logic/RuvoLogicParser.h"
 
 namespace tavtest {
 

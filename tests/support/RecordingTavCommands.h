@@ -4,9 +4,9 @@
 // channel that records the messages sent on it. tavtest::FrameRecordingTavCommands:
 // the session's own request builders, keeping the frames they would queue (to look at
 // what a frame dump shows).
-#include "link/protocol/IRuvoLogic.h"
-#include "link/protocol/ITavCommands.h"
-#include "link/protocol/TavCommands.h"
+#include "protocol/logic/IRuvoLogic.h"
+#include "protocol/ITavCommands.h"
+#include "protocol/TavCommands.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "tests/support/TestServer.h"
 
 #include "core/kplJson.h"
-#include "link/protocol/FrameReader.h"
-#include "link/protocol/Login.h"
+#include "protocol/FrameReader.h"
+#include "protocol/Login.h"
 #include "platform/Crypto.h"
 
 #include <asio/io_context.hpp>

@@ -15,8 +15,8 @@
 // Extending it (download, keep-alive, logic channel, tunnel): SetHandler installs a
 // handler for one parameter identifier that runs before the built-in handling and
 // may answer through Send / SendToMonitors / AnswerTo.
-#include "link/protocol/EValue.h"
-#include "link/protocol/Frame.h"
+#include "protocol/EValue.h"
+#include "protocol/Frame.h"
 #include "platform/Clock.h"
 
 #include <chrono>

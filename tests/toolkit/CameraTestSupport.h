@@ -2,7 +2,7 @@
 // Pieces of the camera tests: an image widget component that stands in for the
 // image widget of the panels (an item on its object with the object's collider),
 // installed as the factory's "CreateImage" creator.
-#include "ToolkitTestSupport.h"
+#include "tests/toolkit/ToolkitTestSupport.h"
 
 #include "engine/Screen.h"
 #include "toolkit/core/Factory.h"

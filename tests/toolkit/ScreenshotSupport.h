@@ -2,7 +2,7 @@
 // Headless screens compared with reviewed reference pictures in tests/fixtures/screens/:
 // Start a device, build the scene, then Check("name.png"). tools/refresh-screens
 // writes the references again (TAV_UPDATE_SCREENS=1) after a reviewed change of the look.
-#include "ToolkitTestSupport.h"
+#include "tests/toolkit/ToolkitTestSupport.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"

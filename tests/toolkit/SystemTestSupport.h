@@ -3,13 +3,13 @@
 // start-up makes (button, list with its scroll bar, message box, drop-down row, caret,
 // log bar), installed in the factory's creator slots and the system's hooks, a
 // drop-down field, and a fixture that starts the GUI system on a host.
-#include "CameraTestSupport.h"
+#include "tests/toolkit/CameraTestSupport.h"
 
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/System.h"
-#include "toolkit/core/kplGui3dSystem.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplHIDManager.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"

@@ -11,7 +11,7 @@
 #include "toolkit/core/kplGui3dOrthogonalCameraPro.h"
 #include "toolkit/core/kplGui3dPerspectiveCameraPro.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
-#include "toolkit/core/kplGui3dSystem.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplHIDManager.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"

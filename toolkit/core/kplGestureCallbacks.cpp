@@ -3,7 +3,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
-#include "toolkit/core/kplGui3dSystem.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplHIDManager.h"
 
 #include <cmath>

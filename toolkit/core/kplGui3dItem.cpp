@@ -4,7 +4,7 @@
 #include "toolkit/core/kplAnimationClipRotation.h"
 #include "toolkit/core/kplAnimationClipScale.h"
 #include "toolkit/core/kplAnimationClipTransparency.h"
-#include "toolkit/core/kplGui3dSystem.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 
 #include "core/Console.h"

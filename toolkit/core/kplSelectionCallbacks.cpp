@@ -1,7 +1,7 @@
 #include "toolkit/core/kplSelectionCallbacks.h"
 
 #include "engine/Time.h"
-#include "toolkit/core/kplGui3dSystem.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplHIDManager.h"
 
 #include <cmath>

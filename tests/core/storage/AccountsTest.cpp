@@ -1,8 +1,8 @@
-#include "SettingTestSupport.h"
+#include "tests/core/storage/SettingTestSupport.h"
 
 #include "core/storage/kplAccount.h"
 #include "core/storage/kplAccounts.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ TEST_F(Accounts, FailedSaveAfterADeleteLosesNothing) {
     accounts.LoadStorage();
     BreakLoginInserts();
 
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     kplAccount replacement = Account("Home", false, "h2");
     replacement.set_password("new-SeCrEt");
     EXPECT_FALSE(accounts.AddStorage(replacement));
@@ -196,7 +196,7 @@ TEST_F(Accounts, OlderFileAndDamagedLookupAnswers) {
     Setting::Create();
     SaveResolve("Office", "no json at all");
     kplAccounts accounts;
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     accounts.LoadStorage();
     ASSERT_EQ(Names(accounts.allAccounts()), (std::vector<std::string>{"Home", "Office"}));
     auto home = Find(accounts, "Home");

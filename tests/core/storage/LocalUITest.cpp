@@ -1,7 +1,7 @@
 #include "core/storage/LocalUI.h"
 
-#include "StorageTestSupport.h"
-#include "platform/EngineLog.h"
+#include "tests/core/storage/StorageTestSupport.h"
+#include "tests/support/testing/LogCapture.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(LocalUIDatabase, CreatesAnOwnerOnlyFileForTheServerWithAnEmptyTable) {
     EXPECT_EQ(LocalUI::pathDb(), (dir / "SN0042_localUI.ruvo").string());
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     LocalUI::Create();
     LocalUI::Create(); // a second time changes nothing
     EXPECT_EQ(storage_test::PermissionBits(LocalUI::pathDb()), 0600u);
@@ -80,7 +80,7 @@ TEST_F(LocalUIDatabase, ColumnsAreFoundByName) {
 
 TEST_F(LocalUIDatabase, FileWithoutTheTableGivesNone) {
     { SQLite::Database db(LocalUI::pathDb(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE); }
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(LocalUI::LoadAllUI().has_value());
     EXPECT_FALSE(LocalUI::LoadUI("Home_g1").has_value());
     LocalUI::SaveUI(MakeUI("Home_g1", "{}", "g1"));
@@ -93,7 +93,7 @@ TEST_F(LocalUIDatabase, ReadOnlyFileKeepsItsRows) {
     LocalUI::Create();
     LocalUI::SaveUI(MakeUI("Home_g1", "{\"name\":\"QQ==\"}", "g1"));
     storage_test::MakeReadOnlyDatabase(LocalUI::pathDb());
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     LocalUI::SaveUI(MakeUI("Home_g1", "{\"name\":\"Qg==\"}", "g1"));
     EXPECT_TRUE(log.Contains("LocalUI SaveUI"));
     auto g1 = LocalUI::LoadUI("Home_g1");
@@ -105,7 +105,7 @@ TEST_F(LocalUIDatabase, OnlyASafeSerialNamesTheFile) {
     const char* refused[] = {"", ".", "..", "../SN1", "a/b", "SN 1", "SN1\n", "S\xC3\xA9rie", "C:\\x", "*", "SN1;rm"};
     for (const char* serial : refused) {
         ASSERT_TRUE(LocalUI::SelectServer("SN0042"));
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         EXPECT_FALSE(LocalUI::SelectServer(serial)) << serial;
         EXPECT_EQ(LocalUI::pathDb(), "") << serial; // never the previous server's file
         EXPECT_TRUE(log.Contains("LocalUI refused the server serial")) << serial;

@@ -1,7 +1,7 @@
 #include "core/storage/Ruvo.h"
 
-#include "StorageTestSupport.h"
-#include "platform/EngineLog.h"
+#include "tests/core/storage/StorageTestSupport.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -95,7 +95,7 @@ TEST_F(ProjectDatabase, FileWithoutTheTableOrMissingFileGivesNothing) {
     }
     const std::string missing = Path("missing.ruvo");
     for (const auto& path : {tableless, missing}) {
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         EXPECT_EQ(Ruvo::LoadProject(path), "");
         EXPECT_EQ(Ruvo::LoadImage(path, "a.png", false), std::nullopt);
         EXPECT_EQ(Ruvo::LoadAudio(path, "a", true), std::nullopt);
@@ -109,7 +109,7 @@ TEST_F(ProjectDatabase, FileWithoutTheTableOrMissingFileGivesNothing) {
 TEST_F(ProjectDatabase, FileThatIsNoDatabaseGivesNothing) {
     const std::string path = Path("garbage.ruvo");
     { std::ofstream(path) << "this is not an SQLite file, just text of some length......"; }
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(Ruvo::LoadProject(path), "");
     EXPECT_EQ(Ruvo::LoadImage(path, "x", false), std::nullopt);
     EXPECT_TRUE(log.Contains("Ruvo LoadProject"));

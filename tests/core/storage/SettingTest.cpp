@@ -1,7 +1,7 @@
-#include "SettingTestSupport.h"
+#include "tests/core/storage/SettingTestSupport.h"
 
 #include "core/Utility.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ std::vector<std::string> Names(const std::vector<Setting::Login>& logins) {
     return n;
 }
 
-void ExpectNoLineHolds(const platform::LogCapture& log, const std::string& secret) {
+void ExpectNoLineHolds(const tavtest::LogCapture& log, const std::string& secret) {
     for (const auto& line : log.Lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
@@ -28,7 +28,7 @@ TEST_F(SettingDatabase, CreateMakesAnOwnerOnlyFileWithTheTablesAndIsQuietOnASeco
     EXPECT_EQ(Query("SELECT name FROM pragma_table_info('LOGIN')"),
               (std::vector<std::string>{"NAME", "HOST", "USER", "PASSWORD", "FAVORITE", "NOTIFICATION", "IS_EDITABLE",
                                         "AUTORESOLVEIP"}));
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     Setting::Create();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_TRUE(Setting::LoadAllLogins().empty());
@@ -41,7 +41,7 @@ TEST_F(SettingDatabase, OlderFileIsUpgradedAndItsPasswordRewrittenProtectedOnSav
     const std::string scrambled = kpl::Utility::CryptMD5String(password);
     ASSERT_TRUE(FileHolds(DbPath(), scrambled));
     {
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         Setting::Create();
         EXPECT_TRUE(log.Lines().empty());
     }
@@ -139,7 +139,7 @@ TEST_F(SettingDatabase, LaterSaveReplacesAndUnknownKeysGiveNone) {
     EXPECT_EQ(all[0].USER(), "u2");
     EXPECT_EQ(all[0].PASSWORD(), "p2");
 
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(Setting::LoadLogin("home")); // names compare exactly
     EXPECT_FALSE(Setting::LoadLoginResolve("Home"));
     EXPECT_FALSE(Setting::LoadLocalDbMd5("SN1"));
@@ -188,7 +188,7 @@ TEST_F(SettingDatabase, FailedSaveAfterClearingFavoritesLeavesThemAsTheyWere) {
     Setting::SaveLogin(MakeLogin("A", "h", "u", "p", 1), false);
     Setting::SaveLogin(MakeLogin("B", "h", "u", "p", 1), false);
     BreakLoginInserts();
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(Setting::SaveLogin(MakeLogin("C", "h", "u", "SeCrEt-C", 1), true));
     EXPECT_TRUE(log.Contains("Setting SaveLogin"));
     EXPECT_TRUE(log.Contains("disk is full"));
@@ -208,7 +208,7 @@ TEST_F(SettingDatabase, ReadOnlyFileLosesNothing) {
     MakeReadOnlyDatabase(DbPath());
     const std::string before = ReadFileBytes(DbPath());
 
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     Setting::Create();
     md5.set_MD5("m2");
     Setting::LoginResources res;
@@ -243,7 +243,7 @@ TEST_F(SettingDatabase, ReadOnlyFileLosesNothing) {
 TEST_F(SettingDatabase, OlderReadOnlyFileIsStillRead) {
     LoadFixture("setting-older.sql");
     MakeReadOnlyDatabase(DbPath());
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     Setting::Create(); // the upgrade cannot run: logged, nothing lost
     EXPECT_TRUE(log.Contains("Setting Create upgrade"));
     auto all = Setting::LoadAllLogins();
@@ -256,7 +256,7 @@ TEST_F(SettingDatabase, WithoutAUsableKeyNothingIsSaved) {
     Setting::Create();
     ASSERT_TRUE(Setting::SaveLogin(MakeLogin("Home", "h", "u", "first"), false));
     { std::ofstream(dir / "tav.key", std::ios::binary | std::ios::trunc) << "damaged"; }
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(Setting::SaveLogin(MakeLogin("Home", "h2", "u2", "second-SeCrEt"), false));
     EXPECT_TRUE(log.Contains("cannot be protected"));
     ExpectNoLineHolds(log, "second-SeCrEt");
@@ -270,7 +270,7 @@ TEST_F(SettingDatabase, PasswordMovedToAnotherLoginDoesNotOpen) {
     Setting::SaveLogin(MakeLogin("B", "h", "u", "pw-of-B"), false);
     Exec("UPDATE LOGIN SET PASSWORD=(SELECT PASSWORD FROM LOGIN WHERE NAME='" + kpl::Utility::CryptMD5String("A") +
          "') WHERE NAME='" + kpl::Utility::CryptMD5String("B") + "'");
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     auto b = Setting::LoadLogin("B");
     ASSERT_TRUE(b);
     EXPECT_EQ(b->PASSWORD(), "");
@@ -289,7 +289,7 @@ TEST_F(SettingDatabase, GroupedOperationsLandTogetherOrNotAtAll) {
     EXPECT_EQ(Setting::LoadAllLogins().size(), 2u);
 
     BreakLoginInserts();
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(Setting::InTransaction([] {
         Setting::DeleteLogin("A");
         Setting::SaveLogin(MakeLogin("C", "h", "u", "p"), false); // fails
@@ -301,7 +301,7 @@ TEST_F(SettingDatabase, GroupedOperationsLandTogetherOrNotAtAll) {
 }
 
 TEST_F(SettingDatabase, MissingFileOrPathIsLoggedAndGivesNeutralResults) {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_TRUE(Setting::LoadAllLogins().empty());
     EXPECT_FALSE(Setting::LoadLogin("Home"));
     EXPECT_FALSE(Setting::SaveLogin(MakeLogin("Home", "h", "u", "p"), false));

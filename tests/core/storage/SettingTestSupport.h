@@ -1,6 +1,6 @@
 #pragma once
 // A settings database in a temporary user data folder, plus raw access for checks.
-#include "StorageTestSupport.h"
+#include "tests/core/storage/StorageTestSupport.h"
 
 #include "core/storage/Setting.h"
 

@@ -1,4 +1,4 @@
-#include "engine/input/FakeTouchScreenKeyboard.h"
+#include "tests/support/testing/FakeTouchScreenKeyboard.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 
@@ -194,7 +194,7 @@ TEST(TouchScreenKeyboard, AbsentOnDesktopFakeInTests) {
     TouchScreenKeyboard::SetProvider({});
     EXPECT_FALSE(TouchScreenKeyboard::isSupported());
     EXPECT_EQ(TouchScreenKeyboard::Open("x"), nullptr);
-    auto rec = FakeTouchScreenKeyboard::Install();
+    auto rec = tavtest::FakeTouchScreenKeyboard::Install();
     auto k = TouchScreenKeyboard::Open("12", TouchScreenKeyboardType::NumberPad, false, false, true, false, "PIN");
     ASSERT_TRUE(k);
     auto fake = rec->last();
@@ -209,7 +209,7 @@ TEST(TouchScreenKeyboard, AbsentOnDesktopFakeInTests) {
     auto k2 = TouchScreenKeyboard::Open("a");
     k2->set_active(false); // hidden by the app
     EXPECT_EQ(k2->status(), TouchScreenKeyboard::Status::LostFocus);
-    FakeTouchScreenKeyboard::Uninstall();
+    tavtest::FakeTouchScreenKeyboard::Uninstall();
     EXPECT_FALSE(TouchScreenKeyboard::isSupported());
 }
 

@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +116,7 @@ TEST(ScriptedInput, HeadlessRunTapsAColliderOnTheScriptedFrame) {
     }
     Device device(1280, 720);
     if (!device.ok) GTEST_SKIP() << "no headless graphics device: " << device.error;
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     platform::FakeClock clock;
     ApplicationOptions opt;
     const char* argv[] = {"tav", "--headless", "--frames", "8", "--input", nullptr};

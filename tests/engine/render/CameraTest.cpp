@@ -1,4 +1,4 @@
-#include "SceneSupport.h"
+#include "tests/engine/render/SceneSupport.h"
 
 #include "engine/Quaternion.h"
 

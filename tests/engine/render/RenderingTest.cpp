@@ -1,11 +1,11 @@
-#include "SceneSupport.h"
+#include "tests/engine/render/SceneSupport.h"
 
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <filesystem>
 
@@ -269,7 +269,7 @@ TEST_F(RenderingTest, FrameLoopDrawsAndScreenshotShowsTheLastFrame)
     EXPECT_EQ(shot->width(), 64);
     EXPECT_TRUE(Near(shot->GetPixel(32, 32), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(shot->GetPixel(4, 60), {0, 0, 0, 255}));
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(GraphicsDevice::WriteScreenshotPng("/nonexistent-folder/x.png"));
     EXPECT_TRUE(log.Contains("could not be written"));
 }
@@ -279,7 +279,7 @@ TEST_F(RenderingTest, BadGeometryIsSkippedNotDrawn)
     MakeCamera();
     auto* r = MakeQuad("broken", -1, -1, 1, 1, 0, Color::red());
     auto mesh = r->sceneObject()->GetComponent<MeshFilter>()->mesh();
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     mesh->set_triangles({0, 1, 7});          // index past the vertices
     mesh->set_colors({Color::green()});      // wrong length: ignored, white is used
     RenderPipeline::RenderFrame();

@@ -1,6 +1,6 @@
 #pragma once
 // Small scenes for the rendering tests: a world on a fake clock, cameras and quads.
-#include "RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"

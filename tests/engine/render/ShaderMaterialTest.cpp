@@ -1,9 +1,9 @@
-#include "RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 using namespace engine;
 
@@ -59,7 +59,7 @@ TEST(ShaderTest, PassesShareTheVertexStageAndKeepTheirState)
 TEST(MaterialTest, BuiltInMaterialsLoadWithTheirDefaults)
 {
     for (const char* path : kBuiltInMaterials) {
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         auto m = Material::Load(path);
         ASSERT_TRUE(m) << path << (log.Lines().empty() ? "" : log.Lines().front());
         EXPECT_TRUE(log.Lines().empty()) << path;
@@ -77,7 +77,7 @@ TEST(MaterialTest, BuiltInMaterialsLoadWithTheirDefaults)
 
 TEST(MaterialTest, MissingOrUnsafePathGivesNoneSilently)
 {
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_EQ(Material::Load("kpl/materials/no_such_material"), nullptr);
     EXPECT_EQ(Material::Load("../../etc/passwd"), nullptr);
     EXPECT_EQ(Material::Load("/etc/passwd"), nullptr);
@@ -95,7 +95,7 @@ TEST(MaterialTest, MalformedDescriptionsAreRefused)
         {"shader shaders/kpl_cg_rgba_uv\ntexture _MainTex x\n", "unknown line"},
     };
     for (const auto& [text, why] : cases) {
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         std::string error;
         EXPECT_FALSE(Material::FromDescription("t", text, &error)) << text;
         EXPECT_NE(error.find(why), std::string::npos) << error;
@@ -151,7 +151,7 @@ TEST_F(ShaderCompileTest, GlslErrorsAreLoggedAndThePassIsUnusable)
 {
     auto s = Shader::FromSource("broken", "@vertex\nvoid main(){ gl_Position = nonsense; }\n@fragment\nout vec4 c; void main(){c=vec4(1);}\n");
     ASSERT_TRUE(s);
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(s->isSupported());
     EXPECT_TRUE(log.Contains("broken"));
     Material m(s);

@@ -1,10 +1,10 @@
-#include "RenderTestSupport.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 #include "engine/render/DeviceCameraTexture.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "platform/EngineLog.h"
+#include "tests/support/testing/LogCapture.h"
 
 using namespace engine;
 using render_test::Near;
@@ -72,7 +72,7 @@ TEST(Texture2DTest, FailedDecodeIsReportedAndKeepsTheTexture)
     huge[16] = 0x00; huge[17] = 0x01; huge[18] = 0x86; huge[19] = 0xA0;  // width 100000
     const std::vector<std::vector<std::uint8_t>> cases = {{}, {1, 2, 3, 4, 5}, truncated, huge};
     for (const auto& bytes : cases) {
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         std::string error;
         EXPECT_FALSE(Texture2D::Decode(bytes, &error)) << bytes.size();
         EXPECT_FALSE(error.empty());
@@ -92,7 +92,7 @@ TEST(Texture2DTest, PixelAccessClampsAndRefusesWrongLengths)
     EXPECT_EQ(Color32(t->GetPixel(-5, -5)), Color32(255, 0, 0, 255));   // clamped to (0, 0)
     EXPECT_EQ(Color32(t->GetPixel(99, 99)), Color32(128, 128, 128, 128));
     const auto before = t->GetPixels32();
-    platform::LogCapture log;
+    tavtest::LogCapture log;
     EXPECT_FALSE(t->SetPixels(std::vector<Color>(5, Color::white())));
     EXPECT_TRUE(log.Contains("refused"));
     EXPECT_EQ(t->GetPixels32(), before);
@@ -167,7 +167,7 @@ TEST(Texture2DTest, LoadByResourcePathCachesWhileAliveAndReportsBadFiles)
     std::ofstream(dir / "pics" / "broken.png", std::ios::binary) << "not a picture";
     platform::SetResourcesDir(dir);
     {
-        platform::LogCapture log;
+        tavtest::LogCapture log;
         EXPECT_EQ(Texture2D::Load("pics/missing"), nullptr);
         EXPECT_EQ(Texture2D::Load("../outside"), nullptr);
         EXPECT_TRUE(log.Lines().empty());

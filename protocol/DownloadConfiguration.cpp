@@ -1,0 +1,264 @@
+#include "protocol/DownloadConfiguration.h"
+
+#include "core/Console.h"
+#include "protocol/ETavCommand.h"
+#include "platform/Crypto.h"
+#include "platform/Files.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace kpl::Ruvo::tcp_client_tav {
+
+namespace {
+
+std::string ToLowerAscii(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+constexpr std::uint32_t kIdDownload = static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryDownloadConfiguration);
+constexpr std::uint32_t kIdDbMd5 = static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryDbMd5);
+constexpr std::uint32_t IFrameHeaderSize = 9;
+
+} // namespace
+
+// The destination file, kept open for the length of the download, and the digest of
+// every byte written to it.
+class DownloadConfiguration::Writer {
+public:
+    Writer(const std::string& path, bool truncate) {
+        m_file = std::fopen(path.c_str(), truncate ? "wb" : "ab");
+        if (m_file) std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
+    }
+    ~Writer() {
+        if (m_file) std::fclose(m_file);
+    }
+    bool ok() const { return m_file != nullptr; }
+    bool Write(const std::uint8_t* data, std::size_t size) {
+        if (!m_file) return false;
+        if (size != 0 && std::fwrite(data, 1, size, m_file) != size) return false;
+        m_md5.Update(data, size);
+        return true;
+    }
+    // Closes the file; false when the last bytes could not be written.
+    bool Close() {
+        if (!m_file) return false;
+        const bool ok = std::fclose(m_file) == 0;
+        m_file = nullptr;
+        return ok;
+    }
+    std::string Digest() { return platform::ToHexLower(m_md5.Final()); }
+
+private:
+    std::FILE* m_file = nullptr;
+    platform::Md5Stream m_md5;
+};
+
+// The copy carried by a progress report: the fields as they were, nothing more.
+class DownloadConfiguration::Snapshot final : public IDownloadConfiguration {
+public:
+    bool isEnd() const override { return !bInProcess; }
+    std::uint64_t serverBytes() const override { return ulServerDbBytes; }
+    std::uint64_t receivedBytes() const override { return ulReceivedBytes; }
+    float percentage() const override { return fPercentage; }
+    kpl::EError error() const override { return eError; }
+    std::string errorInfo() const override { return strError; }
+    std::string clientFile() const override { return strClientDbFile; }
+    std::string clientMd5File() const override { return strClientMd5; }
+    std::string serverMd5File() const override { return strServerMd5; }
+    int endCode() const override { return iEndCode; }
+    std::unique_ptr<IDownloadConfiguration> Clone() const override { return std::make_unique<Snapshot>(*this); }
+
+    bool bInProcess = false;
+    std::uint64_t ulServerDbBytes = 0;
+    std::uint64_t ulReceivedBytes = 0;
+    float fPercentage = 0.0f;
+    kpl::EError eError = kpl::EError::NoError;
+    std::string strError;
+    std::string strClientDbFile;
+    std::string strClientMd5;
+    std::string strServerMd5;
+    int iEndCode = -1;
+};
+
+DownloadConfiguration::DownloadConfiguration() { Init(); }
+
+DownloadConfiguration::~DownloadConfiguration() = default;
+
+void DownloadConfiguration::Init() {
+    close_writer();
+    bInProcess = false;
+    ulServerDbBytes = 0;
+    ulReceivedBytes = 0;
+    fPercentage = 0.0f;
+    eError = kpl::EError::NoError;
+    strError.clear();
+    strClientDbFile.clear();
+    strClientMd5.clear();
+    strServerMd5.clear();
+    bInterpretFrame = false;
+    iEndCode = -1;
+}
+
+std::string DownloadConfiguration::TextUnknownCode(unsigned code) {
+    return "Unknown download end code " + std::to_string(code);
+}
+
+void DownloadConfiguration::Begin(const std::string& destination, const std::string& clientMd5) {
+    if (bInProcess) throw kplException(kpl::EError::Failed, TextInProcess());
+    std::string why;
+    if (platform::FileExists(destination) && !platform::DeleteFile(destination, &why))
+        throw kplException(kpl::EError::Failed, "Can not delete " + destination + ": " + why);
+    Init();
+    bInProcess = true;
+    strClientDbFile = destination;
+    strClientMd5 = ToLowerAscii(clientMd5);
+}
+
+void DownloadConfiguration::close_writer() { m_writer.reset(); }
+
+std::unique_ptr<IDownloadConfiguration> DownloadConfiguration::Clone() const {
+    auto s = std::make_unique<Snapshot>();
+    s->bInProcess = bInProcess;
+    s->ulServerDbBytes = ulServerDbBytes;
+    s->ulReceivedBytes = ulReceivedBytes;
+    s->fPercentage = fPercentage;
+    s->eError = eError;
+    s->strError = strError;
+    s->strClientDbFile = strClientDbFile;
+    s->strClientMd5 = strClientMd5;
+    s->strServerMd5 = strServerMd5;
+    s->iEndCode = iEndCode;
+    return s;
+}
+
+bool DownloadConfiguration::update_download_configuration(const IFrame& frame) {
+    bInterpretFrame = true;
+    bInProcess = true;
+    const std::uint32_t id = frame.parameterID();
+    try {
+        if (id == kIdDownload) {
+            strError = TextData();
+            switch (frame.typeValue()) {
+            case kpl::EValue::UChar: on_end_code(frame.GetAsUChar()); break;
+            case kpl::EValue::ULong: on_size(frame.GetAsULong()); break;
+            case kpl::EValue::BinaryData: on_piece(frame); break;
+            default: break;
+            }
+        } else if (id == kIdDbMd5) {
+            if (frame.scope() == kpl::EProtocolDataFrameScope::Response) {
+                strError = TextServerMd5();
+                strServerMd5 = ToLowerAscii(frame.GetAsString());
+            }
+        } else {
+            bInterpretFrame = false;
+        }
+    } catch (const kplException& e) {
+        close_writer();
+        eError = e.errorNumber();
+        strError = e.what();
+        bInProcess = false;
+    } catch (const std::exception& e) {
+        close_writer();
+        bInProcess = false;
+        eError = kpl::EError::Failed;
+        strError = kpl::Console::ExceptionText(e);
+        kpl::Console::WriteLine("update_download_configuration");
+        kpl::Console::WriteLine(strError);
+    }
+    return bInterpretFrame;
+}
+
+void DownloadConfiguration::on_end_code(std::uint8_t code) {
+    strError = TextEnd();
+    bInProcess = false;
+    iEndCode = code;
+    switch (code) {
+    case kCodeSent: {
+        fPercentage = 1.0f;
+        std::string digest;
+        bool closed = false;
+        if (m_writer) {
+            closed = m_writer->Close();
+            digest = m_writer->Digest();
+            close_writer();
+        } else {
+            // Nothing was announced or written: the file is empty.
+            Writer create(strClientDbFile, true);
+            closed = create.Close();
+            digest = create.Digest();
+        }
+        if (!closed) throw kplException(kpl::EError::StdError, "Can not write db in " + strClientDbFile);
+        if (digest.empty()) throw kplException(kpl::EError::Failed, "Computing Md5");
+        if (digest == strServerMd5) {
+            strClientMd5 = digest;
+            strServerMd5 = digest;
+        } else {
+            eError = kpl::EError::Failed;
+            strError = TextMismatch();
+        }
+        break;
+    }
+    case kCodeSynced:
+        close_writer();
+        eError = kpl::EError::NoError;
+        strError = TextSynced();
+        break;
+    case kCodeNoResources:
+        close_writer();
+        eError = kpl::EError::Failed;
+        strError = TextNoResources();
+        break;
+    case kCodeReadError:
+        close_writer();
+        eError = kpl::EError::Failed;
+        strError = TextReadError();
+        break;
+    case kCodeShutdown:
+        close_writer();
+        eError = kpl::EError::Failed;
+        strError = TextShutdown();
+        break;
+    default:
+        // An end code this client does not know can not vouch for the file.
+        close_writer();
+        eError = kpl::EError::Failed;
+        strError = TextUnknownCode(code);
+        break;
+    }
+}
+
+void DownloadConfiguration::on_size(std::uint64_t size) {
+    strError = TextLength();
+    close_writer();
+    auto w = std::make_unique<Writer>(strClientDbFile, true);
+    if (!w->ok()) throw kplException(kpl::EError::Failed, "Can not write db in " + strClientDbFile);
+    m_writer = std::move(w);
+    ulServerDbBytes = size;
+    ulReceivedBytes = 0;
+    fPercentage = 0.0f;
+}
+
+void DownloadConfiguration::on_piece(const IFrame& frame) {
+    // The payload after the header; an empty piece (a bare 9-byte header) adds nothing,
+    // although its data index and size read as those of a small frame.
+    const auto bytes = frame.bufferPtr();
+    const std::uint32_t index = IFrameHeaderSize;
+    const std::uint32_t size = frame.bufferSize() > IFrameHeaderSize ? frame.bufferSize() - IFrameHeaderSize : 0;
+    ulReceivedBytes += size;
+    if (!m_writer) {
+        // A piece before the size: append to what is there.
+        auto w = std::make_unique<Writer>(strClientDbFile, false);
+        if (!w->ok()) throw kplException(kpl::EError::StdError, "Can not write db in " + strClientDbFile);
+        m_writer = std::move(w);
+    }
+    if (static_cast<std::uint64_t>(index) + size > bytes.size() || !m_writer->Write(bytes.data() + index, size))
+        throw kplException(kpl::EError::StdError, "Can not write db in " + strClientDbFile);
+    // With no size announced the fraction is unknown; it stays 0 until the end.
+    fPercentage = ulServerDbBytes == 0 ? 0.0f
+                                       : static_cast<float>(static_cast<double>(ulReceivedBytes) /
+                                                            static_cast<double>(ulServerDbBytes));
+}
+
+} // namespace kpl::Ruvo::tcp_client_tav

@@ -1,0 +1,125 @@
+#pragma once
+// The project-database download of a session: its progress and outcome
+// (IDownloadConfiguration) and the state that writes the received pieces to the
+// destination file (DownloadConfiguration).
+//
+// The exchange: the client asks for the server's digest (1010007) and then for the
+// database (1010006, with the digest it has on record). The server answers on the
+// monitor connection with its digest (Response 1010007, text), the size (1010006,
+// ULong), the pieces (1010006, BinaryData, in file order) and an end code (1010006,
+// UChar): 0 sent, 1 already in sync, 2 no resources, 3 read error, 4 shutting down.
+// Any other code is a failed download.
+//
+// The session owns one DownloadConfiguration and renews it at every start of its
+// connections; the owner sees the state only through the copies (Clone) that the
+// progress reports carry.
+#include "core/kplException.h"
+#include "protocol/IFrame.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kpl::Ruvo {
+namespace tcp_client_tav {
+
+class IDownloadConfiguration {
+public:
+    virtual ~IDownloadConfiguration() = default;
+    // True while no download runs (also when none ever ran).
+    virtual bool isEnd() const = 0;
+    virtual std::uint64_t serverBytes() const = 0;
+    virtual std::uint64_t receivedBytes() const = 0;
+    // received / announced; 1 at a complete end.
+    virtual float percentage() const = 0;
+    virtual kpl::EError error() const = 0;
+    // The step in progress, or the outcome's text at the end.
+    virtual std::string errorInfo() const = 0;
+    virtual std::string clientFile() const = 0;
+    virtual std::string clientMd5File() const = 0;
+    virtual std::string serverMd5File() const = 0;
+    // The end code the server sent, -1 while none arrived. An outcome with error
+    // NoError and end code 0 is a complete, verified file; with end code 1 nothing
+    // was sent because the stored database is the server's.
+    virtual int endCode() const = 0;
+    virtual std::unique_ptr<IDownloadConfiguration> Clone() const = 0;
+};
+
+using IDownloadConfigurationPtr = std::shared_ptr<const IDownloadConfiguration>;
+
+class DownloadConfiguration final : public IDownloadConfiguration {
+public:
+    static constexpr std::uint32_t kCodeSent = 0;
+    static constexpr std::uint32_t kCodeSynced = 1;
+    static constexpr std::uint32_t kCodeNoResources = 2;
+    static constexpr std::uint32_t kCodeReadError = 3;
+    static constexpr std::uint32_t kCodeShutdown = 4;
+
+    DownloadConfiguration();
+    ~DownloadConfiguration() override;
+    DownloadConfiguration(const DownloadConfiguration&) = delete;
+    DownloadConfiguration& operator=(const DownloadConfiguration&) = delete;
+
+    // Resets every field to its idle value and closes the destination file.
+    void Init();
+    // Begins a download into `destination` (deleted first when it exists), with the
+    // digest the client has on record. Throws a kplException when one is running.
+    void Begin(const std::string& destination, const std::string& clientMd5);
+
+    // Handles one monitor frame while a download runs (on the receiving thread).
+    // Returns true when the frame was the download's: the caller then reports the
+    // state instead of passing the frame on.
+    bool update_download_configuration(const IFrame& frame);
+
+    bool isEnd() const override { return !bInProcess; }
+    bool inProcess() const { return bInProcess; }
+    bool interpretFrame() const { return bInterpretFrame; }
+    std::uint64_t serverBytes() const override { return ulServerDbBytes; }
+    std::uint64_t receivedBytes() const override { return ulReceivedBytes; }
+    float percentage() const override { return fPercentage; }
+    kpl::EError error() const override { return eError; }
+    std::string errorInfo() const override { return strError; }
+    std::string clientFile() const override { return strClientDbFile; }
+    std::string clientMd5File() const override { return strClientMd5; }
+    std::string serverMd5File() const override { return strServerMd5; }
+    int endCode() const override { return iEndCode; }
+    std::unique_ptr<IDownloadConfiguration> Clone() const override;
+
+    // The texts of the outcomes.
+    static const char* TextData() { return "Donwload Data"; }
+    static const char* TextEnd() { return "Donwload End"; }
+    static const char* TextLength() { return "Get Length of file to donwload"; }
+    static const char* TextServerMd5() { return "Save Server MD5"; }
+    static const char* TextMismatch() { return "Md5 do not match, you must download database again"; }
+    static const char* TextSynced() { return "Database is synced, no need to update it"; }
+    static const char* TextNoResources() { return "No resources available in the server to send configuration file"; }
+    static const char* TextReadError() { return "Error reading the server configuration file"; }
+    static const char* TextShutdown() { return "Can not finish download because server is shutdown"; }
+    static const char* TextInProcess() { return "Download in process..."; }
+    static std::string TextUnknownCode(unsigned code);
+
+private:
+    class Writer;
+    class Snapshot;
+
+    void on_end_code(std::uint8_t code);
+    void on_size(std::uint64_t size);
+    void on_piece(const IFrame& frame);
+    void close_writer();
+
+    bool bInProcess = false;
+    std::uint64_t ulServerDbBytes = 0;
+    std::uint64_t ulReceivedBytes = 0;
+    float fPercentage = 0.0f;
+    kpl::EError eError = kpl::EError::NoError;
+    std::string strError;
+    std::string strClientDbFile;
+    std::string strClientMd5;
+    std::string strServerMd5;
+    bool bInterpretFrame = false;
+    int iEndCode = -1;
+    std::unique_ptr<Writer> m_writer; // the open destination file and its running digest
+};
+
+} // namespace tcp_client_tav
+} // namespace kpl::Ruvo

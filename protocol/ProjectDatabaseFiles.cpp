@@ -1,0 +1,83 @@
+#include "protocol/ProjectDatabaseFiles.h"
+
+#include "core/Console.h"
+#include "platform/Crypto.h"
+#include "platform/Paths.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <vector>
+
+namespace kpl::Ruvo {
+
+namespace {
+
+// The serial as a log may show it: printable ASCII, anything else escaped.
+std::string Printable(std::string_view s) {
+    std::string out;
+    for (unsigned char c : s.substr(0, 160)) {
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') out.push_back(static_cast<char>(c));
+        else out += fmt::format("\\x{:02X}", c);
+    }
+    return out;
+}
+
+std::optional<std::filesystem::path> PathFor(std::string_view serial, const char* extension) {
+    if (!platform::IsSafeFileNameComponent(serial)) {
+        kpl::Console::WriteLine("Project database refused the server serial \"" + Printable(serial) +
+                                "\": it is no safe file name");
+        return std::nullopt;
+    }
+    return platform::UserDataDir() / (std::string(serial) + extension);
+}
+
+std::optional<std::string> FileMd5(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    platform::Md5Stream md5;
+    std::vector<char> chunk(1 << 20);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        md5.Update(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) return std::nullopt;
+    return platform::ToHexLower(md5.Final());
+}
+
+bool Refuse(const std::string& why) {
+    kpl::Console::WriteLine("ReplaceDatabase");
+    kpl::Console::WriteLine(why);
+    return false;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> ProjectDatabaseFiles::TempFile(std::string_view serial) {
+    return PathFor(serial, ".tmp");
+}
+
+std::optional<std::filesystem::path> ProjectDatabaseFiles::DatabaseFile(std::string_view serial) {
+    return PathFor(serial, ".ruvo");
+}
+
+bool ProjectDatabaseFiles::ReplaceDatabase(const tcp_client_tav::IDownloadConfiguration& outcome,
+                                           std::string_view serial) {
+    const auto tmp = TempFile(serial);
+    const auto db = DatabaseFile(serial);
+    if (!tmp || !db) return false;
+    if (!outcome.isEnd() || outcome.error() != kpl::EError::NoError ||
+        outcome.endCode() != static_cast<int>(tcp_client_tav::DownloadConfiguration::kCodeSent))
+        return Refuse("The download did not end with a complete file: " + outcome.errorInfo());
+    if (std::filesystem::path(outcome.clientFile()) != *tmp)
+        return Refuse("The download went to " + outcome.clientFile() + ", not to " + tmp->string());
+    const auto digest = FileMd5(*tmp);
+    if (!digest || outcome.clientMd5File().empty() || *digest != outcome.clientMd5File())
+        return Refuse("The downloaded file " + tmp->string() + " no longer has the verified digest");
+    std::error_code ec;
+    std::filesystem::rename(*tmp, *db, ec); // replaces the stored file in one step
+    if (ec) return Refuse("Can not move " + tmp->string() + " to " + db->string() + ": " + ec.message());
+    return true;
+}
+
+} // namespace kpl::Ruvo

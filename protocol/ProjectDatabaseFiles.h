@@ -1,0 +1,31 @@
+#pragma once
+// kpl::Ruvo::ProjectDatabaseFiles: where a server's project database lives in the
+// user data folder, and the one way a download replaces it.
+//
+// The database of the server with serial S is "<user data folder>/S.ruvo"; a
+// download goes to "S.tmp" beside it. The serial comes from the server, so it is used
+// only when it is a safe file-name component; any other serial is refused with a log
+// line and no path.
+#include "protocol/DownloadConfiguration.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace kpl::Ruvo {
+
+class ProjectDatabaseFiles {
+public:
+    // "<user data folder>/<serial>.tmp", or none (logged) for an unsafe serial.
+    static std::optional<std::filesystem::path> TempFile(std::string_view serial);
+    // "<user data folder>/<serial>.ruvo", or none (logged) for an unsafe serial.
+    static std::optional<std::filesystem::path> DatabaseFile(std::string_view serial);
+
+    // Replaces the stored database of `serial` by the downloaded file, only when the
+    // outcome is a complete download (end code 0, no error) into that server's temp
+    // file and the file on disk still has the verified digest. Anything else leaves
+    // the stored database as it is and answers false (logged).
+    static bool ReplaceDatabase(const tcp_client_tav::IDownloadConfiguration& outcome, std::string_view serial);
+};
+
+} // namespace kpl::Ruvo

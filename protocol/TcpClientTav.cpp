@@ -1,0 +1,452 @@
+#include "protocol/TcpClientTav.h"
+
+#include "core/Console.h"
+#include "core/kplException.h"
+#include "protocol/Frame.h"
+#include "protocol/TavEvent.h"
+
+#include <algorithm>
+
+namespace kpl::Ruvo {
+
+namespace {
+
+void LogError(const char* heading, const std::exception& e) {
+    kpl::Console::WriteLine(heading);
+    kpl::Console::WriteLine(e);
+}
+
+void LogError(const char* heading, const std::string& text) {
+    kpl::Console::WriteLine(heading);
+    kpl::Console::WriteLine(text);
+}
+
+} // namespace
+
+TcpClientTav::TcpClientTav(bool useQueueEvents, bool useRelations, platform::IClock* clock)
+    : m_useRelations(useRelations), m_clock(clock ? *clock : platform::DefaultClock()) {
+    try {
+        touch();
+        if (useQueueEvents) {
+            m_queueEvents = std::make_unique<std::deque<ITavEventPtr>>();
+            m_onCompletedCallback += [this](TcpClientTav&, EState eState, const Info& info) {
+                enqueue(std::make_shared<TavEventCompleted>(eState, info));
+            };
+            m_onErrorCallback += [this](TcpClientTav&, EType eType, EState eState, const Info& info) {
+                enqueue(std::make_shared<TavEventError>(eType, eState, info));
+            };
+            m_onFrameCallback += [this](TcpClientTav&, const IFramePtr& frame) {
+                enqueue(std::make_shared<TavEventFrame>(frame));
+            };
+            m_onDonwloadConfigurationCallback += [this](TcpClientTav&, const IDownloadConfiguration& d) {
+                enqueue(std::make_shared<TavEventDownloadConfiguration>(d));
+            };
+            m_onReconnectCallback += [this](TcpClientTav&) { enqueue(std::make_shared<TavEventReconnect>()); };
+        }
+        m_command.onCompletedCallback() += kpl::Bind(this, &TcpClientTav::on_command_completed);
+        m_command.onErrorCallback() += kpl::Bind(this, &TcpClientTav::on_client_error);
+        m_command.onIPv6Callbask() += kpl::Bind(this, &TcpClientTav::on_command_ipv6);
+        m_monitor.onCompletedCallback() += kpl::Bind(this, &TcpClientTav::on_monitor_completed);
+        m_monitor.onFrameCallback() += kpl::Bind(this, &TcpClientTav::on_monitor_frame);
+        m_monitor.onErrorCallback() += kpl::Bind(this, &TcpClientTav::on_client_error);
+    } catch (const std::exception& e) {
+        LogError("TcpClientTav", e);
+    }
+}
+
+TcpClientTav::~TcpClientTav() {
+    try {
+        Stop();
+    } catch (const std::exception& e) {
+        LogError("~TcpClientTav", e);
+    }
+}
+
+// --- lifecycle (owner's thread) ---
+
+void TcpClientTav::Start(const std::string& strHost, std::uint16_t usPort, const std::string& strUserName,
+                         const std::string& strPassword, AddressFamily family) {
+    try {
+        Stop();
+        std::lock_guard owner(m_ownerAccess);
+        m_lastHost = strHost;
+        m_lastPort = usPort;
+        m_lastUserName = strUserName;
+        m_lastPassword = strPassword;
+        m_addressFamily = family;
+        {
+            std::lock_guard l(m_connectionAccess);
+            renew_transfer_states();
+            // The connecting mark is set before the keep-alive thread's first pass, so
+            // that pass already waits as for a connect under way.
+            m_connectStarted.store(m_clock.NowMs());
+            m_eventConnecting.Set();
+            start_keepalive();
+            m_command.Start(strHost, usPort, strUserName, strPassword, family);
+        }
+        // The password is never written to the log.
+        kpl::Console::WriteLine("[" + ToString(family) + "][" + strHost + "][" + std::to_string(usPort) + "][" +
+                                strUserName + "]");
+    } catch (const std::exception& e) {
+        LogError("Start", e);
+    }
+}
+
+void TcpClientTav::Stop() {
+    try {
+        std::lock_guard owner(m_ownerAccess);
+        stop_keepalive();
+        {
+            std::lock_guard l(m_connectionAccess);
+            _stop();
+        }
+        m_eventConnecting.Reset();
+        m_eventReconnect.Reset();
+        m_eventPause.Reset();
+        // Also drops the error reports that stopping the connections raised.
+        DeleteAllEvents();
+    } catch (const std::exception& e) {
+        LogError("Stop", e);
+    }
+}
+
+void TcpClientTav::Pause() {
+    try {
+        std::lock_guard owner(m_ownerAccess);
+        if (m_eventPause.IsSet()) return;
+        stop_keepalive();
+        {
+            std::lock_guard l(m_connectionAccess);
+            _stop();
+        }
+        m_eventPause.Set();
+    } catch (const std::exception& e) {
+        LogError("Pause", e);
+    }
+}
+
+void TcpClientTav::Resume() {
+    try {
+        std::lock_guard owner(m_ownerAccess);
+        if (!m_eventPause.IsSet()) return;
+        {
+            std::lock_guard l(m_connectionAccess);
+            _start();
+            start_keepalive();
+        }
+        touch();
+        m_eventPause.Reset();
+    } catch (const std::exception& e) {
+        LogError("Pause", e);
+    }
+}
+
+void TcpClientTav::renew_transfer_states() {
+    std::lock_guard l(m_transferAccess);
+    m_oDownloadConfiguration = std::make_unique<DownloadConfiguration>();
+    m_oUploadConfiguration = std::make_unique<UploadConfiguration>();
+}
+
+void TcpClientTav::drop_transfer_states() {
+    std::lock_guard l(m_transferAccess);
+    m_oDownloadConfiguration.reset();
+    m_oUploadConfiguration.reset();
+}
+
+// Under m_connectionAccess.
+void TcpClientTav::_stop() {
+    try {
+        m_monitor.Stop();
+        m_command.Stop();
+        // The command connection's login handler may have opened the monitor while
+        // it was being stopped; the command's threads have ended now, so this is final.
+        m_monitor.Stop();
+        m_state.store(EState::Closed);
+        drop_transfer_states();
+    } catch (const std::exception& e) {
+        LogError("Stop", e);
+    }
+}
+
+// Under m_connectionAccess.
+void TcpClientTav::_start() {
+    renew_transfer_states();
+    touch();
+    m_connectStarted.store(m_clock.NowMs());
+    m_eventConnecting.Set();
+    m_command.Start(m_command.host(), m_command.port(), m_command.user(), m_command.password(),
+                    AddressFamily::InterNetwork);
+}
+
+void TcpClientTav::start_keepalive() {
+    try {
+        if (m_threadKeepAlive.joinable()) return;
+        m_eventExit.Reset();
+        m_eventWake.Reset();
+        touch();
+        m_threadKeepAlive = std::thread(&TcpClientTav::thread_keepalive, this);
+    } catch (const std::exception& e) {
+        LogError("start_keepalive", e);
+    }
+}
+
+void TcpClientTav::stop_keepalive() {
+    try {
+        m_eventExit.Set();
+        m_eventWake.Set();
+        if (m_threadKeepAlive.joinable()) m_threadKeepAlive.join();
+    } catch (const std::exception& e) {
+        LogError("stop_keepalive", e);
+    }
+}
+
+bool TcpClientTav::keepAliveRunning() const { return m_threadKeepAlive.joinable(); }
+
+// --- keep-alive thread ---
+
+bool TcpClientTav::wait_exit(std::int64_t deadline) {
+    while (true) {
+        if (m_eventExit.IsSet()) return true;
+        const std::int64_t remaining = deadline - m_clock.NowMs();
+        if (remaining <= 0) return false;
+        m_keepAliveWaits.fetch_add(1);
+        m_eventWake.WaitOne(std::chrono::milliseconds(remaining));
+        m_eventWake.Reset();
+    }
+}
+
+void TcpClientTav::thread_keepalive() {
+    std::int64_t waitMs = kWaitStartMs;
+    std::int64_t watchdogStart = m_clock.NowMs();
+    while (true) {
+        try {
+            keepalive_pass(waitMs, watchdogStart);
+        } catch (const std::exception& e) {
+            LogError("thread_keepalive", e);
+        }
+        const std::int64_t deadline = m_clock.NowMs() + waitMs;
+        m_keepAlivePasses.fetch_add(1);
+        if (wait_exit(deadline)) break;
+    }
+}
+
+void TcpClientTav::keepalive_pass(std::int64_t& waitMs, std::int64_t& watchdogStart) {
+    const std::int64_t now = m_clock.NowMs();
+    // The connect watchdog counts from the latest connect, so a reconnect that began
+    // late gets its full time.
+    watchdogStart = std::max(watchdogStart, m_connectStarted.load());
+    const bool anyOpened = m_command.isReady() || m_monitor.isReady();
+
+    // 1. A connect that got no answer in time is abandoned and begun again.
+    if (!anyOpened && m_eventConnecting.IsSet() && now - watchdogStart > kConnectWatchdogMs) {
+        watchdogStart = now;
+        m_state.store(EState::ConnectionError);
+        raise_completed(EState::CanNotReachTheHost, Info{std::string("Keep Alive Reconnect")});
+        std::lock_guard l(m_connectionAccess);
+        _stop();
+        _start();
+        return;
+    }
+    // 2. A failure asked for the connections to be reopened.
+    if (m_eventReconnect.IsSet()) {
+        if (m_eventConnecting.IsSet()) return; // an attempt is under way
+        const EState s = m_state.load();
+        waitMs = (s == EState::MaxClientsReached || s == EState::AuthenticationFailed) ? kWaitRefusedMs
+                                                                                        : kWaitReconnectMs;
+        raise_reconnect();
+        std::lock_guard l(m_connectionAccess);
+        _stop();
+        _start();
+        return;
+    }
+    // 3. Connecting.
+    if (m_eventConnecting.IsSet()) {
+        waitMs = kWaitConnectingMs;
+        return;
+    }
+    // 4. Ready: probe an idle connection, give up on a silent one.
+    if (!m_eventPause.IsSet() && isReady()) {
+        const std::int64_t heartBeat = m_msKeepAliveheartBeat.load();
+        waitMs = heartBeat;
+        const std::int64_t silence = now - m_lastDateTime.load();
+        if (silence > heartBeat) {
+            QueryServerTimeStamp();
+            m_keepAliveProbes.fetch_add(1);
+        }
+        if (silence > static_cast<std::int64_t>(m_msKeepAliveTimeout.load())) {
+            raise_error(EType::Monitor, EState::StreamError, Info{std::string("Keep Alive Timeout")});
+            m_eventReconnect.Set();
+            waitMs = kWaitConnectingMs;
+        }
+    }
+    // 5. Otherwise nothing happens in this pass.
+}
+
+// --- handlers of the connections (their threads) ---
+
+void TcpClientTav::on_command_completed(ITcpClient& sender, const Info& info) {
+    const EState s = m_command.state();
+    m_state.store(s);
+    if (s != EState::Opened) {
+        m_eventConnecting.Reset();
+        raise_completed(s, info);
+        m_eventReconnect.Set();
+        return;
+    }
+    m_monitor.Start(m_command.host(), m_command.port(), m_command.user(), m_command.password(),
+                    m_command.addressFamily());
+    touch();
+}
+
+void TcpClientTav::on_monitor_completed(ITcpClient& sender, const Info& info) {
+    const EState s = m_monitor.state();
+    if (s == EState::Opened) {
+        touch();
+        if (m_useRelations) {
+            try {
+                auto relation = std::make_shared<Frame>();
+                relation->SetAsULong(m_monitor.uid());
+                relation->SetFrameScope(kpl::EProtocolDataFrameScope::Write);
+                relation->SetParameterID(kpl::ERuvoSystemParameters::Relation);
+                m_command.AddFrameToQueue(relation);
+            } catch (const std::exception& e) {
+                LogError("Relation", e);
+            }
+        }
+        m_state.store(m_command.isReady() && m_monitor.isReady() ? EState::Opened : EState::StreamError);
+        m_eventConnecting.Reset();
+        raise_completed(s, info);
+        if (m_state.load() != EState::Opened) m_eventReconnect.Set();
+        else m_eventReconnect.Reset();
+        return;
+    }
+    m_eventConnecting.Reset();
+    raise_completed(s, info);
+    m_eventReconnect.Set();
+}
+
+void TcpClientTav::on_client_error(ITcpClient& sender, const Info& info) {
+    raise_error(sender.type(), sender.state(), info);
+    m_eventReconnect.Set();
+}
+
+void TcpClientTav::on_command_ipv6(ITcpClient&) {
+    try {
+        m_onIPv6Callback(*this);
+    } catch (const std::exception& e) {
+        LogError("onIPv6Callback", e);
+    }
+}
+
+void TcpClientTav::on_monitor_frame(ITcpClient&, const IFramePtr& frame) {
+    if (!frame) return;
+    touch();
+    std::unique_ptr<IDownloadConfiguration> report;
+    {
+        std::lock_guard l(m_transferAccess);
+        if (m_oDownloadConfiguration && m_oDownloadConfiguration->inProcess() &&
+            m_oDownloadConfiguration->update_download_configuration(*frame))
+            report = m_oDownloadConfiguration->Clone();
+    }
+    try {
+        if (report) m_onDonwloadConfigurationCallback(*this, *report);
+        else m_onFrameCallback(*this, frame);
+    } catch (const std::exception& e) {
+        LogError(report ? "onDonwloadConfigurationCallback" : "onFrameCallback", e);
+    }
+}
+
+void TcpClientTav::raise_completed(EState eState, const Info& info) {
+    try {
+        m_onCompletedCallback(*this, eState, info);
+    } catch (const std::exception& e) {
+        LogError("onCompletedCallback", e);
+    }
+}
+
+void TcpClientTav::raise_error(EType eType, EState eState, const Info& info) {
+    try {
+        m_onErrorCallback(*this, eType, eState, info);
+    } catch (const std::exception& e) {
+        LogError("onErrorCallback", e);
+    }
+}
+
+void TcpClientTav::raise_reconnect() {
+    try {
+        m_onReconnectCallback(*this);
+    } catch (const std::exception& e) {
+        LogError("onReconnectCallback", e);
+    }
+}
+
+// --- requests ---
+
+void TcpClientTav::AddFrameToQueue(const IFramePtr& iFrame) { m_command.AddFrameToQueue(iFrame); }
+
+void TcpClientTav::QueryDownloadConfiguration(const std::string& strFileDestination,
+                                              const std::string& strMd5Configuration) {
+    try {
+        if (!m_command.isReady()) throw kplException(kpl::EError::Failed, "Client is not connected");
+        {
+            std::lock_guard l(m_transferAccess);
+            if (!m_oDownloadConfiguration) throw kplException(kpl::EError::Failed, "Client is not connected");
+            m_oDownloadConfiguration->Begin(strFileDestination, strMd5Configuration);
+        }
+        QueryDbMd5();
+        auto request = std::make_shared<Frame>();
+        request->SetAsString(strMd5Configuration);
+        request->SetFrameScope(kpl::EProtocolDataFrameScope::Read);
+        request->SetParameterID(kpl::ETavCommand::CmdQueryDownloadConfiguration);
+        AddFrameToQueue(request);
+    } catch (const std::exception& e) {
+        LogError("QueryDownloadConfiguration", e.what());
+    }
+}
+
+// --- event queue ---
+
+void TcpClientTav::enqueue(std::shared_ptr<const ITavEvent> e) {
+    std::lock_guard l(m_safeAccess);
+    if (m_queueEvents) m_queueEvents->push_back(std::move(e));
+}
+
+ITavEventPtr TcpClientTav::DequeueEvent() {
+    try {
+        std::lock_guard l(m_safeAccess);
+        if (!m_queueEvents || m_queueEvents->empty()) return nullptr;
+        ITavEventPtr e = std::move(m_queueEvents->front());
+        m_queueEvents->pop_front();
+        return e;
+    } catch (const std::exception& e) {
+        LogError("DequeueEvent", e);
+        return nullptr;
+    }
+}
+
+ITavEventPtr TcpClientTav::PeekEvent() {
+    try {
+        std::lock_guard l(m_safeAccess);
+        if (!m_queueEvents || m_queueEvents->empty()) return nullptr;
+        return m_queueEvents->front();
+    } catch (const std::exception& e) {
+        LogError("PeekEvent", e);
+        return nullptr;
+    }
+}
+
+void TcpClientTav::DeleteAllEvents() {
+    std::lock_guard l(m_safeAccess);
+    if (m_queueEvents) m_queueEvents->clear();
+}
+
+void TcpClientTav::DeleteUnusefulEvents() { std::lock_guard l(m_safeAccess); }
+
+std::size_t TcpClientTav::eventCount() const {
+    std::lock_guard l(m_safeAccess);
+    return m_queueEvents ? m_queueEvents->size() : 0;
+}
+
+std::string TcpClientTav::Dump() const { return m_command.Dump() + "\n" + m_monitor.Dump(); }
+
+} // namespace kpl::Ruvo

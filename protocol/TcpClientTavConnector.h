@@ -1,0 +1,185 @@
+#pragma once
+// kpl::Ruvo::TcpClientTavConnector: finds the address under which a saved server
+// answers. The cloud lookup asks the cloud service for a server's last local and
+// remote address (an asynchronous form POST on its own worker thread); the address
+// race tries every candidate address at once on the server port and reports the
+// first that shows the requested server, or "0.0.0.0" when none does.
+//
+// Results are raised on the threads where they arise; with queues (the connection
+// controller's form) they are queued under a lock and taken by the main thread with
+// DequeueCloudEvent / DequeueTavConnectionEvent. Every operation logs its own
+// failures and returns normally. A result handler (without queues) must not start
+// or cancel a lookup or a race: it runs on the lookup's or a connection's thread.
+//
+// The cloud endpoint (scheme and host; the path is fixed) is a setting. It must be
+// https; plain http is accepted only on a loopback host and only while
+// allowHttpOnLoopback is set (tests).
+#include "core/Delegate.h"
+#include "protocol/AddressFamily.h"
+#include "protocol/TcpClient.h"
+#include "platform/ManualResetEvent.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kpl::Ruvo {
+
+class ITcpClientTavConnector {
+public:
+    virtual ~ITcpClientTavConnector() = default;
+};
+
+class TcpClientTavConnector final : public ITcpClientTavConnector {
+public:
+    class ICloudTavInfo {
+    public:
+        virtual ~ICloudTavInfo() = default;
+        virtual std::string licenseID() const = 0;
+        virtual std::string localIP() const = 0;
+        virtual std::string remoteIP() const = 0;
+        // The failure of the request, none when it succeeded.
+        virtual std::optional<std::string> error() const = 0;
+    };
+
+    class CloudTavInfo final : public ICloudTavInfo {
+    public:
+        CloudTavInfo() = default;
+        CloudTavInfo(const CloudTavInfo&) = default;
+        CloudTavInfo& operator=(const CloudTavInfo&) = default;
+        explicit CloudTavInfo(const ICloudTavInfo& other);
+
+        std::string licenseID() const override { return _licenseID; }
+        std::string localIP() const override { return _localIP; }
+        std::string remoteIP() const override { return _remoteIP; }
+        std::optional<std::string> error() const override { return _error; }
+        void SetLicenseID(std::string v) { _licenseID = std::move(v); }
+        void SetLocalIP(std::string v) { _localIP = std::move(v); }
+        void SetRemoteIP(std::string v) { _remoteIP = std::move(v); }
+        void SetError(std::optional<std::string> v) { _error = std::move(v); }
+        std::string ToString() const;
+
+    private:
+        std::string _licenseID;
+        std::string _localIP;
+        std::string _remoteIP;
+        std::optional<std::string> _error;
+    };
+
+    using PtrOnCloudTavInfoCallback = kpl::Delegate<void(ITcpClientTavConnector& sender, const ICloudTavInfo& data)>;
+    using PtrOnTavConnectionCallback = kpl::Delegate<void(ITcpClientTavConnector& sender, const std::string& data)>;
+
+    static constexpr const char* kNoAddress = "0.0.0.0";
+    static constexpr const char* kCloudPath = "/info/tav.php";
+    static const std::string& UserAgent();
+
+    // The cloud endpoint: scheme and host (and port), without the path. Empty until the
+    // app's start-up sets it; a lookup without an endpoint fails with an error answer.
+    static std::string cloudEndpoint();
+    static void set_cloudEndpoint(std::string url);
+    // Tests only: accept http:// on a loopback host.
+    static bool allowHttpOnLoopback();
+    static void set_allowHttpOnLoopback(bool allow);
+    // The full lookup address for an endpoint, or none (and the reason) when the
+    // endpoint is not acceptable.
+    static std::optional<std::string> LookupUrl(const std::string& endpoint, std::string* reason = nullptr);
+    // The form body of a lookup: data={"serial":"<key>"}, form-encoded.
+    static std::string LookupForm(const std::string& serial);
+    // application/x-www-form-urlencoded encoding of one name or value.
+    static std::string FormEncode(std::string_view text);
+
+    explicit TcpClientTavConnector(bool useQueueEvents);
+    ~TcpClientTavConnector() override;
+    TcpClientTavConnector(const TcpClientTavConnector&) = delete;
+    TcpClientTavConnector& operator=(const TcpClientTavConnector&) = delete;
+
+    // A copy of the latest lookup's answer record.
+    std::unique_ptr<ICloudTavInfo> cloudTavInfoResponse() const;
+    std::string tavConnectionResponse() const;
+    PtrOnCloudTavInfoCallback& onCloudTavInfoCallback() { return m_onCloudTavInfoCallback; }
+    PtrOnTavConnectionCallback& onTavConnectionCallback() { return m_onTavConnectionCallback; }
+
+    // Cloud lookup
+    void QueryCloudTavInfoAsync(const std::string& serial);
+    bool WaitCloudTavInfoResponse(int ms);
+    void CancelCloudTavInfoAsync();
+    std::unique_ptr<ICloudTavInfo> DequeueCloudEvent();
+
+    // Address race. The candidate connections stay open until the race ends: when its
+    // result is dequeued, at the next race, or at CancelTavConnectionAddressAsync.
+    void QueryTavConnectionAddressAsync(const std::string& user, const std::string& password, std::uint16_t port,
+                                        const std::vector<std::string>& addressess, AddressFamily family,
+                                        const std::string& licenseID);
+    bool WaitTavConnectionAddressResponse(int ms);
+    void CancelTavConnectionAddressAsync();
+    // The oldest race result, none when there is none. Taking a result closes every
+    // candidate connection of that race.
+    std::optional<std::string> DequeueTavConnectionEvent();
+
+    void CancelAsync();
+
+    // Candidates of the current race whose connections are still held (tests).
+    std::size_t raceConnections() const;
+
+private:
+    struct Lookup;
+    struct Candidate {
+        std::unique_ptr<TcpClient> command;
+        std::unique_ptr<TcpClient> monitor;
+        bool finished = false; // failed or decided: counted off m_remainingAddress
+    };
+
+    // lookup (worker thread)
+    void run_lookup(Lookup& lookup);
+    void complete_lookup(Lookup& lookup, std::optional<std::string> error, const std::string& body);
+    void on_cloud_queued(ITcpClientTavConnector& sender, const ICloudTavInfo& data);
+    void on_connection_queued(ITcpClientTavConnector& sender, const std::string& data);
+
+    // race (connection threads)
+    void on_candidate(std::uint64_t race, std::size_t index, const tcp_client::Info& info);
+    void on_monitor_completed(std::uint64_t race, std::size_t index, const tcp_client::Info& info);
+    void on_monitor_frame(std::uint64_t race, std::size_t index, const IFramePtr& frame);
+    // Counts one candidate as failed; decides "0.0.0.0" when it was the last pending
+    // one. Call with m_safeAccess held.
+    void fail_candidate_locked(std::size_t index, std::optional<std::string>& decided);
+    void decide_locked(const std::string& result, std::optional<std::string>& decided);
+    void raise_decision(const std::optional<std::string>& decided);
+    void end_race(bool clearQueue);
+
+    const bool m_useQueueEvents;
+
+    // lookup
+    std::unique_ptr<Lookup> m_webClient;
+    mutable std::mutex m_recordAccess; // the answer record
+    CloudTavInfo m_cloudTavInfoResponse;
+    kpl::ManualResetEvent m_eventWebClient;
+
+    // race
+    std::string m_tavConnectionResponse;
+    kpl::ManualResetEvent m_eventTavConnection; // set once the decision is raised
+    bool m_decided = false;                     // the race is decided (under m_safeAccess)
+    std::vector<Candidate> m_tavMapClients;
+    std::uint64_t m_race = 0; // the current race's number; handlers of older races do nothing
+    std::string m_licenseID;
+    std::string m_user;
+    std::string m_password;
+    AddressFamily m_family = AddressFamily::InterNetwork;
+    std::uint32_t m_remainingAddress = 0;
+    std::mutex m_raceLifecycle; // serialises starting and ending races
+
+    mutable std::mutex m_safeAccess; // the queues and the race's decision
+    std::unique_ptr<std::deque<CloudTavInfo>> m_queueCloudEvents;
+    std::unique_ptr<std::deque<std::string>> m_queueTavConnectionEvents;
+
+    PtrOnCloudTavInfoCallback m_onCloudTavInfoCallback;
+    PtrOnTavConnectionCallback m_onTavConnectionCallback;
+};
+
+} // namespace kpl::Ruvo

@@ -1,0 +1,230 @@
+#include "protocol/DownloadConfiguration.h"
+#include "protocol/ProjectDatabaseFiles.h"
+
+#include "tests/protocol/LinkTestSupport.h"
+#include "platform/Crypto.h"
+#include "tests/support/testing/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace link_test;
+using kpl::EError;
+using kpl::Ruvo::ProjectDatabaseFiles;
+using kpl::Ruvo::tcp_client_tav::DownloadConfiguration;
+using kpl::Ruvo::tcp_client_tav::IDownloadConfiguration;
+
+std::string Md5(const Bytes& b) { return platform::ToHexLower(platform::Md5(b.data(), b.size())); }
+
+class DownloadStateTest : public TempDataDir {
+protected:
+    // Feeds the frames and keeps a copy of the state after each one the download took.
+    std::vector<std::unique_ptr<IDownloadConfiguration>> Feed(const std::vector<kpl::Ruvo::Frame>& frames) {
+        std::vector<std::unique_ptr<IDownloadConfiguration>> reports;
+        for (const auto& f : frames)
+            if (d.inProcess() && d.update_download_configuration(f)) reports.push_back(d.Clone());
+        return reports;
+    }
+    DownloadConfiguration d;
+};
+
+TEST_F(DownloadStateTest, PiecesAreWrittenWithProgressAndTheDigestIsVerified) {
+    const Bytes data = Pattern(10);
+    const std::string dest = Path("S1.tmp");
+    d.Begin(dest, "ABCDEF");
+    EXPECT_EQ(d.clientMd5File(), "abcdef"); // kept in lower case
+    auto reports = Feed({Md5Frame(Md5(data)), SizeFrame(10), PieceFrame({data.begin(), data.begin() + 4}),
+                         PieceFrame({data.begin() + 4, data.begin() + 8}), PieceFrame({data.begin() + 8, data.end()}),
+                         EndFrame(0)});
+    ASSERT_EQ(reports.size(), 6u);
+    EXPECT_EQ(reports[0]->errorInfo(), "Save Server MD5");
+    const float expected[] = {0.0f, 0.4f, 0.8f, 1.0f, 1.0f};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(reports[i + 1]->percentage(), expected[i]) << i;
+        EXPECT_EQ(reports[i + 1]->isEnd(), i == 4) << i;
+    }
+    EXPECT_EQ(reports[1]->errorInfo(), "Get Length of file to donwload");
+    EXPECT_EQ(reports[2]->errorInfo(), "Donwload Data");
+    EXPECT_EQ(reports[3]->receivedBytes(), 8u);
+    const auto& end = *reports.back();
+    EXPECT_EQ(end.error(), EError::NoError);
+    EXPECT_EQ(end.errorInfo(), "Donwload End");
+    EXPECT_EQ(end.endCode(), 0);
+    EXPECT_EQ(end.serverBytes(), 10u);
+    EXPECT_EQ(end.clientMd5File(), Md5(data));
+    EXPECT_EQ(end.serverMd5File(), Md5(data));
+    EXPECT_EQ(end.clientFile(), dest);
+    EXPECT_EQ(ReadBytes(dest), data);
+}
+
+TEST_F(DownloadStateTest, EachEndCodeGivesItsOutcome) {
+    struct Case {
+        std::uint8_t code;
+        EError error;
+        const char* text;
+    } cases[] = {
+        {1, EError::NoError, "Database is synced, no need to update it"},
+        {2, EError::Failed, "No resources available in the server to send configuration file"},
+        {3, EError::Failed, "Error reading the server configuration file"},
+        {4, EError::Failed, "Can not finish download because server is shutdown"},
+        {5, EError::Failed, "Unknown download end code 5"},
+        {255, EError::Failed, "Unknown download end code 255"},
+    };
+    for (const auto& c : cases) {
+        DownloadConfiguration s;
+        s.Begin(Path("S.tmp"), "");
+        ASSERT_TRUE(s.update_download_configuration(Md5Frame("00")));
+        ASSERT_TRUE(s.update_download_configuration(EndFrame(c.code)));
+        EXPECT_TRUE(s.isEnd()) << int(c.code);
+        EXPECT_EQ(s.error(), c.error) << int(c.code);
+        EXPECT_EQ(s.errorInfo(), c.text) << int(c.code);
+        EXPECT_EQ(s.endCode(), c.code);
+        EXPECT_FALSE(fs::exists(Path("S.tmp"))) << int(c.code);
+    }
+}
+
+TEST_F(DownloadStateTest, DigestsAreComparedInLowerCaseAndAMismatchFails) {
+    const Bytes data = Pattern(33, 7);
+    std::string upper = Md5(data);
+    for (auto& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    d.Begin(Path("a.tmp"), "");
+    Feed({Md5Frame(upper), SizeFrame(33), PieceFrame(data), EndFrame(0)});
+    EXPECT_EQ(d.error(), EError::NoError);
+    EXPECT_EQ(d.serverMd5File(), Md5(data));
+
+    DownloadConfiguration other;
+    other.Begin(Path("b.tmp"), "");
+    for (auto& f : {Md5Frame(Md5(Pattern(33, 8))), SizeFrame(33), PieceFrame(data), EndFrame(0)})
+        other.update_download_configuration(f);
+    EXPECT_EQ(other.error(), EError::Failed);
+    EXPECT_EQ(other.errorInfo(), "Md5 do not match, you must download database again");
+    EXPECT_EQ(ReadBytes(Path("b.tmp")), data); // left on disk for the owner to discard
+}
+
+TEST_F(DownloadStateTest, AnUnwritableDestinationFailsWithItsPath) {
+    const std::string dest = Path("missing-folder/S.tmp");
+    d.Begin(dest, "");
+    Feed({SizeFrame(4)});
+    EXPECT_TRUE(d.isEnd());
+    EXPECT_EQ(d.error(), EError::Failed);
+    EXPECT_EQ(d.errorInfo(), "Can not write db in " + dest);
+
+    DownloadConfiguration piece;
+    piece.Begin(dest, "");
+    piece.update_download_configuration(PieceFrame({1, 2}));
+    EXPECT_EQ(piece.error(), EError::StdError);
+    EXPECT_EQ(piece.errorInfo(), "Can not write db in " + dest);
+}
+
+TEST_F(DownloadStateTest, OnlyTheDownloadsFramesAreTaken) {
+    d.Begin(Path("S.tmp"), "");
+    kpl::Ruvo::Frame value = ServerFrame(1234);
+    value.SetAsUInt(5);
+    EXPECT_FALSE(d.update_download_configuration(value));
+    EXPECT_TRUE(d.inProcess());
+    // A digest frame that is no answer is the download's but changes nothing.
+    EXPECT_TRUE(d.update_download_configuration(
+        [] { auto f = Md5Frame("ff"); f.SetFrameScope(kpl::EProtocolDataFrameScope::Read); return f; }()));
+    EXPECT_EQ(d.serverMd5File(), "");
+    // Any scope of the download identifier is taken.
+    auto size = SizeFrame(3);
+    size.SetFrameScope(kpl::EProtocolDataFrameScope::Write);
+    EXPECT_TRUE(d.update_download_configuration(size));
+    EXPECT_EQ(d.serverBytes(), 3u);
+}
+
+TEST_F(DownloadStateTest, ASecondBeginIsRefusedAndAnOldDestinationIsDeleted) {
+    WriteBytes(Path("S.tmp"), Pattern(100));
+    d.Begin(Path("S.tmp"), "");
+    EXPECT_FALSE(fs::exists(Path("S.tmp")));
+    Feed({SizeFrame(2), PieceFrame({9})});
+    try {
+        d.Begin(Path("other.tmp"), "");
+        FAIL() << "no refusal";
+    } catch (const kpl::kplException& e) {
+        EXPECT_STREQ(e.what(), "Download in process...");
+    }
+    EXPECT_EQ(d.clientFile(), Path("S.tmp"));
+    EXPECT_EQ(d.receivedBytes(), 1u);
+}
+
+TEST_F(DownloadStateTest, AnEmptyPieceAddsNothing) {
+    d.Begin(Path("S.tmp"), "");
+    const Bytes data = {7, 8, 9};
+    Feed({Md5Frame(Md5(data)), SizeFrame(3), PieceFrame({}), PieceFrame(data), PieceFrame({}), EndFrame(0)});
+    EXPECT_EQ(d.receivedBytes(), 3u);
+    EXPECT_EQ(d.error(), EError::NoError) << d.errorInfo();
+    EXPECT_EQ(ReadBytes(Path("S.tmp")), data);
+}
+
+TEST_F(DownloadStateTest, ACopyDoesNotFollowLaterFrames) {
+    d.Begin(Path("S.tmp"), "");
+    d.update_download_configuration(SizeFrame(4));
+    auto first = d.Clone();
+    d.update_download_configuration(PieceFrame({1, 2}));
+    EXPECT_EQ(first->receivedBytes(), 0u);
+    EXPECT_EQ(d.receivedBytes(), 2u);
+    EXPECT_FALSE(first->isEnd());
+}
+
+// --- where the database lives, and replacing it ---
+
+class ProjectDatabaseFilesTest : public TempDataDir {
+protected:
+    // A finished download of `data` into the temp file of `serial`, ended with `code`.
+    std::unique_ptr<IDownloadConfiguration> Download(const std::string& serial, const Bytes& data, std::uint8_t code,
+                                                     const std::string& serverMd5 = "") {
+        DownloadConfiguration s;
+        s.Begin(ProjectDatabaseFiles::TempFile(serial)->string(), "");
+        s.update_download_configuration(Md5Frame(serverMd5.empty() ? Md5(data) : serverMd5));
+        if (code == 0) {
+            s.update_download_configuration(SizeFrame(data.size()));
+            s.update_download_configuration(PieceFrame(data));
+        }
+        s.update_download_configuration(EndFrame(code));
+        return s.Clone();
+    }
+};
+
+TEST_F(ProjectDatabaseFilesTest, UnsafeSerialsGiveNoPath) {
+    tavtest::LogCapture log;
+    EXPECT_EQ(*ProjectDatabaseFiles::DatabaseFile("TAV-01_a.b"), dir / "TAV-01_a.b.ruvo");
+    EXPECT_EQ(*ProjectDatabaseFiles::TempFile("TAV-01_a.b"), dir / "TAV-01_a.b.tmp");
+    for (const char* bad : {"", ".", "..", "../setting", "a/b", "a\\b", "x y", "\n"}) {
+        EXPECT_FALSE(ProjectDatabaseFiles::DatabaseFile(bad)) << bad;
+        EXPECT_FALSE(ProjectDatabaseFiles::TempFile(bad)) << bad;
+    }
+    EXPECT_TRUE(log.Contains("Project database refused the server serial \"../setting\": it is no safe file name"));
+    EXPECT_TRUE(log.Contains("\"\\x0A\""));
+}
+
+TEST_F(ProjectDatabaseFilesTest, OnlyAVerifiedCompleteDownloadReplacesTheStoredDatabase) {
+    const Bytes stored = Pattern(20, 1);
+    const Bytes fresh = Pattern(30, 2);
+    const auto db = dir / "S1.ruvo";
+    WriteBytes(db, stored);
+    tavtest::LogCapture log;
+
+    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 1), "S1"));   // synced
+    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 9), "S1"));   // unknown code
+    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 0, std::string(32, '0')), "S1"));
+    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 0), "S2"));   // another server's
+    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 0), "../S1")); // unsafe
+    EXPECT_EQ(ReadBytes(db), stored);
+
+    // The temp file changed after it was verified.
+    auto outcome = Download("S1", fresh, 0);
+    Bytes changed = fresh;
+    changed[3] ^= 1;
+    WriteBytes(dir / "S1.tmp", changed);
+    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*outcome, "S1"));
+    EXPECT_EQ(ReadBytes(db), stored);
+    EXPECT_TRUE(log.Contains("no longer has the verified digest"));
+
+    EXPECT_TRUE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 0), "S1"));
+    EXPECT_EQ(ReadBytes(db), fresh);
+    EXPECT_FALSE(fs::exists(dir / "S1.tmp"));
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+// The LAN search against a loopback listener that plays the servers: the search's
+// target is always 127.0.0.1 here, its local port a free one, its clock a FakeClock.
+#include "protocol/TavSearch.h"
+
+#include "tests/protocol/LinkTestSupport.h"
+#include "protocol/TavEvent.h"
+#include "platform/Clock.h"
+#include "tests/support/testing/LogCapture.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/udp.hpp>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using asio::ip::udp;
+using kpl::Ruvo::TavEventFound;
+using kpl::Ruvo::TavSearch;
+using link_test::Eventually;
+
+struct Datagram {
+    std::string bytes;
+    udp::endpoint from;
+};
+
+class TavSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        listener.open(udp::v4());
+        listener.bind(udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0));
+        listener.non_blocking(true);
+        TavSearch::Configure(LoopbackSettings());
+    }
+    void TearDown() override {
+        TavSearch::Stop();
+        // Still loopback, without the fixture's clock.
+        TavSearch::Settings s = LoopbackSettings();
+        s.clock = nullptr;
+        TavSearch::Configure(s);
+    }
+
+    TavSearch::Settings LoopbackSettings() {
+        TavSearch::Settings s;
+        s.targetAddress = "127.0.0.1";
+        s.targetPort = listener.local_endpoint().port();
+        s.localAddress = "127.0.0.1";
+        s.localPort = 0;
+        s.clock = &clock;
+        return s;
+    }
+
+    std::optional<Datagram> TryReceive() {
+        std::vector<char> buf(65536);
+        Datagram d;
+        std::error_code ec;
+        const std::size_t n = listener.receive_from(asio::buffer(buf), d.from, 0, ec);
+        if (ec) return std::nullopt;
+        d.bytes.assign(buf.data(), n);
+        return d;
+    }
+    std::optional<Datagram> Receive() {
+        std::optional<Datagram> d;
+        Eventually([&] { return (d = TryReceive()).has_value(); });
+        return d;
+    }
+    // Answers to the running search's socket, as a server answers the question.
+    void Answer(const std::string& text) {
+        listener.send_to(asio::buffer(text.data(), text.size()),
+                         udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), TavSearch::localPort()));
+    }
+    // Waits until the sender has gone to sleep again after `before` sleeps.
+    static void WaitForSenderSleep(std::uint64_t before) {
+        ASSERT_TRUE(Eventually([&] { return TavSearch::senderWaits() > before; }));
+    }
+    void StepClock(std::int64_t ms) {
+        clock.AdvanceMs(ms);
+        TavSearch::WakeThreads();
+    }
+
+    platform::FakeClock clock;
+    asio::io_context io;
+    udp::socket listener{io};
+};
+
+TEST_F(TavSearchTest, SendsTheNineteenByteQuestionEveryFiveSeconds) {
+    TavSearch::Start();
+    ASSERT_TRUE(TavSearch::isRunning());
+    const std::uint16_t port = TavSearch::localPort();
+    ASSERT_NE(port, 0);
+
+    auto q1 = Receive();
+    ASSERT_TRUE(q1);
+    EXPECT_EQ(q1->bytes, "tav-wa-doko-desu-ka");
+    EXPECT_EQ(q1->bytes.size(), 19u);
+    EXPECT_EQ(q1->from.port(), port);
+    EXPECT_EQ(q1->from.address().to_string(), "127.0.0.1");
+
+    WaitForSenderSleep(0);
+    const auto waits = TavSearch::senderWaits();
+    StepClock(4999);
+    WaitForSenderSleep(waits);
+    EXPECT_FALSE(TryReceive()) << "a question before 5000 ms";
+    EXPECT_EQ(TavSearch::questionsSent(), 1u);
+
+    StepClock(1);
+    auto q2 = Receive();
+    ASSERT_TRUE(q2);
+    EXPECT_EQ(q2->bytes, "tav-wa-doko-desu-ka");
+    EXPECT_EQ(q2->from.port(), port);
+    EXPECT_EQ(TavSearch::questionsSent(), 2u);
+}
+
+TEST_F(TavSearchTest, TakesOneDatagramASecondAndQueuesOnlyValidAnswers) {
+    TavSearch::Start();
+    ASSERT_TRUE(TavSearch::isRunning());
+    const std::vector<std::string> datagrams = {
+        "tav-kore-wa-desu|TAV-S|LIC-0001|Villa",
+        "tav-kore-wa-desu|TAV-S|LIC-0001|Villa|extra", // five fields
+        "",                                            // empty
+        "TAV-KORE-WA-DESU|TAV-S|LIC-0001|Villa",       // first field in other letter case
+        "tav-kore-wa-desu|TAV-S|LIC-0001",             // three fields
+        "tav-kore-wa-desu|TAV-S|LIC-0001|" + std::string(2000, 'n'), // oversized
+        "tav-wa-doko-desu-ka",                         // another client's question
+        "tav-kore-wa-desu|TAV-M|LIC-0002|B\xC3\xBCro",
+    };
+    // All at once: they wait in the socket's buffer and are taken one per second.
+    for (const auto& d : datagrams) Answer(d);
+
+    std::vector<kpl::Ruvo::ITavEventPtr> events;
+    std::uint64_t pauses = TavSearch::receiverWaits();
+    for (std::size_t i = 0; i < datagrams.size(); ++i) {
+        ASSERT_TRUE(Eventually([&] { return TavSearch::datagramsTaken() == i + 1; })) << "datagram " << i;
+        // The receiver pauses after each datagram, whatever it held.
+        ASSERT_TRUE(Eventually([&] { return TavSearch::receiverWaits() > pauses; }));
+        EXPECT_EQ(TavSearch::datagramsTaken(), i + 1) << "a second datagram within the same second";
+        while (auto e = TavSearch::DequeueEvent()) events.push_back(e);
+        pauses = TavSearch::receiverWaits();
+        StepClock(TavSearch::kReceivePauseMs);
+    }
+
+    ASSERT_EQ(events.size(), 2u);
+    const TavEventFound* first = events[0]->eventFound();
+    const TavEventFound* second = events[1]->eventFound();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(events[0]->eType(), kpl::Ruvo::tav_event::EType::Found);
+    EXPECT_EQ(first->address(), "127.0.0.1");
+    EXPECT_EQ(first->type(), "TAV-S");
+    EXPECT_EQ(first->licenseID(), "LIC-0001");
+    EXPECT_EQ(first->serverName(), "Villa");
+    EXPECT_EQ(second->type(), "TAV-M");
+    EXPECT_EQ(second->licenseID(), "LIC-0002");
+    EXPECT_EQ(second->serverName(), "B\xC3\xBCro");
+    EXPECT_EQ(TavSearch::DequeueEvent(), nullptr);
+}
+
+TEST_F(TavSearchTest, StopReturnsAtOnceAndReleasesSocketAndQueue) {
+    tavtest::LogCapture log;
+    TavSearch::Start();
+    ASSERT_TRUE(Receive());
+    WaitForSenderSleep(0); // the sender sleeps its 5000 ms, the receiver waits for a datagram
+    Answer("tav-kore-wa-desu|TAV-S|LIC-0001|Villa");
+    ASSERT_TRUE(Eventually([] { return TavSearch::datagramsTaken() == 1; })); // now pausing, one event queued
+    const std::uint16_t port = TavSearch::localPort();
+
+    const auto t0 = std::chrono::steady_clock::now();
+    TavSearch::Stop();
+    const auto took = std::chrono::steady_clock::now() - t0;
+    // The clock never moves here: only an immediate end gets out of the waits.
+    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_FALSE(TavSearch::isRunning());
+    EXPECT_EQ(TavSearch::localPort(), 0);
+    EXPECT_EQ(TavSearch::DequeueEvent(), nullptr) << "queued events end with the search";
+    EXPECT_TRUE(log.Contains("thread_sender  stopped"));
+    EXPECT_TRUE(log.Contains("thread_receive  stopped"));
+
+    udp::socket again(io);
+    again.open(udp::v4());
+    std::error_code ec;
+    again.bind(udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port), ec);
+    EXPECT_FALSE(ec) << "the search's socket is still open: " << ec.message();
+    TavSearch::Stop(); // twice is fine
+}
+
+TEST_F(TavSearchTest, RestartRunsOneSenderWithAFreshQueue) {
+    TavSearch::Start();
+    Answer("tav-kore-wa-desu|TAV-S|LIC-0001|Villa");
+    ASSERT_TRUE(Eventually([] { return TavSearch::datagramsTaken() == 1; }));
+
+    TavSearch::Start(); // a restart while running
+    ASSERT_TRUE(TavSearch::isRunning());
+    EXPECT_EQ(TavSearch::DequeueEvent(), nullptr) << "the old search's events are gone";
+    const std::uint16_t port = TavSearch::localPort();
+    // Questions of the first search may still be waiting; take up to the new one's.
+    std::optional<Datagram> q;
+    ASSERT_TRUE(Eventually([&] {
+        q = TryReceive();
+        return q && q->from.port() == port;
+    }));
+    WaitForSenderSleep(0);
+    const auto waits = TavSearch::senderWaits();
+    StepClock(TavSearch::kSendIntervalMs);
+    ASSERT_TRUE(Receive());
+    WaitForSenderSleep(waits);
+    EXPECT_FALSE(TryReceive()) << "more than one sender is running";
+
+    Answer("tav-kore-wa-desu|TAV-L|LIC-0003|Lager");
+    ASSERT_TRUE(Eventually([] { return TavSearch::datagramsTaken() == 1; }));
+    auto e = TavSearch::DequeueEvent();
+    ASSERT_TRUE(e && e->eventFound());
+    EXPECT_EQ(e->eventFound()->serverName(), "Lager");
+}
+
+TEST_F(TavSearchTest, StartThatCannotBindLeavesTheSearchStopped) {
+    udp::socket taken(io);
+    taken.open(udp::v4());
+    taken.bind(udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0));
+
+    struct Case {
+        const char* name;
+        TavSearch::Settings settings;
+    };
+    TavSearch::Settings portInUse = LoopbackSettings();
+    portInUse.localPort = taken.local_endpoint().port();
+    TavSearch::Settings badTarget = LoopbackSettings();
+    badTarget.targetAddress = "not-an-address";
+    for (const Case& c : {Case{"port in use", portInUse}, Case{"bad target", badTarget}}) {
+        tavtest::LogCapture log;
+        TavSearch::Configure(c.settings);
+        TavSearch::Start();
+        EXPECT_FALSE(TavSearch::isRunning()) << c.name;
+        EXPECT_EQ(TavSearch::DequeueEvent(), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains("TavSearch Start")) << c.name;
+    }
+    EXPECT_FALSE(TryReceive());
+}
+
+TEST(TavSearchAnswer, ParsesExactlyFourFieldsBehindTheTag) {
+    struct Case {
+        std::string datagram;
+        bool valid;
+        std::string type, licence, name;
+    };
+    const std::string atLimit =
+        "tav-kore-wa-desu|k|l|" + std::string(TavSearch::kMaxAnswerBytes - 21, 'n');
+    const std::vector<Case> cases = {
+        {"tav-kore-wa-desu|TAV-S|LIC-0001|Villa", true, "TAV-S", "LIC-0001", "Villa"},
+        {"tav-kore-wa-desu|||", true, "", "", ""},
+        {"tav-kore-wa-desu|k|l|Caf\xFF", true, "k", "l", "Caf\xEF\xBF\xBD"}, // invalid byte decoded as U+FFFD
+        {atLimit, true, "k", "l", std::string(TavSearch::kMaxAnswerBytes - 21, 'n')},
+        {atLimit + "n", false, "", "", ""},
+        {"", false, "", "", ""},
+        {"tav-kore-wa-desu", false, "", "", ""},
+        {"tav-kore-wa-desu|k|l|n|", false, "", "", ""},
+        {"tav-kore-wa-desu|k|l|n|x", false, "", "", ""},
+        {" tav-kore-wa-desu|k|l|n", false, "", "", ""},
+        {"tav-kore-wa-desu |k|l|n", false, "", "", ""},
+        {"Tav-kore-wa-desu|k|l|n", false, "", "", ""},
+        {std::string("tav-kore-wa-desu|k\0|l|n", 23), true, std::string("k\0", 2), "l", "n"},
+    };
+    for (const auto& c : cases) {
+        const auto found = TavSearch::ParseAnswer(c.datagram, "192.0.2.7");
+        ASSERT_EQ(found != nullptr, c.valid) << c.datagram;
+        if (!found) continue;
+        EXPECT_EQ(found->address(), "192.0.2.7");
+        EXPECT_EQ(found->type(), c.type) << c.datagram;
+        EXPECT_EQ(found->licenseID(), c.licence) << c.datagram;
+        EXPECT_EQ(found->serverName(), c.name) << c.datagram;
+    }
+}
+
+} // namespace

@@ -1,0 +1,557 @@
+// The two-socket session against the test server on loopback. The keep-alive
+// thread measures time on a FakeClock; the tests step it and wait until the thread
+// has gone back to sleep, so nothing here sleeps for the session's periods.
+#include "protocol/TcpClientTav.h"
+
+#include "tests/protocol/LinkTestSupport.h"
+#include "protocol/Login.h"
+#include "protocol/ProjectDatabaseFiles.h"
+#include "protocol/TavEvent.h"
+#include "platform/Crypto.h"
+#include "tests/support/testing/LogCapture.h"
+#include "tests/support/DownloadService.h"
+#include "tests/support/TestServer.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace link_test;
+using kpl::Ruvo::ITavEvent;
+using kpl::Ruvo::TcpClientTav;
+using EState = kpl::Ruvo::tcp_client::EState;
+using EClient = kpl::Ruvo::tcp_client::EType;
+using EEvent = kpl::Ruvo::tav_event::EType;
+using tavtest::Role;
+
+constexpr const char* kSerial = "TAV0000001";
+
+std::int64_t Ms(std::chrono::system_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+
+bool IsCompleted(const ITavEvent& e, EState s) { return e.eventCompleted() && e.eventCompleted()->eState() == s; }
+
+bool IsCompletedText(const ITavEvent& e, EState s, const std::string& text) {
+    return IsCompleted(e, s) && kpl::Ruvo::tcp_client::InfoText(e.eventCompleted()->data()) == text;
+}
+
+class SessionTest : public TempDataDir {
+protected:
+    void SetUp() override {
+        TempDataDir::SetUp();
+        platform::SetDefaultClock(&clock);
+    }
+    void TearDown() override {
+        if (session) session->Stop();
+        session.reset();
+        server.reset();
+        platform::SetDefaultClock(nullptr);
+        TempDataDir::TearDown();
+    }
+
+    tavtest::TestServer& Serve(tavtest::ServerOptions o = {}) {
+        server = std::make_unique<tavtest::TestServer>(o);
+        std::string error;
+        EXPECT_TRUE(server->Start(&error)) << error;
+        return *server;
+    }
+
+    TcpClientTav& Open(bool useRelations = true, const std::string& password = "password") {
+        session = std::make_unique<TcpClientTav>(true, useRelations, &clock);
+        events = std::make_unique<EventLog>(*session);
+        session->Start("127.0.0.1", server->port(), "user", password);
+        return *session;
+    }
+
+    // Waits until the monitor's login completed and the session is ready.
+    void WaitReady() {
+        ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) { return IsCompleted(e, EState::Opened); }));
+        ASSERT_TRUE(Eventually([&] { return session->isReady(); }));
+    }
+
+    // Lets the keep-alive thread settle: it has run its first pass and sleeps.
+    void Settle() {
+        ASSERT_TRUE(Eventually([&] { return session->keepAliveWaits() > 0; }));
+    }
+
+    // Moves the session's clock on and waits until the keep-alive thread measured it
+    // (and ran any pass that was due) and sleeps again.
+    void Step(std::int64_t ms) {
+        const auto before = session->keepAliveWaits();
+        clock.AdvanceMs(ms);
+        session->WakeKeepAlive();
+        ASSERT_TRUE(Eventually([&] { return session->keepAliveWaits() > before; }));
+        events->Drain();
+    }
+
+    // Steps in `step` ms until an event matches (at most `limit` ms); the event or null.
+    kpl::Ruvo::ITavEventPtr StepUntil(const std::function<bool(const ITavEvent&)>& match, std::int64_t step,
+                                      std::int64_t limit) {
+        std::size_t seen = 0;
+        for (std::int64_t t = 0; t <= limit; t += step) {
+            events->Drain();
+            for (; seen < events->events.size(); ++seen)
+                if (match(*events->events[seen])) return events->events[seen];
+            Step(step);
+        }
+        return nullptr;
+    }
+
+    std::int64_t NowMs() { return Ms(clock.WallNow()); }
+
+    std::optional<tavtest::ConnectionInfo> LatestConnection(Role role) {
+        std::optional<tavtest::ConnectionInfo> last;
+        for (auto& c : server->Connections())
+            if (c.role == role && c.open) last = c;
+        return last;
+    }
+
+    platform::FakeClock clock;
+    std::unique_ptr<tavtest::TestServer> server;
+    std::unique_ptr<TcpClientTav> session;
+    std::unique_ptr<EventLog> events;
+};
+
+Bytes FrameBytes(const kpl::Ruvo::IFrame& f) {
+    auto b = f.bufferPtr();
+    return {b.begin(), b.end()};
+}
+
+// --- login, relation, keep-alive, reconnection ---
+
+TEST_F(SessionTest, BothLoginsAreFollowedByTheRelationFrame) {
+    tavtest::ServerOptions o;
+    o.firstUid = 4; // command 4, monitor 5
+    Serve(o);
+    Open();
+    WaitReady();
+    ASSERT_TRUE(server->WaitFor([&] {
+        auto c = LatestConnection(Role::Command);
+        return c && c->relatedMonitorUid != 0;
+    }));
+    const auto command = LatestConnection(Role::Command);
+    const auto monitor = LatestConnection(Role::Monitor);
+    ASSERT_TRUE(command && monitor);
+    EXPECT_EQ(monitor->uid, 5u);
+    EXPECT_EQ(command->relatedMonitorUid, 5u);
+    Bytes expected = FrameBytes(*kpl::Ruvo::Login::BuildLoginFrame(kpl::ERuvoSystemParameters::Command, "user", "password"));
+    const Bytes relation = {0x91, 0x30, 0x24, 0xF4, 0x05, 0x00, 0x00, 0x00, 0x74};
+    expected.insert(expected.end(), relation.begin(), relation.end());
+    EXPECT_EQ(server->RawReceived(command->id), expected);
+    EXPECT_EQ(server->RawReceived(monitor->id),
+              FrameBytes(*kpl::Ruvo::Login::BuildLoginFrame(kpl::ERuvoSystemParameters::Monitor, "user", "password")));
+    EXPECT_EQ(session->state(), EState::Opened);
+    EXPECT_EQ(session->user(), "user");
+}
+
+TEST_F(SessionTest, WithoutRelationsTheCommandConnectionSendsOnlyTheRequests) {
+    Serve();
+    tavtest::LogCapture log;
+    Open(false);
+    WaitReady();
+    session->QueryServerName();
+    ASSERT_TRUE(server->WaitFor([&] { return !server->ReceivedWithId(1010036).empty(); }));
+    const auto command = LatestConnection(Role::Command);
+    Bytes expected = FrameBytes(*kpl::Ruvo::Login::BuildLoginFrame(kpl::ERuvoSystemParameters::Command, "user", "password"));
+    const Bytes name = FrameBytes(server->ReceivedWithId(1010036).back().frame);
+    expected.insert(expected.end(), name.begin(), name.end());
+    EXPECT_EQ(server->RawReceived(command->id), expected);
+    // The start is logged without the password.
+    EXPECT_TRUE(log.Contains("[InterNetwork][127.0.0.1][" + std::to_string(server->port()) + "][user]"));
+    EXPECT_FALSE(log.Contains("password"));
+}
+
+TEST_F(SessionTest, SilenceBringsTheProbeThenTheTimeoutAndAReconnection) {
+    Serve();
+    Open();
+    WaitReady();
+    Settle();
+    const std::int64_t opened = NowMs();
+    server->SetFault({tavtest::Fault::Kind::Silence, Role::Monitor, 0});
+
+    // Up to the heartbeat nothing is probed: a marker request sent afterwards is the
+    // first frame after the relation.
+    for (int i = 0; i < 6; ++i) Step(500); // 3000 ms: not past the heartbeat
+    session->QueryServerName();
+    ASSERT_TRUE(server->WaitFor([&] { return !server->ReceivedWithId(1010036).empty(); }));
+    EXPECT_TRUE(server->ReceivedWithId(1010021).empty());
+
+    // Past the heartbeat the time-stamp request goes out (checked once per heartbeat).
+    for (int i = 0; i < 6 && server->ReceivedWithId(1010021).empty(); ++i) Step(500);
+    ASSERT_TRUE(server->WaitFor([&] { return !server->ReceivedWithId(1010021).empty(); }, std::chrono::seconds(5)));
+    const auto probe = server->ReceivedWithId(1010021).front().frame;
+    EXPECT_EQ(probe.scope(), kpl::EProtocolDataFrameScope::Read);
+    EXPECT_EQ(probe.typeValue(), kpl::EValue::UChar);
+
+    // Past the timeout the session reports it ...
+    auto timeout = StepUntil(
+        [](const ITavEvent& e) {
+            return e.eventError() && kpl::Ruvo::tcp_client::InfoText(e.eventError()->data()) == "Keep Alive Timeout";
+        },
+        500, 10000);
+    ASSERT_TRUE(timeout);
+    EXPECT_EQ(timeout->eventError()->eClientType(), EClient::Monitor);
+    EXPECT_EQ(timeout->eventError()->eState(), EState::StreamError);
+    const std::int64_t silence = Ms(timeout->dateTime()) - opened;
+    EXPECT_GT(silence, 10000);
+    EXPECT_LE(silence, 13000);
+
+    // ... and reconnects.
+    server->ClearFault();
+    ASSERT_TRUE(StepUntil([](const ITavEvent& e) { return e.eType() == EEvent::Reconnect; }, 500, 5000));
+    ASSERT_TRUE(events->WaitFor([&](const ITavEvent& e) { return IsCompleted(e, EState::Opened) && Ms(e.dateTime()) > opened; }));
+    EXPECT_TRUE(server->WaitFor([&] { return server->LoggedIn(Role::Monitor) == 1 && server->LoggedIn(Role::Command) == 1; }));
+    EXPECT_TRUE(Eventually([&] { return session->isReady(); }));
+}
+
+TEST_F(SessionTest, AnsweredProbesKeepTheSessionAlive) {
+    Serve();
+    Open();
+    WaitReady();
+    Settle();
+    auto answers = [&] {
+        std::size_t n = 0;
+        for (auto& e : events->events) n += e->eventFrame() && e->eventFrame()->frame()->parameterID() == 1010021;
+        return n;
+    };
+    for (int i = 0; i < 40; ++i) {
+        Step(500);
+        // Each probe's answer arrives (and refreshes the last sign of life) before the
+        // clock moves on.
+        ASSERT_TRUE(Eventually([&] {
+            events->Drain();
+            return answers() == session->keepAliveProbes();
+        }));
+    }
+    // 20 s without a frame of its own: a probe whenever the last answer is more than a
+    // heartbeat old, and no timeout.
+    EXPECT_GE(server->ReceivedWithId(1010021).size(), 3u);
+    EXPECT_EQ(events->Count(EEvent::Error), 0u);
+    EXPECT_EQ(events->Count(EEvent::Reconnect), 0u);
+}
+
+// The pace of new attempts after a refused login and after a refused connect.
+TEST_F(SessionTest, FailedAttemptsAreRetriedAtTheirPace) {
+    struct Case {
+        const char* name;
+        bool closedPort;
+        EState state;
+        std::int64_t pace;
+    } cases[] = {
+        {"wrong password", false, EState::AuthenticationFailed, 10000},
+        {"closed port", true, EState::ConnectionError, 2500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Serve();
+        std::uint16_t port = server->port();
+        if (c.closedPort) {
+            server->Stop(); // nothing listens there any more
+        }
+        session = std::make_unique<TcpClientTav>(true, true, &clock);
+        events = std::make_unique<EventLog>(*session);
+        session->Start("127.0.0.1", port, "user", c.closedPort ? "password" : "wrong");
+        Settle();
+        auto refused = [&](const ITavEvent& e) { return IsCompleted(e, c.state); };
+        ASSERT_TRUE(events->WaitFor(refused));
+        auto first = StepUntil([](const ITavEvent& e) { return e.eType() == EEvent::Reconnect; }, 250, 3000);
+        ASSERT_TRUE(first);
+        // Wait for the refusal of the new attempt, then step to the next one.
+        std::size_t after = 0;
+        while (events->events[after] != first) ++after;
+        ASSERT_TRUE(events->WaitFor(refused, std::chrono::seconds(10), after + 1));
+        auto second = StepUntil(
+            [&](const ITavEvent& e) { return e.eType() == EEvent::Reconnect && e.dateTime() > first->dateTime(); }, 250,
+            c.pace + 1000);
+        ASSERT_TRUE(second);
+        EXPECT_EQ(Ms(second->dateTime()) - Ms(first->dateTime()), c.pace);
+        if (!c.closedPort) { EXPECT_TRUE(server->WaitFor([&] { return server->Connections().size() >= 3; })); }
+        session->Stop();
+        session.reset();
+        server.reset();
+    }
+}
+
+TEST_F(SessionTest, TheConnectWatchdogCountsFromTheLatestConnect) {
+    Serve();
+    tavtest::LoginScript silent;
+    silent.noAnswer = true;
+    server->ScriptLogin(Role::Command, silent, 3);
+    Open();
+    Settle();
+    // The clock moves only once the first login is at the server.
+    ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(1000002).size() == 1; }));
+    const std::int64_t started = NowMs();
+    auto reachable = [](const ITavEvent& e) {
+        return IsCompletedText(e, EState::CanNotReachTheHost, "Keep Alive Reconnect");
+    };
+    // A connect that gets no answer is abandoned after more than 5000 ms.
+    auto first = StepUntil(reachable, 500, 8000);
+    ASSERT_TRUE(first);
+    EXPECT_GT(Ms(first->dateTime()) - started, 5000);
+    EXPECT_LE(Ms(first->dateTime()) - started, 7000);
+    ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(1000002).size() == 2; }));
+
+    // The second attempt is cut by the server after 2 s; the one that follows starts
+    // late and still gets its full time.
+    Step(2000);
+    const auto command = LatestConnection(Role::Command);
+    ASSERT_TRUE(command);
+    server->Close(command->id);
+    ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) { return IsCompleted(e, EState::ConnectionError); }));
+    auto reconnect = StepUntil([](const ITavEvent& e) { return e.eType() == EEvent::Reconnect; }, 500, 4000);
+    ASSERT_TRUE(reconnect);
+    ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(1000002).size() == 3; }));
+    auto second = StepUntil([&](const ITavEvent& e) { return reachable(e) && e.dateTime() > first->dateTime(); }, 500,
+                            9000);
+    ASSERT_TRUE(second);
+    EXPECT_GT(Ms(second->dateTime()) - Ms(reconnect->dateTime()), 5000);
+}
+
+std::size_t ThreadCount() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] auto& entry : fs::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
+TEST_F(SessionTest, StopLeavesNoThreadAndAnEmptyQueue) {
+    Serve();
+    const std::size_t baseline = ThreadCount();
+    Open();
+    WaitReady();
+    server->SendToMonitors([] {
+        kpl::Ruvo::Frame f;
+        f.SetAsUInt(7);
+        f.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        f.SetParameterID(1234);
+        return f;
+    }());
+    ASSERT_TRUE(Eventually([&] { return session->eventCount() > 0; }));
+    EXPECT_GT(ThreadCount(), baseline);
+    session->Stop();
+    EXPECT_EQ(ThreadCount(), baseline);
+    EXPECT_FALSE(session->keepAliveRunning());
+    EXPECT_EQ(session->eventCount(), 0u);
+    EXPECT_FALSE(session->DequeueEvent());
+    EXPECT_EQ(session->state(), EState::Closed);
+    EXPECT_EQ(session->commandClient().state(), EState::Closed);
+    EXPECT_EQ(session->monitorClient().state(), EState::Closed);
+    EXPECT_TRUE(server->WaitFor([&] { return server->OpenConnections(Role::Unknown) == 0; }));
+    // A request after Stop is dropped with a log line.
+    tavtest::LogCapture log;
+    session->QueryServerName();
+    EXPECT_TRUE(log.Contains("Client is not connected"));
+    // Start may be called again.
+    session->Start("127.0.0.1", server->port(), "user", "password");
+    WaitReady();
+}
+
+TEST_F(SessionTest, PauseEndsTheConnectionsOnceAndResumeReopensThem) {
+    Serve();
+    Open();
+    WaitReady();
+    session->Pause();
+    EXPECT_TRUE(session->isPause());
+    EXPECT_FALSE(session->keepAliveRunning());
+    EXPECT_FALSE(session->isReady());
+    session->Pause();
+    EXPECT_TRUE(server->WaitFor([&] { return server->OpenConnections(Role::Unknown) == 0; }));
+    EXPECT_EQ(server->ReceivedWithId(1000002).size(), 1u);
+    session->Resume();
+    EXPECT_FALSE(session->isPause());
+    EXPECT_TRUE(session->keepAliveRunning());
+    EXPECT_TRUE(Eventually([&] { return session->isReady(); }));
+    EXPECT_EQ(server->ReceivedWithId(1000002).size(), 2u);
+    session->Resume(); // not paused: nothing
+    EXPECT_EQ(server->ReceivedWithId(1000002).size(), 2u);
+}
+
+TEST_F(SessionTest, ASessionWithoutQueueHasNoEvents) {
+    Serve();
+    TcpClientTav plain(false, true, &clock);
+    EXPECT_FALSE(plain.useQueueEvents());
+    std::atomic<int> completed{0};
+    plain.onCompletedCallback() += [&](TcpClientTav&, EState s, const kpl::Ruvo::tcp_client::Info&) {
+        if (s == EState::Opened) ++completed;
+    };
+    plain.Start("127.0.0.1", server->port(), "user", "password");
+    ASSERT_TRUE(Eventually([&] { return completed.load() == 1 && plain.isReady(); }));
+    EXPECT_FALSE(plain.DequeueEvent());
+    EXPECT_FALSE(plain.PeekEvent());
+    plain.DeleteAllEvents();
+    plain.Stop();
+}
+
+// --- download ---
+
+class SessionDownloadTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        Serve();
+        service = std::make_unique<tavtest::DownloadService>(*server);
+        Open();
+        WaitReady();
+    }
+    void TearDown() override {
+        service.reset();
+        SessionTest::TearDown();
+    }
+    std::string Temp() { return kpl::Ruvo::ProjectDatabaseFiles::TempFile(kSerial)->string(); }
+
+    // Runs one download and returns the states its events carried, the outcome last.
+    std::vector<kpl::Ruvo::ITavEventPtr> Download(const std::string& md5 = "",
+                                                  std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+        const std::size_t from = events->events.size();
+        session->QueryDownloadConfiguration(Temp(), md5);
+        EXPECT_TRUE(events->WaitFor(
+            [](const ITavEvent& e) { return e.eventDownloadConfiguration() && e.eventDownloadConfiguration()->downloadData().isEnd(); },
+            timeout, from));
+        std::vector<kpl::Ruvo::ITavEventPtr> out;
+        for (std::size_t i = from; i < events->events.size(); ++i)
+            if (events->events[i]->eventDownloadConfiguration()) out.push_back(events->events[i]);
+        return out;
+    }
+    static const kpl::Ruvo::tcp_client_tav::IDownloadConfiguration& State(const kpl::Ruvo::ITavEventPtr& e) {
+        return e->eventDownloadConfiguration()->downloadData();
+    }
+
+    std::unique_ptr<tavtest::DownloadService> service;
+};
+
+TEST_F(SessionDownloadTest, ATenByteDatabaseInThreePiecesGivesItsProgressAndTheFile) {
+    const Bytes data = Pattern(10, 3);
+    service->SetScript({data, {4, 4, 2}, 0});
+    auto reports = Download("OLDMD5");
+    EXPECT_EQ(service->lastClientMd5(), "OLDMD5");
+    ASSERT_EQ(reports.size(), 6u); // digest, size, three pieces, end
+    EXPECT_EQ(State(reports[0]).errorInfo(), "Save Server MD5");
+    const float progress[] = {0.0f, 0.4f, 0.8f, 1.0f, 1.0f};
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(State(reports[i + 1]).percentage(), progress[i]) << i;
+    const auto& end = State(reports.back());
+    EXPECT_EQ(end.error(), kpl::EError::NoError);
+    EXPECT_EQ(end.endCode(), 0);
+    EXPECT_EQ(end.clientMd5File(), platform::ToHexLower(platform::Md5(data.data(), data.size())));
+    EXPECT_EQ(ReadBytes(Temp()), data);
+    ASSERT_TRUE(kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(end, kSerial));
+    EXPECT_EQ(ReadBytes(dir / "TAV0000001.ruvo"), data);
+    // The event's text shows the state.
+    EXPECT_NE(reports[3]->ToString().find("[DownloadConfiguration][false][NoError][Donwload Data][10][8][0.8]["),
+              std::string::npos)
+        << reports[3]->ToString();
+}
+
+TEST_F(SessionDownloadTest, EachEndCodeGivesItsTextAndState) {
+    struct Case {
+        std::uint8_t code;
+        kpl::EError error;
+        const char* text;
+    } cases[] = {
+        {1, kpl::EError::NoError, "Database is synced, no need to update it"},
+        {2, kpl::EError::Failed, "No resources available in the server to send configuration file"},
+        {3, kpl::EError::Failed, "Error reading the server configuration file"},
+        {4, kpl::EError::Failed, "Can not finish download because server is shutdown"},
+        {17, kpl::EError::Failed, "Unknown download end code 17"},
+    };
+    const Bytes stored = Pattern(50, 9);
+    WriteBytes(dir / "TAV0000001.ruvo", stored);
+    for (const auto& c : cases) {
+        tavtest::DownloadScript s;
+        s.data = Pattern(10);
+        s.sendData = false;
+        s.endCode = c.code;
+        service->SetScript(s);
+        auto reports = Download();
+        ASSERT_FALSE(reports.empty());
+        const auto& end = State(reports.back());
+        EXPECT_EQ(end.error(), c.error) << int(c.code);
+        EXPECT_EQ(end.errorInfo(), c.text) << int(c.code);
+        EXPECT_FALSE(kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(end, kSerial)) << int(c.code);
+        EXPECT_EQ(ReadBytes(dir / "TAV0000001.ruvo"), stored) << int(c.code);
+    }
+    // A wrong digest from the server fails the download as well.
+    tavtest::DownloadScript bad;
+    bad.data = Pattern(10);
+    bad.md5 = std::string(32, 'a');
+    service->SetScript(bad);
+    auto reports = Download();
+    EXPECT_EQ(State(reports.back()).errorInfo(), "Md5 do not match, you must download database again");
+    EXPECT_FALSE(kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(State(reports.back()), kSerial));
+    EXPECT_EQ(ReadBytes(dir / "TAV0000001.ruvo"), stored);
+}
+
+TEST_F(SessionDownloadTest, ACutAtHalfLeavesTheStoredDatabaseAndTheNextDownloadWorks) {
+    const Bytes stored = Pattern(64, 4);
+    WriteBytes(dir / "TAV0000001.ruvo", stored);
+    const Bytes data = Pattern(1000, 5);
+    tavtest::DownloadScript s;
+    s.data = data;
+    s.pieces = {100};
+    s.cutAfterBytes = 500;
+    service->SetScript(s);
+    session->QueryDownloadConfiguration(Temp(), "");
+    ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) {
+        return e.eventError() && e.eventError()->eClientType() == EClient::Monitor;
+    }));
+    std::uint64_t received = 0;
+    for (auto& e : events->events)
+        if (e->eventDownloadConfiguration()) {
+            EXPECT_FALSE(State(e).isEnd());
+            received = State(e).receivedBytes();
+        }
+    EXPECT_LE(received, 500u);
+    EXPECT_EQ(ReadBytes(dir / "TAV0000001.ruvo"), stored);
+
+    // The session reconnects with a fresh download state; a new download succeeds.
+    Settle();
+    ASSERT_TRUE(StepUntil([](const ITavEvent& e) { return e.eType() == EEvent::Reconnect; }, 500, 5000));
+    ASSERT_TRUE(Eventually([&] { return session->isReady(); }));
+    s.cutAfterBytes.reset();
+    service->SetScript(s);
+    auto reports = Download();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(State(reports.back()).error(), kpl::EError::NoError);
+    ASSERT_TRUE(kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(State(reports.back()), kSerial));
+    EXPECT_EQ(ReadBytes(dir / "TAV0000001.ruvo"), data);
+}
+
+TEST_F(SessionDownloadTest, ATwentyMegabyteDatabaseArrivesIntact) {
+    const Bytes data = Pattern(20u << 20, 6);
+    service->SetScript({data, {}, 0});
+    auto reports = Download();
+    ASSERT_FALSE(reports.empty());
+    const auto& end = State(reports.back());
+    EXPECT_EQ(end.error(), kpl::EError::NoError) << end.errorInfo();
+    EXPECT_EQ(end.receivedBytes(), data.size());
+    EXPECT_TRUE(ReadBytes(Temp()) == data);
+}
+
+TEST_F(SessionDownloadTest, OtherFramesDuringADownloadReachTheFrameEvents) {
+    tavtest::DownloadScript s;
+    s.data = Pattern(8);
+    s.sendEnd = false;
+    service->SetScript(s);
+    session->QueryDownloadConfiguration(Temp(), "");
+    ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) {
+        return e.eventDownloadConfiguration() && e.eventDownloadConfiguration()->downloadData().receivedBytes() == 8;
+    }));
+    kpl::Ruvo::Frame value;
+    value.SetAsUInt(42);
+    value.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    value.SetParameterID(777);
+    server->SendToMonitors(value);
+    ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) {
+        return e.eventFrame() && e.eventFrame()->frame()->parameterID() == 777 && e.eventFrame()->frame()->GetAsUInt() == 42;
+    }));
+    // A second download while this one runs is refused and does not disturb it.
+    tavtest::LogCapture log;
+    session->QueryDownloadConfiguration(Path("other.tmp"), "");
+    EXPECT_TRUE(log.Contains("Download in process..."));
+    EXPECT_EQ(service->requests(), 1u);
+}
+
+} // namespace

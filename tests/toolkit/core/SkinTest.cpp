@@ -1,0 +1,363 @@
+// The skin: defaults, loading and releasing, the editions' values and their demo
+// connections, on a copy of the built-in resources in a temporary folder.
+#include "engine/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "engine/text/Font.h"
+#include "tests/support/testing/LogCapture.h"
+#include "platform/Paths.h"
+#include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplGui3dSkinPro.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using E = kplEGui3dSkinPro;
+using engine::Color;
+
+namespace {
+
+Color C(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+
+void ExpectColor(const Color& actual, const Color& expected)
+{
+    EXPECT_NEAR(actual.r, expected.r, 1e-6);
+    EXPECT_NEAR(actual.g, expected.g, 1e-6);
+    EXPECT_NEAR(actual.b, expected.b, 1e-6);
+    EXPECT_NEAR(actual.a, expected.a, 1e-6);
+}
+
+void WritePng(const fs::path& file)
+{
+    auto t = engine::Texture2D::Create(4, 4);
+    const auto png = t->EncodeToPNG();
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                 static_cast<std::streamsize>(png.size()));
+}
+
+void WriteText(const fs::path& file, const std::string& text)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class SkinTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("tav_skin_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::copy(fs::path(TAV_SOURCE_DIR) / "resources", m_dir, fs::copy_options::recursive);
+        // a picture of the texture set that every edition loads, and one it leaves out
+        WritePng(m_dir / "dravio/current_app/logo.png");
+        WritePng(m_dir / "dravio/current_app/gui_items/bar_background.png");
+        WriteText(m_dir / "kpl/settings/edition.json", R"({"edition": "Pendra", "demoConnections": {
+            "Tav": [{"host": "demo.test", "user": "map-user", "password": "map-secret"},
+                    {"host": "demo.test", "user": "classic-user", "password": "classic-secret"}]}})");
+        m_previous = platform::ResourcesDir();
+        platform::SetResourcesDir(m_dir);
+        engine::Resources::UnloadAll();
+    }
+    void TearDown() override
+    {
+        engine::Resources::UnloadAll();
+        platform::SetResourcesDir(m_previous);
+        fs::remove_all(m_dir);
+    }
+
+    fs::path m_dir, m_previous;
+};
+
+} // namespace
+
+TEST_F(SkinTest, ANewSkinHasItsDefaultsAndNothingLoaded)
+{
+    kplGui3dSkinPro skin;
+    EXPECT_EQ(skin.eSkin(), E::Unknown);
+    EXPECT_EQ(skin.loginStyle(), ELoginRowStyle::Normal);
+    EXPECT_EQ(skin.fontPasswordChar(), u'\u25CF');
+    EXPECT_FLOAT_EQ(skin.showFadeTime(), 0.15f);
+    EXPECT_FLOAT_EQ(skin.tavLoginBarTransparency(), 0.2f);
+    EXPECT_EQ(skin.fontName(), "Helvetica");
+    ExpectColor(skin.warningColor(), C(255, 102, 0, 255));
+    ExpectColor(skin.tavSelectionColor(), C(78, 201, 255, 255));
+    ExpectColor(skin.itemBackgroundColor(), Color(0, 0, 0, 0.8f));
+    EXPECT_EQ(skin.rgbaUvMaterial(), nullptr);
+    EXPECT_EQ(skin.fontMaterial(), nullptr);
+    EXPECT_EQ(skin.font(), nullptr);
+    EXPECT_EQ(skin.logoTexture(), nullptr);
+    EXPECT_EQ(skin.icons(), nullptr);
+    EXPECT_EQ(skin.defaultAccount(), nullptr);
+    skin.Init(E::Unknown); // nothing to do
+    EXPECT_EQ(skin.defaultAccount(), nullptr);
+}
+
+TEST_F(SkinTest, TavLoadsItsConnectionsIconsAndFont)
+{
+    kplGui3dSkinPro skin;
+    skin.Init(E::Tav);
+    EXPECT_EQ(skin.eSkin(), E::Tav);
+    ASSERT_TRUE(skin.defaultAccount());
+    const auto& accounts = *skin.defaultAccount();
+    ASSERT_EQ(accounts.size(), 2u);
+    EXPECT_EQ(accounts[0]->name(), "Live Demo (Map)");
+    EXPECT_EQ(accounts[1]->name(), "Live Demo (Classic)");
+    // hosts, users and passwords come from the edition settings
+    EXPECT_EQ(accounts[0]->host(), "demo.test");
+    EXPECT_EQ(accounts[0]->user(), "map-user");
+    EXPECT_EQ(accounts[0]->password(), "map-secret");
+    EXPECT_EQ(accounts[1]->user(), "classic-user");
+    EXPECT_FALSE(accounts[0]->isFavorite());
+    EXPECT_EQ(accounts[0]->color(), "FFFFFFFF");
+
+    EXPECT_EQ(skin.iconsNames().size(), 41u);
+    EXPECT_EQ(skin.tavIconsNames().size(), 10u);
+    ASSERT_TRUE(skin.icons());
+    ASSERT_TRUE(skin.iconsSelected());
+    ASSERT_TRUE(skin.tavIcons());
+    EXPECT_EQ(skin.icons()->texture()->width(), 1024);
+    EXPECT_FLOAT_EQ(skin.icons()->Get("logo").w, 1 - 128.0f / skin.icons()->texture()->height());
+    EXPECT_FLOAT_EQ(skin.tavIcons()->Get("star").z, 0.125f); // cell 9: second of the second row
+
+    EXPECT_EQ(skin.fontName(), "GoogleSans-Regular");
+    ASSERT_TRUE(skin.font());
+    EXPECT_EQ(skin.font(), engine::Font::Load("kpl/fonts/GoogleSans-Regular"));
+    ASSERT_TRUE(skin.fontMaterial());
+    ASSERT_TRUE(skin.fontStencil1Material());
+    EXPECT_EQ(skin.fontMaterial()->mainTexture(), skin.font()->mainTexture());
+    EXPECT_EQ(skin.fontStencil1Material()->mainTexture(), skin.font()->mainTexture());
+    for (auto m : {skin.rgbaUvMaterial(), skin.maskStencil1Material(), skin.rgbaUvStencil1Material(),
+                   skin.chartLineMaterial(), skin.chartInnerMaterial(), skin.chartPointMaterial()})
+        EXPECT_TRUE(m);
+    EXPECT_TRUE(skin.logoTexture());
+    EXPECT_TRUE(skin.tavBarBackground());
+    EXPECT_EQ(skin.trashTexture(), nullptr); // not shipped here: left empty, loading goes on
+    ExpectColor(skin.tavSelectionColor(), C(78, 201, 255, 255));
+    ExpectColor(skin.tavBackgroundColorA(), C(48, 48, 48, 255));
+    EXPECT_FLOAT_EQ(skin.tavLoginBarTransparency(), 0.3f);
+}
+
+TEST_F(SkinTest, ReloadingAndReleasingKeepTheHeldConnectionListInStep)
+{
+    kplGui3dSkinPro skin;
+    skin.Init(E::Tav);
+    auto held = skin.defaultAccount();
+    auto material = skin.rgbaUvMaterial();
+    skin.Init(E::Tav); // already loaded: nothing happens
+    EXPECT_EQ(skin.rgbaUvMaterial(), material);
+    EXPECT_EQ(skin.defaultAccount(), held);
+
+    skin.Init(E::Pendra);
+    EXPECT_TRUE(held->empty()); // emptied in place
+    EXPECT_TRUE(material->isDestroyed());
+    ASSERT_TRUE(skin.defaultAccount());
+    EXPECT_NE(skin.defaultAccount(), held);
+    EXPECT_EQ(skin.defaultAccount()->size(), 2u);
+    ExpectColor(skin.tavSelectionColor(), C(43, 179, 255, 200));
+    EXPECT_FLOAT_EQ(skin.tavLoginBarTransparency(), 0.3f); // Tav's value stays: Pendra sets none
+
+    auto pendraList = skin.defaultAccount();
+    auto sheet = skin.icons()->texture();
+    skin.Term();
+    EXPECT_EQ(skin.eSkin(), E::Unknown);
+    EXPECT_TRUE(pendraList->empty());
+    EXPECT_EQ(skin.defaultAccount(), nullptr);
+    EXPECT_TRUE(sheet->isDestroyed());
+    EXPECT_EQ(skin.icons(), nullptr);
+    EXPECT_EQ(skin.font(), nullptr);
+    EXPECT_EQ(skin.fontMaterial(), nullptr);
+    EXPECT_TRUE(skin.iconsNames().empty());
+    EXPECT_TRUE(skin.logoTexture()); // not in the release list
+    EXPECT_TRUE(skin.tavBarBackground());
+
+    skin.Init(E::Tav); // loads again after Term
+    EXPECT_EQ(skin.eSkin(), E::Tav);
+    EXPECT_EQ(skin.defaultAccount()->size(), 2u);
+}
+
+TEST_F(SkinTest, UnknownOnALoadedSkinLoadsTheCommonResourcesOnly)
+{
+    kplGui3dSkinPro skin;
+    skin.Init(E::Tav);
+    skin.Init(E::Unknown);
+    EXPECT_EQ(skin.eSkin(), E::Unknown);
+    ASSERT_TRUE(skin.defaultAccount());
+    EXPECT_TRUE(skin.defaultAccount()->empty());
+    EXPECT_EQ(skin.iconsNames().size(), 41u);
+    EXPECT_TRUE(skin.rgbaUvMaterial());
+    EXPECT_TRUE(skin.font());
+    EXPECT_TRUE(skin.logoTexture()); // Tav's texture set stays in its fields
+}
+
+TEST_F(SkinTest, AMissingIconSheetStopsLoadingWithOneLogLineAndCanBeRetried)
+{
+    fs::rename(m_dir / "dravio/current_app/gui_items/general_icons.png", m_dir / "general_icons.png");
+    kplGui3dSkinPro skin;
+    {
+        tavtest::LogCapture log;
+        skin.Init(E::Tav);
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+    EXPECT_EQ(skin.rgbaUvMaterial(), nullptr);
+    EXPECT_EQ(skin.fontMaterial(), nullptr);
+    EXPECT_EQ(skin.font(), nullptr);
+    ASSERT_TRUE(skin.defaultAccount());
+    EXPECT_TRUE(skin.defaultAccount()->empty());
+    EXPECT_EQ(skin.eSkin(), E::Unknown); // not recorded: the next Init tries again
+
+    fs::rename(m_dir / "general_icons.png", m_dir / "dravio/current_app/gui_items/general_icons.png");
+    skin.Init(E::Tav);
+    EXPECT_EQ(skin.eSkin(), E::Tav);
+    EXPECT_TRUE(skin.rgbaUvMaterial());
+    EXPECT_EQ(skin.defaultAccount()->size(), 2u);
+}
+
+TEST_F(SkinTest, AMissingFontStopsLoading)
+{
+    fs::remove(m_dir / "kpl/fonts/Helvetica.font");
+    kplGui3dSkinPro skin;
+    tavtest::LogCapture log;
+    skin.Init(E::Tav);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(skin.eSkin(), E::Unknown);
+    EXPECT_TRUE(skin.defaultAccount()->empty());
+    EXPECT_EQ(skin.fontName(), "Helvetica");
+}
+
+TEST_F(SkinTest, EditionValues)
+{
+    struct Case {
+        E edition;
+        ELoginRowStyle style;
+        const char* fontName;
+        const char* fontPath; // the font actually loaded
+        std::size_t connections;
+        float loginBar;
+        Color selection, tavSelection, sceneColor, loginRow;
+    };
+    const Color white = Color::white(), blue = C(43, 179, 255, 200), light = C(78, 201, 255, 255);
+    const Case cases[] = {
+        {E::Sorel, ELoginRowStyle::Small, "Helvetica", "kpl/fonts/Helvetica", 2, 0.5f, Color(0.95f, 0.57f, 0, 1),
+         Color(0.95f, 0.57f, 0, 1), white, white},
+        {E::Tav, ELoginRowStyle::Normal, "GoogleSans-Regular", "kpl/fonts/GoogleSans-Regular", 2, 0.3f, blue, light,
+         white, white},
+        {E::Pendra, ELoginRowStyle::Normal, "Helvetica", "kpl/fonts/Helvetica", 2, 0.2f, blue, blue, white, white},
+        {E::Olvaro, ELoginRowStyle::Normal, "Helvetica", "kpl/fonts/Helvetica", 2, 0.2f, C(0, 125, 47, 255), light,
+         white, white},
+        {E::Morlanda, ELoginRowStyle::Small, "Helvetica", "kpl/fonts/Helvetica", 2, 0.3f, C(15, 71, 128, 255),
+         C(15, 71, 128, 255), C(209, 211, 211, 255), C(99, 99, 99, 255)},
+        {E::Morlanda_Quintel, ELoginRowStyle::Small, "Helvetica", "kpl/fonts/QuintelLight", 2, 0.3f,
+         C(15, 71, 128, 255), C(15, 71, 128, 255), Color::black(), C(99, 99, 99, 255)},
+        {E::Nabrisk, ELoginRowStyle::Normal, "Helvetica", "kpl/fonts/NexaLight", 2, 0.3f, blue, light, white, white},
+        {E::V9N, ELoginRowStyle::Small, "GoogleSans-Regular", "kpl/fonts/GoogleSans-Regular", 2, 0.8f, blue, light,
+         C(120, 120, 120, 255), white},
+        {E::KDA700, ELoginRowStyle::Normal, "Helvetica", "kpl/fonts/Helvetica", 1, 0.2f, blue, blue, white, white},
+        {E::GoLARK, ELoginRowStyle::Normal, "GoogleSans-Regular", "kpl/fonts/GoogleSans-Regular", 1, 0.3f, blue,
+         light, white, white},
+        {E::dunaLoft, ELoginRowStyle::Small, "PingFang_Medium", "kpl/fonts/PingFang_Medium", 2, 1.0f,
+         C(248, 164, 8, 255), C(248, 164, 8, 255), white, Color::clear()},
+        {E::TidalArc, ELoginRowStyle::Small, "GoogleSans-Regular", "kpl/fonts/GoogleSans-Regular", 2, 0.5f,
+         C(169, 207, 219, 200), C(169, 207, 219, 255), white, white},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.edition));
+        kplGui3dSkinPro skin; // a new skin for every start-up, as the GUI system makes
+        skin.Init(c.edition);
+        EXPECT_EQ(skin.eSkin(), c.edition);
+        EXPECT_EQ(skin.loginStyle(), c.style);
+        EXPECT_EQ(skin.fontName(), c.fontName);
+        EXPECT_EQ(skin.font(), engine::Font::Load(c.fontPath));
+        ASSERT_TRUE(skin.defaultAccount());
+        EXPECT_EQ(skin.defaultAccount()->size(), c.connections);
+        for (const auto& a : *skin.defaultAccount()) EXPECT_EQ(a->isFavorite(), c.edition == E::GoLARK);
+        EXPECT_FLOAT_EQ(skin.tavLoginBarTransparency(), c.loginBar);
+        ExpectColor(skin.selectionColor(), c.selection);
+        ExpectColor(skin.tavSelectionColor(), c.tavSelection);
+        ExpectColor(skin.backgroundSceneColor(), c.sceneColor);
+        ExpectColor(skin.tavItemLoginRow(), c.loginRow);
+        ExpectColor(skin.alertColor(), Color::red());
+    }
+}
+
+TEST_F(SkinTest, EditionSpecifics)
+{
+    {
+        kplGui3dSkinPro skin;
+        skin.Init(E::Sorel);
+        ExpectColor(skin.tavBarColor(), skin.tavSelectionColor());
+        EXPECT_EQ(skin.tavBarBackground(), nullptr); // left out by this edition
+        EXPECT_TRUE(skin.logoTexture());
+    }
+    {
+        kplGui3dSkinPro skin;
+        skin.Init(E::Morlanda);
+        const auto& a = *skin.defaultAccount();
+        ASSERT_EQ(a.size(), 2u); // the facility logins; no personal test account
+        EXPECT_EQ(a[0]->name(), "BMS");
+        EXPECT_EQ(a[1]->name(), "BMS (Classic)");
+        EXPECT_EQ(a[0]->colorName(), "000000FF");
+        EXPECT_EQ(a[0]->color(), "FFFFFFFF");
+        EXPECT_EQ(a[0]->host(), ""); // no settings for this edition here
+        ExpectColor(skin.textColor(), Color::black());
+    }
+    {
+        kplGui3dSkinPro skin;
+        skin.Init(E::dunaLoft);
+        const auto& a = *skin.defaultAccount();
+        ASSERT_EQ(a.size(), 2u);
+        EXPECT_EQ(a[1]->name(), "\xE7\x8E\xB0\xE5\x9C\xBA\xE6\xBC\x94\xE7\xA4\xBA");
+        EXPECT_EQ(a[0]->color(), "00000000");
+        EXPECT_EQ(a[0]->colorName(), "FFFFFFFF");
+    }
+    {
+        kplGui3dSkinPro skin;
+        skin.Init(E::V9N);
+        EXPECT_EQ(skin.backgroundSceneTexture(), nullptr);
+        ExpectColor(skin.backgroundSceneColor(), C(120, 120, 120, 255));
+    }
+    {
+        kplGui3dSkinPro skin;
+        skin.Init(E::TidalArc);
+        ExpectColor(skin.tavMainBarColor(), C(3, 33, 51, 255));
+        ExpectColor(skin.tavListBackgroundColor(), C(0, 67, 102, 255));
+    }
+    EXPECT_EQ(kplGui3dSkinPro::EditionFromSettings(), E::Pendra);
+}
+
+TEST(SkinSettings, TheShippedSettingsPointEveryDemoConnectionAtTheLocalTestServer)
+{
+    // the built-in resources as they ship (TAV_RESOURCES)
+    engine::Resources::UnloadAll();
+    for (int e = 1; e <= 12; ++e) {
+        const auto edition = static_cast<E>(e);
+        SCOPED_TRACE(ToString(edition));
+        kplGui3dSkinPro skin;
+        skin.Init(edition);
+        ASSERT_EQ(skin.eSkin(), edition);
+        ASSERT_TRUE(skin.defaultAccount());
+        ASSERT_FALSE(skin.defaultAccount()->empty());
+        for (const auto& a : *skin.defaultAccount()) {
+            EXPECT_EQ(a->host(), "127.0.0.1");
+            EXPECT_FALSE(a->user().empty());
+        }
+    }
+    EXPECT_EQ(kplGui3dSkinPro::EditionFromSettings(), E::Tav);
+    // the pictures the toolkit ships
+    kplGui3dSkinPro skin;
+    skin.Init(E::Tav);
+    for (const auto& t : {skin.colorMapTexture(), skin.listCursorTexture(), skin.shadowCircleTexture(),
+                          skin.backgroundTexture(), skin.loaderTexture(), skin.borderTexture(),
+                          skin.itemBackgroundTexture(), skin.tavCircleEmptyBackground()})
+        EXPECT_TRUE(t);
+    ASSERT_TRUE(skin.tavIconsSelected());
+    EXPECT_EQ(skin.tavIconsSelected()->texture()->width(), 1024);
+    skin.Term();
+    engine::Resources::UnloadAll();
+}

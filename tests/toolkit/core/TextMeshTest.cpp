@@ -1,0 +1,297 @@
+// The text label: font size against the screen height, the cut at 2000 characters,
+// placeholder, password mask, the three overflow modes (with a fixed-advance font),
+// anchoring, Arabic shaping, saved looks and the locale.
+#include "tests/toolkit/ToolkitTestSupport.h"
+
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/text/ArabicShaper.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextMesh.h"
+#include "platform/Culture.h"
+#include "platform/NumberFormat.h"
+#include "platform/Utf8.h"
+#include "toolkit/core/kplGui3dMeshText.h"
+
+#include <gtest/gtest.h>
+
+using engine::Color;
+using engine::Vector3;
+using EOverFlow = kplGui3dMeshText::EOverFlow;
+
+namespace {
+
+const std::string kBlock = "\xE2\x96\x88"; // U+2588 full block: its ink fills its advance
+const std::string kDot = "\xE2\x97\x8F";   // U+25CF
+
+std::string Repeat(const std::string& s, int n)
+{
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+class TextMeshTest : public toolkit_test::ToolkitTest {
+protected:
+    void SetUp() override
+    {
+        ToolkitTest::SetUp();
+        engine::Screen::SetSize(1920, 1080);
+        engine::FontDescription d;
+        d.name = "test/mono";
+        engine::FontFaceFiles f;
+        f.regular = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+        d.faces.push_back(f);
+        mono = engine::Font::FromDescription(d);
+        ASSERT_TRUE(mono) << "DejaVu Sans Mono (fonts-dejavu-core) is needed";
+        label.Init();
+        label.textMesh()->set_font(mono.get());
+        kplGui3dMeshText::set_fontSample(1);
+    }
+    void TearDown() override
+    {
+        label.Term();
+        kplGui3dMeshText::set_isArabic(false);
+        kplGui3dMeshText::set_fontSample(1);
+        engine::Screen::Reset();
+        ToolkitTest::TearDown();
+    }
+    // A container exactly as wide as `fill` is drawn.
+    void ContainerFits(const std::string& fill)
+    {
+        label.set_containerSize({label.MeasureText(fill).x, 1, 0});
+    }
+
+    std::unique_ptr<engine::Font> mono;
+    kplGui3dMeshText label;
+};
+
+} // namespace
+
+TEST_F(TextMeshTest, FontSizeFollowsTheScreenHeight)
+{
+    struct Case {
+        int height;
+        float sample;
+        int pixels;
+        float characterSize;
+    };
+    const Case cases[] = {
+        {1080, 1.0f, 27, 0.5f / 27},
+        {1080, 4.0f, 50, 0.01f}, // 108 pixels would give a size below 0.01
+        {800, 2.5f, 50, 0.01f},  // exactly 0.01: kept
+        {800, 1.0f, 20, 0.5f / 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " px, sample " << c.sample);
+        engine::Screen::SetSize(1920, c.height);
+        kplGui3dMeshText::set_fontSample(c.sample);
+        label.set_text("size");
+        label.Update();
+        EXPECT_EQ(label.textMesh()->fontSize(), c.pixels);
+        EXPECT_NEAR(label.textMesh()->characterSize(), c.characterSize, 1e-7);
+    }
+    // with isV2 the values are taken as they are
+    label.set_isV2(true);
+    label.set_fontSize(31.7f);
+    label.set_characterSize(0.004f);
+    label.Update();
+    EXPECT_EQ(label.textMesh()->fontSize(), 31);
+    EXPECT_FLOAT_EQ(label.textMesh()->characterSize(), 0.004f);
+}
+
+TEST_F(TextMeshTest, LongTextsAreCutAtWholeCharacters)
+{
+    const std::string han = "\xE4\xB8\xAD"; // three bytes
+    label.set_text(Repeat(han, 1999));
+    label.Update();
+    EXPECT_EQ(label.shownText(), Repeat(han, 1999));
+
+    label.set_text(Repeat(han, 2000));
+    label.Update();
+    EXPECT_EQ(label.shownText(), Repeat(han, 1997) + "...");
+    EXPECT_EQ(platform::CountCodePoints(label.shownText()), 2000u);
+
+    label.set_text(Repeat(han, 2500));
+    label.Update();
+    EXPECT_EQ(label.shownText(), Repeat(han, 1997) + "...");
+    EXPECT_TRUE(platform::IsValidUtf8(label.shownText()));
+}
+
+TEST_F(TextMeshTest, PlaceholderAndPasswordMask)
+{
+    label.set_textPlaceholder("Host name");
+    label.set_colorPlaceholder(Color(0.5f, 0.5f, 0.5f, 1));
+    label.set_color(Color(1, 0, 0, 1));
+    label.set_password(true);
+    label.Update();
+    EXPECT_EQ(label.shownText(), "Host name"); // the placeholder is never masked
+    EXPECT_EQ(label.textMesh()->color(), Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(label.textMesh()->fontStyle(), engine::FontStyle::Italic);
+
+    label.set_text("p\xC3\xA4ss\xF0\x9F\x94\x91"); // 5 characters, 8 bytes
+    label.Update();
+    EXPECT_EQ(label.shownText(), Repeat(kDot, 5));
+    EXPECT_EQ(label.textMesh()->color(), Color(1, 0, 0, 1));
+    EXPECT_EQ(label.textMesh()->fontStyle(), engine::FontStyle::Normal);
+
+    // overflow handling works on the masked text
+    label.set_overflow(false);
+    ContainerFits(Repeat(kDot, 3));
+    label.Update();
+    EXPECT_EQ(label.OverflowText(), label.shownText());
+    EXPECT_EQ(platform::CountCodePoints(label.shownText()), 3u);
+    EXPECT_EQ(label.shownText().find("p"), std::string::npos);
+}
+
+TEST_F(TextMeshTest, OverflowModes)
+{
+    struct Case {
+        EOverFlow mode;
+        std::string text;
+        int fill;     // container width in blocks
+        std::string shown;
+    };
+    const std::string B = kBlock;
+    const Case cases[] = {
+        // fits: unchanged
+        {EOverFlow::Continue, Repeat(B, 3), 4, Repeat(B, 3)},
+        // too wide: characters taken while narrower than the container, the last three give way to "..."
+        {EOverFlow::Continue, Repeat(B, 10), 6, Repeat(B, 3) + "..."},
+        {EOverFlow::Continue, Repeat(B, 10), 2, "."},
+        // any character: lines break before the character that made a line too wide
+        {EOverFlow::AddNewLine, Repeat(B, 6), 3, Repeat(B, 2) + "\n" + Repeat(B, 2) + "\n" + Repeat(B, 2)},
+        {EOverFlow::AddNewLine, Repeat(B, 2), 3, Repeat(B, 2)},
+        // at spaces
+        {EOverFlow::AddNewLineWithoutBreak, B + B + " " + B + B + " " + B + B, 5,
+         B + B + " " + B + B + " \n" + B + B},
+        // a first word wider than the container: a break before it, then every word on its own line
+        {EOverFlow::AddNewLineWithoutBreak, Repeat(B, 3) + " " + B + " " + B + B, 2,
+         "\n" + Repeat(B, 3) + " \n" + B + "\n" + B + B},
+    };
+    label.set_overflow(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << ToString(c.mode) << " " << platform::CountCodePoints(c.text)
+                                        << " in " << c.fill);
+        label.set_eOverflow(c.mode);
+        ContainerFits(Repeat(B, c.fill));
+        label.set_text(c.text);
+        label.Update();
+        EXPECT_EQ(label.shownText(), c.shown);
+    }
+}
+
+TEST_F(TextMeshTest, OverflowEdges)
+{
+    label.set_text("abcdef");
+    label.set_eOverflow(EOverFlow::Continue);
+    label.set_containerSize({0.01f, 1, 0});
+    label.Update();
+    EXPECT_EQ(label.shownText(), "abcdef"); // overflow allowed (the default): nothing is cut
+    EXPECT_EQ(label.OverflowText(), "");
+
+    label.set_overflow(false);
+    label.Update();
+    const std::string cut = label.OverflowText();
+    EXPECT_NE(cut, "");
+    // a container narrower than the x offset shows nothing and keeps the last overflow text
+    label.set_offset({0.02f, 0, 0});
+    label.Update();
+    EXPECT_EQ(label.shownText(), "");
+    EXPECT_EQ(label.OverflowText(), cut);
+    // cutting never splits a character
+    label.set_offset({0, 0, 0});
+    label.set_text(Repeat("\xF0\x9F\x98\x80", 40));
+    ContainerFits("abcde");
+    label.Update();
+    EXPECT_TRUE(platform::IsValidUtf8(label.shownText()));
+}
+
+TEST_F(TextMeshTest, AnchorPlacesTheLabelInItsContainer)
+{
+    struct Case {
+        engine::TextAnchor anchor;
+        float x, y;
+    };
+    const Case cases[] = {
+        {engine::TextAnchor::UpperLeft, 0.1f, 0.2f},     {engine::TextAnchor::MiddleCenter, 1.1f, -0.3f},
+        {engine::TextAnchor::LowerRight, 2.1f, -0.8f},   {engine::TextAnchor::MiddleLeft, 0.1f, -0.3f},
+        {engine::TextAnchor::UpperRight, 2.1f, 0.2f},
+    };
+    label.transform()->set_localPosition({5, 5, -0.001f});
+    label.set_text("x");
+    label.set_containerSize({2, 1, 0});
+    label.set_offset({0.1f, 0.2f, -0.004f});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.anchor));
+        label.set_anchor(c.anchor);
+        label.Update();
+        const Vector3 p = label.transform()->localPosition();
+        EXPECT_NEAR(p.x, c.x, 1e-6);
+        EXPECT_NEAR(p.y, c.y, 1e-6);
+        EXPECT_FLOAT_EQ(p.z, -0.001f);
+        EXPECT_FLOAT_EQ(label.textMesh()->offsetZ(), -0.004f);
+    }
+}
+
+TEST_F(TextMeshTest, ArabicTextsAreShapedUnlessRichTextIsOn)
+{
+    const std::string text = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7"; // marhaba
+    kplGui3dMeshText::set_isArabic(true);
+    label.set_text(text);
+    label.Update();
+    EXPECT_EQ(label.shownText(), engine::ShapeArabic(text));
+    EXPECT_NE(label.shownText(), text);
+    label.set_richText(true);
+    label.Update();
+    EXPECT_EQ(label.shownText(), text);
+}
+
+TEST_F(TextMeshTest, SavedLooksRestoreTextAndColour)
+{
+    std::vector<int> saved;
+    label.onGraphicStateSaved() += [&](kplIGui3dMeshText* sender, int id) {
+        EXPECT_EQ(sender, &label);
+        saved.push_back(id);
+    };
+    EXPECT_FALSE(label.GetGraphicState(1));
+    label.set_text("normal");
+    label.set_color(Color::white());
+    label.SaveCurrentGraphicStateAs(1);
+    label.set_text("pressed");
+    label.set_color(Color::black());
+    label.SaveCurrentGraphicStateAs(2);
+    EXPECT_EQ(saved, (std::vector<int>{1, 2}));
+
+    label.SetGraphicState(7); // never saved: nothing
+    EXPECT_EQ(label.text(), "pressed");
+    label.SetGraphicState(1);
+    EXPECT_EQ(label.text(), "normal");
+    EXPECT_EQ(label.color(), Color::white());
+    EXPECT_EQ(label.shownText(), "normal"); // laid out again
+    ASSERT_TRUE(label.GetGraphicState(2));
+    EXPECT_EQ(label.GetGraphicState(2)->text, "pressed");
+}
+
+TEST_F(TextMeshTest, MeasuringLeavesTheShownTextAlone)
+{
+    label.set_text("abc");
+    label.Update();
+    const Vector3 wide = label.MeasureText("abcdefgh");
+    EXPECT_GT(wide.x, label.MeasureText("abc").x);
+    EXPECT_EQ(label.shownText(), "abc");
+    EXPECT_GT(label.MeasureSpace(), 0);
+}
+
+TEST(TextSettings, LocaleSetsTheThreadCultureWithADecimalPoint)
+{
+    const platform::Culture& before = platform::Culture::Current();
+    kplGui3dMeshText::set_locale("de-DE");
+    EXPECT_EQ(kplGui3dMeshText::locale(), "de-DE");
+    EXPECT_EQ(platform::FormatNumber(1.5), "1.5");
+    EXPECT_NE(platform::Culture::Current().name(), before.name());
+    kplGui3dMeshText::set_locale("xx-not-a-culture"); // unknown: the culture stays
+    EXPECT_EQ(platform::FormatNumber(1.5), "1.5");
+    kplGui3dMeshText::set_locale("en-US");
+    platform::Culture::SetCurrent(before);
+}

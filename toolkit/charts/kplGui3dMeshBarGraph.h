@@ -1,0 +1,76 @@
+#pragma once
+// kplGui3dMeshBarGraph: a level shown as a row of separate bars that light up from
+// the first bar to the one matching the value, like an LED bar. Five looks: equal
+// bars across, equal bars stacked upwards, rising and falling heights, segments on a
+// 270-degree arc. Bars are coloured along a gradient and lit by alpha: lit bars get
+// the maximum alpha, the others the minimum. A level change rewrites only the alpha
+// of the bars between the old and the new level.
+//
+// size, scale and the circle settings are stored only: the owner calls Update (after
+// Rebuild when the count or the look changes).
+#include "engine/Handle.h"
+#include "toolkit/charts/kplIGui3dMeshBarGraph.h"
+
+namespace engine {
+class SceneObject;
+}
+
+class kplGui3dMeshBarGraph final : public kplGui3dSurfaceImpl<kplIGui3dMeshBarGraph> {
+public:
+    // stencil 1: drawn only inside a stencil mask; else plain.
+    explicit kplGui3dMeshBarGraph(int stencil = 0);
+
+    // Creates the scene object "kplIGui3dMeshBarGraph" with 20 horizontal square bars
+    // of size 0, the default gradient and nothing lit.
+    void Init();
+    void Term();
+
+    engine::Transform* transform() const override;
+    engine::Vector3 size() const override { return _size; }
+    void set_size(const engine::Vector3& s) override { _size = s; }
+    engine::Vector3 scale() const override { return _scale; }
+    void set_scale(const engine::Vector3& s) override { _scale = s; }
+    bool isEmpty() const override { return _isEmpty; }
+    void set_isEmpty(bool value) override;
+    EBarGraphVisual eMode() const override { return _eMode; }
+    EBarGraphOrientation eOrientation() const override { return _eOrientation; }
+    int barsCount() const override { return _barsCount; }
+    float barCircleSpace() const override { return _barCircleSpace; }
+    void set_barCircleSpace(float v) override { _barCircleSpace = v; }
+    float barCircleSize() const override { return _barCircleSize; }
+    void set_barCircleSize(float v) override { _barCircleSize = v; }
+
+    void Rebuild(int nBars, EBarGraphVisual eMode, EBarGraphOrientation eOrientation) override;
+    void SetAlpha(float min, float max) override;
+    void SetBarColor(const engine::Color& color, int startBar) override;
+    void SetPosition(float position) override;
+    void SetDefaultColors() override;
+    void SetColors(const std::vector<engine::Color>& colors, const std::vector<float>& ranges, bool average) override;
+    void Update() override;
+
+    // Number of lit bars.
+    int lastIndex() const { return _lastIndex; }
+
+private:
+    void update_colors();
+    int BarsInGeometry() const;
+
+    engine::Handle<engine::SceneObject> _obj;
+    int _stencil;
+    EBarGraphVisual _eMode = EBarGraphVisual::Square;
+    EBarGraphOrientation _eOrientation = EBarGraphOrientation::Horizontal;
+    int _barsCount = 0;
+    float _barSpace = 0;
+    float _barCircleSpace = 0.2f;
+    float _barCircleSize = 0.3f;
+    float _minAlpha = 0;
+    float _maxAlpha = 0;
+    bool _averageColors = true;
+    std::vector<engine::Color> _barsColors;
+    std::vector<float> _rangeColors;
+    int _lastIndex = 0;
+    float _lastPosition = 0;
+    engine::Vector3 _size{0, 0, 0};
+    engine::Vector3 _scale{1, 1, 1};
+    bool _isEmpty = false;
+};
