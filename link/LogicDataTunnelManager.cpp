@@ -8,43 +8,43 @@
 
 namespace kpl::Ruvo {
 
-SceneGraph::LogicDataTunnel* LogicDataTunnelManager::_logicDataTunnelNode = nullptr;
+SceneGraph::LogicDataTunnel* LogicDataTunnelManager::m_logicDataTunnelNode = nullptr;
 
 LogicDataTunnelManager::LogicDataTunnelManager(SceneGraph::LogicDataTunnel* logicDataTunnelNode,
                                                std::string instanceID, std::shared_ptr<UPnPGraph> upnpGraph)
-    : _upnpGraph(std::move(upnpGraph)), _ownNode(logicDataTunnelNode), _instanceID(std::move(instanceID)) {
-    _logicDataTunnelNode = logicDataTunnelNode;
-    if (_ownNode) {
-        _token = _ownNode->onValueChangeCallback() +=
+    : m_upnpGraph(std::move(upnpGraph)), m_ownNode(logicDataTunnelNode), m_instanceID(std::move(instanceID)) {
+    m_logicDataTunnelNode = logicDataTunnelNode;
+    if (m_ownNode) {
+        m_token = m_ownNode->onValueChangeCallback() +=
             [this](SceneGraph::Base* sender, SceneGraph::EChanger eChanger) { OnNodeValueChange(sender, eChanger); };
     }
-    vnUPnPMessage::set_InstanceID(_instanceID);
+    vnUPnPMessage::set_InstanceID(m_instanceID);
 }
 
 LogicDataTunnelManager::~LogicDataTunnelManager() {
-    if (_ownNode) _ownNode->onValueChangeCallback() -= _token;
-    if (_logicDataTunnelNode == _ownNode) _logicDataTunnelNode = nullptr;
+    if (m_ownNode) m_ownNode->onValueChangeCallback() -= m_token;
+    if (m_logicDataTunnelNode == m_ownNode) m_logicDataTunnelNode = nullptr;
 }
 
 void LogicDataTunnelManager::SendMessage(const LogicDataTunnelProtocol* message) {
-    if (!message || !_logicDataTunnelNode) return;
-    _logicDataTunnelNode->SetValue(message->ToString());
+    if (!message || !m_logicDataTunnelNode) return;
+    m_logicDataTunnelNode->SetValue(message->ToString());
 }
 
 void LogicDataTunnelManager::RefreshUPnPGraph() {
-    if (!_logicDataTunnelNode) return;
-    _logicDataTunnelNode->SetValue(vnUPnPMessage::CreateGetUPnPGraphLogicDataProtocolRequest());
+    if (!m_logicDataTunnelNode) return;
+    m_logicDataTunnelNode->SetValue(vnUPnPMessage::CreateGetUPnPGraphLogicDataProtocolRequest());
 }
 
 void LogicDataTunnelManager::OnNodeValueChange(SceneGraph::Base* sender, SceneGraph::EChanger eChanger) {
     if (eChanger != SceneGraph::EChanger::Tav || !sender || sender->eType() != SceneGraph::EType::LogicDataTunnel) return;
     const auto& json = static_cast<SceneGraph::LogicDataTunnel*>(sender)->json();
     if (!json) return;
-    if (!_onLogicDataProtocolMessageReceive.Empty()) {
-        if (auto message = LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(json, _instanceID))
-            _onLogicDataProtocolMessageReceive(message);
+    if (!m_onLogicDataProtocolMessageReceive.Empty()) {
+        if (auto message = LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(json, m_instanceID))
+            m_onLogicDataProtocolMessageReceive(message);
     }
-    auto message = LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(json, _instanceID);
+    auto message = LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(json, m_instanceID);
     if (message) ReadMediaAnswer(*message);
 }
 
@@ -57,31 +57,31 @@ void LogicDataTunnelManager::ReadMediaAnswer(const LogicDataTunnelProtocol& mess
     if (const std::string* graph = message.FindParameter("upnpGraph")) {
         auto fresh = std::make_shared<UPnPGraph>();
         fresh->Init(LogicDataTunnelProtocol::DecodeBase64(*graph));
-        _upnpGraph = std::move(fresh);
-        if (!_onUPnPGraphRefresh.Empty()) _onUPnPGraphRefresh();
+        m_upnpGraph = std::move(fresh);
+        if (!m_onUPnPGraphRefresh.Empty()) m_onUPnPGraphRefresh();
         return;
     }
     if (const std::string* browse = message.FindParameter("browse")) {
-        if (!_onUPnPBrowseResponse.Empty() && _upnpGraph)
-            _onUPnPBrowseResponse(std::any(UPnPFolderItem::GetFolderItems(LogicDataTunnelProtocol::DecodeBase64(*browse))));
+        if (!m_onUPnPBrowseResponse.Empty() && m_upnpGraph)
+            m_onUPnPBrowseResponse(std::any(UPnPFolderItem::GetFolderItems(LogicDataTunnelProtocol::DecodeBase64(*browse))));
         return;
     }
     const std::string* playerInfo = message.FindParameter("playerInfo");
     const std::string* udn = message.FindParameter("udn");
     if (playerInfo && udn) {
-        if (!_onUPnPPlayerInfoResponse.Empty() && _upnpGraph)
-            _onUPnPPlayerInfoResponse(std::any(UPnPPlayerInfo::GetPlayerInfo(LogicDataTunnelProtocol::DecodeBase64(*playerInfo),
+        if (!m_onUPnPPlayerInfoResponse.Empty() && m_upnpGraph)
+            m_onUPnPPlayerInfoResponse(std::any(UPnPPlayerInfo::GetPlayerInfo(LogicDataTunnelProtocol::DecodeBase64(*playerInfo),
                                                                              LogicDataTunnelProtocol::DecodeBase64(*udn))));
         return;
     }
     if (const std::string* services = message.FindParameter("services")) {
-        if (!_onUPnPServicesResponse.Empty() && _upnpGraph)
-            _onUPnPServicesResponse(std::any(vnServiceModel::GetServiceModel(LogicDataTunnelProtocol::DecodeBase64(*services))));
+        if (!m_onUPnPServicesResponse.Empty() && m_upnpGraph)
+            m_onUPnPServicesResponse(std::any(vnServiceModel::GetServiceModel(LogicDataTunnelProtocol::DecodeBase64(*services))));
         return;
     }
     if (const std::string* radios = message.FindParameter("radios")) {
-        if (!_onUPnPRadiosResponse.Empty() && _upnpGraph)
-            _onUPnPRadiosResponse(std::any(vnRadioModel::GetRadioModel(LogicDataTunnelProtocol::DecodeBase64(*radios))));
+        if (!m_onUPnPRadiosResponse.Empty() && m_upnpGraph)
+            m_onUPnPRadiosResponse(std::any(vnRadioModel::GetRadioModel(LogicDataTunnelProtocol::DecodeBase64(*radios))));
     }
 }
 

@@ -35,32 +35,32 @@ public:
     void SendMessage(const LogicDataTunnelProtocol* message);
     void RefreshUPnPGraph();
 
-    const std::shared_ptr<UPnPGraph>& UpnpGraph() const { return _upnpGraph; }
-    LogicDataTunnelManagerEvent& onUPnPGraphRefresh() { return _onUPnPGraphRefresh; }
-    LogicDataTunnelManagerUPnPMethodEvent& onUPnPBrowseResponse() { return _onUPnPBrowseResponse; }
-    LogicDataTunnelManagerUPnPMethodEvent& onUPnPPlayerInfoResponse() { return _onUPnPPlayerInfoResponse; }
-    LogicDataTunnelManagerUPnPMethodEvent& onUPnPServicesResponse() { return _onUPnPServicesResponse; }
-    LogicDataTunnelManagerUPnPMethodEvent& onUPnPRadiosResponse() { return _onUPnPRadiosResponse; }
-    LogicDataTunnelManagerMessageEvent& onLogicDataProtocolMessageReceive() { return _onLogicDataProtocolMessageReceive; }
+    const std::shared_ptr<UPnPGraph>& UpnpGraph() const { return m_upnpGraph; }
+    LogicDataTunnelManagerEvent& onUPnPGraphRefresh() { return m_onUPnPGraphRefresh; }
+    LogicDataTunnelManagerUPnPMethodEvent& onUPnPBrowseResponse() { return m_onUPnPBrowseResponse; }
+    LogicDataTunnelManagerUPnPMethodEvent& onUPnPPlayerInfoResponse() { return m_onUPnPPlayerInfoResponse; }
+    LogicDataTunnelManagerUPnPMethodEvent& onUPnPServicesResponse() { return m_onUPnPServicesResponse; }
+    LogicDataTunnelManagerUPnPMethodEvent& onUPnPRadiosResponse() { return m_onUPnPRadiosResponse; }
+    LogicDataTunnelManagerMessageEvent& onLogicDataProtocolMessageReceive() { return m_onLogicDataProtocolMessageReceive; }
 
     // The tunnel node every manager writes to: that of the most recent manager.
-    static SceneGraph::LogicDataTunnel* logicDataTunnelNode() { return _logicDataTunnelNode; }
+    static SceneGraph::LogicDataTunnel* logicDataTunnelNode() { return m_logicDataTunnelNode; }
 
 private:
     void OnNodeValueChange(SceneGraph::Base* sender, SceneGraph::EChanger eChanger);
     void ReadMediaAnswer(const LogicDataTunnelProtocol& message);
 
-    std::shared_ptr<UPnPGraph> _upnpGraph;
-    static SceneGraph::LogicDataTunnel* _logicDataTunnelNode;
-    SceneGraph::LogicDataTunnel* _ownNode = nullptr;
-    std::string _instanceID;
-    LogicDataTunnelManagerEvent _onUPnPGraphRefresh;
-    LogicDataTunnelManagerUPnPMethodEvent _onUPnPBrowseResponse;
-    LogicDataTunnelManagerUPnPMethodEvent _onUPnPPlayerInfoResponse;
-    LogicDataTunnelManagerUPnPMethodEvent _onUPnPServicesResponse;
-    LogicDataTunnelManagerUPnPMethodEvent _onUPnPRadiosResponse;
-    LogicDataTunnelManagerMessageEvent _onLogicDataProtocolMessageReceive;
-    kpl::DelegateToken _token{};
+    std::shared_ptr<UPnPGraph> m_upnpGraph;
+    static SceneGraph::LogicDataTunnel* m_logicDataTunnelNode;
+    SceneGraph::LogicDataTunnel* m_ownNode = nullptr;
+    std::string m_instanceID;
+    LogicDataTunnelManagerEvent m_onUPnPGraphRefresh;
+    LogicDataTunnelManagerUPnPMethodEvent m_onUPnPBrowseResponse;
+    LogicDataTunnelManagerUPnPMethodEvent m_onUPnPPlayerInfoResponse;
+    LogicDataTunnelManagerUPnPMethodEvent m_onUPnPServicesResponse;
+    LogicDataTunnelManagerUPnPMethodEvent m_onUPnPRadiosResponse;
+    LogicDataTunnelManagerMessageEvent m_onLogicDataProtocolMessageReceive;
+    kpl::DelegateToken m_token{};
 };
 
 } // namespace kpl::Ruvo

@@ -12,7 +12,7 @@ namespace kpl::Ruvo {
 const std::string LogicDataTunnelProtocol::TAV_LOGIC_ID = "TAV_Logic";
 const std::string LogicDataTunnelProtocol::TAV_BROADCAST_ID = "TAV_Broadcast";
 const std::string LogicDataTunnelProtocol::TAV_CLOUD_ID = "DRAVIO_Cloud";
-platform::DateTime LogicDataTunnelProtocol::_lastMessage{};
+platform::DateTime LogicDataTunnelProtocol::m_lastMessage{};
 
 namespace {
 constexpr const char* kTimestampFormat = "MM/dd/yyyy HH:mm:ss";
@@ -47,29 +47,29 @@ void LogFailure(const std::string& what) {
 LogicDataTunnelProtocol::LogicDataTunnelProtocol(ELogicDataTunnelPluginType plugin, ELogicDataTunnelCommandType command,
                                                  std::string senderID, std::string receiverID,
                                                  std::string componentReference, ParametersPtr parameters)
-    : _plugin(plugin), _command(command), _parameters(parameters ? std::move(parameters) : std::make_shared<Parameters>()),
-      _senderID(std::move(senderID)), _receiverID(std::move(receiverID)),
-      _componentReference(std::move(componentReference)) {}
+    : m_plugin(plugin), m_command(command), m_parameters(parameters ? std::move(parameters) : std::make_shared<Parameters>()),
+      m_senderID(std::move(senderID)), m_receiverID(std::move(receiverID)),
+      m_componentReference(std::move(componentReference)) {}
 
 std::string LogicDataTunnelProtocol::ToString() const {
     const std::string timestamp =
         platform::DateTime::Now(platform::DefaultClock()).ToString(kTimestampFormat, platform::Culture::Invariant());
     std::string out = "{ ";
-    AppendMember(out, "plugin", PluginText(_plugin));
+    AppendMember(out, "plugin", PluginText(m_plugin));
     out += ',';
-    AppendMember(out, "command", CommandText(_command));
+    AppendMember(out, "command", CommandText(m_command));
     out += ',';
-    AppendMember(out, "sender", _senderID);
+    AppendMember(out, "sender", m_senderID);
     out += ',';
-    AppendMember(out, "receiver", _receiverID);
+    AppendMember(out, "receiver", m_receiverID);
     out += ',';
     AppendMember(out, "timestamp", timestamp);
     out += ',';
-    AppendMember(out, "componentreference", _componentReference);
-    if (!_parameters->empty()) {
+    AppendMember(out, "componentreference", m_componentReference);
+    if (!m_parameters->empty()) {
         out += ",\"parameters\":[";
         bool first = true;
-        for (const auto& [key, value] : *_parameters) {
+        for (const auto& [key, value] : *m_parameters) {
             if (!first) out += ',';
             first = false;
             out += '{';
@@ -85,7 +85,7 @@ std::string LogicDataTunnelProtocol::ToString() const {
 }
 
 const std::string* LogicDataTunnelProtocol::FindParameter(const std::string& key) const {
-    for (const auto& [k, v] : *_parameters)
+    for (const auto& [k, v] : *m_parameters)
         if (k == key) return &v;
     return nullptr;
 }
@@ -147,8 +147,8 @@ LogicDataTunnelProtocolPtr LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(co
         const platform::DateTime when = stamp.value_or(platform::DateTime());
         // Compared with the last accepted message's own timestamp, so a server whose
         // clock lags behind the device's still gets through.
-        if (!(when > _lastMessage)) return nullptr;
-        _lastMessage = when;
+        if (!(when > m_lastMessage)) return nullptr;
+        m_lastMessage = when;
         return message;
     } catch (const std::exception& e) {
         LogFailure(e.what());

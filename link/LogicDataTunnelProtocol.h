@@ -56,15 +56,15 @@ public:
     static std::string DecodeBase64(const std::string& text);
 
     // The timestamp of the message the text reader last accepted; the minimum at start.
-    static platform::DateTime lastMessage() { return _lastMessage; }
-    static void set_lastMessage(platform::DateTime value) { _lastMessage = value; }
+    static platform::DateTime lastMessage() { return m_lastMessage; }
+    static void set_lastMessage(platform::DateTime value) { m_lastMessage = value; }
 
-    ELogicDataTunnelPluginType plugin() const { return _plugin; }
-    ELogicDataTunnelCommandType command() const { return _command; }
-    const ParametersPtr& parameters() const { return _parameters; }
-    const std::string& senderID() const { return _senderID; }
-    const std::string& receiverID() const { return _receiverID; }
-    const std::string& componentReference() const { return _componentReference; }
+    ELogicDataTunnelPluginType plugin() const { return m_plugin; }
+    ELogicDataTunnelCommandType command() const { return m_command; }
+    const ParametersPtr& parameters() const { return m_parameters; }
+    const std::string& senderID() const { return m_senderID; }
+    const std::string& receiverID() const { return m_receiverID; }
+    const std::string& componentReference() const { return m_componentReference; }
 
     // The value of parameter `key`, none when absent.
     const std::string* FindParameter(const std::string& key) const;
@@ -73,13 +73,13 @@ private:
     static std::shared_ptr<LogicDataTunnelProtocol> Read(const JsonObject& json, const std::string& id,
                                                          std::optional<platform::DateTime>* timestamp);
 
-    static platform::DateTime _lastMessage;
-    ELogicDataTunnelPluginType _plugin;
-    ELogicDataTunnelCommandType _command;
-    ParametersPtr _parameters;
-    std::string _senderID;
-    std::string _receiverID;
-    std::string _componentReference;
+    static platform::DateTime m_lastMessage;
+    ELogicDataTunnelPluginType m_plugin;
+    ELogicDataTunnelCommandType m_command;
+    ParametersPtr m_parameters;
+    std::string m_senderID;
+    std::string m_receiverID;
+    std::string m_componentReference;
 };
 
 using LogicDataTunnelProtocolPtr = std::shared_ptr<LogicDataTunnelProtocol>;

@@ -9,13 +9,13 @@
 
 namespace kpl::Stage {
 
-TavClient::TavClient() : _controller(std::make_unique<TavClientController>()) {}
+TavClient::TavClient() : m_controller(std::make_unique<TavClientController>()) {}
 
 void TavClient::OnCreate() {
     try {
         kpl::Storage::Data::Setting::set_pathDb((platform::UserDataDir() / "setting.ruvo").string());
         kpl::Storage::Data::Setting::Create();
-        _controller->Init(this);
+        m_controller->Init(this);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }
@@ -23,7 +23,7 @@ void TavClient::OnCreate() {
 
 void TavClient::OnUpdate() {
     try {
-        _controller->Update(engine::Time::targetFrameRate(), engine::Time::deltaTime());
+        m_controller->Update(engine::Time::targetFrameRate(), engine::Time::deltaTime());
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }
@@ -31,7 +31,7 @@ void TavClient::OnUpdate() {
 
 void TavClient::OnActivate() {
     try {
-        _controller->Pause(false);
+        m_controller->Pause(false);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }
@@ -39,7 +39,7 @@ void TavClient::OnActivate() {
 
 void TavClient::OnDeactivate() {
     try {
-        _controller->Pause(true);
+        m_controller->Pause(true);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }
@@ -47,7 +47,7 @@ void TavClient::OnDeactivate() {
 
 void TavClient::OnPauseChanged(bool paused) {
     try {
-        _controller->Pause(paused);
+        m_controller->Pause(paused);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }
@@ -55,7 +55,7 @@ void TavClient::OnPauseChanged(bool paused) {
 
 void TavClient::OnQuit() {
     try {
-        _controller->Term();
+        m_controller->Term();
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }

@@ -12,8 +12,8 @@ namespace kpl::Stage {
 class TavClient : public engine::Component {
 public:
     TavClient();
-    kpl::Ruvo::ITavClientController& kplController() { return *_controller; }
-    TavClientController& controller() { return *_controller; }
+    kpl::Ruvo::ITavClientController& kplController() { return *m_controller; }
+    TavClientController& controller() { return *m_controller; }
 
 protected:
     void OnCreate() override;
@@ -24,7 +24,7 @@ protected:
     void OnQuit() override;
 
 private:
-    std::unique_ptr<TavClientController> _controller;
+    std::unique_ptr<TavClientController> m_controller;
 };
 
 } // namespace kpl::Stage

@@ -8,7 +8,7 @@ std::vector<UPnPFolderItem> UPnPFolderItem::GetFolderItems(const std::string& js
     for (const auto& element : *array) {
         if (auto object = element.asObject()) {
             UPnPFolderItem item;
-            item._data = std::move(object);
+            item.m_data = std::move(object);
             items.push_back(std::move(item));
         }
     }

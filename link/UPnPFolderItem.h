@@ -11,8 +11,8 @@ public:
     // empty or no array; elements that are no object are skipped.
     static std::vector<UPnPFolderItem> GetFolderItems(const std::string& json);
 
-    const kpl::JsonObjectPtr& data() const { return _data; }
+    const kpl::JsonObjectPtr& data() const { return m_data; }
 
 private:
-    kpl::JsonObjectPtr _data;
+    kpl::JsonObjectPtr m_data;
 };

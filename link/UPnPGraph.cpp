@@ -2,5 +2,5 @@
 
 void UPnPGraph::Init(const std::string& json) {
     if (json.empty()) return;
-    if (auto value = kpl::kplJson::ParseValue(json)) _root = std::move(*value);
+    if (auto value = kpl::kplJson::ParseValue(json)) m_root = std::move(*value);
 }

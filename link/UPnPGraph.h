@@ -15,8 +15,8 @@ public:
     // leaves the graph unchanged.
     void Init(const std::string& json);
     // The tree's root; empty (null) until a graph was read.
-    const kpl::JsonValue& root() const { return _root; }
+    const kpl::JsonValue& root() const { return m_root; }
 
 private:
-    kpl::JsonValue _root;
+    kpl::JsonValue m_root;
 };

@@ -7,11 +7,11 @@ UPnPPlayerInfo UPnPPlayerInfo::GetPlayerInfo(const std::string& json, const std:
     if (json.empty() || udn.empty()) return info;
     auto array = kpl::kplJson::ParseAsArray(json);
     if (!array) return info;
-    info._udn = udn;
+    info.m_udn = udn;
     for (const auto& element : *array) {
         auto object = element.asObject();
         if (!object) continue;
-        for (const auto& [key, value] : *object) info._values.emplace_back(key, value.TextForm().value_or(""));
+        for (const auto& [key, value] : *object) info.m_values.emplace_back(key, value.TextForm().value_or(""));
     }
     return info;
 }

@@ -10,10 +10,10 @@ public:
     // Never fails: a default object when either text is empty or the text is no array.
     static UPnPPlayerInfo GetPlayerInfo(const std::string& json, const std::string& udn);
 
-    const std::string& udn() const { return _udn; }
-    const std::vector<std::pair<std::string, std::string>>& values() const { return _values; }
+    const std::string& udn() const { return m_udn; }
+    const std::vector<std::pair<std::string, std::string>>& values() const { return m_values; }
 
 private:
-    std::string _udn;
-    std::vector<std::pair<std::string, std::string>> _values;
+    std::string m_udn;
+    std::vector<std::pair<std::string, std::string>> m_values;
 };

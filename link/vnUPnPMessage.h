@@ -7,8 +7,8 @@ class vnUPnPMessage {
 public:
     // The sender id put into the media requests; the tunnel manager sets it to the app
     // instance id.
-    static const std::string& InstanceID() { return _instanceID; }
-    static void set_InstanceID(std::string value) { _instanceID = std::move(value); }
+    static const std::string& InstanceID() { return m_instanceID; }
+    static void set_InstanceID(std::string value) { m_instanceID = std::move(value); }
 
     // The request for the media graph: plug-in upnp, command request, sender the
     // instance id, receiver "TAV_Logic", component reference "TAV_Broadcast", one
@@ -16,5 +16,5 @@ public:
     static std::string CreateGetUPnPGraphLogicDataProtocolRequest();
 
 private:
-    static std::string _instanceID;
+    static std::string m_instanceID;
 };

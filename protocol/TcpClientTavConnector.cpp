@@ -53,11 +53,11 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 // answer record
 
 TcpClientTavConnector::CloudTavInfo::CloudTavInfo(const ICloudTavInfo& other)
-    : _licenseID(other.licenseID()), _localIP(other.localIP()), _remoteIP(other.remoteIP()), _error(other.error()) {}
+    : m_licenseID(other.licenseID()), m_localIP(other.localIP()), m_remoteIP(other.remoteIP()), m_error(other.error()) {}
 
 std::string TcpClientTavConnector::CloudTavInfo::ToString() const {
-    return "[ResponseData: licenseID=" + _licenseID + ", localIP=" + _localIP + ", remoteIP=" + _remoteIP +
-           ", error=" + _error.value_or(std::string()) + "]";
+    return "[ResponseData: licenseID=" + m_licenseID + ", localIP=" + m_localIP + ", remoteIP=" + m_remoteIP +
+           ", error=" + m_error.value_or(std::string()) + "]";
 }
 
 // ---------------------------------------------------------------------------

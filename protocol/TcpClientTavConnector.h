@@ -56,21 +56,21 @@ public:
         CloudTavInfo& operator=(const CloudTavInfo&) = default;
         explicit CloudTavInfo(const ICloudTavInfo& other);
 
-        std::string licenseID() const override { return _licenseID; }
-        std::string localIP() const override { return _localIP; }
-        std::string remoteIP() const override { return _remoteIP; }
-        std::optional<std::string> error() const override { return _error; }
-        void SetLicenseID(std::string v) { _licenseID = std::move(v); }
-        void SetLocalIP(std::string v) { _localIP = std::move(v); }
-        void SetRemoteIP(std::string v) { _remoteIP = std::move(v); }
-        void SetError(std::optional<std::string> v) { _error = std::move(v); }
+        std::string licenseID() const override { return m_licenseID; }
+        std::string localIP() const override { return m_localIP; }
+        std::string remoteIP() const override { return m_remoteIP; }
+        std::optional<std::string> error() const override { return m_error; }
+        void SetLicenseID(std::string v) { m_licenseID = std::move(v); }
+        void SetLocalIP(std::string v) { m_localIP = std::move(v); }
+        void SetRemoteIP(std::string v) { m_remoteIP = std::move(v); }
+        void SetError(std::optional<std::string> v) { m_error = std::move(v); }
         std::string ToString() const;
 
     private:
-        std::string _licenseID;
-        std::string _localIP;
-        std::string _remoteIP;
-        std::optional<std::string> _error;
+        std::string m_licenseID;
+        std::string m_localIP;
+        std::string m_remoteIP;
+        std::optional<std::string> m_error;
     };
 
     using PtrOnCloudTavInfoCallback = kpl::Delegate<void(ITcpClientTavConnector& sender, const ICloudTavInfo& data)>;

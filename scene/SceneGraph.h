@@ -163,11 +163,11 @@ public:
     };
     class EditUIModel {
     public:
-        const std::string& Name() const { return _name; }
-        void set_Name(std::string value) { _name = std::move(value); }
+        const std::string& Name() const { return m_name; }
+        void set_Name(std::string value) { m_name = std::move(value); }
 
     private:
-        std::string _name;
+        std::string m_name;
     };
     // One entry of a node's list of number formats.
     class TextFormat {

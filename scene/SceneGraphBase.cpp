@@ -243,7 +243,7 @@ void Base::compute_gui_behaviour(const Base& sender, bool bDispatchEvent) {
 void Base::SetEditUI(EditUIModel* editUI) {
     if (!editUI) return;
     name = editUI->Name();
-    _onEditUI(this, editUI);
+    m_onEditUI(this, editUI);
 }
 
 std::string Base::GetFullName() const {

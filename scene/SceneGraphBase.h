@@ -83,8 +83,8 @@ public:
     void set_onGuiBehaviourChangeCallback(PtrOnGuiBehaviourChangeCallback v) {
         m_onGuiBehaviourChangeCallback = std::move(v);
     }
-    PtrOnEditUIBehaviourChangeCallback& onEditUI() { return _onEditUI; }
-    void set_onEditUI(PtrOnEditUIBehaviourChangeCallback v) { _onEditUI = std::move(v); }
+    PtrOnEditUIBehaviourChangeCallback& onEditUI() { return m_onEditUI; }
+    void set_onEditUI(PtrOnEditUIBehaviourChangeCallback v) { m_onEditUI = std::move(v); }
 
     // ---- week timers ----
     // The node's timers, a copy of the scene's made on first use; none when the
@@ -183,7 +183,7 @@ private:
     PtrOnTimerChangeCallback m_onTimerChangeCallback;
     PtrOnValueChangeCallback m_onLinkValueChangeCallback;
     PtrOnGuiBehaviourChangeCallback m_onGuiBehaviourChangeCallback;
-    PtrOnEditUIBehaviourChangeCallback _onEditUI;
+    PtrOnEditUIBehaviourChangeCallback m_onEditUI;
     bool m_isLogicComponent = false;
     Scene* m_scene = nullptr;
 };

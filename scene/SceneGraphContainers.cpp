@@ -288,15 +288,15 @@ void SceneGraph::ListView::rebuild_filtered() {
 
 void SceneGraph::GoTo::Init() {
     Base::Init();
-    _x = -1;
-    _y = -1;
+    m_x = -1;
+    m_y = -1;
 }
 
 void SceneGraph::GoTo::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
     const std::string menu = sj::Text(record, "gui/menu_item_id");
     const std::string tab = sj::Text(record, "gui/tab_item_id");
-    _x = sj::TryInt32(menu).value_or(0);
-    _y = sj::TryInt32(tab).value_or(0);
+    m_x = sj::TryInt32(menu).value_or(0);
+    m_y = sj::TryInt32(tab).value_or(0);
 }
 
 // ---- Form ----
@@ -382,13 +382,13 @@ void SceneGraph::Favorites::rebuild_favorites() {
 
 void SceneGraph::MapTemplate::Init() {
     Base::Init();
-    _components.clear();
-    _containerSize.reset();
-    _containerPosition.reset();
-    _showComponent = nullptr;
-    _backgroundColor.reset();
-    _borderColor.reset();
-    _isTrigger = false;
+    m_components.clear();
+    m_containerSize.reset();
+    m_containerPosition.reset();
+    m_showComponent = nullptr;
+    m_backgroundColor.reset();
+    m_borderColor.reset();
+    m_isTrigger = false;
 }
 
 void SceneGraph::MapTemplate::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
@@ -456,13 +456,13 @@ void SceneGraph::MapTemplate::parse_template_data(SceneGraph& graph, const JsonO
                 SizePx size;
                 size.w = TruncateToInt32(sj::Float(e, "width"));
                 size.h = TruncateToInt32(sj::Float(e, "height"));
-                _containerSize = size;
-                _containerPosition = ElementPosition(e);
+                m_containerSize = size;
+                m_containerPosition = ElementPosition(e);
                 if (custom && custom->contains("bg_color")) {
                     try {
                         const std::string text = sj::Text(*custom, "bg_color");
                         if (text.find("rgba") != std::string::npos) {
-                            if (auto color = FontColor(text, "bg_color")) _backgroundColor = *color;
+                            if (auto color = FontColor(text, "bg_color")) m_backgroundColor = *color;
                         } else {
                             const std::string digits = WithoutChar(text, '#');
                             ColorByte color;
@@ -470,7 +470,7 @@ void SceneGraph::MapTemplate::parse_template_data(SceneGraph& graph, const JsonO
                             color.g = HexPair(digits, 1, "bg_color");
                             color.b = HexPair(digits, 2, "bg_color");
                             color.a = HexPair(digits, 3, "bg_color");
-                            _backgroundColor = color;
+                            m_backgroundColor = color;
                         }
                     } catch (const std::exception& ex) {
                         Console::WriteLine(ex);
@@ -481,7 +481,7 @@ void SceneGraph::MapTemplate::parse_template_data(SceneGraph& graph, const JsonO
                 try {
                     const std::string text = sj::Text(*custom, "dash_color");
                     if (!text.empty()) {
-                        if (auto color = FontColor(text, "dash_color")) _borderColor = *color;
+                        if (auto color = FontColor(text, "dash_color")) m_borderColor = *color;
                     }
                 } catch (const std::exception& ex) {
                     Console::WriteLine(ex);
@@ -527,7 +527,7 @@ void SceneGraph::MapTemplate::parse_template_data(SceneGraph& graph, const JsonO
         }
         placed.push_back(node);
     }
-    _components = std::move(placed);
+    m_components = std::move(placed);
 }
 
 void SceneGraph::MapTemplate::parse_show_template(SceneGraph& graph, const JsonObject& record) {
@@ -542,7 +542,7 @@ void SceneGraph::MapTemplate::parse_show_template(SceneGraph& graph, const JsonO
     }
     if (!node) return;
     const EType kind = node->eType();
-    if (kind == EType::Pulse || kind == EType::Image || kind == EType::MapTemplate) _showComponent = node;
+    if (kind == EType::Pulse || kind == EType::Image || kind == EType::MapTemplate) m_showComponent = node;
 }
 
 bool SceneGraph::MapTemplate::IsTrigger() const {

@@ -87,14 +87,14 @@ public:
     // 32-bit integer gives 0.
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
 
-    std::int32_t x() const { return _x; }
-    void set_x(std::int32_t v) { _x = v; }
-    std::int32_t y() const { return _y; }
-    void set_y(std::int32_t v) { _y = v; }
+    std::int32_t x() const { return m_x; }
+    void set_x(std::int32_t v) { m_x = v; }
+    std::int32_t y() const { return m_y; }
+    void set_y(std::int32_t v) { m_y = v; }
 
 protected:
-    std::int32_t _x = 0;
-    std::int32_t _y = 0;
+    std::int32_t m_x = 0;
+    std::int32_t m_y = 0;
 };
 
 // The input nodes of a pop-up form with its title and up to three buttons.
@@ -163,33 +163,33 @@ public:
     // template once).
     void OpenMapTemplate();
 
-    const std::vector<Base*>& Components() const { return _components; }
-    void set_Components(std::vector<Base*> v) { _components = std::move(v); }
-    const std::optional<SizePx>& ContainerSize() const { return _containerSize; }
-    void set_ContainerSize(std::optional<SizePx> v) { _containerSize = v; }
-    const std::optional<PositionPx>& ContainerPosition() const { return _containerPosition; }
-    void set_ContainerPosition(std::optional<PositionPx> v) { _containerPosition = v; }
-    Base* ShowComponent() const { return _showComponent; }
-    void set_ShowComponent(Base* v) { _showComponent = v; }
-    const std::optional<ColorByte>& BackgroundColor() const { return _backgroundColor; }
-    void set_BackgroundColor(std::optional<ColorByte> v) { _backgroundColor = v; }
-    const std::optional<ColorByte>& BorderColor() const { return _borderColor; }
-    void set_BorderColor(std::optional<ColorByte> v) { _borderColor = v; }
-    PtrOnMapTemplateOpenCallback& onOpenSelected() { return _onOpenSelected; }
-    void set_onOpenSelected(PtrOnMapTemplateOpenCallback v) { _onOpenSelected = std::move(v); }
+    const std::vector<Base*>& Components() const { return m_components; }
+    void set_Components(std::vector<Base*> v) { m_components = std::move(v); }
+    const std::optional<SizePx>& ContainerSize() const { return m_containerSize; }
+    void set_ContainerSize(std::optional<SizePx> v) { m_containerSize = v; }
+    const std::optional<PositionPx>& ContainerPosition() const { return m_containerPosition; }
+    void set_ContainerPosition(std::optional<PositionPx> v) { m_containerPosition = v; }
+    Base* ShowComponent() const { return m_showComponent; }
+    void set_ShowComponent(Base* v) { m_showComponent = v; }
+    const std::optional<ColorByte>& BackgroundColor() const { return m_backgroundColor; }
+    void set_BackgroundColor(std::optional<ColorByte> v) { m_backgroundColor = v; }
+    const std::optional<ColorByte>& BorderColor() const { return m_borderColor; }
+    void set_BorderColor(std::optional<ColorByte> v) { m_borderColor = v; }
+    PtrOnMapTemplateOpenCallback& onOpenSelected() { return m_onOpenSelected; }
+    void set_onOpenSelected(PtrOnMapTemplateOpenCallback v) { m_onOpenSelected = std::move(v); }
 
 protected:
     void parse_template_data(SceneGraph& graph, const JsonObject& data);
     void parse_show_template(SceneGraph& graph, const JsonObject& record);
 
-    std::vector<Base*> _components;
-    std::optional<SizePx> _containerSize;
-    std::optional<PositionPx> _containerPosition;
-    Base* _showComponent = nullptr;
-    bool _isTrigger = false;
-    std::optional<ColorByte> _backgroundColor = ColorByte{255, 255, 255, 255};
-    std::optional<ColorByte> _borderColor = ColorByte{255, 255, 255, 255};
-    PtrOnMapTemplateOpenCallback _onOpenSelected;
+    std::vector<Base*> m_components;
+    std::optional<SizePx> m_containerSize;
+    std::optional<PositionPx> m_containerPosition;
+    Base* m_showComponent = nullptr;
+    bool m_isTrigger = false;
+    std::optional<ColorByte> m_backgroundColor = ColorByte{255, 255, 255, 255};
+    std::optional<ColorByte> m_borderColor = ColorByte{255, 255, 255, 255};
+    PtrOnMapTemplateOpenCallback m_onOpenSelected;
     // The labels and images made for the canvas: the template alone holds them.
     std::vector<std::unique_ptr<Base>> m_ownedParts;
 };

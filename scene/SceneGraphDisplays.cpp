@@ -52,13 +52,13 @@ bool G::Info::HasValueEqualTo(const std::string& strCompare) const { return m_va
 
 void G::Info::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
     (void)sj::Text(record, "gateway");
-    scenekinds::ReadTextFormats(record, _textFormat);
+    scenekinds::ReadTextFormats(record, m_textFormat);
 }
 
 G::ColorByte G::Info::GetColor() const { return FirstIconColor(icons); }
 
 void G::Label::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
-    if (record.contains("gateway")) scenekinds::ReadTextFormats(record, _textFormat);
+    if (record.contains("gateway")) scenekinds::ReadTextFormats(record, m_textFormat);
 }
 
 G::ColorByte G::Label::GetColor() const { return FirstIconColor(icons); }

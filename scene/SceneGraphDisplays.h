@@ -28,11 +28,11 @@ public:
     ColorByte GetColor() const;
 
     const std::string& value() const { return m_value; }
-    const std::vector<SceneGraph::TextFormat>& TextFormat() const { return _textFormat; }
-    void set_TextFormat(std::vector<SceneGraph::TextFormat> v) { _textFormat = std::move(v); }
+    const std::vector<SceneGraph::TextFormat>& TextFormat() const { return m_textFormat; }
+    void set_TextFormat(std::vector<SceneGraph::TextFormat> v) { m_textFormat = std::move(v); }
 
 protected:
-    std::vector<SceneGraph::TextFormat> _textFormat;
+    std::vector<SceneGraph::TextFormat> m_textFormat;
     std::string m_value;
 };
 
@@ -44,11 +44,11 @@ public:
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     ColorByte GetColor() const;
 
-    const std::vector<SceneGraph::TextFormat>& TextFormat() const { return _textFormat; }
-    void set_TextFormat(std::vector<SceneGraph::TextFormat> v) { _textFormat = std::move(v); }
+    const std::vector<SceneGraph::TextFormat>& TextFormat() const { return m_textFormat; }
+    void set_TextFormat(std::vector<SceneGraph::TextFormat> v) { m_textFormat = std::move(v); }
 
 protected:
-    std::vector<SceneGraph::TextFormat> _textFormat;
+    std::vector<SceneGraph::TextFormat> m_textFormat;
 };
 
 // Shows color0 for the value 0 and color1 for the value 1.

@@ -109,9 +109,9 @@ void SceneGraph::IPCamera::Init() {
 
 void SceneGraph::IPCamera::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
     if (auto connection = sj::OptText(record, "connection")) {
-        if (!connection->empty() && sj::Lower(*connection) == "udp") _useTCP = false;
+        if (!connection->empty() && sj::Lower(*connection) == "udp") m_useTCP = false;
         if (auto buffer = sj::OptText(record, "buffer"); buffer && !buffer->empty())
-            _buffer = sj::TryInt32(*buffer).value_or(0);
+            m_buffer = sj::TryInt32(*buffer).value_or(0);
     }
 }
 
@@ -166,9 +166,9 @@ void SceneGraph::Web::SetValue(const IFrame& frame) {
 
 void SceneGraph::DynamicWebPage::Init() {
     Base::Init();
-    _urls = {};
-    _forceReload = false;
-    _reloadTime = -1;
+    m_urls = {};
+    m_forceReload = false;
+    m_reloadTime = -1;
 }
 
 void SceneGraph::DynamicWebPage::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
@@ -176,11 +176,11 @@ void SceneGraph::DynamicWebPage::ParseComponentKeys(SceneGraph&, const JsonObjec
     for (const char* key : {"gui/link1", "gui/link2", "gui/link3"}) {
         if (auto link = sj::OptText(record, key)) {
             std::string address = WebAddress(*link, reference);
-            if (!address.empty() || link->empty()) _urls.push_back(std::move(address));
+            if (!address.empty() || link->empty()) m_urls.push_back(std::move(address));
         }
     }
-    if (auto reload = sj::OptText(record, "gui/forcereload")) _forceReload = sj::TryBool(*reload).value_or(false);
-    if (auto time = sj::OptText(record, "gui/reloadtime")) _reloadTime = sj::TryInt32(*time).value_or(5);
+    if (auto reload = sj::OptText(record, "gui/forcereload")) m_forceReload = sj::TryBool(*reload).value_or(false);
+    if (auto time = sj::OptText(record, "gui/reloadtime")) m_reloadTime = sj::TryInt32(*time).value_or(5);
 }
 
 void SceneGraph::DynamicWebPage::SetValue(const IFrame& frame) {
@@ -313,12 +313,12 @@ void SceneGraph::TimeInterval::SetValue(const std::string& value) {
 // ---- TextEntry ----
 
 void SceneGraph::TextEntry::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
-    if (auto info = sj::OptText(record, "gui/info")) _infoValue = ResolveAs<Info>(graph, *info);
-    if (auto md5 = sj::OptText(record, "gui/md5")) _isMd5Entry = sj::TryBool(*md5).value_or(false);
+    if (auto info = sj::OptText(record, "gui/info")) m_infoValue = ResolveAs<Info>(graph, *info);
+    if (auto md5 = sj::OptText(record, "gui/md5")) m_isMd5Entry = sj::TryBool(*md5).value_or(false);
 }
 
 std::string SceneGraph::TextEntry::ValueToString() const {
-    return _infoValue ? _infoValue->ValueToString() : std::string();
+    return m_infoValue ? m_infoValue->ValueToString() : std::string();
 }
 
 // ---- PinPad ----
@@ -329,7 +329,7 @@ void SceneGraph::PinPad::Init() {
 }
 
 void SceneGraph::PinPad::set_Digits(std::int32_t v) {
-    if (v >= 4 && v <= 6) _digits = v;
+    if (v >= 4 && v <= 6) m_digits = v;
 }
 
 void SceneGraph::PinPad::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
@@ -344,7 +344,7 @@ void SceneGraph::PinPad::ParseComponentKeys(SceneGraph& graph, const JsonObject&
     }
     if (auto from = sj::OptText(record, "any/getfrom"); from && !from->empty() && sj::Lower(*from) != "none") {
         if (auto pid = sj::TryUInt32(*from)) Frame::AddSecretParameter(*pid);
-        _valueFrom = ResolveAs<Info>(graph, *from);
+        m_valueFrom = ResolveAs<Info>(graph, *from);
     }
 }
 
@@ -415,7 +415,7 @@ void SceneGraph::Irrigation::ParseComponentKeys(SceneGraph& graph, const JsonObj
         }
     }
     if (auto timing = sj::OptText(record, "gui/timing"))
-        _timingType = sj::Lower(*timing) == "seconds" ? EIrrigationTimingType::Seconds : EIrrigationTimingType::Minutes;
+        m_timingType = sj::Lower(*timing) == "seconds" ? EIrrigationTimingType::Seconds : EIrrigationTimingType::Minutes;
 }
 
 void SceneGraph::Irrigation::SetValue(const IFrame& frame) {

@@ -51,18 +51,18 @@ public:
     const std::string& url() const { return m_url; }
     const std::string& image_url() const { return m_url_image; }
     EIPCameraFormat format() const { return m_format; }
-    bool useTCP() const { return _useTCP; }
-    void set_useTCP(bool v) { _useTCP = v; }
-    std::int32_t buffer() const { return _buffer; }
-    void set_buffer(std::int32_t v) { _buffer = v; }
+    bool useTCP() const { return m_useTCP; }
+    void set_useTCP(bool v) { m_useTCP = v; }
+    std::int32_t buffer() const { return m_buffer; }
+    void set_buffer(std::int32_t v) { m_buffer = v; }
 
 protected:
     std::string m_value;
     std::string m_url;
     std::string m_url_image;
     EIPCameraFormat m_format = EIPCameraFormat::Unknown;
-    bool _useTCP = true;
-    std::int32_t _buffer = 500;
+    bool m_useTCP = true;
+    std::int32_t m_buffer = 500;
 };
 
 class SceneGraph::IPCameraImage : public SceneGraph::Base {
@@ -111,18 +111,18 @@ public:
     void SetValue(const IFrame& frame) override;
     void SetValue(const std::string& value);
     const std::string& value() const { return m_value; }
-    const std::vector<std::string>& urls() const { return _urls; }
-    void set_urls(std::vector<std::string> v) { _urls = std::move(v); }
-    bool forceReload() const { return _forceReload; }
-    void set_forceReload(bool v) { _forceReload = v; }
-    std::int32_t reloadTime() const { return _reloadTime; }
-    void set_reloadTime(std::int32_t v) { _reloadTime = v; }
+    const std::vector<std::string>& urls() const { return m_urls; }
+    void set_urls(std::vector<std::string> v) { m_urls = std::move(v); }
+    bool forceReload() const { return m_forceReload; }
+    void set_forceReload(bool v) { m_forceReload = v; }
+    std::int32_t reloadTime() const { return m_reloadTime; }
+    void set_reloadTime(std::int32_t v) { m_reloadTime = v; }
 
 protected:
     std::string m_value;
-    std::vector<std::string> _urls;
-    bool _forceReload = false;
-    std::int32_t _reloadTime = -1;
+    std::vector<std::string> m_urls;
+    bool m_forceReload = false;
+    std::int32_t m_reloadTime = -1;
 };
 
 class SceneGraph::Browser : public SceneGraph::Base {
@@ -234,14 +234,14 @@ public:
     TAV_SCENE_KIND_IDENTITY(TextEntry)
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
     std::string ValueToString() const override;
-    Info* infoValue() const { return _infoValue; }
-    void set_infoValue(Info* v) { _infoValue = v; }
-    bool isMd5Entry() const { return _isMd5Entry; }
-    void set_isMd5Entry(bool v) { _isMd5Entry = v; }
+    Info* infoValue() const { return m_infoValue; }
+    void set_infoValue(Info* v) { m_infoValue = v; }
+    bool isMd5Entry() const { return m_isMd5Entry; }
+    void set_isMd5Entry(bool v) { m_isMd5Entry = v; }
 
 protected:
-    Info* _infoValue = nullptr;
-    bool _isMd5Entry = false;
+    Info* m_infoValue = nullptr;
+    bool m_isMd5Entry = false;
 };
 
 class SceneGraph::PinPad : public SceneGraph::Base {
@@ -258,15 +258,15 @@ public:
     // Compared in constant time: the value is a code.
     bool HasValueEqualTo(const std::string& strCompare) const override;
     const std::string& value() const { return m_value; }
-    std::int32_t Digits() const { return _digits; }
+    std::int32_t Digits() const { return m_digits; }
     // Only 4, 5 and 6 are taken.
     void set_Digits(std::int32_t v);
-    Info* ValueFrom() const { return _valueFrom; }
-    void set_ValueFrom(Info* v) { _valueFrom = v; }
+    Info* ValueFrom() const { return m_valueFrom; }
+    void set_ValueFrom(Info* v) { m_valueFrom = v; }
 
 protected:
-    std::int32_t _digits = 4;
-    Info* _valueFrom = nullptr;
+    std::int32_t m_digits = 4;
+    Info* m_valueFrom = nullptr;
     std::string m_value;
 };
 
@@ -302,13 +302,13 @@ public:
     std::string ValueToString() const override { return m_value; }
     bool HasValueEqualTo(const std::string& strCompare) const override;
     const std::string& value() const { return m_value; }
-    EIrrigationTimingType timingType() const { return _timingType; }
-    void set_timingType(EIrrigationTimingType v) { _timingType = v; }
+    EIrrigationTimingType timingType() const { return m_timingType; }
+    void set_timingType(EIrrigationTimingType v) { m_timingType = v; }
 
     std::vector<Switch*> zonesList;
 
 protected:
-    EIrrigationTimingType _timingType = EIrrigationTimingType::Minutes;
+    EIrrigationTimingType m_timingType = EIrrigationTimingType::Minutes;
     std::string m_value;
 };
 

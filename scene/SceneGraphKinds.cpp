@@ -34,12 +34,12 @@ void SceneGraph::WeekTimerCalendar::SetWeekTimerCollection(const SceneWeekTimerC
 
 void SceneGraph::IBeacon::Init() {
     Base::Init();
-    _statusLevel = std::numeric_limits<float>::lowest();
-    _uuid.clear();
-    _major.clear();
-    _minor.clear();
-    _users = {};
-    _status = nullptr;
+    m_statusLevel = std::numeric_limits<float>::lowest();
+    m_uuid.clear();
+    m_major.clear();
+    m_minor.clear();
+    m_users = {};
+    m_status = nullptr;
 }
 
 } // namespace kpl::Ruvo

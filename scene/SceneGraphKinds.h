@@ -79,27 +79,27 @@ public:
     void Init() override;
 
     const std::string& value() const { return m_value; }
-    const std::string& UUID() const { return _uuid; }
-    void set_UUID(std::string v) { _uuid = std::move(v); }
-    const std::string& Major() const { return _major; }
-    void set_Major(std::string v) { _major = std::move(v); }
-    const std::string& Minor() const { return _minor; }
-    void set_Minor(std::string v) { _minor = std::move(v); }
-    float StatusLevel() const { return _statusLevel; }
-    void set_StatusLevel(float v) { _statusLevel = v; }
-    const std::vector<std::string>& Users() const { return _users; }
-    void set_Users(std::vector<std::string> v) { _users = std::move(v); }
-    Switch* Status() const { return _status; }
-    void set_Status(Switch* v) { _status = v; }
+    const std::string& UUID() const { return m_uuid; }
+    void set_UUID(std::string v) { m_uuid = std::move(v); }
+    const std::string& Major() const { return m_major; }
+    void set_Major(std::string v) { m_major = std::move(v); }
+    const std::string& Minor() const { return m_minor; }
+    void set_Minor(std::string v) { m_minor = std::move(v); }
+    float StatusLevel() const { return m_statusLevel; }
+    void set_StatusLevel(float v) { m_statusLevel = v; }
+    const std::vector<std::string>& Users() const { return m_users; }
+    void set_Users(std::vector<std::string> v) { m_users = std::move(v); }
+    Switch* Status() const { return m_status; }
+    void set_Status(Switch* v) { m_status = v; }
 
 protected:
     std::string m_value;
-    std::string _uuid;
-    std::string _major;
-    std::string _minor;
-    float _statusLevel = std::numeric_limits<float>::lowest();
-    std::vector<std::string> _users;
-    Switch* _status = nullptr;
+    std::string m_uuid;
+    std::string m_major;
+    std::string m_minor;
+    float m_statusLevel = std::numeric_limits<float>::lowest();
+    std::vector<std::string> m_users;
+    Switch* m_status = nullptr;
 };
 
 } // namespace kpl::Ruvo

@@ -195,7 +195,7 @@ void G::RGBLight::ParseComponentKeys(SceneGraph& graph, const JsonObject& record
         virtualPower = power;
         graph.scene_update_component_reference(*text, power);
     }
-    if (auto text = sj::OptText(record, "gui/hsb")) _useHSL = sj::TryBool(*text).value_or(false);
+    if (auto text = sj::OptText(record, "gui/hsb")) m_useHSL = sj::TryBool(*text).value_or(false);
 }
 
 // ---- colour preset ----

@@ -90,13 +90,13 @@ public:
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
 
     std::uint32_t value() const { return m_value; }
-    bool UseHSL() const { return _useHSL; }
-    void set_UseHSL(bool v) { _useHSL = v; }
+    bool UseHSL() const { return m_useHSL; }
+    void set_UseHSL(bool v) { m_useHSL = v; }
 
     Switch* virtualPower = nullptr;
 
 protected:
-    bool _useHSL = false;
+    bool m_useHSL = false;
     std::uint32_t m_value = 0;
 };
 

@@ -220,7 +220,7 @@ bool G::RemoteScenario::SetValue(IRuvoLogicParser* sender, const std::shared_ptr
     using S = ESceneRecorderState;
     S state = m_value;
     if (strCommandType == "remotescenario_set") {
-        _isListReady = false;
+        m_isListReady = false;
         state = S::StopAndSave;
     } else if (strCommandType == "remotescenario_value_set" || strCommandType == "remotescenario_value_get") {
         if (jsonArgs) {
@@ -229,7 +229,7 @@ bool G::RemoteScenario::SetValue(IRuvoLogicParser* sender, const std::shared_ptr
             }
         }
     } else if (strCommandType == "remotescenario_get") {
-        _isListReady = true;
+        m_isListReady = true;
         if (jsonArgs) ReadStepList(*jsonArgs);
     }
     m_value = state;

@@ -44,17 +44,17 @@ class SceneGraph::RemoteScenarioSummary {
 public:
     RemoteScenarioSummary() = default;
     RemoteScenarioSummary(std::shared_ptr<Base> component, std::int32_t duration)
-        : _duration(duration), _component(std::move(component)) {}
+        : m_duration(duration), m_component(std::move(component)) {}
 
-    std::int32_t duration() const { return _duration; }
-    void set_duration(std::int32_t v) { _duration = v; }
-    Base* component() const { return _component.get(); }
-    const std::shared_ptr<Base>& componentPtr() const { return _component; }
-    void set_component(std::shared_ptr<Base> v) { _component = std::move(v); }
+    std::int32_t duration() const { return m_duration; }
+    void set_duration(std::int32_t v) { m_duration = v; }
+    Base* component() const { return m_component.get(); }
+    const std::shared_ptr<Base>& componentPtr() const { return m_component; }
+    void set_component(std::shared_ptr<Base> v) { m_component = std::move(v); }
 
 private:
-    std::int32_t _duration = 0;
-    std::shared_ptr<Base> _component;
+    std::int32_t m_duration = 0;
+    std::shared_ptr<Base> m_component;
 };
 
 class SceneGraph::RemoteScenario : public SceneGraph::Base {
@@ -85,7 +85,7 @@ public:
     void UpdateRecordedList(const SummaryList& list);
 
     ESceneRecorderState value() const { return m_value; }
-    bool isListReady() const { return _isListReady; }
+    bool isListReady() const { return m_isListReady; }
     const LogicCommand& logicCommand() const { return m_logicCommand; }
     ESceneRecorderPlayMode playMode() const { return m_playMode; }
     // Stores the mode and gives it to the scene's recorder.
@@ -102,7 +102,7 @@ protected:
     void ReadStepList(const JsonObject& args);
     void DetachRecorder();
 
-    bool _isListReady = false;
+    bool m_isListReady = false;
     LogicCommand m_logicCommand;
     ESceneRecorderState m_value = ESceneRecorderState::Unknown;
     ESceneRecorderPlayMode m_playMode = ESceneRecorderPlayMode::Unknown;

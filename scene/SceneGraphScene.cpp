@@ -54,8 +54,8 @@ void Scene::Init() {
     timers.DeleteAllTimersWeek();
     weekTimers.clear();
     weekTimersCalendars.clear();
-    _colorPresets.clear();
-    _audioComponents.clear();
+    m_colorPresets.clear();
+    m_audioComponents.clear();
     images.clear();
     audios.clear();
     logicComponents.clear();

@@ -47,10 +47,10 @@ public:
     // Applies the names the user gave nodes, from the local UI database.
     void LoadLocalUI();
     ISceneRecorder& sceneRecorder() { return m_sceneRecorder; }
-    std::vector<ColorPreset*>& colorPresets() { return _colorPresets; }
-    void set_colorPresets(std::vector<ColorPreset*> v) { _colorPresets = std::move(v); }
-    std::vector<Audio*>& audioComponents() { return _audioComponents; }
-    void set_audioComponents(std::vector<Audio*> v) { _audioComponents = std::move(v); }
+    std::vector<ColorPreset*>& colorPresets() { return m_colorPresets; }
+    void set_colorPresets(std::vector<ColorPreset*> v) { m_colorPresets = std::move(v); }
+    std::vector<Audio*>& audioComponents() { return m_audioComponents; }
+    void set_audioComponents(std::vector<Audio*> v) { m_audioComponents = std::move(v); }
     std::string GetNameByDictionary(const std::string& source) const { return source; }
 
     // The scene takes a node that stands outside the interface tree.
@@ -108,8 +108,8 @@ public:
     std::shared_ptr<SourceImage> sceneBackgroundImage;
 
 private:
-    std::vector<ColorPreset*> _colorPresets;
-    std::vector<Audio*> _audioComponents;
+    std::vector<ColorPreset*> m_colorPresets;
+    std::vector<Audio*> m_audioComponents;
     // The nodes outside the interface tree.
     std::unordered_map<const Base*, std::unique_ptr<Base>> m_ownedNodes;
     SceneRecorder m_sceneRecorder;

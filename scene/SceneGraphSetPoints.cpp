@@ -67,7 +67,7 @@ void G::Tuner::CopyFrom(const Base& node) {
         step = source->step;
         digits = source->digits;
         suffix = source->suffix;
-        _textFormat = CloneFormats(source->_textFormat);
+        m_textFormat = CloneFormats(source->m_textFormat);
         SetValue(source->m_value);
     }
 }
@@ -79,7 +79,7 @@ void G::Tuner::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
     ReadFloatOrZero(record, "step", step);
     if (auto text = sj::OptText(record, "suffix")) suffix = *text;
     if (auto text = sj::OptText(record, "digits")) digits = sj::TryInt32(*text).value_or(0);
-    scenekinds::ReadTextFormats(record, _textFormat);
+    scenekinds::ReadTextFormats(record, m_textFormat);
 }
 
 // ---- thermostat ----
@@ -108,7 +108,7 @@ void G::Thermostat::CopyFrom(const Base& node) {
         min = source->min;
         max = source->max;
         step = source->step;
-        _textFormat = CloneFormats(source->_textFormat);
+        m_textFormat = CloneFormats(source->m_textFormat);
         SetValue(source->m_value);
     }
 }
@@ -120,7 +120,7 @@ void G::Thermostat::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
     ReadFloat(record, "min", min);
     ReadFloat(record, "max", max);
     ReadFloat(record, "step", step);
-    scenekinds::ReadTextFormats(record, _textFormat);
+    scenekinds::ReadTextFormats(record, m_textFormat);
 }
 
 // ---- chronothermostat ----

@@ -25,8 +25,8 @@ public:
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
 
     float value() const { return m_value; }
-    const std::vector<SceneGraph::TextFormat>& TextFormat() const { return _textFormat; }
-    void set_TextFormat(std::vector<SceneGraph::TextFormat> v) { _textFormat = std::move(v); }
+    const std::vector<SceneGraph::TextFormat>& TextFormat() const { return m_textFormat; }
+    void set_TextFormat(std::vector<SceneGraph::TextFormat> v) { m_textFormat = std::move(v); }
 
     bool noLabel = false;
     float min = 0.0f;
@@ -36,7 +36,7 @@ public:
     std::string suffix;
 
 protected:
-    std::vector<SceneGraph::TextFormat> _textFormat;
+    std::vector<SceneGraph::TextFormat> m_textFormat;
     float m_value = 0.0f;
 };
 
@@ -54,15 +54,15 @@ public:
     void ParseComponentKeys(SceneGraph& graph, const JsonObject& record) override;
 
     float value() const { return m_value; }
-    const std::vector<SceneGraph::TextFormat>& TextFormat() const { return _textFormat; }
-    void set_TextFormat(std::vector<SceneGraph::TextFormat> v) { _textFormat = std::move(v); }
+    const std::vector<SceneGraph::TextFormat>& TextFormat() const { return m_textFormat; }
+    void set_TextFormat(std::vector<SceneGraph::TextFormat> v) { m_textFormat = std::move(v); }
 
     float min = 0.0f;
     float max = 0.0f;
     float step = 0.0f;
 
 protected:
-    std::vector<SceneGraph::TextFormat> _textFormat;
+    std::vector<SceneGraph::TextFormat> m_textFormat;
     float m_value = 0.0f;
 };
 

@@ -25,51 +25,51 @@ std::string StartText(std::chrono::system_clock::time_point t) {
 
 RuvoLogicFrame::RuvoLogicFrame(std::string_view strCommand, std::string_view jsonArgs, bool wantsReturn,
                                std::string tag, int msExpiringTime, const platform::IClock* clock)
-    : _clock(clock) {
+    : m_clock(clock) {
     _start = this->clock().WallNow();
-    _startMono = this->clock().Now();
-    _source = RuvoLogicProtocol::name();
-    RuvoLogicProtocol::BuildMessage(strCommand, jsonArgs, _fid, _mid, _rawCommand);
-    _wantsReturn = wantsReturn;
-    _tag = std::move(tag);
-    _msExpiringTime = msExpiringTime;
+    m_startMono = this->clock().Now();
+    m_source = RuvoLogicProtocol::name();
+    RuvoLogicProtocol::BuildMessage(strCommand, jsonArgs, m_fid, m_mid, m_rawCommand);
+    m_wantsReturn = wantsReturn;
+    m_tag = std::move(tag);
+    m_msExpiringTime = msExpiringTime;
 }
 
 RuvoLogicFrame::RuvoLogicFrame(std::int32_t mid, std::string_view strCommand, std::string_view jsonArgs,
                                std::string tag, int msExpiringTime, const platform::IClock* clock)
-    : _clock(clock) {
+    : m_clock(clock) {
     _start = this->clock().WallNow();
-    _startMono = this->clock().Now();
-    _source = RuvoLogicProtocol::name();
-    _mid = mid;
-    RuvoLogicProtocol::BuildMessageReturn(strCommand, jsonArgs, mid, _fid, _rawCommand);
-    _wantsReturn = false;
-    _tag = std::move(tag);
-    _msExpiringTime = msExpiringTime;
+    m_startMono = this->clock().Now();
+    m_source = RuvoLogicProtocol::name();
+    m_mid = mid;
+    RuvoLogicProtocol::BuildMessageReturn(strCommand, jsonArgs, mid, m_fid, m_rawCommand);
+    m_wantsReturn = false;
+    m_tag = std::move(tag);
+    m_msExpiringTime = msExpiringTime;
 }
 
-const platform::IClock& RuvoLogicFrame::clock() const { return _clock ? *_clock : platform::DefaultClock(); }
+const platform::IClock& RuvoLogicFrame::clock() const { return m_clock ? *m_clock : platform::DefaultClock(); }
 
 bool RuvoLogicFrame::isExpired() const {
-    if (_msExpiringTime == -1) return false;
-    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(clock().Now() - _startMono).count();
-    return elapsed > _msExpiringTime;
+    if (m_msExpiringTime == -1) return false;
+    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(clock().Now() - m_startMono).count();
+    return elapsed > m_msExpiringTime;
 }
 
 std::string RuvoLogicFrame::ToString() const {
     JsonWriter w;
     w.BeginObject()
-        .Member("src", _source)
-        .Member("mid", std::to_string(_mid))
-        .Member("fid", std::to_string(_fid))
-        .Member("tag", _tag)
+        .Member("src", m_source)
+        .Member("mid", std::to_string(m_mid))
+        .Member("fid", std::to_string(m_fid))
+        .Member("tag", m_tag)
         .Member("start", StartText(_start))
-        .Member("ms_expiring_time", std::to_string(_msExpiringTime))
+        .Member("ms_expiring_time", std::to_string(m_msExpiringTime))
         .Member("is_expired", isExpired() ? "1" : "0")
-        .Member("flags", fmt::format("{:02X}", static_cast<unsigned>(_statusFlags) & 0xFFu))
-        .Member("wants_return", _wantsReturn ? "1" : "0")
+        .Member("flags", fmt::format("{:02X}", static_cast<unsigned>(m_statusFlags) & 0xFFu))
+        .Member("wants_return", m_wantsReturn ? "1" : "0")
         .Key("raw_command")
-        .Raw(_rawCommand.empty() ? std::string_view("null") : std::string_view(_rawCommand))
+        .Raw(m_rawCommand.empty() ? std::string_view("null") : std::string_view(m_rawCommand))
         .EndObject();
     return w.Take();
 }

@@ -27,14 +27,14 @@ public:
     RuvoLogicFrame(std::int32_t mid, std::string_view strCommand, std::string_view jsonArgs, std::string tag,
                    int msExpiringTime, const platform::IClock* clock = nullptr);
 
-    const std::string& source() const override { return _source; }
-    const std::string& rawCommand() const override { return _rawCommand; }
-    const std::string& tag() const override { return _tag; }
-    std::int32_t fid() const override { return _fid; }
-    std::int32_t mid() const override { return _mid; }
-    int statusFlags() const override { return _statusFlags; }
-    bool wantsReturn() const override { return _wantsReturn; }
-    int msExpiringTime() const override { return _msExpiringTime; }
+    const std::string& source() const override { return m_source; }
+    const std::string& rawCommand() const override { return m_rawCommand; }
+    const std::string& tag() const override { return m_tag; }
+    std::int32_t fid() const override { return m_fid; }
+    std::int32_t mid() const override { return m_mid; }
+    int statusFlags() const override { return m_statusFlags; }
+    bool wantsReturn() const override { return m_wantsReturn; }
+    int msExpiringTime() const override { return m_msExpiringTime; }
     // False for a lifetime of -1; otherwise true once more whole milliseconds than the
     // lifetime have passed since construction.
     bool isExpired() const override;
@@ -43,25 +43,25 @@ public:
     // One line of JSON for the log.
     std::string ToString() const override;
 
-    void AddStatus(int bits) { _statusFlags |= bits; }
+    void AddStatus(int bits) { m_statusFlags |= bits; }
     void AddStatus(EStatus bits) { AddStatus(static_cast<int>(bits)); }
-    bool HasStatus(int bits) const { return (_statusFlags & bits) == bits; }
+    bool HasStatus(int bits) const { return (m_statusFlags & bits) == bits; }
     bool HasStatus(EStatus bits) const { return HasStatus(static_cast<int>(bits)); }
 
 private:
     const platform::IClock& clock() const;
 
-    std::string _source;
-    std::string _rawCommand;
-    std::int32_t _mid = 0;
-    std::int32_t _fid = 0;
-    bool _wantsReturn = false;
-    int _statusFlags = static_cast<int>(EStatus::Empty);
-    std::string _tag;
-    int _msExpiringTime = -1;
+    std::string m_source;
+    std::string m_rawCommand;
+    std::int32_t m_mid = 0;
+    std::int32_t m_fid = 0;
+    bool m_wantsReturn = false;
+    int m_statusFlags = static_cast<int>(EStatus::Empty);
+    std::string m_tag;
+    int m_msExpiringTime = -1;
     std::chrono::system_clock::time_point _start;
-    std::chrono::steady_clock::time_point _startMono; // what expiry is measured from
-    const platform::IClock* _clock = nullptr;
+    std::chrono::steady_clock::time_point m_startMono; // what expiry is measured from
+    const platform::IClock* m_clock = nullptr;
 };
 
 std::string ToString(RuvoLogicFrame::EStatus e);

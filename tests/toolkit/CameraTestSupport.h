@@ -33,17 +33,17 @@ private:
 
 class TestImagePro final : public engine::Component {
 public:
-    TestImageController _controller;
+    TestImageController m_controller;
 
 protected:
-    void OnCreate() override { _controller.Build(sceneObject()); }
-    void OnDestroy() override { _controller.it().Term(); }
+    void OnCreate() override { m_controller.Build(sceneObject()); }
+    void OnDestroy() override { m_controller.it().Term(); }
 };
 
 inline kpl::Stage::Factory::Widget AddTestImage(engine::SceneObject& obj)
 {
     auto* c = obj.AddComponent<TestImagePro>();
-    return {c, &c->_controller};
+    return {c, &c->m_controller};
 }
 
 // A world with the test skin, a screen of the given size, and a fresh factory.

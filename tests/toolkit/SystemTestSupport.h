@@ -120,11 +120,11 @@ class FakeLogBar final : public FakeWidgetBase, public kplIGui3dTavLogBarProCont
 template <class W>
 class FakeWidgetComponent final : public engine::Component {
 public:
-    W _controller;
+    W m_controller;
 
 protected:
-    void OnCreate() override { _controller.Build(sceneObject()); }
-    void OnDestroy() override { _controller.Term(); }
+    void OnCreate() override { m_controller.Build(sceneObject()); }
+    void OnDestroy() override { m_controller.Term(); }
 };
 
 // A widget made the factory's way: an object with a 1 x 1 x 0 collider under `parent`.
@@ -141,22 +141,22 @@ template <class W>
 kpl::Stage::Factory::Widget AddFake(engine::SceneObject& obj)
 {
     auto* c = obj.AddComponent<FakeWidgetComponent<W>>();
-    return {c, &c->_controller};
+    return {c, &c->m_controller};
 }
 
 inline kpl::Stage::Factory::Widget AddFakeList(engine::SceneObject& obj)
 {
     auto* c = obj.AddComponent<FakeWidgetComponent<FakeList>>();
-    c->_controller.bar = &MakeFakeWidget<FakeScrollBar>("scrollBar", &obj.transform())->_controller;
-    c->_controller.bar->item()->set_isActive(false);
-    return {c, &c->_controller};
+    c->m_controller.bar = &MakeFakeWidget<FakeScrollBar>("scrollBar", &obj.transform())->m_controller;
+    c->m_controller.bar->item()->set_isActive(false);
+    return {c, &c->m_controller};
 }
 
 inline kpl::Stage::Factory::Widget AddFakeRow(engine::SceneObject& obj)
 {
     auto* c = obj.AddComponent<FakeWidgetComponent<FakeDropDownRow>>();
-    c->_controller.iconButton = &MakeFakeWidget<FakeButton>("icon", &obj.transform())->_controller;
-    return {c, &c->_controller};
+    c->m_controller.iconButton = &MakeFakeWidget<FakeButton>("icon", &obj.transform())->m_controller;
+    return {c, &c->m_controller};
 }
 
 // A drop-down field: its item is the field's box; entries as given.
@@ -213,11 +213,11 @@ protected:
         Factory::InstallCreator("CreateDropDownItem", AddFakeRow);
         kpl::Stage::Gui::System::InstallCursorCreator([](engine::Transform* parent) {
             auto* c = MakeFakeWidget<FakeCursor>("kpl.Stage.Cursor", parent);
-            return kpl::Stage::Factory::Widget{c, &c->_controller};
+            return kpl::Stage::Factory::Widget{c, &c->m_controller};
         });
         kpl::Stage::Gui::System::InstallLogBarCreator([](engine::Transform* parent) {
             auto* c = MakeFakeWidget<FakeLogBar>("kpl.Stage.LogBar", parent);
-            return kpl::Stage::Factory::Widget{c, &c->_controller};
+            return kpl::Stage::Factory::Widget{c, &c->m_controller};
         });
     }
 

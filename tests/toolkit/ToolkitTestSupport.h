@@ -65,7 +65,7 @@ protected:
     {
         kpl::Stage::Gui::System::ResetFields();
         world = std::make_unique<engine::World>(&clock);
-        kpl::Stage::Gui::System::fields()._skin = std::make_shared<TestSkin>();
+        kpl::Stage::Gui::System::fields().m_skin = std::make_shared<TestSkin>();
     }
     void TearDown() override
     {

@@ -26,19 +26,19 @@ public:
     void Term();
 
     engine::Transform* transform() const override;
-    engine::Vector3 size() const override { return _size; }
-    void set_size(const engine::Vector3& s) override { _size = s; }
-    engine::Vector3 scale() const override { return _scale; }
-    void set_scale(const engine::Vector3& s) override { _scale = s; }
-    bool isEmpty() const override { return _isEmpty; }
+    engine::Vector3 size() const override { return m_size; }
+    void set_size(const engine::Vector3& s) override { m_size = s; }
+    engine::Vector3 scale() const override { return m_scale; }
+    void set_scale(const engine::Vector3& s) override { m_scale = s; }
+    bool isEmpty() const override { return m_isEmpty; }
     void set_isEmpty(bool value) override;
-    EBarGraphVisual eMode() const override { return _eMode; }
-    EBarGraphOrientation eOrientation() const override { return _eOrientation; }
-    int barsCount() const override { return _barsCount; }
-    float barCircleSpace() const override { return _barCircleSpace; }
-    void set_barCircleSpace(float v) override { _barCircleSpace = v; }
-    float barCircleSize() const override { return _barCircleSize; }
-    void set_barCircleSize(float v) override { _barCircleSize = v; }
+    EBarGraphVisual eMode() const override { return m_eMode; }
+    EBarGraphOrientation eOrientation() const override { return m_eOrientation; }
+    int barsCount() const override { return m_barsCount; }
+    float barCircleSpace() const override { return m_barCircleSpace; }
+    void set_barCircleSpace(float v) override { m_barCircleSpace = v; }
+    float barCircleSize() const override { return m_barCircleSize; }
+    void set_barCircleSize(float v) override { m_barCircleSize = v; }
 
     void Rebuild(int nBars, EBarGraphVisual eMode, EBarGraphOrientation eOrientation) override;
     void SetAlpha(float min, float max) override;
@@ -49,28 +49,28 @@ public:
     void Update() override;
 
     // Number of lit bars.
-    int lastIndex() const { return _lastIndex; }
+    int lastIndex() const { return m_lastIndex; }
 
 private:
     void update_colors();
     int BarsInGeometry() const;
 
-    engine::Handle<engine::SceneObject> _obj;
-    int _stencil;
-    EBarGraphVisual _eMode = EBarGraphVisual::Square;
-    EBarGraphOrientation _eOrientation = EBarGraphOrientation::Horizontal;
-    int _barsCount = 0;
-    float _barSpace = 0;
-    float _barCircleSpace = 0.2f;
-    float _barCircleSize = 0.3f;
-    float _minAlpha = 0;
-    float _maxAlpha = 0;
-    bool _averageColors = true;
-    std::vector<engine::Color> _barsColors;
-    std::vector<float> _rangeColors;
-    int _lastIndex = 0;
-    float _lastPosition = 0;
-    engine::Vector3 _size{0, 0, 0};
-    engine::Vector3 _scale{1, 1, 1};
-    bool _isEmpty = false;
+    engine::Handle<engine::SceneObject> m_obj;
+    int m_stencil;
+    EBarGraphVisual m_eMode = EBarGraphVisual::Square;
+    EBarGraphOrientation m_eOrientation = EBarGraphOrientation::Horizontal;
+    int m_barsCount = 0;
+    float m_barSpace = 0;
+    float m_barCircleSpace = 0.2f;
+    float m_barCircleSize = 0.3f;
+    float m_minAlpha = 0;
+    float m_maxAlpha = 0;
+    bool m_averageColors = true;
+    std::vector<engine::Color> m_barsColors;
+    std::vector<float> m_rangeColors;
+    int m_lastIndex = 0;
+    float m_lastPosition = 0;
+    engine::Vector3 m_size{0, 0, 0};
+    engine::Vector3 m_scale{1, 1, 1};
+    bool m_isEmpty = false;
 };

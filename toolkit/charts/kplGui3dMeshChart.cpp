@@ -47,19 +47,19 @@ kplChartArray<T> OrFresh(kplChartArray<T> a)
 } // namespace
 
 kplGui3dMeshChart::kplGui3dMeshChart(int stencil)
-    : _stencil(stencil), _linePointsPosition(Fresh<Vector3>()), _lineColors(Fresh<Color>()),
-      _areaLinePosition(Fresh<Vector3>()), _barsSteps(Fresh<int>()), _barsSpacesBetweenBars(Fresh<float>()),
-      _barsWidth(Fresh<float>()), _barsStepsHeight(Fresh<float>()), _barsStepsColors(Fresh<Color>())
+    : m_stencil(stencil), m_linePointsPosition(Fresh<Vector3>()), m_lineColors(Fresh<Color>()),
+      m_areaLinePosition(Fresh<Vector3>()), m_barsSteps(Fresh<int>()), m_barsSpacesBetweenBars(Fresh<float>()),
+      m_barsWidth(Fresh<float>()), m_barsStepsHeight(Fresh<float>()), m_barsStepsColors(Fresh<Color>())
 {
 }
 
 void kplGui3dMeshChart::Init()
 {
     auto* obj = engine::SceneObject::Create("kplGui3dMeshChart");
-    _obj = obj;
+    m_obj = obj;
     std::shared_ptr<engine::Material> material;
     if (auto* skin = kpl::Stage::Gui::System::skin())
-        material = _stencil == 1 ? skin->rgbaUvStencil1Material() : skin->rgbaUvMaterial();
+        material = m_stencil == 1 ? skin->rgbaUvStencil1Material() : skin->rgbaUvMaterial();
     m_surface.Init(obj, material);
 }
 
@@ -67,7 +67,7 @@ void kplGui3dMeshChart::Term() { m_surface.Term(); }
 
 engine::Transform* kplGui3dMeshChart::transform() const
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     return o ? &o->transform() : nullptr;
 }
 
@@ -79,119 +79,119 @@ Vector3 kplGui3dMeshChart::size() const
 
 std::string kplGui3dMeshChart::name() const
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     return o ? o->name() : std::string{};
 }
 
 void kplGui3dMeshChart::set_isEmpty(bool value)
 {
-    if (value == _isEmpty) return;
-    _isEmpty = value;
+    if (value == m_isEmpty) return;
+    m_isEmpty = value;
     Update();
 }
 
 void kplGui3dMeshChart::SetMixedLine(kplChartArray<Vector3> positions, kplChartArray<Color> colors)
 {
-    _linePointsPosition = OrFresh(std::move(positions));
-    _lineColors = OrFresh(std::move(colors));
+    m_linePointsPosition = OrFresh(std::move(positions));
+    m_lineColors = OrFresh(std::move(colors));
 }
 
 void kplGui3dMeshChart::SetLine(kplChartArray<Vector3> positions, kplChartArray<Color> colors)
 {
-    _linePointsPosition = OrFresh(std::move(positions));
-    _lineColors = OrFresh(std::move(colors));
+    m_linePointsPosition = OrFresh(std::move(positions));
+    m_lineColors = OrFresh(std::move(colors));
 }
 
 void kplGui3dMeshChart::SetAreaLine(kplChartArray<Vector3> positions, const Color& color)
 {
-    _areaLinePosition = OrFresh(std::move(positions));
-    _areaLineColor = color;
+    m_areaLinePosition = OrFresh(std::move(positions));
+    m_areaLineColor = color;
 }
 
 void kplGui3dMeshChart::SetColumn(int barsCount, kplChartArray<int> barsSteps, kplChartArray<float> spacesBetweenBars,
                                   kplChartArray<float> widthBars, kplChartArray<float> barsStepsHeight,
                                   kplChartArray<Color> barsStepsColors)
 {
-    _barsCount = std::max(0, barsCount);
-    _barsSteps = OrFresh(std::move(barsSteps));
-    _barsSpacesBetweenBars = OrFresh(std::move(spacesBetweenBars));
-    _barsWidth = OrFresh(std::move(widthBars));
-    _barsStepsHeight = OrFresh(std::move(barsStepsHeight));
-    _barsStepsColors = OrFresh(std::move(barsStepsColors));
+    m_barsCount = std::max(0, barsCount);
+    m_barsSteps = OrFresh(std::move(barsSteps));
+    m_barsSpacesBetweenBars = OrFresh(std::move(spacesBetweenBars));
+    m_barsWidth = OrFresh(std::move(widthBars));
+    m_barsStepsHeight = OrFresh(std::move(barsStepsHeight));
+    m_barsStepsColors = OrFresh(std::move(barsStepsColors));
     // a column has at least one step; a shorter array than the count gets the missing
     // columns (one step each)
-    if (_barsSteps->size() < static_cast<std::size_t>(_barsCount)) _barsSteps->resize(_barsCount, 1);
-    _barsStepsCount = 0;
-    for (int k = 0; k < _barsCount; ++k) {
-        int& s = (*_barsSteps)[k];
+    if (m_barsSteps->size() < static_cast<std::size_t>(m_barsCount)) m_barsSteps->resize(m_barsCount, 1);
+    m_barsStepsCount = 0;
+    for (int k = 0; k < m_barsCount; ++k) {
+        int& s = (*m_barsSteps)[k];
         if (s <= 0) s = 1;
-        _barsStepsCount += s;
+        m_barsStepsCount += s;
     }
 }
 
 void kplGui3dMeshChart::ResizeSteps()
 {
-    _barsStepsHeight->resize(_barsStepsCount, 0.0f);
-    _barsStepsColors->resize(_barsStepsCount, Color::white());
+    m_barsStepsHeight->resize(m_barsStepsCount, 0.0f);
+    m_barsStepsColors->resize(m_barsStepsCount, Color::white());
 }
 
-int kplGui3dMeshChart::StepsOf(int idBar) const { return (*_barsSteps)[idBar]; }
+int kplGui3dMeshChart::StepsOf(int idBar) const { return (*m_barsSteps)[idBar]; }
 
 void kplGui3dMeshChart::SetBars(int nBars)
 {
-    _barsCount = std::max(0, nBars);
-    _barsSteps->resize(_barsCount, 0);
-    _barsSpacesBetweenBars->resize(_barsCount, 0.0f);
-    _barsWidth->resize(_barsCount, 0.0f);
-    _barsStepsCount = 0;
-    for (int& s : *_barsSteps) {
+    m_barsCount = std::max(0, nBars);
+    m_barsSteps->resize(m_barsCount, 0);
+    m_barsSpacesBetweenBars->resize(m_barsCount, 0.0f);
+    m_barsWidth->resize(m_barsCount, 0.0f);
+    m_barsStepsCount = 0;
+    for (int& s : *m_barsSteps) {
         if (s <= 0) s = 1;
-        _barsStepsCount += s;
+        m_barsStepsCount += s;
     }
     ResizeSteps();
 }
 
 void kplGui3dMeshChart::SetBarProperties(int idBar, float width, float space, int steps)
 {
-    if (idBar < 0 || idBar >= _barsCount) return;
+    if (idBar < 0 || idBar >= m_barsCount) return;
     if (steps <= 0) steps = 1;
-    _barsStepsCount += steps - StepsOf(idBar);
-    (*_barsSpacesBetweenBars)[idBar] = space;
-    (*_barsWidth)[idBar] = width;
-    (*_barsSteps)[idBar] = steps;
+    m_barsStepsCount += steps - StepsOf(idBar);
+    (*m_barsSpacesBetweenBars)[idBar] = space;
+    (*m_barsWidth)[idBar] = width;
+    (*m_barsSteps)[idBar] = steps;
     ResizeSteps();
 }
 
 void kplGui3dMeshChart::SetBarStepProperties(int idBar, int idStep, float height, const Color& color)
 {
-    if (idBar < 0 || idStep < 0 || idBar >= _barsCount || idStep >= StepsOf(idBar)) return;
+    if (idBar < 0 || idStep < 0 || idBar >= m_barsCount || idStep >= StepsOf(idBar)) return;
     int index = idStep;
     for (int k = 0; k < idBar; ++k) index += StepsOf(k);
     // the arrays are the caller's and may be shorter than the steps they declare
-    if (index >= static_cast<int>(_barsStepsHeight->size())) _barsStepsHeight->resize(index + 1, 0.0f);
-    if (index >= static_cast<int>(_barsStepsColors->size())) _barsStepsColors->resize(index + 1, Color::white());
-    (*_barsStepsHeight)[index] = height;
-    (*_barsStepsColors)[index] = color;
+    if (index >= static_cast<int>(m_barsStepsHeight->size())) m_barsStepsHeight->resize(index + 1, 0.0f);
+    if (index >= static_cast<int>(m_barsStepsColors->size())) m_barsStepsColors->resize(index + 1, Color::white());
+    (*m_barsStepsHeight)[index] = height;
+    (*m_barsStepsColors)[index] = color;
 }
 
 std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float delta) const
 {
     std::vector<kplGui3dMeshChartData> list;
-    if (_isEmpty) return list;
+    if (m_isEmpty) return list;
     const std::string chartName = name();
-    switch (_eType) {
+    switch (m_eType) {
     case EChartType::Column: {
         int g = 0;
-        for (int k = 0; k < _barsCount; ++k) {
-            const int steps = k < static_cast<int>(_barsSteps->size()) ? (*_barsSteps)[k] : 0;
-            const float position = k < static_cast<int>(_barsSpacesBetweenBars->size()) ? (*_barsSpacesBetweenBars)[k] : 0;
-            const float width = k < static_cast<int>(_barsWidth->size()) ? (*_barsWidth)[k] : 0;
+        for (int k = 0; k < m_barsCount; ++k) {
+            const int steps = k < static_cast<int>(m_barsSteps->size()) ? (*m_barsSteps)[k] : 0;
+            const float position = k < static_cast<int>(m_barsSpacesBetweenBars->size()) ? (*m_barsSpacesBetweenBars)[k] : 0;
+            const float width = k < static_cast<int>(m_barsWidth->size()) ? (*m_barsWidth)[k] : 0;
             if (position < delta && delta < position + width) {
                 for (int s = 0; s < steps; ++s) {
                     const auto i = static_cast<std::size_t>(g + s);
                     list.push_back({chartName,
-                                    i < _barsStepsColors->size() ? (*_barsStepsColors)[i] : Color::white(), delta,
-                                    i < _barsStepsHeight->size() ? (*_barsStepsHeight)[i] : 0.0f});
+                                    i < m_barsStepsColors->size() ? (*m_barsStepsColors)[i] : Color::white(), delta,
+                                    i < m_barsStepsHeight->size() ? (*m_barsStepsHeight)[i] : 0.0f});
                 }
                 break;
             }
@@ -201,7 +201,7 @@ std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float
     }
     case EChartType::Line:
     case EChartType::AreaLine: {
-        const auto& points = _eType == EChartType::Line ? *_linePointsPosition : *_areaLinePosition;
+        const auto& points = m_eType == EChartType::Line ? *m_linePointsPosition : *m_areaLinePosition;
         const Color color = m_surface.color();
         if (points.empty()) {
             list.push_back({chartName, color, 0, 0});
@@ -233,15 +233,15 @@ std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float
 
 void kplGui3dMeshChart::Clear()
 {
-    _barsCount = 0;
-    _barsStepsCount = 0;
-    _barsSteps = Fresh<int>();
-    _barsSpacesBetweenBars = Fresh<float>();
-    _barsWidth = Fresh<float>();
-    _barsStepsHeight = Fresh<float>();
-    _barsStepsColors = Fresh<Color>();
-    _areaLinePosition = Fresh<Vector3>();
-    _areaLineColor = Color::white();
+    m_barsCount = 0;
+    m_barsStepsCount = 0;
+    m_barsSteps = Fresh<int>();
+    m_barsSpacesBetweenBars = Fresh<float>();
+    m_barsWidth = Fresh<float>();
+    m_barsStepsHeight = Fresh<float>();
+    m_barsStepsColors = Fresh<Color>();
+    m_areaLinePosition = Fresh<Vector3>();
+    m_areaLineColor = Color::white();
     m_surface.ClearGeometry();
 }
 
@@ -249,20 +249,20 @@ void kplGui3dMeshChart::Update()
 {
     auto mesh = m_surface.mesh();
     if (!mesh) return;
-    if (_isEmpty) {
+    if (m_isEmpty) {
         m_surface.ClearGeometry();
         return;
     }
     using kpl::Stage::MeshFactory;
-    switch (_eType) {
+    switch (m_eType) {
     case EChartType::Column:
-        MeshFactory::CreateChartColumn2(_barsCount, *_barsSpacesBetweenBars, *_barsWidth, *_barsSteps,
-                                        *_barsStepsHeight, *_barsStepsColors, _canvasSize, mesh);
+        MeshFactory::CreateChartColumn2(m_barsCount, *m_barsSpacesBetweenBars, *m_barsWidth, *m_barsSteps,
+                                        *m_barsStepsHeight, *m_barsStepsColors, m_canvasSize, mesh);
         break;
-    case EChartType::AreaLine: MeshFactory::CreateChartAreaLine(*_areaLinePosition, _areaLineColor, _canvasSize, mesh); break;
-    case EChartType::Line: MeshFactory::CreateChartLine(*_linePointsPosition, *_lineColors, _canvasSize, mesh); break;
+    case EChartType::AreaLine: MeshFactory::CreateChartAreaLine(*m_areaLinePosition, m_areaLineColor, m_canvasSize, mesh); break;
+    case EChartType::Line: MeshFactory::CreateChartLine(*m_linePointsPosition, *m_lineColors, m_canvasSize, mesh); break;
     case EChartType::MixedLine:
-        MeshFactory::CreateChartMixedLine(*_linePointsPosition, *_lineColors, _canvasSize, mesh);
+        MeshFactory::CreateChartMixedLine(*m_linePointsPosition, *m_lineColors, m_canvasSize, mesh);
         break;
     default: break;
     }

@@ -32,12 +32,12 @@ public:
     engine::Vector3 size() const override;
     void set_size(const engine::Vector3&) override {}
     std::string name() const override;
-    engine::Vector3 canvasSize() const override { return _canvasSize; }
-    void set_canvasSize(const engine::Vector3& s) override { _canvasSize = s; }
-    bool isEmpty() const override { return _isEmpty; }
+    engine::Vector3 canvasSize() const override { return m_canvasSize; }
+    void set_canvasSize(const engine::Vector3& s) override { m_canvasSize = s; }
+    bool isEmpty() const override { return m_isEmpty; }
     void set_isEmpty(bool value) override;
-    EChartType eType() const override { return _eType; }
-    void set_eType(EChartType t) override { _eType = t; }
+    EChartType eType() const override { return m_eType; }
+    void set_eType(EChartType t) override { m_eType = t; }
 
     using kplIGui3dMeshChart::SetAreaLine;
     using kplIGui3dMeshChart::SetLine;
@@ -55,29 +55,29 @@ public:
     void Clear() override;
     void Update() override;
 
-    int barsCount() const { return _barsCount; }
-    int barsStepsCount() const { return _barsStepsCount; }
+    int barsCount() const { return m_barsCount; }
+    int barsStepsCount() const { return m_barsStepsCount; }
 
 private:
     void ResizeSteps();
     int StepsOf(int idBar) const;
 
-    engine::Handle<engine::SceneObject> _obj;
-    int _stencil;
-    engine::Vector3 _size{0, 0, 0};
-    engine::Vector3 _canvasSize{1, 1, 1};
-    bool _isEmpty = false;
-    EChartType _eType = EChartType::Column;
-    kplChartArray<engine::Vector3> _linePointsPosition;
-    kplChartArray<engine::Color> _lineColors;
-    kplChartArray<engine::Vector3> _areaLinePosition;
-    engine::Color _areaLineColor = engine::Color::white();
-    int _barsCount = 0;
-    int _barsStepsCount = 0;
-    float _maxWidth = 0;
-    kplChartArray<int> _barsSteps;
-    kplChartArray<float> _barsSpacesBetweenBars;
-    kplChartArray<float> _barsWidth;
-    kplChartArray<float> _barsStepsHeight;
-    kplChartArray<engine::Color> _barsStepsColors;
+    engine::Handle<engine::SceneObject> m_obj;
+    int m_stencil;
+    engine::Vector3 m_size{0, 0, 0};
+    engine::Vector3 m_canvasSize{1, 1, 1};
+    bool m_isEmpty = false;
+    EChartType m_eType = EChartType::Column;
+    kplChartArray<engine::Vector3> m_linePointsPosition;
+    kplChartArray<engine::Color> m_lineColors;
+    kplChartArray<engine::Vector3> m_areaLinePosition;
+    engine::Color m_areaLineColor = engine::Color::white();
+    int m_barsCount = 0;
+    int m_barsStepsCount = 0;
+    float m_maxWidth = 0;
+    kplChartArray<int> m_barsSteps;
+    kplChartArray<float> m_barsSpacesBetweenBars;
+    kplChartArray<float> m_barsWidth;
+    kplChartArray<float> m_barsStepsHeight;
+    kplChartArray<engine::Color> m_barsStepsColors;
 };

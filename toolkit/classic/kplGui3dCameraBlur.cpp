@@ -2,10 +2,10 @@
 
 #include "engine/SceneObject.h"
 
-kplGui3dCameraBlur::kplGui3dCameraBlur() : _controller(std::make_unique<kplGui3dCameraBlurController>()) {}
+kplGui3dCameraBlur::kplGui3dCameraBlur() : m_controller(std::make_unique<kplGui3dCameraBlurController>()) {}
 
 kplGui3dCameraBlur::~kplGui3dCameraBlur() = default;
 
-void kplGui3dCameraBlur::OnCreate() { _controller->onAwake(sceneObject()->GetComponent<engine::Camera>()); }
+void kplGui3dCameraBlur::OnCreate() { m_controller->onAwake(sceneObject()->GetComponent<engine::Camera>()); }
 
-void kplGui3dCameraBlur::OnDestroy() { _controller->onDestroy(); }
+void kplGui3dCameraBlur::OnDestroy() { m_controller->onDestroy(); }

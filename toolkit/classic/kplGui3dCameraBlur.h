@@ -11,12 +11,12 @@ public:
     kplGui3dCameraBlur();
     ~kplGui3dCameraBlur() override;
 
-    kplIGui3dCameraBlurController* kplController() const { return _controller.get(); }
+    kplIGui3dCameraBlurController* kplController() const { return m_controller.get(); }
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<kplGui3dCameraBlurController> _controller;
+    std::unique_ptr<kplGui3dCameraBlurController> m_controller;
 };

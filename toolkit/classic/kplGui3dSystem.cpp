@@ -257,43 +257,43 @@ const std::array<kplGui3dSystem::CreatorKind, 41> kCreators{{
 kplGui3dSystem::Fields& kplGui3dSystem::fields() { return Storage(); }
 void kplGui3dSystem::ResetFields()
 {
-    if (Storage()._screenHandler) kpl::Stage::kplSystem::onScreenChangedCallback() -= Storage()._screenHandler;
+    if (Storage().m_screenHandler) kpl::Stage::kplSystem::onScreenChangedCallback() -= Storage().m_screenHandler;
     Storage() = Fields{};
 }
 
 void kplGui3dSystem::Init(engine::Component* monoBehaviour)
 {
-    Storage()._parent = monoBehaviour ? monoBehaviour->sceneObject() : nullptr;
+    Storage().m_parent = monoBehaviour ? monoBehaviour->sceneObject() : nullptr;
 }
-engine::SceneObject* kplGui3dSystem::parent() { return Storage()._parent.get(); }
-int kplGui3dSystem::layerID() { return Storage()._layerID; }
-int kplGui3dSystem::layerNoBlurID() { return Storage()._layerNoBlurID; }
+engine::SceneObject* kplGui3dSystem::parent() { return Storage().m_parent.get(); }
+int kplGui3dSystem::layerID() { return Storage().m_layerID; }
+int kplGui3dSystem::layerNoBlurID() { return Storage().m_layerNoBlurID; }
 
 void kplGui3dSystem::SetSkin(kplEGui3dSkinPro eSkin)
 {
     const auto e = static_cast<std::int32_t>(eSkin);
     if (e != 1 && e != 2) return;  // Sorel, Tav
     auto& f = Storage();
-    f._messageBoxAlign = kplAlignUtility::EMode::BottomCenter;
-    f._backgroundColor = {1, 1, 1, 0.8f};
-    f._backgroundColorWidget = {1, 1, 1, 0.8f};
-    if (e == 1) f._fontColor = {0, 0, 0, 1};
-    f._selectionFontColor = {1, 1, 1, 1};
-    f._blurMaskColor = {1, 1, 1, 1};
-    f._blurMaskColorWeight = 0;
+    f.m_messageBoxAlign = kplAlignUtility::EMode::BottomCenter;
+    f.m_backgroundColor = {1, 1, 1, 0.8f};
+    f.m_backgroundColorWidget = {1, 1, 1, 0.8f};
+    if (e == 1) f.m_fontColor = {0, 0, 0, 1};
+    f.m_selectionFontColor = {1, 1, 1, 1};
+    f.m_blurMaskColor = {1, 1, 1, 1};
+    f.m_blurMaskColorWeight = 0;
 }
 
 #define TAV_CLASSIC_RW(type, name)                                                   \
-    type kplGui3dSystem::name() { return Storage()._##name; }                        \
-    void kplGui3dSystem::set_##name(const type& v) { Storage()._##name = v; }
+    type kplGui3dSystem::name() { return Storage().m_##name; }                        \
+    void kplGui3dSystem::set_##name(const type& v) { Storage().m_##name = v; }
 #define TAV_CLASSIC_RW_V(type, name)                                                 \
-    type kplGui3dSystem::name() { return Storage()._##name; }                        \
-    void kplGui3dSystem::set_##name(type v) { Storage()._##name = v; }
+    type kplGui3dSystem::name() { return Storage().m_##name; }                        \
+    void kplGui3dSystem::set_##name(type v) { Storage().m_##name = v; }
 #define TAV_CLASSIC_R(type, name) \
-    type kplGui3dSystem::name() { return Storage()._##name; }
+    type kplGui3dSystem::name() { return Storage().m_##name; }
 
-kplAlignUtility::EMode kplGui3dSystem::messageBoxAlign() { return Storage()._messageBoxAlign; }
-void kplGui3dSystem::set_messageBoxAlign(kplAlignUtility::EMode m) { Storage()._messageBoxAlign = m; }
+kplAlignUtility::EMode kplGui3dSystem::messageBoxAlign() { return Storage().m_messageBoxAlign; }
+void kplGui3dSystem::set_messageBoxAlign(kplAlignUtility::EMode m) { Storage().m_messageBoxAlign = m; }
 TAV_CLASSIC_RW(Color, colorEmpty)
 TAV_CLASSIC_RW(Color, modalRegionColor)
 TAV_CLASSIC_RW(Color, fontColor)
@@ -433,14 +433,14 @@ kplGui3dSystem::Widget kplGui3dSystem::Create3dList(
 std::optional<int> kplGui3dSystem::TakeViewportLayer()
 {
     auto& f = Storage();
-    const int lowest = f._layerID - f._maxViewports;
+    const int lowest = f.m_layerID - f.m_maxViewports;
     for (int layer = kFirstViewportLayer; layer >= lowest && layer >= 0; --layer) {
         const std::uint32_t bit = 1u << layer;
-        if (f._viewportsTaken & bit) continue;
-        f._viewportsTaken |= bit;
+        if (f.m_viewportsTaken & bit) continue;
+        f.m_viewportsTaken |= bit;
         return layer;
     }
-    kpl::Console::WriteLine("kplGui3dSystem: ERROR no free viewport layer (all " + std::to_string(f._maxViewports) +
+    kpl::Console::WriteLine("kplGui3dSystem: ERROR no free viewport layer (all " + std::to_string(f.m_maxViewports) +
                             " in use)");
     return std::nullopt;
 }
@@ -448,8 +448,8 @@ std::optional<int> kplGui3dSystem::TakeViewportLayer()
 void kplGui3dSystem::ReturnViewportLayer(int layer)
 {
     auto& f = Storage();
-    if (layer < f._layerID - f._maxViewports || layer > kFirstViewportLayer || layer < 0) return;
-    f._viewportsTaken &= ~(1u << layer);
+    if (layer < f.m_layerID - f.m_maxViewports || layer > kFirstViewportLayer || layer < 0) return;
+    f.m_viewportsTaken &= ~(1u << layer);
 }
 
 engine::Camera* kplGui3dSystem::Create3dOrthographicCamera()
@@ -488,7 +488,7 @@ engine::Bounds kplGui3dSystem::PixelToItem(const engine::Bounds& pixelBounds)
 
 // ---------------------------------------------------------------- modal region
 
-kplIGui3dBaseController* kplGui3dSystem::modalRegion() { return Storage()._modalRegion.get(); }
+kplIGui3dBaseController* kplGui3dSystem::modalRegion() { return Storage().m_modalRegion.get(); }
 
 namespace {
 
@@ -513,7 +513,7 @@ void BuildMessageBox()
         if (obj) obj->Destroy();
         return;
     }
-    f._messageBox = kplControllerRef<kplIGui3dMessageBoxController>(box, w.component);
+    f.m_messageBox = kplControllerRef<kplIGui3dMessageBoxController>(box, w.component);
     box->item()->set_name("_messageBox");
     const engine::Camera* cam = MainEngineCamera();
     const float z = cam ? cam->transform().position().z : 0.0f;
@@ -549,16 +549,16 @@ kplControllerRef<T> BuildSharedEditor(const char* creator, const char* name)
 void BuildSharedEditors()
 {
     auto& f = kplGui3dSystem::fields();
-    f._sharedTunerWeek = BuildSharedEditor<kplIGui3dTunerWeekController>("Create3dTunerWeek", "_sharedTunerWeek");
-    f._sharedEventPro = BuildSharedEditor<kplIGui3dEventProController>("Create3dEventPro", "_sharedEventPro");
-    f._sharedTimerPro = BuildSharedEditor<kplIGui3dTimerProController>("Create3dTimerPro", "_sharedTimerPro");
+    f.m_sharedTunerWeek = BuildSharedEditor<kplIGui3dTunerWeekController>("Create3dTunerWeek", "_sharedTunerWeek");
+    f.m_sharedEventPro = BuildSharedEditor<kplIGui3dEventProController>("Create3dEventPro", "_sharedEventPro");
+    f.m_sharedTimerPro = BuildSharedEditor<kplIGui3dTimerProController>("Create3dTimerPro", "_sharedTimerPro");
     // the timer editor opens its events in the shared event editor
-    if (auto* timer = f._sharedTimerPro.get()) timer->SetEventController(f._sharedEventPro.get());
-    f._sharedYearCalendarPro =
+    if (auto* timer = f.m_sharedTimerPro.get()) timer->SetEventController(f.m_sharedEventPro.get());
+    f.m_sharedYearCalendarPro =
         BuildSharedEditor<kplIGui3dYearCalendarProController>("Create3dYearCalendarPro", "_sharedYearCalendarPro");
-    f._sharedYearTimerCalendarPro = BuildSharedEditor<kplIGui3dYearTimerCalendarProController>(
+    f.m_sharedYearTimerCalendarPro = BuildSharedEditor<kplIGui3dYearTimerCalendarProController>(
         "Create3dYearTimerCalendarPro", "_sharedYearTimerCalendarPro");
-    f._sharedLoaderPro = BuildSharedEditor<kplIGui3dLoaderProController>("Create3dLoaderPro", "_sharedLoaderPro");
+    f.m_sharedLoaderPro = BuildSharedEditor<kplIGui3dLoaderProController>("Create3dLoaderPro", "_sharedLoaderPro");
 }
 
 } // namespace
@@ -569,10 +569,10 @@ void kplGui3dSystem::BuildSharedResources()
     try {
         Widget w = Create3dBackground();
         if (w.controller && w.controller->item()) {
-            f._modalRegion = kplControllerRef<kplIGui3dBaseController>(w.controller, w.component);
+            f.m_modalRegion = kplControllerRef<kplIGui3dBaseController>(w.controller, w.component);
             kplIGui3dItem* item = w.controller->item();
             item->set_name("_modalRegion");
-            if (item->mesh()) item->mesh()->set_color(f._modalRegionColor);
+            if (item->mesh()) item->mesh()->set_color(f.m_modalRegionColor);
             if (item->gameObject()) item->gameObject()->set_active(false);
             if (auto* callbacks = item->selectionCallbacks()) {
                 // replaces whatever was there
@@ -590,11 +590,11 @@ void kplGui3dSystem::BuildSharedResources()
     if (auto* blur = engine::SceneObject::Find("blur_camera")) {
         if (auto* cam = MainEngineCamera()) blur->transform().set_position(cam->transform().position());
         if (auto* component = blur->GetComponent<kplGui3dCameraBlur>())
-            f._mainCameraBlur = component;
+            f.m_mainCameraBlur = component;
         else
             kpl::Console::WriteLine("kplGui3dSystem: \"blur_camera\" has no kplGui3dCameraBlur; going without blur");
     }
-    if (!f._screenHandler) f._screenHandler = kpl::Stage::kplSystem::onScreenChangedCallback() += [] { OnScreenChangedModalRegion(); };
+    if (!f.m_screenHandler) f.m_screenHandler = kpl::Stage::kplSystem::onScreenChangedCallback() += [] { OnScreenChangedModalRegion(); };
     if (auto* s = skin()) SetSkin(s->eSkin());
     BuildSharedEditors();
 }
@@ -603,9 +603,9 @@ void kplGui3dSystem::ShowModalRegionUnder(const kplIGui3dItem& oItem, bool bHide
                                           kplModalRegionFocusCallback callback)
 {
     auto& f = Storage();
-    if (auto* blur = f._mainCameraBlur.get()) blur->sceneObject()->set_active(false);
-    f._modalRegionExitOnFocus = bHideOnFocus;
-    auto* region = f._modalRegion.get();
+    if (auto* blur = f.m_mainCameraBlur.get()) blur->sceneObject()->set_active(false);
+    f.m_modalRegionExitOnFocus = bHideOnFocus;
+    auto* region = f.m_modalRegion.get();
     kplIGui3dItem* item = region ? region->item() : nullptr;
     if (item) {
         if (item->gameObject()) item->gameObject()->set_active(true);
@@ -613,30 +613,30 @@ void kplGui3dSystem::ShowModalRegionUnder(const kplIGui3dItem& oItem, bool bHide
         const float z = oItem.transform() ? oItem.transform()->position().z + 0.001f : 0.001f;
         FitModalRegion(*item, z);
     }
-    f._modalRegionCallback = std::move(callback);
+    f.m_modalRegionCallback = std::move(callback);
 }
 
 void kplGui3dSystem::HideModalRegion()
 {
     auto& f = Storage();
-    if (auto* blur = f._mainCameraBlur.get()) blur->sceneObject()->set_active(true);
-    auto* region = f._modalRegion.get();
+    if (auto* blur = f.m_mainCameraBlur.get()) blur->sceneObject()->set_active(true);
+    auto* region = f.m_modalRegion.get();
     if (region && region->item() && region->item()->gameObject()) region->item()->gameObject()->set_active(false);
 }
 
 void kplGui3dSystem::onFocusModalRegion()
 {
     auto& f = Storage();
-    if (f._modalRegionExitOnFocus) HideModalRegion();
+    if (f.m_modalRegionExitOnFocus) HideModalRegion();
     // take the callback before raising it, so one stored from inside it survives
-    kplModalRegionFocusCallback callback = std::move(f._modalRegionCallback);
-    f._modalRegionCallback = nullptr;
+    kplModalRegionFocusCallback callback = std::move(f.m_modalRegionCallback);
+    f.m_modalRegionCallback = nullptr;
     if (callback) callback();
 }
 
 // ---------------------------------------------------------------- message box
 
-kplIGui3dMessageBoxController* kplGui3dSystem::messageBox() { return Storage()._messageBox.get(); }
+kplIGui3dMessageBoxController* kplGui3dSystem::messageBox() { return Storage().m_messageBox.get(); }
 
 void kplGui3dSystem::ShowMessageBox(const std::string& strBody, bool bShowModalRegion, int buttonMask,
                                     const std::string& left, const std::string& center, const std::string& right,
@@ -673,27 +673,27 @@ void kplGui3dSystem::HideMessageBox(bool bHideModalRegion)
     if (bHideModalRegion) HideModalRegion();
 }
 
-kplIGui3dTunerWeekController* kplGui3dSystem::sharedTunerWeek() { return Storage()._sharedTunerWeek.get(); }
-kplIGui3dEventProController* kplGui3dSystem::sharedEventPro() { return Storage()._sharedEventPro.get(); }
-kplIGui3dTimerProController* kplGui3dSystem::sharedTimerPro() { return Storage()._sharedTimerPro.get(); }
+kplIGui3dTunerWeekController* kplGui3dSystem::sharedTunerWeek() { return Storage().m_sharedTunerWeek.get(); }
+kplIGui3dEventProController* kplGui3dSystem::sharedEventPro() { return Storage().m_sharedEventPro.get(); }
+kplIGui3dTimerProController* kplGui3dSystem::sharedTimerPro() { return Storage().m_sharedTimerPro.get(); }
 kplIGui3dYearCalendarProController* kplGui3dSystem::sharedYearCalendarPro()
 {
-    return Storage()._sharedYearCalendarPro.get();
+    return Storage().m_sharedYearCalendarPro.get();
 }
 kplIGui3dYearTimerCalendarProController* kplGui3dSystem::sharedYearTimerCalendarPro()
 {
-    return Storage()._sharedYearTimerCalendarPro.get();
+    return Storage().m_sharedYearTimerCalendarPro.get();
 }
-kplIGui3dLoaderProController* kplGui3dSystem::sharedLoaderPro() { return Storage()._sharedLoaderPro.get(); }
+kplIGui3dLoaderProController* kplGui3dSystem::sharedLoaderPro() { return Storage().m_sharedLoaderPro.get(); }
 
 // ---------------------------------------------------------------- blur camera
 
-kplGui3dCameraBlur* kplGui3dSystem::mainCameraBlur() { return Storage()._mainCameraBlur.get(); }
+kplGui3dCameraBlur* kplGui3dSystem::mainCameraBlur() { return Storage().m_mainCameraBlur.get(); }
 
 kplGui3dCameraBlur* kplGui3dSystem::CreateMainCameraBlur()
 {
     auto& f = Storage();
-    if (auto* blur = f._mainCameraBlur.get()) return blur;
+    if (auto* blur = f.m_mainCameraBlur.get()) return blur;
     auto* cam = kpl::Stage::Factory::CreateCamera(nullptr);
     cam->transform().set_position({0, 0, -10});
     cam->set_orthographic(true);
@@ -704,7 +704,7 @@ kplGui3dCameraBlur* kplGui3dSystem::CreateMainCameraBlur()
     cam->set_depth(1);
     // the culling mask stays as the engine sets it
     auto* blur = cam->sceneObject()->AddComponent<kplGui3dCameraBlur>();
-    f._mainCameraBlur = blur;
+    f.m_mainCameraBlur = blur;
     return blur;
 }
 

@@ -22,28 +22,28 @@ System::Fields& Storage()
 System::Fields& System::fields() { return Storage(); }
 void System::ResetFields() { Storage() = Fields{}; }
 
-kplIGui3dSkinPro* System::skin() { return Storage()._skin.get(); }
+kplIGui3dSkinPro* System::skin() { return Storage().m_skin.get(); }
 
 engine::Transform* System::transform()
 {
-    engine::Component* host = Storage()._behaviour.get();
+    engine::Component* host = Storage().m_behaviour.get();
     return host ? &host->transform() : nullptr;
 }
 
-int System::dropdownLayerID() { return Storage()._dropdownLayerID; }
-int System::mainLayerID() { return Storage()._mainLayerID; }
-int System::overlayLayerID() { return Storage()._overlayLayerID; }
-int System::mainGuiNoBlurLayerID() { return Storage()._mainGuiNoBlurLayerID; }
-int System::perspectiveLayerID() { return Storage()._perspectiveLayerID; }
-int System::messageBoxLayerID() { return Storage()._messageBoxLayerID; }
-int System::safeAreaLayerID() { return Storage()._safeAreaLayerID; }
-engine::Vector2 System::pixelTollerance() { return Storage()._pixelTollerance; }
-kplIGui3dOrthogonalCameraProController* System::mainCamera() { return Storage()._mainCamera.get(); }
-kplIGui3dPerspectiveCameraProController* System::perspectiveCamera() { return Storage()._perspectiveCamera.get(); }
-kplIGui3dCameraBlurProController* System::fxCamera() { return Storage()._fxCamera.get(); }
-kplSelectionManager* System::mainCameraSelectionManager() { return Storage()._mainCameraSelectionManager.get(); }
-kplIGui3dTavCursorProController* System::sharedCursor() { return Storage()._sharedCursor.get(); }
-kplIGui3dTavLogBarProController* System::logBar() { return Storage()._logBar.get(); }
+int System::dropdownLayerID() { return Storage().m_dropdownLayerID; }
+int System::mainLayerID() { return Storage().m_mainLayerID; }
+int System::overlayLayerID() { return Storage().m_overlayLayerID; }
+int System::mainGuiNoBlurLayerID() { return Storage().m_mainGuiNoBlurLayerID; }
+int System::perspectiveLayerID() { return Storage().m_perspectiveLayerID; }
+int System::messageBoxLayerID() { return Storage().m_messageBoxLayerID; }
+int System::safeAreaLayerID() { return Storage().m_safeAreaLayerID; }
+engine::Vector2 System::pixelTollerance() { return Storage().m_pixelTollerance; }
+kplIGui3dOrthogonalCameraProController* System::mainCamera() { return Storage().m_mainCamera.get(); }
+kplIGui3dPerspectiveCameraProController* System::perspectiveCamera() { return Storage().m_perspectiveCamera.get(); }
+kplIGui3dCameraBlurProController* System::fxCamera() { return Storage().m_fxCamera.get(); }
+kplSelectionManager* System::mainCameraSelectionManager() { return Storage().m_mainCameraSelectionManager.get(); }
+kplIGui3dTavCursorProController* System::sharedCursor() { return Storage().m_sharedCursor.get(); }
+kplIGui3dTavLogBarProController* System::logBar() { return Storage().m_logBar.get(); }
 
 engine::SceneObject* System::CreateObject() { return Factory::CreateObject(transform(), mainLayerID()); }
 

@@ -66,7 +66,7 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
     const float H = g.rowHeight * static_cast<float>(countItems);
     if (!(H > 0)) return g;
     g.opens = true;
-    g.position = {position.x, position.y - g.rowHeight, fields()._dropdownDepth};
+    g.position = {position.x, position.y - g.rowHeight, fields().m_dropdownDepth};
     g.size = {scale.x * size.x, std::min(H, g.position.y + 1), 0};
     const float w = maxTextLength + iconWidth + 0.01f;
     if (w > g.size.x) g.size.x = scale.x * w;
@@ -122,13 +122,13 @@ void SetZ(kplIGui3dItem& item, float z)
 // (unchanged when none), with `onClicked` as its only click handler.
 void RaiseSelectionRegion(std::optional<int> layerID, std::function<void()> onClicked)
 {
-    kplIGui3dButtonProController* region = System::fields()._selectionEventRegion.get();
+    kplIGui3dButtonProController* region = System::fields().m_selectionEventRegion.get();
     kplIGui3dItem* item = ItemOf(region);
     if (!item) {
         LogMissing("selection event region");
         return;
     }
-    SetZ(*item, System::fields()._selectionAreaDepth);
+    SetZ(*item, System::fields().m_selectionAreaDepth);
     item->set_isActive(true);
     if (layerID) item->set_layer(*layerID);
     region->onClickedCallback().Set([onClicked = std::move(onClicked)](kplIGui3dButtonProController*) { onClicked(); });
@@ -173,14 +173,14 @@ void KeyboardEnded(kplIKeyboardManagerController* sender, kplKeyboardManagerCont
         sender->CloseKeyboard(false);
         sender->onKeyboardCallback().Clear();
     }
-    LowerRegion(System::fields()._selectionEventRegion, true, false);
+    LowerRegion(System::fields().m_selectionEventRegion, true, false);
 }
 
 void KeyboardClicked()
 {
     System::Fields& f = System::fields();
-    LowerRegion(f._selectionEventRegion, true, true);
-    kplIKeyboardManagerController* keyboard = f._keboardManager.get();
+    LowerRegion(f.m_selectionEventRegion, true, true);
+    kplIKeyboardManagerController* keyboard = f.m_keboardManager.get();
     if (!keyboard) return;
     kplSelectionManager* manager = System::mainCameraSelectionManager();
     const std::optional<engine::Vector2> tap = LatestTapOnScreen();
@@ -203,17 +203,17 @@ void KeyboardClicked()
 void CloseDropDown()
 {
     System::Fields& f = System::fields();
-    Unregister(f._dropdownCamera.get());
-    LowerRegion(f._dropdownEventRegion, true, true);
-    if (kplIGui3dListProController* list = f._dropdownList.get()) {
+    Unregister(f.m_dropdownCamera.get());
+    LowerRegion(f.m_dropdownEventRegion, true, true);
+    if (kplIGui3dListProController* list = f.m_dropdownList.get()) {
         if (kplIGui3dItem* item = list->item()) item->set_isActive(false);
         list->RemoveAllItems(true);
         // the field may go while the list is closed
         list->onSelectionChangedCallback().Clear();
     }
-    SetCameraActive(f._dropdownCamera.get(), false);
+    SetCameraActive(f.m_dropdownCamera.get(), false);
     // a copy: the action may open the list again
-    const std::function<void()> onClose = f._onCloseDropDownCallBack;
+    const std::function<void()> onClose = f.m_onCloseDropDownCallBack;
     if (onClose) onClose();
 }
 
@@ -225,7 +225,7 @@ void System::SetTextFieldLookup(TextFieldLookup lookup) { TextFieldOf() = std::m
 
 void System::ShowKeyboard(kplIGui3dTextProController* text, bool closeOnClick)
 {
-    kplIKeyboardManagerController* keyboard = fields()._keboardManager.get();
+    kplIKeyboardManagerController* keyboard = fields().m_keboardManager.get();
     if (!keyboard) return LogMissing("keyboard manager");
     if (!text) return;
     const kplIGui3dMeshText* mesh = text->text();
@@ -242,14 +242,14 @@ void System::ShowKeyboard(kplIGui3dTextProController* text, bool closeOnClick)
 void System::HideKeyboard()
 {
     // Hiding ends the edit, so the region that waits for a tap beside the field goes too.
-    if (kplIKeyboardManagerController* keyboard = fields()._keboardManager.get()) keyboard->CloseKeyboard(false);
-    LowerRegion(fields()._selectionEventRegion, true, true);
+    if (kplIKeyboardManagerController* keyboard = fields().m_keboardManager.get()) keyboard->CloseKeyboard(false);
+    LowerRegion(fields().m_selectionEventRegion, true, true);
 }
 
 void System::HideKeyboardWithoutDone()
 {
-    LowerRegion(fields()._selectionEventRegion, true, true);
-    if (kplIKeyboardManagerController* keyboard = fields()._keboardManager.get())
+    LowerRegion(fields().m_selectionEventRegion, true, true);
+    if (kplIKeyboardManagerController* keyboard = fields().m_keboardManager.get())
         keyboard->CloseKeyboardWithoutDone(false);
 }
 
@@ -282,11 +282,11 @@ void System::HideSelectionArea() { engine::Log::Info("Clicked outside key obj");
 void System::ShowMessageBox(const std::string& strMessage, kpl::EPriorityLevel eLevel)
 {
     Fields& f = fields();
-    kplIGui3dMessageBoxProController* box = f._messageBox.get();
+    kplIGui3dMessageBoxProController* box = f.m_messageBox.get();
     kplIGui3dItem* item = ItemOf(box);
     if (!item) return LogMissing("message box");
-    SetCameraActive(f._messageBoxCamera.get(), true);
-    Register(f._messageBoxCamera.get());
+    SetCameraActive(f.m_messageBoxCamera.get(), true);
+    Register(f.m_messageBoxCamera.get());
     item->set_isActive(true);
     if (kplIGui3dSkinPro* s = skin()) {
         box->set_selectionAreaColor(eLevel == kpl::EPriorityLevel::Level_Warning ? s->warningColor()
@@ -297,14 +297,14 @@ void System::ShowMessageBox(const std::string& strMessage, kpl::EPriorityLevel e
     box->FitToText();
     item->AlignToScreen(kplAlignUtility::EMode::Center);
     box->Update();
-    SetZ(*item, f._messageBoxDepth);
+    SetZ(*item, f.m_messageBoxDepth);
     // answered by a tap on the area around the box, once
     auto token = std::make_shared<kpl::DelegateToken>();
     *token = box->onSelectionAreaCallback() += [token](kplIGui3dMessageBoxProController* sender) {
         Fields& fs = fields();
-        Unregister(fs._messageBoxCamera.get());
-        SetCameraActive(fs._messageBoxCamera.get(), false);
-        if (kplIGui3dMessageBoxProController* b = fs._messageBox.get()) {
+        Unregister(fs.m_messageBoxCamera.get());
+        SetCameraActive(fs.m_messageBoxCamera.get(), false);
+        if (kplIGui3dMessageBoxProController* b = fs.m_messageBox.get()) {
             if (kplIGui3dItem* i = b->item()) i->set_isActive(false);
             b->onSelectionAreaCallback() -= *token;
         } else if (sender) {
@@ -316,47 +316,47 @@ void System::ShowMessageBox(const std::string& strMessage, kpl::EPriorityLevel e
 void System::ShowLayerMessageBox(kplIGui3dBaseController* item)
 {
     HideLayerMessageBox();
-    SetCameraActive(fields()._messageBoxCamera.get(), true);
-    Register(fields()._messageBoxCamera.get());
+    SetCameraActive(fields().m_messageBoxCamera.get(), true);
+    Register(fields().m_messageBoxCamera.get());
     if (kplIGui3dItem* i = ItemOf(item)) i->set_layer(messageBoxLayerID());
 }
 
 void System::HideLayerMessageBox()
 {
-    Unregister(fields()._messageBoxCamera.get());
-    SetCameraActive(fields()._messageBoxCamera.get(), false);
+    Unregister(fields().m_messageBoxCamera.get());
+    SetCameraActive(fields().m_messageBoxCamera.get(), false);
 }
 
 void System::ShowLayerPopUp(kplIGui3dBaseController* item)
 {
     HideLayerPopUp();
-    SetCameraActive(fields()._popupCamera.get(), true);
-    Register(fields()._popupCamera.get());
-    if (kplIGui3dItem* i = ItemOf(item)) i->set_layer(fields()._popupLayerID);
+    SetCameraActive(fields().m_popupCamera.get(), true);
+    Register(fields().m_popupCamera.get());
+    if (kplIGui3dItem* i = ItemOf(item)) i->set_layer(fields().m_popupLayerID);
 }
 
 void System::HideLayerPopUp()
 {
-    Unregister(fields()._popupCamera.get());
-    SetCameraActive(fields()._popupCamera.get(), false);
+    Unregister(fields().m_popupCamera.get());
+    SetCameraActive(fields().m_popupCamera.get(), false);
 }
 
 void System::ShowOverlayCamera(bool bShow, bool closeOnClick, OverlayLayerEvent onClickedCallback)
 {
     Fields& f = fields();
-    SetCameraActive(f._overlayCamera.get(), bShow);
+    SetCameraActive(f.m_overlayCamera.get(), bShow);
     if (closeOnClick) {
         RaiseSelectionRegion(std::nullopt, [onClickedCallback] {
-            LowerRegion(fields()._selectionEventRegion, true, false);
-            Unregister(fields()._overlayCamera.get());
+            LowerRegion(fields().m_selectionEventRegion, true, false);
+            Unregister(fields().m_overlayCamera.get());
             onClickedCallback();
         });
     }
     if (bShow) {
-        Register(f._overlayCamera.get());
+        Register(f.m_overlayCamera.get());
     } else {
-        Unregister(f._overlayCamera.get());
-        LowerRegion(f._selectionEventRegion, true, false);
+        Unregister(f.m_overlayCamera.get());
+        LowerRegion(f.m_selectionEventRegion, true, false);
     }
 }
 
@@ -365,17 +365,17 @@ void System::ShowOverlayCamera(bool bShow, bool closeOnClick, OverlayLayerEvent 
 void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack)
 {
     Fields& f = fields();
-    kplIGui3dListProController* list = f._dropdownList.get();
+    kplIGui3dListProController* list = f.m_dropdownList.get();
     kplIGui3dItem* listItem = ItemOf(list);
-    kplIGui3dButtonProController* region = f._dropdownEventRegion.get();
+    kplIGui3dButtonProController* region = f.m_dropdownEventRegion.get();
     kplIGui3dItem* regionItem = ItemOf(region);
     kplIGui3dItem* field = ItemOf(dropdown);
     if (!listItem || !regionItem) return LogMissing("drop-down list");
     if (!field) return;
     if (listItem->isActive()) return;
 
-    f._onCloseDropDownCallBack = std::move(onCloseDropDownCallBack);
-    Register(f._dropdownCamera.get());
+    f.m_onCloseDropDownCallBack = std::move(onCloseDropDownCallBack);
+    Register(f.m_dropdownCamera.get());
 
     const engine::Vector3 s = field->transform()->lossyScale();
     const engine::Vector3 p = field->transform()->position();
@@ -389,10 +389,10 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     const engine::Vector3 r = regionItem->transform()->position();
     regionItem->set_isActive(true);
     regionItem->set_layer(field->layer());
-    regionItem->transform()->set_position({r.x, r.y, f._dropdownDepth + 0.001f});
+    regionItem->transform()->set_position({r.x, r.y, f.m_dropdownDepth + 0.001f});
     region->onClickedCallback().Set([](kplIGui3dButtonProController*) { CloseDropDown(); });
 
-    SetCameraActive(f._dropdownCamera.get(), true);
+    SetCameraActive(f.m_dropdownCamera.get(), true);
     listItem->set_size(g.size);
     listItem->transform()->set_position(g.position);
     listItem->set_isActive(true);
@@ -406,7 +406,7 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
                     dropdown->Update();
                 }
             }
-            if (kplIGui3dButtonProController* rg = fields()._dropdownEventRegion.get()) rg->onClickedCallback()(nullptr);
+            if (kplIGui3dButtonProController* rg = fields().m_dropdownEventRegion.get()) rg->onClickedCallback()(nullptr);
         });
 
     using EStyle = kplGui3dDropDownProControllerEVisualItemsStyle;
@@ -482,7 +482,7 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
 void System::HideDropDown()
 {
     CloseDropDown();
-    fields()._onCloseDropDownCallBack = nullptr;
+    fields().m_onCloseDropDownCallBack = nullptr;
 }
 
 // ---- blurred background

@@ -138,7 +138,7 @@ void Build(engine::Component* istance, int frameRate, bool forceDesktopInput, kp
     System::Fields& f = System::fields();
 
     // The host. (The engine has no immediate-mode interface pass to switch off.)
-    f._behaviour = istance;
+    f.m_behaviour = istance;
     engine::SceneObject* hostObject = istance ? istance->sceneObject() : nullptr;
     if (!hostObject) throw std::runtime_error("kpl.Stage.Gui.System: Init needs a host component");
     hostObject->set_isStatic(true);
@@ -148,95 +148,95 @@ void Build(engine::Component* istance, int frameRate, bool forceDesktopInput, kp
     kpl::Stage::kplSystem::set_forceDesktopInput(forceDesktopInput);
 
     // Watcher, input merger and keyboard manager, in the order they update.
-    f._system = hostObject->AddComponent<kpl::Stage::kplSystem>();
-    f._hidManager = hostObject->AddComponent<kplHIDManager>();
+    f.m_system = hostObject->AddComponent<kpl::Stage::kplSystem>();
+    f.m_hidManager = hostObject->AddComponent<kplHIDManager>();
     auto* keyboard = hostObject->AddComponent<kplKeyboardManager>();
-    f._keboardManager = kplControllerRef<kplIKeyboardManagerController>(keyboard->kplController(), keyboard);
+    f.m_keboardManager = kplControllerRef<kplIKeyboardManagerController>(keyboard->kplController(), keyboard);
 
-    f._pixelTollerance = {25, 25};
+    f.m_pixelTollerance = {25, 25};
     if (const float dpi = kpl::Stage::kplSystem::dpi(); dpi > 0) {
         const float t = dpi / 100.0f * 10.0f;
-        f._pixelTollerance = {t, t};
+        f.m_pixelTollerance = {t, t};
     }
 
     auto skin = std::make_shared<kplGui3dSkinPro>();
     skin->Init(eSkin);
-    f._skin = skin;
+    f.m_skin = skin;
 
     // Main camera, tagged as the engine's main camera, with the main selection manager.
     // (The engine has no audio, so the camera gets no audio listener.)
-    kplGui3dOrthogonalCameraPro* mainPro = Factory::CreateOrthographicCameraPro(host, f._mainLayerID, -2);
-    f._mainCamera = kplControllerRef<kplIGui3dOrthogonalCameraProController>(mainPro->kplController(), mainPro);
+    kplGui3dOrthogonalCameraPro* mainPro = Factory::CreateOrthographicCameraPro(host, f.m_mainLayerID, -2);
+    f.m_mainCamera = kplControllerRef<kplIGui3dOrthogonalCameraProController>(mainPro->kplController(), mainPro);
     engine::Camera* mainCamera = mainPro->kplController()->camera();
     mainCamera->set_tag(engine::Camera::kMainCameraTag);
     AddNoBlurLayer(*mainCamera);
     mainCamera->sceneObject()->set_name("_mainCamera");
     SetBackground(mainPro->kplController()->background());
-    f._mainCameraSelectionManager = mainCamera->sceneObject()->AddComponent<kplSelectionManager>();
-    kplSelectionManager* selection = f._mainCameraSelectionManager.get();
+    f.m_mainCameraSelectionManager = mainCamera->sceneObject()->AddComponent<kplSelectionManager>();
+    kplSelectionManager* selection = f.m_mainCameraSelectionManager.get();
 
     // Perspective camera: inactive, but its viewport is registered from the start.
     kplGui3dPerspectiveCameraPro* perspectivePro =
-        Factory::CreatePerspectiveCameraPro(host, f._perspectiveLayerID, -3);
-    f._perspectiveCamera =
+        Factory::CreatePerspectiveCameraPro(host, f.m_perspectiveLayerID, -3);
+    f.m_perspectiveCamera =
         kplControllerRef<kplIGui3dPerspectiveCameraProController>(perspectivePro->kplController(), perspectivePro);
     engine::Camera* perspective = perspectivePro->kplController()->camera();
     perspective->sceneObject()->set_name("_perspectiveCamera");
-    perspective->sceneObject()->set_layer(f._perspectiveLayerID);
+    perspective->sceneObject()->set_layer(f.m_perspectiveLayerID);
     AddNoBlurLayer(*perspective);
     SetBackground(perspectivePro->kplController()->background());
     perspective->sceneObject()->set_active(false);
     selection->kplRegisterViewport(perspective);
 
-    f._popupCamera = CreateOverlayCamera(f._popupLayerID, 2, "_popupCamera");
-    f._dropdownCamera = CreateOverlayCamera(f._dropdownLayerID, 3, "_dropdownCamera");
+    f.m_popupCamera = CreateOverlayCamera(f.m_popupLayerID, 2, "_popupCamera");
+    f.m_dropdownCamera = CreateOverlayCamera(f.m_dropdownLayerID, 3, "_dropdownCamera");
 
     // The shared drop-down list, clipped by the drop-down camera.
-    f._dropdownList = System::CreateListRef();
-    if (kplIGui3dListProController* list = f._dropdownList.get()) {
+    f.m_dropdownList = System::CreateListRef();
+    if (kplIGui3dListProController* list = f.m_dropdownList.get()) {
         if (kplIGui3dItem* item = list->item()) {
             item->set_name("_dropdownList");
-            item->set_layer(f._dropdownLayerID);
+            item->set_layer(f.m_dropdownLayerID);
             item->transform()->SetParent(host, false);
         }
         list->set_horizontal(false);
         if (kplIGui3dItem* item = list->item())
             if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_color(skin->tavDropDownColor());
         if (kplIGui3dItem* bar = ItemOf(list->scrollBar())) bar->set_isActive(true);
-        list->AttachCropCamera(f._dropdownCamera.get());
+        list->AttachCropCamera(f.m_dropdownCamera.get());
         if (kplIGui3dItem* item = list->item()) item->set_isActive(false);
     }
 
-    f._dropdownEventRegion = CreateEventRegion("_dropdownEventRegion");
-    f._selectionEventRegion = CreateEventRegion("_selectionEventRegion");
+    f.m_dropdownEventRegion = CreateEventRegion("_dropdownEventRegion");
+    f.m_selectionEventRegion = CreateEventRegion("_selectionEventRegion");
 
     // The drop-down camera takes taps only while a list is open.
-    selection->kplUnRegisterViewport(f._dropdownCamera.get());
+    selection->kplUnRegisterViewport(f.m_dropdownCamera.get());
 
-    f._messageBoxCamera = CreateOverlayCamera(f._messageBoxLayerID, 5, "_messageBoxCamera");
-    f._messageBox = System::CreateMessageBoxRef();
-    PrepareSharedWidget(f._messageBox.get(), "_messageBox", f._messageBoxLayerID);
+    f.m_messageBoxCamera = CreateOverlayCamera(f.m_messageBoxLayerID, 5, "_messageBoxCamera");
+    f.m_messageBox = System::CreateMessageBoxRef();
+    PrepareSharedWidget(f.m_messageBox.get(), "_messageBox", f.m_messageBoxLayerID);
 
-    f._sharedCursor = CreateShared<kplIGui3dTavCursorProController>(CursorCreator(), "caret");
-    PrepareSharedWidget(f._sharedCursor.get(), "_sharedCursor", f._mainLayerID);
-    f._logBar = CreateShared<kplIGui3dTavLogBarProController>(LogBarCreator(), "log bar");
-    PrepareSharedWidget(f._logBar.get(), "_logBar", f._mainLayerID);
+    f.m_sharedCursor = CreateShared<kplIGui3dTavCursorProController>(CursorCreator(), "caret");
+    PrepareSharedWidget(f.m_sharedCursor.get(), "_sharedCursor", f.m_mainLayerID);
+    f.m_logBar = CreateShared<kplIGui3dTavLogBarProController>(LogBarCreator(), "log bar");
+    PrepareSharedWidget(f.m_logBar.get(), "_logBar", f.m_mainLayerID);
 
-    f._overlayCamera = CreateOverlayCamera(f._overlayLayerID, 5, "_overlayCamera");
-    f._safeAreaCamera = CreateOverlayCamera(f._safeAreaLayerID, 5, "_safeAreaCamera", true);
+    f.m_overlayCamera = CreateOverlayCamera(f.m_overlayLayerID, 5, "_overlayCamera");
+    f.m_safeAreaCamera = CreateOverlayCamera(f.m_safeAreaLayerID, 5, "_safeAreaCamera", true);
 
     // Effects.
-    f._fxMask = fx;
+    f.m_fxMask = fx;
     if (fx != 0) {
         engine::SceneObject* fxParent = engine::SceneObject::Create("_fxParent");
         fxParent->transform().SetParent(host, false);
-        f._fxParent = fxParent;
+        f.m_fxParent = fxParent;
         if (fx & static_cast<int>(System::EFx::Blur)) {
             engine::Camera* blur = Factory::CreateOrthographicCamera(&fxParent->transform(), -1, 1);
             blur->sceneObject()->set_name("_fxBlurCamera");
-            blur->set_cullingMask(static_cast<int>((1u << f._mainLayerID) | (1u << f._popupLayerID)));
+            blur->set_cullingMask(static_cast<int>((1u << f.m_mainLayerID) | (1u << f.m_popupLayerID)));
             auto* blurPro = blur->sceneObject()->AddComponent<kplGui3dCameraBlurPro>();
-            f._fxCamera = kplControllerRef<kplIGui3dCameraBlurProController>(blurPro->kplController(), blurPro);
+            f.m_fxCamera = kplControllerRef<kplIGui3dCameraBlurProController>(blurPro->kplController(), blurPro);
         }
     }
 
@@ -261,28 +261,28 @@ void System::Init(engine::Component* istance, int frameRate, bool forceDesktopIn
 void System::Term()
 {
     Fields& f = fields();
-    if (f._skin) {
+    if (f.m_skin) {
         try {
-            if (auto* skin = dynamic_cast<kplGui3dSkinPro*>(f._skin.get())) skin->Term();
+            if (auto* skin = dynamic_cast<kplGui3dSkinPro*>(f.m_skin.get())) skin->Term();
         } catch (const std::exception& e) {
             kpl::Console::WriteLine(e.what());
             return;
         }
-        f._skin.reset();
+        f.m_skin.reset();
     }
-    f._hidManager = nullptr;
-    f._system = nullptr;
+    f.m_hidManager = nullptr;
+    f.m_system = nullptr;
 }
 
 void System::SetLayout(ELayout eLayout)
 {
     Fields& f = fields();
-    f._eLayout = eLayout;
+    f.m_eLayout = eLayout;
     const bool known = eLayout == ELayout::View2D || eLayout == ELayout::View3D || eLayout == ELayout::View3DOver2D;
     if (!known) return;
-    if (kplIGui3dOrthogonalCameraProController* main = f._mainCamera.get())
+    if (kplIGui3dOrthogonalCameraProController* main = f.m_mainCamera.get())
         if (kplIGui3dItem* bg = ItemOf(main->background())) bg->set_isActive(eLayout != ELayout::View3D);
-    kplIGui3dPerspectiveCameraProController* perspective = f._perspectiveCamera.get();
+    kplIGui3dPerspectiveCameraProController* perspective = f.m_perspectiveCamera.get();
     engine::Camera* camera = perspective ? perspective->camera() : nullptr;
     if (!camera) return;
     switch (eLayout) {

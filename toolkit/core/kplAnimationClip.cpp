@@ -6,26 +6,26 @@
 #include <limits>
 
 engine::SceneObject* kplAnimationClip::gameObject() const {
-    return _behaviour ? _behaviour->sceneObject() : nullptr;
+    return m_behaviour ? m_behaviour->sceneObject() : nullptr;
 }
 
 void kplAnimationClip::Start(float delay) {
-    if (!_behaviour || _behaviour->isDestroyRequested()) return;
+    if (!m_behaviour || m_behaviour->isDestroyRequested()) return;
     const std::uint64_t run = ++m_run;
-    const engine::RoutineRef ref = _behaviour->StartRoutine("co_clip", _behaviour->co_clip(delay, run));
+    const engine::RoutineRef ref = m_behaviour->StartRoutine("co_clip", m_behaviour->co_clip(delay, run));
     // A clip whose first step failed (or that was stopped inside it) is not running.
-    if (run == m_run && _behaviour->IsRoutineRunning(ref)) m_isRunning = true;
+    if (run == m_run && m_behaviour->IsRoutineRunning(ref)) m_isRunning = true;
 }
 
 void kplAnimationClip::Stop() {
     ++m_run;
-    if (_behaviour) _behaviour->StopRoutine("co_clip");
+    if (m_behaviour) m_behaviour->StopRoutine("co_clip");
     m_isRunning = false;
 }
 
 void kplAnimationClip::Destroy() {
     Stop();
-    if (_behaviour) engine::Destroy(_behaviour);
+    if (m_behaviour) engine::Destroy(m_behaviour);
 }
 
 engine::Routine kplAnimationClipBehaviour::co_clip(float delay, std::uint64_t run) {

@@ -20,7 +20,7 @@ public:
     kplAnimationClip() = default;
 
     // Binds the component that runs this clip.
-    void onAwake(kplAnimationClipBehaviour* component) { _behaviour = component; }
+    void onAwake(kplAnimationClipBehaviour* component) { m_behaviour = component; }
 
     bool isRunning() const override { return m_isRunning; }
     engine::SceneObject* gameObject() const override;
@@ -46,7 +46,7 @@ public:
 private:
     friend class kplAnimationClipBehaviour;
 
-    kplAnimationClipBehaviour* _behaviour = nullptr;
+    kplAnimationClipBehaviour* m_behaviour = nullptr;
     kplOnAnimationClipCallback m_onStartCallback;
     kplOnAnimationClipCallback m_onUpdateCallback;
     kplOnAnimationClipCallback m_onEndCallback;

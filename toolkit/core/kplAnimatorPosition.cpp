@@ -14,8 +14,8 @@ bool kplAnimatorPosition::Step() {
     if (m_delta > 1.0f) return false;
     const float dt = engine::Time::deltaTime();
     m_delta += m_duration > 0.0f ? dt / m_duration : std::numeric_limits<float>::infinity();
-    if (m_t) m_t->set_position(engine::Vector3::LerpUnclamped(_start, _end, kplAnimatorEase::OutExpo(0, 1, m_delta)));
-    _onUpdateCallback(this);
+    if (m_t) m_t->set_position(engine::Vector3::LerpUnclamped(_start, m_end, kplAnimatorEase::OutExpo(0, 1, m_delta)));
+    m_onUpdateCallback(this);
     return true;
 }
 
@@ -23,7 +23,7 @@ void kplAnimatorPosition::Start() {
     m_delta = 0.0f;
     m_coroutine = Sequence{true, false, false};
     if (!Step()) m_coroutine.ended = true;
-    _onStartCallback(this);
+    m_onStartCallback(this);
 }
 
 void kplAnimatorPosition::Stop() { m_coroutine = Sequence{}; }
@@ -33,5 +33,5 @@ void kplAnimatorPosition::Update() {
     const bool alive = !m_coroutine.ended && Step();
     if (alive) return;
     m_coroutine = Sequence{};
-    _onEndCallback(this);
+    m_onEndCallback(this);
 }

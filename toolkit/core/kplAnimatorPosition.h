@@ -9,9 +9,9 @@ public:
     kplAnimatorPosition() = default;
 
     ::kplIAnimatorPosition* kplIAnimatorPosition() override { return this; }
-    kplOnAnimatorStart& onStartCallback() override { return _onStartCallback; }
-    kplOnAnimatorUpdate& onUpdateCallback() override { return _onUpdateCallback; }
-    kplOnAnimatorEnd& onEndCallback() override { return _onEndCallback; }
+    kplOnAnimatorStart& onStartCallback() override { return m_onStartCallback; }
+    kplOnAnimatorUpdate& onUpdateCallback() override { return m_onUpdateCallback; }
+    kplOnAnimatorEnd& onEndCallback() override { return m_onEndCallback; }
     kplAnimatorEase::EType easeType() const override { return m_eType; }
     void set_easeType(kplAnimatorEase::EType type) override { m_eType = type; }
     engine::Transform* transform() const override { return m_t; }
@@ -21,8 +21,8 @@ public:
     float delta() const override { return m_delta; }
     engine::Vector3 start() const override { return _start; }
     void set_start(const engine::Vector3& p) override { _start = p; }
-    engine::Vector3 end() const override { return _end; }
-    void set_end(const engine::Vector3& p) override { _end = p; }
+    engine::Vector3 end() const override { return m_end; }
+    void set_end(const engine::Vector3& p) override { m_end = p; }
     void Start() override;
     void Stop() override;
     // Advances the running animation by one step (once per frame).
@@ -41,9 +41,9 @@ private:
         bool begun = false;
         bool ended = false;
     } m_coroutine;
-    kplOnAnimatorStart _onStartCallback;
-    kplOnAnimatorUpdate _onUpdateCallback;
-    kplOnAnimatorEnd _onEndCallback;
+    kplOnAnimatorStart m_onStartCallback;
+    kplOnAnimatorUpdate m_onUpdateCallback;
+    kplOnAnimatorEnd m_onEndCallback;
     engine::Vector3 _start;
-    engine::Vector3 _end;
+    engine::Vector3 m_end;
 };

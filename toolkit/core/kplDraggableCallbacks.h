@@ -21,20 +21,20 @@ public:
 
 class kplDraggableCallbacks final : public kplIDraggableCallbacksInfo {
 public:
-    engine::Vector3 prevPosition() const override { return _prevPosition; }
-    engine::Vector3 position() const override { return _position; }
-    engine::Vector3 offset() const override { return _offset; }
-    engine::Vector3 deltaFromOrigin() const override { return _deltaFromOrigin; }
-    engine::Vector3 GetDeltaPosition() const override { return _position - _prevPosition; }
+    engine::Vector3 prevPosition() const override { return m_prevPosition; }
+    engine::Vector3 position() const override { return m_position; }
+    engine::Vector3 offset() const override { return m_offset; }
+    engine::Vector3 deltaFromOrigin() const override { return m_deltaFromOrigin; }
+    engine::Vector3 GetDeltaPosition() const override { return m_position - m_prevPosition; }
 
-    bool local() const { return _local; }
-    void set_local(bool v) { _local = v; }
-    bool lockX() const { return _lockX; }
-    void set_lockX(bool v) { _lockX = v; }
-    bool lockY() const { return _lockY; }
-    void set_lockY(bool v) { _lockY = v; }
-    bool lockZ() const { return _lockZ; }
-    void set_lockZ(bool v) { _lockZ = v; }
+    bool local() const { return m_local; }
+    void set_local(bool v) { m_local = v; }
+    bool lockX() const { return m_lockX; }
+    void set_lockX(bool v) { m_lockX = v; }
+    bool lockY() const { return m_lockY; }
+    void set_lockY(bool v) { m_lockY = v; }
+    bool lockZ() const { return m_lockZ; }
+    void set_lockZ(bool v) { m_lockZ = v; }
 
     void ParseBegin(const kplSelectionManager::SelectionDataPtr& oData, engine::Transform& transform);
     void ParseDrag(const kplSelectionManager::SelectionDataPtr& oData, engine::Transform& transform);
@@ -43,7 +43,7 @@ public:
 private:
     engine::Vector3 PointerAtGrabDepth(const kplSelectionManager::SelectionDataPtr& oData) const;
 
-    engine::Vector3 _originPosition, _prevPosition, _position, _screenPoint, _offset, _projection,
-        _deltaFromOrigin;
-    bool _local = false, _lockX = false, _lockY = false, _lockZ = false;
+    engine::Vector3 m_originPosition, m_prevPosition, m_position, m_screenPoint, m_offset, m_projection,
+        m_deltaFromOrigin;
+    bool m_local = false, m_lockX = false, m_lockY = false, m_lockZ = false;
 };

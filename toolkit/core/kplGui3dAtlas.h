@@ -19,9 +19,9 @@ public:
     // or a cell is narrower than one pixel or wider than the texture.
     kplGui3dAtlas(std::shared_ptr<engine::Texture2D> texture, engine::Vector2 iconPixelSize);
 
-    const std::shared_ptr<engine::Texture2D>& texture() const { return _texture; }
-    int iconsRowCount() const { return _iconsRowCount; }
-    engine::Vector2 iconStep() const { return _iconStep; }
+    const std::shared_ptr<engine::Texture2D>& texture() const { return m_texture; }
+    int iconsRowCount() const { return m_iconsRowCount; }
+    engine::Vector2 iconStep() const { return m_iconStep; }
 
     // Cells are numbered row by row from the top-left, starting at 0. A second
     // registration of a name replaces the first. A negative cell number is refused
@@ -31,8 +31,8 @@ public:
     engine::Vector4 Get(const std::string& name) const;
 
 private:
-    std::shared_ptr<engine::Texture2D> _texture;
-    int _iconsRowCount = 0;
-    engine::Vector2 _iconStep;
-    std::map<std::string, engine::Vector4, std::less<>> _mapAtlas;
+    std::shared_ptr<engine::Texture2D> m_texture;
+    int m_iconsRowCount = 0;
+    engine::Vector2 m_iconStep;
+    std::map<std::string, engine::Vector4, std::less<>> m_mapAtlas;
 };

@@ -7,18 +7,18 @@ void kplGui3dBaseMesh::Init() { Init(engine::SceneObject::Create("kpl.Stage.Mesh
 
 void kplGui3dBaseMesh::Init(engine::SceneObject* obj)
 {
-    _obj = obj;
+    m_obj = obj;
     auto* skin = kpl::Stage::Gui::System::skin();
     m_surface.Init(obj, skin ? skin->rgbaUvMaterial() : nullptr);
 }
 
 void kplGui3dBaseMesh::Term() { m_surface.Term(); }
 
-engine::SceneObject* kplGui3dBaseMesh::gameObject() const { return _obj.get(); }
+engine::SceneObject* kplGui3dBaseMesh::gameObject() const { return m_obj.get(); }
 
 engine::Transform* kplGui3dBaseMesh::transform() const
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     return o ? &o->transform() : nullptr;
 }
 
@@ -26,19 +26,19 @@ void kplGui3dBaseMesh::Update()
 {
     auto mesh = m_surface.mesh();
     if (!mesh) return;
-    if (_isEmpty) {
+    if (m_isEmpty) {
         m_surface.ClearGeometry();
         return;
     }
     onMeshUpdate(mesh);
-    if (_scale != engine::Vector3(1, 1, 1))
-        m_surface.MoveVertices({(_size.x - _size.x * _scale.x) / 2, -(_size.y - _size.y * _scale.y) / 2, 0});
-    if (_uvEulerRotation != 0) m_surface.RotateUVs(_uvEulerRotation);
+    if (m_scale != engine::Vector3(1, 1, 1))
+        m_surface.MoveVertices({(m_size.x - m_size.x * m_scale.x) / 2, -(m_size.y - m_size.y * m_scale.y) / 2, 0});
+    if (m_uvEulerRotation != 0) m_surface.RotateUVs(m_uvEulerRotation);
 }
 
 void kplGui3dBaseMesh::RotateUV(float eulerAngle)
 {
-    if (_isEmpty) return;
-    _uvEulerRotation += eulerAngle;
+    if (m_isEmpty) return;
+    m_uvEulerRotation += eulerAngle;
     m_surface.RotateUVs(eulerAngle);
 }

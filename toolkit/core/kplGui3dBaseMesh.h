@@ -29,21 +29,21 @@ public:
 
     engine::SceneObject* gameObject() const override;
     engine::Transform* transform() const override;
-    engine::Vector3 size() const override { return _size; }
-    void set_size(const engine::Vector3& s) override { _size = s; }
-    engine::Vector3 scale() const override { return _scale; }
-    void set_scale(const engine::Vector3& s) override { _scale = s; }
-    bool isEmpty() const override { return _isEmpty; }
-    void set_isEmpty(bool value) override { _isEmpty = value; }
+    engine::Vector3 size() const override { return m_size; }
+    void set_size(const engine::Vector3& s) override { m_size = s; }
+    engine::Vector3 scale() const override { return m_scale; }
+    void set_scale(const engine::Vector3& s) override { m_scale = s; }
+    bool isEmpty() const override { return m_isEmpty; }
+    void set_isEmpty(bool value) override { m_isEmpty = value; }
     void RotateUV(float eulerAngle) override;
 
 protected:
     // Writes the subclass's geometry; the base writes nothing.
     virtual void onMeshUpdate(const std::shared_ptr<engine::Mesh>& mesh) {}
 
-    engine::Handle<engine::SceneObject> _obj;
-    float _uvEulerRotation = 0;
-    bool _isEmpty = false;
-    engine::Vector3 _size{0, 0, 0};
-    engine::Vector3 _scale{1, 1, 1};
+    engine::Handle<engine::SceneObject> m_obj;
+    float m_uvEulerRotation = 0;
+    bool m_isEmpty = false;
+    engine::Vector3 m_size{0, 0, 0};
+    engine::Vector3 m_scale{1, 1, 1};
 };

@@ -1,9 +1,9 @@
 #include "toolkit/core/kplGui3dCameraBlurPro.h"
 
-kplGui3dCameraBlurPro::kplGui3dCameraBlurPro() : _controller(std::make_unique<kplGui3dCameraBlurProController>()) {}
+kplGui3dCameraBlurPro::kplGui3dCameraBlurPro() : m_controller(std::make_unique<kplGui3dCameraBlurProController>()) {}
 
 kplGui3dCameraBlurPro::~kplGui3dCameraBlurPro() = default;
 
-void kplGui3dCameraBlurPro::OnCreate() { _controller->onAwake(this); }
+void kplGui3dCameraBlurPro::OnCreate() { m_controller->onAwake(this); }
 
-void kplGui3dCameraBlurPro::OnDestroy() { _controller->onDestroy(); }
+void kplGui3dCameraBlurPro::OnDestroy() { m_controller->onDestroy(); }

@@ -11,13 +11,13 @@ public:
     kplGui3dCameraBlurPro();
     ~kplGui3dCameraBlurPro() override;
 
-    kplIGui3dCameraBlurProController* kplController() const { return _controller.get(); }
-    kplGui3dCameraBlurProController* controller() const { return _controller.get(); }
+    kplIGui3dCameraBlurProController* kplController() const { return m_controller.get(); }
+    kplGui3dCameraBlurProController* controller() const { return m_controller.get(); }
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<kplGui3dCameraBlurProController> _controller;
+    std::unique_ptr<kplGui3dCameraBlurProController> m_controller;
 };

@@ -46,7 +46,7 @@ Vector2 kplGui3dCameraBlurProController::TextureSize(int sampleSize)
 
 kplGui3dCameraBlurClearAlpha* kplGui3dCameraBlurProController::clearAlpha() const
 {
-    return static_cast<kplGui3dCameraBlurClearAlpha*>(_clearAlpha.get());
+    return static_cast<kplGui3dCameraBlurClearAlpha*>(m_clearAlpha.get());
 }
 
 void kplGui3dCameraBlurProController::ComputeTextureBounds(const kplIGui3dItem* item, Vector2& offset,
@@ -58,17 +58,17 @@ void kplGui3dCameraBlurProController::ComputeTextureBounds(const kplIGui3dItem* 
 void kplGui3dCameraBlurProController::onAwake(engine::Component* behaviour)
 {
     try {
-        _behaviour = behaviour;
+        m_behaviour = behaviour;
         engine::SceneObject* obj = behaviour->sceneObject();
-        _camera = obj->GetComponent<engine::Camera>();
-        engine::Camera* cam = _camera.get();
+        m_camera = obj->GetComponent<engine::Camera>();
+        engine::Camera* cam = m_camera.get();
         if (!cam) throw std::runtime_error("kplGui3dCameraBlurPro needs a camera on its object");
-        const Vector2 s = TextureSize(_sampleSize);
-        _renderTexture = engine::RenderTexture::Create(static_cast<int>(s.x), static_cast<int>(s.y), 24);
-        cam->set_targetTexture(_renderTexture);
+        const Vector2 s = TextureSize(m_sampleSize);
+        m_renderTexture = engine::RenderTexture::Create(static_cast<int>(s.x), static_cast<int>(s.y), 24);
+        cam->set_targetTexture(m_renderTexture);
 
         auto* blur = obj->AddComponent<engine::BlurEffect>();
-        _blur = blur;
+        m_blur = blur;
         blur->set_enabled(false);
         blur->set_shader(engine::Shader::Find(kBlurShader));
         blur->set_enabled(true);
@@ -77,11 +77,11 @@ void kplGui3dCameraBlurProController::onAwake(engine::Component* behaviour)
         blur->set_blurIterations(1);
         blur->set_blurType(engine::BlurEffect::BlurType::StandardGauss);
 
-        _screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChange(); };
+        m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChange(); };
 
         auto* clear = obj->AddComponent<kplGui3dCameraBlurClearAlpha>();
         clear->alpha = 1;
-        _clearAlpha = clear;
+        m_clearAlpha = clear;
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(std::string("kplGui3dCameraBlurPro: ") + e.what());
     }
@@ -91,24 +91,24 @@ void kplGui3dCameraBlurProController::onScreenChange() { Update(); }
 
 void kplGui3dCameraBlurProController::dropTexture()
 {
-    if (!_renderTexture) return;
-    _renderTexture->Release();
-    _renderTexture->Destroy();
-    _renderTexture.reset();
+    if (!m_renderTexture) return;
+    m_renderTexture->Release();
+    m_renderTexture->Destroy();
+    m_renderTexture.reset();
 }
 
 void kplGui3dCameraBlurProController::Update()
 {
     try {
-        engine::Camera* cam = _camera.get();
+        engine::Camera* cam = m_camera.get();
         if (!cam) return;
         cam->set_enabled(false);
         cam->set_targetTexture(nullptr);
         dropTexture();
-        const Vector2 s = TextureSize(_sampleSize);
-        _renderTexture = engine::RenderTexture::Create(static_cast<int>(s.x), static_cast<int>(s.y), 24);
-        _renderTexture->Create();
-        cam->set_targetTexture(_renderTexture);
+        const Vector2 s = TextureSize(m_sampleSize);
+        m_renderTexture = engine::RenderTexture::Create(static_cast<int>(s.x), static_cast<int>(s.y), 24);
+        m_renderTexture->Create();
+        cam->set_targetTexture(m_renderTexture);
         cam->set_enabled(true);
     } catch (...) {
         // a failed rebuild leaves the camera as it is
@@ -117,19 +117,19 @@ void kplGui3dCameraBlurProController::Update()
 
 void kplGui3dCameraBlurProController::detach()
 {
-    if (_screenToken) {
-        kpl::Stage::kplSystem::onScreenChangedCallback() -= _screenToken;
-        _screenToken = {};
+    if (m_screenToken) {
+        kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
+        m_screenToken = {};
     }
 }
 
 void kplGui3dCameraBlurProController::onDestroy()
 {
     detach();
-    if (engine::Camera* cam = _camera.get()) {
+    if (engine::Camera* cam = m_camera.get()) {
         cam->set_enabled(false);
         cam->set_targetTexture(nullptr);
     }
-    if (engine::BlurEffect* blur = _blur.get()) blur->set_enabled(false);
+    if (engine::BlurEffect* blur = m_blur.get()) blur->set_enabled(false);
     dropTexture();
 }

@@ -19,15 +19,15 @@ public:
     kplGui3dCameraBlurProController() = default;
     ~kplGui3dCameraBlurProController() override;
 
-    std::shared_ptr<engine::RenderTexture> texture() const override { return _renderTexture; }
+    std::shared_ptr<engine::RenderTexture> texture() const override { return m_renderTexture; }
     void ComputeTextureBounds(const kplIGui3dItem* item, engine::Vector2& offset,
                               engine::Vector2& size) const override;
     void Update() override;
-    engine::Camera* camera() const override { return _camera.get(); }
+    engine::Camera* camera() const override { return m_camera.get(); }
 
-    engine::BlurEffect* blur() const { return _blur.get(); }
+    engine::BlurEffect* blur() const { return m_blur.get(); }
     kplGui3dCameraBlurClearAlpha* clearAlpha() const;
-    int sampleSize() const { return _sampleSize; }
+    int sampleSize() const { return m_sampleSize; }
 
     void onAwake(engine::Component* behaviour);
     void onScreenChange();
@@ -43,11 +43,11 @@ private:
     void dropTexture();
     void detach();
 
-    engine::Handle<engine::Component> _behaviour;
-    engine::Handle<engine::Camera> _camera;
-    engine::Handle<engine::BlurEffect> _blur;
-    engine::Handle<engine::Component> _clearAlpha;
-    std::shared_ptr<engine::RenderTexture> _renderTexture;
-    int _sampleSize = 128;
-    kpl::DelegateToken _screenToken;
+    engine::Handle<engine::Component> m_behaviour;
+    engine::Handle<engine::Camera> m_camera;
+    engine::Handle<engine::BlurEffect> m_blur;
+    engine::Handle<engine::Component> m_clearAlpha;
+    std::shared_ptr<engine::RenderTexture> m_renderTexture;
+    int m_sampleSize = 128;
+    kpl::DelegateToken m_screenToken;
 };

@@ -26,7 +26,7 @@ std::string ToString(kplGui3dItemEVisualStyle style)
     return std::to_string(static_cast<int>(style));
 }
 
-kplGui3dItem::kplGui3dItem() : _eVisualStyle(EVisualStyle::RowStyle) {}
+kplGui3dItem::kplGui3dItem() : m_eVisualStyle(EVisualStyle::RowStyle) {}
 
 kplGui3dItem::~kplGui3dItem()
 {
@@ -46,71 +46,71 @@ void kplGui3dItem::Init(engine::SceneObject* obj, engine::BoxCollider* collider,
         kpl::Console::WriteLine("kplGui3dItem::Init needs a scene object and its box collider");
         return;
     }
-    _obj = obj;
-    _c_collider = collider;
-    _base_controller = controller;
+    m_obj = obj;
+    m_c_collider = collider;
+    m_base_controller = controller;
 
     collider->set_isTrigger(true);
 
-    _gui3dMesh = std::make_unique<kplGui3dMesh>(stencil);
-    _gui3dMesh->Init(obj);
-    _gui3dMesh->set_size(collider->size());
+    m_gui3dMesh = std::make_unique<kplGui3dMesh>(stencil);
+    m_gui3dMesh->Init(obj);
+    m_gui3dMesh->set_size(collider->size());
 
     auto* selectable = obj->AddComponent<kplSelectable>();
-    _c_selectable = selectable;
+    m_c_selectable = selectable;
     selectable->set_parentNotify(true);
-    _selectionToken = selectable->onSelectionCallBack() +=
+    m_selectionToken = selectable->onSelectionCallBack() +=
         [this](const kplSelectionManager::SelectionDataPtr& d) { onSelection(d); };
 
-    _selecion_callbacks = std::make_unique<kplSelectionCallbacks>(obj, false);
+    m_selecion_callbacks = std::make_unique<kplSelectionCallbacks>(obj, false);
 
     sizeUpdate(collider->size());
 
-    _screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(); };
+    m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(); };
 }
 
 void kplGui3dItem::Term()
 {
     detachScreen();
-    _onLayerChangedCallback.Clear();
-    _onSizeChangedCallback.Clear();
-    _onWillbeDeactivatedCallback.Clear();
-    _onActiveCallback.Clear();
-    _onTransparencyCallback.Clear();
-    _onScreenChangedCallback.Clear();
-    _onGestureCallback.Clear();
-    _onShowStartCallback.Clear();
-    _onShowEndCallback.Clear();
-    _onInteractiveCallback.Clear();
-    if (_gui3dMesh) _gui3dMesh->Term();
+    m_onLayerChangedCallback.Clear();
+    m_onSizeChangedCallback.Clear();
+    m_onWillbeDeactivatedCallback.Clear();
+    m_onActiveCallback.Clear();
+    m_onTransparencyCallback.Clear();
+    m_onScreenChangedCallback.Clear();
+    m_onGestureCallback.Clear();
+    m_onShowStartCallback.Clear();
+    m_onShowEndCallback.Clear();
+    m_onInteractiveCallback.Clear();
+    if (m_gui3dMesh) m_gui3dMesh->Term();
 }
 
 void kplGui3dItem::detachScreen()
 {
-    if (_screenToken) kpl::Stage::kplSystem::onScreenChangedCallback() -= _screenToken;
-    _screenToken = {};
+    if (m_screenToken) kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
+    m_screenToken = {};
 }
 
 void kplGui3dItem::detachSelectable()
 {
-    if (auto* s = _c_selectable.get(); s && _selectionToken) s->onSelectionCallBack() -= _selectionToken;
-    _selectionToken = {};
+    if (auto* s = m_c_selectable.get(); s && m_selectionToken) s->onSelectionCallBack() -= m_selectionToken;
+    m_selectionToken = {};
 }
 
 std::string kplGui3dItem::name() const
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     return o ? o->name() : std::string{};
 }
 
 void kplGui3dItem::set_name(const std::string& name)
 {
-    if (auto* o = _obj.get()) o->set_name(name);
+    if (auto* o = m_obj.get()) o->set_name(name);
 }
 
 engine::Transform* kplGui3dItem::transform() const
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     return o ? &o->transform() : nullptr;
 }
 
@@ -118,104 +118,104 @@ engine::Transform* kplGui3dItem::transform() const
 
 Vector3 kplGui3dItem::size() const
 {
-    auto* c = _c_collider.get();
+    auto* c = m_c_collider.get();
     return c ? c->size() : Vector3{};
 }
 
 void kplGui3dItem::set_size(const Vector3& s)
 {
-    auto* c = _c_collider.get();
+    auto* c = m_c_collider.get();
     if (!c) return;
     const Vector3 previous = c->size();
     if (s == previous) return;
     sizeUpdate(s);
-    _onSizeChangedCallback(this, s, previous);
+    m_onSizeChangedCallback(this, s, previous);
 }
 
 void kplGui3dItem::sizeUpdate(const Vector3& s)
 {
-    if (auto* c = _c_collider.get()) {
+    if (auto* c = m_c_collider.get()) {
         c->set_size(s);
         // the box hangs right and down from the origin; its z is the full depth
         c->set_center({s.x * 0.5f, s.y * -0.5f, s.z});
     }
-    if (_gui3dMesh) {
-        _gui3dMesh->set_size(s);
-        _gui3dMesh->Update();
+    if (m_gui3dMesh) {
+        m_gui3dMesh->set_size(s);
+        m_gui3dMesh->Update();
     }
 }
 
 int kplGui3dItem::layer() const
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     return o ? o->layer() : 0;
 }
 
 void kplGui3dItem::set_layer(int layer)
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     if (!o || o->layer() == layer) return;
     const int previous = o->layer();
     o->set_layer(layer);
     if (o->layer() == previous) return;  // refused (outside 0..31)
-    _onLayerChangedCallback(o, previous);
+    m_onLayerChangedCallback(o, previous);
 }
 
-float kplGui3dItem::transparency() const { return _gui3dMesh ? _gui3dMesh->transparency() : 0.0f; }
+float kplGui3dItem::transparency() const { return m_gui3dMesh ? m_gui3dMesh->transparency() : 0.0f; }
 
 void kplGui3dItem::set_transparency(float t)
 {
-    if (!_gui3dMesh || _gui3dMesh->transparency() == t) return;
-    _gui3dMesh->set_transparency(t);
-    _onTransparencyCallback(t);
+    if (!m_gui3dMesh || m_gui3dMesh->transparency() == t) return;
+    m_gui3dMesh->set_transparency(t);
+    m_onTransparencyCallback(t);
 }
 
 bool kplGui3dItem::isActive() const
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     return o && o->active();
 }
 
 void kplGui3dItem::set_isActive(bool v)
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     if (!o || o->active() == v) return;
     if (!v) {
-        _onWillbeDeactivatedCallback(this);
-        if (auto* still = _obj.get()) still->set_active(false);
+        m_onWillbeDeactivatedCallback(this);
+        if (auto* still = m_obj.get()) still->set_active(false);
     } else {
         o->set_active(true);
-        _onActiveCallback(this);
+        m_onActiveCallback(this);
     }
 }
 
 bool kplGui3dItem::isActiveInHierarchy() const
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     return o && o->activeInHierarchy();
 }
 
 bool kplGui3dItem::isInteractive() const
 {
-    auto* s = _c_selectable.get();
-    auto* c = _c_collider.get();
+    auto* s = m_c_selectable.get();
+    auto* c = m_c_collider.get();
     return s && c && s->enabled() && c->enabled();
 }
 
 void kplGui3dItem::set_isInteractive(bool v)
 {
-    auto* s = _c_selectable.get();
-    auto* c = _c_collider.get();
+    auto* s = m_c_selectable.get();
+    auto* c = m_c_collider.get();
     if (!s || !c) return;
     if (s->enabled() == v && c->enabled() == v) return;
     c->set_enabled(v);
     s->set_enabled(v);
-    _onInteractiveCallback(v);
+    m_onInteractiveCallback(v);
 }
 
 engine::Bounds kplGui3dItem::bounds() const
 {
-    auto* c = _c_collider.get();
+    auto* c = m_c_collider.get();
     return c ? c->bounds() : engine::Bounds{};
 }
 
@@ -223,101 +223,101 @@ engine::Bounds kplGui3dItem::bounds() const
 
 void kplGui3dItem::onSelection(const kplSelectionManager::SelectionDataPtr& oData)
 {
-    if (_selecion_callbacks) _selecion_callbacks->Parse(oData, nullptr);
+    if (m_selecion_callbacks) m_selecion_callbacks->Parse(oData, nullptr);
 }
 
 void kplGui3dItem::onScreenChanged()
 {
-    _onScreenChangedCallback(static_cast<float>(kpl::Stage::kplSystem::width()),
+    m_onScreenChangedCallback(static_cast<float>(kpl::Stage::kplSystem::width()),
                              static_cast<float>(kpl::Stage::kplSystem::height()));
 }
 
 void kplGui3dItem::SetDragAxes(bool x, bool y, bool z)
 {
-    _lockX = !x;
-    _lockY = !y;
-    _lockZ = !z;
-    if (_draggable_callbacks) {
-        _draggable_callbacks->set_lockX(_lockX);
-        _draggable_callbacks->set_lockY(_lockY);
-        _draggable_callbacks->set_lockZ(_lockZ);
+    m_lockX = !x;
+    m_lockY = !y;
+    m_lockZ = !z;
+    if (m_draggable_callbacks) {
+        m_draggable_callbacks->set_lockX(m_lockX);
+        m_draggable_callbacks->set_lockY(m_lockY);
+        m_draggable_callbacks->set_lockZ(m_lockZ);
     }
 }
 
 void kplGui3dItem::set_isDraggable(bool v)
 {
-    if (v == isDraggable() || !_selecion_callbacks) return;
+    if (v == isDraggable() || !m_selecion_callbacks) return;
     if (!v) {
         dropDragTracker();
         return;
     }
-    _draggable_callbacks = std::make_unique<kplDraggableCallbacks>();
-    _draggable_callbacks->set_lockX(_lockX);
-    _draggable_callbacks->set_lockY(_lockY);
-    _draggable_callbacks->set_lockZ(_lockZ);
-    auto& cb = *_selecion_callbacks;
-    _dragTokens[0] = cb.onDragStartCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
-        if (auto* t = transform(); t && _draggable_callbacks) _draggable_callbacks->ParseBegin(d, *t);
+    m_draggable_callbacks = std::make_unique<kplDraggableCallbacks>();
+    m_draggable_callbacks->set_lockX(m_lockX);
+    m_draggable_callbacks->set_lockY(m_lockY);
+    m_draggable_callbacks->set_lockZ(m_lockZ);
+    auto& cb = *m_selecion_callbacks;
+    m_dragTokens[0] = cb.onDragStartCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (auto* t = transform(); t && m_draggable_callbacks) m_draggable_callbacks->ParseBegin(d, *t);
     };
-    _dragTokens[1] = cb.onDragCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+    m_dragTokens[1] = cb.onDragCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
         auto* t = transform();
-        if (!t || !_draggable_callbacks) return;
-        _draggable_callbacks->ParseDrag(d, *t);
-        t->set_position(_draggable_callbacks->position());
+        if (!t || !m_draggable_callbacks) return;
+        m_draggable_callbacks->ParseDrag(d, *t);
+        t->set_position(m_draggable_callbacks->position());
     };
-    _dragTokens[2] = cb.onDragEndCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
-        if (auto* t = transform(); t && _draggable_callbacks) _draggable_callbacks->ParseEnd(d, *t);
+    m_dragTokens[2] = cb.onDragEndCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (auto* t = transform(); t && m_draggable_callbacks) m_draggable_callbacks->ParseEnd(d, *t);
     };
 }
 
 void kplGui3dItem::dropDragTracker()
 {
-    if (_selecion_callbacks) {
-        _selecion_callbacks->onDragStartCallback() -= _dragTokens[0];
-        _selecion_callbacks->onDragCallback() -= _dragTokens[1];
-        _selecion_callbacks->onDragEndCallback() -= _dragTokens[2];
+    if (m_selecion_callbacks) {
+        m_selecion_callbacks->onDragStartCallback() -= m_dragTokens[0];
+        m_selecion_callbacks->onDragCallback() -= m_dragTokens[1];
+        m_selecion_callbacks->onDragEndCallback() -= m_dragTokens[2];
     }
-    for (auto& t : _dragTokens) t = {};
-    _draggable_callbacks.reset();
+    for (auto& t : m_dragTokens) t = {};
+    m_draggable_callbacks.reset();
 }
 
 void kplGui3dItem::set_isGesturable(bool v)
 {
-    if (v == isGesturable() || !_selecion_callbacks) return;
+    if (v == isGesturable() || !m_selecion_callbacks) return;
     if (!v) {
         dropGestures();
         return;
     }
-    _gesture_callbacks = std::make_unique<kplGestureCallbacks>();
-    _gesture_callbacks->onGestureCallback() += [this](kplGestureCallbacks* sender, kplGestureCallbacks::EGesture g) {
-        _onGestureCallback(sender, g);
+    m_gesture_callbacks = std::make_unique<kplGestureCallbacks>();
+    m_gesture_callbacks->onGestureCallback() += [this](kplGestureCallbacks* sender, kplGestureCallbacks::EGesture g) {
+        m_onGestureCallback(sender, g);
     };
-    auto& cb = *_selecion_callbacks;
-    _gestureTokens[0] = cb.onDownCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
-        if (_gesture_callbacks) _gesture_callbacks->ParseBegin(d);
+    auto& cb = *m_selecion_callbacks;
+    m_gestureTokens[0] = cb.onDownCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (m_gesture_callbacks) m_gesture_callbacks->ParseBegin(d);
     };
-    _gestureTokens[1] = cb.onUpCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
-        if (_gesture_callbacks) _gesture_callbacks->ParseEnd(d);
+    m_gestureTokens[1] = cb.onUpCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (m_gesture_callbacks) m_gesture_callbacks->ParseEnd(d);
     };
-    _gestureTokens[2] = cb.onMoveCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
-        if (_gesture_callbacks) _gesture_callbacks->ParseMove(d);
+    m_gestureTokens[2] = cb.onMoveCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (m_gesture_callbacks) m_gesture_callbacks->ParseMove(d);
     };
 }
 
 void kplGui3dItem::dropGestures()
 {
-    if (_selecion_callbacks) {
-        _selecion_callbacks->onDownCallback() -= _gestureTokens[0];
-        _selecion_callbacks->onUpCallback() -= _gestureTokens[1];
-        _selecion_callbacks->onMoveCallback() -= _gestureTokens[2];
+    if (m_selecion_callbacks) {
+        m_selecion_callbacks->onDownCallback() -= m_gestureTokens[0];
+        m_selecion_callbacks->onUpCallback() -= m_gestureTokens[1];
+        m_selecion_callbacks->onMoveCallback() -= m_gestureTokens[2];
     }
-    for (auto& t : _gestureTokens) t = {};
-    _gesture_callbacks.reset();
+    for (auto& t : m_gestureTokens) t = {};
+    m_gesture_callbacks.reset();
 }
 
 void kplGui3dItem::InvalidateGesture()
 {
-    if (_gesture_callbacks) _gesture_callbacks->Invalidate();
+    if (m_gesture_callbacks) m_gesture_callbacks->Invalidate();
 }
 
 // ---- placement
@@ -338,7 +338,7 @@ void kplGui3dItem::MoveInsideScreen()
 {
     auto* main = kpl::Stage::Gui::System::mainCamera();
     auto* t = transform();
-    auto* c = _c_collider.get();
+    auto* c = m_c_collider.get();
     if (!main || !t || !c) return;
     const engine::Bounds b = c->bounds();
     const Vector3 p = t->position();
@@ -368,7 +368,7 @@ void kplGui3dItem::moveInTime(ClipHandle& field, const kplAnimationClipValue& cu
                               const kplAnimationClipValue& target, float seconds,
                               void (*setNow)(engine::Transform&, const kplAnimationClipValue&))
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     if (!o) return;
     if (seconds <= 0 || !o->activeInHierarchy()) {
         if (auto* c = field.get()) c->kplAnimationClip()->Stop();
@@ -394,7 +394,7 @@ void kplGui3dItem::ScaleInTime(const Vector3& scale, float seconds)
 {
     auto* t = transform();
     if (!t) return;
-    moveInTime<kplAnimationClipScale>(_animationClipScale, t->localScale(), scale, seconds,
+    moveInTime<kplAnimationClipScale>(m_animationClipScale, t->localScale(), scale, seconds,
                                       [](engine::Transform& tr, const kplAnimationClipValue& v) {
                                           tr.set_localScale(std::get<Vector3>(v));
                                       });
@@ -404,7 +404,7 @@ void kplGui3dItem::RotateInTime(const engine::Quaternion& rotation, float second
 {
     auto* t = transform();
     if (!t) return;
-    moveInTime<kplAnimationClipRotation>(_animationClipRotation, t->rotation(), rotation, seconds,
+    moveInTime<kplAnimationClipRotation>(m_animationClipRotation, t->rotation(), rotation, seconds,
                                          [](engine::Transform& tr, const kplAnimationClipValue& v) {
                                              tr.set_rotation(std::get<engine::Quaternion>(v));
                                          });
@@ -414,7 +414,7 @@ void kplGui3dItem::TranslateInTime(const Vector3& position, float seconds)
 {
     auto* t = transform();
     if (!t) return;
-    moveInTime<kplAnimationClipPosition>(_animationClipPosition, t->position(), position, seconds,
+    moveInTime<kplAnimationClipPosition>(m_animationClipPosition, t->position(), position, seconds,
                                          [](engine::Transform& tr, const kplAnimationClipValue& v) {
                                              tr.set_position(std::get<Vector3>(v));
                                          });
@@ -423,66 +423,66 @@ void kplGui3dItem::TranslateInTime(const Vector3& position, float seconds)
 void kplGui3dItem::Show(bool bShow, bool bAnimated, float delay, bool bDisableOnEnd)
 {
     if (!bAnimated) {
-        dropClip(_animationClipShow);
-        _onShowStartCallback(bShow);
-        _onShowEndCallback(bShow);
+        dropClip(m_animationClipShow);
+        m_onShowStartCallback(bShow);
+        m_onShowEndCallback(bShow);
         set_isActive(bShow);
         return;
     }
     if (bShow && isActive()) {
-        dropClip(_animationClipShow);
+        dropClip(m_animationClipShow);
         set_transparency(0);
         return;
     }
     if (!bShow && !isActive()) {
-        dropClip(_animationClipShow);
+        dropClip(m_animationClipShow);
         set_transparency(1);
         return;
     }
     // Showing an inactive item or hiding an active one: a fade from 1 to 0 (show) or
     // 0 to 1 (hide) with the item's one show clip, restarted when one is running.
     set_isActive(true);
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     if (!o) return;
-    if (!_animationClipShow) {
+    if (!m_animationClipShow) {
         auto* c = o->AddComponent<kplAnimationClipTransparency>();
         c->kplAnimationClip()->set_userData(static_cast<kplIGui3dItem*>(this));
         kplIGui3dSkinPro* skin = kplGui3dSystem::skin();
         c->kplAnimationClip()->set_duration(skin ? skin->showFadeTime() : 0.0f);
-        _animationClipShow = c;
+        m_animationClipShow = c;
     }
-    kplIAnimationClip* clip = _animationClipShow->kplAnimationClip();
+    kplIAnimationClip* clip = m_animationClipShow->kplAnimationClip();
     clip->Stop();
     clip->set_start(bShow ? 1.0f : 0.0f);
     clip->set_end(bShow ? 0.0f : 1.0f);
     clip->onStartCallback().Clear();
-    clip->onStartCallback() += [this, bShow](kplIAnimationClip*, float) { _onShowStartCallback(bShow); };
+    clip->onStartCallback() += [this, bShow](kplIAnimationClip*, float) { m_onShowStartCallback(bShow); };
     clip->onEndCallback().Clear();
     clip->onEndCallback() += [this, bShow, bDisableOnEnd](kplIAnimationClip*, float) {
-        _onShowEndCallback(bShow);
+        m_onShowEndCallback(bShow);
         if (!bShow && bDisableOnEnd) set_isActive(false);
-        _animationClipShow = nullptr;
+        m_animationClipShow = nullptr;
     };
     clip->Start(delay);
 }
 
 kplAnimator* kplGui3dItem::animator()
 {
-    if (auto* a = _animator.get()) return a;
-    auto* o = _obj.get();
+    if (auto* a = m_animator.get()) return a;
+    auto* o = m_obj.get();
     if (!o) return nullptr;
     auto* a = o->AddComponent<kplAnimator>();
     a->kplIAnimatorPosition()->set_transform(&o->transform());
     a->kplIAnimatorPosition()->set_duration(1);
-    _animator = a;
+    m_animator = a;
     return a;
 }
 
 void kplGui3dItem::StopAllAnimations()
 {
-    dropClip(_animationClipShow);
-    dropClip(_animationClipScale);
-    dropClip(_animationClipPosition);
-    dropClip(_animationClipRotation);
+    dropClip(m_animationClipShow);
+    dropClip(m_animationClipScale);
+    dropClip(m_animationClipPosition);
+    dropClip(m_animationClipRotation);
 }
 

@@ -39,25 +39,25 @@ public:
     // the scene object and its components stay. Calling it twice is harmless.
     void Term();
 
-    engine::SceneObject* gameObject() const override { return _obj.get(); }
+    engine::SceneObject* gameObject() const override { return m_obj.get(); }
     std::string name() const override;
     void set_name(const std::string& name) override;
     engine::Transform* transform() const override;
-    kplIGui3dMesh* mesh() const override { return _gui3dMesh.get(); }
-    kplGui3dMesh* gui3dMesh() const { return _gui3dMesh.get(); }
-    engine::BoxCollider* collider() const { return _c_collider.get(); }
-    kplIGui3dBaseController* controller() const override { return _base_controller; }
-    kplSelectable* selectable() const override { return _c_selectable.get(); }
+    kplIGui3dMesh* mesh() const override { return m_gui3dMesh.get(); }
+    kplGui3dMesh* gui3dMesh() const { return m_gui3dMesh.get(); }
+    engine::BoxCollider* collider() const { return m_c_collider.get(); }
+    kplIGui3dBaseController* controller() const override { return m_base_controller; }
+    kplSelectable* selectable() const override { return m_c_selectable.get(); }
     kplAnimator* animator() override;
-    kplSelectionCallbacks* selectionCallbacks() const override { return _selecion_callbacks.get(); }
-    bool readOnly() const override { return _bReadOnly; }
-    void set_readOnly(bool v) override { _bReadOnly = v; }
+    kplSelectionCallbacks* selectionCallbacks() const override { return m_selecion_callbacks.get(); }
+    bool readOnly() const override { return m_bReadOnly; }
+    void set_readOnly(bool v) override { m_bReadOnly = v; }
     bool isInteractive() const override;
     void set_isInteractive(bool v) override;
-    bool isDraggable() const override { return _draggable_callbacks != nullptr; }
+    bool isDraggable() const override { return m_draggable_callbacks != nullptr; }
     void set_isDraggable(bool v) override;
-    kplIDraggableCallbacksInfo* dragInfo() const override { return _draggable_callbacks.get(); }
-    bool isGesturable() const override { return _gesture_callbacks != nullptr; }
+    kplIDraggableCallbacksInfo* dragInfo() const override { return m_draggable_callbacks.get(); }
+    bool isGesturable() const override { return m_gesture_callbacks != nullptr; }
     void set_isGesturable(bool v) override;
     bool isActive() const override;
     void set_isActive(bool v) override;
@@ -66,13 +66,13 @@ public:
     void set_layer(int layer) override;
     float transparency() const override;
     void set_transparency(float t) override;
-    float zHeight() const override { return _zheight; }
+    float zHeight() const override { return m_zheight; }
     engine::Vector3 size() const override;
     void set_size(const engine::Vector3& s) override;
     // The collider's world box (also while the item is not interactive).
     engine::Bounds bounds() const override;
-    EVisualStyle eVisualStyle() const override { return _eVisualStyle; }
-    void set_eVisualStyle(EVisualStyle style) override { _eVisualStyle = style; }
+    EVisualStyle eVisualStyle() const override { return m_eVisualStyle; }
+    void set_eVisualStyle(EVisualStyle style) override { m_eVisualStyle = style; }
 
     void SetDragAxes(bool x, bool y, bool z) override;
     void InvalidateGesture() override;
@@ -89,16 +89,16 @@ public:
     void Show(bool bShow, bool bAnimated, float delay, bool bDisableOnEnd) override;
     void StopAllAnimations() override;
 
-    kplOnLayerChangedCallback& onLayerChangedCallback() override { return _onLayerChangedCallback; }
-    kplOnSizeChangedCallback& onSizeChangedCallback() override { return _onSizeChangedCallback; }
-    kplOnObjectCallback& onWillbeDeactivatedCallback() override { return _onWillbeDeactivatedCallback; }
-    kplOnObjectCallback& onActiveCallback() override { return _onActiveCallback; }
-    kplOnScreenChangedCallback& onScreenChangedCallback() override { return _onScreenChangedCallback; }
-    kplOnGestureCallback& onGestureCallback() override { return _onGestureCallback; }
-    kplOnTransparencyCallback& onTransparencyCallback() override { return _onTransparencyCallback; }
-    kplOnShowCallback& onShowStartCallback() override { return _onShowStartCallback; }
-    kplOnShowCallback& onShowEndCallback() override { return _onShowEndCallback; }
-    kplOnInteractiveCallback& onInteractiveCallback() override { return _onInteractiveCallback; }
+    kplOnLayerChangedCallback& onLayerChangedCallback() override { return m_onLayerChangedCallback; }
+    kplOnSizeChangedCallback& onSizeChangedCallback() override { return m_onSizeChangedCallback; }
+    kplOnObjectCallback& onWillbeDeactivatedCallback() override { return m_onWillbeDeactivatedCallback; }
+    kplOnObjectCallback& onActiveCallback() override { return m_onActiveCallback; }
+    kplOnScreenChangedCallback& onScreenChangedCallback() override { return m_onScreenChangedCallback; }
+    kplOnGestureCallback& onGestureCallback() override { return m_onGestureCallback; }
+    kplOnTransparencyCallback& onTransparencyCallback() override { return m_onTransparencyCallback; }
+    kplOnShowCallback& onShowStartCallback() override { return m_onShowStartCallback; }
+    kplOnShowCallback& onShowEndCallback() override { return m_onShowEndCallback; }
+    kplOnInteractiveCallback& onInteractiveCallback() override { return m_onInteractiveCallback; }
 
 private:
     void sizeUpdate(const engine::Vector3& size);
@@ -114,38 +114,38 @@ private:
                     float seconds, void (*setNow)(engine::Transform&, const kplAnimationClipValue&));
     static void dropClip(ClipHandle& field);
 
-    engine::Handle<engine::SceneObject> _obj;
-    engine::Handle<engine::BoxCollider> _c_collider;
-    kplIGui3dBaseController* _base_controller = nullptr;
-    engine::Handle<kplSelectable> _c_selectable;
-    std::unique_ptr<kplSelectionCallbacks> _selecion_callbacks;
-    std::unique_ptr<kplDraggableCallbacks> _draggable_callbacks;
-    std::unique_ptr<kplGestureCallbacks> _gesture_callbacks;
-    std::unique_ptr<kplGui3dMesh> _gui3dMesh;
-    engine::Handle<kplAnimator> _animator;
-    ClipHandle _animationClipShow;
-    ClipHandle _animationClipScale;
-    ClipHandle _animationClipPosition;
-    ClipHandle _animationClipRotation;
+    engine::Handle<engine::SceneObject> m_obj;
+    engine::Handle<engine::BoxCollider> m_c_collider;
+    kplIGui3dBaseController* m_base_controller = nullptr;
+    engine::Handle<kplSelectable> m_c_selectable;
+    std::unique_ptr<kplSelectionCallbacks> m_selecion_callbacks;
+    std::unique_ptr<kplDraggableCallbacks> m_draggable_callbacks;
+    std::unique_ptr<kplGestureCallbacks> m_gesture_callbacks;
+    std::unique_ptr<kplGui3dMesh> m_gui3dMesh;
+    engine::Handle<kplAnimator> m_animator;
+    ClipHandle m_animationClipShow;
+    ClipHandle m_animationClipScale;
+    ClipHandle m_animationClipPosition;
+    ClipHandle m_animationClipRotation;
 
-    kplOnLayerChangedCallback _onLayerChangedCallback;
-    kplOnSizeChangedCallback _onSizeChangedCallback;
-    kplOnObjectCallback _onWillbeDeactivatedCallback;
-    kplOnObjectCallback _onActiveCallback;
-    kplOnTransparencyCallback _onTransparencyCallback;
-    kplOnScreenChangedCallback _onScreenChangedCallback;
-    kplOnGestureCallback _onGestureCallback;
-    kplOnShowCallback _onShowStartCallback;
-    kplOnShowCallback _onShowEndCallback;
-    kplOnInteractiveCallback _onInteractiveCallback;
+    kplOnLayerChangedCallback m_onLayerChangedCallback;
+    kplOnSizeChangedCallback m_onSizeChangedCallback;
+    kplOnObjectCallback m_onWillbeDeactivatedCallback;
+    kplOnObjectCallback m_onActiveCallback;
+    kplOnTransparencyCallback m_onTransparencyCallback;
+    kplOnScreenChangedCallback m_onScreenChangedCallback;
+    kplOnGestureCallback m_onGestureCallback;
+    kplOnShowCallback m_onShowStartCallback;
+    kplOnShowCallback m_onShowEndCallback;
+    kplOnInteractiveCallback m_onInteractiveCallback;
 
-    EVisualStyle _eVisualStyle = EVisualStyle::RowStyle;
-    float _zheight = 0;
-    bool _bReadOnly = false;
-    bool _lockX = false, _lockY = false, _lockZ = false;
+    EVisualStyle m_eVisualStyle = EVisualStyle::RowStyle;
+    float m_zheight = 0;
+    bool m_bReadOnly = false;
+    bool m_lockX = false, m_lockY = false, m_lockZ = false;
 
-    kpl::DelegateToken _screenToken;
-    kpl::DelegateToken _selectionToken;
-    kpl::DelegateToken _dragTokens[3];
-    kpl::DelegateToken _gestureTokens[3];
+    kpl::DelegateToken m_screenToken;
+    kpl::DelegateToken m_selectionToken;
+    kpl::DelegateToken m_dragTokens[3];
+    kpl::DelegateToken m_gestureTokens[3];
 };

@@ -5,15 +5,15 @@
 
 using kpl::Stage::MeshFactory;
 
-kplGui3dMesh::kplGui3dMesh(int stencil) : _stencil(stencil) {}
+kplGui3dMesh::kplGui3dMesh(int stencil) : m_stencil(stencil) {}
 
 void kplGui3dMesh::Init(engine::SceneObject* obj)
 {
     std::shared_ptr<engine::Material> material;
     if (auto* skin = kpl::Stage::Gui::System::skin()) {
-        if (_stencil == 1)
+        if (m_stencil == 1)
             material = skin->rgbaUvStencil1Material();
-        else if (_stencil == -1)
+        else if (m_stencil == -1)
             material = skin->maskStencil1Material();
         else
             material = skin->rgbaUvMaterial();
@@ -23,7 +23,7 @@ void kplGui3dMesh::Init(engine::SceneObject* obj)
 
 void kplGui3dMesh::Term()
 {
-    _mapStates.reset();
+    m_mapStates.reset();
     m_surface.Term();
 }
 
@@ -35,8 +35,8 @@ engine::Bounds kplGui3dMesh::bounds() const
 
 void kplGui3dMesh::set_isEmpty(bool value)
 {
-    if (value == _isEmpty) return;
-    _isEmpty = value;
+    if (value == m_isEmpty) return;
+    m_isEmpty = value;
     Update();
 }
 
@@ -44,35 +44,35 @@ void kplGui3dMesh::Update()
 {
     auto mesh = m_surface.mesh();
     if (!mesh) return;
-    if (_isEmpty) {
+    if (m_isEmpty) {
         m_surface.ClearGeometry();
         return;
     }
-    const float w = _size.x * _scale.x;
-    const float h = _size.y * _scale.y;
-    if (_cornerRadius > 0 && _cornerResolution >= 1)
-        MeshFactory::CreateRectangle(w, h, _cornerRadius, _cornerResolution, _cornersMask, mesh);
+    const float w = m_size.x * m_scale.x;
+    const float h = m_size.y * m_scale.y;
+    if (m_cornerRadius > 0 && m_cornerResolution >= 1)
+        MeshFactory::CreateRectangle(w, h, m_cornerRadius, m_cornerResolution, m_cornersMask, mesh);
     else
         MeshFactory::Rectangle(w, h, mesh);
-    if (_scale != engine::Vector3(1, 1, 1)) {
-        m_surface.MoveVertices({(_size.x - w) / 2, -(_size.y - h) / 2, 0});
+    if (m_scale != engine::Vector3(1, 1, 1)) {
+        m_surface.MoveVertices({(m_size.x - w) / 2, -(m_size.y - h) / 2, 0});
         mesh->RecalculateBounds();
     }
-    if (_uvEulerRotation != 0) m_surface.RotateUVs(_uvEulerRotation);
+    if (m_uvEulerRotation != 0) m_surface.RotateUVs(m_uvEulerRotation);
 }
 
 void kplGui3dMesh::RotateUV(float eulerAngle)
 {
-    if (_isEmpty) return;
-    _uvEulerRotation += eulerAngle;
+    if (m_isEmpty) return;
+    m_uvEulerRotation += eulerAngle;
     m_surface.RotateUVs(eulerAngle);
 }
 
 void kplGui3dMesh::SaveCurrentGraphicStateAs(int id)
 {
-    if (!_mapStates) _mapStates = std::make_unique<std::map<int, kplGui3dMeshGraphicState>>();
+    if (!m_mapStates) m_mapStates = std::make_unique<std::map<int, kplGui3dMeshGraphicState>>();
     kplGui3dMeshGraphicState s;
-    s.isColored = _isColored;
+    s.isColored = m_isColored;
     s.color = color();
     s.alphaColor = alphaColor();
     s.maskColor = maskColor();
@@ -82,17 +82,17 @@ void kplGui3dMesh::SaveCurrentGraphicStateAs(int id)
     s.textureRender = textureRender();
     s.textureOffset = textureOffset();
     s.textureSize = textureSize();
-    (*_mapStates)[id] = std::move(s);
-    _onGraphicStateSaved(this, id);
+    (*m_mapStates)[id] = std::move(s);
+    m_onGraphicStateSaved(this, id);
 }
 
 void kplGui3dMesh::SetGraphicState(int id)
 {
-    if (!_mapStates) return;
-    auto it = _mapStates->find(id);
-    if (it == _mapStates->end()) return;
+    if (!m_mapStates) return;
+    auto it = m_mapStates->find(id);
+    if (it == m_mapStates->end()) return;
     const kplGui3dMeshGraphicState s = it->second;  // a copy: a handler may save again
-    _isColored = s.isColored;
+    m_isColored = s.isColored;
     set_color(s.color);
     set_alphaColor(s.alphaColor);
     set_maskColor(s.maskColor);
@@ -107,7 +107,7 @@ void kplGui3dMesh::SetGraphicState(int id)
 
 const kplGui3dMeshGraphicState* kplGui3dMesh::GetGraphicState(int id) const
 {
-    if (!_mapStates) return nullptr;
-    auto it = _mapStates->find(id);
-    return it == _mapStates->end() ? nullptr : &it->second;
+    if (!m_mapStates) return nullptr;
+    auto it = m_mapStates->find(id);
+    return it == m_mapStates->end() ? nullptr : &it->second;
 }

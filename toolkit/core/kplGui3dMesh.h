@@ -39,41 +39,41 @@ public:
     void Init(engine::SceneObject* obj);
     void Term();
 
-    engine::Vector3 size() const override { return _size; }
-    void set_size(const engine::Vector3& s) override { _size = s; }
-    engine::Vector3 scale() const override { return _scale; }
-    void set_scale(const engine::Vector3& s) override { _scale = s; }
+    engine::Vector3 size() const override { return m_size; }
+    void set_size(const engine::Vector3& s) override { m_size = s; }
+    engine::Vector3 scale() const override { return m_scale; }
+    void set_scale(const engine::Vector3& s) override { m_scale = s; }
     engine::Bounds bounds() const override;
-    bool isEmpty() const override { return _isEmpty; }
+    bool isEmpty() const override { return m_isEmpty; }
     // A changed value rebuilds at once.
     void set_isEmpty(bool value) override;
-    bool isColored() const override { return _isColored; }
-    void set_isColored(bool value) override { _isColored = value; }
-    int cornerMask() const override { return _cornersMask; }
-    void set_cornerMask(int mask) override { _cornersMask = mask; }
-    int cornerResolution() const override { return _cornerResolution; }
-    void set_cornerResolution(int r) override { _cornerResolution = r; }
-    float cornerRadius() const override { return _cornerRadius; }
-    void set_cornerRadius(float r) override { _cornerRadius = r; }
-    int stencil() const { return _stencil; }
+    bool isColored() const override { return m_isColored; }
+    void set_isColored(bool value) override { m_isColored = value; }
+    int cornerMask() const override { return m_cornersMask; }
+    void set_cornerMask(int mask) override { m_cornersMask = mask; }
+    int cornerResolution() const override { return m_cornerResolution; }
+    void set_cornerResolution(int r) override { m_cornerResolution = r; }
+    float cornerRadius() const override { return m_cornerRadius; }
+    void set_cornerRadius(float r) override { m_cornerRadius = r; }
+    int stencil() const { return m_stencil; }
 
     void Update() override;
     void RotateUV(float eulerAngle) override;
     void SaveCurrentGraphicStateAs(int id) override;
     void SetGraphicState(int id) override;
     const kplGui3dMeshGraphicState* GetGraphicState(int id) const override;
-    kplGui3dMeshOnGraphicStateSavedCallback& onGraphicStateSaved() override { return _onGraphicStateSaved; }
+    kplGui3dMeshOnGraphicStateSavedCallback& onGraphicStateSaved() override { return m_onGraphicStateSaved; }
 
 private:
-    std::unique_ptr<std::map<int, kplGui3dMeshGraphicState>> _mapStates;
-    float _uvEulerRotation = 0;
-    int _stencil;
-    engine::Vector3 _size{0, 0, 0};
-    engine::Vector3 _scale{1, 1, 1};
-    bool _isEmpty = false;
-    bool _isColored = false;
-    int _cornersMask = 15;
-    int _cornerResolution = 0;
-    float _cornerRadius = 0;
-    kplGui3dMeshOnGraphicStateSavedCallback _onGraphicStateSaved;
+    std::unique_ptr<std::map<int, kplGui3dMeshGraphicState>> m_mapStates;
+    float m_uvEulerRotation = 0;
+    int m_stencil;
+    engine::Vector3 m_size{0, 0, 0};
+    engine::Vector3 m_scale{1, 1, 1};
+    bool m_isEmpty = false;
+    bool m_isColored = false;
+    int m_cornersMask = 15;
+    int m_cornerResolution = 0;
+    float m_cornerRadius = 0;
+    kplGui3dMeshOnGraphicStateSavedCallback m_onGraphicStateSaved;
 };

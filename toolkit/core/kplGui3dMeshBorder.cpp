@@ -3,13 +3,13 @@
 #include "toolkit/core/MeshFactory.h"
 #include "toolkit/core/System.h"
 
-kplGui3dMeshBorder::kplGui3dMeshBorder(int stencil) : _stencil(stencil) {}
+kplGui3dMeshBorder::kplGui3dMeshBorder(int stencil) : m_stencil(stencil) {}
 
 void kplGui3dMeshBorder::Init(engine::SceneObject* obj)
 {
     std::shared_ptr<engine::Material> material;
     if (auto* skin = kpl::Stage::Gui::System::skin())
-        material = _stencil == 1 ? skin->rgbaUvStencil1Material() : skin->rgbaUvMaterial();
+        material = m_stencil == 1 ? skin->rgbaUvStencil1Material() : skin->rgbaUvMaterial();
     m_surface.Init(obj, material);
 }
 
@@ -17,8 +17,8 @@ void kplGui3dMeshBorder::Term() { m_surface.Term(); }
 
 void kplGui3dMeshBorder::set_isEmpty(bool value)
 {
-    if (value == _isEmpty) return;
-    _isEmpty = value;
+    if (value == m_isEmpty) return;
+    m_isEmpty = value;
     Update();
 }
 
@@ -26,14 +26,14 @@ void kplGui3dMeshBorder::Update()
 {
     auto mesh = m_surface.mesh();
     if (!mesh) return;
-    if (_isEmpty) {
+    if (m_isEmpty) {
         m_surface.ClearGeometry();
         return;
     }
-    kpl::Stage::MeshFactory::CreateBorder(_size.x, _size.y, _thickness, _isInner, _cornerRadius, _cornerResolution,
-                                          _cornersMask, _fade, mesh);
-    if (_scale != engine::Vector3(1, 1, 1)) {
-        m_surface.MoveVertices({(_size.x - _size.x * _scale.x) / 2, -(_size.y - _size.y * _scale.y) / 2, 0});
+    kpl::Stage::MeshFactory::CreateBorder(m_size.x, m_size.y, m_thickness, m_isInner, m_cornerRadius, m_cornerResolution,
+                                          m_cornersMask, m_fade, mesh);
+    if (m_scale != engine::Vector3(1, 1, 1)) {
+        m_surface.MoveVertices({(m_size.x - m_size.x * m_scale.x) / 2, -(m_size.y - m_size.y * m_scale.y) / 2, 0});
         mesh->RecalculateBounds();
     }
 }

@@ -18,36 +18,36 @@ public:
     void Init(engine::SceneObject* obj);
     void Term();
 
-    engine::Vector3 size() const override { return _size; }
-    void set_size(const engine::Vector3& s) override { _size = s; }
-    engine::Vector3 scale() const override { return _scale; }
-    void set_scale(const engine::Vector3& s) override { _scale = s; }
-    bool isEmpty() const override { return _isEmpty; }
+    engine::Vector3 size() const override { return m_size; }
+    void set_size(const engine::Vector3& s) override { m_size = s; }
+    engine::Vector3 scale() const override { return m_scale; }
+    void set_scale(const engine::Vector3& s) override { m_scale = s; }
+    bool isEmpty() const override { return m_isEmpty; }
     // A changed value rebuilds at once.
     void set_isEmpty(bool value) override;
-    int cornerMask() const override { return _cornersMask; }
-    void set_cornerMask(int mask) override { _cornersMask = mask; }
-    int cornerResolution() const override { return _cornerResolution; }
-    void set_cornerResolution(int r) override { _cornerResolution = r; }
-    float cornerRadius() const override { return _cornerRadius; }
-    void set_cornerRadius(float r) override { _cornerRadius = r; }
-    float thickness() const override { return _thickness; }
-    void set_thickness(float t) override { _thickness = t; }
-    bool isInner() const override { return _isInner; }
-    void set_isInner(bool inner) override { _isInner = inner; }
-    int fade() const override { return _fade; }
-    void set_fade(int fade) override { _fade = fade; }
+    int cornerMask() const override { return m_cornersMask; }
+    void set_cornerMask(int mask) override { m_cornersMask = mask; }
+    int cornerResolution() const override { return m_cornerResolution; }
+    void set_cornerResolution(int r) override { m_cornerResolution = r; }
+    float cornerRadius() const override { return m_cornerRadius; }
+    void set_cornerRadius(float r) override { m_cornerRadius = r; }
+    float thickness() const override { return m_thickness; }
+    void set_thickness(float t) override { m_thickness = t; }
+    bool isInner() const override { return m_isInner; }
+    void set_isInner(bool inner) override { m_isInner = inner; }
+    int fade() const override { return m_fade; }
+    void set_fade(int fade) override { m_fade = fade; }
     void Update() override;
 
 private:
-    int _stencil;
-    engine::Vector3 _size{0, 0, 0};
-    engine::Vector3 _scale{1, 1, 1};
-    bool _isEmpty = false;
-    int _cornersMask = 15;
-    int _cornerResolution = 0;
-    float _cornerRadius = 0;
-    bool _isInner = true;
-    float _thickness = 0.05f;
-    int _fade = 0;
+    int m_stencil;
+    engine::Vector3 m_size{0, 0, 0};
+    engine::Vector3 m_scale{1, 1, 1};
+    bool m_isEmpty = false;
+    int m_cornersMask = 15;
+    int m_cornerResolution = 0;
+    float m_cornerRadius = 0;
+    bool m_isInner = true;
+    float m_thickness = 0.05f;
+    int m_fade = 0;
 };

@@ -4,18 +4,18 @@
 
 engine::SceneObject* kplGui3dMeshCanvas::gameObject() const
 {
-    auto* c = _canvas.get();
+    auto* c = m_canvas.get();
     return c ? c->sceneObject() : nullptr;
 }
 
 void kplGui3dMeshCanvas::Init(engine::SceneObject* obj)
 {
     if (!obj) return;
-    _canvas = obj->AddComponent<kplCanvas>();
-    _canvasScaler = obj->AddComponent<kplCanvasScaler>();
-    _graphicRaycaster = obj->AddComponent<kplGraphicRaycaster>();
-    kplRectTransform* rect = _canvas->rectTransform();
-    _rectTransform = rect;
+    m_canvas = obj->AddComponent<kplCanvas>();
+    m_canvasScaler = obj->AddComponent<kplCanvasScaler>();
+    m_graphicRaycaster = obj->AddComponent<kplGraphicRaycaster>();
+    kplRectTransform* rect = m_canvas->rectTransform();
+    m_rectTransform = rect;
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};
     rect->pivot = {0, 1};

@@ -20,8 +20,8 @@ public:
     kplGui3dMeshCanvas() = default;
 
     engine::SceneObject* gameObject() const override;
-    kplCanvas* canvas() const override { return _canvas.get(); }
-    kplRectTransform* rectTransform() const { return _rectTransform.get(); }
+    kplCanvas* canvas() const override { return m_canvas.get(); }
+    kplRectTransform* rectTransform() const { return m_rectTransform.get(); }
 
     // Adds the canvas, its scaler and its ray-caster to `obj`.
     void Init(engine::SceneObject* obj);
@@ -29,8 +29,8 @@ public:
     void Update() {}
 
 private:
-    engine::Handle<kplRectTransform> _rectTransform;
-    engine::Handle<kplCanvas> _canvas;
-    engine::Handle<kplCanvasScaler> _canvasScaler;
-    engine::Handle<kplGraphicRaycaster> _graphicRaycaster;
+    engine::Handle<kplRectTransform> m_rectTransform;
+    engine::Handle<kplCanvas> m_canvas;
+    engine::Handle<kplCanvasScaler> m_canvasScaler;
+    engine::Handle<kplGraphicRaycaster> m_graphicRaycaster;
 };

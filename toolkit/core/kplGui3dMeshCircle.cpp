@@ -4,5 +4,5 @@
 
 void kplGui3dMeshCircle::onMeshUpdate(const std::shared_ptr<engine::Mesh>& mesh)
 {
-    kpl::Stage::MeshFactory::CreateQuad(_size.x, _size.y, mesh);
+    kpl::Stage::MeshFactory::CreateQuad(m_size.x, m_size.y, mesh);
 }

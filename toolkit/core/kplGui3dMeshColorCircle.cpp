@@ -26,7 +26,7 @@ void kplGui3dMeshColorCircle::rebuild(float w, float h)
     auto mesh = m_surface.mesh();
     if (!mesh) return;
     // a ring needs at least one segment
-    const int n = _steps > 0 ? _steps : 1;
+    const int n = m_steps > 0 ? m_steps : 1;
     kpl::Stage::MeshFactory::CreateLine(w, h, n + 1, mesh);
     std::vector<engine::Color> colors(static_cast<std::size_t>(2 * (n + 1)));
     for (int j = 0; j <= n; ++j) {
@@ -38,7 +38,7 @@ void kplGui3dMeshColorCircle::rebuild(float w, float h)
     place(*mesh, w, h);
 }
 
-void kplGui3dMeshColorCircle::onMeshUpdate(const std::shared_ptr<engine::Mesh>& mesh) { place(*mesh, _size.x, _size.y); }
+void kplGui3dMeshColorCircle::onMeshUpdate(const std::shared_ptr<engine::Mesh>& mesh) { place(*mesh, m_size.x, m_size.y); }
 
 void kplGui3dMeshColorCircle::place(engine::Mesh& mesh, float w, float h) const
 {
@@ -51,7 +51,7 @@ void kplGui3dMeshColorCircle::place(engine::Mesh& mesh, float w, float h) const
     for (int j = 0; j <= n; ++j) {
         const float theta = step * static_cast<float>(j);
         const engine::Vector3 outer{std::cos(theta) * rx, std::sin(theta) * ry, 0};
-        const engine::Vector3 inner = outer * (1 - _thickness);
+        const engine::Vector3 inner = outer * (1 - m_thickness);
         vertices[static_cast<std::size_t>(2 * j)] = inner + centre;
         vertices[static_cast<std::size_t>(2 * j + 1)] = outer + centre;
     }

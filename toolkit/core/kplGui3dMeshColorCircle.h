@@ -28,11 +28,11 @@ public:
     void Term() override { kplGui3dBaseMesh::Term(); }
     void Update() override { kplGui3dBaseMesh::Update(); }
 
-    std::uint16_t steps() const override { return _steps; }
-    void set_steps(std::uint16_t steps) override { _steps = steps; }
+    std::uint16_t steps() const override { return m_steps; }
+    void set_steps(std::uint16_t steps) override { m_steps = steps; }
     // Ring width as a fraction of the radius.
-    float thickness() const override { return _thickness; }
-    void set_thickness(float t) override { _thickness = t; }
+    float thickness() const override { return m_thickness; }
+    void set_thickness(float t) override { m_thickness = t; }
     void Rebuild() override;
 
 protected:
@@ -44,6 +44,6 @@ private:
     // was built with, whatever `steps` says now.
     void place(engine::Mesh& mesh, float w, float h) const;
 
-    std::uint16_t _steps = 40;
-    float _thickness = 0.1f;
+    std::uint16_t m_steps = 40;
+    float m_thickness = 0.1f;
 };

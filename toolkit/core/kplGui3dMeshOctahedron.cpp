@@ -4,6 +4,6 @@
 
 void kplGui3dMeshOctahedron::onMeshUpdate(const std::shared_ptr<engine::Mesh>& mesh)
 {
-    (void)_inverted;
-    kpl::Stage::MeshFactory::CreateOctahedron(_subdivisions, _radius, mesh);
+    (void)m_inverted;
+    kpl::Stage::MeshFactory::CreateOctahedron(m_subdivisions, m_radius, mesh);
 }

@@ -21,16 +21,16 @@ public:
     void Update() override { kplGui3dBaseMesh::Update(); }
 
     // Level 0..6 (others are brought into that range, with a log line, at Update).
-    std::uint16_t subdivisions() const override { return _subdivisions; }
-    void set_subdivisions(std::uint16_t s) override { _subdivisions = s; }
-    float radius() const override { return _radius; }
-    void set_radius(float r) override { _radius = r; }
+    std::uint16_t subdivisions() const override { return m_subdivisions; }
+    void set_subdivisions(std::uint16_t s) override { m_subdivisions = s; }
+    float radius() const override { return m_radius; }
+    void set_radius(float r) override { m_radius = r; }
 
 protected:
     void onMeshUpdate(const std::shared_ptr<engine::Mesh>& mesh) override;
 
 private:
-    std::uint16_t _subdivisions = 4;
-    float _radius = 1;
-    bool _inverted = false;
+    std::uint16_t m_subdivisions = 4;
+    float m_radius = 1;
+    bool m_inverted = false;
 };

@@ -80,7 +80,7 @@ std::string ToString(kplGui3dMeshTextEOverFlow e)
     return std::to_string(static_cast<int>(e));
 }
 
-kplGui3dMeshText::kplGui3dMeshText(int stencil) : _stencil(stencil) {}
+kplGui3dMeshText::kplGui3dMeshText(int stencil) : m_stencil(stencil) {}
 
 bool kplGui3dMeshText::isArabic() { return Settings().isArabic; }
 void kplGui3dMeshText::set_isArabic(bool v) { Settings().isArabic = v; }
@@ -100,21 +100,21 @@ void kplGui3dMeshText::set_fontSample(float v) { Settings().fontSample = v; }
 void kplGui3dMeshText::Init()
 {
     auto* obj = engine::SceneObject::Create("kplGui3dMeshText");
-    _obj = obj;
+    m_obj = obj;
     obj->AddComponent<engine::MeshFilter>();
     auto* renderer = obj->AddComponent<engine::MeshRenderer>();
-    _meshRender = renderer;
+    m_meshRender = renderer;
     engine::Font* font = nullptr;
     if (auto* skin = kpl::Stage::Gui::System::skin()) {
-        auto shared = _stencil == 1 ? skin->fontStencil1Material() : skin->fontMaterial();
+        auto shared = m_stencil == 1 ? skin->fontStencil1Material() : skin->fontMaterial();
         if (shared) {
-            _material = engine::Material::Copy(*shared);
-            renderer->set_material(_material);
+            m_material = engine::Material::Copy(*shared);
+            renderer->set_material(m_material);
         }
         font = skin->font();
     }
     auto* mesh = obj->AddComponent<engine::TextMesh>();
-    _meshText = mesh;
+    m_meshText = mesh;
     mesh->set_font(font);
     mesh->set_richText(false);
     mesh->set_alignment(engine::TextAlignment::Left);
@@ -123,82 +123,82 @@ void kplGui3dMeshText::Init()
 
 void kplGui3dMeshText::Term()
 {
-    if (_material) _material->Destroy();
-    _material = nullptr;
-    if (auto* r = _meshRender.get()) r->set_material(nullptr);
+    if (m_material) m_material->Destroy();
+    m_material = nullptr;
+    if (auto* r = m_meshRender.get()) r->set_material(nullptr);
 }
 
-engine::SceneObject* kplGui3dMeshText::gameObject() const { return _obj.get(); }
+engine::SceneObject* kplGui3dMeshText::gameObject() const { return m_obj.get(); }
 engine::Transform* kplGui3dMeshText::transform() const
 {
-    auto* o = _obj.get();
+    auto* o = m_obj.get();
     return o ? &o->transform() : nullptr;
 }
 
 bool kplGui3dMeshText::richText() const
 {
-    auto* m = _meshText.get();
+    auto* m = m_meshText.get();
     return m && m->richText();
 }
 void kplGui3dMeshText::set_richText(bool v)
 {
-    if (auto* m = _meshText.get()) m->set_richText(v);
+    if (auto* m = m_meshText.get()) m->set_richText(v);
 }
 float kplGui3dMeshText::lineSpacing() const
 {
-    auto* m = _meshText.get();
+    auto* m = m_meshText.get();
     return m ? m->lineSpacing() : 1.0f;
 }
 void kplGui3dMeshText::set_lineSpacing(float v)
 {
-    if (auto* m = _meshText.get()) m->set_lineSpacing(v);
+    if (auto* m = m_meshText.get()) m->set_lineSpacing(v);
 }
 engine::TextAnchor kplGui3dMeshText::anchor() const
 {
-    auto* m = _meshText.get();
+    auto* m = m_meshText.get();
     return m ? m->anchor() : engine::TextAnchor::MiddleLeft;
 }
 void kplGui3dMeshText::set_anchor(engine::TextAnchor v)
 {
-    if (auto* m = _meshText.get()) m->set_anchor(v);
+    if (auto* m = m_meshText.get()) m->set_anchor(v);
 }
 engine::TextAlignment kplGui3dMeshText::alignment() const
 {
-    auto* m = _meshText.get();
+    auto* m = m_meshText.get();
     return m ? m->alignment() : engine::TextAlignment::Left;
 }
 void kplGui3dMeshText::set_alignment(engine::TextAlignment v)
 {
-    if (auto* m = _meshText.get()) m->set_alignment(v);
+    if (auto* m = m_meshText.get()) m->set_alignment(v);
 }
-float kplGui3dMeshText::transparency() const { return _material ? _material->GetFloat("_transparency") : 0.0f; }
+float kplGui3dMeshText::transparency() const { return m_material ? m_material->GetFloat("_transparency") : 0.0f; }
 void kplGui3dMeshText::set_transparency(float v)
 {
-    if (_material) _material->SetFloat("_transparency", v);
+    if (m_material) m_material->SetFloat("_transparency", v);
 }
 
 engine::Bounds kplGui3dMeshText::textBounds() const
 {
-    auto* r = _meshRender.get();
+    auto* r = m_meshRender.get();
     return r ? r->bounds() : engine::Bounds();
 }
 
 std::string kplGui3dMeshText::shownText() const
 {
-    auto* m = _meshText.get();
+    auto* m = m_meshText.get();
     return m ? m->text() : std::string();
 }
 
 void kplGui3dMeshText::set_shown(const std::string& s)
 {
-    if (auto* m = _meshText.get()) m->set_text(s);
+    if (auto* m = m_meshText.get()) m->set_text(s);
 }
 
 float kplGui3dMeshText::shownWidth() const { return textBounds().size().x; }
 
 engine::Bounds kplGui3dMeshText::MeasureTextBounds(const std::string& text)
 {
-    auto* m = _meshText.get();
+    auto* m = m_meshText.get();
     if (!m) return {};
     const std::string previous = m->text();
     m->set_text(text);
@@ -215,14 +215,14 @@ void kplGui3dMeshText::apply_overflow(const std::string& t)
 {
     auto* tr = transform();
     const engine::Vector3 scale = tr ? tr->lossyScale() : engine::Vector3(1, 1, 1);
-    const float W = (_containerSize.x - _textOffset.x) * _overflowScale.x * scale.x;
-    const float H = (_containerSize.y - _textOffset.y) * _overflowScale.y * scale.y;
+    const float W = (m_containerSize.x - m_textOffset.x) * m_overflowScale.x * scale.x;
+    const float H = (m_containerSize.y - m_textOffset.y) * m_overflowScale.y * scale.y;
     if (W <= 0 || H <= 0) {
         set_shown("");
         return;
     }
     const std::vector<std::string> cps = CodePoints(t);
-    switch (_eOverflow) {
+    switch (m_eOverflow) {
     case EOverFlow::Continue: {
         if (shownWidth() > W) {
             std::string shown;
@@ -236,7 +236,7 @@ void kplGui3dMeshText::apply_overflow(const std::string& t)
             }
             set_shown(k >= 3 ? Join(cps, k - 3) + "..." : std::string("."));
         }
-        _overflowText = shownText();
+        m_overflowText = shownText();
         break;
     }
     case EOverFlow::AddNewLine: {
@@ -253,7 +253,7 @@ void kplGui3dMeshText::apply_overflow(const std::string& t)
             set_shown(Join(line, line.size()));
         }
         set_shown(done + Join(line, line.size()));
-        _overflowText = shownText();
+        m_overflowText = shownText();
         break;
     }
     case EOverFlow::AddNewLineWithoutBreak: {
@@ -282,7 +282,7 @@ void kplGui3dMeshText::apply_overflow(const std::string& t)
             }
             set_shown(shown);
         }
-        _overflowText = shownText();
+        m_overflowText = shownText();
         break;
     }
     }
@@ -290,16 +290,16 @@ void kplGui3dMeshText::apply_overflow(const std::string& t)
 
 void kplGui3dMeshText::Update()
 {
-    auto* mesh = _meshText.get();
+    auto* mesh = m_meshText.get();
     auto* tr = transform();
     if (!mesh || !tr) return;
     // 1. font size
-    if (_isV2) {
-        mesh->set_fontSize(static_cast<int>(_fontSize));
-        mesh->set_characterSize(_characterSize);
+    if (m_isV2) {
+        mesh->set_fontSize(static_cast<int>(m_fontSize));
+        mesh->set_characterSize(m_characterSize);
     } else {
-        const double fontSize = _fontSize;
-        int pixels = static_cast<int>(fontSize * kpl::Stage::kplSystem::height() * fontSample() * _resolution);
+        const double fontSize = m_fontSize;
+        int pixels = static_cast<int>(fontSize * kpl::Stage::kplSystem::height() * fontSample() * m_resolution);
         // Without a screen height there is nothing to follow: one pixel, so that the
         // size below stays finite.
         if (pixels < 1) pixels = 1;
@@ -314,23 +314,23 @@ void kplGui3dMeshText::Update()
         }
     }
     // 2. the text, cut to whole code points
-    std::string s = _text;
-    if (platform::CountCodePoints(s) >= static_cast<std::size_t>(_maxChar))
-        s = std::string(platform::CutCodePoints(s, static_cast<std::size_t>(_maxChar - 3))) + "...";
+    std::string s = m_text;
+    if (platform::CountCodePoints(s) >= static_cast<std::size_t>(m_maxChar))
+        s = std::string(platform::CutCodePoints(s, static_cast<std::size_t>(m_maxChar - 3))) + "...";
     const bool shape = isArabic() && !mesh->richText();
     if (s.empty()) {
         // 3. the placeholder
-        mesh->set_color(_placeholderColor);
-        mesh->set_fontStyle(_placeholderFontStyle);
-        const std::string shown = shape ? engine::ShapeArabic(_placeholderText) : _placeholderText;
+        mesh->set_color(m_placeholderColor);
+        mesh->set_fontStyle(m_placeholderFontStyle);
+        const std::string shown = shape ? engine::ShapeArabic(m_placeholderText) : m_placeholderText;
         set_shown(shown);
-        if (!_overflow) apply_overflow(shown);
+        if (!m_overflow) apply_overflow(shown);
     } else {
         // 4. the text
-        mesh->set_color(_textColor);
-        mesh->set_fontStyle(_fontStyle);
+        mesh->set_color(m_textColor);
+        mesh->set_fontStyle(m_fontStyle);
         std::string shown;
-        if (_bPassword) {
+        if (m_bPassword) {
             auto* skin = kpl::Stage::Gui::System::skin();
             const char32_t mask = skin ? static_cast<char32_t>(skin->fontPasswordChar()) : U'\u25CF';
             std::string one;
@@ -344,41 +344,41 @@ void kplGui3dMeshText::Update()
             shown = shape ? engine::ShapeArabic(s) : s;
         }
         set_shown(shown);
-        if (!_overflow) apply_overflow(shown);
+        if (!m_overflow) apply_overflow(shown);
     }
     // 5. position in the container by the anchor
     const int a = static_cast<int>(mesh->anchor());
     const int column = a % 3;
     const int row = a / 3;
-    const float ax = column == 0 ? 0.0f : (column == 1 ? _containerSize.x / 2 : _containerSize.x);
-    const float ay = row == 0 ? 0.0f : (row == 1 ? -_containerSize.y / 2 : -_containerSize.y);
+    const float ax = column == 0 ? 0.0f : (column == 1 ? m_containerSize.x / 2 : m_containerSize.x);
+    const float ay = row == 0 ? 0.0f : (row == 1 ? -m_containerSize.y / 2 : -m_containerSize.y);
     const engine::Vector3 local = tr->localPosition();
-    tr->set_localPosition(engine::Vector3(ax + _textOffset.x, ay + _textOffset.y, local.z));
+    tr->set_localPosition(engine::Vector3(ax + m_textOffset.x, ay + m_textOffset.y, local.z));
     // 6.
-    mesh->set_offsetZ(_textOffset.z);
+    mesh->set_offsetZ(m_textOffset.z);
 }
 
 void kplGui3dMeshText::SaveCurrentGraphicStateAs(int id)
 {
-    if (!_mapStates) _mapStates = std::make_unique<std::map<int, kplGui3dMeshTextGraphicState>>();
-    (*_mapStates)[id] = kplGui3dMeshTextGraphicState{_textColor, _text};
-    _onGraphicStateSaved(this, id);
+    if (!m_mapStates) m_mapStates = std::make_unique<std::map<int, kplGui3dMeshTextGraphicState>>();
+    (*m_mapStates)[id] = kplGui3dMeshTextGraphicState{m_textColor, m_text};
+    m_onGraphicStateSaved(this, id);
 }
 
 void kplGui3dMeshText::SetGraphicState(int id)
 {
-    if (!_mapStates) return;
-    auto it = _mapStates->find(id);
-    if (it == _mapStates->end()) return;
-    _textColor = it->second.color;
-    _text = it->second.text;
+    if (!m_mapStates) return;
+    auto it = m_mapStates->find(id);
+    if (it == m_mapStates->end()) return;
+    m_textColor = it->second.color;
+    m_text = it->second.text;
     Update();
 }
 
 std::optional<kplGui3dMeshTextGraphicState> kplGui3dMeshText::GetGraphicState(int id) const
 {
-    if (!_mapStates) return std::nullopt;
-    auto it = _mapStates->find(id);
-    if (it == _mapStates->end()) return std::nullopt;
+    if (!m_mapStates) return std::nullopt;
+    auto it = m_mapStates->find(id);
+    if (it == m_mapStates->end()) return std::nullopt;
     return it->second;
 }

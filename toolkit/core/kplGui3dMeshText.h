@@ -45,45 +45,45 @@ public:
 
     engine::SceneObject* gameObject() const override;
     engine::Transform* transform() const override;
-    engine::Vector3 containerSize() const override { return _containerSize; }
-    void set_containerSize(const engine::Vector3& v) override { _containerSize = v; }
-    engine::Vector3 offset() const override { return _textOffset; }
-    void set_offset(const engine::Vector3& v) override { _textOffset = v; }
-    engine::Color color() const override { return _textColor; }
-    void set_color(const engine::Color& c) override { _textColor = c; }
-    engine::Color colorPlaceholder() const override { return _placeholderColor; }
-    void set_colorPlaceholder(const engine::Color& c) override { _placeholderColor = c; }
-    bool overflow() const override { return _overflow; }
-    void set_overflow(bool v) override { _overflow = v; }
-    EOverFlow eOverflow() const override { return _eOverflow; }
-    void set_eOverflow(EOverFlow v) override { _eOverflow = v; }
-    engine::Vector3 overflowScale() const override { return _overflowScale; }
-    void set_overflowScale(const engine::Vector3& v) override { _overflowScale = v; }
-    bool editable() const override { return _bEditable; }
-    void set_editable(bool v) override { _bEditable = v; }
-    bool password() const override { return _bPassword; }
-    void set_password(bool v) override { _bPassword = v; }
-    std::string textPlaceholder() const override { return _placeholderText; }
-    void set_textPlaceholder(std::string v) override { _placeholderText = std::move(v); }
-    std::string text() const override { return _text; }
-    void set_text(std::string v) override { _text = std::move(v); }
+    engine::Vector3 containerSize() const override { return m_containerSize; }
+    void set_containerSize(const engine::Vector3& v) override { m_containerSize = v; }
+    engine::Vector3 offset() const override { return m_textOffset; }
+    void set_offset(const engine::Vector3& v) override { m_textOffset = v; }
+    engine::Color color() const override { return m_textColor; }
+    void set_color(const engine::Color& c) override { m_textColor = c; }
+    engine::Color colorPlaceholder() const override { return m_placeholderColor; }
+    void set_colorPlaceholder(const engine::Color& c) override { m_placeholderColor = c; }
+    bool overflow() const override { return m_overflow; }
+    void set_overflow(bool v) override { m_overflow = v; }
+    EOverFlow eOverflow() const override { return m_eOverflow; }
+    void set_eOverflow(EOverFlow v) override { m_eOverflow = v; }
+    engine::Vector3 overflowScale() const override { return m_overflowScale; }
+    void set_overflowScale(const engine::Vector3& v) override { m_overflowScale = v; }
+    bool editable() const override { return m_bEditable; }
+    void set_editable(bool v) override { m_bEditable = v; }
+    bool password() const override { return m_bPassword; }
+    void set_password(bool v) override { m_bPassword = v; }
+    std::string textPlaceholder() const override { return m_placeholderText; }
+    void set_textPlaceholder(std::string v) override { m_placeholderText = std::move(v); }
+    std::string text() const override { return m_text; }
+    void set_text(std::string v) override { m_text = std::move(v); }
     bool richText() const override;
     void set_richText(bool v) override;
-    bool isV2() const override { return _isV2; }
-    void set_isV2(bool v) override { _isV2 = v; }
+    bool isV2() const override { return m_isV2; }
+    void set_isV2(bool v) override { m_isV2 = v; }
     engine::Bounds textBounds() const override;
     float lineSpacing() const override;
     void set_lineSpacing(float v) override;
-    float fontSize() const override { return _fontSize; }
-    void set_fontSize(float v) override { _fontSize = v; }
-    float characterSize() const override { return _characterSize; }
-    void set_characterSize(float v) override { _characterSize = v; }
-    float fontResolution() const override { return _resolution; }
-    void set_fontResolution(float v) override { _resolution = v; }
-    engine::FontStyle fontStyle() const override { return _fontStyle; }
-    void set_fontStyle(engine::FontStyle v) override { _fontStyle = v; }
-    engine::FontStyle fontStylePlaceholder() const override { return _placeholderFontStyle; }
-    void set_fontStylePlaceholder(engine::FontStyle v) override { _placeholderFontStyle = v; }
+    float fontSize() const override { return m_fontSize; }
+    void set_fontSize(float v) override { m_fontSize = v; }
+    float characterSize() const override { return m_characterSize; }
+    void set_characterSize(float v) override { m_characterSize = v; }
+    float fontResolution() const override { return m_resolution; }
+    void set_fontResolution(float v) override { m_resolution = v; }
+    engine::FontStyle fontStyle() const override { return m_fontStyle; }
+    void set_fontStyle(engine::FontStyle v) override { m_fontStyle = v; }
+    engine::FontStyle fontStylePlaceholder() const override { return m_placeholderFontStyle; }
+    void set_fontStylePlaceholder(engine::FontStyle v) override { m_placeholderFontStyle = v; }
     engine::TextAnchor anchor() const override;
     void set_anchor(engine::TextAnchor v) override;
     engine::TextAlignment alignment() const override;
@@ -99,42 +99,42 @@ public:
     void SaveCurrentGraphicStateAs(int id) override;
     void SetGraphicState(int id) override;
     std::optional<kplGui3dMeshTextGraphicState> GetGraphicState(int id) const override;
-    kplGui3dMeshTextOnGraphicStateSavedCallback& onGraphicStateSaved() override { return _onGraphicStateSaved; }
-    const std::string& OverflowText() const override { return _overflowText; }
+    kplGui3dMeshTextOnGraphicStateSavedCallback& onGraphicStateSaved() override { return m_onGraphicStateSaved; }
+    const std::string& OverflowText() const override { return m_overflowText; }
 
     // The text the mesh shows now (after cut, mask, overflow and shaping).
     std::string shownText() const;
-    engine::TextMesh* textMesh() const { return _meshText.get(); }
+    engine::TextMesh* textMesh() const { return m_meshText.get(); }
 
 private:
     void set_shown(const std::string& s);
     float shownWidth() const;
     void apply_overflow(const std::string& t);
 
-    engine::Handle<engine::SceneObject> _obj;
-    engine::Handle<engine::TextMesh> _meshText;
-    engine::Handle<engine::MeshRenderer> _meshRender;
-    std::shared_ptr<engine::Material> _material;
-    std::unique_ptr<std::map<int, kplGui3dMeshTextGraphicState>> _mapStates;
-    int _stencil = 0;
-    int _maxChar = 2000;
-    engine::Vector3 _containerSize{0, 0, 0};
-    engine::Vector3 _textOffset{0, 0, 0};
-    engine::Color _textColor = engine::Color::white();
-    engine::Color _placeholderColor = engine::Color::white();
-    bool _overflow = true;
-    EOverFlow _eOverflow = EOverFlow::Continue;
-    engine::Vector3 _overflowScale{1, 1, 1};
-    bool _bEditable = false;
-    bool _bPassword = false;
-    std::string _placeholderText;
-    std::string _text;
-    bool _isV2 = false;
-    float _fontSize = 0.05f;
-    float _characterSize = 0.001f;
-    std::string _overflowText;
-    float _resolution = 0.5f;
-    engine::FontStyle _fontStyle = engine::FontStyle::Normal;
-    engine::FontStyle _placeholderFontStyle = engine::FontStyle::Italic;
-    kplGui3dMeshTextOnGraphicStateSavedCallback _onGraphicStateSaved;
+    engine::Handle<engine::SceneObject> m_obj;
+    engine::Handle<engine::TextMesh> m_meshText;
+    engine::Handle<engine::MeshRenderer> m_meshRender;
+    std::shared_ptr<engine::Material> m_material;
+    std::unique_ptr<std::map<int, kplGui3dMeshTextGraphicState>> m_mapStates;
+    int m_stencil = 0;
+    int m_maxChar = 2000;
+    engine::Vector3 m_containerSize{0, 0, 0};
+    engine::Vector3 m_textOffset{0, 0, 0};
+    engine::Color m_textColor = engine::Color::white();
+    engine::Color m_placeholderColor = engine::Color::white();
+    bool m_overflow = true;
+    EOverFlow m_eOverflow = EOverFlow::Continue;
+    engine::Vector3 m_overflowScale{1, 1, 1};
+    bool m_bEditable = false;
+    bool m_bPassword = false;
+    std::string m_placeholderText;
+    std::string m_text;
+    bool m_isV2 = false;
+    float m_fontSize = 0.05f;
+    float m_characterSize = 0.001f;
+    std::string m_overflowText;
+    float m_resolution = 0.5f;
+    engine::FontStyle m_fontStyle = engine::FontStyle::Normal;
+    engine::FontStyle m_placeholderFontStyle = engine::FontStyle::Italic;
+    kplGui3dMeshTextOnGraphicStateSavedCallback m_onGraphicStateSaved;
 };

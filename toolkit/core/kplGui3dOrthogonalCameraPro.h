@@ -12,12 +12,12 @@ public:
     kplGui3dOrthogonalCameraPro();
     ~kplGui3dOrthogonalCameraPro() override;
 
-    kplIGui3dOrthogonalCameraProController* kplController() const { return _controller.get(); }
+    kplIGui3dOrthogonalCameraProController* kplController() const { return m_controller.get(); }
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<kplGui3dOrthogonalCameraProController> _controller;
+    std::unique_ptr<kplGui3dOrthogonalCameraProController> m_controller;
 };

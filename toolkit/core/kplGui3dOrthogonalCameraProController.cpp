@@ -17,12 +17,12 @@ kplGui3dOrthogonalCameraProController::~kplGui3dOrthogonalCameraProController() 
 
 void kplGui3dOrthogonalCameraProController::onAwake(engine::Component* behaviour)
 {
-    _behaviour = behaviour;
-    _camera = behaviour ? behaviour->sceneObject()->GetComponent<engine::Camera>() : nullptr;
-    engine::Camera* cam = _camera.get();
+    m_behaviour = behaviour;
+    m_camera = behaviour ? behaviour->sceneObject()->GetComponent<engine::Camera>() : nullptr;
+    engine::Camera* cam = m_camera.get();
 
-    _background = kpl::Stage::Gui::System::CreateImageRef();
-    kplIGui3dImageProController* bg = _background.get();
+    m_background = kpl::Stage::Gui::System::CreateImageRef();
+    kplIGui3dImageProController* bg = m_background.get();
     kplIGui3dItem* item = bg ? bg->item() : nullptr;
     if (item && cam) {
         item->set_layer(cam->sceneObject()->layer());
@@ -32,11 +32,11 @@ void kplGui3dOrthogonalCameraProController::onAwake(engine::Component* behaviour
         const Vector3 p = t->localPosition();
         t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
         if (kplIGui3dMeshText* label = bg->text()) label->set_text("");
-        _backgroundScreenToken = item->onScreenChangedCallback() += [this](float w, float h) { onScreenChanged(w, h); };
+        m_backgroundScreenToken = item->onScreenChangedCallback() += [this](float w, float h) { onScreenChanged(w, h); };
         bg->Update();
     } else {
         // Without a background the view still follows the screen.
-        _screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(0, 0); };
+        m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(0, 0); };
     }
     onScreenChanged(0, 0);
 }
@@ -45,16 +45,16 @@ void kplGui3dOrthogonalCameraProController::Update() { onScreenChanged(0, 0); }
 
 void kplGui3dOrthogonalCameraProController::onScreenChanged(float, float)
 {
-    engine::Camera* cam = _camera.get();
+    engine::Camera* cam = m_camera.get();
     if (!cam) return;
-    _worldViewMin = cam->ViewportToWorldPoint({0, 0, 0});
-    _worldViewMax = cam->ViewportToWorldPoint({1, 1, 0});
-    _worldViewDelta = _worldViewMax - _worldViewMin;
+    m_worldViewMin = cam->ViewportToWorldPoint({0, 0, 0});
+    m_worldViewMax = cam->ViewportToWorldPoint({1, 1, 0});
+    m_worldViewDelta = m_worldViewMax - m_worldViewMin;
     const int w = kpl::Stage::kplSystem::width(), h = kpl::Stage::kplSystem::height();
     // No screen yet (0 pixels): no pixel size rather than a division by zero.
-    _pixelSize = Vector2(w > 0 ? _worldViewDelta.x / static_cast<float>(w) : 0.0f,
-                         h > 0 ? _worldViewDelta.y / static_cast<float>(h) : 0.0f);
-    kplIGui3dImageProController* bg = _background.get();
+    m_pixelSize = Vector2(w > 0 ? m_worldViewDelta.x / static_cast<float>(w) : 0.0f,
+                         h > 0 ? m_worldViewDelta.y / static_cast<float>(h) : 0.0f);
+    kplIGui3dImageProController* bg = m_background.get();
     kplIGui3dItem* item = bg ? bg->item() : nullptr;
     if (item) {
         engine::Transform* t = item->transform();
@@ -63,13 +63,13 @@ void kplGui3dOrthogonalCameraProController::onScreenChanged(float, float)
         t->set_position(
             kplAlignUtility::ObjectBoundsToScreen(kplAlignUtility::EMode::TopLeft, *cam, t->position(), item->bounds()));
     }
-    _worldViewDelta.z = 0;
+    m_worldViewDelta.z = 0;
     if (item) {
         if (kplIGui3dMesh* mesh = item->mesh()) {
-            const float s = 1 + _pixelSize.x;
+            const float s = 1 + m_pixelSize.x;
             mesh->set_scale({s, s, s});
         }
-        item->set_size({_worldViewDelta.x, _worldViewDelta.y, 0});
+        item->set_size({m_worldViewDelta.x, m_worldViewDelta.y, 0});
     }
 }
 
@@ -77,13 +77,13 @@ void kplGui3dOrthogonalCameraProController::onDestroy() { detach(); }
 
 void kplGui3dOrthogonalCameraProController::detach()
 {
-    if (_backgroundScreenToken) {
-        if (kplIGui3dImageProController* bg = _background.get())
-            if (kplIGui3dItem* item = bg->item()) item->onScreenChangedCallback() -= _backgroundScreenToken;
-        _backgroundScreenToken = {};
+    if (m_backgroundScreenToken) {
+        if (kplIGui3dImageProController* bg = m_background.get())
+            if (kplIGui3dItem* item = bg->item()) item->onScreenChangedCallback() -= m_backgroundScreenToken;
+        m_backgroundScreenToken = {};
     }
-    if (_screenToken) {
-        kpl::Stage::kplSystem::onScreenChangedCallback() -= _screenToken;
-        _screenToken = {};
+    if (m_screenToken) {
+        kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
+        m_screenToken = {};
     }
 }

@@ -18,12 +18,12 @@ public:
     kplGui3dOrthogonalCameraProController() = default;
     ~kplGui3dOrthogonalCameraProController() override;
 
-    kplIGui3dImageProController* background() const override { return _background.get(); }
-    engine::Camera* camera() const override { return _camera.get(); }
-    engine::Vector3 worldViewMin() const override { return _worldViewMin; }
-    engine::Vector3 worldViewMax() const override { return _worldViewMax; }
-    engine::Vector3 worldViewDelta() const override { return _worldViewDelta; }
-    engine::Vector2 pixelSize() const override { return _pixelSize; }
+    kplIGui3dImageProController* background() const override { return m_background.get(); }
+    engine::Camera* camera() const override { return m_camera.get(); }
+    engine::Vector3 worldViewMin() const override { return m_worldViewMin; }
+    engine::Vector3 worldViewMax() const override { return m_worldViewMax; }
+    engine::Vector3 worldViewDelta() const override { return m_worldViewDelta; }
+    engine::Vector2 pixelSize() const override { return m_pixelSize; }
     void Update() override;
 
     void onAwake(engine::Component* behaviour);
@@ -34,14 +34,14 @@ public:
 private:
     void detach();
 
-    engine::Handle<engine::Component> _behaviour;
-    engine::Handle<engine::Camera> _camera;
-    engine::Vector3 _worldViewMin;
-    engine::Vector3 _worldViewMax;
-    engine::Vector3 _worldViewDelta;
-    engine::Vector2 _pixelSize;
-    kplControllerRef<kplIGui3dImageProController> _background;
+    engine::Handle<engine::Component> m_behaviour;
+    engine::Handle<engine::Camera> m_camera;
+    engine::Vector3 m_worldViewMin;
+    engine::Vector3 m_worldViewMax;
+    engine::Vector3 m_worldViewDelta;
+    engine::Vector2 m_pixelSize;
+    kplControllerRef<kplIGui3dImageProController> m_background;
 
-    kpl::DelegateToken _backgroundScreenToken;
-    kpl::DelegateToken _screenToken;
+    kpl::DelegateToken m_backgroundScreenToken;
+    kpl::DelegateToken m_screenToken;
 };

@@ -24,22 +24,22 @@ Vector3 SlerpVector(const Vector3& from, const Vector3& to, float t)
 } // namespace
 
 kplGui3dPerspectiveCameraPro::kplGui3dPerspectiveCameraPro()
-    : _controller(std::make_unique<kplGui3dPerspectiveCameraProController>())
+    : m_controller(std::make_unique<kplGui3dPerspectiveCameraProController>())
 {
 }
 
 kplGui3dPerspectiveCameraPro::~kplGui3dPerspectiveCameraPro() = default;
 
-void kplGui3dPerspectiveCameraPro::OnCreate() { _controller->onAwake(this); }
+void kplGui3dPerspectiveCameraPro::OnCreate() { m_controller->onAwake(this); }
 
-void kplGui3dPerspectiveCameraPro::OnDestroy() { _controller->onDestroy(); }
+void kplGui3dPerspectiveCameraPro::OnDestroy() { m_controller->onDestroy(); }
 
 engine::Routine kplGui3dPerspectiveCameraPro::co_release_orbit(engine::Vector2 lastDeltaOrbit)
 {
     if (lastDeltaOrbit.magnitude() > 20) lastDeltaOrbit = lastDeltaOrbit.normalized() * 20.0f;
     for (;;) {
-        auto* m = _controller->manipulatorCallbacks();
-        engine::Camera* cam = _controller->camera();
+        auto* m = m_controller->manipulatorCallbacks();
+        engine::Camera* cam = m_controller->camera();
         if (m && cam) {
             engine::Transform& t = cam->transform();
             t.RotateAround(m->interest(), Vector3::up(), lastDeltaOrbit.x * 0.5f);
@@ -56,8 +56,8 @@ engine::Routine kplGui3dPerspectiveCameraPro::co_reset_pose()
     float t = 0;
     while (t < duration) {
         const float u = t / duration;
-        auto* m = _controller->manipulatorCallbacks();
-        engine::Camera* cam = _controller->camera();
+        auto* m = m_controller->manipulatorCallbacks();
+        engine::Camera* cam = m_controller->camera();
         if (m && cam) {
             engine::Transform& tr = cam->transform();
             tr.set_position(SlerpVector(tr.position(), m->resetPosePosition(), u));

@@ -15,8 +15,8 @@ public:
     kplGui3dPerspectiveCameraPro();
     ~kplGui3dPerspectiveCameraPro() override;
 
-    kplIGui3dPerspectiveCameraProController* kplController() const { return _controller.get(); }
-    kplGui3dPerspectiveCameraProController* controller() const { return _controller.get(); }
+    kplIGui3dPerspectiveCameraProController* kplController() const { return m_controller.get(); }
+    kplGui3dPerspectiveCameraProController* controller() const { return m_controller.get(); }
 
     engine::Routine co_release_orbit(engine::Vector2 lastDeltaOrbit);
     engine::Routine co_reset_pose();
@@ -26,5 +26,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<kplGui3dPerspectiveCameraProController> _controller;
+    std::unique_ptr<kplGui3dPerspectiveCameraProController> m_controller;
 };

@@ -18,18 +18,18 @@ kplGui3dPerspectiveCameraProController::~kplGui3dPerspectiveCameraProController(
 
 float kplGui3dPerspectiveCameraProController::aspectRatio() const
 {
-    engine::Camera* cam = _camera.get();
+    engine::Camera* cam = m_camera.get();
     return cam ? cam->aspect() : 0.0f;
 }
 
 void kplGui3dPerspectiveCameraProController::onAwake(kplGui3dPerspectiveCameraPro* behaviour)
 {
-    _behaviour = behaviour;
-    _camera = behaviour ? behaviour->sceneObject()->GetComponent<engine::Camera>() : nullptr;
-    engine::Camera* cam = _camera.get();
+    m_behaviour = behaviour;
+    m_camera = behaviour ? behaviour->sceneObject()->GetComponent<engine::Camera>() : nullptr;
+    engine::Camera* cam = m_camera.get();
 
-    _background = kpl::Stage::Gui::System::CreateImageRef();
-    kplIGui3dImageProController* bg = _background.get();
+    m_background = kpl::Stage::Gui::System::CreateImageRef();
+    kplIGui3dImageProController* bg = m_background.get();
     kplIGui3dItem* item = bg ? bg->item() : nullptr;
     if (item && cam) {
         item->set_layer(cam->sceneObject()->layer());
@@ -39,20 +39,20 @@ void kplGui3dPerspectiveCameraProController::onAwake(kplGui3dPerspectiveCameraPr
         const Vector3 p = t->localPosition();
         t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
         if (kplIGui3dMeshText* label = bg->text()) label->set_text("");
-        _backgroundScreenToken = item->onScreenChangedCallback() += [this](float w, float h) { onScreenChanged(w, h); };
+        m_backgroundScreenToken = item->onScreenChangedCallback() += [this](float w, float h) { onScreenChanged(w, h); };
         bg->Update();
     } else {
-        _screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(0, 0); };
+        m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(0, 0); };
     }
 
-    _manipulatorCallbacks = std::make_unique<Manip>(item ? item->gameObject() : nullptr, cam);
+    m_manipulatorCallbacks = std::make_unique<Manip>(item ? item->gameObject() : nullptr, cam);
     if (kplSelectable* selectable = item ? item->selectable() : nullptr) {
-        _selectable = selectable;
-        _selectionToken = selectable->onSelectionCallBack() += [this](const kplSelectionManager::SelectionDataPtr& d) {
-            if (_manipulatorCallbacks) _manipulatorCallbacks->Parse(d);
+        m_selectable = selectable;
+        m_selectionToken = selectable->onSelectionCallBack() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+            if (m_manipulatorCallbacks) m_manipulatorCallbacks->Parse(d);
         };
     }
-    Manip& m = *_manipulatorCallbacks;
+    Manip& m = *m_manipulatorCallbacks;
     m.onStartCallback() += kpl::Bind(this, &kplGui3dPerspectiveCameraProController::onManipulatorStart);
     m.onEndCallback() += kpl::Bind(this, &kplGui3dPerspectiveCameraProController::onManipulatorEnd);
     m.onTapCallback() += kpl::Bind(this, &kplGui3dPerspectiveCameraProController::onManipulatorTap);
@@ -66,17 +66,17 @@ void kplGui3dPerspectiveCameraProController::Update() { onScreenChanged(0, 0); }
 
 void kplGui3dPerspectiveCameraProController::onScreenChanged(float, float)
 {
-    engine::Camera* cam = _camera.get();
+    engine::Camera* cam = m_camera.get();
     if (!cam) return;
     const float f = cam->farClipPlane();
-    _worldViewMin = cam->ViewportToWorldPoint({0, 0, f});
-    _worldViewMax = cam->ViewportToWorldPoint({1, 1, f});
-    _worldViewDelta = _worldViewMax - _worldViewMin;
+    m_worldViewMin = cam->ViewportToWorldPoint({0, 0, f});
+    m_worldViewMax = cam->ViewportToWorldPoint({1, 1, f});
+    m_worldViewDelta = m_worldViewMax - m_worldViewMin;
     const float h = 2.0f * std::tan(cam->fieldOfView() * 0.017453292f * 0.5f) * f;
     const float w = h * cam->aspect();
     const engine::Transform& t = cam->transform();
     const Vector3 corner = t.position() + t.forward() * f - t.right() * (w / 2) + t.up() * (h / 2);
-    kplIGui3dImageProController* bg = _background.get();
+    kplIGui3dImageProController* bg = m_background.get();
     if (kplIGui3dItem* item = bg ? bg->item() : nullptr) {
         item->set_size({w, h, 0});
         item->transform()->set_position(corner);
@@ -85,37 +85,37 @@ void kplGui3dPerspectiveCameraProController::onScreenChanged(float, float)
 
 void kplGui3dPerspectiveCameraProController::onManipulatorStart(Manip*)
 {
-    if (!_animateGesture) return;
-    if (auto* b = _behaviour.get()) b->StopAllRoutines();
+    if (!m_animateGesture) return;
+    if (auto* b = m_behaviour.get()) b->StopAllRoutines();
 }
 
 void kplGui3dPerspectiveCameraProController::onManipulatorEnd(Manip* sender)
 {
-    if (!_animateGesture || !sender) return;
-    if (auto* b = _behaviour.get()) b->StartRoutine("co_release_orbit", b->co_release_orbit(sender->deltaOrbit()));
+    if (!m_animateGesture || !sender) return;
+    if (auto* b = m_behaviour.get()) b->StartRoutine("co_release_orbit", b->co_release_orbit(sender->deltaOrbit()));
 }
 
 void kplGui3dPerspectiveCameraProController::onManipulatorTap(Manip*, int count)
 {
-    if (!_animateGesture || count != 2) return;
-    if (auto* b = _behaviour.get()) b->StartRoutine("co_reset_pose", b->co_reset_pose());
+    if (!m_animateGesture || count != 2) return;
+    if (auto* b = m_behaviour.get()) b->StartRoutine("co_reset_pose", b->co_reset_pose());
 }
 
 void kplGui3dPerspectiveCameraProController::onDestroy() { detach(); }
 
 void kplGui3dPerspectiveCameraProController::detach()
 {
-    if (_backgroundScreenToken) {
-        if (kplIGui3dImageProController* bg = _background.get())
-            if (kplIGui3dItem* item = bg->item()) item->onScreenChangedCallback() -= _backgroundScreenToken;
-        _backgroundScreenToken = {};
+    if (m_backgroundScreenToken) {
+        if (kplIGui3dImageProController* bg = m_background.get())
+            if (kplIGui3dItem* item = bg->item()) item->onScreenChangedCallback() -= m_backgroundScreenToken;
+        m_backgroundScreenToken = {};
     }
-    if (_screenToken) {
-        kpl::Stage::kplSystem::onScreenChangedCallback() -= _screenToken;
-        _screenToken = {};
+    if (m_screenToken) {
+        kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
+        m_screenToken = {};
     }
-    if (_selectionToken) {
-        if (kplSelectable* s = _selectable.get()) s->onSelectionCallBack() -= _selectionToken;
-        _selectionToken = {};
+    if (m_selectionToken) {
+        if (kplSelectable* s = m_selectable.get()) s->onSelectionCallBack() -= m_selectionToken;
+        m_selectionToken = {};
     }
 }

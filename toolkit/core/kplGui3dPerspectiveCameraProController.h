@@ -22,18 +22,18 @@ public:
     kplGui3dPerspectiveCameraProController() = default;
     ~kplGui3dPerspectiveCameraProController() override;
 
-    kplIGui3dImageProController* background() const override { return _background.get(); }
+    kplIGui3dImageProController* background() const override { return m_background.get(); }
     kplPerspectiveCameraManipulatorCallbacks* manipulatorCallbacks() const override
     {
-        return _manipulatorCallbacks.get();
+        return m_manipulatorCallbacks.get();
     }
-    engine::Camera* camera() const override { return _camera.get(); }
+    engine::Camera* camera() const override { return m_camera.get(); }
     float aspectRatio() const override;
-    bool animateGesture() const override { return _animateGesture; }
-    void set_animateGesture(bool v) override { _animateGesture = v; }
-    engine::Vector3 worldViewMin() const override { return _worldViewMin; }
-    engine::Vector3 worldViewMax() const override { return _worldViewMax; }
-    engine::Vector3 worldViewDelta() const override { return _worldViewDelta; }
+    bool animateGesture() const override { return m_animateGesture; }
+    void set_animateGesture(bool v) override { m_animateGesture = v; }
+    engine::Vector3 worldViewMin() const override { return m_worldViewMin; }
+    engine::Vector3 worldViewMax() const override { return m_worldViewMax; }
+    engine::Vector3 worldViewDelta() const override { return m_worldViewDelta; }
     void Update() override;
 
     void onAwake(kplGui3dPerspectiveCameraPro* behaviour);
@@ -56,17 +56,17 @@ public:
 private:
     void detach();
 
-    engine::Handle<kplGui3dPerspectiveCameraPro> _behaviour;
-    engine::Handle<engine::Camera> _camera;
-    kplControllerRef<kplIGui3dImageProController> _background;
-    std::unique_ptr<kplPerspectiveCameraManipulatorCallbacks> _manipulatorCallbacks;
-    bool _animateGesture = false;
-    engine::Vector3 _worldViewMin;
-    engine::Vector3 _worldViewMax;
-    engine::Vector3 _worldViewDelta;
+    engine::Handle<kplGui3dPerspectiveCameraPro> m_behaviour;
+    engine::Handle<engine::Camera> m_camera;
+    kplControllerRef<kplIGui3dImageProController> m_background;
+    std::unique_ptr<kplPerspectiveCameraManipulatorCallbacks> m_manipulatorCallbacks;
+    bool m_animateGesture = false;
+    engine::Vector3 m_worldViewMin;
+    engine::Vector3 m_worldViewMax;
+    engine::Vector3 m_worldViewDelta;
 
-    kpl::DelegateToken _backgroundScreenToken;
-    kpl::DelegateToken _screenToken;
-    kpl::DelegateToken _selectionToken;
-    engine::Handle<kplSelectable> _selectable;
+    kpl::DelegateToken m_backgroundScreenToken;
+    kpl::DelegateToken m_screenToken;
+    kpl::DelegateToken m_selectionToken;
+    engine::Handle<kplSelectable> m_selectable;
 };

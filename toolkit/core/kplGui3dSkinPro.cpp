@@ -104,64 +104,64 @@ struct kplGui3dSkinProTables {
     {
         using S = kplGui3dSkinPro;
         static const std::array<TexturePath, 58> set{{
-            {&S::_borderTexture, "border"},
-            {&S::_backgroundSceneTexture, "dravio/current_app/backgrounds/bg_01"},
-            {&S::_logoTexture, "dravio/current_app/logo"},
-            {&S::_backgroundTexture, "circle_background"},
-            {&S::_itemBackgroundTexture, "item_background"},
-            {&S::_loaderTexture, "loader"},
-            {&S::_tavBarBackground, "bar_background"},
-            {&S::_tavHomeBackground, "home"},
-            {&S::_tavSettingBackground, "setting"},
-            {&S::_tavPresetTexture, "preset_background"},
-            {&S::_tavPresetShadeTexture, "preset_shade"},
-            {&S::_tavChronothermostatTexture, "chronothermostat"},
-            {&S::_tavAxisTexture, "axis"},
-            {&S::_tavRemoteTexture, "remoteIcon"},
-            {&S::_tavSeekerTexture, "seeker"},
-            {&S::_tavSeekerOnTexture, "seekerOn"},
-            {&S::_tavBackgroundgButtonLogin, "dravio/current_app/backgrounds/bg_button_login"},
-            {&S::_tavCircleEmptyBackground, "circle_empty_background"},
-            {&S::_tavAxisXTexture, "axisX"},
-            {&S::_tavAxisYTexture, "axisY"},
-            {&S::_tavNavigatorTexture, "tavNavigator"},
-            {&S::_tavErrorTexture, "tavError"},
-            {&S::_tavInfoTexture, "info"},
-            {&S::_tavCameraTexture, "camera"},
-            {&S::_tavQRCodeTexture, "qrcode"},
-            {&S::_tavSwitchCameraTexture, "switch_camera"},
-            {&S::_tavColorChangeTexture, "color_change"},
-            {&S::_tavPinTexture, "pin"},
-            {&S::_tavCheckmarkOffTexture, "check_mark_off"},
-            {&S::_tavCheckmarkOnTexture, "check_mark_on"},
-            {&S::_tavCheckmarkTexture, "check_mark"},
-            {&S::_tavScreenOrientationTexture, "screen_orientation"},
-            {&S::_tavMobileTexture, "mobile"},
-            {&S::_tavTimerTexture, "timer"},
-            {&S::_trashTexture, "trash"},
-            {&S::_zWaveTexture, "zWave"},
-            {&S::_accessSchedulingTexture, "access_scheduling"},
-            {&S::_accessZoneTexture, "access_zone"},
-            {&S::_calendarTexture, "calendar"},
-            {&S::_radiusTexture, "radius"},
-            {&S::_radiusSelectedTexture, "radius_selected"},
-            {&S::_notificationDefaultTexture, "notification"},
-            {&S::_tavAlbumTexture, "album"},
-            {&S::_tavProfileTexture, "profile"},
-            {&S::_tavConfirmTexture, "confirm"},
-            {&S::_tavServerTexture, "server"},
-            {&S::_tavFileTexture, "file"},
-            {&S::_tavFolderTexture, "folder"},
-            {&S::_tavIPCameraInitTexture, "initIPCameraBackground"},
-            {&S::_tavCloudTexture, "cloud"},
-            {&S::_tavForceTimerTexture, "forcedTimer"},
-            {&S::_tavTimerCalendarTexture, "timerCalendar"},
-            {&S::_tavEditUITexture, "editUI"},
-            {&S::_tavSunrisePlusTexture, "sunrise_offset_plus"},
-            {&S::_tavSunriseMinusTexture, "sunrise_offset_minus"},
-            {&S::_tavSunsetPlusTexture, "sunset_offset_plus"},
-            {&S::_tavSunsetMinusTexture, "sunset_offset_minus"},
-            {&S::_tavCloseButtonTexture, "closeButton"},
+            {&S::m_borderTexture, "border"},
+            {&S::m_backgroundSceneTexture, "dravio/current_app/backgrounds/bg_01"},
+            {&S::m_logoTexture, "dravio/current_app/logo"},
+            {&S::m_backgroundTexture, "circle_background"},
+            {&S::m_itemBackgroundTexture, "item_background"},
+            {&S::m_loaderTexture, "loader"},
+            {&S::m_tavBarBackground, "bar_background"},
+            {&S::m_tavHomeBackground, "home"},
+            {&S::m_tavSettingBackground, "setting"},
+            {&S::m_tavPresetTexture, "preset_background"},
+            {&S::m_tavPresetShadeTexture, "preset_shade"},
+            {&S::m_tavChronothermostatTexture, "chronothermostat"},
+            {&S::m_tavAxisTexture, "axis"},
+            {&S::m_tavRemoteTexture, "remoteIcon"},
+            {&S::m_tavSeekerTexture, "seeker"},
+            {&S::m_tavSeekerOnTexture, "seekerOn"},
+            {&S::m_tavBackgroundgButtonLogin, "dravio/current_app/backgrounds/bg_button_login"},
+            {&S::m_tavCircleEmptyBackground, "circle_empty_background"},
+            {&S::m_tavAxisXTexture, "axisX"},
+            {&S::m_tavAxisYTexture, "axisY"},
+            {&S::m_tavNavigatorTexture, "tavNavigator"},
+            {&S::m_tavErrorTexture, "tavError"},
+            {&S::m_tavInfoTexture, "info"},
+            {&S::m_tavCameraTexture, "camera"},
+            {&S::m_tavQRCodeTexture, "qrcode"},
+            {&S::m_tavSwitchCameraTexture, "switch_camera"},
+            {&S::m_tavColorChangeTexture, "color_change"},
+            {&S::m_tavPinTexture, "pin"},
+            {&S::m_tavCheckmarkOffTexture, "check_mark_off"},
+            {&S::m_tavCheckmarkOnTexture, "check_mark_on"},
+            {&S::m_tavCheckmarkTexture, "check_mark"},
+            {&S::m_tavScreenOrientationTexture, "screen_orientation"},
+            {&S::m_tavMobileTexture, "mobile"},
+            {&S::m_tavTimerTexture, "timer"},
+            {&S::m_trashTexture, "trash"},
+            {&S::m_zWaveTexture, "zWave"},
+            {&S::m_accessSchedulingTexture, "access_scheduling"},
+            {&S::m_accessZoneTexture, "access_zone"},
+            {&S::m_calendarTexture, "calendar"},
+            {&S::m_radiusTexture, "radius"},
+            {&S::m_radiusSelectedTexture, "radius_selected"},
+            {&S::m_notificationDefaultTexture, "notification"},
+            {&S::m_tavAlbumTexture, "album"},
+            {&S::m_tavProfileTexture, "profile"},
+            {&S::m_tavConfirmTexture, "confirm"},
+            {&S::m_tavServerTexture, "server"},
+            {&S::m_tavFileTexture, "file"},
+            {&S::m_tavFolderTexture, "folder"},
+            {&S::m_tavIPCameraInitTexture, "initIPCameraBackground"},
+            {&S::m_tavCloudTexture, "cloud"},
+            {&S::m_tavForceTimerTexture, "forcedTimer"},
+            {&S::m_tavTimerCalendarTexture, "timerCalendar"},
+            {&S::m_tavEditUITexture, "editUI"},
+            {&S::m_tavSunrisePlusTexture, "sunrise_offset_plus"},
+            {&S::m_tavSunriseMinusTexture, "sunrise_offset_minus"},
+            {&S::m_tavSunsetPlusTexture, "sunset_offset_plus"},
+            {&S::m_tavSunsetMinusTexture, "sunset_offset_minus"},
+            {&S::m_tavCloseButtonTexture, "closeButton"},
         }};
         return set;
     }
@@ -225,39 +225,39 @@ const std::vector<std::string>& kplGui3dSkinPro::MarkerIconNames()
 
 kplGui3dSkinPro::kplGui3dSkinPro()
 {
-    _alertColor = engine::Color::red();
-    _warningColor = C(255, 102, 0, 255);
-    _selectionColor = C(43, 179, 255, 200);
-    _backgroundSceneColor = engine::Color::white();
-    _backgroundColor = C(20, 20, 20, 255);
-    _backgroundSelectedColor = engine::Color::white();
-    _backgroundDisabledColor = kGrey;
-    _textColor = engine::Color::white();
-    _textSelectedColor = engine::Color::black();
-    _textDisabledColor = C(100, 100, 100, 255);
-    _itemBackgroundColor = engine::Color(0, 0, 0, 0.8f);
-    _lineColor = C(40, 40, 40, 255);
-    _tavSelectionColor = C(78, 201, 255, 255);
-    _tavLineColor = engine::Color(0.4f, 0.4f, 0.4f, 1);
-    _tavBackgroundColorA = C(48, 48, 48, 255);
-    _tavBackgroundColorB = C(32, 32, 32, 255);
-    _tavBackgroundColorC = C(24, 24, 24, 255);
-    _tavFeedbackColor = C(232, 197, 97, 255);
-    _tavConfirmActionColor = engine::Color::green();
-    _tavListBackgroundColor = C(32, 32, 32, 200);
-    _tavRedDravio = C(154, 0, 0, 255);
-    _tavRecordingModeColor = engine::Color::red();
-    _tavTimerModeColor = C(254, 173, 82, 255);
-    _tavForceTimerModeColor = C(255, 86, 0, 255);
-    _tavItemLoginRow = C(99, 99, 99, 255);
-    _tavNotificationBackgroundColor = C(48, 48, 48, 255);
-    _tavHomeButtonColor = engine::Color::white();
-    _tavRowListColor = engine::Color::black();
-    _tavDropDownColor = C(20, 20, 20, 255);
-    _tavDefaultIconColor = engine::Color::white();
-    _tavListSeparatorColor = kGrey;
-    _tavBarColor = engine::Color::white();
-    _tavMainBarColor = engine::Color::clear();
+    m_alertColor = engine::Color::red();
+    m_warningColor = C(255, 102, 0, 255);
+    m_selectionColor = C(43, 179, 255, 200);
+    m_backgroundSceneColor = engine::Color::white();
+    m_backgroundColor = C(20, 20, 20, 255);
+    m_backgroundSelectedColor = engine::Color::white();
+    m_backgroundDisabledColor = kGrey;
+    m_textColor = engine::Color::white();
+    m_textSelectedColor = engine::Color::black();
+    m_textDisabledColor = C(100, 100, 100, 255);
+    m_itemBackgroundColor = engine::Color(0, 0, 0, 0.8f);
+    m_lineColor = C(40, 40, 40, 255);
+    m_tavSelectionColor = C(78, 201, 255, 255);
+    m_tavLineColor = engine::Color(0.4f, 0.4f, 0.4f, 1);
+    m_tavBackgroundColorA = C(48, 48, 48, 255);
+    m_tavBackgroundColorB = C(32, 32, 32, 255);
+    m_tavBackgroundColorC = C(24, 24, 24, 255);
+    m_tavFeedbackColor = C(232, 197, 97, 255);
+    m_tavConfirmActionColor = engine::Color::green();
+    m_tavListBackgroundColor = C(32, 32, 32, 200);
+    m_tavRedDravio = C(154, 0, 0, 255);
+    m_tavRecordingModeColor = engine::Color::red();
+    m_tavTimerModeColor = C(254, 173, 82, 255);
+    m_tavForceTimerModeColor = C(255, 86, 0, 255);
+    m_tavItemLoginRow = C(99, 99, 99, 255);
+    m_tavNotificationBackgroundColor = C(48, 48, 48, 255);
+    m_tavHomeButtonColor = engine::Color::white();
+    m_tavRowListColor = engine::Color::black();
+    m_tavDropDownColor = C(20, 20, 20, 255);
+    m_tavDefaultIconColor = engine::Color::white();
+    m_tavListSeparatorColor = kGrey;
+    m_tavBarColor = engine::Color::white();
+    m_tavMainBarColor = engine::Color::clear();
 }
 
 std::optional<kplEGui3dSkinPro> kplGui3dSkinPro::EditionFromSettings()
@@ -273,14 +273,14 @@ std::optional<kplEGui3dSkinPro> kplGui3dSkinPro::EditionFromSettings()
 void kplGui3dSkinPro::Init(kplEGui3dSkinPro edition)
 {
     try {
-        if (edition == _eSkin) return;
+        if (edition == m_eSkin) return;
         unload_resources();
         // The edition is recorded only once it loaded completely, so a load that
         // stopped part way is tried again by the next Init.
-        _eSkin = kplEGui3dSkinPro::Unknown;
+        m_eSkin = kplEGui3dSkinPro::Unknown;
         try {
             load_resources(edition);
-            _eSkin = edition;
+            m_eSkin = edition;
         } catch (const std::exception& e) {
             kpl::Console::WriteLine(e);
         }
@@ -296,53 +296,53 @@ void kplGui3dSkinPro::Term()
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }
-    _eSkin = kplEGui3dSkinPro::Unknown;
+    m_eSkin = kplEGui3dSkinPro::Unknown;
 }
 
 void kplGui3dSkinPro::load_font(const std::string& path)
 {
-    _font = engine::Font::Load(path);
-    _fontMaterial = engine::Material::Load("kpl/materials/kpl_cg_text");
-    Check(_font != nullptr, "no font at " + path);
-    Check(_fontMaterial != nullptr, "no text material kpl/materials/kpl_cg_text");
-    Check(_fontStencil1Material != nullptr, "no text material kpl/materials/stencil/kpl_cg_text_layer_1");
-    auto glyphs = _font->mainTexture();
+    m_font = engine::Font::Load(path);
+    m_fontMaterial = engine::Material::Load("kpl/materials/kpl_cg_text");
+    Check(m_font != nullptr, "no font at " + path);
+    Check(m_fontMaterial != nullptr, "no text material kpl/materials/kpl_cg_text");
+    Check(m_fontStencil1Material != nullptr, "no text material kpl/materials/stencil/kpl_cg_text_layer_1");
+    auto glyphs = m_font->mainTexture();
     Check(glyphs != nullptr, "the font " + path + " has no glyph texture");
-    _fontMaterial->set_mainTexture(glyphs);
-    _fontStencil1Material->set_mainTexture(glyphs);
+    m_fontMaterial->set_mainTexture(glyphs);
+    m_fontStencil1Material->set_mainTexture(glyphs);
 }
 
 void kplGui3dSkinPro::load_resources(kplEGui3dSkinPro edition)
 {
     const engine::Vector2 cell(128, 128);
     // 1. the account list
-    _defaultAccount = std::make_shared<AccountList>();
+    m_defaultAccount = std::make_shared<AccountList>();
     // 2. general icons
-    _iconsNames = GeneralIconNames();
-    _icons = kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("general_icons")), cell, _iconsNames);
-    _iconsSelected = kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("general_icons_selected")), cell, _iconsNames);
+    m_iconsNames = GeneralIconNames();
+    m_icons = kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("general_icons")), cell, m_iconsNames);
+    m_iconsSelected = kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("general_icons_selected")), cell, m_iconsNames);
     // 3. materials
-    _rgbaUvMaterial = engine::Material::Load("kpl/materials/kpl_cg_rgba_uv");
-    _maskStencil1Material = engine::Material::Load("kpl/materials/stencil/kpl_cg_mask_layer_1");
-    _rgbaUvStencil1Material = engine::Material::Load("kpl/materials/stencil/kpl_cg_rgba_uv_layer_1");
-    _fontStencil1Material = engine::Material::Load("kpl/materials/stencil/kpl_cg_text_layer_1");
-    _chartLineMaterial = engine::Material::Load("kpl/materials/kpl_chart_line");
-    _chartInnerMaterial = engine::Material::Load("kpl/materials/kpl_chart_inner");
-    _chartPointMaterial = engine::Material::Load("kpl/materials/kpl_chart_point");
+    m_rgbaUvMaterial = engine::Material::Load("kpl/materials/kpl_cg_rgba_uv");
+    m_maskStencil1Material = engine::Material::Load("kpl/materials/stencil/kpl_cg_mask_layer_1");
+    m_rgbaUvStencil1Material = engine::Material::Load("kpl/materials/stencil/kpl_cg_rgba_uv_layer_1");
+    m_fontStencil1Material = engine::Material::Load("kpl/materials/stencil/kpl_cg_text_layer_1");
+    m_chartLineMaterial = engine::Material::Load("kpl/materials/kpl_chart_line");
+    m_chartInnerMaterial = engine::Material::Load("kpl/materials/kpl_chart_inner");
+    m_chartPointMaterial = engine::Material::Load("kpl/materials/kpl_chart_point");
     // 4. font
-    load_font("kpl/fonts/" + _fontName);
+    load_font("kpl/fonts/" + m_fontName);
     // 5. toolkit textures
-    _colorMapTexture = LoadTexture("kpl/textures/rgb");
-    _listCursorTexture = LoadTexture(GuiItem("cursor_01"));
-    _shadowCircleTexture = LoadTexture(GuiItem("circle_shadow"));
-    _tavBackgroundTexture = LoadTexture(GuiItem("tav_item_background"));
+    m_colorMapTexture = LoadTexture("kpl/textures/rgb");
+    m_listCursorTexture = LoadTexture(GuiItem("cursor_01"));
+    m_shadowCircleTexture = LoadTexture(GuiItem("circle_shadow"));
+    m_tavBackgroundTexture = LoadTexture(GuiItem("tav_item_background"));
     // 6. marker icons
-    _tavIconsNames = MarkerIconNames();
-    _tavIcons = kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("tav_list_icon")), cell, _tavIconsNames);
-    _tavIconsSelected =
-        kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("tav_list_icon_selected")), cell, _tavIconsNames);
+    m_tavIconsNames = MarkerIconNames();
+    m_tavIcons = kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("tav_list_icon")), cell, m_tavIconsNames);
+    m_tavIconsSelected =
+        kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("tav_list_icon_selected")), cell, m_tavIconsNames);
     // 7.
-    _loginStyle = ELoginRowStyle::Normal;
+    m_loginStyle = ELoginRowStyle::Normal;
     // 8. the edition
     const auto n = static_cast<std::int32_t>(edition);
     if (n >= 1 && n <= 12) load_edition(edition);
@@ -391,7 +391,7 @@ void kplGui3dSkinPro::add_demo_connections(kplEGui3dSkinPro edition)
         account->set_isFavorite(demos[i].favourite);
         if (color) account->set_color(*color);
         if (colorName) account->set_colorName(*colorName);
-        _defaultAccount->push_back(std::move(account));
+        m_defaultAccount->push_back(std::move(account));
     }
 }
 
@@ -409,13 +409,13 @@ void kplGui3dSkinPro::load_edition(kplEGui3dSkinPro edition)
         named = "GoogleSans-Regular";
     if (edition == E::dunaLoft) named = "PingFang_Medium";
     if (named) {
-        _fontName = named;
-        load_font("kpl/fonts/" + _fontName);
+        m_fontName = named;
+        load_font("kpl/fonts/" + m_fontName);
     }
     // 8.4 values and the texture set
-    _alertColor = engine::Color::red();
-    _fontStyle = engine::FontStyle::Normal;
-    _itemBackgroundColor = engine::Color(0, 0, 0, 0.8f);
+    m_alertColor = engine::Color::red();
+    m_fontStyle = engine::FontStyle::Normal;
+    m_itemBackgroundColor = engine::Color(0, 0, 0, 0.8f);
     const auto orange = C(255, 102, 0, 255);
     const auto blue = C(43, 179, 255, 200);
     const auto white = engine::Color::white();
@@ -423,28 +423,28 @@ void kplGui3dSkinPro::load_edition(kplEGui3dSkinPro edition)
     auto theme = [&](ELoginRowStyle style, engine::Color warning, engine::Color selection,
                      std::optional<engine::Color> tavSelection, engine::Color sceneColor, engine::Color background,
                      engine::Color loginRow) {
-        _loginStyle = style;
-        _warningColor = warning;
-        _selectionColor = selection;
-        if (tavSelection) _tavSelectionColor = *tavSelection;
-        _backgroundSceneColor = sceneColor;
-        _backgroundColor = background;
-        _tavItemLoginRow = loginRow;
+        m_loginStyle = style;
+        m_warningColor = warning;
+        m_selectionColor = selection;
+        if (tavSelection) m_tavSelectionColor = *tavSelection;
+        m_backgroundSceneColor = sceneColor;
+        m_backgroundColor = background;
+        m_tavItemLoginRow = loginRow;
     };
     auto appColors = [&](engine::Color a, engine::Color b, engine::Color c, std::optional<engine::Color> rowList,
                          std::optional<engine::Color> dropDown) {
-        _tavBackgroundColorA = a;
-        _tavBackgroundColorB = b;
-        _tavBackgroundColorC = c;
-        if (rowList) _tavRowListColor = *rowList;
-        if (dropDown) _tavDropDownColor = *dropDown;
+        m_tavBackgroundColorA = a;
+        m_tavBackgroundColorB = b;
+        m_tavBackgroundColorC = c;
+        if (rowList) m_tavRowListColor = *rowList;
+        if (dropDown) m_tavDropDownColor = *dropDown;
     };
     auto morlandaColors = [&] {
         appColors(C(207, 207, 207, 255), C(159, 159, 159, 255), C(100, 100, 100, 255), C(159, 159, 159, 255),
                   C(100, 100, 100, 255));
-        _textColor = engine::Color::black();
-        _textSelectedColor = _textDisabledColor = C(6, 6, 6, 255);
-        _tavHomeButtonColor = _tavDefaultIconColor = _tavListSeparatorColor = engine::Color::black();
+        m_textColor = engine::Color::black();
+        m_textSelectedColor = m_textDisabledColor = C(6, 6, 6, 255);
+        m_tavHomeButtonColor = m_tavDefaultIconColor = m_tavListSeparatorColor = engine::Color::black();
     };
     const engine::Color sorelOrange(0.95f, 0.57f, 0, 1);
     const auto morlandaBlue = C(15, 71, 128, 255);
@@ -452,13 +452,13 @@ void kplGui3dSkinPro::load_edition(kplEGui3dSkinPro edition)
     case E::Sorel:
         theme(ELoginRowStyle::Small, orange, sorelOrange, sorelOrange, white, dark, white);
         appColors(C(84, 84, 84, 255), C(72, 72, 72, 255), C(57, 57, 57, 255), C(57, 57, 57, 255), C(45, 45, 45, 255));
-        _tavBarColor = _tavSelectionColor;
+        m_tavBarColor = m_tavSelectionColor;
         break;
     case E::Tav: theme(ELoginRowStyle::Normal, orange, blue, std::nullopt, white, dark, white); break;
     case E::Pendra: theme(ELoginRowStyle::Normal, orange, blue, blue, white, dark, white); break;
     case E::Olvaro:
         theme(ELoginRowStyle::Normal, orange, C(0, 125, 47, 255), std::nullopt, white, dark, white);
-        _textSelectedColor = _textDisabledColor = C(6, 6, 6, 255);
+        m_textSelectedColor = m_textDisabledColor = C(6, 6, 6, 255);
         break;
     case E::Morlanda:
         theme(ELoginRowStyle::Small, orange, morlandaBlue, morlandaBlue, C(209, 211, 211, 255), C(75, 75, 75, 255),
@@ -487,8 +487,8 @@ void kplGui3dSkinPro::load_edition(kplEGui3dSkinPro edition)
         theme(ELoginRowStyle::Small, orange, C(169, 207, 219, 200), C(169, 207, 219, 255), white, dark, white);
         const auto deep = C(3, 33, 51, 255);
         appColors(C(0, 67, 102, 255), C(0, 95, 130, 255), deep, std::nullopt, deep);
-        _tavBarColor = _tavMainBarColor = _tavLineColor = deep;
-        _tavListBackgroundColor = C(0, 67, 102, 255);
+        m_tavBarColor = m_tavMainBarColor = m_tavLineColor = deep;
+        m_tavListBackgroundColor = C(0, 67, 102, 255);
         break;
     }
     default: break;
@@ -497,14 +497,14 @@ void kplGui3dSkinPro::load_edition(kplEGui3dSkinPro edition)
     // 8.5 textures the edition leaves out
     switch (edition) {
     case E::Sorel:
-        _tavBarBackground = nullptr;
-        _tavBackgroundTexture = nullptr;
+        m_tavBarBackground = nullptr;
+        m_tavBackgroundTexture = nullptr;
         break;
     case E::Morlanda:
-    case E::Morlanda_Quintel: _tavBackgroundTexture = nullptr; break;
+    case E::Morlanda_Quintel: m_tavBackgroundTexture = nullptr; break;
     case E::V9N:
-        _tavBackgroundTexture = nullptr;
-        _backgroundSceneTexture = nullptr;
+        m_tavBackgroundTexture = nullptr;
+        m_backgroundSceneTexture = nullptr;
         (void)LoadTexture("dravio/current_app/backgrounds/bg_01");
         break;
     default: break;
@@ -512,14 +512,14 @@ void kplGui3dSkinPro::load_edition(kplEGui3dSkinPro edition)
     // 8.6 login bar transparency
     switch (edition) {
     case E::Sorel:
-    case E::TidalArc: _tavLoginBarTransparency = 0.5f; break;
+    case E::TidalArc: m_tavLoginBarTransparency = 0.5f; break;
     case E::Tav:
     case E::Morlanda:
     case E::Morlanda_Quintel:
     case E::Nabrisk:
-    case E::GoLARK: _tavLoginBarTransparency = 0.3f; break;
-    case E::V9N: _tavLoginBarTransparency = 0.8f; break;
-    case E::dunaLoft: _tavLoginBarTransparency = 1.0f; break;
+    case E::GoLARK: m_tavLoginBarTransparency = 0.3f; break;
+    case E::V9N: m_tavLoginBarTransparency = 0.8f; break;
+    case E::dunaLoft: m_tavLoginBarTransparency = 1.0f; break;
     default: break;
     }
 }
@@ -563,34 +563,34 @@ void kplGui3dSkinPro::destroy_atlas(std::shared_ptr<kplGui3dAtlas>& atlas)
 void kplGui3dSkinPro::unload_resources()
 {
     try {
-        destroy_atlas(_iconsSelected);
-        destroy_atlas(_icons);
-        destroy_resource(_loaderTexture);
-        destroy_resource(_itemBackgroundTexture);
-        destroy_resource(_borderTexture);
-        destroy_resource(_backgroundTexture);
-        destroy_resource(_backgroundSceneTexture);
-        destroy_resource(_listCursorTexture);
-        destroy_resource(_shadowCircleTexture);
-        destroy_resource(_colorMapTexture);
-        destroy_resource(_fontMaterial);
-        destroy_resource(_font);
-        destroy_resource(_rgbaUvMaterial);
-        destroy_resource(_maskStencil1Material);
-        destroy_resource(_rgbaUvStencil1Material);
-        destroy_resource(_fontStencil1Material);
-        destroy_resource(_chartLineMaterial);
-        destroy_resource(_chartInnerMaterial);
-        destroy_resource(_chartPointMaterial);
-        destroy_resource(_tavBackgroundTexture);
-        destroy_atlas(_tavIconsSelected);
-        destroy_atlas(_tavIcons);
-        if (_defaultAccount) {
-            _defaultAccount->clear();
-            _defaultAccount = nullptr;
+        destroy_atlas(m_iconsSelected);
+        destroy_atlas(m_icons);
+        destroy_resource(m_loaderTexture);
+        destroy_resource(m_itemBackgroundTexture);
+        destroy_resource(m_borderTexture);
+        destroy_resource(m_backgroundTexture);
+        destroy_resource(m_backgroundSceneTexture);
+        destroy_resource(m_listCursorTexture);
+        destroy_resource(m_shadowCircleTexture);
+        destroy_resource(m_colorMapTexture);
+        destroy_resource(m_fontMaterial);
+        destroy_resource(m_font);
+        destroy_resource(m_rgbaUvMaterial);
+        destroy_resource(m_maskStencil1Material);
+        destroy_resource(m_rgbaUvStencil1Material);
+        destroy_resource(m_fontStencil1Material);
+        destroy_resource(m_chartLineMaterial);
+        destroy_resource(m_chartInnerMaterial);
+        destroy_resource(m_chartPointMaterial);
+        destroy_resource(m_tavBackgroundTexture);
+        destroy_atlas(m_tavIconsSelected);
+        destroy_atlas(m_tavIcons);
+        if (m_defaultAccount) {
+            m_defaultAccount->clear();
+            m_defaultAccount = nullptr;
         }
-        _tavIconsNames.clear();
-        _iconsNames.clear();
+        m_tavIconsNames.clear();
+        m_iconsNames.clear();
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }

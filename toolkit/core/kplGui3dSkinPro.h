@@ -33,37 +33,37 @@ public:
     // The edition named by the edition settings ("edition"), or none.
     static std::optional<kplEGui3dSkinPro> EditionFromSettings();
 
-    kplEGui3dSkinPro eSkin() const override { return _eSkin; }
-    ELoginRowStyle loginStyle() const override { return _loginStyle; }
+    kplEGui3dSkinPro eSkin() const override { return m_eSkin; }
+    ELoginRowStyle loginStyle() const override { return m_loginStyle; }
 #define KPL_SKIN_GET(n) \
-    std::shared_ptr<engine::Material> n() const override { return _##n; }
+    std::shared_ptr<engine::Material> n() const override { return m_##n; }
     KPL_SKIN_MATERIALS(KPL_SKIN_GET)
 #undef KPL_SKIN_GET
 #define KPL_SKIN_GET(n) \
-    std::shared_ptr<engine::Texture2D> n() const override { return _##n; }
+    std::shared_ptr<engine::Texture2D> n() const override { return m_##n; }
     KPL_SKIN_TEXTURES(KPL_SKIN_GET)
 #undef KPL_SKIN_GET
 #define KPL_SKIN_GET(n) \
-    engine::Color n() const override { return _##n; }
+    engine::Color n() const override { return m_##n; }
     KPL_SKIN_COLORS(KPL_SKIN_GET)
 #undef KPL_SKIN_GET
 #define KPL_SKIN_GET(n) \
-    float n() const override { return _##n; }
+    float n() const override { return m_##n; }
     KPL_SKIN_FLOATS(KPL_SKIN_GET)
 #undef KPL_SKIN_GET
-    engine::Font* font() const override { return _font; }
-    engine::FontStyle fontStyle() const override { return _fontStyle; }
-    char16_t fontPasswordChar() const override { return _fontPasswordChar; }
-    const std::vector<std::string>& iconsNames() const override { return _iconsNames; }
-    std::shared_ptr<kplGui3dAtlas> icons() const override { return _icons; }
-    std::shared_ptr<kplGui3dAtlas> iconsSelected() const override { return _iconsSelected; }
-    const std::vector<std::string>& tavIconsNames() const override { return _tavIconsNames; }
-    std::shared_ptr<kplGui3dAtlas> tavIcons() const override { return _tavIcons; }
-    std::shared_ptr<kplGui3dAtlas> tavIconsSelected() const override { return _tavIconsSelected; }
-    std::shared_ptr<AccountList> defaultAccount() const override { return _defaultAccount; }
+    engine::Font* font() const override { return m_font; }
+    engine::FontStyle fontStyle() const override { return m_fontStyle; }
+    char16_t fontPasswordChar() const override { return m_fontPasswordChar; }
+    const std::vector<std::string>& iconsNames() const override { return m_iconsNames; }
+    std::shared_ptr<kplGui3dAtlas> icons() const override { return m_icons; }
+    std::shared_ptr<kplGui3dAtlas> iconsSelected() const override { return m_iconsSelected; }
+    const std::vector<std::string>& tavIconsNames() const override { return m_tavIconsNames; }
+    std::shared_ptr<kplGui3dAtlas> tavIcons() const override { return m_tavIcons; }
+    std::shared_ptr<kplGui3dAtlas> tavIconsSelected() const override { return m_tavIconsSelected; }
+    std::shared_ptr<AccountList> defaultAccount() const override { return m_defaultAccount; }
 
     // The name of the font loaded by name (no property in the widgets' interface).
-    const std::string& fontName() const { return _fontName; }
+    const std::string& fontName() const { return m_fontName; }
 
     // The 41 general and the 10 marker icon names in cell order.
     static const std::vector<std::string>& GeneralIconNames();
@@ -80,32 +80,32 @@ private:
     void destroy_resource(engine::Font*& font);
     void destroy_atlas(std::shared_ptr<kplGui3dAtlas>& atlas);
 
-    kplEGui3dSkinPro _eSkin = kplEGui3dSkinPro::Unknown;
-    ELoginRowStyle _loginStyle = ELoginRowStyle::Normal;
-#define KPL_SKIN_FIELD(n) std::shared_ptr<engine::Material> _##n;
+    kplEGui3dSkinPro m_eSkin = kplEGui3dSkinPro::Unknown;
+    ELoginRowStyle m_loginStyle = ELoginRowStyle::Normal;
+#define KPL_SKIN_FIELD(n) std::shared_ptr<engine::Material> m_##n;
     KPL_SKIN_MATERIALS(KPL_SKIN_FIELD)
 #undef KPL_SKIN_FIELD
-#define KPL_SKIN_FIELD(n) std::shared_ptr<engine::Texture2D> _##n;
+#define KPL_SKIN_FIELD(n) std::shared_ptr<engine::Texture2D> m_##n;
     KPL_SKIN_TEXTURES(KPL_SKIN_FIELD)
 #undef KPL_SKIN_FIELD
-#define KPL_SKIN_FIELD(n) engine::Color _##n;
+#define KPL_SKIN_FIELD(n) engine::Color m_##n;
     KPL_SKIN_COLORS(KPL_SKIN_FIELD)
 #undef KPL_SKIN_FIELD
-    float _showFadeTime = 0.15f;
-    float _titelBarHeight = 0.15f;
-    float _tavLoginBarTransparency = 0.2f;
-    float _disableFactor = 0.5f;
-    engine::Font* _font = nullptr;
-    std::string _fontName = "Helvetica";
-    engine::FontStyle _fontStyle = engine::FontStyle::Normal;
-    char16_t _fontPasswordChar = u'\u25CF';
-    std::vector<std::string> _iconsNames;
-    std::shared_ptr<kplGui3dAtlas> _icons;
-    std::shared_ptr<kplGui3dAtlas> _iconsSelected;
-    std::vector<std::string> _tavIconsNames;
-    std::shared_ptr<kplGui3dAtlas> _tavIcons;
-    std::shared_ptr<kplGui3dAtlas> _tavIconsSelected;
-    std::shared_ptr<AccountList> _defaultAccount;
+    float m_showFadeTime = 0.15f;
+    float m_titelBarHeight = 0.15f;
+    float m_tavLoginBarTransparency = 0.2f;
+    float m_disableFactor = 0.5f;
+    engine::Font* m_font = nullptr;
+    std::string m_fontName = "Helvetica";
+    engine::FontStyle m_fontStyle = engine::FontStyle::Normal;
+    char16_t m_fontPasswordChar = u'\u25CF';
+    std::vector<std::string> m_iconsNames;
+    std::shared_ptr<kplGui3dAtlas> m_icons;
+    std::shared_ptr<kplGui3dAtlas> m_iconsSelected;
+    std::vector<std::string> m_tavIconsNames;
+    std::shared_ptr<kplGui3dAtlas> m_tavIcons;
+    std::shared_ptr<kplGui3dAtlas> m_tavIconsSelected;
+    std::shared_ptr<AccountList> m_defaultAccount;
 
     friend struct kplGui3dSkinProTables;
 };

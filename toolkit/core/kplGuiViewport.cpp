@@ -6,31 +6,31 @@
 #include "engine/render/Camera.h"
 #include "toolkit/core/System.h"
 
-void kplGuiViewport::OnCreate() { _camera = GetComponent<engine::Camera>(); }
+void kplGuiViewport::OnCreate() { m_camera = GetComponent<engine::Camera>(); }
 
 bool kplGuiViewport::kplIsEnable() const { return sceneObject()->active(); }
 void kplGuiViewport::set_kplIsEnable(bool v) { sceneObject()->set_active(v); }
-float kplGuiViewport::kplDepth() const { return _camera ? _camera->depth() : 0.0f; }
+float kplGuiViewport::kplDepth() const { return m_camera ? m_camera->depth() : 0.0f; }
 void kplGuiViewport::set_kplDepth(float d)
 {
-    if (_camera) _camera->set_depth(d);
+    if (m_camera) m_camera->set_depth(d);
 }
 
 void kplGuiViewport::kplSetLayer(int layerID)
 {
     if (layerID < 0) return;
     sceneObject()->set_layer(layerID % 32);
-    if (_camera) _camera->set_cullingMask(static_cast<int>(1u << (layerID % 32)));
+    if (m_camera) m_camera->set_cullingMask(static_cast<int>(1u << (layerID % 32)));
 }
 
 void kplGuiViewport::kplSetRect(const engine::Rect& rect)
 {
-    if (_camera) _camera->set_rect(rect);
+    if (m_camera) m_camera->set_rect(rect);
 }
 
 float kplGuiViewport::computerSize() const
 {
-    const engine::Rect r = _rect;
+    const engine::Rect r = m_rect;
     if (r.height == 0) return 0;
     if (r.y < 0) return engine::Mathf::Lerp(r.height, 0, engine::Mathf::Clamp01(-r.y / r.height));
     if (r.y + r.height > 1)
@@ -42,7 +42,7 @@ void kplGuiViewport::kplUpdateViewport(const engine::Vector3& min, const engine:
 {
     auto* mainCtl = kpl::Stage::Gui::System::mainCamera();
     engine::Camera* main = mainCtl ? mainCtl->camera() : nullptr;
-    if (!main || !_camera) return;
+    if (!main || !m_camera) return;
     const engine::Vector3 minV = main->WorldToViewportPoint(min);
     const engine::Vector3 maxV = main->WorldToViewportPoint(max);
     auto in = [](float v) { return v >= 0 && v <= 1; };
@@ -63,10 +63,10 @@ void kplGuiViewport::kplUpdateViewport(const engine::Vector3& min, const engine:
         position = main->ViewportToWorldPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
         position.z = worldZ;
     }
-    _rect = r;
-    _camera->set_rect(_rect);
-    _camera->transform().set_position(position);
-    _camera->set_orthographicSize(computerSize());
+    m_rect = r;
+    m_camera->set_rect(m_rect);
+    m_camera->transform().set_position(position);
+    m_camera->set_orthographicSize(computerSize());
 }
 
 engine::Matrix4x4 kplGuiViewport::PerspectiveOffCenter(float left, float right, float bottom, float top, float near,

@@ -13,12 +13,12 @@ class Camera;
 
 class kplGuiViewport : public engine::Component {
 public:
-    engine::Camera* kplCamera() const { return _camera.get(); }
+    engine::Camera* kplCamera() const { return m_camera.get(); }
     bool kplIsEnable() const;
     void set_kplIsEnable(bool v);
     float kplDepth() const;
     void set_kplDepth(float d);
-    engine::Rect rect() const { return _rect; }
+    engine::Rect rect() const { return m_rect; }
 
     void kplSetLayer(int layerID);
     void kplSetRect(const engine::Rect& rect);
@@ -35,6 +35,6 @@ protected:
     void OnCreate() override;
 
 private:
-    engine::Handle<engine::Camera> _camera;
-    engine::Rect _rect{0, 0, 1, 1};
+    engine::Handle<engine::Camera> m_camera;
+    engine::Rect m_rect{0, 0, 1, 1};
 };

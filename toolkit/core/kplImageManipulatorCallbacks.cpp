@@ -107,7 +107,7 @@ void kplImageManipulatorCallbacks::on_begin_move(const Vector2& position)
 {
     takeBegin();
     m_v0 = worldPoint(position) - m_position;
-    _onStartMoveCallback(this, m_scale, m_rot, m_position);
+    m_onStartMoveCallback(this, m_scale, m_rot, m_position);
 }
 
 void kplImageManipulatorCallbacks::on_update_move(const Vector2& position)
@@ -117,7 +117,7 @@ void kplImageManipulatorCallbacks::on_update_move(const Vector2& position)
     m_lastRotation = t.rotation();
     const Vector3 pos = worldPoint(position) - m_v0;
     m_lastPosition = pos;
-    _onMoveCallback(this, pos);
+    m_onMoveCallback(this, pos);
 }
 
 void kplImageManipulatorCallbacks::on_begin_trasform(const Vector2& p0, const Vector2& p1)
@@ -127,7 +127,7 @@ void kplImageManipulatorCallbacks::on_begin_trasform(const Vector2& p0, const Ve
     m_v1 = worldPoint(p1);
     m_vDelta = m_v1 - m_v0;
     m_vAverage = (m_v0 + m_v1) * 0.5f;
-    _onStartTransformCallback(this, m_scale, m_rot, m_position);
+    m_onStartTransformCallback(this, m_scale, m_rot, m_position);
 }
 
 void kplImageManipulatorCallbacks::on_update_transform(const Vector2& p0, const Vector2& p1)
@@ -143,7 +143,7 @@ void kplImageManipulatorCallbacks::on_update_transform(const Vector2& p0, const 
     m_lastScale = scale;
     m_lastRotation = m_rot;
     m_lastPosition = position;
-    _onTransformCallback(this, scale, m_rot, position);
+    m_onTransformCallback(this, scale, m_rot, position);
 }
 
 void kplImageManipulatorCallbacks::on_begin_trasform_by_mouse(const Vector2& position)
@@ -151,7 +151,7 @@ void kplImageManipulatorCallbacks::on_begin_trasform_by_mouse(const Vector2& pos
     takeBegin();
     m_v0 = worldPoint(position);
     m_vDelta = m_position - m_v0;
-    _onStartTransformCallback(this, m_scale, m_rot, m_position);
+    m_onStartTransformCallback(this, m_scale, m_rot, m_position);
 }
 
 void kplImageManipulatorCallbacks::on_update_transform_by_mouse(const Vector2& position)
@@ -162,10 +162,10 @@ void kplImageManipulatorCallbacks::on_update_transform_by_mouse(const Vector2& p
     m_lastScale = scale;
     m_lastRotation = m_rot;
     m_lastPosition = pos;
-    _onTransformCallback(this, scale, m_rot, pos);
+    m_onTransformCallback(this, scale, m_rot, pos);
 }
 
 void kplImageManipulatorCallbacks::on_update_end_transform_by_mouse()
 {
-    _onStopCallback(this, m_lastScale, m_lastRotation, m_lastPosition);
+    m_onStopCallback(this, m_lastScale, m_lastRotation, m_lastPosition);
 }

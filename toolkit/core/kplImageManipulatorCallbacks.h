@@ -27,19 +27,19 @@ public:
 
     kplImageManipulatorCallbacks() = default;
 
-    kplImageManipulatorOnMoveCallback& onMoveCallback() { return _onMoveCallback; }
-    kplImageManipulatorOnTransformCallback& onTransformCallback() { return _onTransformCallback; }
-    kplImageManipulatorOnStopCallback& onStopCallback() { return _onStopCallback; }
-    kplImageManipulatorOnStartCallback& onStartMoveCallback() { return _onStartMoveCallback; }
-    kplImageManipulatorOnStartCallback& onStartTransformCallback() { return _onStartTransformCallback; }
+    kplImageManipulatorOnMoveCallback& onMoveCallback() { return m_onMoveCallback; }
+    kplImageManipulatorOnTransformCallback& onTransformCallback() { return m_onTransformCallback; }
+    kplImageManipulatorOnStopCallback& onStopCallback() { return m_onStopCallback; }
+    kplImageManipulatorOnStartCallback& onStartMoveCallback() { return m_onStartMoveCallback; }
+    kplImageManipulatorOnStartCallback& onStartTransformCallback() { return m_onStartTransformCallback; }
     const kplPixelTolerance& pixelTolerance() const { return m_pixelTolerance0; }
     // True while either tolerance has been left.
     bool isWorking() const { return m_pixelTolerance0.toleranceExit() != 0 || m_pixelTolerance1.toleranceExit() != 0; }
     // Kept for the owner; the manipulator applies no limits.
-    engine::Vector3 maxSize() const { return _maxSize; }
-    void set_maxSize(const engine::Vector3& v) { _maxSize = v; }
-    engine::Vector3 minSize() const { return _minSize; }
-    void set_minSize(const engine::Vector3& v) { _minSize = v; }
+    engine::Vector3 maxSize() const { return m_maxSize; }
+    void set_maxSize(const engine::Vector3& v) { m_maxSize = v; }
+    engine::Vector3 minSize() const { return m_minSize; }
+    void set_minSize(const engine::Vector3& v) { m_minSize = v; }
 
     void Init(engine::SceneObject* oObj);
     // The next event with a pointer down starts a new phase.
@@ -59,15 +59,15 @@ private:
     void on_update_transform_by_mouse(const engine::Vector2& position);
     void on_update_end_transform_by_mouse();
 
-    kplImageManipulatorOnMoveCallback _onMoveCallback;
-    kplImageManipulatorOnTransformCallback _onTransformCallback;
-    kplImageManipulatorOnStopCallback _onStopCallback;
-    kplImageManipulatorOnStartCallback _onStartMoveCallback;
-    kplImageManipulatorOnStartCallback _onStartTransformCallback;
+    kplImageManipulatorOnMoveCallback m_onMoveCallback;
+    kplImageManipulatorOnTransformCallback m_onTransformCallback;
+    kplImageManipulatorOnStopCallback m_onStopCallback;
+    kplImageManipulatorOnStartCallback m_onStartMoveCallback;
+    kplImageManipulatorOnStartCallback m_onStartTransformCallback;
     kplPixelTolerance m_pixelTolerance0;
     kplPixelTolerance m_pixelTolerance1;
-    engine::Vector3 _maxSize{2, 2, 2};
-    engine::Vector3 _minSize{1, 1, 1};
+    engine::Vector3 m_maxSize{2, 2, 2};
+    engine::Vector3 m_minSize{1, 1, 1};
     engine::Handle<engine::SceneObject> m_transform;
     engine::Handle<engine::Camera> m_oCamera;
     int m_lastTouchCount = 0;

@@ -5,14 +5,14 @@
 
 class kplKeyboardManager : public engine::Component {
 public:
-    kplIKeyboardManagerController* kplController() { return &_controller; }
-    kplKeyboardManagerController& controller() { return _controller; }
+    kplIKeyboardManagerController* kplController() { return &m_controller; }
+    kplKeyboardManagerController& controller() { return m_controller; }
 
 protected:
-    void OnCreate() override { _controller.onAwake(this); }
-    void OnUpdate() override { _controller.onUpdate(); }
-    void OnDestroy() override { _controller.onDestroy(); }
+    void OnCreate() override { m_controller.onAwake(this); }
+    void OnUpdate() override { m_controller.onUpdate(); }
+    void OnDestroy() override { m_controller.onDestroy(); }
 
 private:
-    kplKeyboardManagerController _controller;
+    kplKeyboardManagerController m_controller;
 };

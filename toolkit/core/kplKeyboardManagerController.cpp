@@ -22,7 +22,7 @@ std::string ToString(kplKeyboardManagerControllerEKeybordAction action)
 
 void kplKeyboardManagerController::ReportToField(EKeybordAction action)
 {
-    kplIGui3dTextProController* field = _textController;
+    kplIGui3dTextProController* field = m_textController;
     if (!field) return;
     if (kplKeyboardManagerEvent* listener = field->onKeyboardCallback()) (*listener)(this, action, field);
 }
@@ -30,39 +30,39 @@ void kplKeyboardManagerController::ReportToField(EKeybordAction action)
 void kplKeyboardManagerController::OpenPlatformKeyboard()
 {
     engine::TouchScreenKeyboard::Options o;
-    o.type = _eType;
-    o.autocorrection = _autocorrection;
-    o.multiline = _multiLine;
-    o.secure = _secure;
-    o.alert = _alert;
-    o.placeholder = _textController->placeholderValue();
-    _keyboard = engine::TouchScreenKeyboard::Open(_textController->textValue(), o);
+    o.type = m_eType;
+    o.autocorrection = m_autocorrection;
+    o.multiline = m_multiLine;
+    o.secure = m_secure;
+    o.alert = m_alert;
+    o.placeholder = m_textController->placeholderValue();
+    m_keyboard = engine::TouchScreenKeyboard::Open(m_textController->textValue(), o);
 }
 
 void kplKeyboardManagerController::OpenKeyboard(kplIGui3dTextProController* textController, bool bForceReopen)
 {
-    if (_textController && _textController != textController) ReportToField(EKeybordAction::Done);
-    _textController = textController;
-    if (!_textController) return;
-    _beginText = _lastText = _textController->textValue();
+    if (m_textController && m_textController != textController) ReportToField(EKeybordAction::Done);
+    m_textController = textController;
+    if (!m_textController) return;
+    m_beginText = m_lastText = m_textController->textValue();
     if (!kpl::Stage::kplSystem::isTouch()) return;
-    if (!_keyboard) {
+    if (!m_keyboard) {
         OpenPlatformKeyboard();
     } else if (!bForceReopen) {
-        _keyboard->set_text(_textController->textValue());
+        m_keyboard->set_text(m_textController->textValue());
     } else {
-        _keyboard->set_active(false);
+        m_keyboard->set_active(false);
         OpenPlatformKeyboard();
-        if (_keyboard) _keyboard->set_active(true);
+        if (m_keyboard) m_keyboard->set_active(true);
     }
 }
 
 void kplKeyboardManagerController::Close(EKeybordAction action, bool bLostFocus)
 {
-    if (_textController) ReportToField(action);
-    if (bLostFocus && _keyboard) _keyboard->set_active(false);
-    _keyboard.reset();
-    _textController = nullptr;
+    if (m_textController) ReportToField(action);
+    if (bLostFocus && m_keyboard) m_keyboard->set_active(false);
+    m_keyboard.reset();
+    m_textController = nullptr;
 }
 
 void kplKeyboardManagerController::CloseKeyboard(bool bLostFocus) { Close(EKeybordAction::Done, bLostFocus); }
@@ -74,7 +74,7 @@ void kplKeyboardManagerController::CloseKeyboardWithoutDone(bool bLostFocus)
 
 void kplKeyboardManagerController::onUpdate()
 {
-    if (!_textController) return;
+    if (!m_textController) return;
     try {
         Update();
     } catch (const std::exception& e) {
@@ -86,25 +86,25 @@ void kplKeyboardManagerController::Update()
 {
     using engine::Input;
     using engine::KeyCode;
-    kplIGui3dTextProController* field = _textController;
+    kplIGui3dTextProController* field = m_textController;
 
     if (kpl::Stage::kplSystem::isTouch()) {
-        auto keyboard = _keyboard;
+        auto keyboard = m_keyboard;
         if (!keyboard) {
             // nothing open
         } else if (keyboard->wasCanceled()) {
             field->set_textValue(keyboard->text());
             kpl::Console::WriteLine("_keyboard.wasCanceled");
-            _keyboard.reset();
-            field->set_textValue(_beginText);
+            m_keyboard.reset();
+            field->set_textValue(m_beginText);
             field->Update();
             ReportToField(EKeybordAction::Cancel);
-            _onKeyboardCallback(this, EKeybordAction::Cancel, field);
+            m_onKeyboardCallback(this, EKeybordAction::Cancel, field);
         } else if (keyboard->done()) {
             kpl::Console::WriteLine("_keyboard.done");
             field->set_textValue(keyboard->text());
-            _keyboard.reset();
-            _onKeyboardCallback(this, EKeybordAction::Done, field);
+            m_keyboard.reset();
+            m_onKeyboardCallback(this, EKeybordAction::Done, field);
         } else if (keyboard->active()) {
             const std::string text = keyboard->text();
             // The event only: what the user types (user names, hosts, codes) never goes to the log.
@@ -112,7 +112,7 @@ void kplKeyboardManagerController::Update()
             field->set_textValue(text);
         } else {
             field->set_textValue(keyboard->text());
-            _keyboard.reset();
+            m_keyboard.reset();
         }
     } else {
         const std::string& typed = Input::inputString();
@@ -120,12 +120,12 @@ void kplKeyboardManagerController::Update()
                                 Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::LeftArrow) ||
                                 Input::GetKey(KeyCode::Tab);
         if (Input::GetKey(KeyCode::Escape)) {
-            field->set_textValue(_beginText);
+            field->set_textValue(m_beginText);
             field->Update();
             ReportToField(EKeybordAction::Cancel);
-            _onKeyboardCallback(this, EKeybordAction::Cancel, field);
+            m_onKeyboardCallback(this, EKeybordAction::Cancel, field);
         } else if (Input::GetKey(KeyCode::Return) || Input::GetKey(KeyCode::KeypadEnter)) {
-            _onKeyboardCallback(this, EKeybordAction::Done, field);
+            m_onKeyboardCallback(this, EKeybordAction::Done, field);
         } else if (!typed.empty() && !arrowOrTab) {
             if (Input::GetKey(KeyCode::Delete) || Input::GetKey(KeyCode::Backspace)) {
                 const std::string text = field->textValue();
@@ -138,10 +138,10 @@ void kplKeyboardManagerController::Update()
     }
 
     // Text-change step (the listeners above may have closed the edit).
-    field = _textController;
-    if (field && field->textValue() != _lastText) {
+    field = m_textController;
+    if (field && field->textValue() != m_lastText) {
         field->Update();
         ReportToField(EKeybordAction::TextChange);
-        if (_textController) _lastText = _textController->textValue();
+        if (m_textController) m_lastText = m_textController->textValue();
     }
 }

@@ -17,27 +17,27 @@ class kplKeyboardManagerController final : public kplIKeyboardManagerController 
 public:
     using EKeybordAction = kplKeyboardManagerControllerEKeybordAction;
 
-    bool secure() const override { return _secure; }
-    void set_secure(bool v) override { _secure = v; }
-    bool alert() const override { return _alert; }
-    void set_alert(bool v) override { _alert = v; }
-    bool multiLine() const override { return _multiLine; }
-    void set_multiLine(bool v) override { _multiLine = v; }
-    bool autocorrection() const override { return _autocorrection; }
-    void set_autocorrection(bool v) override { _autocorrection = v; }
-    engine::TouchScreenKeyboardType eType() const override { return _eType; }
-    void set_eType(engine::TouchScreenKeyboardType t) override { _eType = t; }
-    kplKeyboardManagerEvent& onKeyboardCallback() override { return _onKeyboardCallback; }
+    bool secure() const override { return m_secure; }
+    void set_secure(bool v) override { m_secure = v; }
+    bool alert() const override { return m_alert; }
+    void set_alert(bool v) override { m_alert = v; }
+    bool multiLine() const override { return m_multiLine; }
+    void set_multiLine(bool v) override { m_multiLine = v; }
+    bool autocorrection() const override { return m_autocorrection; }
+    void set_autocorrection(bool v) override { m_autocorrection = v; }
+    engine::TouchScreenKeyboardType eType() const override { return m_eType; }
+    void set_eType(engine::TouchScreenKeyboardType t) override { m_eType = t; }
+    kplKeyboardManagerEvent& onKeyboardCallback() override { return m_onKeyboardCallback; }
 
     void OpenKeyboard(kplIGui3dTextProController* textController, bool bForceReopen) override;
     void CloseKeyboard(bool bLostFocus) override;
     void CloseKeyboardWithoutDone(bool bLostFocus) override;
 
     // The field being edited, or none.
-    kplIGui3dTextProController* textController() const { return _textController; }
-    bool hasKeyboard() const { return static_cast<bool>(_keyboard); }
+    kplIGui3dTextProController* textController() const { return m_textController; }
+    bool hasKeyboard() const { return static_cast<bool>(m_keyboard); }
 
-    void onAwake(engine::Component* behaviour) { _behaviour = behaviour; }
+    void onAwake(engine::Component* behaviour) { m_behaviour = behaviour; }
     void onUpdate();
     void onDestroy() {}
 
@@ -47,15 +47,15 @@ private:
     void ReportToField(EKeybordAction action);
     void Close(EKeybordAction action, bool bLostFocus);
 
-    engine::Handle<engine::Component> _behaviour;
-    std::shared_ptr<engine::TouchScreenKeyboard> _keyboard;
-    engine::TouchScreenKeyboardType _eType = engine::TouchScreenKeyboardType::Default;
-    bool _secure = false;
-    bool _alert = false;
-    bool _multiLine = false;
-    bool _autocorrection = false;
-    std::string _beginText;
-    std::string _lastText;
-    kplIGui3dTextProController* _textController = nullptr;
-    kplKeyboardManagerEvent _onKeyboardCallback;
+    engine::Handle<engine::Component> m_behaviour;
+    std::shared_ptr<engine::TouchScreenKeyboard> m_keyboard;
+    engine::TouchScreenKeyboardType m_eType = engine::TouchScreenKeyboardType::Default;
+    bool m_secure = false;
+    bool m_alert = false;
+    bool m_multiLine = false;
+    bool m_autocorrection = false;
+    std::string m_beginText;
+    std::string m_lastText;
+    kplIGui3dTextProController* m_textController = nullptr;
+    kplKeyboardManagerEvent m_onKeyboardCallback;
 };

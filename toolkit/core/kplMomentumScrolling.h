@@ -8,12 +8,12 @@ class kplMomentumScrolling {
 public:
     kplMomentumScrolling() = default;
 
-    bool isActive() const { return _state != 0; }
+    bool isActive() const { return m_state != 0; }
     // Decay time per axis in seconds; 0 switches the axis off.
-    engine::Vector3 time() const { return _time; }
-    void set_time(const engine::Vector3& t) { _time = t; }
+    engine::Vector3 time() const { return m_time; }
+    void set_time(const engine::Vector3& t) { m_time = t; }
     // The displacement to apply in this frame.
-    engine::Vector3 deltaPosition() const { return _deltaPosition; }
+    engine::Vector3 deltaPosition() const { return m_deltaPosition; }
 
     // Starts afresh from `amplitude` on each axis with a non-zero amplitude and time.
     void Start(const engine::Vector3& amplitude);
@@ -25,9 +25,9 @@ public:
     void Stop(int axe);
 
 private:
-    int _state = 0;
-    engine::Vector3 _amplitude;
-    engine::Vector3 _time;
-    engine::Vector3 _delta;
-    engine::Vector3 _deltaPosition;
+    int m_state = 0;
+    engine::Vector3 m_amplitude;
+    engine::Vector3 m_time;
+    engine::Vector3 m_delta;
+    engine::Vector3 m_deltaPosition;
 };

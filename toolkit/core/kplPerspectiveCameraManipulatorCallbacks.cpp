@@ -11,36 +11,36 @@ using Self = kplPerspectiveCameraManipulatorCallbacks;
 
 kplPerspectiveCameraManipulatorCallbacks::kplPerspectiveCameraManipulatorCallbacks(engine::SceneObject* oObj,
                                                                                    engine::Camera* oCam)
-    : _object(oObj), _camera(oCam)
+    : m_object(oObj), m_camera(oCam)
 {
 }
 
 void Self::StoreCurrentPose()
 {
-    engine::Camera* cam = _camera.get();
+    engine::Camera* cam = m_camera.get();
     if (!cam) return;
-    _rotResetPose = cam->transform().rotation();
-    _posResetPose = cam->transform().position();
-    _posInterestResetPose = _interest;
+    m_rotResetPose = cam->transform().rotation();
+    m_posResetPose = cam->transform().position();
+    m_posInterestResetPose = m_interest;
 }
 
 void Self::ResetPose()
 {
-    engine::Camera* cam = _camera.get();
+    engine::Camera* cam = m_camera.get();
     if (!cam) return;
-    cam->transform().set_rotation(_rotResetPose);
-    cam->transform().set_position(_posResetPose);
-    _interest = _posInterestResetPose;
+    cam->transform().set_rotation(m_rotResetPose);
+    cam->transform().set_position(m_posResetPose);
+    m_interest = m_posInterestResetPose;
 }
 
 void Self::_computeDistance()
 {
-    engine::Camera* cam = _camera.get();
+    engine::Camera* cam = m_camera.get();
     if (!cam) return;
-    _distance = (cam->transform().position() - _interest).magnitude();
-    const float range = _maxDistance - _minDistance;
-    const float t = range > 0 ? engine::Mathf::Clamp01((_distance - _minDistance) / range) : 1.0f;
-    _norDistance = engine::Mathf::Lerp(0.2f, 1.0f, t);
+    m_distance = (cam->transform().position() - m_interest).magnitude();
+    const float range = m_maxDistance - m_minDistance;
+    const float t = range > 0 ? engine::Mathf::Clamp01((m_distance - m_minDistance) / range) : 1.0f;
+    m_norDistance = engine::Mathf::Lerp(0.2f, 1.0f, t);
 }
 
 Self::EDirection Self::_computeGesture(const Vector2& direction)
@@ -67,68 +67,68 @@ void Self::Parse(const kplSelectionManager::SelectionDataPtr& oData)
     if (oData->eState == kplSelectionManager::EState::Up) onEnd();
     const kplPointerInput p = kplPointerInput::Current();
     engine::SceneObject* current = kplPointerInput::CurrentObject(oData->selectionManager, oData->objectOver);
-    if (current && current == _object.get() && _camera) {
+    if (current && current == m_object.get() && m_camera) {
         if (p.touchCount == 2)
             twoFingers();
         else if (p.touchCount == 1)
             oneFinger();
     }
-    _lastTouchCount = p.touchCount;
+    m_lastTouchCount = p.touchCount;
 }
 
 void Self::twoFingers()
 {
     const kplPointerInput p = kplPointerInput::Current();
-    engine::Transform& cam = _camera->transform();
+    engine::Transform& cam = m_camera->transform();
     _computeDistance();
     const Vector2 mid = (p.touch0 + p.touch1) * 0.5f;
     const Vector2 sep = p.touch0 - p.touch1;
-    if (_lastTouchCount != 2) {
-        _eAction = EAction::Nothing;
-        _lastDeltaPan = mid;
-        _lastDeltaSize = sep;
-        _pixelTolerance.Init({0, 0});
-        _pixelTolerancePan.Init(mid);
+    if (m_lastTouchCount != 2) {
+        m_eAction = EAction::Nothing;
+        m_lastDeltaPan = mid;
+        m_lastDeltaSize = sep;
+        m_pixelTolerance.Init({0, 0});
+        m_pixelTolerancePan.Init(mid);
     }
-    switch (_eAction) {
+    switch (m_eAction) {
     case EAction::Nothing:
-        _pixelTolerance.Update(_lastDeltaSize - sep);
-        _pixelTolerancePan.Update(mid);
-        if (_pixelTolerance.toleranceExit() != 0) {
-            _eAction = EAction::Zoom;
-            _lastDeltaSize = sep;
-        } else if (_pixelTolerancePan.toleranceExit() != 0) {
-            _eAction = EAction::Pan;
-            _lastDeltaPan = mid;
+        m_pixelTolerance.Update(m_lastDeltaSize - sep);
+        m_pixelTolerancePan.Update(mid);
+        if (m_pixelTolerance.toleranceExit() != 0) {
+            m_eAction = EAction::Zoom;
+            m_lastDeltaSize = sep;
+        } else if (m_pixelTolerancePan.toleranceExit() != 0) {
+            m_eAction = EAction::Pan;
+            m_lastDeltaPan = mid;
         }
         break;
     case EAction::Zoom: {
-        _deltaZoom = _lastDeltaSize.magnitude() - sep.magnitude();
-        if (_deltaZoom == 0) break;
-        _lastDeltaSize = sep;
+        m_deltaZoom = m_lastDeltaSize.magnitude() - sep.magnitude();
+        if (m_deltaZoom == 0) break;
+        m_lastDeltaSize = sep;
         const Vector3 forward = cam.forward();
-        cam.set_localPosition(cam.localPosition() + forward * (_deltaZoom * _distance * -_zoomSpeed));
+        cam.set_localPosition(cam.localPosition() + forward * (m_deltaZoom * m_distance * -m_zoomSpeed));
         _computeDistance();
-        if (_distance < _minDistance) {
-            cam.set_position(_interest - forward * _minDistance);
-            _distance = _minDistance;
-        } else if (_distance > _maxDistance) {
-            cam.set_position(_interest - forward * _maxDistance);
+        if (m_distance < m_minDistance) {
+            cam.set_position(m_interest - forward * m_minDistance);
+            m_distance = m_minDistance;
+        } else if (m_distance > m_maxDistance) {
+            cam.set_position(m_interest - forward * m_maxDistance);
             _computeDistance();
         }
         break;
     }
     case EAction::Pan: {
-        _deltaPan = _lastDeltaPan - mid;
-        if (_deltaPan.sqrMagnitude() < 1e-10f) break;
-        _lastDeltaPan = mid;
+        m_deltaPan = m_lastDeltaPan - mid;
+        if (m_deltaPan.sqrMagnitude() < 1e-10f) break;
+        m_lastDeltaPan = mid;
         const int w = kpl::Stage::kplSystem::width(), h = kpl::Stage::kplSystem::height();
         if (w <= 0 || h <= 0) break;
-        const Vector2 t(_deltaPan.x / static_cast<float>(w) * _verticalPanSpeed * _norDistance,
-                        _deltaPan.y / static_cast<float>(h) * _horizontalPanSpeed * _norDistance);
+        const Vector2 t(m_deltaPan.x / static_cast<float>(w) * m_verticalPanSpeed * m_norDistance,
+                        m_deltaPan.y / static_cast<float>(h) * m_horizontalPanSpeed * m_norDistance);
         cam.Translate(t.x, t.y, 0, engine::ESpace::Self);
-        _interest.x += t.x;
-        _interest.y += t.y;
+        m_interest.x += t.x;
+        m_interest.y += t.y;
         break;
     }
     case EAction::Gesture:
@@ -139,19 +139,19 @@ void Self::twoFingers()
 void Self::oneFinger()
 {
     const kplPointerInput p = kplPointerInput::Current();
-    if (_lastTouchCount != 1) {
-        _lastDeltaSize = Vector2(0, 0);
-        _deltaOrbit = Vector2(0, 0);
-        _eAction = EAction::Nothing;
-        _pixelTolerance.Init(p.position);
+    if (m_lastTouchCount != 1) {
+        m_lastDeltaSize = Vector2(0, 0);
+        m_deltaOrbit = Vector2(0, 0);
+        m_eAction = EAction::Nothing;
+        m_pixelTolerance.Init(p.position);
         onStart();
         onTap(p.tapCount);
     }
-    _pixelTolerance.Update(p.position);
-    if (_pixelTolerance.toleranceExit() == 0) return;
-    if (_pixelTolerance.toleranceExitTime() <= 0) {
-        if (_eAction != EAction::Gesture) {
-            _eAction = EAction::Gesture;
+    m_pixelTolerance.Update(p.position);
+    if (m_pixelTolerance.toleranceExit() == 0) return;
+    if (m_pixelTolerance.toleranceExitTime() <= 0) {
+        if (m_eAction != EAction::Gesture) {
+            m_eAction = EAction::Gesture;
             const Vector2 direction = p.deltaPosition.normalized();
             onGesture(_computeGesture(direction), direction);
         }
@@ -160,11 +160,11 @@ void Self::oneFinger()
     const int w = kpl::Stage::kplSystem::width(), h = kpl::Stage::kplSystem::height();
     if (w <= 0 || h <= 0) return;
     _computeDistance();
-    _deltaOrbit.x = p.deltaPosition.x / static_cast<float>(w) * _verticalSpeed * _norDistance;
-    _deltaOrbit.y = -(p.deltaPosition.y / static_cast<float>(h) * _horizontalSpeed * _norDistance);
-    engine::Transform& cam = _camera->transform();
-    cam.RotateAround(_interest, Vector3::up(), _deltaOrbit.x);
-    cam.RotateAround(_interest, cam.right(), _deltaOrbit.y);
+    m_deltaOrbit.x = p.deltaPosition.x / static_cast<float>(w) * m_verticalSpeed * m_norDistance;
+    m_deltaOrbit.y = -(p.deltaPosition.y / static_cast<float>(h) * m_horizontalSpeed * m_norDistance);
+    engine::Transform& cam = m_camera->transform();
+    cam.RotateAround(m_interest, Vector3::up(), m_deltaOrbit.x);
+    cam.RotateAround(m_interest, cam.right(), m_deltaOrbit.y);
     onOrbit();
 }
 

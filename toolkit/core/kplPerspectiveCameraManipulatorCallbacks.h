@@ -32,38 +32,38 @@ public:
 
     kplPerspectiveCameraManipulatorCallbacks(engine::SceneObject* oObj, engine::Camera* oCam);
 
-    kplOnGestureCallback& onGestureCallback() { return _onGestureCallback; }
-    kplOnStartCallback& onStartCallback() { return _onStartCallback; }
-    kplOnEndCallback& onEndCallback() { return _onEndCallback; }
-    kplOnTapCallback& onTapCallback() { return _onTapCallback; }
-    kplOnManipulateCallback& onManipulateCallback() { return _onManipulateCallback; }
+    kplOnGestureCallback& onGestureCallback() { return m_onGestureCallback; }
+    kplOnStartCallback& onStartCallback() { return m_onStartCallback; }
+    kplOnEndCallback& onEndCallback() { return m_onEndCallback; }
+    kplOnTapCallback& onTapCallback() { return m_onTapCallback; }
+    kplOnManipulateCallback& onManipulateCallback() { return m_onManipulateCallback; }
 
-    engine::SceneObject* gameObject() const { return _object.get(); }
-    engine::Camera* camera() const { return _camera.get(); }
-    engine::Vector3 interest() const { return _interest; }
-    void set_interest(const engine::Vector3& v) { _interest = v; }
-    float horizontalSpeed() const { return _horizontalSpeed; }
-    void set_horizontalSpeed(float v) { _horizontalSpeed = v; }
-    float verticalSpeed() const { return _verticalSpeed; }
-    void set_verticalSpeed(float v) { _verticalSpeed = v; }
-    float zoomSpeed() const { return _zoomSpeed; }
-    void set_zoomSpeed(float v) { _zoomSpeed = v; }
-    float minDistance() const { return _minDistance; }
-    void set_minDistance(float v) { _minDistance = v; }
-    float maxDistance() const { return _maxDistance; }
-    void set_maxDistance(float v) { _maxDistance = v; }
-    float verticalPanSpeed() const { return _verticalPanSpeed; }
-    void set_verticalPanSpeed(float v) { _verticalPanSpeed = v; }
-    float horizontalPanSpeed() const { return _horizontalPanSpeed; }
-    void set_horizontalPanSpeed(float v) { _horizontalPanSpeed = v; }
-    float distance() const { return _distance; }
-    float deltaZoom() const { return _deltaZoom; }
-    engine::Vector2 deltaPan() const { return _deltaPan; }
-    engine::Vector2 deltaOrbit() const { return _deltaOrbit; }
-    EAction eAction() const { return _eAction; }
-    engine::Quaternion resetPoseRotation() const { return _rotResetPose; }
-    engine::Vector3 resetPosePosition() const { return _posResetPose; }
-    engine::Vector3 resetInterestPosePosition() const { return _posInterestResetPose; }
+    engine::SceneObject* gameObject() const { return m_object.get(); }
+    engine::Camera* camera() const { return m_camera.get(); }
+    engine::Vector3 interest() const { return m_interest; }
+    void set_interest(const engine::Vector3& v) { m_interest = v; }
+    float horizontalSpeed() const { return m_horizontalSpeed; }
+    void set_horizontalSpeed(float v) { m_horizontalSpeed = v; }
+    float verticalSpeed() const { return m_verticalSpeed; }
+    void set_verticalSpeed(float v) { m_verticalSpeed = v; }
+    float zoomSpeed() const { return m_zoomSpeed; }
+    void set_zoomSpeed(float v) { m_zoomSpeed = v; }
+    float minDistance() const { return m_minDistance; }
+    void set_minDistance(float v) { m_minDistance = v; }
+    float maxDistance() const { return m_maxDistance; }
+    void set_maxDistance(float v) { m_maxDistance = v; }
+    float verticalPanSpeed() const { return m_verticalPanSpeed; }
+    void set_verticalPanSpeed(float v) { m_verticalPanSpeed = v; }
+    float horizontalPanSpeed() const { return m_horizontalPanSpeed; }
+    void set_horizontalPanSpeed(float v) { m_horizontalPanSpeed = v; }
+    float distance() const { return m_distance; }
+    float deltaZoom() const { return m_deltaZoom; }
+    engine::Vector2 deltaPan() const { return m_deltaPan; }
+    engine::Vector2 deltaOrbit() const { return m_deltaOrbit; }
+    EAction eAction() const { return m_eAction; }
+    engine::Quaternion resetPoseRotation() const { return m_rotResetPose; }
+    engine::Vector3 resetPosePosition() const { return m_posResetPose; }
+    engine::Vector3 resetInterestPosePosition() const { return m_posInterestResetPose; }
 
     void Parse(const kplSelectionManager::SelectionDataPtr& oData);
     void StoreCurrentPose();
@@ -72,14 +72,14 @@ public:
     void _computeDistance();
     static EDirection _computeGesture(const engine::Vector2& direction);
 
-    void onStart() { _onStartCallback(this); }
-    void onEnd() { _onEndCallback(this); }
-    void onTap(int count) { _onTapCallback(this, count); }
+    void onStart() { m_onStartCallback(this); }
+    void onEnd() { m_onEndCallback(this); }
+    void onTap(int count) { m_onTapCallback(this, count); }
     void onGesture(EDirection eDirection, const engine::Vector2& direction)
     {
-        _onGestureCallback(this, eDirection, direction);
+        m_onGestureCallback(this, eDirection, direction);
     }
-    void onOrbit() { _onManipulateCallback(this, EAction::Orbit); }
+    void onOrbit() { m_onManipulateCallback(this, EAction::Orbit); }
     void onManipulate() {}
     void onZoom() {}
     void onPan() {}
@@ -88,35 +88,35 @@ private:
     void twoFingers();
     void oneFinger();
 
-    kplOnGestureCallback _onGestureCallback;
-    kplOnStartCallback _onStartCallback;
-    kplOnEndCallback _onEndCallback;
-    kplOnTapCallback _onTapCallback;
-    kplOnManipulateCallback _onManipulateCallback;
-    engine::Handle<engine::SceneObject> _object;
-    engine::Handle<engine::Camera> _camera;
-    engine::Vector3 _interest;
-    float _horizontalSpeed = 200;
-    float _verticalSpeed = 200;
-    float _zoomSpeed = 0.005f;
-    float _minDistance = 1;
-    float _maxDistance = 10;
-    float _distance = 0;
-    float _norDistance = 0;
-    float _deltaZoom = 0;
-    engine::Vector2 _deltaPan;
-    engine::Vector2 _deltaOrbit;
-    float _verticalPanSpeed = 10;
-    float _horizontalPanSpeed = 10;
-    engine::Quaternion _rotResetPose;
-    engine::Vector3 _posResetPose;
-    engine::Vector3 _posInterestResetPose;
-    kplPixelTolerance _pixelTolerance;
-    kplPixelTolerance _pixelTolerancePan;
-    int _lastTouchCount = 0;
-    EAction _eAction = EAction::Nothing;
-    engine::Vector2 _lastDeltaSize;
-    engine::Vector2 _lastDeltaPan;
+    kplOnGestureCallback m_onGestureCallback;
+    kplOnStartCallback m_onStartCallback;
+    kplOnEndCallback m_onEndCallback;
+    kplOnTapCallback m_onTapCallback;
+    kplOnManipulateCallback m_onManipulateCallback;
+    engine::Handle<engine::SceneObject> m_object;
+    engine::Handle<engine::Camera> m_camera;
+    engine::Vector3 m_interest;
+    float m_horizontalSpeed = 200;
+    float m_verticalSpeed = 200;
+    float m_zoomSpeed = 0.005f;
+    float m_minDistance = 1;
+    float m_maxDistance = 10;
+    float m_distance = 0;
+    float m_norDistance = 0;
+    float m_deltaZoom = 0;
+    engine::Vector2 m_deltaPan;
+    engine::Vector2 m_deltaOrbit;
+    float m_verticalPanSpeed = 10;
+    float m_horizontalPanSpeed = 10;
+    engine::Quaternion m_rotResetPose;
+    engine::Vector3 m_posResetPose;
+    engine::Vector3 m_posInterestResetPose;
+    kplPixelTolerance m_pixelTolerance;
+    kplPixelTolerance m_pixelTolerancePan;
+    int m_lastTouchCount = 0;
+    EAction m_eAction = EAction::Nothing;
+    engine::Vector2 m_lastDeltaSize;
+    engine::Vector2 m_lastDeltaPan;
 };
 
 std::string ToString(kplPerspectiveCameraManipulatorCallbacks::EDirection d);

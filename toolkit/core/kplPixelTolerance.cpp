@@ -6,17 +6,17 @@
 #include <cmath>
 
 void kplPixelTolerance::Init(const engine::Vector2& vInitPosition) {
-    _iToleranceExit = 0;
-    _toleranceExitTime = engine::Time::time();
-    _v2pixelToleranceInit = vInitPosition;
-    _v2PixelToleranceRange = kplGui3dSystem::pixelTollerance();
+    m_iToleranceExit = 0;
+    m_toleranceExitTime = engine::Time::time();
+    m_v2pixelToleranceInit = vInitPosition;
+    m_v2PixelToleranceRange = kplGui3dSystem::pixelTollerance();
 }
 
 void kplPixelTolerance::Update(const engine::Vector2& pos) {
-    if (_iToleranceExit != 0) return;
-    const float dx = pos.x - _v2pixelToleranceInit.x;
-    const float dy = pos.y - _v2pixelToleranceInit.y;
-    if (std::fabs(dx) >= _v2PixelToleranceRange.x) _iToleranceExit |= 1;
-    if (std::fabs(dy) >= _v2PixelToleranceRange.y) _iToleranceExit |= 2;
-    if (_iToleranceExit != 0) _toleranceExitTime = engine::Time::time() - _toleranceExitTime;
+    if (m_iToleranceExit != 0) return;
+    const float dx = pos.x - m_v2pixelToleranceInit.x;
+    const float dy = pos.y - m_v2pixelToleranceInit.y;
+    if (std::fabs(dx) >= m_v2PixelToleranceRange.x) m_iToleranceExit |= 1;
+    if (std::fabs(dy) >= m_v2PixelToleranceRange.y) m_iToleranceExit |= 2;
+    if (m_iToleranceExit != 0) m_toleranceExitTime = engine::Time::time() - m_toleranceExitTime;
 }

@@ -8,13 +8,13 @@ public:
     kplPixelTolerance() = default;
 
     // Bit 1: left the range along x, bit 2: along y; 0 while inside.
-    int toleranceExit() const { return _iToleranceExit; }
+    int toleranceExit() const { return m_iToleranceExit; }
     // At Init the engine time of the start; from the first exit on, the seconds from the
     // start to that exit.
-    float toleranceExitTime() const { return _toleranceExitTime; }
+    float toleranceExitTime() const { return m_toleranceExitTime; }
     // Half-width and half-height of the rectangle, in pixels.
-    engine::Vector2 pixelToleranceRange() const { return _v2PixelToleranceRange; }
-    void set_pixelToleranceRange(const engine::Vector2& range) { _v2PixelToleranceRange = range; }
+    engine::Vector2 pixelToleranceRange() const { return m_v2PixelToleranceRange; }
+    void set_pixelToleranceRange(const engine::Vector2& range) { m_v2PixelToleranceRange = range; }
 
     // Starts at `vInitPosition` with the GUI system's pixel tolerance as the range.
     void Init(const engine::Vector2& vInitPosition);
@@ -22,8 +22,8 @@ public:
     void Update(const engine::Vector2& pos);
 
 private:
-    engine::Vector2 _v2pixelToleranceInit;
-    int _iToleranceExit = 0;
-    float _toleranceExitTime = 0.0f;
-    engine::Vector2 _v2PixelToleranceRange{25, 25};
+    engine::Vector2 m_v2pixelToleranceInit;
+    int m_iToleranceExit = 0;
+    float m_toleranceExitTime = 0.0f;
+    engine::Vector2 m_v2PixelToleranceRange{25, 25};
 };

@@ -5,8 +5,8 @@
 void kplSelectable::kplOnSelctionManager(const kplSelectionManager::SelectionDataPtr& oData)
 {
     if (!enabled()) return;
-    _onSelecitonCallBack(oData);
-    if (!_parentNotify) return;
+    m_onSelecitonCallBack(oData);
+    if (!m_parentNotify) return;
     engine::SceneObject* parent = sceneObject()->parent();
     if (auto* p = parent ? parent->GetComponent<kplSelectable>() : nullptr) p->onChildrenNotify()(oData);
 }

@@ -11,16 +11,16 @@ public:
     using kplOnSelection = kpl::Delegate<void(const kplSelectionManager::SelectionDataPtr& oData)>;
     using kplOnChildrenNotify = kpl::Delegate<void(const kplSelectionManager::SelectionDataPtr& oData)>;
 
-    kplOnSelection& onSelectionCallBack() { return _onSelecitonCallBack; }
-    kplOnChildrenNotify& onChildrenNotify() { return _onChildrentNotifyCallBack; }
-    bool parentNotify() const { return _parentNotify; }
-    void set_parentNotify(bool v) { _parentNotify = v; }
+    kplOnSelection& onSelectionCallBack() { return m_onSelecitonCallBack; }
+    kplOnChildrenNotify& onChildrenNotify() { return m_onChildrentNotifyCallBack; }
+    bool parentNotify() const { return m_parentNotify; }
+    void set_parentNotify(bool v) { m_parentNotify = v; }
 
     // Delivery entry of the selection manager.
     void kplOnSelctionManager(const kplSelectionManager::SelectionDataPtr& oData);
 
 private:
-    kplOnSelection _onSelecitonCallBack;
-    kplOnChildrenNotify _onChildrentNotifyCallBack;
-    bool _parentNotify = false;
+    kplOnSelection m_onSelecitonCallBack;
+    kplOnChildrenNotify m_onChildrentNotifyCallBack;
+    bool m_parentNotify = false;
 };

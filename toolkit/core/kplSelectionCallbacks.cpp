@@ -15,36 +15,36 @@ float Now() { return engine::Time::time(); }
 } // namespace
 
 kplSelectionCallbacks::kplSelectionCallbacks(engine::SceneObject* object, bool lostClickIfDragged)
-    : _object(object), _lostClickIfDragged(lostClickIfDragged)
+    : m_object(object), m_lostClickIfDragged(lostClickIfDragged)
 {
-    _pixelTollerance = {25, 25};
-    _pixelTollerance = kplGui3dSystem::pixelTollerance();
-    _downThresholdTime = 0.5f;
+    m_pixelTollerance = {25, 25};
+    m_pixelTollerance = kplGui3dSystem::pixelTollerance();
+    m_downThresholdTime = 0.5f;
 }
 
 void kplSelectionCallbacks::FingerChange()
 {
     if (kplHIDManager::touchIDs()[0] == kplHIDManager::lastTouchIDs()[0]) return;
-    _status &= ~kDragging;
-    _v2pixelTolleranceInit = kplHIDManager::position();
-    _v2pixelDelta = {};
+    m_status &= ~kDragging;
+    m_v2pixelTolleranceInit = kplHIDManager::position();
+    m_v2pixelDelta = {};
 }
 
 void kplSelectionCallbacks::StartDrag(const kplSelectionManager::SelectionDataPtr& oData, bool suppress)
 {
-    _v2pixelDelta = kplHIDManager::position() - _v2pixelTolleranceInit;
-    _dragStarted = false;
-    if (std::fabs(_v2pixelDelta.x) >= _pixelTollerance.x || std::fabs(_v2pixelDelta.y) >= _pixelTollerance.y) {
-        _dragStarted = true;
-        _status |= kDragging;
-        if (suppress) _status |= kSuppressed;
-        _onDragStartCallback(oData);
+    m_v2pixelDelta = kplHIDManager::position() - m_v2pixelTolleranceInit;
+    m_dragStarted = false;
+    if (std::fabs(m_v2pixelDelta.x) >= m_pixelTollerance.x || std::fabs(m_v2pixelDelta.y) >= m_pixelTollerance.y) {
+        m_dragStarted = true;
+        m_status |= kDragging;
+        if (suppress) m_status |= kSuppressed;
+        m_onDragStartCallback(oData);
     }
 }
 
 void kplSelectionCallbacks::Parse(const kplSelectionManager::SelectionDataPtr& oData, engine::SceneObject* oCurrent)
 {
-    ++_parsed;
+    ++m_parsed;
     if (!oData) return;
     const E state = oData->eState;
     FingerChange();
@@ -52,101 +52,101 @@ void kplSelectionCallbacks::Parse(const kplSelectionManager::SelectionDataPtr& o
     if (HasFlag(state, E::Down)) {
         engine::SceneObject* current = oCurrent;
         if (!current && oData->selectionManager) current = oData->selectionManager->kplCurrentObject();
-        if (current && current == _object.get()) {
-            _status |= kPressed;
-            if (_focused.get() != current) {
-                _focused = current;
-                _onFocusCallback(oData);
+        if (current && current == m_object.get()) {
+            m_status |= kPressed;
+            if (m_focused.get() != current) {
+                m_focused = current;
+                m_onFocusCallback(oData);
             }
-            if (!(_status & kDown)) {
-                _dragStarted = false;
-                _status &= ~(kDragging | kSuppressed);
-                _v2pixelTolleranceInit = kplHIDManager::position();
-                _v2pixelDelta = {};
-                _startDownTime = Now();
-                _downTime = 0;
-                _onDownCallback(oData);
-                _status |= kDown;
-                _startDownTime = Now();
-                _downTime = 0;
+            if (!(m_status & kDown)) {
+                m_dragStarted = false;
+                m_status &= ~(kDragging | kSuppressed);
+                m_v2pixelTolleranceInit = kplHIDManager::position();
+                m_v2pixelDelta = {};
+                m_startDownTime = Now();
+                m_downTime = 0;
+                m_onDownCallback(oData);
+                m_status |= kDown;
+                m_startDownTime = Now();
+                m_downTime = 0;
             }
         }
     } else if (HasFlag(state, E::Up)) {
-        _status &= ~kDown;
-        _status |= kReleased;
-        if ((_status & kDragging) == kDragging) {
-            _status &= ~kDragging;
-            _onDragEndCallback(oData);
+        m_status &= ~kDown;
+        m_status |= kReleased;
+        if ((m_status & kDragging) == kDragging) {
+            m_status &= ~kDragging;
+            m_onDragEndCallback(oData);
         }
-        _v2pixelDelta = {};
-        _downTime = Now() - _startDownTime;
-        _onUpCallback(oData);
-        engine::SceneObject* focused = _focused.get();
+        m_v2pixelDelta = {};
+        m_downTime = Now() - m_startDownTime;
+        m_onUpCallback(oData);
+        engine::SceneObject* focused = m_focused.get();
         if (focused && focused == oData->objectOver) {
-            if (_status == 3) _status = 7;
+            if (m_status == 3) m_status = 7;
         } else {
-            _onLostClickCallback(oData);
+            m_onLostClickCallback(oData);
         }
     } else if (HasFlag(state, E::LostFocus)) {
-        _focused = nullptr;
-        _onLostFocusCallback(oData);
+        m_focused = nullptr;
+        m_onLostFocusCallback(oData);
     }
 
     if (HasFlag(state, E::Move)) {
-        _onMoveCallback(oData);
-        if ((_status & kDragging) != kDragging) StartDrag(oData, true);
-        if ((_status & kDragging) == kDragging) _onDragCallback(oData);
+        m_onMoveCallback(oData);
+        if ((m_status & kDragging) != kDragging) StartDrag(oData, true);
+        if ((m_status & kDragging) == kDragging) m_onDragCallback(oData);
     }
 
-    if (_status == 7) {
-        if (oData->objectOver) _onClickedCallback(oData);
-        _dragStarted = false;
-        _status = 0;
-    } else if (_downTime >= _downThresholdTime && !(_status & kSuppressed) && _enableLongDown) {
-        _status |= kSuppressed;
-        _onLongDownCallback(oData);
+    if (m_status == 7) {
+        if (oData->objectOver) m_onClickedCallback(oData);
+        m_dragStarted = false;
+        m_status = 0;
+    } else if (m_downTime >= m_downThresholdTime && !(m_status & kSuppressed) && m_enableLongDown) {
+        m_status |= kSuppressed;
+        m_onLongDownCallback(oData);
     }
-    _downTime = Now() - _startDownTime;
+    m_downTime = Now() - m_startDownTime;
 }
 
 void kplSelectionCallbacks::ParseBroadcast(const kplSelectionManager::SelectionDataPtr& oData)
 {
-    ++_parsed;
+    ++m_parsed;
     if (!oData) return;
     const E state = oData->eState;
     FingerChange();
 
     if (HasFlag(state, E::Down)) {
-        _status |= kPressed;
-        if (!(_status & kDown)) {
-            _dragStarted = false;
-            _status &= ~kDragging;
-            _v2pixelTolleranceInit = kplHIDManager::position();
-            _v2pixelDelta = {};
-            _onDownCallback(oData);
-            _status |= kDown;
+        m_status |= kPressed;
+        if (!(m_status & kDown)) {
+            m_dragStarted = false;
+            m_status &= ~kDragging;
+            m_v2pixelTolleranceInit = kplHIDManager::position();
+            m_v2pixelDelta = {};
+            m_onDownCallback(oData);
+            m_status |= kDown;
         }
     } else if (HasFlag(state, E::Up)) {
-        _status &= ~kDown;
-        _status |= kReleased;
-        if ((_status & kDragging) == kDragging) {
-            _status &= ~kDragging;
-            _onDragEndCallback(oData);
+        m_status &= ~kDown;
+        m_status |= kReleased;
+        if ((m_status & kDragging) == kDragging) {
+            m_status &= ~kDragging;
+            m_onDragEndCallback(oData);
         }
-        _v2pixelDelta = {};
-        _onUpCallback(oData);
+        m_v2pixelDelta = {};
+        m_onUpCallback(oData);
     }
 
     if (HasFlag(state, E::Move)) {
-        _onMoveCallback(oData);
-        if ((_status & kDragging) != kDragging) StartDrag(oData, false);
-        if ((_status & kDragging) == kDragging) _onDragCallback(oData);
+        m_onMoveCallback(oData);
+        if ((m_status & kDragging) != kDragging) StartDrag(oData, false);
+        if ((m_status & kDragging) == kDragging) m_onDragCallback(oData);
     }
 
-    if (_status == 3) {
-        if (_dragStarted && _lostClickIfDragged) _onLostClickCallback(oData);
-        else _onClickedCallback(oData);
-        _dragStarted = false;
-        _status = 0;
+    if (m_status == 3) {
+        if (m_dragStarted && m_lostClickIfDragged) m_onLostClickCallback(oData);
+        else m_onClickedCallback(oData);
+        m_dragStarted = false;
+        m_status = 0;
     }
 }

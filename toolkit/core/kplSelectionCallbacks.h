@@ -26,30 +26,30 @@ public:
 
     kplSelectionCallbacks(engine::SceneObject* object, bool lostClickIfDragged);
 
-    Event& onFocusCallback() { return _onFocusCallback; }
-    Event& onDownCallback() { return _onDownCallback; }
-    Event& onLongDownCallback() { return _onLongDownCallback; }
-    Event& onMoveCallback() { return _onMoveCallback; }
-    Event& onUpCallback() { return _onUpCallback; }
-    Event& onDragStartCallback() { return _onDragStartCallback; }
-    Event& onDragCallback() { return _onDragCallback; }
-    Event& onDragEndCallback() { return _onDragEndCallback; }
-    Event& onClickedCallback() { return _onClickedCallback; }
-    Event& onLostClickCallback() { return _onLostClickCallback; }
-    Event& onLostFocusCallback() { return _onLostFocusCallback; }
+    Event& onFocusCallback() { return m_onFocusCallback; }
+    Event& onDownCallback() { return m_onDownCallback; }
+    Event& onLongDownCallback() { return m_onLongDownCallback; }
+    Event& onMoveCallback() { return m_onMoveCallback; }
+    Event& onUpCallback() { return m_onUpCallback; }
+    Event& onDragStartCallback() { return m_onDragStartCallback; }
+    Event& onDragCallback() { return m_onDragCallback; }
+    Event& onDragEndCallback() { return m_onDragEndCallback; }
+    Event& onClickedCallback() { return m_onClickedCallback; }
+    Event& onLostClickCallback() { return m_onLostClickCallback; }
+    Event& onLostFocusCallback() { return m_onLostFocusCallback; }
 
-    engine::SceneObject* gameObject() const { return _object.get(); }
-    bool lostClickIfDragged() const { return _lostClickIfDragged; }
-    void set_lostClickIfDragged(bool v) { _lostClickIfDragged = v; }
-    bool enableLongDown() const { return _enableLongDown; }
-    void set_enableLongDown(bool v) { _enableLongDown = v; }
-    float downThresholdTime() const { return _downThresholdTime; }
-    void set_downThresholdTime(float v) { _downThresholdTime = v; }
-    engine::Vector2 pixelTollerance() const { return _pixelTollerance; }
-    void set_pixelTollerance(const engine::Vector2& t) { _pixelTollerance = t; }
-    float downTime() const { return _downTime; }
-    engine::Vector2 pixelDelta() const { return _v2pixelDelta; }
-    int status() const { return _status; }
+    engine::SceneObject* gameObject() const { return m_object.get(); }
+    bool lostClickIfDragged() const { return m_lostClickIfDragged; }
+    void set_lostClickIfDragged(bool v) { m_lostClickIfDragged = v; }
+    bool enableLongDown() const { return m_enableLongDown; }
+    void set_enableLongDown(bool v) { m_enableLongDown = v; }
+    float downThresholdTime() const { return m_downThresholdTime; }
+    void set_downThresholdTime(float v) { m_downThresholdTime = v; }
+    engine::Vector2 pixelTollerance() const { return m_pixelTollerance; }
+    void set_pixelTollerance(const engine::Vector2& t) { m_pixelTollerance = t; }
+    float downTime() const { return m_downTime; }
+    engine::Vector2 pixelDelta() const { return m_v2pixelDelta; }
+    int status() const { return m_status; }
 
     // The item's entry: one call per delivered record; `oCurrent` none means the
     // delivering manager's captured object.
@@ -57,30 +57,30 @@ public:
     // The entry of a callbacks object bound to no item: no focus, no long press.
     void ParseBroadcast(const kplSelectionManager::SelectionDataPtr& oData);
     // Number of records parsed.
-    int parsedCount() const { return _parsed; }
+    int parsedCount() const { return m_parsed; }
 
     // Status flags.
     static constexpr int kPressed = 1, kReleased = 2, kClickPending = 4, kDown = 8, kDragging = 16 | 65536,
                          kSuppressed = 256;
 
 private:
-    Event _onFocusCallback, _onDownCallback, _onLongDownCallback, _onMoveCallback, _onUpCallback,
-        _onDragStartCallback, _onDragCallback, _onDragEndCallback, _onClickedCallback, _onLostClickCallback,
-        _onLostFocusCallback;
-    engine::Handle<engine::SceneObject> _object;
-    bool _lostClickIfDragged;
+    Event m_onFocusCallback, m_onDownCallback, m_onLongDownCallback, m_onMoveCallback, m_onUpCallback,
+        m_onDragStartCallback, m_onDragCallback, m_onDragEndCallback, m_onClickedCallback, m_onLostClickCallback,
+        m_onLostFocusCallback;
+    engine::Handle<engine::SceneObject> m_object;
+    bool m_lostClickIfDragged;
     void FingerChange();
     void StartDrag(const kplSelectionManager::SelectionDataPtr& oData, bool suppress);
 
-    engine::Vector2 _v2pixelDelta;
-    engine::Vector2 _v2pixelTolleranceInit;
-    engine::Vector2 _pixelTollerance{25, 25};
-    engine::Handle<engine::SceneObject> _focused;
-    bool _dragStarted = false;
-    int _status = 0;
-    bool _enableLongDown = false;
-    float _startDownTime = 0;
-    float _downTime = 0;
-    float _downThresholdTime = 0.5f;
-    int _parsed = 0;
+    engine::Vector2 m_v2pixelDelta;
+    engine::Vector2 m_v2pixelTolleranceInit;
+    engine::Vector2 m_pixelTollerance{25, 25};
+    engine::Handle<engine::SceneObject> m_focused;
+    bool m_dragStarted = false;
+    int m_status = 0;
+    bool m_enableLongDown = false;
+    float m_startDownTime = 0;
+    float m_downTime = 0;
+    float m_downThresholdTime = 0.5f;
+    int m_parsed = 0;
 };

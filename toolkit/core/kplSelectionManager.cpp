@@ -33,8 +33,8 @@ engine::Camera* kplSelectionManager::ownCamera() const { return GetComponent<eng
 void kplSelectionManager::kplRegisterViewport(engine::Camera* camera)
 {
     if (!camera) return;
-    _listViewport.emplace_back(camera);
-    std::stable_sort(_listViewport.begin(), _listViewport.end(), [](const auto& a, const auto& b) {
+    m_listViewport.emplace_back(camera);
+    std::stable_sort(m_listViewport.begin(), m_listViewport.end(), [](const auto& a, const auto& b) {
         const float da = a ? a->depth() : 0.0f, db = b ? b->depth() : 0.0f;
         return da > db;
     });
@@ -47,9 +47,9 @@ void kplSelectionManager::kplRegisterViewport(kplGuiViewport* viewport)
 
 void kplSelectionManager::kplUnRegisterViewport(engine::Camera* camera)
 {
-    auto it = std::find_if(_listViewport.begin(), _listViewport.end(),
+    auto it = std::find_if(m_listViewport.begin(), m_listViewport.end(),
                            [camera](const auto& h) { return h.get() == camera; });
-    if (it != _listViewport.end()) _listViewport.erase(it);
+    if (it != m_listViewport.end()) m_listViewport.erase(it);
 }
 
 void kplSelectionManager::kplUnRegisterViewport(kplGuiViewport* viewport)
@@ -60,14 +60,14 @@ void kplSelectionManager::kplUnRegisterViewport(kplGuiViewport* viewport)
 std::vector<engine::Camera*> kplSelectionManager::registeredViewports() const
 {
     std::vector<engine::Camera*> out;
-    for (const auto& h : _listViewport)
+    for (const auto& h : m_listViewport)
         if (auto* c = h.get()) out.push_back(c);
     return out;
 }
 
 void kplSelectionManager::kplDispacthStatus(int touchCount, int phase, const engine::Vector2& pixelPosition)
 {
-    _queueEvents.push_back(DispatchData{touchCount, phase, pixelPosition});
+    m_queueEvents.push_back(DispatchData{touchCount, phase, pixelPosition});
 }
 
 bool kplSelectionManager::kplGetFirstObjectUnderScreen(const engine::Vector2& pixelPosition,
@@ -85,7 +85,7 @@ bool kplSelectionManager::kplGetFirstObjectUnderScreen(const engine::Vector2& pi
 bool kplSelectionManager::HitTest(const engine::Vector2& pixel, engine::RaycastHit& hit) const
 {
     engine::Camera* own = ownCamera();
-    for (const auto& h : _listViewport) {
+    for (const auto& h : m_listViewport) {
         engine::Camera* cam = h.get();
         if (!cam) continue;
         engine::RaycastHit found;
@@ -105,13 +105,13 @@ bool kplSelectionManager::HitTest(const engine::Vector2& pixel, engine::RaycastH
 
 void kplSelectionManager::OnUpdate()
 {
-    if (_queueEvents.empty()) {
+    if (m_queueEvents.empty()) {
         FrameStep(kplHIDManager::touchCount(), static_cast<int>(kplHIDManager::phase()), kplHIDManager::position());
         return;
     }
-    while (!_queueEvents.empty()) {
-        const DispatchData d = _queueEvents.front();
-        _queueEvents.pop_front();
+    while (!m_queueEvents.empty()) {
+        const DispatchData d = m_queueEvents.front();
+        m_queueEvents.pop_front();
         FrameStep(d.touchCount, d.phase, d.pixelPosition);
     }
 }
@@ -122,32 +122,32 @@ void kplSelectionManager::FrameStep(int touchCount, int phase, const engine::Vec
     engine::RaycastHit hit;
     const bool hitSomething = HitTest(pixel, hit);
     if (hitSomething) {
-        _hitInfo = hit;
-        _onHitCallback(hit);
-        _overObject = hit.sceneObject();
+        m_hitInfo = hit;
+        m_onHitCallback(hit);
+        m_overObject = hit.sceneObject();
     }
 
-    if (!_currObject) {
-        if (_captured) {
+    if (!m_currObject) {
+        if (m_captured) {
             // The captured object was destroyed during the press: the press is over.
-            _captured = false;
-            _userInteracting = false;
+            m_captured = false;
+            m_userInteracting = false;
         }
         if (!pressed || !hitSomething) return;
         engine::SceneObject* obj = hit.sceneObject();
         if (!obj || !obj->GetComponent<kplSelectable>()) return;
-        _currObject = obj;
-        _captured = true;
-        _userInteracting = true;
+        m_currObject = obj;
+        m_captured = true;
+        m_userInteracting = true;
         Deliver(EState::Down);
         return;
     }
 
     if (!pressed) {
         Deliver(EState::Up);
-        _userInteracting = false;
-        _currObject = nullptr;
-        _captured = false;
+        m_userInteracting = false;
+        m_currObject = nullptr;
+        m_captured = false;
     } else if (phase == 1) {
         Deliver(EState::Drag);
     } else if (phase == 2) {
@@ -162,23 +162,23 @@ void kplSelectionManager::Deliver(EState state)
         d->selectionManager = this;
         d->camera = ownCamera();
         d->eState = s;
-        d->objectOver = _overObject.get();
+        d->objectOver = m_overObject.get();
         return SelectionDataPtr(std::move(d));
     };
-    engine::Handle<engine::SceneObject> target = _currObject;
+    engine::Handle<engine::SceneObject> target = m_currObject;
     if (!target) return;
     SelectionDataPtr record = make(state);
-    if (state != EState::Up && _previousObject.get() != target.get()) {
-        if (auto* prev = _previousObject.get()) {
+    if (state != EState::Up && m_previousObject.get() != target.get()) {
+        if (auto* prev = m_previousObject.get()) {
             SelectionDataPtr lost = make(EState::LostFocus);
             if (auto* sel = prev->GetComponent<kplSelectable>()) sel->kplOnSelctionManager(lost);
-            _onSelectionManageCallBack(lost);
+            m_onSelectionManageCallBack(lost);
         }
-        _previousObject = target;
+        m_previousObject = target;
     }
     if (auto* obj = target.get())
         if (auto* sel = obj->GetComponent<kplSelectable>()) sel->kplOnSelctionManager(record);
-    _onSelectionManageCallBack(record);
+    m_onSelectionManageCallBack(record);
 }
 
 std::string ToString(kplSelectionManager::EState state)

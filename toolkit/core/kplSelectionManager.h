@@ -51,12 +51,12 @@ public:
     using kplOnSelectionManageCallBack = kpl::Delegate<void(const SelectionDataPtr& oData)>;
     using kplOnSelectionManageHitCallBack = kpl::Delegate<void(const engine::RaycastHit& hit)>;
 
-    kplOnSelectionManageCallBack& onSelectionManageCallBack() { return _onSelectionManageCallBack; }
-    kplOnSelectionManageHitCallBack& onHitCallback() { return _onHitCallback; }
-    const engine::RaycastHit& kplHitInfo() const { return _hitInfo; }
-    engine::SceneObject* kplPreviousObject() const { return _previousObject.get(); }
-    engine::SceneObject* kplCurrentObject() const { return _currObject.get(); }
-    bool kplIsUserInteracting() const { return _userInteracting; }
+    kplOnSelectionManageCallBack& onSelectionManageCallBack() { return m_onSelectionManageCallBack; }
+    kplOnSelectionManageHitCallBack& onHitCallback() { return m_onHitCallback; }
+    const engine::RaycastHit& kplHitInfo() const { return m_hitInfo; }
+    engine::SceneObject* kplPreviousObject() const { return m_previousObject.get(); }
+    engine::SceneObject* kplCurrentObject() const { return m_currObject.get(); }
+    bool kplIsUserInteracting() const { return m_userInteracting; }
 
     void kplRegisterViewport(engine::Camera* camera);
     void kplRegisterViewport(kplGuiViewport* viewport);
@@ -85,16 +85,16 @@ private:
     void FrameStep(int touchCount, int phase, const engine::Vector2& pixel);
     void Deliver(EState state);
 
-    kplOnSelectionManageCallBack _onSelectionManageCallBack;
-    kplOnSelectionManageHitCallBack _onHitCallback;
-    engine::RaycastHit _hitInfo;
-    engine::Handle<engine::SceneObject> _previousObject;
-    engine::Handle<engine::SceneObject> _currObject;
-    bool _captured = false; // _currObject was set (tells a destroyed capture from none)
-    engine::Handle<engine::SceneObject> _overObject;
-    bool _userInteracting = false;
-    std::vector<engine::Handle<engine::Camera>> _listViewport;
-    std::deque<DispatchData> _queueEvents;
+    kplOnSelectionManageCallBack m_onSelectionManageCallBack;
+    kplOnSelectionManageHitCallBack m_onHitCallback;
+    engine::RaycastHit m_hitInfo;
+    engine::Handle<engine::SceneObject> m_previousObject;
+    engine::Handle<engine::SceneObject> m_currObject;
+    bool m_captured = false; // m_currObject was set (tells a destroyed capture from none)
+    engine::Handle<engine::SceneObject> m_overObject;
+    bool m_userInteracting = false;
+    std::vector<engine::Handle<engine::Camera>> m_listViewport;
+    std::deque<DispatchData> m_queueEvents;
 };
 
 std::string ToString(kplSelectionManager::EState state);

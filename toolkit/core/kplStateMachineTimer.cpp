@@ -5,11 +5,11 @@
 bool kplStateMachineTimer::Update() { return Update(engine::Time::deltaTime()); }
 
 bool kplStateMachineTimer::Update(float frameSeconds) {
-    if (_state == 0) return false;
-    _time += frameSeconds;
-    if (_time >= _duration) {
-        _time = _duration;
-        _state = 0;
+    if (m_state == 0) return false;
+    m_time += frameSeconds;
+    if (m_time >= m_duration) {
+        m_time = m_duration;
+        m_state = 0;
     }
     return true;
 }

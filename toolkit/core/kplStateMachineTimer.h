@@ -5,24 +5,24 @@ class kplStateMachineTimer {
 public:
     kplStateMachineTimer() = default;
 
-    float duration() const { return _duration; }
-    void set_duration(float d) { _duration = d; }
-    bool isActive() const { return _state == 1; }
+    float duration() const { return m_duration; }
+    void set_duration(float d) { m_duration = d; }
+    bool isActive() const { return m_state == 1; }
 
     void Start() {
-        _state = 1;
-        _time = 0.0f;
+        m_state = 1;
+        m_time = 0.0f;
     }
-    void Stop() { _state = 0; }
+    void Stop() { m_state = 0; }
     // Elapsed share of the duration, not clamped; 1 for a zero duration.
-    float GetNormalizedTime() const { return _duration != 0.0f ? _time / _duration : 1.0f; }
+    float GetNormalizedTime() const { return m_duration != 0.0f ? m_time / m_duration : 1.0f; }
     // Advances by the engine's frame time; true when the timer ran in this frame (its
     // last step included).
     bool Update();
     bool Update(float frameSeconds);
 
 private:
-    int _state = 0;
-    float _time = 0.0f;
-    float _duration = 0.0f;
+    int m_state = 0;
+    float m_time = 0.0f;
+    float m_duration = 0.0f;
 };

@@ -93,7 +93,7 @@ protected:
         mainCam->set_cullingMask((1 << 30) | (1 << 31) | (1 << 29) | (1 << 28) | (1 << 27));
         mainCam->set_tag(engine::Camera::kMainCameraTag);
         main = std::make_unique<MainCamera>(mainCam);
-        kpl::Stage::Gui::System::fields()._mainCamera = {main.get(), mainCam};
+        kpl::Stage::Gui::System::fields().m_mainCamera = {main.get(), mainCam};
         kplGui3dSystem::Init(hostComponent);
     }
     void TearDown() override
@@ -527,7 +527,7 @@ TEST_F(ClassicSystemTest, TextAndButtonCreatorsGiveTheClassicTextStyle)
 
 TEST_F(ClassicSystemTest, MessageBoxShowsItsTextAndButtonsAndHidesWithItsRegion)
 {
-    kpl::Stage::Gui::System::fields()._skin = std::make_shared<EditionSkin>(static_cast<kplEGui3dSkinPro>(2));
+    kpl::Stage::Gui::System::fields().m_skin = std::make_shared<EditionSkin>(static_cast<kplEGui3dSkinPro>(2));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dBackground", AddTestWidget));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dMessageBox", AddWidget<TestMessageBox>));
     kplGui3dSystem::BuildSharedResources();
@@ -782,7 +782,7 @@ TEST_F(ClassicSystemTest, ViewportCamerasTakeTheirLayerOffTheGuiMainCamera)
     EXPECT_EQ(next->sceneObject()->layer(), 28);
 
     // before the GUI system has a main camera, the scene's main camera loses the layer
-    kpl::Stage::Gui::System::fields()._mainCamera = {};
+    kpl::Stage::Gui::System::fields().m_mainCamera = {};
     auto* early = kplGui3dSystem::Create3dOrthographicCamera();
     ASSERT_NE(early, nullptr);
     EXPECT_FALSE(sceneMain->cullingMask() & (1 << early->sceneObject()->layer()));

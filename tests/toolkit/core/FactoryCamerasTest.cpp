@@ -161,7 +161,7 @@ TEST_F(CameraTest, WidgetCreatorMakesTheNamedObjectWithItsItemOnTheLayer)
     EXPECT_EQ(item->gameObject()->GetComponent<toolkit_test::TestImagePro>(), w.component);
 
     // The GUI system's wrapper: under the host's transform, on the main layer.
-    kpl::Stage::Gui::System::fields()._behaviour = host->AddComponent<engine::Component>();
+    kpl::Stage::Gui::System::fields().m_behaviour = host->AddComponent<engine::Component>();
     kplIGui3dImageProController* image = kpl::Stage::Gui::System::CreateImage();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->item()->gameObject()->parent(), host);
@@ -351,7 +351,7 @@ TEST_F(CameraTest, ItemsWindowIntoTheBlurPicture)
 {
     InstallImage();
     auto* main = Factory::CreateOrthographicCameraPro(nullptr, 30, -2);
-    kpl::Stage::Gui::System::fields()._mainCamera = {main->kplController(), main};
+    kpl::Stage::Gui::System::fields().m_mainCamera = {main->kplController(), main};
     engine::Camera* cam = Factory::CreateOrthographicCamera(nullptr, -1, 1);
     auto* c = cam->sceneObject()->AddComponent<kplGui3dCameraBlurPro>()->kplController();
 
@@ -376,7 +376,7 @@ TEST_F(CameraTest, ItemsWindowIntoTheBlurPicture)
         EXPECT_NEAR(extent.y, k.extent.y, 1e-4f);
     }
     // Without a main camera: the whole picture.
-    kpl::Stage::Gui::System::fields()._mainCamera = nullptr;
+    kpl::Stage::Gui::System::fields().m_mainCamera = nullptr;
     toolkit_test::TestWidget widget("panel", {0.1f, 0.1f, 0});
     Vector2 offset{9, 9}, extent;
     c->ComputeTextureBounds(widget.item(), offset, extent);

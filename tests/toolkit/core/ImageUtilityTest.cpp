@@ -138,7 +138,7 @@ protected:
         camera->set_orthographic(true);
         camera->set_orthographicSize(1);
         main = std::make_unique<MainCamera>(camera);
-        kpl::Stage::Gui::System::fields()._mainCamera = {main.get(), nullptr};
+        kpl::Stage::Gui::System::fields().m_mainCamera = {main.get(), nullptr};
     }
     void TearDown() override
     {

@@ -674,7 +674,7 @@ TEST_F(InputRoadTest, ClassicTouchKeyboardSlidesTheCameraToTheFieldAndBack)
     auto rec = tavtest::FakeTouchScreenKeyboard::Install();
     Start(false);
     MainCam main(camera);
-    kpl::Stage::Gui::System::fields()._mainCamera = {&main, nullptr};
+    kpl::Stage::Gui::System::fields().m_mainCamera = {&main, nullptr};
     kplSystem::SetEditedFieldTopHook([] { return std::optional<float>(-0.5f); });
     Frames(1);
     Strings reports;
@@ -691,14 +691,14 @@ TEST_F(InputRoadTest, ClassicTouchKeyboardSlidesTheCameraToTheFieldAndBack)
     Frames(10);
     EXPECT_EQ(reports, (Strings{"Cancel "}));
     EXPECT_NEAR(camera->transform().position().y, 0.0f, 0.01f);
-    kpl::Stage::Gui::System::fields()._mainCamera = {};
+    kpl::Stage::Gui::System::fields().m_mainCamera = {};
 }
 
 TEST_F(InputRoadTest, ViewportFollowsAWorldRectangle)
 {
     Start(true);
     MainCam main(camera);
-    kpl::Stage::Gui::System::fields()._mainCamera = {&main, nullptr};
+    kpl::Stage::Gui::System::fields().m_mainCamera = {&main, nullptr};
     auto* o = engine::SceneObject::Create("list camera");
     auto* cam = o->AddComponent<engine::Camera>();
     cam->set_orthographic(true);
@@ -717,7 +717,7 @@ TEST_F(InputRoadTest, ViewportFollowsAWorldRectangle)
     vp->kplUpdateViewport({-1, 0.5f, 0}, {1, 1.5f, 0}, -5);
     EXPECT_FLOAT_EQ(cam->rect().y, 0.75f);
     EXPECT_FLOAT_EQ(cam->rect().height, 0.25f);
-    kpl::Stage::Gui::System::fields()._mainCamera = {};
+    kpl::Stage::Gui::System::fields().m_mainCamera = {};
 }
 
 } // namespace

@@ -295,7 +295,7 @@ public:
 TEST_F(ItemTest, MoveInsideScreenShiftsTheLeastAndTheRightAndBottomEdgesWin)
 {
     FakeMainCamera main;
-    kpl::Stage::Gui::System::fields()._mainCamera = {&main, nullptr};
+    kpl::Stage::Gui::System::fields().m_mainCamera = {&main, nullptr};
     struct Case {
         Vector3 size;
         Vector3 position;
@@ -341,7 +341,7 @@ TEST_F(ItemTest, AlignToScreenPlacesTheBoundsAndKeepsAnInactiveItemInactive)
     cam->set_orthographic(true);
     cam->set_orthographicSize(1);
     CameraController main(cam);
-    kpl::Stage::Gui::System::fields()._mainCamera = {&main, cam};
+    kpl::Stage::Gui::System::fields().m_mainCamera = {&main, cam};
 
     struct Case {
         kplAlignUtility::EMode mode;

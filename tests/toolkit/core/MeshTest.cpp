@@ -53,7 +53,7 @@ TEST_F(MeshTest, MaterialCopyByStencilAndNoneWithoutSkin)
     EXPECT_EQ(b.transparency(), 0.0f);
     EXPECT_EQ(skin->rgbaUvMaterial()->color(), Color::white());
 
-    kpl::Stage::Gui::System::fields()._skin.reset();
+    kpl::Stage::Gui::System::fields().m_skin.reset();
     kplGui3dMesh bare;
     bare.Init(Obj("bare"));
     bare.set_size({1, 1, 0});

@@ -41,7 +41,7 @@ TEST_F(PixelToleranceTest, RecordsTheFirstExitPerAxisAndItsTimeOnce)
 
 TEST_F(PixelToleranceTest, TakesItsRangeFromTheGuiSystemAtEveryInit)
 {
-    kpl::Stage::Gui::System::fields()._pixelTollerance = {8, 12};
+    kpl::Stage::Gui::System::fields().m_pixelTollerance = {8, 12};
     kplPixelTolerance t;
     t.set_pixelToleranceRange({1, 1});
     t.Init({0, 0});

@@ -41,7 +41,7 @@ TEST_F(ScreenshotBlurTest, PanelOverBlurredBackground)
     auto* main = mainPro->kplController();
     main->camera()->set_tag(engine::Camera::kMainCameraTag);
     main->camera()->set_cullingMask(main->camera()->cullingMask() | static_cast<int>(1u << 31));
-    kpl::Stage::Gui::System::fields()._mainCamera = {main, mainPro};
+    kpl::Stage::Gui::System::fields().m_mainCamera = {main, mainPro};
     main->background()->item()->mesh()->set_color({0.10f, 0.12f, 0.20f, 1});
 
     // What lies behind the panel: bright stripes and a disc-like rounded square.

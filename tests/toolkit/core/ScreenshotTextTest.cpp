@@ -71,7 +71,7 @@ TEST_F(ScreenshotTextTest, AnchoredAndWrappedLabels)
     auto skin = std::make_shared<kplGui3dSkinPro>();
     skin->Init(kplEGui3dSkinPro::Tav);
     ASSERT_EQ(skin->eSkin(), kplEGui3dSkinPro::Tav);
-    kpl::Stage::Gui::System::fields()._skin = skin;
+    kpl::Stage::Gui::System::fields().m_skin = skin;
     kplGui3dMeshText::set_fontSample(2.5f);
     MakeCamera();
     using A = engine::TextAnchor;

@@ -67,11 +67,11 @@ protected:
     FakeDropDown& Field(float x, float y, int count, Style style = Style::TavClassic)
     {
         auto* c = MakeFakeWidget<FakeDropDown>("field", System::transform());
-        FakeDropDown& f = c->_controller;
+        FakeDropDown& f = c->m_controller;
         f.it().set_layer(30);
         f.it().set_size({0.4f, 0.1f, 0});
         f.it().transform()->set_position({x, y, 0});
-        f.iconButton = &MakeFakeWidget<FakeButton>("icon", &c->transform())->_controller;
+        f.iconButton = &MakeFakeWidget<FakeButton>("icon", &c->transform())->m_controller;
         f.iconButton->it().set_size({0.05f, 0.05f, 0});
         for (int i = 0; i < count; ++i)
             f.entries.push_back({"entry " + std::to_string(i), nullptr, {1, 1, 0, 0}, {1, 1, 1, 1}});
@@ -79,27 +79,27 @@ protected:
         f.style = style;
         return f;
     }
-    FakeList& List() { return *As<FakeList>(F()._dropdownList.get()); }
-    kplIGui3dItem& DropRegion() { return *F()._dropdownEventRegion->item(); }
-    kplIGui3dItem& SelRegion() { return *F()._selectionEventRegion->item(); }
+    FakeList& List() { return *As<FakeList>(F().m_dropdownList.get()); }
+    kplIGui3dItem& DropRegion() { return *F().m_dropdownEventRegion->item(); }
+    kplIGui3dItem& SelRegion() { return *F().m_selectionEventRegion->item(); }
     FakeTextField& TextField(float x, float y)
     {
         auto* c = MakeFakeWidget<FakeTextField>("text", System::transform());
-        c->_controller.it().set_layer(30);
-        c->_controller.it().set_size({0.4f, 0.1f, 0});
-        c->_controller.it().transform()->set_position({x, y, 0});
-        return c->_controller;
+        c->m_controller.it().set_layer(30);
+        c->m_controller.it().set_size({0.4f, 0.1f, 0});
+        c->m_controller.it().transform()->set_position({x, y, 0});
+        return c->m_controller;
     }
     static void InstallTextFieldLookup()
     {
         System::SetTextFieldLookup([](engine::SceneObject& obj) -> kplIGui3dTextProController* {
             auto* c = obj.GetComponent<FakeWidgetComponent<FakeTextField>>();
-            return c ? &c->_controller : nullptr;
+            return c ? &c->m_controller : nullptr;
         });
     }
     kplKeyboardManagerController& Keyboard()
     {
-        return static_cast<kplKeyboardManagerController&>(*F()._keboardManager.get());
+        return static_cast<kplKeyboardManagerController&>(*F().m_keboardManager.get());
     }
 };
 
@@ -114,8 +114,8 @@ TEST_F(OverlaysTest, DropDownOpensBelowTheFieldAndATapBesideTheListClosesIt)
 
     FakeList& list = List();
     ASSERT_TRUE(list.item()->isActive());
-    EXPECT_TRUE(F()._dropdownCamera->sceneObject()->active());
-    EXPECT_TRUE(Registered(F()._dropdownCamera.get()));
+    EXPECT_TRUE(F().m_dropdownCamera->sceneObject()->active());
+    EXPECT_TRUE(Registered(F().m_dropdownCamera.get()));
     // rows as high as the field, the list's top edge on the field's bottom edge
     const engine::Vector3 pos = list.item()->transform()->position();
     EXPECT_NEAR(-0.2f, pos.x, 1e-5);
@@ -158,8 +158,8 @@ TEST_F(OverlaysTest, DropDownOpensBelowTheFieldAndATapBesideTheListClosesIt)
     for (const auto& o : rowObjects) EXPECT_EQ(nullptr, o.get()); // destroyed with the list's rows
     EXPECT_FALSE(DropRegion().isActive());
     EXPECT_EQ(30, DropRegion().layer());
-    EXPECT_FALSE(F()._dropdownCamera->sceneObject()->active());
-    EXPECT_FALSE(Registered(F()._dropdownCamera.get()));
+    EXPECT_FALSE(F().m_dropdownCamera->sceneObject()->active());
+    EXPECT_FALSE(Registered(F().m_dropdownCamera.get()));
 
     // the field goes away: the close action runs once more, then is forgotten
     System::HideDropDown();
@@ -181,7 +181,7 @@ TEST_F(OverlaysTest, TappingARowSelectsItAndClosesTheList)
     EXPECT_EQ(updates + 1, field.updates);
     EXPECT_EQ(1, closed);
     EXPECT_FALSE(list.item()->isActive());
-    EXPECT_FALSE(Registered(F()._dropdownCamera.get()));
+    EXPECT_FALSE(Registered(F().m_dropdownCamera.get()));
 
     // a lost row alone closes without selecting
     System::ShowDropDown(&field, [&] { ++closed; });
@@ -199,10 +199,10 @@ TEST_F(OverlaysTest, DropDownGeometryAndLooks)
         int closed = 0;
         System::ShowDropDown(&field, [&] { ++closed; });
         EXPECT_FALSE(List().item()->isActive());
-        EXPECT_TRUE(Registered(F()._dropdownCamera.get()));
+        EXPECT_TRUE(Registered(F().m_dropdownCamera.get()));
         System::HideDropDown();
         EXPECT_EQ(1, closed);
-        EXPECT_FALSE(Registered(F()._dropdownCamera.get()));
+        EXPECT_FALSE(Registered(F().m_dropdownCamera.get()));
     }
     {
         SCOPED_TRACE("near the bottom: upwards, cut to the room above the field, content at its end");
@@ -324,7 +324,7 @@ TEST_F(OverlaysTest, KeyboardsOwnEndAndTheHidesTakeTheRegionAway)
 TEST_F(OverlaysTest, MessageBoxTakesItsLevelsColourAndATapAroundItClosesIt)
 {
     Start(0);
-    auto* box = As<FakeMessageBox>(F()._messageBox.get());
+    auto* box = As<FakeMessageBox>(F().m_messageBox.get());
     const kplIGui3dSkinPro* skin = System::skin();
     struct Case {
         kpl::EPriorityLevel level;
@@ -342,12 +342,12 @@ TEST_F(OverlaysTest, MessageBoxTakesItsLevelsColourAndATapAroundItClosesIt)
         EXPECT_EQ(fits + 1, box->fits);
         EXPECT_TRUE(box->item()->isActive());
         EXPECT_NEAR(-90, box->item()->transform()->localPosition().z, 1e-5);
-        EXPECT_TRUE(F()._messageBoxCamera->sceneObject()->active());
-        EXPECT_EQ(1, RegisteredCount(F()._messageBoxCamera.get()));
+        EXPECT_TRUE(F().m_messageBoxCamera->sceneObject()->active());
+        EXPECT_EQ(1, RegisteredCount(F().m_messageBoxCamera.get()));
         box->area(box);
         EXPECT_FALSE(box->item()->isActive());
-        EXPECT_FALSE(F()._messageBoxCamera->sceneObject()->active());
-        EXPECT_FALSE(Registered(F()._messageBoxCamera.get()));
+        EXPECT_FALSE(F().m_messageBoxCamera->sceneObject()->active());
+        EXPECT_FALSE(Registered(F().m_messageBoxCamera.get()));
         EXPECT_TRUE(box->area.Empty()); // one-time handler
     }
 }
@@ -361,11 +361,11 @@ TEST_F(OverlaysTest, PopUpAndMessageBoxLayersShowTheirCameraOnce)
         engine::Camera* camera;
         int layer;
     };
-    for (const Layer& l : {Layer{System::ShowLayerPopUp, System::HideLayerPopUp, F()._popupCamera.get(), 28},
+    for (const Layer& l : {Layer{System::ShowLayerPopUp, System::HideLayerPopUp, F().m_popupCamera.get(), 28},
                            Layer{System::ShowLayerMessageBox, System::HideLayerMessageBox,
-                                 F()._messageBoxCamera.get(), 27}}) {
+                                 F().m_messageBoxCamera.get(), 27}}) {
         SCOPED_TRACE(l.layer);
-        auto* panel = &MakeFakeWidget<FakeButton>("panel", System::transform())->_controller;
+        auto* panel = &MakeFakeWidget<FakeButton>("panel", System::transform())->m_controller;
         l.show(panel);
         l.show(panel);
         EXPECT_EQ(l.layer, panel->item()->layer());
@@ -381,7 +381,7 @@ TEST_F(OverlaysTest, PopUpAndMessageBoxLayersShowTheirCameraOnce)
 TEST_F(OverlaysTest, OverlayCameraWithATapBesideTheOverlay)
 {
     Start(0);
-    engine::Camera* overlay = F()._overlayCamera.get();
+    engine::Camera* overlay = F().m_overlayCamera.get();
     int clicked = 0;
     OverlayLayerEvent onClick;
     onClick += [&] { ++clicked; };
@@ -391,7 +391,7 @@ TEST_F(OverlaysTest, OverlayCameraWithATapBesideTheOverlay)
     EXPECT_TRUE(SelRegion().isActive());
     EXPECT_NEAR(-9.5f, SelRegion().transform()->localPosition().z, 1e-6);
 
-    F()._selectionEventRegion->onClickedCallback()(F()._selectionEventRegion.get());
+    F().m_selectionEventRegion->onClickedCallback()(F().m_selectionEventRegion.get());
     EXPECT_EQ(1, clicked);
     EXPECT_FALSE(SelRegion().isActive());
     EXPECT_FALSE(Registered(overlay));
@@ -412,7 +412,7 @@ TEST_F(OverlaysTest, BlurredBackgroundSettingsWithAndWithoutTheBlurEffect)
         SCOPED_TRACE(fx);
         SetUp();
         Start(fx);
-        auto* panel = &MakeFakeWidget<FakeButton>("panel", System::transform())->_controller;
+        auto* panel = &MakeFakeWidget<FakeButton>("panel", System::transform())->m_controller;
         panel->it().set_size({0.5f, 0.5f, 0});
         int layer = 0;
         std::shared_ptr<engine::RenderTexture> texture;

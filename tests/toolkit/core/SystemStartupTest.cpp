@@ -70,19 +70,19 @@ TEST_F(SystemTest, CameraTableForEachEffectsSetting)
             EXPECT_EQ(want.mask, got.mask);
             EXPECT_EQ(want.active, got.active);
         }
-        EXPECT_EQ(F()._mainCamera->camera(), engine::Camera::main());
-        EXPECT_EQ(fx != 0, F()._fxParent.get() != nullptr);
+        EXPECT_EQ(F().m_mainCamera->camera(), engine::Camera::main());
+        EXPECT_EQ(fx != 0, F().m_fxParent.get() != nullptr);
         EXPECT_EQ((fx & 1) != 0, System::fxCamera() != nullptr);
         if (System::fxCamera()) {
             EXPECT_EQ("_fxParent", System::fxCamera()->camera()->sceneObject()->parent()->name());
-            EXPECT_EQ(hostObject, F()._fxParent->parent());
+            EXPECT_EQ(hostObject, F().m_fxParent->parent());
         }
-        EXPECT_EQ(fx, F()._fxMask);
+        EXPECT_EQ(fx, F().m_fxMask);
         // the perspective camera takes taps as soon as it is shown; the drop-down
         // camera only while a list is open
         EXPECT_TRUE(Registered(System::perspectiveCamera()->camera()));
-        EXPECT_FALSE(Registered(F()._dropdownCamera.get()));
-        EXPECT_EQ(F()._mainCamera->camera()->sceneObject(), System::mainCameraSelectionManager()->sceneObject());
+        EXPECT_FALSE(Registered(F().m_dropdownCamera.get()));
+        EXPECT_EQ(F().m_mainCamera->camera()->sceneObject(), System::mainCameraSelectionManager()->sceneObject());
         TearDown();
     }
     SetUp();
@@ -94,14 +94,14 @@ TEST_F(SystemTest, StartUpBuildsTheHostAndTheSharedHiddenWidgets)
     Start(1);
 
     // host: static, watcher, input merger and keyboard manager in that order
-    EXPECT_EQ(host, F()._behaviour.get());
+    EXPECT_EQ(host, F().m_behaviour.get());
     EXPECT_TRUE(hostObject->isStatic());
     ASSERT_GE(hostObject->componentCount(), 4u);
-    EXPECT_EQ(F()._system.get(), hostObject->componentAt(1));
-    EXPECT_EQ(F()._hidManager.get(), hostObject->componentAt(2));
+    EXPECT_EQ(F().m_system.get(), hostObject->componentAt(1));
+    EXPECT_EQ(F().m_hidManager.get(), hostObject->componentAt(2));
     EXPECT_NE(nullptr, dynamic_cast<kplKeyboardManager*>(hostObject->componentAt(3)));
     EXPECT_EQ(static_cast<kplKeyboardManager*>(hostObject->componentAt(3))->kplController(),
-              F()._keboardManager.get());
+              F().m_keboardManager.get());
     EXPECT_EQ(60, kpl::Stage::kplSystem::frameRate());
     EXPECT_TRUE(kpl::Stage::kplSystem::forceDesktopInput());
     EXPECT_FLOAT_EQ(32, System::pixelTollerance().x);
@@ -111,19 +111,19 @@ TEST_F(SystemTest, StartUpBuildsTheHostAndTheSharedHiddenWidgets)
     EXPECT_EQ(hostObject, kplGui3dSystem::parent());
 
     // the drop-down list: vertical, scroll bar shown, clipped by the drop-down camera
-    auto* list = As<FakeList>(F()._dropdownList.get());
+    auto* list = As<FakeList>(F().m_dropdownList.get());
     ASSERT_NE(nullptr, list);
     EXPECT_EQ("_dropdownList", list->item()->name());
     EXPECT_EQ(29, list->item()->layer());
     EXPECT_EQ(&hostObject->transform(), list->item()->transform()->parent());
     EXPECT_FALSE(list->horizontal);
     EXPECT_TRUE(list->bar->item()->isActive());
-    EXPECT_EQ(F()._dropdownCamera.get(), list->cropCamera);
+    EXPECT_EQ(F().m_dropdownCamera.get(), list->cropCamera);
     EXPECT_FALSE(list->item()->isActive());
 
     // both regions: invisible, hidden, covering the view
     const engine::Vector3 view = System::mainCamera()->worldViewDelta();
-    for (auto* region : {F()._dropdownEventRegion.get(), F()._selectionEventRegion.get()}) {
+    for (auto* region : {F().m_dropdownEventRegion.get(), F().m_selectionEventRegion.get()}) {
         ASSERT_NE(nullptr, region);
         kplIGui3dItem* item = region->item();
         SCOPED_TRACE(item->name());
@@ -134,11 +134,11 @@ TEST_F(SystemTest, StartUpBuildsTheHostAndTheSharedHiddenWidgets)
         EXPECT_FLOAT_EQ(view.x, item->size().x);
         EXPECT_FLOAT_EQ(2, item->size().y);
     }
-    EXPECT_EQ("_dropdownEventRegion", F()._dropdownEventRegion->item()->name());
-    EXPECT_EQ("_selectionEventRegion", F()._selectionEventRegion->item()->name());
+    EXPECT_EQ("_dropdownEventRegion", F().m_dropdownEventRegion->item()->name());
+    EXPECT_EQ("_selectionEventRegion", F().m_selectionEventRegion->item()->name());
     // a turned screen refits them
     Turn(1920, 1080);
-    EXPECT_FLOAT_EQ(System::mainCamera()->worldViewDelta().x, F()._selectionEventRegion->item()->size().x);
+    EXPECT_FLOAT_EQ(System::mainCamera()->worldViewDelta().x, F().m_selectionEventRegion->item()->size().x);
     EXPECT_NEAR(System::mainCamera()->worldViewDelta().x, 2 * 1920.0f / 1080.0f, 1e-4);
 
     struct Shared {
@@ -146,9 +146,9 @@ TEST_F(SystemTest, StartUpBuildsTheHostAndTheSharedHiddenWidgets)
         const char* name;
         int layer;
     };
-    for (const Shared& s : {Shared{F()._messageBox.get(), "_messageBox", 27},
-                            Shared{F()._sharedCursor.get(), "_sharedCursor", 30},
-                            Shared{F()._logBar.get(), "_logBar", 30}}) {
+    for (const Shared& s : {Shared{F().m_messageBox.get(), "_messageBox", 27},
+                            Shared{F().m_sharedCursor.get(), "_sharedCursor", 30},
+                            Shared{F().m_logBar.get(), "_logBar", 30}}) {
         SCOPED_TRACE(s.name);
         ASSERT_NE(nullptr, s.widget);
         EXPECT_EQ(s.name, s.widget->item()->name());
@@ -156,8 +156,8 @@ TEST_F(SystemTest, StartUpBuildsTheHostAndTheSharedHiddenWidgets)
         EXPECT_EQ(&hostObject->transform(), s.widget->item()->transform()->parent());
         EXPECT_FALSE(s.widget->item()->isActive());
     }
-    EXPECT_EQ(System::sharedCursor(), F()._sharedCursor.get());
-    EXPECT_EQ(System::logBar(), F()._logBar.get());
+    EXPECT_EQ(System::sharedCursor(), F().m_sharedCursor.get());
+    EXPECT_EQ(System::logBar(), F().m_logBar.get());
 }
 
 TEST_F(SystemTest, WithoutTheWidgetsOfLaterLibrariesStartUpRunsAndSaysSo)
@@ -169,9 +169,9 @@ TEST_F(SystemTest, WithoutTheWidgetsOfLaterLibrariesStartUpRunsAndSaysSo)
                              "no log bar creator installed"})
         EXPECT_TRUE(log.Contains(line)) << line;
     EXPECT_EQ(8u, CameraTable().size());
-    EXPECT_EQ(nullptr, F()._dropdownList.get());
-    EXPECT_EQ(nullptr, F()._selectionEventRegion.get());
-    EXPECT_EQ(nullptr, F()._messageBox.get());
+    EXPECT_EQ(nullptr, F().m_dropdownList.get());
+    EXPECT_EQ(nullptr, F().m_selectionEventRegion.get());
+    EXPECT_EQ(nullptr, F().m_messageBox.get());
     EXPECT_NE(nullptr, System::fxCamera());
     EXPECT_EQ(hostObject, kplGui3dSystem::parent());
     EXPECT_FLOAT_EQ(25, System::pixelTollerance().x);
@@ -180,13 +180,13 @@ TEST_F(SystemTest, WithoutTheWidgetsOfLaterLibrariesStartUpRunsAndSaysSo)
     log.Clear();
     System::ShowMessageBox("Hello", kpl::EPriorityLevel::Level_Info);
     EXPECT_TRUE(log.Contains("no message box"));
-    EXPECT_FALSE(F()._messageBoxCamera->sceneObject()->active());
+    EXPECT_FALSE(F().m_messageBoxCamera->sceneObject()->active());
     System::ShowDropDown(nullptr, [] {});
     EXPECT_TRUE(log.Contains("no drop-down list"));
-    EXPECT_FALSE(Registered(F()._dropdownCamera.get()));
+    EXPECT_FALSE(Registered(F().m_dropdownCamera.get()));
     System::ShowOverlayCamera(true, true, {});
     EXPECT_TRUE(log.Contains("no selection event region"));
-    EXPECT_TRUE(F()._overlayCamera->sceneObject()->active()); // the camera itself is there
+    EXPECT_TRUE(F().m_overlayCamera->sceneObject()->active()); // the camera itself is there
     System::HideKeyboard();
     System::HideDropDown();
 }
@@ -203,7 +203,7 @@ TEST_F(SystemTest, InitWithoutAHostLogsAndStops)
 TEST_F(SystemTest, LayoutsSwitchTheBackgroundAndThePerspectiveCamera)
 {
     System::SetLayout(System::ELayout::View3D); // before Init: only stored
-    EXPECT_EQ(System::ELayout::View3D, F()._eLayout);
+    EXPECT_EQ(System::ELayout::View3D, F().m_eLayout);
 
     Start(0);
     kplIGui3dItem* mainBg = System::mainCamera()->background()->item();
@@ -228,7 +228,7 @@ TEST_F(SystemTest, LayoutsSwitchTheBackgroundAndThePerspectiveCamera)
     EXPECT_FALSE(pObj->active());
 
     System::SetLayout(static_cast<System::ELayout>(7)); // unknown: stored, nothing else
-    EXPECT_EQ(7, static_cast<int>(F()._eLayout));
+    EXPECT_EQ(7, static_cast<int>(F().m_eLayout));
     EXPECT_TRUE(mainBg->isActive());
     EXPECT_FALSE(pObj->active());
 }
@@ -239,8 +239,8 @@ TEST_F(SystemTest, TermEndsTheSkinOnlyAndASecondInitReplacesTheReferences)
     auto* firstMain = System::mainCamera();
     System::Term();
     EXPECT_EQ(nullptr, System::skin());
-    EXPECT_EQ(nullptr, F()._hidManager.get());
-    EXPECT_EQ(nullptr, F()._system.get());
+    EXPECT_EQ(nullptr, F().m_hidManager.get());
+    EXPECT_EQ(nullptr, F().m_system.get());
     EXPECT_EQ(firstMain, System::mainCamera()); // the cameras stay
     EXPECT_EQ(7u, CameraTable().size());
 

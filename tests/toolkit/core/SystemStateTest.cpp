@@ -17,11 +17,11 @@ TEST(SystemState, DefaultsBeforeAnyStartUp)
     EXPECT_EQ(System::messageBoxLayerID(), 27);
     EXPECT_EQ(System::overlayLayerID(), 27);
     EXPECT_EQ(System::dropdownLayerID(), 29);
-    EXPECT_EQ(System::fields()._popupLayerID, 28);
-    EXPECT_EQ(System::fields()._selectionAreaDepth, -9.5f);
-    EXPECT_EQ(System::fields()._messageBoxDepth, -90.0f);
-    EXPECT_EQ(System::fields()._dropdownDepth, -10.0f);
-    EXPECT_EQ(System::fields()._eLayout, System::ELayout::View2D);
+    EXPECT_EQ(System::fields().m_popupLayerID, 28);
+    EXPECT_EQ(System::fields().m_selectionAreaDepth, -9.5f);
+    EXPECT_EQ(System::fields().m_messageBoxDepth, -90.0f);
+    EXPECT_EQ(System::fields().m_dropdownDepth, -10.0f);
+    EXPECT_EQ(System::fields().m_eLayout, System::ELayout::View2D);
     EXPECT_EQ(System::pixelTollerance(), engine::Vector2(25, 25));
     EXPECT_EQ(kplGui3dSystem::pixelTollerance(), System::pixelTollerance());
     EXPECT_EQ(kplGui3dSystem::skin(), nullptr);
@@ -56,9 +56,9 @@ TEST_F(SystemStateWorld, ForwardingPropertiesFollowTheStateAtEveryRead)
     cam->set_depth(-2);
     FakeMainCamera main;
     main.cam = cam;
-    System::fields()._behaviour = cam;
-    System::fields()._mainCamera = {&main, cam};
-    System::fields()._pixelTollerance = {12, 14};
+    System::fields().m_behaviour = cam;
+    System::fields().m_mainCamera = {&main, cam};
+    System::fields().m_pixelTollerance = {12, 14};
 
     EXPECT_EQ(kplGui3dSystem::skin(), System::skin());
     EXPECT_EQ(kplGui3dSystem::materialRgbaUV(), System::skin()->rgbaUvMaterial());
@@ -73,7 +73,7 @@ TEST_F(SystemStateWorld, ForwardingPropertiesFollowTheStateAtEveryRead)
     EXPECT_EQ(kplGui3dSystem::viewMax(), engine::Vector3(1, 0.5625f, 0));
 
     // dropping the skin leaves the camera in place
-    System::fields()._skin.reset();
+    System::fields().m_skin.reset();
     EXPECT_EQ(kplGui3dSystem::skin(), nullptr);
     EXPECT_EQ(kplGui3dSystem::materialRgbaUV(), nullptr);
     EXPECT_EQ(System::mainCamera(), &main);
