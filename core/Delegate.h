@@ -102,7 +102,7 @@ public:
         HandlerType h;
         h.fn = std::function<void(Args...)>(std::forward<F>(f));
         h.key.id = detail::NextHandlerId();
-        Append(std::move(h));
+        append(std::move(h));
         return DelegateToken{h.key.id};
     }
 
@@ -113,7 +113,7 @@ public:
         M m = b.method;
         h.fn = [obj, m](Args... args) { (obj->*m)(args...); };
         h.key = MemberKey(obj, m);
-        Append(std::move(h));
+        append(std::move(h));
         return DelegateToken{};
     }
 
@@ -126,19 +126,19 @@ public:
             if (auto obj = weak.lock()) ((*obj).*m)(args...);
         };
         h.key = MemberKey(b.raw, m);
-        Append(std::move(h));
+        append(std::move(h));
         return DelegateToken{};
     }
 
     template <class T, class M>
-    void operator-=(BoundMember<T, M> b) { RemoveKey(MemberKey(b.object, b.method)); }
+    void operator-=(BoundMember<T, M> b) { remove_key(MemberKey(b.object, b.method)); }
     template <class T, class M>
-    void operator-=(WeakBoundMember<T, M> b) { RemoveKey(MemberKey(b.raw, b.method)); }
+    void operator-=(WeakBoundMember<T, M> b) { remove_key(MemberKey(b.raw, b.method)); }
     void operator-=(DelegateToken t) {
         if (!t) return;
         HandlerKey k;
         k.id = t.id;
-        RemoveKey(k);
+        remove_key(k);
     }
     // Another delegate's handlers added to / removed from this one.
     void operator+=(const Delegate& other) {
@@ -176,13 +176,13 @@ private:
         std::memcpy(k.method, &m, sizeof(M));
         return k;
     }
-    void Append(HandlerType h) {
+    void append(HandlerType h) {
         auto next = std::make_shared<List>(m_list ? *m_list : List{});
         next->push_back(std::move(h));
         m_list = std::move(next);
     }
     // Removes the last handler with that identity, as a multicast delegate does.
-    void RemoveKey(const HandlerKey& k) {
+    void remove_key(const HandlerKey& k) {
         if (!m_list) return;
         for (std::size_t i = m_list->size(); i-- > 0;) {
             if ((*m_list)[i].key == k) {

@@ -28,7 +28,7 @@ const Tree* Tree::GetRoot() const {
     return n;
 }
 
-Tree* Tree::Adopt(Ptr child) {
+Tree* Tree::adopt(Ptr child) {
     Tree* raw = child.get();
     raw->m_parent = this;
     m_children.push_back(std::move(child));
@@ -47,7 +47,7 @@ Tree* Tree::AddChild(Ptr child) {
         Tree* raw = child.release();
         return AddChild(raw);
     }
-    return Adopt(std::move(child));
+    return adopt(std::move(child));
 }
 
 Tree* Tree::AddChild(Tree* child) {
@@ -62,7 +62,7 @@ Tree* Tree::AddChild(Tree* child) {
     }
     Ptr owned = child->m_parent->RemoveChild(child);
     if (!owned) return nullptr;
-    return Adopt(std::move(owned));
+    return adopt(std::move(owned));
 }
 
 Tree::Ptr Tree::RemoveChild(Tree* child) {
@@ -116,7 +116,7 @@ std::string Tree::ToString() const {
     return out;
 }
 
-void Tree::AppendDump(std::string& out, const Tree* node, int depth) {
+void Tree::append_dump(std::string& out, const Tree* node, int depth) {
     // Iterative, so that a very deep tree cannot exhaust the stack.
     struct Item { const Tree* node; int depth; };
     std::vector<Item> stack{{node, depth}};
@@ -139,7 +139,7 @@ void Tree::AppendDump(std::string& out, const Tree* node, int depth) {
 
 std::string Tree::TraverseText(const Tree* node, int depth) {
     std::string out;
-    if (node) AppendDump(out, node, depth);
+    if (node) append_dump(out, node, depth);
     return out;
 }
 

@@ -92,8 +92,8 @@ public:
     static std::string TraverseText(const Tree* node, int depth);
 
 private:
-    Tree* Adopt(Ptr child);
-    static void AppendDump(std::string& out, const Tree* node, int depth);
+    Tree* adopt(Ptr child);
+    static void append_dump(std::string& out, const Tree* node, int depth);
 
     Tree* m_parent = nullptr;
     std::vector<Ptr> m_children;

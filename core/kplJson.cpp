@@ -34,33 +34,33 @@ public:
         : m_s(text), m_maxDepth(maxDepth), m_maxValues(maxValues) {}
 
     JsonValue ReadDocument() {
-        SkipBom();
-        SkipWs();
-        JsonValue v = ReadValue(0);
-        SkipWs();
-        if (m_pos != m_s.size()) Fail("unexpected text after the root value");
+        skip_bom();
+        skip_ws();
+        JsonValue v = read_value(0);
+        skip_ws();
+        if (m_pos != m_s.size()) fail("unexpected text after the root value");
         return v;
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const {
+    [[noreturn]] void fail(const std::string& what) const {
         throw ParseError{what + " at position " + std::to_string(m_pos)};
     }
 
-    void SkipBom() {
+    void skip_bom() {
         if (m_s.size() >= 3 && static_cast<unsigned char>(m_s[0]) == 0xEF &&
             static_cast<unsigned char>(m_s[1]) == 0xBB && static_cast<unsigned char>(m_s[2]) == 0xBF)
             m_pos = 3;
     }
 
-    void SkipWs() {
+    void skip_ws() {
         while (m_pos < m_s.size()) {
             char c = m_s[m_pos];
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r') ++m_pos;
             else break;
         }
     }
-    void SkipWsAndCommas() {
+    void skip_ws_and_commas() {
         while (m_pos < m_s.size()) {
             char c = m_s[m_pos];
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',') ++m_pos;
@@ -68,66 +68,66 @@ private:
         }
     }
 
-    JsonValue ReadValue(int depth) {
-        if (m_pos >= m_s.size()) Fail("unexpected end of text");
-        if (++m_values > m_maxValues) Fail("too many values");
+    JsonValue read_value(int depth) {
+        if (m_pos >= m_s.size()) fail("unexpected end of text");
+        if (++m_values > m_maxValues) fail("too many values");
         char c = m_s[m_pos];
         switch (c) {
-        case '{': return ReadObject(depth + 1);
-        case '[': return ReadArray(depth + 1);
-        case '"': return JsonValue(ReadString());
-        case 't': ExpectWord("true"); return JsonValue(true);
-        case 'f': ExpectWord("false"); return JsonValue(false);
-        case 'n': ExpectWord("null"); return JsonValue();
+        case '{': return read_object(depth + 1);
+        case '[': return read_array(depth + 1);
+        case '"': return JsonValue(read_string());
+        case 't': expect_word("true"); return JsonValue(true);
+        case 'f': expect_word("false"); return JsonValue(false);
+        case 'n': expect_word("null"); return JsonValue();
         default:
-            if (c == '-' || (c >= '0' && c <= '9')) return ReadNumber();
-            Fail(std::string("unexpected character '") + c + "'");
+            if (c == '-' || (c >= '0' && c <= '9')) return read_number();
+            fail(std::string("unexpected character '") + c + "'");
         }
     }
 
-    void ExpectWord(std::string_view w) {
-        if (m_s.substr(m_pos, w.size()) != w) Fail("invalid literal");
+    void expect_word(std::string_view w) {
+        if (m_s.substr(m_pos, w.size()) != w) fail("invalid literal");
         m_pos += w.size();
     }
 
-    JsonValue ReadObject(int depth) {
-        if (depth > m_maxDepth) Fail("nesting too deep");
+    JsonValue read_object(int depth) {
+        if (depth > m_maxDepth) fail("nesting too deep");
         ++m_pos; // '{'
         auto obj = std::make_shared<JsonObject>();
         for (;;) {
-            SkipWsAndCommas();
-            if (m_pos >= m_s.size()) Fail("unterminated object");
+            skip_ws_and_commas();
+            if (m_pos >= m_s.size()) fail("unterminated object");
             if (m_s[m_pos] == '}') {
                 ++m_pos;
                 return JsonValue(std::move(obj));
             }
-            if (m_s[m_pos] != '"') Fail("expected a member name");
-            std::string key = ReadString();
-            SkipWs();
-            if (m_pos >= m_s.size() || m_s[m_pos] != ':') Fail("expected ':'");
+            if (m_s[m_pos] != '"') fail("expected a member name");
+            std::string key = read_string();
+            skip_ws();
+            if (m_pos >= m_s.size() || m_s[m_pos] != ':') fail("expected ':'");
             ++m_pos;
-            SkipWs();
-            JsonValue v = ReadValue(depth);
+            skip_ws();
+            JsonValue v = read_value(depth);
             obj->set(std::move(key), std::move(v));
         }
     }
 
-    JsonValue ReadArray(int depth) {
-        if (depth > m_maxDepth) Fail("nesting too deep");
+    JsonValue read_array(int depth) {
+        if (depth > m_maxDepth) fail("nesting too deep");
         ++m_pos; // '['
         auto arr = std::make_shared<JsonArray>();
         for (;;) {
-            SkipWsAndCommas();
-            if (m_pos >= m_s.size()) Fail("unterminated array");
+            skip_ws_and_commas();
+            if (m_pos >= m_s.size()) fail("unterminated array");
             if (m_s[m_pos] == ']') {
                 ++m_pos;
                 return JsonValue(std::move(arr));
             }
-            arr->push_back(ReadValue(depth));
+            arr->push_back(read_value(depth));
         }
     }
 
-    static void AppendUtf8(std::string& out, std::uint32_t cp) {
+    static void append_utf8(std::string& out, std::uint32_t cp) {
         if (cp < 0x80) out += static_cast<char>(cp);
         else if (cp < 0x800) {
             out += static_cast<char>(0xC0 | (cp >> 6));
@@ -144,8 +144,8 @@ private:
         }
     }
 
-    std::uint32_t ReadHex4() {
-        if (m_pos + 4 > m_s.size()) Fail("short \\u escape");
+    std::uint32_t read_hex4() {
+        if (m_pos + 4 > m_s.size()) fail("short \\u escape");
         std::uint32_t v = 0;
         for (int i = 0; i < 4; ++i) {
             char c = m_s[m_pos++];
@@ -153,23 +153,23 @@ private:
             if (c >= '0' && c <= '9') v |= c - '0';
             else if (c >= 'a' && c <= 'f') v |= c - 'a' + 10;
             else if (c >= 'A' && c <= 'F') v |= c - 'A' + 10;
-            else Fail("bad \\u escape");
+            else fail("bad \\u escape");
         }
         return v;
     }
 
-    std::string ReadString() {
+    std::string read_string() {
         ++m_pos; // opening quote
         std::string out;
         for (;;) {
             std::size_t start = m_pos;
             while (m_pos < m_s.size() && m_s[m_pos] != '"' && m_s[m_pos] != '\\') ++m_pos;
             out.append(m_s.data() + start, m_pos - start);
-            if (m_pos >= m_s.size()) Fail("unterminated string");
+            if (m_pos >= m_s.size()) fail("unterminated string");
             char c = m_s[m_pos++];
             if (c == '"') return out; // bytes kept as they are (no UTF-8 repair)
             // escape
-            if (m_pos >= m_s.size()) Fail("unterminated escape");
+            if (m_pos >= m_s.size()) fail("unterminated escape");
             char e = m_s[m_pos++];
             switch (e) {
             case '"': out += '"'; break;
@@ -181,27 +181,27 @@ private:
             case 'r': out += '\r'; break;
             case 't': out += '\t'; break;
             case 'u': {
-                std::uint32_t cp = ReadHex4();
+                std::uint32_t cp = read_hex4();
                 if (cp >= 0xD800 && cp <= 0xDBFF) {
                     if (m_pos + 6 <= m_s.size() && m_s[m_pos] == '\\' && m_s[m_pos + 1] == 'u') {
                         m_pos += 2;
-                        std::uint32_t lo = ReadHex4();
+                        std::uint32_t lo = read_hex4();
                         if (lo >= 0xDC00 && lo <= 0xDFFF) cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
                         else {
-                            AppendUtf8(out, 0xFFFD);
+                            append_utf8(out, 0xFFFD);
                             cp = (lo >= 0xD800 && lo <= 0xDFFF) ? 0xFFFD : lo;
                         }
                     } else cp = 0xFFFD;
                 } else if (cp >= 0xDC00 && cp <= 0xDFFF) cp = 0xFFFD;
-                AppendUtf8(out, cp);
+                append_utf8(out, cp);
                 break;
             }
-            default: Fail("bad escape");
+            default: fail("bad escape");
             }
         }
     }
 
-    JsonValue ReadNumber() {
+    JsonValue read_number() {
         std::size_t start = m_pos;
         bool isReal = false;
         while (m_pos < m_s.size()) {
@@ -213,7 +213,7 @@ private:
             } else break;
         }
         std::string_view t = m_s.substr(start, m_pos - start);
-        if (!ValidNumber(t)) Fail("invalid number");
+        if (!valid_number(t)) fail("invalid number");
         if (isReal) {
             double d = 0;
             auto r = std::from_chars(t.data(), t.data() + t.size(), d);
@@ -222,7 +222,7 @@ private:
                 d = (t.find_first_of("eE") != std::string_view::npos &&
                      t[t.find_first_of("eE") + 1] == '-') ? 0.0
                     : (t[0] == '-' ? -HUGE_VAL : HUGE_VAL);
-            } else if (r.ec != std::errc() || r.ptr != t.data() + t.size()) Fail("invalid number");
+            } else if (r.ec != std::errc() || r.ptr != t.data() + t.size()) fail("invalid number");
             return JsonValue(d);
         }
         if (t[0] != '-' && t.size() <= 19) {
@@ -240,7 +240,7 @@ private:
         return JsonValue(std::move(d));
     }
 
-    static bool ValidNumber(std::string_view t) {
+    static bool valid_number(std::string_view t) {
         std::size_t i = 0;
         if (i < t.size() && t[i] == '-') ++i;
         std::size_t digits = 0;
@@ -291,7 +291,7 @@ namespace {
 constexpr std::size_t kIndexThreshold = 16;
 }
 
-void JsonObject::BuildIndex() {
+void JsonObject::build_index() {
     m_index = std::make_unique<std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>>();
     m_index->reserve(m_members.size() * 2);
     for (std::size_t i = 0; i < m_members.size(); ++i) m_index->emplace(m_members[i].first, i);
@@ -330,7 +330,7 @@ void JsonObject::set(std::string key, JsonValue value) {
         }
     }
     m_members.emplace_back(std::move(key), std::move(value));
-    if (m_members.size() > kIndexThreshold) BuildIndex();
+    if (m_members.size() > kIndexThreshold) build_index();
 }
 
 std::optional<JsonValue> kplJson::ParseValue(std::string_view jsonData, std::string* error) {
@@ -413,7 +413,7 @@ std::string JsonWriter::Quote(std::string_view text) {
     return out;
 }
 
-void JsonWriter::BeforeValue() {
+void JsonWriter::before_value() {
     if (m_afterKey) {
         m_afterKey = false;
         return;
@@ -425,7 +425,7 @@ void JsonWriter::BeforeValue() {
 }
 
 JsonWriter& JsonWriter::BeginObject() {
-    BeforeValue();
+    before_value();
     m_out += '{';
     m_first.push_back(true);
     return *this;
@@ -436,7 +436,7 @@ JsonWriter& JsonWriter::EndObject() {
     return *this;
 }
 JsonWriter& JsonWriter::BeginArray() {
-    BeforeValue();
+    before_value();
     m_out += '[';
     m_first.push_back(true);
     return *this;
@@ -447,7 +447,7 @@ JsonWriter& JsonWriter::EndArray() {
     return *this;
 }
 JsonWriter& JsonWriter::Key(std::string_view key) {
-    BeforeValue();
+    before_value();
     m_out += '"';
     AppendEscaped(m_out, key);
     m_out += "\":";
@@ -455,40 +455,40 @@ JsonWriter& JsonWriter::Key(std::string_view key) {
     return *this;
 }
 JsonWriter& JsonWriter::String(std::string_view value) {
-    BeforeValue();
+    before_value();
     m_out += '"';
     AppendEscaped(m_out, value);
     m_out += '"';
     return *this;
 }
 JsonWriter& JsonWriter::Int(std::int64_t value) {
-    BeforeValue();
+    before_value();
     m_out += std::to_string(value);
     return *this;
 }
 JsonWriter& JsonWriter::UInt(std::uint64_t value) {
-    BeforeValue();
+    before_value();
     m_out += std::to_string(value);
     return *this;
 }
 JsonWriter& JsonWriter::Double(double value) {
-    BeforeValue();
+    before_value();
     if (std::isfinite(value)) m_out += DoubleToInvariantString(value);
     else m_out += "null";
     return *this;
 }
 JsonWriter& JsonWriter::Bool(bool value) {
-    BeforeValue();
+    before_value();
     m_out += value ? "true" : "false";
     return *this;
 }
 JsonWriter& JsonWriter::Null() {
-    BeforeValue();
+    before_value();
     m_out += "null";
     return *this;
 }
 JsonWriter& JsonWriter::Raw(std::string_view json) {
-    BeforeValue();
+    before_value();
     m_out += json;
     return *this;
 }

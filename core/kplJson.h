@@ -94,13 +94,13 @@ public:
 
     JsonObject() = default;
     JsonObject(const JsonObject& o) : m_members(o.m_members) {
-        if (o.m_index) BuildIndex();
+        if (o.m_index) build_index();
     }
     JsonObject& operator=(const JsonObject& o) {
         if (this != &o) {
             m_members = o.m_members;
             m_index.reset();
-            if (o.m_index) BuildIndex();
+            if (o.m_index) build_index();
         }
         return *this;
     }
@@ -122,7 +122,7 @@ public:
     const std::vector<Member>& members() const { return m_members; }
 
 private:
-    void BuildIndex();
+    void build_index();
     std::vector<Member> m_members;
     // Key -> position, kept once an object has many members so that reading a large
     // object stays linear.
@@ -205,7 +205,7 @@ public:
     static void AppendEscaped(std::string& out, std::string_view text);
 
 private:
-    void BeforeValue();
+    void before_value();
     std::string m_out;
     std::vector<bool> m_first; // per open container: no member written yet
     bool m_afterKey = false;

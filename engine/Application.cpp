@@ -91,7 +91,7 @@ void Application::SetPaused(bool paused) {
     m_world.NotifyPause(paused);
 }
 
-void Application::Pace() {
+void Application::pace() {
     const int fps = m_world.time().targetFrameRate;
     const auto now = m_clock->Now();
     if (fps < 1) {
@@ -136,7 +136,7 @@ int Application::Run() {
         ++done;
         if (m_window) m_window->Present();
         if (m_quit) break;
-        if (m_options.frames < 0 || done < m_options.frames) Pace();
+        if (m_options.frames < 0 || done < m_options.frames) pace();
     }
     m_world.NotifyQuit();
     Preferences::Save();

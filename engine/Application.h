@@ -84,7 +84,7 @@ public:
     static void SetWindowHostFactory(WindowHostFactory factory);
 
 private:
-    void Pace();
+    void pace();
 
     ApplicationOptions m_options;
     platform::IClock* m_clock;

@@ -28,7 +28,7 @@ void Component::set_name(std::string name) {
 void Component::set_enabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    if (m_owner && m_world && !m_destroyRequested) m_world->SyncActive(*this);
+    if (m_owner && m_world && !m_destroyRequested) m_world->sync_active(*this);
 }
 
 bool Component::isActiveAndEnabled() const { return m_enabled && m_owner && m_owner->activeInHierarchy(); }

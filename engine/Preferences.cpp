@@ -63,17 +63,17 @@ PreferencesStore::PreferencesStore(fs::path file, Writer writer) : m_file(std::m
         Log::Error("preferences: cannot read " + m_file.string() + ": " + error);
         return;
     }
-    ParseLocked(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    parse_locked(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     m_dirty = false;
 }
 
 bool PreferencesStore::Parse(std::string_view text) {
     std::lock_guard lock(m_mutex);
     m_dirty = true;
-    return ParseLocked(text);
+    return parse_locked(text);
 }
 
-bool PreferencesStore::ParseLocked(std::string_view text) {
+bool PreferencesStore::parse_locked(std::string_view text) {
     auto damaged = [&](const char* why) {
         Log::Error(std::string("preferences: ") + m_file.string() + " is damaged (" + why +
                    "); the entries before the damage are kept");
@@ -123,10 +123,10 @@ bool PreferencesStore::ParseLocked(std::string_view text) {
 
 std::string PreferencesStore::Serialize() const {
     std::lock_guard lock(m_mutex);
-    return SerializeLocked();
+    return serialize_locked();
 }
 
-std::string PreferencesStore::SerializeLocked() const {
+std::string PreferencesStore::serialize_locked() const {
     std::string out(kHeader);
     for (const auto& [key, value] : m_values) {
         if (auto* i = std::get_if<int>(&value)) {
@@ -224,7 +224,7 @@ bool PreferencesStore::Save() {
     std::error_code ec;
     if (m_file.has_parent_path()) fs::create_directories(m_file.parent_path(), ec);
     std::string error;
-    if (!m_writer(m_file, SerializeLocked(), &error)) {
+    if (!m_writer(m_file, serialize_locked(), &error)) {
         Log::Error("preferences: cannot save " + m_file.string() + ": " + error);
         return false;
     }

@@ -47,8 +47,8 @@ public:
     bool Parse(std::string_view text);
 
 private:
-    bool ParseLocked(std::string_view text);
-    std::string SerializeLocked() const;
+    bool parse_locked(std::string_view text);
+    std::string serialize_locked() const;
 
     using Value = std::variant<int, float, std::string>;
     mutable std::mutex m_mutex;

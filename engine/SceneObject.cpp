@@ -26,7 +26,7 @@ SceneObject* SceneObject::parent() const {
 void SceneObject::set_active(bool active) {
     if (m_active == active) return;
     m_active = active;
-    m_world->RefreshActive(*this);
+    m_world->refresh_active(*this);
 }
 
 void SceneObject::set_layer(int layer) {
@@ -37,26 +37,26 @@ void SceneObject::set_layer(int layer) {
     m_layer = layer;
 }
 
-void SceneObject::AttachComponent(std::unique_ptr<Component> c) {
+void SceneObject::attach_component(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->m_owner = this;
     raw->m_world = m_world;
     if (m_destroyRequested) raw->m_destroyRequested = true;
     m_components.push_back(std::move(c));
-    m_world->RegisterComponent(raw);
+    m_world->register_component(raw);
     Handle<Component> h(raw);
     m_world->Guarded("OnCreate", raw, [&] { raw->OnCreate(); });
-    if (h && !raw->m_destroyRequested) m_world->SyncActive(*raw);
+    if (h && !raw->m_destroyRequested) m_world->sync_active(*raw);
 }
 
-void SceneObject::Destroy() { m_world->RequestDestroy(*this); }
+void SceneObject::Destroy() { m_world->request_destroy(*this); }
 
 void Destroy(Object* object) {
     if (!object || object->isDestroyRequested()) return;
     if (auto* o = dynamic_cast<SceneObject*>(object)) {
         o->Destroy();
     } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (c->sceneObject()) c->sceneObject()->world().RequestDestroy(*c);
+        if (c->sceneObject()) c->sceneObject()->world().request_destroy(*c);
     }
 }
 

@@ -67,7 +67,7 @@ private:
     friend class Component;
 
     SceneObject(World& world, std::string name);
-    void AttachComponent(std::unique_ptr<Component> c);
+    void attach_component(std::unique_ptr<Component> c);
 
     World* m_world;
     Transform m_transform;
@@ -88,7 +88,7 @@ T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto owned = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
     T* raw = owned.get();
-    AttachComponent(std::move(owned));
+    attach_component(std::move(owned));
     return raw;
 }
 

@@ -10,17 +10,17 @@
 
 namespace engine {
 
-void Transform::MarkChanged() {
+void Transform::mark_changed() {
     if (m_dirty) return;  // and so is everything below
     m_dirty = true;
-    for (Transform* c : m_children) c->MarkChanged();
+    for (Transform* c : m_children) c->mark_changed();
 }
 
-void Transform::UpdateWorld() const {
+void Transform::update_world() const {
     if (!m_dirty) return;
     const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
     if (m_parent) {
-        m_parent->UpdateWorld();
+        m_parent->update_world();
         m_localToWorld = m_parent->m_localToWorld * local;
         m_worldRotation = m_parent->m_worldRotation * m_localRotation;
     } else {
@@ -67,7 +67,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (m_parent) m_parent->RemoveChild(this);
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
-    MarkChanged();
+    mark_changed();
     if (worldPositionStays) {
         // Keep the world pose; the scale is matched as far as a scale vector can.
         const Quaternion parentRot = m_parent ? m_parent->rotation() : Quaternion::identity();
@@ -77,8 +77,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
         m_localScale = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
     }
-    MarkChanged();
-    m_object->world().RefreshActive(*m_object);
+    mark_changed();
+    m_object->world().refresh_active(*m_object);
 }
 
 Transform* Transform::Find(std::string_view name) const {
@@ -129,45 +129,45 @@ void Transform::DetachChildren() {
 
 void Transform::set_localPosition(const Vector3& p) {
     m_localPosition = p;
-    MarkChanged();
+    mark_changed();
 }
 
 void Transform::set_localRotation(const Quaternion& q) {
     m_localRotation = q.normalized();
-    MarkChanged();
+    mark_changed();
 }
 
 void Transform::set_localScale(const Vector3& s) {
     m_localScale = s;
-    MarkChanged();
+    mark_changed();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    UpdateWorld();
+    update_world();
     return m_localToWorld;
 }
 
 Vector3 Transform::position() const {
     if (!m_parent) return m_localPosition;
-    UpdateWorld();
+    update_world();
     return m_localToWorld.GetPosition();
 }
 
 void Transform::set_position(const Vector3& p) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
-    MarkChanged();
+    mark_changed();
 }
 
 Quaternion Transform::rotation() const {
     if (!m_parent) return m_localRotation;
-    UpdateWorld();
+    update_world();
     return m_worldRotation;
 }
 
 void Transform::set_rotation(const Quaternion& q) {
     const Quaternion parentRot = m_parent ? m_parent->rotation() : Quaternion::identity();
     m_localRotation = (Quaternion::Inverse(parentRot) * q).normalized();
-    MarkChanged();
+    mark_changed();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {

@@ -93,9 +93,9 @@ private:
     friend class SceneObject;
     friend class World;
     explicit Transform(SceneObject* owner) : m_object(owner) {}
-    void MarkChanged();
+    void mark_changed();
     void RemoveChild(Transform* child);
-    void UpdateWorld() const;
+    void update_world() const;
 
     SceneObject* m_object;
     Transform* m_parent = nullptr;

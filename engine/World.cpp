@@ -32,7 +32,7 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 }
 } // namespace
 
-void World::ReportFailure(const char* what, const Object* who, const char* message) {
+void World::report_failure(const char* what, const Object* who, const char* message) {
     Log::Error(std::string(what) + " of '" + (who ? who->name() : std::string()) + "' failed: " + message);
 }
 
@@ -45,18 +45,18 @@ World::World(platform::IClock* clock) : m_clock(clock ? clock : &platform::Defau
 World::~World() {
     m_destroying = true;
     for (auto& st : m_routines)
-        if (!st->ended && !st->running) EndRoutine(*st);
+        if (!st->ended && !st->running) end_routine(*st);
     // Destroy the roots (and with them everything); OnDestroy may create new objects,
     // so go round until nothing is left (bounded).
     for (int round = 0; round < 16 && m_liveObjects > 0; ++round) {
         std::vector<SceneObject*> roots = rootObjects();
         for (SceneObject* r : roots) {
             Handle<SceneObject> h(r);
-            if (h) DestroyNow(*r);
+            if (h) destroy_now(*r);
         }
     }
     for (auto& st : m_routines)
-        if (!st->ended && !st->running) EndRoutine(*st);
+        if (!st->ended && !st->running) end_routine(*st);
     m_objects.clear();
     m_components.clear();
     m_routines.clear();
@@ -141,13 +141,13 @@ std::vector<SceneObject*> World::rootObjects() const {
 
 // ---- components ----------------------------------------------------------------
 
-void World::RegisterComponent(Component* c) {
+void World::register_component(Component* c) {
     c->m_registryIndex = m_components.size();
     m_components.push_back(c);
     m_startQueue.emplace_back(c);
 }
 
-void World::SyncActive(Component& c) {
+void World::sync_active(Component& c) {
     const bool should = c.m_enabled && c.m_owner->m_activeInHierarchy;
     if (should && !c.m_activeNotified) {
         c.m_activeNotified = true;
@@ -158,29 +158,29 @@ void World::SyncActive(Component& c) {
     }
 }
 
-void World::StopObjectRoutines(SceneObject& o) {
+void World::stop_object_routines(SceneObject& o) {
     for (std::size_t i = 0; i < o.m_components.size(); ++i) {
         Component* c = o.m_components[i].get();
         if (c->m_routineCount > 0) StopRoutines(*c, nullptr, 0);
     }
 }
 
-void World::RefreshActive(SceneObject& o) {
+void World::refresh_active(SceneObject& o) {
     const Transform* p = o.transform().parent();
     const bool now = o.m_active && (!p || p->sceneObject().m_activeInHierarchy);
     if (now == o.m_activeInHierarchy) return;
     o.m_activeInHierarchy = now;
-    if (!now) StopObjectRoutines(o);
-    for (std::size_t i = 0; i < o.m_components.size(); ++i) SyncActive(*o.m_components[i]);
+    if (!now) stop_object_routines(o);
+    for (std::size_t i = 0; i < o.m_components.size(); ++i) sync_active(*o.m_components[i]);
     std::vector<Transform*> children(o.transform().m_children);
     for (Transform* ch : children) {
-        if (ch->parent() == &o.transform()) RefreshActive(ch->sceneObject());
+        if (ch->parent() == &o.transform()) refresh_active(ch->sceneObject());
     }
 }
 
 // ---- destruction ---------------------------------------------------------------
 
-void World::RequestDestroy(SceneObject& o) {
+void World::request_destroy(SceneObject& o) {
     if (o.m_destroyRequested) return;
     // Mark the subtree now: nothing of it updates any more and its routines stop.
     std::vector<SceneObject*> todo{&o};
@@ -189,20 +189,20 @@ void World::RequestDestroy(SceneObject& o) {
         todo.pop_back();
         s->m_destroyRequested = true;
         for (auto& c : s->m_components) c->m_destroyRequested = true;
-        StopObjectRoutines(*s);
+        stop_object_routines(*s);
         for (Transform* ch : s->transform().m_children) todo.push_back(&ch->sceneObject());
     }
     m_pendingObjects.emplace_back(&o);
 }
 
-void World::RequestDestroy(Component& c) {
+void World::request_destroy(Component& c) {
     if (c.m_destroyRequested) return;
     c.m_destroyRequested = true;
     if (c.m_routineCount > 0) StopRoutines(c, nullptr, 0);
     m_pendingComponents.emplace_back(&c);
 }
 
-void World::DestroyComponentNow(Component& c) {
+void World::destroy_component_now(Component& c) {
     Handle<Component> h(&c);
     c.m_destroyRequested = true;
     if (c.m_activeNotified) {
@@ -226,7 +226,7 @@ void World::DestroyComponentNow(Component& c) {
     }
 }
 
-void World::DestroySubtree(SceneObject& o) {
+void World::destroy_subtree(SceneObject& o) {
     o.m_destroyRequested = true;
     // Deactivate, then tell every component (also ones added meanwhile).
     for (std::size_t i = 0; i < o.m_components.size(); ++i) {
@@ -246,7 +246,7 @@ void World::DestroySubtree(SceneObject& o) {
     for (int round = 0; round < 16 && !o.transform().m_children.empty(); ++round) {
         std::vector<Transform*> children(o.transform().m_children);
         for (Transform* ch : children)
-            if (ch->parent() == &o.transform()) DestroySubtree(ch->sceneObject());
+            if (ch->parent() == &o.transform()) destroy_subtree(ch->sceneObject());
     }
     // Free the components, then the object.
     for (auto& c : o.m_components) {
@@ -274,7 +274,7 @@ void World::DestroySubtree(SceneObject& o) {
     }
 }
 
-void World::DestroyNow(SceneObject& o) { DestroySubtree(o); }
+void World::destroy_now(SceneObject& o) { destroy_subtree(o); }
 
 void World::FlushDestroyed() {
     if (m_flushing || m_inStep || m_runningSteps > 0) return;  // inside a frame: at its end
@@ -283,14 +283,14 @@ void World::FlushDestroyed() {
         auto comps = std::move(m_pendingComponents);
         m_pendingComponents.clear();
         for (auto& h : comps)
-            if (Component* c = h.get()) DestroyComponentNow(*c);
+            if (Component* c = h.get()) destroy_component_now(*c);
         auto objs = std::move(m_pendingObjects);
         m_pendingObjects.clear();
         for (auto& h : objs)
-            if (SceneObject* o = h.get()) DestroyNow(*o);
+            if (SceneObject* o = h.get()) destroy_now(*o);
     }
     m_flushing = false;
-    CompactComponents();
+    compact_components();
     if (m_objectsDirty && m_runningSteps == 0) {
         std::size_t w = 0;
         for (std::size_t r = 0; r < m_objects.size(); ++r) {
@@ -302,10 +302,10 @@ void World::FlushDestroyed() {
         m_objects.resize(w);
         m_objectsDirty = false;
     }
-    CompactRoutines();
+    compact_routines();
 }
 
-void World::CompactComponents() {
+void World::compact_components() {
     if (!m_componentsDirty || m_inStep) return;
     std::size_t w = 0;
     for (std::size_t r = 0; r < m_components.size(); ++r) {
@@ -320,7 +320,7 @@ void World::CompactComponents() {
 
 // ---- frame ---------------------------------------------------------------------
 
-void World::RunHooks(EFrameStage stage) {
+void World::run_hooks(EFrameStage stage) {
     const std::size_t n = m_hooks.size();
     for (std::size_t i = 0; i < n && i < m_hooks.size(); ++i) {
         if (m_hooks[i].stage != stage || !m_hooks[i].fn) continue;
@@ -363,7 +363,7 @@ void World::Step() {
     m_time.inFrame = true;
 
     // 2. polling hooks
-    RunHooks(EFrameStage::BeforeUpdate);
+    run_hooks(EFrameStage::BeforeUpdate);
 
     // 3. starts, then updates (components added from here on wait for the next frame)
     const std::size_t n = m_components.size();
@@ -391,7 +391,7 @@ void World::Step() {
     }
 
     // 4. routines
-    ResumeRoutines();
+    resume_routines();
 
     // 5. late updates
     for (std::size_t i = 0; i < n; ++i) {
@@ -401,7 +401,7 @@ void World::Step() {
     }
 
     // 6. drawing
-    RunHooks(EFrameStage::Render);
+    run_hooks(EFrameStage::Render);
 
     // 7. destruction
     m_inStep = false;
@@ -409,7 +409,7 @@ void World::Step() {
     m_inStep = true;
 
     // 8.
-    RunHooks(EFrameStage::EndOfFrame);
+    run_hooks(EFrameStage::EndOfFrame);
     m_time.inFrame = false;
     m_inStep = false;
 }
@@ -480,10 +480,10 @@ void World::RunRoutineStep(RoutineState& st) {
     st.leaf.resume();
     --m_runningSteps;
     st.running = false;
-    if (st.failed || st.stopRequested || !st.root || st.root.done()) EndRoutine(st);
+    if (st.failed || st.stopRequested || !st.root || st.root.done()) end_routine(st);
 }
 
-void World::EndRoutine(RoutineState& st) {
+void World::end_routine(RoutineState& st) {
     if (st.ended) return;
     st.ended = true;
     Routine::handle_type h = st.root;
@@ -509,7 +509,7 @@ void World::StopRoutines(Component& owner, const std::string* name, std::uint64_
                 st.owner = nullptr;
             }
         } else {
-            EndRoutine(st);
+            end_routine(st);
         }
     }
 }
@@ -522,7 +522,7 @@ bool World::IsRoutineRunning(const Component& owner, std::string_view name, std:
     return false;
 }
 
-void World::ResumeRoutines() {
+void World::resume_routines() {
     const std::int64_t frame = m_time.frameCount;
     const std::int64_t now = m_time.timeNs;
     ++m_routineStageDepth;
@@ -545,7 +545,7 @@ void World::ResumeRoutines() {
             } catch (const std::exception& e) {
                 Log::Error("routine '" + st.name + "' wait condition failed: " + e.what());
                 st.failed = true;
-                EndRoutine(st);
+                end_routine(st);
                 continue;
             }
             break;
@@ -553,10 +553,10 @@ void World::ResumeRoutines() {
         if (go) RunRoutineStep(st);
     }
     --m_routineStageDepth;
-    CompactRoutines();
+    compact_routines();
 }
 
-void World::CompactRoutines() {
+void World::compact_routines() {
     if (!m_routinesDirty || m_routineStageDepth > 0 || m_runningSteps > 0) return;
     m_routines.erase(std::remove_if(m_routines.begin(), m_routines.end(),
                                     [](const std::unique_ptr<RoutineState>& s) { return s->ended; }),

@@ -107,22 +107,22 @@ private:
     friend class Transform;
     friend void Destroy(Object* object);
 
-    void RegisterComponent(Component* c);
-    void SyncActive(Component& c);
-    void RefreshActive(SceneObject& o);
-    void StopObjectRoutines(SceneObject& o);
-    void DestroySubtree(SceneObject& o);
+    void register_component(Component* c);
+    void sync_active(Component& c);
+    void refresh_active(SceneObject& o);
+    void stop_object_routines(SceneObject& o);
+    void destroy_subtree(SceneObject& o);
     template <class F> void Guarded(const char* what, const Object* who, F&& f);
-    static void ReportFailure(const char* what, const Object* who, const char* message);
-    void RequestDestroy(SceneObject& o);
-    void RequestDestroy(Component& c);
-    void DestroyNow(SceneObject& o);  // subtree, then removal
-    void DestroyComponentNow(Component& c);
-    void CompactComponents();
-    void CompactRoutines();
-    void ResumeRoutines();
-    void RunHooks(EFrameStage stage);
-    void EndRoutine(RoutineState& st);
+    static void report_failure(const char* what, const Object* who, const char* message);
+    void request_destroy(SceneObject& o);
+    void request_destroy(Component& c);
+    void destroy_now(SceneObject& o);  // subtree, then removal
+    void destroy_component_now(Component& c);
+    void compact_components();
+    void compact_routines();
+    void resume_routines();
+    void run_hooks(EFrameStage stage);
+    void end_routine(RoutineState& st);
 
     platform::IClock* m_clock;
     World* m_previous;
@@ -157,9 +157,9 @@ void World::Guarded(const char* what, const Object* who, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        ReportFailure(what, who, e.what());
+        report_failure(what, who, e.what());
     } catch (...) {
-        ReportFailure(what, who, "unknown exception");
+        report_failure(what, who, "unknown exception");
     }
 }
 

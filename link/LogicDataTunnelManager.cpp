@@ -16,7 +16,7 @@ LogicDataTunnelManager::LogicDataTunnelManager(SceneGraph::LogicDataTunnel* logi
     m_logicDataTunnelNode = logicDataTunnelNode;
     if (m_ownNode) {
         m_token = m_ownNode->onValueChangeCallback() +=
-            [this](SceneGraph::Base* sender, SceneGraph::EChanger eChanger) { OnNodeValueChange(sender, eChanger); };
+            [this](SceneGraph::Base* sender, SceneGraph::EChanger eChanger) { on_node_value_change(sender, eChanger); };
     }
     vnUPnPMessage::set_InstanceID(m_instanceID);
 }
@@ -36,7 +36,7 @@ void LogicDataTunnelManager::RefreshUPnPGraph() {
     m_logicDataTunnelNode->SetValue(vnUPnPMessage::CreateGetUPnPGraphLogicDataProtocolRequest());
 }
 
-void LogicDataTunnelManager::OnNodeValueChange(SceneGraph::Base* sender, SceneGraph::EChanger eChanger) {
+void LogicDataTunnelManager::on_node_value_change(SceneGraph::Base* sender, SceneGraph::EChanger eChanger) {
     if (eChanger != SceneGraph::EChanger::Tav || !sender || sender->eType() != SceneGraph::EType::LogicDataTunnel) return;
     const auto& json = static_cast<SceneGraph::LogicDataTunnel*>(sender)->json();
     if (!json) return;
@@ -45,10 +45,10 @@ void LogicDataTunnelManager::OnNodeValueChange(SceneGraph::Base* sender, SceneGr
             m_onLogicDataProtocolMessageReceive(message);
     }
     auto message = LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(json, m_instanceID);
-    if (message) ReadMediaAnswer(*message);
+    if (message) read_media_answer(*message);
 }
 
-void LogicDataTunnelManager::ReadMediaAnswer(const LogicDataTunnelProtocol& message) {
+void LogicDataTunnelManager::read_media_answer(const LogicDataTunnelProtocol& message) {
     if (message.plugin() != ELogicDataTunnelPluginType::UPnP || message.command() != ELogicDataTunnelCommandType::Response)
         return;
     // Media answers come from the server's logic engine only.

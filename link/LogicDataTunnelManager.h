@@ -47,8 +47,8 @@ public:
     static SceneGraph::LogicDataTunnel* logicDataTunnelNode() { return m_logicDataTunnelNode; }
 
 private:
-    void OnNodeValueChange(SceneGraph::Base* sender, SceneGraph::EChanger eChanger);
-    void ReadMediaAnswer(const LogicDataTunnelProtocol& message);
+    void on_node_value_change(SceneGraph::Base* sender, SceneGraph::EChanger eChanger);
+    void read_media_answer(const LogicDataTunnelProtocol& message);
 
     std::shared_ptr<UPnPGraph> m_upnpGraph;
     static SceneGraph::LogicDataTunnel* m_logicDataTunnelNode;

@@ -39,13 +39,13 @@ void TavClient::DispatchNodeValue(ITavCommands* tav, IRuvoLogic* logic, SceneGra
     try {
         if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "no node");
         if (!tav) throw kpl::kplException(kpl::EError::InvalidPointer, "no server session");
-        Dispatch(*tav, logic, *node);
+        dispatch(*tav, logic, *node);
     } catch (const std::exception& e) {
         LogFailure("DispatchNodeValue", e);
     }
 }
 
-void TavClient::Dispatch(ITavCommands& tav, IRuvoLogic* logic, SceneGraph::Base& node) {
+void TavClient::dispatch(ITavCommands& tav, IRuvoLogic* logic, SceneGraph::Base& node) {
     using EType = SceneGraph::EType;
     const auto id = ParameterID(node.reference);
     auto byte = [&](std::uint8_t v) {

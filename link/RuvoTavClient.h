@@ -31,7 +31,7 @@ public:
     static std::optional<std::uint32_t> ParameterID(const std::string& reference);
 
 private:
-    static void Dispatch(ITavCommands& tav, IRuvoLogic* logic, SceneGraph::Base& node);
+    static void dispatch(ITavCommands& tav, IRuvoLogic* logic, SceneGraph::Base& node);
 };
 
 } // namespace kpl::Ruvo

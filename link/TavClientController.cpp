@@ -57,7 +57,7 @@ bool TavClientController::isIpV6() const {
     return m_tav && m_tav->addressFamily() == kpl::Ruvo::AddressFamily::InterNetworkV6;
 }
 
-kpl::Ruvo::AddressFamily TavClientController::ProbeAddressFamily() const {
+kpl::Ruvo::AddressFamily TavClientController::probe_address_family() const {
     bool v6 = false;
     try {
         v6 = m_ipv6Probe ? m_ipv6Probe() : dravio_native::IsIPv6();
@@ -203,7 +203,7 @@ void TavClientController::Start(const std::string& strHost, std::uint16_t usPort
                 if (auto v = text("serial")) m_serverSerial = *v;
             }
         }
-        m_addressFamily = ProbeAddressFamily();
+        m_addressFamily = probe_address_family();
 
         std::string list = "\nAddresses:";
         for (const auto& a : m_addressess) list += "\n" + a;
@@ -340,7 +340,7 @@ void TavClientController::onTryOtherAddress() {
             kpl::Console::WriteLine("No addresses available");
             return;
         }
-        m_addressFamily = ProbeAddressFamily();
+        m_addressFamily = probe_address_family();
         start_race();
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);

@@ -162,7 +162,7 @@ private:
     void raise_error(const std::exception& e);
     void start_race();
     void reset_fields();
-    kpl::Ruvo::AddressFamily ProbeAddressFamily() const;
+    kpl::Ruvo::AddressFamily probe_address_family() const;
     // Hands a logic message to every node registered under `pid` in `components`.
     void logic_message_to_nodes(const std::string& pid, kpl::Ruvo::IRuvoLogicParser* sender,
                                 const kpl::Ruvo::IRuvoLogicFramePtr& source, const std::string& senderCommand,

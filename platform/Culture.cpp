@@ -134,7 +134,7 @@ std::string IcuToPlatformDatePattern(std::string_view icu) {
     return PlainSpaces(out.substr(b));
 }
 
-Culture Culture::MakeInvariant() {
+Culture Culture::make_invariant() {
     Culture c;
     c.dayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     c.abbreviatedDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -148,11 +148,11 @@ Culture Culture::MakeInvariant() {
 }
 
 const Culture& Culture::Invariant() {
-    static const Culture* inv = new Culture(MakeInvariant());
+    static const Culture* inv = new Culture(make_invariant());
     return *inv;
 }
 
-bool Culture::LoadFromIcu(Culture& c, const std::string& tag) {
+bool Culture::load_from_icu(Culture& c, const std::string& tag) {
     UErrorCode st = U_ZERO_ERROR;
     icu::Locale loc = icu::Locale::forLanguageTag(tag, st);
     if (U_FAILURE(st) || loc.isBogus() || std::string(loc.getLanguage()).empty()) return false;
@@ -313,14 +313,14 @@ const Culture* Culture::Get(std::string_view name) {
     auto& cache = Cache();
     auto it = cache.find(key);
     if (it != cache.end()) return it->second.get();
-    std::unique_ptr<Culture> c(new Culture(MakeInvariant()));
+    std::unique_ptr<Culture> c(new Culture(make_invariant()));
     c->m_name = std::string(name);
     for (auto& ch : c->m_name)
         if (ch == '_') ch = '-';
     c->percentSpace = false;
     c->positiveInfinitySymbol = "\xE2\x88\x9E";
     c->negativeInfinitySymbol = "-\xE2\x88\x9E";
-    if (!LoadFromIcu(*c, key)) {
+    if (!load_from_icu(*c, key)) {
         cache.emplace(key, nullptr);
         return nullptr;
     }

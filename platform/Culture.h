@@ -68,8 +68,8 @@ public:
 
 private:
     Culture() = default;
-    static Culture MakeInvariant();
-    static bool LoadFromIcu(Culture& c, const std::string& icuName);
+    static Culture make_invariant();
+    static bool load_from_icu(Culture& c, const std::string& icuName);
     std::string m_name;
 };
 

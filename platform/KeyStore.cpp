@@ -209,7 +209,7 @@ fs::path FileKeyStore::keyFile() const {
     return UserDataDir() / kDefaultFileName;
 }
 
-std::optional<Bytes> FileKeyStore::LoadKey(bool create, std::string* error) const {
+std::optional<Bytes> FileKeyStore::load_key(bool create, std::string* error) const {
     std::lock_guard lock(g_keyMutex);
     const fs::path p = keyFile();
     errno = 0;
@@ -224,7 +224,7 @@ std::optional<Bytes> FileKeyStore::LoadKey(bool create, std::string* error) cons
 }
 
 std::optional<Bytes> FileKeyStore::Seal(std::string_view plain, std::string_view context, std::string* error) {
-    auto key = LoadKey(true, error);
+    auto key = load_key(true, error);
     if (!key) return std::nullopt;
     auto sealed = AesGcmSeal(*key, plain, context);
     std::fill(key->begin(), key->end(), 0);
@@ -233,7 +233,7 @@ std::optional<Bytes> FileKeyStore::Seal(std::string_view plain, std::string_view
 }
 
 std::optional<std::string> FileKeyStore::Open(const Bytes& sealed, std::string_view context, std::string* error) {
-    auto key = LoadKey(false, error);
+    auto key = load_key(false, error);
     if (!key) return std::nullopt;
     auto plain = AesGcmOpen(*key, sealed, context);
     std::fill(key->begin(), key->end(), 0);

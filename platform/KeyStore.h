@@ -49,7 +49,7 @@ public:
 private:
     // The key; a missing file is made first when `create` is set (sealing), never when
     // opening (a new key could not open anything).
-    std::optional<Bytes> LoadKey(bool create, std::string* error) const;
+    std::optional<Bytes> load_key(bool create, std::string* error) const;
     std::filesystem::path m_keyFile;
 };
 

@@ -149,7 +149,7 @@ void TcpClientDeviceInput::Stop() {
     m_so.reset();
 }
 
-void TcpClientDeviceInput::Send(const char* operation, const Bytes& frame) {
+void TcpClientDeviceInput::send(const char* operation, const Bytes& frame) {
     try {
         if (!m_so) return;
         Socket& so = *m_so;
@@ -167,16 +167,16 @@ void TcpClientDeviceInput::Send(const char* operation, const Bytes& frame) {
 }
 
 void TcpClientDeviceInput::SendMouseAction(EDeviceInputAction eAction) {
-    Send("SendMouseAction", FrameHeader(eAction, 0));
+    send("SendMouseAction", FrameHeader(eAction, 0));
 }
 
 void TcpClientDeviceInput::SendMouseMove(float delta_x, float delta_y) {
-    Send("SendMouseMove",
+    send("SendMouseMove",
          TwoFloatsFrame(EDeviceInputAction::MouseMove, delta_x * m_sensitivity, delta_y * m_sensitivity));
 }
 
 void TcpClientDeviceInput::SendMouseScroll(float delta_x, float delta_y) {
-    Send("SendMouseScroll", TwoFloatsFrame(EDeviceInputAction::MouseScroll, delta_x, delta_y));
+    send("SendMouseScroll", TwoFloatsFrame(EDeviceInputAction::MouseScroll, delta_x, delta_y));
 }
 
 void TcpClientDeviceInput::SendKeyboardText(const std::string& text) {
@@ -189,14 +189,14 @@ void TcpClientDeviceInput::SendKeyboardText(const std::string& text) {
         PutU16(b, static_cast<std::uint16_t>(n));
         b.insert(b.end(), rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(n));
         rest.remove_prefix(n);
-        Send("SendKeyboardText", b);
+        send("SendKeyboardText", b);
     } while (!rest.empty());
 }
 
 void TcpClientDeviceInput::SendKeyboardVirtualKey(std::uint32_t vk) {
     Bytes b = FrameHeader(EDeviceInputAction::KeyboardVirtualKey, 2);
     PutU16(b, static_cast<std::uint16_t>(vk & 0xFFFF));
-    Send("SendKeyboardVirtualKey", b);
+    send("SendKeyboardVirtualKey", b);
 }
 
 } // namespace kpl::Ruvo

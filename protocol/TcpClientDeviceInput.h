@@ -66,7 +66,7 @@ public:
 
 private:
     struct Socket;
-    void Send(const char* operation, const std::vector<std::uint8_t>& frame);
+    void send(const char* operation, const std::vector<std::uint8_t>& frame);
 
     std::unique_ptr<Socket> m_so;
     std::string m_host;

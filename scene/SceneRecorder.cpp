@@ -28,7 +28,7 @@ std::string ToString(ESceneRecorderPlayMode e) {
 
 SceneRecorder::SceneRecorder(platform::IClock& clock) : m_clock(&clock), m_time(clock.Now()) {}
 
-void SceneRecorder::Notify(ESceneRecorderState state) const { m_onRecordingStateChange(state); }
+void SceneRecorder::notify(ESceneRecorderState state) const { m_onRecordingStateChange(state); }
 
 void SceneRecorder::Start(const std::string& pid) {
     Stop();
@@ -36,19 +36,19 @@ void SceneRecorder::Start(const std::string& pid) {
     m_pid = pid;
     m_isRecording = true;
     m_time = m_clock->Now();
-    Notify(ESceneRecorderState::Recording);
+    notify(ESceneRecorderState::Recording);
 }
 
 void SceneRecorder::Stop() {
     m_isRecording = false;
     m_pid.clear();
-    Notify(ESceneRecorderState::StopAndSave);
+    notify(ESceneRecorderState::StopAndSave);
 }
 
 void SceneRecorder::Abort() {
     m_isRecording = false;
     m_pid.clear();
-    Notify(ESceneRecorderState::Stop);
+    notify(ESceneRecorderState::Stop);
 }
 
 void SceneRecorder::Add(const std::string& uid, const std::string& strValue, bool bOverwriteLastValue,

@@ -53,7 +53,7 @@ private:
         std::string value;
         std::string duration; // milliseconds, decimal
     };
-    void Notify(ESceneRecorderState state) const;
+    void notify(ESceneRecorderState state) const;
     std::string Text(bool withPid, bool withDuration) const;
 
     platform::IClock* m_clock;

@@ -57,7 +57,7 @@ SceneWeekTimer::EventList SceneWeekTimer::GetEventsByDaysMask(std::uint8_t daysM
     return m_events.ByDaysMask(daysMask);
 }
 
-void SceneWeekTimer::ReadEvents(const JsonArray* events, bool modeRequired) {
+void SceneWeekTimer::read_events(const JsonArray* events, bool modeRequired) {
     if (!events) throw kplException(EError::Failed, "Invalid events variable");
     for (const auto& item : *events) {
         const JsonObject* ev = item.asObject().get();
@@ -88,7 +88,7 @@ bool SceneWeekTimer::BuildFromJsonData(const JsonObject* jsonRoot) {
         if (jsonRoot->contains("enable"))
             m_bEnable = ParseInt32(RequireText(*jsonRoot, "enable", "Invalid enable variable"), "enable") > 0;
         const JsonValue* events = jsonRoot->find("events");
-        ReadEvents(events ? events->asArray().get() : nullptr, true);
+        read_events(events ? events->asArray().get() : nullptr, true);
         return true;
     } catch (const std::exception& e) {
         DeleteAllEvents();
@@ -100,7 +100,7 @@ bool SceneWeekTimer::BuildFromJsonData(const JsonObject* jsonRoot) {
 bool SceneWeekTimer::BuildEventsFromJson(const JsonArray* aJsonEvents) {
     DeleteAllEvents();
     try {
-        ReadEvents(aJsonEvents, false);
+        read_events(aJsonEvents, false);
         return true;
     } catch (const std::exception& e) {
         DeleteAllEvents();

@@ -103,7 +103,7 @@ public:
     std::string ToString() const;
 
 private:
-    void ReadEvents(const JsonArray* events, bool modeRequired);
+    void read_events(const JsonArray* events, bool modeRequired);
 
     std::uint32_t m_tid = 0;
     std::uint32_t m_pid = 0;

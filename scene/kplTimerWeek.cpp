@@ -52,7 +52,7 @@ kplTimerWeek::EventList kplTimerWeek::GetEventsByDaysMask(std::uint8_t daysMask)
     return m_events.ByDaysMask(daysMask);
 }
 
-void kplTimerWeek::ReadEvents(const JsonArray* events) {
+void kplTimerWeek::read_events(const JsonArray* events) {
     if (!events) throw kplException(EError::Failed, "Invalid events variable");
     for (int i = 0; i < static_cast<int>(events->size()); ++i) {
         JsonObjectPtr ev = kplJson::GetNodeAt(*events, i);
@@ -76,7 +76,7 @@ bool kplTimerWeek::BuildFromJsonData(const JsonObject* jsonRoot) {
         if (jsonRoot->contains("enable"))
             m_bEnable = ParseInt32(RequireText(*jsonRoot, "enable", "Invalid enable variable"), "enable") > 0;
         const JsonValue* events = jsonRoot->find("events");
-        ReadEvents(events ? kplJson::GetArray(*events).get() : nullptr);
+        read_events(events ? kplJson::GetArray(*events).get() : nullptr);
         return true;
     } catch (const std::exception& e) {
         DeleteAllEvents();
@@ -89,7 +89,7 @@ bool kplTimerWeek::BuildFromJsonData(const JsonObject* jsonRoot) {
 bool kplTimerWeek::BuildEventsFromJson(const JsonArray* aJsonEvents) {
     DeleteAllEvents();
     try {
-        ReadEvents(aJsonEvents);
+        read_events(aJsonEvents);
         return true;
     } catch (const std::exception& e) {
         DeleteAllEvents();

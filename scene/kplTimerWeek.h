@@ -89,7 +89,7 @@ public:
     std::string ToString() const;
 
 private:
-    void ReadEvents(const JsonArray* events);
+    void read_events(const JsonArray* events);
 
     std::uint32_t m_tid = 0;
     std::uint32_t m_pid = 0;

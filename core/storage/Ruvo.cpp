@@ -17,7 +17,7 @@ std::string Data::Ruvo::LoadProject(const std::string& pathDb) {
     return project;
 }
 
-std::optional<Data::Bytes> Data::Ruvo::LoadResource(const char* operation, const char* type,
+std::optional<Data::Bytes> Data::Ruvo::load_resource(const char* operation, const char* type,
                                                     const std::string& pathDb, const std::string& strInfo,
                                                     bool bUseLike) {
     try {
@@ -42,12 +42,12 @@ std::optional<Data::Bytes> Data::Ruvo::LoadResource(const char* operation, const
 
 std::optional<Data::Bytes> Data::Ruvo::LoadImage(const std::string& pathDb, const std::string& strInfo,
                                                  bool bUseLike) {
-    return LoadResource("Ruvo LoadImage", "image", pathDb, strInfo, bUseLike);
+    return load_resource("Ruvo LoadImage", "image", pathDb, strInfo, bUseLike);
 }
 
 std::optional<Data::Bytes> Data::Ruvo::LoadAudio(const std::string& pathDb, const std::string& strInfo,
                                                  bool bUseLike) {
-    return LoadResource("Ruvo LoadAudio", "audio", pathDb, strInfo, bUseLike);
+    return load_resource("Ruvo LoadAudio", "audio", pathDb, strInfo, bUseLike);
 }
 
 } // namespace kpl::Storage

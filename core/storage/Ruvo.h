@@ -44,7 +44,7 @@ public:
     Ruvo() = delete;
 
 private:
-    static std::optional<Bytes> LoadResource(const char* operation, const char* type, const std::string& pathDb,
+    static std::optional<Bytes> load_resource(const char* operation, const char* type, const std::string& pathDb,
                                              const std::string& strInfo, bool bUseLike);
 };
 

@@ -158,7 +158,7 @@ void kplAccounts::LoadStorage() {
 bool kplAccounts::AddStorage(const kplIAccount& newAccount) {
     try {
         const std::string name = newAccount.name();
-        const bool replace = IsLoaded(name);
+        const bool replace = is_loaded(name);
         bool ok = Setting::InTransaction([&] {
             if (replace) DeleteRows(name);
             Setting::SaveLogin(MakeLogin(newAccount), false);
@@ -176,7 +176,7 @@ bool kplAccounts::AddStorage(const kplIAccount& newAccount) {
 bool kplAccounts::ChangeStorage(const kplIAccount& oldAccount, const kplIAccount& newAccount) {
     try {
         const std::string oldName = oldAccount.name();
-        const bool loaded = IsLoaded(oldName);
+        const bool loaded = is_loaded(oldName);
         bool ok = Setting::InTransaction([&] {
             std::optional<Setting::LoginResolve> resolve;
             if (loaded) {
@@ -202,7 +202,7 @@ bool kplAccounts::ChangeStorage(const kplIAccount& oldAccount, const kplIAccount
 
 bool kplAccounts::RemoveStorage(const std::string& accountName) {
     try {
-        if (!IsLoaded(accountName)) return false;
+        if (!is_loaded(accountName)) return false;
         bool ok = Setting::InTransaction([&] { DeleteRows(accountName); });
         if (ok) m_mapAccounts.erase(accountName);
         return ok;
@@ -214,20 +214,20 @@ bool kplAccounts::RemoveStorage(const std::string& accountName) {
 }
 
 bool kplAccounts::SetFavoriteStorage(const std::string& accountName, bool isFavorite) {
-    return IsLoaded(accountName) && Setting::SetFavoriteLogin(accountName, isFavorite);
+    return is_loaded(accountName) && Setting::SetFavoriteLogin(accountName, isFavorite);
 }
 
 bool kplAccounts::SetIsEditableStorage(const std::string& accountName, bool isEditable) {
-    return IsLoaded(accountName) && Setting::SetIsEditableLogin(accountName, isEditable);
+    return is_loaded(accountName) && Setting::SetIsEditableLogin(accountName, isEditable);
 }
 
 bool kplAccounts::SetAutoresolveIPStorage(const std::string& accountName, bool autoResolveIP) {
-    return IsLoaded(accountName) && Setting::SetAutoResolveIPLogin(accountName, autoResolveIP);
+    return is_loaded(accountName) && Setting::SetAutoResolveIPLogin(accountName, autoResolveIP);
 }
 
 std::string kplAccounts::EnsureNoDuplicateName(const std::string& name) const {
     std::string candidate = name;
-    while (IsLoaded(candidate)) candidate += "*";
+    while (is_loaded(candidate)) candidate += "*";
     return candidate;
 }
 

@@ -43,7 +43,7 @@ public:
     std::string EnsureNoDuplicateName(const std::string& name) const;
 
 private:
-    bool IsLoaded(const std::string& name) const { return m_mapAccounts.count(name) != 0; }
+    bool is_loaded(const std::string& name) const { return m_mapAccounts.count(name) != 0; }
 
     AccountList m_defaultAccount;
     std::map<std::string, AccountPtr> m_mapAccounts;

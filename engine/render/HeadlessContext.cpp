@@ -111,7 +111,7 @@ std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height, 
         self->m_surface = surface;
     }
     if (!self->MakeCurrent()) return fail(eglErrorText("eglMakeCurrent"));
-    if (!self->createFramebuffer(width, height)) return fail("the screen framebuffer could not be created");
+    if (!self->create_framebuffer(width, height)) return fail("the screen framebuffer could not be created");
 
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -124,7 +124,7 @@ HeadlessContext::~HeadlessContext()
 {
     EGLDisplay display = static_cast<EGLDisplay>(m_display);
     if (display == EGL_NO_DISPLAY) return;
-    if (m_context && MakeCurrent()) destroyFramebuffer();
+    if (m_context && MakeCurrent()) destroy_framebuffer();
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (m_surface) eglDestroySurface(display, static_cast<EGLSurface>(m_surface));
     if (m_context) eglDestroyContext(display, static_cast<EGLContext>(m_context));
@@ -140,7 +140,7 @@ bool HeadlessContext::MakeCurrent()
     return eglMakeCurrent(static_cast<EGLDisplay>(m_display), s, s, static_cast<EGLContext>(m_context)) == EGL_TRUE;
 }
 
-bool HeadlessContext::createFramebuffer(int width, int height)
+bool HeadlessContext::create_framebuffer(int width, int height)
 {
     gl::TakeError();
     glGenFramebuffers(1, &m_fbo);
@@ -156,7 +156,7 @@ bool HeadlessContext::createFramebuffer(int width, int height)
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     if (!complete || gl::TakeError() != GL_NO_ERROR) {
-        destroyFramebuffer();
+        destroy_framebuffer();
         return false;
     }
     m_width = width;
@@ -167,7 +167,7 @@ bool HeadlessContext::createFramebuffer(int width, int height)
     return true;
 }
 
-void HeadlessContext::destroyFramebuffer()
+void HeadlessContext::destroy_framebuffer()
 {
     if (m_fbo) glDeleteFramebuffers(1, &m_fbo);
     if (m_colour) glDeleteRenderbuffers(1, &m_colour);
@@ -185,8 +185,8 @@ void HeadlessContext::Resize(int width, int height)
     }
     if (!MakeCurrent()) return;
     const int oldW = m_width, oldH = m_height;
-    destroyFramebuffer();
-    if (!createFramebuffer(width, height) && !createFramebuffer(oldW, oldH))
+    destroy_framebuffer();
+    if (!create_framebuffer(width, height) && !create_framebuffer(oldW, oldH))
         platform::EngineLog::Write("headless screen: the framebuffer could not be created");
 }
 

@@ -31,8 +31,8 @@ public:
 
 private:
     HeadlessContext() = default;
-    bool createFramebuffer(int width, int height);
-    void destroyFramebuffer();
+    bool create_framebuffer(int width, int height);
+    void destroy_framebuffer();
 
     void* m_display = nullptr;   // EGLDisplay
     void* m_context = nullptr;   // EGLContext

@@ -88,11 +88,11 @@ std::unique_ptr<Font> Font::FromDescription(const FontDescription& d) {
     f->m_desc = d;
     for (auto& face : d.faces) {
         Entry e;
-        e.regular = f->OpenFile(face.regular);
+        e.regular = f->open_file(face.regular);
         if (e.regular < 0) continue;
-        if (!face.bold.empty()) e.bold = f->OpenFile(face.bold);
-        if (!face.italic.empty()) e.italic = f->OpenFile(face.italic);
-        if (!face.boldItalic.empty()) e.boldItalic = f->OpenFile(face.boldItalic);
+        if (!face.bold.empty()) e.bold = f->open_file(face.bold);
+        if (!face.italic.empty()) e.italic = f->open_file(face.italic);
+        if (!face.boldItalic.empty()) e.boldItalic = f->open_file(face.boldItalic);
         f->m_entries.push_back(e);
     }
     if (f->m_entries.empty()) {
@@ -102,7 +102,7 @@ std::unique_ptr<Font> Font::FromDescription(const FontDescription& d) {
     return f;
 }
 
-int Font::OpenFile(const std::filesystem::path& p) {
+int Font::open_file(const std::filesystem::path& p) {
     for (std::size_t i = 0; i < m_files.size(); ++i)
         if (m_files[i]->path == p) return static_cast<int>(i);
     auto holder = Library();

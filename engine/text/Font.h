@@ -102,7 +102,7 @@ private:
     struct Entry {
         int regular = -1, bold = -1, italic = -1, boldItalic = -1;
     };
-    int OpenFile(const std::filesystem::path& p);
+    int open_file(const std::filesystem::path& p);
 
     std::string m_name;
     FontDescription m_desc;

@@ -26,16 +26,16 @@ public:
     explicit MiniJson(std::string_view s) : m_s(s) {}
     bool Parse(JNode& out) {
         if (!Value(out, 0)) return false;
-        Ws();
+        ws();
         return m_i == m_s.size();
     }
 
 private:
-    void Ws() {
+    void ws() {
         while (m_i < m_s.size() && (m_s[m_i] == ' ' || m_s[m_i] == '\n' || m_s[m_i] == '\r' || m_s[m_i] == '\t'))
             ++m_i;
     }
-    bool Str(std::string& out) {
+    bool read_str(std::string& out) {
         if (m_i >= m_s.size() || m_s[m_i] != '"') return false;
         ++m_i;
         while (m_i < m_s.size()) {
@@ -74,18 +74,18 @@ private:
     }
     bool Value(JNode& out, int depth) {
         if (depth > 16) return false;
-        Ws();
+        ws();
         if (m_i >= m_s.size()) return false;
         char c = m_s[m_i];
-        if (c == '"') { out.kind = JNode::String; return Str(out.text); }
+        if (c == '"') { out.kind = JNode::String; return read_str(out.text); }
         if (c == '[') {
             out.kind = JNode::Array;
-            ++m_i; Ws();
+            ++m_i; ws();
             if (m_i < m_s.size() && m_s[m_i] == ']') { ++m_i; return true; }
             for (;;) {
                 out.items.emplace_back();
                 if (!Value(out.items.back(), depth + 1)) return false;
-                Ws();
+                ws();
                 if (m_i >= m_s.size()) return false;
                 if (m_s[m_i] == ',') { ++m_i; continue; }
                 if (m_s[m_i] == ']') { ++m_i; return true; }
@@ -94,19 +94,19 @@ private:
         }
         if (c == '{') {
             out.kind = JNode::Object;
-            ++m_i; Ws();
+            ++m_i; ws();
             if (m_i < m_s.size() && m_s[m_i] == '}') { ++m_i; return true; }
             for (;;) {
-                Ws();
+                ws();
                 std::string key;
-                if (!Str(key)) return false;
-                Ws();
+                if (!read_str(key)) return false;
+                ws();
                 if (m_i >= m_s.size() || m_s[m_i] != ':') return false;
                 ++m_i;
                 out.keys.push_back(std::move(key));
                 out.items.emplace_back();
                 if (!Value(out.items.back(), depth + 1)) return false;
-                Ws();
+                ws();
                 if (m_i >= m_s.size()) return false;
                 if (m_s[m_i] == ',') { ++m_i; continue; }
                 if (m_s[m_i] == '}') { ++m_i; return true; }

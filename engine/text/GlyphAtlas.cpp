@@ -24,7 +24,7 @@ void GlyphAtlas::Clear() {
     ++m_version;
 }
 
-bool GlyphAtlas::Place(int w, int h, Slot& out) {
+bool GlyphAtlas::place(int w, int h, Slot& out) {
     int pw = w + kPad, ph = h + kPad;
     // best shelf: the lowest one that is tall enough and not much taller
     Shelf* best = nullptr;
@@ -44,7 +44,7 @@ bool GlyphAtlas::Place(int w, int h, Slot& out) {
     return true;
 }
 
-void GlyphAtlas::Grow() {
+void GlyphAtlas::grow() {
     int newSize = m_size * 2;
     std::vector<std::uint8_t> np(static_cast<std::size_t>(newSize) * newSize, 0);
     for (int y = 0; y < m_size; ++y)
@@ -58,9 +58,9 @@ void GlyphAtlas::Grow() {
 bool GlyphAtlas::Add(int width, int height, const std::uint8_t* pixels, int pitch, Slot& out) {
     if (width < 0 || height < 0) return false;
     if (width + kPad >= m_maxSize || height + kPad >= m_maxSize) return false;
-    while (!Place(width, height, out)) {
+    while (!place(width, height, out)) {
         if (m_size >= m_maxSize) return false;
-        Grow();
+        grow();
     }
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;

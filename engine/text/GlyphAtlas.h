@@ -29,8 +29,8 @@ public:
     std::uint64_t version() const { return m_version; }
 
 private:
-    bool Place(int w, int h, Slot& out);
-    void Grow();
+    bool place(int w, int h, Slot& out);
+    void grow();
 
     struct Shelf {
         int y, height, nextX;

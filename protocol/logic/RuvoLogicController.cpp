@@ -132,7 +132,7 @@ void RuvoLogicController::onSendAckLogic(IRuvoLogicParser*, const IRuvoLogicFram
     Write(parameterID, strFrame);
 }
 
-RuvoLogicController::HolderList RuvoLogicController::Holders(std::uint32_t parameterID, std::uint32_t referenceID,
+RuvoLogicController::HolderList RuvoLogicController::holders_of(std::uint32_t parameterID, std::uint32_t referenceID,
                                                              const char* typeName) const {
     auto it = m_mapParameters.find(parameterID);
     if (it == m_mapParameters.end()) Fail("TimerID " + std::to_string(parameterID) + " not found");
@@ -161,10 +161,10 @@ void RuvoLogicController::onAckLogic(IRuvoLogicParser*, const IRuvoLogicFramePtr
             args->contains("pid")) {
             std::uint32_t r = 0;
             if (!RuvoLogicParser::TryGetUInt32((*args)["pid"], r)) r = 0;
-            for (const auto& h : Holders(parameterID, r, RuvoLogicTimersCallback::TypeName))
+            for (const auto& h : holders_of(parameterID, r, RuvoLogicTimersCallback::TypeName))
                 h->CallbackAck(source, parameterID, r, command, args);
         } else if (IsRemoteScenarioCommand(command)) {
-            for (const auto& h : Holders(parameterID, parameterID, RuvoLogicGeneralCallback::TypeName))
+            for (const auto& h : holders_of(parameterID, parameterID, RuvoLogicGeneralCallback::TypeName))
                 h->CallbackAck(source, parameterID, parameterID, command, args);
         }
     } catch (const std::exception& e) {
@@ -174,7 +174,7 @@ void RuvoLogicController::onAckLogic(IRuvoLogicParser*, const IRuvoLogicFramePtr
     }
 }
 
-void RuvoLogicController::Route(bool isReturn, const IRuvoLogicFramePtr& source, const std::string& senderCommand,
+void RuvoLogicController::route(bool isReturn, const IRuvoLogicFramePtr& source, const std::string& senderCommand,
                                 std::uint32_t parameterID, const std::string& strCommandType,
                                 const kpl::JsonObjectPtr& jsonArgs) {
     bool timerCommand = strCommandType == RuvoLogicCommands::TimerGet ||
@@ -183,12 +183,12 @@ void RuvoLogicController::Route(bool isReturn, const IRuvoLogicFramePtr& source,
         std::uint32_t r = 0;
         if (!jsonArgs || !jsonArgs->contains("pid") || !RuvoLogicParser::TryGetUInt32((*jsonArgs)["pid"], r))
             throw kplException(EError::NoError, "");
-        for (const auto& h : Holders(parameterID, r, RuvoLogicTimersCallback::TypeName))
+        for (const auto& h : holders_of(parameterID, r, RuvoLogicTimersCallback::TypeName))
             h->CallbackCommand(source, senderCommand, parameterID, r, strCommandType, jsonArgs);
     } else if ((strCommandType == RuvoLogicCommands::RemoteScenarioValueSet ||
                 strCommandType == RuvoLogicCommands::RemoteScenarioValueGet) &&
                jsonArgs) {
-        for (const auto& h : Holders(parameterID, parameterID, RuvoLogicGeneralCallback::TypeName))
+        for (const auto& h : holders_of(parameterID, parameterID, RuvoLogicGeneralCallback::TypeName))
             h->CallbackCommand(source, senderCommand, parameterID, parameterID, strCommandType, jsonArgs);
     }
 }
@@ -197,7 +197,7 @@ void RuvoLogicController::onCommandLogic(IRuvoLogicParser*, const IRuvoLogicFram
                                          const std::string& senderCommand, std::uint32_t parameterID, std::int32_t,
                                          const std::string& strCommandType, const kpl::JsonObjectPtr& jsonArgs) {
     try {
-        Route(false, source, senderCommand, parameterID, strCommandType, jsonArgs);
+        route(false, source, senderCommand, parameterID, strCommandType, jsonArgs);
     } catch (const std::exception& e) {
         LogFailure("RuvoLogicController::onCommandLogic", e);
     }
@@ -208,7 +208,7 @@ void RuvoLogicController::onCommandReturnLogic(IRuvoLogicParser*, const IRuvoLog
                                                std::int32_t, const std::string& strCommandType,
                                                const kpl::JsonObjectPtr& jsonArgs) {
     try {
-        Route(true, source, senderCommand, parameterID, strCommandType, jsonArgs);
+        route(true, source, senderCommand, parameterID, strCommandType, jsonArgs);
     } catch (const std::exception& e) {
         LogFailure("RuvoLogicController::onCommandReturnLogic", e);
     }

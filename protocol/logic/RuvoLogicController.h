@@ -69,11 +69,11 @@ private:
                               const std::string& strCommandType, const kpl::JsonObjectPtr& jsonArgs);
     void onZombie(IRuvoLogicParser* sender, const IRuvoLogicFramePtr& source);
 
-    void Route(bool isReturn, const IRuvoLogicFramePtr& source, const std::string& senderCommand,
+    void route(bool isReturn, const IRuvoLogicFramePtr& source, const std::string& senderCommand,
                std::uint32_t parameterID, const std::string& strCommandType, const kpl::JsonObjectPtr& jsonArgs);
     // The holders of one kind under a reference of a parameter; throws kplException
     // (Failed) when the parameter, its references or the reference are missing.
-    HolderList Holders(std::uint32_t parameterID, std::uint32_t referenceID, const char* typeName) const;
+    HolderList holders_of(std::uint32_t parameterID, std::uint32_t referenceID, const char* typeName) const;
     void Write(std::uint32_t parameterID, const std::string& text);
 
     RuvoLogicParser m_parser;

@@ -71,7 +71,7 @@ std::string RuvoLogicParser::ArgsText(const JsonObjectPtr& args) {
 RuvoLogicParser::RuvoLogicParser(const platform::IClock* clock) : m_clock(clock) {}
 
 template <class Make>
-IRuvoLogicFramePtr RuvoLogicParser::Send(std::uint32_t id, Make make) {
+IRuvoLogicFramePtr RuvoLogicParser::send(std::uint32_t id, Make make) {
     FramePtr record;
     try {
         record = make();
@@ -87,7 +87,7 @@ IRuvoLogicFramePtr RuvoLogicParser::BuildMessage(std::uint32_t id, const std::st
                                                  const std::string& jsonArgs, bool bWantsReturn,
                                                  const std::string& tag, int msExpiringTime) {
     int lifetime = msExpiringTime == 0 ? m_msExpiringFrameTime : msExpiringTime;
-    return Send(id, [&] {
+    return send(id, [&] {
         return std::make_shared<RuvoLogicFrame>(strCmdName, jsonArgs, bWantsReturn, tag, lifetime, m_clock);
     });
 }
@@ -96,7 +96,7 @@ IRuvoLogicFramePtr RuvoLogicParser::BuildMessageReturn(std::uint32_t id, std::in
                                                        const std::string& strCmdName, const std::string& jsonArgs,
                                                        const std::string& tag, int msExpiringTime) {
     int lifetime = msExpiringTime == 0 ? m_msExpiringFrameTime : msExpiringTime;
-    return Send(id, [&] { return std::make_shared<RuvoLogicFrame>(mid, strCmdName, jsonArgs, tag, lifetime, m_clock); });
+    return send(id, [&] { return std::make_shared<RuvoLogicFrame>(mid, strCmdName, jsonArgs, tag, lifetime, m_clock); });
 }
 
 template <class Pred>
@@ -112,11 +112,11 @@ RuvoLogicParser::FramePtr RuvoLogicParser::Walk(ZombieList& zombies, Pred pred) 
         ++i;
     }
     // a walk that ran to its end reports what it set aside right away
-    ReportZombies(zombies);
+    report_zombies(zombies);
     return nullptr;
 }
 
-void RuvoLogicParser::ReportZombies(ZombieList& zombies) {
+void RuvoLogicParser::report_zombies(ZombieList& zombies) {
     ZombieList now;
     now.swap(zombies);
     for (const auto& z : now) {
@@ -150,14 +150,14 @@ void RuvoLogicParser::Parse(const IFrame& iFrame) {
 void RuvoLogicParser::Parse(std::uint32_t parameterID, const std::string& strFrame) {
     ZombieList zombies;
     try {
-        ParseText(parameterID, strFrame, zombies);
+        parse_text(parameterID, strFrame, zombies);
     } catch (const std::exception& e) {
         LogFailure("RuvoLogicParser::Parse", e);
     }
-    ReportZombies(zombies);
+    report_zombies(zombies);
 }
 
-void RuvoLogicParser::ParseText(std::uint32_t parameterID, const std::string& strFrame, ZombieList& zombies) {
+void RuvoLogicParser::parse_text(std::uint32_t parameterID, const std::string& strFrame, ZombieList& zombies) {
     if (strFrame.empty()) return;
 
     // The server repeating one of our own texts.

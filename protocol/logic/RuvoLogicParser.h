@@ -93,11 +93,11 @@ private:
     using ZombieList = std::vector<FramePtr>;
 
     template <class Make>
-    IRuvoLogicFramePtr Send(std::uint32_t id, Make make);
-    void ParseText(std::uint32_t parameterID, const std::string& strFrame, ZombieList& zombies);
+    IRuvoLogicFramePtr send(std::uint32_t id, Make make);
+    void parse_text(std::uint32_t parameterID, const std::string& strFrame, ZombieList& zombies);
     template <class Pred>
     FramePtr Walk(ZombieList& zombies, Pred pred);
-    void ReportZombies(ZombieList& zombies);
+    void report_zombies(ZombieList& zombies);
     void Remove(const FramePtr& frame);
 
     std::string m_strVersion = "1.2.5";

@@ -53,7 +53,7 @@ std::string_view RuvoLogicProtocol::CheckedArgs(std::string_view jsonArgs) {
     return jsonArgs;
 }
 
-std::string RuvoLogicProtocol::BuildText(std::string_view src, std::int32_t fid, std::int32_t mid,
+std::string RuvoLogicProtocol::build_text(std::string_view src, std::int32_t fid, std::int32_t mid,
                                          std::string_view cmd, std::string_view args) {
     JsonWriter w;
     w.BeginObject()
@@ -74,13 +74,13 @@ void RuvoLogicProtocol::BuildMessage(std::string_view strCmdName, std::string_vi
                                      std::int32_t& mid, std::string& frame) {
     fid = GetRandomID();
     mid = GetRandomID();
-    frame = BuildText(name(), fid, mid, strCmdName, jsonArgs);
+    frame = build_text(name(), fid, mid, strCmdName, jsonArgs);
 }
 
 void RuvoLogicProtocol::BuildMessageReturn(std::string_view strCmdName, std::string_view jsonArgs,
                                            std::int32_t mid, std::int32_t& fid, std::string& frame) {
     fid = GetRandomID();
-    frame = BuildText(name(), fid, mid, strCmdName, jsonArgs);
+    frame = build_text(name(), fid, mid, strCmdName, jsonArgs);
 }
 
 std::string RuvoLogicProtocol::BuildMessageAck(std::int32_t fid) {

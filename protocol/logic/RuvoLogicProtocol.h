@@ -45,7 +45,7 @@ public:
     static constexpr std::string_view SourceSuffix = "@tavremote";
 
 private:
-    static std::string BuildText(std::string_view src, std::int32_t fid, std::int32_t mid,
+    static std::string build_text(std::string_view src, std::int32_t fid, std::int32_t mid,
                                  std::string_view cmd, std::string_view args);
 };
 

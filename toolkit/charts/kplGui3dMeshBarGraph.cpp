@@ -68,7 +68,7 @@ void kplGui3dMeshBarGraph::set_isEmpty(bool value)
     Update();
 }
 
-int kplGui3dMeshBarGraph::BarsInGeometry() const
+int kplGui3dMeshBarGraph::bars_in_geometry() const
 {
     auto m = m_surface.mesh();
     if (!m) return 0;

@@ -53,7 +53,7 @@ public:
 
 private:
     void update_colors();
-    int BarsInGeometry() const;
+    int bars_in_geometry() const;
 
     engine::Handle<engine::SceneObject> m_obj;
     int m_stencil;

@@ -129,13 +129,13 @@ void kplGui3dMeshChart::SetColumn(int barsCount, kplChartArray<int> barsSteps, k
     }
 }
 
-void kplGui3dMeshChart::ResizeSteps()
+void kplGui3dMeshChart::resize_steps()
 {
     m_barsStepsHeight->resize(m_barsStepsCount, 0.0f);
     m_barsStepsColors->resize(m_barsStepsCount, Color::white());
 }
 
-int kplGui3dMeshChart::StepsOf(int idBar) const { return (*m_barsSteps)[idBar]; }
+int kplGui3dMeshChart::steps_of(int idBar) const { return (*m_barsSteps)[idBar]; }
 
 void kplGui3dMeshChart::SetBars(int nBars)
 {
@@ -148,25 +148,25 @@ void kplGui3dMeshChart::SetBars(int nBars)
         if (s <= 0) s = 1;
         m_barsStepsCount += s;
     }
-    ResizeSteps();
+    resize_steps();
 }
 
 void kplGui3dMeshChart::SetBarProperties(int idBar, float width, float space, int steps)
 {
     if (idBar < 0 || idBar >= m_barsCount) return;
     if (steps <= 0) steps = 1;
-    m_barsStepsCount += steps - StepsOf(idBar);
+    m_barsStepsCount += steps - steps_of(idBar);
     (*m_barsSpacesBetweenBars)[idBar] = space;
     (*m_barsWidth)[idBar] = width;
     (*m_barsSteps)[idBar] = steps;
-    ResizeSteps();
+    resize_steps();
 }
 
 void kplGui3dMeshChart::SetBarStepProperties(int idBar, int idStep, float height, const Color& color)
 {
-    if (idBar < 0 || idStep < 0 || idBar >= m_barsCount || idStep >= StepsOf(idBar)) return;
+    if (idBar < 0 || idStep < 0 || idBar >= m_barsCount || idStep >= steps_of(idBar)) return;
     int index = idStep;
-    for (int k = 0; k < idBar; ++k) index += StepsOf(k);
+    for (int k = 0; k < idBar; ++k) index += steps_of(k);
     // the arrays are the caller's and may be shorter than the steps they declare
     if (index >= static_cast<int>(m_barsStepsHeight->size())) m_barsStepsHeight->resize(index + 1, 0.0f);
     if (index >= static_cast<int>(m_barsStepsColors->size())) m_barsStepsColors->resize(index + 1, Color::white());

@@ -59,8 +59,8 @@ public:
     int barsStepsCount() const { return m_barsStepsCount; }
 
 private:
-    void ResizeSteps();
-    int StepsOf(int idBar) const;
+    void resize_steps();
+    int steps_of(int idBar) const;
 
     engine::Handle<engine::SceneObject> m_obj;
     int m_stencil;

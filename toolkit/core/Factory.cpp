@@ -75,7 +75,7 @@ engine::Camera* Factory::CreateCamera(engine::Transform* parent)
     return NewObject("kpl.Stage.Camera", parent)->AddComponent<engine::Camera>();
 }
 
-void Factory::ApplyCameraSettings(engine::Camera& camera, int layerID, float depth)
+void Factory::apply_camera_settings(engine::Camera& camera, int layerID, float depth)
 {
     camera.set_clearFlags(engine::CameraClearFlags::Depth);
     camera.set_backgroundColor({0, 0, 0, 1});
@@ -101,7 +101,7 @@ engine::Camera* Factory::CreateOrthographicCamera(engine::Transform* parent, int
     camera->transform().set_localPosition({0, 0, -100});
     camera->set_orthographic(true);
     camera->set_orthographicSize(1);
-    ApplyCameraSettings(*camera, layerID, depth);
+    apply_camera_settings(*camera, layerID, depth);
     return camera;
 }
 
@@ -110,7 +110,7 @@ engine::Camera* Factory::CreatePerspectiveCamera(engine::Transform* parent, int 
     engine::Camera* camera = CreateCamera(parent);
     camera->transform().set_localPosition({0, 0, -10});
     camera->set_orthographic(false);
-    ApplyCameraSettings(*camera, layerID, depth);
+    apply_camera_settings(*camera, layerID, depth);
     return camera;
 }
 

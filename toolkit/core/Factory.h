@@ -51,7 +51,7 @@ public:
     // ---- cameras
     // A new object "kpl.Stage.Camera" under `parent` with a camera.
     static engine::Camera* CreateCamera(engine::Transform* parent);
-    // At (0, 0, -100), orthographic size 1; see ApplyCameraSettings.
+    // At (0, 0, -100), orthographic size 1; see apply_camera_settings.
     static engine::Camera* CreateOrthographicCamera(engine::Transform* parent, int layerID, float depth);
     // At (0, 0, -10), perspective.
     static engine::Camera* CreatePerspectiveCamera(engine::Transform* parent, int layerID, float depth);
@@ -88,7 +88,7 @@ public:
                                const ComponentAdder& adder);
 
 private:
-    static void ApplyCameraSettings(engine::Camera& camera, int layerID, float depth);
+    static void apply_camera_settings(engine::Camera& camera, int layerID, float depth);
 };
 
 } // namespace kpl::Stage

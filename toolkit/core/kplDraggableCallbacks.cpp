@@ -8,7 +8,7 @@ namespace {
 using engine::Vector3;
 }
 
-Vector3 kplDraggableCallbacks::PointerAtGrabDepth(const kplSelectionManager::SelectionDataPtr& oData) const
+Vector3 kplDraggableCallbacks::pointer_at_grab_depth(const kplSelectionManager::SelectionDataPtr& oData) const
 {
     const engine::Vector2 p = kplHIDManager::position();
     engine::Camera* cam = oData ? oData->camera : nullptr;
@@ -23,7 +23,7 @@ void kplDraggableCallbacks::ParseBegin(const kplSelectionManager::SelectionDataP
                    Vector3::Dot(m_originPosition, transform.forward())};
     engine::Camera* cam = oData ? oData->camera : nullptr;
     m_screenPoint = cam ? cam->WorldToScreenPoint(m_originPosition) : Vector3{};
-    m_offset = m_originPosition - PointerAtGrabDepth(oData);
+    m_offset = m_originPosition - pointer_at_grab_depth(oData);
     m_position = m_prevPosition = m_offset;
     m_deltaFromOrigin = {};
     ParseDrag(oData, transform);
@@ -31,7 +31,7 @@ void kplDraggableCallbacks::ParseBegin(const kplSelectionManager::SelectionDataP
 
 void kplDraggableCallbacks::ParseDrag(const kplSelectionManager::SelectionDataPtr& oData, engine::Transform& transform)
 {
-    const Vector3 candidate = PointerAtGrabDepth(oData) + m_offset;
+    const Vector3 candidate = pointer_at_grab_depth(oData) + m_offset;
     const Vector3 current = transform.position();
     m_deltaFromOrigin = current - m_originPosition;
     m_prevPosition = m_position;

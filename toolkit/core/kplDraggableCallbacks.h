@@ -41,7 +41,7 @@ public:
     void ParseEnd(const kplSelectionManager::SelectionDataPtr& oData, engine::Transform& transform);
 
 private:
-    engine::Vector3 PointerAtGrabDepth(const kplSelectionManager::SelectionDataPtr& oData) const;
+    engine::Vector3 pointer_at_grab_depth(const kplSelectionManager::SelectionDataPtr& oData) const;
 
     engine::Vector3 m_originPosition, m_prevPosition, m_position, m_screenPoint, m_offset, m_projection,
         m_deltaFromOrigin;

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-engine::Vector3 kplGestureCallbacks::PointerInWorld() const
+engine::Vector3 kplGestureCallbacks::pointer_in_world() const
 {
     const engine::Vector2 p = kplHIDManager::position();
     engine::Camera* cam = m_oCamera.get();
@@ -31,7 +31,7 @@ void kplGestureCallbacks::ParseBegin(const kplSelectionManager::SelectionDataPtr
     m_v3Direction = {};
     Clear();
     m_aIndices.clear();
-    m_aPositions.push_back(PointerInWorld());
+    m_aPositions.push_back(pointer_in_world());
     m_aDirections.push_back({});
     m_aRotation.push_back(engine::Quaternion::identity());
     m_pixelTolerance.Init(kplHIDManager::position());
@@ -46,7 +46,7 @@ void kplGestureCallbacks::ParseMove(const kplSelectionManager::SelectionDataPtr&
         return;
     }
     m_gestureDuration += engine::Time::deltaTime();
-    const engine::Vector3 p = PointerInWorld();
+    const engine::Vector3 p = pointer_in_world();
     const engine::Vector3 step = p - m_aPositions.back();
     m_aPositions.push_back(p);
     m_aDirections.push_back(step);

@@ -40,7 +40,7 @@ public:
     static EGesture Classify(const engine::Vector3& stroke);
 
 private:
-    engine::Vector3 PointerInWorld() const;
+    engine::Vector3 pointer_in_world() const;
     void Clear();
 
     kplGestureOnGestureCallback m_onGestureCallback;

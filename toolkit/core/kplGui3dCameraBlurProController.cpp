@@ -89,7 +89,7 @@ void kplGui3dCameraBlurProController::onAwake(engine::Component* behaviour)
 
 void kplGui3dCameraBlurProController::onScreenChange() { Update(); }
 
-void kplGui3dCameraBlurProController::dropTexture()
+void kplGui3dCameraBlurProController::drop_texture()
 {
     if (!m_renderTexture) return;
     m_renderTexture->Release();
@@ -104,7 +104,7 @@ void kplGui3dCameraBlurProController::Update()
         if (!cam) return;
         cam->set_enabled(false);
         cam->set_targetTexture(nullptr);
-        dropTexture();
+        drop_texture();
         const Vector2 s = TextureSize(m_sampleSize);
         m_renderTexture = engine::RenderTexture::Create(static_cast<int>(s.x), static_cast<int>(s.y), 24);
         m_renderTexture->Create();
@@ -131,5 +131,5 @@ void kplGui3dCameraBlurProController::onDestroy()
         cam->set_targetTexture(nullptr);
     }
     if (engine::BlurEffect* blur = m_blur.get()) blur->set_enabled(false);
-    dropTexture();
+    drop_texture();
 }

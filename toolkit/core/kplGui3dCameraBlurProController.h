@@ -40,7 +40,7 @@ public:
     static void TextureBoundsOf(const kplIGui3dItem* item, engine::Vector2& offset, engine::Vector2& size);
 
 private:
-    void dropTexture();
+    void drop_texture();
     void detach();
 
     engine::Handle<engine::Component> m_behaviour;

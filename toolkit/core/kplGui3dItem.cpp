@@ -31,10 +31,10 @@ kplGui3dItem::kplGui3dItem() : m_eVisualStyle(EVisualStyle::RowStyle) {}
 kplGui3dItem::~kplGui3dItem()
 {
     // An item dropped without Term must not leave handlers that point at it.
-    detachScreen();
-    detachSelectable();
-    dropDragTracker();
-    dropGestures();
+    detach_screen();
+    detach_selectable();
+    drop_drag_tracker();
+    drop_gestures();
     // Its clips call back into it: they go with it.
     StopAllAnimations();
 }
@@ -60,18 +60,18 @@ void kplGui3dItem::Init(engine::SceneObject* obj, engine::BoxCollider* collider,
     m_c_selectable = selectable;
     selectable->set_parentNotify(true);
     m_selectionToken = selectable->onSelectionCallBack() +=
-        [this](const kplSelectionManager::SelectionDataPtr& d) { onSelection(d); };
+        [this](const kplSelectionManager::SelectionDataPtr& d) { on_selection(d); };
 
     m_selecion_callbacks = std::make_unique<kplSelectionCallbacks>(obj, false);
 
-    sizeUpdate(collider->size());
+    size_update(collider->size());
 
     m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(); };
 }
 
 void kplGui3dItem::Term()
 {
-    detachScreen();
+    detach_screen();
     m_onLayerChangedCallback.Clear();
     m_onSizeChangedCallback.Clear();
     m_onWillbeDeactivatedCallback.Clear();
@@ -85,13 +85,13 @@ void kplGui3dItem::Term()
     if (m_gui3dMesh) m_gui3dMesh->Term();
 }
 
-void kplGui3dItem::detachScreen()
+void kplGui3dItem::detach_screen()
 {
     if (m_screenToken) kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
     m_screenToken = {};
 }
 
-void kplGui3dItem::detachSelectable()
+void kplGui3dItem::detach_selectable()
 {
     if (auto* s = m_c_selectable.get(); s && m_selectionToken) s->onSelectionCallBack() -= m_selectionToken;
     m_selectionToken = {};
@@ -128,11 +128,11 @@ void kplGui3dItem::set_size(const Vector3& s)
     if (!c) return;
     const Vector3 previous = c->size();
     if (s == previous) return;
-    sizeUpdate(s);
+    size_update(s);
     m_onSizeChangedCallback(this, s, previous);
 }
 
-void kplGui3dItem::sizeUpdate(const Vector3& s)
+void kplGui3dItem::size_update(const Vector3& s)
 {
     if (auto* c = m_c_collider.get()) {
         c->set_size(s);
@@ -221,7 +221,7 @@ engine::Bounds kplGui3dItem::bounds() const
 
 // ---- pointer
 
-void kplGui3dItem::onSelection(const kplSelectionManager::SelectionDataPtr& oData)
+void kplGui3dItem::on_selection(const kplSelectionManager::SelectionDataPtr& oData)
 {
     if (m_selecion_callbacks) m_selecion_callbacks->Parse(oData, nullptr);
 }
@@ -248,7 +248,7 @@ void kplGui3dItem::set_isDraggable(bool v)
 {
     if (v == isDraggable() || !m_selecion_callbacks) return;
     if (!v) {
-        dropDragTracker();
+        drop_drag_tracker();
         return;
     }
     m_draggable_callbacks = std::make_unique<kplDraggableCallbacks>();
@@ -270,7 +270,7 @@ void kplGui3dItem::set_isDraggable(bool v)
     };
 }
 
-void kplGui3dItem::dropDragTracker()
+void kplGui3dItem::drop_drag_tracker()
 {
     if (m_selecion_callbacks) {
         m_selecion_callbacks->onDragStartCallback() -= m_dragTokens[0];
@@ -285,7 +285,7 @@ void kplGui3dItem::set_isGesturable(bool v)
 {
     if (v == isGesturable() || !m_selecion_callbacks) return;
     if (!v) {
-        dropGestures();
+        drop_gestures();
         return;
     }
     m_gesture_callbacks = std::make_unique<kplGestureCallbacks>();
@@ -304,7 +304,7 @@ void kplGui3dItem::set_isGesturable(bool v)
     };
 }
 
-void kplGui3dItem::dropGestures()
+void kplGui3dItem::drop_gestures()
 {
     if (m_selecion_callbacks) {
         m_selecion_callbacks->onDownCallback() -= m_gestureTokens[0];
@@ -357,7 +357,7 @@ void kplGui3dItem::MoveInsideScreen()
 
 void kplGui3dItem::TransformInTime(const Vector3&, const engine::Quaternion&, const Vector3&, float) {}
 
-void kplGui3dItem::dropClip(ClipHandle& field)
+void kplGui3dItem::drop_clip(ClipHandle& field)
 {
     if (auto* c = field.get()) c->kplAnimationClip()->Destroy();
     field = nullptr;
@@ -423,19 +423,19 @@ void kplGui3dItem::TranslateInTime(const Vector3& position, float seconds)
 void kplGui3dItem::Show(bool bShow, bool bAnimated, float delay, bool bDisableOnEnd)
 {
     if (!bAnimated) {
-        dropClip(m_animationClipShow);
+        drop_clip(m_animationClipShow);
         m_onShowStartCallback(bShow);
         m_onShowEndCallback(bShow);
         set_isActive(bShow);
         return;
     }
     if (bShow && isActive()) {
-        dropClip(m_animationClipShow);
+        drop_clip(m_animationClipShow);
         set_transparency(0);
         return;
     }
     if (!bShow && !isActive()) {
-        dropClip(m_animationClipShow);
+        drop_clip(m_animationClipShow);
         set_transparency(1);
         return;
     }
@@ -480,9 +480,9 @@ kplAnimator* kplGui3dItem::animator()
 
 void kplGui3dItem::StopAllAnimations()
 {
-    dropClip(m_animationClipShow);
-    dropClip(m_animationClipScale);
-    dropClip(m_animationClipPosition);
-    dropClip(m_animationClipRotation);
+    drop_clip(m_animationClipShow);
+    drop_clip(m_animationClipScale);
+    drop_clip(m_animationClipPosition);
+    drop_clip(m_animationClipRotation);
 }
 

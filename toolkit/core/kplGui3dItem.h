@@ -101,18 +101,18 @@ public:
     kplOnInteractiveCallback& onInteractiveCallback() override { return m_onInteractiveCallback; }
 
 private:
-    void sizeUpdate(const engine::Vector3& size);
-    void onSelection(const kplSelectionManager::SelectionDataPtr& oData);
+    void size_update(const engine::Vector3& size);
+    void on_selection(const kplSelectionManager::SelectionDataPtr& oData);
     void onScreenChanged();
-    void detachScreen();
-    void detachSelectable();
-    void dropDragTracker();
-    void dropGestures();
+    void detach_screen();
+    void detach_selectable();
+    void drop_drag_tracker();
+    void drop_gestures();
     using ClipHandle = engine::Handle<kplAnimationClipBehaviour>;
     template <class Kind>
     void moveInTime(ClipHandle& field, const kplAnimationClipValue& current, const kplAnimationClipValue& target,
                     float seconds, void (*setNow)(engine::Transform&, const kplAnimationClipValue&));
-    static void dropClip(ClipHandle& field);
+    static void drop_clip(ClipHandle& field);
 
     engine::Handle<engine::SceneObject> m_obj;
     engine::Handle<engine::BoxCollider> m_c_collider;

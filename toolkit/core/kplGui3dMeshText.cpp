@@ -194,7 +194,7 @@ void kplGui3dMeshText::set_shown(const std::string& s)
     if (auto* m = m_meshText.get()) m->set_text(s);
 }
 
-float kplGui3dMeshText::shownWidth() const { return textBounds().size().x; }
+float kplGui3dMeshText::shown_width() const { return textBounds().size().x; }
 
 engine::Bounds kplGui3dMeshText::MeasureTextBounds(const std::string& text)
 {
@@ -224,12 +224,12 @@ void kplGui3dMeshText::apply_overflow(const std::string& t)
     const std::vector<std::string> cps = CodePoints(t);
     switch (m_eOverflow) {
     case EOverFlow::Continue: {
-        if (shownWidth() > W) {
+        if (shown_width() > W) {
             std::string shown;
             set_shown(shown);
             std::size_t k = 0;
             for (const auto& cp : cps) {
-                if (shownWidth() >= W) break;
+                if (shown_width() >= W) break;
                 shown += cp;
                 set_shown(shown);
                 ++k;
@@ -240,12 +240,12 @@ void kplGui3dMeshText::apply_overflow(const std::string& t)
         break;
     }
     case EOverFlow::AddNewLine: {
-        if (shownWidth() <= W) return;
+        if (shown_width() <= W) return;
         std::string done;
         std::vector<std::string> line; // the line being built, by code point
         set_shown("");
         for (std::size_t i = 0; i < cps.size(); ++i) {
-            if (!line.empty() && shownWidth() >= W) {
+            if (!line.empty() && shown_width() >= W) {
                 done += Join(line, line.size() - 1) + "\n";
                 line = {cps[i - 1]};
             }
@@ -257,7 +257,7 @@ void kplGui3dMeshText::apply_overflow(const std::string& t)
         break;
     }
     case EOverFlow::AddNewLineWithoutBreak: {
-        if (shownWidth() <= W) return;
+        if (shown_width() <= W) return;
         std::vector<std::string> words;
         std::size_t start = 0;
         while (true) {
@@ -273,10 +273,10 @@ void kplGui3dMeshText::apply_overflow(const std::string& t)
         set_shown(shown);
         for (const auto& w : words) {
             const std::string before = shown;
-            if (shownWidth() < W) {
+            if (shown_width() < W) {
                 shown = before + w + " ";
                 set_shown(shown);
-                if (shownWidth() > W) shown = before + "\n" + w + " ";
+                if (shown_width() > W) shown = before + "\n" + w + " ";
             } else {
                 shown = before + "\n" + w;
             }

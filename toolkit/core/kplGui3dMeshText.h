@@ -108,7 +108,7 @@ public:
 
 private:
     void set_shown(const std::string& s);
-    float shownWidth() const;
+    float shown_width() const;
     void apply_overflow(const std::string& t);
 
     engine::Handle<engine::SceneObject> m_obj;

@@ -8,7 +8,7 @@ using engine::Vector3;
 
 void kplImageManipulatorCallbacks::Init(engine::SceneObject* oObj) { m_transform = oObj; }
 
-Vector3 kplImageManipulatorCallbacks::worldPoint(const Vector2& screen) const
+Vector3 kplImageManipulatorCallbacks::world_point(const Vector2& screen) const
 {
     const engine::Camera* cam = m_oCamera.get();
     if (!cam) return Vector3(screen.x, screen.y, 0);
@@ -43,8 +43,8 @@ void kplImageManipulatorCallbacks::Parse(const kplSelectionManager::SelectionDat
                 }
             }
         } else if (p.touchCount == 1) {
-            pointerPhase(1, p.position);
-            moveSteps(p.position);
+            pointer_phase(1, p.position);
+            move_steps(p.position);
         }
         m_lastTouchCount = p.touchCount;
         return;
@@ -52,10 +52,10 @@ void kplImageManipulatorCallbacks::Parse(const kplSelectionManager::SelectionDat
 
     const int count = p.touchCount + (p.rightButton ? 1 : 0);
     if (count == 1) {
-        pointerPhase(1, p.position);
-        moveSteps(p.position);
+        pointer_phase(1, p.position);
+        move_steps(p.position);
     } else if (count == 2) {
-        pointerPhase(2, p.position);
+        pointer_phase(2, p.position);
         if (m_pixelTolerance0.toleranceExit() != 0) {
             if (m_bFirstUpdate) {
                 m_bFirstUpdate = false;
@@ -68,7 +68,7 @@ void kplImageManipulatorCallbacks::Parse(const kplSelectionManager::SelectionDat
     m_lastTouchCount = count;
 }
 
-void kplImageManipulatorCallbacks::pointerPhase(int count, const Vector2& position)
+void kplImageManipulatorCallbacks::pointer_phase(int count, const Vector2& position)
 {
     if (m_lastTouchCount != count) {
         m_bFirstUpdate = true;
@@ -78,7 +78,7 @@ void kplImageManipulatorCallbacks::pointerPhase(int count, const Vector2& positi
     m_pixelTolerance0.Update(position);
 }
 
-void kplImageManipulatorCallbacks::moveSteps(const Vector2& position)
+void kplImageManipulatorCallbacks::move_steps(const Vector2& position)
 {
     if (m_pixelTolerance0.toleranceExit() == 0) return;
     if (m_bFirstUpdate) {
@@ -92,7 +92,7 @@ void kplImageManipulatorCallbacks::moveSteps(const Vector2& position)
 // The begin of a move or transform: the object's pose now. A stop before any step
 // reports these begin values (never the zero values of no step, nor an earlier
 // phase's last step).
-void kplImageManipulatorCallbacks::takeBegin()
+void kplImageManipulatorCallbacks::take_begin()
 {
     engine::Transform& t = m_transform->transform();
     m_scale = t.localScale();
@@ -105,8 +105,8 @@ void kplImageManipulatorCallbacks::takeBegin()
 
 void kplImageManipulatorCallbacks::on_begin_move(const Vector2& position)
 {
-    takeBegin();
-    m_v0 = worldPoint(position) - m_position;
+    take_begin();
+    m_v0 = world_point(position) - m_position;
     m_onStartMoveCallback(this, m_scale, m_rot, m_position);
 }
 
@@ -115,16 +115,16 @@ void kplImageManipulatorCallbacks::on_update_move(const Vector2& position)
     engine::Transform& t = m_transform->transform();
     m_lastScale = t.localScale();
     m_lastRotation = t.rotation();
-    const Vector3 pos = worldPoint(position) - m_v0;
+    const Vector3 pos = world_point(position) - m_v0;
     m_lastPosition = pos;
     m_onMoveCallback(this, pos);
 }
 
 void kplImageManipulatorCallbacks::on_begin_trasform(const Vector2& p0, const Vector2& p1)
 {
-    takeBegin();
-    m_v0 = worldPoint(p0);
-    m_v1 = worldPoint(p1);
+    take_begin();
+    m_v0 = world_point(p0);
+    m_v1 = world_point(p1);
     m_vDelta = m_v1 - m_v0;
     m_vAverage = (m_v0 + m_v1) * 0.5f;
     m_onStartTransformCallback(this, m_scale, m_rot, m_position);
@@ -132,7 +132,7 @@ void kplImageManipulatorCallbacks::on_begin_trasform(const Vector2& p0, const Ve
 
 void kplImageManipulatorCallbacks::on_update_transform(const Vector2& p0, const Vector2& p1)
 {
-    const Vector3 w0 = worldPoint(p0), w1 = worldPoint(p1);
+    const Vector3 w0 = world_point(p0), w1 = world_point(p1);
     const Vector3 d = w1 - w0;
     const Vector3 mid = (w0 + w1) * 0.5f;
     const float begin = m_vDelta.magnitude();
@@ -148,15 +148,15 @@ void kplImageManipulatorCallbacks::on_update_transform(const Vector2& p0, const 
 
 void kplImageManipulatorCallbacks::on_begin_trasform_by_mouse(const Vector2& position)
 {
-    takeBegin();
-    m_v0 = worldPoint(position);
+    take_begin();
+    m_v0 = world_point(position);
     m_vDelta = m_position - m_v0;
     m_onStartTransformCallback(this, m_scale, m_rot, m_position);
 }
 
 void kplImageManipulatorCallbacks::on_update_transform_by_mouse(const Vector2& position)
 {
-    const float s = Vector3::Dot(worldPoint(position) - m_v0, Vector3::up());
+    const float s = Vector3::Dot(world_point(position) - m_v0, Vector3::up());
     const Vector3 scale = m_scale + m_scale * (-s);
     const Vector3 pos = m_position + m_vDelta * (-s);
     m_lastScale = scale;

@@ -47,10 +47,10 @@ public:
     void Parse(const kplSelectionManager::SelectionDataPtr& oData);
 
 private:
-    engine::Vector3 worldPoint(const engine::Vector2& screen) const;
-    void pointerPhase(int count, const engine::Vector2& position);
-    void moveSteps(const engine::Vector2& position);
-    void takeBegin();
+    engine::Vector3 world_point(const engine::Vector2& screen) const;
+    void pointer_phase(int count, const engine::Vector2& position);
+    void move_steps(const engine::Vector2& position);
+    void take_begin();
     void on_begin_move(const engine::Vector2& position);
     void on_update_move(const engine::Vector2& position);
     void on_begin_trasform(const engine::Vector2& p0, const engine::Vector2& p1);

@@ -20,14 +20,14 @@ std::string ToString(kplKeyboardManagerControllerEKeybordAction action)
     return std::to_string(static_cast<int>(action));
 }
 
-void kplKeyboardManagerController::ReportToField(EKeybordAction action)
+void kplKeyboardManagerController::report_to_field(EKeybordAction action)
 {
     kplIGui3dTextProController* field = m_textController;
     if (!field) return;
     if (kplKeyboardManagerEvent* listener = field->onKeyboardCallback()) (*listener)(this, action, field);
 }
 
-void kplKeyboardManagerController::OpenPlatformKeyboard()
+void kplKeyboardManagerController::open_platform_keyboard()
 {
     engine::TouchScreenKeyboard::Options o;
     o.type = m_eType;
@@ -41,25 +41,25 @@ void kplKeyboardManagerController::OpenPlatformKeyboard()
 
 void kplKeyboardManagerController::OpenKeyboard(kplIGui3dTextProController* textController, bool bForceReopen)
 {
-    if (m_textController && m_textController != textController) ReportToField(EKeybordAction::Done);
+    if (m_textController && m_textController != textController) report_to_field(EKeybordAction::Done);
     m_textController = textController;
     if (!m_textController) return;
     m_beginText = m_lastText = m_textController->textValue();
     if (!kpl::Stage::kplSystem::isTouch()) return;
     if (!m_keyboard) {
-        OpenPlatformKeyboard();
+        open_platform_keyboard();
     } else if (!bForceReopen) {
         m_keyboard->set_text(m_textController->textValue());
     } else {
         m_keyboard->set_active(false);
-        OpenPlatformKeyboard();
+        open_platform_keyboard();
         if (m_keyboard) m_keyboard->set_active(true);
     }
 }
 
 void kplKeyboardManagerController::Close(EKeybordAction action, bool bLostFocus)
 {
-    if (m_textController) ReportToField(action);
+    if (m_textController) report_to_field(action);
     if (bLostFocus && m_keyboard) m_keyboard->set_active(false);
     m_keyboard.reset();
     m_textController = nullptr;
@@ -98,7 +98,7 @@ void kplKeyboardManagerController::Update()
             m_keyboard.reset();
             field->set_textValue(m_beginText);
             field->Update();
-            ReportToField(EKeybordAction::Cancel);
+            report_to_field(EKeybordAction::Cancel);
             m_onKeyboardCallback(this, EKeybordAction::Cancel, field);
         } else if (keyboard->done()) {
             kpl::Console::WriteLine("_keyboard.done");
@@ -122,7 +122,7 @@ void kplKeyboardManagerController::Update()
         if (Input::GetKey(KeyCode::Escape)) {
             field->set_textValue(m_beginText);
             field->Update();
-            ReportToField(EKeybordAction::Cancel);
+            report_to_field(EKeybordAction::Cancel);
             m_onKeyboardCallback(this, EKeybordAction::Cancel, field);
         } else if (Input::GetKey(KeyCode::Return) || Input::GetKey(KeyCode::KeypadEnter)) {
             m_onKeyboardCallback(this, EKeybordAction::Done, field);
@@ -141,7 +141,7 @@ void kplKeyboardManagerController::Update()
     field = m_textController;
     if (field && field->textValue() != m_lastText) {
         field->Update();
-        ReportToField(EKeybordAction::TextChange);
+        report_to_field(EKeybordAction::TextChange);
         if (m_textController) m_lastText = m_textController->textValue();
     }
 }

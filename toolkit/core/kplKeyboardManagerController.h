@@ -43,8 +43,8 @@ public:
 
 private:
     void Update();
-    void OpenPlatformKeyboard();
-    void ReportToField(EKeybordAction action);
+    void open_platform_keyboard();
+    void report_to_field(EKeybordAction action);
     void Close(EKeybordAction action, bool bLostFocus);
 
     engine::Handle<engine::Component> m_behaviour;

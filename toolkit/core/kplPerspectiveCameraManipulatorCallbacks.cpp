@@ -69,14 +69,14 @@ void Self::Parse(const kplSelectionManager::SelectionDataPtr& oData)
     engine::SceneObject* current = kplPointerInput::CurrentObject(oData->selectionManager, oData->objectOver);
     if (current && current == m_object.get() && m_camera) {
         if (p.touchCount == 2)
-            twoFingers();
+            two_fingers();
         else if (p.touchCount == 1)
-            oneFinger();
+            one_finger();
     }
     m_lastTouchCount = p.touchCount;
 }
 
-void Self::twoFingers()
+void Self::two_fingers()
 {
     const kplPointerInput p = kplPointerInput::Current();
     engine::Transform& cam = m_camera->transform();
@@ -136,7 +136,7 @@ void Self::twoFingers()
     }
 }
 
-void Self::oneFinger()
+void Self::one_finger()
 {
     const kplPointerInput p = kplPointerInput::Current();
     if (m_lastTouchCount != 1) {

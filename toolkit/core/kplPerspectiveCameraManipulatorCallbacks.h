@@ -85,8 +85,8 @@ public:
     void onPan() {}
 
 private:
-    void twoFingers();
-    void oneFinger();
+    void two_fingers();
+    void one_finger();
 
     kplOnGestureCallback m_onGestureCallback;
     kplOnStartCallback m_onStartCallback;

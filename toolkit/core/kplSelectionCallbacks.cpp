@@ -22,7 +22,7 @@ kplSelectionCallbacks::kplSelectionCallbacks(engine::SceneObject* object, bool l
     m_downThresholdTime = 0.5f;
 }
 
-void kplSelectionCallbacks::FingerChange()
+void kplSelectionCallbacks::finger_change()
 {
     if (kplHIDManager::touchIDs()[0] == kplHIDManager::lastTouchIDs()[0]) return;
     m_status &= ~kDragging;
@@ -30,7 +30,7 @@ void kplSelectionCallbacks::FingerChange()
     m_v2pixelDelta = {};
 }
 
-void kplSelectionCallbacks::StartDrag(const kplSelectionManager::SelectionDataPtr& oData, bool suppress)
+void kplSelectionCallbacks::start_drag(const kplSelectionManager::SelectionDataPtr& oData, bool suppress)
 {
     m_v2pixelDelta = kplHIDManager::position() - m_v2pixelTolleranceInit;
     m_dragStarted = false;
@@ -47,7 +47,7 @@ void kplSelectionCallbacks::Parse(const kplSelectionManager::SelectionDataPtr& o
     ++m_parsed;
     if (!oData) return;
     const E state = oData->eState;
-    FingerChange();
+    finger_change();
 
     if (HasFlag(state, E::Down)) {
         engine::SceneObject* current = oCurrent;
@@ -94,7 +94,7 @@ void kplSelectionCallbacks::Parse(const kplSelectionManager::SelectionDataPtr& o
 
     if (HasFlag(state, E::Move)) {
         m_onMoveCallback(oData);
-        if ((m_status & kDragging) != kDragging) StartDrag(oData, true);
+        if ((m_status & kDragging) != kDragging) start_drag(oData, true);
         if ((m_status & kDragging) == kDragging) m_onDragCallback(oData);
     }
 
@@ -114,7 +114,7 @@ void kplSelectionCallbacks::ParseBroadcast(const kplSelectionManager::SelectionD
     ++m_parsed;
     if (!oData) return;
     const E state = oData->eState;
-    FingerChange();
+    finger_change();
 
     if (HasFlag(state, E::Down)) {
         m_status |= kPressed;
@@ -139,7 +139,7 @@ void kplSelectionCallbacks::ParseBroadcast(const kplSelectionManager::SelectionD
 
     if (HasFlag(state, E::Move)) {
         m_onMoveCallback(oData);
-        if ((m_status & kDragging) != kDragging) StartDrag(oData, false);
+        if ((m_status & kDragging) != kDragging) start_drag(oData, false);
         if ((m_status & kDragging) == kDragging) m_onDragCallback(oData);
     }
 

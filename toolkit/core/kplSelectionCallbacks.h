@@ -69,8 +69,8 @@ private:
         m_onLostFocusCallback;
     engine::Handle<engine::SceneObject> m_object;
     bool m_lostClickIfDragged;
-    void FingerChange();
-    void StartDrag(const kplSelectionManager::SelectionDataPtr& oData, bool suppress);
+    void finger_change();
+    void start_drag(const kplSelectionManager::SelectionDataPtr& oData, bool suppress);
 
     engine::Vector2 m_v2pixelDelta;
     engine::Vector2 m_v2pixelTolleranceInit;

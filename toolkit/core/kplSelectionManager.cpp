@@ -74,7 +74,7 @@ bool kplSelectionManager::kplGetFirstObjectUnderScreen(const engine::Vector2& pi
                                                         engine::RaycastHit& hitInfo) const
 {
     engine::RaycastHit hit;
-    if (HitTest(pixelPosition, hit)) {
+    if (hit_test(pixelPosition, hit)) {
         hitInfo = hit;
         return true;
     }
@@ -82,7 +82,7 @@ bool kplSelectionManager::kplGetFirstObjectUnderScreen(const engine::Vector2& pi
     return false;
 }
 
-bool kplSelectionManager::HitTest(const engine::Vector2& pixel, engine::RaycastHit& hit) const
+bool kplSelectionManager::hit_test(const engine::Vector2& pixel, engine::RaycastHit& hit) const
 {
     engine::Camera* own = ownCamera();
     for (const auto& h : m_listViewport) {
@@ -106,21 +106,21 @@ bool kplSelectionManager::HitTest(const engine::Vector2& pixel, engine::RaycastH
 void kplSelectionManager::OnUpdate()
 {
     if (m_queueEvents.empty()) {
-        FrameStep(kplHIDManager::touchCount(), static_cast<int>(kplHIDManager::phase()), kplHIDManager::position());
+        frame_step(kplHIDManager::touchCount(), static_cast<int>(kplHIDManager::phase()), kplHIDManager::position());
         return;
     }
     while (!m_queueEvents.empty()) {
         const DispatchData d = m_queueEvents.front();
         m_queueEvents.pop_front();
-        FrameStep(d.touchCount, d.phase, d.pixelPosition);
+        frame_step(d.touchCount, d.phase, d.pixelPosition);
     }
 }
 
-void kplSelectionManager::FrameStep(int touchCount, int phase, const engine::Vector2& pixel)
+void kplSelectionManager::frame_step(int touchCount, int phase, const engine::Vector2& pixel)
 {
     const bool pressed = touchCount > 0;
     engine::RaycastHit hit;
-    const bool hitSomething = HitTest(pixel, hit);
+    const bool hitSomething = hit_test(pixel, hit);
     if (hitSomething) {
         m_hitInfo = hit;
         m_onHitCallback(hit);
@@ -139,23 +139,23 @@ void kplSelectionManager::FrameStep(int touchCount, int phase, const engine::Vec
         m_currObject = obj;
         m_captured = true;
         m_userInteracting = true;
-        Deliver(EState::Down);
+        deliver(EState::Down);
         return;
     }
 
     if (!pressed) {
-        Deliver(EState::Up);
+        deliver(EState::Up);
         m_userInteracting = false;
         m_currObject = nullptr;
         m_captured = false;
     } else if (phase == 1) {
-        Deliver(EState::Drag);
+        deliver(EState::Drag);
     } else if (phase == 2) {
-        Deliver(EState::DragIdle);
+        deliver(EState::DragIdle);
     }
 }
 
-void kplSelectionManager::Deliver(EState state)
+void kplSelectionManager::deliver(EState state)
 {
     auto make = [this](EState s) {
         auto d = std::make_shared<SelectionData>();

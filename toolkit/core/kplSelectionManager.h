@@ -81,9 +81,9 @@ protected:
     void OnUpdate() override;
 
 private:
-    bool HitTest(const engine::Vector2& pixel, engine::RaycastHit& hit) const;
-    void FrameStep(int touchCount, int phase, const engine::Vector2& pixel);
-    void Deliver(EState state);
+    bool hit_test(const engine::Vector2& pixel, engine::RaycastHit& hit) const;
+    void frame_step(int touchCount, int phase, const engine::Vector2& pixel);
+    void deliver(EState state);
 
     kplOnSelectionManageCallBack m_onSelectionManageCallBack;
     kplOnSelectionManageHitCallBack m_onHitCallback;

@@ -151,7 +151,7 @@ void kplSystem::OpenTouchScreenKeyboard(PtrOnTouchScreenKeyboard callback, const
     if (s.isTouch) {
         s.keyboard = engine::TouchScreenKeyboard::Open(strText, eType, bAutocorrection, bMultiLine, bSecure, bAlert,
                                                        strTextPlaceholder);
-        if (auto* self = s.self.get()) self->StartCameraAlign();
+        if (auto* self = s.self.get()) self->start_camera_align();
     } else {
         s.keyboardInput = strText;
     }
@@ -170,21 +170,21 @@ void kplSystem::CloseTouchScreenKeyboard(bool bLostFocus)
     if (bLostFocus && s.keyboard) s.keyboard->set_active(false);
     s.keyboard.reset();
     if (s.isTouch)
-        if (auto* self = s.self.get()) self->StartCameraReset();
+        if (auto* self = s.self.get()) self->start_camera_reset();
 }
 
-void kplSystem::Report(EKeybordAction action, const std::string& text)
+void kplSystem::report(EKeybordAction action, const std::string& text)
 {
     // A copy: the client may open the keyboard again from its handler.
     if (auto client = S().keyboardClient) client(action, text);
 }
 
-void kplSystem::FinishTouch()
+void kplSystem::finish_touch()
 {
     auto& s = S();
     s.keyboardClient = nullptr;
     s.keyboardInput.clear();
-    StartCameraReset();
+    start_camera_reset();
     s.keyboard.reset();
 }
 
@@ -218,23 +218,23 @@ void kplSystem::OnUpdate()
         auto keyboard = s.keyboard;
         if (!keyboard) {
             // The platform has no keyboard: the edit ends as cancelled rather than waiting forever.
-            Report(EKeybordAction::Cancel, s.keyboardInput);
-            FinishTouch();
+            report(EKeybordAction::Cancel, s.keyboardInput);
+            finish_touch();
             return;
         }
         const std::string text = keyboard->text();
         if (keyboard->wasCanceled()) {
-            Report(EKeybordAction::Cancel, text);
-            FinishTouch();
+            report(EKeybordAction::Cancel, text);
+            finish_touch();
         } else if (keyboard->done()) {
-            Report(EKeybordAction::Done, text);
-            FinishTouch();
+            report(EKeybordAction::Done, text);
+            finish_touch();
         } else if (keyboard->active()) {
-            if (text != s.keyboardInput) Report(EKeybordAction::Active, text);
+            if (text != s.keyboardInput) report(EKeybordAction::Active, text);
             s.keyboardInput = text;
         } else {
-            Report(EKeybordAction::Cancel, text);
-            FinishTouch();
+            report(EKeybordAction::Cancel, text);
+            finish_touch();
         }
         return;
     }
@@ -244,12 +244,12 @@ void kplSystem::OnUpdate()
     const std::string& typed = Input::inputString();
     if (Input::GetKey(KeyCode::Escape)) {
         const std::string text = s.keyboardInput;
-        Report(EKeybordAction::Cancel, text);
+        report(EKeybordAction::Cancel, text);
         s.keyboardClient = nullptr;
         s.keyboardInput.clear();
     } else if (Input::GetKey(KeyCode::Return) || Input::GetKey(KeyCode::KeypadEnter)) {
         const std::string text = s.keyboardInput;
-        Report(EKeybordAction::Done, text);
+        report(EKeybordAction::Done, text);
         s.keyboardClient = nullptr;
         s.keyboardInput.clear();
     } else if (typed.empty() || ArrowOrTabHeld()) {
@@ -257,16 +257,16 @@ void kplSystem::OnUpdate()
     } else if (Input::GetKey(KeyCode::Delete) || Input::GetKey(KeyCode::Backspace)) {
         if (s.keyboardInput.empty()) return;
         s.keyboardInput = RemoveLastCodePoint(s.keyboardInput);
-        Report(EKeybordAction::Active, s.keyboardInput);
+        report(EKeybordAction::Active, s.keyboardInput);
     } else {
         const std::string add = TypedCharactersWithoutBackspace(typed);
         if (add.empty()) return;
         s.keyboardInput += add;
-        Report(EKeybordAction::Active, s.keyboardInput);
+        report(EKeybordAction::Active, s.keyboardInput);
     }
 }
 
-void kplSystem::StartCameraAlign()
+void kplSystem::start_camera_align()
 {
     StopRoutine(kResetRoutine);
     StopRoutine(kAlignRoutine);
@@ -277,10 +277,10 @@ void kplSystem::StartCameraAlign()
     std::optional<float> top = S().fieldTop ? S().fieldTop() : std::nullopt;
     if (!top) return;
     const engine::Vector3 end{start.x, *top - 0.8f * main->worldViewMax().y, start.z};
-    StartRoutine(kAlignRoutine, MoveCamera(end));
+    StartRoutine(kAlignRoutine, move_camera(end));
 }
 
-void kplSystem::StartCameraReset()
+void kplSystem::start_camera_reset()
 {
     StopRoutine(kAlignRoutine);
     StopRoutine(kResetRoutine);
@@ -288,10 +288,10 @@ void kplSystem::StartCameraReset()
     engine::Camera* cam = main ? main->camera() : nullptr;
     if (!cam) return;
     const engine::Vector3 start = cam->transform().position();
-    StartRoutine(kResetRoutine, MoveCamera({0, 0, start.z}));
+    StartRoutine(kResetRoutine, move_camera({0, 0, start.z}));
 }
 
-engine::Routine kplSystem::MoveCamera(engine::Vector3 end)
+engine::Routine kplSystem::move_camera(engine::Vector3 end)
 {
     auto* main = Gui::System::mainCamera();
     engine::Handle<engine::Camera> cam = main ? main->camera() : nullptr;

@@ -78,11 +78,11 @@ protected:
     void OnFocusChanged(bool hasFocus) override;
 
 private:
-    void Report(EKeybordAction action, const std::string& text);
-    void FinishTouch();
-    void StartCameraAlign();
-    void StartCameraReset();
-    engine::Routine MoveCamera(engine::Vector3 end);
+    void report(EKeybordAction action, const std::string& text);
+    void finish_touch();
+    void start_camera_align();
+    void start_camera_reset();
+    engine::Routine move_camera(engine::Vector3 end);
 };
 
 std::string ToString(kplSystem::EKeybordAction action);
