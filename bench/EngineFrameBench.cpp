@@ -46,7 +46,7 @@ void RunFrames(benchmark::State& state, bool nested) {
     engine::World world(&clock);
     engine::SceneObject* parent = nested ? engine::SceneObject::Create("root") : nullptr;
     for (int i = 0; i < objects; ++i) engine::SceneObject::Create("o", parent)->AddComponent<C>();
-    world.StepFrames(2, clock, 1.0 / 60);  // past the starts
+    world.StepFrames(2, clock, 1.0 / 60); // past the starts
     platform::RealClock real;
     std::chrono::nanoseconds spent{0};
     for (auto _ : state) {

@@ -21,7 +21,10 @@ std::string MakeProjectDocument(std::size_t targetBytes) {
     kpl::JsonWriter w;
     w.BeginObject().Key("Application").BeginObject().Key("iconsPans").BeginArray();
     for (int i = 0; i < 64; ++i)
-        w.BeginObject().Member("name", "icon" + std::to_string(i)).Member("path", "icons/i" + std::to_string(i) + ".png").EndObject();
+        w.BeginObject()
+            .Member("name", "icon" + std::to_string(i))
+            .Member("path", "icons/i" + std::to_string(i) + ".png")
+            .EndObject();
     w.EndArray().Member("version", "3.2.0").EndObject();
     w.Key("Components").BeginArray();
     int id = 0;
@@ -30,17 +33,34 @@ std::string MakeProjectDocument(std::size_t targetBytes) {
         w.BeginObject()
             .Member("type", types[rng() % 8])
             .Member("id", std::to_string(id))
-            .Member("name", "Room " + std::to_string(rng() % 100) + " \xE2\x80\x93 device \xC3\xA8 " + std::to_string(id))
+            .Member("name",
+                    "Room " + std::to_string(rng() % 100) + " \xE2\x80\x93 device \xC3\xA8 " + std::to_string(id))
             .Member("pid", std::to_string(1000000 + id))
-            .Key("uid").Int(static_cast<std::int64_t>(rng()) * 1000)
-            .Key("x").Double((rng() % 100000) / 100.0)
-            .Key("y").Double((rng() % 100000) / 100.0)
-            .Key("enabled").Bool(rng() % 2 == 0)
-            .Key("tags").BeginArray().String("light").String("floor" + std::to_string(rng() % 5)).EndArray()
-            .Key("levels").BeginArray();
+            .Key("uid")
+            .Int(static_cast<std::int64_t>(rng()) * 1000)
+            .Key("x")
+            .Double((rng() % 100000) / 100.0)
+            .Key("y")
+            .Double((rng() % 100000) / 100.0)
+            .Key("enabled")
+            .Bool(rng() % 2 == 0)
+            .Key("tags")
+            .BeginArray()
+            .String("light")
+            .String("floor" + std::to_string(rng() % 5))
+            .EndArray()
+            .Key("levels")
+            .BeginArray();
         for (int l = 0; l < 5; ++l) w.Int(static_cast<std::int64_t>(rng() % 10));
         w.EndArray()
-            .Key("format").BeginObject().Member("decimals", "1").Member("suffix", "\xC2\xB0" "C").Key("divisor").Double(1.0).EndObject()
+            .Key("format")
+            .BeginObject()
+            .Member("decimals", "1")
+            .Member("suffix", "\xC2\xB0"
+                              "C")
+            .Key("divisor")
+            .Double(1.0)
+            .EndObject()
             .Member("comment", "Line with \"quotes\" and a \\ backslash\n")
             .EndObject();
     }

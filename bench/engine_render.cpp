@@ -30,8 +30,7 @@ struct Scene {
     Camera* camera = nullptr;
 };
 
-std::unique_ptr<Scene> makeScene()
-{
+std::unique_ptr<Scene> makeScene() {
     auto s = std::make_unique<Scene>();
     s->world = std::make_unique<World>(&s->clock);
     SceneObject* camObj = s->world->CreateObject("camera");
@@ -71,19 +70,18 @@ std::unique_ptr<Scene> makeScene()
     return s;
 }
 
-void BM_Draw2000TexturedAlphaQuads(benchmark::State& state)
-{
+void BM_Draw2000TexturedAlphaQuads(benchmark::State& state) {
     std::string error;
     if (!GraphicsDevice::InitHeadless(1280, 720, &error)) {
         state.SkipWithError(("no headless OpenGL ES 3: " + error).c_str());
         return;
     }
     auto scene = makeScene();
-    RenderPipeline::RenderFrame();  // first uploads of textures and meshes
+    RenderPipeline::RenderFrame(); // first uploads of textures and meshes
     GraphicsDevice::WaitIdle();
     for (auto _ : state) {
         RenderPipeline::RenderFrame();
-        GraphicsDevice::WaitIdle();  // the software renderer finishes the frame
+        GraphicsDevice::WaitIdle(); // the software renderer finishes the frame
     }
     state.counters["draw_calls"] = RenderPipeline::lastFrame().drawCalls;
     scene.reset();
@@ -91,8 +89,7 @@ void BM_Draw2000TexturedAlphaQuads(benchmark::State& state)
 }
 BENCHMARK(BM_Draw2000TexturedAlphaQuads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_TraverseAndSort2000Quads(benchmark::State& state)
-{
+void BM_TraverseAndSort2000Quads(benchmark::State& state) {
     auto scene = makeScene();
     std::vector<RenderPipeline::DrawItem> items;
     for (auto _ : state) {

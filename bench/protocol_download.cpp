@@ -1,10 +1,10 @@
 // Download throughput of a 64 MB project database from the test server over
 // loopback, beside a plain socket copy of the same bytes into a file. The session
 // benchmark reports `vs_plain`: its throughput divided by the plain copy's.
+#include "platform/Paths.h"
 #include "protocol/ProjectDatabaseFiles.h"
 #include "protocol/TavEvent.h"
 #include "protocol/TcpClientTav.h"
-#include "platform/Paths.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/TestServer.h"
 

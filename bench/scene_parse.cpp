@@ -30,7 +30,8 @@ const Project& TheProject() {
         p.dbPath = (std::filesystem::temp_directory_path() / "tav_bench_scene_parse.ruvo").string();
         tav::ProjectBuilder builder;
         builder.SetProjectJson(p.json);
-        builder.AddImage("img/sheet.png", tav::ProjectBuilder::DrawPng(512, 512, {40, 80, 160, 255}, {250, 250, 250, 255}, 64));
+        builder.AddImage("img/sheet.png",
+                         tav::ProjectBuilder::DrawPng(512, 512, {40, 80, 160, 255}, {250, 250, 250, 255}, 64));
         if (!builder.Write(p.dbPath)) std::abort();
         return p;
     }();

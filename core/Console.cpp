@@ -5,8 +5,8 @@
 #include "platform/InvariantNumber.h"
 #include "platform/Utf8.h"
 
-#include <asio/ip/udp.hpp>
 #include <asio/io_context.hpp>
+#include <asio/ip/udp.hpp>
 
 #include <memory>
 #include <mutex>
@@ -55,10 +55,8 @@ void Console::WriteLine(std::string_view text) {
     } catch (const std::exception& e) {
         try {
             platform::EngineLog::Write(std::string("Console failure: ") + e.what());
-        } catch (...) {
-        }
-    } catch (...) {
-    }
+        } catch (...) {}
+    } catch (...) {}
 }
 
 void Console::WriteLine(const char* text) {

@@ -29,22 +29,26 @@ public:
     static void WriteLine(const char* text);
     static void WriteLine(const std::exception& e);
     template <class T>
-        requires HasToStringMember<T> && (!std::is_base_of_v<std::exception, T>)
-    static void WriteLine(const T& obj) {
+    requires HasToStringMember<T> &&(!std::is_base_of_v<std::exception, T>)static void WriteLine(const T& obj) {
         WriteLine(std::string_view(obj.ToString()));
     }
     // Numbers as their invariant text ("True"/"False" for booleans, round-trip digits
     // for reals).
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     static void WriteLine(T v) {
-        if constexpr (std::is_same_v<T, bool>) WriteLine(std::string_view(v ? "True" : "False"));
-        else if constexpr (std::is_floating_point_v<T>) WriteLine(std::string_view(RealText(static_cast<double>(v))));
-        else WriteLine(std::string_view(fmt::to_string(v)));
+        if constexpr (std::is_same_v<T, bool>)
+            WriteLine(std::string_view(v ? "True" : "False"));
+        else if constexpr (std::is_floating_point_v<T>)
+            WriteLine(std::string_view(RealText(static_cast<double>(v))));
+        else
+            WriteLine(std::string_view(fmt::to_string(v)));
     }
 
     template <class T>
-    static void Write(const T& obj) { WriteLine(obj); }
+    static void Write(const T& obj) {
+        WriteLine(obj);
+    }
 
     // Sets the forward target; an empty host ends forwarding. The host must be a
     // numeric IPv4 address (no name lookup); anything else leaves forwarding off.

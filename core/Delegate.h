@@ -56,7 +56,9 @@ struct BoundMember {
 };
 
 template <class T, class M>
-BoundMember<T, M> Bind(T* object, M method) { return {object, method}; }
+BoundMember<T, M> Bind(T* object, M method) {
+    return {object, method};
+}
 
 // A handler that holds its receiver weakly: once the receiver is gone the call
 // does nothing. Compares equal for the same object and member function.
@@ -131,9 +133,13 @@ public:
     }
 
     template <class T, class M>
-    void operator-=(BoundMember<T, M> b) { remove_key(MemberKey(b.object, b.method)); }
+    void operator-=(BoundMember<T, M> b) {
+        remove_key(MemberKey(b.object, b.method));
+    }
     template <class T, class M>
-    void operator-=(WeakBoundMember<T, M> b) { remove_key(MemberKey(b.raw, b.method)); }
+    void operator-=(WeakBoundMember<T, M> b) {
+        remove_key(MemberKey(b.raw, b.method));
+    }
     void operator-=(DelegateToken t) {
         if (!t) return;
         HandlerKey k;

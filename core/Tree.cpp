@@ -3,8 +3,8 @@
 #include "core/Console.h"
 
 #include <algorithm>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 namespace kpl {
@@ -111,14 +111,18 @@ std::string Tree::ToString() const {
         if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
             out += '.';
             ++i;
-        } else out += name[i];
+        } else
+            out += name[i];
     }
     return out;
 }
 
 void Tree::append_dump(std::string& out, const Tree* node, int depth) {
     // Iterative, so that a very deep tree cannot exhaust the stack.
-    struct Item { const Tree* node; int depth; };
+    struct Item {
+        const Tree* node;
+        int depth;
+    };
     std::vector<Item> stack{{node, depth}};
     while (!stack.empty()) {
         Item it = stack.back();

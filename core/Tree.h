@@ -29,9 +29,17 @@ public:
             iterator() = default;
             explicit iterator(std::vector<Ptr>::const_iterator it) : m_it(it) {}
             Tree* operator*() const { return m_it->get(); }
-            iterator& operator++() { ++m_it; return *this; }
-            iterator operator++(int) { auto t = *this; ++m_it; return t; }
+            iterator& operator++() {
+                ++m_it;
+                return *this;
+            }
+            iterator operator++(int) {
+                auto t = *this;
+                ++m_it;
+                return t;
+            }
             friend bool operator==(const iterator&, const iterator&) = default;
+
         private:
             std::vector<Ptr>::const_iterator m_it;
         };
@@ -41,6 +49,7 @@ public:
         std::size_t size() const { return m_v->size(); }
         bool empty() const { return m_v->empty(); }
         Tree* operator[](std::size_t i) const { return (*m_v)[i].get(); }
+
     private:
         const std::vector<Ptr>* m_v;
     };

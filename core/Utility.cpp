@@ -80,17 +80,19 @@ std::optional<Bytes> Utility::BinaryFormatter(const Value& obj) {
         if (IsNone(obj)) throw kplException(EError::InvalidArgument, "BinaryFormatter: no value to serialise");
         Bytes out;
         out.push_back(static_cast<std::uint8_t>(obj.index()));
-        std::visit([&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                AppendLE(out, static_cast<std::uint32_t>(v.size()));
-                out.insert(out.end(), v.begin(), v.end());
-            } else if constexpr (std::is_same_v<T, bool>) {
-                out.push_back(v ? 1 : 0);
-            } else if constexpr (std::is_arithmetic_v<T>) {
-                AppendLE(out, v);
-            }
-        }, obj);
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    AppendLE(out, static_cast<std::uint32_t>(v.size()));
+                    out.insert(out.end(), v.begin(), v.end());
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    out.push_back(v ? 1 : 0);
+                } else if constexpr (std::is_arithmetic_v<T>) {
+                    AppendLE(out, v);
+                }
+            },
+            obj);
         return out;
     } catch (const std::exception& e) {
         Console::WriteLine(e);

@@ -56,15 +56,19 @@ private:
     void skip_ws() {
         while (m_pos < m_s.size()) {
             char c = m_s[m_pos];
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') ++m_pos;
-            else break;
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+                ++m_pos;
+            else
+                break;
         }
     }
     void skip_ws_and_commas() {
         while (m_pos < m_s.size()) {
             char c = m_s[m_pos];
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',') ++m_pos;
-            else break;
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',')
+                ++m_pos;
+            else
+                break;
         }
     }
 
@@ -128,7 +132,8 @@ private:
     }
 
     static void append_utf8(std::string& out, std::uint32_t cp) {
-        if (cp < 0x80) out += static_cast<char>(cp);
+        if (cp < 0x80)
+            out += static_cast<char>(cp);
         else if (cp < 0x800) {
             out += static_cast<char>(0xC0 | (cp >> 6));
             out += static_cast<char>(0x80 | (cp & 0x3F));
@@ -150,10 +155,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             char c = m_s[m_pos++];
             v <<= 4;
-            if (c >= '0' && c <= '9') v |= c - '0';
-            else if (c >= 'a' && c <= 'f') v |= c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') v |= c - 'A' + 10;
-            else fail("bad \\u escape");
+            if (c >= '0' && c <= '9')
+                v |= c - '0';
+            else if (c >= 'a' && c <= 'f')
+                v |= c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                v |= c - 'A' + 10;
+            else
+                fail("bad \\u escape");
         }
         return v;
     }
@@ -186,13 +195,16 @@ private:
                     if (m_pos + 6 <= m_s.size() && m_s[m_pos] == '\\' && m_s[m_pos + 1] == 'u') {
                         m_pos += 2;
                         std::uint32_t lo = read_hex4();
-                        if (lo >= 0xDC00 && lo <= 0xDFFF) cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                        if (lo >= 0xDC00 && lo <= 0xDFFF)
+                            cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
                         else {
                             append_utf8(out, 0xFFFD);
                             cp = (lo >= 0xD800 && lo <= 0xDFFF) ? 0xFFFD : lo;
                         }
-                    } else cp = 0xFFFD;
-                } else if (cp >= 0xDC00 && cp <= 0xDFFF) cp = 0xFFFD;
+                    } else
+                        cp = 0xFFFD;
+                } else if (cp >= 0xDC00 && cp <= 0xDFFF)
+                    cp = 0xFFFD;
                 append_utf8(out, cp);
                 break;
             }
@@ -206,11 +218,13 @@ private:
         bool isReal = false;
         while (m_pos < m_s.size()) {
             char c = m_s[m_pos];
-            if ((c >= '0' && c <= '9') || c == '-' || c == '+') ++m_pos;
+            if ((c >= '0' && c <= '9') || c == '-' || c == '+')
+                ++m_pos;
             else if (c == '.' || c == 'e' || c == 'E') {
                 isReal = true;
                 ++m_pos;
-            } else break;
+            } else
+                break;
         }
         std::string_view t = m_s.substr(start, m_pos - start);
         if (!valid_number(t)) fail("invalid number");
@@ -219,10 +233,11 @@ private:
             auto r = std::from_chars(t.data(), t.data() + t.size(), d);
             if (r.ec == std::errc::result_out_of_range) {
                 // Overflow reads as infinity; underflow as zero.
-                d = (t.find_first_of("eE") != std::string_view::npos &&
-                     t[t.find_first_of("eE") + 1] == '-') ? 0.0
-                    : (t[0] == '-' ? -HUGE_VAL : HUGE_VAL);
-            } else if (r.ec != std::errc() || r.ptr != t.data() + t.size()) fail("invalid number");
+                d = (t.find_first_of("eE") != std::string_view::npos && t[t.find_first_of("eE") + 1] == '-')
+                        ? 0.0
+                        : (t[0] == '-' ? -HUGE_VAL : HUGE_VAL);
+            } else if (r.ec != std::errc() || r.ptr != t.data() + t.size())
+                fail("invalid number");
             return JsonValue(d);
         }
         if (t[0] != '-' && t.size() <= 19) {
@@ -235,8 +250,10 @@ private:
         bool neg = t[0] == '-';
         std::string_view digits = neg ? t.substr(1) : t;
         std::size_t nz = digits.find_first_not_of('0');
-        if (nz == std::string_view::npos) d.digits = "0";
-        else d.digits = std::string(neg ? "-" : "") + std::string(digits.substr(nz));
+        if (nz == std::string_view::npos)
+            d.digits = "0";
+        else
+            d.digits = std::string(neg ? "-" : "") + std::string(digits.substr(nz));
         return JsonValue(std::move(d));
     }
 
@@ -244,19 +261,28 @@ private:
         std::size_t i = 0;
         if (i < t.size() && t[i] == '-') ++i;
         std::size_t digits = 0;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') { ++i; ++digits; }
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+            ++i;
+            ++digits;
+        }
         if (digits == 0) return false;
         if (i < t.size() && t[i] == '.') {
             ++i;
             std::size_t frac = 0;
-            while (i < t.size() && t[i] >= '0' && t[i] <= '9') { ++i; ++frac; }
+            while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+                ++i;
+                ++frac;
+            }
             if (frac == 0) return false;
         }
         if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
             ++i;
             if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
             std::size_t exp = 0;
-            while (i < t.size() && t[i] >= '0' && t[i] <= '9') { ++i; ++exp; }
+            while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+                ++i;
+                ++exp;
+            }
             if (exp == 0) return false;
         }
         return i == t.size();
@@ -401,7 +427,8 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view text) {
                 out += "\\u00";
                 out += hex[c >> 4];
                 out += hex[c & 15];
-            } else out += ch;
+            } else
+                out += ch;
         }
     }
 }
@@ -473,8 +500,10 @@ JsonWriter& JsonWriter::UInt(std::uint64_t value) {
 }
 JsonWriter& JsonWriter::Double(double value) {
     before_value();
-    if (std::isfinite(value)) m_out += DoubleToInvariantString(value);
-    else m_out += "null";
+    if (std::isfinite(value))
+        m_out += DoubleToInvariantString(value);
+    else
+        m_out += "null";
     return *this;
 }
 JsonWriter& JsonWriter::Bool(bool value) {

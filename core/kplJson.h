@@ -39,8 +39,8 @@ struct JsonDecimal {
 
 class JsonValue {
 public:
-    using Storage = std::variant<std::monostate, bool, std::int64_t, JsonDecimal, double, std::string,
-                                 JsonArrayPtr, JsonObjectPtr>;
+    using Storage =
+        std::variant<std::monostate, bool, std::int64_t, JsonDecimal, double, std::string, JsonArrayPtr, JsonObjectPtr>;
 
     JsonValue() = default;
     JsonValue(std::nullptr_t) {}

@@ -39,7 +39,8 @@ std::string TextOf(const kpl::Value& v) {
             } else if constexpr (std::is_same_v<T, char16_t>) {
                 std::string s;
                 const auto c = static_cast<std::uint32_t>(x);
-                if (c < 0x80) s += static_cast<char>(c);
+                if (c < 0x80)
+                    s += static_cast<char>(c);
                 else if (c < 0x800) {
                     s += static_cast<char>(0xC0 | (c >> 6));
                     s += static_cast<char>(0x80 | (c & 0x3F));
@@ -56,7 +57,8 @@ std::string TextOf(const kpl::Value& v) {
             } else if constexpr (std::is_floating_point_v<T>) {
                 return kpl::Console::RealText(static_cast<double>(x));
             } else {
-                return std::to_string(static_cast<std::conditional_t<std::is_signed_v<T>, long long, unsigned long long>>(x));
+                return std::to_string(
+                    static_cast<std::conditional_t<std::is_signed_v<T>, long long, unsigned long long>>(x));
             }
         },
         v);
@@ -94,13 +96,12 @@ bool kplMathUtility::SimpleLogic(EOperands eOperand, const kpl::Value& val0, con
 
 double kplMathUtility::RoundWithStep(double val, double step, int digits) {
     if (digits < 0) digits = 0;
-    if (digits > 15)
-        throw kpl::kplException(kpl::EError::OutOfRange, "Rounding digits must be between 0 and 15");
+    if (digits > 15) throw kpl::kplException(kpl::EError::OutOfRange, "Rounding digits must be between 0 and 15");
     step = RoundDigits(step, digits);
     val = RoundDigits(val, digits);
-    if (step == 0.0) return 0.0;  // no multiple to snap to
+    if (step == 0.0) return 0.0; // no multiple to snap to
     const double q = std::trunc(val / step);
-    if (!(std::fabs(q) < 9.2e18)) return val;  // no 64-bit multiple (or not a number)
+    if (!(std::fabs(q) < 9.2e18)) return val; // no 64-bit multiple (or not a number)
     const auto n = static_cast<std::int64_t>(q);
     const double base = RoundDigits(step * static_cast<double>(n), digits);
     const double r = val - base;
@@ -108,9 +109,7 @@ double kplMathUtility::RoundWithStep(double val, double step, int digits) {
     return std::fabs(r) >= step * 0.5 ? base - step : base;
 }
 
-float kplMathUtility::NormalizedValueInRange(float value, float min, float max) {
-    return Normalized(value, min, max);
-}
+float kplMathUtility::NormalizedValueInRange(float value, float min, float max) { return Normalized(value, min, max); }
 
 double kplMathUtility::NormalizedValueInRange(double value, double min, double max) {
     return Normalized(value, min, max);
@@ -145,8 +144,10 @@ std::string kplMathUtility::CalculateMD5Hash(const std::string& input) {
     // One question mark per character outside 7-bit ASCII (a UTF-8 sequence counts once).
     for (std::size_t i = 0; i < input.size(); ++i) {
         const auto c = static_cast<unsigned char>(input[i]);
-        if (c < 0x80) ascii += static_cast<char>(c);
-        else if ((c & 0xC0) != 0x80) ascii += '?';
+        if (c < 0x80)
+            ascii += static_cast<char>(c);
+        else if ((c & 0xC0) != 0x80)
+            ascii += '?';
     }
     const auto digest = platform::Md5(ascii);
     static const char* hex = "0123456789ABCDEF";

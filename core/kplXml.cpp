@@ -63,8 +63,7 @@ std::string kplXml::GetNodeValue(const Node& node) {
     case pugi::node_pcdata:
     case pugi::node_cdata:
     case pugi::node_comment:
-    case pugi::node_pi:
-        return node.value();
+    case pugi::node_pi: return node.value();
     default: return {};
     }
 }

@@ -52,11 +52,8 @@ bool ApplicationOptions::Parse(int argc, const char* const* argv, ApplicationOpt
 }
 
 Application::Application(ApplicationOptions options, platform::IClock* clock)
-    : m_options(std::move(options)),
-      m_clock(clock ? clock : &platform::DefaultClock()),
-      m_world(m_clock),
-      m_previous(g_current),
-      m_headless(m_options.headless) {
+    : m_options(std::move(options)), m_clock(clock ? clock : &platform::DefaultClock()), m_world(m_clock),
+      m_previous(g_current), m_headless(m_options.headless) {
     g_current = this;
     m_sleeper = [](std::chrono::nanoseconds d) { std::this_thread::sleep_for(d); };
 }

@@ -58,8 +58,6 @@ Vector3 Bounds::ClosestPoint(const Vector3& p) const {
 
 float Bounds::SqrDistance(const Vector3& p) const { return (ClosestPoint(p) - p).sqrMagnitude(); }
 
-std::string Bounds::ToString() const {
-    return "Center: " + center_.ToString() + ", Extents: " + extents_.ToString();
-}
+std::string Bounds::ToString() const { return "Center: " + center_.ToString() + ", Extents: " + extents_.ToString(); }
 
 } // namespace engine

@@ -45,7 +45,9 @@ private:
     Vector3 extents_;
 };
 
-inline bool operator==(const Bounds& a, const Bounds& b) { return a.center() == b.center() && a.extents() == b.extents(); }
+inline bool operator==(const Bounds& a, const Bounds& b) {
+    return a.center() == b.center() && a.extents() == b.extents();
+}
 inline bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
 
 } // namespace engine

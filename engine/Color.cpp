@@ -39,10 +39,16 @@ void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
     const float d = mx - mn;
     v = mx;
     s = mx > 0.0f ? d / mx : 0.0f;
-    if (d <= 0.0f) { h = 0.0f; return; }
-    if (mx == c.r) h = (c.g - c.b) / d;
-    else if (mx == c.g) h = 2.0f + (c.b - c.r) / d;
-    else h = 4.0f + (c.r - c.g) / d;
+    if (d <= 0.0f) {
+        h = 0.0f;
+        return;
+    }
+    if (mx == c.r)
+        h = (c.g - c.b) / d;
+    else if (mx == c.g)
+        h = 2.0f + (c.b - c.r) / d;
+    else
+        h = 4.0f + (c.r - c.g) / d;
     h /= 6.0f;
     if (h < 0.0f) h += 1.0f;
 }
@@ -54,7 +60,7 @@ std::string Color::ToString() const {
 }
 
 std::uint8_t Color32::ToByte(float v) {
-    if (!(v > 0.0f)) return 0;   // also NaN
+    if (!(v > 0.0f)) return 0; // also NaN
     if (v >= 1.0f) return 255;
     return static_cast<std::uint8_t>(std::nearbyint(v * 255.0f));
 }

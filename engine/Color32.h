@@ -14,7 +14,8 @@ struct Color32 {
     std::uint8_t a = 0;
 
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
     // Each component is clamped to 0..1, scaled by 255 and rounded (halves to even).
     Color32(const Color& c);
     // Each component divided by 255.

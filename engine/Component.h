@@ -43,9 +43,12 @@ public:
     bool isActiveAndEnabled() const;
 
     // Components of the same object (and its parents / children).
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInParent() const;
-    template <class T> T* GetComponentInChildren() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren() const;
 
     // Timed routines. The first step runs at once; a routine started on an object that
     // is not active in the hierarchy (or on a component being destroyed) does not run
@@ -81,7 +84,7 @@ private:
     World* m_world = nullptr;
     bool m_enabled = true;
     bool m_started = false;
-    bool m_activeNotified = false;  // OnActivate was called and OnDeactivate not yet
+    bool m_activeNotified = false; // OnActivate was called and OnDeactivate not yet
     int m_routineCount = 0;
     std::size_t m_registryIndex = 0;
 };

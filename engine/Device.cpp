@@ -13,7 +13,7 @@ namespace {
 std::mutex g_mutex;
 std::string g_override;
 std::string g_cached;
-std::string g_cachedFor;  // the folder it was read from
+std::string g_cachedFor; // the folder it was read from
 EDeviceType g_type = EDeviceType::Desktop;
 
 bool IsHexId(const std::string& s) {

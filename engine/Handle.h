@@ -24,7 +24,10 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    void reset() { m_ptr = nullptr; m_life.reset(); }
+    void reset() {
+        m_ptr = nullptr;
+        m_life.reset();
+    }
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.get() == b.get(); }
     friend bool operator!=(const Handle& a, const Handle& b) { return a.get() != b.get(); }
@@ -32,7 +35,8 @@ public:
     friend bool operator!=(const Handle& a, std::nullptr_t) { return a.get() != nullptr; }
 
 private:
-    template <class U> friend class Handle;
+    template <class U>
+    friend class Handle;
     T* m_ptr = nullptr;
     std::shared_ptr<detail::Liveness> m_life;
 };

@@ -62,14 +62,16 @@ float Mathf::DeltaAngle(float current, float target) {
     return d;
 }
 
-float Mathf::LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
-}
+float Mathf::LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
 int Mathf::NextPowerOfTwo(int v) {
     if (v <= 1) return 1;
     unsigned u = static_cast<unsigned>(v - 1);
-    u |= u >> 1; u |= u >> 2; u |= u >> 4; u |= u >> 8; u |= u >> 16;
+    u |= u >> 1;
+    u |= u >> 2;
+    u |= u >> 4;
+    u |= u >> 8;
+    u |= u >> 16;
     return static_cast<int>(u + 1);
 }
 

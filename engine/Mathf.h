@@ -56,8 +56,8 @@ struct Mathf {
     static float MoveTowards(float current, float target, float maxDelta);
     static float SmoothStep(float from, float to, float t);
     // Critically damped approach of `target`; `velocity` carries state between calls.
-    static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
     // v wrapped into [0, length).
     static float Repeat(float v, float length);
     // v bouncing between 0 and length.

@@ -21,11 +21,17 @@ Matrix4x4 Matrix4x4::identity() {
 }
 
 void Matrix4x4::SetColumn(int c, const Vector4& v) {
-    m[c][0] = v.x; m[c][1] = v.y; m[c][2] = v.z; m[c][3] = v.w;
+    m[c][0] = v.x;
+    m[c][1] = v.y;
+    m[c][2] = v.z;
+    m[c][3] = v.w;
 }
 
 void Matrix4x4::SetRow(int r, const Vector4& v) {
-    m[0][r] = v.x; m[1][r] = v.y; m[2][r] = v.z; m[3][r] = v.w;
+    m[0][r] = v.x;
+    m[1][r] = v.y;
+    m[2][r] = v.z;
+    m[3][r] = v.w;
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
@@ -65,8 +71,7 @@ Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& p) const {
 }
 
 Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
-    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
-            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
             m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 
@@ -110,8 +115,8 @@ float Adjugate(const float* a, float* inv) {
              a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
     inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
               a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] -
+              a[8] * a[2] * a[5];
     return a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
 }
 } // namespace
@@ -145,7 +150,9 @@ Quaternion Matrix4x4::rotation() const {
 
 Matrix4x4 Matrix4x4::Translate(const Vector3& v) {
     Matrix4x4 r = identity();
-    r.m[3][0] = v.x; r.m[3][1] = v.y; r.m[3][2] = v.z;
+    r.m[3][0] = v.x;
+    r.m[3][1] = v.y;
+    r.m[3][2] = v.z;
     return r;
 }
 
@@ -154,15 +161,24 @@ Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
     const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
     Matrix4x4 r = identity();
-    r(0, 0) = 1.0f - 2.0f * (yy + zz); r(0, 1) = 2.0f * (xy - wz);        r(0, 2) = 2.0f * (xz + wy);
-    r(1, 0) = 2.0f * (xy + wz);        r(1, 1) = 1.0f - 2.0f * (xx + zz); r(1, 2) = 2.0f * (yz - wx);
-    r(2, 0) = 2.0f * (xz - wy);        r(2, 1) = 2.0f * (yz + wx);        r(2, 2) = 1.0f - 2.0f * (xx + yy);
+    r(0, 0) = 1.0f - 2.0f * (yy + zz);
+    r(0, 1) = 2.0f * (xy - wz);
+    r(0, 2) = 2.0f * (xz + wy);
+    r(1, 0) = 2.0f * (xy + wz);
+    r(1, 1) = 1.0f - 2.0f * (xx + zz);
+    r(1, 2) = 2.0f * (yz - wx);
+    r(2, 0) = 2.0f * (xz - wy);
+    r(2, 1) = 2.0f * (yz + wx);
+    r(2, 2) = 1.0f - 2.0f * (xx + yy);
     return r;
 }
 
 Matrix4x4 Matrix4x4::Scale(const Vector3& v) {
     Matrix4x4 r;
-    r.m[0][0] = v.x; r.m[1][1] = v.y; r.m[2][2] = v.z; r.m[3][3] = 1.0f;
+    r.m[0][0] = v.x;
+    r.m[1][1] = v.y;
+    r.m[2][2] = v.z;
+    r.m[3][3] = 1.0f;
     return r;
 }
 
@@ -173,7 +189,9 @@ Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& rot, const Vector
         r.m[1][row] *= scale.y;
         r.m[2][row] *= scale.z;
     }
-    r.m[3][0] = pos.x; r.m[3][1] = pos.y; r.m[3][2] = pos.z;
+    r.m[3][0] = pos.x;
+    r.m[3][1] = pos.y;
+    r.m[3][2] = pos.z;
     return r;
 }
 

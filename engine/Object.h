@@ -31,7 +31,8 @@ protected:
     explicit Object(std::string name);
 
 private:
-    template <class T> friend class Handle;
+    template <class T>
+    friend class Handle;
     friend class World;
     friend class SceneObject;
     friend class Component;

@@ -50,7 +50,8 @@ std::string FormatFloat(float v) {
 }
 } // namespace
 
-PreferencesStore::PreferencesStore(fs::path file, Writer writer) : m_file(std::move(file)), m_writer(std::move(writer)) {
+PreferencesStore::PreferencesStore(fs::path file, Writer writer)
+    : m_file(std::move(file)), m_writer(std::move(writer)) {
     if (!m_writer) {
         m_writer = [](const fs::path& f, std::string_view bytes, std::string* error) {
             return platform::WriteFileAtomic(f, bytes, error, true);

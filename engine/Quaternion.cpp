@@ -9,10 +9,8 @@
 namespace engine {
 
 Quaternion operator*(const Quaternion& a, const Quaternion& b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
-            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 Vector3 operator*(const Quaternion& q, const Vector3& v) {
@@ -22,9 +20,7 @@ Vector3 operator*(const Quaternion& q, const Vector3& v) {
     return v + q.w * t + Vector3::Cross(u, t);
 }
 
-bool operator==(const Quaternion& a, const Quaternion& b) {
-    return Quaternion::Dot(a, b) > 1.0f - 1e-6f;
-}
+bool operator==(const Quaternion& a, const Quaternion& b) { return Quaternion::Dot(a, b) > 1.0f - 1e-6f; }
 
 Quaternion Quaternion::Normalize(const Quaternion& q) {
     const float m = std::sqrt(Dot(q, q));
@@ -160,7 +156,7 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
 Vector3 Quaternion::eulerAngles() const {
     // Inverse of Euler(): q = qy * qx * qz, i.e. the matrix Ry * Rx * Rz.
     const Quaternion q = normalized();
-    const float m12 = 2.0f * (q.y * q.z - q.w * q.x);   // = -sin(x)
+    const float m12 = 2.0f * (q.y * q.z - q.w * q.x); // = -sin(x)
     float ex, ey, ez;
     const float sx = -m12;
     if (std::fabs(sx) < 0.9999995f) {
@@ -194,8 +190,10 @@ void Quaternion::ToAngleAxis(float& angleDeg, Vector3& axis) const {
     if (q.w < 0.0f) q = {-q.x, -q.y, -q.z, -q.w};
     const float s = std::sqrt(std::max(0.0f, 1.0f - q.w * q.w));
     angleDeg = 2.0f * std::acos(std::min(q.w, 1.0f)) * Mathf::Rad2Deg;
-    if (s < 1e-6f) axis = Vector3::right();
-    else axis = Vector3(q.x / s, q.y / s, q.z / s);
+    if (s < 1e-6f)
+        axis = Vector3::right();
+    else
+        axis = Vector3(q.x / s, q.y / s, q.z / s);
 }
 
 std::string Quaternion::ToString() const {

@@ -29,9 +29,7 @@ struct Quaternion {
     // The shortest rotation that turns `from` onto `to`.
     static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
     static Quaternion Inverse(const Quaternion& q);
-    static float Dot(const Quaternion& a, const Quaternion& b) {
-        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    }
+    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     // The angle in degrees between two rotations (0 for the same rotation).
     static float Angle(const Quaternion& a, const Quaternion& b);
     // Spherical interpolation along the shorter arc; t is clamped to 0..1.

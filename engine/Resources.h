@@ -34,8 +34,9 @@ public:
     // Replaces the loader of that type.
     static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
     template <class T>
-    static void RegisterLoader(std::vector<std::string> extensions,
-                               std::function<std::unique_ptr<T>(const std::filesystem::path&, const std::string&)> loader) {
+    static void
+    RegisterLoader(std::vector<std::string> extensions,
+                   std::function<std::unique_ptr<T>(const std::filesystem::path&, const std::string&)> loader) {
         RegisterLoader(typeid(T), std::move(extensions),
                        [loader = std::move(loader)](const std::filesystem::path& f, const std::string& p)
                            -> std::unique_ptr<Asset> { return loader(f, p); });

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<>
+Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation && p.state && !p.state->failed && !p.state->ended) {
         // A nested routine ended: go on with the one that awaited it.
@@ -26,8 +26,7 @@ void Routine::promise_type::unhandled_exception() {
         throw;
     } catch (const std::exception& e) {
         what = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     std::string name = state ? state->name : std::string();
     Log::Error("routine '" + name + "' ended by an exception: " + what);
     if (state) state->failed = true;
@@ -38,7 +37,7 @@ std::coroutine_handle<> Routine::Awaiter::await_suspend(handle_type parent) noex
     child.promise().state = st;
     child.promise().continuation = parent;
     if (st) st->leaf = child;
-    return child;  // the nested routine's first step runs at once
+    return child; // the nested routine's first step runs at once
 }
 
 namespace {

@@ -31,7 +31,7 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
-        std::coroutine_handle<promise_type> continuation;  // the routine awaiting this one
+        std::coroutine_handle<promise_type> continuation; // the routine awaiting this one
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -120,15 +120,15 @@ struct RoutineState {
     World* world = nullptr;
     Component* owner = nullptr;
     std::string name;
-    Routine::handle_type root;   // the started coroutine
-    Routine::handle_type leaf;   // the innermost coroutine now awaiting
+    Routine::handle_type root; // the started coroutine
+    Routine::handle_type leaf; // the innermost coroutine now awaiting
     EWait wait = EWait::None;
-    std::int64_t waitFrame = 0;  // frame in which the wait began
-    std::int64_t untilNs = 0;    // scaled time the wait ends at
+    std::int64_t waitFrame = 0; // frame in which the wait began
+    std::int64_t untilNs = 0;   // scaled time the wait ends at
     std::function<bool()> condition;
-    bool running = false;        // inside a step right now
-    bool stopRequested = false;  // stopped from inside its own step
-    bool ended = false;          // finished, failed or stopped
+    bool running = false;       // inside a step right now
+    bool stopRequested = false; // stopped from inside its own step
+    bool ended = false;         // finished, failed or stopped
     bool failed = false;
 };
 

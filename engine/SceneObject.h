@@ -49,12 +49,16 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
     // The first component of type T (or derived from it) not being destroyed.
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
     // This object first, then its parents.
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInParent() const;
     // This object first, then its descendants depth first.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
     std::size_t componentCount() const { return m_components.size(); }
     Component* componentAt(std::size_t i) const { return m_components[i].get(); }
 
@@ -121,13 +125,21 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !m_activeInHierarchy) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (std::size_t i = 0; i < m_transform.childCount(); ++i)
-        if (T* t = m_transform.GetChild(i)->sceneObject().template GetComponentInChildren<T>(includeInactive))
-            return t;
+        if (T* t = m_transform.GetChild(i)->sceneObject().template GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return m_owner->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInParent() const { return m_owner->GetComponentInParent<T>(); }
-template <class T> T* Component::GetComponentInChildren() const { return m_owner->GetComponentInChildren<T>(); }
+template <class T>
+T* Component::GetComponent() const {
+    return m_owner->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return m_owner->GetComponentInParent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren() const {
+    return m_owner->GetComponentInChildren<T>();
+}
 
 } // namespace engine

@@ -8,7 +8,13 @@
 
 namespace engine {
 
-enum class EScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+enum class EScreenOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4
+};
 std::string ToString(EScreenOrientation o);
 
 class Screen {

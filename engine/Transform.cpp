@@ -11,7 +11,7 @@
 namespace engine {
 
 void Transform::mark_changed() {
-    if (m_dirty) return;  // and so is everything below
+    if (m_dirty) return; // and so is everything below
     m_dirty = true;
     for (Transform* c : m_children) c->mark_changed();
 }
@@ -86,7 +86,8 @@ Transform* Transform::Find(std::string_view name) const {
     std::size_t start = 0;
     while (t) {
         std::size_t end = name.find('/', start);
-        const std::string_view part = name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view part =
+            name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         const Transform* next = nullptr;
         for (Transform* c : t->m_children)
             if (c->m_object->name() == part && !c->m_object->isDestroyRequested()) {
@@ -112,7 +113,7 @@ std::size_t Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
-    if (!m_parent) return;  // roots keep creation order
+    if (!m_parent) return; // roots keep creation order
     auto& s = m_parent->m_children;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(std::min(index, s.size())), this);
@@ -183,20 +184,26 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::Translate(const Vector3& translation, ESpace relativeTo) {
-    if (relativeTo == ESpace::World) set_position(position() + translation);
-    else set_position(position() + TransformDirection(translation));
+    if (relativeTo == ESpace::World)
+        set_position(position() + translation);
+    else
+        set_position(position() + TransformDirection(translation));
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, ESpace relativeTo) {
     const Quaternion e = Quaternion::Euler(eulerDegrees);
-    if (relativeTo == ESpace::Self) set_localRotation(m_localRotation * e);
-    else set_rotation(e * rotation());
+    if (relativeTo == ESpace::Self)
+        set_localRotation(m_localRotation * e);
+    else
+        set_rotation(e * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angleDeg, ESpace relativeTo) {
     const Quaternion q = Quaternion::AngleAxis(angleDeg, axis);
-    if (relativeTo == ESpace::Self) set_localRotation(m_localRotation * q);
-    else set_rotation(q * rotation());
+    if (relativeTo == ESpace::Self)
+        set_localRotation(m_localRotation * q);
+    else
+        set_rotation(q * rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angleDeg) {

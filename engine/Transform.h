@@ -34,7 +34,7 @@ public:
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view name) const;
     Transform* root();
-    bool IsChildOf(const Transform* other) const;  // true for itself as well
+    bool IsChildOf(const Transform* other) const; // true for itself as well
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -38,7 +38,10 @@ struct Vector2 {
         return zero();
     }
     void Normalize() { *this = normalized(); }
-    void Set(float x_, float y_) { x = x_; y = y_; }
+    void Set(float x_, float y_) {
+        x = x_;
+        y = y_;
+    }
 
     static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
     static constexpr Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }

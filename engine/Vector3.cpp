@@ -25,9 +25,7 @@ Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
     return onNormal * (Dot(v, onNormal) / sq);
 }
 
-Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
-    return v - Project(v, planeNormal);
-}
+Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
 
 Vector3 Vector3::Reflect(const Vector3& direction, const Vector3& normal) {
     return direction - 2.0f * Dot(direction, normal) * normal;

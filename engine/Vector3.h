@@ -39,7 +39,11 @@ struct Vector3 {
     // This vector with length 1, or zero when it is (practically) zero.
     Vector3 normalized() const { return Normalize(*this); }
     void Normalize() { *this = Normalize(*this); }
-    void Set(float x_, float y_, float z_) { x = x_; y = y_; z = z_; }
+    void Set(float x_, float y_, float z_) {
+        x = x_;
+        y = y_;
+        z = z_;
+    }
 
     static Vector3 Normalize(const Vector3& v) {
         const float m = v.magnitude();

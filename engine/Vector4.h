@@ -40,7 +40,12 @@ struct Vector4 {
         return zero();
     }
     void Normalize() { *this = normalized(); }
-    void Set(float x_, float y_, float z_, float w_) { x = x_; y = y_; z = z_; w = w_; }
+    void Set(float x_, float y_, float z_, float w_) {
+        x = x_;
+        y = y_;
+        z = z_;
+        w = w_;
+    }
 
     static constexpr float Dot(const Vector4& a, const Vector4& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;

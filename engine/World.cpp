@@ -99,7 +99,7 @@ SceneObject* World::Find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
         auto parts = SplitPath(nameOrPath);
         std::size_t first = 0;
-        if (!parts.empty() && parts[0].empty()) first = 1;  // leading '/'
+        if (!parts.empty() && parts[0].empty()) first = 1; // leading '/'
         if (first >= parts.size()) return nullptr;
         for (const auto& o : m_objects) {
             if (!o || o->transform().parent() || o->isDestroyRequested() || o->name() != parts[first]) continue;
@@ -263,7 +263,7 @@ void World::destroy_subtree(SceneObject& o) {
     Transform& t = o.transform();
     if (t.m_parent) t.m_parent->RemoveChild(&t);
     t.m_parent = nullptr;
-    for (Transform* ch : t.m_children) ch->m_parent = nullptr;  // only if a handler kept adding
+    for (Transform* ch : t.m_children) ch->m_parent = nullptr; // only if a handler kept adding
     t.m_children.clear();
     o.m_life->alive = false;
     if (o.m_registryIndex < m_objects.size() && m_objects[o.m_registryIndex].get() == &o) {
@@ -277,7 +277,7 @@ void World::destroy_subtree(SceneObject& o) {
 void World::destroy_now(SceneObject& o) { destroy_subtree(o); }
 
 void World::FlushDestroyed() {
-    if (m_flushing || m_inStep || m_runningSteps > 0) return;  // inside a frame: at its end
+    if (m_flushing || m_inStep || m_runningSteps > 0) return; // inside a frame: at its end
     m_flushing = true;
     for (int round = 0; round < 64 && (!m_pendingComponents.empty() || !m_pendingObjects.empty()); ++round) {
         auto comps = std::move(m_pendingComponents);
@@ -324,7 +324,7 @@ void World::run_hooks(EFrameStage stage) {
     const std::size_t n = m_hooks.size();
     for (std::size_t i = 0; i < n && i < m_hooks.size(); ++i) {
         if (m_hooks[i].stage != stage || !m_hooks[i].fn) continue;
-        auto fn = m_hooks[i].fn;  // a hook may remove itself
+        auto fn = m_hooks[i].fn; // a hook may remove itself
         Guarded("frame hook", nullptr, fn);
     }
 }
@@ -354,7 +354,8 @@ void World::Step() {
         m_time.deltaNs = 0;
     } else {
         m_time.unscaledDeltaNs = std::max<std::int64_t>(0, ToNs(now - m_time.lastFrame));
-        m_time.deltaNs = static_cast<std::int64_t>(std::llround(static_cast<double>(m_time.unscaledDeltaNs) * m_time.timeScale));
+        m_time.deltaNs =
+            static_cast<std::int64_t>(std::llround(static_cast<double>(m_time.unscaledDeltaNs) * m_time.timeScale));
     }
     m_time.lastFrame = now;
     ++m_time.frameCount;
@@ -440,8 +441,7 @@ void World::NotifyPause(bool paused) {
 void World::NotifyQuit() {
     const std::size_t n = m_components.size();
     for (std::size_t i = 0; i < n && i < m_components.size(); ++i)
-        if (Component* c = m_components[i]; c && !c->m_destroyRequested)
-            Guarded("OnQuit", c, [&] { c->OnQuit(); });
+        if (Component* c = m_components[i]; c && !c->m_destroyRequested) Guarded("OnQuit", c, [&] { c->OnQuit(); });
 }
 
 // ---- routines ------------------------------------------------------------------
@@ -451,8 +451,7 @@ RoutineRef World::StartRoutine(Component& owner, std::string name, Routine routi
     if (!h) return {};
     if (owner.m_destroyRequested || m_destroying || !owner.m_owner || !owner.m_owner->m_activeInHierarchy) {
         Log::Warning("routine '" + name + "' not started: object '" +
-                     (owner.m_owner ? owner.m_owner->name() : std::string()) +
-                     "' is inactive or being destroyed");
+                     (owner.m_owner ? owner.m_owner->name() : std::string()) + "' is inactive or being destroyed");
         h.destroy();
         return {};
     }

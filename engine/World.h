@@ -58,7 +58,8 @@ public:
     std::vector<SceneObject*> rootObjects() const;
     std::size_t objectCount() const { return m_liveObjects; }
     // Live components of type T (or derived), in the order they were added.
-    template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const;
 
     // Stage hooks (renderer, input). They run in the order added; the id removes one.
     using HookId = std::uint64_t;
@@ -79,10 +80,10 @@ public:
     // Time state, read through engine::Time.
     struct TimeState {
         std::int64_t frameCount = 0;
-        std::int64_t deltaNs = 0;          // scaled
+        std::int64_t deltaNs = 0; // scaled
         std::int64_t unscaledDeltaNs = 0;
-        std::int64_t timeNs = 0;           // scaled, at frame start
-        std::int64_t unscaledTimeNs = 0;   // at frame start
+        std::int64_t timeNs = 0;         // scaled, at frame start
+        std::int64_t unscaledTimeNs = 0; // at frame start
         double timeScale = 1.0;
         int targetFrameRate = -1;
         bool inFrame = false;
@@ -112,11 +113,12 @@ private:
     void refresh_active(SceneObject& o);
     void stop_object_routines(SceneObject& o);
     void destroy_subtree(SceneObject& o);
-    template <class F> void Guarded(const char* what, const Object* who, F&& f);
+    template <class F>
+    void Guarded(const char* what, const Object* who, F&& f);
     static void report_failure(const char* what, const Object* who, const char* message);
     void request_destroy(SceneObject& o);
     void request_destroy(Component& c);
-    void destroy_now(SceneObject& o);  // subtree, then removal
+    void destroy_now(SceneObject& o); // subtree, then removal
     void destroy_component_now(Component& c);
     void compact_components();
     void compact_routines();
@@ -126,10 +128,10 @@ private:
 
     platform::IClock* m_clock;
     World* m_previous;
-    std::vector<std::unique_ptr<SceneObject>> m_objects;  // null once destroyed
+    std::vector<std::unique_ptr<SceneObject>> m_objects; // null once destroyed
     std::size_t m_liveObjects = 0;
     bool m_objectsDirty = false;
-    std::vector<Component*> m_components;  // in order added; null once destroyed
+    std::vector<Component*> m_components; // in order added; null once destroyed
     bool m_componentsDirty = false;
     std::vector<Handle<Component>> m_startQueue;
     std::vector<Handle<SceneObject>> m_pendingObjects;

@@ -125,8 +125,10 @@ bool TavMainAccount::ApplyArguments(const std::vector<std::string>& args, const 
             return false;
         }
         const std::string& value = args[++i];
-        if (a == "--host") host = value;
-        else if (a == "--user") user = value;
+        if (a == "--host")
+            host = value;
+        else if (a == "--user")
+            user = value;
         else if (!ParsePort(value, port)) {
             SetError(error, "--port needs a number from 1 to 65535, not '" + value + "'");
             return false;

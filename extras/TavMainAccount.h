@@ -15,7 +15,7 @@ public:
     // The file read when no --account is given (in the user data folder), when present.
     static constexpr const char* kDefaultFileName = "tav_main.account";
 
-    std::string host;                 // none by default: the deployment names it
+    std::string host; // none by default: the deployment names it
     std::uint16_t port = kDefaultPort;
     std::string user = "admin";
     std::string password;

@@ -10,9 +10,9 @@
 #include "link/TavClientController.h"
 #include "scene/SceneGraph.h"
 #include "scene/SceneGraphScene.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
-#include "toolkit/classic/kplGui3dSystem.h"
 
 #include <cmath>
 #include <exception>
@@ -130,8 +130,7 @@ void tav_main::demo() {
         kpl::Console::WriteLine(scene->isGuiMapStyle ? "Map Interface" : "List Interface");
         for (const auto& [key, image] : scene->images) {
             if (!image) continue;
-            if (image->data)
-                m_resources.CreateTexture2D(image->id, std::span<const std::uint8_t>(*image->data));
+            if (image->data) m_resources.CreateTexture2D(image->id, std::span<const std::uint8_t>(*image->data));
             if (image->dataSelected)
                 m_resources.CreateTexture2D(image->id + "_selected",
                                             std::span<const std::uint8_t>(*image->dataSelected));

@@ -17,12 +17,18 @@ void Check(bool ok) {
 
 void Write(kpl::JsonWriter& w, const kpl::JsonValue& v, int depth) {
     Check(depth < 10000);
-    if (v.isNull()) w.Null();
-    else if (auto b = v.asBool()) w.Bool(*b);
-    else if (auto i = v.asInt()) w.Int(*i);
-    else if (auto d = v.asDecimal()) w.Raw(d->digits);
-    else if (auto r = v.asDouble()) w.Double(*r);
-    else if (auto s = v.asString()) w.String(*s);
+    if (v.isNull())
+        w.Null();
+    else if (auto b = v.asBool())
+        w.Bool(*b);
+    else if (auto i = v.asInt())
+        w.Int(*i);
+    else if (auto d = v.asDecimal())
+        w.Raw(d->digits);
+    else if (auto r = v.asDouble())
+        w.Double(*r);
+    else if (auto s = v.asString())
+        w.String(*s);
     else if (auto a = v.asArray()) {
         w.BeginArray();
         for (const auto& e : *a) Write(w, e, depth + 1);

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             kpl::kplXml::GetNodeValue(n);
             if (n.type() == pugi::node_element) {
                 kpl::kplXml::GetAttributeValue(n, "level");
-                for (auto a = n.first_attribute(); a; a = a.next_attribute()) kpl::kplXml::GetAttributeValue(n, a.name());
+                for (auto a = n.first_attribute(); a; a = a.next_attribute())
+                    kpl::kplXml::GetAttributeValue(n, a.name());
             }
             return true;
         }

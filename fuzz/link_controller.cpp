@@ -21,11 +21,11 @@
 #include "core/kplJson.h"
 #include "link/TavClientController.h"
 #include "link/dravio_native.h"
+#include "platform/EngineLog.h"
+#include "platform/Paths.h"
 #include "protocol/ETavCommand.h"
 #include "protocol/Frame.h"
 #include "protocol/TcpClient.h"
-#include "platform/EngineLog.h"
-#include "platform/Paths.h"
 #include "scene/SceneGraphAll.h"
 
 #include <algorithm>
@@ -255,8 +255,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char target = script.size() > 1 ? script[1] : '0';
         if (op == 'n' || op == 'i') {
             const std::string_view rest = script.substr(std::min<std::size_t>(2, script.size()));
-            if (op == 'n') NameServers(rest);
-            else Interfaces(rest);
+            if (op == 'n')
+                NameServers(rest);
+            else
+                Interfaces(rest);
             break;
         }
         const auto end = script.find('\n');
@@ -267,8 +269,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (op) {
         case 'c':
         case 'r':
-            controller.ReceiveFrame(TextFrame(Pick(kLogicTargets, target), op == 'c' ? Scope::Write : Scope::Response,
-                                              numbers(payload)));
+            controller.ReceiveFrame(
+                TextFrame(Pick(kLogicTargets, target), op == 'c' ? Scope::Write : Scope::Response, numbers(payload)));
             break;
         case 'p':
             controller.ReceiveFrame(
@@ -287,8 +289,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto space = payload.find(' ');
             const std::string command = payload.substr(0, space);
             const std::string args = space == std::string::npos ? "{}" : payload.substr(space + 1);
-            if (const auto sent = logic->SendMessage(Pick(kLogicTargets, target), command, args,
-                                                     Index(target) % 2 == 1, "", 0)) {
+            if (const auto sent =
+                    logic->SendMessage(Pick(kLogicTargets, target), command, args, Index(target) % 2 == 1, "", 0)) {
                 lastFid = std::to_string(sent->fid());
                 lastMid = std::to_string(sent->mid());
             }

@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (void)UPnPPlayerInfo::GetPlayerInfo(decoded, key);
                 (void)vnServiceModel::GetServiceModel(decoded);
                 (void)vnRadioModel::GetRadioModel(decoded);
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
     }
     auto json = kpl::kplJson::Parse(text);

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Check(platform::IsValidUtf8(std::string_view(fixed).substr(0, cut)));
     Check(platform::IsValidUtf8(platform::DecodeText(bytes, size)));
 
-    for (const char* f : {"dd/MM/yyyy HH:mm:ss", "MM/dd/yyyy HH:mm:ss", "ddMMyyHmmss", "yyyy-MM-dd", "o",
-                          "dddd d MMMM yyyy h:mm tt"}) {
+    for (const char* f :
+         {"dd/MM/yyyy HH:mm:ss", "MM/dd/yyyy HH:mm:ss", "ddMMyyHmmss", "yyyy-MM-dd", "o", "dddd d MMMM yyyy h:mm tt"}) {
         if (auto d = platform::DateTime::ParseExact(text, f, inv)) {
             // a date that reads, formats into text that reads to the same date
             std::string again = d->ToString(f, inv);
@@ -57,12 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         try {
             platform::FormatNumber(1234.5678, text, inv);
             platform::FormatNumber(-7, text, *de);
-        } catch (const platform::FormatError&) {
-        }
+        } catch (const platform::FormatError&) {}
         try {
             platform::DateTime::FromUnixMs(1700000000000).ToString(text, inv);
-        } catch (const platform::FormatError&) {
-        }
+        } catch (const platform::FormatError&) {}
     }
     return 0;
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Utf8.h"
 #include "protocol/TavEvent.h"
 #include "protocol/TavSearch.h"
-#include "platform/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using kpl::Ruvo::TavSearch;
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (field->find('|') != std::string::npos || !platform::IsValidUtf8(*field)) std::abort();
     }
     // The answer is the tag and the three fields, nothing more.
-    const std::string joined = std::string(TavSearch::kAnswerTag) + "|" + found->type() + "|" + found->licenseID() +
-                               "|" + found->serverName();
+    const std::string joined =
+        std::string(TavSearch::kAnswerTag) + "|" + found->type() + "|" + found->licenseID() + "|" + found->serverName();
     if (joined != platform::RepairUtf8(datagram)) std::abort();
     (void)found->ToString();
     return 0;

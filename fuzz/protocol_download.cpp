@@ -3,13 +3,13 @@
 // would; a finished download starts the next. A verified outcome must name exactly
 // the file on disk, progress must stay a number, and the event text of every state
 // must build. Nothing may crash, hang or read outside a buffer.
-#include "protocol/DownloadConfiguration.h"
-#include "protocol/FrameReader.h"
-#include "protocol/TavEvent.h"
 #include "platform/Crypto.h"
 #include "platform/EngineLog.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "protocol/DownloadConfiguration.h"
+#include "protocol/FrameReader.h"
+#include "protocol/TavEvent.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // getter and dumped, and a frame must always be exactly its header plus the length
 // its header names. Nothing may crash or read outside a buffer.
 #include "core/kplException.h"
+#include "platform/EngineLog.h"
 #include "protocol/Frame.h"
 #include "protocol/FrameReader.h"
-#include "platform/EngineLog.h"
 
 #include <cstdint>
 #include <cstdlib>

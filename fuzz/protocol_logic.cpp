@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "core/kplJson.h"
+#include "platform/Clock.h"
+#include "platform/EngineLog.h"
 #include "protocol/Frame.h"
 #include "protocol/logic/RuvoLogicController.h"
 #include "protocol/logic/RuvoLogicGeneralCallback.h"
 #include "protocol/logic/RuvoLogicParser.h"
 #include "protocol/logic/RuvoLogicTimersCallback.h"
-#include "platform/Clock.h"
-#include "platform/EngineLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!f || !kpl::kplJson::Parse(text)) __builtin_trap();
         ++handled;
     };
-    parser.onCommandCallback() += [&](kpl::Ruvo::IRuvoLogicParser*, const kpl::Ruvo::IRuvoLogicFramePtr& f,
-                                      const std::string&, std::uint32_t, std::int32_t, const std::string&,
-                                      const kpl::JsonObjectPtr&) {
-        if (!f || !kpl::kplJson::Parse(f->rawCommand())) __builtin_trap();
-    };
+    parser.onCommandCallback() +=
+        [&](kpl::Ruvo::IRuvoLogicParser*, const kpl::Ruvo::IRuvoLogicFramePtr& f, const std::string&, std::uint32_t,
+            std::int32_t, const std::string&, const kpl::JsonObjectPtr&) {
+            if (!f || !kpl::kplJson::Parse(f->rawCommand())) __builtin_trap();
+        };
 
     // the first byte picks which pending messages exist and how old they are
     std::uint8_t mode = data[0];

@@ -4,8 +4,8 @@
 // gets a step list naming each component. Nothing may crash or hang.
 #include "core/kplException.h"
 #include "core/kplJson.h"
-#include "protocol/Frame.h"
 #include "platform/EngineLog.h"
+#include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "tools/make-project/ProjectBuilder.h"
 

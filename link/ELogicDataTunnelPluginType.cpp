@@ -7,7 +7,7 @@ namespace kpl::Ruvo {
 
 namespace {
 constexpr std::array<const char*, 16> kPluginNames = {
-    "GoTo",   "UPnP",       "Form",  "Message", "PowerMeter",    "Alexa",     "Onvif",          "Bot",
+    "GoTo",     "UPnP",       "Form",  "Message", "PowerMeter",    "Alexa",     "Onvif",          "Bot",
     "RGBLight", "ForceTimer", "Timer", "CheckIn", "TimerCalendar", "LogicPing", "RemoteScenario", "Unknown"};
 
 std::string Lower(std::string_view s) {
@@ -55,7 +55,8 @@ std::string PluginText(ELogicDataTunnelPluginType e) { return Lower(ToString(e))
 ELogicDataTunnelPluginType PluginFromText(std::string_view text) {
     const std::string lower = Lower(text);
     for (int i = 0; i < static_cast<int>(ELogicDataTunnelPluginType::Unknown); ++i) {
-        if (lower == Lower(kPluginNames[static_cast<std::size_t>(i)])) return static_cast<ELogicDataTunnelPluginType>(i);
+        if (lower == Lower(kPluginNames[static_cast<std::size_t>(i)]))
+            return static_cast<ELogicDataTunnelPluginType>(i);
     }
     return ELogicDataTunnelPluginType::Unknown;
 }

@@ -27,7 +27,12 @@ enum class ELogicDataTunnelPluginType {
 
 enum class ELogicDataTunnelCommandType { Request = 0, Response = 1, Unknown = 2 };
 
-enum class ELogicDataTunnelCommand { UPnPPlayersDevice = 0, UPnPServersDevice = 1, UPnPExecuteCommand = 2, Unknown = 3 };
+enum class ELogicDataTunnelCommand {
+    UPnPPlayersDevice = 0,
+    UPnPServersDevice = 1,
+    UPnPExecuteCommand = 2,
+    Unknown = 3
+};
 
 enum class ELogicDataTunnelManagerCommand { RefreshUPnPGraph = 0, Unknown = 1 };
 

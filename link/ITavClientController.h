@@ -3,9 +3,9 @@
 #include "core/Delegate.h"
 #include "core/storage/Setting.h"
 #include "protocol/EPriorityLevel.h"
-#include "protocol/logic/IRuvoLogic.h"
 #include "protocol/ITcpClient.h"
 #include "protocol/TcpClientTav.h"
+#include "protocol/logic/IRuvoLogic.h"
 #include "scene/SceneGraphBase.h"
 #include "scene/SceneGraphScene.h"
 
@@ -18,7 +18,8 @@ namespace kpl::Ruvo {
 class ITavClientController;
 class SceneWeekTimer;
 
-using PtrTavClientInfo = kpl::Delegate<void(ITavClientController& sender, tcp_client::EState eState, const std::string& strInfo)>;
+using PtrTavClientInfo =
+    kpl::Delegate<void(ITavClientController& sender, tcp_client::EState eState, const std::string& strInfo)>;
 using PtrTavClientReconnect = kpl::Delegate<void(ITavClientController& sender)>;
 using PtrTavClientScene = kpl::Delegate<void(ITavClientController& sender)>;
 using PtrTavClientSceneLoading =

@@ -10,8 +10,8 @@ namespace kpl::Ruvo {
 
 SceneGraph::LogicDataTunnel* LogicDataTunnelManager::m_logicDataTunnelNode = nullptr;
 
-LogicDataTunnelManager::LogicDataTunnelManager(SceneGraph::LogicDataTunnel* logicDataTunnelNode,
-                                               std::string instanceID, std::shared_ptr<UPnPGraph> upnpGraph)
+LogicDataTunnelManager::LogicDataTunnelManager(SceneGraph::LogicDataTunnel* logicDataTunnelNode, std::string instanceID,
+                                               std::shared_ptr<UPnPGraph> upnpGraph)
     : m_upnpGraph(std::move(upnpGraph)), m_ownNode(logicDataTunnelNode), m_instanceID(std::move(instanceID)) {
     m_logicDataTunnelNode = logicDataTunnelNode;
     if (m_ownNode) {
@@ -37,7 +37,8 @@ void LogicDataTunnelManager::RefreshUPnPGraph() {
 }
 
 void LogicDataTunnelManager::on_node_value_change(SceneGraph::Base* sender, SceneGraph::EChanger eChanger) {
-    if (eChanger != SceneGraph::EChanger::Tav || !sender || sender->eType() != SceneGraph::EType::LogicDataTunnel) return;
+    if (eChanger != SceneGraph::EChanger::Tav || !sender || sender->eType() != SceneGraph::EType::LogicDataTunnel)
+        return;
     const auto& json = static_cast<SceneGraph::LogicDataTunnel*>(sender)->json();
     if (!json) return;
     if (!m_onLogicDataProtocolMessageReceive.Empty()) {
@@ -49,7 +50,8 @@ void LogicDataTunnelManager::on_node_value_change(SceneGraph::Base* sender, Scen
 }
 
 void LogicDataTunnelManager::read_media_answer(const LogicDataTunnelProtocol& message) {
-    if (message.plugin() != ELogicDataTunnelPluginType::UPnP || message.command() != ELogicDataTunnelCommandType::Response)
+    if (message.plugin() != ELogicDataTunnelPluginType::UPnP ||
+        message.command() != ELogicDataTunnelCommandType::Response)
         return;
     // Media answers come from the server's logic engine only.
     if (message.senderID() != LogicDataTunnelProtocol::TAV_LOGIC_ID) return;
@@ -63,25 +65,28 @@ void LogicDataTunnelManager::read_media_answer(const LogicDataTunnelProtocol& me
     }
     if (const std::string* browse = message.FindParameter("browse")) {
         if (!m_onUPnPBrowseResponse.Empty() && m_upnpGraph)
-            m_onUPnPBrowseResponse(std::any(UPnPFolderItem::GetFolderItems(LogicDataTunnelProtocol::DecodeBase64(*browse))));
+            m_onUPnPBrowseResponse(
+                std::any(UPnPFolderItem::GetFolderItems(LogicDataTunnelProtocol::DecodeBase64(*browse))));
         return;
     }
     const std::string* playerInfo = message.FindParameter("playerInfo");
     const std::string* udn = message.FindParameter("udn");
     if (playerInfo && udn) {
         if (!m_onUPnPPlayerInfoResponse.Empty() && m_upnpGraph)
-            m_onUPnPPlayerInfoResponse(std::any(UPnPPlayerInfo::GetPlayerInfo(LogicDataTunnelProtocol::DecodeBase64(*playerInfo),
-                                                                             LogicDataTunnelProtocol::DecodeBase64(*udn))));
+            m_onUPnPPlayerInfoResponse(std::any(UPnPPlayerInfo::GetPlayerInfo(
+                LogicDataTunnelProtocol::DecodeBase64(*playerInfo), LogicDataTunnelProtocol::DecodeBase64(*udn))));
         return;
     }
     if (const std::string* services = message.FindParameter("services")) {
         if (!m_onUPnPServicesResponse.Empty() && m_upnpGraph)
-            m_onUPnPServicesResponse(std::any(vnServiceModel::GetServiceModel(LogicDataTunnelProtocol::DecodeBase64(*services))));
+            m_onUPnPServicesResponse(
+                std::any(vnServiceModel::GetServiceModel(LogicDataTunnelProtocol::DecodeBase64(*services))));
         return;
     }
     if (const std::string* radios = message.FindParameter("radios")) {
         if (!m_onUPnPRadiosResponse.Empty() && m_upnpGraph)
-            m_onUPnPRadiosResponse(std::any(vnRadioModel::GetRadioModel(LogicDataTunnelProtocol::DecodeBase64(*radios))));
+            m_onUPnPRadiosResponse(
+                std::any(vnRadioModel::GetRadioModel(LogicDataTunnelProtocol::DecodeBase64(*radios))));
     }
 }
 

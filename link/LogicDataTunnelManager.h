@@ -41,7 +41,9 @@ public:
     LogicDataTunnelManagerUPnPMethodEvent& onUPnPPlayerInfoResponse() { return m_onUPnPPlayerInfoResponse; }
     LogicDataTunnelManagerUPnPMethodEvent& onUPnPServicesResponse() { return m_onUPnPServicesResponse; }
     LogicDataTunnelManagerUPnPMethodEvent& onUPnPRadiosResponse() { return m_onUPnPRadiosResponse; }
-    LogicDataTunnelManagerMessageEvent& onLogicDataProtocolMessageReceive() { return m_onLogicDataProtocolMessageReceive; }
+    LogicDataTunnelManagerMessageEvent& onLogicDataProtocolMessageReceive() {
+        return m_onLogicDataProtocolMessageReceive;
+    }
 
     // The tunnel node every manager writes to: that of the most recent manager.
     static SceneGraph::LogicDataTunnel* logicDataTunnelNode() { return m_logicDataTunnelNode; }

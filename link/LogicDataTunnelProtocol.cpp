@@ -47,7 +47,8 @@ void LogFailure(const std::string& what) {
 LogicDataTunnelProtocol::LogicDataTunnelProtocol(ELogicDataTunnelPluginType plugin, ELogicDataTunnelCommandType command,
                                                  std::string senderID, std::string receiverID,
                                                  std::string componentReference, ParametersPtr parameters)
-    : m_plugin(plugin), m_command(command), m_parameters(parameters ? std::move(parameters) : std::make_shared<Parameters>()),
+    : m_plugin(plugin), m_command(command),
+      m_parameters(parameters ? std::move(parameters) : std::make_shared<Parameters>()),
       m_senderID(std::move(senderID)), m_receiverID(std::move(receiverID)),
       m_componentReference(std::move(componentReference)) {}
 
@@ -112,7 +113,8 @@ LogicDataTunnelProtocolPtr LogicDataTunnelProtocol::Read(const JsonObject& json,
             auto value = MemberText(*entry, "value");
             if (!key || !value) continue;
             for (const auto& existing : *parameters)
-                if (existing.first == *key) throw std::runtime_error("An item with the same key has already been added. Key: " + *key);
+                if (existing.first == *key)
+                    throw std::runtime_error("An item with the same key has already been added. Key: " + *key);
             parameters->emplace_back(std::move(*key), std::move(*value));
         }
     }
@@ -125,7 +127,7 @@ LogicDataTunnelProtocolPtr LogicDataTunnelProtocol::Read(const JsonObject& json,
 }
 
 LogicDataTunnelProtocolPtr LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(const JsonObjectPtr& json,
-                                                                             const std::string& id) {
+                                                                              const std::string& id) {
     if (!json) return nullptr;
     try {
         return Read(*json, id, nullptr);
@@ -136,7 +138,7 @@ LogicDataTunnelProtocolPtr LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(co
 }
 
 LogicDataTunnelProtocolPtr LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(const std::string& json,
-                                                                             const std::string& id) {
+                                                                              const std::string& id) {
     if (json.empty()) return nullptr;
     try {
         auto object = kplJson::Parse(json);

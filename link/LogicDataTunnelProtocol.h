@@ -24,9 +24,9 @@ public:
     using Parameters = std::vector<std::pair<std::string, std::string>>;
     using ParametersPtr = std::shared_ptr<Parameters>;
 
-    static const std::string TAV_LOGIC_ID;       // "TAV_Logic"
-    static const std::string TAV_BROADCAST_ID;   // "TAV_Broadcast"
-    static const std::string TAV_CLOUD_ID;       // "DRAVIO_Cloud"
+    static const std::string TAV_LOGIC_ID;     // "TAV_Logic"
+    static const std::string TAV_BROADCAST_ID; // "TAV_Broadcast"
+    static const std::string TAV_CLOUD_ID;     // "DRAVIO_Cloud"
     static const std::string& TAVLogicID() { return TAV_LOGIC_ID; }
     static const std::string& TAVBroadcastID() { return TAV_BROADCAST_ID; }
 
@@ -45,11 +45,11 @@ public:
     // "TAV_Broadcast" and "plugin", "command", "sender", "timestamp" and
     // "componentreference" are present. Failures are logged and give none.
     static std::shared_ptr<LogicDataTunnelProtocol> ToLogicDataTunnelProtocol(const JsonObjectPtr& json,
-                                                                             const std::string& id);
+                                                                              const std::string& id);
     // Reads a text; a message is accepted only when its timestamp is later than the
     // timestamp of the message last accepted (kept class-wide).
     static std::shared_ptr<LogicDataTunnelProtocol> ToLogicDataTunnelProtocol(const std::string& json,
-                                                                             const std::string& id);
+                                                                              const std::string& id);
 
     static std::string EncodeBase64(const std::string& text);
     // Throws kplException (InvalidArgument) for a text that is no Base64.

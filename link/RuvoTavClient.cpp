@@ -2,16 +2,16 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
+#include "platform/DateTime.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneGraphFeatureKinds.h"
 #include "scene/SceneWeekTimer.h"
-#include "platform/DateTime.h"
 
 #include <charconv>
 #include <cstring>
-#include <vector>
 #include <exception>
+#include <vector>
 
 namespace kpl::Ruvo {
 
@@ -64,8 +64,7 @@ void TavClient::dispatch(ITavCommands& tav, IRuvoLogic* logic, SceneGraph::Base&
     case EType::Switch: return byte(static_cast<SceneGraph::Switch&>(node).value());
     case EType::Pulse: return byte(static_cast<SceneGraph::Pulse&>(node).value());
     case EType::Lock: return byte(static_cast<SceneGraph::Lock&>(node).value());
-    case EType::Shutter:
-        return byte(static_cast<std::uint8_t>(static_cast<SceneGraph::Shutter&>(node).value()));
+    case EType::Shutter: return byte(static_cast<std::uint8_t>(static_cast<SceneGraph::Shutter&>(node).value()));
     case EType::Slider: return real(static_cast<SceneGraph::Slider&>(node).value());
     case EType::Tuner: return real(static_cast<SceneGraph::Tuner&>(node).value());
     case EType::Thermostat: return real(static_cast<SceneGraph::Thermostat&>(node).value());
@@ -96,9 +95,11 @@ void TavClient::dispatch(ITavCommands& tav, IRuvoLogic* logic, SceneGraph::Base&
         const V v = seeker.value();
         if (v != V::PrevPlay && v != V::PrevStop && v != V::NextPlay && v != V::NextStop) return;
         const bool prev = v == V::PrevPlay || v == V::PrevStop;
-        SceneGraph::Base* target = prev ? static_cast<SceneGraph::Base*>(seeker.prev())
-                                        : static_cast<SceneGraph::Base*>(seeker.next());
-        if (!target) throw kpl::kplException(kpl::EError::InvalidPointer, prev ? "Seeker: no prev scenario" : "Seeker: no next scenario");
+        SceneGraph::Base* target =
+            prev ? static_cast<SceneGraph::Base*>(seeker.prev()) : static_cast<SceneGraph::Base*>(seeker.next());
+        if (!target)
+            throw kpl::kplException(kpl::EError::InvalidPointer,
+                                    prev ? "Seeker: no prev scenario" : "Seeker: no next scenario");
         if (auto target_id = ParameterID(target->reference))
             tav.SendParameterValueAsByte(*target_id, (v == V::PrevPlay || v == V::NextPlay) ? 1 : 0, false);
         return;
@@ -147,8 +148,7 @@ void TavClient::dispatch(ITavCommands& tav, IRuvoLogic* logic, SceneGraph::Base&
         // The value is a code: the frame is dumped without it.
         if (id) Frame::AddSecretParameter(*id);
         return text(static_cast<SceneGraph::PinPad&>(node).value());
-    default:
-        NotSupported(node);
+    default: NotSupported(node);
     }
 }
 
@@ -171,11 +171,8 @@ void TavClient::QueryLogicParameter(IRuvoLogic* logic, SceneGraph::Base* node) {
             logic->SendMessage(*id, "remotescenario_value_get", "{}", true, "", 0);
             logic->SendMessage(*id, "remotescenario_get", "{}", true, "", 0);
             break;
-        case SceneGraph::EType::WeekTimer:
-            logic->SendMessage(*id, "timer_getall", "{}", false, "", 0);
-            break;
-        default:
-            break;
+        case SceneGraph::EType::WeekTimer: logic->SendMessage(*id, "timer_getall", "{}", false, "", 0); break;
+        default: break;
         }
     } catch (const std::exception& e) {
         LogFailure("QueryLogicParameter", e);

@@ -5,8 +5,8 @@
 // of a logic component. Every parameter write has scope Write; none is Physical.
 //
 // All three catch and log what fails inside them; the caller goes on.
-#include "protocol/logic/IRuvoLogic.h"
 #include "protocol/ITavCommands.h"
+#include "protocol/logic/IRuvoLogic.h"
 #include "scene/SceneGraphBase.h"
 
 #include <cstdint>

@@ -1,16 +1,16 @@
 #include "link/TavClientController.h"
 
 #include "core/Console.h"
-#include "core/kplJson.h"
 #include "core/kplException.h"
+#include "core/kplJson.h"
 #include "link/RuvoTavClient.h"
 #include "link/dravio_native.h"
-#include "protocol/TavEvent.h"
-#include "protocol/ETavCommand.h"
 #include "platform/Paths.h"
+#include "protocol/ETavCommand.h"
+#include "protocol/TavEvent.h"
 
-#include <filesystem>
 #include <charconv>
+#include <filesystem>
 
 #include <algorithm>
 #include <exception>
@@ -585,7 +585,9 @@ void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDo
         std::error_code ec;
         std::filesystem::remove(db, ec);
         std::filesystem::rename(tmp, db, ec);
-        if (ec) throw kpl::kplException(kpl::EError::Failed, "The downloaded database could not be stored: " + ec.message());
+        if (ec)
+            throw kpl::kplException(kpl::EError::Failed,
+                                    "The downloaded database could not be stored: " + ec.message());
         Setting::LocalDbMb5 row;
         row.set_SERVER(m_serverSerial);
         row.set_MD5(iDonwload.clientMd5File());

@@ -11,7 +11,8 @@ std::vector<vnRadioModel> vnRadioModel::GetRadioModel(const std::string& json) {
     for (const auto& element : *array) {
         auto o = element.asObject();
         if (!o) continue;
-        auto name = o->find("name"), url = o->find("url"), icon = o->find("iconURL"), streaming = o->find("isStreamingURL");
+        auto name = o->find("name"), url = o->find("url"), icon = o->find("iconURL"),
+             streaming = o->find("isStreamingURL");
         if (!name || !url || !icon || !streaming) continue;
         vnRadioModel radio;
         radio.name = name->TextForm().value_or("");

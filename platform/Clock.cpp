@@ -34,8 +34,6 @@ std::atomic<IClock*> g_clock{&g_realClock};
 
 IClock& DefaultClock() { return *g_clock.load(std::memory_order_acquire); }
 
-void SetDefaultClock(IClock* clock) {
-    g_clock.store(clock ? clock : &g_realClock, std::memory_order_release);
-}
+void SetDefaultClock(IClock* clock) { g_clock.store(clock ? clock : &g_realClock, std::memory_order_release); }
 
 } // namespace platform

@@ -55,14 +55,22 @@ std::string Base64Encode(const void* data, std::size_t size) {
     std::size_t i = 0;
     for (; i + 2 < size; i += 3) {
         std::uint32_t v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
-        out += tbl[(v >> 18) & 63]; out += tbl[(v >> 12) & 63]; out += tbl[(v >> 6) & 63]; out += tbl[v & 63];
+        out += tbl[(v >> 18) & 63];
+        out += tbl[(v >> 12) & 63];
+        out += tbl[(v >> 6) & 63];
+        out += tbl[v & 63];
     }
     if (i + 1 == size) {
         std::uint32_t v = p[i] << 16;
-        out += tbl[(v >> 18) & 63]; out += tbl[(v >> 12) & 63]; out += "==";
+        out += tbl[(v >> 18) & 63];
+        out += tbl[(v >> 12) & 63];
+        out += "==";
     } else if (i + 2 == size) {
         std::uint32_t v = (p[i] << 16) | (p[i + 1] << 8);
-        out += tbl[(v >> 18) & 63]; out += tbl[(v >> 12) & 63]; out += tbl[(v >> 6) & 63]; out += '=';
+        out += tbl[(v >> 18) & 63];
+        out += tbl[(v >> 12) & 63];
+        out += tbl[(v >> 6) & 63];
+        out += '=';
     }
     return out;
 }

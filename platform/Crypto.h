@@ -33,7 +33,9 @@ private:
 // Lower-case hexadecimal text of bytes.
 std::string ToHexLower(const std::uint8_t* data, std::size_t size);
 template <std::size_t N>
-std::string ToHexLower(const std::array<std::uint8_t, N>& a) { return ToHexLower(a.data(), N); }
+std::string ToHexLower(const std::array<std::uint8_t, N>& a) {
+    return ToHexLower(a.data(), N);
+}
 
 // Standard Base64 with '=' padding.
 std::string Base64Encode(const void* data, std::size_t size);

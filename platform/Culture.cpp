@@ -106,17 +106,32 @@ std::string IcuToPlatformDatePattern(std::string_view icu) {
             while (i + n < icu.size() && icu[i + n] == c) ++n;
             i += n;
             switch (c) {
-            case 'y': case 'u': case 'Y': out += n == 2 ? "yy" : "yyyy"; break;
-            case 'M': case 'L': out += std::string(std::min<std::size_t>(n, 4), 'M'); break;
+            case 'y':
+            case 'u':
+            case 'Y': out += n == 2 ? "yy" : "yyyy"; break;
+            case 'M':
+            case 'L': out += std::string(std::min<std::size_t>(n, 4), 'M'); break;
             case 'd': out += std::string(std::min<std::size_t>(n, 2), 'd'); break;
-            case 'E': case 'c': case 'e': out += n >= 4 ? "dddd" : "ddd"; break;
-            case 'a': case 'b': case 'B': out += "tt"; break;
-            case 'h': case 'K': out += std::string(std::min<std::size_t>(n, 2), 'h'); break;
-            case 'H': case 'k': out += std::string(std::min<std::size_t>(n, 2), 'H'); break;
+            case 'E':
+            case 'c':
+            case 'e': out += n >= 4 ? "dddd" : "ddd"; break;
+            case 'a':
+            case 'b':
+            case 'B': out += "tt"; break;
+            case 'h':
+            case 'K': out += std::string(std::min<std::size_t>(n, 2), 'h'); break;
+            case 'H':
+            case 'k': out += std::string(std::min<std::size_t>(n, 2), 'H'); break;
             case 'm': out += std::string(std::min<std::size_t>(n, 2), 'm'); break;
             case 's': out += std::string(std::min<std::size_t>(n, 2), 's'); break;
             case 'S': out += std::string(std::min<std::size_t>(n, 7), 'f'); break;
-            case 'z': case 'Z': case 'v': case 'V': case 'O': case 'X': case 'x': out += "zzz"; break;
+            case 'z':
+            case 'Z':
+            case 'v':
+            case 'V':
+            case 'O':
+            case 'X':
+            case 'x': out += "zzz"; break;
             default: break; // era and other fields are left out
             }
             continue;
@@ -124,7 +139,8 @@ std::string IcuToPlatformDatePattern(std::string_view icu) {
         if (c == '/' || c == ':' || c == '\\' || c == '%' || c == '"') {
             out += '\\';
             out += c;
-        } else out += c;
+        } else
+            out += c;
         ++i;
     }
     // drop separators left dangling by removed fields
@@ -139,8 +155,8 @@ Culture Culture::make_invariant() {
     c.dayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     c.abbreviatedDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     c.shortestDayNames = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
-    c.monthNames = {"January", "February", "March", "April", "May", "June", "July",
-                    "August", "September", "October", "November", "December"};
+    c.monthNames = {"January", "February", "March",     "April",   "May",      "June",
+                    "July",    "August",   "September", "October", "November", "December"};
     c.abbreviatedMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     c.monthGenitiveNames = c.monthNames;
     c.abbreviatedMonthGenitiveNames = c.abbreviatedMonthNames;
@@ -208,7 +224,8 @@ bool Culture::load_from_icu(Culture& c, const std::string& tag) {
                     return pat.compare(at, 1, " ") == 0 || pat.compare(at, 2, "\xC2\xA0") == 0 ||
                            pat.compare(at, 3, "\xE2\x80\xAF") == 0;
                 };
-                if (c.percentPrefix) c.percentSpace = spaceAt(pos + 1);
+                if (c.percentPrefix)
+                    c.percentSpace = spaceAt(pos + 1);
                 else {
                     c.percentSpace = (pos >= 1 && pat[pos - 1] == ' ') || (pos >= 2 && spaceAt(pos - 2)) ||
                                      (pos >= 3 && spaceAt(pos - 3));

@@ -42,16 +42,16 @@ public:
     std::string negativeInfinitySymbol = "-Infinity";
     int numberDecimalDigits = 2;
     int percentDecimalDigits = 2;
-    bool percentSpace = true; // "n %" rather than "n%"
+    bool percentSpace = true;   // "n %" rather than "n%"
     bool percentPrefix = false; // "%n"
 
     // dates (index 0 is Sunday / January)
     std::array<std::string, 7> dayNames;
     std::array<std::string, 7> abbreviatedDayNames;
     std::array<std::string, 7> shortestDayNames;
-    std::array<std::string, 12> monthNames;             // stand-alone
-    std::array<std::string, 12> abbreviatedMonthNames;  // stand-alone
-    std::array<std::string, 12> monthGenitiveNames;     // inside a date ("d MMMM")
+    std::array<std::string, 12> monthNames;            // stand-alone
+    std::array<std::string, 12> abbreviatedMonthNames; // stand-alone
+    std::array<std::string, 12> monthGenitiveNames;    // inside a date ("d MMMM")
     std::array<std::string, 12> abbreviatedMonthGenitiveNames;
     std::string amDesignator = "AM";
     std::string pmDesignator = "PM";

@@ -90,15 +90,19 @@ std::string StandardPattern(char f, const Culture& c) {
     case 'F': return c.fullDateTimePattern;
     case 'g': return c.shortDatePattern + " " + c.shortTimePattern;
     case 'G': return c.shortDatePattern + " " + c.longTimePattern;
-    case 'm': case 'M': return c.monthDayPattern;
-    case 'o': case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-    case 'r': case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+    case 'm':
+    case 'M': return c.monthDayPattern;
+    case 'o':
+    case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+    case 'r':
+    case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
     case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
     case 't': return c.shortTimePattern;
     case 'T': return c.longTimePattern;
     case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
     case 'U': return c.fullDateTimePattern;
-    case 'y': case 'Y': return c.yearMonthPattern;
+    case 'y':
+    case 'Y': return c.yearMonthPattern;
     default: throw FormatError("Input string was not in a correct format.");
     }
 }
@@ -127,9 +131,12 @@ std::string Format(const DateTime& dt, std::string_view f, const Culture& c) {
         int n = TokenLength(f, i);
         switch (ch) {
         case 'd':
-            if (n <= 2) out += Pad(day, n);
-            else if (n == 3) out += c.abbreviatedDayNames[static_cast<std::size_t>(dt.DayOfWeek())];
-            else out += c.dayNames[static_cast<std::size_t>(dt.DayOfWeek())];
+            if (n <= 2)
+                out += Pad(day, n);
+            else if (n == 3)
+                out += c.abbreviatedDayNames[static_cast<std::size_t>(dt.DayOfWeek())];
+            else
+                out += c.dayNames[static_cast<std::size_t>(dt.DayOfWeek())];
             i += static_cast<std::size_t>(n);
             break;
         case 'f':
@@ -146,7 +153,10 @@ std::string Format(const DateTime& dt, std::string_view f, const Culture& c) {
             i += static_cast<std::size_t>(n);
             break;
         }
-        case 'g': out += "A.D."; i += static_cast<std::size_t>(n); break;
+        case 'g':
+            out += "A.D.";
+            i += static_cast<std::size_t>(n);
+            break;
         case 'h': {
             int h = dt.Hour() % 12;
             if (h == 0) h = 12;
@@ -154,11 +164,21 @@ std::string Format(const DateTime& dt, std::string_view f, const Culture& c) {
             i += static_cast<std::size_t>(n);
             break;
         }
-        case 'H': out += Pad(dt.Hour(), std::min(n, 2)); i += static_cast<std::size_t>(n); break;
-        case 'm': out += Pad(dt.Minute(), std::min(n, 2)); i += static_cast<std::size_t>(n); break;
-        case 's': out += Pad(dt.Second(), std::min(n, 2)); i += static_cast<std::size_t>(n); break;
+        case 'H':
+            out += Pad(dt.Hour(), std::min(n, 2));
+            i += static_cast<std::size_t>(n);
+            break;
+        case 'm':
+            out += Pad(dt.Minute(), std::min(n, 2));
+            i += static_cast<std::size_t>(n);
+            break;
+        case 's':
+            out += Pad(dt.Second(), std::min(n, 2));
+            i += static_cast<std::size_t>(n);
+            break;
         case 'M':
-            if (n <= 2) out += Pad(month, n);
+            if (n <= 2)
+                out += Pad(month, n);
             else {
                 bool gen = UseGenitive(f, i, n);
                 const auto& names = n == 3 ? (gen ? c.abbreviatedMonthGenitiveNames : c.abbreviatedMonthNames)
@@ -169,24 +189,39 @@ std::string Format(const DateTime& dt, std::string_view f, const Culture& c) {
             break;
         case 't': {
             const std::string& d = dt.Hour() < 12 ? c.amDesignator : c.pmDesignator;
-            if (n == 1) out += std::string(CutCodePoints(d, 1));
-            else out += d;
+            if (n == 1)
+                out += std::string(CutCodePoints(d, 1));
+            else
+                out += d;
             i += static_cast<std::size_t>(n);
             break;
         }
         case 'y':
-            if (n <= 2) out += Pad(year % 100, n);
-            else out += Pad(year, n);
+            if (n <= 2)
+                out += Pad(year % 100, n);
+            else
+                out += Pad(year, n);
             i += static_cast<std::size_t>(n);
             break;
-        case 'z': out += OffsetText(localOffset(), n); i += static_cast<std::size_t>(n); break;
+        case 'z':
+            out += OffsetText(localOffset(), n);
+            i += static_cast<std::size_t>(n);
+            break;
         case 'K':
-            if (dt.kind() == DateTime::Kind::Utc) out += 'Z';
-            else if (dt.kind() == DateTime::Kind::Local) out += OffsetText(localOffset(), 3);
+            if (dt.kind() == DateTime::Kind::Utc)
+                out += 'Z';
+            else if (dt.kind() == DateTime::Kind::Local)
+                out += OffsetText(localOffset(), 3);
             ++i;
             break;
-        case ':': out += c.timeSeparator; ++i; break;
-        case '/': out += c.dateSeparator; ++i; break;
+        case ':':
+            out += c.timeSeparator;
+            ++i;
+            break;
+        case '/':
+            out += c.dateSeparator;
+            ++i;
+            break;
         case '\'':
         case '"': {
             ++i;
@@ -194,8 +229,9 @@ std::string Format(const DateTime& dt, std::string_view f, const Culture& c) {
                 if (f[i] == '\\' && i + 1 < f.size()) ++i;
                 out += f[i++];
             }
-            if (i >= f.size()) throw FormatError("Cannot find a matching quote character for the character '" +
-                                                 std::string(1, ch) + "'.");
+            if (i >= f.size())
+                throw FormatError("Cannot find a matching quote character for the character '" + std::string(1, ch) +
+                                  "'.");
             ++i;
             break;
         }
@@ -203,14 +239,18 @@ std::string Format(const DateTime& dt, std::string_view f, const Culture& c) {
             if (i + 1 < f.size() && f[i + 1] != '%') {
                 out += Format(dt, f.substr(i + 1, 1), c);
                 i += 2;
-            } else throw FormatError("Input string was not in a correct format.");
+            } else
+                throw FormatError("Input string was not in a correct format.");
             break;
         case '\\':
             if (i + 1 >= f.size()) throw FormatError("Input string was not in a correct format.");
             out += f[i + 1];
             i += 2;
             break;
-        default: out += ch; ++i; break;
+        default:
+            out += ch;
+            ++i;
+            break;
         }
     }
     return out;
@@ -244,7 +284,10 @@ struct Parser {
     long offsetSeconds = 0;
     bool utc = false;
 
-    static bool IsNumericToken(char ch) { return ch == 'd' || ch == 'M' || ch == 'y' || ch == 'h' || ch == 'H' || ch == 'm' || ch == 's' || ch == 'f' || ch == 'F'; }
+    static bool IsNumericToken(char ch) {
+        return ch == 'd' || ch == 'M' || ch == 'y' || ch == 'h' || ch == 'H' || ch == 'm' || ch == 's' || ch == 'f' ||
+               ch == 'F';
+    }
 
     // Minimum digits the numeric tokens right after `fi` take (stopping at the first
     // non-numeric token).
@@ -254,10 +297,13 @@ struct Parser {
             int n = TokenLength(f, fi);
             char ch = f[fi];
             if ((ch == 'd' || ch == 'M') && n > 2) break; // names
-            if (ch == 'F') { /* zero or more */ }
-            else if (ch == 'f') sum += n;
-            else if (ch == 'y') sum += n == 1 ? 1 : n;
-            else sum += n == 1 ? 1 : n;
+            if (ch == 'F') {                              /* zero or more */
+            } else if (ch == 'f')
+                sum += n;
+            else if (ch == 'y')
+                sum += n == 1 ? 1 : n;
+            else
+                sum += n == 1 ? 1 : n;
             fi += static_cast<std::size_t>(n);
         }
         return sum;
@@ -366,7 +412,8 @@ struct Parser {
                 if (n <= 2) {
                     if (!Number(n, next, v)) return false;
                     twoDigitYear = true;
-                } else if (!Digits(n, n, next, v)) return false;
+                } else if (!Digits(n, n, next, v))
+                    return false;
                 year = static_cast<int>(v);
                 i = next;
                 break;
@@ -502,11 +549,14 @@ std::optional<DateTime> DateTime::FromParts(int y, int mo, int d, int h, int mi,
     return DateTime(t, kind);
 }
 
-DateTime DateTime::FromUnixMs(std::int64_t ms, Kind kind) { return DateTime(UnixEpochTicks + ms * TicksPerMillisecond, kind); }
+DateTime DateTime::FromUnixMs(std::int64_t ms, Kind kind) {
+    return DateTime(UnixEpochTicks + ms * TicksPerMillisecond, kind);
+}
 
 DateTime DateTime::FromSystemTime(std::chrono::system_clock::time_point t, bool local) {
-    auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-                     t.time_since_epoch()).count();
+    auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(t.time_since_epoch())
+            .count();
     DateTime utc(UnixEpochTicks + ticks, Kind::Utc);
     return local ? utc.ToLocalTime() : utc;
 }
@@ -514,9 +564,21 @@ DateTime DateTime::FromSystemTime(std::chrono::system_clock::time_point t, bool 
 DateTime DateTime::Now(const IClock& clock) { return FromSystemTime(clock.WallNow(), true); }
 DateTime DateTime::UtcNow(const IClock& clock) { return FromSystemTime(clock.WallNow(), false); }
 
-int DateTime::Year() const { int y, m, d; CivilFromDays(m_ticks / TicksPerDay, y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; CivilFromDays(m_ticks / TicksPerDay, y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; CivilFromDays(m_ticks / TicksPerDay, y, m, d); return d; }
+int DateTime::Year() const {
+    int y, m, d;
+    CivilFromDays(m_ticks / TicksPerDay, y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    CivilFromDays(m_ticks / TicksPerDay, y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    CivilFromDays(m_ticks / TicksPerDay, y, m, d);
+    return d;
+}
 int DateTime::DayOfWeek() const { return static_cast<int>((m_ticks / TicksPerDay + 1) % 7); } // 0001-01-01 was a Monday
 
 int DateTime::DayOfYear() const {
@@ -577,7 +639,8 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
         if (format.size() == 1) {
             pattern = StandardPattern(format[0], culture);
             if (UsesInvariant(format[0])) c = &Culture::Invariant();
-        } else pattern = std::string(format);
+        } else
+            pattern = std::string(format);
     } catch (const FormatError&) {
         return std::nullopt;
     }
@@ -599,9 +662,12 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
         if (p.hour12 && (hour < 1 || hour > 12) && !(hour == 0 && p.ampm < 0)) {
             if (hour > 12) return std::nullopt;
         }
-        if (p.ampm == 1 && hour < 12) hour += 12;
-        else if (p.ampm == 0 && hour == 12) hour = 0;
-        else if (p.ampm >= 0 && hour > 12) return std::nullopt;
+        if (p.ampm == 1 && hour < 12)
+            hour += 12;
+        else if (p.ampm == 0 && hour == 12)
+            hour = 0;
+        else if (p.ampm >= 0 && hour > 12)
+            return std::nullopt;
     }
     auto dt = FromParts(p.year, p.month, p.day, hour, p.minute, p.second, 0);
     if (!dt) return std::nullopt;

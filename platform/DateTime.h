@@ -34,8 +34,8 @@ public:
     // Ticks are clamped to the representable range.
     explicit DateTime(std::int64_t ticks, Kind kind = Kind::Unspecified);
     // nullopt for a date or time that does not exist.
-    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0, int millisecond = 0, Kind kind = Kind::Unspecified);
+    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                             int millisecond = 0, Kind kind = Kind::Unspecified);
     static DateTime FromUnixMs(std::int64_t ms, Kind kind = Kind::Utc);
     static DateTime FromSystemTime(std::chrono::system_clock::time_point t, bool local);
 

@@ -102,11 +102,26 @@ bool MoveFileIfAbsent(const fs::path& from, const fs::path& to, std::string* err
 
 TextEncoding DetectEncoding(const void* data, std::size_t size, std::size_t& bomSize) {
     const auto* b = static_cast<const unsigned char*>(data);
-    if (size >= 4 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0) { bomSize = 4; return TextEncoding::Utf32LE; }
-    if (size >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF) { bomSize = 4; return TextEncoding::Utf32BE; }
-    if (size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) { bomSize = 3; return TextEncoding::Utf8Bom; }
-    if (size >= 2 && b[0] == 0xFF && b[1] == 0xFE) { bomSize = 2; return TextEncoding::Utf16LE; }
-    if (size >= 2 && b[0] == 0xFE && b[1] == 0xFF) { bomSize = 2; return TextEncoding::Utf16BE; }
+    if (size >= 4 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0) {
+        bomSize = 4;
+        return TextEncoding::Utf32LE;
+    }
+    if (size >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF) {
+        bomSize = 4;
+        return TextEncoding::Utf32BE;
+    }
+    if (size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+        bomSize = 3;
+        return TextEncoding::Utf8Bom;
+    }
+    if (size >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
+        bomSize = 2;
+        return TextEncoding::Utf16LE;
+    }
+    if (size >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
+        bomSize = 2;
+        return TextEncoding::Utf16BE;
+    }
     bomSize = 0;
     return TextEncoding::Utf8;
 }
@@ -118,8 +133,7 @@ std::string DecodeText(const void* data, std::size_t size) {
     std::size_t n = size - bom;
     switch (enc) {
     case TextEncoding::Utf8:
-    case TextEncoding::Utf8Bom:
-        return RepairUtf8(std::string_view(reinterpret_cast<const char*>(b), n));
+    case TextEncoding::Utf8Bom: return RepairUtf8(std::string_view(reinterpret_cast<const char*>(b), n));
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
         std::u16string u;

@@ -19,8 +19,7 @@ bool FileExists(const std::filesystem::path& file);
 bool DeleteFile(const std::filesystem::path& file, std::string* error = nullptr);
 // Moves or renames a file; fails when the destination already exists (it is never
 // replaced, even by a concurrent writer).
-bool MoveFileIfAbsent(const std::filesystem::path& from, const std::filesystem::path& to,
-                      std::string* error = nullptr);
+bool MoveFileIfAbsent(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
 
 // The encoding of a text file, told by its byte-order mark.
 enum class TextEncoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Utf32LE, Utf32BE };

@@ -23,9 +23,18 @@ bool IEquals(std::string_view a, std::string_view b) {
 bool ParseInvariantReal(std::string_view t, double& value, bool allowGroups) {
     value = 0;
     if (t.empty()) return false;
-    if (IEquals(t, "NaN")) { value = std::numeric_limits<double>::quiet_NaN(); return true; }
-    if (IEquals(t, "Infinity") || IEquals(t, "+Infinity")) { value = HUGE_VAL; return true; }
-    if (IEquals(t, "-Infinity")) { value = -HUGE_VAL; return true; }
+    if (IEquals(t, "NaN")) {
+        value = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
+    if (IEquals(t, "Infinity") || IEquals(t, "+Infinity")) {
+        value = HUGE_VAL;
+        return true;
+    }
+    if (IEquals(t, "-Infinity")) {
+        value = -HUGE_VAL;
+        return true;
+    }
 
     std::string clean;
     clean.reserve(t.size());
@@ -45,7 +54,8 @@ bool ParseInvariantReal(std::string_view t, double& value, bool allowGroups) {
             ++intDigits;
         } else if (c == ',' && allowGroups && intDigits > 0) {
             continue;
-        } else break;
+        } else
+            break;
     }
     // leading digit position
     {

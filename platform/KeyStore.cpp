@@ -69,7 +69,7 @@ std::optional<Bytes> ReadKeyFile(const fs::path& p, std::string* error) {
         errno = e;
         return std::nullopt;
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         SetError(error, "the key file " + p.string() + " is no regular file");
         errno = EINVAL;

@@ -38,8 +38,7 @@ public:
     // An empty path means "<user data folder>/tav.key", looked up at each use.
     explicit FileKeyStore(std::filesystem::path keyFile = {});
 
-    std::optional<Bytes> Seal(std::string_view plain, std::string_view context,
-                              std::string* error = nullptr) override;
+    std::optional<Bytes> Seal(std::string_view plain, std::string_view context, std::string* error = nullptr) override;
     std::optional<std::string> Open(const Bytes& sealed, std::string_view context,
                                     std::string* error = nullptr) override;
 

@@ -11,7 +11,10 @@ public:
     explicit ManualResetEvent(bool initialState = false) : m_set(initialState) {}
 
     void Set() {
-        { std::lock_guard lock(m_mutex); m_set = true; }
+        {
+            std::lock_guard lock(m_mutex);
+            m_set = true;
+        }
         m_cv.notify_all();
     }
     void Reset() {

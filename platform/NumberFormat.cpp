@@ -70,7 +70,8 @@ void RoundTo(Digits& x, int keep) {
     if (up) {
         int i = keep - 1;
         for (; i >= 0; --i) {
-            if (x.d[static_cast<std::size_t>(i)] == '9') x.d[static_cast<std::size_t>(i)] = '0';
+            if (x.d[static_cast<std::size_t>(i)] == '9')
+                x.d[static_cast<std::size_t>(i)] = '0';
             else {
                 ++x.d[static_cast<std::size_t>(i)];
                 break;
@@ -149,7 +150,8 @@ Digits DecimalDigits(double a, int decimals) {
         auto probe = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, decimals + 1);
         if (probe.ec == std::errc() && *(probe.ptr - 1) != '5') {
             auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, decimals);
-            if (r.ec == std::errc()) return FromChars(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data())));
+            if (r.ec == std::errc())
+                return FromChars(std::string_view(buf.data(), static_cast<std::size_t>(r.ptr - buf.data())));
         }
     }
     Digits x = ExactDigits(a);
@@ -249,8 +251,10 @@ std::string Negate(const std::string& body, bool negative, const Culture& c) {
 
 std::string Exponent(int e, char letter, int minDigits, bool plus, const Culture& c) {
     std::string out(1, letter);
-    if (e < 0) out += c.negativeSign;
-    else if (plus) out += c.positiveSign;
+    if (e < 0)
+        out += c.negativeSign;
+    else if (plus)
+        out += c.positiveSign;
     std::string d = std::to_string(e < 0 ? -e : e);
     if (static_cast<int>(d.size()) < minDigits) d.insert(0, static_cast<std::size_t>(minDigits) - d.size(), '0');
     return out + d;
@@ -304,7 +308,8 @@ std::vector<std::string_view> SplitSections(std::string_view f) {
             ++i;
             continue;
         }
-        if (ch == '"' || ch == '\'') quote = ch;
+        if (ch == '"' || ch == '\'')
+            quote = ch;
         else if (ch == ';' && out.size() < 2) {
             out.push_back(f.substr(start, i - start));
             start = i + 1;
@@ -321,7 +326,7 @@ struct CustomInfo {
     int fracMax = 0;
     bool hasPoint = false;
     bool grouping = false;
-    int scale = 0;  // powers of 1000 to divide by
+    int scale = 0; // powers of 1000 to divide by
     int percent = 0;
     int permille = 0;
     bool sci = false;
@@ -345,8 +350,10 @@ CustomInfo Analyse(std::string_view f) {
         }
         switch (ch) {
         case '\\': ++i; break;
-        case '"': case '\'': quote = ch; break;
-        case '#': case '0':
+        case '"':
+        case '\'': quote = ch; break;
+        case '#':
+        case '0':
             if (pendingCommas) {
                 if (!afterPoint && seenDigit) ci.grouping = true;
                 pendingCommas = 0;
@@ -372,7 +379,8 @@ CustomInfo Analyse(std::string_view f) {
             }
             break;
         case '%': ++ci.percent; break;
-        case 'E': case 'e':
+        case 'E':
+        case 'e':
             if (!ci.sci && i + 1 < f.size() &&
                 (f[i + 1] == '0' || ((f[i + 1] == '+' || f[i + 1] == '-') && i + 2 < f.size() && f[i + 2] == '0'))) {
                 ci.sci = true;
@@ -427,7 +435,7 @@ std::string RenderCustom(std::string_view f, const CustomInfo& ci, const std::st
     std::string out;
     char quote = 0;
     bool afterPoint = false;
-    int k = 0; // integer placeholder index
+    int k = 0;  // integer placeholder index
     int fi = 0; // fraction placeholder index
     auto emitDigit = [&](int fromRight) {
         if (fromRight < L) {
@@ -438,16 +446,20 @@ std::string RenderCustom(std::string_view f, const CustomInfo& ci, const std::st
     for (std::size_t i = 0; i < f.size(); ++i) {
         char ch = f[i];
         if (quote) {
-            if (ch == quote) quote = 0;
-            else out += ch;
+            if (ch == quote)
+                quote = 0;
+            else
+                out += ch;
             continue;
         }
         switch (ch) {
         case '\\':
             if (i + 1 < f.size()) out += f[++i];
             break;
-        case '"': case '\'': quote = ch; break;
-        case '#': case '0':
+        case '"':
+        case '\'': quote = ch; break;
+        case '#':
+        case '0':
             if (!afterPoint) {
                 int fromRight = ci.intPlaceholders - 1 - k;
                 if (k == 0) {
@@ -468,25 +480,29 @@ std::string RenderCustom(std::string_view f, const CustomInfo& ci, const std::st
                     for (int r = L - 1; r >= 0; --r) emitDigit(r);
                 }
                 if (!fracDigits.empty()) out += c.decimalSeparator;
-            } else out += ch;
+            } else
+                out += ch;
             break;
         case ',': break;
         case '%': out += c.percentSymbol; break;
-        case 'E': case 'e':
-            if (ci.sci && !expText.empty() &&
-                i + 1 < f.size() && (f[i + 1] == '0' || f[i + 1] == '+' || f[i + 1] == '-')) {
+        case 'E':
+        case 'e':
+            if (ci.sci && !expText.empty() && i + 1 < f.size() &&
+                (f[i + 1] == '0' || f[i + 1] == '+' || f[i + 1] == '-')) {
                 out += expText;
                 std::size_t j = i + 1;
                 if (f[j] == '+' || f[j] == '-') ++j;
                 while (j < f.size() && f[j] == '0') ++j;
                 i = j - 1;
-            } else out += ch;
+            } else
+                out += ch;
             break;
         default:
             if (f.compare(i, 3, "\xE2\x80\xB0") == 0) {
                 out += c.perMilleSymbol;
                 i += 2;
-            } else out += ch;
+            } else
+                out += ch;
         }
     }
     if (ci.intPlaceholders == 0 && !ci.hasPoint && L > 0 && k == 0) {
@@ -515,8 +531,10 @@ std::string FormatCustom(bool negative, Digits x, std::string_view format, const
         fracD = FractionDigits(m, ci.fracMax);
         while (static_cast<int>(fracD.size()) > ci.fracZeros && !fracD.empty() && fracD.back() == '0') fracD.pop_back();
         std::string ex(1, ci.sciLetter);
-        if (e < 0) ex += c.negativeSign;
-        else if (ci.sciPlus) ex += c.positiveSign;
+        if (e < 0)
+            ex += c.negativeSign;
+        else if (ci.sciPlus)
+            ex += c.positiveSign;
         std::string ed = std::to_string(e < 0 ? -e : e);
         if (static_cast<int>(ed.size()) < ci.sciMinDigits)
             ed.insert(0, static_cast<std::size_t>(ci.sciMinDigits) - ed.size(), '0');
@@ -561,7 +579,8 @@ std::string FormatReal(double v, std::string_view format, const Culture& c, bool
         }
         std::string body = General(x, prec, e, c);
         // negative zero keeps its sign in the round-trip form only
-        return (neg && (!x.d.empty() || (v == 0 && (s.kind == 'R' || s.precision <= 0)))) ? c.negativeSign + body : body;
+        return (neg && (!x.d.empty() || (v == 0 && (s.kind == 'R' || s.precision <= 0)))) ? c.negativeSign + body
+                                                                                          : body;
     }
     case 'F':
     case 'N': {
@@ -606,7 +625,9 @@ std::string IntToHex(std::uint64_t v, bool lower) {
 
 std::string Trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
-    auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; };
+    auto blank = [](char ch) {
+        return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+    };
     while (b < e && blank(s[b])) ++b;
     while (e > b && blank(s[e - 1])) --e;
     return std::string(s.substr(b, e - b));
@@ -695,27 +716,47 @@ bool TryParseDouble(std::string_view text, double& value, const Culture& c) {
     value = 0;
     std::string t = Trim(text);
     if (t.empty()) return false;
-    if (t == c.nanSymbol) { value = std::numeric_limits<double>::quiet_NaN(); return true; }
-    if (t == c.positiveInfinitySymbol || t == c.positiveSign + c.positiveInfinitySymbol) { value = HUGE_VAL; return true; }
-    if (t == c.negativeInfinitySymbol || t == c.negativeSign + c.positiveInfinitySymbol) { value = -HUGE_VAL; return true; }
+    if (t == c.nanSymbol) {
+        value = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
+    if (t == c.positiveInfinitySymbol || t == c.positiveSign + c.positiveInfinitySymbol) {
+        value = HUGE_VAL;
+        return true;
+    }
+    if (t == c.negativeInfinitySymbol || t == c.negativeSign + c.positiveInfinitySymbol) {
+        value = -HUGE_VAL;
+        return true;
+    }
     // Map the culture's symbols onto the invariant ones, then read invariantly.
     std::string norm;
     norm.reserve(t.size());
     bool groupIsSpace = IsNbsp(c.groupSeparator);
     for (std::size_t i = 0; i < t.size();) {
-        auto match = [&](const std::string& sym) {
-            return !sym.empty() && t.compare(i, sym.size(), sym) == 0;
-        };
-        if (match(c.decimalSeparator)) { norm += '.'; i += c.decimalSeparator.size(); }
-        else if (match(c.groupSeparator)) { norm += ','; i += c.groupSeparator.size(); }
-        else if (groupIsSpace && (t[i] == ' ' || match("\xC2\xA0") || match("\xE2\x80\xAF"))) {
+        auto match = [&](const std::string& sym) { return !sym.empty() && t.compare(i, sym.size(), sym) == 0; };
+        if (match(c.decimalSeparator)) {
+            norm += '.';
+            i += c.decimalSeparator.size();
+        } else if (match(c.groupSeparator)) {
+            norm += ',';
+            i += c.groupSeparator.size();
+        } else if (groupIsSpace && (t[i] == ' ' || match("\xC2\xA0") || match("\xE2\x80\xAF"))) {
             norm += ',';
             i += t[i] == ' ' ? 1 : (match("\xC2\xA0") ? 2 : 3);
+        } else if (i == 0 && match(c.negativeSign)) {
+            norm += '-';
+            i += c.negativeSign.size();
+        } else if (i == 0 && match(c.positiveSign)) {
+            norm += '+';
+            i += c.positiveSign.size();
+        } else if (t[i] == '.' || t[i] == ',') {
+            norm += '#';
+            ++i;
+        } // an ASCII symbol the culture does not use
+        else {
+            norm += t[i];
+            ++i;
         }
-        else if (i == 0 && match(c.negativeSign)) { norm += '-'; i += c.negativeSign.size(); }
-        else if (i == 0 && match(c.positiveSign)) { norm += '+'; i += c.positiveSign.size(); }
-        else if (t[i] == '.' || t[i] == ',') { norm += '#'; ++i; } // an ASCII symbol the culture does not use
-        else { norm += t[i]; ++i; }
     }
     return ParseInvariantReal(norm, value, /*allowGroups=*/true);
 }
@@ -801,10 +842,14 @@ bool TryParseHex(std::string_view text, std::uint64_t& value) {
     std::uint64_t v = 0;
     for (char ch : t) {
         int d;
-        if (ch >= '0' && ch <= '9') d = ch - '0';
-        else if (ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
-        else if (ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
-        else return false;
+        if (ch >= '0' && ch <= '9')
+            d = ch - '0';
+        else if (ch >= 'a' && ch <= 'f')
+            d = ch - 'a' + 10;
+        else if (ch >= 'A' && ch <= 'F')
+            d = ch - 'A' + 10;
+        else
+            return false;
         v = (v << 4) | static_cast<std::uint64_t>(d);
     }
     value = v;

@@ -28,13 +28,13 @@ std::string FormatNumber(double value, std::string_view format = {}, const Cultu
 std::string FormatNumber(float value, std::string_view format = {}, const Culture& culture = Culture::Current());
 
 namespace detail {
-std::string FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t twosComplement,
-                          std::string_view format, const Culture& culture);
+std::string FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t twosComplement, std::string_view format,
+                          const Culture& culture);
 }
 
 template <class T>
-    requires std::integral<T> && (!std::is_same_v<T, bool>)
-std::string FormatNumber(T value, std::string_view format = {}, const Culture& culture = Culture::Current()) {
+requires std::integral<T> &&(!std::is_same_v<T, bool>)std::string
+    FormatNumber(T value, std::string_view format = {}, const Culture& culture = Culture::Current()) {
     using U = std::make_unsigned_t<T>;
     bool neg = false;
     std::uint64_t mag;

@@ -27,10 +27,14 @@ fs::path UserDataDir() {
         dir = g_dataOverride;
     }
     if (dir.empty()) {
-        if (const char* d = std::getenv("TAV_DATA_DIR"); d && *d) dir = d;
-        else if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) dir = fs::path(x) / "tav";
-        else if (const char* h = std::getenv("HOME"); h && *h) dir = fs::path(h) / ".local" / "share" / "tav";
-        else dir = fs::temp_directory_path() / "tav";
+        if (const char* d = std::getenv("TAV_DATA_DIR"); d && *d)
+            dir = d;
+        else if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+            dir = fs::path(x) / "tav";
+        else if (const char* h = std::getenv("HOME"); h && *h)
+            dir = fs::path(h) / ".local" / "share" / "tav";
+        else
+            dir = fs::temp_directory_path() / "tav";
     }
     std::error_code ec;
     if (!fs::exists(dir, ec)) {
@@ -73,8 +77,8 @@ void SetResourcesDir(const fs::path& dir) {
 bool IsSafeFileNameComponent(std::string_view name) {
     if (name.empty() || name.size() > 128 || name == "." || name == "..") return false;
     for (unsigned char c : name) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                  c == '-' || c == '_' || c == '.';
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+                  c == '.';
         if (!ok) return false;
     }
     return true;

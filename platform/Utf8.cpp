@@ -30,14 +30,35 @@ bool NextCodePoint(std::string_view s, std::size_t& pos, char32_t& cp) {
     std::size_t len;
     char32_t v;
     char32_t min;
-    if ((c & 0xE0) == 0xC0) { len = 2; v = c & 0x1F; min = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; v = c & 0x0F; min = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; v = c & 0x07; min = 0x10000; }
-    else { cp = kReplacementChar; ++pos; return true; }
-    if (pos + len > s.size()) { cp = kReplacementChar; ++pos; return true; }
+    if ((c & 0xE0) == 0xC0) {
+        len = 2;
+        v = c & 0x1F;
+        min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        len = 3;
+        v = c & 0x0F;
+        min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        len = 4;
+        v = c & 0x07;
+        min = 0x10000;
+    } else {
+        cp = kReplacementChar;
+        ++pos;
+        return true;
+    }
+    if (pos + len > s.size()) {
+        cp = kReplacementChar;
+        ++pos;
+        return true;
+    }
     for (std::size_t i = 1; i < len; ++i) {
         unsigned char t = b(pos + i);
-        if ((t & 0xC0) != 0x80) { cp = kReplacementChar; ++pos; return true; }
+        if ((t & 0xC0) != 0x80) {
+            cp = kReplacementChar;
+            ++pos;
+            return true;
+        }
         v = (v << 6) | (t & 0x3F);
     }
     if (v < min || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) {
@@ -61,8 +82,7 @@ std::size_t CountCodePoints(std::string_view s) {
 std::size_t CodePointPrefixBytes(std::string_view s, std::size_t maxCodePoints) {
     std::size_t pos = 0;
     char32_t cp;
-    for (std::size_t n = 0; n < maxCodePoints && NextCodePoint(s, pos, cp); ++n) {
-    }
+    for (std::size_t n = 0; n < maxCodePoints && NextCodePoint(s, pos, cp); ++n) {}
     return pos;
 }
 

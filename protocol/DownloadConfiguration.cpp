@@ -1,9 +1,9 @@
 #include "protocol/DownloadConfiguration.h"
 
 #include "core/Console.h"
-#include "protocol/ETavCommand.h"
 #include "platform/Crypto.h"
 #include "platform/Files.h"
+#include "protocol/ETavCommand.h"
 
 #include <cctype>
 #include <cstdio>
@@ -256,9 +256,9 @@ void DownloadConfiguration::on_piece(const IFrame& frame) {
     if (static_cast<std::uint64_t>(index) + size > bytes.size() || !m_writer->Write(bytes.data() + index, size))
         throw kplException(kpl::EError::StdError, "Can not write db in " + strClientDbFile);
     // With no size announced the fraction is unknown; it stays 0 until the end.
-    fPercentage = ulServerDbBytes == 0 ? 0.0f
-                                       : static_cast<float>(static_cast<double>(ulReceivedBytes) /
-                                                            static_cast<double>(ulServerDbBytes));
+    fPercentage = ulServerDbBytes == 0
+                      ? 0.0f
+                      : static_cast<float>(static_cast<double>(ulReceivedBytes) / static_cast<double>(ulServerDbBytes));
 }
 
 } // namespace kpl::Ruvo::tcp_client_tav

@@ -102,8 +102,7 @@ Frame& Frame::operator=(const Frame& other) {
     return *this;
 }
 
-Frame::Frame(Frame&& other) noexcept
-    : m_inline(other.m_inline), m_heap(std::move(other.m_heap)), m_size(other.m_size) {
+Frame::Frame(Frame&& other) noexcept : m_inline(other.m_inline), m_heap(std::move(other.m_heap)), m_size(other.m_size) {
     other.m_size = _S_HEADER_SIZE;
     other.m_inline.fill(0);
 }
@@ -142,9 +141,7 @@ void Frame::adjust_buffer(std::uint32_t size) {
     std::memcpy(data(), head, 4);
 }
 
-std::uint32_t Frame::dataSize() const {
-    return m_size > _S_HEADER_SIZE ? ReadLe32(data() + 4) : 4;
-}
+std::uint32_t Frame::dataSize() const { return m_size > _S_HEADER_SIZE ? ReadLe32(data() + 4) : 4; }
 
 std::span<const std::uint8_t> Frame::payload() const {
     if (m_size <= _S_HEADER_SIZE) return {};
@@ -242,10 +239,14 @@ std::string Frame::value_text() const {
     return std::visit(
         [this](const auto& x) -> std::string {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return "";
-            else if constexpr (std::is_same_v<T, std::string>) return x;
-            else if constexpr (std::is_same_v<T, kpl::Bytes>) return HexBytes(payload(), -1);
-            else return GetAsString();
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return "";
+            else if constexpr (std::is_same_v<T, std::string>)
+                return x;
+            else if constexpr (std::is_same_v<T, kpl::Bytes>)
+                return HexBytes(payload(), -1);
+            else
+                return GetAsString();
         },
         v);
 }
@@ -390,14 +391,22 @@ int Frame::SetValueWithCast(const kpl::Value& val) {
         std::string text = std::visit(
             [](const auto& x) -> std::string {
                 using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, std::monostate>) return "";
-                else if constexpr (std::is_same_v<T, std::string>) return x;
-                else if constexpr (std::is_same_v<T, bool>) return x ? "True" : "False";
-                else if constexpr (std::is_same_v<T, char16_t>) return CharText(x);
-                else if constexpr (std::is_same_v<T, float>) return GeneralFormat(x, 7);
-                else if constexpr (std::is_same_v<T, double>) return GeneralFormat(x, 15);
-                else if constexpr (std::is_same_v<T, kpl::Bytes>) return "System.Byte[]";
-                else return std::to_string(x);
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    return "";
+                else if constexpr (std::is_same_v<T, std::string>)
+                    return x;
+                else if constexpr (std::is_same_v<T, bool>)
+                    return x ? "True" : "False";
+                else if constexpr (std::is_same_v<T, char16_t>)
+                    return CharText(x);
+                else if constexpr (std::is_same_v<T, float>)
+                    return GeneralFormat(x, 7);
+                else if constexpr (std::is_same_v<T, double>)
+                    return GeneralFormat(x, 15);
+                else if constexpr (std::is_same_v<T, kpl::Bytes>)
+                    return "System.Byte[]";
+                else
+                    return std::to_string(x);
             },
             val);
         SetAsString(text);

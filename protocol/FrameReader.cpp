@@ -19,8 +19,8 @@ FrameReader::EResult FrameReader::Read(const std::uint8_t*& p, const std::uint8_
             if (m_headerBytes < Frame::_S_HEADER_SIZE) return EResult::NeedMore;
             m_headerBytes = 0;
             auto frame = std::make_shared<Frame>();
-            const int r = frame->SetFromHeader(std::span<const std::uint8_t>(m_header, Frame::_S_HEADER_SIZE),
-                                               m_maxDataSize);
+            const int r =
+                frame->SetFromHeader(std::span<const std::uint8_t>(m_header, Frame::_S_HEADER_SIZE), m_maxDataSize);
             if (r != Frame::kHeaderOk) {
                 m_error = r;
                 m_rejectedLength = Frame::GetDataSize(m_header[4], m_header[5], m_header[6], m_header[7]);

@@ -17,8 +17,10 @@ namespace {
 std::string Printable(std::string_view s) {
     std::string out;
     for (unsigned char c : s.substr(0, 160)) {
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') out.push_back(static_cast<char>(c));
-        else out += fmt::format("\\x{:02X}", c);
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\')
+            out.push_back(static_cast<char>(c));
+        else
+            out += fmt::format("\\x{:02X}", c);
     }
     return out;
 }

@@ -147,7 +147,9 @@ void TavCommands::QueryFileCreate(const std::string& s) {
 void TavCommands::QueryFileDelete(const std::string& s) {
     queue_text("QueryFileDelete", Scope::Write, Cmd::CmdQueryFileDelete, s);
 }
-void TavCommands::QueryFileMd5(const std::string& s) { queue_text("QueryFileMd5", Scope::Read, Cmd::CmdQueryFileMd5, s); }
+void TavCommands::QueryFileMd5(const std::string& s) {
+    queue_text("QueryFileMd5", Scope::Read, Cmd::CmdQueryFileMd5, s);
+}
 
 void TavCommands::QueryDbChange(const std::string& strMd5ServerFile, const std::string& strServerFile) {
     Guarded("QueryDbChange", [&] {
@@ -159,7 +161,9 @@ void TavCommands::QueryServerSerial() { queue_uchar("QueryServerSerial", Scope::
 void TavCommands::QueryServerLicenseID() {
     queue_uchar("QueryServerLicenseID", Scope::Read, Cmd::CmdQueryServerLicenseID, 0);
 }
-void TavCommands::QueryServerVersion() { queue_uchar("QueryServerVersion", Scope::Read, Cmd::CmdQueryServerVersion, 0); }
+void TavCommands::QueryServerVersion() {
+    queue_uchar("QueryServerVersion", Scope::Read, Cmd::CmdQueryServerVersion, 0);
+}
 
 void TavCommands::QueryParameterReady(std::uint32_t uid) {
     Guarded("QueryParameterReady", [&] {
@@ -181,11 +185,10 @@ void TavCommands::QueryFileAppendData(const std::string& strDestinationFile, con
                                       std::int32_t offset, std::int32_t blockSize) {
     Guarded("QueryFileAppendData", [&] {
         if (strDestinationFile.size() > 255)
-            throw kplException(EError::InvalidArgument,
-                               "Destination name of " + std::to_string(strDestinationFile.size()) +
-                                   " bytes does not fit the 255 bytes of a file block");
-        if (offset < 0 || blockSize < 0)
-            throw kplException(EError::InvalidArgument, "Negative offset or block size");
+            throw kplException(EError::InvalidArgument, "Destination name of " +
+                                                            std::to_string(strDestinationFile.size()) +
+                                                            " bytes does not fit the 255 bytes of a file block");
+        if (offset < 0 || blockSize < 0) throw kplException(EError::InvalidArgument, "Negative offset or block size");
         std::ifstream in(strSourceFile, std::ios::binary);
         if (!in) throw kplException(EError::Failed, "Can not open " + strSourceFile);
         in.seekg(offset, std::ios::beg);

@@ -77,10 +77,8 @@ protected:
 private:
     void queue(const char* operation, const std::shared_ptr<Frame>& frame, kpl::EProtocolDataFrameScope scope,
                std::uint32_t id);
-    void queue_uchar(const char* operation, kpl::EProtocolDataFrameScope scope, kpl::ETavCommand cmd,
-                     std::uint8_t v);
-    void queue_uint(const char* operation, kpl::EProtocolDataFrameScope scope, kpl::ETavCommand cmd,
-                    std::uint32_t v);
+    void queue_uchar(const char* operation, kpl::EProtocolDataFrameScope scope, kpl::ETavCommand cmd, std::uint8_t v);
+    void queue_uint(const char* operation, kpl::EProtocolDataFrameScope scope, kpl::ETavCommand cmd, std::uint32_t v);
     void queue_text(const char* operation, kpl::EProtocolDataFrameScope scope, kpl::ETavCommand cmd,
                     const std::string& v);
 };

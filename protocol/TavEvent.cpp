@@ -47,8 +47,7 @@ const TavEventFrame* TavEvent::eventFrame() const {
     return m_eType == EType::Frame ? static_cast<const TavEventFrame*>(this) : nullptr;
 }
 const TavEventDownloadConfiguration* TavEvent::eventDownloadConfiguration() const {
-    return m_eType == EType::DownloadConfiguration ? static_cast<const TavEventDownloadConfiguration*>(this)
-                                                   : nullptr;
+    return m_eType == EType::DownloadConfiguration ? static_cast<const TavEventDownloadConfiguration*>(this) : nullptr;
 }
 const TavEventReconnect* TavEvent::eventReconnect() const {
     return m_eType == EType::Reconnect ? static_cast<const TavEventReconnect*>(this) : nullptr;
@@ -61,8 +60,8 @@ std::string TavEvent::FormatDateTime(std::chrono::system_clock::time_point t) {
     const std::time_t tt = std::chrono::system_clock::to_time_t(t);
     std::tm tm{};
     localtime_r(&tt, &tm);
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900,
-                       tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900, tm.tm_hour,
+                       tm.tm_min, tm.tm_sec);
 }
 
 std::string TavEvent::ToString() const {
@@ -97,19 +96,16 @@ std::string TavEventDownloadConfiguration::ToString() const {
     const auto& d = *m_iDownloadData;
     return TavEvent::ToString() + "[" + (d.isEnd() ? "true" : "false") + "][" + kpl::ToString(d.error()) + "][" +
            d.errorInfo() + "][" + std::to_string(d.serverBytes()) + "][" + std::to_string(d.receivedBytes()) + "][" +
-           GeneralFloat(d.percentage()) + "][" + d.clientFile() + "][" + d.clientMd5File() + "][" +
-           d.serverMd5File() + "]";
+           GeneralFloat(d.percentage()) + "][" + d.clientFile() + "][" + d.clientMd5File() + "][" + d.serverMd5File() +
+           "]";
 }
 
 TavEventReconnect::TavEventReconnect() : TavEvent(EType::Reconnect) {}
 
 TavEventFound::TavEventFound(std::string strAddress, std::string strType, std::string strLicenseID,
                              std::string strServerName)
-    : TavEvent(EType::Found),
-      m_address(std::move(strAddress)),
-      m_type(std::move(strType)),
-      m_licenseID(std::move(strLicenseID)),
-      m_serverName(std::move(strServerName)) {}
+    : TavEvent(EType::Found), m_address(std::move(strAddress)), m_type(std::move(strType)),
+      m_licenseID(std::move(strLicenseID)), m_serverName(std::move(strServerName)) {}
 
 std::string TavEventFound::ToString() const {
     return TavEvent::ToString() + "[" + m_address + "][" + m_type + "][" + m_licenseID + "][" + m_serverName + "]";

@@ -1,9 +1,9 @@
 #include "protocol/TavSearch.h"
 
 #include "core/Console.h"
-#include "protocol/TavEvent.h"
 #include "platform/ManualResetEvent.h"
 #include "platform/Utf8.h"
+#include "protocol/TavEvent.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/address_v4.hpp>
@@ -116,8 +116,8 @@ void thread_receive(SearchState& s, udp::socket& socket, int wakeFd, const platf
             const std::size_t n = socket.receive_from(asio::buffer(buffer), from, MSG_DONTWAIT, ec);
             if (!ec && n > 0) {
                 try {
-                    if (auto found = TavSearch::ParseAnswer(std::string_view(buffer.data(), n),
-                                                            from.address().to_string())) {
+                    if (auto found =
+                            TavSearch::ParseAnswer(std::string_view(buffer.data(), n), from.address().to_string())) {
                         std::lock_guard lock(s.queueMutex);
                         if (s.m_queueEvents) s.m_queueEvents->push_back(std::move(found));
                     }
@@ -235,7 +235,8 @@ ITavEventPtr TavSearch::DequeueEvent() {
 bool TavSearch::isRunning() { return !State().stop.load(); }
 std::uint16_t TavSearch::localPort() { return State().boundPort.load(); }
 
-std::shared_ptr<const TavEventFound> TavSearch::ParseAnswer(std::string_view datagram, const std::string& senderAddress) {
+std::shared_ptr<const TavEventFound> TavSearch::ParseAnswer(std::string_view datagram,
+                                                            const std::string& senderAddress) {
     if (datagram.empty() || datagram.size() > kMaxAnswerBytes) return nullptr;
     const std::string text = platform::RepairUtf8(datagram);
     std::string_view fields[4];
@@ -244,7 +245,8 @@ std::shared_ptr<const TavEventFound> TavSearch::ParseAnswer(std::string_view dat
     while (true) {
         const std::size_t bar = text.find('|', begin);
         if (count == 4) return nullptr; // a fifth field
-        fields[count++] = std::string_view(text).substr(begin, bar == std::string::npos ? std::string::npos : bar - begin);
+        fields[count++] =
+            std::string_view(text).substr(begin, bar == std::string::npos ? std::string::npos : bar - begin);
         if (bar == std::string::npos) break;
         begin = bar + 1;
     }

@@ -15,8 +15,8 @@
 // (Configure), so tests send only to a loopback listener and step a FakeClock. The
 // defaults are the network's: the limited broadcast address, port 17001, from any
 // local address, port 17000.
-#include "protocol/ITavEvent.h"
 #include "platform/Clock.h"
+#include "protocol/ITavEvent.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,9 +43,9 @@ public:
     struct Settings {
         std::string targetAddress{kBroadcastAddress}; // IPv4 address text
         std::uint16_t targetPort = kServerPort;
-        std::string localAddress{"0.0.0.0"};           // IPv4 address text
-        std::uint16_t localPort = kLocalPort;          // 0: any free port
-        platform::IClock* clock = nullptr;             // the default clock when null; kept alive by the caller
+        std::string localAddress{"0.0.0.0"};  // IPv4 address text
+        std::uint16_t localPort = kLocalPort; // 0: any free port
+        platform::IClock* clock = nullptr;    // the default clock when null; kept alive by the caller
     };
 
     TavSearch() = delete;

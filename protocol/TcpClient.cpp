@@ -6,8 +6,8 @@
 
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
-#include <asio/post.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
@@ -48,10 +48,14 @@ std::string InfoText(const Info& info) {
     return std::visit(
         [](const auto& x) -> std::string {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return "";
-            else if constexpr (std::is_same_v<T, EState>) return ToString(x);
-            else if constexpr (std::is_same_v<T, std::error_code>) return x.message();
-            else return x;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return "";
+            else if constexpr (std::is_same_v<T, EState>)
+                return ToString(x);
+            else if constexpr (std::is_same_v<T, std::error_code>)
+                return x.message();
+            else
+                return x;
         },
         info);
 }
@@ -106,16 +110,46 @@ TcpClient::~TcpClient() {
     }
 }
 
-std::string TcpClient::user() const { std::lock_guard l(m_props); return m_strUser; }
-std::string TcpClient::password() const { std::lock_guard l(m_props); return m_strPassword; }
-std::string TcpClient::host() const { std::lock_guard l(m_props); return m_strHost; }
-std::uint16_t TcpClient::port() const { std::lock_guard l(m_props); return m_usPort; }
-std::uint32_t TcpClient::uid() const { std::lock_guard l(m_props); return m_uid; }
-std::string TcpClient::localAddress() const { std::lock_guard l(m_props); return m_strLocalAddress; }
-std::uint16_t TcpClient::localPort() const { std::lock_guard l(m_props); return m_usLocalPort; }
-std::string TcpClient::remoteAddress() const { std::lock_guard l(m_props); return m_strRemoteAddress; }
-std::uint16_t TcpClient::remotePort() const { std::lock_guard l(m_props); return m_usRemotePort; }
-AddressFamily TcpClient::addressFamily() const { std::lock_guard l(m_props); return m_soFamily; }
+std::string TcpClient::user() const {
+    std::lock_guard l(m_props);
+    return m_strUser;
+}
+std::string TcpClient::password() const {
+    std::lock_guard l(m_props);
+    return m_strPassword;
+}
+std::string TcpClient::host() const {
+    std::lock_guard l(m_props);
+    return m_strHost;
+}
+std::uint16_t TcpClient::port() const {
+    std::lock_guard l(m_props);
+    return m_usPort;
+}
+std::uint32_t TcpClient::uid() const {
+    std::lock_guard l(m_props);
+    return m_uid;
+}
+std::string TcpClient::localAddress() const {
+    std::lock_guard l(m_props);
+    return m_strLocalAddress;
+}
+std::uint16_t TcpClient::localPort() const {
+    std::lock_guard l(m_props);
+    return m_usLocalPort;
+}
+std::string TcpClient::remoteAddress() const {
+    std::lock_guard l(m_props);
+    return m_strRemoteAddress;
+}
+std::uint16_t TcpClient::remotePort() const {
+    std::lock_guard l(m_props);
+    return m_usRemotePort;
+}
+AddressFamily TcpClient::addressFamily() const {
+    std::lock_guard l(m_props);
+    return m_soFamily;
+}
 
 void TcpClient::SplitHost(const std::string& text, std::string& host, std::uint16_t& port) {
     std::string s;
@@ -229,8 +263,7 @@ void TcpClient::on_connected(std::uint64_t generation) {
                 on_connected(generation);
                 return;
             }
-            if (ec == asio::error::address_family_not_supported &&
-                addressFamily() == AddressFamily::InterNetwork) {
+            if (ec == asio::error::address_family_not_supported && addressFamily() == AddressFamily::InterNetwork) {
                 try {
                     m_onIPv6Callbask(*this);
                 } catch (const std::exception& e) {
@@ -242,8 +275,8 @@ void TcpClient::on_connected(std::uint64_t generation) {
             return;
         }
         try {
-            const auto role = m_eType == EType::Monitor ? kpl::ERuvoSystemParameters::Monitor
-                                                        : kpl::ERuvoSystemParameters::Command;
+            const auto role =
+                m_eType == EType::Monitor ? kpl::ERuvoSystemParameters::Monitor : kpl::ERuvoSystemParameters::Command;
             io.sendFrame = Login::BuildLoginFrame(role, user(), password());
         } catch (const std::exception& e) {
             fail_login(TrimLineFeeds(e.what()));
@@ -339,8 +372,8 @@ void TcpClient::on_answer(std::uint64_t generation) {
         }
     }
     if (result == EState::Opened) {
-        const auto expected = m_eType == EType::Command ? kpl::ERuvoSystemParameters::Command
-                                                        : kpl::ERuvoSystemParameters::Monitor;
+        const auto expected =
+            m_eType == EType::Command ? kpl::ERuvoSystemParameters::Command : kpl::ERuvoSystemParameters::Monitor;
         if (answer.parameterID() != static_cast<std::uint32_t>(expected)) {
             fail_login(m_eType == EType::Command ? "Client request monitor but returned is not Command"
                                                  : "Client request monitor but returned is not Monitor");
@@ -521,8 +554,10 @@ void TcpClient::thread_monitor() {
             std::size_t n = 0;
             auto pending = reader.PendingPayload();
             const bool direct = pending.size() >= chunk.size();
-            if (direct) n = so.read_some(asio::buffer(pending.data(), pending.size()), ec);
-            else n = so.read_some(asio::buffer(chunk), ec);
+            if (direct)
+                n = so.read_some(asio::buffer(pending.data(), pending.size()), ec);
+            else
+                n = so.read_some(asio::buffer(chunk), ec);
             if (ec == asio::error::eof || (!ec && n == 0)) {
                 thread_failed("thread_monitor", "Socket was closed", false);
                 break;
@@ -626,7 +661,8 @@ void TcpClient::thread_command() {
 void TcpClient::AddFrameToQueue(const IFramePtr& iFrame) {
     try {
         if (!iFrame) throw kplException(EError::InvalidArgument, "No frame");
-        if (state() != EState::Opened) throw kplException(EError::Failed, "Client is not connected\n" + iFrame->Dump(32));
+        if (state() != EState::Opened)
+            throw kplException(EError::Failed, "Client is not connected\n" + iFrame->Dump(32));
         if (m_eType == EType::Monitor) throw kplException(EError::Failed, "Client is Monitor");
         {
             std::lock_guard l(m_safeAccess);

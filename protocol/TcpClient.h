@@ -12,10 +12,10 @@
 // completion, sending and receiving threads): a handler must not stop or start the
 // connection that raised it.
 #include "core/Delegate.h"
+#include "platform/ManualResetEvent.h"
 #include "protocol/FrameReader.h"
 #include "protocol/IFrame.h"
 #include "protocol/ITcpClient.h"
-#include "platform/ManualResetEvent.h"
 
 #include <atomic>
 #include <chrono>

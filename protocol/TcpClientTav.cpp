@@ -35,9 +35,8 @@ TcpClientTav::TcpClientTav(bool useQueueEvents, bool useRelations, platform::ICl
             m_onErrorCallback += [this](TcpClientTav&, EType eType, EState eState, const Info& info) {
                 enqueue(std::make_shared<TavEventError>(eType, eState, info));
             };
-            m_onFrameCallback += [this](TcpClientTav&, const IFramePtr& frame) {
-                enqueue(std::make_shared<TavEventFrame>(frame));
-            };
+            m_onFrameCallback +=
+                [this](TcpClientTav&, const IFramePtr& frame) { enqueue(std::make_shared<TavEventFrame>(frame)); };
             m_onDonwloadConfigurationCallback += [this](TcpClientTav&, const IDownloadConfiguration& d) {
                 enqueue(std::make_shared<TavEventDownloadConfiguration>(d));
             };
@@ -251,8 +250,8 @@ void TcpClientTav::keepalive_pass(std::int64_t& waitMs, std::int64_t& watchdogSt
     if (m_eventReconnect.IsSet()) {
         if (m_eventConnecting.IsSet()) return; // an attempt is under way
         const EState s = m_state.load();
-        waitMs = (s == EState::MaxClientsReached || s == EState::AuthenticationFailed) ? kWaitRefusedMs
-                                                                                        : kWaitReconnectMs;
+        waitMs =
+            (s == EState::MaxClientsReached || s == EState::AuthenticationFailed) ? kWaitRefusedMs : kWaitReconnectMs;
         raise_reconnect();
         std::lock_guard l(m_connectionAccess);
         _stop();
@@ -316,8 +315,10 @@ void TcpClientTav::on_monitor_completed(ITcpClient& sender, const Info& info) {
         m_state.store(m_command.isReady() && m_monitor.isReady() ? EState::Opened : EState::StreamError);
         m_eventConnecting.Reset();
         raise_completed(s, info);
-        if (m_state.load() != EState::Opened) m_eventReconnect.Set();
-        else m_eventReconnect.Reset();
+        if (m_state.load() != EState::Opened)
+            m_eventReconnect.Set();
+        else
+            m_eventReconnect.Reset();
         return;
     }
     m_eventConnecting.Reset();
@@ -349,8 +350,10 @@ void TcpClientTav::on_monitor_frame(ITcpClient&, const IFramePtr& frame) {
             report = m_oDownloadConfiguration->Clone();
     }
     try {
-        if (report) m_onDonwloadConfigurationCallback(*this, *report);
-        else m_onFrameCallback(*this, frame);
+        if (report)
+            m_onDonwloadConfigurationCallback(*this, *report);
+        else
+            m_onFrameCallback(*this, frame);
     } catch (const std::exception& e) {
         LogError(report ? "onDonwloadConfigurationCallback" : "onFrameCallback", e);
     }

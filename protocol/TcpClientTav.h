@@ -18,13 +18,13 @@
 // Every wait of the keep-alive thread is measured on the session's clock, so a test
 // with a FakeClock advances it and calls WakeKeepAlive instead of sleeping.
 #include "core/Delegate.h"
+#include "platform/Clock.h"
+#include "platform/ManualResetEvent.h"
 #include "protocol/DownloadConfiguration.h"
 #include "protocol/ITavEvent.h"
 #include "protocol/TavCommands.h"
 #include "protocol/TcpClient.h"
 #include "protocol/UploadConfiguration.h"
-#include "platform/Clock.h"
-#include "platform/ManualResetEvent.h"
 
 #include <atomic>
 #include <cstdint>
@@ -50,8 +50,7 @@ public:
     using PtrOnFrameCallback = kpl::Delegate<void(TcpClientTav& sender, const IFramePtr& iFrame)>;
     using PtrOnIPv6Callback = kpl::Delegate<void(TcpClientTav& sender)>;
     using PtrOnReconnectCallback = kpl::Delegate<void(TcpClientTav& sender)>;
-    using PrtOnErrorCallback =
-        kpl::Delegate<void(TcpClientTav& sender, EType eType, EState eState, const Info& oInfo)>;
+    using PrtOnErrorCallback = kpl::Delegate<void(TcpClientTav& sender, EType eType, EState eState, const Info& oInfo)>;
     using PtrOnDonwloadConfigurationCallback =
         kpl::Delegate<void(TcpClientTav& sender, const IDownloadConfiguration& iDonwload)>;
 
@@ -175,7 +174,7 @@ private:
     kpl::ManualResetEvent m_eventConnecting;
     kpl::ManualResetEvent m_eventReconnect;
     kpl::ManualResetEvent m_eventPause;
-    kpl::ManualResetEvent m_eventWake; // re-measure the wait (exit, or a test's clock step)
+    kpl::ManualResetEvent m_eventWake;             // re-measure the wait (exit, or a test's clock step)
     std::atomic<std::int64_t> m_lastDateTime{0};   // last sign of life, clock milliseconds
     std::atomic<std::int64_t> m_connectStarted{0}; // when the latest connect began
 

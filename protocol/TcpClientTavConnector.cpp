@@ -53,7 +53,8 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 // answer record
 
 TcpClientTavConnector::CloudTavInfo::CloudTavInfo(const ICloudTavInfo& other)
-    : m_licenseID(other.licenseID()), m_localIP(other.localIP()), m_remoteIP(other.remoteIP()), m_error(other.error()) {}
+    : m_licenseID(other.licenseID()), m_localIP(other.localIP()), m_remoteIP(other.remoteIP()), m_error(other.error()) {
+}
 
 std::string TcpClientTavConnector::CloudTavInfo::ToString() const {
     return "[ResponseData: licenseID=" + m_licenseID + ", localIP=" + m_localIP + ", remoteIP=" + m_remoteIP +
@@ -117,8 +118,7 @@ std::optional<std::string> TcpClientTavConnector::LookupUrl(const std::string& e
         } else if (const auto colon = host.find(':'); colon != std::string::npos) {
             host = host.substr(0, colon);
         }
-        if (!allowHttpOnLoopback() || !IsLoopbackHost(host))
-            return fail("the cloud endpoint must be an https address");
+        if (!allowHttpOnLoopback() || !IsLoopbackHost(host)) return fail("the cloud endpoint must be an https address");
     }
     return e + kCloudPath;
 }
@@ -294,7 +294,8 @@ void TcpClientTavConnector::run_lookup(Lookup& lookup) {
 
         if (lookup.cancelled.load()) return; // a cancelled request ends here
         if (result != CURLE_OK) {
-            const std::string detail = errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(result));
+            const std::string detail =
+                errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(result));
             complete_lookup(lookup, "Cloud lookup failed: " + detail, {});
         } else if (status < 200 || status >= 300) {
             complete_lookup(lookup, "Cloud lookup failed: HTTP status " + std::to_string(status), {});
@@ -400,9 +401,8 @@ void TcpClientTavConnector::QueryTavConnectionAddressAsync(const std::string& us
                 Candidate c;
                 c.command = std::make_unique<TcpClient>(TcpClient::EType::Command);
                 c.monitor = std::make_unique<TcpClient>(TcpClient::EType::Monitor);
-                c.command->onCompletedCallback() += [this, race, i](ITcpClient&, const tcp_client::Info& info) {
-                    on_candidate(race, i, info);
-                };
+                c.command->onCompletedCallback() +=
+                    [this, race, i](ITcpClient&, const tcp_client::Info& info) { on_candidate(race, i, info); };
                 m_tavMapClients.push_back(std::move(c));
             }
             for (std::size_t i = 0; i < addressess.size(); ++i) {
@@ -483,9 +483,8 @@ void TcpClientTavConnector::on_candidate(std::uint64_t race, std::size_t index, 
             user = m_user;
             password = m_password;
             family = m_family;
-            monitor->onCompletedCallback() += [this, race, index](ITcpClient&, const tcp_client::Info& i) {
-                on_monitor_completed(race, index, i);
-            };
+            monitor->onCompletedCallback() +=
+                [this, race, index](ITcpClient&, const tcp_client::Info& i) { on_monitor_completed(race, index, i); };
             monitor->onErrorCallback() += [this, race, index](ITcpClient&, const tcp_client::Info& i) {
                 std::optional<std::string> d;
                 {
@@ -496,9 +495,8 @@ void TcpClientTavConnector::on_candidate(std::uint64_t race, std::size_t index, 
                 }
                 raise_decision(d);
             };
-            monitor->onFrameCallback() += [this, race, index](ITcpClient&, const IFramePtr& f) {
-                on_monitor_frame(race, index, f);
-            };
+            monitor->onFrameCallback() +=
+                [this, race, index](ITcpClient&, const IFramePtr& f) { on_monitor_frame(race, index, f); };
         }
     }
     raise_decision(decided);
@@ -532,8 +530,7 @@ void TcpClientTavConnector::on_monitor_completed(std::uint64_t race, std::size_t
 }
 
 void TcpClientTavConnector::on_monitor_frame(std::uint64_t race, std::size_t index, const IFramePtr& frame) {
-    if (!frame || frame->parameterID() != static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryServerLicenseID))
-        return;
+    if (!frame || frame->parameterID() != static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryServerLicenseID)) return;
     const std::string received = frame->GetAsString();
     std::optional<std::string> decided;
     {

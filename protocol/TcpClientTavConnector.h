@@ -15,9 +15,9 @@
 // https; plain http is accepted only on a loopback host and only while
 // allowHttpOnLoopback is set (tests).
 #include "core/Delegate.h"
+#include "platform/ManualResetEvent.h"
 #include "protocol/AddressFamily.h"
 #include "protocol/TcpClient.h"
-#include "platform/ManualResetEvent.h"
 
 #include <atomic>
 #include <cstdint>

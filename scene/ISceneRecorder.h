@@ -43,8 +43,7 @@ public:
     virtual void Abort() = 0;
     // Records one value; `duration` of 0 or more is taken as given, a negative one
     // means the milliseconds since the previous record (or the start).
-    virtual void Add(const std::string& uid, const std::string& strValue, bool bOverwriteLastValue,
-                     int duration) = 0;
+    virtual void Add(const std::string& uid, const std::string& strValue, bool bOverwriteLastValue, int duration) = 0;
     virtual void Clear() = 0;
     virtual std::string ToLogicString(bool withDuration) const = 0;
     virtual SceneRecorderEvent& onRecordingStateChange() = 0;

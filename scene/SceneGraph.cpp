@@ -32,7 +32,9 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return parts;
 }
 
-bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == 0xA0; }
+bool IsBlank(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == 0xA0;
+}
 
 } // namespace
 
@@ -210,7 +212,8 @@ SceneGraph::ParseResult SceneGraph::ParseFromDb(const std::string& dbPath, const
         const JsonValue* application = m_jsonRoot->find("Application");
         if (!application) Fail("No Application node found");
         auto applicationObject = application->asObject();
-        if (!applicationObject || !applicationObject->contains("iconsPans")) Fail("No Application -> iconsPans node found");
+        if (!applicationObject || !applicationObject->contains("iconsPans"))
+            Fail("No Application -> iconsPans node found");
         m_jsonIconsPans = (*applicationObject)["iconsPans"].asArray();
         if (!m_jsonIconsPans) Fail("No Application -> iconsPans node found");
         if (!(*m_jsonRoot)["Components"].asArray()) Fail("No Components node found");
@@ -271,8 +274,7 @@ void SceneGraph::choose_user(const std::string& userName) {
             const JsonObject& shown = *m_jsonCurrentUser;
             if (shown.contains("linkedUserId")) user.linkedUserId = sj::Text(*ownRecord, "linkedUserId");
             // The locale and the levels are the logged-in user's own.
-            if (shown.contains("locale") && ownRecord->contains("locale"))
-                user.locale = sj::Text(*ownRecord, "locale");
+            if (shown.contains("locale") && ownRecord->contains("locale")) user.locale = sj::Text(*ownRecord, "locale");
             if (shown.contains("userlevel") && ownRecord->contains("userlevel")) {
                 const std::string levels = sj::Text(*ownRecord, "userlevel");
                 if (!levels.empty()) user.userlevel = ParseUserLevels(levels);
@@ -400,8 +402,8 @@ void SceneGraph::parse_project_components() {
                     auto candidate = entry.asObject();
                     if (!candidate || !candidate->contains("UId")) continue;
                     if ((*candidate)["UId"].TextForm() != *status) continue;
-                    Base* node = parse_scene_component(*status, sj::OptText(*candidate, "type").value_or(""),
-                                                       *candidate);
+                    Base* node =
+                        parse_scene_component(*status, sj::OptText(*candidate, "type").value_or(""), *candidate);
                     statusSwitch = dynamic_cast<Switch*>(node);
                     if (statusSwitch) scene_update_component_reference(*status, statusSwitch);
                     break;

@@ -50,10 +50,14 @@ void G::Switch::CopyFrom(const Base& node) {
 void G::Switch::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
     reversed = sj::Bool(record, "reversed");
     if (auto mode = sj::OptText(record, "gui/mode")) {
-        if (*mode == "toggle") switchMode = ESwitchMode::Normal;
-        else if (*mode == "on") switchMode = ESwitchMode::SendOnlyOn;
-        else if (*mode == "off") switchMode = ESwitchMode::SendOnlyOff;
-        else switchMode = ESwitchMode::Normal;
+        if (*mode == "toggle")
+            switchMode = ESwitchMode::Normal;
+        else if (*mode == "on")
+            switchMode = ESwitchMode::SendOnlyOn;
+        else if (*mode == "off")
+            switchMode = ESwitchMode::SendOnlyOff;
+        else
+            switchMode = ESwitchMode::Normal;
     }
 }
 
@@ -122,10 +126,14 @@ void G::Lock::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
     password = sj::Text(record, "password");
     if (auto request = sj::OptText(record, "gui/passwordrequest")) {
         const std::string r = sj::Lower(*request);
-        if (r == "always") passwordRequest = ELockPasswordRequest::Always;
-        else if (r == "activation") passwordRequest = ELockPasswordRequest::Activation;
-        else if (r == "deactivation") passwordRequest = ELockPasswordRequest::Deactivation;
-        else passwordRequest = ELockPasswordRequest::Unknown;
+        if (r == "always")
+            passwordRequest = ELockPasswordRequest::Always;
+        else if (r == "activation")
+            passwordRequest = ELockPasswordRequest::Activation;
+        else if (r == "deactivation")
+            passwordRequest = ELockPasswordRequest::Deactivation;
+        else
+            passwordRequest = ELockPasswordRequest::Unknown;
     }
     if (auto entry = scenekinds::OptReference(record, "gui/textentry")) {
         // The text entry's value is the lock's code: its frames are dumped without it.

@@ -64,7 +64,6 @@ protected:
     std::uint8_t m_value = 0;
 };
 
-
 class SceneGraph::Lock : public SceneGraph::Base {
 public:
     using Base::Base;

@@ -218,14 +218,20 @@ void Base::compute_gui_behaviour(const Base& sender, bool bDispatchEvent) {
         if (sender.reference == disableIcon && state) isDisable = matches(disableIconValue);
     } else {
         const std::string hide = scenejson::Lower(hideIcon);
-        if (hide == "always") isHide = true;
-        else if (hide == "never") isHide = false;
-        else if (sender.reference == hideIcon && state) isHide = matches(hideIconValue);
+        if (hide == "always")
+            isHide = true;
+        else if (hide == "never")
+            isHide = false;
+        else if (sender.reference == hideIcon && state)
+            isHide = matches(hideIconValue);
 
         const std::string disable = scenejson::Lower(disableIcon);
-        if (disable == "always") isDisable = true;
-        else if (disable == "never") isDisable = false;
-        else if (sender.reference == disableIcon && state) isDisable = matches(disableIconValue);
+        if (disable == "always")
+            isDisable = true;
+        else if (disable == "never")
+            isDisable = false;
+        else if (sender.reference == disableIcon && state)
+            isDisable = matches(disableIconValue);
 
         const std::string blink = scenejson::Lower(blinkIcon);
         if (blink == "always") {

@@ -190,9 +190,9 @@ private:
 
 // The three members every node kind's class declares alike: its number, its text form
 // and its copy (inside the class body of SceneGraph::<kind>).
-#define TAV_SCENE_KIND_IDENTITY(kind)                                            \
-    EType eType() const override { return EType::kind; }                         \
-    std::string ToString() const override { return KindText(#kind); }           \
+#define TAV_SCENE_KIND_IDENTITY(kind)                                 \
+    EType eType() const override { return EType::kind; }              \
+    std::string ToString() const override { return KindText(#kind); } \
     std::unique_ptr<Base> Clone() const override { return CloneAs<kind>(); }
 
 // A component whose type the parse does not know; adds nothing to the base.

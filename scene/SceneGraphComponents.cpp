@@ -101,8 +101,8 @@ const JsonObject& EmptyRecord() {
 } // namespace
 
 std::unique_ptr<Base> SceneGraph::create_node(const std::string& typeText, const JsonObject* record) {
-    const std::string_view type = std::string_view(typeText).starts_with("chart_") ? std::string_view("chart")
-                                                                                     : std::string_view(typeText);
+    const std::string_view type =
+        std::string_view(typeText).starts_with("chart_") ? std::string_view("chart") : std::string_view(typeText);
     const JsonObject& keys = record ? *record : EmptyRecord();
     if (type == "info") {
         if (sj::EqualsIgnoreCase(sj::Text(keys, "gateway"), "tav-gui")) return std::make_unique<Label>(m_scene);
@@ -194,7 +194,8 @@ GlobalKeys ReadGlobalKeys(const OrderedMap<std::string, JsonObjectPtr>& componen
         keys.record = found->get();
         keys.type = sj::Text(*keys.record, "type");
         if (keys.record->contains("cache")) keys.withoutCache = sj::Bool(*keys.record, "cache");
-        if (auto tags = sj::OptText(*keys.record, "tags"); tags && !tags->empty()) keys.tags = SceneGraph::ParseTags(*tags);
+        if (auto tags = sj::OptText(*keys.record, "tags"); tags && !tags->empty())
+            keys.tags = SceneGraph::ParseTags(*tags);
     }
     return keys;
 }
@@ -275,7 +276,8 @@ SceneGraph::Icon SceneGraph::parse_icon(const JsonObject* jsonIcon, Base* node) 
         icon.canvasSize.h = sj::Int32(*setSize, "h");
         icon.scaleFactor = j.contains("scaleFactor") ? sj::Float(j, "scaleFactor") : 1.0f;
         icon.enableColors = j.contains("enableColors") ? sj::Bool(j, "enableColors") : false;
-        if (auto status = sj::OptText(j, "status"); status && !status->empty()) icon.status = sj::ToInt32(*status, "status");
+        if (auto status = sj::OptText(j, "status"); status && !status->empty())
+            icon.status = sj::ToInt32(*status, "status");
         icon.srcId = sj::Text(j, "srcId");
         icon.ComputeTextureTransform();
         const auto* sheet = m_mapIconsPans.find(icon.srcId);

@@ -77,7 +77,7 @@ SceneGraph::ColorByte RgbaColor(const std::string& text, std::string_view key) {
     const std::string inner = Without(Without(text, "rgba("), ")");
     std::vector<std::string> parts;
     std::size_t start = 0;
-    for (std::size_t comma = inner.find(','); ; comma = inner.find(',', start)) {
+    for (std::size_t comma = inner.find(',');; comma = inner.find(',', start)) {
         parts.push_back(inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos) break;
         start = comma + 1;
@@ -89,7 +89,8 @@ SceneGraph::ColorByte RgbaColor(const std::string& text, std::string_view key) {
     color.b = sj::ToByte(parts[2], key);
     const float alpha = sj::ToFloat(parts[3], key);
     const double scaled = std::nearbyint(static_cast<double>(alpha) * 255.0);
-    if (!(scaled >= 0.0 && scaled <= 255.0)) throw kplException(EError::Failed, "Invalid alpha for " + std::string(key));
+    if (!(scaled >= 0.0 && scaled <= 255.0))
+        throw kplException(EError::Failed, "Invalid alpha for " + std::string(key));
     color.a = static_cast<std::uint8_t>(scaled);
     return color;
 }
@@ -184,16 +185,46 @@ struct Segment {
 using Table = std::array<Segment, 8>;
 
 // Rows: below 25, 25..50, 50..100, ..., 250..300, 300 and above.
-constexpr Table kSizeMap = {{{1, 50, 1, 12}, {1, 50, 1, 12}, {50, 100, 12, 22}, {100, 150, 22, 32},
-                             {150, 200, 32, 42}, {200, 250, 42, 54}, {250, 300, 54, 64}, {250, 300, 64, 74}}};
-constexpr Table kSizeList = {{{1, 50, 1, 20}, {1, 50, 1, 20}, {50, 100, 20, 40}, {100, 150, 40, 60},
-                              {150, 200, 60, 70}, {200, 250, 70, 80}, {250, 300, 80, 90}, {250, 300, 90, 100}}};
-constexpr Table kOffsetW = {{{0, 50, 0, 7}, {0, 50, 0, 7}, {50, 100, 7, 12}, {100, 150, 12, 12},
-                             {150, 200, 12, 12}, {200, 250, 12, 16}, {250, 300, 16, 20}, {250, 300, 20, 24}}};
-constexpr Table kOffsetH = {{{0, 50, 0, 12}, {0, 50, 0, 12}, {50, 100, 12, 19}, {100, 150, 19, 25},
-                             {150, 200, 25, 35}, {200, 250, 35, 45}, {250, 300, 45, 55}, {250, 300, 55, 65}}};
-constexpr Table kOffsetHInfo = {{{0, 25, -7, -2}, {0, 50, -2, 4}, {50, 100, 4, 13}, {100, 150, 13, 25},
-                                 {150, 200, 25, 33}, {200, 250, 33, 45}, {250, 300, 45, 55}, {250, 300, 55, 65}}};
+constexpr Table kSizeMap = {{{1, 50, 1, 12},
+                             {1, 50, 1, 12},
+                             {50, 100, 12, 22},
+                             {100, 150, 22, 32},
+                             {150, 200, 32, 42},
+                             {200, 250, 42, 54},
+                             {250, 300, 54, 64},
+                             {250, 300, 64, 74}}};
+constexpr Table kSizeList = {{{1, 50, 1, 20},
+                              {1, 50, 1, 20},
+                              {50, 100, 20, 40},
+                              {100, 150, 40, 60},
+                              {150, 200, 60, 70},
+                              {200, 250, 70, 80},
+                              {250, 300, 80, 90},
+                              {250, 300, 90, 100}}};
+constexpr Table kOffsetW = {{{0, 50, 0, 7},
+                             {0, 50, 0, 7},
+                             {50, 100, 7, 12},
+                             {100, 150, 12, 12},
+                             {150, 200, 12, 12},
+                             {200, 250, 12, 16},
+                             {250, 300, 16, 20},
+                             {250, 300, 20, 24}}};
+constexpr Table kOffsetH = {{{0, 50, 0, 12},
+                             {0, 50, 0, 12},
+                             {50, 100, 12, 19},
+                             {100, 150, 19, 25},
+                             {150, 200, 25, 35},
+                             {200, 250, 35, 45},
+                             {250, 300, 45, 55},
+                             {250, 300, 55, 65}}};
+constexpr Table kOffsetHInfo = {{{0, 25, -7, -2},
+                                 {0, 50, -2, 4},
+                                 {50, 100, 4, 13},
+                                 {100, 150, 13, 25},
+                                 {150, 200, 25, 33},
+                                 {200, 250, 33, 45},
+                                 {250, 300, 45, 55},
+                                 {250, 300, 55, 65}}};
 
 float Interpolate(const Table& table, float f) {
     std::size_t row = 7;
@@ -231,7 +262,9 @@ std::string SceneGraph::MainBar::ToString() const {
     return KindText("MainBar") + ",gfxStyle" + Ruvo::ToString(eGfxStyle);
 }
 
-std::string SceneGraph::TabBar::ToString() const { return KindText("TabBar") + ",gfxStyle" + Ruvo::ToString(eGfxStyle); }
+std::string SceneGraph::TabBar::ToString() const {
+    return KindText("TabBar") + ",gfxStyle" + Ruvo::ToString(eGfxStyle);
+}
 
 // ---- ListView ----
 
@@ -394,7 +427,8 @@ void SceneGraph::MapTemplate::Init() {
 void SceneGraph::MapTemplate::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
     if (const JsonValue* data = record.find("gui/templateData")) {
         const JsonObjectPtr object = data->asObject();
-        if (object && object->find("components") && (*object)["components"].isArray()) parse_template_data(graph, *object);
+        if (object && object->find("components") && (*object)["components"].isArray())
+            parse_template_data(graph, *object);
     }
     parse_show_template(graph, record);
 }

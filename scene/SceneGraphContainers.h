@@ -60,7 +60,9 @@ public:
     void onBaseItemChange(Base* sender, EChanger eChanger);
 
     PtrOnComponentsChangeCallback& onComponentsChangeCallback() { return m_onComponentsChangeCallback; }
-    void set_onComponentsChangeCallback(PtrOnComponentsChangeCallback v) { m_onComponentsChangeCallback = std::move(v); }
+    void set_onComponentsChangeCallback(PtrOnComponentsChangeCallback v) {
+        m_onComponentsChangeCallback = std::move(v);
+    }
     // The filtered entries while a filter is set, else all of them.
     const std::vector<Base*>& components() const { return m_filterValue.empty() ? m_components : m_filteredComponents; }
     std::int32_t totalComponents() const { return static_cast<std::int32_t>(m_components.size()); }

@@ -281,8 +281,10 @@ void G::Chart::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
 // ---- power meter ----
 
 void G::PowerMeter::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
-    if (auto ref = scenekinds::OptReference(record, "gui/activepower")) activePower = graph.parse_global_component(*ref);
-    if (auto ref = scenekinds::OptReference(record, "gui/activeenergy")) activeEnergy = graph.parse_global_component(*ref);
+    if (auto ref = scenekinds::OptReference(record, "gui/activepower"))
+        activePower = graph.parse_global_component(*ref);
+    if (auto ref = scenekinds::OptReference(record, "gui/activeenergy"))
+        activeEnergy = graph.parse_global_component(*ref);
     if (auto ref = scenekinds::OptReference(record, "gui/powerchart"))
         powerChart = dynamic_cast<Chart*>(graph.parse_global_component(*ref));
     if (auto ref = scenekinds::OptReference(record, "gui/energychart"))

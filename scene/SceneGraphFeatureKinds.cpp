@@ -3,8 +3,8 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "core/kplXml.h"
-#include "protocol/Frame.h"
 #include "platform/Crypto.h"
+#include "protocol/Frame.h"
 #include "scene/SceneGraphScene.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"
@@ -124,11 +124,16 @@ void SceneGraph::IPCamera::SetValue(const IFrame& frame) {
             } else if (name == "url_image") {
                 m_url_image = value;
             } else if (name == "format") {
-                if (value == "mjpeg") m_format = EIPCameraFormat::Mjpeg;
-                else if (value == "jpeg") m_format = EIPCameraFormat::Jpeg;
-                else if (value == "mpeg4") m_format = EIPCameraFormat::Mpeg4;
-                else if (value == "auto") m_format = EIPCameraFormat::Auto;
-                else m_format = EIPCameraFormat::Unknown;
+                if (value == "mjpeg")
+                    m_format = EIPCameraFormat::Mjpeg;
+                else if (value == "jpeg")
+                    m_format = EIPCameraFormat::Jpeg;
+                else if (value == "mpeg4")
+                    m_format = EIPCameraFormat::Mpeg4;
+                else if (value == "auto")
+                    m_format = EIPCameraFormat::Auto;
+                else
+                    m_format = EIPCameraFormat::Unknown;
             }
         });
     });
@@ -156,8 +161,10 @@ void SceneGraph::Web::SetValue(const IFrame& frame) {
     ReceiveFrame(frame, kpl::EValue::CharString, [&] {
         m_value = frame.GetAsString();
         ReadFragment(m_value, [&](const std::string& name, const std::string& value) {
-            if (name == "url") m_url = value;
-            else if (name == "format") m_format = value;
+            if (name == "url")
+                m_url = value;
+            else if (name == "format")
+                m_format = value;
         });
     });
 }
@@ -380,9 +387,12 @@ void SceneGraph::Seat::ParseComponentKeys(SceneGraph& graph, const JsonObject& r
         if (!object) throw kpl::kplException(kpl::EError::Failed, "Invalid seat component");
         const std::string reference = sj::Text(*object, keys[i]);
         if (reference.empty()) continue;
-        if (i == 0) seatName = ResolveAs<Info>(graph, reference);
-        else if (i == 1) seatID = ResolveAs<Info>(graph, reference);
-        else dynamic = ResolveAs<Dynamic>(graph, reference);
+        if (i == 0)
+            seatName = ResolveAs<Info>(graph, reference);
+        else if (i == 1)
+            seatID = ResolveAs<Info>(graph, reference);
+        else
+            dynamic = ResolveAs<Dynamic>(graph, reference);
     }
 }
 
@@ -415,7 +425,8 @@ void SceneGraph::Irrigation::ParseComponentKeys(SceneGraph& graph, const JsonObj
         }
     }
     if (auto timing = sj::OptText(record, "gui/timing"))
-        m_timingType = sj::Lower(*timing) == "seconds" ? EIrrigationTimingType::Seconds : EIrrigationTimingType::Minutes;
+        m_timingType =
+            sj::Lower(*timing) == "seconds" ? EIrrigationTimingType::Seconds : EIrrigationTimingType::Minutes;
 }
 
 void SceneGraph::Irrigation::SetValue(const IFrame& frame) {
@@ -543,7 +554,8 @@ void SceneGraph::TimerEditor::Init() {
 }
 
 void SceneGraph::TimerEditor::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
-    if (auto component = sj::OptText(record, "gui/component")) componentToEdit = graph.parse_global_component(*component);
+    if (auto component = sj::OptText(record, "gui/component"))
+        componentToEdit = graph.parse_global_component(*component);
 }
 
 void SceneGraph::TimerEditor::SetValue(const IFrame& frame) {
@@ -573,9 +585,8 @@ void SceneGraph::KeyPad::Init() {
 }
 
 void SceneGraph::KeyPad::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
-    static constexpr std::array<const char*, 12> keys = {"gui/K1", "gui/K2", "gui/K3", "gui/K4",
-                                                         "gui/K5", "gui/K6", "gui/K7", "gui/K8",
-                                                         "gui/K9", "gui/KA", "gui/K0", "gui/KB"};
+    static constexpr std::array<const char*, 12> keys = {"gui/K1", "gui/K2", "gui/K3", "gui/K4", "gui/K5", "gui/K6",
+                                                         "gui/K7", "gui/K8", "gui/K9", "gui/KA", "gui/K0", "gui/KB"};
     for (const char* key : keys) {
         Base* entry = nullptr;
         try {
@@ -609,10 +620,21 @@ void SceneGraph::KeyPad::SetValue(std::int32_t, std::int32_t) {
 void SceneGraph::NavigationPad::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
     if (auto time = sj::TryFloat(sj::Text(record, "gui/repeattime"))) repeatTime = *time / 10.0f;
     const std::array<std::pair<const char*, Base**>, 15> slots = {{
-        {"gui/up", &Up}, {"gui/down", &Down}, {"gui/left", &Left}, {"gui/right", &Right}, {"gui/ok", &Ok},
-        {"gui/f1", &F1}, {"gui/f2", &F2}, {"gui/f3", &F3}, {"gui/f4", &F4},
-        {"gui/preset1", &Preset1}, {"gui/preset2", &Preset2}, {"gui/preset3", &Preset3},
-        {"gui/preset4", &Preset4}, {"gui/preset5", &Preset5}, {"gui/preset6", &Preset6},
+        {"gui/up", &Up},
+        {"gui/down", &Down},
+        {"gui/left", &Left},
+        {"gui/right", &Right},
+        {"gui/ok", &Ok},
+        {"gui/f1", &F1},
+        {"gui/f2", &F2},
+        {"gui/f3", &F3},
+        {"gui/f4", &F4},
+        {"gui/preset1", &Preset1},
+        {"gui/preset2", &Preset2},
+        {"gui/preset3", &Preset3},
+        {"gui/preset4", &Preset4},
+        {"gui/preset5", &Preset5},
+        {"gui/preset6", &Preset6},
     }};
     for (const auto& [key, slot] : slots) {
         auto text = sj::OptText(record, key);

@@ -5,8 +5,8 @@
 // scenarios, the broadcast message, the logic data tunnel, timer editors and the media
 // and remote-control pads.
 #include "core/kplJson.h"
-#include "protocol/EPriorityLevel.h"
 #include "platform/DateTime.h"
+#include "protocol/EPriorityLevel.h"
 #include "scene/SceneGraphKinds.h"
 
 #include <cstdint>

@@ -21,14 +21,13 @@
 
 namespace kpl::Ruvo {
 
-#define TAV_SCENE_BARE_KINDS(X) \
-    X(Shell)
+#define TAV_SCENE_BARE_KINDS(X) X(Shell)
 
-#define TAV_SCENE_DEFINE_BARE_KIND(kind)                                                             \
-    class SceneGraph::kind : public SceneGraph::Base {                                               \
-    public:                                                                                          \
-        using Base::Base;                                                                            \
-        TAV_SCENE_KIND_IDENTITY(kind)                                                                \
+#define TAV_SCENE_DEFINE_BARE_KIND(kind)               \
+    class SceneGraph::kind : public SceneGraph::Base { \
+    public:                                            \
+        using Base::Base;                              \
+        TAV_SCENE_KIND_IDENTITY(kind)                  \
     };
 TAV_SCENE_BARE_KINDS(TAV_SCENE_DEFINE_BARE_KIND)
 #undef TAV_SCENE_DEFINE_BARE_KIND
@@ -105,5 +104,5 @@ protected:
 } // namespace kpl::Ruvo
 
 // The kinds with content of their own beyond the actuators.
-#include "scene/SceneGraphFeatureKinds.h"
 #include "scene/SceneGraphContainers.h"
+#include "scene/SceneGraphFeatureKinds.h"

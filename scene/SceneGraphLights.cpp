@@ -124,8 +124,10 @@ void G::WidgetDimmer::ParseComponentKeys(SceneGraph& graph, const JsonObject& re
     for (const auto& element : *sj::Array(record, "widget/components")) {
         auto entry = element.asObject();
         if (!entry) throw kplException(EError::Failed, "Invalid widget/components element");
-        if (entry->contains("switch")) takePart(*m_power, sj::Text(*entry, "switch"));
-        else if (entry->contains("intensity")) takePart(*m_intensity, sj::Text(*entry, "intensity"));
+        if (entry->contains("switch"))
+            takePart(*m_power, sj::Text(*entry, "switch"));
+        else if (entry->contains("intensity"))
+            takePart(*m_intensity, sj::Text(*entry, "intensity"));
     }
 }
 
@@ -239,7 +241,9 @@ void ReadHuePart(SceneGraph& graph, const JsonObject& record, const char* key, T
     if (!text || !sj::TryUInt32(*text)) return;
     G::Base* node = graph.parse_global_component(*text);
     auto* part = dynamic_cast<T*>(node);
-    if (!part) throw kplException(EError::Failed, std::string(key) + ": the component " + *text + " is missing or of another kind");
+    if (!part)
+        throw kplException(EError::Failed,
+                           std::string(key) + ": the component " + *text + " is missing or of another kind");
     field = part;
     graph.scene_update_component_reference(*text, part);
 }

@@ -71,7 +71,7 @@ void SceneGraph::Icon::ComputerIndex() {
 
 std::string ToString(SceneGraph::EType e) {
     switch (e) {
-#define TAV_SCENE_ETYPE_NAME(name, value)                                                                    \
+#define TAV_SCENE_ETYPE_NAME(name, value) \
     case SceneGraph::EType::name: return #name;
         TAV_SCENE_NODE_KINDS(TAV_SCENE_ETYPE_NAME)
 #undef TAV_SCENE_ETYPE_NAME

@@ -56,17 +56,22 @@ void ApplyRecordedValue(G::Base& node, const std::string& text) {
     case EType::Thermostat: {
         const auto f = sj::TryFloat(text);
         if (!f) return;
-        if (node.eType() == EType::Slider) static_cast<G::Slider&>(node).SetValue(*f);
-        else if (node.eType() == EType::Tuner) static_cast<G::Tuner&>(node).SetValue(*f);
-        else static_cast<G::Thermostat&>(node).SetValue(*f);
+        if (node.eType() == EType::Slider)
+            static_cast<G::Slider&>(node).SetValue(*f);
+        else if (node.eType() == EType::Tuner)
+            static_cast<G::Tuner&>(node).SetValue(*f);
+        else
+            static_cast<G::Thermostat&>(node).SetValue(*f);
         return;
     }
     case EType::RGBLight:
     case EType::ColorPreset: {
         const auto u = sj::TryUInt32(text);
         if (!u) return;
-        if (node.eType() == EType::RGBLight) static_cast<G::RGBLight&>(node).SetValue(*u);
-        else static_cast<G::ColorPreset&>(node).SetValue(*u);
+        if (node.eType() == EType::RGBLight)
+            static_cast<G::RGBLight&>(node).SetValue(*u);
+        else
+            static_cast<G::ColorPreset&>(node).SetValue(*u);
         return;
     }
     default: return;
@@ -176,7 +181,8 @@ void G::RemoteScenario::SetValue(ESceneRecorderState eState) {
         if (recorder) recorder->Start(reference);
         break;
     case S::StopAndSave:
-        prepare("STOP AND SAVE: ", true, "remotescenario_set", recorder ? recorder->ToLogicString(false) : std::string());
+        prepare("STOP AND SAVE: ", true, "remotescenario_set",
+                recorder ? recorder->ToLogicString(false) : std::string());
         if (recorder) recorder->Stop();
         break;
     default: break;
@@ -256,9 +262,12 @@ void G::RemoteScenario::ReadStepList(const JsonObject& args) {
                 components.push_back(std::make_shared<RemoteScenarioSummary>(std::move(copy), duration));
             }
             if (auto mode = MemberText(*step, "playMode")) {
-                if (*mode == "0") set_playMode(ESceneRecorderPlayMode::Cicle);
-                else if (*mode == "1") set_playMode(ESceneRecorderPlayMode::Normal);
-                else set_playMode(ESceneRecorderPlayMode::Unknown);
+                if (*mode == "0")
+                    set_playMode(ESceneRecorderPlayMode::Cicle);
+                else if (*mode == "1")
+                    set_playMode(ESceneRecorderPlayMode::Normal);
+                else
+                    set_playMode(ESceneRecorderPlayMode::Unknown);
             }
         }
     } catch (const std::exception& e) {

@@ -145,8 +145,7 @@ void G::TimedThermostat::SetValue(const IFrame& frame) {
             m_mode = (*payload)[0];
             for (int i = 0; i < kSetPoints; ++i) {
                 std::uint32_t raw = 0;
-                for (int b = 0; b < 4; ++b)
-                    raw |= static_cast<std::uint32_t>((*payload)[1 + 4 * i + b]) << (8 * b);
+                for (int b = 0; b < 4; ++b) raw |= static_cast<std::uint32_t>((*payload)[1 + 4 * i + b]) << (8 * b);
                 m_temperatures[i] = std::bit_cast<float>(raw);
             }
             RaiseValueChange(EChanger::Tav);
@@ -216,7 +215,9 @@ Bytes G::TimedThermostat::ToBinary() const {
 
 // ---- climate unit ----
 
-void G::Clima::SetValue(const IFrame& frame) { ReceiveFrame(frame, kpl::EValue::UChar, [] {}); }
+void G::Clima::SetValue(const IFrame& frame) {
+    ReceiveFrame(frame, kpl::EValue::UChar, [] {});
+}
 
 void G::Clima::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
     auto part = [&]<class T>(const char* key, T*& field) {

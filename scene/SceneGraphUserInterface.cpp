@@ -27,10 +27,14 @@ std::optional<std::uint32_t> ParseHex(std::string_view text) {
     std::uint32_t v = 0;
     for (char c : text) {
         unsigned d;
-        if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            d = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            d = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            d = static_cast<unsigned>(c - 'A' + 10);
+        else
+            return std::nullopt;
         v = v * 16 + d;
     }
     return v;
@@ -146,14 +150,18 @@ void SceneGraph::parse_user_root() {
             image->id = *text;
             image->path = parse_resource_id(*text);
             if (!image->id.empty()) {
-                if (auto* known = scene.images.find(image->id)) image = *known;
-                else scene_add_reference_image(&scene, image->id, image);
+                if (auto* known = scene.images.find(image->id))
+                    image = *known;
+                else
+                    scene_add_reference_image(&scene, image->id, image);
             }
             scene.sceneBackgroundImage = image;
         }
         if (auto text = sj::OptText(user, "backgroundColor")) {
-            if (text->empty()) SetRgb(scene.sceneBackgroundColor, 0);
-            else if (auto v = ParseHex(*text)) SetRgb(scene.sceneBackgroundColor, *v);
+            if (text->empty())
+                SetRgb(scene.sceneBackgroundColor, 0);
+            else if (auto v = ParseHex(*text))
+                SetRgb(scene.sceneBackgroundColor, *v);
         }
         if (auto text = sj::OptText(user, "backgroundLetterBox"))
             scene.sceneBackgroundImageLetterBox = sj::ToBool(*text, "backgroundLetterBox");
@@ -320,8 +328,10 @@ void SceneGraph::parse_user_ui() {
                     auto image = std::make_shared<SourceImage>();
                     image->id = *background;
                     image->path = parse_resource_id(*background);
-                    if (auto* known = scene.images.find(image->id)) image = *known;
-                    else scene_add_reference_image(tab, image->id, image);
+                    if (auto* known = scene.images.find(image->id))
+                        image = *known;
+                    else
+                        scene_add_reference_image(tab, image->id, image);
                     tab->background = image;
                 }
                 try {
@@ -331,7 +341,8 @@ void SceneGraph::parse_user_ui() {
                 } catch (const std::exception& e) {
                     Console::WriteLine(e);
                 }
-                if (auto isDefault = sj::OptText(map, "defaulttab"); isDefault && sj::TryBool(*isDefault).value_or(false)) {
+                if (auto isDefault = sj::OptText(map, "defaulttab");
+                    isDefault && sj::TryBool(*isDefault).value_or(false)) {
                     scene.defaultLocaltion.x = m;
                     scene.defaultLocaltion.y = t;
                 }
@@ -435,7 +446,8 @@ SceneGraph::Base* SceneGraph::parse_user_map_component(const JsonObject& entry) 
                                                     : EComponentGuiViewMode::Unknown;
         ReadRules(*this, node, entry, true);
         if (auto text = sj::OptText(entry, "uiReadOnly")) node->readOnly = sj::ToBool(*text, "uiReadOnly");
-        if (auto text = sj::OptText(entry, "uiDisableCircle")) node->disableCircle = sj::ToBool(*text, "uiDisableCircle");
+        if (auto text = sj::OptText(entry, "uiDisableCircle"))
+            node->disableCircle = sj::ToBool(*text, "uiDisableCircle");
         if (auto levels = sj::OptText(entry, "userlevel")) node->userlevel = ParseUserLevels(*levels);
         node->ComputeGuiBehaviour();
         scene_update_component_reference(reference, node);

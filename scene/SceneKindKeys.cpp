@@ -31,7 +31,8 @@ void ReadTextFormats(const JsonObject& record, std::vector<SceneGraph::TextForma
         f.digits = sj::Byte(*entry, "digits");
         const std::string div = sj::Text(*entry, "div");
         double divisor = 0;
-        if (!platform::ParseInvariantReal(div, divisor)) throw kplException(EError::Failed, "Invalid number for div: \"" + div + "\"");
+        if (!platform::ParseInvariantReal(div, divisor))
+            throw kplException(EError::Failed, "Invalid number for div: \"" + div + "\"");
         f.divisor = divisor;
         f.suffix = sj::Text(*entry, "suffix");
         formats.push_back(std::move(f));
@@ -60,7 +61,8 @@ SceneGraph::ColorByte ParseColorText(std::string_view text, bool removeAllHashes
         digits = std::string(text);
     }
     auto fail = [&]() -> kplException {
-        return kplException(EError::Failed, "Invalid colour for " + std::string(key) + ": \"" + std::string(text) + "\"");
+        return kplException(EError::Failed,
+                            "Invalid colour for " + std::string(key) + ": \"" + std::string(text) + "\"");
     };
     if (digits.size() < 6) throw fail();
     auto byteAt = [&](std::size_t i) {

@@ -51,8 +51,7 @@ void SceneRecorder::Abort() {
     notify(ESceneRecorderState::Stop);
 }
 
-void SceneRecorder::Add(const std::string& uid, const std::string& strValue, bool bOverwriteLastValue,
-                        int duration) {
+void SceneRecorder::Add(const std::string& uid, const std::string& strValue, bool bOverwriteLastValue, int duration) {
     if (!m_isRecording) return;
     auto now = m_clock->Now();
     if (!m_records.empty() && bOverwriteLastValue && m_records.back().uid == uid) {

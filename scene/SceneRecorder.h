@@ -31,8 +31,7 @@ public:
     void Stop() override;
     // Leaves recording and notifies Stop; the records stay.
     void Abort() override;
-    void Add(const std::string& uid, const std::string& strValue, bool bOverwriteLastValue,
-             int duration) override;
+    void Add(const std::string& uid, const std::string& strValue, bool bOverwriteLastValue, int duration) override;
     void Clear() override { m_records.clear(); }
 
     // {"records":[{"pid":..,"value":..,"ms_duration":..},...,{"playMode":"-1"}]};
@@ -42,9 +41,7 @@ public:
     std::string ToString() const;
 
     SceneRecorderEvent& onRecordingStateChange() override { return m_onRecordingStateChange; }
-    void set_onRecordingStateChange(SceneRecorderEvent value) override {
-        m_onRecordingStateChange = std::move(value);
-    }
+    void set_onRecordingStateChange(SceneRecorderEvent value) override { m_onRecordingStateChange = std::move(value); }
     std::weak_ptr<const void> lifetime() const override { return m_lifetime; }
 
 private:

@@ -11,8 +11,8 @@ namespace kpl::Ruvo {
 
 using namespace kpl::timerjson;
 
-SceneWeekTimer::Event::Event(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
-                             std::uint8_t daysMask, std::uint8_t mode, std::string value)
+SceneWeekTimer::Event::Event(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds, std::uint8_t daysMask,
+                             std::uint8_t mode, std::string value)
     : m_hour(hour), m_minutes(minutes), m_seconds(seconds), m_daysMask(daysMask), m_mode(mode),
       m_value(std::move(value)) {}
 
@@ -20,11 +20,7 @@ std::string SceneWeekTimer::Event::Key() const { return EventKey(m_hour, m_minut
 
 std::string SceneWeekTimer::Event::ToString() const {
     JsonWriter w;
-    w.BeginObject()
-        .Member("time", Key())
-        .Member("value", m_value)
-        .Member("mode", std::to_string(m_mode))
-        .EndObject();
+    w.BeginObject().Member("time", Key()).Member("value", m_value).Member("mode", std::to_string(m_mode)).EndObject();
     return w.Take();
 }
 
@@ -42,14 +38,12 @@ SceneWeekTimer::EventList SceneWeekTimer::GetEvent(std::uint8_t hour, std::uint8
     return m_events.Get(EventKey(hour, minutes, seconds, daysMask));
 }
 
-void SceneWeekTimer::RemoveEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
-                                 std::uint8_t daysMask, std::uint8_t /*mode*/) {
+void SceneWeekTimer::RemoveEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds, std::uint8_t daysMask,
+                                 std::uint8_t /*mode*/) {
     m_events.EraseKey(EventKey(hour, minutes, seconds, daysMask));
 }
 
-void SceneWeekTimer::RemoveEvent(const EventPtr& oEvent) {
-    m_events.Remove(oEvent, true);
-}
+void SceneWeekTimer::RemoveEvent(const EventPtr& oEvent) { m_events.Remove(oEvent, true); }
 
 void SceneWeekTimer::DeleteAllEvents() { m_events.Clear(); }
 

@@ -25,8 +25,8 @@ class SceneWeekTimer {
 public:
     class Event {
     public:
-        Event(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds, std::uint8_t daysMask,
-              std::uint8_t mode, std::string value);
+        Event(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds, std::uint8_t daysMask, std::uint8_t mode,
+              std::string value);
 
         std::uint8_t hour() const { return m_hour; }
         std::uint8_t minutes() const { return m_minutes; }

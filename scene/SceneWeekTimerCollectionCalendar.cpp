@@ -4,8 +4,7 @@
 
 namespace kpl::Ruvo {
 
-SceneWeekTimerCollectionCalendar::SceneWeekTimerCollectionCalendar(
-    const SceneWeekTimerCollection& collectionTimers) {
+SceneWeekTimerCollectionCalendar::SceneWeekTimerCollectionCalendar(const SceneWeekTimerCollection& collectionTimers) {
     for (int i = 0; i < collectionTimers.timerWeekCount(); ++i) {
         const SceneWeekTimer* t = collectionTimers.GetTimerWeekByIndex(i);
         if (!collectionTimers.IsDefaultTimerWeek(t)) AddTimer(t->tid(), t->name());
@@ -59,9 +58,7 @@ std::vector<std::chrono::year_month_day> SceneWeekTimerCollectionCalendar::GetTi
     return out;
 }
 
-std::vector<std::string> SceneWeekTimerCollectionCalendar::GetAllWeekTimersNames() const {
-    return m_tables.GetNames();
-}
+std::vector<std::string> SceneWeekTimerCollectionCalendar::GetAllWeekTimersNames() const { return m_tables.GetNames(); }
 
 std::string SceneWeekTimerCollectionCalendar::GetWeekTimerNameByIndex(int index) const {
     return m_tables.NameAt(index);

@@ -90,10 +90,14 @@ std::uint8_t ParseHexByte(std::string_view text, std::string_view key) {
     unsigned v = 0;
     for (char c : t) {
         unsigned d;
-        if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
-        else Fail("hexadecimal number", key, text);
+        if (c >= '0' && c <= '9')
+            d = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            d = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            d = static_cast<unsigned>(c - 'A' + 10);
+        else
+            Fail("hexadecimal number", key, text);
         v = v * 16 + d;
         if (v > 0xFF) Fail("hexadecimal number", key, text);
     }
@@ -146,8 +150,10 @@ void WriteDateKey(JsonWriter& writer, const std::string& key) {
     bool plain = key.size() == 8 && key.front() != '0';
     for (char c : key)
         if (c < '0' || c > '9') plain = false;
-    if (plain) writer.Raw(key);
-    else writer.String(key);
+    if (plain)
+        writer.Raw(key);
+    else
+        writer.String(key);
 }
 
 namespace {
@@ -192,8 +198,10 @@ void AppendJson(std::string& out, const JsonValue& value) {
             out += ']';
         }
         void operator()(const JsonObjectPtr& o) const {
-            if (o) AppendObject(out, *o);
-            else out += "{}";
+            if (o)
+                AppendObject(out, *o);
+            else
+                out += "{}";
         }
     };
     std::visit(V{out}, value.storage());

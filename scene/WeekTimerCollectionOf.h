@@ -82,8 +82,7 @@ public:
         if (it == m_byName.end()) return;
         Timer* raw = it->second;
         m_byName.erase(it);
-        m_timers.erase(
-            std::find_if(m_timers.begin(), m_timers.end(), [raw](const auto& t) { return t.get() == raw; }));
+        m_timers.erase(std::find_if(m_timers.begin(), m_timers.end(), [raw](const auto& t) { return t.get() == raw; }));
     }
     // Empties the collection; the default timer's name and identifier stay.
     void DeleteAllTimersWeek() {

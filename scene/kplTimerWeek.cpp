@@ -37,14 +37,11 @@ kplTimerWeek::EventList kplTimerWeek::GetEvent(std::uint8_t hour, std::uint8_t m
     return m_events.Get(EventKey(hour, minutes, seconds, daysMask));
 }
 
-void kplTimerWeek::RemoveEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds,
-                               std::uint8_t daysMask) {
+void kplTimerWeek::RemoveEvent(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds, std::uint8_t daysMask) {
     m_events.EraseKey(EventKey(hour, minutes, seconds, daysMask));
 }
 
-void kplTimerWeek::RemoveEvent(const EventPtr& oEvent) {
-    m_events.Remove(oEvent, false);
-}
+void kplTimerWeek::RemoveEvent(const EventPtr& oEvent) { m_events.Remove(oEvent, false); }
 
 void kplTimerWeek::DeleteAllEvents() { m_events.Clear(); }
 

@@ -22,8 +22,7 @@ class kplTimerWeek {
 public:
     class Event {
     public:
-        Event(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds, std::uint8_t daysMask,
-              std::string value);
+        Event(std::uint8_t hour, std::uint8_t minutes, std::uint8_t seconds, std::uint8_t daysMask, std::string value);
 
         std::uint8_t hour() const { return m_hour; }
         std::uint8_t minutes() const { return m_minutes; }

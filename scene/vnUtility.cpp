@@ -62,7 +62,6 @@ std::string vnUtility::AsTextFormatString(const std::string& value, const std::v
             const double quotient = number / f.divisor;
             return FormatNumber(quotient, f.decimals, textMeshesLocale()) + " " + f.suffix;
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return value;
 }

@@ -50,7 +50,8 @@ Columns FindColumns(const SQLite::Statement& st) {
 } // namespace
 
 const std::string& Data::LocalUI::UI::SQL_CREATE() {
-    static const std::string s = "CREATE TABLE IF NOT EXISTS UI(USER TEXT PRIMARY KEY NOT NULL,JSON_UI TEXT,GUI_UUID TEXT)";
+    static const std::string s =
+        "CREATE TABLE IF NOT EXISTS UI(USER TEXT PRIMARY KEY NOT NULL,JSON_UI TEXT,GUI_UUID TEXT)";
     return s;
 }
 

@@ -17,9 +17,8 @@ std::string Data::Ruvo::LoadProject(const std::string& pathDb) {
     return project;
 }
 
-std::optional<Data::Bytes> Data::Ruvo::load_resource(const char* operation, const char* type,
-                                                    const std::string& pathDb, const std::string& strInfo,
-                                                    bool bUseLike) {
+std::optional<Data::Bytes> Data::Ruvo::load_resource(const char* operation, const char* type, const std::string& pathDb,
+                                                     const std::string& strInfo, bool bUseLike) {
     try {
         auto db = detail::Open(pathDb, detail::OpenMode::ReadOnly);
         SQLite::Statement st(*db, bUseLike ? "SELECT data FROM tav_project WHERE type=? AND info LIKE ?"
@@ -40,13 +39,11 @@ std::optional<Data::Bytes> Data::Ruvo::load_resource(const char* operation, cons
     return std::nullopt;
 }
 
-std::optional<Data::Bytes> Data::Ruvo::LoadImage(const std::string& pathDb, const std::string& strInfo,
-                                                 bool bUseLike) {
+std::optional<Data::Bytes> Data::Ruvo::LoadImage(const std::string& pathDb, const std::string& strInfo, bool bUseLike) {
     return load_resource("Ruvo LoadImage", "image", pathDb, strInfo, bUseLike);
 }
 
-std::optional<Data::Bytes> Data::Ruvo::LoadAudio(const std::string& pathDb, const std::string& strInfo,
-                                                 bool bUseLike) {
+std::optional<Data::Bytes> Data::Ruvo::LoadAudio(const std::string& pathDb, const std::string& strInfo, bool bUseLike) {
     return load_resource("Ruvo LoadAudio", "audio", pathDb, strInfo, bUseLike);
 }
 

@@ -45,7 +45,7 @@ public:
 
 private:
     static std::optional<Bytes> load_resource(const char* operation, const char* type, const std::string& pathDb,
-                                             const std::string& strInfo, bool bUseLike);
+                                              const std::string& strInfo, bool bUseLike);
 };
 
 } // namespace kpl::Storage

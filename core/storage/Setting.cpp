@@ -168,7 +168,8 @@ const std::string& Data::Setting::LoginResources::SQL_CREATE() {
     return s;
 }
 const std::string& Data::Setting::LoginResolve::SQL_CREATE() {
-    static const std::string s = "CREATE TABLE IF NOT EXISTS LOGINRESOLVE(NAME TEXT PRIMARY KEY NOT NULL,DATA TEXT DEFAULT NULL)";
+    static const std::string s =
+        "CREATE TABLE IF NOT EXISTS LOGINRESOLVE(NAME TEXT PRIMARY KEY NOT NULL,DATA TEXT DEFAULT NULL)";
     return s;
 }
 const std::string& Data::Setting::LocalDbMb5::SQL_CREATE() {
@@ -217,10 +218,9 @@ bool Data::Setting::SaveLogin(const Login& login, bool bOnlyOneFavorite) {
         // Sealed before anything is written: without a key nothing changes.
         const std::string password = ProtectPassword(login.NAME(), login.PASSWORD());
         if (bOnlyOneFavorite && login.FAVORITE() > 0) db.exec("UPDATE LOGIN SET FAVORITE=0");
-        SQLite::Statement st(db,
-                             "INSERT OR REPLACE INTO "
-                             "LOGIN(NAME,HOST,USER,PASSWORD,FAVORITE,NOTIFICATION,IS_EDITABLE,AUTORESOLVEIP) "
-                             "VALUES(?,?,?,?,?,?,?,?)");
+        SQLite::Statement st(db, "INSERT OR REPLACE INTO "
+                                 "LOGIN(NAME,HOST,USER,PASSWORD,FAVORITE,NOTIFICATION,IS_EDITABLE,AUTORESOLVEIP) "
+                                 "VALUES(?,?,?,?,?,?,?,?)");
         st.bind(1, Scramble(login.NAME()));
         st.bind(2, Scramble(login.HOST()));
         st.bind(3, Scramble(login.USER()));
@@ -239,8 +239,10 @@ bool Data::Setting::SaveLoginResources(const LoginResources& oResources) {
         st.bind(1, Scramble(oResources.NAME()));
         st.bind(2, oResources.COLOR());
         st.bind(3, oResources.COLORNAME());
-        if (oResources.TEXTURE()) st.bind(4, oResources.TEXTURE()->data(), static_cast<int>(oResources.TEXTURE()->size()));
-        else st.bind(4); // null: no picture
+        if (oResources.TEXTURE())
+            st.bind(4, oResources.TEXTURE()->data(), static_cast<int>(oResources.TEXTURE()->size()));
+        else
+            st.bind(4); // null: no picture
         st.exec();
     });
 }

@@ -19,7 +19,7 @@ void EnsureOwnerOnlyFile(const std::string& path) {
         if (errno == EACCES || errno == EROFS) return;
         throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
         (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         ::fchmod(fd, st.st_mode & S_IRWXU);

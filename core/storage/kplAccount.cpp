@@ -41,7 +41,8 @@ std::string kplAccount::ToString() const {
     s += ", license=" + m_license;
     s += ", notification=" + m_notification;
     s += ", isEditable=" + m_isEditable;
-    s += ", autoResolveIP=" + (m_autoResolveIP ? std::string(*m_autoResolveIP ? "True" : "False") : std::string("unset"));
+    s += ", autoResolveIP=" +
+         (m_autoResolveIP ? std::string(*m_autoResolveIP ? "True" : "False") : std::string("unset"));
     s += "]";
     return s;
 }

@@ -22,7 +22,8 @@ void SortNames(std::vector<std::string>& names) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status) || !collator) {
-        kpl::Console::WriteLine(std::string("Accounts: no collator (") + u_errorName(status) + "), names sorted by bytes");
+        kpl::Console::WriteLine(std::string("Accounts: no collator (") + u_errorName(status) +
+                                "), names sorted by bytes");
         std::sort(names.begin(), names.end());
         return;
     }
@@ -90,8 +91,10 @@ void ApplyResolve(kplAccount& account, const std::string& data) {
             kpl::Console::WriteLine("Loding resolve data " + data + "\n" + "the value of \"" + key + "\" is no text");
             return;
         }
-        if (std::string_view(key) == "serial") account.set_serial(*text);
-        else account.set_license(*text);
+        if (std::string_view(key) == "serial")
+            account.set_serial(*text);
+        else
+            account.set_license(*text);
     }
 }
 } // namespace

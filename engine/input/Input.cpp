@@ -59,14 +59,17 @@ TouchState* FindTouch(int id) {
 long EntityOf(const InputEvent& e) {
     using K = InputEvent::Kind;
     switch (e.kind) {
-    case K::FingerDown: case K::FingerMove: case K::FingerUp: case K::FingerCancel:
-        return 1000000L + e.id;
-    case K::MouseMove: case K::MouseDown: case K::MouseUp: case K::Wheel:
-        return 1;
-    case K::KeyDown: case K::KeyUp:
-        return 2000000L + e.id;
-    case K::Text:
-        return 0;
+    case K::FingerDown:
+    case K::FingerMove:
+    case K::FingerUp:
+    case K::FingerCancel: return 1000000L + e.id;
+    case K::MouseMove:
+    case K::MouseDown:
+    case K::MouseUp:
+    case K::Wheel: return 1;
+    case K::KeyDown:
+    case K::KeyUp: return 2000000L + e.id;
+    case K::Text: return 0;
     }
     return 0;
 }
@@ -139,9 +142,7 @@ bool Apply(const InputEvent& e, std::set<long>& changedMouseButtons) {
         }
         return true;
     }
-    case K::MouseMove:
-        s.mouse = Vector3(e.position.x, e.position.y, 0);
-        return true;
+    case K::MouseMove: s.mouse = Vector3(e.position.x, e.position.y, 0); return true;
     case K::MouseDown:
     case K::MouseUp: {
         if (!ValidButton(e.id)) return true;
@@ -154,9 +155,7 @@ bool Apply(const InputEvent& e, std::set<long>& changedMouseButtons) {
         changedMouseButtons.insert(e.id);
         return true;
     }
-    case K::Wheel:
-        s.wheel = s.wheel + e.wheel;
-        return true;
+    case K::Wheel: s.wheel = s.wheel + e.wheel; return true;
     case K::KeyDown:
     case K::KeyUp: {
         if (!ValidKey(e.id)) return true;
@@ -173,9 +172,7 @@ bool Apply(const InputEvent& e, std::set<long>& changedMouseButtons) {
         if (backspace) s.typed += '\b';
         return true;
     }
-    case K::Text:
-        s.typed += e.text;
-        return true;
+    case K::Text: s.typed += e.text; return true;
     }
     return true;
 }
@@ -297,8 +294,10 @@ std::string Clipboard::text() {
 }
 void Clipboard::set_text(const std::string& text) {
     auto& s = S();
-    if (s.clipSet) s.clipSet(text);
-    else s.clipboard = text;
+    if (s.clipSet)
+        s.clipSet(text);
+    else
+        s.clipboard = text;
 }
 void Clipboard::SetBackend(std::function<std::string()> get, std::function<void(const std::string&)> set) {
     auto& s = S();

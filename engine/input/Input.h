@@ -23,21 +23,32 @@ std::string ToString(TouchPhase p);
 struct Touch {
     int fingerId = 0;
     Vector2 position;
-    Vector2 deltaPosition;  // movement since the previous frame
-    float deltaTime = 0;    // seconds between the last two changes of this touch
-    int tapCount = 1;       // 2 for the second tap of a quick double tap, and so on
+    Vector2 deltaPosition; // movement since the previous frame
+    float deltaTime = 0;   // seconds between the last two changes of this touch
+    int tapCount = 1;      // 2 for the second tap of a quick double tap, and so on
     TouchPhase phase = TouchPhase::Began;
 };
 
 struct InputEvent {
-    enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseDown, MouseUp, Wheel,
-                      KeyDown, KeyUp, Text };
+    enum class Kind {
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        FingerCancel,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Text
+    };
     Kind kind = Kind::MouseMove;
-    int id = 0;            // finger id, mouse button (0 left, 1 right, 2 middle) or key code
-    Vector2 position;      // pixels, origin bottom-left (fingers and mouse)
-    Vector2 wheel;         // wheel steps (x, y)
-    std::string text;      // typed text (UTF-8)
-    bool repeat = false;   // a key held down repeating
+    int id = 0;          // finger id, mouse button (0 left, 1 right, 2 middle) or key code
+    Vector2 position;    // pixels, origin bottom-left (fingers and mouse)
+    Vector2 wheel;       // wheel steps (x, y)
+    std::string text;    // typed text (UTF-8)
+    bool repeat = false; // a key held down repeating
 };
 
 class Input {

@@ -41,10 +41,14 @@ std::string Unescape(std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '\\' && i + 1 < s.size()) {
             char n = s[++i];
-            if (n == 'b') out += '\b';
-            else if (n == 'n') out += '\n';
-            else if (n == 't') out += '\t';
-            else out += n;
+            if (n == 'b')
+                out += '\b';
+            else if (n == 'n')
+                out += '\n';
+            else if (n == 't')
+                out += '\t';
+            else
+                out += n;
         } else {
             out += s[i];
         }
@@ -80,8 +84,14 @@ InputScript InputScript::Parse(std::string_view text) {
             sc.m_errors.push_back("line " + std::to_string(lineNo) + ": " + why);
         };
         long frame = 0;
-        if (!Int(w[0], frame) || frame < 0) { fail("a frame number first"); continue; }
-        if (w.size() < 2) { fail("no command"); continue; }
+        if (!Int(w[0], frame) || frame < 0) {
+            fail("a frame number first");
+            continue;
+        }
+        if (w.size() < 2) {
+            fail("no command");
+            continue;
+        }
         std::string_view cmd = w[1];
         auto add = [&](long f, InputEvent e) { sc.m_entries.push_back({f, std::move(e)}); };
         float x = 0, y = 0;
@@ -92,16 +102,26 @@ InputScript InputScript::Parse(std::string_view text) {
                 continue;
             }
             InputEvent e;
-            if (w[2] == "began") e.kind = K::FingerDown;
-            else if (w[2] == "moved") e.kind = K::FingerMove;
-            else if (w[2] == "ended") e.kind = K::FingerUp;
-            else if (w[2] == "cancelled" || w[2] == "canceled") e.kind = K::FingerCancel;
-            else { fail("unknown touch phase"); continue; }
+            if (w[2] == "began")
+                e.kind = K::FingerDown;
+            else if (w[2] == "moved")
+                e.kind = K::FingerMove;
+            else if (w[2] == "ended")
+                e.kind = K::FingerUp;
+            else if (w[2] == "cancelled" || w[2] == "canceled")
+                e.kind = K::FingerCancel;
+            else {
+                fail("unknown touch phase");
+                continue;
+            }
             e.id = static_cast<int>(finger);
             e.position = {x, y};
             add(frame, e);
         } else if (cmd == "tap" || cmd == "click") {
-            if (w.size() != 4 || !Num(w[2], x) || !Num(w[3], y)) { fail(std::string(cmd) + " <x> <y>"); continue; }
+            if (w.size() != 4 || !Num(w[2], x) || !Num(w[3], y)) {
+                fail(std::string(cmd) + " <x> <y>");
+                continue;
+            }
             InputEvent d, u;
             d.kind = cmd == "tap" ? K::FingerDown : K::MouseDown;
             u.kind = cmd == "tap" ? K::FingerUp : K::MouseUp;
@@ -131,15 +151,24 @@ InputScript InputScript::Parse(std::string_view text) {
             e.position = {x, y};
             add(frame, e);
         } else if (cmd == "wheel") {
-            if (w.size() != 4 || !Num(w[2], x) || !Num(w[3], y)) { fail("wheel <dx> <dy>"); continue; }
+            if (w.size() != 4 || !Num(w[2], x) || !Num(w[3], y)) {
+                fail("wheel <dx> <dy>");
+                continue;
+            }
             InputEvent e;
             e.kind = K::Wheel;
             e.wheel = {x, y};
             add(frame, e);
         } else if (cmd == "key") {
-            if (w.size() != 4) { fail("key down|up|press <KeyName>"); continue; }
+            if (w.size() != 4) {
+                fail("key down|up|press <KeyName>");
+                continue;
+            }
             KeyCode k = KeyCodeFromName(w[3]);
-            if (k == KeyCode::None) { fail("unknown key " + std::string(w[3])); continue; }
+            if (k == KeyCode::None) {
+                fail("unknown key " + std::string(w[3]));
+                continue;
+            }
             InputEvent e;
             e.id = static_cast<int>(k);
             if (w[2] == "down" || w[2] == "press") {
@@ -186,8 +215,8 @@ bool InputScript::Load(const std::string& path, InputScript& out) {
 }
 
 void InputScript::Feed(long frame) const {
-    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), frame,
-                               [](const Entry& e, long f) { return e.frame < f; });
+    auto it =
+        std::lower_bound(m_entries.begin(), m_entries.end(), frame, [](const Entry& e, long f) { return e.frame < f; });
     for (; it != m_entries.end() && it->frame == frame; ++it) Input::Post(it->event);
 }
 

@@ -35,7 +35,9 @@ void ScreenEvents::set_fullScreen(bool on) {
     S().fullScreen = on;
     if (S().fullScreenHandler) S().fullScreenHandler(on);
 }
-void ScreenEvents::SetFullScreenHandler(std::function<void(bool)> handler) { S().fullScreenHandler = std::move(handler); }
+void ScreenEvents::SetFullScreenHandler(std::function<void(bool)> handler) {
+    S().fullScreenHandler = std::move(handler);
+}
 
 ScreenEvents::ListenerId ScreenEvents::AddChangedListener(std::function<void()> listener) {
     auto id = S().next++;

@@ -11,8 +11,15 @@
 
 namespace engine {
 
-enum class EDeviceOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3,
-                                LandscapeRight = 4, FaceUp = 5, FaceDown = 6 };
+enum class EDeviceOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    FaceUp = 5,
+    FaceDown = 6
+};
 
 class ScreenEvents {
 public:

@@ -16,7 +16,8 @@ KeyCode FromSdl(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
-    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
     switch (k) {
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
@@ -50,9 +51,7 @@ KeyCode FromSdl(SDL_Keycode k) {
     }
 }
 
-Vector2 WindowPoint(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(Screen::height() - 1 - y)};
-}
+Vector2 WindowPoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(Screen::height() - 1 - y)}; }
 
 } // namespace
 
@@ -70,8 +69,10 @@ void SdlInput::HandleEvent(const void* sdlEvent) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) return;
-        int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-              : e.button.button == SDL_BUTTON_MIDDLE ? 2 : e.button.button - 1;
+        int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                       : e.button.button - 1;
         out.kind = e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp;
         out.id = b;
         out.position = WindowPoint(e.button.x, e.button.y);
@@ -137,8 +138,7 @@ void SdlInput::HandleEvent(const void* sdlEvent) {
         out.kind = K::Text;
         out.text = e.text.text;
         break;
-    default:
-        return;
+    default: return;
     }
     Input::Post(std::move(out));
 }

@@ -10,8 +10,18 @@ namespace engine {
 
 // Keyboard layouts; the numbering is the platform's and is passed through.
 enum class TouchScreenKeyboardType {
-    Default = 0, ASCIICapable = 1, NumbersAndPunctuation = 2, URL = 3, NumberPad = 4, PhonePad = 5,
-    NamePhonePad = 6, EmailAddress = 7, NintendoNetworkAccount = 8, Social = 9, Search = 10, DecimalPad = 11
+    Default = 0,
+    ASCIICapable = 1,
+    NumbersAndPunctuation = 2,
+    URL = 3,
+    NumberPad = 4,
+    PhonePad = 5,
+    NamePhonePad = 6,
+    EmailAddress = 7,
+    NintendoNetworkAccount = 8,
+    Social = 9,
+    Search = 10,
+    DecimalPad = 11
 };
 
 class TouchScreenKeyboard {

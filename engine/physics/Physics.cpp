@@ -68,9 +68,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
         RaycastHit h;
         if (RaycastCollider(*c, r, h, maxDistance)) hits.push_back(h);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance < b.distance;
-    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

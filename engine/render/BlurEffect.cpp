@@ -12,15 +12,13 @@ void BlurEffect::set_downsample(int d) { m_downsample = std::clamp(d, 0, 2); }
 void BlurEffect::set_blurSize(float s) { m_blurSize = std::clamp(s, 0.0f, 10.0f); }
 void BlurEffect::set_blurIterations(int n) { m_iterations = std::clamp(n, 1, 4); }
 
-void BlurEffect::set_shader(std::shared_ptr<Shader> shader)
-{
+void BlurEffect::set_shader(std::shared_ptr<Shader> shader) {
     m_shader = std::move(shader);
     m_material = m_shader ? std::make_shared<Material>(m_shader) : nullptr;
     m_warned = false;
 }
 
-std::shared_ptr<RenderTexture> BlurEffect::scratch(int index, int w, int h)
-{
+std::shared_ptr<RenderTexture> BlurEffect::scratch(int index, int w, int h) {
     auto& rt = m_scratch[index];
     if (!rt || rt->width() != w || rt->height() != h) {
         rt = RenderTexture::Create(w, h, 0);
@@ -30,8 +28,7 @@ std::shared_ptr<RenderTexture> BlurEffect::scratch(int index, int w, int h)
     return rt;
 }
 
-void BlurEffect::OnRenderImage(Camera& camera, RenderTexture& target)
-{
+void BlurEffect::OnRenderImage(Camera& camera, RenderTexture& target) {
     if (!m_material || m_shader->passCount() < 3) {
         if (!m_warned) {
             platform::EngineLog::Write("blur effect: no usable blur shader; the picture stays sharp");

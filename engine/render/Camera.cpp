@@ -10,8 +10,7 @@
 namespace engine {
 namespace {
 
-std::vector<Camera*>& registry()
-{
+std::vector<Camera*>& registry() {
     static std::vector<Camera*> all;
     return all;
 }
@@ -20,8 +19,7 @@ constexpr float kDegToRad = 0.017453292519943295f;
 
 } // namespace
 
-std::string ToString(CameraClearFlags flags)
-{
+std::string ToString(CameraClearFlags flags) {
     switch (flags) {
     case CameraClearFlags::Skybox: return "Skybox";
     case CameraClearFlags::SolidColor: return "SolidColor";
@@ -31,31 +29,22 @@ std::string ToString(CameraClearFlags flags)
     return std::to_string(static_cast<int>(flags));
 }
 
-Camera::Camera()
-{
-    registry().push_back(this);
-}
+Camera::Camera() { registry().push_back(this); }
 
-Camera::~Camera()
-{
+Camera::~Camera() {
     auto& all = registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-const std::vector<Camera*>& Camera::All()
-{
-    return registry();
-}
+const std::vector<Camera*>& Camera::All() { return registry(); }
 
-Camera* Camera::main()
-{
+Camera* Camera::main() {
     for (Camera* c : registry())
         if (c->tag() == kMainCameraTag && !c->isDestroyRequested() && c->isActiveAndEnabled()) return c;
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras()
-{
+std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     for (Camera* c : registry())
         if (!c->isDestroyRequested() && c->isActiveAndEnabled()) out.push_back(c);
@@ -63,23 +52,13 @@ std::vector<Camera*> Camera::allCameras()
     return out;
 }
 
-void Camera::set_fieldOfView(float degrees)
-{
-    m_fov = std::clamp(degrees, 0.00001f, 179.0f);
-}
+void Camera::set_fieldOfView(float degrees) { m_fov = std::clamp(degrees, 0.00001f, 179.0f); }
 
-int Camera::targetWidth() const
-{
-    return m_target ? m_target->width() : render_detail::ScreenWidth();
-}
+int Camera::targetWidth() const { return m_target ? m_target->width() : render_detail::ScreenWidth(); }
 
-int Camera::targetHeight() const
-{
-    return m_target ? m_target->height() : render_detail::ScreenHeight();
-}
+int Camera::targetHeight() const { return m_target ? m_target->height() : render_detail::ScreenHeight(); }
 
-Rect Camera::pixelRect() const
-{
+Rect Camera::pixelRect() const {
     const float w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
     // The normalised rectangle is clipped to the target, as drawing clips it.
     const float x0 = std::clamp(m_rect.xMin(), 0.0f, 1.0f), x1 = std::clamp(m_rect.xMax(), 0.0f, 1.0f);
@@ -87,48 +66,37 @@ Rect Camera::pixelRect() const
     return Rect(x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h);
 }
 
-void Camera::set_pixelRect(const Rect& r)
-{
+void Camera::set_pixelRect(const Rect& r) {
     const float w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
     if (w <= 0 || h <= 0) return;
     m_rect = Rect(r.x / w, r.y / h, r.width / w, r.height / h);
 }
 
-int Camera::pixelWidth() const
-{
-    return static_cast<int>(std::lround(pixelRect().width));
-}
+int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
 
-int Camera::pixelHeight() const
-{
-    return static_cast<int>(std::lround(pixelRect().height));
-}
+int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
 
-float Camera::aspect() const
-{
+float Camera::aspect() const {
     if (m_aspect) return *m_aspect;
     const Rect r = pixelRect();
     if (r.height <= 0 || r.width <= 0) return 1.0f;
     return r.width / r.height;
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const
-{
+Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform& t = sceneObject()->transform();
     // Our world is left-handed (forward +z); GL's view space looks along -z.
     return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(t.position(), t.rotation(), Vector3::one()).inverse();
 }
 
-Matrix4x4 Camera::projectionMatrix() const
-{
+Matrix4x4 Camera::projectionMatrix() const {
     const float a = aspect();
     if (m_orthographic)
         return Matrix4x4::Ortho(-m_orthoSize * a, m_orthoSize * a, -m_orthoSize, m_orthoSize, m_near, m_far);
     return Matrix4x4::Perspective(m_fov, a, m_near, m_far);
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const
-{
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Transform& t = sceneObject()->transform();
     const Vector3 local = Quaternion::Inverse(t.rotation()) * (world - t.position());
     const float a = aspect();
@@ -142,8 +110,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const
     return {0.5f + local.x / (2.0f * halfW), 0.5f + local.y / (2.0f * halfH), local.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const
-{
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const Transform& t = sceneObject()->transform();
     const float a = aspect();
     const float halfH = m_orthographic ? m_orthoSize : std::tan(m_fov * kDegToRad * 0.5f) * viewport.z;
@@ -152,45 +119,34 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const
     return t.position() + t.rotation() * local;
 }
 
-Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const
-{
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     const Rect r = pixelRect();
     if (r.width <= 0 || r.height <= 0) return {0, 0, screen.z};
     return {(screen.x - r.x) / r.width, (screen.y - r.y) / r.height, screen.z};
 }
 
-Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const
-{
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
     const Rect r = pixelRect();
     return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const
-{
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     return ViewportToScreenPoint(WorldToViewportPoint(world));
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const
-{
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-Ray Camera::ViewportPointToRay(const Vector3& viewport) const
-{
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     const Transform& t = sceneObject()->transform();
     const Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, m_near});
     if (m_orthographic) return Ray(onNear, t.forward());
     return Ray(onNear, onNear - t.position());
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& screen) const
-{
-    return ViewportPointToRay(ScreenToViewportPoint(screen));
-}
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
-void Camera::Render()
-{
-    RenderPipeline::RenderCamera(*this);
-}
+void Camera::Render() { RenderPipeline::RenderCamera(*this); }
 
 } // namespace engine

@@ -7,15 +7,13 @@
 namespace engine {
 
 DeviceCameraTexture::DeviceCameraTexture(std::string deviceName, int requestedWidth, int requestedHeight)
-    : m_deviceName(std::move(deviceName))
-{
+    : m_deviceName(std::move(deviceName)) {
     m_frame = std::make_unique<Texture2D>(std::max(requestedWidth, 1), std::max(requestedHeight, 1));
     m_width = m_frame->width();
     m_height = m_frame->height();
 }
 
-void DeviceCameraTexture::Play()
-{
+void DeviceCameraTexture::Play() {
     static bool logged = false;
     if (!logged) {
         logged = true;
@@ -23,8 +21,7 @@ void DeviceCameraTexture::Play()
     }
 }
 
-void DeviceCameraTexture::SetFrame(const Texture2D& frame)
-{
+void DeviceCameraTexture::SetFrame(const Texture2D& frame) {
     if (m_destroyed) return;
     m_frame = std::make_unique<Texture2D>(frame.width(), frame.height(), frame.format());
     m_frame->SetPixels32(frame.GetPixels32());
@@ -35,22 +32,17 @@ void DeviceCameraTexture::SetFrame(const Texture2D& frame)
     m_height = m_frame->height();
 }
 
-std::vector<Color32> DeviceCameraTexture::GetPixels32() const
-{
+std::vector<Color32> DeviceCameraTexture::GetPixels32() const {
     return m_frame ? m_frame->GetPixels32() : std::vector<Color32>{};
 }
 
-unsigned DeviceCameraTexture::glTexture()
-{
+unsigned DeviceCameraTexture::glTexture() {
     if (m_destroyed || !m_frame) return 0;
     m_frame->set_filterMode(m_filter);
     m_frame->set_wrapMode(m_wrap);
     return m_frame->glTexture();
 }
 
-void DeviceCameraTexture::onDestroy()
-{
-    m_frame.reset();
-}
+void DeviceCameraTexture::onDestroy() { m_frame.reset(); }
 
 } // namespace engine

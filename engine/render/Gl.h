@@ -5,8 +5,7 @@
 namespace engine::gl {
 
 // Drains and returns the first pending GL error (0 when none).
-inline GLenum TakeError()
-{
+inline GLenum TakeError() {
     GLenum first = glGetError();
     if (first == GL_NO_ERROR) return first;
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {}

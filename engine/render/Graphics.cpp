@@ -9,8 +9,7 @@
 namespace engine {
 namespace {
 
-Mesh& unitQuad()
-{
+Mesh& unitQuad() {
     static Mesh* quad = [] {
         auto* m = new Mesh();
         m->set_name("unit quad");
@@ -23,8 +22,7 @@ Mesh& unitQuad()
     return *quad;
 }
 
-Material* copyMaterial()
-{
+Material* copyMaterial() {
     static std::shared_ptr<Material> m = [] {
         auto shader = Shader::Find("shaders/unlit_texture");
         return shader ? std::make_shared<Material>(shader) : nullptr;
@@ -34,8 +32,7 @@ Material* copyMaterial()
 
 } // namespace
 
-bool Graphics::DrawFullScreenQuad(Material& material, int pass)
-{
+bool Graphics::DrawFullScreenQuad(Material& material, int pass) {
     if (!GraphicsDevice::isReady() || !material.shader()) return false;
     const Matrix4x4 mvp = Matrix4x4::Ortho(0, 1, 0, 1, -1, 1);
     bool drawn = false;
@@ -50,8 +47,7 @@ bool Graphics::DrawFullScreenQuad(Material& material, int pass)
     return drawn;
 }
 
-bool Graphics::Blit(const std::shared_ptr<Texture>& source, RenderTexture* destination, Material* material, int pass)
-{
+bool Graphics::Blit(const std::shared_ptr<Texture>& source, RenderTexture* destination, Material* material, int pass) {
     IGraphicsBackend* b = GraphicsDevice::backend();
     if (!b) return false;
     if (!material) material = copyMaterial();

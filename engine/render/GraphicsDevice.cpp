@@ -19,16 +19,14 @@ struct DeviceState {
 
 // Never destroyed, so textures and shaders released during static destruction
 // can still ask which device they belong to.
-DeviceState& state()
-{
+DeviceState& state() {
     static DeviceState* s = new DeviceState();
     return *s;
 }
 
 } // namespace
 
-bool GraphicsDevice::InitHeadless(int width, int height, std::string* error)
-{
+bool GraphicsDevice::InitHeadless(int width, int height, std::string* error) {
     Shutdown();
     std::string why;
     auto ctx = HeadlessContext::Create(width, height, &why);
@@ -43,8 +41,7 @@ bool GraphicsDevice::InitHeadless(int width, int height, std::string* error)
     return true;
 }
 
-void GraphicsDevice::SetBackend(std::unique_ptr<IGraphicsBackend> backend)
-{
+void GraphicsDevice::SetBackend(std::unique_ptr<IGraphicsBackend> backend) {
     DeviceState& s = state();
     s.backend = std::move(backend);
     ++s.generation;
@@ -54,38 +51,28 @@ void GraphicsDevice::SetBackend(std::unique_ptr<IGraphicsBackend> backend)
     }
 }
 
-void GraphicsDevice::Shutdown()
-{
+void GraphicsDevice::Shutdown() {
     DeviceState& s = state();
     if (!s.backend) return;
     s.backend.reset();
     ++s.generation;
 }
 
-IGraphicsBackend* GraphicsDevice::backend()
-{
-    return state().backend.get();
-}
+IGraphicsBackend* GraphicsDevice::backend() { return state().backend.get(); }
 
-std::uint64_t GraphicsDevice::generation()
-{
-    return state().generation;
-}
+std::uint64_t GraphicsDevice::generation() { return state().generation; }
 
-void GraphicsDevice::WaitIdle()
-{
+void GraphicsDevice::WaitIdle() {
     if (backend()) glFinish();
 }
 
-void GraphicsDevice::BindFramebuffer(unsigned framebuffer)
-{
+void GraphicsDevice::BindFramebuffer(unsigned framebuffer) {
     IGraphicsBackend* b = backend();
     if (!b) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer ? framebuffer : b->screenFramebuffer());
 }
 
-bool GraphicsDevice::ReadScreenPixels(std::vector<std::uint8_t>& rgba, int& width, int& height)
-{
+bool GraphicsDevice::ReadScreenPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     IGraphicsBackend* b = backend();
     if (!b) return false;
     width = b->width();
@@ -103,8 +90,7 @@ bool GraphicsDevice::ReadScreenPixels(std::vector<std::uint8_t>& rgba, int& widt
     return true;
 }
 
-bool GraphicsDevice::WriteScreenshotPng(const std::string& path)
-{
+bool GraphicsDevice::WriteScreenshotPng(const std::string& path) {
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
     if (!ReadScreenPixels(rgba, w, h)) {
@@ -114,8 +100,7 @@ bool GraphicsDevice::WriteScreenshotPng(const std::string& path)
     return WritePixelsPng(std::move(rgba), w, h, path);
 }
 
-bool GraphicsDevice::WritePixelsPng(std::vector<std::uint8_t> rgba, int w, int h, const std::string& path)
-{
+bool GraphicsDevice::WritePixelsPng(std::vector<std::uint8_t> rgba, int w, int h, const std::string& path) {
     if (w <= 0 || h <= 0 || rgba.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
         platform::EngineLog::Write("screenshot: no picture to write");
         return false;

@@ -15,15 +15,13 @@ namespace {
 
 constexpr int kMaxScreenSide = 16384;
 
-std::string eglErrorText(const char* what)
-{
+std::string eglErrorText(const char* what) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%s failed (EGL error 0x%04x)", what, static_cast<unsigned>(eglGetError()));
     return buf;
 }
 
-bool hasExtension(const char* list, const char* name)
-{
+bool hasExtension(const char* list, const char* name) {
     if (!list) return false;
     const std::size_t n = std::strlen(name);
     for (const char* p = list; (p = std::strstr(p, name)) != nullptr; p += n) {
@@ -34,13 +32,12 @@ bool hasExtension(const char* list, const char* name)
 
 // Surfaceless Mesa first (no display, no window system), then the default
 // display with a pbuffer.
-EGLDisplay openDisplay(bool* surfaceless)
-{
+EGLDisplay openDisplay(bool* surfaceless) {
     *surfaceless = false;
     const char* clientExt = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (hasExtension(clientExt, "EGL_MESA_platform_surfaceless")) {
-        auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-            eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        auto getPlatformDisplay =
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getPlatformDisplay) {
             EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
             if (d != EGL_NO_DISPLAY) {
@@ -61,8 +58,7 @@ EGLDisplay openDisplay(bool* surfaceless)
 
 } // namespace
 
-std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height, std::string* error)
-{
+std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height, std::string* error) {
     auto fail = [&](std::string text) -> std::unique_ptr<HeadlessContext> {
         if (error) *error = std::move(text);
         return nullptr;
@@ -87,11 +83,19 @@ std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height, 
 
     EGLConfig config = nullptr;
     {
-        const EGLint attrs[] = {
-            EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-            EGL_SURFACE_TYPE, needSurface ? EGL_PBUFFER_BIT : 0,
-            EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
-            EGL_NONE};
+        const EGLint attrs[] = {EGL_RENDERABLE_TYPE,
+                                EGL_OPENGL_ES3_BIT,
+                                EGL_SURFACE_TYPE,
+                                needSurface ? EGL_PBUFFER_BIT : 0,
+                                EGL_RED_SIZE,
+                                8,
+                                EGL_GREEN_SIZE,
+                                8,
+                                EGL_BLUE_SIZE,
+                                8,
+                                EGL_ALPHA_SIZE,
+                                8,
+                                EGL_NONE};
         EGLint count = 0;
         if (!eglChooseConfig(display, attrs, &config, 1, &count) || count < 1) {
             config = nullptr;
@@ -120,8 +124,7 @@ std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height, 
     return self;
 }
 
-HeadlessContext::~HeadlessContext()
-{
+HeadlessContext::~HeadlessContext() {
     EGLDisplay display = static_cast<EGLDisplay>(m_display);
     if (display == EGL_NO_DISPLAY) return;
     if (m_context && MakeCurrent()) destroy_framebuffer();
@@ -134,14 +137,12 @@ HeadlessContext::~HeadlessContext()
     eglReleaseThread();
 }
 
-bool HeadlessContext::MakeCurrent()
-{
+bool HeadlessContext::MakeCurrent() {
     EGLSurface s = m_surface ? static_cast<EGLSurface>(m_surface) : EGL_NO_SURFACE;
     return eglMakeCurrent(static_cast<EGLDisplay>(m_display), s, s, static_cast<EGLContext>(m_context)) == EGL_TRUE;
 }
 
-bool HeadlessContext::create_framebuffer(int width, int height)
-{
+bool HeadlessContext::create_framebuffer(int width, int height) {
     gl::TakeError();
     glGenFramebuffers(1, &m_fbo);
     glGenRenderbuffers(1, &m_colour);
@@ -167,16 +168,14 @@ bool HeadlessContext::create_framebuffer(int width, int height)
     return true;
 }
 
-void HeadlessContext::destroy_framebuffer()
-{
+void HeadlessContext::destroy_framebuffer() {
     if (m_fbo) glDeleteFramebuffers(1, &m_fbo);
     if (m_colour) glDeleteRenderbuffers(1, &m_colour);
     if (m_depthStencil) glDeleteRenderbuffers(1, &m_depthStencil);
     m_fbo = m_colour = m_depthStencil = 0;
 }
 
-void HeadlessContext::Resize(int width, int height)
-{
+void HeadlessContext::Resize(int width, int height) {
     if (width == m_width && height == m_height) return;
     if (width <= 0 || height <= 0 || width > kMaxScreenSide || height > kMaxScreenSide) {
         platform::EngineLog::Write("headless screen: size out of range, kept " + std::to_string(m_width) + " x " +
@@ -190,9 +189,6 @@ void HeadlessContext::Resize(int width, int height)
         platform::EngineLog::Write("headless screen: the framebuffer could not be created");
 }
 
-void HeadlessContext::Present()
-{
-    glFlush();
-}
+void HeadlessContext::Present() { glFlush(); }
 
 } // namespace engine

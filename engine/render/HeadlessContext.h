@@ -34,9 +34,9 @@ private:
     bool create_framebuffer(int width, int height);
     void destroy_framebuffer();
 
-    void* m_display = nullptr;   // EGLDisplay
-    void* m_context = nullptr;   // EGLContext
-    void* m_surface = nullptr;   // EGLSurface (pbuffer fallback only)
+    void* m_display = nullptr; // EGLDisplay
+    void* m_context = nullptr; // EGLContext
+    void* m_surface = nullptr; // EGLSurface (pbuffer fallback only)
     unsigned m_fbo = 0;
     unsigned m_colour = 0;
     unsigned m_depthStencil = 0;

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-bool ImageCodec::Decode(const std::uint8_t* data, std::size_t size, Image& out, std::string* error)
-{
+bool ImageCodec::Decode(const std::uint8_t* data, std::size_t size, Image& out, std::string* error) {
     auto fail = [&](const char* why) {
         if (error) *error = why;
         return false;
@@ -39,15 +38,15 @@ bool ImageCodec::Decode(const std::uint8_t* data, std::size_t size, Image& out, 
     out.width = w;
     out.height = h;
     out.channels = want;
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * static_cast<std::size_t>(want);
+    const std::size_t bytes =
+        static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * static_cast<std::size_t>(want);
     out.pixels.assign(pixels, pixels + bytes);
     stbi_image_free(pixels);
     return true;
 }
 
 std::vector<std::uint8_t> ImageCodec::EncodePng(const std::uint8_t* pixels, int width, int height, int channels,
-                                                bool bottomUp)
-{
+                                                bool bottomUp) {
     std::vector<std::uint8_t> out;
     if (!pixels || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
         (channels != 3 && channels != 4))
@@ -67,8 +66,7 @@ std::vector<std::uint8_t> ImageCodec::EncodePng(const std::uint8_t* pixels, int 
         auto* p = static_cast<std::uint8_t*>(data);
         v->insert(v->end(), p, p + size);
     };
-    if (!stbi_write_png_to_func(sink, &out, width, height, channels, rows, static_cast<int>(stride)))
-        out.clear();
+    if (!stbi_write_png_to_func(sink, &out, width, height, channels, rows, static_cast<int>(stride))) out.clear();
     return out;
 }
 

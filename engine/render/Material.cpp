@@ -13,8 +13,7 @@
 namespace engine {
 namespace {
 
-std::vector<std::string_view> words(std::string_view line)
-{
+std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> out;
     std::size_t i = 0;
     while (i < line.size()) {
@@ -27,15 +26,13 @@ std::vector<std::string_view> words(std::string_view line)
     return out;
 }
 
-bool toFloat(std::string_view w, float& out)
-{
+bool toFloat(std::string_view w, float& out) {
     auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
     return ec == std::errc() && p == w.data() + w.size();
 }
 
 // 1 x 1 white: what a sampler reads when its texture is missing.
-unsigned whiteTexture()
-{
+unsigned whiteTexture() {
     static std::shared_ptr<Texture2D> white = [] {
         auto t = Texture2D::Create(1, 1);
         t->SetPixel(0, 0, Color::white());
@@ -45,27 +42,22 @@ unsigned whiteTexture()
     return white->glTexture();
 }
 
-bool endsWith(std::string_view s, std::string_view suffix)
-{
+bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
 } // namespace
 
-Material::Material(std::shared_ptr<Shader> shader) : m_shader(std::move(shader))
-{
+Material::Material(std::shared_ptr<Shader> shader) : m_shader(std::move(shader)) {
     if (m_shader) m_name = m_shader->name();
 }
 
 Material::Material(const Material& other)
     : m_name(other.m_name), m_shader(other.m_shader), m_queue(other.m_queue), m_colors(other.m_colors),
       m_floats(other.m_floats), m_vectors(other.m_vectors), m_textures(other.m_textures),
-      m_stateLines(other.m_stateLines), m_destroyed(other.m_destroyed)
-{
-}
+      m_stateLines(other.m_stateLines), m_destroyed(other.m_destroyed) {}
 
-std::shared_ptr<Material> Material::Load(const std::string& path)
-{
+std::shared_ptr<Material> Material::Load(const std::string& path) {
     auto text = render_detail::ReadResourceText(path, ".mat");
     if (!text) return nullptr;
     std::string error;
@@ -75,8 +67,7 @@ std::shared_ptr<Material> Material::Load(const std::string& path)
 }
 
 std::shared_ptr<Material> Material::FromDescription(const std::string& name, const std::string& text,
-                                                    std::string* error)
-{
+                                                    std::string* error) {
     auto fail = [&](std::string why, int line) -> std::shared_ptr<Material> {
         if (error) *error = "line " + std::to_string(line) + ": " + why;
         return nullptr;
@@ -107,8 +98,10 @@ std::shared_ptr<Material> Material::FromDescription(const std::string& name, con
             float v[4];
             for (int i = 0; i < 4; ++i)
                 if (!toFloat(w[static_cast<std::size_t>(i) + 2], v[i])) return fail("bad number", lineNo);
-            if (key == "color") m->SetColor(std::string(w[1]), Color(v[0], v[1], v[2], v[3]));
-            else m->SetVector(std::string(w[1]), Vector4(v[0], v[1], v[2], v[3]));
+            if (key == "color")
+                m->SetColor(std::string(w[1]), Color(v[0], v[1], v[2], v[3]));
+            else
+                m->SetVector(std::string(w[1]), Vector4(v[0], v[1], v[2], v[3]));
         } else if (key == "float") {
             float v = 0;
             if (w.size() != 3 || !toFloat(w[2], v)) return fail("float takes a name and a number", lineNo);
@@ -124,25 +117,21 @@ std::shared_ptr<Material> Material::FromDescription(const std::string& name, con
     return m;
 }
 
-void Material::set_shader(std::shared_ptr<Shader> shader)
-{
-    m_shader = std::move(shader);
-}
+void Material::set_shader(std::shared_ptr<Shader> shader) { m_shader = std::move(shader); }
 
-int Material::renderQueue() const
-{
+int Material::renderQueue() const {
     if (m_queue) return *m_queue;
     return m_shader ? m_shader->renderQueue() : kGeometryQueue;
 }
 
-void Material::set_renderQueue(int queue)
-{
-    if (queue < 0) m_queue.reset();
-    else m_queue = std::min(queue, 5000);
+void Material::set_renderQueue(int queue) {
+    if (queue < 0)
+        m_queue.reset();
+    else
+        m_queue = std::min(queue, 5000);
 }
 
-bool Material::HasProperty(const std::string& name) const
-{
+bool Material::HasProperty(const std::string& name) const {
     if (m_colors.count(name) || m_floats.count(name) || m_vectors.count(name) || m_textures.count(name)) return true;
     if (!m_shader || !GraphicsDevice::isReady()) return false;
     for (int p = 0; p < m_shader->passCount(); ++p)
@@ -152,8 +141,7 @@ bool Material::HasProperty(const std::string& name) const
 
 void Material::SetColor(const std::string& name, const Color& c) { m_colors[name] = c; }
 
-Color Material::GetColor(const std::string& name) const
-{
+Color Material::GetColor(const std::string& name) const {
     if (auto it = m_colors.find(name); it != m_colors.end()) return it->second;
     if (auto it = m_vectors.find(name); it != m_vectors.end()) return Color(it->second);
     return name == "_Color" ? Color::white() : Color::clear();
@@ -161,28 +149,24 @@ Color Material::GetColor(const std::string& name) const
 
 void Material::SetFloat(const std::string& name, float v) { m_floats[name] = v; }
 
-float Material::GetFloat(const std::string& name) const
-{
+float Material::GetFloat(const std::string& name) const {
     auto it = m_floats.find(name);
     return it == m_floats.end() ? 0.0f : it->second;
 }
 
 void Material::SetVector(const std::string& name, const Vector4& v) { m_vectors[name] = v; }
 
-Vector4 Material::GetVector(const std::string& name) const
-{
+Vector4 Material::GetVector(const std::string& name) const {
     if (auto it = m_vectors.find(name); it != m_vectors.end()) return it->second;
     if (auto it = m_colors.find(name); it != m_colors.end()) return Vector4(it->second);
     return {0, 0, 0, 0};
 }
 
-void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture)
-{
+void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
     m_textures[name].texture = std::move(texture);
 }
 
-std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const
-{
+std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
     auto it = m_textures.find(name);
     if (it == m_textures.end() || !it->second.texture || it->second.texture->isDestroyed()) return nullptr;
     return it->second.texture;
@@ -190,16 +174,14 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const
 
 void Material::SetTextureScale(const std::string& name, const Vector2& scale) { m_textures[name].scale = scale; }
 
-Vector2 Material::GetTextureScale(const std::string& name) const
-{
+Vector2 Material::GetTextureScale(const std::string& name) const {
     auto it = m_textures.find(name);
     return it == m_textures.end() ? Vector2(1, 1) : it->second.scale;
 }
 
 void Material::SetTextureOffset(const std::string& name, const Vector2& offset) { m_textures[name].offset = offset; }
 
-Vector2 Material::GetTextureOffset(const std::string& name) const
-{
+Vector2 Material::GetTextureOffset(const std::string& name) const {
     auto it = m_textures.find(name);
     return it == m_textures.end() ? Vector2(0, 0) : it->second.offset;
 }
@@ -207,8 +189,7 @@ Vector2 Material::GetTextureOffset(const std::string& name) const
 namespace {
 
 template <class Map>
-bool equalExcept(const Map& a, const Map& b, std::string_view skip)
-{
+bool equalExcept(const Map& a, const Map& b, std::string_view skip) {
     auto ia = a.begin(), ib = b.begin();
     for (;;) {
         while (ia != a.end() && ia->first == skip) ++ia;
@@ -222,8 +203,7 @@ bool equalExcept(const Map& a, const Map& b, std::string_view skip)
 
 } // namespace
 
-bool Material::BatchEquals(const Material& other) const
-{
+bool Material::BatchEquals(const Material& other) const {
     if (this == &other) return true;
     if (m_shader != other.m_shader || m_destroyed || other.m_destroyed || renderQueue() != other.renderQueue() ||
         m_stateLines != other.m_stateLines || m_textures.size() != other.m_textures.size())
@@ -244,24 +224,21 @@ bool Material::BatchEquals(const Material& other) const
     return true;
 }
 
-bool Material::OverrideState(const std::string& line, std::string* error)
-{
+bool Material::OverrideState(const std::string& line, std::string* error) {
     RenderState probe;
     if (!probe.ParseLine(line, error)) return false;
     m_stateLines.push_back(line);
     return true;
 }
 
-RenderState Material::passState(int pass) const
-{
+RenderState Material::passState(int pass) const {
     RenderState s;
     if (m_shader && pass >= 0 && pass < m_shader->passCount()) s = m_shader->pass(pass).state;
     for (const std::string& line : m_stateLines) s.ParseLine(line);
     return s;
 }
 
-bool Material::SetPass(int pass)
-{
+bool Material::SetPass(int pass) {
     if (m_destroyed || !m_shader || !GraphicsDevice::isReady()) return false;
     const unsigned program = m_shader->program(pass);
     if (!program) return false;

@@ -103,7 +103,10 @@ public:
     bool BatchEquals(const Material& other) const;
 
     // Frees the material; later draws with it draw nothing.
-    void Destroy() { m_destroyed = true; m_textures.clear(); }
+    void Destroy() {
+        m_destroyed = true;
+        m_textures.clear();
+    }
     bool isDestroyed() const { return m_destroyed; }
 
 private:

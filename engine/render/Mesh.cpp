@@ -9,8 +9,7 @@
 
 namespace engine {
 
-std::string ToString(MeshTopology topology)
-{
+std::string ToString(MeshTopology topology) {
     switch (topology) {
     case MeshTopology::Triangles: return "Triangles";
     case MeshTopology::Lines: return "Lines";
@@ -18,33 +17,50 @@ std::string ToString(MeshTopology topology)
     return std::to_string(static_cast<int>(topology));
 }
 
-Mesh::~Mesh()
-{
-    releaseGl();
+Mesh::~Mesh() { releaseGl(); }
+
+void Mesh::set_vertices(std::vector<Vector3> v) {
+    m_vertices = std::move(v);
+    touch();
 }
-
-void Mesh::set_vertices(std::vector<Vector3> v) { m_vertices = std::move(v); touch(); }
-void Mesh::set_normals(std::vector<Vector3> v) { m_normals = std::move(v); touch(); }
-void Mesh::set_uv(std::vector<Vector2> v) { m_uv = std::move(v); touch(); }
-void Mesh::set_uv2(std::vector<Vector2> v) { m_uv2 = std::move(v); touch(); }
-void Mesh::set_colors(std::vector<Color> v) { m_colors = std::move(v); touch(); }
-void Mesh::set_tangents(std::vector<Vector4> v) { m_tangents = std::move(v); touch(); }
-void Mesh::set_triangles(std::vector<int> v) { m_triangles = std::move(v); touch(); }
-
-void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology)
-{
-    if (topology == MeshTopology::Lines) m_lines = std::move(indices);
-    else m_triangles = std::move(indices);
+void Mesh::set_normals(std::vector<Vector3> v) {
+    m_normals = std::move(v);
+    touch();
+}
+void Mesh::set_uv(std::vector<Vector2> v) {
+    m_uv = std::move(v);
+    touch();
+}
+void Mesh::set_uv2(std::vector<Vector2> v) {
+    m_uv2 = std::move(v);
+    touch();
+}
+void Mesh::set_colors(std::vector<Color> v) {
+    m_colors = std::move(v);
+    touch();
+}
+void Mesh::set_tangents(std::vector<Vector4> v) {
+    m_tangents = std::move(v);
+    touch();
+}
+void Mesh::set_triangles(std::vector<int> v) {
+    m_triangles = std::move(v);
     touch();
 }
 
-const std::vector<int>& Mesh::GetIndices(MeshTopology topology) const
-{
+void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology) {
+    if (topology == MeshTopology::Lines)
+        m_lines = std::move(indices);
+    else
+        m_triangles = std::move(indices);
+    touch();
+}
+
+const std::vector<int>& Mesh::GetIndices(MeshTopology topology) const {
     return topology == MeshTopology::Lines ? m_lines : m_triangles;
 }
 
-void Mesh::Clear()
-{
+void Mesh::Clear() {
     m_vertices.clear();
     m_normals.clear();
     m_uv.clear();
@@ -56,8 +72,7 @@ void Mesh::Clear()
     touch();
 }
 
-void Mesh::RecalculateBounds()
-{
+void Mesh::RecalculateBounds() {
     if (m_vertices.empty()) {
         m_bounds = Bounds();
         return;
@@ -70,8 +85,7 @@ void Mesh::RecalculateBounds()
     m_bounds.SetMinMax(mn, mx);
 }
 
-void Mesh::releaseGl()
-{
+void Mesh::releaseGl() {
     if (m_vao && m_glGeneration == GraphicsDevice::generation() && GraphicsDevice::isReady()) {
         glDeleteVertexArrays(1, &m_vao);
         glDeleteBuffers(8, m_buffers);
@@ -81,8 +95,7 @@ void Mesh::releaseGl()
     m_glGeneration = 0;
 }
 
-bool Mesh::upload()
-{
+bool Mesh::upload() {
     const bool current = m_vao && m_glGeneration == GraphicsDevice::generation();
     if (current && !m_gpuDirty) return true;
     if (!current) {
@@ -148,8 +161,7 @@ bool Mesh::upload()
     return true;
 }
 
-bool Mesh::Draw()
-{
+bool Mesh::Draw() {
     if (!GraphicsDevice::isReady() || m_vertices.empty()) return false;
     if (!upload()) return false;
     if (m_triangleCount == 0 && m_lineCount == 0) return false;

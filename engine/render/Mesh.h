@@ -68,7 +68,10 @@ public:
     std::uint64_t version() const { return m_version; }
 
 private:
-    void touch() { ++m_version; m_gpuDirty = true; }
+    void touch() {
+        ++m_version;
+        m_gpuDirty = true;
+    }
     bool upload();
     void releaseGl();
 
@@ -88,8 +91,8 @@ private:
     std::uint64_t m_glGeneration = 0;
     unsigned m_vao = 0;
     unsigned m_buffers[8] = {};
-    unsigned m_attribMask = 0;  // vertex inputs fed from arrays
-    int m_triangleCount = 0;    // indices valid for drawing
+    unsigned m_attribMask = 0; // vertex inputs fed from arrays
+    int m_triangleCount = 0;   // indices valid for drawing
     int m_lineCount = 0;
     bool m_warned = false;
 };

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-const std::shared_ptr<Mesh>& MeshFilter::mesh()
-{
+const std::shared_ptr<Mesh>& MeshFilter::mesh() {
     if (!m_mesh) m_mesh = Mesh::Create();
     return m_mesh;
 }

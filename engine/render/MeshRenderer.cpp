@@ -8,32 +8,23 @@
 namespace engine {
 namespace {
 
-std::vector<MeshRenderer*>& registry()
-{
+std::vector<MeshRenderer*>& registry() {
     static std::vector<MeshRenderer*> all;
     return all;
 }
 
 } // namespace
 
-MeshRenderer::MeshRenderer()
-{
-    registry().push_back(this);
-}
+MeshRenderer::MeshRenderer() { registry().push_back(this); }
 
-MeshRenderer::~MeshRenderer()
-{
+MeshRenderer::~MeshRenderer() {
     auto& all = registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-const std::vector<MeshRenderer*>& MeshRenderer::All()
-{
-    return registry();
-}
+const std::vector<MeshRenderer*>& MeshRenderer::All() { return registry(); }
 
-std::shared_ptr<Material> MeshRenderer::material()
-{
+std::shared_ptr<Material> MeshRenderer::material() {
     if (m_material && !m_ownMaterial) {
         m_material = Material::Copy(*m_material);
         m_ownMaterial = true;
@@ -41,20 +32,17 @@ std::shared_ptr<Material> MeshRenderer::material()
     return m_material;
 }
 
-void MeshRenderer::set_material(std::shared_ptr<Material> m)
-{
+void MeshRenderer::set_material(std::shared_ptr<Material> m) {
     m_material = std::move(m);
     m_ownMaterial = true;
 }
 
-void MeshRenderer::set_sharedMaterial(std::shared_ptr<Material> m)
-{
+void MeshRenderer::set_sharedMaterial(std::shared_ptr<Material> m) {
     m_material = std::move(m);
     m_ownMaterial = false;
 }
 
-Bounds MeshRenderer::bounds() const
-{
+Bounds MeshRenderer::bounds() const {
     const Transform& t = sceneObject()->transform();
     const MeshFilter* filter = sceneObject()->GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertexCount() == 0) return Bounds(t.position(), {});

@@ -23,14 +23,12 @@ struct HostState {
     int frameHeight = 0;
 };
 
-HostState& host()
-{
+HostState& host() {
     static HostState s;
     return s;
 }
 
-bool parseSize(const std::string& text, int& w, int& h)
-{
+bool parseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
     int a = 0, b = 0;
@@ -45,23 +43,20 @@ bool parseSize(const std::string& text, int& w, int& h)
 }
 
 // Writes the screenshot of the last frame (once per run).
-void takeScreenshot()
-{
+void takeScreenshot() {
     HostState& s = host();
     if (s.options.screenshotPath.empty() || s.screenshotDone) return;
     if (s.frame.empty() && !GraphicsDevice::isReady()) return;
     s.screenshotDone = true;
-    s.screenshotOk = s.frame.empty()
-                         ? GraphicsDevice::WriteScreenshotPng(s.options.screenshotPath)
-                         : GraphicsDevice::WritePixelsPng(std::move(s.frame), s.frameWidth, s.frameHeight,
-                                                          s.options.screenshotPath);
+    s.screenshotOk = s.frame.empty() ? GraphicsDevice::WriteScreenshotPng(s.options.screenshotPath)
+                                     : GraphicsDevice::WritePixelsPng(std::move(s.frame), s.frameWidth, s.frameHeight,
+                                                                      s.options.screenshotPath);
     if (s.screenshotOk) platform::EngineLog::Write("screenshot written to " + s.options.screenshotPath);
 }
 
 } // namespace
 
-bool RenderHost::ParseArguments(const std::vector<std::string>& args, Options& options, std::string* error)
-{
+bool RenderHost::ParseArguments(const std::vector<std::string>& args, Options& options, std::string* error) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return false;
@@ -83,8 +78,7 @@ bool RenderHost::ParseArguments(const std::vector<std::string>& args, Options& o
     return true;
 }
 
-bool RenderHost::Attach(Application& app, const Options& options, std::string* error)
-{
+bool RenderHost::Attach(Application& app, const Options& options, std::string* error) {
     HostState& s = host();
     s = HostState{};
     s.options = options;
@@ -104,8 +98,7 @@ bool RenderHost::Attach(Application& app, const Options& options, std::string* e
     return true;
 }
 
-bool RenderHost::Finish()
-{
+bool RenderHost::Finish() {
     takeScreenshot();
     GraphicsDevice::Shutdown();
     return host().screenshotOk;

@@ -21,8 +21,8 @@ class RenderHost {
 public:
     struct Options {
         std::string title = "TAV";
-        std::string screenshotPath;  // empty: none
-        int width = 0;               // with height: the screen size; 0 keeps engine::Screen's
+        std::string screenshotPath; // empty: none
+        int width = 0;              // with height: the screen size; 0 keeps engine::Screen's
         int height = 0;
     };
 

@@ -1,9 +1,9 @@
 #include "engine/render/RenderPipeline.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
-#include "engine/Screen.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/render/Material.h"
@@ -21,14 +21,12 @@ namespace {
 RenderPipeline::FrameStats g_stats;
 RenderPipeline::FrameStats g_current;
 
-void setMatrix(Shader& shader, int pass, const char* name, const Matrix4x4& m)
-{
+void setMatrix(Shader& shader, int pass, const char* name, const Matrix4x4& m) {
     const Shader::Uniform u = shader.uniform(pass, name);
     if (u.location >= 0) glUniformMatrix4fv(u.location, 1, GL_FALSE, &m.m[0][0]);
 }
 
-void clearTarget(const Camera& camera)
-{
+void clearTarget(const Camera& camera) {
     GLbitfield bits = 0;
     switch (camera.clearFlags()) {
     case CameraClearFlags::Skybox:
@@ -47,15 +45,13 @@ void clearTarget(const Camera& camera)
     glClear(bits);
 }
 
-
 // Small meshes drawn with a batchable shader and equal materials are drawn together:
 // their vertices go to world space and the main colour and transparency into the
 // vertex colours, which gives the same picture with one draw.
 constexpr int kMaxBatchMeshVertices = 256;
 constexpr std::size_t kMaxBatchVertices = 65536;
 
-bool batchable(const RenderPipeline::DrawItem& item, MeshTopology& topology)
-{
+bool batchable(const RenderPipeline::DrawItem& item, MeshTopology& topology) {
     if (!item.material->shader()->batchable()) return false;
     const Mesh& m = *item.mesh;
     const int n = m.vertexCount();
@@ -64,13 +60,12 @@ bool batchable(const RenderPipeline::DrawItem& item, MeshTopology& topology)
     if (tri == lin) return false;
     const std::vector<int>& idx = tri ? m.triangles() : m.lines();
     for (int k : idx)
-        if (k < 0 || k >= n) return false;  // drawn (and reported) on its own
+        if (k < 0 || k >= n) return false; // drawn (and reported) on its own
     topology = tri ? MeshTopology::Triangles : MeshTopology::Lines;
     return true;
 }
 
-Mesh& batchMesh(std::size_t index)
-{
+Mesh& batchMesh(std::size_t index) {
     static std::vector<std::unique_ptr<Mesh>> pool;
     while (pool.size() <= index) {
         pool.push_back(std::make_unique<Mesh>());
@@ -80,8 +75,7 @@ Mesh& batchMesh(std::size_t index)
 }
 
 void drawBatch(const std::vector<RenderPipeline::DrawItem>& items, std::size_t from, std::size_t to,
-               MeshTopology topology, std::size_t batchIndex, const Matrix4x4& view, const Matrix4x4& viewProjection)
-{
+               MeshTopology topology, std::size_t batchIndex, const Matrix4x4& view, const Matrix4x4& viewProjection) {
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uv, uv2;
     std::vector<Color> colors;
@@ -131,20 +125,15 @@ void drawBatch(const std::vector<RenderPipeline::DrawItem>& items, std::size_t f
 
 } // namespace
 
-World::HookId RenderPipeline::Install(World& world)
-{
+World::HookId RenderPipeline::Install(World& world) {
     return world.AddHook(EFrameStage::Render, [] {
         if (GraphicsDevice::isReady()) RenderFrame();
     });
 }
 
-RenderPipeline::FrameStats RenderPipeline::lastFrame()
-{
-    return g_stats;
-}
+RenderPipeline::FrameStats RenderPipeline::lastFrame() { return g_stats; }
 
-void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>& out)
-{
+void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>& out) {
     out.clear();
     const World* world = &camera.sceneObject()->world();
     const Transform& ct = camera.sceneObject()->transform();
@@ -182,8 +171,7 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
     });
 }
 
-void RenderPipeline::RenderCamera(Camera& camera)
-{
+void RenderPipeline::RenderCamera(Camera& camera) {
     if (!GraphicsDevice::isReady() || !camera.sceneObject()) return;
     unsigned fbo = 0;
     if (const auto& target = camera.targetTexture()) {
@@ -260,8 +248,7 @@ void RenderPipeline::RenderCamera(Camera& camera)
     GraphicsDevice::BindFramebuffer(0);
 }
 
-void RenderPipeline::RenderFrame(bool present)
-{
+void RenderPipeline::RenderFrame(bool present) {
     IGraphicsBackend* backend = GraphicsDevice::backend();
     if (!backend) return;
     g_current = {};

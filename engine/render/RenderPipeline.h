@@ -23,9 +23,9 @@ public:
         Mesh* mesh = nullptr;
         Material* material = nullptr;
         Matrix4x4 objectToWorld;
-        float distance = 0.0f;   // from the camera: depth along its forward (orthographic) or range
+        float distance = 0.0f; // from the camera: depth along its forward (orthographic) or range
         int queue = 0;
-        std::size_t order = 0;   // creation order of the renderer
+        std::size_t order = 0; // creation order of the renderer
     };
     struct FrameStats {
         int cameras = 0;

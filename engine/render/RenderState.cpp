@@ -8,8 +8,7 @@
 namespace engine {
 namespace {
 
-std::vector<std::string_view> words(std::string_view line)
-{
+std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> out;
     std::size_t i = 0;
     while (i < line.size()) {
@@ -22,11 +21,10 @@ std::vector<std::string_view> words(std::string_view line)
     return out;
 }
 
-bool parseCompare(std::string_view w, RenderState::Compare& out)
-{
+bool parseCompare(std::string_view w, RenderState::Compare& out) {
     using C = RenderState::Compare;
     static const std::pair<std::string_view, C> table[] = {
-        {"never", C::Never}, {"less", C::Less}, {"equal", C::Equal}, {"lequal", C::LessEqual},
+        {"never", C::Never},     {"less", C::Less},         {"equal", C::Equal},         {"lequal", C::LessEqual},
         {"greater", C::Greater}, {"notequal", C::NotEqual}, {"gequal", C::GreaterEqual}, {"always", C::Always}};
     for (const auto& [name, value] : table)
         if (w == name) {
@@ -36,13 +34,16 @@ bool parseCompare(std::string_view w, RenderState::Compare& out)
     return false;
 }
 
-bool parseOp(std::string_view w, RenderState::StencilOp& out)
-{
+bool parseOp(std::string_view w, RenderState::StencilOp& out) {
     using O = RenderState::StencilOp;
-    static const std::pair<std::string_view, O> table[] = {
-        {"keep", O::Keep}, {"zero", O::Zero}, {"replace", O::Replace}, {"incrsat", O::IncrementSaturate},
-        {"decrsat", O::DecrementSaturate}, {"invert", O::Invert}, {"incrwrap", O::IncrementWrap},
-        {"decrwrap", O::DecrementWrap}};
+    static const std::pair<std::string_view, O> table[] = {{"keep", O::Keep},
+                                                           {"zero", O::Zero},
+                                                           {"replace", O::Replace},
+                                                           {"incrsat", O::IncrementSaturate},
+                                                           {"decrsat", O::DecrementSaturate},
+                                                           {"invert", O::Invert},
+                                                           {"incrwrap", O::IncrementWrap},
+                                                           {"decrwrap", O::DecrementWrap}};
     for (const auto& [name, value] : table)
         if (w == name) {
             out = value;
@@ -51,15 +52,13 @@ bool parseOp(std::string_view w, RenderState::StencilOp& out)
     return false;
 }
 
-bool parseOnOff(std::string_view w, bool& out)
-{
+bool parseOnOff(std::string_view w, bool& out) {
     if (w == "on") return out = true, true;
     if (w == "off") return out = false, true;
     return false;
 }
 
-bool parseInt(std::string_view w, int lo, int hi, int& out)
-{
+bool parseInt(std::string_view w, int lo, int hi, int& out) {
     int v = 0;
     auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
     if (ec != std::errc() || p != w.data() + w.size() || v < lo || v > hi) return false;
@@ -67,28 +66,26 @@ bool parseInt(std::string_view w, int lo, int hi, int& out)
     return true;
 }
 
-GLenum glCompare(RenderState::Compare c)
-{
-    static const GLenum table[] = {GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+GLenum glCompare(RenderState::Compare c) {
+    static const GLenum table[] = {GL_NEVER,   GL_LESS,     GL_EQUAL,  GL_LEQUAL,
+                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
     return table[static_cast<int>(c)];
 }
 
-GLenum glOp(RenderState::StencilOp o)
-{
-    static const GLenum table[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+GLenum glOp(RenderState::StencilOp o) {
+    static const GLenum table[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
+                                   GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
     return table[static_cast<int>(o)];
 }
 
 } // namespace
 
-bool RenderState::IsStateKeyword(std::string_view word)
-{
+bool RenderState::IsStateKeyword(std::string_view word) {
     return word == "blend" || word == "zwrite" || word == "ztest" || word == "cull" || word == "colormask" ||
            word == "stencil";
 }
 
-bool RenderState::ParseLine(std::string_view line, std::string* error)
-{
+bool RenderState::ParseLine(std::string_view line, std::string* error) {
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why) + ": \"" + std::string(line) + "\"";
         return false;
@@ -98,11 +95,16 @@ bool RenderState::ParseLine(std::string_view line, std::string* error)
     const std::string_view key = w[0];
     if (key == "blend") {
         if (w.size() != 2) return fail("blend takes one value");
-        if (w[1] == "off") blend = Blend::Off;
-        else if (w[1] == "alpha") blend = Blend::Alpha;
-        else if (w[1] == "premultiplied") blend = Blend::Premultiplied;
-        else if (w[1] == "additive") blend = Blend::Additive;
-        else return fail("unknown blend mode");
+        if (w[1] == "off")
+            blend = Blend::Off;
+        else if (w[1] == "alpha")
+            blend = Blend::Alpha;
+        else if (w[1] == "premultiplied")
+            blend = Blend::Premultiplied;
+        else if (w[1] == "additive")
+            blend = Blend::Additive;
+        else
+            return fail("unknown blend mode");
         return true;
     }
     if (key == "zwrite") {
@@ -115,10 +117,14 @@ bool RenderState::ParseLine(std::string_view line, std::string* error)
     }
     if (key == "cull") {
         if (w.size() != 2) return fail("cull takes one value");
-        if (w[1] == "off") cull = Cull::Off;
-        else if (w[1] == "back") cull = Cull::Back;
-        else if (w[1] == "front") cull = Cull::Front;
-        else return fail("unknown cull mode");
+        if (w[1] == "off")
+            cull = Cull::Off;
+        else if (w[1] == "back")
+            cull = Cull::Back;
+        else if (w[1] == "front")
+            cull = Cull::Front;
+        else
+            return fail("unknown cull mode");
         return true;
     }
     if (key == "colormask") {
@@ -126,11 +132,16 @@ bool RenderState::ParseLine(std::string_view line, std::string* error)
         bool m[4] = {false, false, false, false};
         if (w[1] != "none") {
             for (char c : w[1]) {
-                if (c == 'r') m[0] = true;
-                else if (c == 'g') m[1] = true;
-                else if (c == 'b') m[2] = true;
-                else if (c == 'a') m[3] = true;
-                else return fail("unknown colour channel");
+                if (c == 'r')
+                    m[0] = true;
+                else if (c == 'g')
+                    m[1] = true;
+                else if (c == 'b')
+                    m[2] = true;
+                else if (c == 'a')
+                    m[3] = true;
+                else
+                    return fail("unknown colour channel");
             }
         }
         for (int i = 0; i < 4; ++i) colorMask[i] = m[i];
@@ -174,8 +185,7 @@ bool RenderState::ParseLine(std::string_view line, std::string* error)
     return fail("unknown state");
 }
 
-void RenderState::Apply() const
-{
+void RenderState::Apply() const {
     switch (blend) {
     case Blend::Off: glDisable(GL_BLEND); break;
     case Blend::Alpha:

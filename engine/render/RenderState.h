@@ -11,8 +11,16 @@ namespace engine {
 struct RenderState {
     enum class Blend : std::uint8_t { Off, Alpha, Premultiplied, Additive };
     enum class Compare : std::uint8_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
-    enum class StencilOp : std::uint8_t { Keep, Zero, Replace, IncrementSaturate, DecrementSaturate, Invert,
-                                          IncrementWrap, DecrementWrap };
+    enum class StencilOp : std::uint8_t {
+        Keep,
+        Zero,
+        Replace,
+        IncrementSaturate,
+        DecrementSaturate,
+        Invert,
+        IncrementWrap,
+        DecrementWrap
+    };
     enum class Cull : std::uint8_t { Off, Back, Front };
 
     Blend blend = Blend::Off;

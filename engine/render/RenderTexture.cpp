@@ -10,16 +10,14 @@ namespace engine {
 namespace {
 
 // Held weakly: the active texture is the one its owners still keep.
-std::weak_ptr<RenderTexture>& activeSlot()
-{
+std::weak_ptr<RenderTexture>& activeSlot() {
     static std::weak_ptr<RenderTexture> slot;
     return slot;
 }
 
 } // namespace
 
-RenderTexture::RenderTexture(int width, int height, int depth)
-{
+RenderTexture::RenderTexture(int width, int height, int depth) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
         platform::EngineLog::Write("render texture: size " + std::to_string(width) + " x " + std::to_string(height) +
                                    " out of range");
@@ -29,23 +27,15 @@ RenderTexture::RenderTexture(int width, int height, int depth)
     m_wrap = TextureWrapMode::Clamp;
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int depth)
-{
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int depth) {
     return std::make_shared<RenderTexture>(width, height, depth);
 }
 
-RenderTexture::~RenderTexture()
-{
-    Release();
-}
+RenderTexture::~RenderTexture() { Release(); }
 
-bool RenderTexture::IsCreated() const
-{
-    return glCurrent() && m_fbo != 0;
-}
+bool RenderTexture::IsCreated() const { return glCurrent() && m_fbo != 0; }
 
-bool RenderTexture::Create()
-{
+bool RenderTexture::Create() {
     if (m_destroyed || !GraphicsDevice::isReady()) return false;
     if (IsCreated()) return true;
     Release();
@@ -67,7 +57,8 @@ bool RenderTexture::Create()
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, 0);
     }
-    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && gl::TakeError() == GL_NO_ERROR;
+    const bool ok =
+        glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && gl::TakeError() == GL_NO_ERROR;
     if (ok) {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | (m_depth > 0 ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
@@ -81,8 +72,7 @@ bool RenderTexture::Create()
     return true;
 }
 
-void RenderTexture::Release()
-{
+void RenderTexture::Release() {
     if (glCurrent()) {
         if (m_fbo) glDeleteFramebuffers(1, &m_fbo);
         if (m_depthBuffer) glDeleteRenderbuffers(1, &m_depthBuffer);
@@ -92,13 +82,9 @@ void RenderTexture::Release()
     releaseGl();
 }
 
-unsigned RenderTexture::framebuffer()
-{
-    return Create() ? m_fbo : 0;
-}
+unsigned RenderTexture::framebuffer() { return Create() ? m_fbo : 0; }
 
-unsigned RenderTexture::glTexture()
-{
+unsigned RenderTexture::glTexture() {
     if (!Create()) return 0;
     if (m_samplerDirty) {
         glBindTexture(GL_TEXTURE_2D, m_glName);
@@ -108,21 +94,14 @@ unsigned RenderTexture::glTexture()
     return m_glName;
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::active()
-{
+std::shared_ptr<RenderTexture> RenderTexture::active() {
     auto texture = activeSlot().lock();
     if (texture && texture->isDestroyed()) return nullptr;
     return texture;
 }
 
-void RenderTexture::set_active(std::shared_ptr<RenderTexture> texture)
-{
-    activeSlot() = texture;
-}
+void RenderTexture::set_active(std::shared_ptr<RenderTexture> texture) { activeSlot() = texture; }
 
-void RenderTexture::onDestroy()
-{
-    Release();
-}
+void RenderTexture::onDestroy() { Release(); }
 
 } // namespace engine

@@ -7,8 +7,7 @@
 
 namespace engine::render_detail {
 
-std::optional<std::string> ReadResourceText(std::string_view path, std::string_view extension)
-{
+std::optional<std::string> ReadResourceText(std::string_view path, std::string_view extension) {
     // Extensions are given with their dot; the resource loader takes them without.
     std::string ext(extension);
     if (!ext.empty() && ext.front() == '.') ext.erase(0, 1);

@@ -4,14 +4,8 @@
 
 namespace engine::render_detail {
 
-int ScreenWidth()
-{
-    return Screen::width();
-}
+int ScreenWidth() { return Screen::width(); }
 
-int ScreenHeight()
-{
-    return Screen::height();
-}
+int ScreenHeight() { return Screen::height(); }
 
 } // namespace engine::render_detail

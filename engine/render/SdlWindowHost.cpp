@@ -13,17 +13,11 @@
 namespace engine {
 
 SdlWindowHost::SdlWindowHost(std::string title, std::function<void()> beforeClose)
-    : m_title(std::move(title)), m_beforeClose(std::move(beforeClose))
-{
-}
+    : m_title(std::move(title)), m_beforeClose(std::move(beforeClose)) {}
 
-SdlWindowHost::~SdlWindowHost()
-{
-    Close();
-}
+SdlWindowHost::~SdlWindowHost() { Close(); }
 
-bool SdlWindowHost::Open(Application& app)
-{
+bool SdlWindowHost::Open(Application& app) {
     m_app = &app;
     std::string why;
     if (app.isHeadless()) {
@@ -55,18 +49,13 @@ bool SdlWindowHost::Open(Application& app)
     return true;
 }
 
-bool SdlWindowHost::PumpEvents()
-{
-    return m_window ? m_window->PumpEvents() : true;
-}
+bool SdlWindowHost::PumpEvents() { return m_window ? m_window->PumpEvents() : true; }
 
-void SdlWindowHost::Present()
-{
+void SdlWindowHost::Present() {
     if (IGraphicsBackend* b = GraphicsDevice::backend()) b->Present();
 }
 
-void SdlWindowHost::Close()
-{
+void SdlWindowHost::Close() {
     if (!m_open) return;
     m_open = false;
     if (m_beforeClose) m_beforeClose();
@@ -78,18 +67,25 @@ void SdlWindowHost::Close()
     }
 }
 
-void SdlWindowHost::handle(const void* raw)
-{
+void SdlWindowHost::handle(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     // Pointer, keys, text and the window's size become engine input and screen.
     SdlInput::HandleEvent(raw);
     switch (e.type) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: if (m_app) m_app->SetFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: if (m_app) m_app->SetFocus(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: if (m_app) m_app->SetPaused(true); break;
-        case SDL_WINDOWEVENT_RESTORED: if (m_app) m_app->SetPaused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (m_app) m_app->SetFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (m_app) m_app->SetFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (m_app) m_app->SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (m_app) m_app->SetPaused(false);
+            break;
         default: break;
         }
         break;

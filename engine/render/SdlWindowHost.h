@@ -29,7 +29,7 @@ private:
     std::string m_title;
     std::function<void()> m_beforeClose;
     Application* m_app = nullptr;
-    WindowContext* m_window = nullptr;  // owned by the graphics device
+    WindowContext* m_window = nullptr; // owned by the graphics device
     bool m_open = false;
 };
 

@@ -17,39 +17,34 @@ struct Cache {
     std::set<std::string, std::less<>> missing;
 };
 
-Cache& cache()
-{
+Cache& cache() {
     static Cache c;
     return c;
 }
 
-std::string_view trim(std::string_view s)
-{
+std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
 }
 
-constexpr const char* kVertexHeader =
-    "#version 300 es\n"
-    "precision highp float;\n"
-    "layout(location = 0) in vec3 tav_Position;\n"
-    "layout(location = 1) in vec3 tav_Normal;\n"
-    "layout(location = 2) in vec2 tav_Uv;\n"
-    "layout(location = 3) in vec2 tav_Uv2;\n"
-    "layout(location = 4) in vec4 tav_Color;\n"
-    "layout(location = 5) in vec4 tav_Tangent;\n"
-    "uniform mat4 tav_MatrixMVP;\n"
-    "uniform mat4 tav_ObjectToWorld;\n"
-    "uniform mat4 tav_WorldToView;\n"
-    "#line 1\n";
-constexpr const char* kFragmentHeader =
-    "#version 300 es\n"
-    "precision mediump float;\n"
-    "#line 1\n";
+constexpr const char* kVertexHeader = "#version 300 es\n"
+                                      "precision highp float;\n"
+                                      "layout(location = 0) in vec3 tav_Position;\n"
+                                      "layout(location = 1) in vec3 tav_Normal;\n"
+                                      "layout(location = 2) in vec2 tav_Uv;\n"
+                                      "layout(location = 3) in vec2 tav_Uv2;\n"
+                                      "layout(location = 4) in vec4 tav_Color;\n"
+                                      "layout(location = 5) in vec4 tav_Tangent;\n"
+                                      "uniform mat4 tav_MatrixMVP;\n"
+                                      "uniform mat4 tav_ObjectToWorld;\n"
+                                      "uniform mat4 tav_WorldToView;\n"
+                                      "#line 1\n";
+constexpr const char* kFragmentHeader = "#version 300 es\n"
+                                        "precision mediump float;\n"
+                                        "#line 1\n";
 
-unsigned compileStage(GLenum type, const std::string& source, std::string& error)
-{
+unsigned compileStage(GLenum type, const std::string& source, std::string& error) {
     GLuint s = glCreateShader(type);
     const char* text = source.c_str();
     glShaderSource(s, 1, &text, nullptr);
@@ -68,8 +63,7 @@ unsigned compileStage(GLenum type, const std::string& source, std::string& error
 
 } // namespace
 
-std::shared_ptr<Shader> Shader::Find(const std::string& path)
-{
+std::shared_ptr<Shader> Shader::Find(const std::string& path) {
     Cache& c = cache();
     if (auto it = c.shaders.find(path); it != c.shaders.end()) return it->second;
     if (c.missing.count(path)) return nullptr;
@@ -90,14 +84,12 @@ std::shared_ptr<Shader> Shader::Find(const std::string& path)
     return shader;
 }
 
-void Shader::ClearCache()
-{
+void Shader::ClearCache() {
     cache().shaders.clear();
     cache().missing.clear();
 }
 
-std::shared_ptr<Shader> Shader::FromSource(const std::string& name, const std::string& text, std::string* error)
-{
+std::shared_ptr<Shader> Shader::FromSource(const std::string& name, const std::string& text, std::string* error) {
     auto fail = [&](std::string why, int line) -> std::shared_ptr<Shader> {
         if (error) *error = "line " + std::to_string(line) + ": " + why;
         return nullptr;
@@ -176,14 +168,12 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, const std::s
     return shader;
 }
 
-Shader::~Shader()
-{
+Shader::~Shader() {
     for (Program& p : m_programs)
         if (p.id && p.generation == GraphicsDevice::generation() && GraphicsDevice::isReady()) glDeleteProgram(p.id);
 }
 
-unsigned Shader::program(int passIndex)
-{
+unsigned Shader::program(int passIndex) {
     if (passIndex < 0 || passIndex >= passCount() || !GraphicsDevice::isReady()) return 0;
     Program& p = m_programs[static_cast<std::size_t>(passIndex)];
     const std::uint64_t gen = GraphicsDevice::generation();
@@ -233,22 +223,19 @@ unsigned Shader::program(int passIndex)
     return prog;
 }
 
-Shader::Uniform Shader::uniform(int passIndex, const std::string& name)
-{
+Shader::Uniform Shader::uniform(int passIndex, const std::string& name) {
     if (!program(passIndex)) return {};
     const Program& p = m_programs[static_cast<std::size_t>(passIndex)];
     auto it = p.uniforms.find(name);
     return it == p.uniforms.end() ? Uniform{} : it->second;
 }
 
-const std::map<std::string, Shader::Uniform, std::less<>>* Shader::uniforms(int passIndex)
-{
+const std::map<std::string, Shader::Uniform, std::less<>>* Shader::uniforms(int passIndex) {
     if (!program(passIndex)) return nullptr;
     return &m_programs[static_cast<std::size_t>(passIndex)].uniforms;
 }
 
-bool Shader::isSupported()
-{
+bool Shader::isSupported() {
     for (int i = 0; i < passCount(); ++i)
         if (!program(i)) return false;
     return passCount() > 0;

@@ -65,7 +65,7 @@ public:
     unsigned program(int passIndex);
     struct Uniform {
         int location = -1;
-        unsigned type = 0;  // GL type (GL_FLOAT_VEC4, GL_SAMPLER_2D, ...)
+        unsigned type = 0; // GL type (GL_FLOAT_VEC4, GL_SAMPLER_2D, ...)
     };
     // A uniform of a pass's program (location -1 when absent).
     Uniform uniform(int passIndex, const std::string& name);

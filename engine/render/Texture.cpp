@@ -5,8 +5,7 @@
 
 namespace engine {
 
-std::string ToString(FilterMode mode)
-{
+std::string ToString(FilterMode mode) {
     switch (mode) {
     case FilterMode::Point: return "Point";
     case FilterMode::Bilinear: return "Bilinear";
@@ -15,8 +14,7 @@ std::string ToString(FilterMode mode)
     return std::to_string(static_cast<int>(mode));
 }
 
-std::string ToString(TextureWrapMode mode)
-{
+std::string ToString(TextureWrapMode mode) {
     switch (mode) {
     case TextureWrapMode::Repeat: return "Repeat";
     case TextureWrapMode::Clamp: return "Clamp";
@@ -25,34 +23,27 @@ std::string ToString(TextureWrapMode mode)
     return std::to_string(static_cast<int>(mode));
 }
 
-Texture::~Texture()
-{
-    releaseGl();
-}
+Texture::~Texture() { releaseGl(); }
 
-Vector4 Texture::texelSize() const
-{
+Vector4 Texture::texelSize() const {
     if (m_width <= 0 || m_height <= 0) return {0, 0, 0, 0};
     return {1.0f / static_cast<float>(m_width), 1.0f / static_cast<float>(m_height), static_cast<float>(m_width),
             static_cast<float>(m_height)};
 }
 
-void Texture::set_filterMode(FilterMode mode)
-{
+void Texture::set_filterMode(FilterMode mode) {
     if (mode == m_filter) return;
     m_filter = mode;
     m_samplerDirty = true;
 }
 
-void Texture::set_wrapMode(TextureWrapMode mode)
-{
+void Texture::set_wrapMode(TextureWrapMode mode) {
     if (mode == m_wrap) return;
     m_wrap = mode;
     m_samplerDirty = true;
 }
 
-void Texture::Destroy()
-{
+void Texture::Destroy() {
     if (m_destroyed) return;
     onDestroy();
     releaseGl();
@@ -60,20 +51,17 @@ void Texture::Destroy()
     m_destroyed = true;
 }
 
-bool Texture::glCurrent() const
-{
+bool Texture::glCurrent() const {
     return m_glName != 0 && m_glGeneration == GraphicsDevice::generation() && GraphicsDevice::isReady();
 }
 
-void Texture::releaseGl()
-{
+void Texture::releaseGl() {
     if (glCurrent()) glDeleteTextures(1, &m_glName);
     m_glName = 0;
     m_glGeneration = 0;
 }
 
-void Texture::applySampler(bool hasMipmaps) const
-{
+void Texture::applySampler(bool hasMipmaps) const {
     GLint minFilter = GL_LINEAR, magFilter = GL_LINEAR;
     switch (m_filter) {
     case FilterMode::Point:
@@ -84,8 +72,10 @@ void Texture::applySampler(bool hasMipmaps) const
     case FilterMode::Trilinear: minFilter = hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR; break;
     }
     GLint wrap = GL_REPEAT;
-    if (m_wrap == TextureWrapMode::Clamp) wrap = GL_CLAMP_TO_EDGE;
-    else if (m_wrap == TextureWrapMode::Mirror) wrap = GL_MIRRORED_REPEAT;
+    if (m_wrap == TextureWrapMode::Clamp)
+        wrap = GL_CLAMP_TO_EDGE;
+    else if (m_wrap == TextureWrapMode::Mirror)
+        wrap = GL_MIRRORED_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

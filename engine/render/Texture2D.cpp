@@ -1,10 +1,10 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/Resources.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/Resources.h"
 #include "platform/EngineLog.h"
 #include "platform/Files.h"
 
@@ -16,8 +16,7 @@
 namespace engine {
 namespace {
 
-int clampSide(int v, const char* what)
-{
+int clampSide(int v, const char* what) {
     if (v >= 0 && v <= Texture2D::kMaxSide) return v;
     platform::EngineLog::Write(std::string("texture: ") + what + " " + std::to_string(v) + " out of range");
     return std::clamp(v, 0, Texture2D::kMaxSide);
@@ -25,8 +24,7 @@ int clampSide(int v, const char* what)
 
 } // namespace
 
-std::string ToString(TextureFormat format)
-{
+std::string ToString(TextureFormat format) {
     switch (format) {
     case TextureFormat::RGB24: return "RGB24";
     case TextureFormat::RGBA32: return "RGBA32";
@@ -35,8 +33,7 @@ std::string ToString(TextureFormat format)
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
-    : m_format(format == TextureFormat::RGB24 ? format : TextureFormat::RGBA32), m_mipmaps(mipmaps)
-{
+    : m_format(format == TextureFormat::RGB24 ? format : TextureFormat::RGBA32), m_mipmaps(mipmaps) {
     m_width = clampSide(width, "width");
     m_height = clampSide(height, "height");
     m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) *
@@ -44,20 +41,17 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
                     0);
 }
 
-std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmaps)
-{
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmaps) {
     return std::make_shared<Texture2D>(width, height, format, mipmaps);
 }
 
-std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const std::uint8_t> bytes, std::string* error)
-{
+std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
     auto t = std::make_shared<Texture2D>(0, 0, TextureFormat::RGBA32, false);
     if (!t->LoadImage(bytes, error)) return nullptr;
     return t;
 }
 
-std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path)
-{
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
     static std::map<std::string, std::weak_ptr<Texture2D>, std::less<>> cache;
     if (auto it = cache.find(path); it != cache.end()) {
         if (auto t = it->second.lock(); t && !t->isDestroyed()) return t;
@@ -81,8 +75,7 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path)
     return t;
 }
 
-bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, std::string* error)
-{
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, std::string* error) {
     if (m_destroyed) {
         if (error) *error = "the texture was destroyed";
         return false;
@@ -107,8 +100,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, std::string* erro
     return true;
 }
 
-Color Texture2D::GetPixel(int x, int y) const
-{
+Color Texture2D::GetPixel(int x, int y) const {
     if (m_width <= 0 || m_height <= 0) return Color::clear();
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
@@ -118,14 +110,13 @@ Color Texture2D::GetPixel(int x, int y) const
     return Color32(p[0], p[1], p[2], m_format == TextureFormat::RGBA32 ? p[3] : 255);
 }
 
-void Texture2D::SetPixel(int x, int y, const Color& c)
-{
+void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (m_width <= 0 || m_height <= 0) return;
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
-    std::uint8_t* p = m_pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-                                         static_cast<std::size_t>(x)) *
-                                            static_cast<std::size_t>(channels());
+    std::uint8_t* p = m_pixels.data() +
+                      (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) *
+                          static_cast<std::size_t>(channels());
     const Color32 b(c);
     p[0] = b.r;
     p[1] = b.g;
@@ -133,8 +124,7 @@ void Texture2D::SetPixel(int x, int y, const Color& c)
     if (m_format == TextureFormat::RGBA32) p[3] = b.a;
 }
 
-std::vector<Color32> Texture2D::GetPixels32() const
-{
+std::vector<Color32> Texture2D::GetPixels32() const {
     const std::size_t n = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
     std::vector<Color32> out(n);
     const int ch = channels();
@@ -145,8 +135,7 @@ std::vector<Color32> Texture2D::GetPixels32() const
     return out;
 }
 
-std::vector<Color> Texture2D::GetPixels() const
-{
+std::vector<Color> Texture2D::GetPixels() const {
     const auto bytes = GetPixels32();
     std::vector<Color> out;
     out.reserve(bytes.size());
@@ -154,8 +143,7 @@ std::vector<Color> Texture2D::GetPixels() const
     return out;
 }
 
-bool Texture2D::SetPixels32(std::span<const Color32> pixels)
-{
+bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
     const std::size_t n = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
     if (pixels.size() != n) {
         platform::EngineLog::Write("texture: SetPixels with " + std::to_string(pixels.size()) + " pixels for a " +
@@ -173,16 +161,14 @@ bool Texture2D::SetPixels32(std::span<const Color32> pixels)
     return true;
 }
 
-bool Texture2D::SetPixels(std::span<const Color> pixels)
-{
+bool Texture2D::SetPixels(std::span<const Color> pixels) {
     std::vector<Color32> bytes;
     bytes.reserve(pixels.size());
     for (const Color& c : pixels) bytes.emplace_back(c);
     return SetPixels32(bytes);
 }
 
-bool Texture2D::ReadPixels(const Rect& source, int destX, int destY)
-{
+bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     IGraphicsBackend* b = GraphicsDevice::backend();
     if (!b || m_destroyed) return false;
     RenderTexture* active = RenderTexture::active().get();
@@ -197,10 +183,26 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY)
     // Intersect the source rectangle with the picture and the destination.
     int sx = static_cast<int>(std::floor(source.x)), sy = static_cast<int>(std::floor(source.y));
     int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
-    if (sx < 0) { w += sx; destX -= sx; sx = 0; }
-    if (sy < 0) { h += sy; destY -= sy; sy = 0; }
-    if (destX < 0) { w += destX; sx -= destX; destX = 0; }
-    if (destY < 0) { h += destY; sy -= destY; destY = 0; }
+    if (sx < 0) {
+        w += sx;
+        destX -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        destY -= sy;
+        sy = 0;
+    }
+    if (destX < 0) {
+        w += destX;
+        sx -= destX;
+        destX = 0;
+    }
+    if (destY < 0) {
+        h += destY;
+        sy -= destY;
+        destY = 0;
+    }
     w = std::min({w, srcW - sx, m_width - destX});
     h = std::min({h, srcH - sy, m_height - destY});
     if (w <= 0 || h <= 0) return false;
@@ -213,22 +215,21 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const std::uint8_t* s = rgba.data() + (static_cast<std::size_t>(y) * w + x) * 4;
-            std::uint8_t* d = m_pixels.data() +
-                              ((static_cast<std::size_t>(destY + y)) * m_width + static_cast<std::size_t>(destX + x)) * ch;
+            std::uint8_t* d =
+                m_pixels.data() +
+                ((static_cast<std::size_t>(destY + y)) * m_width + static_cast<std::size_t>(destX + x)) * ch;
             std::memcpy(d, s, static_cast<std::size_t>(ch));
         }
     return true;
 }
 
-void Texture2D::Apply(bool updateMipmaps)
-{
+void Texture2D::Apply(bool updateMipmaps) {
     if (m_destroyed) return;
     m_dirty = true;
     if (GraphicsDevice::isReady()) upload();
 }
 
-void Texture2D::upload()
-{
+void Texture2D::upload() {
     if (m_width <= 0 || m_height <= 0) return;
     if (!glCurrent()) {
         m_glName = 0;
@@ -253,21 +254,18 @@ void Texture2D::upload()
     }
 }
 
-unsigned Texture2D::glTexture()
-{
+unsigned Texture2D::glTexture() {
     if (m_destroyed || m_width <= 0 || m_height <= 0 || !GraphicsDevice::isReady()) return 0;
     if (!glCurrent() || m_dirty || m_samplerDirty) upload();
     return m_glName;
 }
 
-std::vector<std::uint8_t> Texture2D::EncodeToPNG() const
-{
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     if (m_destroyed || m_width <= 0 || m_height <= 0) return {};
     return ImageCodec::EncodePng(m_pixels.data(), m_width, m_height, channels(), true);
 }
 
-void Texture2D::onDestroy()
-{
+void Texture2D::onDestroy() {
     m_pixels.clear();
     m_pixels.shrink_to_fit();
 }

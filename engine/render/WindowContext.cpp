@@ -7,8 +7,7 @@
 namespace engine {
 
 std::unique_ptr<WindowContext> WindowContext::Create(const std::string& title, int width, int height,
-                                                     std::string* error)
-{
+                                                     std::string* error) {
     auto fail = [&](std::string why) -> std::unique_ptr<WindowContext> {
         if (error) *error = std::move(why);
         return nullptr;
@@ -48,56 +47,45 @@ std::unique_ptr<WindowContext> WindowContext::Create(const std::string& title, i
     return self;
 }
 
-WindowContext::~WindowContext()
-{
+WindowContext::~WindowContext() {
     if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
     // SDL's video stays initialised for the process (like the headless EGL
     // display): quitting it would unload the GL driver.
     if (m_window) SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
 }
 
-int WindowContext::width() const
-{
+int WindowContext::width() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &w, &h);
     return w;
 }
 
-int WindowContext::height() const
-{
+int WindowContext::height() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_window), &w, &h);
     return h;
 }
 
-bool WindowContext::MakeCurrent()
-{
+bool WindowContext::MakeCurrent() {
     return SDL_GL_MakeCurrent(static_cast<SDL_Window*>(m_window), static_cast<SDL_GLContext>(m_context)) == 0;
 }
 
-void WindowContext::Resize(int width, int height)
-{
+void WindowContext::Resize(int width, int height) {
     if (width > 0 && height > 0 && width <= 16384 && height <= 16384)
         SDL_SetWindowSize(static_cast<SDL_Window*>(m_window), width, height);
 }
 
-void WindowContext::Present()
-{
-    SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
-}
+void WindowContext::Present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window)); }
 
-void WindowContext::SetFullScreen(bool on)
-{
+void WindowContext::SetFullScreen(bool on) {
     SDL_SetWindowFullscreen(static_cast<SDL_Window*>(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-bool WindowContext::PumpEvents()
-{
+bool WindowContext::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT ||
-            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
-             e.window.windowID == SDL_GetWindowID(static_cast<SDL_Window*>(m_window))))
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                   e.window.windowID == SDL_GetWindowID(static_cast<SDL_Window*>(m_window))))
             m_closed = true;
         if (m_handler) m_handler(&e);
     }

@@ -39,8 +39,8 @@ public:
 private:
     WindowContext() = default;
 
-    void* m_window = nullptr;   // SDL_Window*
-    void* m_context = nullptr;  // SDL_GLContext
+    void* m_window = nullptr;  // SDL_Window*
+    void* m_context = nullptr; // SDL_GLContext
     bool m_closed = false;
     std::string m_description;
     std::function<void(const void*)> m_handler;

@@ -188,9 +188,7 @@ hb_font_t* Font::ShapingFont(int fileId, int pixelSize) {
     return font;
 }
 
-float Font::SyntheticBoldAdvance(int pixelSize) {
-    return std::max(1.0f, ClampPixels(pixelSize) / 24.0f);
-}
+float Font::SyntheticBoldAdvance(int pixelSize) { return std::max(1.0f, ClampPixels(pixelSize) / 24.0f); }
 
 const Font::Glyph* Font::GetGlyph(const FaceChoice& face, int pixelSize, std::uint32_t glyphId) {
     int px = ClampPixels(pixelSize);

@@ -32,8 +32,7 @@ public:
 
 private:
     void ws() {
-        while (m_i < m_s.size() && (m_s[m_i] == ' ' || m_s[m_i] == '\n' || m_s[m_i] == '\r' || m_s[m_i] == '\t'))
-            ++m_i;
+        while (m_i < m_s.size() && (m_s[m_i] == ' ' || m_s[m_i] == '\n' || m_s[m_i] == '\r' || m_s[m_i] == '\t')) ++m_i;
     }
     bool read_str(std::string& out) {
         if (m_i >= m_s.size() || m_s[m_i] != '"') return false;
@@ -41,11 +40,16 @@ private:
         while (m_i < m_s.size()) {
             char c = m_s[m_i++];
             if (c == '"') return true;
-            if (c != '\\') { out += c; continue; }
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
             if (m_i >= m_s.size()) return false;
             char e = m_s[m_i++];
             switch (e) {
-            case '"': case '\\': case '/': out += e; break;
+            case '"':
+            case '\\':
+            case '/': out += e; break;
             case 'n': out += '\n'; break;
             case 't': out += '\t'; break;
             case 'r': out += '\r'; break;
@@ -57,14 +61,25 @@ private:
                 for (int k = 0; k < 4; ++k) {
                     char h = m_s[m_i++];
                     v <<= 4;
-                    if (h >= '0' && h <= '9') v |= unsigned(h - '0');
-                    else if (h >= 'a' && h <= 'f') v |= unsigned(h - 'a' + 10);
-                    else if (h >= 'A' && h <= 'F') v |= unsigned(h - 'A' + 10);
-                    else return false;
+                    if (h >= '0' && h <= '9')
+                        v |= unsigned(h - '0');
+                    else if (h >= 'a' && h <= 'f')
+                        v |= unsigned(h - 'a' + 10);
+                    else if (h >= 'A' && h <= 'F')
+                        v |= unsigned(h - 'A' + 10);
+                    else
+                        return false;
                 }
-                if (v < 0x80) out += char(v);
-                else if (v < 0x800) { out += char(0xC0 | (v >> 6)); out += char(0x80 | (v & 0x3F)); }
-                else { out += char(0xE0 | (v >> 12)); out += char(0x80 | ((v >> 6) & 0x3F)); out += char(0x80 | (v & 0x3F)); }
+                if (v < 0x80)
+                    out += char(v);
+                else if (v < 0x800) {
+                    out += char(0xC0 | (v >> 6));
+                    out += char(0x80 | (v & 0x3F));
+                } else {
+                    out += char(0xE0 | (v >> 12));
+                    out += char(0x80 | ((v >> 6) & 0x3F));
+                    out += char(0x80 | (v & 0x3F));
+                }
                 break;
             }
             default: return false;
@@ -77,25 +92,42 @@ private:
         ws();
         if (m_i >= m_s.size()) return false;
         char c = m_s[m_i];
-        if (c == '"') { out.kind = JNode::String; return read_str(out.text); }
+        if (c == '"') {
+            out.kind = JNode::String;
+            return read_str(out.text);
+        }
         if (c == '[') {
             out.kind = JNode::Array;
-            ++m_i; ws();
-            if (m_i < m_s.size() && m_s[m_i] == ']') { ++m_i; return true; }
+            ++m_i;
+            ws();
+            if (m_i < m_s.size() && m_s[m_i] == ']') {
+                ++m_i;
+                return true;
+            }
             for (;;) {
                 out.items.emplace_back();
                 if (!Value(out.items.back(), depth + 1)) return false;
                 ws();
                 if (m_i >= m_s.size()) return false;
-                if (m_s[m_i] == ',') { ++m_i; continue; }
-                if (m_s[m_i] == ']') { ++m_i; return true; }
+                if (m_s[m_i] == ',') {
+                    ++m_i;
+                    continue;
+                }
+                if (m_s[m_i] == ']') {
+                    ++m_i;
+                    return true;
+                }
                 return false;
             }
         }
         if (c == '{') {
             out.kind = JNode::Object;
-            ++m_i; ws();
-            if (m_i < m_s.size() && m_s[m_i] == '}') { ++m_i; return true; }
+            ++m_i;
+            ws();
+            if (m_i < m_s.size() && m_s[m_i] == '}') {
+                ++m_i;
+                return true;
+            }
             for (;;) {
                 ws();
                 std::string key;
@@ -108,8 +140,14 @@ private:
                 if (!Value(out.items.back(), depth + 1)) return false;
                 ws();
                 if (m_i >= m_s.size()) return false;
-                if (m_s[m_i] == ',') { ++m_i; continue; }
-                if (m_s[m_i] == '}') { ++m_i; return true; }
+                if (m_s[m_i] == ',') {
+                    ++m_i;
+                    continue;
+                }
+                if (m_s[m_i] == '}') {
+                    ++m_i;
+                    return true;
+                }
                 return false;
             }
         }
@@ -224,9 +262,15 @@ std::optional<FontDescription> FontCatalog::Find(std::string_view resourcePath) 
     for (int hops = 0; hops < 8; ++hops) {
         const Entry* found = nullptr;
         for (auto& e : m_entries)
-            if (e.name == name) { found = &e; break; }
+            if (e.name == name) {
+                found = &e;
+                break;
+            }
         if (!found) break;
-        if (!found->alias.empty()) { name = found->alias; continue; }
+        if (!found->alias.empty()) {
+            name = found->alias;
+            continue;
+        }
         FontDescription d;
         d.name = std::string(resourcePath);
         for (auto& f : found->faces) {

@@ -10,8 +10,8 @@ constexpr int kPad = 1;
 }
 
 GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
-    : m_initialSize(std::max(16, initialSize)), m_maxSize(std::max(m_initialSize, maxSize)),
-      m_size(m_initialSize), m_pixels(static_cast<std::size_t>(m_size) * m_size, 0) {
+    : m_initialSize(std::max(16, initialSize)), m_maxSize(std::max(m_initialSize, maxSize)), m_size(m_initialSize),
+      m_pixels(static_cast<std::size_t>(m_size) * m_size, 0) {
     // a blank pixel at (0,0) keeps quads without a bitmap transparent
     m_nextShelfY = 0;
 }

@@ -28,10 +28,14 @@ struct Decoded {
 
 bool ParseHex(std::u32string_view s, Color& c) {
     auto hex = [](char32_t ch, int& v) {
-        if (ch >= '0' && ch <= '9') v = int(ch - '0');
-        else if (ch >= 'a' && ch <= 'f') v = int(ch - 'a' + 10);
-        else if (ch >= 'A' && ch <= 'F') v = int(ch - 'A' + 10);
-        else return false;
+        if (ch >= '0' && ch <= '9')
+            v = int(ch - '0');
+        else if (ch >= 'a' && ch <= 'f')
+            v = int(ch - 'a' + 10);
+        else if (ch >= 'A' && ch <= 'F')
+            v = int(ch - 'A' + 10);
+        else
+            return false;
         return true;
     };
     if (s.size() != 6 && s.size() != 8) return false;
@@ -48,19 +52,26 @@ bool ParseHex(std::u32string_view s, Color& c) {
 bool ParseColorValue(std::u32string_view v, Color& c) {
     if (!v.empty() && v.front() == '"' && v.size() >= 2 && v.back() == '"') v = v.substr(1, v.size() - 2);
     if (!v.empty() && v.front() == '#') return ParseHex(v.substr(1), c);
-    struct Named { const char* n; Color c; };
+    struct Named {
+        const char* n;
+        Color c;
+    };
     static const Named names[] = {
-        {"black", {0, 0, 0, 1}}, {"white", {1, 1, 1, 1}}, {"red", {1, 0, 0, 1}}, {"green", {0, 0.5f, 0, 1}},
-        {"lime", {0, 1, 0, 1}}, {"blue", {0, 0, 1, 1}}, {"yellow", {1, 1, 0, 1}}, {"cyan", {0, 1, 1, 1}},
-        {"aqua", {0, 1, 1, 1}}, {"magenta", {1, 0, 1, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.647f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
+        {"black", {0, 0, 0, 1}},       {"white", {1, 1, 1, 1}},         {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},    {"lime", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},      {"cyan", {0, 1, 1, 1}},          {"aqua", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},     {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"orange", {1, 0.647f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
     };
     for (auto& n : names) {
         std::string_view name(n.n);
         if (name.size() != v.size()) continue;
         bool eq = true;
         for (std::size_t i = 0; i < v.size() && eq; ++i) eq = v[i] == char32_t(name[i]);
-        if (eq) { c = n.c; return true; }
+        if (eq) {
+            c = n.c;
+            return true;
+        }
     }
     return false;
 }
@@ -79,13 +90,32 @@ bool TryTag(std::u32string_view s, std::size_t i, TagState& st, std::size_t& nex
     auto is = [&](std::u32string_view a, const char* b) {
         std::string_view bb(b);
         if (a.size() != bb.size()) return false;
-        for (std::size_t k = 0; k < a.size(); ++k) if (a[k] != char32_t(bb[k])) return false;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (a[k] != char32_t(bb[k])) return false;
         return true;
     };
-    if (is(body, "b")) { ++st.bold; next = close + 1; return true; }
-    if (is(body, "i")) { ++st.italic; next = close + 1; return true; }
-    if (is(body, "/b")) { if (st.bold == 0) return false; --st.bold; next = close + 1; return true; }
-    if (is(body, "/i")) { if (st.italic == 0) return false; --st.italic; next = close + 1; return true; }
+    if (is(body, "b")) {
+        ++st.bold;
+        next = close + 1;
+        return true;
+    }
+    if (is(body, "i")) {
+        ++st.italic;
+        next = close + 1;
+        return true;
+    }
+    if (is(body, "/b")) {
+        if (st.bold == 0) return false;
+        --st.bold;
+        next = close + 1;
+        return true;
+    }
+    if (is(body, "/i")) {
+        if (st.italic == 0) return false;
+        --st.italic;
+        next = close + 1;
+        return true;
+    }
     if (is(body, "/color")) {
         if (st.colors.empty()) return false;
         st.colors.pop_back();
@@ -122,7 +152,10 @@ void Decode(std::string_view text, const TextSettings& s, Decoded& d) {
     auto currentAttr = [&]() -> std::uint16_t {
         Attr a;
         a.style = MakeFontStyle(IsBold(s.fontStyle) || st.bold > 0, IsItalic(s.fontStyle) || st.italic > 0);
-        if (!st.colors.empty()) { a.hasColor = true; a.color = st.colors.back(); }
+        if (!st.colors.empty()) {
+            a.hasColor = true;
+            a.color = st.colors.back();
+        }
         const Attr& last = d.attrs.back();
         if (last.style == a.style && last.hasColor == a.hasColor && (!a.hasColor || last.color == a.color))
             return static_cast<std::uint16_t>(d.attrs.size() - 1);
@@ -146,7 +179,10 @@ void Decode(std::string_view text, const TextSettings& s, Decoded& d) {
         ++i;
         if (c == '\r') continue;
         if (c == '\t') {
-            for (int k = 0; k < std::clamp(s.tabSize, 0, 16); ++k) { d.cps.push_back(' '); d.attr.push_back(a); }
+            for (int k = 0; k < std::clamp(s.tabSize, 0, 16); ++k) {
+                d.cps.push_back(' ');
+                d.attr.push_back(a);
+            }
             continue;
         }
         if (c < 0x20 && c != '\n') continue;
@@ -197,8 +233,8 @@ public:
             m_brackets.resize(n);
             fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(line.data()), static_cast<FriBidiStrIndex>(n),
                                    m_types.data());
-            fribidi_get_bracket_types(reinterpret_cast<const FriBidiChar*>(line.data()), static_cast<FriBidiStrIndex>(n),
-                                      m_types.data(), m_brackets.data());
+            fribidi_get_bracket_types(reinterpret_cast<const FriBidiChar*>(line.data()),
+                                      static_cast<FriBidiStrIndex>(n), m_types.data(), m_brackets.data());
             FriBidiParType base = FRIBIDI_PAR_ON;
             std::vector<FriBidiLevel> lv(n);
             if (fribidi_get_par_embedding_levels_ex(m_types.data(), m_brackets.data(), static_cast<FriBidiStrIndex>(n),
@@ -222,7 +258,8 @@ public:
             int level = m_levels[i];
             Run* last = m_runs.empty() ? nullptr : &m_runs.back();
             int face;
-            if (last && (mark || c == ' ') ) face = last->face;
+            if (last && (mark || c == ' '))
+                face = last->face;
             else {
                 face = font.FaceFor(c);
                 if (face < 0) face = last ? last->face : 0;
@@ -387,9 +424,9 @@ bool LayoutOnce(Font& font, const Decoded& d, const TextSettings& s, TextLayoutR
     bool any = false;
     for (std::size_t li = 0; li < lines.size(); ++li) {
         const LineOut& l = lines[li];
-        float lx = s.alignment == TextAlignment::Center ? (blockW - l.width) / 2
+        float lx = s.alignment == TextAlignment::Center  ? (blockW - l.width) / 2
                    : s.alignment == TextAlignment::Right ? blockW - l.width
-                                                        : 0.0f;
+                                                         : 0.0f;
         float baseline = -lm.ascender - step * float(li);
         for (std::size_t gi = l.firstGlyph; gi < l.firstGlyph + l.glyphCount; ++gi) {
             const PosGlyph& pg = all[gi];
@@ -409,11 +446,16 @@ bool LayoutOnce(Font& font, const Decoded& d, const TextSettings& s, TextLayoutR
             const Attr& at = d.attrs[d.attr[cpIndex]];
             q.color = at.hasColor ? at.color : s.color;
             if (!any) {
-                out.minX = q.x0; out.maxX = q.x1; out.minY = q.y0; out.maxY = q.y1;
+                out.minX = q.x0;
+                out.maxX = q.x1;
+                out.minY = q.y0;
+                out.maxY = q.y1;
                 any = true;
             } else {
-                out.minX = std::min(out.minX, q.x0); out.maxX = std::max(out.maxX, q.x1);
-                out.minY = std::min(out.minY, q.y0); out.maxY = std::max(out.maxY, q.y1);
+                out.minX = std::min(out.minX, q.x0);
+                out.maxX = std::max(out.maxX, q.x1);
+                out.minY = std::min(out.minY, q.y0);
+                out.maxY = std::max(out.maxY, q.y1);
             }
             out.quads.push_back(q);
         }
@@ -438,7 +480,10 @@ void TextLayout::Build(Font& font, std::string_view text, const TextSettings& se
     }
     float inv = 1.0f / float(font.atlas().size());
     for (auto& q : out.quads) {
-        q.u0 *= inv; q.u1 *= inv; q.vTop *= inv; q.vBottom *= inv;
+        q.u0 *= inv;
+        q.u1 *= inv;
+        q.vTop *= inv;
+        q.vBottom *= inv;
     }
     out.generation = font.generation();
 }

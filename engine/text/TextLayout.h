@@ -16,20 +16,20 @@
 namespace engine {
 
 struct TextSettings {
-    int fontSize = 0;          // pixels; 0 or less: the font's default size
-    float characterSize = 1;   // scales the whole text
-    float lineSpacing = 1;     // factor of the font's line height
+    int fontSize = 0;        // pixels; 0 or less: the font's default size
+    float characterSize = 1; // scales the whole text
+    float lineSpacing = 1;   // factor of the font's line height
     TextAnchor anchor = TextAnchor::UpperLeft;
     TextAlignment alignment = TextAlignment::Left;
     FontStyle fontStyle = FontStyle::Normal;
     Color color = Color::white();
-    bool richText = false;     // <b>, <i>, <color=#RRGGBB[AA] or name> and their ends
-    float offsetZ = 0;         // z of every vertex
-    int tabSize = 4;           // a tab is this many spaces
+    bool richText = false; // <b>, <i>, <color=#RRGGBB[AA] or name> and their ends
+    float offsetZ = 0;     // z of every vertex
+    int tabSize = 4;       // a tab is this many spaces
 };
 
 struct TextQuad {
-    float x0, y0, x1, y1;     // left, bottom, right, top
+    float x0, y0, x1, y1;        // left, bottom, right, top
     float u0, vTop, u1, vBottom; // atlas coordinates 0..1, v counted from the atlas's first row
     Color color;
 };
@@ -53,8 +53,8 @@ public:
     static void Build(Font& font, std::string_view text, const TextSettings& settings, TextLayoutResult& out);
     // The glyphs of the first line in visual order, as (face index << 24 | glyph id):
     // what shaping made of the text.
-    static std::vector<std::uint32_t> ShapedGlyphs(Font& font, std::string_view text, FontStyle style = FontStyle::Normal,
-                                                   int fontSize = 32);
+    static std::vector<std::uint32_t> ShapedGlyphs(Font& font, std::string_view text,
+                                                   FontStyle style = FontStyle::Normal, int fontSize = 32);
 };
 
 } // namespace engine

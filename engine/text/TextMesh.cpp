@@ -43,11 +43,11 @@ void TextMesh::set_font(Font* font) {
     Rebuild();
 }
 
-#define TAV_TEXT_SETTER(name, field, type)      \
-    void TextMesh::set_##name(type v) {         \
-        if (m_settings.field == v) return;      \
-        m_settings.field = v;                   \
-        Rebuild();                              \
+#define TAV_TEXT_SETTER(name, field, type) \
+    void TextMesh::set_##name(type v) {    \
+        if (m_settings.field == v) return; \
+        m_settings.field = v;              \
+        Rebuild();                         \
     }
 TAV_TEXT_SETTER(fontSize, fontSize, int)
 TAV_TEXT_SETTER(characterSize, characterSize, float)
@@ -74,8 +74,10 @@ Bounds TextMesh::localBounds() const {
 
 void TextMesh::Rebuild() {
     if (!m_mesh) return;
-    if (Font* f = m_font.get()) TextLayout::Build(*f, m_text, m_settings, m_layout);
-    else m_layout.Clear();
+    if (Font* f = m_font.get())
+        TextLayout::Build(*f, m_text, m_settings, m_layout);
+    else
+        m_layout.Clear();
     const auto& q = m_layout.quads;
     std::vector<Vector3> v;
     std::vector<Vector2> uv;

@@ -13,9 +13,8 @@ std::string ToString(FontStyle s) {
 }
 
 std::string ToString(TextAnchor a) {
-    static const char* const names[] = {"UpperLeft", "UpperCenter", "UpperRight",
-                                        "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                        "LowerLeft", "LowerCenter", "LowerRight"};
+    static const char* const names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                        "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
     int i = static_cast<int>(a);
     if (i >= 0 && i < 9) return names[i];
     return std::to_string(i);

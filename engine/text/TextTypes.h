@@ -8,9 +8,15 @@ namespace engine {
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 // The nine points of a text block that can sit at the text mesh's origin.
 enum class TextAnchor {
-    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-    LowerLeft = 6, LowerCenter = 7, LowerRight = 8
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8
 };
 // How the lines of a block line up with each other.
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };

@@ -56,8 +56,8 @@ public:
 private:
     void onLogicSendMessageCallback(IRuvoLogicParser* sender, const IRuvoLogicFramePtr& source,
                                     std::uint32_t parameterID, const std::string& strFrame);
-    void onLogicSendAckCallback(IRuvoLogicParser* sender, const IRuvoLogicFramePtr& source,
-                                std::uint32_t parameterID, const std::string& strFrame);
+    void onLogicSendAckCallback(IRuvoLogicParser* sender, const IRuvoLogicFramePtr& source, std::uint32_t parameterID,
+                                const std::string& strFrame);
     void onLogicAckCallback(IRuvoLogicParser* sender, const IRuvoLogicFramePtr& source, std::uint32_t parameterID,
                             std::int32_t fid);
     void onLogicCommandCallback(IRuvoLogicParser* sender, const IRuvoLogicFramePtr& source,

@@ -133,7 +133,7 @@ void RuvoLogicController::onSendAckLogic(IRuvoLogicParser*, const IRuvoLogicFram
 }
 
 RuvoLogicController::HolderList RuvoLogicController::holders_of(std::uint32_t parameterID, std::uint32_t referenceID,
-                                                             const char* typeName) const {
+                                                                const char* typeName) const {
     auto it = m_mapParameters.find(parameterID);
     if (it == m_mapParameters.end()) Fail("TimerID " + std::to_string(parameterID) + " not found");
     if (!it->second) Fail("References not found");
@@ -177,8 +177,8 @@ void RuvoLogicController::onAckLogic(IRuvoLogicParser*, const IRuvoLogicFramePtr
 void RuvoLogicController::route(bool isReturn, const IRuvoLogicFramePtr& source, const std::string& senderCommand,
                                 std::uint32_t parameterID, const std::string& strCommandType,
                                 const kpl::JsonObjectPtr& jsonArgs) {
-    bool timerCommand = strCommandType == RuvoLogicCommands::TimerGet ||
-                        (!isReturn && strCommandType == RuvoLogicCommands::TimerSet);
+    bool timerCommand =
+        strCommandType == RuvoLogicCommands::TimerGet || (!isReturn && strCommandType == RuvoLogicCommands::TimerSet);
     if (timerCommand) {
         std::uint32_t r = 0;
         if (!jsonArgs || !jsonArgs->contains("pid") || !RuvoLogicParser::TryGetUInt32((*jsonArgs)["pid"], r))

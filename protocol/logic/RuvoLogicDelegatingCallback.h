@@ -11,10 +11,9 @@ namespace kpl::Ruvo {
 class RuvoLogicDelegatingCallback : public IRuvoLogicCommandsCallback {
 public:
     using PtrOnReadCallback = kpl::Delegate<void(std::uint32_t parameterID, std::uint32_t referenceID)>;
-    using PtrOnCommandCallback = kpl::Delegate<void(const IRuvoLogicFramePtr& source, const std::string& senderCommand,
-                                                    std::uint32_t parameterID, std::uint32_t referenceID,
-                                                    const std::string& strCommandType,
-                                                    const kpl::JsonObjectPtr& jsonArgs)>;
+    using PtrOnCommandCallback = kpl::Delegate<void(
+        const IRuvoLogicFramePtr& source, const std::string& senderCommand, std::uint32_t parameterID,
+        std::uint32_t referenceID, const std::string& strCommandType, const kpl::JsonObjectPtr& jsonArgs)>;
     using PtrOnAckCallback =
         kpl::Delegate<void(const IRuvoLogicFramePtr& source, std::uint32_t parameterID, std::uint32_t referenceID,
                            const std::string& strCommandType, const kpl::JsonObjectPtr& jsonArgs)>;

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "core/kplJson.h"
-#include "protocol/logic/RuvoLogicProtocol.h"
 #include "platform/Clock.h"
+#include "protocol/logic/RuvoLogicProtocol.h"
 
 namespace kpl::Ruvo {
 

@@ -4,10 +4,10 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
-#include "protocol/IFrame.h"
-#include "protocol/logic/RuvoLogicProtocol.h"
 #include "platform/Culture.h"
 #include "platform/NumberFormat.h"
+#include "protocol/IFrame.h"
+#include "protocol/logic/RuvoLogicProtocol.h"
 
 namespace kpl::Ruvo {
 
@@ -84,8 +84,8 @@ IRuvoLogicFramePtr RuvoLogicParser::send(std::uint32_t id, Make make) {
 }
 
 IRuvoLogicFramePtr RuvoLogicParser::BuildMessage(std::uint32_t id, const std::string& strCmdName,
-                                                 const std::string& jsonArgs, bool bWantsReturn,
-                                                 const std::string& tag, int msExpiringTime) {
+                                                 const std::string& jsonArgs, bool bWantsReturn, const std::string& tag,
+                                                 int msExpiringTime) {
     int lifetime = msExpiringTime == 0 ? m_msExpiringFrameTime : msExpiringTime;
     return send(id, [&] {
         return std::make_shared<RuvoLogicFrame>(strCmdName, jsonArgs, bWantsReturn, tag, lifetime, m_clock);
@@ -96,7 +96,8 @@ IRuvoLogicFramePtr RuvoLogicParser::BuildMessageReturn(std::uint32_t id, std::in
                                                        const std::string& strCmdName, const std::string& jsonArgs,
                                                        const std::string& tag, int msExpiringTime) {
     int lifetime = msExpiringTime == 0 ? m_msExpiringFrameTime : msExpiringTime;
-    return send(id, [&] { return std::make_shared<RuvoLogicFrame>(mid, strCmdName, jsonArgs, tag, lifetime, m_clock); });
+    return send(id,
+                [&] { return std::make_shared<RuvoLogicFrame>(mid, strCmdName, jsonArgs, tag, lifetime, m_clock); });
 }
 
 template <class Pred>

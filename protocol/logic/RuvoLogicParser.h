@@ -28,9 +28,8 @@ class IFrame;
 class RuvoLogicParser final : public IRuvoLogicParser {
 public:
     // (sender, message concerned, parameter to write to, text to write)
-    using PtrOnSendMessageCallback =
-        kpl::Delegate<void(IRuvoLogicParser* sender, const IRuvoLogicFramePtr& source, std::uint32_t parameterID,
-                           const std::string& strFrame)>;
+    using PtrOnSendMessageCallback = kpl::Delegate<void(IRuvoLogicParser* sender, const IRuvoLogicFramePtr& source,
+                                                        std::uint32_t parameterID, const std::string& strFrame)>;
     using PtrOnSendAckMessageCallback = PtrOnSendMessageCallback;
     // (sender, acknowledged message, parameter, fid of the acknowledgement)
     using PtrOnAckMessageCallback = kpl::Delegate<void(IRuvoLogicParser* sender, const IRuvoLogicFramePtr& source,

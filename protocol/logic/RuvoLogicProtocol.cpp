@@ -23,8 +23,7 @@ std::string& SourceName() {
 
 // Created on first use, seeded with the wall clock's tick count truncated to 32 bits.
 std::mt19937& Generator() {
-    static std::mt19937 gen(static_cast<std::uint32_t>(
-        platform::DefaultClock().WallNow().time_since_epoch().count()));
+    static std::mt19937 gen(static_cast<std::uint32_t>(platform::DefaultClock().WallNow().time_since_epoch().count()));
     return gen;
 }
 
@@ -54,7 +53,7 @@ std::string_view RuvoLogicProtocol::CheckedArgs(std::string_view jsonArgs) {
 }
 
 std::string RuvoLogicProtocol::build_text(std::string_view src, std::int32_t fid, std::int32_t mid,
-                                         std::string_view cmd, std::string_view args) {
+                                          std::string_view cmd, std::string_view args) {
     JsonWriter w;
     w.BeginObject()
         .Member("src", src)
@@ -77,8 +76,8 @@ void RuvoLogicProtocol::BuildMessage(std::string_view strCmdName, std::string_vi
     frame = build_text(name(), fid, mid, strCmdName, jsonArgs);
 }
 
-void RuvoLogicProtocol::BuildMessageReturn(std::string_view strCmdName, std::string_view jsonArgs,
-                                           std::int32_t mid, std::int32_t& fid, std::string& frame) {
+void RuvoLogicProtocol::BuildMessageReturn(std::string_view strCmdName, std::string_view jsonArgs, std::int32_t mid,
+                                           std::int32_t& fid, std::string& frame) {
     fid = GetRandomID();
     frame = build_text(name(), fid, mid, strCmdName, jsonArgs);
 }

@@ -45,8 +45,8 @@ public:
     static constexpr std::string_view SourceSuffix = "@tavremote";
 
 private:
-    static std::string build_text(std::string_view src, std::int32_t fid, std::int32_t mid,
-                                 std::string_view cmd, std::string_view args);
+    static std::string build_text(std::string_view src, std::int32_t fid, std::int32_t mid, std::string_view cmd,
+                                  std::string_view args);
 };
 
 } // namespace kpl::Ruvo

@@ -10,10 +10,9 @@ namespace kpl::Ruvo {
 
 class RuvoLogicShellCallback final : public IRuvoLogicCommandsCallback {
 public:
-    using PtrOnCommandCallback = kpl::Delegate<void(const IRuvoLogicFramePtr& source, const std::string& senderCommand,
-                                                    std::uint32_t parameterID, std::uint32_t referenceID,
-                                                    const std::string& strCommandType,
-                                                    const kpl::JsonObjectPtr& jsonArgs)>;
+    using PtrOnCommandCallback = kpl::Delegate<void(
+        const IRuvoLogicFramePtr& source, const std::string& senderCommand, std::uint32_t parameterID,
+        std::uint32_t referenceID, const std::string& strCommandType, const kpl::JsonObjectPtr& jsonArgs)>;
     using PtrOnAckCallback =
         kpl::Delegate<void(const IRuvoLogicFramePtr& source, std::uint32_t parameterID, std::uint32_t referenceID,
                            const std::string& strCommandType, const kpl::JsonObjectPtr& jsonArgs)>;

@@ -1,12 +1,12 @@
 // The tav executable with the tav_main entry scene against the test server on
 // loopback: a generated project is served, tav runs headless for a bounded number of
 // frames, and its log and what the server received are checked.
+#include "core/Tree.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
+#include "protocol/EProtocolDataFrameScope.h"
 #include "scene/SceneGraph.h"
 #include "scene/SceneGraphScene.h"
-#include "core/Tree.h"
-#include "protocol/EProtocolDataFrameScope.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
@@ -14,11 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
-#include <signal.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -59,7 +59,7 @@ struct RunResult {
 // Runs a program with `args` and the environment plus `extraEnv`, its output going
 // to `logFile`; kills it when it has not ended after `limit`.
 RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-              const fs::path& logFile, std::chrono::seconds limit) {
+                     const fs::path& logFile, std::chrono::seconds limit) {
     RunResult result;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -87,8 +87,7 @@ RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std
     int status = 0;
     std::thread waiter([&] {
         int st = 0;
-        while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {}
         std::lock_guard l(m);
         ended = true;
         status = st;
@@ -147,11 +146,15 @@ protected:
             out << "# the fixed account of the test build\nuser = admin\npassword = " << password << "\n";
         }
         fs::permissions(account, fs::perms::owner_read | fs::perms::owner_write);
-        const std::vector<std::string> args = {TAV_EXECUTABLE, "--scene", "tav_main", "--headless",
-                                               "--frames", std::to_string(frames), "--account", account.string(),
-                                               "--host", "127.0.0.1", "--port", std::to_string(server->port()),
-                                               "--user", kUser};
-        return RunProgram(args, {"TAV_DATA_DIR=" + (dir / "data").string()}, dir / "tav.log", std::chrono::seconds(240));
+        const std::vector<std::string> args = {TAV_EXECUTABLE, "--scene",
+                                               "tav_main",     "--headless",
+                                               "--frames",     std::to_string(frames),
+                                               "--account",    account.string(),
+                                               "--host",       "127.0.0.1",
+                                               "--port",       std::to_string(server->port()),
+                                               "--user",       kUser};
+        return RunProgram(args, {"TAV_DATA_DIR=" + (dir / "data").string()}, dir / "tav.log",
+                          std::chrono::seconds(240));
     }
 
     fs::path dir;

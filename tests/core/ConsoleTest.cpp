@@ -147,10 +147,16 @@ TEST(Console, SendsOverlappingATargetChangeDoNotCrash) {
 
 TEST(Globals, ConstantsAndWords) {
     EXPECT_EQ(kpl::Globals::version(), "3.2.0");
-    struct W { std::uint8_t l, h; std::uint16_t w; };
+    struct W {
+        std::uint8_t l, h;
+        std::uint16_t w;
+    };
     for (auto c : {W{2, 1, 258}, W{0, 0, 0}, W{0xFF, 0xFF, 0xFFFF}, W{0, 0x80, 0x8000}})
         EXPECT_EQ(kpl::Globals::MakeWord(c.l, c.h), c.w);
-    struct D { std::uint16_t l, h; std::uint32_t d; };
+    struct D {
+        std::uint16_t l, h;
+        std::uint32_t d;
+    };
     for (auto c : {D{5, 1, 65536u + 5u}, D{0xFFFF, 0xFFFF, 0xFFFFFFFFu}, D{0, 0x8000, 0x80000000u}})
         EXPECT_EQ(kpl::Globals::MakeDWord(c.l, c.h), c.d);
     EXPECT_EQ(kpl::Globals::DirectorySeparatorChar(), '/');

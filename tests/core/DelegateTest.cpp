@@ -41,8 +41,8 @@ TEST(Delegate, HandlerMayChangeTheListWhileRaised) {
     kpl::DelegateToken self;
     self = d += [&] {
         ++calls;
-        d -= self;                 // removes itself
-        d += [&] { ++late; };      // added for the next call
+        d -= self;            // removes itself
+        d += [&] { ++late; }; // added for the next call
     };
     d();
     EXPECT_EQ(calls, 1);

@@ -16,9 +16,15 @@ struct FakeClockScope {
 
 TEST(Profiler, TextsOnAFakeClock) {
     FakeClockScope fc;
-    struct Case { std::int64_t ms; const char* text; };
-    const Case cases[] = {{61500, "build : 1:1:500"}, {3601000, "build : 0:1:0"}, {2045, "build : 0:2:45"},
-                          {0, "build : 0:0:0"}, {59999, "build : 0:59:999"}};
+    struct Case {
+        std::int64_t ms;
+        const char* text;
+    };
+    const Case cases[] = {{61500, "build : 1:1:500"},
+                          {3601000, "build : 0:1:0"},
+                          {2045, "build : 0:2:45"},
+                          {0, "build : 0:0:0"},
+                          {59999, "build : 0:59:999"}};
     for (const auto& c : cases) {
         kpl::Profiler::Begin("build", false);
         fc.clock.AdvanceMs(c.ms);

@@ -37,14 +37,17 @@ void WriteBytes(const std::string& file, std::string_view bytes) {
 } // namespace
 
 TEST(Utility, StringToDoubleTable) {
-    struct Case { const char* text; bool ok; double value; };
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
     const Case cases[] = {
-        {"  12.5 kWh", true, 12.5}, {"abc", false, 0},         {"1,234.5", true, 1234.5},
-        {"-3", true, -3},           {"+2.5e3", true, 2500},    {".5", true, 0.5},
-        {"5.", true, 5},            {"", false, 0},            {"   ", false, 0},
-        {"1e", false, 0},           {"12,5", true, 125},       {"1.2.3", false, 0},
-        {",5", false, 0},           {"\t7\n", true, 7},        {"1e400", true, HUGE_VAL},
-        {"1e-400", true, 0},        {"-1E+2", true, -100},     {"0x10", false, 0},
+        {"  12.5 kWh", true, 12.5}, {"abc", false, 0},  {"1,234.5", true, 1234.5}, {"-3", true, -3},
+        {"+2.5e3", true, 2500},     {".5", true, 0.5},  {"5.", true, 5},           {"", false, 0},
+        {"   ", false, 0},          {"1e", false, 0},   {"12,5", true, 125},       {"1.2.3", false, 0},
+        {",5", false, 0},           {"\t7\n", true, 7}, {"1e400", true, HUGE_VAL}, {"1e-400", true, 0},
+        {"-1E+2", true, -100},      {"0x10", false, 0},
     };
     for (const auto& c : cases) {
         double v = 99;
@@ -78,9 +81,12 @@ TEST(Utility, FindInsideTheWindowOnly) {
 TEST(Utility, Md5AndBase64Examples) {
     EXPECT_EQ(Utility::GetMD5String("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(Utility::GetMD5String(""), "d41d8cd98f00b204e9800998ecf8427e");
-    struct Case { const char* plain; const char* b64; };
-    const Case cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-                          {"foobar", "Zm9vYmFy"}, {"\xC3\xA8 caff\xC3\xA8", "w6ggY2FmZsOo"}};
+    struct Case {
+        const char* plain;
+        const char* b64;
+    };
+    const Case cases[] = {{"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+                          {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\xC3\xA8 caff\xC3\xA8", "w6ggY2FmZsOo"}};
     for (const auto& c : cases) {
         EXPECT_EQ(Utility::Base64Encode(c.plain), c.b64);
         EXPECT_EQ(Utility::Base64Decode(c.b64), c.plain);
@@ -101,7 +107,8 @@ TEST(Utility, Md5OfFilesAndMissingFile) {
 }
 
 TEST(Utility, ScramblingRoundTripsAndIsDeterministic) {
-    for (std::string t : {"", "admin", "p\xC3\xA0ssw\xC3\xB6rd \xE4\xB8\xAD\xE6\x96\x87", "a longer text of several words"}) {
+    for (std::string t :
+         {"", "admin", "p\xC3\xA0ssw\xC3\xB6rd \xE4\xB8\xAD\xE6\x96\x87", "a longer text of several words"}) {
         std::string s = Utility::CryptMD5String(t);
         EXPECT_EQ(s, Utility::CryptMD5String(t));
         EXPECT_EQ(Utility::DecryptMD5String(s), t);
@@ -161,12 +168,23 @@ TEST(Utility, FileHelpers) {
 
 TEST(Utility, FileContentFollowsTheByteOrderMark) {
     TempDir d;
-    struct Case { std::string bytes; std::string text; };
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
     const Case cases[] = {
-        {"\xEF\xBB\xBF" "abc", "abc"},
-        {std::string("\xFF\xFE" "a\0\xE8\0", 6), "a\xC3\xA8"},
+        {"\xEF\xBB\xBF"
+         "abc",
+         "abc"},
+        {std::string("\xFF\xFE"
+                     "a\0\xE8\0",
+                     6),
+         "a\xC3\xA8"},
         {std::string("\xFE\xFF\0a\0\xE8", 6), "a\xC3\xA8"},
-        {std::string("\xFF\xFE" "=\xD8\0\xDE", 6), "\xF0\x9F\x98\x80"}, // surrogate pair
+        {std::string("\xFF\xFE"
+                     "=\xD8\0\xDE",
+                     6),
+         "\xF0\x9F\x98\x80"}, // surrogate pair
         {"plain \xC3\xA8", "plain \xC3\xA8"},
     };
     for (const auto& c : cases) {

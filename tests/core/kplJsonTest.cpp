@@ -1,7 +1,7 @@
 #include "core/kplJson.h"
 
-#include "tests/support/testing/LogCapture.h"
 #include "platform/InvariantNumber.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,18 @@ JsonValue Value(const std::string& text) {
 } // namespace
 
 TEST(kplJson, NumbersFollowTheValueModel) {
-    struct Case { const char* json; const char* kind; const char* text; };
+    struct Case {
+        const char* json;
+        const char* kind;
+        const char* text;
+    };
     const Case cases[] = {
         {"42", "int", "42"},
         {"0", "int", "0"},
-        {"9223372036854775807", "int", "9223372036854775807"},        // 19 characters, fits
-        {"9223372036854775808", "decimal", "9223372036854775808"},    // 19 characters, overflows
+        {"9223372036854775807", "int", "9223372036854775807"},     // 19 characters, fits
+        {"9223372036854775808", "decimal", "9223372036854775808"}, // 19 characters, overflows
         {"9999999999999999999", "decimal", "9999999999999999999"},
-        {"12345678901234567890", "decimal", "12345678901234567890"},  // 20 characters
+        {"12345678901234567890", "decimal", "12345678901234567890"}, // 20 characters
         {"-5", "decimal", "-5"},
         {"-0", "decimal", "0"},
         {"007", "int", "7"},
@@ -111,8 +115,9 @@ TEST(kplJson, RootKindsAndAccessors) {
 }
 
 TEST(kplJson, MalformedTextGivesNoneAndOneLogLine) {
-    const char* bad[] = {"", "{", "{\"a\":}", "{\"a\" 1}", "[1,2", "{\"a\":tru}", "\"abc", "{a:1}",
-                         "{\"a\":1}}", "01x", "-", "1.", ".5", "1e", "[\"\\x\"]", "{\"a\":\"\\u12\"}"};
+    const char* bad[] = {
+        "",           "{",   "{\"a\":}", "{\"a\" 1}", "[1,2", "{\"a\":tru}", "\"abc",     "{a:1}",
+        "{\"a\":1}}", "01x", "-",        "1.",        ".5",   "1e",          "[\"\\x\"]", "{\"a\":\"\\u12\"}"};
     for (const char* t : bad) {
         tavtest::LogCapture log;
         EXPECT_FALSE(kplJson::Parse(t)) << t;
@@ -135,7 +140,7 @@ TEST(kplJson, ReadingIsBoundedInDepthAndSize) {
     EXPECT_TRUE(log.Contains("too large"));
     EXPECT_FALSE(kplJson::ParseAsArray("[[[[[[[[[[1]]]]]]]]]]"));
     kplJson::set_limits({1024, 8, 10});
-    EXPECT_TRUE(kplJson::ParseAsArray("[1,2,3,4,5,6,7,8,9]"));  // ten values with the array
+    EXPECT_TRUE(kplJson::ParseAsArray("[1,2,3,4,5,6,7,8,9]")); // ten values with the array
     EXPECT_FALSE(kplJson::ParseAsArray("[1,2,3,4,5,6,7,8,9,10]"));
     EXPECT_TRUE(log.Contains("too many values"));
     kplJson::set_limits(saved);
@@ -143,8 +148,21 @@ TEST(kplJson, ReadingIsBoundedInDepthAndSize) {
 
 TEST(JsonWriter, EscapesAndKeepsOrder) {
     kpl::JsonWriter w;
-    w.BeginObject().Member("tid", "1").Key("name").String("a\"b\\c\n\x01").Key("n").Int(-3).Key("d").Double(0.1)
-        .Key("list").BeginArray().Bool(true).Null().Double(1e20).EndArray().EndObject();
+    w.BeginObject()
+        .Member("tid", "1")
+        .Key("name")
+        .String("a\"b\\c\n\x01")
+        .Key("n")
+        .Int(-3)
+        .Key("d")
+        .Double(0.1)
+        .Key("list")
+        .BeginArray()
+        .Bool(true)
+        .Null()
+        .Double(1e20)
+        .EndArray()
+        .EndObject();
     EXPECT_EQ(w.str(), R"({"tid":"1","name":"a\"b\\c\n\u0001","n":-3,"d":0.1,"list":[true,null,1E+20]})");
     // what the writer writes, the reader reads back
     auto o = kplJson::Parse(w.str());

@@ -13,9 +13,9 @@
 #include "engine/TextAsset.h"
 #include "engine/Time.h"
 #include "platform/Clock.h"
-#include "tests/support/testing/LogCapture.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "tests/support/testing/LogCapture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -115,7 +115,7 @@ TEST(Application, HeadlessRunsTheAskedFramesThenQuits) {
         EXPECT_TRUE(c->quit);
         EXPECT_EQ(Time::frameCount(), 7);
     }
-    EXPECT_TRUE(fs::exists(dir.path() / "preferences.dat"));  // saved at quit
+    EXPECT_TRUE(fs::exists(dir.path() / "preferences.dat")); // saved at quit
     Preferences::Reset();
     platform::SetUserDataDir({});
 }
@@ -132,9 +132,9 @@ TEST(Application, TheLoopHonoursTheTargetFrameRate) {
     // Each frame costs 10 ms of work.
     app.world().AddHook(EFrameStage::Render, [&] { clock.AdvanceMs(10); });
     app.Run();
-    EXPECT_EQ(sleeps.size(), 9u);  // none after the last frame
+    EXPECT_EQ(sleeps.size(), 9u); // none after the last frame
     for (auto d : sleeps) EXPECT_EQ(d, std::chrono::milliseconds(40));
-    EXPECT_NEAR(Time::time(), 0.45, 1e-6);  // frame starts 50 ms apart
+    EXPECT_NEAR(Time::time(), 0.45, 1e-6); // frame starts 50 ms apart
 
     // Unset: no waiting at all.
     platform::FakeClock clock2;
@@ -159,8 +159,7 @@ TEST(Application, QuitEndsTheLoopAfterTheFrame) {
 TEST(Application, TheDisplayHostIsToldWhetherToOpenAWindow) {
     int opened = 0, frames = 0;
     bool headlessSeen = false;
-    Application::SetWindowHostFactory(
-        [&] { return std::make_unique<FakeWindow>(&opened, &frames, 4, &headlessSeen); });
+    Application::SetWindowHostFactory([&] { return std::make_unique<FakeWindow>(&opened, &frames, 4, &headlessSeen); });
     platform::FakeClock clock;
     {
         Application headless(Parse({"--headless", "--frames", "2"}), &clock);
@@ -172,7 +171,7 @@ TEST(Application, TheDisplayHostIsToldWhetherToOpenAWindow) {
     opened = frames = 0;
     {
         Application windowed(Parse({}), &clock);
-        EXPECT_EQ(windowed.Run(), 0);  // ends when the window is closed
+        EXPECT_EQ(windowed.Run(), 0); // ends when the window is closed
         EXPECT_EQ(opened, 1);
         EXPECT_FALSE(headlessSeen);
         EXPECT_EQ(frames, 4);
@@ -214,7 +213,7 @@ TEST(Screen, ValuesAreSetByTheWindowOrTests) {
     Screen::SetSize(1080, 1920);
     Screen::set_dpi(401);
     Screen::set_orientation(EScreenOrientation::Portrait);
-    EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 1920));  // follows the size until set
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 1920)); // follows the size until set
     Screen::set_safeArea(Rect(0, 100, 1080, 1700));
     EXPECT_EQ(Screen::safeArea(), Rect(0, 100, 1080, 1700));
     tavtest::LogCapture cap;
@@ -237,10 +236,10 @@ TEST(Device, IdentifierIsMadeOnceAndKeptInTheUserDataFolder) {
     {
         TempDir other;
         platform::SetUserDataDir(other.path());
-        EXPECT_NE(Device::uniqueIdentifier(), id);  // another installation
+        EXPECT_NE(Device::uniqueIdentifier(), id); // another installation
         platform::SetUserDataDir(dir.path());
     }
-    EXPECT_EQ(Device::uniqueIdentifier(), id);  // read back from the file
+    EXPECT_EQ(Device::uniqueIdentifier(), id); // read back from the file
     // A damaged file is replaced.
     ASSERT_TRUE(platform::WriteFileAtomic(dir.path() / "device-id", "not an id"));
     platform::SetUserDataDir({});
@@ -264,7 +263,7 @@ TEST(Resources, LoadByPathWithoutExtensionAndMissingGivesNone) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->text(), "hi there");
     EXPECT_EQ(t->resourcePath(), "texts/hello");
-    EXPECT_EQ(Resources::Load<TextAsset>("texts/hello"), t);  // cached
+    EXPECT_EQ(Resources::Load<TextAsset>("texts/hello"), t); // cached
     EXPECT_NE(Resources::Load<TextAsset>("texts/hello.txt"), nullptr);
     // Missing, unsafe or without a loader: none, no exception, no log line.
     EXPECT_EQ(Resources::Load<TextAsset>("texts/missing"), nullptr);

@@ -71,7 +71,11 @@ TEST(Vector, LeftHandedCrossAndHelpers) {
 }
 
 TEST(Quaternion, EulerTurnsAxesTheLeftHandedWay) {
-    struct Case { Vector3 euler; Vector3 in; Vector3 out; };
+    struct Case {
+        Vector3 euler;
+        Vector3 in;
+        Vector3 out;
+    };
     const Case cases[] = {
         {{0, 90, 0}, Vector3::forward(), Vector3::right()},
         {{0, 90, 0}, Vector3::right(), Vector3::back()},
@@ -114,7 +118,11 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
 }
 
 TEST(Quaternion, LookRotation) {
-    struct Case { Vector3 forward; Vector3 up; Quaternion expected; };
+    struct Case {
+        Vector3 forward;
+        Vector3 up;
+        Quaternion expected;
+    };
     const Case cases[] = {
         {Vector3::forward(), Vector3::up(), Quaternion::identity()},
         {Vector3::right(), Vector3::up(), Quaternion::Euler(0, 90, 0)},
@@ -145,7 +153,7 @@ TEST(Quaternion, InterpolationAndAngles) {
     ExpectSameRotation(Quaternion::Slerp(a, b, -1.0f), a);
     ExpectSameRotation(Quaternion::Lerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0));
     const Quaternion l = Quaternion::Lerp(a, b, 0.25f);
-    EXPECT_NEAR(Quaternion::Dot(l, l), 1.0f, 1e-5f);  // normalised
+    EXPECT_NEAR(Quaternion::Dot(l, l), 1.0f, 1e-5f);   // normalised
     EXPECT_NEAR(Quaternion::Angle(a, l), 21.6f, 0.1f); // not quite 22.5: not spherical
     // The short way round: from -170 to 170 passes through 180, not 0.
     ExpectSameRotation(Quaternion::Slerp(Quaternion::Euler(0, -170, 0), Quaternion::Euler(0, 170, 0), 0.5f),
@@ -183,7 +191,12 @@ TEST(Matrix4x4, TrsInverseAndTransforms) {
 }
 
 TEST(Matrix4x4, Projections) {
-    struct Case { const char* name; Matrix4x4 m; Vector3 in; Vector3 out; };
+    struct Case {
+        const char* name;
+        Matrix4x4 m;
+        Vector3 in;
+        Vector3 out;
+    };
     const Case cases[] = {
         {"ortho corner near", Matrix4x4::Ortho(-2, 2, -1, 1, 0.1f, 100), {2, 1, -0.1f}, {1, 1, -1}},
         {"ortho corner far", Matrix4x4::Ortho(-2, 2, -1, 1, 0.1f, 100), {-2, -1, -100}, {-1, -1, 1}},
@@ -242,15 +255,17 @@ TEST(Rect, EdgesAndContainment) {
 }
 
 TEST(Color32, FromFloatClampsScalesAndRoundsHalfToEven) {
-    struct Case { float in; int out; };
+    struct Case {
+        float in;
+        int out;
+    };
     const Case cases[] = {
-        {0.0f, 0}, {1.0f, 255}, {-0.5f, 0}, {1.5f, 255}, {NAN, 0},
-        {0.5f, 128},              // 127.5 -> 128 (even)
-        {2.5f / 255.0f, 2},       // 2.5 -> 2 (even), not 3
-        {4.5f / 255.0f, 4},
-        {252.5f / 255.0f, 252},
-        {0.2f, 51},
-        {0.999f, 255},            // 254.745 rounds up
+        {0.0f, 0},          {1.0f, 255},
+        {-0.5f, 0},         {1.5f, 255},
+        {NAN, 0},           {0.5f, 128}, // 127.5 -> 128 (even)
+        {2.5f / 255.0f, 2},              // 2.5 -> 2 (even), not 3
+        {4.5f / 255.0f, 4}, {252.5f / 255.0f, 252},
+        {0.2f, 51},         {0.999f, 255}, // 254.745 rounds up
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);

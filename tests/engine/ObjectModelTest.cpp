@@ -138,18 +138,18 @@ TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadNull) {
     auto* c = child->AddComponent<Recorder>("c");
     Handle<SceneObject> hp(parent), hc(child);
     Handle<Recorder> hrc(c);
-    Handle<Component> base = hrc;  // converts to a base handle
+    Handle<Component> base = hrc; // converts to a base handle
     Frame();
     Take();
 
     parent->Destroy();
-    Destroy(parent);  // twice: harmless
-    Destroy(child);   // already going with its parent
+    Destroy(parent); // twice: harmless
+    Destroy(child);  // already going with its parent
     Destroy(nullptr);
-    EXPECT_TRUE(hp && hc && hrc);           // still there until the frame ends
+    EXPECT_TRUE(hp && hc && hrc); // still there until the frame ends
     EXPECT_TRUE(parent->isDestroyRequested());
     EXPECT_TRUE(child->isDestroyRequested());
-    EXPECT_EQ(child->GetComponent<Recorder>(), nullptr);  // no longer found
+    EXPECT_EQ(child->GetComponent<Recorder>(), nullptr); // no longer found
     EXPECT_EQ(world.Find("parent"), nullptr);
 
     Frame();
@@ -184,13 +184,13 @@ TEST_F(EngineTest, AComponentDestroyedBeforeItStartedNeverStarts) {
     SceneObject* o = SceneObject::Create("o");
     auto* a = o->AddComponent<Recorder>("a");
     Destroy(a);
-    world.FlushDestroyed();  // gone before its first frame
+    world.FlushDestroyed(); // gone before its first frame
     auto* b = o->AddComponent<Recorder>("b");
     bool once = false;
     b->onUpdate = [&] {
         if (once) return;
         once = true;
-        Destroy(o->AddComponent<Recorder>("c"));  // added and destroyed within one frame
+        Destroy(o->AddComponent<Recorder>("c")); // added and destroyed within one frame
     };
     Take();
     Frame();
@@ -223,10 +223,10 @@ TEST_F(EngineTest, ActivationFollowsTheHierarchy) {
     EXPECT_TRUE(leaf->active());
     EXPECT_EQ(Take(), (Log{"leaf.deactivate"}));
     Frame();
-    EXPECT_TRUE(Take().empty());  // no updates while inactive
+    EXPECT_TRUE(Take().empty()); // no updates while inactive
 
     mid->set_active(false);
-    root->set_active(true);  // leaf still under an inactive parent
+    root->set_active(true); // leaf still under an inactive parent
     EXPECT_TRUE(Take().empty());
     EXPECT_FALSE(leaf->activeInHierarchy());
     mid->set_active(true);
@@ -237,7 +237,7 @@ TEST_F(EngineTest, ActivationFollowsTheHierarchy) {
     off->set_active(false);
     leaf->transform().SetParent(&off->transform());
     EXPECT_EQ(Take(), (Log{"leaf.deactivate"}));
-    EXPECT_EQ(world.Find("leaf"), nullptr);  // find sees active objects only
+    EXPECT_EQ(world.Find("leaf"), nullptr); // find sees active objects only
     leaf->transform().SetParent(nullptr);
     EXPECT_EQ(Take(), (Log{"leaf.activate"}));
     EXPECT_EQ(world.Find("leaf"), leaf);
@@ -256,7 +256,7 @@ TEST_F(EngineTest, LayersFindAndComponentLookup) {
     SceneObject* grandchild = SceneObject::Create("grand", child);
     root->set_layer(30);
     EXPECT_EQ(root->layer(), 30);
-    EXPECT_EQ(child->layer(), 0);  // children keep theirs
+    EXPECT_EQ(child->layer(), 0); // children keep theirs
     tavtest::LogCapture cap;
     root->set_layer(32);
     root->set_layer(-1);
@@ -267,7 +267,7 @@ TEST_F(EngineTest, LayersFindAndComponentLookup) {
 
     EXPECT_EQ(SceneObject::Find("grand"), grandchild);
     EXPECT_EQ(world.Find("root/child/grand"), grandchild);
-    EXPECT_EQ(world.Find("child/grand"), nullptr);  // paths start at a root
+    EXPECT_EQ(world.Find("child/grand"), nullptr); // paths start at a root
     EXPECT_EQ(world.Find("nobody"), nullptr);
     EXPECT_EQ(root->transform().Find("child/grand"), &grandchild->transform());
 
@@ -355,7 +355,7 @@ TEST_F(EngineTest, TimeFollowsTheInjectedClock) {
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.5f);
     EXPECT_FLOAT_EQ(Time::time(), 0.5f);
     EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.75f);
-    clock.AdvanceMs(100);  // real time moves within the frame, frame time does not
+    clock.AdvanceMs(100); // real time moves within the frame, frame time does not
     EXPECT_FLOAT_EQ(Time::time(), 0.5f);
     EXPECT_NEAR(Time::realtimeSinceStart(), 0.85f, 1e-5f);
     tavtest::LogCapture cap;

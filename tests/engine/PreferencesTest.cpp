@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/Preferences.h"
-#include "tests/support/testing/LogCapture.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "tests/support/testing/LogCapture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -58,7 +58,7 @@ TEST(Preferences, ValuesSurviveARestartOfTheStore) {
     PreferencesStore s(file);
     EXPECT_EQ(s.size(), 5u);
     EXPECT_EQ(s.GetInt("count"), -42);
-    EXPECT_EQ(s.GetFloat("volume"), 0.1f);  // exactly the same float
+    EXPECT_EQ(s.GetFloat("volume"), 0.1f); // exactly the same float
     EXPECT_EQ(s.GetString("user"), "Zoë\nsecond line 12:34");
     EXPECT_TRUE(s.HasKey("empty"));
     EXPECT_EQ(s.GetString("empty", "default"), "");
@@ -104,7 +104,7 @@ TEST(Preferences, AnInterruptedSaveLeavesThePreviousFileIntact) {
         tavtest::LogCapture cap;
         EXPECT_FALSE(s.Save());
         EXPECT_TRUE(cap.Contains("cannot save"));
-        EXPECT_EQ(s.GetInt("count"), 1000);  // kept in memory
+        EXPECT_EQ(s.GetInt("count"), 1000); // kept in memory
     }
     EXPECT_EQ(ReadFile(file), before);
     PreferencesStore restarted(file);
@@ -125,12 +125,18 @@ TEST(Preferences, ADamagedFileKeepsTheCompleteEntriesBeforeTheDamage) {
     for (std::size_t cut = 0; cut < text.size(); ++cut) {
         PreferencesStore s("unused");
         EXPECT_FALSE(s.Parse(text.substr(0, cut))) << cut;
-        EXPECT_GE(s.size(), lastSize);  // grows as the cut moves on
+        EXPECT_GE(s.size(), lastSize); // grows as the cut moves on
         lastSize = s.size();
         // Whatever was read is right.
-        if (s.HasKey("count")) { EXPECT_EQ(s.GetInt("count"), -42); }
-        if (s.HasKey("user")) { EXPECT_EQ(s.GetString("user"), "Zoë\nsecond line 12:34"); }
-        if (s.HasKey("volume")) { EXPECT_EQ(s.GetFloat("volume"), 0.1f); }
+        if (s.HasKey("count")) {
+            EXPECT_EQ(s.GetInt("count"), -42);
+        }
+        if (s.HasKey("user")) {
+            EXPECT_EQ(s.GetString("user"), "Zoë\nsecond line 12:34");
+        }
+        if (s.HasKey("volume")) {
+            EXPECT_EQ(s.GetFloat("volume"), 0.1f);
+        }
     }
     EXPECT_EQ(lastSize, 5u);
     EXPECT_TRUE(cap.Contains("damaged"));

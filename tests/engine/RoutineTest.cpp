@@ -48,7 +48,7 @@ public:
         steps.push_back("parent-begin");
         co_await Child(2);
         steps.push_back("parent-after-child@" + std::to_string(Time::frameCount()));
-        co_await Child(0);  // a nested routine that ends at once
+        co_await Child(0); // a nested routine that ends at once
         steps.push_back("parent-end");
     }
     Routine Throws() {
@@ -81,7 +81,7 @@ protected:
     RoutineTest() : world(&clock) {
         obj = SceneObject::Create("host");
         r = obj->AddComponent<Runner>();
-        world.Step();  // frame 1 at time 0
+        world.Step(); // frame 1 at time 0
     }
     void Frame(double dt) { world.StepFrames(1, clock, dt); }
 
@@ -103,7 +103,10 @@ TEST_F(RoutineTest, FirstStepRunsInsideStart) {
 }
 
 TEST_F(RoutineTest, WaitSecondsResumesOnTheFirstFrameAtOrAfterTheTime) {
-    struct Case { double dt; int frame; };
+    struct Case {
+        double dt;
+        int frame;
+    };
     // Frame 1 is at time 0; the wait begins there.
     const Case cases[] = {{0.1, 6}, {0.25, 3}, {0.3, 3}, {0.5, 2}, {1.0, 2}, {0.49, 3}};
     for (const auto& c : cases) {
@@ -123,7 +126,7 @@ TEST_F(RoutineTest, WaitSecondsResumesOnTheFirstFrameAtOrAfterTheTime) {
 TEST_F(RoutineTest, WaitSecondsUsesScaledTime) {
     Time::set_timeScale(0.5f);
     r->StartRoutine(r->Wait(0.5f));
-    for (int i = 0; i < 9; ++i) Frame(0.1);   // 0.45 s scaled
+    for (int i = 0; i < 9; ++i) Frame(0.1); // 0.45 s scaled
     EXPECT_EQ(r->steps.size(), 1u);
     Frame(0.1);
     ASSERT_EQ(r->steps.size(), 2u);
@@ -154,8 +157,8 @@ TEST_F(RoutineTest, NestedRoutinesRunToTheirEndBeforeTheOuterGoesOn) {
     EXPECT_EQ(r->steps, (std::vector<std::string>{"parent-begin", "child0"}));
     Frame(0.1);
     Frame(0.1);
-    EXPECT_EQ(r->steps, (std::vector<std::string>{"parent-begin", "child0", "child1", "parent-after-child@3",
-                                                  "parent-end"}));
+    EXPECT_EQ(r->steps,
+              (std::vector<std::string>{"parent-begin", "child0", "child1", "parent-after-child@3", "parent-end"}));
     EXPECT_FALSE(r->IsRoutineRunning("p"));
     // Stopping the outer one ends the inner one too.
     r->steps.clear();
@@ -194,7 +197,7 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesAndTheyDoNotComeBack) {
     cr->StartRoutine("t", cr->Ticker("c"));
     obj->set_active(false);
     EXPECT_FALSE(r->IsRoutineRunning("t"));
-    EXPECT_FALSE(cr->IsRoutineRunning("t"));  // children's routines as well
+    EXPECT_FALSE(cr->IsRoutineRunning("t")); // children's routines as well
     obj->set_active(true);
     r->steps.clear();
     cr->steps.clear();
@@ -225,7 +228,7 @@ TEST_F(RoutineTest, RoutinesEndWhenTheirComponentIsDestroyedAndFreeTheirState) {
     r->StartRoutine("held", holder());
     Handle<Runner> h(r);
     Destroy(r);
-    EXPECT_TRUE(released);  // stopped at once, its locals destroyed
+    EXPECT_TRUE(released); // stopped at once, its locals destroyed
     Frame(0.1);
     EXPECT_FALSE(h);
 

@@ -36,7 +36,9 @@ protected:
 TEST_F(TransformTest, ChildFollowsParentInWorldSpace) {
     struct Case {
         const char* name;
-        Vector3 pPos; Vector3 pEuler; Vector3 pScale;
+        Vector3 pPos;
+        Vector3 pEuler;
+        Vector3 pScale;
         Vector3 cLocal;
         Vector3 expectedWorld;
     };
@@ -81,7 +83,7 @@ TEST_F(TransformTest, WorldSettersWriteTheRightLocalValues) {
     P().set_position({1, 0, 0});
     P().set_eulerAngles({0, 90, 0});
     P().set_localScale({2, 2, 2});
-    C().set_position({1, 0, 4});  // world +z is the left (-x) of a parent facing +x
+    C().set_position({1, 0, 4}); // world +z is the left (-x) of a parent facing +x
     ExpectNear(C().localPosition(), {-2, 0, 0});
     ExpectNear(C().position(), {1, 0, 4});
     C().set_rotation(Quaternion::identity());
@@ -107,7 +109,7 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
     EXPECT_EQ(P().childCount(), 0u);
 
     C().SetParent(&P(), false);
-    ExpectNear(C().localScale(), {2, 2, 2});  // local values kept
+    ExpectNear(C().localScale(), {2, 2, 2}); // local values kept
     ExpectNear(C().position(), P().TransformPoint(C().localPosition()));
 
     C().SetParent(nullptr, true);
@@ -134,7 +136,7 @@ TEST_F(TransformTest, RotateAroundUpTurnsForwardTowardsRight) {
 TEST_F(TransformTest, TranslateInOwnOrWorldAxes) {
     P().set_eulerAngles({0, 90, 0});
     C().set_localPosition(Vector3::zero());
-    C().Translate({0, 0, 2});  // own forward is world +x
+    C().Translate({0, 0, 2}); // own forward is world +x
     ExpectNear(C().position(), {2, 0, 0});
     C().Translate({0, 0, 2}, ESpace::World);
     ExpectNear(C().position(), {2, 0, 2});
@@ -157,8 +159,8 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
     SceneObject* grand = SceneObject::Create("grand", child);
     Transform& G = grand->transform();
     G.set_localPosition({0, 0, 1});
-    ExpectNear(G.position(), {0, 0, 1});   // worked out and kept
-    P().set_localPosition({5, 0, 0});      // a change two levels up
+    ExpectNear(G.position(), {0, 0, 1}); // worked out and kept
+    P().set_localPosition({5, 0, 0});    // a change two levels up
     ExpectNear(G.position(), {5, 0, 1});
     C().set_localEulerAngles({0, 90, 0});
     ExpectNear(G.position(), {6, 0, 0});

@@ -21,12 +21,15 @@ TEST(TavMainLoadingText, TheFractionIsCutToAWholePercent) {
         float fraction;
         const char* text;
     } cases[] = {
-        {0.0f, "Loading 0 %"},       {0.5f, "Loading 50 %"},
-        {0.999f, "Loading 99 %"},    {1.0f, "Loading 100 %"},
-        {0.0001f, "Loading 0 %"},    // a first piece of a large download
+        {0.0f, "Loading 0 %"},
+        {0.5f, "Loading 50 %"},
+        {0.999f, "Loading 99 %"},
+        {1.0f, "Loading 100 %"},
+        {0.0001f, "Loading 0 %"},                                 // a first piece of a large download
         {std::numeric_limits<float>::quiet_NaN(), "Loading 0 %"}, // no announced size
         {std::numeric_limits<float>::infinity(), "Loading 0 %"},
-        {-0.25f, "Loading 0 %"},     {7.5f, "Loading 100 %"}, // more than announced
+        {-0.25f, "Loading 0 %"},
+        {7.5f, "Loading 100 %"}, // more than announced
     };
     for (const auto& c : cases) EXPECT_EQ(tav_main::LoadingText(c.fraction), c.text) << c.fraction;
 }
@@ -34,8 +37,8 @@ TEST(TavMainLoadingText, TheFractionIsCutToAWholePercent) {
 TEST(TavMainAccountTest, ReadsTheSettingsText) {
     TavMainAccount a;
     std::string error;
-    ASSERT_TRUE(a.ReadText("# test account\n\n host = 10.0.0.5 \nport=18100\r\nuser = anna\npassword = p = q #x\n",
-                           &error))
+    ASSERT_TRUE(
+        a.ReadText("# test account\n\n host = 10.0.0.5 \nport=18100\r\nuser = anna\npassword = p = q #x\n", &error))
         << error;
     EXPECT_EQ(a.host, "10.0.0.5");
     EXPECT_EQ(a.port, 18100);

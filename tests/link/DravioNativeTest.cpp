@@ -34,13 +34,17 @@ TEST(AddressFamilyProbe, TheFirstUpEthernetOrWirelessInterfaceWithNameServersDec
         {"only the first name server counts", {If("eth0", true, true, {"192.168.1.1", "2001:db8::53"})}, false},
         {"an IPv6 server with its zone", {If("wlan0", true, true, {"fe80::1%wlan0", "10.0.0.1"})}, true},
         {"a down interface is passed over",
-         {If("eth0", true, false, {"2001:db8::53"}), If("eth1", true, true, {"10.0.0.1"})}, false},
+         {If("eth0", true, false, {"2001:db8::53"}), If("eth1", true, true, {"10.0.0.1"})},
+         false},
         {"loopback and tunnels are passed over",
-         {If("lo", false, true, {"::1"}), If("eth0", true, true, {"10.0.0.1"})}, false},
+         {If("lo", false, true, {"::1"}), If("eth0", true, true, {"10.0.0.1"})},
+         false},
         {"an interface without name servers is passed over",
-         {If("eth0", true, true, {}), If("wlan0", true, true, {"2001:db8::53"})}, true},
+         {If("eth0", true, true, {}), If("wlan0", true, true, {"2001:db8::53"})},
+         true},
         {"the earlier interface wins",
-         {If("eth0", true, true, {"2001:db8::53"}), If("wlan0", true, true, {"10.0.0.1"})}, true},
+         {If("eth0", true, true, {"2001:db8::53"}), If("wlan0", true, true, {"10.0.0.1"})},
+         true},
         {"nothing usable", {If("eth0", true, false, {"::1"}), If("tun0", false, true, {"::1"})}, false},
     };
     for (const auto& k : cases) EXPECT_EQ(dravio_native::IsIPv6(k.interfaces), k.v6) << k.name;
@@ -58,9 +62,14 @@ TEST(AddressFamilyProbe, NameServersOfTheResolverFile) {
     EXPECT_EQ(dravio_native::NameServers(text),
               (std::vector<std::string>{"10.0.0.53", "2001:db8::53", "fe80::1%eth0"}));
     EXPECT_TRUE(dravio_native::NameServers("").empty());
-    for (const auto& [text6, v6] : std::vector<std::pair<std::string, bool>>{
-             {"::1", true}, {"2001:db8::53", true}, {"fe80::1%eth0", true}, {"10.0.0.1", false},
-             {"", false}, {"%eth0", false}, {"not an address", false}, {"::ffff:10.0.0.1", true}})
+    for (const auto& [text6, v6] : std::vector<std::pair<std::string, bool>>{{"::1", true},
+                                                                             {"2001:db8::53", true},
+                                                                             {"fe80::1%eth0", true},
+                                                                             {"10.0.0.1", false},
+                                                                             {"", false},
+                                                                             {"%eth0", false},
+                                                                             {"not an address", false},
+                                                                             {"::ffff:10.0.0.1", true}})
         EXPECT_EQ(dravio_native::IsIPv6Address(text6), v6) << text6;
 }
 

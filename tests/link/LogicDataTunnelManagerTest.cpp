@@ -28,9 +28,12 @@ protected:
         f.SetAsString(text);
         node->SetValue(f);
     }
-    static std::string Answer(const std::string& receiver, const std::string& params, const std::string& sender = "TAV_Logic") {
-        return "{\"plugin\":\"UPNP\",\"command\":\"response\",\"sender\":\"" + sender + "\",\"receiver\":\"" + receiver +
-               "\",\"timestamp\":\"03/05/2021 14:07:09\",\"componentreference\":\"TAV_Broadcast\",\"parameters\":[" + params + "]}";
+    static std::string Answer(const std::string& receiver, const std::string& params,
+                              const std::string& sender = "TAV_Logic") {
+        return "{\"plugin\":\"UPNP\",\"command\":\"response\",\"sender\":\"" + sender + "\",\"receiver\":\"" +
+               receiver +
+               "\",\"timestamp\":\"03/05/2021 14:07:09\",\"componentreference\":\"TAV_Broadcast\",\"parameters\":[" +
+               params + "]}";
     }
     static std::string Param(const std::string& key, const std::string& value) {
         return "{\"key\":\"" + key + "\",\"value\":\"" + LogicDataTunnelProtocol::EncodeBase64(value) + "\"}";
@@ -54,8 +57,9 @@ TEST_F(TunnelManager, SendWritesTheMessageTextAsTheNodesValueAtOnce) {
     manager.RefreshUPnPGraph();
     ASSERT_EQ(written.size(), 3u);
     EXPECT_EQ(written[0].rfind("{ \"plugin\":\"logicping\"", 0), 0u);
-    EXPECT_NE(written[2].find("\"plugin\":\"upnp\",\"command\":\"request\",\"sender\":\"app-1\",\"receiver\":\"TAV_Logic\""),
-              std::string::npos);
+    EXPECT_NE(
+        written[2].find("\"plugin\":\"upnp\",\"command\":\"request\",\"sender\":\"app-1\",\"receiver\":\"TAV_Logic\""),
+        std::string::npos);
 }
 
 TEST_F(TunnelManager, GraphAnswerReplacesTheGraphEvenWithoutAListener) {
@@ -96,7 +100,8 @@ TEST_F(TunnelManager, FirstPresentParameterDecidesAndNeedsAGraph) {
 TEST_F(TunnelManager, MessageEventSeesOwnAndBroadcastMessagesFromTheServerOnly) {
     LogicDataTunnelManager manager(node, "app-1");
     std::vector<std::string> receivers;
-    manager.onLogicDataProtocolMessageReceive() += [&](const LogicDataTunnelProtocolPtr& m) { receivers.push_back(m->receiverID()); };
+    manager.onLogicDataProtocolMessageReceive() +=
+        [&](const LogicDataTunnelProtocolPtr& m) { receivers.push_back(m->receiverID()); };
     Receive(Answer("app-1", Param("x", "1")));
     Receive(Answer("app-2", Param("x", "1")));
     Receive(Answer("TAV_Broadcast", Param("x", "1")));

@@ -34,8 +34,10 @@ TEST_F(TunnelProtocol, WritesTheExactTextWithAndWithoutParameters) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, stamp)) << text;
     const std::string ts = m[1];
-    EXPECT_EQ(text, "{ \"plugin\":\"logicping\",\"command\":\"request\",\"sender\":\"app-1\",\"receiver\":\"TAV_Logic\","
-                    "\"timestamp\":\"" + ts + "\",\"componentreference\":\"4711\"}");
+    EXPECT_EQ(text,
+              "{ \"plugin\":\"logicping\",\"command\":\"request\",\"sender\":\"app-1\",\"receiver\":\"TAV_Logic\","
+              "\"timestamp\":\"" +
+                  ts + "\",\"componentreference\":\"4711\"}");
 
     auto params = std::make_shared<LogicDataTunnelProtocol::Parameters>();
     params->emplace_back("udn", "uuid:1");
@@ -44,9 +46,13 @@ TEST_F(TunnelProtocol, WritesTheExactTextWithAndWithoutParameters) {
                                  "a\"b", "TAV_Broadcast", "X", params);
     const std::string t2 = full.ToString();
     ASSERT_TRUE(std::regex_search(t2, m, stamp));
-    EXPECT_EQ(t2, "{ \"plugin\":\"timercalendar\",\"command\":\"response\",\"sender\":\"a\\\"b\",\"receiver\":\"TAV_Broadcast\","
-                  "\"timestamp\":\"" + std::string(m[1]) + "\",\"componentreference\":\"X\",\"parameters\":["
-                  "{\"key\":\"udn\",\"value\":\"dXVpZDox\"},{\"key\":\"title\",\"value\":\"Q2Fmw6k=\"}]}");
+    EXPECT_EQ(
+        t2,
+        "{ \"plugin\":\"timercalendar\",\"command\":\"response\",\"sender\":\"a\\\"b\",\"receiver\":\"TAV_Broadcast\","
+        "\"timestamp\":\"" +
+            std::string(m[1]) +
+            "\",\"componentreference\":\"X\",\"parameters\":["
+            "{\"key\":\"udn\",\"value\":\"dXVpZDox\"},{\"key\":\"title\",\"value\":\"Q2Fmw6k=\"}]}");
     // The map given is the one kept.
     EXPECT_EQ(full.parameters().get(), params.get());
 }
@@ -55,12 +61,14 @@ TEST_F(TunnelProtocol, TimestampIsTheLocalTimeInTheInvariantForm) {
     platform::FakeClock clock;
     clock.SetWall(std::chrono::system_clock::time_point(std::chrono::seconds(1614953229))); // 2021-03-05 14:07:09 UTC
     platform::SetDefaultClock(&clock);
-    LogicDataTunnelProtocol m(ELogicDataTunnelPluginType::GoTo, ELogicDataTunnelCommandType::Request, "s", "r", "c", nullptr);
+    LogicDataTunnelProtocol m(ELogicDataTunnelPluginType::GoTo, ELogicDataTunnelCommandType::Request, "s", "r", "c",
+                              nullptr);
     const std::string text = m.ToString();
     platform::SetDefaultClock(nullptr);
     const auto local = platform::DateTime::FromSystemTime(clock.WallNow(), true);
-    EXPECT_NE(text.find("\"timestamp\":\"" + local.ToString("MM/dd/yyyy HH:mm:ss", platform::Culture::Invariant()) + "\""),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("\"timestamp\":\"" + local.ToString("MM/dd/yyyy HH:mm:ss", platform::Culture::Invariant()) + "\""),
+        std::string::npos)
         << text;
 }
 
@@ -73,9 +81,15 @@ TEST_F(TunnelProtocol, ReceiverFilterAndRequiredMembers) {
         {Received("TAV_Broadcast", "03/05/2021 14:07:09"), true},
         {Received("other", "03/05/2021 14:07:09"), false},
         {Received("ME", "03/05/2021 14:07:09"), false},
-        {"{\"plugin\":\"upnp\",\"command\":\"request\",\"sender\":\"s\",\"timestamp\":\"t\",\"componentreference\":\"c\"}", false},
-        {"{\"plugin\":\"upnp\",\"command\":\"request\",\"sender\":\"s\",\"receiver\":\"me\",\"componentreference\":\"c\"}", false},
-        {"{\"command\":\"request\",\"sender\":\"s\",\"receiver\":\"me\",\"timestamp\":\"t\",\"componentreference\":\"c\"}", false},
+        {"{\"plugin\":\"upnp\",\"command\":\"request\",\"sender\":\"s\",\"timestamp\":\"t\",\"componentreference\":"
+         "\"c\"}",
+         false},
+        {"{\"plugin\":\"upnp\",\"command\":\"request\",\"sender\":\"s\",\"receiver\":\"me\",\"componentreference\":"
+         "\"c\"}",
+         false},
+        {"{\"command\":\"request\",\"sender\":\"s\",\"receiver\":\"me\",\"timestamp\":\"t\",\"componentreference\":"
+         "\"c\"}",
+         false},
     };
     for (const auto& c : cases) {
         auto json = kpl::kplJson::Parse(c.text);
@@ -99,7 +113,8 @@ TEST_F(TunnelProtocol, PluginInAnyCaseCommandExactlyAsWritten) {
         {"media", "request", ELogicDataTunnelPluginType::Unknown, ELogicDataTunnelCommandType::Request},
     };
     for (const auto& c : cases) {
-        auto m = LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(kpl::kplJson::Parse(Received("me", "t", c.plugin, c.command)), "me");
+        auto m = LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(
+            kpl::kplJson::Parse(Received("me", "t", c.plugin, c.command)), "me");
         ASSERT_TRUE(m) << c.plugin;
         EXPECT_EQ(m->plugin(), c.p) << c.plugin;
         EXPECT_EQ(m->command(), c.c) << c.command;
@@ -120,10 +135,12 @@ TEST_F(TunnelProtocol, ParametersKeepTheirBase64UntilDecoded) {
 
 TEST_F(TunnelProtocol, MalformedParametersAreLoggedAndRefused) {
     tavtest::LogCapture log;
-    for (const char* extra : {",\"parameters\":{}",
-                              ",\"parameters\":[{\"key\":\"a\",\"value\":\"QQ==\"},{\"key\":\"a\",\"value\":\"Qg==\"}]"}) {
+    for (const char* extra :
+         {",\"parameters\":{}",
+          ",\"parameters\":[{\"key\":\"a\",\"value\":\"QQ==\"},{\"key\":\"a\",\"value\":\"Qg==\"}]"}) {
         log.Clear();
-        EXPECT_EQ(LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(kpl::kplJson::Parse(Received("me", "t", "upnp", "response", extra)), "me"),
+        EXPECT_EQ(LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(
+                      kpl::kplJson::Parse(Received("me", "t", "upnp", "response", extra)), "me"),
                   nullptr);
         EXPECT_TRUE(log.Contains("[Error][ToLogicDataTunnelProtocol(string)][")) << extra;
     }
@@ -148,7 +165,8 @@ TEST_F(TunnelProtocol, TextReaderNeedsATimestampLaterThanTheLastAccepted) {
 TEST_F(TunnelProtocol, WrittenMessageReadsBack) {
     auto params = std::make_shared<LogicDataTunnelProtocol::Parameters>();
     params->emplace_back("k", "v");
-    LogicDataTunnelProtocol out(ELogicDataTunnelPluginType::CheckIn, ELogicDataTunnelCommandType::Request, "app", "me", "12", params);
+    LogicDataTunnelProtocol out(ELogicDataTunnelPluginType::CheckIn, ELogicDataTunnelCommandType::Request, "app", "me",
+                                "12", params);
     auto in = LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(out.ToString(), "me");
     ASSERT_TRUE(in);
     EXPECT_EQ(in->plugin(), ELogicDataTunnelPluginType::CheckIn);

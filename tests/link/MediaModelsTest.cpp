@@ -1,11 +1,11 @@
 // The media answers the tunnel turns into models.
+#include "link/LogicDataTunnelProtocol.h"
 #include "link/UPnPFolderItem.h"
 #include "link/UPnPGraph.h"
 #include "link/UPnPPlayerInfo.h"
 #include "link/vnRadioModel.h"
 #include "link/vnServiceModel.h"
 #include "link/vnUPnPMessage.h"
-#include "link/LogicDataTunnelProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ TEST(MediaModels, EntriesLackingARequiredKeyAreSkipped) {
         "[{\"name\":\"A\",\"type\":\"t\",\"iconURL\":\"i\"},{\"name\":\"B\",\"type\":\"t\"}]");
     ASSERT_EQ(services.size(), 1u);
     EXPECT_EQ(services[0].name, "A");
-    auto radios = vnRadioModel::GetRadioModel(
-        "[{\"name\":\"R\",\"url\":\"u\",\"iconURL\":\"i\",\"isStreamingURL\":\"True\"},{\"name\":\"S\",\"url\":\"u\"}]");
+    auto radios = vnRadioModel::GetRadioModel("[{\"name\":\"R\",\"url\":\"u\",\"iconURL\":\"i\",\"isStreamingURL\":"
+                                              "\"True\"},{\"name\":\"S\",\"url\":\"u\"}]");
     ASSERT_EQ(radios.size(), 1u);
     EXPECT_TRUE(radios[0].isStreamingURL);
     auto info = UPnPPlayerInfo::GetPlayerInfo("[{\"volume\":\"20\"},{\"state\":\"PLAYING\"}]", "uuid:p");

@@ -3,15 +3,15 @@
 #include "core/storage/Setting.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
-#include "tests/support/testing/LogCapture.h"
-#include "scene/SceneGraphActuators.h"
-#include "tests/protocol/LinkTestSupport.h"
 #include "protocol/logic/RuvoLogicParser.h"
+#include "scene/SceneGraphActuators.h"
 #include "scene/SceneWeekTimer.h"
+#include "tests/protocol/LinkTestSupport.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/LogicResponder.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/testing/LogCapture.h"
 #include "tools/make-project/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
@@ -71,11 +71,12 @@ protected:
         controller = std::make_unique<TavClientController>(&clock);
         controller->Init(nullptr);
         controller->onSceneReadyCallback() += [this](kpl::Ruvo::ITavClientController&) { ++sceneReady; };
-        controller->onErrorCallback() += [this](kpl::Ruvo::ITavClientController&, EState, const std::string& t) {
-            errors.push_back(t);
-        };
-        controller->onSceneLoadingCallback() += [this](kpl::Ruvo::ITavClientController&,
-                                                       const kpl::Ruvo::TcpClientTav::IDownloadConfiguration&) { ++loading; };
+        controller->onErrorCallback() +=
+            [this](kpl::Ruvo::ITavClientController&, EState, const std::string& t) { errors.push_back(t); };
+        controller->onSceneLoadingCallback() +=
+            [this](kpl::Ruvo::ITavClientController&, const kpl::Ruvo::TcpClientTav::IDownloadConfiguration&) {
+                ++loading;
+            };
     }
     bool PumpUntil(const std::function<bool()>& condition,
                    std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
@@ -158,13 +159,15 @@ TEST_F(SceneLoadingTest, ValuesFlowBothWaysOnceTheSceneIsReady) {
     server->SendToMonitors(on);
     ASSERT_TRUE(PumpUntil([&] { return hall->value() == 1; }));
     for (auto* node : *controller->scene()->components.find("100"))
-        if (auto* sw = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(node)) { EXPECT_EQ(sw->value(), 1) << sw->name; }
+        if (auto* sw = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(node)) {
+            EXPECT_EQ(sw->value(), 1) << sw->name;
+        }
 
     // The app asks for every value of the scene: the switches' parameters among them,
     // never the broadcast-message parameter.
     controller->QueryAllParametersValue();
-    ASSERT_TRUE(server->WaitFor(
-        [&] { return !server->ReceivedWithId(404).empty() && !server->ReceivedWithId(100).empty(); }));
+    ASSERT_TRUE(
+        server->WaitFor([&] { return !server->ReceivedWithId(404).empty() && !server->ReceivedWithId(100).empty(); }));
     EXPECT_TRUE(server->ReceivedWithId(1010022).empty());
 
     // Only the asked identifiers; texts that are no identifier are passed over.
@@ -182,7 +185,8 @@ TEST_F(SceneLoadingTest, ValuesFlowBothWaysOnceTheSceneIsReady) {
     }));
     // Nothing went wrong on the way but the two expected notices of the first login.
     for (const auto& e : errors)
-        EXPECT_TRUE(e.find("Server DB Md5 if null") != std::string::npos || e.find("no cloud endpoint") != std::string::npos)
+        EXPECT_TRUE(e.find("Server DB Md5 if null") != std::string::npos ||
+                    e.find("no cloud endpoint") != std::string::npos)
             << e;
 }
 
@@ -402,12 +406,12 @@ TEST_F(LogicSceneTest, WeekTimerStatesFromTheLogicEngineReachTheNodesOfTheirPara
     const bool before = timers[0]->enable();
     int changes = 0;
     for (auto* node : *controller->scene()->components.find("100"))
-        node->onTimerChangeCallback() += [&](kpl::Ruvo::SceneGraph::Base*, kpl::Ruvo::SceneWeekTimer* t,
-                                             kpl::Ruvo::SceneGraph::EChanger c) {
-            EXPECT_EQ(c, kpl::Ruvo::SceneGraph::EChanger::Tav);
-            EXPECT_EQ(t->tid(), 202u);
-            ++changes;
-        };
+        node->onTimerChangeCallback() +=
+            [&](kpl::Ruvo::SceneGraph::Base*, kpl::Ruvo::SceneWeekTimer* t, kpl::Ruvo::SceneGraph::EChanger c) {
+                EXPECT_EQ(c, kpl::Ruvo::SceneGraph::EChanger::Tav);
+                EXPECT_EQ(t->tid(), 202u);
+                ++changes;
+            };
     // The engine holds timer 202 for parameter 100, switched the other way.
     logic->SetTimer(202, std::string(R"({"tid":"202","name":"Holiday","enable":")") + (before ? "0" : "1") +
                              R"(","pid":"100","events":[]})");
@@ -417,14 +421,15 @@ TEST_F(LogicSceneTest, WeekTimerStatesFromTheLogicEngineReachTheNodesOfTheirPara
     controller->QueryAllParametersValue();
     auto getalls = [&] {
         const auto received = logic->Received();
-        return std::count_if(received.begin(), received.end(), [](const auto& m) { return m.command == "timer_getall"; });
+        return std::count_if(received.begin(), received.end(),
+                             [](const auto& m) { return m.command == "timer_getall"; });
     };
     ASSERT_TRUE(server->WaitFor([&] { return getalls() == 4; }));
     const auto received = logic->Received();
     for (std::uint32_t id : {200u, 201u, 202u, 203u})
-        EXPECT_TRUE(std::any_of(received.begin(), received.end(),
-                                [&](const auto& m) { return m.parameterId == id && m.command == "timer_getall"; }))
-            << id;
+        EXPECT_TRUE(std::any_of(received.begin(), received.end(), [&](const auto& m) {
+            return m.parameterId == id && m.command == "timer_getall";
+        })) << id;
     // Each is answered with the one stored timer, which reaches every node of 100.
     ASSERT_TRUE(PumpUntil([&] { return changes == 4 * static_cast<int>(timers.size()); })) << changes;
     for (auto* t : Timers202()) EXPECT_EQ(t->enable(), !before);

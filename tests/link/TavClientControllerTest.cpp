@@ -1,13 +1,13 @@
 #include "link/TavClientController.h"
 
 #include "core/storage/Setting.h"
-#include "protocol/TavEvent.h"
 #include "platform/EngineLog.h"
-#include "tests/support/testing/LogCapture.h"
+#include "protocol/TavEvent.h"
 #include "protocol/TcpClient.h"
 #include "tests/protocol/CloudStub.h"
 #include "tests/protocol/LinkTestSupport.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ using Setting = kpl::Storage::Data::Setting;
 using EState = kpl::Ruvo::tcp_client::EState;
 
 TEST(ControllerPump, EventsPerFrameFollowTheTargetRate) {
-    const std::vector<std::pair<int, std::uint16_t>> rates = {{-1, 0}, {0, 0}, {15, 1}, {30, 2}, {59, 4}, {60, 5}, {120, 10}};
+    const std::vector<std::pair<int, std::uint16_t>> rates = {{-1, 0}, {0, 0},  {15, 1},  {30, 2},
+                                                              {59, 4}, {60, 5}, {120, 10}};
     for (const auto& [rate, n] : rates) EXPECT_EQ(TavClientController::FramesPerUpdate(rate), n) << rate;
 
     // No rate: one event a frame; 30 fps: two; 60 fps: five, in queue order.
@@ -43,8 +44,10 @@ TEST(ControllerPump, EventsPerFrameFollowTheTargetRate) {
         };
         std::vector<kpl::Ruvo::ITavEventPtr> keep(queue.begin(), queue.end());
         const auto max = TavClientController::FramesPerUpdate(rate);
-        EXPECT_EQ(TavClientController::PumpEvents(next, [&](const kpl::Ruvo::ITavEvent& e) { handled.push_back(&e); }, max),
-                  perFrame) << rate;
+        EXPECT_EQ(TavClientController::PumpEvents(
+                      next, [&](const kpl::Ruvo::ITavEvent& e) { handled.push_back(&e); }, max),
+                  perFrame)
+            << rate;
         EXPECT_EQ(queue.size(), 10 - perFrame) << rate;
         ASSERT_EQ(handled.size(), perFrame);
         for (std::size_t i = 0; i < perFrame; ++i) EXPECT_EQ(handled[i], order[i]);
@@ -70,12 +73,10 @@ protected:
         ASSERT_TRUE(server->Start(&error)) << error;
         controller = std::make_unique<TavClientController>();
         controller->Init(nullptr);
-        controller->onErrorCallback() += [this](kpl::Ruvo::ITavClientController&, EState s, const std::string& t) {
-            errors.emplace_back(s, t);
-        };
-        controller->onInfoCallback() += [this](kpl::Ruvo::ITavClientController&, EState, const std::string& t) {
-            infos.push_back(t);
-        };
+        controller->onErrorCallback() +=
+            [this](kpl::Ruvo::ITavClientController&, EState s, const std::string& t) { errors.emplace_back(s, t); };
+        controller->onInfoCallback() +=
+            [this](kpl::Ruvo::ITavClientController&, EState, const std::string& t) { infos.push_back(t); };
     }
     void TearDown() override {
         controller.reset();
@@ -127,10 +128,10 @@ TEST_F(ControllerTest, ChoiceOfTheWayToConnect) {
     const std::string other = Refused();
     const std::vector<Case> cases = {
         {"no record", "", true, "One Address only", true},
-        {"local address equals the host", R"({"serial":"S1","license":"","localip":")" + host + R"(","remoteip":""})", true,
-         "One Address only", true},
-        {"resolving switched off", R"({"serial":"S1","license":"L1","localip":"10.0.0.1","remoteip":"10.0.0.2"})", false,
-         "Specified Address only", true},
+        {"local address equals the host", R"({"serial":"S1","license":"","localip":")" + host + R"(","remoteip":""})",
+         true, "One Address only", true},
+        {"resolving switched off", R"({"serial":"S1","license":"L1","localip":"10.0.0.1","remoteip":"10.0.0.2"})",
+         false, "Specified Address only", true},
         {"no licence, a serial", R"({"serial":"S1","license":"","localip":")" + other + R"(","remoteip":""})", true,
          "No license id", false},
         {"no licence, no serial", R"({"serial":"","license":"","localip":")" + other + R"(","remoteip":""})", true,
@@ -228,7 +229,8 @@ TEST_F(ControllerTest, AWonRaceStartsTheSessionAtTheWinner) {
 TEST_F(ControllerTest, TheParameterReadyNoticeAsksForTheNamedParameter) {
     controller->Start(At(), 18000, "anna", "pw", "home");
     ASSERT_TRUE(PumpUntil([&] { return controller->isReady() && !infos.empty(); }));
-    auto notice = [&](const std::string& text, kpl::EProtocolDataFrameScope scope = kpl::EProtocolDataFrameScope::Response) {
+    auto notice = [&](const std::string& text,
+                      kpl::EProtocolDataFrameScope scope = kpl::EProtocolDataFrameScope::Response) {
         kpl::Ruvo::Frame f;
         f.SetAsString(text);
         f.SetFrameScope(scope);
@@ -269,9 +271,8 @@ protected:
         ControllerTest::SetUp();
         kpl::Ruvo::TcpClientTavConnector::set_allowHttpOnLoopback(true);
         kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint(cloud.endpoint());
-        controller->onDravioComCallback() += [this](kpl::Ruvo::ITavClientController&, const Setting::LoginResolve& r) {
-            stored.push_back(r.DATA());
-        };
+        controller->onDravioComCallback() +=
+            [this](kpl::Ruvo::ITavClientController&, const Setting::LoginResolve& r) { stored.push_back(r.DATA()); };
     }
     void TearDown() override {
         kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint({});
@@ -281,7 +282,12 @@ protected:
     static std::string Record(const std::string& serial, const std::string& license, const std::string& local,
                               const std::string& remote) {
         kpl::JsonWriter w;
-        w.BeginObject().Member("serial", serial).Member("license", license).Member("localip", local).Member("remoteip", remote).EndObject();
+        w.BeginObject()
+            .Member("serial", serial)
+            .Member("license", license)
+            .Member("localip", local)
+            .Member("remoteip", remote)
+            .EndObject();
         return w.Take();
     }
     static std::string Answer(const std::string& local, const std::string& remote, const std::string& license) {

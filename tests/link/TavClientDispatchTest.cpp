@@ -1,13 +1,13 @@
 // What the outgoing encoders send for each node kind, through a recording session.
 #include "link/RuvoTavClient.h"
 
-#include "protocol/Frame.h"
 #include "platform/DateTime.h"
-#include "tests/support/testing/LogCapture.h"
+#include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneGraphFeatureKinds.h"
 #include "scene/SceneWeekTimer.h"
 #include "tests/support/RecordingTavCommands.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,8 @@ TEST_F(Dispatch, KindsThatDoNotSendAreRefusedWithTheirName) {
                                                        Node<SG::InfoColor>("7"), Node<SG::WeekTimer>("8")}) {
         log.Clear();
         TavClient::DispatchNodeValue(&tav, &logic, node);
-        EXPECT_TRUE(log.Contains("Node " + kpl::Ruvo::ToString(node->eType()) + " not suppoerted!")) << node->ToString();
+        EXPECT_TRUE(log.Contains("Node " + kpl::Ruvo::ToString(node->eType()) + " not suppoerted!"))
+            << node->ToString();
     }
     EXPECT_TRUE(tav.sent.empty());
     EXPECT_TRUE(logic.messages.empty());
@@ -142,7 +143,8 @@ TEST_F(Dispatch, EachKindWritesItsValueTypeWithScopeWrite) {
 TEST_F(Dispatch, ChronothermostatSendsModeAnd168LittleEndianFloats) {
     auto* chrono = Node<SG::TimedThermostat>("77");
     SG::TimedThermostat::Temperatures week{};
-    for (int i = 0; i < SG::TimedThermostat::kSetPoints; ++i) week[static_cast<std::size_t>(i)] = 15.0f + 0.5f * static_cast<float>(i % 12);
+    for (int i = 0; i < SG::TimedThermostat::kSetPoints; ++i)
+        week[static_cast<std::size_t>(i)] = 15.0f + 0.5f * static_cast<float>(i % 12);
     week[167] = -2.25f;
     chrono->SetValue(week);
     chrono->SetValue(std::uint8_t{2});
@@ -153,8 +155,10 @@ TEST_F(Dispatch, ChronothermostatSendsModeAnd168LittleEndianFloats) {
     ASSERT_EQ(bytes.size(), 673u);
     EXPECT_EQ(bytes[0], 2);
     // 15.0f is 0x41700000; -2.25f is 0xC0100000.
-    EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin() + 1, bytes.begin() + 5)), (std::vector<std::uint8_t>{0x00, 0x00, 0x70, 0x41}));
-    EXPECT_EQ((std::vector<std::uint8_t>(bytes.end() - 4, bytes.end())), (std::vector<std::uint8_t>{0x00, 0x00, 0x10, 0xC0}));
+    EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin() + 1, bytes.begin() + 5)),
+              (std::vector<std::uint8_t>{0x00, 0x00, 0x70, 0x41}));
+    EXPECT_EQ((std::vector<std::uint8_t>(bytes.end() - 4, bytes.end())),
+              (std::vector<std::uint8_t>{0x00, 0x00, 0x10, 0xC0}));
 }
 
 TEST_F(Dispatch, DimmerSendsOnlyThePartOfItsLastChanger) {
@@ -202,8 +206,10 @@ TEST_F(Dispatch, SeekerWritesToItsScenarioByItsValue) {
     TavClient::DispatchNodeValue(&tav, &logic, seeker); // Idle: nothing
     EXPECT_TRUE(tav.sent.empty());
     const std::pair<SG::ESeekerValue, std::pair<std::uint32_t, std::uint8_t>> cases[] = {
-        {SG::ESeekerValue::PrevPlay, {21, 1}}, {SG::ESeekerValue::PrevStop, {21, 0}},
-        {SG::ESeekerValue::NextPlay, {22, 1}}, {SG::ESeekerValue::NextStop, {22, 0}}};
+        {SG::ESeekerValue::PrevPlay, {21, 1}},
+        {SG::ESeekerValue::PrevStop, {21, 0}},
+        {SG::ESeekerValue::NextPlay, {22, 1}},
+        {SG::ESeekerValue::NextStop, {22, 0}}};
     for (const auto& [value, expected] : cases) {
         tav.sent.clear();
         seeker->SetValue(value);

@@ -4,8 +4,8 @@
 #include "link/LogicDataTunnelManager.h"
 #include "link/RuvoTavClient.h"
 #include "link/UPnPFolderItem.h"
-#include "protocol/TcpClientTav.h"
 #include "platform/EngineLog.h"
+#include "protocol/TcpClientTav.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TunnelResponder.h"
 

@@ -12,7 +12,10 @@ DateTime Sample() { return *DateTime::FromParts(2026, 3, 7, 9, 5, 3, 45); } // a
 
 TEST(DateTime, CustomPatternsInTheInvariantCulture) {
     const Culture& inv = Culture::Invariant();
-    struct Case { const char* format; const char* text; };
+    struct Case {
+        const char* format;
+        const char* text;
+    };
     const Case cases[] = {
         {"dd/MM/yyyy HH:mm:ss", "07/03/2026 09:05:03"},
         {"MM/dd/yyyy HH:mm:ss", "03/07/2026 09:05:03"},
@@ -41,7 +44,11 @@ TEST(DateTime, CustomPatternsInTheInvariantCulture) {
 }
 
 TEST(DateTime, NamedCulturesTakeNamesAndSeparatorsFromIcu) {
-    struct Case { const char* culture; const char* format; const char* text; };
+    struct Case {
+        const char* culture;
+        const char* format;
+        const char* text;
+    };
     const Case cases[] = {
         {"it-IT", "dddd d MMMM yyyy", "sabato 7 marzo 2026"},
         {"it-IT", "d", "07/03/2026"},
@@ -50,7 +57,10 @@ TEST(DateTime, NamedCulturesTakeNamesAndSeparatorsFromIcu) {
         {"en-US", "d", "3/7/2026"},
         {"en-US", "G", "3/7/2026 9:05:03 AM"},
         {"en-US", "D", "Saturday, March 7, 2026"},
-        {"zh-CN", "D", "2026\xE5\xB9\xB4" "3\xE6\x9C\x88" "7\xE6\x97\xA5\xE6\x98\x9F\xE6\x9C\x9F\xE5\x85\xAD"},
+        {"zh-CN", "D",
+         "2026\xE5\xB9\xB4"
+         "3\xE6\x9C\x88"
+         "7\xE6\x97\xA5\xE6\x98\x9F\xE6\x9C\x9F\xE5\x85\xAD"},
         {"he-IL", "dddd", "\xD7\x99\xD7\x95\xD7\x9D \xD7\xA9\xD7\x91\xD7\xAA"},
         {"en-US", "o", "2026-03-07T09:05:03.0450000"}, // always invariant
     };
@@ -92,14 +102,17 @@ TEST(DateTime, ParseExactReadsWhatFormatWrites) {
 
 TEST(DateTime, ParseExactRejectsWhatDoesNotMatch) {
     const Culture& inv = Culture::Invariant();
-    struct Case { const char* text; const char* format; };
+    struct Case {
+        const char* text;
+        const char* format;
+    };
     const Case cases[] = {
         {"31/02/2026 00:00:00", "dd/MM/yyyy HH:mm:ss"}, // no such day
         {"7/3/2026 9:05:03", "dd/MM/yyyy HH:mm:ss"},    // "dd" needs two digits
         {"07/03/2026 09:05:03 ", "dd/MM/yyyy HH:mm:ss"},
         {"07/03/2026", "dd/MM/yyyy HH:mm:ss"},
         {"2026-13-01", "yyyy-MM-dd"},
-        {"Friday 7 March 2026", "dddd d MMMM yyyy"},    // 7 March 2026 is a Saturday
+        {"Friday 7 March 2026", "dddd d MMMM yyyy"}, // 7 March 2026 is a Saturday
         {"13:00 PM", "h:mm tt"},
         {"", "yyyy"},
         {"24:00", "HH:mm"},

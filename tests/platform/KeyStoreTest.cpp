@@ -26,7 +26,7 @@ protected:
         fs::remove_all(dir, ec);
     }
     static unsigned Mode(const fs::path& p) {
-        struct stat st{};
+        struct stat st {};
         ::stat(p.c_str(), &st);
         return st.st_mode & 0777;
     }

@@ -1,5 +1,5 @@
-#include "platform/InvariantNumber.h"
 #include "platform/NumberFormat.h"
+#include "platform/InvariantNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,12 @@ const Culture& De() { return *Culture::Get("de-DE"); }
 } // namespace
 
 TEST(NumberFormat, RealsInTheInvariantCultureAndInGerman) {
-    struct Case { double v; const char* format; const char* invariant; const char* german; };
+    struct Case {
+        double v;
+        const char* format;
+        const char* invariant;
+        const char* german;
+    };
     const Case cases[] = {
         {1234.567, "N2", "1,234.57", "1.234,57"},
         {-1234.567, "N2", "-1,234.57", "-1.234,57"},
@@ -23,8 +28,8 @@ TEST(NumberFormat, RealsInTheInvariantCultureAndInGerman) {
         {0.5, "N1", "0.5", "0,5"},
         {99.999, "N2", "100.00", "100,00"},
         {1234.5, "F3", "1234.500", "1234,500"},
-        {0.125, "F2", "0.13", "0,13"},   // an exact midpoint rounds away from zero
-        {2.675, "F2", "2.67", "2,67"},   // 2.675 is stored as 2.67499999...
+        {0.125, "F2", "0.13", "0,13"}, // an exact midpoint rounds away from zero
+        {2.675, "F2", "2.67", "2,67"}, // 2.675 is stored as 2.67499999...
         {2.5, "F0", "3", "3"},
         {-0.001, "F2", "0.00", "0,00"},
         {1.0 / 3, "G", "0.3333333333333333", "0,3333333333333333"},
@@ -110,18 +115,34 @@ TEST(NumberFormat, CurrentCultureIsPerThreadAndInvariantByDefault) {
 }
 
 TEST(NumberFormat, ParsingInACulture) {
-    struct Case { const char* text; const char* culture; bool ok; double value; };
+    struct Case {
+        const char* text;
+        const char* culture;
+        bool ok;
+        double value;
+    };
     const Case cases[] = {
-        {"1,234.5", "", true, 1234.5},   {" -2.5e3 ", "", true, -2500},    {"1.234,5", "de-DE", true, 1234.5},
-        {"1,5", "de-DE", true, 1.5},     {"1.5", "de-DE", true, 15},       {"12abc", "", false, 0},
-        {"", "", false, 0},              {"NaN", "", true, NAN},           {"Infinity", "", true, HUGE_VAL},
-        {"1\xE2\x80\xAF" "234,5", "fr-FR", true, 1234.5},  {"1 234,5", "fr-FR", true, 1234.5},
+        {"1,234.5", "", true, 1234.5},
+        {" -2.5e3 ", "", true, -2500},
+        {"1.234,5", "de-DE", true, 1234.5},
+        {"1,5", "de-DE", true, 1.5},
+        {"1.5", "de-DE", true, 15},
+        {"12abc", "", false, 0},
+        {"", "", false, 0},
+        {"NaN", "", true, NAN},
+        {"Infinity", "", true, HUGE_VAL},
+        {"1\xE2\x80\xAF"
+         "234,5",
+         "fr-FR", true, 1234.5},
+        {"1 234,5", "fr-FR", true, 1234.5},
     };
     for (const auto& c : cases) {
         double v = -1;
         EXPECT_EQ(platform::TryParseDouble(c.text, v, *Culture::Get(c.culture)), c.ok) << c.text;
-        if (std::isnan(c.value)) EXPECT_TRUE(std::isnan(v));
-        else EXPECT_EQ(v, c.value) << c.text;
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(v));
+        else
+            EXPECT_EQ(v, c.value) << c.text;
     }
     std::int32_t i32 = 0;
     EXPECT_TRUE(platform::TryParseInt32(" -42 ", i32));
@@ -169,7 +190,7 @@ TEST(NumberFormat, StandardAndCustomFormatsRoundAlike) {
     std::uniform_int_distribution<int> exp(-12, 12);
     for (int i = 0; i < 3000; ++i) {
         double v = mant(rng) * std::pow(10.0, exp(rng));
-        if (i % 3 == 0) v = std::round(v * 1000.0) / 1000.0 + 0.0005; // near midpoints
+        if (i % 3 == 0) v = std::round(v * 1000.0) / 1000.0 + 0.0005;                 // near midpoints
         if (i % 7 == 0) v = static_cast<double>(static_cast<long long>(v * 8)) / 8.0; // exact midpoints
         ASSERT_EQ(FormatNumber(v, "F2", inv), FormatNumber(v, "0.00", inv)) << v;
         ASSERT_EQ(FormatNumber(v, "F3", inv), FormatNumber(v, "0.000", inv)) << v;

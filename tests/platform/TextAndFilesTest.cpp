@@ -25,12 +25,20 @@ TEST(Utf8, CountsAndCutsByCodePoint) {
 }
 
 TEST(Utf8, InvalidInputIsRepairedNotRejected) {
-    struct Case { std::string in; std::string repaired; std::size_t count; };
+    struct Case {
+        std::string in;
+        std::string repaired;
+        std::size_t count;
+    };
     const Case cases[] = {
         {"ok", "ok", 2},
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b", 3},
-        {"\xC3", "\xEF\xBF\xBD", 1},                          // truncated
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD", 2},           // overlong
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b",
+         3},
+        {"\xC3", "\xEF\xBF\xBD", 1},                                 // truncated
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD", 2},                 // overlong
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 3}, // a surrogate
     };
     for (const auto& c : cases) {
@@ -39,7 +47,10 @@ TEST(Utf8, InvalidInputIsRepairedNotRejected) {
         EXPECT_EQ(platform::CountCodePoints(c.in), c.count);
         EXPECT_TRUE(platform::IsValidUtf8(platform::RepairUtf8(c.in)));
     }
-    EXPECT_EQ(platform::Utf16ToUtf8(u"a\xD800" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(platform::Utf16ToUtf8(u"a\xD800"
+                                    "b"),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(platform::Utf8ToUtf16("\xF0\x9F\x98\x80"), std::u16string(u"\U0001F600"));
 }
 
@@ -48,7 +59,9 @@ TEST(StringCompare, OrdinalAndIgnoreCase) {
     EXPECT_EQ(platform::CompareOrdinalIgnoreCase("B", "b"), 0);
     EXPECT_GT(platform::CompareOrdinalIgnoreCase("b", "A"), 0);
     EXPECT_TRUE(platform::EqualsOrdinalIgnoreCase("TRUE", "true"));
-    EXPECT_TRUE(platform::EqualsOrdinalIgnoreCase("\xC3\x88" "X", "\xC3\xA8x")); // ÈX / èx
+    EXPECT_TRUE(platform::EqualsOrdinalIgnoreCase("\xC3\x88"
+                                                  "X",
+                                                  "\xC3\xA8x")); // ÈX / èx
     EXPECT_FALSE(platform::EqualsOrdinalIgnoreCase("true", "tru"));
     EXPECT_TRUE(platform::StartsWithOrdinalIgnoreCase("Hello World", "hello"));
     EXPECT_TRUE(platform::EndsWithOrdinalIgnoreCase("photo.JPG", ".jpg"));
@@ -56,14 +69,20 @@ TEST(StringCompare, OrdinalAndIgnoreCase) {
     EXPECT_EQ(platform::IndexOfOrdinalIgnoreCase("abc", "x"), std::string_view::npos);
     // the invariant mapping has no Turkish dotless i
     EXPECT_EQ(platform::ToUpperInvariant("istanbul"), "ISTANBUL");
-    EXPECT_EQ(platform::ToLowerInvariant("\xC3\x88" "A"), "\xC3\xA8" "a");
+    EXPECT_EQ(platform::ToLowerInvariant("\xC3\x88"
+                                         "A"),
+              "\xC3\xA8"
+              "a");
 }
 
 namespace {
 struct Tmp {
     fs::path dir = fs::temp_directory_path() / ("tav_files_" + std::to_string(::getpid()));
     Tmp() { fs::create_directories(dir); }
-    ~Tmp() { std::error_code ec; fs::remove_all(dir, ec); }
+    ~Tmp() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
 };
 } // namespace
 
@@ -101,13 +120,19 @@ TEST(Files, AtomicWriteCanBeOwnerOnlyAndLeavesNoTemporaryFile) {
     ASSERT_EQ(::stat(f.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     int n = 0;
-    for (auto& e : fs::directory_iterator(t.dir)) { (void)e; ++n; }
+    for (auto& e : fs::directory_iterator(t.dir)) {
+        (void)e;
+        ++n;
+    }
     EXPECT_EQ(n, 1);
     EXPECT_FALSE(platform::WriteFileAtomic(t.dir / "no" / "such" / "dir", "x"));
 }
 
 TEST(Files, TextDecodingByByteOrderMark) {
-    struct Case { std::string bytes; std::string text; };
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
     const Case cases[] = {
         {"\xEF\xBB\xBFx", "x"},
         {std::string("\xFF\xFEh\0i\0", 6), "hi"},

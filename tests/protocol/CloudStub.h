@@ -22,17 +22,21 @@ public:
     };
 
     CloudStub() {
-        m_server.Post(kpl::Ruvo::TcpClientTavConnector::kCloudPath, [this](const httplib::Request& req, httplib::Response& res) {
-            Request r{req.method, req.path, req.body, req.get_header_value("Content-Type"),
-                      req.get_header_value("User-Agent"), req.get_param_value("data")};
-            std::unique_lock lock(m_mutex);
-            m_requests.push_back(r);
-            m_cv.notify_all();
-            if (r.data.find("SLOW") != std::string::npos)
-                m_cv.wait(lock, [this] { return m_release; });
-            res.status = m_status;
-            res.set_content(m_body, "text/html");
-        });
+        m_server.Post(kpl::Ruvo::TcpClientTavConnector::kCloudPath,
+                      [this](const httplib::Request& req, httplib::Response& res) {
+                          Request r{req.method,
+                                    req.path,
+                                    req.body,
+                                    req.get_header_value("Content-Type"),
+                                    req.get_header_value("User-Agent"),
+                                    req.get_param_value("data")};
+                          std::unique_lock lock(m_mutex);
+                          m_requests.push_back(r);
+                          m_cv.notify_all();
+                          if (r.data.find("SLOW") != std::string::npos) m_cv.wait(lock, [this] { return m_release; });
+                          res.status = m_status;
+                          res.set_content(m_body, "text/html");
+                      });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         // A stop before the listening loop runs would be lost and the join would hang.

@@ -1,8 +1,8 @@
 #include "protocol/DownloadConfiguration.h"
 #include "protocol/ProjectDatabaseFiles.h"
 
-#include "tests/protocol/LinkTestSupport.h"
 #include "platform/Crypto.h"
+#include "tests/protocol/LinkTestSupport.h"
 #include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -124,8 +124,11 @@ TEST_F(DownloadStateTest, OnlyTheDownloadsFramesAreTaken) {
     EXPECT_FALSE(d.update_download_configuration(value));
     EXPECT_TRUE(d.inProcess());
     // A digest frame that is no answer is the download's but changes nothing.
-    EXPECT_TRUE(d.update_download_configuration(
-        [] { auto f = Md5Frame("ff"); f.SetFrameScope(kpl::EProtocolDataFrameScope::Read); return f; }()));
+    EXPECT_TRUE(d.update_download_configuration([] {
+        auto f = Md5Frame("ff");
+        f.SetFrameScope(kpl::EProtocolDataFrameScope::Read);
+        return f;
+    }()));
     EXPECT_EQ(d.serverMd5File(), "");
     // Any scope of the download identifier is taken.
     auto size = SizeFrame(3);
@@ -206,10 +209,10 @@ TEST_F(ProjectDatabaseFilesTest, OnlyAVerifiedCompleteDownloadReplacesTheStoredD
     WriteBytes(db, stored);
     tavtest::LogCapture log;
 
-    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 1), "S1"));   // synced
-    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 9), "S1"));   // unknown code
+    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 1), "S1")); // synced
+    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 9), "S1")); // unknown code
     EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 0, std::string(32, '0')), "S1"));
-    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 0), "S2"));   // another server's
+    EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 0), "S2"));    // another server's
     EXPECT_FALSE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 0), "../S1")); // unsafe
     EXPECT_EQ(ReadBytes(db), stored);
 

@@ -64,9 +64,11 @@ TEST(Frame, BuildsTheWireBytesOfEachValueType) {
         {"Double 1.0 carries 8 payload bytes",
          [] { return Make(EProtocolDataFrameScope::Write, 1, [](Frame& f) { f.SetAsDouble(1.0); }); },
          {0xB1, 0x10, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0xA9, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}},
-        {"Short -2", [] { return Make(EProtocolDataFrameScope::Read, 2, [](Frame& f) { f.SetAsShort(-2); }); },
+        {"Short -2",
+         [] { return Make(EProtocolDataFrameScope::Read, 2, [](Frame& f) { f.SetAsShort(-2); }); },
          {0x40, 0x20, 0x00, 0x00, 0xFE, 0xFF, 0x00, 0x00, 0x61}},
-        {"Bool true", [] { return Make(EProtocolDataFrameScope::Read, 3, [](Frame& f) { f.SetAsBool(true); }); },
+        {"Bool true",
+         [] { return Make(EProtocolDataFrameScope::Read, 3, [](Frame& f) { f.SetAsBool(true); }); },
          {0x10, 0x30, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x21}},
     };
     for (const auto& c : cases) {
@@ -157,10 +159,15 @@ TEST(Frame, TextAndObjectFormsByType) {
         {"Float G7", [](Frame& f) { f.SetAsFloat(1.0f / 3.0f); }, "0.3333333", kpl::Value(1.0f / 3.0f)},
         {"Float exponent", [](Frame& f) { f.SetAsFloat(1e20f); }, "1E+20", kpl::Value(1e20f)},
         {"Double G15", [](Frame& f) { f.SetAsDouble(0.1); }, "0.1", kpl::Value(0.1)},
-        {"CharString drops NULs", [](Frame& f) { f.SetAsString(std::string("a\0b", 3)); }, "ab", kpl::Value(std::string("ab"))},
+        {"CharString drops NULs", [](Frame& f) { f.SetAsString(std::string("a\0b", 3)); }, "ab",
+         kpl::Value(std::string("ab"))},
         {"CharString invalid UTF-8", [](Frame& f) { f.SetAsString("x\xFFy"); }, "x\xEF\xBF\xBDy",
          kpl::Value(std::string("x\xEF\xBF\xBDy"))},
-        {"BinaryData", [](Frame& f) { f.SetAsData(Bytes{0x01, 0xAB}); }, "0x01 0xAB ", kpl::Value(kpl::Bytes{0x01, 0xAB})},
+        {"BinaryData",
+         [](Frame& f) {
+             f.SetAsData(Bytes{0x01, 0xAB});
+         },
+         "0x01 0xAB ", kpl::Value(kpl::Bytes{0x01, 0xAB})},
         {"BinaryData empty", [](Frame& f) { f.SetAsData(Bytes{}); }, "", kpl::Value(kpl::Bytes{})},
         {"UnKnown", [](Frame&) {}, "UnKnown", kpl::Value()},
         {"undefined type", [](Frame& f) { f.SetTypeValue(std::uint8_t{200}); }, "UnKnown", kpl::Value()},
@@ -188,9 +195,8 @@ TEST(Frame, DumpsOneLine) {
         {"device parameter",
          [] { return Make(EProtocolDataFrameScope::Write, 1234, [](Frame& f) { f.SetAsUInt(0x11223344); }); }, 32,
          "[Small][Write][UInt][id][1234][size][4][chk][0x58][287454020]"},
-        {"text",
-         [] { return Make(EProtocolDataFrameScope::Write, 1010022, [](Frame& f) { f.SetAsString("ab"); }); }, 32,
-         "[Big][Write][CharString][CmdRuvoMessage][size][3][chk][0xC2][ab]"},
+        {"text", [] { return Make(EProtocolDataFrameScope::Write, 1010022, [](Frame& f) { f.SetAsString("ab"); }); },
+         32, "[Big][Write][CharString][CmdRuvoMessage][size][3][chk][0xC2][ab]"},
         {"1000000 and 1010000 are plain identifiers",
          [] { return Make(EProtocolDataFrameScope::Read, 1000000, [](Frame& f) { f.SetAsBool(false); }); }, 32,
          "[Small][Read][Bool][id][1000000][size][4][chk][0xC0][False]"},
@@ -201,11 +207,15 @@ TEST(Frame, DumpsOneLine) {
          [] { return Make(EProtocolDataFrameScope::Write, 1000005, [](Frame& f) { f.SetAsUChar(1); }); }, 32,
          "[Small][Write][UChar][1000005][size][4][chk][0xB0][1]"},
         {"binary data cut after index max",
-         [] { return Make(EProtocolDataFrameScope::Response, 42, [](Frame& f) { f.SetAsData(Bytes{1, 2, 3, 4}); }); },
+         [] { return Make(EProtocolDataFrameScope::Response, 42, [](Frame& f) {
+                  f.SetAsData(Bytes{1, 2, 3, 4});
+              }); },
          1, "[Big][Response][BinaryData][id][42][size][4][chk][0x74][0x01 0x02 ...]"},
         {"binary data listed whole with a negative max",
-         [] { return Make(EProtocolDataFrameScope::Response, 42, [](Frame& f) { f.SetAsData(Bytes{1, 2}); }); },
-         -1, "[Big][Response][BinaryData][id][42][size][2][chk][0x72][0x01 0x02 ]"},
+         [] { return Make(EProtocolDataFrameScope::Response, 42, [](Frame& f) {
+                  f.SetAsData(Bytes{1, 2});
+              }); }, -1,
+         "[Big][Response][BinaryData][id][42][size][2][chk][0x72][0x01 0x02 ]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,10 @@
 #pragma once
 // Helpers of the session and download tests: a temporary user data folder, frames
 // as the server sends them, and waiting for a session's events.
-#include "protocol/Frame.h"
-#include "protocol/TcpClientTav.h"
-#include "protocol/TavEvent.h"
 #include "platform/Paths.h"
+#include "protocol/Frame.h"
+#include "protocol/TavEvent.h"
+#include "protocol/TcpClientTav.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,8 @@ inline Bytes Pattern(std::size_t n, std::uint32_t seed = 1) {
 }
 
 // Frames as the server sends them during a download.
-inline kpl::Ruvo::Frame ServerFrame(std::uint32_t id, kpl::EProtocolDataFrameScope scope = kpl::EProtocolDataFrameScope::Response) {
+inline kpl::Ruvo::Frame ServerFrame(std::uint32_t id,
+                                    kpl::EProtocolDataFrameScope scope = kpl::EProtocolDataFrameScope::Response) {
     kpl::Ruvo::Frame f;
     f.SetFrameScope(scope);
     f.SetParameterID(id);

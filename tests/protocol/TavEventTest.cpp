@@ -1,7 +1,7 @@
 #include "protocol/TavEvent.h"
 
-#include "tests/protocol/LinkTestSupport.h"
 #include "platform/Clock.h"
+#include "tests/protocol/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,10 @@ protected:
     }
     void TearDown() override {
         platform::SetDefaultClock(nullptr);
-        if (hadTz) setenv("TZ", savedTz.c_str(), 1);
-        else unsetenv("TZ");
+        if (hadTz)
+            setenv("TZ", savedTz.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     platform::FakeClock clock;
@@ -46,21 +48,24 @@ TEST_F(TavEventTest, EachKindHasItsAccessorAndText) {
     std::vector<std::pair<std::shared_ptr<const ITavEvent>, std::string>> cases = {
         {std::make_shared<TavEventCompleted>(EState::Opened, tcp_client::Info{EState::Opened}),
          when + "[Completed][Opened][Opened]"},
-        {std::make_shared<TavEventCompleted>(EState::CanNotReachTheHost, tcp_client::Info{std::string("Keep Alive Reconnect")}),
+        {std::make_shared<TavEventCompleted>(EState::CanNotReachTheHost,
+                                             tcp_client::Info{std::string("Keep Alive Reconnect")}),
          when + "[Completed][CanNotReachTheHost][Keep Alive Reconnect]"},
-        {std::make_shared<TavEventError>(EClient::Monitor, EState::StreamError, tcp_client::Info{std::string("Keep Alive Timeout")}),
+        {std::make_shared<TavEventError>(EClient::Monitor, EState::StreamError,
+                                         tcp_client::Info{std::string("Keep Alive Timeout")}),
          when + "[Error][Monitor][StreamError][Keep Alive Timeout]"},
         {std::make_shared<TavEventFrame>(frame), when + "[Frame]" + frame->Dump(32)},
         {std::make_shared<TavEventDownloadConfiguration>(download),
          when + "[DownloadConfiguration][true][NoError][][0][0][0][][][]"},
         {std::make_shared<TavEventReconnect>(), when + "[Reconnect]"},
-        {std::make_shared<TavEventFound>("10.0.0.2", "tav", "LIC1", "Home"), when + "[Found][10.0.0.2][tav][LIC1][Home]"},
+        {std::make_shared<TavEventFound>("10.0.0.2", "tav", "LIC1", "Home"),
+         when + "[Found][10.0.0.2][tav][LIC1][Home]"},
     };
     for (const auto& [e, text] : cases) {
         EXPECT_EQ(e->ToString(), text);
-        const int kinds = (e->eventCompleted() != nullptr) + (e->eventError() != nullptr) + (e->eventFrame() != nullptr) +
-                          (e->eventDownloadConfiguration() != nullptr) + (e->eventReconnect() != nullptr) +
-                          (e->eventFound() != nullptr);
+        const int kinds = (e->eventCompleted() != nullptr) + (e->eventError() != nullptr) +
+                          (e->eventFrame() != nullptr) + (e->eventDownloadConfiguration() != nullptr) +
+                          (e->eventReconnect() != nullptr) + (e->eventFound() != nullptr);
         EXPECT_EQ(kinds, 1) << text;
     }
     EXPECT_EQ(cases[0].first->eventCompleted(), cases[0].first.get());

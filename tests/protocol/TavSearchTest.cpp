@@ -2,9 +2,9 @@
 // target is always 127.0.0.1 here, its local port a free one, its clock a FakeClock.
 #include "protocol/TavSearch.h"
 
-#include "tests/protocol/LinkTestSupport.h"
-#include "protocol/TavEvent.h"
 #include "platform/Clock.h"
+#include "protocol/TavEvent.h"
+#include "tests/protocol/LinkTestSupport.h"
 #include "tests/support/testing/LogCapture.h"
 
 #include <asio/io_context.hpp>
@@ -121,12 +121,12 @@ TEST_F(TavSearchTest, TakesOneDatagramASecondAndQueuesOnlyValidAnswers) {
     ASSERT_TRUE(TavSearch::isRunning());
     const std::vector<std::string> datagrams = {
         "tav-kore-wa-desu|TAV-S|LIC-0001|Villa",
-        "tav-kore-wa-desu|TAV-S|LIC-0001|Villa|extra", // five fields
-        "",                                            // empty
-        "TAV-KORE-WA-DESU|TAV-S|LIC-0001|Villa",       // first field in other letter case
-        "tav-kore-wa-desu|TAV-S|LIC-0001",             // three fields
+        "tav-kore-wa-desu|TAV-S|LIC-0001|Villa|extra",               // five fields
+        "",                                                          // empty
+        "TAV-KORE-WA-DESU|TAV-S|LIC-0001|Villa",                     // first field in other letter case
+        "tav-kore-wa-desu|TAV-S|LIC-0001",                           // three fields
         "tav-kore-wa-desu|TAV-S|LIC-0001|" + std::string(2000, 'n'), // oversized
-        "tav-wa-doko-desu-ka",                         // another client's question
+        "tav-wa-doko-desu-ka",                                       // another client's question
         "tav-kore-wa-desu|TAV-M|LIC-0002|B\xC3\xBCro",
     };
     // All at once: they wait in the socket's buffer and are taken one per second.
@@ -246,8 +246,7 @@ TEST(TavSearchAnswer, ParsesExactlyFourFieldsBehindTheTag) {
         bool valid;
         std::string type, licence, name;
     };
-    const std::string atLimit =
-        "tav-kore-wa-desu|k|l|" + std::string(TavSearch::kMaxAnswerBytes - 21, 'n');
+    const std::string atLimit = "tav-kore-wa-desu|k|l|" + std::string(TavSearch::kMaxAnswerBytes - 21, 'n');
     const std::vector<Case> cases = {
         {"tav-kore-wa-desu|TAV-S|LIC-0001|Villa", true, "TAV-S", "LIC-0001", "Villa"},
         {"tav-kore-wa-desu|||", true, "", "", ""},

@@ -2,8 +2,8 @@
 // datagram) and a TCP acceptor (frames one after another on the stream).
 #include "protocol/TcpClientDeviceInput.h"
 
-#include "tests/protocol/LinkTestSupport.h"
 #include "protocol/EVirtualKey.h"
+#include "tests/protocol/LinkTestSupport.h"
 #include "tests/support/testing/LogCapture.h"
 
 #include <asio/io_context.hpp>
@@ -71,25 +71,33 @@ TEST(TcpClientDeviceInput, BuildsEachFrameAsOneDatagram) {
         Bytes expected;
     };
     const std::vector<Case> cases = {
-        {"move scaled by the sensitivity", [](auto& c) { c.SendMouseMove(1.5f, -2.0f); },
+        {"move scaled by the sensitivity",
+         [](auto& c) { c.SendMouseMove(1.5f, -2.0f); },
          {0x09, 0x00, 0x06, 0x00, 0x00, 0x40, 0x40, 0x00, 0x00, 0x80, 0xC0}},
-        {"scroll not scaled", [](auto& c) { c.SendMouseScroll(0.0f, 1.0f); },
+        {"scroll not scaled",
+         [](auto& c) { c.SendMouseScroll(0.0f, 1.0f); },
          {0x09, 0x00, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x3F}},
         {"right click", [](auto& c) { c.SendMouseAction(EDeviceInputAction::MouseRightClick); }, {0x01, 0x00, 0x01}},
         {"left down", [](auto& c) { c.SendMouseAction(EDeviceInputAction::MouseLeftDown); }, {0x01, 0x00, 0x02}},
-        {"double click", [](auto& c) { c.SendMouseAction(EDeviceInputAction::MouseLeftDoubleClick); },
+        {"double click",
+         [](auto& c) { c.SendMouseAction(EDeviceInputAction::MouseLeftDoubleClick); },
          {0x01, 0x00, 0x05}},
-        {"any action value", [](auto& c) { c.SendMouseAction(static_cast<EDeviceInputAction>(200)); },
+        {"any action value",
+         [](auto& c) { c.SendMouseAction(static_cast<EDeviceInputAction>(200)); },
          {0x01, 0x00, 0xC8}},
         {"empty text", [](auto& c) { c.SendKeyboardText(""); }, {0x03, 0x00, 0x08, 0x00, 0x00}},
-        {"text in UTF-8", [](auto& c) { c.SendKeyboardText("a\xC3\xA9"); },
+        {"text in UTF-8",
+         [](auto& c) { c.SendKeyboardText("a\xC3\xA9"); },
          {0x06, 0x00, 0x08, 0x03, 0x00, 'a', 0xC3, 0xA9}},
-        {"invalid text byte as U+FFFD", [](auto& c) { c.SendKeyboardText("\xFF"); },
+        {"invalid text byte as U+FFFD",
+         [](auto& c) { c.SendKeyboardText("\xFF"); },
          {0x06, 0x00, 0x08, 0x03, 0x00, 0xEF, 0xBF, 0xBD}},
         {"return key", [](auto& c) { c.SendKeyboardVirtualKey(13); }, {0x03, 0x00, 0x09, 0x0D, 0x00}},
-        {"delete key", [](auto& c) { c.SendKeyboardVirtualKey(static_cast<std::uint32_t>(EVirtualKey::Delete)); },
+        {"delete key",
+         [](auto& c) { c.SendKeyboardVirtualKey(static_cast<std::uint32_t>(EVirtualKey::Delete)); },
          {0x03, 0x00, 0x09, 0x2E, 0x00}},
-        {"key code keeps its low 16 bits", [](auto& c) { c.SendKeyboardVirtualKey(0x0012ABCDu); },
+        {"key code keeps its low 16 bits",
+         [](auto& c) { c.SendKeyboardVirtualKey(0x0012ABCDu); },
          {0x03, 0x00, 0x09, 0xCD, 0xAB}},
     };
 
@@ -168,7 +176,7 @@ TEST(TcpClientDeviceInput, TcpSendsFramesBackToBackAndStopEndsTheConnection) {
     const Bytes expected = {0x01, 0x00, 0x02,                                                 //
                             0x09, 0x00, 0x06, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x3F, //
                             0x01, 0x00, 0x03,                                                 //
-                            0x05, 0x00, 0x08, 0x02, 0x00, 'o', 'k',                           //
+                            0x05, 0x00, 0x08, 0x02, 0x00, 'o',  'k',                          //
                             0x03, 0x00, 0x09, 0x08, 0x00};
 
     peer.non_blocking(true);

@@ -1,9 +1,9 @@
 #include "protocol/TcpClientTavConnector.h"
 
 #include "platform/EngineLog.h"
-#include "tests/support/testing/LogCapture.h"
 #include "tests/protocol/CloudStub.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -80,8 +80,7 @@ TEST(CloudEndpoint, OnlyHttpsOrTestHttpOnLoopbackIsAccepted) {
 TEST(CloudEndpoint, FormCarriesTheKeyAsAJsonStringFormEncoded) {
     EXPECT_EQ(TcpClientTavConnector::LookupForm("S1"), "data=%7B%22serial%22%3A%22S1%22%7D");
     // Quotes, ampersands and blanks in the key stay inside the one JSON string.
-    EXPECT_EQ(TcpClientTavConnector::LookupForm("a\"b&c d"),
-              "data=%7B%22serial%22%3A%22a%5C%22b%26c+d%22%7D");
+    EXPECT_EQ(TcpClientTavConnector::LookupForm("a\"b&c d"), "data=%7B%22serial%22%3A%22a%5C%22b%26c+d%22%7D");
     EXPECT_EQ(TcpClientTavConnector::FormEncode("Az09-._*~/é"), "Az09-._*%7E%2F%C3%A9");
 }
 
@@ -166,10 +165,11 @@ TEST_F(CloudLookupTest, ASecondLookupCancelsTheFirst) {
     TcpClientTavConnector c(true);
     std::vector<std::string> raised;
     std::mutex m;
-    c.onCloudTavInfoCallback() += [&](kpl::Ruvo::ITcpClientTavConnector&, const TcpClientTavConnector::ICloudTavInfo& d) {
-        std::lock_guard lock(m);
-        raised.push_back(d.localIP());
-    };
+    c.onCloudTavInfoCallback() +=
+        [&](kpl::Ruvo::ITcpClientTavConnector&, const TcpClientTavConnector::ICloudTavInfo& d) {
+            std::lock_guard lock(m);
+            raised.push_back(d.localIP());
+        };
     stub.Answer(R"({"localip":"10.0.0.9"})");
     c.QueryCloudTavInfoAsync("SLOW");
     ASSERT_TRUE(stub.WaitRequests(1));

@@ -3,14 +3,14 @@
 // has gone back to sleep, so nothing here sleeps for the session's periods.
 #include "protocol/TcpClientTav.h"
 
-#include "tests/protocol/LinkTestSupport.h"
+#include "platform/Crypto.h"
 #include "protocol/Login.h"
 #include "protocol/ProjectDatabaseFiles.h"
 #include "protocol/TavEvent.h"
-#include "platform/Crypto.h"
-#include "tests/support/testing/LogCapture.h"
+#include "tests/protocol/LinkTestSupport.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -138,7 +138,8 @@ TEST_F(SessionTest, BothLoginsAreFollowedByTheRelationFrame) {
     ASSERT_TRUE(command && monitor);
     EXPECT_EQ(monitor->uid, 5u);
     EXPECT_EQ(command->relatedMonitorUid, 5u);
-    Bytes expected = FrameBytes(*kpl::Ruvo::Login::BuildLoginFrame(kpl::ERuvoSystemParameters::Command, "user", "password"));
+    Bytes expected =
+        FrameBytes(*kpl::Ruvo::Login::BuildLoginFrame(kpl::ERuvoSystemParameters::Command, "user", "password"));
     const Bytes relation = {0x91, 0x30, 0x24, 0xF4, 0x05, 0x00, 0x00, 0x00, 0x74};
     expected.insert(expected.end(), relation.begin(), relation.end());
     EXPECT_EQ(server->RawReceived(command->id), expected);
@@ -156,7 +157,8 @@ TEST_F(SessionTest, WithoutRelationsTheCommandConnectionSendsOnlyTheRequests) {
     session->QueryServerName();
     ASSERT_TRUE(server->WaitFor([&] { return !server->ReceivedWithId(1010036).empty(); }));
     const auto command = LatestConnection(Role::Command);
-    Bytes expected = FrameBytes(*kpl::Ruvo::Login::BuildLoginFrame(kpl::ERuvoSystemParameters::Command, "user", "password"));
+    Bytes expected =
+        FrameBytes(*kpl::Ruvo::Login::BuildLoginFrame(kpl::ERuvoSystemParameters::Command, "user", "password"));
     const Bytes name = FrameBytes(server->ReceivedWithId(1010036).back().frame);
     expected.insert(expected.end(), name.begin(), name.end());
     EXPECT_EQ(server->RawReceived(command->id), expected);
@@ -203,8 +205,10 @@ TEST_F(SessionTest, SilenceBringsTheProbeThenTheTimeoutAndAReconnection) {
     // ... and reconnects.
     server->ClearFault();
     ASSERT_TRUE(StepUntil([](const ITavEvent& e) { return e.eType() == EEvent::Reconnect; }, 500, 5000));
-    ASSERT_TRUE(events->WaitFor([&](const ITavEvent& e) { return IsCompleted(e, EState::Opened) && Ms(e.dateTime()) > opened; }));
-    EXPECT_TRUE(server->WaitFor([&] { return server->LoggedIn(Role::Monitor) == 1 && server->LoggedIn(Role::Command) == 1; }));
+    ASSERT_TRUE(events->WaitFor(
+        [&](const ITavEvent& e) { return IsCompleted(e, EState::Opened) && Ms(e.dateTime()) > opened; }));
+    EXPECT_TRUE(
+        server->WaitFor([&] { return server->LoggedIn(Role::Monitor) == 1 && server->LoggedIn(Role::Command) == 1; }));
     EXPECT_TRUE(Eventually([&] { return session->isReady(); }));
 }
 
@@ -269,7 +273,9 @@ TEST_F(SessionTest, FailedAttemptsAreRetriedAtTheirPace) {
             c.pace + 1000);
         ASSERT_TRUE(second);
         EXPECT_EQ(Ms(second->dateTime()) - Ms(first->dateTime()), c.pace);
-        if (!c.closedPort) { EXPECT_TRUE(server->WaitFor([&] { return server->Connections().size() >= 3; })); }
+        if (!c.closedPort) {
+            EXPECT_TRUE(server->WaitFor([&] { return server->Connections().size() >= 3; }));
+        }
         session->Stop();
         session.reset();
         server.reset();
@@ -306,8 +312,8 @@ TEST_F(SessionTest, TheConnectWatchdogCountsFromTheLatestConnect) {
     auto reconnect = StepUntil([](const ITavEvent& e) { return e.eType() == EEvent::Reconnect; }, 500, 4000);
     ASSERT_TRUE(reconnect);
     ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(1000002).size() == 3; }));
-    auto second = StepUntil([&](const ITavEvent& e) { return reachable(e) && e.dateTime() > first->dateTime(); }, 500,
-                            9000);
+    auto second =
+        StepUntil([&](const ITavEvent& e) { return reachable(e) && e.dateTime() > first->dateTime(); }, 500, 9000);
     ASSERT_TRUE(second);
     EXPECT_GT(Ms(second->dateTime()) - Ms(reconnect->dateTime()), 5000);
 }
@@ -409,7 +415,9 @@ protected:
         const std::size_t from = events->events.size();
         session->QueryDownloadConfiguration(Temp(), md5);
         EXPECT_TRUE(events->WaitFor(
-            [](const ITavEvent& e) { return e.eventDownloadConfiguration() && e.eventDownloadConfiguration()->downloadData().isEnd(); },
+            [](const ITavEvent& e) {
+                return e.eventDownloadConfiguration() && e.eventDownloadConfiguration()->downloadData().isEnd();
+            },
             timeout, from));
         std::vector<kpl::Ruvo::ITavEventPtr> out;
         for (std::size_t i = from; i < events->events.size(); ++i)
@@ -494,9 +502,8 @@ TEST_F(SessionDownloadTest, ACutAtHalfLeavesTheStoredDatabaseAndTheNextDownloadW
     s.cutAfterBytes = 500;
     service->SetScript(s);
     session->QueryDownloadConfiguration(Temp(), "");
-    ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) {
-        return e.eventError() && e.eventError()->eClientType() == EClient::Monitor;
-    }));
+    ASSERT_TRUE(events->WaitFor(
+        [](const ITavEvent& e) { return e.eventError() && e.eventError()->eClientType() == EClient::Monitor; }));
     std::uint64_t received = 0;
     for (auto& e : events->events)
         if (e->eventDownloadConfiguration()) {
@@ -545,7 +552,8 @@ TEST_F(SessionDownloadTest, OtherFramesDuringADownloadReachTheFrameEvents) {
     value.SetParameterID(777);
     server->SendToMonitors(value);
     ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) {
-        return e.eventFrame() && e.eventFrame()->frame()->parameterID() == 777 && e.eventFrame()->frame()->GetAsUInt() == 42;
+        return e.eventFrame() && e.eventFrame()->frame()->parameterID() == 777 &&
+               e.eventFrame()->frame()->GetAsUInt() == 42;
     }));
     // A second download while this one runs is refused and does not disturb it.
     tavtest::LogCapture log;

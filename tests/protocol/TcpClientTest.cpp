@@ -1,10 +1,10 @@
 #include "protocol/TcpClient.h"
 
+#include "platform/EngineLog.h"
 #include "protocol/Login.h"
 #include "protocol/TavCommands.h"
-#include "platform/EngineLog.h"
-#include "tests/support/testing/LogCapture.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -44,7 +44,8 @@ struct Recorder {
     // The connection's threads report into the recorder: it stops them before it goes.
     ~Recorder() { client.Stop(); }
     explicit Recorder(TcpClient& c) : client(c) {
-        c.onCompletedCallback() += [this](ITcpClient&, const TcpClient::Info& i) { add([&] { completed.push_back(i); }); };
+        c.onCompletedCallback() +=
+            [this](ITcpClient&, const TcpClient::Info& i) { add([&] { completed.push_back(i); }); };
         c.onErrorCallback() += [this](ITcpClient&, const TcpClient::Info& i) {
             add([&] { errors.push_back(kpl::Ruvo::tcp_client::InfoText(i)); });
         };
@@ -62,9 +63,15 @@ struct Recorder {
         std::unique_lock l(mutex);
         return cv.wait_for(l, kWait, pred);
     }
-    bool waitCompleted(std::size_t n = 1) { return wait([&] { return completed.size() >= n; }); }
-    bool waitErrors(std::size_t n = 1) { return wait([&] { return errors.size() >= n; }); }
-    bool waitFrames(std::size_t n) { return wait([&] { return frames.size() >= n; }); }
+    bool waitCompleted(std::size_t n = 1) {
+        return wait([&] { return completed.size() >= n; });
+    }
+    bool waitErrors(std::size_t n = 1) {
+        return wait([&] { return errors.size() >= n; });
+    }
+    bool waitFrames(std::size_t n) {
+        return wait([&] { return frames.size() >= n; });
+    }
     std::optional<State> completedState(std::size_t i = 0) {
         std::lock_guard l(mutex);
         if (i >= completed.size()) return std::nullopt;
@@ -278,12 +285,12 @@ TEST_F(TcpClientTest, HostTextMayNameThePort) {
         std::uint16_t expectedPort;
     };
     const std::vector<Case> cases = {
-        {"name:18001", 18000, "name", 18001}, {"name:abc", 18000, "name", 18000},
-        {"name:", 18000, "name", 18000},      {"fe80::1", 18000, "fe80::1", 18000},
-        {"::1:5", 18000, "::1:5", 18000},     {" na me : 18001 ", 18000, "name", 18001},
-        {"name:70000", 18000, "name", 18000},
-        {"[::1]:18001", 18000, "::1", 18001}, {"[fe80::1]", 18000, "fe80::1", 18000},
-        {"[::1]:", 18000, "::1", 18000},      {"[::1]x", 18000, "::1", 18000},
+        {"name:18001", 18000, "name", 18001},   {"name:abc", 18000, "name", 18000},
+        {"name:", 18000, "name", 18000},        {"fe80::1", 18000, "fe80::1", 18000},
+        {"::1:5", 18000, "::1:5", 18000},       {" na me : 18001 ", 18000, "name", 18001},
+        {"name:70000", 18000, "name", 18000},   {"[::1]:18001", 18000, "::1", 18001},
+        {"[fe80::1]", 18000, "fe80::1", 18000}, {"[::1]:", 18000, "::1", 18000},
+        {"[::1]x", 18000, "::1", 18000},
     };
     for (const auto& k : cases) {
         std::string host;
@@ -293,7 +300,8 @@ TEST_F(TcpClientTest, HostTextMayNameThePort) {
         EXPECT_EQ(port, k.expectedPort) << k.text;
     }
     // What JoinHost writes, SplitHost reads back.
-    for (const auto& [h, p] : std::vector<std::pair<std::string, std::uint16_t>>{{"10.0.0.5", 18000}, {"::1", 5}, {"fe80::1%eth0", 18001}}) {
+    for (const auto& [h, p] :
+         std::vector<std::pair<std::string, std::uint16_t>>{{"10.0.0.5", 18000}, {"::1", 5}, {"fe80::1%eth0", 18001}}) {
         std::string host;
         std::uint16_t port = 1;
         TcpClient::SplitHost(TcpClient::JoinHost(h, p), host, port);
@@ -339,9 +347,12 @@ TEST_F(TcpClientTest, MonitorDeliversFramesInOrder) {
     std::vector<Frame> sent;
     for (int i = 0; i < 50; ++i) {
         Frame f;
-        if (i % 10 == 3) f.SetAsData(Bytes(200000 + i, static_cast<std::uint8_t>(i))); // big, received in place
-        else if (i % 2) f.SetAsString("value " + std::to_string(i));
-        else f.SetAsUInt(static_cast<std::uint32_t>(i));
+        if (i % 10 == 3)
+            f.SetAsData(Bytes(200000 + i, static_cast<std::uint8_t>(i))); // big, received in place
+        else if (i % 2)
+            f.SetAsString("value " + std::to_string(i));
+        else
+            f.SetAsUInt(static_cast<std::uint32_t>(i));
         f.SetFrameScope(EProtocolDataFrameScope::Response);
         f.SetParameterID(100 + i);
         sent.push_back(f);
@@ -452,8 +463,10 @@ TEST_F(TcpClientTest, CommandConnectionSendsTheQueueInOrder) {
     std::vector<IFramePtr> frames;
     for (int i = 0; i < 20; ++i) {
         auto f = std::make_shared<Frame>();
-        if (i == 7) f->SetAsData(Bytes(300000, 9));
-        else f->SetAsUInt(static_cast<std::uint32_t>(i));
+        if (i == 7)
+            f->SetAsData(Bytes(300000, 9));
+        else
+            f->SetAsUInt(static_cast<std::uint32_t>(i));
         f->SetFrameScope(EProtocolDataFrameScope::Read);
         f->SetParameterID(500 + i);
         frames.push_back(f);
@@ -559,9 +572,17 @@ TEST_F(TcpClientTest, TestServerAnswersRequestsOnTheRelatedMonitor) {
         got.emplace_back(f->parameterID(), f->parameterID() == 1010021 ? "" : f->GetAsString());
     }
     const std::vector<std::pair<std::uint32_t, std::string>> expected = {
-        {1010017, "TAV0000001"}, {1010028, "3.2.0"}, {1010036, "TAV test server"}, {1010032, "LIC0000001"},
-        {1010009, "1"},          {1010021, ""},      {1010007, ""},                {1010018, R"({"ready":"1","id":"321"})"},
-        {7, "21.5"},             {7, "21.5"},        };
+        {1010017, "TAV0000001"},
+        {1010028, "3.2.0"},
+        {1010036, "TAV test server"},
+        {1010032, "LIC0000001"},
+        {1010009, "1"},
+        {1010021, ""},
+        {1010007, ""},
+        {1010018, R"({"ready":"1","id":"321"})"},
+        {7, "21.5"},
+        {7, "21.5"},
+    };
     EXPECT_EQ(std::vector(got.begin(), got.begin() + 10), expected);
     auto cmd = ServerSide(Role::Command);
     ASSERT_TRUE(cmd);

@@ -32,13 +32,14 @@ bool SameColor(const SG::ColorByte& c, int r, int g, int b, int a) {
 } // namespace
 
 TEST_F(Containers, ListViewShowsOnlyEntriesWhoseServerValueMatchesTheFilter) {
-    Records(R"([{"UId":"1","type":"listview","gui/filtervalue":"1","gui/linkedComponents":"[{\"UId\":\"5\"},{\"UId\":\"6\"},{\"UId\":\"7\"},{\"UId\":\"8\"}]"},
+    Records(
+        R"([{"UId":"1","type":"listview","gui/filtervalue":"1","gui/linkedComponents":"[{\"UId\":\"5\"},{\"UId\":\"6\"},{\"UId\":\"7\"},{\"UId\":\"8\"}]"},
                 {"UId":"5","type":"switch"},{"UId":"6","type":"switch"},{"UId":"7","type":"switch"},
                 {"UId":"8","type":"info"}])");
     tavtest::LogCapture log;
     auto* list = Make<SG::ListView>("1");
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->totalComponents(), 3); // the info without its "gateway" failed and is left out
+    EXPECT_EQ(list->totalComponents(), 3);   // the info without its "gateway" failed and is left out
     EXPECT_TRUE(list->components().empty()); // the filter was read before the entries
     int rebuilt = 0;
     list->onComponentsChangeCallback() += [&](SG::ListView* sender) {
@@ -104,9 +105,7 @@ TEST_F(Containers, LinksThatMultiplyStopAtTheParsesLimitOfCopies) {
     }
     Records(records + "]");
     EXPECT_EQ(graph.maxLinkedCopies(), SG::kMaxLinkedCopies);
-    const struct {
-        std::size_t limit;
-    } cases[] = {{1}, {7}, {1000}};
+    const struct { std::size_t limit; } cases[] = {{1}, {7}, {1000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.limit);
         graph.InitWithoutParse(); // a new parse counts again
@@ -167,10 +166,10 @@ TEST_F(Containers, FavoritesFollowTheServersListOfReferences) {
     auto* favorites = Make<SG::Favorites>("59");
     ASSERT_NE(favorites, nullptr);
     std::vector<std::size_t> seenInCallback;
-    favorites->onValueChangeCallback() += [&](SG::Base*, SG::EChanger) {
-        seenInCallback.push_back(favorites->favoriteList.size());
-    };
-    favorites->SetValue(MakeTextFrame(59, EProtocolDataFrameScope::Response, R"([{"id":"10"},{"id":"999"},null,{"id":12}])"));
+    favorites->onValueChangeCallback() +=
+        [&](SG::Base*, SG::EChanger) { seenInCallback.push_back(favorites->favoriteList.size()); };
+    favorites->SetValue(
+        MakeTextFrame(59, EProtocolDataFrameScope::Response, R"([{"id":"10"},{"id":"999"},null,{"id":12}])"));
     EXPECT_EQ(favorites->favoriteList, (std::vector<SG::Base*>{ten, twelve}));
     favorites->SetValue(MakeTextFrame(59, EProtocolDataFrameScope::Response, R"([{"id":"12"}])"));
     EXPECT_EQ(favorites->favoriteList, (std::vector<SG::Base*>{twelve}));
@@ -236,7 +235,8 @@ TEST_F(Containers, TemplateLabelsTakeGeometryAndFontColours) {
 }
 
 TEST_F(Containers, TemplateComponentsImagesAndContainer) {
-    Records(R"([{"UId":"5","type":"switch"},{"UId":"6","type":"info","gateway":"knx"},{"UId":"7","type":"info-text","color-0":"000000","color-1":"FFFFFF","text-0":"","text-1":""}])");
+    Records(
+        R"([{"UId":"5","type":"switch"},{"UId":"6","type":"info","gateway":"knx"},{"UId":"7","type":"info-text","color-0":"000000","color-1":"FFFFFF","text-0":"","text-1":""}])");
     tavtest::LogCapture log;
     auto* tpl = Template("1", R"j([
         {"type":"switch","component_id":"5","x":"1","y":"2","width":"3"},
@@ -311,9 +311,7 @@ TEST_F(Containers, TemplateTextShiftsAtFarPositionsStayInRange) {
     ASSERT_EQ(parts.size(), 3u);
     constexpr std::int32_t lo = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t hi = std::numeric_limits<std::int32_t>::max();
-    const struct {
-        std::int32_t x, y;
-    } expected[] = {{0, lo}, {0, hi}, {hi, hi}};
+    const struct { std::int32_t x, y; } expected[] = {{0, lo}, {0, hi}, {hi, hi}};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(parts[i]->position.x, expected[i].x);
@@ -328,7 +326,7 @@ TEST_F(Containers, TemplateContainerColoursAndFailures) {
         bool border;
     };
     const Case cases[] = {
-        {R"({"bg_color":"#00FF00","dash_color":""})", false, false},    // three pairs: no background
+        {R"({"bg_color":"#00FF00","dash_color":""})", false, false},       // three pairs: no background
         {R"({"bg_color":"00FF0080","dash_color":"102030"})", true, false}, // the border needs "#" or rgba
         {R"j({"bg_color":"rgba(0,0,0,0.25)","dash_color":"#102030"})j", true, true},
         {R"j({"bg_color":"rgba(0,0,0,7)"})j", false, false}, // bad alpha; no "dash_color": only the border step ends
@@ -337,9 +335,10 @@ TEST_F(Containers, TemplateContainerColoursAndFailures) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.custom);
         tavtest::LogCapture log;
-        auto* tpl = Template(std::to_string(100 + n++),
-                             std::string(R"([{"type":"container","x":"1","y":"2","width":"3","height":"4","custom":)") +
-                                 c.custom + R"(},{"type":"label","name":"After","x":"1","y":"1","width":"1","height":"1"}])");
+        auto* tpl =
+            Template(std::to_string(100 + n++),
+                     std::string(R"([{"type":"container","x":"1","y":"2","width":"3","height":"4","custom":)") +
+                         c.custom + R"(},{"type":"label","name":"After","x":"1","y":"1","width":"1","height":"1"}])");
         ASSERT_NE(tpl, nullptr);
         EXPECT_EQ(tpl->BackgroundColor().has_value(), c.background);
         EXPECT_EQ(tpl->BorderColor().has_value(), c.border);
@@ -350,10 +349,11 @@ TEST_F(Containers, TemplateContainerColoursAndFailures) {
     // Faults outside the protected steps end the template's component.
     tavtest::LogCapture log;
     Records(R"([{"UId":"6","type":"info","gateway":"knx"}])");
-    for (const char* elements : {R"([7])", R"([{"type":"switch"}])", R"([{"type":"info","component_id":"6","custom":"x"}])",
-                                 R"([{"type":"info","component_id":"6","x":"1","y":"1","width":"1","height":"1","custom":{}}])",
-                                 R"([{"type":"image"}])", R"([{"type":"image","image":{"path":"a","width":"1"}}])",
-                                 R"([{"type":"label","name":"L","x":"wide","y":"1","width":"1","height":"1"}])"}) {
+    for (const char* elements :
+         {R"([7])", R"([{"type":"switch"}])", R"([{"type":"info","component_id":"6","custom":"x"}])",
+          R"([{"type":"info","component_id":"6","x":"1","y":"1","width":"1","height":"1","custom":{}}])",
+          R"([{"type":"image"}])", R"([{"type":"image","image":{"path":"a","width":"1"}}])",
+          R"([{"type":"label","name":"L","x":"wide","y":"1","width":"1","height":"1"}])"}) {
         SCOPED_TRACE(elements);
         EXPECT_EQ(Template(std::to_string(200 + n++), elements), nullptr);
     }
@@ -381,7 +381,7 @@ TEST_F(Containers, ShowTemplatesTriggersAndOpening) {
     ASSERT_NE(e->ShowComponent(), nullptr);
     EXPECT_EQ(e->ShowComponent()->eType(), SG::EType::Pulse);
     EXPECT_EQ(Make<SG::MapTemplate>("6")->ShowComponent(), nullptr); // itself: refused, no loop
-    EXPECT_FALSE(a->BackgroundColor().has_value()); // nothing until template data names it
+    EXPECT_FALSE(a->BackgroundColor().has_value());                  // nothing until template data names it
 
     EXPECT_TRUE(a->IsTrigger());
     EXPECT_FALSE(b->IsTrigger());
@@ -421,7 +421,7 @@ TEST_F(Containers, TextSizesFollowTheTables) {
         int w, h;
     };
     const Case cases[] = {
-        {10, E::Info, 1, -5},    {24.9f, E::Info, 3, -2},  {25, E::Info, 3, 1},   {75, E::Label, 9, 15},
+        {10, E::Info, 1, -5},    {24.9f, E::Info, 3, -2},    {25, E::Info, 3, 1},     {75, E::Label, 9, 15},
         {75, E::Info, 9, 8},     {299.9f, E::Label, 19, 54}, {300, E::Label, 24, 65}, {300, E::Info, 24, 65},
         {10, E::InfoText, 1, 2}, {-100, E::Label, -14, -24},
     };

@@ -13,7 +13,8 @@ struct Counter {
     int tav = 0;
     int model = 0;
     void Attach(SG::Base* node) {
-        node->onValueChangeCallback() += [this](SG::Base*, SG::EChanger c) { (c == SG::EChanger::Tav ? tav : model)++; };
+        node->onValueChangeCallback() +=
+            [this](SG::Base*, SG::EChanger c) { (c == SG::EChanger::Tav ? tav : model)++; };
     }
 };
 
@@ -37,8 +38,9 @@ TEST_F(FeatureKinds, CameraValueIsReadAsXmlAndAMalformedOneKeepsTheFields) {
     auto* cam = Make<SG::IPCamera>("1");
     Counter c;
     c.Attach(cam);
-    cam->SetValue(MakeTextFrame(1, EProtocolDataFrameScope::Response,
-                                "<url>http://cam/a</url><url_image>http://cam/i.jpg</url_image><format>MJPEG</format>"));
+    cam->SetValue(
+        MakeTextFrame(1, EProtocolDataFrameScope::Response,
+                      "<url>http://cam/a</url><url_image>http://cam/i.jpg</url_image><format>MJPEG</format>"));
     EXPECT_EQ(cam->url(), "http://cam/a");
     EXPECT_EQ(cam->image_url(), "http://cam/i.jpg");
     EXPECT_EQ(cam->format(), SG::EIPCameraFormat::Unknown); // exact, case-sensitive texts
@@ -92,7 +94,8 @@ TEST_F(FeatureKinds, CustomWidgetSizesAndClickTargets) {
 }
 
 TEST_F(FeatureKinds, AudioComponentsShareTheirSound) {
-    Records(R"([{"UId":"1","type":"audio","gui/src":"../snd/bell.wav"},{"UId":"2","type":"audio","gui/src":"../snd/bell.wav"}])");
+    Records(
+        R"([{"UId":"1","type":"audio","gui/src":"../snd/bell.wav"},{"UId":"2","type":"audio","gui/src":"../snd/bell.wav"}])");
     auto* a = Make<SG::Audio>("1");
     auto* b = Make<SG::Audio>("2");
     ASSERT_TRUE(a->audio);
@@ -101,7 +104,8 @@ TEST_F(FeatureKinds, AudioComponentsShareTheirSound) {
 }
 
 TEST_F(FeatureKinds, DatePickerTakesOnlyTheExactForm) {
-    Records(R"([{"UId":"1","type":"datepicker","gui/timepicker":"true"},{"UId":"2","type":"datepicker","gui/timepicker":"yes"}])");
+    Records(
+        R"([{"UId":"1","type":"datepicker","gui/timepicker":"true"},{"UId":"2","type":"datepicker","gui/timepicker":"yes"}])");
     auto* picker = Make<SG::DatePicker>("1");
     EXPECT_FALSE(picker->dateOnly());
     EXPECT_TRUE(Make<SG::DatePicker>("2")->dateOnly());
@@ -201,7 +205,7 @@ TEST_F(FeatureKinds, KeyPadSlotsAndNavigationPad) {
     EXPECT_EQ(pad->Keys[9], nullptr); // A: a shutter is no key
     ASSERT_NE(pad->Keys[10], nullptr);
     EXPECT_EQ(pad->Keys[10]->reference, "8"); // 0 is the eleventh key
-    EXPECT_EQ(pad->ChildCount(), 3u);        // the shutter is still a child of the pad
+    EXPECT_EQ(pad->ChildCount(), 3u);         // the shutter is still a child of the pad
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 11}) EXPECT_EQ(pad->Keys[i], nullptr) << i;
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 
@@ -274,7 +278,8 @@ TEST_F(FeatureKinds, BroadcastMessageWithAndWithoutDeclaration) {
     EXPECT_EQ(message.message(), "Text");
     EXPECT_EQ(c.tav, 2);
     tavtest::LogCapture log;
-    for (const char* bad : {"<msg>Hi</msg>", R"(<msg level="x">Hi</msg>)", "not xml", R"(<msg level="1">Hi)"}) send(bad);
+    for (const char* bad : {"<msg>Hi</msg>", R"(<msg level="x">Hi</msg>)", "not xml", R"(<msg level="1">Hi)"})
+        send(bad);
     EXPECT_EQ(message.message(), "Text");
     EXPECT_EQ(c.tav, 2);
 }

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -140,7 +140,8 @@ TEST_F(SceneKinds, ShutterTakesAnUnchangedCommandOnlyWithoutCache) {
 
 TEST_F(SceneKinds, PulseRecordsOnlyThePressAndLockRecordsEveryChange) {
     auto* pulse = Make<SG::Pulse>("pulse", R"({"reversed":"false"})", "120");
-    auto* lock = Make<SG::Lock>("lock", R"({"reversed":"true","password":"4321","gui/passwordrequest":"ACTIVATION"})", "121");
+    auto* lock =
+        Make<SG::Lock>("lock", R"({"reversed":"true","password":"4321","gui/passwordrequest":"ACTIVATION"})", "121");
     ASSERT_NE(pulse, nullptr);
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->password, "4321");
@@ -169,10 +170,11 @@ TEST_F(SceneKinds, LockCodeEntryParameterIsKeptOutOfFrameDumps) {
 }
 
 TEST_F(SceneKinds, SliderRangesKeysAndNormalisedValue) {
-    auto* slider = Make<SG::Slider>(
-        "slider", R"({"min":"10","max":"30","step":"0.5","digits":"x","gui/rightside":"maybe","suffix":"%",)"
-                  R"("values":[{"to":"25"},{"to":"75"},{"to":"100"}]})",
-        "130");
+    auto* slider =
+        Make<SG::Slider>("slider",
+                         R"({"min":"10","max":"30","step":"0.5","digits":"x","gui/rightside":"maybe","suffix":"%",)"
+                         R"("values":[{"to":"25"},{"to":"75"},{"to":"100"}]})",
+                         "130");
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->ranges, (std::vector<float>{0.0f, 0.25f, 0.25f, 0.75f, 0.75f, 1.0f}));
     EXPECT_EQ(slider->digits, 0);
@@ -225,7 +227,8 @@ TEST_F(SceneKinds, SeekerIsRegisteredOnBothScenarioParametersAndTellsWhichRuns) 
 
 TEST_F(SceneKinds, ComboEntriesAndReadOnlyText) {
     auto* combo = Make<SG::Combo>(
-        "combo", R"({"read-only":"True","values":[{"description":"A"},{"description":"B","hideInApp":"TRUE"},{"hideInApp":"x"}]})",
+        "combo",
+        R"({"read-only":"True","values":[{"description":"A"},{"description":"B","hideInApp":"TRUE"},{"hideInApp":"x"}]})",
         "140");
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->onlyView);
@@ -254,11 +257,11 @@ TEST_F(SceneKinds, ThermostatDefaultsAndTunerFallbacks) {
     EXPECT_EQ(graph.parse_component("thermostat", kpl::kplJson::Parse(R"({"min":"abc"})").get()), nullptr);
     EXPECT_EQ(graph.parse_component("timed-thermostat", kpl::kplJson::Parse(R"({"step":"x"})").get()), nullptr);
 
-    auto* formatted = Make<SG::Thermostat>(
-        "thermostat",
-        R"({"textFormat":{"format":[{"decimals":"0","digits":"0","div":"1","suffix":"W"},)"
-        R"({"decimals":"1","digits":"4","div":"1000","suffix":"kW"}]}})",
-        "153");
+    auto* formatted =
+        Make<SG::Thermostat>("thermostat",
+                             R"({"textFormat":{"format":[{"decimals":"0","digits":"0","div":"1","suffix":"W"},)"
+                             R"({"decimals":"1","digits":"4","div":"1000","suffix":"kW"}]}})",
+                             "153");
     ASSERT_EQ(formatted->TextFormat().size(), 2u);
     EXPECT_EQ(formatted->TextFormat()[1].suffix, "kW");
     EXPECT_EQ(formatted->TextFormat()[1].divisor, 1000.0);
@@ -413,8 +416,9 @@ TEST_F(SceneKinds, ColourTextsOfIndicatorsAndBarGraphs) {
         const char* text;
         bool ok;
         int r, g, b, a;
-    } cases[] = {{"#FF102080", true, 255, 16, 32, 128}, {"00FF00", true, 0, 255, 0, 255}, {"#12345", false, 0, 0, 0, 0},
-                 {"12#3456", true, 0x12, 0x34, 0x56, 255}, {"GG0000", false, 0, 0, 0, 0}, {"", false, 0, 0, 0, 0}};
+    } cases[] = {{"#FF102080", true, 255, 16, 32, 128}, {"00FF00", true, 0, 255, 0, 255},
+                 {"#12345", false, 0, 0, 0, 0},         {"12#3456", true, 0x12, 0x34, 0x56, 255},
+                 {"GG0000", false, 0, 0, 0, 0},         {"", false, 0, 0, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         tavtest::LogCapture log;
@@ -428,7 +432,8 @@ TEST_F(SceneKinds, ColourTextsOfIndicatorsAndBarGraphs) {
         EXPECT_EQ(color.b, c.b);
         EXPECT_EQ(color.a, c.a);
     }
-    auto* text = Make<SG::InfoText>("info-text", R"({"color-0":"000000","color-1":"#FFFFFF","text-0":"Closed","text-1":"Open"})", "410");
+    auto* text = Make<SG::InfoText>(
+        "info-text", R"({"color-0":"000000","color-1":"#FFFFFF","text-0":"Closed","text-1":"Open"})", "410");
     EXPECT_EQ(text->text1, "Open");
     EXPECT_TRUE(text->HasValueEqualTo("OFF"));
     text->SetValue(std::uint8_t{2});
@@ -438,20 +443,31 @@ TEST_F(SceneKinds, ColourTextsOfIndicatorsAndBarGraphs) {
 
 TEST_F(SceneKinds, InformationTextsAndFormats) {
     auto* info = Make<SG::Info>(
-        "info", R"({"gateway":"knx","textFormat":{"format":[{"decimals":"1","digits":"0","div":"1","suffix":"C"},{"decimals":"0","digits":"3","div":"1","suffix":"C"}]}})",
+        "info",
+        R"({"gateway":"knx","textFormat":{"format":[{"decimals":"1","digits":"0","div":"1","suffix":"C"},{"decimals":"0","digits":"3","div":"1","suffix":"C"}]}})",
         "420");
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->TextFormat().size(), 2u);
     EXPECT_EQ(info->TextFormat()[1].digits, 3);
-    auto* label = graph.parse_component("info", kpl::kplJson::Parse(R"({"gateway":"TAV-GUI","textFormat":{"format":[{"decimals":"1","digits":"0","div":"1","suffix":"C"}]}})").get());
+    auto* label = graph.parse_component(
+        "info",
+        kpl::kplJson::Parse(
+            R"({"gateway":"TAV-GUI","textFormat":{"format":[{"decimals":"1","digits":"0","div":"1","suffix":"C"}]}})")
+            .get());
     ASSERT_NE(dynamic_cast<SG::Label*>(label), nullptr);
     EXPECT_EQ(static_cast<SG::Label*>(label)->TextFormat().size(), 1u);
     {
         tavtest::LogCapture log;
-        EXPECT_EQ(graph.parse_component("info", kpl::kplJson::Parse(R"({"gateway":"knx","textFormat":{"format":["x"]}})").get()), nullptr);
-        EXPECT_EQ(graph.parse_component("info", kpl::kplJson::Parse(R"({"gateway":"knx","textFormat":{"format":[{"digits":"1"}]}})").get()), nullptr);
+        EXPECT_EQ(graph.parse_component(
+                      "info", kpl::kplJson::Parse(R"({"gateway":"knx","textFormat":{"format":["x"]}})").get()),
+                  nullptr);
+        EXPECT_EQ(
+            graph.parse_component(
+                "info", kpl::kplJson::Parse(R"({"gateway":"knx","textFormat":{"format":[{"digits":"1"}]}})").get()),
+            nullptr);
     }
-    EXPECT_EQ(Make<SG::Info>("info", R"({"gateway":"knx","textFormat":{"format":[]}})", "421")->TextFormat().size(), 0u);
+    EXPECT_EQ(Make<SG::Info>("info", R"({"gateway":"knx","textFormat":{"format":[]}})", "421")->TextFormat().size(),
+              0u);
 
     Changes changes;
     changes.Watch(info);
@@ -475,7 +491,8 @@ TEST_F(SceneKinds, InformationTextsAndFormats) {
 }
 
 TEST_F(SceneKinds, ChartAndPowerMeterKeys) {
-    auto* chart = Make<SG::Chart>("chart_energy", R"({"gui/view":"None","gui/remoterefreshtime":"30","gui/defaultView":"Month"})", "430");
+    auto* chart = Make<SG::Chart>(
+        "chart_energy", R"({"gui/view":"None","gui/remoterefreshtime":"30","gui/defaultView":"Month"})", "430");
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->viewSelector, nullptr);
     EXPECT_EQ(chart->refreshTime, 0);
@@ -526,12 +543,13 @@ protected:
 TEST_F(SceneDevices, EveryKindIsParsedFromTheProject) {
     using E = SG::EType;
     const std::pair<const char*, E> kinds[] = {
-        {"500", E::Switch}, {"503", E::Seeker}, {"504", E::Pulse}, {"505", E::Lock}, {"507", E::Shutter},
-        {"508", E::Slider}, {"509", E::Combo}, {"510", E::Tuner}, {"511", E::Thermostat},
-        {"512", E::TimedThermostat}, {"513", E::Clima}, {"514", E::WidgetThermostat}, {"515", E::Dimmer},
-        {"518", E::WidgetDimmer}, {"519", E::RGBLight}, {"520", E::Info}, {"521", E::HUELight},
-        {"522", E::HUEGroup}, {"523", E::InfoColor}, {"524", E::InfoText}, {"525", E::Image},
-        {"526", E::BarGraph}, {"527", E::Time}, {"528", E::EventList}, {"529", E::Chart}, {"530", E::PowerMeter},
+        {"500", E::Switch},     {"503", E::Seeker},          {"504", E::Pulse},     {"505", E::Lock},
+        {"507", E::Shutter},    {"508", E::Slider},          {"509", E::Combo},     {"510", E::Tuner},
+        {"511", E::Thermostat}, {"512", E::TimedThermostat}, {"513", E::Clima},     {"514", E::WidgetThermostat},
+        {"515", E::Dimmer},     {"518", E::WidgetDimmer},    {"519", E::RGBLight},  {"520", E::Info},
+        {"521", E::HUELight},   {"522", E::HUEGroup},        {"523", E::InfoColor}, {"524", E::InfoText},
+        {"525", E::Image},      {"526", E::BarGraph},        {"527", E::Time},      {"528", E::EventList},
+        {"529", E::Chart},      {"530", E::PowerMeter},
     };
     for (const auto& [reference, kind] : kinds) {
         auto* node = Component(reference);
@@ -602,7 +620,8 @@ TEST_F(SceneDevices, BarGraphShowsTheLeadingNumberOfItsDataNode) {
     EXPECT_EQ(bar->data()->reference, "520");
     Changes changes;
     changes.Watch(bar);
-    const std::pair<const char*, float> texts[] = {{"  12.5 %", 12.5f}, {"12.5", 12.5f}, {"n/a", 0.0f}, {"23.5 kW", 23.5f}};
+    const std::pair<const char*, float> texts[] = {
+        {"  12.5 %", 12.5f}, {"12.5", 12.5f}, {"n/a", 0.0f}, {"23.5 kW", 23.5f}};
     for (const auto& [text, value] : texts) {
         scene->SetValue(MakeTextFrame(520, Scope::Write, text));
         EXPECT_EQ(bar->value(), value) << text;
@@ -686,8 +705,10 @@ TEST_F(SceneKinds, IndicatorsLocksAndPushButtonsDecideOtherNodesRules) {
         row.hideIconValue = "1";
         row.SetLinkWith(node);
         const bool hasState = std::string(source.type) != "slider";
-        if (hasState) scene->SetValue(MakeFrame(700, Scope::Write, 1));
-        else scene->SetValue(FloatFrame(700, Scope::Write, 1.0f));
+        if (hasState)
+            scene->SetValue(MakeFrame(700, Scope::Write, 1));
+        else
+            scene->SetValue(FloatFrame(700, Scope::Write, 1.0f));
         EXPECT_EQ(row.isHide, hasState);
         scene->components.clear();
     }

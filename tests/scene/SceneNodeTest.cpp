@@ -5,8 +5,8 @@
 #include "core/Utility.h"
 #include "core/kplException.h"
 #include "core/storage/LocalUI.h"
-#include "tests/support/testing/LogCapture.h"
 #include "scene/SceneWeekTimer.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,21 +42,21 @@ TEST_F(SceneNodes, HideRuleTable) {
     struct Case {
         const char* rule;
         const char* value;
-        bool selfFirst;      // the node evaluates itself before the switch reports
-        int switchValue;     // -1: the switch reports nothing
+        bool selfFirst;  // the node evaluates itself before the switch reports
+        int switchValue; // -1: the switch reports nothing
         bool initiallyHidden;
         bool expected;
     };
     const Case cases[] = {
-        {"4711", "1", false, 1, false, true},    // value rule holds
-        {"4711", "01", false, 1, false, false},  // compared as text: "01" is not "1"
+        {"4711", "1", false, 1, false, true},   // value rule holds
+        {"4711", "01", false, 1, false, false}, // compared as text: "01" is not "1"
         {"4711", " 1", false, 1, false, false},
-        {"4711", "1", false, 0, true, false},    // value rule no longer holds
-        {"ALWAYS", "", true, -1, false, true},   // always hides, any letter case
-        {"always", "", true, 0, false, true},    // a change elsewhere never touches "always"
-        {"Never", "", true, -1, true, false},    // never hides
+        {"4711", "1", false, 0, true, false},  // value rule no longer holds
+        {"ALWAYS", "", true, -1, false, true}, // always hides, any letter case
+        {"always", "", true, 0, false, true},  // a change elsewhere never touches "always"
+        {"Never", "", true, -1, true, false},  // never hides
         {"never", "1", true, 1, true, false},
-        {"4712", "1", false, 1, true, true},     // another node's change: rule names someone else
+        {"4712", "1", false, 1, true, true}, // another node's change: rule names someone else
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + "/" + c.value);

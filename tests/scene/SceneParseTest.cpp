@@ -3,9 +3,9 @@
 #include "tests/scene/SceneTestSupport.h"
 
 #include "core/Utility.h"
-#include "tests/support/testing/LogCapture.h"
 #include "scene/SceneWeekTimer.h"
 #include "scene/SceneWeekTimerCollectionCalendar.h"
+#include "tests/support/testing/LogCapture.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -68,8 +68,8 @@ TEST_F(SceneParse, ServerVersionDecidesTheColourPresetReferences) {
         int firstPreset;
     };
     const Case cases[] = {
-        {"3.2.1", 3, 2, 0, "1", 900001},    {"3.1.4.7", 3, 1, 4, "7", 10001}, {"", 0, 0, 0, "", 10001},
-        {"abc", 0, 0, 0, "abc", 10001},     {"4.0", 4, 0, 0, "0", 900001},    {"3.2.1.5.9", 3, 2, 1, "5", 900001},
+        {"3.2.1", 3, 2, 0, "1", 900001}, {"3.1.4.7", 3, 1, 4, "7", 10001}, {"", 0, 0, 0, "", 10001},
+        {"abc", 0, 0, 0, "abc", 10001},  {"4.0", 4, 0, 0, "0", 900001},    {"3.2.1.5.9", 3, 2, 1, "5", 900001},
         {"x.3.y", 0, 3, 0, "y", 10001},
     };
     const std::string db = BuildFixture(folder, "list-home.json");
@@ -175,13 +175,17 @@ TEST_F(SceneParse, ProjectComponentsGoToTheComponentsFolderByKind) {
     EXPECT_EQ(folderNode->name, "My components");
     EXPECT_EQ(ChildNames(folderNode),
               (std::vector<std::string>{"Kitchen light", "Kitchen blind", "Note", "Outside temperature", "Energy",
-                                        "Not a chart", "Hall dimmer", "Ground floor", "Something new",
-                                        "Beacon present", "Favourites", "Plan"}));
+                                        "Not a chart", "Hall dimmer", "Ground floor", "Something new", "Beacon present",
+                                        "Favourites", "Plan"}));
     const std::pair<const char*, SG::EType> kinds[] = {
-        {"Kitchen light", SG::EType::Switch}, {"Kitchen blind", SG::EType::Slider},
-        {"Note", SG::EType::Label},           {"Outside temperature", SG::EType::Info},
-        {"Energy", SG::EType::Chart},         {"Not a chart", SG::EType::Unknown},
-        {"Hall dimmer", SG::EType::WidgetDimmer}, {"Ground floor", SG::EType::Group},
+        {"Kitchen light", SG::EType::Switch},
+        {"Kitchen blind", SG::EType::Slider},
+        {"Note", SG::EType::Label},
+        {"Outside temperature", SG::EType::Info},
+        {"Energy", SG::EType::Chart},
+        {"Not a chart", SG::EType::Unknown},
+        {"Hall dimmer", SG::EType::WidgetDimmer},
+        {"Ground floor", SG::EType::Group},
         {"Something new", SG::EType::Unknown},
     };
     for (const auto& [name, kind] : kinds) {
@@ -236,7 +240,8 @@ TEST_F(SceneParse, CalendarsAreWiredToTheirWeekTimers) {
     ASSERT_TRUE(Parse("list-home.json", "ben"));
     auto* scene = graph.scene();
     EXPECT_EQ(Keys(scene->weekTimers), (std::vector<std::string>{"200", "201", "202", "203"}));
-    auto* morning = dynamic_cast<SG::WeekTimer*>(scene->weekTimers.find("200") ? *scene->weekTimers.find("200") : nullptr);
+    auto* morning =
+        dynamic_cast<SG::WeekTimer*>(scene->weekTimers.find("200") ? *scene->weekTimers.find("200") : nullptr);
     ASSERT_NE(morning, nullptr);
     EXPECT_TRUE(morning->isDefault);
     EXPECT_EQ(scene->GetComponentByReference("201")->name, "Evening");
@@ -289,8 +294,8 @@ TEST_F(SceneParse, PicturesAreLoadedOnlyWhenTheInterfaceNamesThem) {
     EXPECT_TRUE(sheet->isIcons);
     EXPECT_EQ(sheet->iconsSize.w, 32);
     int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load_from_memory(sheet->data->data(), static_cast<int>(sheet->data->size()), &w, &h,
-                                                  &channels, 4);
+    unsigned char* pixels =
+        stbi_load_from_memory(sheet->data->data(), static_cast<int>(sheet->data->size()), &w, &h, &channels, 4);
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(w, 128);
     EXPECT_EQ(h, 128);
@@ -316,7 +321,8 @@ TEST_F(SceneParse, PicturePathsAreLookedUpAsDataNeverAsFiles) {
     const std::string onDisk = folder.Path("private.png");
     { std::ofstream(onDisk, std::ios::binary) << "file bytes"; }
     const std::string user = R"({"name":"u","id":"1","description":"","logoutIcon":{},"homeIcon":{},"UI":[],)"
-                             R"("backgroundImage":")" + onDisk + R"("})";
+                             R"("backgroundImage":")" +
+                             onDisk + R"("})";
     const std::string project = R"({"Application":{"iconsPans":[]},"Components":[],"Users":[)" + user + "]}";
     ASSERT_TRUE(ParseText(project));
     ASSERT_NE(graph.scene()->sceneBackgroundImage, nullptr);
@@ -355,10 +361,9 @@ TEST_F(SceneParse, MapStyleSceneSettings) {
 }
 
 TEST_F(SceneParse, ParentCyclesAreRefused) {
-    const std::string components =
-        R"({"UId":"1","type":"group","name":"A","icons":[],"parentUId":"2"},)"
-        R"({"UId":"2","type":"group","name":"B","icons":[],"parentUId":"1"},)"
-        R"({"UId":"3","type":"group","name":"C","icons":[],"parentUId":"3"})";
+    const std::string components = R"({"UId":"1","type":"group","name":"A","icons":[],"parentUId":"2"},)"
+                                   R"({"UId":"2","type":"group","name":"B","icons":[],"parentUId":"1"},)"
+                                   R"({"UId":"3","type":"group","name":"C","icons":[],"parentUId":"3"})";
     tavtest::LogCapture log;
     ASSERT_TRUE(ParseText(MiniProject(components)));
     EXPECT_EQ(log.Count("cannot be placed under itself"), 2u);
@@ -369,26 +374,71 @@ TEST_F(SceneParse, DispatchByTypeTable) {
     graph.InitWithoutParse();
     using E = SG::EType;
     const std::pair<const char*, E> cases[] = {
-        {"switch", E::Switch}, {"pulse", E::Pulse}, {"lock", E::Lock}, {"shutter", E::Shutter},
-        {"slider", E::Slider}, {"combo", E::Combo}, {"seeker", E::Seeker}, {"tuner", E::Tuner},
-        {"thermostat", E::Thermostat}, {"timed-thermostat", E::TimedThermostat},
-        {"w-thermostat", E::WidgetThermostat}, {"clima", E::Clima}, {"rgb-light", E::RGBLight},
-        {"dimmer", E::Dimmer}, {"huelight", E::HUELight}, {"huegroup", E::HUEGroup}, {"image", E::Image},
-        {"label", E::Label}, {"info-color", E::InfoColor}, {"info-text", E::InfoText}, {"chart", E::Chart},
-        {"chart_energy", E::Chart}, {"chart_", E::Chart}, {"Chart", E::Unknown}, {"bargraph", E::BarGraph},
-        {"time", E::Time}, {"powermeter", E::PowerMeter}, {"eventlist", E::EventList}, {"browser", E::Browser},
-        {"ipcamera", E::IPCamera}, {"web", E::Web}, {"dynamic", E::Dynamic}, {"ipcameraimage", E::IPCameraImage},
-        {"dynamicwebpage", E::DynamicWebPage}, {"custom_widget", E::CustomWidget}, {"audio", E::Audio},
-        {"datepicker", E::DatePicker}, {"time_interval", E::TimeInterval}, {"access_control_checkin", E::CheckIn},
-        {"textentry", E::TextEntry}, {"seat", E::Seat}, {"irrigation", E::Irrigation},
-        {"access_control_zone", E::AccessControlZone}, {"access_control_gate", E::AccessControlGate},
-        {"access_control_reader", E::AccessControlReader}, {"pinpad", E::PinPad}, {"group", E::Group},
-        {"listview", E::ListView}, {"goto", E::GoTo}, {"form", E::Form}, {"favorites", E::Favorites},
-        {"maptemplate", E::MapTemplate}, {"remoteScenario", E::RemoteScenario}, {"remotescenario", E::Unknown},
-        {"scenario", E::Scenario}, {"weektimer", E::WeekTimer}, {"weektimercalendar", E::WeekTimerCalendar},
-        {"timereditor", E::TimerEditor}, {"remotecontrol", E::RemoteControl}, {"keypad", E::KeyPad},
-        {"navigationpad", E::NavigationPad}, {"multimediadevice", E::MultimediaDevice},
-        {"mediacontroller", E::MediaController}, {"", E::Unknown}, {"Switch", E::Unknown},
+        {"switch", E::Switch},
+        {"pulse", E::Pulse},
+        {"lock", E::Lock},
+        {"shutter", E::Shutter},
+        {"slider", E::Slider},
+        {"combo", E::Combo},
+        {"seeker", E::Seeker},
+        {"tuner", E::Tuner},
+        {"thermostat", E::Thermostat},
+        {"timed-thermostat", E::TimedThermostat},
+        {"w-thermostat", E::WidgetThermostat},
+        {"clima", E::Clima},
+        {"rgb-light", E::RGBLight},
+        {"dimmer", E::Dimmer},
+        {"huelight", E::HUELight},
+        {"huegroup", E::HUEGroup},
+        {"image", E::Image},
+        {"label", E::Label},
+        {"info-color", E::InfoColor},
+        {"info-text", E::InfoText},
+        {"chart", E::Chart},
+        {"chart_energy", E::Chart},
+        {"chart_", E::Chart},
+        {"Chart", E::Unknown},
+        {"bargraph", E::BarGraph},
+        {"time", E::Time},
+        {"powermeter", E::PowerMeter},
+        {"eventlist", E::EventList},
+        {"browser", E::Browser},
+        {"ipcamera", E::IPCamera},
+        {"web", E::Web},
+        {"dynamic", E::Dynamic},
+        {"ipcameraimage", E::IPCameraImage},
+        {"dynamicwebpage", E::DynamicWebPage},
+        {"custom_widget", E::CustomWidget},
+        {"audio", E::Audio},
+        {"datepicker", E::DatePicker},
+        {"time_interval", E::TimeInterval},
+        {"access_control_checkin", E::CheckIn},
+        {"textentry", E::TextEntry},
+        {"seat", E::Seat},
+        {"irrigation", E::Irrigation},
+        {"access_control_zone", E::AccessControlZone},
+        {"access_control_gate", E::AccessControlGate},
+        {"access_control_reader", E::AccessControlReader},
+        {"pinpad", E::PinPad},
+        {"group", E::Group},
+        {"listview", E::ListView},
+        {"goto", E::GoTo},
+        {"form", E::Form},
+        {"favorites", E::Favorites},
+        {"maptemplate", E::MapTemplate},
+        {"remoteScenario", E::RemoteScenario},
+        {"remotescenario", E::Unknown},
+        {"scenario", E::Scenario},
+        {"weektimer", E::WeekTimer},
+        {"weektimercalendar", E::WeekTimerCalendar},
+        {"timereditor", E::TimerEditor},
+        {"remotecontrol", E::RemoteControl},
+        {"keypad", E::KeyPad},
+        {"navigationpad", E::NavigationPad},
+        {"multimediadevice", E::MultimediaDevice},
+        {"mediacontroller", E::MediaController},
+        {"", E::Unknown},
+        {"Switch", E::Unknown},
     };
     // One record with the keys that the kinds require.
     const auto required = kpl::kplJson::Parse(
@@ -410,7 +460,9 @@ TEST_F(SceneParse, DispatchByTypeTable) {
     auto record = [](const char* json) { return kpl::kplJson::Parse(json); };
     EXPECT_EQ(graph.parse_component("info", record(R"({"gateway":"TAV-GUI"})").get())->eType(), E::Label);
     EXPECT_EQ(graph.parse_component("info", record(R"({"gateway":"knx"})").get())->eType(), E::Info);
-    EXPECT_EQ(graph.parse_component("widget", record(R"({"widget/type":"dimmer","widget/components":[]})").get())->eType(), E::WidgetDimmer);
+    EXPECT_EQ(
+        graph.parse_component("widget", record(R"({"widget/type":"dimmer","widget/components":[]})").get())->eType(),
+        E::WidgetDimmer);
     EXPECT_EQ(graph.parse_component("widget", record(R"({"widget/type":"Dimmer"})").get())->eType(), E::Unknown);
     EXPECT_EQ(graph.parse_component("", nullptr)->eType(), E::Unknown);
     tavtest::LogCapture log;
@@ -434,8 +486,11 @@ TEST_F(SceneParse, GlobalComponentsMakeANodePerCallUnlessDuplicatesAreRefused) {
 
 TEST(SceneResourceId, TextFromTheFirstParentStepOn) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"pictures/a.png", "pictures/a.png"}, {"x/../pictures/a.png", "/pictures/a.png"},
-        {"../img/a.png", "/img/a.png"}, {"../../a.png", "/../a.png"},
+        {"", ""},
+        {"pictures/a.png", "pictures/a.png"},
+        {"x/../pictures/a.png", "/pictures/a.png"},
+        {"../img/a.png", "/img/a.png"},
+        {"../../a.png", "/../a.png"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(SG::parse_resource_id(in), out) << in;
 }
@@ -445,11 +500,10 @@ TEST(SceneParameterList, BuildsTheTreeAndRegistersItsComponents) {
         return std::string(R"({"name":")") + name + R"(","value":")" + value + R"("})";
     };
     const std::string data = kpl::Utility::Base64Encode(R"({"type":"switch","reversed":"false","UId":"4711"})");
-    const std::string text =
-        R"({"scene":{"parameters":[)" + param("tavStyle", "MAP") + "," + param("TAVUSER", "home") +
-        R"(],"children":[{"name":"Main","parameters":[)" + param("type", "mainbar") +
-        R"(],"children":[{"name":"Lamp","parameters":[)" + param("Type", "x") + "," + param("DATA", data) +
-        R"(]},{"name":"Broken","parameters":[]}]}]}})";
+    const std::string text = R"({"scene":{"parameters":[)" + param("tavStyle", "MAP") + "," + param("TAVUSER", "home") +
+                             R"(],"children":[{"name":"Main","parameters":[)" + param("type", "mainbar") +
+                             R"(],"children":[{"name":"Lamp","parameters":[)" + param("Type", "x") + "," +
+                             param("DATA", data) + R"(]},{"name":"Broken","parameters":[]}]}]}})";
     SG graph;
     tavtest::LogCapture log;
     ASSERT_TRUE(graph.ParseFromJson(text, "ignored"));
@@ -486,10 +540,10 @@ namespace {
 
 TEST_F(SceneParse, ComponentsReferringBackToThemselvesAreRefusedNotFollowedForever) {
     tavtest::LogCapture log;
-    const auto result = ParseText(MiniProject(
-        R"({"UId":"530","type":"powermeter","name":"Self","icons":[],"gui/powerchart":"530"},)"
-        R"({"UId":"531","type":"powermeter","name":"A","icons":[],"gui/activepower":"532"},)"
-        R"({"UId":"532","type":"powermeter","name":"B","icons":[],"gui/activepower":"531"})"));
+    const auto result =
+        ParseText(MiniProject(R"({"UId":"530","type":"powermeter","name":"Self","icons":[],"gui/powerchart":"530"},)"
+                              R"({"UId":"531","type":"powermeter","name":"A","icons":[],"gui/activepower":"532"},)"
+                              R"({"UId":"532","type":"powermeter","name":"B","icons":[],"gui/activepower":"531"})"));
     EXPECT_TRUE(result);
     EXPECT_TRUE(log.Contains("Component 530 refers back to itself"));
     EXPECT_TRUE(log.Contains("Component 531 refers back to itself") ||

@@ -1,5 +1,5 @@
-#include "scene/SceneMath.h"
 #include "scene/SceneRecorder.h"
+#include "scene/SceneMath.h"
 #include "scene/kplRecorder.h"
 
 #include "core/kplJson.h"
@@ -32,7 +32,7 @@ TEST(SceneRecorder, RecordsDurationsAndWritesTheLogicText) {
     r.Add("345", "0", true, -1); // overwrites, keeps 1500, restarts the interval
     clock.AdvanceMs(400);
     r.Add("346", "say \"hi\"", true, -1); // another node: appended
-    r.Add("347", "5", false, 70);          // a given duration
+    r.Add("347", "5", false, 70);         // a given duration
     clock.AdvanceMs(10);
     r.Add("347", "6", false, -1); // no overwriting: a second record
     r.set_playMode(ESceneRecorderPlayMode::Normal);
@@ -73,9 +73,8 @@ TEST(SceneRecorder, NotifiesEveryStateChangeAfterItHappened) {
     platform::FakeClock clock;
     SceneRecorder r(clock);
     std::vector<std::string> seen;
-    r.onRecordingStateChange() += [&](ESceneRecorderState s) {
-        seen.push_back(kpl::Ruvo::ToString(s) + (r.isRecording() ? "+" : "-"));
-    };
+    r.onRecordingStateChange() +=
+        [&](ESceneRecorderState s) { seen.push_back(kpl::Ruvo::ToString(s) + (r.isRecording() ? "+" : "-")); };
     r.Start("1");
     r.Add("2", "x", false, -1);
     r.Start("3"); // stops first, then empties the records
@@ -126,7 +125,8 @@ TEST(kplRecorder, FoldsRepeatedValuesAndTimesFromThePreviousNote) {
     r.Add(12, "0");
     clock.AdvanceMs(2000);
     r.Add(13, "55");
-    const char* records = R"([{"pid":"12","value":"0","ms_duration":"1200"},{"pid":"13","value":"55","ms_duration":"2000"}])";
+    const char* records =
+        R"([{"pid":"12","value":"0","ms_duration":"1200"},{"pid":"13","value":"55","ms_duration":"2000"}])";
     EXPECT_EQ(r.ToLogicString(), std::string(R"({"records":)") + records + "}");
     EXPECT_EQ(r.ToString(), std::string(R"({"pid":"500","records":)") + records + "}");
 

@@ -37,7 +37,8 @@ protected:
 struct Trace {
     std::string text;
     void Attach(SG::Base* node) {
-        node->onValueChangeCallback() += [this](SG::Base*, SG::EChanger c) { text += c == SG::EChanger::Tav ? "T" : "M"; };
+        node->onValueChangeCallback() +=
+            [this](SG::Base*, SG::EChanger c) { text += c == SG::EChanger::Tav ? "T" : "M"; };
     }
 };
 
@@ -56,10 +57,10 @@ TEST_F(RemoteScenarioTest, InitialStateIsUnknownWithAnEmptyCommandAndTheNodeIsAL
 
 TEST_F(RemoteScenarioTest, AppStateTable) {
     struct Row {
-        S from;       // reached first (by a server message, or by the app for Recording)
-        S to;         // what the app sets
+        S from;            // reached first (by a server message, or by the app for Recording)
+        S to;              // what the app sets
         std::string trace; // changers raised by the app's call
-        bool waiting; // waiting flag afterwards
+        bool waiting;      // waiting flag afterwards
         const char* command;
         const char* args; // null: the recorder's text
         bool wantsReturn;
@@ -99,7 +100,9 @@ TEST_F(RemoteScenarioTest, AppStateTable) {
             continue;
         }
         EXPECT_EQ(node->logicCommand().command, row.command) << label;
-        if (row.args) { EXPECT_EQ(node->logicCommand().args, row.args) << label; }
+        if (row.args) {
+            EXPECT_EQ(node->logicCommand().args, row.args) << label;
+        }
         EXPECT_EQ(node->logicCommand().wantsReturn, row.wantsReturn) << label;
         EXPECT_EQ(recorder().isRecording() && recorder().pid() == "100", row.recording) << label;
     }
@@ -196,7 +199,8 @@ TEST_F(RemoteScenarioTest, DroppedCopiesTakeTheirHandlerOffTheRecorder) {
 TEST(RemoteScenarioLifetime, ANodeOutlivingItsRecorderLeavesItAlone) {
     auto graph = std::make_unique<SG>();
     graph->InitWithoutParse();
-    graph->AddComponentRecord("100", kpl::kplJson::Parse(R"({"UId":"100","type":"remoteScenario","name":"r","icons":[]})"));
+    graph->AddComponentRecord("100",
+                              kpl::kplJson::Parse(R"({"UId":"100","type":"remoteScenario","name":"r","icons":[]})"));
     auto* node = dynamic_cast<SG::RemoteScenario*>(graph->parse_global_component("100"));
     ASSERT_NE(node, nullptr);
     std::unique_ptr<SG::Base> copy = node->Clone();

@@ -26,9 +26,10 @@ std::set<const SG::Base*> SceneNodes(const SG& graph) {
     CollectTree(graph.root(), nodes);
     CollectTree(scene, nodes);
     CollectTree(scene->componentsFolder, nodes);
-    for (const SG::Base* node : {static_cast<const SG::Base*>(scene->shell), static_cast<const SG::Base*>(scene->logicDataTunnel),
-                                 static_cast<const SG::Base*>(scene->systemBroadcastMessage),
-                                 static_cast<const SG::Base*>(scene->logoutIcon), static_cast<const SG::Base*>(scene->homeIcon)})
+    for (const SG::Base* node :
+         {static_cast<const SG::Base*>(scene->shell), static_cast<const SG::Base*>(scene->logicDataTunnel),
+          static_cast<const SG::Base*>(scene->systemBroadcastMessage), static_cast<const SG::Base*>(scene->logoutIcon),
+          static_cast<const SG::Base*>(scene->homeIcon)})
         CollectTree(node, nodes);
     for (const auto& [ref, list] : scene->components)
         for (const SG::Base* node : list) CollectTree(node, nodes);
@@ -46,8 +47,8 @@ struct Sample {
 };
 
 const Sample kSamples[] = {
-    {"devices.json", "dora", false},   {"list-home.json", "family", false}, {"list-home.json", "ben", false},
-    {"map-office.json", "office", true}, {"features.json", "eve", false},   {"features.json", "max", true},
+    {"devices.json", "dora", false},     {"list-home.json", "family", false}, {"list-home.json", "ben", false},
+    {"map-office.json", "office", true}, {"features.json", "eve", false},     {"features.json", "max", true},
 };
 
 } // namespace

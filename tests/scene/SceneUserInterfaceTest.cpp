@@ -9,22 +9,22 @@ using LocalUIDb = kpl::Storage::Data::LocalUI;
 
 namespace {
 
-const char* kIcon =
-    R"({"position":{"x":0,"y":0},"color":{"R":255,"G":255,"B":255},"size":{"w":32,"h":32},)"
-    R"("setSize":{"w":128,"h":128},"scaleFactor":1,"enableColors":"false","status":0,"srcId":"s"})";
+const char* kIcon = R"({"position":{"x":0,"y":0},"color":{"R":255,"G":255,"B":255},"size":{"w":32,"h":32},)"
+                    R"("setSize":{"w":128,"h":128},"scaleFactor":1,"enableColors":"false","status":0,"srcId":"s"})";
 
 std::string Icon() { return kIcon; }
 
 // A project of one user "u" with the given user keys (after the required ones) and
 // component records.
 std::string Project(const std::string& userKeys, const std::string& components) {
-    return R"({"Application":{"iconsPans":[{"id":"s","path":"img/s.png","pathSelected":"","Pan":{"params":{"imgHeight":256,"imgWidth":256,"iconsHeight":64,"iconsWidth":64}}}]},"Components":[)" + components + R"(],"Users":[{"name":"u","id":"1",)" +
-           R"("description":"d","logoutIcon":)" + Icon() + R"(,"homeIcon":)" + Icon() + "," + userKeys + "}]}";
+    return R"({"Application":{"iconsPans":[{"id":"s","path":"img/s.png","pathSelected":"","Pan":{"params":{"imgHeight":256,"imgWidth":256,"iconsHeight":64,"iconsWidth":64}}}]},"Components":[)" +
+           components + R"(],"Users":[{"name":"u","id":"1",)" + R"("description":"d","logoutIcon":)" + Icon() +
+           R"(,"homeIcon":)" + Icon() + "," + userKeys + "}]}";
 }
 
 std::string Component(const std::string& uid, const std::string& type, const std::string& more = "") {
-    return R"({"UId":")" + uid + R"(","type":")" + type + R"(","name":"c)" + uid + R"(","reversed":"false","icons":[)" + Icon() + "]" +
-           more + "}";
+    return R"({"UId":")" + uid + R"(","type":")" + type + R"(","name":"c)" + uid + R"(","reversed":"false","icons":[)" +
+           Icon() + "]" + more + "}";
 }
 
 // The node reached from the scene by child names.
@@ -99,13 +99,15 @@ TEST_F(SceneUserInterface, ListStyleRulesViewModesAndAMissingParent) {
     const std::string ui =
         R"("userInterfaceStyle":"classic","UI":[{"UId":"m","name":"Main","icon":)" + Icon() +
         R"(},{"UId":"r","parentUid":"m","UILevel":"x","name":"Row","referenceUId":"5","viewmode":7,)"
-        R"("icon":)" + Icon() +
+        R"("icon":)" +
+        Icon() +
         R"(,"disableIconComponent":"ALWAYS","disableIconComponentValue":"1","hideIconComponent":"6",)"
         R"("hideIconComponentValue":"1","blinkIconComponent":"7","blinkIconComponentValue":"0"},)"
-        R"({"UId":"x","parentUid":"nobody","name":"Lost","icon":)" + Icon() + "}]";
+        R"({"UId":"x","parentUid":"nobody","name":"Lost","icon":)" +
+        Icon() + "}]";
     tavtest::LogCapture log;
-    ASSERT_TRUE(Parse(Project(ui, Component("5", "switch") + "," + Component("6", "switch") + "," +
-                                      Component("7", "switch"))));
+    ASSERT_TRUE(
+        Parse(Project(ui, Component("5", "switch") + "," + Component("6", "switch") + "," + Component("7", "switch"))));
     auto* scene = graph.scene();
     auto* row = scene->GetComponentByReference("5");
     ASSERT_NE(row, nullptr);
@@ -129,7 +131,8 @@ TEST_F(SceneUserInterface, MapStyleMapsPlacedComponentsAndDefaultLocation) {
     };
     const std::string ui =
         R"("barColor":"FF8000","barAlpha":"50","UI":[{"name":"First","icon":)" + Icon() + R"(,"maps":[)" +
-        map("A", R"(,"defaulttab":"true","trasparent":"false","imageVisible":"false","gesturable":"false","background":"../img/bg.png")",
+        map("A",
+            R"(,"defaulttab":"true","trasparent":"false","imageVisible":"false","gesturable":"false","background":"../img/bg.png")",
             placed("5", R"(,"viewmode":7,"bold":"true","uiReadOnly":"true")")) +
         R"(]},{"name":"Second","userlevel":"Admin, Guest","icon":)" + Icon() + R"(,"maps":[)" + map("B", "", "") + "," +
         map("C", "", "") + "," + map("D", R"(,"defaulttab":"TRUE")", placed("404", "")) + "]}]";
@@ -265,8 +268,8 @@ TEST_F(SceneUserInterface, MapFixtureTemplatesLabelsTextSizesAndFavourites) {
     // (not on any map) is not.
     auto* favorites = dynamic_cast<SG::Favorites*>(At(scene, {"Ground floor", "Offices", "Favourites"}));
     ASSERT_NE(favorites, nullptr);
-    scene->SetValue(MakeTextFrame(707, kpl::EProtocolDataFrameScope::Response,
-                                  R"([{"id":"700"},{"id":"701"},{"id":"706"}])"));
+    scene->SetValue(
+        MakeTextFrame(707, kpl::EProtocolDataFrameScope::Response, R"([{"id":"700"},{"id":"701"},{"id":"706"}])"));
     ASSERT_EQ(favorites->favoriteList.size(), 2u);
     EXPECT_EQ(favorites->favoriteList[0]->reference, "700");
     EXPECT_EQ(favorites->favoriteList[1]->reference, "706");

@@ -143,8 +143,7 @@ TEST(SceneWeekTimerCollectionCalendar, TakesTheNonDefaultTimersAndWritesDaysAsNu
     const char* text = R"({"timers":[{"tid":"8","days":[20210305,20211224]},{"tid":"9","days":[20220131]}]})";
     EXPECT_EQ(cal.ToString(), text);
     EXPECT_EQ(cal.GetTimerDays(8), (std::vector<std::string>{"20210305", "20211224"}));
-    EXPECT_EQ(cal.GetTimerDaysByIndex(0),
-              (std::vector<year_month_day>{2021y / March / 5d, 2021y / December / 24d}));
+    EXPECT_EQ(cal.GetTimerDaysByIndex(0), (std::vector<year_month_day>{2021y / March / 5d, 2021y / December / 24d}));
     EXPECT_TRUE(cal.GetTimerDaysByIndex(5).empty());
     EXPECT_TRUE(cal.GetTimerDays(7).empty());
 
@@ -180,7 +179,8 @@ TEST(SceneWeekTimerCollectionCalendar, AReassignedDateLeavesTheEarlierTimer) {
     EXPECT_EQ(cal.ToString(), R"({"timers":[{"tid":"1","days":[20210306]},{"tid":"2","days":[20210305]}]})");
 
     // The same holds when the server's text names a date twice.
-    ASSERT_TRUE(cal.BuildDaysFromJsonData(R"({"timers":[{"tid":"1","days":[20210101]},{"tid":"2","days":[20210101]}]})"));
+    ASSERT_TRUE(
+        cal.BuildDaysFromJsonData(R"({"timers":[{"tid":"1","days":[20210101]},{"tid":"2","days":[20210101]}]})"));
     EXPECT_TRUE(cal.GetTimerDays(1).empty());
     EXPECT_EQ(cal.GetTimerDays(2), (std::vector<std::string>{"20210101"}));
 }
@@ -217,9 +217,9 @@ TEST(SceneWeekTimerCollectionCalendar, BadDaysLeaveNoDatesAndAnEmptyTextChangesN
 TEST(SceneWeekTimerCollectionCalendar, OddDatesStayReadableAndValidJson) {
     SceneWeekTimerCollectionCalendar cal;
     cal.AddTimer(1, "A");
-    cal.SetTimerDay(1, 999, 1, 2);   // a key with a leading zero stays a string
+    cal.SetTimerDay(1, 999, 1, 2);    // a key with a leading zero stays a string
     cal.SetTimerDay(1, 2021, 13, 40); // no real date: kept, but not handed out as one
-    cal.SetTimerDay(1, 10000, 1, 1); // no room for five digits of year
+    cal.SetTimerDay(1, 10000, 1, 1);  // no room for five digits of year
     EXPECT_EQ(cal.ToString(), R"({"timers":[{"tid":"1","days":["09990102",20211340]}]})");
     EXPECT_EQ(cal.GetTimerDaysByIndex(0), (std::vector<year_month_day>{999y / January / 2d}));
 

@@ -19,9 +19,7 @@ std::vector<std::string> Values(const SceneWeekTimer::EventList& list) {
     return out;
 }
 
-bool Read(SceneWeekTimer& t, const std::string& json) {
-    return t.BuildFromJsonData(kpl::kplJson::Parse(json));
-}
+bool Read(SceneWeekTimer& t, const std::string& json) { return t.BuildFromJsonData(kpl::kplJson::Parse(json)); }
 
 } // namespace
 
@@ -148,7 +146,10 @@ TEST(SceneWeekTimer, BadObjectsLogTheErrorAndLeaveAFlaggedEmptyTimer) {
         bool enable;
     };
     const std::vector<Case> cases = {
-        {"missing tid", R"({"pid":"2","name":"n",)" "\"events\":[]}", "Invalid tid variable", 77, 0, true},
+        {"missing tid",
+         R"({"pid":"2","name":"n",)"
+         "\"events\":[]}",
+         "Invalid tid variable", 77, 0, true},
         {"missing pid", R"({"tid":"1","name":"n","events":[]})", "Invalid pid variable", 1, 0, true},
         {"missing name", R"({"tid":"1","pid":"2","events":[]})", "Invalid id variable", 1, 2, true},
         {"tid no number", R"({"tid":"x1","pid":"2","name":"n","events":[]})", "tid", 77, 0, true},
@@ -157,17 +158,15 @@ TEST(SceneWeekTimer, BadObjectsLogTheErrorAndLeaveAFlaggedEmptyTimer) {
         {"seven-character time",
          R"({"tid":"1","pid":"2","name":"n","enable":"0","events":[{"time":"0730008","value":"1","mode":"0"}]})",
          "Invalid time variable", 1, 2, false},
-        {"four-character time",
-         R"({"tid":"1","pid":"2","name":"n","events":[{"time":"0730","value":"1","mode":"0"}]})",
+        {"four-character time", R"({"tid":"1","pid":"2","name":"n","events":[{"time":"0730","value":"1","mode":"0"}]})",
          "Invalid time variable", 1, 2, true},
-        {"bad days mask",
-         R"({"tid":"1","pid":"2","name":"n","events":[{"time":"0730008Z","value":"1","mode":"0"}]})", "time", 1,
-         2, true},
+        {"bad days mask", R"({"tid":"1","pid":"2","name":"n","events":[{"time":"0730008Z","value":"1","mode":"0"}]})",
+         "time", 1, 2, true},
         {"non-array events", R"({"tid":"1","pid":"2","name":"n","events":{"time":"07300085"}})",
          "Invalid events variable", 1, 2, true},
         {"missing events", R"({"tid":"1","pid":"2","name":"n"})", "Invalid events variable", 1, 2, true},
-        {"event no object", R"({"tid":"1","pid":"2","name":"n","events":["07300085"]})", "Invalid event variable",
-         1, 2, true},
+        {"event no object", R"({"tid":"1","pid":"2","name":"n","events":["07300085"]})", "Invalid event variable", 1, 2,
+         true},
         {"event without mode", R"({"tid":"1","pid":"2","name":"n","events":[{"time":"07300085","value":"1"}]})",
          "Invalid mode variable", 1, 2, true},
         {"event without value", R"({"tid":"1","pid":"2","name":"n","events":[{"time":"07300085","mode":"0"}]})",
@@ -207,7 +206,8 @@ TEST(SceneWeekTimer, FailedReadDropsEventsReadBeforeTheError) {
 TEST(SceneWeekTimer, EventsOfAnAnswerMayLackTheMode) {
     SceneWeekTimer t("n", 1, true);
     t.AddEvent(1, 0, 0, kOn, 0, "old");
-    auto events = kpl::kplJson::ParseAsArray(R"([{"time":"07300085","value":"1"},{"time":"08000081","value":"2","mode":"3"}])");
+    auto events =
+        kpl::kplJson::ParseAsArray(R"([{"time":"07300085","value":"1"},{"time":"08000081","value":"2","mode":"3"}])");
     ASSERT_TRUE(t.BuildEventsFromJson(events));
     auto list = t.GetEventsByDaysMask(0);
     ASSERT_EQ(list.size(), 2u);
@@ -215,7 +215,8 @@ TEST(SceneWeekTimer, EventsOfAnAnswerMayLackTheMode) {
     EXPECT_EQ(list[1]->mode(), 3);
 
     tavtest::LogCapture log;
-    EXPECT_FALSE(t.BuildEventsFromJson(kpl::kplJson::ParseAsArray(R"([{"time":"07300085","value":"1"},{"value":"2"}])")));
+    EXPECT_FALSE(
+        t.BuildEventsFromJson(kpl::kplJson::ParseAsArray(R"([{"time":"07300085","value":"1"},{"value":"2"}])")));
     EXPECT_EQ(t.EventsCount(), 0);
     EXPECT_TRUE(log.Contains("Invalid time variable"));
     EXPECT_FALSE(t.BuildEventsFromJson(kpl::JsonArrayPtr()));

@@ -33,15 +33,16 @@ TEST(TextFormat, PowerFormatsTable) {
     const std::pair<const char*, const char*> cases[] = {
         {"950", "950 W"},
         {"12500", "12.5 kW"},
-        {"  12500 W", "12.5 kW"},      // the first token of the trimmed text
+        {"  12500 W", "12.5 kW"}, // the first token of the trimmed text
         {"-950.4", "-950 W"},
-        {"1234567", "1,234.6 kW"},     // digit grouping
+        {"1234567", "1,234.6 kW"}, // digit grouping
         {"9999", "10.0 kW"},
-        {"0.5", "1 W"},                // halves round away from zero
-        {"abc", "abc"},                // no number: unchanged
+        {"0.5", "1 W"}, // halves round away from zero
+        {"abc", "abc"}, // no number: unchanged
         {"", ""},
     };
-    for (const auto& [value, expected] : cases) EXPECT_EQ(vnUtility::AsTextFormatString(value, Power()), expected) << value;
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(vnUtility::AsTextFormatString(value, Power()), expected) << value;
     EXPECT_EQ(vnUtility::AsTextFormatString("950", {}), "950");
 }
 

@@ -73,7 +73,8 @@ TEST(kplTimerWeek, ReadsSharedKeysAndEnableFormsAndIgnoresModes) {
     EXPECT_TRUE(t.GetEvent(9, 0, 0, 0x81).empty());
     EXPECT_EQ(t.ToString(), R"({"tid":"1","name":"n","enable":"0","pid":"2","events":[]})");
     t.AddEvent(10, 0, 0, 0x81, "y");
-    EXPECT_EQ(t.ToString(), R"({"tid":"1","name":"n","enable":"0","pid":"2","events":[{"time":"10000081","value":"y"}]})");
+    EXPECT_EQ(t.ToString(),
+              R"({"tid":"1","name":"n","enable":"0","pid":"2","events":[{"time":"10000081","value":"y"}]})");
     t.RemoveEvent(9, 0, 0, 0x81);
     EXPECT_EQ(t.EventsCount(), 1);
 }
@@ -119,8 +120,9 @@ TEST(kplTimerWeekCollection, WritesReadsAndDropsModes) {
     t->AddEvent(6, 0, 0, 0x80, "1");
     EXPECT_EQ(c.AddTimerWeek("Garden", 5, false), nullptr);
     c.SetParameterID(12);
-    const char* text = R"({"timers":[{"tid":"3","name":"Default","enable":"1","pid":"12","events":[]},)"
-                       R"({"tid":"4","name":"Garden","enable":"1","pid":"12","events":[{"time":"06000080","value":"1"}]}]})";
+    const char* text =
+        R"({"timers":[{"tid":"3","name":"Default","enable":"1","pid":"12","events":[]},)"
+        R"({"tid":"4","name":"Garden","enable":"1","pid":"12","events":[{"time":"06000080","value":"1"}]}]})";
     EXPECT_EQ(c.ToString(), text);
     EXPECT_EQ(c.TimerWeekCount(), 2);
     EXPECT_TRUE(c.IsDefaultTimerWeek(0));

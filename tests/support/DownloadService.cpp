@@ -1,7 +1,7 @@
 #include "tests/support/DownloadService.h"
 
-#include "protocol/ETavCommand.h"
 #include "platform/Crypto.h"
+#include "protocol/ETavCommand.h"
 
 #include <algorithm>
 #include <array>

@@ -36,7 +36,7 @@ public:
     // Reads a database file to serve.
     static std::vector<std::uint8_t> ReadFile(const std::string& path);
 
-    std::size_t requests() const;       // download requests answered so far
+    std::size_t requests() const;      // download requests answered so far
     std::string lastClientMd5() const; // the digest the last request carried
 
 private:

@@ -83,8 +83,10 @@ std::string LogicResponder::AckText(std::int32_t fid) {
 
 void LogicResponder::Serve(std::uint32_t parameterId) {
     // the handler holds the shared state, so it stays valid after the responder is gone
-    m_server.SetHandler(parameterId, [state = m_state](TestServer& server, const ConnectionInfo& from,
-                                                       const Frame& frame) { return Handle(*state, server, from, frame); });
+    m_server.SetHandler(parameterId,
+                        [state = m_state](TestServer& server, const ConnectionInfo& from, const Frame& frame) {
+                            return Handle(*state, server, from, frame);
+                        });
 }
 
 void LogicResponder::set_echo(bool echo) {

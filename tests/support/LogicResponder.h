@@ -40,7 +40,7 @@ public:
         std::int32_t mid = 0;
     };
 
-        explicit LogicResponder(TestServer& server);
+    explicit LogicResponder(TestServer& server);
 
     // Answers logic texts written to `parameterId`.
     void Serve(std::uint32_t parameterId);

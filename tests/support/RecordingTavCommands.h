@@ -4,9 +4,9 @@
 // channel that records the messages sent on it. tavtest::FrameRecordingTavCommands:
 // the session's own request builders, keeping the frames they would queue (to look at
 // what a frame dump shows).
-#include "protocol/logic/IRuvoLogic.h"
 #include "protocol/ITavCommands.h"
 #include "protocol/TavCommands.h"
+#include "protocol/logic/IRuvoLogic.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,7 +56,9 @@ public:
     void QueryFileAppendData(const std::string&, const std::string&, std::int32_t, std::int32_t) override {
         Other("QueryFileAppendData");
     }
-    void QueryDownloadConfiguration(const std::string&, const std::string&) override { Other("QueryDownloadConfiguration"); }
+    void QueryDownloadConfiguration(const std::string&, const std::string&) override {
+        Other("QueryDownloadConfiguration");
+    }
     void QueryUploadConfiguration(const std::string&, std::int32_t) override { Other("QueryUploadConfiguration"); }
     void QueryEnableRawBusMessage() override { Other("QueryEnableRawBusMessage"); }
     void QueryUserProjectJson(const std::string&) override { Other("QueryUserProjectJson"); }
@@ -118,8 +120,9 @@ public:
     void RemoveReference(std::uint32_t) override {}
     void ClearAllParameters() override {}
     void ClearAllMessages() override {}
-    kpl::Ruvo::IRuvoLogicFramePtr SendMessage(std::uint32_t id, const std::string& strCmdName, const std::string& jsonArgs,
-                                              bool bWantsReturn, const std::string& tag, int msExpiringFrameTime) override {
+    kpl::Ruvo::IRuvoLogicFramePtr SendMessage(std::uint32_t id, const std::string& strCmdName,
+                                              const std::string& jsonArgs, bool bWantsReturn, const std::string& tag,
+                                              int msExpiringFrameTime) override {
         messages.push_back({id, strCmdName, jsonArgs, bWantsReturn, tag, msExpiringFrameTime});
         return nullptr;
     }

@@ -1,9 +1,9 @@
 #include "tests/support/TestServer.h"
 
 #include "core/kplJson.h"
+#include "platform/Crypto.h"
 #include "protocol/FrameReader.h"
 #include "protocol/Login.h"
-#include "platform/Crypto.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -311,9 +311,12 @@ struct TestServer::Impl {
             std::size_t logged = 0;
             for (auto& [id, other] : conns)
                 if (other->role == role && other->loggedIn && !other->closed) ++logged;
-            if (logged >= options.maxClients) result = kpl::Ruvo::Login::kResultMaxClients;
-            else if (credentials->user == options.user && credentials->password == options.password) result = 0;
-            else result = 2;
+            if (logged >= options.maxClients)
+                result = kpl::Ruvo::Login::kResultMaxClients;
+            else if (credentials->user == options.user && credentials->password == options.password)
+                result = 0;
+            else
+                result = 2;
         }
         if (result == 0) {
             c->uid = nextUid++;
@@ -334,8 +337,10 @@ struct TestServer::Impl {
             const std::uint8_t one[1] = {result};
             a.SetAsData(one);
         }
-        if (script.answerType && *script.answerType == EValue::CharString) a.SetAsString("refused");
-        else if (script.answerType && Frame::IsSmall(*script.answerType)) a.SetAsUChar(result);
+        if (script.answerType && *script.answerType == EValue::CharString)
+            a.SetAsString("refused");
+        else if (script.answerType && Frame::IsSmall(*script.answerType))
+            a.SetAsUChar(result);
         if (script.answerId) a.SetParameterID(*script.answerId);
         send_frame(c, a);
     }

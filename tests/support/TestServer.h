@@ -15,9 +15,9 @@
 // Extending it (download, keep-alive, logic channel, tunnel): SetHandler installs a
 // handler for one parameter identifier that runs before the built-in handling and
 // may answer through Send / SendToMonitors / AnswerTo.
+#include "platform/Clock.h"
 #include "protocol/EValue.h"
 #include "protocol/Frame.h"
-#include "platform/Clock.h"
 
 #include <chrono>
 #include <cstdint>
@@ -41,11 +41,11 @@ struct ServerOptions {
     std::string version = "3.2.0";
     std::string name = "TAV test server";
     std::string licenseId = "LIC0000001";
-    std::string databaseFile;  // the project database served (its digest answers QueryDbMd5)
-    std::string dbMd5;         // the digest to announce when no database file is given
+    std::string databaseFile; // the project database served (its digest answers QueryDbMd5)
+    std::string dbMd5;        // the digest to announce when no database file is given
     std::uint8_t clientLevel = 1;
-    std::uint32_t maxClients = 16; // logged-in connections per role; above that, result 1
-    std::uint32_t firstUid = 1;    // identifiers are handed out from here on
+    std::uint32_t maxClients = 16;     // logged-in connections per role; above that, result 1
+    std::uint32_t firstUid = 1;        // identifiers are handed out from here on
     platform::IClock* clock = nullptr; // time stamps (default clock when null)
 };
 
@@ -58,12 +58,36 @@ struct LoginScript {
     bool smallFrameFirst = false;          // a small frame before the answer
     bool noAnswer = false;                 // the login is never answered
 
-    static LoginScript Result(std::uint8_t code) { LoginScript s; s.result = code; return s; }
-    static LoginScript AnswerId(std::uint32_t id) { LoginScript s; s.answerId = id; return s; }
-    static LoginScript AnswerType(kpl::EValue type) { LoginScript s; s.answerType = type; return s; }
-    static LoginScript ShortAnswer() { LoginScript s; s.shortAnswer = true; return s; }
-    static LoginScript SmallFrameFirst() { LoginScript s; s.smallFrameFirst = true; return s; }
-    static LoginScript NoAnswer() { LoginScript s; s.noAnswer = true; return s; }
+    static LoginScript Result(std::uint8_t code) {
+        LoginScript s;
+        s.result = code;
+        return s;
+    }
+    static LoginScript AnswerId(std::uint32_t id) {
+        LoginScript s;
+        s.answerId = id;
+        return s;
+    }
+    static LoginScript AnswerType(kpl::EValue type) {
+        LoginScript s;
+        s.answerType = type;
+        return s;
+    }
+    static LoginScript ShortAnswer() {
+        LoginScript s;
+        s.shortAnswer = true;
+        return s;
+    }
+    static LoginScript SmallFrameFirst() {
+        LoginScript s;
+        s.smallFrameFirst = true;
+        return s;
+    }
+    static LoginScript NoAnswer() {
+        LoginScript s;
+        s.noAnswer = true;
+        return s;
+    }
 };
 
 struct Fault {

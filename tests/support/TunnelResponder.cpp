@@ -50,8 +50,10 @@ struct TunnelResponder::State {
 TunnelResponder::TunnelResponder(TestServer& server) : m_server(server), m_state(std::make_shared<State>()) {}
 
 void TunnelResponder::Serve(std::uint32_t parameterId) {
-    m_server.SetHandler(parameterId, [state = m_state](TestServer& server, const ConnectionInfo& from,
-                                                       const Frame& frame) { return Handle(*state, server, from, frame); });
+    m_server.SetHandler(parameterId,
+                        [state = m_state](TestServer& server, const ConnectionInfo& from, const Frame& frame) {
+                            return Handle(*state, server, from, frame);
+                        });
 }
 
 void TunnelResponder::set_echo(bool echo) {

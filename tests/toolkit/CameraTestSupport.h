@@ -13,10 +13,7 @@ namespace toolkit_test {
 
 class TestImageController final : public kplIGui3dImageProController {
 public:
-    void Build(engine::SceneObject* obj)
-    {
-        m_item.Init(obj, obj->GetComponent<engine::BoxCollider>(), this, 0);
-    }
+    void Build(engine::SceneObject* obj) { m_item.Init(obj, obj->GetComponent<engine::BoxCollider>(), this, 0); }
     kplIGui3dItem* item() const override { return const_cast<kplGui3dItem*>(&m_item); }
     kplIGui3dMeshText* text() const override { return nullptr; }
     float zHeight() const override { return 0; }
@@ -40,8 +37,7 @@ protected:
     void OnDestroy() override { m_controller.it().Term(); }
 };
 
-inline kpl::Stage::Factory::Widget AddTestImage(engine::SceneObject& obj)
-{
+inline kpl::Stage::Factory::Widget AddTestImage(engine::SceneObject& obj) {
     auto* c = obj.AddComponent<TestImagePro>();
     return {c, &c->m_controller};
 }
@@ -49,14 +45,12 @@ inline kpl::Stage::Factory::Widget AddTestImage(engine::SceneObject& obj)
 // A world with the test skin, a screen of the given size, and a fresh factory.
 class CameraTest : public ToolkitTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ToolkitTest::SetUp();
         kpl::Stage::Factory::ClearCreators();
         engine::Screen::SetSize(1080, 1920);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ToolkitTest::TearDown();
         kpl::Stage::Factory::ClearCreators();
         kpl::Stage::kplSystem::onScreenChangedCallback().Clear();
@@ -64,8 +58,7 @@ protected:
     }
     static void InstallImage() { kpl::Stage::Factory::InstallCreator("CreateImage", AddTestImage); }
     // The screen turns: the new size, then the global screen event.
-    static void Turn(int w, int h)
-    {
+    static void Turn(int w, int h) {
         engine::Screen::SetSize(w, h);
         kpl::Stage::kplSystem::onScreenChangedCallback()();
     }

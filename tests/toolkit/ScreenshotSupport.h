@@ -16,27 +16,26 @@
 
 namespace toolkit_test {
 
-inline std::filesystem::path ScreensDir() { return std::filesystem::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "screens"; }
+inline std::filesystem::path ScreensDir() {
+    return std::filesystem::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "screens";
+}
 
 class ScreenshotFixture : public ToolkitTest {
 protected:
-    void Start(int width, int height)
-    {
+    void Start(int width, int height) {
         std::string error;
         if (!engine::GraphicsDevice::InitHeadless(width, height, &error))
             GTEST_SKIP() << "no headless OpenGL ES 3 context: " << error;
         m_device = true;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ToolkitTest::TearDown();
         if (m_device) engine::GraphicsDevice::Shutdown();
     }
 
     // An orthographic GUI camera of size 1 at z -10 looking along +z, clearing to a
     // dark grey, drawing layer 30.
-    void MakeCamera()
-    {
+    void MakeCamera() {
         auto* o = engine::SceneObject::Create("_mainCamera");
         o->transform().set_position({0, 0, -10});
         auto* c = o->AddComponent<engine::Camera>();
@@ -50,8 +49,7 @@ protected:
 
     // Renders one frame and compares the screen with the reference `name` (or writes
     // the reference when TAV_UPDATE_SCREENS is set).
-    void Check(const std::string& name)
-    {
+    void Check(const std::string& name) {
         engine::RenderPipeline::RenderFrame();
         const auto reference = ScreensDir() / name;
         const char* update = std::getenv("TAV_UPDATE_SCREENS");
@@ -82,8 +80,7 @@ protected:
         if (off <= static_cast<int>(a.size() / 200)) std::filesystem::remove(actualPath);
     }
 
-    static std::shared_ptr<engine::Texture2D> Load(const std::filesystem::path& path)
-    {
+    static std::shared_ptr<engine::Texture2D> Load(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         if (!in) return nullptr;
         std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

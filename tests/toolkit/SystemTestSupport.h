@@ -8,8 +8,8 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "tests/support/testing/LogCapture.h"
-#include "toolkit/core/System.h"
 #include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplHIDManager.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
@@ -46,8 +46,7 @@ private:
 // Raises its click event when its item is clicked.
 class FakeButton final : public FakeWidgetBase, public kplIGui3dButtonProController {
 public:
-    void Build(engine::SceneObject* obj)
-    {
+    void Build(engine::SceneObject* obj) {
         FakeWidgetBase::Build(obj);
         it().selectionCallbacks()->onClickedCallback() +=
             [this](const kplSelectionManager::SelectionDataPtr&) { clicked(this); };
@@ -64,16 +63,14 @@ class FakeList final : public FakeWidgetBase, public kplIGui3dListProController 
 public:
     void set_horizontal(bool h) override { horizontal = h; }
     kplIGui3dScrollBarProController* scrollBar() const override { return bar; }
-    void AttachCropCamera(engine::Camera* camera) override
-    {
+    void AttachCropCamera(engine::Camera* camera) override {
         cropCamera = camera;
         // as the list does: its viewport takes taps through the main selection manager
         if (kplSelectionManager* m = kpl::Stage::Gui::System::mainCameraSelectionManager())
             m->kplRegisterViewport(camera);
     }
     void AddItem(kplIGui3dBaseController* row, const kpl::Value&, bool) override { rows.push_back(row); }
-    void RemoveAllItems(bool bDestroy) override
-    {
+    void RemoveAllItems(bool bDestroy) override {
         if (bDestroy)
             for (auto* r : rows)
                 if (kplIGui3dItem* i = r->item()) engine::Destroy(i->gameObject());
@@ -129,8 +126,7 @@ protected:
 
 // A widget made the factory's way: an object with a 1 x 1 x 0 collider under `parent`.
 template <class W>
-FakeWidgetComponent<W>* MakeFakeWidget(const char* name, engine::Transform* parent)
-{
+FakeWidgetComponent<W>* MakeFakeWidget(const char* name, engine::Transform* parent) {
     auto* obj = engine::SceneObject::Create(name);
     if (parent) obj->transform().SetParent(parent, false);
     obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
@@ -138,22 +134,19 @@ FakeWidgetComponent<W>* MakeFakeWidget(const char* name, engine::Transform* pare
 }
 
 template <class W>
-kpl::Stage::Factory::Widget AddFake(engine::SceneObject& obj)
-{
+kpl::Stage::Factory::Widget AddFake(engine::SceneObject& obj) {
     auto* c = obj.AddComponent<FakeWidgetComponent<W>>();
     return {c, &c->m_controller};
 }
 
-inline kpl::Stage::Factory::Widget AddFakeList(engine::SceneObject& obj)
-{
+inline kpl::Stage::Factory::Widget AddFakeList(engine::SceneObject& obj) {
     auto* c = obj.AddComponent<FakeWidgetComponent<FakeList>>();
     c->m_controller.bar = &MakeFakeWidget<FakeScrollBar>("scrollBar", &obj.transform())->m_controller;
     c->m_controller.bar->item()->set_isActive(false);
     return {c, &c->m_controller};
 }
 
-inline kpl::Stage::Factory::Widget AddFakeRow(engine::SceneObject& obj)
-{
+inline kpl::Stage::Factory::Widget AddFakeRow(engine::SceneObject& obj) {
     auto* c = obj.AddComponent<FakeWidgetComponent<FakeDropDownRow>>();
     c->m_controller.iconButton = &MakeFakeWidget<FakeButton>("icon", &obj.transform())->m_controller;
     return {c, &c->m_controller};
@@ -183,16 +176,14 @@ class SystemHost final : public engine::Component {};
 // stand-in widgets (unless told not to) and runs Init on a new host.
 class SystemTest : public CameraTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CameraTest::SetUp();
         kpl::Stage::kplSystem::ResetStatic();
         kplHIDManager::ResetStatic();
         kplGui3dSystem::ResetFields();
         kplGui3dSystem::ClearCreators();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         kpl::Stage::Gui::System::InstallCursorCreator({});
         kpl::Stage::Gui::System::InstallLogBarCreator({});
         kpl::Stage::Gui::System::Term();
@@ -203,8 +194,7 @@ protected:
         kplHIDManager::ResetStatic();
     }
 
-    static void InstallWidgets()
-    {
+    static void InstallWidgets() {
         using kpl::Stage::Factory;
         InstallImage();
         Factory::InstallCreator("CreateButton", AddFake<FakeButton>);
@@ -221,8 +211,7 @@ protected:
         });
     }
 
-    void Start(int fx, bool widgets = true)
-    {
+    void Start(int fx, bool widgets = true) {
         if (widgets) InstallWidgets();
         hostObject = engine::SceneObject::Create("host");
         host = hostObject->AddComponent<SystemHost>();
@@ -231,14 +220,14 @@ protected:
 
     static kpl::Stage::Gui::System::Fields& F() { return kpl::Stage::Gui::System::fields(); }
     template <class W>
-    static W* As(kplIGui3dBaseController* c) { return dynamic_cast<W*>(c); }
-    static bool Registered(engine::Camera* camera)
-    {
+    static W* As(kplIGui3dBaseController* c) {
+        return dynamic_cast<W*>(c);
+    }
+    static bool Registered(engine::Camera* camera) {
         auto v = kpl::Stage::Gui::System::mainCameraSelectionManager()->registeredViewports();
         return std::find(v.begin(), v.end(), camera) != v.end();
     }
-    static int RegisteredCount(engine::Camera* camera)
-    {
+    static int RegisteredCount(engine::Camera* camera) {
         auto v = kpl::Stage::Gui::System::mainCameraSelectionManager()->registeredViewports();
         return static_cast<int>(std::count(v.begin(), v.end(), camera));
     }

@@ -8,8 +8,8 @@
 #include "platform/Clock.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"
-#include "toolkit/core/kplIGui3dBaseController.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dBaseController.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,7 @@ public:
     TestSkin()
         : m_plain(engine::Material::Load("kpl/materials/kpl_cg_rgba_uv")),
           m_stencil(engine::Material::Load("kpl/materials/stencil/kpl_cg_rgba_uv_layer_1")),
-          m_mask(engine::Material::Load("kpl/materials/stencil/kpl_cg_mask_layer_1"))
-    {
-    }
+          m_mask(engine::Material::Load("kpl/materials/stencil/kpl_cg_mask_layer_1")) {}
     std::shared_ptr<engine::Material> rgbaUvMaterial() const override { return m_plain; }
     std::shared_ptr<engine::Material> rgbaUvStencil1Material() const override { return m_stencil; }
     std::shared_ptr<engine::Material> maskStencil1Material() const override { return m_mask; }
@@ -38,8 +36,7 @@ private:
 // A widget controller that owns one item on its own object.
 class TestWidget final : public kplIGui3dBaseController {
 public:
-    explicit TestWidget(const char* name = "widget", engine::Vector3 colliderSize = {1, 1, 0})
-    {
+    explicit TestWidget(const char* name = "widget", engine::Vector3 colliderSize = {1, 1, 0}) {
         obj = engine::SceneObject::Create(name);
         collider = obj->AddComponent<engine::BoxCollider>();
         collider->set_size(colliderSize);
@@ -61,14 +58,12 @@ private:
 // A world on a fake clock with the test skin installed as the GUI system's skin.
 class ToolkitTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         kpl::Stage::Gui::System::ResetFields();
         world = std::make_unique<engine::World>(&clock);
         kpl::Stage::Gui::System::fields().m_skin = std::make_shared<TestSkin>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         world.reset();
         kpl::Stage::Gui::System::ResetFields();
     }

@@ -15,30 +15,26 @@ namespace {
 
 const Vector3 kFacing{0, 0, -1};
 
-MeshFactory::MeshPtr Prepare(MeshFactory::MeshPtr mesh)
-{
+MeshFactory::MeshPtr Prepare(MeshFactory::MeshPtr mesh) {
     if (!mesh) mesh = engine::Mesh::Create();
     mesh->Clear();
     return mesh;
 }
 
 template <class T>
-T At(const std::vector<T>& v, std::size_t i, T fallback)
-{
+T At(const std::vector<T>& v, std::size_t i, T fallback) {
     return i < v.size() ? v[i] : fallback;
 }
 
 float Fraction(float value, float length) { return length != 0 ? value / length : 0.0f; }
 
 // Chart point -> mesh vertex.
-Vector3 ChartVertex(const Vector3& p, const Vector3& canvas)
-{
+Vector3 ChartVertex(const Vector3& p, const Vector3& canvas) {
     return {canvas.x * p.y, -canvas.y * p.x, canvas.z * p.z};
 }
 
 // UVs of a chart from the bounds of its vertices: (-y / sy, |x / sx|).
-std::vector<Vector2> ChartUvs(const std::vector<Vector3>& vertices, const Vector3& boundsSize)
-{
+std::vector<Vector2> ChartUvs(const std::vector<Vector3>& vertices, const Vector3& boundsSize) {
     std::vector<Vector2> uv;
     uv.reserve(vertices.size());
     for (const auto& v : vertices) uv.push_back({Fraction(-v.y, boundsSize.y), std::fabs(Fraction(v.x, boundsSize.x))});
@@ -46,16 +42,14 @@ std::vector<Vector2> ChartUvs(const std::vector<Vector3>& vertices, const Vector
 }
 
 // One colour per vertex: the given ones, white for vertices the array leaves out.
-std::vector<Color> PerVertexColors(const std::vector<Color>& colors, std::size_t n)
-{
+std::vector<Color> PerVertexColors(const std::vector<Color>& colors, std::size_t n) {
     std::vector<Color> out(n, Color::white());
     std::copy_n(colors.begin(), std::min(n, colors.size()), out.begin());
     return out;
 }
 
 MeshFactory::MeshPtr ChartLine(const std::vector<Vector3>& points, const std::vector<Color>& colors,
-                               const Vector3& canvasSize, MeshFactory::MeshPtr refMesh, bool connected)
-{
+                               const Vector3& canvasSize, MeshFactory::MeshPtr refMesh, bool connected) {
     auto mesh = Prepare(std::move(refMesh));
     const std::size_t n = points.size();
     if (n < 2) {
@@ -85,8 +79,7 @@ MeshFactory::MeshPtr ChartLine(const std::vector<Vector3>& points, const std::ve
 
 // The four vertices and two triangles of one stacked step; `from`/`to` are the value
 // ends, `top`/`bottom` the position ends (already in mesh units).
-void AppendStep(std::vector<Vector3>& v, std::vector<int>& t, float left, float right, float top, float bottom)
-{
+void AppendStep(std::vector<Vector3>& v, std::vector<int>& t, float left, float right, float top, float bottom) {
     const int l = static_cast<int>(v.size());
     v.push_back({left, top, 0});
     v.push_back({left, bottom, 0});
@@ -96,8 +89,7 @@ void AppendStep(std::vector<Vector3>& v, std::vector<int>& t, float left, float 
 }
 
 void WriteColumns(const MeshFactory::MeshPtr& mesh, std::vector<Vector3> vertices, std::vector<Color> colors,
-                  std::vector<int> triangles)
-{
+                  std::vector<int> triangles) {
     const std::size_t n = vertices.size();
     mesh->set_vertices(std::move(vertices));
     mesh->set_normals(std::vector<Vector3>(n, kFacing));
@@ -110,21 +102,18 @@ void WriteColumns(const MeshFactory::MeshPtr& mesh, std::vector<Vector3> vertice
 } // namespace
 
 MeshFactory::MeshPtr MeshFactory::CreateChartLine(const std::vector<Vector3>& points, const std::vector<Color>& colors,
-                                                  const Vector3& canvasSize, MeshPtr refMesh)
-{
+                                                  const Vector3& canvasSize, MeshPtr refMesh) {
     return ChartLine(points, colors, canvasSize, std::move(refMesh), true);
 }
 
 MeshFactory::MeshPtr MeshFactory::CreateChartMixedLine(const std::vector<Vector3>& points,
                                                        const std::vector<Color>& colors, const Vector3& canvasSize,
-                                                       MeshPtr refMesh)
-{
+                                                       MeshPtr refMesh) {
     return ChartLine(points, colors, canvasSize, std::move(refMesh), false);
 }
 
 MeshFactory::MeshPtr MeshFactory::CreateChartAreaLine(const std::vector<Vector3>& points, const Color& color,
-                                                      const Vector3& canvasSize, MeshPtr refMesh)
-{
+                                                      const Vector3& canvasSize, MeshPtr refMesh) {
     auto mesh = Prepare(std::move(refMesh));
     const std::size_t n = points.size();
     if (n < 2) {
@@ -172,8 +161,7 @@ MeshFactory::MeshPtr MeshFactory::CreateChartColumn2(int countBars, const std::v
                                                      const std::vector<int>& steps_for_each_bar,
                                                      const std::vector<float>& height_for_each_step_for_each_bar,
                                                      const std::vector<Color>& color_for_each_step_for_each_bar,
-                                                     const Vector3& canvasSize, MeshPtr refMesh)
-{
+                                                     const Vector3& canvasSize, MeshPtr refMesh) {
     auto mesh = Prepare(std::move(refMesh));
     std::vector<Vector3> v;
     std::vector<Color> colors;
@@ -204,8 +192,7 @@ MeshFactory::MeshPtr MeshFactory::CreateChartColumn(int countBars, const std::ve
                                                     const std::vector<int>& steps_for_each_bar,
                                                     const std::vector<float>& height_for_each_step_for_each_bar,
                                                     const std::vector<Color>& color_for_each_step_for_each_bar,
-                                                    bool matchHeight, MeshPtr refMesh)
-{
+                                                    bool matchHeight, MeshPtr refMesh) {
     auto mesh = Prepare(std::move(refMesh));
     std::vector<Vector3> v;
     std::vector<Color> colors;
@@ -243,8 +230,7 @@ MeshFactory::MeshPtr MeshFactory::CreateChartColumn(int countBars, const std::ve
     return mesh;
 }
 
-MeshFactory::MeshPtr MeshFactory::CreateBarGraph(float w, float h, int barCount, float space, MeshPtr refMesh)
-{
+MeshFactory::MeshPtr MeshFactory::CreateBarGraph(float w, float h, int barCount, float space, MeshPtr refMesh) {
     const int n = std::max(0, barCount);
     std::vector<Color> kept;
     if (refMesh && refMesh->colors().size() == static_cast<std::size_t>(4 * n)) kept = refMesh->colors();
@@ -263,7 +249,8 @@ MeshFactory::MeshPtr MeshFactory::CreateBarGraph(float w, float h, int barCount,
     t.reserve(6 * n);
     for (int k = 0; k < n; ++k) {
         const float x0 = p * static_cast<float>(k);
-        for (const Vector3& q : {Vector3{x0, 0, 0}, Vector3{x0 + b, 0, 0}, Vector3{x0, -h, 0}, Vector3{x0 + b, -h, 0}}) {
+        for (const Vector3& q :
+             {Vector3{x0, 0, 0}, Vector3{x0 + b, 0, 0}, Vector3{x0, -h, 0}, Vector3{x0 + b, -h, 0}}) {
             v.push_back(q);
             uv.push_back({Fraction(q.x, w), Fraction(q.y, h)});
         }

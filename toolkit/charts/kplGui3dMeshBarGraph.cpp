@@ -2,8 +2,8 @@
 
 #include "engine/SceneObject.h"
 #include "toolkit/core/MeshFactory.h"
-#include "toolkit/core/kplMathUtility.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplMathUtility.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,7 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-std::string ToString(EBarGraphVisual e)
-{
+std::string ToString(EBarGraphVisual e) {
     switch (e) {
     case EBarGraphVisual::Square: return "Square";
     case EBarGraphVisual::SquareIncrease: return "SquareIncrease";
@@ -24,8 +23,7 @@ std::string ToString(EBarGraphVisual e)
     return std::to_string(static_cast<int>(e));
 }
 
-std::string ToString(EBarGraphOrientation e)
-{
+std::string ToString(EBarGraphOrientation e) {
     switch (e) {
     case EBarGraphOrientation::Horizontal: return "Horizontal";
     case EBarGraphOrientation::Vertical: return "Vertical";
@@ -41,8 +39,7 @@ float Fraction(float value, float length) { return length != 0 ? value / length 
 
 kplGui3dMeshBarGraph::kplGui3dMeshBarGraph(int stencil) : m_stencil(stencil) {}
 
-void kplGui3dMeshBarGraph::Init()
-{
+void kplGui3dMeshBarGraph::Init() {
     auto* obj = engine::SceneObject::Create("kplIGui3dMeshBarGraph");
     m_obj = obj;
     std::shared_ptr<engine::Material> material;
@@ -55,28 +52,24 @@ void kplGui3dMeshBarGraph::Init()
 
 void kplGui3dMeshBarGraph::Term() { m_surface.Term(); }
 
-engine::Transform* kplGui3dMeshBarGraph::transform() const
-{
+engine::Transform* kplGui3dMeshBarGraph::transform() const {
     auto* o = m_obj.get();
     return o ? &o->transform() : nullptr;
 }
 
-void kplGui3dMeshBarGraph::set_isEmpty(bool value)
-{
+void kplGui3dMeshBarGraph::set_isEmpty(bool value) {
     if (value == m_isEmpty) return;
     m_isEmpty = value;
     Update();
 }
 
-int kplGui3dMeshBarGraph::bars_in_geometry() const
-{
+int kplGui3dMeshBarGraph::bars_in_geometry() const {
     auto m = m_surface.mesh();
     if (!m) return 0;
     return static_cast<int>(std::min(m->vertices().size(), m->colors().size()) / 4);
 }
 
-void kplGui3dMeshBarGraph::Rebuild(int nBars, EBarGraphVisual eMode, EBarGraphOrientation eOrientation)
-{
+void kplGui3dMeshBarGraph::Rebuild(int nBars, EBarGraphVisual eMode, EBarGraphOrientation eOrientation) {
     nBars = std::max(0, nBars);
     m_lastIndex = 0;
     m_eOrientation = eOrientation;
@@ -94,8 +87,7 @@ void kplGui3dMeshBarGraph::Rebuild(int nBars, EBarGraphVisual eMode, EBarGraphOr
     SetPosition(0);
 }
 
-void kplGui3dMeshBarGraph::update_colors()
-{
+void kplGui3dMeshBarGraph::update_colors() {
     auto mesh = m_surface.mesh();
     if (!mesh || m_barsColors.empty() || m_rangeColors.empty() || m_isEmpty) return;
     std::vector<Color> colors = mesh->colors();
@@ -112,8 +104,7 @@ void kplGui3dMeshBarGraph::update_colors()
     mesh->set_colors(std::move(colors));
 }
 
-void kplGui3dMeshBarGraph::SetPosition(float position)
-{
+void kplGui3dMeshBarGraph::SetPosition(float position) {
     position = std::clamp(position, 0.0f, 1.0f);
     m_lastPosition = position;
     const int k = static_cast<int>(position * static_cast<float>(m_barsCount));
@@ -129,8 +120,7 @@ void kplGui3dMeshBarGraph::SetPosition(float position)
     m_lastIndex = k;
 }
 
-void kplGui3dMeshBarGraph::SetAlpha(float min, float max)
-{
+void kplGui3dMeshBarGraph::SetAlpha(float min, float max) {
     bool changed = false;
     if (min != m_minAlpha) {
         m_minAlpha = min;
@@ -149,8 +139,7 @@ void kplGui3dMeshBarGraph::SetAlpha(float min, float max)
     mesh->set_colors(std::move(colors));
 }
 
-void kplGui3dMeshBarGraph::SetBarColor(const Color& color, int startBar)
-{
+void kplGui3dMeshBarGraph::SetBarColor(const Color& color, int startBar) {
     if (m_isEmpty) return;
     auto mesh = m_surface.mesh();
     if (!mesh) return;
@@ -160,24 +149,21 @@ void kplGui3dMeshBarGraph::SetBarColor(const Color& color, int startBar)
     mesh->set_colors(std::move(colors));
 }
 
-void kplGui3dMeshBarGraph::SetColors(const std::vector<Color>& colors, const std::vector<float>& ranges, bool average)
-{
+void kplGui3dMeshBarGraph::SetColors(const std::vector<Color>& colors, const std::vector<float>& ranges, bool average) {
     m_averageColors = average;
     m_barsColors = colors;
     m_rangeColors = ranges;
     update_colors();
 }
 
-void kplGui3dMeshBarGraph::SetDefaultColors()
-{
+void kplGui3dMeshBarGraph::SetDefaultColors() {
     SetAlpha(0.2f, 1);
     const Color green{0, 1, 0, 1}, yellow{1, 0.92156863f, 0.015686275f, 1}, orange{1, 165.0f / 255.0f, 0, 1},
         red{1, 0, 0, 1};
     SetColors({green, yellow, yellow, orange, orange, red}, {0, 0.6f, 0.6f, 0.85f, 0.85f, 1}, false);
 }
 
-void kplGui3dMeshBarGraph::Update()
-{
+void kplGui3dMeshBarGraph::Update() {
     auto mesh = m_surface.mesh();
     if (!mesh) return;
     if (m_isEmpty) {
@@ -190,7 +176,7 @@ void kplGui3dMeshBarGraph::Update()
     uv.resize(v.size());
     const int bars = static_cast<int>(v.size() / 4);
     const float n = static_cast<float>(bars);
-    auto put = [&](int k, const Vector3 (&q)[4], const Vector2 (&t)[4], bool withUv) {
+    auto put = [&](int k, const Vector3(&q)[4], const Vector2(&t)[4], bool withUv) {
         for (int j = 0; j < 4; ++j) {
             v[4 * k + j] = q[j];
             if (withUv) uv[4 * k + j] = t[j];

@@ -9,8 +9,7 @@
 using engine::Color;
 using engine::Vector3;
 
-std::string ToString(EChartType e)
-{
+std::string ToString(EChartType e) {
     switch (e) {
     case EChartType::Column: return "Column";
     case EChartType::AreaLine: return "AreaLine";
@@ -21,8 +20,7 @@ std::string ToString(EChartType e)
     return std::to_string(static_cast<int>(e));
 }
 
-std::string ToString(EChartOrientation e)
-{
+std::string ToString(EChartOrientation e) {
     switch (e) {
     case EChartOrientation::Horizontal: return "Horizontal";
     case EChartOrientation::Vertical: return "Vertical";
@@ -33,14 +31,12 @@ std::string ToString(EChartOrientation e)
 namespace {
 
 template <class T>
-kplChartArray<T> Fresh()
-{
+kplChartArray<T> Fresh() {
     return std::make_shared<std::vector<T>>();
 }
 
 template <class T>
-kplChartArray<T> OrFresh(kplChartArray<T> a)
-{
+kplChartArray<T> OrFresh(kplChartArray<T> a) {
     return a ? std::move(a) : Fresh<T>();
 }
 
@@ -49,12 +45,9 @@ kplChartArray<T> OrFresh(kplChartArray<T> a)
 kplGui3dMeshChart::kplGui3dMeshChart(int stencil)
     : m_stencil(stencil), m_linePointsPosition(Fresh<Vector3>()), m_lineColors(Fresh<Color>()),
       m_areaLinePosition(Fresh<Vector3>()), m_barsSteps(Fresh<int>()), m_barsSpacesBetweenBars(Fresh<float>()),
-      m_barsWidth(Fresh<float>()), m_barsStepsHeight(Fresh<float>()), m_barsStepsColors(Fresh<Color>())
-{
-}
+      m_barsWidth(Fresh<float>()), m_barsStepsHeight(Fresh<float>()), m_barsStepsColors(Fresh<Color>()) {}
 
-void kplGui3dMeshChart::Init()
-{
+void kplGui3dMeshChart::Init() {
     auto* obj = engine::SceneObject::Create("kplGui3dMeshChart");
     m_obj = obj;
     std::shared_ptr<engine::Material> material;
@@ -65,53 +58,45 @@ void kplGui3dMeshChart::Init()
 
 void kplGui3dMeshChart::Term() { m_surface.Term(); }
 
-engine::Transform* kplGui3dMeshChart::transform() const
-{
+engine::Transform* kplGui3dMeshChart::transform() const {
     auto* o = m_obj.get();
     return o ? &o->transform() : nullptr;
 }
 
-Vector3 kplGui3dMeshChart::size() const
-{
+Vector3 kplGui3dMeshChart::size() const {
     auto m = m_surface.mesh();
     return m ? m->bounds().size() : Vector3{};
 }
 
-std::string kplGui3dMeshChart::name() const
-{
+std::string kplGui3dMeshChart::name() const {
     auto* o = m_obj.get();
     return o ? o->name() : std::string{};
 }
 
-void kplGui3dMeshChart::set_isEmpty(bool value)
-{
+void kplGui3dMeshChart::set_isEmpty(bool value) {
     if (value == m_isEmpty) return;
     m_isEmpty = value;
     Update();
 }
 
-void kplGui3dMeshChart::SetMixedLine(kplChartArray<Vector3> positions, kplChartArray<Color> colors)
-{
+void kplGui3dMeshChart::SetMixedLine(kplChartArray<Vector3> positions, kplChartArray<Color> colors) {
     m_linePointsPosition = OrFresh(std::move(positions));
     m_lineColors = OrFresh(std::move(colors));
 }
 
-void kplGui3dMeshChart::SetLine(kplChartArray<Vector3> positions, kplChartArray<Color> colors)
-{
+void kplGui3dMeshChart::SetLine(kplChartArray<Vector3> positions, kplChartArray<Color> colors) {
     m_linePointsPosition = OrFresh(std::move(positions));
     m_lineColors = OrFresh(std::move(colors));
 }
 
-void kplGui3dMeshChart::SetAreaLine(kplChartArray<Vector3> positions, const Color& color)
-{
+void kplGui3dMeshChart::SetAreaLine(kplChartArray<Vector3> positions, const Color& color) {
     m_areaLinePosition = OrFresh(std::move(positions));
     m_areaLineColor = color;
 }
 
 void kplGui3dMeshChart::SetColumn(int barsCount, kplChartArray<int> barsSteps, kplChartArray<float> spacesBetweenBars,
                                   kplChartArray<float> widthBars, kplChartArray<float> barsStepsHeight,
-                                  kplChartArray<Color> barsStepsColors)
-{
+                                  kplChartArray<Color> barsStepsColors) {
     m_barsCount = std::max(0, barsCount);
     m_barsSteps = OrFresh(std::move(barsSteps));
     m_barsSpacesBetweenBars = OrFresh(std::move(spacesBetweenBars));
@@ -129,16 +114,14 @@ void kplGui3dMeshChart::SetColumn(int barsCount, kplChartArray<int> barsSteps, k
     }
 }
 
-void kplGui3dMeshChart::resize_steps()
-{
+void kplGui3dMeshChart::resize_steps() {
     m_barsStepsHeight->resize(m_barsStepsCount, 0.0f);
     m_barsStepsColors->resize(m_barsStepsCount, Color::white());
 }
 
 int kplGui3dMeshChart::steps_of(int idBar) const { return (*m_barsSteps)[idBar]; }
 
-void kplGui3dMeshChart::SetBars(int nBars)
-{
+void kplGui3dMeshChart::SetBars(int nBars) {
     m_barsCount = std::max(0, nBars);
     m_barsSteps->resize(m_barsCount, 0);
     m_barsSpacesBetweenBars->resize(m_barsCount, 0.0f);
@@ -151,8 +134,7 @@ void kplGui3dMeshChart::SetBars(int nBars)
     resize_steps();
 }
 
-void kplGui3dMeshChart::SetBarProperties(int idBar, float width, float space, int steps)
-{
+void kplGui3dMeshChart::SetBarProperties(int idBar, float width, float space, int steps) {
     if (idBar < 0 || idBar >= m_barsCount) return;
     if (steps <= 0) steps = 1;
     m_barsStepsCount += steps - steps_of(idBar);
@@ -162,8 +144,7 @@ void kplGui3dMeshChart::SetBarProperties(int idBar, float width, float space, in
     resize_steps();
 }
 
-void kplGui3dMeshChart::SetBarStepProperties(int idBar, int idStep, float height, const Color& color)
-{
+void kplGui3dMeshChart::SetBarStepProperties(int idBar, int idStep, float height, const Color& color) {
     if (idBar < 0 || idStep < 0 || idBar >= m_barsCount || idStep >= steps_of(idBar)) return;
     int index = idStep;
     for (int k = 0; k < idBar; ++k) index += steps_of(k);
@@ -174,8 +155,7 @@ void kplGui3dMeshChart::SetBarStepProperties(int idBar, int idStep, float height
     (*m_barsStepsColors)[index] = color;
 }
 
-std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float delta) const
-{
+std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float delta) const {
     std::vector<kplGui3dMeshChartData> list;
     if (m_isEmpty) return list;
     const std::string chartName = name();
@@ -184,14 +164,14 @@ std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float
         int g = 0;
         for (int k = 0; k < m_barsCount; ++k) {
             const int steps = k < static_cast<int>(m_barsSteps->size()) ? (*m_barsSteps)[k] : 0;
-            const float position = k < static_cast<int>(m_barsSpacesBetweenBars->size()) ? (*m_barsSpacesBetweenBars)[k] : 0;
+            const float position =
+                k < static_cast<int>(m_barsSpacesBetweenBars->size()) ? (*m_barsSpacesBetweenBars)[k] : 0;
             const float width = k < static_cast<int>(m_barsWidth->size()) ? (*m_barsWidth)[k] : 0;
             if (position < delta && delta < position + width) {
                 for (int s = 0; s < steps; ++s) {
                     const auto i = static_cast<std::size_t>(g + s);
-                    list.push_back({chartName,
-                                    i < m_barsStepsColors->size() ? (*m_barsStepsColors)[i] : Color::white(), delta,
-                                    i < m_barsStepsHeight->size() ? (*m_barsStepsHeight)[i] : 0.0f});
+                    list.push_back({chartName, i < m_barsStepsColors->size() ? (*m_barsStepsColors)[i] : Color::white(),
+                                    delta, i < m_barsStepsHeight->size() ? (*m_barsStepsHeight)[i] : 0.0f});
                 }
                 break;
             }
@@ -231,8 +211,7 @@ std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float
     }
 }
 
-void kplGui3dMeshChart::Clear()
-{
+void kplGui3dMeshChart::Clear() {
     m_barsCount = 0;
     m_barsStepsCount = 0;
     m_barsSteps = Fresh<int>();
@@ -245,8 +224,7 @@ void kplGui3dMeshChart::Clear()
     m_surface.ClearGeometry();
 }
 
-void kplGui3dMeshChart::Update()
-{
+void kplGui3dMeshChart::Update() {
     auto mesh = m_surface.mesh();
     if (!mesh) return;
     if (m_isEmpty) {
@@ -259,8 +237,12 @@ void kplGui3dMeshChart::Update()
         MeshFactory::CreateChartColumn2(m_barsCount, *m_barsSpacesBetweenBars, *m_barsWidth, *m_barsSteps,
                                         *m_barsStepsHeight, *m_barsStepsColors, m_canvasSize, mesh);
         break;
-    case EChartType::AreaLine: MeshFactory::CreateChartAreaLine(*m_areaLinePosition, m_areaLineColor, m_canvasSize, mesh); break;
-    case EChartType::Line: MeshFactory::CreateChartLine(*m_linePointsPosition, *m_lineColors, m_canvasSize, mesh); break;
+    case EChartType::AreaLine:
+        MeshFactory::CreateChartAreaLine(*m_areaLinePosition, m_areaLineColor, m_canvasSize, mesh);
+        break;
+    case EChartType::Line:
+        MeshFactory::CreateChartLine(*m_linePointsPosition, *m_lineColors, m_canvasSize, mesh);
+        break;
     case EChartType::MixedLine:
         MeshFactory::CreateChartMixedLine(*m_linePointsPosition, *m_lineColors, m_canvasSize, mesh);
         break;

@@ -41,6 +41,7 @@ public:
     virtual void SetBarColor(const engine::Color& color, int startBar) = 0;
     virtual void SetPosition(float position) = 0;
     virtual void SetDefaultColors() = 0;
-    virtual void SetColors(const std::vector<engine::Color>& colors, const std::vector<float>& ranges, bool average) = 0;
+    virtual void SetColors(const std::vector<engine::Color>& colors, const std::vector<float>& ranges,
+                           bool average) = 0;
     virtual void Update() = 0;
 };

@@ -62,18 +62,15 @@ public:
     virtual void Update() = 0;
 
     // Copies of plain arrays, for callers that keep none of their own.
-    void SetLine(std::vector<engine::Vector3> positions, std::vector<engine::Color> colors)
-    {
+    void SetLine(std::vector<engine::Vector3> positions, std::vector<engine::Color> colors) {
         SetLine(std::make_shared<std::vector<engine::Vector3>>(std::move(positions)),
                 std::make_shared<std::vector<engine::Color>>(std::move(colors)));
     }
-    void SetMixedLine(std::vector<engine::Vector3> positions, std::vector<engine::Color> colors)
-    {
+    void SetMixedLine(std::vector<engine::Vector3> positions, std::vector<engine::Color> colors) {
         SetMixedLine(std::make_shared<std::vector<engine::Vector3>>(std::move(positions)),
                      std::make_shared<std::vector<engine::Color>>(std::move(colors)));
     }
-    void SetAreaLine(std::vector<engine::Vector3> positions, const engine::Color& color)
-    {
+    void SetAreaLine(std::vector<engine::Vector3> positions, const engine::Color& color) {
         SetAreaLine(std::make_shared<std::vector<engine::Vector3>>(std::move(positions)), color);
     }
 };

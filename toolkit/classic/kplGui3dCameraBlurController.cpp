@@ -9,13 +9,11 @@ using engine::Vector2;
 kplGui3dCameraBlurController::~kplGui3dCameraBlurController() { detach(); }
 
 void kplGui3dCameraBlurController::ComputeTextureBounds(const kplIGui3dItem* item, Vector2& offset,
-                                                        Vector2& size) const
-{
+                                                        Vector2& size) const {
     kplGui3dCameraBlurProController::TextureBoundsOf(item, offset, size);
 }
 
-void kplGui3dCameraBlurController::onAwake(engine::Camera* camera)
-{
+void kplGui3dCameraBlurController::onAwake(engine::Camera* camera) {
     m_camera = camera;
     const Vector2 s = kplGui3dCameraBlurProController::TextureSize(m_size);
     m_renderTexture = engine::RenderTexture::Create(static_cast<int>(s.x), static_cast<int>(s.y), 0);
@@ -23,8 +21,7 @@ void kplGui3dCameraBlurController::onAwake(engine::Camera* camera)
     m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { on_screen_changed(); };
 }
 
-void kplGui3dCameraBlurController::on_screen_changed()
-{
+void kplGui3dCameraBlurController::on_screen_changed() {
     if (m_renderTexture) {
         m_renderTexture->Release();
         m_renderTexture.reset();
@@ -39,16 +36,14 @@ void kplGui3dCameraBlurController::on_screen_changed()
     }
 }
 
-void kplGui3dCameraBlurController::detach()
-{
+void kplGui3dCameraBlurController::detach() {
     if (m_screenToken) {
         kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
         m_screenToken = {};
     }
 }
 
-void kplGui3dCameraBlurController::onDestroy()
-{
+void kplGui3dCameraBlurController::onDestroy() {
     detach();
     if (engine::Camera* camera = m_camera.get()) camera->set_targetTexture(nullptr);
     if (m_renderTexture) {

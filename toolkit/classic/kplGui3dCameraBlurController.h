@@ -13,8 +13,7 @@ public:
     ~kplGui3dCameraBlurController() override;
 
     std::shared_ptr<engine::RenderTexture> texture() const override { return m_renderTexture; }
-    void ComputeTextureBounds(const kplIGui3dItem* item, engine::Vector2& offset,
-                              engine::Vector2& size) const override;
+    void ComputeTextureBounds(const kplIGui3dItem* item, engine::Vector2& offset, engine::Vector2& size) const override;
 
     void onAwake(engine::Camera* camera);
     void on_screen_changed();

@@ -8,64 +8,54 @@ using kpl::Stage::Gui::System;
 
 kplIGui3dSkinPro* kplGui3dSystem::skin() { return System::skin(); }
 
-engine::Font* kplGui3dSystem::font()
-{
+engine::Font* kplGui3dSystem::font() {
     auto* s = System::skin();
     return s ? s->font() : nullptr;
 }
 
-std::shared_ptr<engine::Material> kplGui3dSystem::fontMaterial()
-{
+std::shared_ptr<engine::Material> kplGui3dSystem::fontMaterial() {
     auto* s = System::skin();
     return s ? s->fontMaterial() : nullptr;
 }
 
-std::shared_ptr<engine::Material> kplGui3dSystem::materialRgbaUV()
-{
+std::shared_ptr<engine::Material> kplGui3dSystem::materialRgbaUV() {
     auto* s = System::skin();
     return s ? s->rgbaUvMaterial() : nullptr;
 }
 
-std::shared_ptr<engine::Texture2D> kplGui3dSystem::defaultCursorTexture()
-{
+std::shared_ptr<engine::Texture2D> kplGui3dSystem::defaultCursorTexture() {
     auto* s = System::skin();
     return s ? s->listCursorTexture() : nullptr;
 }
 
-std::shared_ptr<engine::Texture2D> kplGui3dSystem::defaultCircleShadowTexture()
-{
+std::shared_ptr<engine::Texture2D> kplGui3dSystem::defaultCircleShadowTexture() {
     auto* s = System::skin();
     return s ? s->shadowCircleTexture() : nullptr;
 }
 
-std::shared_ptr<engine::Texture2D> kplGui3dSystem::colorMapTexture()
-{
+std::shared_ptr<engine::Texture2D> kplGui3dSystem::colorMapTexture() {
     auto* s = System::skin();
     return s ? s->colorMapTexture() : nullptr;
 }
 
 engine::Vector2 kplGui3dSystem::pixelTollerance() { return System::pixelTollerance(); }
 
-engine::Vector3 kplGui3dSystem::viewDelta()
-{
+engine::Vector3 kplGui3dSystem::viewDelta() {
     auto* c = System::mainCamera();
     return c ? c->worldViewDelta() : engine::Vector3{};
 }
 
-engine::Vector3 kplGui3dSystem::viewMin()
-{
+engine::Vector3 kplGui3dSystem::viewMin() {
     auto* c = System::mainCamera();
     return c ? c->worldViewMin() : engine::Vector3{};
 }
 
-engine::Vector3 kplGui3dSystem::viewMax()
-{
+engine::Vector3 kplGui3dSystem::viewMax() {
     auto* c = System::mainCamera();
     return c ? c->worldViewMax() : engine::Vector3{};
 }
 
-float kplGui3dSystem::mainCameraDepth()
-{
+float kplGui3dSystem::mainCameraDepth() {
     auto* c = System::mainCamera();
     engine::Camera* cam = c ? c->camera() : nullptr;
     return cam ? cam->depth() : 0.0f;
@@ -79,16 +69,16 @@ kplSelectionManager* kplGui3dSystem::mainSelectionManager() { return System::mai
 #include "core/kplException.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "toolkit/classic/kplIGui3dButtonController.h"
+#include "toolkit/classic/kplIGui3dTunerWeekController.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
-#include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplIGui3dEventProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dLoaderProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTimerProController.h"
-#include "toolkit/classic/kplIGui3dTunerWeekController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/core/kplIGui3dYearTimerCalendarProController.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
@@ -103,14 +93,12 @@ using engine::Vector3;
 
 namespace {
 
-kplGui3dSystem::Fields& Storage()
-{
+kplGui3dSystem::Fields& Storage() {
     static kplGui3dSystem::Fields f;
     return f;
 }
 
-std::map<std::string, kplGui3dSystem::ComponentAdder, std::less<>>& Slots()
-{
+std::map<std::string, kplGui3dSystem::ComponentAdder, std::less<>>& Slots() {
     static std::map<std::string, kplGui3dSystem::ComponentAdder, std::less<>> s;
     return s;
 }
@@ -125,8 +113,7 @@ public:
     engine::Handle<engine::SceneObject> cropCamera;
 
 protected:
-    void OnDestroy() override
-    {
+    void OnDestroy() override {
         if (auto* crop = cropCamera.get()) crop->Destroy();
         cropCamera.reset();
         if (layer >= 0) kplGui3dSystem::ReturnViewportLayer(layer);
@@ -134,16 +121,14 @@ protected:
     }
 };
 
-engine::Camera* MainEngineCamera()
-{
+engine::Camera* MainEngineCamera() {
     auto* c = System::mainCamera();
     return c ? c->camera() : nullptr;
 }
 
 // The camera whose culling mask loses the viewport layers: the GUI system's main
 // camera; before the GUI system has one, the scene's main camera.
-engine::Camera* ViewportMainCamera()
-{
+engine::Camera* ViewportMainCamera() {
     if (auto* cam = MainEngineCamera()) return cam;
     return engine::Camera::main();
 }
@@ -151,8 +136,7 @@ engine::Camera* ViewportMainCamera()
 // The settings of the classic viewport cameras (the list's crop camera too): at the
 // parent's origin, orthographic size 1, depth only, black, the whole screen, the
 // main GUI camera's depth, drawing `layer` alone, which the main camera stops drawing.
-void SetUpViewportCamera(engine::Camera& cam, int layer)
-{
+void SetUpViewportCamera(engine::Camera& cam, int layer) {
     cam.transform().set_position({0, 0, 0});
     cam.set_orthographic(true);
     cam.set_orthographicSize(1);
@@ -167,8 +151,7 @@ void SetUpViewportCamera(engine::Camera& cam, int layer)
 }
 
 // The classic text style on a creator's text mesh.
-void ApplyTextStyle(kplIGui3dMeshText& text, kplGui3dSystem::ETextStyle style)
-{
+void ApplyTextStyle(kplIGui3dMeshText& text, kplGui3dSystem::ETextStyle style) {
     if (style == kplGui3dSystem::ETextStyle::Button) {
         text.set_anchor(engine::TextAnchor::MiddleCenter);
         text.set_editable(false);
@@ -184,8 +167,7 @@ void ApplyTextStyle(kplIGui3dMeshText& text, kplGui3dSystem::ETextStyle style)
 }
 
 // Where the modal region's bounds sit in the screen's top-left corner, at depth z.
-void FitModalRegion(kplIGui3dItem& region, float z)
-{
+void FitModalRegion(kplIGui3dItem& region, float z) {
     auto* controller = System::mainCamera();
     engine::Camera* cam = controller ? controller->camera() : nullptr;
     if (!controller || !cam || !region.transform()) return;
@@ -197,8 +179,7 @@ void FitModalRegion(kplIGui3dItem& region, float z)
     region.set_size({delta.x, delta.y, 0});
 }
 
-void OnScreenChangedModalRegion()
-{
+void OnScreenChangedModalRegion() {
     auto* region = kplGui3dSystem::modalRegion();
     if (!region || !region->item()) return;
     kplIGui3dItem& item = *region->item();
@@ -216,7 +197,8 @@ const std::array<kplGui3dSystem::CreatorKind, 41> kCreators{{
     {"Create3dEventPro", "kplGui3dEventPro", "kplGui3dEventPro", false, TextStyle::None},
     {"Create3dTimerPro", "kplGui3dTimerPro", "kplGui3dTimerPro", false, TextStyle::None},
     {"Create3dYearCalendarPro", "kplGui3dYearCalendarPro", "kplGui3dYearCalendarPro", false, TextStyle::None},
-    {"Create3dYearTimerCalendarPro", "kplGui3dYearTimerCalendarPro", "kplGui3dYearTimerCalendarPro", false, TextStyle::None},
+    {"Create3dYearTimerCalendarPro", "kplGui3dYearTimerCalendarPro", "kplGui3dYearTimerCalendarPro", false,
+     TextStyle::None},
     {"Create3dLoaderPro", "kplGui3dLoaderPro", "kplGui3dLoaderPro", false, TextStyle::None},
     {"Create3dTabList", "kplGui3dTabList", "kplGui3dTabList", true, TextStyle::None},
     {"Create3dList", "kplGui3dList", "kplGui3dList", true, TextStyle::None},
@@ -255,24 +237,21 @@ const std::array<kplGui3dSystem::CreatorKind, 41> kCreators{{
 } // namespace
 
 kplGui3dSystem::Fields& kplGui3dSystem::fields() { return Storage(); }
-void kplGui3dSystem::ResetFields()
-{
+void kplGui3dSystem::ResetFields() {
     if (Storage().m_screenHandler) kpl::Stage::kplSystem::onScreenChangedCallback() -= Storage().m_screenHandler;
     Storage() = Fields{};
 }
 
-void kplGui3dSystem::Init(engine::Component* monoBehaviour)
-{
+void kplGui3dSystem::Init(engine::Component* monoBehaviour) {
     Storage().m_parent = monoBehaviour ? monoBehaviour->sceneObject() : nullptr;
 }
 engine::SceneObject* kplGui3dSystem::parent() { return Storage().m_parent.get(); }
 int kplGui3dSystem::layerID() { return Storage().m_layerID; }
 int kplGui3dSystem::layerNoBlurID() { return Storage().m_layerNoBlurID; }
 
-void kplGui3dSystem::SetSkin(kplEGui3dSkinPro eSkin)
-{
+void kplGui3dSystem::SetSkin(kplEGui3dSkinPro eSkin) {
     const auto e = static_cast<std::int32_t>(eSkin);
-    if (e != 1 && e != 2) return;  // Sorel, Tav
+    if (e != 1 && e != 2) return; // Sorel, Tav
     auto& f = Storage();
     f.m_messageBoxAlign = kplAlignUtility::EMode::BottomCenter;
     f.m_backgroundColor = {1, 1, 1, 0.8f};
@@ -283,11 +262,11 @@ void kplGui3dSystem::SetSkin(kplEGui3dSkinPro eSkin)
     f.m_blurMaskColorWeight = 0;
 }
 
-#define TAV_CLASSIC_RW(type, name)                                                   \
-    type kplGui3dSystem::name() { return Storage().m_##name; }                        \
+#define TAV_CLASSIC_RW(type, name)                             \
+    type kplGui3dSystem::name() { return Storage().m_##name; } \
     void kplGui3dSystem::set_##name(const type& v) { Storage().m_##name = v; }
-#define TAV_CLASSIC_RW_V(type, name)                                                 \
-    type kplGui3dSystem::name() { return Storage().m_##name; }                        \
+#define TAV_CLASSIC_RW_V(type, name)                           \
+    type kplGui3dSystem::name() { return Storage().m_##name; } \
     void kplGui3dSystem::set_##name(type v) { Storage().m_##name = v; }
 #define TAV_CLASSIC_R(type, name) \
     type kplGui3dSystem::name() { return Storage().m_##name; }
@@ -327,15 +306,13 @@ TAV_CLASSIC_R(int, cornerResolution)
 
 std::span<const kplGui3dSystem::CreatorKind> kplGui3dSystem::CreatorKinds() { return kCreators; }
 
-const kplGui3dSystem::CreatorKind* kplGui3dSystem::FindCreatorKind(std::string_view creator)
-{
+const kplGui3dSystem::CreatorKind* kplGui3dSystem::FindCreatorKind(std::string_view creator) {
     for (const auto& k : kCreators)
         if (creator == k.creator) return &k;
     return nullptr;
 }
 
-bool kplGui3dSystem::InstallCreator(std::string_view creator, ComponentAdder adder)
-{
+bool kplGui3dSystem::InstallCreator(std::string_view creator, ComponentAdder adder) {
     if (!FindCreatorKind(creator)) return false;
     if (adder)
         Slots()[std::string(creator)] = std::move(adder);
@@ -350,10 +327,10 @@ void kplGui3dSystem::ClearCreators() { Slots().clear(); }
 namespace {
 
 // The common steps of every creator, with the item put on `layer`.
-kplGui3dSystem::Widget CreateOnLayer(std::string_view creator, int layer)
-{
+kplGui3dSystem::Widget CreateOnLayer(std::string_view creator, int layer) {
     const auto* kind = kplGui3dSystem::FindCreatorKind(creator);
-    if (!kind) throw kpl::kplException(kpl::EError::InvalidArgument, "kplGui3dSystem: no creator " + std::string(creator));
+    if (!kind)
+        throw kpl::kplException(kpl::EError::InvalidArgument, "kplGui3dSystem: no creator " + std::string(creator));
     auto slot = Slots().find(creator);
     if (slot == Slots().end())
         throw kpl::kplException(kpl::EError::InvalidPointer,
@@ -383,13 +360,9 @@ kplGui3dSystem::Widget CreateOnLayer(std::string_view creator, int layer)
 
 } // namespace
 
-kplGui3dSystem::Widget kplGui3dSystem::Create3d(std::string_view creator)
-{
-    return CreateOnLayer(creator, layerID());
-}
+kplGui3dSystem::Widget kplGui3dSystem::Create3d(std::string_view creator) { return CreateOnLayer(creator, layerID()); }
 
-kplGui3dSystem::Widget kplGui3dSystem::Create3dTabList(bool bViewport)
-{
+kplGui3dSystem::Widget kplGui3dSystem::Create3dTabList(bool bViewport) {
     const int layer = bViewport ? TakeViewportLayer().value_or(-1) : -1; // -1: no viewport layer
     Widget w;
     try {
@@ -398,14 +371,16 @@ kplGui3dSystem::Widget kplGui3dSystem::Create3dTabList(bool bViewport)
         if (layer >= 0) ReturnViewportLayer(layer);
         throw;
     }
-    if (layer >= 0 && !w.component) ReturnViewportLayer(layer); // nothing holds it
-    else if (layer >= 0) w.component->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = layer;
+    if (layer >= 0 && !w.component)
+        ReturnViewportLayer(layer); // nothing holds it
+    else if (layer >= 0)
+        w.component->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = layer;
     return w;
 }
 
-kplGui3dSystem::Widget kplGui3dSystem::Create3dList(
-    bool bViewport, const std::function<void(kplIGui3dBaseController&, engine::Camera&)>& attachCropCamera)
-{
+kplGui3dSystem::Widget
+kplGui3dSystem::Create3dList(bool bViewport,
+                             const std::function<void(kplIGui3dBaseController&, engine::Camera&)>& attachCropCamera) {
     const int layer = bViewport ? TakeViewportLayer().value_or(-1) : -1; // -1: no viewport layer
     Widget w;
     try {
@@ -430,8 +405,7 @@ kplGui3dSystem::Widget kplGui3dSystem::Create3dList(
 
 // ---------------------------------------------------------------- viewports
 
-std::optional<int> kplGui3dSystem::TakeViewportLayer()
-{
+std::optional<int> kplGui3dSystem::TakeViewportLayer() {
     auto& f = Storage();
     const int lowest = f.m_layerID - f.m_maxViewports;
     for (int layer = kFirstViewportLayer; layer >= lowest && layer >= 0; --layer) {
@@ -445,15 +419,13 @@ std::optional<int> kplGui3dSystem::TakeViewportLayer()
     return std::nullopt;
 }
 
-void kplGui3dSystem::ReturnViewportLayer(int layer)
-{
+void kplGui3dSystem::ReturnViewportLayer(int layer) {
     auto& f = Storage();
     if (layer < f.m_layerID - f.m_maxViewports || layer > kFirstViewportLayer || layer < 0) return;
     f.m_viewportsTaken &= ~(1u << layer);
 }
 
-engine::Camera* kplGui3dSystem::Create3dOrthographicCamera()
-{
+engine::Camera* kplGui3dSystem::Create3dOrthographicCamera() {
     const std::optional<int> layer = TakeViewportLayer();
     if (!layer) return nullptr;
     engine::SceneObject* host = parent();
@@ -466,8 +438,7 @@ engine::Camera* kplGui3dSystem::Create3dOrthographicCamera()
 
 // ---------------------------------------------------------------- conversions
 
-engine::Bounds kplGui3dSystem::ItemToPixel(const kplIGui3dItem& oItem)
-{
+engine::Bounds kplGui3dSystem::ItemToPixel(const kplIGui3dItem& oItem) {
     engine::Camera* cam = MainEngineCamera();
     engine::Bounds b;
     if (!cam || !oItem.transform()) return b;
@@ -477,8 +448,7 @@ engine::Bounds kplGui3dSystem::ItemToPixel(const kplIGui3dItem& oItem)
     return b;
 }
 
-engine::Bounds kplGui3dSystem::PixelToItem(const engine::Bounds& pixelBounds)
-{
+engine::Bounds kplGui3dSystem::PixelToItem(const engine::Bounds& pixelBounds) {
     engine::Camera* cam = MainEngineCamera();
     engine::Bounds b;
     if (!cam) return b;
@@ -495,8 +465,7 @@ namespace {
 // The shared message box: named, at the main GUI camera's depth + 1, laid out once,
 // hidden. Without an installed message box (or one whose controller is not a message
 // box controller) the system goes without it.
-void BuildMessageBox()
-{
+void BuildMessageBox() {
     auto& f = kplGui3dSystem::fields();
     kplGui3dSystem::Widget w;
     try {
@@ -524,8 +493,7 @@ void BuildMessageBox()
 
 // One shared editor: made by its creator, named, its item hidden, kept as `T`.
 template <class T>
-kplControllerRef<T> BuildSharedEditor(const char* creator, const char* name)
-{
+kplControllerRef<T> BuildSharedEditor(const char* creator, const char* name) {
     kplGui3dSystem::Widget w;
     try {
         w = kplGui3dSystem::Create3d(creator);
@@ -546,8 +514,7 @@ kplControllerRef<T> BuildSharedEditor(const char* creator, const char* name)
     return kplControllerRef<T>(typed, w.component);
 }
 
-void BuildSharedEditors()
-{
+void BuildSharedEditors() {
     auto& f = kplGui3dSystem::fields();
     f.m_sharedTunerWeek = BuildSharedEditor<kplIGui3dTunerWeekController>("Create3dTunerWeek", "_sharedTunerWeek");
     f.m_sharedEventPro = BuildSharedEditor<kplIGui3dEventProController>("Create3dEventPro", "_sharedEventPro");
@@ -563,8 +530,7 @@ void BuildSharedEditors()
 
 } // namespace
 
-void kplGui3dSystem::BuildSharedResources()
-{
+void kplGui3dSystem::BuildSharedResources() {
     auto& f = Storage();
     try {
         Widget w = Create3dBackground();
@@ -577,9 +543,8 @@ void kplGui3dSystem::BuildSharedResources()
             if (auto* callbacks = item->selectionCallbacks()) {
                 // replaces whatever was there
                 callbacks->onClickedCallback().Clear();
-                callbacks->onClickedCallback() += [](const kplSelectionManager::SelectionDataPtr&) {
-                    onFocusModalRegion();
-                };
+                callbacks->onClickedCallback() +=
+                    [](const kplSelectionManager::SelectionDataPtr&) { onFocusModalRegion(); };
             }
         }
     } catch (const std::exception& e) {
@@ -594,14 +559,14 @@ void kplGui3dSystem::BuildSharedResources()
         else
             kpl::Console::WriteLine("kplGui3dSystem: \"blur_camera\" has no kplGui3dCameraBlur; going without blur");
     }
-    if (!f.m_screenHandler) f.m_screenHandler = kpl::Stage::kplSystem::onScreenChangedCallback() += [] { OnScreenChangedModalRegion(); };
+    if (!f.m_screenHandler)
+        f.m_screenHandler = kpl::Stage::kplSystem::onScreenChangedCallback() += [] { OnScreenChangedModalRegion(); };
     if (auto* s = skin()) SetSkin(s->eSkin());
     BuildSharedEditors();
 }
 
 void kplGui3dSystem::ShowModalRegionUnder(const kplIGui3dItem& oItem, bool bHideOnFocus, bool bTrasparent,
-                                          kplModalRegionFocusCallback callback)
-{
+                                          kplModalRegionFocusCallback callback) {
     auto& f = Storage();
     if (auto* blur = f.m_mainCameraBlur.get()) blur->sceneObject()->set_active(false);
     f.m_modalRegionExitOnFocus = bHideOnFocus;
@@ -616,16 +581,14 @@ void kplGui3dSystem::ShowModalRegionUnder(const kplIGui3dItem& oItem, bool bHide
     f.m_modalRegionCallback = std::move(callback);
 }
 
-void kplGui3dSystem::HideModalRegion()
-{
+void kplGui3dSystem::HideModalRegion() {
     auto& f = Storage();
     if (auto* blur = f.m_mainCameraBlur.get()) blur->sceneObject()->set_active(true);
     auto* region = f.m_modalRegion.get();
     if (region && region->item() && region->item()->gameObject()) region->item()->gameObject()->set_active(false);
 }
 
-void kplGui3dSystem::onFocusModalRegion()
-{
+void kplGui3dSystem::onFocusModalRegion() {
     auto& f = Storage();
     if (f.m_modalRegionExitOnFocus) HideModalRegion();
     // take the callback before raising it, so one stored from inside it survives
@@ -640,8 +603,7 @@ kplIGui3dMessageBoxController* kplGui3dSystem::messageBox() { return Storage().m
 
 void kplGui3dSystem::ShowMessageBox(const std::string& strBody, bool bShowModalRegion, int buttonMask,
                                     const std::string& left, const std::string& center, const std::string& right,
-                                    const kplMessageBoxOnButtonCallback& buttonCallback)
-{
+                                    const kplMessageBoxOnButtonCallback& buttonCallback) {
     kplIGui3dMessageBoxController* box = messageBox();
     kplIGui3dItem* item = box ? box->item() : nullptr;
     if (!item || !item->gameObject()) {
@@ -664,8 +626,7 @@ void kplGui3dSystem::ShowMessageBox(const std::string& strBody, bool bShowModalR
     if (bShowModalRegion) ShowModalRegionUnder(*item, false, false, nullptr);
 }
 
-void kplGui3dSystem::HideMessageBox(bool bHideModalRegion)
-{
+void kplGui3dSystem::HideMessageBox(bool bHideModalRegion) {
     if (kplIGui3dMessageBoxController* box = messageBox()) {
         if (box->item() && box->item()->gameObject()) box->item()->gameObject()->set_active(false);
         box->onButtonCallback().Clear();
@@ -676,12 +637,10 @@ void kplGui3dSystem::HideMessageBox(bool bHideModalRegion)
 kplIGui3dTunerWeekController* kplGui3dSystem::sharedTunerWeek() { return Storage().m_sharedTunerWeek.get(); }
 kplIGui3dEventProController* kplGui3dSystem::sharedEventPro() { return Storage().m_sharedEventPro.get(); }
 kplIGui3dTimerProController* kplGui3dSystem::sharedTimerPro() { return Storage().m_sharedTimerPro.get(); }
-kplIGui3dYearCalendarProController* kplGui3dSystem::sharedYearCalendarPro()
-{
+kplIGui3dYearCalendarProController* kplGui3dSystem::sharedYearCalendarPro() {
     return Storage().m_sharedYearCalendarPro.get();
 }
-kplIGui3dYearTimerCalendarProController* kplGui3dSystem::sharedYearTimerCalendarPro()
-{
+kplIGui3dYearTimerCalendarProController* kplGui3dSystem::sharedYearTimerCalendarPro() {
     return Storage().m_sharedYearTimerCalendarPro.get();
 }
 kplIGui3dLoaderProController* kplGui3dSystem::sharedLoaderPro() { return Storage().m_sharedLoaderPro.get(); }
@@ -690,8 +649,7 @@ kplIGui3dLoaderProController* kplGui3dSystem::sharedLoaderPro() { return Storage
 
 kplGui3dCameraBlur* kplGui3dSystem::mainCameraBlur() { return Storage().m_mainCameraBlur.get(); }
 
-kplGui3dCameraBlur* kplGui3dSystem::CreateMainCameraBlur()
-{
+kplGui3dCameraBlur* kplGui3dSystem::CreateMainCameraBlur() {
     auto& f = Storage();
     if (auto* blur = f.m_mainCameraBlur.get()) return blur;
     auto* cam = kpl::Stage::Factory::CreateCamera(nullptr);
@@ -708,13 +666,11 @@ kplGui3dCameraBlur* kplGui3dSystem::CreateMainCameraBlur()
     return blur;
 }
 
-void kplGui3dSystem::SetBlurredBackground(const kplIGui3dItem& oItem)
-{
+void kplGui3dSystem::SetBlurredBackground(const kplIGui3dItem& oItem) {
     SetBlurredBackground(oItem, blurMaskColor(), blurMaskColorWeight());
 }
 
-void kplGui3dSystem::SetBlurredBackground(const kplIGui3dItem& oItem, const Color& maskColor, float maskColorWeight)
-{
+void kplGui3dSystem::SetBlurredBackground(const kplIGui3dItem& oItem, const Color& maskColor, float maskColorWeight) {
     kplIGui3dMesh* mesh = oItem.mesh();
     if (!mesh) return;
     mesh->set_maskColor(maskColor);

@@ -22,10 +22,10 @@
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
-#include "toolkit/core/kplAlignUtility.h"
-#include "toolkit/core/kplControllerRef.h"
 #include "toolkit/classic/kplGui3dCameraBlur.h"
 #include "toolkit/classic/kplIGui3dMessageBoxController.h"
+#include "toolkit/core/kplAlignUtility.h"
+#include "toolkit/core/kplControllerRef.h"
 
 #include <cstdint>
 #include <functional>
@@ -210,8 +210,9 @@ public:
     // camera, returned to its controller through `attachCropCamera` when given); the
     // layer goes back to the pool when the list's object is destroyed.
     static Widget Create3dTabList(bool bViewport);
-    static Widget Create3dList(bool bViewport,
-                               const std::function<void(kplIGui3dBaseController&, engine::Camera&)>& attachCropCamera = {});
+    static Widget
+    Create3dList(bool bViewport,
+                 const std::function<void(kplIGui3dBaseController&, engine::Camera&)>& attachCropCamera = {});
 
     // ---- viewport layers and cameras
     // The highest free viewport layer (29 down to 10), or none (with an error line in
@@ -235,8 +236,7 @@ public:
     // given) and, with a classic blur camera, the part of its picture behind the item,
     // untinted otherwise.
     static void SetBlurredBackground(const kplIGui3dItem& oItem);
-    static void SetBlurredBackground(const kplIGui3dItem& oItem, const engine::Color& maskColor,
-                                     float maskColorWeight);
+    static void SetBlurredBackground(const kplIGui3dItem& oItem, const engine::Color& maskColor, float maskColorWeight);
 
     // ---- screen conversions with the main GUI camera
     static engine::Bounds ItemToPixel(const kplIGui3dItem& oItem);

@@ -53,14 +53,12 @@ constexpr std::array<Factory::WidgetKind, 32> kWidgetKinds{{
     {"CreateCanvas", "kpl.Stage.Canvas", "kplGui3dCanvasPro"},
 }};
 
-std::map<std::string, Factory::ComponentAdder, std::less<>>& Slots()
-{
+std::map<std::string, Factory::ComponentAdder, std::less<>>& Slots() {
     static std::map<std::string, Factory::ComponentAdder, std::less<>> slots;
     return slots;
 }
 
-engine::SceneObject* NewObject(const char* name, engine::Transform* parent)
-{
+engine::SceneObject* NewObject(const char* name, engine::Transform* parent) {
     auto* obj = engine::SceneObject::Create(name);
     if (parent) obj->transform().SetParent(parent, false);
     return obj;
@@ -70,13 +68,11 @@ engine::SceneObject* NewObject(const char* name, engine::Transform* parent)
 
 // ---- cameras
 
-engine::Camera* Factory::CreateCamera(engine::Transform* parent)
-{
+engine::Camera* Factory::CreateCamera(engine::Transform* parent) {
     return NewObject("kpl.Stage.Camera", parent)->AddComponent<engine::Camera>();
 }
 
-void Factory::apply_camera_settings(engine::Camera& camera, int layerID, float depth)
-{
+void Factory::apply_camera_settings(engine::Camera& camera, int layerID, float depth) {
     camera.set_clearFlags(engine::CameraClearFlags::Depth);
     camera.set_backgroundColor({0, 0, 0, 1});
     camera.set_rect(engine::Rect(0, 0, 1, 1));
@@ -95,8 +91,7 @@ void Factory::apply_camera_settings(engine::Camera& camera, int layerID, float d
     if (main && main != &camera) main->set_cullingMask(main->cullingMask() & ~mask);
 }
 
-engine::Camera* Factory::CreateOrthographicCamera(engine::Transform* parent, int layerID, float depth)
-{
+engine::Camera* Factory::CreateOrthographicCamera(engine::Transform* parent, int layerID, float depth) {
     engine::Camera* camera = CreateCamera(parent);
     camera->transform().set_localPosition({0, 0, -100});
     camera->set_orthographic(true);
@@ -105,8 +100,7 @@ engine::Camera* Factory::CreateOrthographicCamera(engine::Transform* parent, int
     return camera;
 }
 
-engine::Camera* Factory::CreatePerspectiveCamera(engine::Transform* parent, int layerID, float depth)
-{
+engine::Camera* Factory::CreatePerspectiveCamera(engine::Transform* parent, int layerID, float depth) {
     engine::Camera* camera = CreateCamera(parent);
     camera->transform().set_localPosition({0, 0, -10});
     camera->set_orthographic(false);
@@ -114,24 +108,19 @@ engine::Camera* Factory::CreatePerspectiveCamera(engine::Transform* parent, int 
     return camera;
 }
 
-kplGui3dOrthogonalCameraPro* Factory::CreateOrthographicCameraPro(engine::Transform* parent, int layerID,
-                                                                 float depth)
-{
+kplGui3dOrthogonalCameraPro* Factory::CreateOrthographicCameraPro(engine::Transform* parent, int layerID, float depth) {
     engine::Camera* camera = CreateOrthographicCamera(parent, layerID, depth);
     return camera->sceneObject()->AddComponent<kplGui3dOrthogonalCameraPro>();
 }
 
-kplGui3dPerspectiveCameraPro* Factory::CreatePerspectiveCameraPro(engine::Transform* parent, int layerID,
-                                                                 float depth)
-{
+kplGui3dPerspectiveCameraPro* Factory::CreatePerspectiveCameraPro(engine::Transform* parent, int layerID, float depth) {
     engine::Camera* camera = CreatePerspectiveCamera(parent, layerID, depth);
     return camera->sceneObject()->AddComponent<kplGui3dPerspectiveCameraPro>();
 }
 
 // ---- objects
 
-engine::SceneObject* Factory::CreateObject(engine::Transform* parent, int /*layerID*/)
-{
+engine::SceneObject* Factory::CreateObject(engine::Transform* parent, int /*layerID*/) {
     auto* obj = NewObject("kpl.Stage.Object", parent);
     obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
     return obj;
@@ -141,15 +130,13 @@ engine::SceneObject* Factory::CreateObject(engine::Transform* parent, int /*laye
 
 std::span<const Factory::WidgetKind> Factory::WidgetKinds() { return kWidgetKinds; }
 
-const Factory::WidgetKind* Factory::FindWidgetKind(std::string_view creator)
-{
+const Factory::WidgetKind* Factory::FindWidgetKind(std::string_view creator) {
     for (const auto& k : kWidgetKinds)
         if (creator == k.creator) return &k;
     return nullptr;
 }
 
-bool Factory::InstallCreator(std::string_view creator, ComponentAdder adder)
-{
+bool Factory::InstallCreator(std::string_view creator, ComponentAdder adder) {
     if (!FindWidgetKind(creator)) return false;
     if (adder)
         Slots().insert_or_assign(std::string(creator), std::move(adder));
@@ -162,23 +149,20 @@ bool Factory::HasCreator(std::string_view creator) { return Slots().find(creator
 
 void Factory::ClearCreators() { Slots().clear(); }
 
-Factory::Widget Factory::CreateWidget(std::string_view creator, engine::Transform* parent, int layerID)
-{
+Factory::Widget Factory::CreateWidget(std::string_view creator, engine::Transform* parent, int layerID) {
     const WidgetKind* kind = FindWidgetKind(creator);
     if (!kind) throw kpl::kplException(kpl::EError::InvalidArgument, "no widget creator " + std::string(creator));
     auto it = Slots().find(creator);
     if (it == Slots().end())
-        throw kpl::kplException(kpl::EError::InvalidPointer,
-                                std::string("no component installed for ") + kind->creator + " (" + kind->component +
-                                    ")");
+        throw kpl::kplException(kpl::EError::InvalidPointer, std::string("no component installed for ") +
+                                                                 kind->creator + " (" + kind->component + ")");
     // A copy: the widget's set-up may install creators itself.
     const ComponentAdder adder = it->second;
     return CreateWidget(*kind, parent, layerID, adder);
 }
 
 Factory::Widget Factory::CreateWidget(const WidgetKind& kind, engine::Transform* parent, int layerID,
-                                      const ComponentAdder& adder)
-{
+                                      const ComponentAdder& adder) {
     auto* obj = NewObject(kind.objectName, parent);
     const bool image360 = std::string_view(kind.creator) == "CreateImage360";
     if (image360)

@@ -56,9 +56,9 @@ public:
     // At (0, 0, -10), perspective.
     static engine::Camera* CreatePerspectiveCamera(engine::Transform* parent, int layerID, float depth);
     static kplGui3dOrthogonalCameraPro* CreateOrthographicCameraPro(engine::Transform* parent, int layerID,
-                                                                   float depth);
+                                                                    float depth);
     static kplGui3dPerspectiveCameraPro* CreatePerspectiveCameraPro(engine::Transform* parent, int layerID,
-                                                                   float depth);
+                                                                    float depth);
 
     // ---- objects
     // A new object "kpl.Stage.Object" under `parent` with a 1 x 1 x 0 box collider;

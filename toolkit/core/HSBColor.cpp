@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-engine::Color HSBColor::ToColor(const HSBColor& c)
-{
+engine::Color HSBColor::ToColor(const HSBColor& c) {
     float r = c.b, g = c.b, bl = c.b;
     if (c.s != 0) {
         const float max = c.b;
@@ -11,17 +10,29 @@ engine::Color HSBColor::ToColor(const HSBColor& c)
         const float min = c.b - dif;
         const float h = c.h * 360.0f;
         if (h < 60) {
-            r = max; g = h * dif / 60 + min; bl = min;
+            r = max;
+            g = h * dif / 60 + min;
+            bl = min;
         } else if (h < 120) {
-            r = -(h - 120) * dif / 60 + min; g = max; bl = min;
+            r = -(h - 120) * dif / 60 + min;
+            g = max;
+            bl = min;
         } else if (h < 180) {
-            r = min; g = max; bl = (h - 120) * dif / 60 + min;
+            r = min;
+            g = max;
+            bl = (h - 120) * dif / 60 + min;
         } else if (h < 240) {
-            r = min; g = -(h - 240) * dif / 60 + min; bl = max;
+            r = min;
+            g = -(h - 240) * dif / 60 + min;
+            bl = max;
         } else if (h < 300) {
-            r = (h - 240) * dif / 60 + min; g = min; bl = max;
+            r = (h - 240) * dif / 60 + min;
+            g = min;
+            bl = max;
         } else if (h <= 360) {
-            r = max; g = min; bl = -(h - 360) * dif / 60 + min;
+            r = max;
+            g = min;
+            bl = -(h - 360) * dif / 60 + min;
         } else {
             r = g = bl = 0;
         }

@@ -17,8 +17,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 const Vector3 kFacing{0, 0, -1};
 
-MeshFactory::MeshPtr Prepare(MeshFactory::MeshPtr mesh)
-{
+MeshFactory::MeshPtr Prepare(MeshFactory::MeshPtr mesh) {
     if (!mesh) mesh = engine::Mesh::Create();
     mesh->Clear();
     return mesh;
@@ -33,8 +32,7 @@ float Fraction(float value, float length) { return length != 0 ? value / length 
 // corner is not rounded. A rounded corner needs at least two points (one straight
 // cut); fewer than two draw the sharp corner.
 void AppendCorner(std::vector<Vector3>& out, bool rounded, int steps, float cx, float cy, float radius, float base,
-                  const Vector3& sharp)
-{
+                  const Vector3& sharp) {
     if (!rounded || steps < 2) {
         out.push_back(sharp);
         return;
@@ -47,8 +45,7 @@ void AppendCorner(std::vector<Vector3>& out, bool rounded, int steps, float cx, 
 }
 
 // The rectangle's outline, clockwise as the camera sees it, from the top-left corner.
-std::vector<Vector3> Outline(float w, float h, float r, int steps, int corners)
-{
+std::vector<Vector3> Outline(float w, float h, float r, int steps, int corners) {
     std::vector<Vector3> pts;
     AppendCorner(pts, corners & 1, steps, r, -r, r, 3 * kPi / 2, {0, 0, 0});
     AppendCorner(pts, corners & 2, steps, w - r, -r, r, 2 * kPi, {w, 0, 0});
@@ -59,15 +56,13 @@ std::vector<Vector3> Outline(float w, float h, float r, int steps, int corners)
 
 } // namespace
 
-MeshFactory::MeshPtr MeshFactory::Rectangle(float w, float h, MeshPtr refMesh)
-{
+MeshFactory::MeshPtr MeshFactory::Rectangle(float w, float h, MeshPtr refMesh) {
     return CreateLine(w, h, 2, std::move(refMesh));
 }
 
 void MeshFactory::CreateRectangle(float w, float h, float radius, int steps, int corners,
                                   std::vector<Vector3>& vertices, std::vector<Vector3>& normals,
-                                  std::vector<Vector2>& uv, std::vector<Color>& colors)
-{
+                                  std::vector<Vector2>& uv, std::vector<Color>& colors) {
     vertices = Outline(w, h, radius, steps, corners);
     const std::size_t n = vertices.size();
     normals.assign(n, kFacing);
@@ -77,8 +72,7 @@ void MeshFactory::CreateRectangle(float w, float h, float radius, int steps, int
 }
 
 MeshFactory::MeshPtr MeshFactory::CreateRectangle(float w, float h, float radius, int steps, int corners,
-                                                  MeshPtr refMesh)
-{
+                                                  MeshPtr refMesh) {
     if (steps < 2 || radius == 0 || corners == 0) return Rectangle(w, h, std::move(refMesh));
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uv;
@@ -102,16 +96,14 @@ MeshFactory::MeshPtr MeshFactory::CreateRectangle(float w, float h, float radius
 }
 
 void MeshFactory::CreateLineRectangle(float w, float h, float radius, int steps, int corners,
-                                      std::vector<Vector3>& vertices, std::vector<Color>& colors)
-{
+                                      std::vector<Vector3>& vertices, std::vector<Color>& colors) {
     vertices = Outline(w, h, radius, steps, corners);
     vertices.push_back(vertices.front());
     colors.assign(vertices.size(), Color::white());
 }
 
-MeshFactory::MeshPtr MeshFactory::CreateBorder(float w, float h, float t, bool bInner, float r, int steps,
-                                               int corners, int fade, MeshPtr refMesh)
-{
+MeshFactory::MeshPtr MeshFactory::CreateBorder(float w, float h, float t, bool bInner, float r, int steps, int corners,
+                                               int fade, MeshPtr refMesh) {
     // edge ring, on the rectangle
     const float r1 = bInner ? r + t : r;
     std::vector<Vector3> ring;
@@ -167,8 +159,7 @@ MeshFactory::MeshPtr MeshFactory::CreateBorder(float w, float h, float t, bool b
     return mesh;
 }
 
-MeshFactory::MeshPtr MeshFactory::CreateQuad(float width, float height, MeshPtr refMesh)
-{
+MeshFactory::MeshPtr MeshFactory::CreateQuad(float width, float height, MeshPtr refMesh) {
     auto mesh = Prepare(std::move(refMesh));
     mesh->set_vertices({{0, -height, 0}, {width, -height, 0}, {0, 0, 0}, {width, 0, 0}});
     mesh->set_normals(std::vector<Vector3>(4, kFacing));
@@ -178,8 +169,7 @@ MeshFactory::MeshPtr MeshFactory::CreateQuad(float width, float height, MeshPtr 
     return mesh;
 }
 
-MeshFactory::MeshPtr MeshFactory::CreateLine(float length, float thickness, int steps, MeshPtr refMesh)
-{
+MeshFactory::MeshPtr MeshFactory::CreateLine(float length, float thickness, int steps, MeshPtr refMesh) {
     if (steps < 3) steps = 2;
     const std::size_t count = static_cast<std::size_t>(steps) * 2;
     std::vector<Vector3> vertices(count);
@@ -209,8 +199,7 @@ MeshFactory::MeshPtr MeshFactory::CreateLine(float length, float thickness, int 
     return mesh;
 }
 
-MeshFactory::MeshPtr MeshFactory::CreateOctahedron(int subdivisions, float radius, MeshPtr refMesh)
-{
+MeshFactory::MeshPtr MeshFactory::CreateOctahedron(int subdivisions, float radius, MeshPtr refMesh) {
     if (subdivisions < 0) {
         subdivisions = 0;
         kpl::Console::WriteLine("Octahedron Sphere subdivisions increased to minimum, which is 0.");
@@ -241,8 +230,7 @@ MeshFactory::MeshPtr MeshFactory::CreateOctahedron(int subdivisions, float radiu
     return mesh;
 }
 
-void MeshFactory::octahedron_create(std::vector<Vector3>& vertices, std::vector<int>& triangles, int r)
-{
+void MeshFactory::octahedron_create(std::vector<Vector3>& vertices, std::vector<int>& triangles, int r) {
     const Vector3 directions[4] = {{-1, 0, 0}, {0, 0, -1}, {1, 0, 0}, {0, 0, 1}};
     const Vector3 down{0, -1, 0}, up{0, 1, 0}, forward{0, 0, 1};
     const std::size_t needV = static_cast<std::size_t>(4 * (r + 1) * (r + 1) - 3 * (2 * r - 1));
@@ -285,16 +273,14 @@ void MeshFactory::octahedron_create(std::vector<Vector3>& vertices, std::vector<
 }
 
 int MeshFactory::octahedron_create_vertex_line(const Vector3& from, const Vector3& to, int steps, int v,
-                                               std::vector<Vector3>& vertices)
-{
+                                               std::vector<Vector3>& vertices) {
     for (int k = 1; k <= steps; ++k)
         vertices[static_cast<std::size_t>(v + k - 1)] =
             Vector3::LerpUnclamped(from, to, static_cast<float>(k) / static_cast<float>(steps));
     return v + steps;
 }
 
-int MeshFactory::octahedron_create_lower_strip(int steps, int vTop, int vBottom, int t, std::vector<int>& triangles)
-{
+int MeshFactory::octahedron_create_lower_strip(int steps, int vTop, int vBottom, int t, std::vector<int>& triangles) {
     auto put = [&](int a, int b, int c) {
         triangles[static_cast<std::size_t>(t++)] = a;
         triangles[static_cast<std::size_t>(t++)] = b;
@@ -310,8 +296,7 @@ int MeshFactory::octahedron_create_lower_strip(int steps, int vTop, int vBottom,
     return t;
 }
 
-int MeshFactory::octahedron_create_upper_strip(int steps, int vTop, int vBottom, int t, std::vector<int>& triangles)
-{
+int MeshFactory::octahedron_create_upper_strip(int steps, int vTop, int vBottom, int t, std::vector<int>& triangles) {
     auto put = [&](int a, int b, int c) {
         triangles[static_cast<std::size_t>(t++)] = a;
         triangles[static_cast<std::size_t>(t++)] = b;
@@ -328,14 +313,12 @@ int MeshFactory::octahedron_create_upper_strip(int steps, int vTop, int vBottom,
     return t;
 }
 
-void MeshFactory::octahedron_normalize(std::vector<Vector3>& vertices, std::vector<Vector3>& normals)
-{
+void MeshFactory::octahedron_normalize(std::vector<Vector3>& vertices, std::vector<Vector3>& normals) {
     normals.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) normals[i] = vertices[i] = vertices[i].normalized();
 }
 
-void MeshFactory::octahedron_create_uv(const std::vector<Vector3>& vertices, std::vector<Vector2>& uv)
-{
+void MeshFactory::octahedron_create_uv(const std::vector<Vector3>& vertices, std::vector<Vector2>& uv) {
     uv.resize(vertices.size());
     float previousX = 1;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -355,8 +338,7 @@ void MeshFactory::octahedron_create_uv(const std::vector<Vector3>& vertices, std
     }
 }
 
-void MeshFactory::octahedron_create_tangents(const std::vector<Vector3>& vertices, std::vector<Vector4>& tangents)
-{
+void MeshFactory::octahedron_create_tangents(const std::vector<Vector3>& vertices, std::vector<Vector4>& tangents) {
     tangents.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vector3 flat = Vector3(vertices[i].x, 0, vertices[i].z).normalized();

@@ -7,8 +7,7 @@
 namespace kpl::Stage {
 
 std::shared_ptr<engine::Texture2D> ResourcesManager::CreateTexture2D(const std::string& strKey,
-                                                                     std::span<const std::uint8_t> data)
-{
+                                                                     std::span<const std::uint8_t> data) {
     try {
         if (m_textures2d.count(strKey))
             throw kpl::kplException(kpl::EError::Failed, "Texture2D with associated key " + strKey + " already exist");
@@ -26,21 +25,18 @@ std::shared_ptr<engine::Texture2D> ResourcesManager::CreateTexture2D(const std::
     }
 }
 
-std::shared_ptr<engine::Texture2D> ResourcesManager::GetTexture2D(const std::string& strKey) const
-{
+std::shared_ptr<engine::Texture2D> ResourcesManager::GetTexture2D(const std::string& strKey) const {
     auto it = m_textures2d.find(strKey);
     return it == m_textures2d.end() ? nullptr : it->second.texture;
 }
 
 std::shared_ptr<engine::Texture2D> ResourcesManager::GetOrCreateTexture2D(const std::string& strKey,
-                                                                          std::span<const std::uint8_t> data)
-{
+                                                                          std::span<const std::uint8_t> data) {
     if (auto cached = GetTexture2D(strKey)) return cached;
     return CreateTexture2D(strKey, data);
 }
 
-std::string ResourcesManager::GetTexture2DKey(const std::shared_ptr<engine::Texture2D>& texture) const
-{
+std::string ResourcesManager::GetTexture2DKey(const std::shared_ptr<engine::Texture2D>& texture) const {
     if (!texture) return {};
     const std::string* key = nullptr;
     std::uint64_t order = 0;
@@ -53,16 +49,14 @@ std::string ResourcesManager::GetTexture2DKey(const std::shared_ptr<engine::Text
     return key ? *key : std::string();
 }
 
-void ResourcesManager::DestoryTexture2D(const std::string& strKey)
-{
+void ResourcesManager::DestoryTexture2D(const std::string& strKey) {
     auto it = m_textures2d.find(strKey);
     if (it == m_textures2d.end()) return;
     if (it->second.texture) it->second.texture->Destroy();
     m_textures2d.erase(it);
 }
 
-void ResourcesManager::DestroyAllResources()
-{
+void ResourcesManager::DestroyAllResources() {
     for (auto& [key, entry] : m_textures2d)
         if (entry.texture) entry.texture->Destroy();
     m_textures2d.clear();

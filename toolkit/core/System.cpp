@@ -12,8 +12,7 @@
 namespace kpl::Stage::Gui {
 
 namespace {
-System::Fields& Storage()
-{
+System::Fields& Storage() {
     static System::Fields fields;
     return fields;
 }
@@ -24,8 +23,7 @@ void System::ResetFields() { Storage() = Fields{}; }
 
 kplIGui3dSkinPro* System::skin() { return Storage().m_skin.get(); }
 
-engine::Transform* System::transform()
-{
+engine::Transform* System::transform() {
     engine::Component* host = Storage().m_behaviour.get();
     return host ? &host->transform() : nullptr;
 }
@@ -54,10 +52,10 @@ namespace {
 // The widget of `creator` under the host on the main layer, as the interface I; none
 // with a log line while no widget fills the creator's slot.
 template <class I>
-kplControllerRef<I> CreateTyped(const char* creator, const char* what)
-{
+kplControllerRef<I> CreateTyped(const char* creator, const char* what) {
     if (!Factory::HasCreator(creator)) {
-        kpl::Console::WriteLine(std::string("kpl.Stage.Gui.System: no ") + what + " widget installed; going without it");
+        kpl::Console::WriteLine(std::string("kpl.Stage.Gui.System: no ") + what +
+                                " widget installed; going without it");
         return nullptr;
     }
     const Factory::Widget w = Factory::CreateWidget(creator, System::transform(), System::mainLayerID());
@@ -67,33 +65,27 @@ kplControllerRef<I> CreateTyped(const char* creator, const char* what)
 
 } // namespace
 
-kplControllerRef<kplIGui3dImageProController> System::CreateImageRef()
-{
+kplControllerRef<kplIGui3dImageProController> System::CreateImageRef() {
     return CreateTyped<kplIGui3dImageProController>("CreateImage", "image");
 }
 
-kplControllerRef<kplIGui3dButtonProController> System::CreateButtonRef()
-{
+kplControllerRef<kplIGui3dButtonProController> System::CreateButtonRef() {
     return CreateTyped<kplIGui3dButtonProController>("CreateButton", "button");
 }
 
-kplControllerRef<kplIGui3dListProController> System::CreateListRef()
-{
+kplControllerRef<kplIGui3dListProController> System::CreateListRef() {
     return CreateTyped<kplIGui3dListProController>("CreateList", "list");
 }
 
-kplControllerRef<kplIGui3dMessageBoxProController> System::CreateMessageBoxRef()
-{
+kplControllerRef<kplIGui3dMessageBoxProController> System::CreateMessageBoxRef() {
     return CreateTyped<kplIGui3dMessageBoxProController>("CreateMessageBox", "message box");
 }
 
-kplControllerRef<kplIGui3dDropDownItemProController> System::CreateDropDownItemRef()
-{
+kplControllerRef<kplIGui3dDropDownItemProController> System::CreateDropDownItemRef() {
     return CreateTyped<kplIGui3dDropDownItemProController>("CreateDropDownItem", "drop-down row");
 }
 
-std::string ToString(System::ELayout layout)
-{
+std::string ToString(System::ELayout layout) {
     switch (layout) {
     case System::ELayout::View2D: return "View2D";
     case System::ELayout::View3D: return "View3D";
@@ -102,8 +94,7 @@ std::string ToString(System::ELayout layout)
     return std::to_string(static_cast<int>(layout));
 }
 
-std::string ToString(System::EFx fx)
-{
+std::string ToString(System::EFx fx) {
     if (fx == System::EFx::Blur) return "Blur";
     return std::to_string(static_cast<int>(fx));
 }

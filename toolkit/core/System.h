@@ -8,13 +8,13 @@
 // field. Everything the fields refer to is owned elsewhere (scene objects under the
 // host, controllers by their components), so they are held through references that
 // read none once their owner is gone.
-#include "engine/render/Camera.h"
+#include "core/Delegate.h"
+#include "core/EPriorityLevel.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
-#include "core/Delegate.h"
-#include "core/EPriorityLevel.h"
+#include "engine/render/Camera.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
@@ -116,8 +116,7 @@ public:
     // failing step is logged and ends the start-up there. The shared widgets come from
     // the factory's creator slots and the hooks below; a missing one is logged and
     // left out.
-    static void Init(engine::Component* istance, int frameRate, bool forceDesktopInput, kplEGui3dSkinPro eSkin,
-                     int fx);
+    static void Init(engine::Component* istance, int frameRate, bool forceDesktopInput, kplEGui3dSkinPro eSkin, int fx);
     // Ends the skin and forgets the HID manager and the screen watcher; destroys no
     // scene object.
     static void Term();
@@ -223,8 +222,8 @@ public:
     // The blurred picture behind an item: false without the Blur effect. Always gives
     // the no-blur layer (31) for the item.
     static bool GetBluredTextureSetting(kplIGui3dBaseController* item, int& newLayer,
-                                        std::shared_ptr<engine::RenderTexture>& texture,
-                                        engine::Vector2& textureOffset, engine::Vector2& textureSize);
+                                        std::shared_ptr<engine::RenderTexture>& texture, engine::Vector2& textureOffset,
+                                        engine::Vector2& textureSize);
 
     // The one-letter week-day names of the locale, Sunday first: fixed forms for the
     // Chinese locales and he-IL, else the first character of each day name of the
@@ -241,10 +240,10 @@ public:
     // start below y = -0.3 opens upwards instead, its bottom edge on the field's top
     // edge, at most up to the top of the view. Texts wider than the field widen it.
     struct DropDownGeometry {
-        bool opens = false;  // false: no rows (or rows of no height)
+        bool opens = false; // false: no rows (or rows of no height)
         bool upwards = false;
         float rowHeight = 0;
-        engine::Vector3 position;  // the list's top-left corner, at the drop-down depth
+        engine::Vector3 position; // the list's top-left corner, at the drop-down depth
         engine::Vector3 size;
     };
     static DropDownGeometry ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,

@@ -2,13 +2,13 @@
 #include "toolkit/core/System.h"
 
 #include "core/Console.h"
-#include "platform/Culture.h"
 #include "engine/Bounds.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "platform/Culture.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dCameraBlurProController.h"
@@ -29,11 +29,14 @@ namespace kpl::Stage::Gui {
 namespace {
 
 // The first code point of a UTF-8 text (the whole text when it is malformed short).
-std::string FirstCharacter(const std::string& s)
-{
+std::string FirstCharacter(const std::string& s) {
     if (s.empty()) return s;
     const auto lead = static_cast<unsigned char>(s[0]);
-    const std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    const std::size_t n = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 1;
     return s.substr(0, std::min(n, s.size()));
 }
 
@@ -41,8 +44,7 @@ std::string FirstCharacter(const std::string& s)
 
 std::array<std::string, 7> System::GetShortDays() { return GetShortDays(kplGui3dMeshText::locale()); }
 
-std::array<std::string, 7> System::GetShortDays(std::string_view locale)
-{
+std::array<std::string, 7> System::GetShortDays(std::string_view locale) {
     std::array<std::string, 7> days;
     try {
         for (std::string_view zh : {"zh-HK", "zh-MO", "zh-CN", "zh-CHT", "zh-CHS", "zh-SG", "zh-TW"})
@@ -59,8 +61,7 @@ std::array<std::string, 7> System::GetShortDays(std::string_view locale)
 
 System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
                                                          const engine::Vector3& position, int countItems,
-                                                         float maxTextLength, float iconWidth, float viewDeltaY)
-{
+                                                         float maxTextLength, float iconWidth, float viewDeltaY) {
     DropDownGeometry g;
     g.rowHeight = scale.y * size.y;
     const float H = g.rowHeight * static_cast<float>(countItems);
@@ -83,8 +84,7 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
 
 namespace {
 
-void LogMissing(const char* what)
-{
+void LogMissing(const char* what) {
     kpl::Console::WriteLine(std::string("kpl.Stage.Gui.System: no ") + what + "; the start-up has not made it");
 }
 
@@ -92,27 +92,23 @@ kplIGui3dItem* ItemOf(const kplIGui3dBaseController* widget) { return widget ? w
 
 // Registers the camera with the main selection manager unless it is registered
 // already: a camera listed twice would stay registered after one Hide.
-void Register(engine::Camera* camera)
-{
+void Register(engine::Camera* camera) {
     kplSelectionManager* manager = System::mainCameraSelectionManager();
     if (!manager || !camera) return;
     const auto listed = manager->registeredViewports();
     if (std::find(listed.begin(), listed.end(), camera) == listed.end()) manager->kplRegisterViewport(camera);
 }
 
-void Unregister(engine::Camera* camera)
-{
+void Unregister(engine::Camera* camera) {
     kplSelectionManager* manager = System::mainCameraSelectionManager();
     if (manager && camera) manager->kplUnRegisterViewport(camera);
 }
 
-void SetCameraActive(engine::Camera* camera, bool active)
-{
+void SetCameraActive(engine::Camera* camera, bool active) {
     if (camera) camera->sceneObject()->set_active(active);
 }
 
-void SetZ(kplIGui3dItem& item, float z)
-{
+void SetZ(kplIGui3dItem& item, float z) {
     engine::Transform* t = item.transform();
     const engine::Vector3 p = t->localPosition();
     t->set_localPosition({p.x, p.y, z});
@@ -120,8 +116,7 @@ void SetZ(kplIGui3dItem& item, float z)
 
 // The selection event region in front of its layer's widgets, shown, on `layerID`
 // (unchanged when none), with `onClicked` as its only click handler.
-void RaiseSelectionRegion(std::optional<int> layerID, std::function<void()> onClicked)
-{
+void RaiseSelectionRegion(std::optional<int> layerID, std::function<void()> onClicked) {
     kplIGui3dButtonProController* region = System::fields().m_selectionEventRegion.get();
     kplIGui3dItem* item = ItemOf(region);
     if (!item) {
@@ -135,8 +130,7 @@ void RaiseSelectionRegion(std::optional<int> layerID, std::function<void()> onCl
 }
 
 // The region hidden and back on the main layer.
-void LowerRegion(const kplControllerRef<kplIGui3dButtonProController>& region, bool deactivate, bool mainLayer)
-{
+void LowerRegion(const kplControllerRef<kplIGui3dButtonProController>& region, bool deactivate, bool mainLayer) {
     kplIGui3dItem* item = ItemOf(region.get());
     if (!item) return;
     if (deactivate) item->set_isActive(false);
@@ -145,8 +139,7 @@ void LowerRegion(const kplControllerRef<kplIGui3dButtonProController>& region, b
 
 // The screen point of the latest tap: the main selection manager's hit point seen by
 // the main camera.
-std::optional<engine::Vector2> LatestTapOnScreen()
-{
+std::optional<engine::Vector2> LatestTapOnScreen() {
     kplSelectionManager* manager = System::mainCameraSelectionManager();
     kplIGui3dOrthogonalCameraProController* main = System::mainCamera();
     engine::Camera* camera = main ? main->camera() : nullptr;
@@ -155,8 +148,7 @@ std::optional<engine::Vector2> LatestTapOnScreen()
     return engine::Vector2(p.x, p.y);
 }
 
-System::TextFieldLookup& TextFieldOf()
-{
+System::TextFieldLookup& TextFieldOf() {
     static System::TextFieldLookup lookup;
     return lookup;
 }
@@ -166,8 +158,7 @@ System::TextFieldLookup& TextFieldOf()
 void KeyboardClicked();
 
 void KeyboardEnded(kplIKeyboardManagerController* sender, kplKeyboardManagerControllerEKeybordAction,
-                   kplIGui3dTextProController*)
-{
+                   kplIGui3dTextProController*) {
     kpl::Console::WriteLine("_keboardManager onKeyboardCallback");
     if (sender) {
         sender->CloseKeyboard(false);
@@ -176,8 +167,7 @@ void KeyboardEnded(kplIKeyboardManagerController* sender, kplKeyboardManagerCont
     LowerRegion(System::fields().m_selectionEventRegion, true, false);
 }
 
-void KeyboardClicked()
-{
+void KeyboardClicked() {
     System::Fields& f = System::fields();
     LowerRegion(f.m_selectionEventRegion, true, true);
     kplIKeyboardManagerController* keyboard = f.m_keboardManager.get();
@@ -200,8 +190,7 @@ void KeyboardClicked()
 
 // ---- drop-down list
 
-void CloseDropDown()
-{
+void CloseDropDown() {
     System::Fields& f = System::fields();
     Unregister(f.m_dropdownCamera.get());
     LowerRegion(f.m_dropdownEventRegion, true, true);
@@ -223,8 +212,7 @@ void CloseDropDown()
 
 void System::SetTextFieldLookup(TextFieldLookup lookup) { TextFieldOf() = std::move(lookup); }
 
-void System::ShowKeyboard(kplIGui3dTextProController* text, bool closeOnClick)
-{
+void System::ShowKeyboard(kplIGui3dTextProController* text, bool closeOnClick) {
     kplIKeyboardManagerController* keyboard = fields().m_keboardManager.get();
     if (!keyboard) return LogMissing("keyboard manager");
     if (!text) return;
@@ -239,15 +227,13 @@ void System::ShowKeyboard(kplIGui3dTextProController* text, bool closeOnClick)
     }
 }
 
-void System::HideKeyboard()
-{
+void System::HideKeyboard() {
     // Hiding ends the edit, so the region that waits for a tap beside the field goes too.
     if (kplIKeyboardManagerController* keyboard = fields().m_keboardManager.get()) keyboard->CloseKeyboard(false);
     LowerRegion(fields().m_selectionEventRegion, true, true);
 }
 
-void System::HideKeyboardWithoutDone()
-{
+void System::HideKeyboardWithoutDone() {
     LowerRegion(fields().m_selectionEventRegion, true, true);
     if (kplIKeyboardManagerController* keyboard = fields().m_keboardManager.get())
         keyboard->CloseKeyboardWithoutDone(false);
@@ -255,8 +241,7 @@ void System::HideKeyboardWithoutDone()
 
 // ---- selection area (diagnostics)
 
-void System::ShowSelectionArea(kplIGui3dBaseController* item)
-{
+void System::ShowSelectionArea(kplIGui3dBaseController* item) {
     kplIGui3dItem* target = ItemOf(item);
     RaiseSelectionRegion(target ? std::optional<int>(target->layer()) : std::nullopt, [item] {
         kplSelectionManager* manager = mainCameraSelectionManager();
@@ -279,8 +264,7 @@ void System::HideSelectionArea() { engine::Log::Info("Clicked outside key obj");
 
 // ---- message box and layers
 
-void System::ShowMessageBox(const std::string& strMessage, kpl::EPriorityLevel eLevel)
-{
+void System::ShowMessageBox(const std::string& strMessage, kpl::EPriorityLevel eLevel) {
     Fields& f = fields();
     kplIGui3dMessageBoxProController* box = f.m_messageBox.get();
     kplIGui3dItem* item = ItemOf(box);
@@ -313,36 +297,31 @@ void System::ShowMessageBox(const std::string& strMessage, kpl::EPriorityLevel e
     };
 }
 
-void System::ShowLayerMessageBox(kplIGui3dBaseController* item)
-{
+void System::ShowLayerMessageBox(kplIGui3dBaseController* item) {
     HideLayerMessageBox();
     SetCameraActive(fields().m_messageBoxCamera.get(), true);
     Register(fields().m_messageBoxCamera.get());
     if (kplIGui3dItem* i = ItemOf(item)) i->set_layer(messageBoxLayerID());
 }
 
-void System::HideLayerMessageBox()
-{
+void System::HideLayerMessageBox() {
     Unregister(fields().m_messageBoxCamera.get());
     SetCameraActive(fields().m_messageBoxCamera.get(), false);
 }
 
-void System::ShowLayerPopUp(kplIGui3dBaseController* item)
-{
+void System::ShowLayerPopUp(kplIGui3dBaseController* item) {
     HideLayerPopUp();
     SetCameraActive(fields().m_popupCamera.get(), true);
     Register(fields().m_popupCamera.get());
     if (kplIGui3dItem* i = ItemOf(item)) i->set_layer(fields().m_popupLayerID);
 }
 
-void System::HideLayerPopUp()
-{
+void System::HideLayerPopUp() {
     Unregister(fields().m_popupCamera.get());
     SetCameraActive(fields().m_popupCamera.get(), false);
 }
 
-void System::ShowOverlayCamera(bool bShow, bool closeOnClick, OverlayLayerEvent onClickedCallback)
-{
+void System::ShowOverlayCamera(bool bShow, bool closeOnClick, OverlayLayerEvent onClickedCallback) {
     Fields& f = fields();
     SetCameraActive(f.m_overlayCamera.get(), bShow);
     if (closeOnClick) {
@@ -362,8 +341,7 @@ void System::ShowOverlayCamera(bool bShow, bool closeOnClick, OverlayLayerEvent 
 
 // ---- drop-down list
 
-void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack)
-{
+void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::function<void()> onCloseDropDownCallBack) {
     Fields& f = fields();
     kplIGui3dListProController* list = f.m_dropdownList.get();
     kplIGui3dItem* listItem = ItemOf(list);
@@ -406,7 +384,8 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
                     dropdown->Update();
                 }
             }
-            if (kplIGui3dButtonProController* rg = fields().m_dropdownEventRegion.get()) rg->onClickedCallback()(nullptr);
+            if (kplIGui3dButtonProController* rg = fields().m_dropdownEventRegion.get())
+                rg->onClickedCallback()(nullptr);
         });
 
     using EStyle = kplGui3dDropDownProControllerEVisualItemsStyle;
@@ -479,8 +458,7 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     list->Update();
 }
 
-void System::HideDropDown()
-{
+void System::HideDropDown() {
     CloseDropDown();
     fields().m_onCloseDropDownCallBack = nullptr;
 }
@@ -489,8 +467,7 @@ void System::HideDropDown()
 
 bool System::GetBluredTextureSetting(kplIGui3dBaseController* item, int& newLayer,
                                      std::shared_ptr<engine::RenderTexture>& texture, engine::Vector2& textureOffset,
-                                     engine::Vector2& textureSize)
-{
+                                     engine::Vector2& textureSize) {
     newLayer = mainGuiNoBlurLayerID();
     texture = nullptr;
     textureOffset = textureSize = engine::Vector2(0, 0);

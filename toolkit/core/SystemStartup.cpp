@@ -6,12 +6,12 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplGui3dCameraBlurPro.h"
 #include "toolkit/core/kplGui3dOrthogonalCameraPro.h"
 #include "toolkit/core/kplGui3dPerspectiveCameraPro.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
-#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplHIDManager.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
@@ -33,28 +33,24 @@ namespace kpl::Stage::Gui {
 
 namespace {
 
-System::SharedWidgetCreator& CursorCreator()
-{
+System::SharedWidgetCreator& CursorCreator() {
     static System::SharedWidgetCreator creator;
     return creator;
 }
 
-System::SharedWidgetCreator& LogBarCreator()
-{
+System::SharedWidgetCreator& LogBarCreator() {
     static System::SharedWidgetCreator creator;
     return creator;
 }
 
 void Log(const std::string& line) { kpl::Console::WriteLine("kpl.Stage.Gui.System: " + line); }
 
-void AddNoBlurLayer(engine::Camera& camera)
-{
+void AddNoBlurLayer(engine::Camera& camera) {
     camera.set_cullingMask(camera.cullingMask() | static_cast<int>(1u << System::mainGuiNoBlurLayerID()));
 }
 
 // The skin's background colours and picture on a GUI camera's background image.
-void SetBackground(kplIGui3dImageProController* background)
-{
+void SetBackground(kplIGui3dImageProController* background) {
     kplIGui3dSkinPro* skin = System::skin();
     if (!background || !skin) return;
     background->set_backgroundColor(skin->backgroundColor());
@@ -64,8 +60,7 @@ void SetBackground(kplIGui3dImageProController* background)
 
 // A plain orthographic GUI camera under the host: named, on its layer (with the
 // no-blur layer) and inactive.
-engine::Camera* CreateOverlayCamera(int layerID, float depth, const char* name, bool active = false)
-{
+engine::Camera* CreateOverlayCamera(int layerID, float depth, const char* name, bool active = false) {
     engine::Camera* camera = Factory::CreateOrthographicCamera(System::transform(), layerID, depth);
     engine::SceneObject* obj = camera->sceneObject();
     obj->set_name(name);
@@ -80,8 +75,7 @@ kplIGui3dItem* ItemOf(const kplIGui3dBaseController* widget) { return widget ? w
 
 // The region covers the whole view: as wide as the main camera's view, two units high,
 // centred on the screen.
-void FitRegion(kplIGui3dItem& item)
-{
+void FitRegion(kplIGui3dItem& item) {
     kplIGui3dOrthogonalCameraProController* main = System::mainCamera();
     const float width = main ? main->worldViewDelta().x : 0.0f;
     item.set_size({width, 2, 0});
@@ -89,8 +83,7 @@ void FitRegion(kplIGui3dItem& item)
 }
 
 // A full-screen invisible click region: a button without text or pressed look.
-kplControllerRef<kplIGui3dButtonProController> CreateEventRegion(const char* name)
-{
+kplControllerRef<kplIGui3dButtonProController> CreateEventRegion(const char* name) {
     kplControllerRef<kplIGui3dButtonProController> region = System::CreateButtonRef();
     kplIGui3dButtonProController* button = region.get();
     kplIGui3dItem* item = ItemOf(button);
@@ -106,8 +99,7 @@ kplControllerRef<kplIGui3dButtonProController> CreateEventRegion(const char* nam
 }
 
 // A shared widget that start-up keeps hidden: named, on its layer, under the host.
-void PrepareSharedWidget(kplIGui3dBaseController* widget, const char* name, int layerID)
-{
+void PrepareSharedWidget(kplIGui3dBaseController* widget, const char* name, int layerID) {
     kplIGui3dItem* item = ItemOf(widget);
     if (!item) return;
     item->set_name(name);
@@ -118,8 +110,7 @@ void PrepareSharedWidget(kplIGui3dBaseController* widget, const char* name, int 
 
 // The caret or the log bar through the app's hook; none (logged) without one.
 template <class I>
-kplControllerRef<I> CreateShared(const System::SharedWidgetCreator& creator, const char* what)
-{
+kplControllerRef<I> CreateShared(const System::SharedWidgetCreator& creator, const char* what) {
     if (!creator) {
         Log(std::string("no ") + what + " creator installed; going without it");
         return nullptr;
@@ -133,8 +124,7 @@ kplControllerRef<I> CreateShared(const System::SharedWidgetCreator& creator, con
     return kplControllerRef<I>(controller, w.component);
 }
 
-void Build(engine::Component* istance, int frameRate, bool forceDesktopInput, kplEGui3dSkinPro eSkin, int fx)
-{
+void Build(engine::Component* istance, int frameRate, bool forceDesktopInput, kplEGui3dSkinPro eSkin, int fx) {
     System::Fields& f = System::fields();
 
     // The host. (The engine has no immediate-mode interface pass to switch off.)
@@ -248,8 +238,7 @@ void Build(engine::Component* istance, int frameRate, bool forceDesktopInput, kp
 void System::InstallCursorCreator(SharedWidgetCreator creator) { CursorCreator() = std::move(creator); }
 void System::InstallLogBarCreator(SharedWidgetCreator creator) { LogBarCreator() = std::move(creator); }
 
-void System::Init(engine::Component* istance, int frameRate, bool forceDesktopInput, kplEGui3dSkinPro eSkin, int fx)
-{
+void System::Init(engine::Component* istance, int frameRate, bool forceDesktopInput, kplEGui3dSkinPro eSkin, int fx) {
     Term();
     try {
         Build(istance, frameRate, forceDesktopInput, eSkin, fx);
@@ -258,8 +247,7 @@ void System::Init(engine::Component* istance, int frameRate, bool forceDesktopIn
     }
 }
 
-void System::Term()
-{
+void System::Term() {
     Fields& f = fields();
     if (f.m_skin) {
         try {
@@ -274,8 +262,7 @@ void System::Term()
     f.m_system = nullptr;
 }
 
-void System::SetLayout(ELayout eLayout)
-{
+void System::SetLayout(ELayout eLayout) {
     Fields& f = fields();
     f.m_eLayout = eLayout;
     const bool known = eLayout == ELayout::View2D || eLayout == ELayout::View3D || eLayout == ELayout::View3DOver2D;

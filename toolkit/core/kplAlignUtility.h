@@ -15,8 +15,17 @@ class kplIGui3dOrthogonalCameraProController;
 class kplAlignUtility {
 public:
     enum class EMode {
-        Top = 0, Left = 1, Bottom = 2, Right = 3, Center = 4, TopLeft = 5, TopRight = 6, TopCenter = 7,
-        BottomLeft = 8, BottomRight = 9, BottomCenter = 10
+        Top = 0,
+        Left = 1,
+        Bottom = 2,
+        Right = 3,
+        Center = 4,
+        TopLeft = 5,
+        TopRight = 6,
+        TopCenter = 7,
+        BottomLeft = 8,
+        BottomRight = 9,
+        BottomCenter = 10
     };
 
     kplAlignUtility() = delete;

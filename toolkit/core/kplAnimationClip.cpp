@@ -5,9 +5,7 @@
 
 #include <limits>
 
-engine::SceneObject* kplAnimationClip::gameObject() const {
-    return m_behaviour ? m_behaviour->sceneObject() : nullptr;
-}
+engine::SceneObject* kplAnimationClip::gameObject() const { return m_behaviour ? m_behaviour->sceneObject() : nullptr; }
 
 void kplAnimationClip::Start(float delay) {
     if (!m_behaviour || m_behaviour->isDestroyRequested()) return;

@@ -57,7 +57,7 @@ private:
     kplAnimationClipValue m_end{0};
     bool m_isRunning = false;
     std::any m_userData;
-    std::uint64_t m_run = 0;  // changes at every Start and Stop; a routine of an older run ends
+    std::uint64_t m_run = 0; // changes at every Start and Stop; a routine of an older run ends
 };
 
 // The engine component that runs one clip. The kinds say what a step sets.

@@ -13,8 +13,10 @@ namespace kplAnimationClipDetail {
 kplIGui3dItem* ItemOf(const kplIAnimationClip& clip) {
     const std::any& data = clip.userData();
     kplIGui3dItem* item = nullptr;
-    if (auto* p = std::any_cast<kplIGui3dItem*>(&data)) item = *p;
-    else if (auto* q = std::any_cast<kplGui3dItem*>(&data)) item = *q;
+    if (auto* p = std::any_cast<kplIGui3dItem*>(&data))
+        item = *p;
+    else if (auto* q = std::any_cast<kplGui3dItem*>(&data))
+        item = *q;
     if (!item || !item->transform()) throw std::invalid_argument("The clip's user data is not an item");
     return item;
 }

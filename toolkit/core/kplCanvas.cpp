@@ -2,8 +2,7 @@
 
 #include "engine/SceneObject.h"
 
-void kplCanvas::OnCreate()
-{
+void kplCanvas::OnCreate() {
     m_rect = sceneObject()->GetComponent<kplRectTransform>();
     if (!m_rect) m_rect = sceneObject()->AddComponent<kplRectTransform>();
 }

@@ -8,19 +8,18 @@ namespace {
 using engine::Vector3;
 }
 
-Vector3 kplDraggableCallbacks::pointer_at_grab_depth(const kplSelectionManager::SelectionDataPtr& oData) const
-{
+Vector3 kplDraggableCallbacks::pointer_at_grab_depth(const kplSelectionManager::SelectionDataPtr& oData) const {
     const engine::Vector2 p = kplHIDManager::position();
     engine::Camera* cam = oData ? oData->camera : nullptr;
     if (!cam) return {p.x, p.y, m_screenPoint.z};
     return cam->ScreenToWorldPoint({p.x, p.y, m_screenPoint.z});
 }
 
-void kplDraggableCallbacks::ParseBegin(const kplSelectionManager::SelectionDataPtr& oData, engine::Transform& transform)
-{
+void kplDraggableCallbacks::ParseBegin(const kplSelectionManager::SelectionDataPtr& oData,
+                                       engine::Transform& transform) {
     m_originPosition = transform.position();
     m_projection = {Vector3::Dot(m_originPosition, transform.right()), Vector3::Dot(m_originPosition, transform.up()),
-                   Vector3::Dot(m_originPosition, transform.forward())};
+                    Vector3::Dot(m_originPosition, transform.forward())};
     engine::Camera* cam = oData ? oData->camera : nullptr;
     m_screenPoint = cam ? cam->WorldToScreenPoint(m_originPosition) : Vector3{};
     m_offset = m_originPosition - pointer_at_grab_depth(oData);
@@ -29,8 +28,8 @@ void kplDraggableCallbacks::ParseBegin(const kplSelectionManager::SelectionDataP
     ParseDrag(oData, transform);
 }
 
-void kplDraggableCallbacks::ParseDrag(const kplSelectionManager::SelectionDataPtr& oData, engine::Transform& transform)
-{
+void kplDraggableCallbacks::ParseDrag(const kplSelectionManager::SelectionDataPtr& oData,
+                                      engine::Transform& transform) {
     const Vector3 candidate = pointer_at_grab_depth(oData) + m_offset;
     const Vector3 current = transform.position();
     m_deltaFromOrigin = current - m_originPosition;

@@ -7,9 +7,9 @@
 
 class kplFixTransform final : public engine::Component {
 public:
-    engine::Vector3 s;     // world scale at the start
-    engine::Quaternion r;  // world rotation at the start
-    engine::Vector3 t;     // world position at the start
+    engine::Vector3 s;    // world scale at the start
+    engine::Quaternion r; // world rotation at the start
+    engine::Vector3 t;    // world position at the start
 
 protected:
     void OnStart() override;

@@ -8,23 +8,20 @@
 
 #include <cmath>
 
-engine::Vector3 kplGestureCallbacks::pointer_in_world() const
-{
+engine::Vector3 kplGestureCallbacks::pointer_in_world() const {
     const engine::Vector2 p = kplHIDManager::position();
     engine::Camera* cam = m_oCamera.get();
     if (!cam) return {p.x, p.y, 0};
     return cam->ScreenToWorldPoint({p.x, p.y, cam->nearClipPlane()});
 }
 
-void kplGestureCallbacks::Clear()
-{
+void kplGestureCallbacks::Clear() {
     m_aPositions.clear();
     m_aDirections.clear();
     m_aRotation.clear();
 }
 
-void kplGestureCallbacks::ParseBegin(const kplSelectionManager::SelectionDataPtr& oData)
-{
+void kplGestureCallbacks::ParseBegin(const kplSelectionManager::SelectionDataPtr& oData) {
     m_bInvalidate = false;
     m_gestureDuration = 0;
     m_oCamera = oData ? oData->camera : nullptr;
@@ -37,8 +34,7 @@ void kplGestureCallbacks::ParseBegin(const kplSelectionManager::SelectionDataPtr
     m_pixelTolerance.Init(kplHIDManager::position());
 }
 
-void kplGestureCallbacks::ParseMove(const kplSelectionManager::SelectionDataPtr&)
-{
+void kplGestureCallbacks::ParseMove(const kplSelectionManager::SelectionDataPtr&) {
     if (m_aPositions.empty()) return; // no stroke started
     m_pixelTolerance.Update(kplHIDManager::position());
     if (m_pixelTolerance.toleranceExit() == 0) {
@@ -58,8 +54,7 @@ void kplGestureCallbacks::ParseMove(const kplSelectionManager::SelectionDataPtr&
     m_aRotation.push_back(rot);
 }
 
-kplGestureCallbacks::EGesture kplGestureCallbacks::Classify(const engine::Vector3& stroke)
-{
+kplGestureCallbacks::EGesture kplGestureCallbacks::Classify(const engine::Vector3& stroke) {
     const engine::Vector3 n = stroke.normalized();
     const float a = n.x * -0.7853982f + n.y * 0.7853982f;
     const float b = n.x * -0.7853982f + n.y * -0.7853982f;
@@ -71,8 +66,7 @@ kplGestureCallbacks::EGesture kplGestureCallbacks::Classify(const engine::Vector
     return EGesture::Unknown;
 }
 
-void kplGestureCallbacks::ParseEnd(const kplSelectionManager::SelectionDataPtr&)
-{
+void kplGestureCallbacks::ParseEnd(const kplSelectionManager::SelectionDataPtr&) {
     const bool classify = m_pixelTolerance.toleranceExit() != 0 && m_aPositions.size() >= 2;
     if (classify) m_v3Direction = m_aPositions.back() - m_aPositions.front();
     Clear();
@@ -81,8 +75,7 @@ void kplGestureCallbacks::ParseEnd(const kplSelectionManager::SelectionDataPtr&)
     if (!m_bInvalidate) m_onGestureCallback(this, g);
 }
 
-std::string ToString(kplGestureCallbacks::EGesture gesture)
-{
+std::string ToString(kplGestureCallbacks::EGesture gesture) {
     using E = kplGestureCallbacks::EGesture;
     switch (gesture) {
     case E::Unknown: return "Unknown";

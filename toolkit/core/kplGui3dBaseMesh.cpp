@@ -5,8 +5,7 @@
 
 void kplGui3dBaseMesh::Init() { Init(engine::SceneObject::Create("kpl.Stage.Mesh")); }
 
-void kplGui3dBaseMesh::Init(engine::SceneObject* obj)
-{
+void kplGui3dBaseMesh::Init(engine::SceneObject* obj) {
     m_obj = obj;
     auto* skin = kpl::Stage::Gui::System::skin();
     m_surface.Init(obj, skin ? skin->rgbaUvMaterial() : nullptr);
@@ -16,14 +15,12 @@ void kplGui3dBaseMesh::Term() { m_surface.Term(); }
 
 engine::SceneObject* kplGui3dBaseMesh::gameObject() const { return m_obj.get(); }
 
-engine::Transform* kplGui3dBaseMesh::transform() const
-{
+engine::Transform* kplGui3dBaseMesh::transform() const {
     auto* o = m_obj.get();
     return o ? &o->transform() : nullptr;
 }
 
-void kplGui3dBaseMesh::Update()
-{
+void kplGui3dBaseMesh::Update() {
     auto mesh = m_surface.mesh();
     if (!mesh) return;
     if (m_isEmpty) {
@@ -36,8 +33,7 @@ void kplGui3dBaseMesh::Update()
     if (m_uvEulerRotation != 0) m_surface.RotateUVs(m_uvEulerRotation);
 }
 
-void kplGui3dBaseMesh::RotateUV(float eulerAngle)
-{
+void kplGui3dBaseMesh::RotateUV(float eulerAngle) {
     if (m_isEmpty) return;
     m_uvEulerRotation += eulerAngle;
     m_surface.RotateUVs(eulerAngle);

@@ -14,8 +14,7 @@
 using engine::Vector2;
 
 // The item's window into a picture of the main GUI camera's view.
-void kplGui3dCameraBlurProController::TextureBoundsOf(const kplIGui3dItem* item, Vector2& offset, Vector2& size)
-{
+void kplGui3dCameraBlurProController::TextureBoundsOf(const kplIGui3dItem* item, Vector2& offset, Vector2& size) {
     offset = Vector2(0, 0);
     size = Vector2(1, 1);
     auto* main = kpl::Stage::Gui::System::mainCamera();
@@ -30,8 +29,7 @@ void kplGui3dCameraBlurProController::TextureBoundsOf(const kplIGui3dItem* item,
 
 kplGui3dCameraBlurProController::~kplGui3dCameraBlurProController() { detach(); }
 
-Vector2 kplGui3dCameraBlurProController::TextureSize(int sampleSize)
-{
+Vector2 kplGui3dCameraBlurProController::TextureSize(int sampleSize) {
     const int w = kpl::Stage::kplSystem::width(), h = kpl::Stage::kplSystem::height();
     // Without a screen the picture is square rather than divided by zero.
     int height = sampleSize;
@@ -44,19 +42,16 @@ Vector2 kplGui3dCameraBlurProController::TextureSize(int sampleSize)
     return Vector2(static_cast<float>(sampleSize), static_cast<float>(height));
 }
 
-kplGui3dCameraBlurClearAlpha* kplGui3dCameraBlurProController::clearAlpha() const
-{
+kplGui3dCameraBlurClearAlpha* kplGui3dCameraBlurProController::clearAlpha() const {
     return static_cast<kplGui3dCameraBlurClearAlpha*>(m_clearAlpha.get());
 }
 
 void kplGui3dCameraBlurProController::ComputeTextureBounds(const kplIGui3dItem* item, Vector2& offset,
-                                                           Vector2& size) const
-{
+                                                           Vector2& size) const {
     TextureBoundsOf(item, offset, size);
 }
 
-void kplGui3dCameraBlurProController::onAwake(engine::Component* behaviour)
-{
+void kplGui3dCameraBlurProController::onAwake(engine::Component* behaviour) {
     try {
         m_behaviour = behaviour;
         engine::SceneObject* obj = behaviour->sceneObject();
@@ -89,16 +84,14 @@ void kplGui3dCameraBlurProController::onAwake(engine::Component* behaviour)
 
 void kplGui3dCameraBlurProController::onScreenChange() { Update(); }
 
-void kplGui3dCameraBlurProController::drop_texture()
-{
+void kplGui3dCameraBlurProController::drop_texture() {
     if (!m_renderTexture) return;
     m_renderTexture->Release();
     m_renderTexture->Destroy();
     m_renderTexture.reset();
 }
 
-void kplGui3dCameraBlurProController::Update()
-{
+void kplGui3dCameraBlurProController::Update() {
     try {
         engine::Camera* cam = m_camera.get();
         if (!cam) return;
@@ -115,16 +108,14 @@ void kplGui3dCameraBlurProController::Update()
     }
 }
 
-void kplGui3dCameraBlurProController::detach()
-{
+void kplGui3dCameraBlurProController::detach() {
     if (m_screenToken) {
         kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
         m_screenToken = {};
     }
 }
 
-void kplGui3dCameraBlurProController::onDestroy()
-{
+void kplGui3dCameraBlurProController::onDestroy() {
     detach();
     if (engine::Camera* cam = m_camera.get()) {
         cam->set_enabled(false);

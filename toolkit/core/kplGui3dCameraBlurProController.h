@@ -20,8 +20,7 @@ public:
     ~kplGui3dCameraBlurProController() override;
 
     std::shared_ptr<engine::RenderTexture> texture() const override { return m_renderTexture; }
-    void ComputeTextureBounds(const kplIGui3dItem* item, engine::Vector2& offset,
-                              engine::Vector2& size) const override;
+    void ComputeTextureBounds(const kplIGui3dItem* item, engine::Vector2& offset, engine::Vector2& size) const override;
     void Update() override;
     engine::Camera* camera() const override { return m_camera.get(); }
 

@@ -1,10 +1,10 @@
 #include "toolkit/core/kplGui3dItem.h"
 
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplAnimationClipPosition.h"
 #include "toolkit/core/kplAnimationClipRotation.h"
 #include "toolkit/core/kplAnimationClipScale.h"
 #include "toolkit/core/kplAnimationClipTransparency.h"
-#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 
 #include "core/Console.h"
@@ -16,8 +16,7 @@
 
 using engine::Vector3;
 
-std::string ToString(kplGui3dItemEVisualStyle style)
-{
+std::string ToString(kplGui3dItemEVisualStyle style) {
     switch (style) {
     case kplGui3dItemEVisualStyle::IconStyle: return "IconStyle";
     case kplGui3dItemEVisualStyle::RowStyle: return "RowStyle";
@@ -28,8 +27,7 @@ std::string ToString(kplGui3dItemEVisualStyle style)
 
 kplGui3dItem::kplGui3dItem() : m_eVisualStyle(EVisualStyle::RowStyle) {}
 
-kplGui3dItem::~kplGui3dItem()
-{
+kplGui3dItem::~kplGui3dItem() {
     // An item dropped without Term must not leave handlers that point at it.
     detach_screen();
     detach_selectable();
@@ -40,8 +38,7 @@ kplGui3dItem::~kplGui3dItem()
 }
 
 void kplGui3dItem::Init(engine::SceneObject* obj, engine::BoxCollider* collider, kplIGui3dBaseController* controller,
-                        int stencil)
-{
+                        int stencil) {
     if (!obj || !collider) {
         kpl::Console::WriteLine("kplGui3dItem::Init needs a scene object and its box collider");
         return;
@@ -69,8 +66,7 @@ void kplGui3dItem::Init(engine::SceneObject* obj, engine::BoxCollider* collider,
     m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(); };
 }
 
-void kplGui3dItem::Term()
-{
+void kplGui3dItem::Term() {
     detach_screen();
     m_onLayerChangedCallback.Clear();
     m_onSizeChangedCallback.Clear();
@@ -85,45 +81,38 @@ void kplGui3dItem::Term()
     if (m_gui3dMesh) m_gui3dMesh->Term();
 }
 
-void kplGui3dItem::detach_screen()
-{
+void kplGui3dItem::detach_screen() {
     if (m_screenToken) kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
     m_screenToken = {};
 }
 
-void kplGui3dItem::detach_selectable()
-{
+void kplGui3dItem::detach_selectable() {
     if (auto* s = m_c_selectable.get(); s && m_selectionToken) s->onSelectionCallBack() -= m_selectionToken;
     m_selectionToken = {};
 }
 
-std::string kplGui3dItem::name() const
-{
+std::string kplGui3dItem::name() const {
     auto* o = m_obj.get();
     return o ? o->name() : std::string{};
 }
 
-void kplGui3dItem::set_name(const std::string& name)
-{
+void kplGui3dItem::set_name(const std::string& name) {
     if (auto* o = m_obj.get()) o->set_name(name);
 }
 
-engine::Transform* kplGui3dItem::transform() const
-{
+engine::Transform* kplGui3dItem::transform() const {
     auto* o = m_obj.get();
     return o ? &o->transform() : nullptr;
 }
 
 // ---- size, layer, transparency, activity, interactivity
 
-Vector3 kplGui3dItem::size() const
-{
+Vector3 kplGui3dItem::size() const {
     auto* c = m_c_collider.get();
     return c ? c->size() : Vector3{};
 }
 
-void kplGui3dItem::set_size(const Vector3& s)
-{
+void kplGui3dItem::set_size(const Vector3& s) {
     auto* c = m_c_collider.get();
     if (!c) return;
     const Vector3 previous = c->size();
@@ -132,8 +121,7 @@ void kplGui3dItem::set_size(const Vector3& s)
     m_onSizeChangedCallback(this, s, previous);
 }
 
-void kplGui3dItem::size_update(const Vector3& s)
-{
+void kplGui3dItem::size_update(const Vector3& s) {
     if (auto* c = m_c_collider.get()) {
         c->set_size(s);
         // the box hangs right and down from the origin; its z is the full depth
@@ -145,39 +133,34 @@ void kplGui3dItem::size_update(const Vector3& s)
     }
 }
 
-int kplGui3dItem::layer() const
-{
+int kplGui3dItem::layer() const {
     auto* o = m_obj.get();
     return o ? o->layer() : 0;
 }
 
-void kplGui3dItem::set_layer(int layer)
-{
+void kplGui3dItem::set_layer(int layer) {
     auto* o = m_obj.get();
     if (!o || o->layer() == layer) return;
     const int previous = o->layer();
     o->set_layer(layer);
-    if (o->layer() == previous) return;  // refused (outside 0..31)
+    if (o->layer() == previous) return; // refused (outside 0..31)
     m_onLayerChangedCallback(o, previous);
 }
 
 float kplGui3dItem::transparency() const { return m_gui3dMesh ? m_gui3dMesh->transparency() : 0.0f; }
 
-void kplGui3dItem::set_transparency(float t)
-{
+void kplGui3dItem::set_transparency(float t) {
     if (!m_gui3dMesh || m_gui3dMesh->transparency() == t) return;
     m_gui3dMesh->set_transparency(t);
     m_onTransparencyCallback(t);
 }
 
-bool kplGui3dItem::isActive() const
-{
+bool kplGui3dItem::isActive() const {
     auto* o = m_obj.get();
     return o && o->active();
 }
 
-void kplGui3dItem::set_isActive(bool v)
-{
+void kplGui3dItem::set_isActive(bool v) {
     auto* o = m_obj.get();
     if (!o || o->active() == v) return;
     if (!v) {
@@ -189,21 +172,18 @@ void kplGui3dItem::set_isActive(bool v)
     }
 }
 
-bool kplGui3dItem::isActiveInHierarchy() const
-{
+bool kplGui3dItem::isActiveInHierarchy() const {
     auto* o = m_obj.get();
     return o && o->activeInHierarchy();
 }
 
-bool kplGui3dItem::isInteractive() const
-{
+bool kplGui3dItem::isInteractive() const {
     auto* s = m_c_selectable.get();
     auto* c = m_c_collider.get();
     return s && c && s->enabled() && c->enabled();
 }
 
-void kplGui3dItem::set_isInteractive(bool v)
-{
+void kplGui3dItem::set_isInteractive(bool v) {
     auto* s = m_c_selectable.get();
     auto* c = m_c_collider.get();
     if (!s || !c) return;
@@ -213,27 +193,23 @@ void kplGui3dItem::set_isInteractive(bool v)
     m_onInteractiveCallback(v);
 }
 
-engine::Bounds kplGui3dItem::bounds() const
-{
+engine::Bounds kplGui3dItem::bounds() const {
     auto* c = m_c_collider.get();
     return c ? c->bounds() : engine::Bounds{};
 }
 
 // ---- pointer
 
-void kplGui3dItem::on_selection(const kplSelectionManager::SelectionDataPtr& oData)
-{
+void kplGui3dItem::on_selection(const kplSelectionManager::SelectionDataPtr& oData) {
     if (m_selecion_callbacks) m_selecion_callbacks->Parse(oData, nullptr);
 }
 
-void kplGui3dItem::onScreenChanged()
-{
+void kplGui3dItem::onScreenChanged() {
     m_onScreenChangedCallback(static_cast<float>(kpl::Stage::kplSystem::width()),
-                             static_cast<float>(kpl::Stage::kplSystem::height()));
+                              static_cast<float>(kpl::Stage::kplSystem::height()));
 }
 
-void kplGui3dItem::SetDragAxes(bool x, bool y, bool z)
-{
+void kplGui3dItem::SetDragAxes(bool x, bool y, bool z) {
     m_lockX = !x;
     m_lockY = !y;
     m_lockZ = !z;
@@ -244,8 +220,7 @@ void kplGui3dItem::SetDragAxes(bool x, bool y, bool z)
     }
 }
 
-void kplGui3dItem::set_isDraggable(bool v)
-{
+void kplGui3dItem::set_isDraggable(bool v) {
     if (v == isDraggable() || !m_selecion_callbacks) return;
     if (!v) {
         drop_drag_tracker();
@@ -270,8 +245,7 @@ void kplGui3dItem::set_isDraggable(bool v)
     };
 }
 
-void kplGui3dItem::drop_drag_tracker()
-{
+void kplGui3dItem::drop_drag_tracker() {
     if (m_selecion_callbacks) {
         m_selecion_callbacks->onDragStartCallback() -= m_dragTokens[0];
         m_selecion_callbacks->onDragCallback() -= m_dragTokens[1];
@@ -281,17 +255,15 @@ void kplGui3dItem::drop_drag_tracker()
     m_draggable_callbacks.reset();
 }
 
-void kplGui3dItem::set_isGesturable(bool v)
-{
+void kplGui3dItem::set_isGesturable(bool v) {
     if (v == isGesturable() || !m_selecion_callbacks) return;
     if (!v) {
         drop_gestures();
         return;
     }
     m_gesture_callbacks = std::make_unique<kplGestureCallbacks>();
-    m_gesture_callbacks->onGestureCallback() += [this](kplGestureCallbacks* sender, kplGestureCallbacks::EGesture g) {
-        m_onGestureCallback(sender, g);
-    };
+    m_gesture_callbacks->onGestureCallback() +=
+        [this](kplGestureCallbacks* sender, kplGestureCallbacks::EGesture g) { m_onGestureCallback(sender, g); };
     auto& cb = *m_selecion_callbacks;
     m_gestureTokens[0] = cb.onDownCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
         if (m_gesture_callbacks) m_gesture_callbacks->ParseBegin(d);
@@ -304,8 +276,7 @@ void kplGui3dItem::set_isGesturable(bool v)
     };
 }
 
-void kplGui3dItem::drop_gestures()
-{
+void kplGui3dItem::drop_gestures() {
     if (m_selecion_callbacks) {
         m_selecion_callbacks->onDownCallback() -= m_gestureTokens[0];
         m_selecion_callbacks->onUpCallback() -= m_gestureTokens[1];
@@ -315,15 +286,13 @@ void kplGui3dItem::drop_gestures()
     m_gesture_callbacks.reset();
 }
 
-void kplGui3dItem::InvalidateGesture()
-{
+void kplGui3dItem::InvalidateGesture() {
     if (m_gesture_callbacks) m_gesture_callbacks->Invalidate();
 }
 
 // ---- placement
 
-void kplGui3dItem::AlignToScreen(kplAlignUtility::EMode eMode)
-{
+void kplGui3dItem::AlignToScreen(kplAlignUtility::EMode eMode) {
     auto* main = kpl::Stage::Gui::System::mainCamera();
     engine::Camera* camera = main ? main->camera() : nullptr;
     auto* t = transform();
@@ -334,8 +303,7 @@ void kplGui3dItem::AlignToScreen(kplAlignUtility::EMode eMode)
     if (wasInactive) set_isActive(false);
 }
 
-void kplGui3dItem::MoveInsideScreen()
-{
+void kplGui3dItem::MoveInsideScreen() {
     auto* main = kpl::Stage::Gui::System::mainCamera();
     auto* t = transform();
     auto* c = m_c_collider.get();
@@ -357,8 +325,7 @@ void kplGui3dItem::MoveInsideScreen()
 
 void kplGui3dItem::TransformInTime(const Vector3&, const engine::Quaternion&, const Vector3&, float) {}
 
-void kplGui3dItem::drop_clip(ClipHandle& field)
-{
+void kplGui3dItem::drop_clip(ClipHandle& field) {
     if (auto* c = field.get()) c->kplAnimationClip()->Destroy();
     field = nullptr;
 }
@@ -366,8 +333,7 @@ void kplGui3dItem::drop_clip(ClipHandle& field)
 template <class Kind>
 void kplGui3dItem::moveInTime(ClipHandle& field, const kplAnimationClipValue& current,
                               const kplAnimationClipValue& target, float seconds,
-                              void (*setNow)(engine::Transform&, const kplAnimationClipValue&))
-{
+                              void (*setNow)(engine::Transform&, const kplAnimationClipValue&)) {
     auto* o = m_obj.get();
     if (!o) return;
     if (seconds <= 0 || !o->activeInHierarchy()) {
@@ -390,18 +356,15 @@ void kplGui3dItem::moveInTime(ClipHandle& field, const kplAnimationClipValue& cu
     clip->Start(0);
 }
 
-void kplGui3dItem::ScaleInTime(const Vector3& scale, float seconds)
-{
+void kplGui3dItem::ScaleInTime(const Vector3& scale, float seconds) {
     auto* t = transform();
     if (!t) return;
-    moveInTime<kplAnimationClipScale>(m_animationClipScale, t->localScale(), scale, seconds,
-                                      [](engine::Transform& tr, const kplAnimationClipValue& v) {
-                                          tr.set_localScale(std::get<Vector3>(v));
-                                      });
+    moveInTime<kplAnimationClipScale>(
+        m_animationClipScale, t->localScale(), scale, seconds,
+        [](engine::Transform& tr, const kplAnimationClipValue& v) { tr.set_localScale(std::get<Vector3>(v)); });
 }
 
-void kplGui3dItem::RotateInTime(const engine::Quaternion& rotation, float seconds)
-{
+void kplGui3dItem::RotateInTime(const engine::Quaternion& rotation, float seconds) {
     auto* t = transform();
     if (!t) return;
     moveInTime<kplAnimationClipRotation>(m_animationClipRotation, t->rotation(), rotation, seconds,
@@ -410,18 +373,15 @@ void kplGui3dItem::RotateInTime(const engine::Quaternion& rotation, float second
                                          });
 }
 
-void kplGui3dItem::TranslateInTime(const Vector3& position, float seconds)
-{
+void kplGui3dItem::TranslateInTime(const Vector3& position, float seconds) {
     auto* t = transform();
     if (!t) return;
-    moveInTime<kplAnimationClipPosition>(m_animationClipPosition, t->position(), position, seconds,
-                                         [](engine::Transform& tr, const kplAnimationClipValue& v) {
-                                             tr.set_position(std::get<Vector3>(v));
-                                         });
+    moveInTime<kplAnimationClipPosition>(
+        m_animationClipPosition, t->position(), position, seconds,
+        [](engine::Transform& tr, const kplAnimationClipValue& v) { tr.set_position(std::get<Vector3>(v)); });
 }
 
-void kplGui3dItem::Show(bool bShow, bool bAnimated, float delay, bool bDisableOnEnd)
-{
+void kplGui3dItem::Show(bool bShow, bool bAnimated, float delay, bool bDisableOnEnd) {
     if (!bAnimated) {
         drop_clip(m_animationClipShow);
         m_onShowStartCallback(bShow);
@@ -466,8 +426,7 @@ void kplGui3dItem::Show(bool bShow, bool bAnimated, float delay, bool bDisableOn
     clip->Start(delay);
 }
 
-kplAnimator* kplGui3dItem::animator()
-{
+kplAnimator* kplGui3dItem::animator() {
     if (auto* a = m_animator.get()) return a;
     auto* o = m_obj.get();
     if (!o) return nullptr;
@@ -478,11 +437,9 @@ kplAnimator* kplGui3dItem::animator()
     return a;
 }
 
-void kplGui3dItem::StopAllAnimations()
-{
+void kplGui3dItem::StopAllAnimations() {
     drop_clip(m_animationClipShow);
     drop_clip(m_animationClipScale);
     drop_clip(m_animationClipPosition);
     drop_clip(m_animationClipRotation);
 }
-

@@ -7,8 +7,7 @@ using kpl::Stage::MeshFactory;
 
 kplGui3dMesh::kplGui3dMesh(int stencil) : m_stencil(stencil) {}
 
-void kplGui3dMesh::Init(engine::SceneObject* obj)
-{
+void kplGui3dMesh::Init(engine::SceneObject* obj) {
     std::shared_ptr<engine::Material> material;
     if (auto* skin = kpl::Stage::Gui::System::skin()) {
         if (m_stencil == 1)
@@ -21,27 +20,23 @@ void kplGui3dMesh::Init(engine::SceneObject* obj)
     m_surface.Init(obj, material);
 }
 
-void kplGui3dMesh::Term()
-{
+void kplGui3dMesh::Term() {
     m_mapStates.reset();
     m_surface.Term();
 }
 
-engine::Bounds kplGui3dMesh::bounds() const
-{
+engine::Bounds kplGui3dMesh::bounds() const {
     auto* r = m_surface.renderer();
     return r ? r->bounds() : engine::Bounds{};
 }
 
-void kplGui3dMesh::set_isEmpty(bool value)
-{
+void kplGui3dMesh::set_isEmpty(bool value) {
     if (value == m_isEmpty) return;
     m_isEmpty = value;
     Update();
 }
 
-void kplGui3dMesh::Update()
-{
+void kplGui3dMesh::Update() {
     auto mesh = m_surface.mesh();
     if (!mesh) return;
     if (m_isEmpty) {
@@ -61,15 +56,13 @@ void kplGui3dMesh::Update()
     if (m_uvEulerRotation != 0) m_surface.RotateUVs(m_uvEulerRotation);
 }
 
-void kplGui3dMesh::RotateUV(float eulerAngle)
-{
+void kplGui3dMesh::RotateUV(float eulerAngle) {
     if (m_isEmpty) return;
     m_uvEulerRotation += eulerAngle;
     m_surface.RotateUVs(eulerAngle);
 }
 
-void kplGui3dMesh::SaveCurrentGraphicStateAs(int id)
-{
+void kplGui3dMesh::SaveCurrentGraphicStateAs(int id) {
     if (!m_mapStates) m_mapStates = std::make_unique<std::map<int, kplGui3dMeshGraphicState>>();
     kplGui3dMeshGraphicState s;
     s.isColored = m_isColored;
@@ -86,12 +79,11 @@ void kplGui3dMesh::SaveCurrentGraphicStateAs(int id)
     m_onGraphicStateSaved(this, id);
 }
 
-void kplGui3dMesh::SetGraphicState(int id)
-{
+void kplGui3dMesh::SetGraphicState(int id) {
     if (!m_mapStates) return;
     auto it = m_mapStates->find(id);
     if (it == m_mapStates->end()) return;
-    const kplGui3dMeshGraphicState s = it->second;  // a copy: a handler may save again
+    const kplGui3dMeshGraphicState s = it->second; // a copy: a handler may save again
     m_isColored = s.isColored;
     set_color(s.color);
     set_alphaColor(s.alphaColor);
@@ -105,8 +97,7 @@ void kplGui3dMesh::SetGraphicState(int id)
     Update();
 }
 
-const kplGui3dMeshGraphicState* kplGui3dMesh::GetGraphicState(int id) const
-{
+const kplGui3dMeshGraphicState* kplGui3dMesh::GetGraphicState(int id) const {
     if (!m_mapStates) return nullptr;
     auto it = m_mapStates->find(id);
     return it == m_mapStates->end() ? nullptr : &it->second;

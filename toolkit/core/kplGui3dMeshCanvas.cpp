@@ -2,14 +2,12 @@
 
 #include "engine/SceneObject.h"
 
-engine::SceneObject* kplGui3dMeshCanvas::gameObject() const
-{
+engine::SceneObject* kplGui3dMeshCanvas::gameObject() const {
     auto* c = m_canvas.get();
     return c ? c->sceneObject() : nullptr;
 }
 
-void kplGui3dMeshCanvas::Init(engine::SceneObject* obj)
-{
+void kplGui3dMeshCanvas::Init(engine::SceneObject* obj) {
     if (!obj) return;
     m_canvas = obj->AddComponent<kplCanvas>();
     m_canvasScaler = obj->AddComponent<kplCanvasScaler>();

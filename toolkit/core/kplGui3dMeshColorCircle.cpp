@@ -7,22 +7,19 @@
 #include <cmath>
 #include <numbers>
 
-void kplGui3dMeshColorCircle::Init()
-{
+void kplGui3dMeshColorCircle::Init() {
     kplGui3dBaseMesh::Init();
     rebuild(1, 1);
 }
 
-void kplGui3dMeshColorCircle::Init(engine::SceneObject* obj)
-{
+void kplGui3dMeshColorCircle::Init(engine::SceneObject* obj) {
     kplGui3dBaseMesh::Init(obj);
     rebuild(1, 1);
 }
 
 void kplGui3dMeshColorCircle::Rebuild() { rebuild(1, 1); }
 
-void kplGui3dMeshColorCircle::rebuild(float w, float h)
-{
+void kplGui3dMeshColorCircle::rebuild(float w, float h) {
     auto mesh = m_surface.mesh();
     if (!mesh) return;
     // a ring needs at least one segment
@@ -38,10 +35,11 @@ void kplGui3dMeshColorCircle::rebuild(float w, float h)
     place(*mesh, w, h);
 }
 
-void kplGui3dMeshColorCircle::onMeshUpdate(const std::shared_ptr<engine::Mesh>& mesh) { place(*mesh, m_size.x, m_size.y); }
+void kplGui3dMeshColorCircle::onMeshUpdate(const std::shared_ptr<engine::Mesh>& mesh) {
+    place(*mesh, m_size.x, m_size.y);
+}
 
-void kplGui3dMeshColorCircle::place(engine::Mesh& mesh, float w, float h) const
-{
+void kplGui3dMeshColorCircle::place(engine::Mesh& mesh, float w, float h) const {
     std::vector<engine::Vector3> vertices = mesh.vertices();
     const int n = static_cast<int>(vertices.size() / 2) - 1;
     if (n < 1) return;

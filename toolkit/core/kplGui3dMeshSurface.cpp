@@ -8,8 +8,7 @@
 using engine::Color;
 using engine::Vector2;
 
-void kplGui3dMeshSurface::Init(engine::SceneObject* obj, const std::shared_ptr<engine::Material>& material)
-{
+void kplGui3dMeshSurface::Init(engine::SceneObject* obj, const std::shared_ptr<engine::Material>& material) {
     if (!obj) return;
     m_filter = obj->AddComponent<engine::MeshFilter>();
     auto* r = obj->AddComponent<engine::MeshRenderer>();
@@ -20,8 +19,7 @@ void kplGui3dMeshSurface::Init(engine::SceneObject* obj, const std::shared_ptr<e
     if (m_material) m_material->set_mainTexture(nullptr);
 }
 
-void kplGui3dMeshSurface::Term()
-{
+void kplGui3dMeshSurface::Term() {
     if (auto* f = m_filter.get()) {
         if (const auto& mesh = f->sharedMesh()) {
             mesh->Clear();
@@ -35,123 +33,103 @@ void kplGui3dMeshSurface::Term()
     if (auto* r = m_renderer.get()) r->set_material(nullptr);
 }
 
-engine::SceneObject* kplGui3dMeshSurface::gameObject() const
-{
+engine::SceneObject* kplGui3dMeshSurface::gameObject() const {
     auto* f = m_filter.get();
     return f ? f->sceneObject() : nullptr;
 }
 
-std::shared_ptr<engine::Mesh> kplGui3dMeshSurface::mesh() const
-{
+std::shared_ptr<engine::Mesh> kplGui3dMeshSurface::mesh() const {
     auto* f = m_filter.get();
     return f ? f->mesh() : nullptr;
 }
 
-void kplGui3dMeshSurface::ClearGeometry() const
-{
+void kplGui3dMeshSurface::ClearGeometry() const {
     if (auto m = mesh()) {
         m->Clear();
         m->RecalculateBounds();
     }
 }
 
-engine::Material* kplGui3dMeshSurface::material() const
-{
+engine::Material* kplGui3dMeshSurface::material() const {
     return m_material && !m_material->isDestroyed() ? m_material.get() : nullptr;
 }
 
-bool kplGui3dMeshSurface::isTrasparent() const
-{
+bool kplGui3dMeshSurface::isTrasparent() const {
     auto* r = m_renderer.get();
     return r && !r->enabled();
 }
-void kplGui3dMeshSurface::set_isTrasparent(bool value)
-{
+void kplGui3dMeshSurface::set_isTrasparent(bool value) {
     if (auto* r = m_renderer.get()) r->set_enabled(!value);
 }
 
 Color kplGui3dMeshSurface::color() const { return material() ? material()->color() : Color::clear(); }
-void kplGui3dMeshSurface::set_color(const Color& c)
-{
+void kplGui3dMeshSurface::set_color(const Color& c) {
     if (auto* m = material()) m->set_color(c);
 }
-Color kplGui3dMeshSurface::alphaColor() const { return material() ? material()->GetColor("_alphaColor") : Color::clear(); }
-void kplGui3dMeshSurface::set_alphaColor(const Color& c)
-{
+Color kplGui3dMeshSurface::alphaColor() const {
+    return material() ? material()->GetColor("_alphaColor") : Color::clear();
+}
+void kplGui3dMeshSurface::set_alphaColor(const Color& c) {
     if (auto* m = material()) m->SetColor("_alphaColor", c);
 }
-Color kplGui3dMeshSurface::maskColor() const { return material() ? material()->GetColor("_maskColor") : Color::clear(); }
-void kplGui3dMeshSurface::set_maskColor(const Color& c)
-{
+Color kplGui3dMeshSurface::maskColor() const {
+    return material() ? material()->GetColor("_maskColor") : Color::clear();
+}
+void kplGui3dMeshSurface::set_maskColor(const Color& c) {
     if (auto* m = material()) m->SetColor("_maskColor", c);
 }
 float kplGui3dMeshSurface::maskColorWeight() const { return material() ? material()->GetFloat("_maskColorWeight") : 0; }
-void kplGui3dMeshSurface::set_maskColorWeight(float w)
-{
+void kplGui3dMeshSurface::set_maskColorWeight(float w) {
     if (auto* m = material()) m->SetFloat("_maskColorWeight", w);
 }
 float kplGui3dMeshSurface::transparency() const { return material() ? material()->GetFloat("_transparency") : 0; }
-void kplGui3dMeshSurface::set_transparency(float t)
-{
+void kplGui3dMeshSurface::set_transparency(float t) {
     if (auto* m = material()) m->SetFloat("_transparency", t);
 }
 
-std::shared_ptr<engine::Texture2D> kplGui3dMeshSurface::texture() const
-{
+std::shared_ptr<engine::Texture2D> kplGui3dMeshSurface::texture() const {
     return material() ? std::dynamic_pointer_cast<engine::Texture2D>(material()->mainTexture()) : nullptr;
 }
-void kplGui3dMeshSurface::set_texture(std::shared_ptr<engine::Texture2D> t)
-{
+void kplGui3dMeshSurface::set_texture(std::shared_ptr<engine::Texture2D> t) {
     if (auto* m = material()) m->set_mainTexture(std::move(t));
 }
-std::shared_ptr<engine::DeviceCameraTexture> kplGui3dMeshSurface::textureWebCam() const
-{
+std::shared_ptr<engine::DeviceCameraTexture> kplGui3dMeshSurface::textureWebCam() const {
     return material() ? std::dynamic_pointer_cast<engine::DeviceCameraTexture>(material()->mainTexture()) : nullptr;
 }
-void kplGui3dMeshSurface::set_textureWebCam(std::shared_ptr<engine::DeviceCameraTexture> t)
-{
+void kplGui3dMeshSurface::set_textureWebCam(std::shared_ptr<engine::DeviceCameraTexture> t) {
     if (auto* m = material()) m->set_mainTexture(std::move(t));
 }
-std::shared_ptr<engine::RenderTexture> kplGui3dMeshSurface::textureRender() const
-{
+std::shared_ptr<engine::RenderTexture> kplGui3dMeshSurface::textureRender() const {
     return material() ? std::dynamic_pointer_cast<engine::RenderTexture>(material()->mainTexture()) : nullptr;
 }
-void kplGui3dMeshSurface::set_textureRender(std::shared_ptr<engine::RenderTexture> t)
-{
+void kplGui3dMeshSurface::set_textureRender(std::shared_ptr<engine::RenderTexture> t) {
     if (auto* m = material()) m->set_mainTexture(std::move(t));
 }
 Vector2 kplGui3dMeshSurface::textureSize() const { return material() ? material()->mainTextureScale() : Vector2{1, 1}; }
-void kplGui3dMeshSurface::set_textureSize(const Vector2& s)
-{
+void kplGui3dMeshSurface::set_textureSize(const Vector2& s) {
     if (auto* m = material()) m->set_mainTextureScale(s);
 }
 Vector2 kplGui3dMeshSurface::textureOffset() const { return material() ? material()->mainTextureOffset() : Vector2{}; }
-void kplGui3dMeshSurface::set_textureOffset(const Vector2& o)
-{
+void kplGui3dMeshSurface::set_textureOffset(const Vector2& o) {
     if (auto* m = material()) m->set_mainTextureOffset(o);
 }
 
-std::vector<Vector2> kplGui3dMeshSurface::uv() const
-{
+std::vector<Vector2> kplGui3dMeshSurface::uv() const {
     auto m = mesh();
     return m ? m->uv() : std::vector<Vector2>{};
 }
-void kplGui3dMeshSurface::set_uv(std::vector<Vector2> uv)
-{
+void kplGui3dMeshSurface::set_uv(std::vector<Vector2> uv) {
     if (auto m = mesh()) m->set_uv(std::move(uv));
 }
-std::vector<Vector2> kplGui3dMeshSurface::uv1() const
-{
+std::vector<Vector2> kplGui3dMeshSurface::uv1() const {
     auto m = mesh();
     return m ? m->uv2() : std::vector<Vector2>{};
 }
-void kplGui3dMeshSurface::set_uv1(std::vector<Vector2> uv)
-{
+void kplGui3dMeshSurface::set_uv1(std::vector<Vector2> uv) {
     if (auto m = mesh()) m->set_uv2(std::move(uv));
 }
 
-void kplGui3dMeshSurface::RotateUVs(float degrees) const
-{
+void kplGui3dMeshSurface::RotateUVs(float degrees) const {
     auto m = mesh();
     if (!m) return;
     const float a = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -164,8 +142,7 @@ void kplGui3dMeshSurface::RotateUVs(float degrees) const
     m->set_uv(std::move(uv));
 }
 
-void kplGui3dMeshSurface::MoveVertices(const engine::Vector3& delta) const
-{
+void kplGui3dMeshSurface::MoveVertices(const engine::Vector3& delta) const {
     auto m = mesh();
     if (!m) return;
     std::vector<engine::Vector3> v = m->vertices();

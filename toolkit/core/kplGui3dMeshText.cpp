@@ -24,15 +24,13 @@ struct TextSettings {
     std::string locale = "en-US";
     float fontSample = 1.0f;
 };
-TextSettings& Settings()
-{
+TextSettings& Settings() {
     static TextSettings s;
     return s;
 }
 
 // The culture of a name with "." as its decimal separator; kept for the process's life.
-const platform::Culture* DotCulture(const std::string& name)
-{
+const platform::Culture* DotCulture(const std::string& name) {
     static std::map<std::string, std::unique_ptr<platform::Culture>> cultures;
     auto it = cultures.find(name);
     if (it != cultures.end()) return it->second.get();
@@ -43,13 +41,11 @@ const platform::Culture* DotCulture(const std::string& name)
     return cultures.emplace(name, std::move(copy)).first->second.get();
 }
 
-void ApplyLocale()
-{
+void ApplyLocale() {
     if (const platform::Culture* c = DotCulture(Settings().locale)) platform::Culture::SetCurrent(*c);
 }
 
-std::vector<std::string> CodePoints(const std::string& s)
-{
+std::vector<std::string> CodePoints(const std::string& s) {
     std::vector<std::string> out;
     std::size_t pos = 0;
     while (pos < s.size()) {
@@ -61,8 +57,7 @@ std::vector<std::string> CodePoints(const std::string& s)
     return out;
 }
 
-std::string Join(const std::vector<std::string>& cps, std::size_t count)
-{
+std::string Join(const std::vector<std::string>& cps, std::size_t count) {
     std::string s;
     for (std::size_t i = 0; i < count && i < cps.size(); ++i) s += cps[i];
     return s;
@@ -70,8 +65,7 @@ std::string Join(const std::vector<std::string>& cps, std::size_t count)
 
 } // namespace
 
-std::string ToString(kplGui3dMeshTextEOverFlow e)
-{
+std::string ToString(kplGui3dMeshTextEOverFlow e) {
     switch (e) {
     case kplGui3dMeshTextEOverFlow::Continue: return "Continue";
     case kplGui3dMeshTextEOverFlow::AddNewLine: return "AddNewLine";
@@ -84,21 +78,18 @@ kplGui3dMeshText::kplGui3dMeshText(int stencil) : m_stencil(stencil) {}
 
 bool kplGui3dMeshText::isArabic() { return Settings().isArabic; }
 void kplGui3dMeshText::set_isArabic(bool v) { Settings().isArabic = v; }
-std::string kplGui3dMeshText::locale()
-{
+std::string kplGui3dMeshText::locale() {
     ApplyLocale();
     return Settings().locale;
 }
-void kplGui3dMeshText::set_locale(std::string name)
-{
+void kplGui3dMeshText::set_locale(std::string name) {
     Settings().locale = std::move(name);
     ApplyLocale();
 }
 float kplGui3dMeshText::fontSample() { return Settings().fontSample; }
 void kplGui3dMeshText::set_fontSample(float v) { Settings().fontSample = v; }
 
-void kplGui3dMeshText::Init()
-{
+void kplGui3dMeshText::Init() {
     auto* obj = engine::SceneObject::Create("kplGui3dMeshText");
     m_obj = obj;
     obj->AddComponent<engine::MeshFilter>();
@@ -121,83 +112,68 @@ void kplGui3dMeshText::Init()
     mesh->set_anchor(engine::TextAnchor::MiddleLeft);
 }
 
-void kplGui3dMeshText::Term()
-{
+void kplGui3dMeshText::Term() {
     if (m_material) m_material->Destroy();
     m_material = nullptr;
     if (auto* r = m_meshRender.get()) r->set_material(nullptr);
 }
 
 engine::SceneObject* kplGui3dMeshText::gameObject() const { return m_obj.get(); }
-engine::Transform* kplGui3dMeshText::transform() const
-{
+engine::Transform* kplGui3dMeshText::transform() const {
     auto* o = m_obj.get();
     return o ? &o->transform() : nullptr;
 }
 
-bool kplGui3dMeshText::richText() const
-{
+bool kplGui3dMeshText::richText() const {
     auto* m = m_meshText.get();
     return m && m->richText();
 }
-void kplGui3dMeshText::set_richText(bool v)
-{
+void kplGui3dMeshText::set_richText(bool v) {
     if (auto* m = m_meshText.get()) m->set_richText(v);
 }
-float kplGui3dMeshText::lineSpacing() const
-{
+float kplGui3dMeshText::lineSpacing() const {
     auto* m = m_meshText.get();
     return m ? m->lineSpacing() : 1.0f;
 }
-void kplGui3dMeshText::set_lineSpacing(float v)
-{
+void kplGui3dMeshText::set_lineSpacing(float v) {
     if (auto* m = m_meshText.get()) m->set_lineSpacing(v);
 }
-engine::TextAnchor kplGui3dMeshText::anchor() const
-{
+engine::TextAnchor kplGui3dMeshText::anchor() const {
     auto* m = m_meshText.get();
     return m ? m->anchor() : engine::TextAnchor::MiddleLeft;
 }
-void kplGui3dMeshText::set_anchor(engine::TextAnchor v)
-{
+void kplGui3dMeshText::set_anchor(engine::TextAnchor v) {
     if (auto* m = m_meshText.get()) m->set_anchor(v);
 }
-engine::TextAlignment kplGui3dMeshText::alignment() const
-{
+engine::TextAlignment kplGui3dMeshText::alignment() const {
     auto* m = m_meshText.get();
     return m ? m->alignment() : engine::TextAlignment::Left;
 }
-void kplGui3dMeshText::set_alignment(engine::TextAlignment v)
-{
+void kplGui3dMeshText::set_alignment(engine::TextAlignment v) {
     if (auto* m = m_meshText.get()) m->set_alignment(v);
 }
 float kplGui3dMeshText::transparency() const { return m_material ? m_material->GetFloat("_transparency") : 0.0f; }
-void kplGui3dMeshText::set_transparency(float v)
-{
+void kplGui3dMeshText::set_transparency(float v) {
     if (m_material) m_material->SetFloat("_transparency", v);
 }
 
-engine::Bounds kplGui3dMeshText::textBounds() const
-{
+engine::Bounds kplGui3dMeshText::textBounds() const {
     auto* r = m_meshRender.get();
     return r ? r->bounds() : engine::Bounds();
 }
 
-std::string kplGui3dMeshText::shownText() const
-{
+std::string kplGui3dMeshText::shownText() const {
     auto* m = m_meshText.get();
     return m ? m->text() : std::string();
 }
 
-void kplGui3dMeshText::set_shown(const std::string& s)
-{
+void kplGui3dMeshText::set_shown(const std::string& s) {
     if (auto* m = m_meshText.get()) m->set_text(s);
 }
 
 float kplGui3dMeshText::shown_width() const { return textBounds().size().x; }
 
-engine::Bounds kplGui3dMeshText::MeasureTextBounds(const std::string& text)
-{
+engine::Bounds kplGui3dMeshText::MeasureTextBounds(const std::string& text) {
     auto* m = m_meshText.get();
     if (!m) return {};
     const std::string previous = m->text();
@@ -211,8 +187,7 @@ engine::Vector3 kplGui3dMeshText::MeasureText(const std::string& text) { return 
 
 float kplGui3dMeshText::MeasureSpace() { return MeasureText("a a").x - 2.0f * MeasureText("a").x; }
 
-void kplGui3dMeshText::apply_overflow(const std::string& t)
-{
+void kplGui3dMeshText::apply_overflow(const std::string& t) {
     auto* tr = transform();
     const engine::Vector3 scale = tr ? tr->lossyScale() : engine::Vector3(1, 1, 1);
     const float W = (m_containerSize.x - m_textOffset.x) * m_overflowScale.x * scale.x;
@@ -288,8 +263,7 @@ void kplGui3dMeshText::apply_overflow(const std::string& t)
     }
 }
 
-void kplGui3dMeshText::Update()
-{
+void kplGui3dMeshText::Update() {
     auto* mesh = m_meshText.get();
     auto* tr = transform();
     if (!mesh || !tr) return;
@@ -358,15 +332,13 @@ void kplGui3dMeshText::Update()
     mesh->set_offsetZ(m_textOffset.z);
 }
 
-void kplGui3dMeshText::SaveCurrentGraphicStateAs(int id)
-{
+void kplGui3dMeshText::SaveCurrentGraphicStateAs(int id) {
     if (!m_mapStates) m_mapStates = std::make_unique<std::map<int, kplGui3dMeshTextGraphicState>>();
     (*m_mapStates)[id] = kplGui3dMeshTextGraphicState{m_textColor, m_text};
     m_onGraphicStateSaved(this, id);
 }
 
-void kplGui3dMeshText::SetGraphicState(int id)
-{
+void kplGui3dMeshText::SetGraphicState(int id) {
     if (!m_mapStates) return;
     auto it = m_mapStates->find(id);
     if (it == m_mapStates->end()) return;
@@ -375,8 +347,7 @@ void kplGui3dMeshText::SetGraphicState(int id)
     Update();
 }
 
-std::optional<kplGui3dMeshTextGraphicState> kplGui3dMeshText::GetGraphicState(int id) const
-{
+std::optional<kplGui3dMeshTextGraphicState> kplGui3dMeshText::GetGraphicState(int id) const {
     if (!m_mapStates) return std::nullopt;
     auto it = m_mapStates->find(id);
     if (it == m_mapStates->end()) return std::nullopt;

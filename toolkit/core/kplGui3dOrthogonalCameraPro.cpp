@@ -3,9 +3,7 @@
 #include "toolkit/core/kplGui3dOrthogonalCameraProController.h"
 
 kplGui3dOrthogonalCameraPro::kplGui3dOrthogonalCameraPro()
-    : m_controller(std::make_unique<kplGui3dOrthogonalCameraProController>())
-{
-}
+    : m_controller(std::make_unique<kplGui3dOrthogonalCameraProController>()) {}
 
 kplGui3dOrthogonalCameraPro::~kplGui3dOrthogonalCameraPro() = default;
 

@@ -6,8 +6,8 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAlignUtility.h"
 #include "toolkit/core/kplIGui3dItem.h"
-#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplSystem.h"
 
 using engine::Vector2;
@@ -15,8 +15,7 @@ using engine::Vector3;
 
 kplGui3dOrthogonalCameraProController::~kplGui3dOrthogonalCameraProController() { detach(); }
 
-void kplGui3dOrthogonalCameraProController::onAwake(engine::Component* behaviour)
-{
+void kplGui3dOrthogonalCameraProController::onAwake(engine::Component* behaviour) {
     m_behaviour = behaviour;
     m_camera = behaviour ? behaviour->sceneObject()->GetComponent<engine::Camera>() : nullptr;
     engine::Camera* cam = m_camera.get();
@@ -32,7 +31,8 @@ void kplGui3dOrthogonalCameraProController::onAwake(engine::Component* behaviour
         const Vector3 p = t->localPosition();
         t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
         if (kplIGui3dMeshText* label = bg->text()) label->set_text("");
-        m_backgroundScreenToken = item->onScreenChangedCallback() += [this](float w, float h) { onScreenChanged(w, h); };
+        m_backgroundScreenToken = item->onScreenChangedCallback() +=
+            [this](float w, float h) { onScreenChanged(w, h); };
         bg->Update();
     } else {
         // Without a background the view still follows the screen.
@@ -43,8 +43,7 @@ void kplGui3dOrthogonalCameraProController::onAwake(engine::Component* behaviour
 
 void kplGui3dOrthogonalCameraProController::Update() { onScreenChanged(0, 0); }
 
-void kplGui3dOrthogonalCameraProController::onScreenChanged(float, float)
-{
+void kplGui3dOrthogonalCameraProController::onScreenChanged(float, float) {
     engine::Camera* cam = m_camera.get();
     if (!cam) return;
     m_worldViewMin = cam->ViewportToWorldPoint({0, 0, 0});
@@ -53,15 +52,15 @@ void kplGui3dOrthogonalCameraProController::onScreenChanged(float, float)
     const int w = kpl::Stage::kplSystem::width(), h = kpl::Stage::kplSystem::height();
     // No screen yet (0 pixels): no pixel size rather than a division by zero.
     m_pixelSize = Vector2(w > 0 ? m_worldViewDelta.x / static_cast<float>(w) : 0.0f,
-                         h > 0 ? m_worldViewDelta.y / static_cast<float>(h) : 0.0f);
+                          h > 0 ? m_worldViewDelta.y / static_cast<float>(h) : 0.0f);
     kplIGui3dImageProController* bg = m_background.get();
     kplIGui3dItem* item = bg ? bg->item() : nullptr;
     if (item) {
         engine::Transform* t = item->transform();
         const Vector3 p = t->localPosition();
         t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
-        t->set_position(
-            kplAlignUtility::ObjectBoundsToScreen(kplAlignUtility::EMode::TopLeft, *cam, t->position(), item->bounds()));
+        t->set_position(kplAlignUtility::ObjectBoundsToScreen(kplAlignUtility::EMode::TopLeft, *cam, t->position(),
+                                                              item->bounds()));
     }
     m_worldViewDelta.z = 0;
     if (item) {
@@ -75,8 +74,7 @@ void kplGui3dOrthogonalCameraProController::onScreenChanged(float, float)
 
 void kplGui3dOrthogonalCameraProController::onDestroy() { detach(); }
 
-void kplGui3dOrthogonalCameraProController::detach()
-{
+void kplGui3dOrthogonalCameraProController::detach() {
     if (m_backgroundScreenToken) {
         if (kplIGui3dImageProController* bg = m_background.get())
             if (kplIGui3dItem* item = bg->item()) item->onScreenChangedCallback() -= m_backgroundScreenToken;

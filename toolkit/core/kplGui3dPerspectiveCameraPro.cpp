@@ -11,8 +11,7 @@ namespace {
 
 // Turns the direction of `from` towards `to` along the great circle and moves its
 // length linearly, by t (0..1).
-Vector3 SlerpVector(const Vector3& from, const Vector3& to, float t)
-{
+Vector3 SlerpVector(const Vector3& from, const Vector3& to, float t) {
     const float la = from.magnitude(), lb = to.magnitude();
     const float len = la + (lb - la) * t;
     if (la < 1e-6f || lb < 1e-6f) return from + (to - from) * t;
@@ -24,9 +23,7 @@ Vector3 SlerpVector(const Vector3& from, const Vector3& to, float t)
 } // namespace
 
 kplGui3dPerspectiveCameraPro::kplGui3dPerspectiveCameraPro()
-    : m_controller(std::make_unique<kplGui3dPerspectiveCameraProController>())
-{
-}
+    : m_controller(std::make_unique<kplGui3dPerspectiveCameraProController>()) {}
 
 kplGui3dPerspectiveCameraPro::~kplGui3dPerspectiveCameraPro() = default;
 
@@ -34,8 +31,7 @@ void kplGui3dPerspectiveCameraPro::OnCreate() { m_controller->onAwake(this); }
 
 void kplGui3dPerspectiveCameraPro::OnDestroy() { m_controller->onDestroy(); }
 
-engine::Routine kplGui3dPerspectiveCameraPro::co_release_orbit(engine::Vector2 lastDeltaOrbit)
-{
+engine::Routine kplGui3dPerspectiveCameraPro::co_release_orbit(engine::Vector2 lastDeltaOrbit) {
     if (lastDeltaOrbit.magnitude() > 20) lastDeltaOrbit = lastDeltaOrbit.normalized() * 20.0f;
     for (;;) {
         auto* m = m_controller->manipulatorCallbacks();
@@ -50,8 +46,7 @@ engine::Routine kplGui3dPerspectiveCameraPro::co_release_orbit(engine::Vector2 l
     }
 }
 
-engine::Routine kplGui3dPerspectiveCameraPro::co_reset_pose()
-{
+engine::Routine kplGui3dPerspectiveCameraPro::co_reset_pose() {
     const float duration = 2;
     float t = 0;
     while (t < duration) {

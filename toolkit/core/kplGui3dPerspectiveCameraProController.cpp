@@ -16,14 +16,12 @@ using Manip = kplPerspectiveCameraManipulatorCallbacks;
 
 kplGui3dPerspectiveCameraProController::~kplGui3dPerspectiveCameraProController() { detach(); }
 
-float kplGui3dPerspectiveCameraProController::aspectRatio() const
-{
+float kplGui3dPerspectiveCameraProController::aspectRatio() const {
     engine::Camera* cam = m_camera.get();
     return cam ? cam->aspect() : 0.0f;
 }
 
-void kplGui3dPerspectiveCameraProController::onAwake(kplGui3dPerspectiveCameraPro* behaviour)
-{
+void kplGui3dPerspectiveCameraProController::onAwake(kplGui3dPerspectiveCameraPro* behaviour) {
     m_behaviour = behaviour;
     m_camera = behaviour ? behaviour->sceneObject()->GetComponent<engine::Camera>() : nullptr;
     engine::Camera* cam = m_camera.get();
@@ -39,7 +37,8 @@ void kplGui3dPerspectiveCameraProController::onAwake(kplGui3dPerspectiveCameraPr
         const Vector3 p = t->localPosition();
         t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
         if (kplIGui3dMeshText* label = bg->text()) label->set_text("");
-        m_backgroundScreenToken = item->onScreenChangedCallback() += [this](float w, float h) { onScreenChanged(w, h); };
+        m_backgroundScreenToken = item->onScreenChangedCallback() +=
+            [this](float w, float h) { onScreenChanged(w, h); };
         bg->Update();
     } else {
         m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(0, 0); };
@@ -64,8 +63,7 @@ void kplGui3dPerspectiveCameraProController::onAwake(kplGui3dPerspectiveCameraPr
 
 void kplGui3dPerspectiveCameraProController::Update() { onScreenChanged(0, 0); }
 
-void kplGui3dPerspectiveCameraProController::onScreenChanged(float, float)
-{
+void kplGui3dPerspectiveCameraProController::onScreenChanged(float, float) {
     engine::Camera* cam = m_camera.get();
     if (!cam) return;
     const float f = cam->farClipPlane();
@@ -83,28 +81,24 @@ void kplGui3dPerspectiveCameraProController::onScreenChanged(float, float)
     }
 }
 
-void kplGui3dPerspectiveCameraProController::onManipulatorStart(Manip*)
-{
+void kplGui3dPerspectiveCameraProController::onManipulatorStart(Manip*) {
     if (!m_animateGesture) return;
     if (auto* b = m_behaviour.get()) b->StopAllRoutines();
 }
 
-void kplGui3dPerspectiveCameraProController::onManipulatorEnd(Manip* sender)
-{
+void kplGui3dPerspectiveCameraProController::onManipulatorEnd(Manip* sender) {
     if (!m_animateGesture || !sender) return;
     if (auto* b = m_behaviour.get()) b->StartRoutine("co_release_orbit", b->co_release_orbit(sender->deltaOrbit()));
 }
 
-void kplGui3dPerspectiveCameraProController::onManipulatorTap(Manip*, int count)
-{
+void kplGui3dPerspectiveCameraProController::onManipulatorTap(Manip*, int count) {
     if (!m_animateGesture || count != 2) return;
     if (auto* b = m_behaviour.get()) b->StartRoutine("co_reset_pose", b->co_reset_pose());
 }
 
 void kplGui3dPerspectiveCameraProController::onDestroy() { detach(); }
 
-void kplGui3dPerspectiveCameraProController::detach()
-{
+void kplGui3dPerspectiveCameraProController::detach() {
     if (m_backgroundScreenToken) {
         if (kplIGui3dImageProController* bg = m_background.get())
             if (kplIGui3dItem* item = bg->item()) item->onScreenChangedCallback() -= m_backgroundScreenToken;

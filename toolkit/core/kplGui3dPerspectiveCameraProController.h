@@ -23,8 +23,7 @@ public:
     ~kplGui3dPerspectiveCameraProController() override;
 
     kplIGui3dImageProController* background() const override { return m_background.get(); }
-    kplPerspectiveCameraManipulatorCallbacks* manipulatorCallbacks() const override
-    {
+    kplPerspectiveCameraManipulatorCallbacks* manipulatorCallbacks() const override {
         return m_manipulatorCallbacks.get();
     }
     engine::Camera* camera() const override { return m_camera.get(); }
@@ -45,13 +44,9 @@ public:
     void onManipulatorTap(kplPerspectiveCameraManipulatorCallbacks* sender, int count);
     void onMainupulatorGesture(kplPerspectiveCameraManipulatorCallbacks* sender,
                                kplPerspectiveCameraManipulatorCallbacks::EDirection eDirection,
-                               engine::Vector2 direction)
-    {
-    }
+                               engine::Vector2 direction) {}
     void onManipulatorManipulate(kplPerspectiveCameraManipulatorCallbacks* sender,
-                                 kplPerspectiveCameraManipulatorCallbacks::EAction eAction)
-    {
-    }
+                                 kplPerspectiveCameraManipulatorCallbacks::EAction eAction) {}
 
 private:
     void detach();

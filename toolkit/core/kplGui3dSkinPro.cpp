@@ -31,22 +31,19 @@ constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
 const char* const kGuiItems = "dravio/current_app/gui_items/";
 
-void Check(bool ok, const std::string& what)
-{
+void Check(bool ok, const std::string& what) {
     if (!ok) throw kpl::kplException(kpl::EError::Failed, "kplGui3dSkinPro: " + what);
 }
 
 std::shared_ptr<engine::Texture2D> LoadTexture(const std::string& path) { return engine::Texture2D::Load(path); }
 
-std::string GuiItem(const char* name)
-{
+std::string GuiItem(const char* name) {
     std::string n(name);
     return n.find('/') == std::string::npos ? kGuiItems + n : n;
 }
 
 // Colour as eight hex digits RRGGBBAA.
-std::string ColorHex(const engine::Color& c)
-{
+std::string ColorHex(const engine::Color& c) {
     static const char* digits = "0123456789ABCDEF";
     std::string s;
     for (float v : {c.r, c.g, c.b, c.a}) {
@@ -62,8 +59,7 @@ struct DemoCredentials {
     std::string host, user, password;
 };
 
-std::vector<DemoCredentials> ReadDemoCredentials(kplEGui3dSkinPro edition)
-{
+std::vector<DemoCredentials> ReadDemoCredentials(kplEGui3dSkinPro edition) {
     std::vector<DemoCredentials> result;
     auto* asset = engine::Resources::Load<engine::TextAsset>(kplGui3dSkinPro::kEditionSettingsPath);
     if (!asset) return result;
@@ -100,8 +96,7 @@ struct kplGui3dSkinProTables {
         const char* path; // under gui_items unless it holds a '/'
     };
     // The texture set every edition loads in its edition step.
-    static const std::array<TexturePath, 58>& TextureSet()
-    {
+    static const std::array<TexturePath, 58>& TextureSet() {
         using S = kplGui3dSkinPro;
         static const std::array<TexturePath, 58> set{{
             {&S::m_borderTexture, "border"},
@@ -167,8 +162,7 @@ struct kplGui3dSkinProTables {
     }
 };
 
-std::string ToString(kplEGui3dSkinPro e)
-{
+std::string ToString(kplEGui3dSkinPro e) {
     switch (e) {
     case kplEGui3dSkinPro::Unknown: return "Unknown";
     case kplEGui3dSkinPro::Sorel: return "Sorel";
@@ -187,8 +181,7 @@ std::string ToString(kplEGui3dSkinPro e)
     return std::to_string(static_cast<std::int32_t>(e));
 }
 
-std::optional<kplEGui3dSkinPro> ParseSkinEdition(std::string_view name)
-{
+std::optional<kplEGui3dSkinPro> ParseSkinEdition(std::string_view name) {
     for (int i = 0; i <= 12; ++i) {
         auto e = static_cast<kplEGui3dSkinPro>(i);
         if (ToString(e) == name) return e;
@@ -196,8 +189,7 @@ std::optional<kplEGui3dSkinPro> ParseSkinEdition(std::string_view name)
     return std::nullopt;
 }
 
-std::string ToString(ELoginRowStyle e)
-{
+std::string ToString(ELoginRowStyle e) {
     switch (e) {
     case ELoginRowStyle::Normal: return "Normal";
     case ELoginRowStyle::Small: return "Small";
@@ -205,26 +197,24 @@ std::string ToString(ELoginRowStyle e)
     return std::to_string(static_cast<std::int32_t>(e));
 }
 
-const std::vector<std::string>& kplGui3dSkinPro::GeneralIconNames()
-{
+const std::vector<std::string>& kplGui3dSkinPro::GeneralIconNames() {
     static const std::vector<std::string> names{
-        "logo", "add", "remove", "delete", "starred", "setting", "duplicate", "menu", "back_to",
-        "arrow_left", "arrow_right", "arrow_up", "arrow_down", "edit", "save", "saved", "rotate_left",
-        "rotate_right", "more", "search", "about", "help", "camera", "player", "previous", "next", "play",
-        "stop", "pause", "max_volume", "min_volume", "medium_volume", "mute", "shuffle", "repeat",
-        "repeat_one", "player_device", "sunrise", "sunset", "switch_on", "switch_off"};
+        "logo",       "add",           "remove",      "delete",        "starred",   "setting",    "duplicate",
+        "menu",       "back_to",       "arrow_left",  "arrow_right",   "arrow_up",  "arrow_down", "edit",
+        "save",       "saved",         "rotate_left", "rotate_right",  "more",      "search",     "about",
+        "help",       "camera",        "player",      "previous",      "next",      "play",       "stop",
+        "pause",      "max_volume",    "min_volume",  "medium_volume", "mute",      "shuffle",    "repeat",
+        "repeat_one", "player_device", "sunrise",     "sunset",        "switch_on", "switch_off"};
     return names;
 }
 
-const std::vector<std::string>& kplGui3dSkinPro::MarkerIconNames()
-{
+const std::vector<std::string>& kplGui3dSkinPro::MarkerIconNames() {
     static const std::vector<std::string> names{"plus",   "less",      "hand",   "circle", "arrow",
                                                 "sphere", "perimeter", "square", "lock",   "star"};
     return names;
 }
 
-kplGui3dSkinPro::kplGui3dSkinPro()
-{
+kplGui3dSkinPro::kplGui3dSkinPro() {
     m_alertColor = engine::Color::red();
     m_warningColor = C(255, 102, 0, 255);
     m_selectionColor = C(43, 179, 255, 200);
@@ -260,8 +250,7 @@ kplGui3dSkinPro::kplGui3dSkinPro()
     m_tavMainBarColor = engine::Color::clear();
 }
 
-std::optional<kplEGui3dSkinPro> kplGui3dSkinPro::EditionFromSettings()
-{
+std::optional<kplEGui3dSkinPro> kplGui3dSkinPro::EditionFromSettings() {
     auto* asset = engine::Resources::Load<engine::TextAsset>(kEditionSettingsPath);
     if (!asset) return std::nullopt;
     auto root = kpl::kplJson::Parse(asset->text());
@@ -270,8 +259,7 @@ std::optional<kplEGui3dSkinPro> kplGui3dSkinPro::EditionFromSettings()
     return name ? ParseSkinEdition(*name) : std::nullopt;
 }
 
-void kplGui3dSkinPro::Init(kplEGui3dSkinPro edition)
-{
+void kplGui3dSkinPro::Init(kplEGui3dSkinPro edition) {
     try {
         if (edition == m_eSkin) return;
         unload_resources();
@@ -289,8 +277,7 @@ void kplGui3dSkinPro::Init(kplEGui3dSkinPro edition)
     }
 }
 
-void kplGui3dSkinPro::Term()
-{
+void kplGui3dSkinPro::Term() {
     try {
         unload_resources();
     } catch (const std::exception& e) {
@@ -299,8 +286,7 @@ void kplGui3dSkinPro::Term()
     m_eSkin = kplEGui3dSkinPro::Unknown;
 }
 
-void kplGui3dSkinPro::load_font(const std::string& path)
-{
+void kplGui3dSkinPro::load_font(const std::string& path) {
     m_font = engine::Font::Load(path);
     m_fontMaterial = engine::Material::Load("kpl/materials/kpl_cg_text");
     Check(m_font != nullptr, "no font at " + path);
@@ -312,15 +298,15 @@ void kplGui3dSkinPro::load_font(const std::string& path)
     m_fontStencil1Material->set_mainTexture(glyphs);
 }
 
-void kplGui3dSkinPro::load_resources(kplEGui3dSkinPro edition)
-{
+void kplGui3dSkinPro::load_resources(kplEGui3dSkinPro edition) {
     const engine::Vector2 cell(128, 128);
     // 1. the account list
     m_defaultAccount = std::make_shared<AccountList>();
     // 2. general icons
     m_iconsNames = GeneralIconNames();
     m_icons = kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("general_icons")), cell, m_iconsNames);
-    m_iconsSelected = kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("general_icons_selected")), cell, m_iconsNames);
+    m_iconsSelected =
+        kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("general_icons_selected")), cell, m_iconsNames);
     // 3. materials
     m_rgbaUvMaterial = engine::Material::Load("kpl/materials/kpl_cg_rgba_uv");
     m_maskStencil1Material = engine::Material::Load("kpl/materials/stencil/kpl_cg_mask_layer_1");
@@ -348,8 +334,7 @@ void kplGui3dSkinPro::load_resources(kplEGui3dSkinPro edition)
     if (n >= 1 && n <= 12) load_edition(edition);
 }
 
-void kplGui3dSkinPro::add_demo_connections(kplEGui3dSkinPro edition)
-{
+void kplGui3dSkinPro::add_demo_connections(kplEGui3dSkinPro edition) {
     using E = kplEGui3dSkinPro;
     struct Demo {
         const char* name;
@@ -395,8 +380,7 @@ void kplGui3dSkinPro::add_demo_connections(kplEGui3dSkinPro edition)
     }
 }
 
-void kplGui3dSkinPro::load_edition(kplEGui3dSkinPro edition)
-{
+void kplGui3dSkinPro::load_edition(kplEGui3dSkinPro edition) {
     using E = kplEGui3dSkinPro;
     // 8.1 the fixed fonts
     if (edition == E::Morlanda_Quintel) load_font("kpl/fonts/QuintelLight");
@@ -524,8 +508,7 @@ void kplGui3dSkinPro::load_edition(kplEGui3dSkinPro edition)
     }
 }
 
-void kplGui3dSkinPro::destroy_resource(std::shared_ptr<engine::Texture2D>& texture)
-{
+void kplGui3dSkinPro::destroy_resource(std::shared_ptr<engine::Texture2D>& texture) {
     try {
         if (texture) texture->Destroy();
     } catch (const std::exception& e) {
@@ -534,8 +517,7 @@ void kplGui3dSkinPro::destroy_resource(std::shared_ptr<engine::Texture2D>& textu
     texture = nullptr;
 }
 
-void kplGui3dSkinPro::destroy_resource(std::shared_ptr<engine::Material>& material)
-{
+void kplGui3dSkinPro::destroy_resource(std::shared_ptr<engine::Material>& material) {
     try {
         if (material) material->Destroy();
     } catch (const std::exception& e) {
@@ -544,15 +526,13 @@ void kplGui3dSkinPro::destroy_resource(std::shared_ptr<engine::Material>& materi
     material = nullptr;
 }
 
-void kplGui3dSkinPro::destroy_resource(engine::Font*& font)
-{
+void kplGui3dSkinPro::destroy_resource(engine::Font*& font) {
     // Fonts belong to the engine's resource cache (shared by every text mesh that
     // uses them); the skin only lets go of its reference.
     font = nullptr;
 }
 
-void kplGui3dSkinPro::destroy_atlas(std::shared_ptr<kplGui3dAtlas>& atlas)
-{
+void kplGui3dSkinPro::destroy_atlas(std::shared_ptr<kplGui3dAtlas>& atlas) {
     if (atlas) {
         auto sheet = atlas->texture();
         destroy_resource(sheet);
@@ -560,8 +540,7 @@ void kplGui3dSkinPro::destroy_atlas(std::shared_ptr<kplGui3dAtlas>& atlas)
     atlas = nullptr;
 }
 
-void kplGui3dSkinPro::unload_resources()
-{
+void kplGui3dSkinPro::unload_resources() {
     try {
         destroy_atlas(m_iconsSelected);
         destroy_atlas(m_icons);

@@ -11,25 +11,21 @@ void kplGuiViewport::OnCreate() { m_camera = GetComponent<engine::Camera>(); }
 bool kplGuiViewport::kplIsEnable() const { return sceneObject()->active(); }
 void kplGuiViewport::set_kplIsEnable(bool v) { sceneObject()->set_active(v); }
 float kplGuiViewport::kplDepth() const { return m_camera ? m_camera->depth() : 0.0f; }
-void kplGuiViewport::set_kplDepth(float d)
-{
+void kplGuiViewport::set_kplDepth(float d) {
     if (m_camera) m_camera->set_depth(d);
 }
 
-void kplGuiViewport::kplSetLayer(int layerID)
-{
+void kplGuiViewport::kplSetLayer(int layerID) {
     if (layerID < 0) return;
     sceneObject()->set_layer(layerID % 32);
     if (m_camera) m_camera->set_cullingMask(static_cast<int>(1u << (layerID % 32)));
 }
 
-void kplGuiViewport::kplSetRect(const engine::Rect& rect)
-{
+void kplGuiViewport::kplSetRect(const engine::Rect& rect) {
     if (m_camera) m_camera->set_rect(rect);
 }
 
-float kplGuiViewport::computerSize() const
-{
+float kplGuiViewport::computerSize() const {
     const engine::Rect r = m_rect;
     if (r.height == 0) return 0;
     if (r.y < 0) return engine::Mathf::Lerp(r.height, 0, engine::Mathf::Clamp01(-r.y / r.height));
@@ -38,8 +34,7 @@ float kplGuiViewport::computerSize() const
     return r.height;
 }
 
-void kplGuiViewport::kplUpdateViewport(const engine::Vector3& min, const engine::Vector3& max, float worldZ)
-{
+void kplGuiViewport::kplUpdateViewport(const engine::Vector3& min, const engine::Vector3& max, float worldZ) {
     auto* mainCtl = kpl::Stage::Gui::System::mainCamera();
     engine::Camera* main = mainCtl ? mainCtl->camera() : nullptr;
     if (!main || !m_camera) return;
@@ -48,10 +43,19 @@ void kplGuiViewport::kplUpdateViewport(const engine::Vector3& min, const engine:
     auto in = [](float v) { return v >= 0 && v <= 1; };
     const bool maxYIn = in(maxV.y), minYIn = in(minV.y), maxXIn = in(maxV.x), minXIn = in(minV.x);
     auto span = [](bool minIn, bool maxIn, float lo, float hi, float& pos, float& size) {
-        if (minIn && maxIn) { pos = lo; size = hi - lo; }
-        else if (maxIn) { pos = 0; size = hi; }
-        else if (minIn) { pos = lo; size = 1 - lo; }
-        else { pos = 0; size = 1; }
+        if (minIn && maxIn) {
+            pos = lo;
+            size = hi - lo;
+        } else if (maxIn) {
+            pos = 0;
+            size = hi;
+        } else if (minIn) {
+            pos = lo;
+            size = 1 - lo;
+        } else {
+            pos = 0;
+            size = 1;
+        }
     };
     engine::Rect r;
     span(minYIn, maxYIn, minV.y, maxV.y, r.y, r.height);
@@ -70,8 +74,7 @@ void kplGuiViewport::kplUpdateViewport(const engine::Vector3& min, const engine:
 }
 
 engine::Matrix4x4 kplGuiViewport::PerspectiveOffCenter(float left, float right, float bottom, float top, float near,
-                                                       float far)
-{
+                                                       float far) {
     engine::Matrix4x4 m = engine::Matrix4x4::zero();
     m(0, 0) = 2 * near / (right - left);
     m(0, 2) = (right + left) / (right - left);

@@ -27,8 +27,7 @@ struct State {
     kplHIDManager::kplOnIdleCallback onIdle;
 };
 
-State& S()
-{
+State& S() {
     static State s;
     return s;
 }
@@ -53,8 +52,7 @@ kplHIDManager::kplOnIdleCallback& kplHIDManager::onIdleCallback() { return S().o
 
 void kplHIDManager::ResetStatic() { S() = State{}; }
 
-void kplHIDManager::OnCreate()
-{
+void kplHIDManager::OnCreate() {
     auto& s = S();
     s.lastFingersID.fill(0);
     s.fingersID.fill(0);
@@ -62,8 +60,7 @@ void kplHIDManager::OnCreate()
     s.phase = EPhase::Stationary;
 }
 
-void kplHIDManager::OnUpdate()
-{
+void kplHIDManager::OnUpdate() {
     using engine::Input;
     auto& s = S();
     s.deltaTime = engine::Time::deltaTime();
@@ -76,7 +73,8 @@ void kplHIDManager::OnUpdate()
             noTouches = true;
         } else {
             s.touchCount = std::min(s.touchCount, kTouchCountMax);
-            for (int i = 0; i < s.touchCount; ++i) s.fingersID[static_cast<std::size_t>(i)] = Input::GetTouch(i).fingerId;
+            for (int i = 0; i < s.touchCount; ++i)
+                s.fingersID[static_cast<std::size_t>(i)] = Input::GetTouch(i).fingerId;
             const engine::Touch t = Input::GetTouch(0);
             s.phase = static_cast<EPhase>(static_cast<int>(t.phase));
             s.tapCount = t.tapCount;
@@ -138,8 +136,7 @@ void kplHIDManager::OnUpdate()
     }
 }
 
-std::string ToString(kplHIDManager::EPhase phase)
-{
+std::string ToString(kplHIDManager::EPhase phase) {
     using E = kplHIDManager::EPhase;
     switch (phase) {
     case E::Began: return "Began";

@@ -1,7 +1,6 @@
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 
-std::string ToString(kplGui3dDropDownProControllerEVisualItemsStyle e)
-{
+std::string ToString(kplGui3dDropDownProControllerEVisualItemsStyle e) {
     switch (e) {
     case kplGui3dDropDownProControllerEVisualItemsStyle::TavClassic: return "TavClassic";
     case kplGui3dDropDownProControllerEVisualItemsStyle::Normal: return "Normal";

@@ -84,13 +84,11 @@ public:
     std::shared_ptr<engine::Texture2D> texture() const override { return m_surface.texture(); }
     void set_texture(std::shared_ptr<engine::Texture2D> t) override { m_surface.set_texture(std::move(t)); }
     std::shared_ptr<engine::DeviceCameraTexture> textureWebCam() const override { return m_surface.textureWebCam(); }
-    void set_textureWebCam(std::shared_ptr<engine::DeviceCameraTexture> t) override
-    {
+    void set_textureWebCam(std::shared_ptr<engine::DeviceCameraTexture> t) override {
         m_surface.set_textureWebCam(std::move(t));
     }
     std::shared_ptr<engine::RenderTexture> textureRender() const override { return m_surface.textureRender(); }
-    void set_textureRender(std::shared_ptr<engine::RenderTexture> t) override
-    {
+    void set_textureRender(std::shared_ptr<engine::RenderTexture> t) override {
         m_surface.set_textureRender(std::move(t));
     }
     std::vector<engine::Vector2> uv() const override { return m_surface.uv(); }

@@ -8,15 +8,13 @@ using engine::Vector3;
 
 void kplImageManipulatorCallbacks::Init(engine::SceneObject* oObj) { m_transform = oObj; }
 
-Vector3 kplImageManipulatorCallbacks::world_point(const Vector2& screen) const
-{
+Vector3 kplImageManipulatorCallbacks::world_point(const Vector2& screen) const {
     const engine::Camera* cam = m_oCamera.get();
     if (!cam) return Vector3(screen.x, screen.y, 0);
     return cam->ScreenToWorldPoint({screen.x, screen.y, cam->nearClipPlane()});
 }
 
-void kplImageManipulatorCallbacks::Parse(const kplSelectionManager::SelectionDataPtr& oData)
-{
+void kplImageManipulatorCallbacks::Parse(const kplSelectionManager::SelectionDataPtr& oData) {
     if (!oData || oData->eState == kplSelectionManager::EState::LostFocus) return;
     const kplPointerInput p = kplPointerInput::Current();
     if (p.touchCount == 0 && !m_bFirstUpdate) on_update_end_transform_by_mouse();
@@ -68,8 +66,7 @@ void kplImageManipulatorCallbacks::Parse(const kplSelectionManager::SelectionDat
     m_lastTouchCount = count;
 }
 
-void kplImageManipulatorCallbacks::pointer_phase(int count, const Vector2& position)
-{
+void kplImageManipulatorCallbacks::pointer_phase(int count, const Vector2& position) {
     if (m_lastTouchCount != count) {
         m_bFirstUpdate = true;
         m_pixelTolerance0.Init(position);
@@ -78,8 +75,7 @@ void kplImageManipulatorCallbacks::pointer_phase(int count, const Vector2& posit
     m_pixelTolerance0.Update(position);
 }
 
-void kplImageManipulatorCallbacks::move_steps(const Vector2& position)
-{
+void kplImageManipulatorCallbacks::move_steps(const Vector2& position) {
     if (m_pixelTolerance0.toleranceExit() == 0) return;
     if (m_bFirstUpdate) {
         m_bFirstUpdate = false;
@@ -92,8 +88,7 @@ void kplImageManipulatorCallbacks::move_steps(const Vector2& position)
 // The begin of a move or transform: the object's pose now. A stop before any step
 // reports these begin values (never the zero values of no step, nor an earlier
 // phase's last step).
-void kplImageManipulatorCallbacks::take_begin()
-{
+void kplImageManipulatorCallbacks::take_begin() {
     engine::Transform& t = m_transform->transform();
     m_scale = t.localScale();
     m_rot = t.rotation();
@@ -103,15 +98,13 @@ void kplImageManipulatorCallbacks::take_begin()
     m_lastPosition = m_position;
 }
 
-void kplImageManipulatorCallbacks::on_begin_move(const Vector2& position)
-{
+void kplImageManipulatorCallbacks::on_begin_move(const Vector2& position) {
     take_begin();
     m_v0 = world_point(position) - m_position;
     m_onStartMoveCallback(this, m_scale, m_rot, m_position);
 }
 
-void kplImageManipulatorCallbacks::on_update_move(const Vector2& position)
-{
+void kplImageManipulatorCallbacks::on_update_move(const Vector2& position) {
     engine::Transform& t = m_transform->transform();
     m_lastScale = t.localScale();
     m_lastRotation = t.rotation();
@@ -120,8 +113,7 @@ void kplImageManipulatorCallbacks::on_update_move(const Vector2& position)
     m_onMoveCallback(this, pos);
 }
 
-void kplImageManipulatorCallbacks::on_begin_trasform(const Vector2& p0, const Vector2& p1)
-{
+void kplImageManipulatorCallbacks::on_begin_trasform(const Vector2& p0, const Vector2& p1) {
     take_begin();
     m_v0 = world_point(p0);
     m_v1 = world_point(p1);
@@ -130,8 +122,7 @@ void kplImageManipulatorCallbacks::on_begin_trasform(const Vector2& p0, const Ve
     m_onStartTransformCallback(this, m_scale, m_rot, m_position);
 }
 
-void kplImageManipulatorCallbacks::on_update_transform(const Vector2& p0, const Vector2& p1)
-{
+void kplImageManipulatorCallbacks::on_update_transform(const Vector2& p0, const Vector2& p1) {
     const Vector3 w0 = world_point(p0), w1 = world_point(p1);
     const Vector3 d = w1 - w0;
     const Vector3 mid = (w0 + w1) * 0.5f;
@@ -146,16 +137,14 @@ void kplImageManipulatorCallbacks::on_update_transform(const Vector2& p0, const 
     m_onTransformCallback(this, scale, m_rot, position);
 }
 
-void kplImageManipulatorCallbacks::on_begin_trasform_by_mouse(const Vector2& position)
-{
+void kplImageManipulatorCallbacks::on_begin_trasform_by_mouse(const Vector2& position) {
     take_begin();
     m_v0 = world_point(position);
     m_vDelta = m_position - m_v0;
     m_onStartTransformCallback(this, m_scale, m_rot, m_position);
 }
 
-void kplImageManipulatorCallbacks::on_update_transform_by_mouse(const Vector2& position)
-{
+void kplImageManipulatorCallbacks::on_update_transform_by_mouse(const Vector2& position) {
     const float s = Vector3::Dot(world_point(position) - m_v0, Vector3::up());
     const Vector3 scale = m_scale + m_scale * (-s);
     const Vector3 pos = m_position + m_vDelta * (-s);
@@ -165,7 +154,6 @@ void kplImageManipulatorCallbacks::on_update_transform_by_mouse(const Vector2& p
     m_onTransformCallback(this, scale, m_rot, pos);
 }
 
-void kplImageManipulatorCallbacks::on_update_end_transform_by_mouse()
-{
+void kplImageManipulatorCallbacks::on_update_end_transform_by_mouse() {
     m_onStopCallback(this, m_lastScale, m_lastRotation, m_lastPosition);
 }

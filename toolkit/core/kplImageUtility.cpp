@@ -48,7 +48,8 @@ std::shared_ptr<engine::Texture2D> kplImageUtility::ResizeTexture(std::span<cons
     }
     const int w = static_cast<int>(fw), h = static_cast<int>(fh);
     auto texture = engine::Texture2D::Create(w, h, engine::TextureFormat::RGBA32, false);
-    std::vector<engine::Color> colors(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), engine::Color::clear());
+    std::vector<engine::Color> colors(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                                      engine::Color::clear());
     const float rx = static_cast<float>(sourceWidth) / static_cast<float>(w);
     const float ry = static_cast<float>(sourceHeight) / static_cast<float>(h);
     auto px = [&](int col, int row) -> const engine::Color& {
@@ -181,8 +182,10 @@ std::shared_ptr<engine::Texture2D> kplImageUtility::ScreenShotArea(const engine:
         camera->Render();
         engine::RenderTexture::set_active(target);
         picture = engine::Texture2D::Create(w, h, engine::TextureFormat::RGB24, false);
-        if (!picture->ReadPixels(area, 0, 0)) picture.reset();
-        else picture->Apply(false);
+        if (!picture->ReadPixels(area, 0, 0))
+            picture.reset();
+        else
+            picture->Apply(false);
     }
     engine::RenderTexture::set_active(previous);
     camera->set_targetTexture(nullptr);

@@ -7,8 +7,7 @@
 
 #include <exception>
 
-std::string ToString(kplKeyboardManagerControllerEKeybordAction action)
-{
+std::string ToString(kplKeyboardManagerControllerEKeybordAction action) {
     using E = kplKeyboardManagerControllerEKeybordAction;
     switch (action) {
     case E::Init: return "Init";
@@ -20,15 +19,13 @@ std::string ToString(kplKeyboardManagerControllerEKeybordAction action)
     return std::to_string(static_cast<int>(action));
 }
 
-void kplKeyboardManagerController::report_to_field(EKeybordAction action)
-{
+void kplKeyboardManagerController::report_to_field(EKeybordAction action) {
     kplIGui3dTextProController* field = m_textController;
     if (!field) return;
     if (kplKeyboardManagerEvent* listener = field->onKeyboardCallback()) (*listener)(this, action, field);
 }
 
-void kplKeyboardManagerController::open_platform_keyboard()
-{
+void kplKeyboardManagerController::open_platform_keyboard() {
     engine::TouchScreenKeyboard::Options o;
     o.type = m_eType;
     o.autocorrection = m_autocorrection;
@@ -39,8 +36,7 @@ void kplKeyboardManagerController::open_platform_keyboard()
     m_keyboard = engine::TouchScreenKeyboard::Open(m_textController->textValue(), o);
 }
 
-void kplKeyboardManagerController::OpenKeyboard(kplIGui3dTextProController* textController, bool bForceReopen)
-{
+void kplKeyboardManagerController::OpenKeyboard(kplIGui3dTextProController* textController, bool bForceReopen) {
     if (m_textController && m_textController != textController) report_to_field(EKeybordAction::Done);
     m_textController = textController;
     if (!m_textController) return;
@@ -57,8 +53,7 @@ void kplKeyboardManagerController::OpenKeyboard(kplIGui3dTextProController* text
     }
 }
 
-void kplKeyboardManagerController::Close(EKeybordAction action, bool bLostFocus)
-{
+void kplKeyboardManagerController::Close(EKeybordAction action, bool bLostFocus) {
     if (m_textController) report_to_field(action);
     if (bLostFocus && m_keyboard) m_keyboard->set_active(false);
     m_keyboard.reset();
@@ -67,13 +62,11 @@ void kplKeyboardManagerController::Close(EKeybordAction action, bool bLostFocus)
 
 void kplKeyboardManagerController::CloseKeyboard(bool bLostFocus) { Close(EKeybordAction::Done, bLostFocus); }
 
-void kplKeyboardManagerController::CloseKeyboardWithoutDone(bool bLostFocus)
-{
+void kplKeyboardManagerController::CloseKeyboardWithoutDone(bool bLostFocus) {
     Close(EKeybordAction::Cancel, bLostFocus);
 }
 
-void kplKeyboardManagerController::onUpdate()
-{
+void kplKeyboardManagerController::onUpdate() {
     if (!m_textController) return;
     try {
         Update();
@@ -82,8 +75,7 @@ void kplKeyboardManagerController::onUpdate()
     }
 }
 
-void kplKeyboardManagerController::Update()
-{
+void kplKeyboardManagerController::Update() {
     using engine::Input;
     using engine::KeyCode;
     kplIGui3dTextProController* field = m_textController;

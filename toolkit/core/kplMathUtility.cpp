@@ -33,10 +33,14 @@ engine::Color kplMathUtility::ColorFromHex(const std::string& strColor) {
     for (std::size_t i = b; i < e; ++i) {
         const char c = strColor[i];
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else throw kpl::kplException(kpl::EError::InvalidArgument, "Colour text is not hexadecimal");
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            throw kpl::kplException(kpl::EError::InvalidArgument, "Colour text is not hexadecimal");
         v = v * 16 + static_cast<std::uint64_t>(d);
         if (v > 0xFFFFFFFFull)
             throw kpl::kplException(kpl::EError::InvalidArgument, "Colour text has more than eight digits");
@@ -47,7 +51,8 @@ engine::Color kplMathUtility::ColorFromHex(const std::string& strColor) {
 }
 
 std::string kplMathUtility::ColorToHex(const engine::Color32& color) {
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", unsigned(color.r), unsigned(color.g), unsigned(color.b), unsigned(color.a));
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", unsigned(color.r), unsigned(color.g), unsigned(color.b),
+                       unsigned(color.a));
 }
 
 engine::Color kplMathUtility::ColorFromUint32(std::uint32_t color) {
@@ -75,7 +80,7 @@ engine::Color kplMathUtility::Gradient(const std::vector<engine::Color>& colors,
     for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
         const float from = ranges[i], to = ranges[i + 1];
         if (!(from <= delta && delta <= to)) continue;
-        if (i + 1 >= colors.size()) break;  // the pair names no colours: fall back to the last one
+        if (i + 1 >= colors.size()) break; // the pair names no colours: fall back to the last one
         const float span = to - from;
         float w = span != 0.0f ? (delta - from) / span : 0.0f;
         w = w < 0.0f ? 0.0f : (w > 1.0f ? 1.0f : w);

@@ -11,12 +11,9 @@ using Self = kplPerspectiveCameraManipulatorCallbacks;
 
 kplPerspectiveCameraManipulatorCallbacks::kplPerspectiveCameraManipulatorCallbacks(engine::SceneObject* oObj,
                                                                                    engine::Camera* oCam)
-    : m_object(oObj), m_camera(oCam)
-{
-}
+    : m_object(oObj), m_camera(oCam) {}
 
-void Self::StoreCurrentPose()
-{
+void Self::StoreCurrentPose() {
     engine::Camera* cam = m_camera.get();
     if (!cam) return;
     m_rotResetPose = cam->transform().rotation();
@@ -24,8 +21,7 @@ void Self::StoreCurrentPose()
     m_posInterestResetPose = m_interest;
 }
 
-void Self::ResetPose()
-{
+void Self::ResetPose() {
     engine::Camera* cam = m_camera.get();
     if (!cam) return;
     cam->transform().set_rotation(m_rotResetPose);
@@ -33,8 +29,7 @@ void Self::ResetPose()
     m_interest = m_posInterestResetPose;
 }
 
-void Self::_computeDistance()
-{
+void Self::_computeDistance() {
     engine::Camera* cam = m_camera.get();
     if (!cam) return;
     m_distance = (cam->transform().position() - m_interest).magnitude();
@@ -43,8 +38,7 @@ void Self::_computeDistance()
     m_norDistance = engine::Mathf::Lerp(0.2f, 1.0f, t);
 }
 
-Self::EDirection Self::_computeGesture(const Vector2& direction)
-{
+Self::EDirection Self::_computeGesture(const Vector2& direction) {
     const std::pair<EDirection, Vector2> axes[] = {{EDirection::Up, {0, 1}},
                                                    {EDirection::Down, {0, -1}},
                                                    {EDirection::Right, {1, 0}},
@@ -61,8 +55,7 @@ Self::EDirection Self::_computeGesture(const Vector2& direction)
     return best;
 }
 
-void Self::Parse(const kplSelectionManager::SelectionDataPtr& oData)
-{
+void Self::Parse(const kplSelectionManager::SelectionDataPtr& oData) {
     if (!oData) return;
     if (oData->eState == kplSelectionManager::EState::Up) onEnd();
     const kplPointerInput p = kplPointerInput::Current();
@@ -76,8 +69,7 @@ void Self::Parse(const kplSelectionManager::SelectionDataPtr& oData)
     m_lastTouchCount = p.touchCount;
 }
 
-void Self::two_fingers()
-{
+void Self::two_fingers() {
     const kplPointerInput p = kplPointerInput::Current();
     engine::Transform& cam = m_camera->transform();
     _computeDistance();
@@ -136,8 +128,7 @@ void Self::two_fingers()
     }
 }
 
-void Self::one_finger()
-{
+void Self::one_finger() {
     const kplPointerInput p = kplPointerInput::Current();
     if (m_lastTouchCount != 1) {
         m_lastDeltaSize = Vector2(0, 0);
@@ -168,8 +159,7 @@ void Self::one_finger()
     onOrbit();
 }
 
-std::string ToString(Self::EDirection d)
-{
+std::string ToString(Self::EDirection d) {
     switch (d) {
     case Self::EDirection::Unknown: return "Unknown";
     case Self::EDirection::Up: return "Up";
@@ -180,8 +170,7 @@ std::string ToString(Self::EDirection d)
     return std::to_string(static_cast<int>(d));
 }
 
-std::string ToString(Self::EAction a)
-{
+std::string ToString(Self::EAction a) {
     switch (a) {
     case Self::EAction::Nothing: return "Nothing";
     case Self::EAction::Gesture: return "Gesture";

@@ -75,8 +75,7 @@ public:
     void onStart() { m_onStartCallback(this); }
     void onEnd() { m_onEndCallback(this); }
     void onTap(int count) { m_onTapCallback(this, count); }
-    void onGesture(EDirection eDirection, const engine::Vector2& direction)
-    {
+    void onGesture(EDirection eDirection, const engine::Vector2& direction) {
         m_onGestureCallback(this, eDirection, direction);
     }
     void onOrbit() { m_onManipulateCallback(this, EAction::Orbit); }

@@ -7,16 +7,14 @@
 
 namespace {
 
-kplPointerInput::Source& Installed()
-{
+kplPointerInput::Source& Installed() {
     static kplPointerInput::Source source;
     return source;
 }
 
 // The HID manager's merged pointer of the frame, with the engine's first two touches
 // and the right mouse button.
-kplPointerInput FromHid()
-{
+kplPointerInput FromHid() {
     using engine::Input;
     kplPointerInput p;
     p.touchCount = kplHIDManager::touchCount();
@@ -30,8 +28,7 @@ kplPointerInput FromHid()
     return p;
 }
 
-kplPointerInput::CurrentObjectSource& CurrentObjectInstalled()
-{
+kplPointerInput::CurrentObjectSource& CurrentObjectInstalled() {
     static kplPointerInput::CurrentObjectSource source;
     return source;
 }
@@ -39,20 +36,17 @@ kplPointerInput::CurrentObjectSource& CurrentObjectInstalled()
 } // namespace
 
 engine::SceneObject* kplPointerInput::CurrentObject(const kplSelectionManager* manager,
-                                                    engine::SceneObject* objectOver)
-{
+                                                    engine::SceneObject* objectOver) {
     const CurrentObjectSource& s = CurrentObjectInstalled();
     if (s) return s(manager);
     return manager ? manager->kplCurrentObject() : objectOver;
 }
 
-void kplPointerInput::set_currentObjectSource(CurrentObjectSource source)
-{
+void kplPointerInput::set_currentObjectSource(CurrentObjectSource source) {
     CurrentObjectInstalled() = std::move(source);
 }
 
-kplPointerInput kplPointerInput::Current()
-{
+kplPointerInput kplPointerInput::Current() {
     const Source& s = Installed();
     return s ? s() : FromHid();
 }

@@ -6,9 +6,8 @@
 
 #include <cmath>
 
-std::shared_ptr<engine::Texture2D> kplResourcesBuilder::BuildTexture2D(
-    const std::optional<std::vector<std::uint8_t>>& aData)
-{
+std::shared_ptr<engine::Texture2D>
+kplResourcesBuilder::BuildTexture2D(const std::optional<std::vector<std::uint8_t>>& aData) {
     if (!aData) return nullptr;
     std::string error;
     auto texture = engine::Texture2D::Decode(*aData, &error);
@@ -19,9 +18,10 @@ std::shared_ptr<engine::Texture2D> kplResourcesBuilder::BuildTexture2D(
     return texture;
 }
 
-std::array<engine::Vector2, 4> kplResourcesBuilder::BuildQuadUVCoordinatesFromTavManagerData(
-    float canvasWidth, float canvasHeight, engine::Vector2 pos, engine::Vector2 size)
-{
+std::array<engine::Vector2, 4> kplResourcesBuilder::BuildQuadUVCoordinatesFromTavManagerData(float canvasWidth,
+                                                                                             float canvasHeight,
+                                                                                             engine::Vector2 pos,
+                                                                                             engine::Vector2 size) {
     const float W = canvasWidth;
     const float H = canvasHeight;
     const float left = -std::fmod(W - (W - pos.x), W);
@@ -38,8 +38,7 @@ std::array<engine::Vector2, 4> kplResourcesBuilder::BuildQuadUVCoordinatesFromTa
 
 std::shared_ptr<kplGui3dAtlas> kplResourcesBuilder::BuildAtlas(std::shared_ptr<engine::Texture2D> texture,
                                                                engine::Vector2 iconSize,
-                                                               const std::vector<std::string>& names)
-{
+                                                               const std::vector<std::string>& names) {
     auto atlas = std::make_shared<kplGui3dAtlas>(std::move(texture), iconSize);
     for (std::size_t i = 0; i < names.size(); ++i) atlas->RegisterName(names[i], static_cast<int>(i));
     return atlas;

@@ -34,6 +34,5 @@ public:
     // An atlas over `texture` with cells of `iconSize` pixels; name i is cell i (a name
     // given twice ends at its last cell). Fails with kpl::kplException without a texture.
     static std::shared_ptr<kplGui3dAtlas> BuildAtlas(std::shared_ptr<engine::Texture2D> texture,
-                                                     engine::Vector2 iconSize,
-                                                     const std::vector<std::string>& names);
+                                                     engine::Vector2 iconSize, const std::vector<std::string>& names);
 };

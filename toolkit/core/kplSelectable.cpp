@@ -2,8 +2,7 @@
 
 #include "engine/SceneObject.h"
 
-void kplSelectable::kplOnSelctionManager(const kplSelectionManager::SelectionDataPtr& oData)
-{
+void kplSelectable::kplOnSelctionManager(const kplSelectionManager::SelectionDataPtr& oData) {
     if (!enabled()) return;
     m_onSelecitonCallBack(oData);
     if (!m_parentNotify) return;

@@ -15,23 +15,20 @@ float Now() { return engine::Time::time(); }
 } // namespace
 
 kplSelectionCallbacks::kplSelectionCallbacks(engine::SceneObject* object, bool lostClickIfDragged)
-    : m_object(object), m_lostClickIfDragged(lostClickIfDragged)
-{
+    : m_object(object), m_lostClickIfDragged(lostClickIfDragged) {
     m_pixelTollerance = {25, 25};
     m_pixelTollerance = kplGui3dSystem::pixelTollerance();
     m_downThresholdTime = 0.5f;
 }
 
-void kplSelectionCallbacks::finger_change()
-{
+void kplSelectionCallbacks::finger_change() {
     if (kplHIDManager::touchIDs()[0] == kplHIDManager::lastTouchIDs()[0]) return;
     m_status &= ~kDragging;
     m_v2pixelTolleranceInit = kplHIDManager::position();
     m_v2pixelDelta = {};
 }
 
-void kplSelectionCallbacks::start_drag(const kplSelectionManager::SelectionDataPtr& oData, bool suppress)
-{
+void kplSelectionCallbacks::start_drag(const kplSelectionManager::SelectionDataPtr& oData, bool suppress) {
     m_v2pixelDelta = kplHIDManager::position() - m_v2pixelTolleranceInit;
     m_dragStarted = false;
     if (std::fabs(m_v2pixelDelta.x) >= m_pixelTollerance.x || std::fabs(m_v2pixelDelta.y) >= m_pixelTollerance.y) {
@@ -42,8 +39,7 @@ void kplSelectionCallbacks::start_drag(const kplSelectionManager::SelectionDataP
     }
 }
 
-void kplSelectionCallbacks::Parse(const kplSelectionManager::SelectionDataPtr& oData, engine::SceneObject* oCurrent)
-{
+void kplSelectionCallbacks::Parse(const kplSelectionManager::SelectionDataPtr& oData, engine::SceneObject* oCurrent) {
     ++m_parsed;
     if (!oData) return;
     const E state = oData->eState;
@@ -109,8 +105,7 @@ void kplSelectionCallbacks::Parse(const kplSelectionManager::SelectionDataPtr& o
     m_downTime = Now() - m_startDownTime;
 }
 
-void kplSelectionCallbacks::ParseBroadcast(const kplSelectionManager::SelectionDataPtr& oData)
-{
+void kplSelectionCallbacks::ParseBroadcast(const kplSelectionManager::SelectionDataPtr& oData) {
     ++m_parsed;
     if (!oData) return;
     const E state = oData->eState;
@@ -144,8 +139,10 @@ void kplSelectionCallbacks::ParseBroadcast(const kplSelectionManager::SelectionD
     }
 
     if (m_status == 3) {
-        if (m_dragStarted && m_lostClickIfDragged) m_onLostClickCallback(oData);
-        else m_onClickedCallback(oData);
+        if (m_dragStarted && m_lostClickIfDragged)
+            m_onLostClickCallback(oData);
+        else
+            m_onClickedCallback(oData);
         m_dragStarted = false;
         m_status = 0;
     }

@@ -11,14 +11,12 @@
 
 namespace {
 
-kplSelectionManager::SceneCameraTest& SceneTest()
-{
+kplSelectionManager::SceneCameraTest& SceneTest() {
     static kplSelectionManager::SceneCameraTest test;
     return test;
 }
 
-bool CastThrough(const engine::Camera& camera, const engine::Vector2& pixel, engine::RaycastHit& hit)
-{
+bool CastThrough(const engine::Camera& camera, const engine::Vector2& pixel, engine::RaycastHit& hit) {
     engine::SceneObject* obj = camera.sceneObject();
     if (!obj || !obj->active()) return false;
     return engine::Physics::RaycastFromCamera(camera, pixel, hit);
@@ -30,8 +28,7 @@ void kplSelectionManager::SetSceneCameraTest(SceneCameraTest test) { SceneTest()
 
 engine::Camera* kplSelectionManager::ownCamera() const { return GetComponent<engine::Camera>(); }
 
-void kplSelectionManager::kplRegisterViewport(engine::Camera* camera)
-{
+void kplSelectionManager::kplRegisterViewport(engine::Camera* camera) {
     if (!camera) return;
     m_listViewport.emplace_back(camera);
     std::stable_sort(m_listViewport.begin(), m_listViewport.end(), [](const auto& a, const auto& b) {
@@ -40,39 +37,33 @@ void kplSelectionManager::kplRegisterViewport(engine::Camera* camera)
     });
 }
 
-void kplSelectionManager::kplRegisterViewport(kplGuiViewport* viewport)
-{
+void kplSelectionManager::kplRegisterViewport(kplGuiViewport* viewport) {
     if (viewport) kplRegisterViewport(viewport->kplCamera());
 }
 
-void kplSelectionManager::kplUnRegisterViewport(engine::Camera* camera)
-{
+void kplSelectionManager::kplUnRegisterViewport(engine::Camera* camera) {
     auto it = std::find_if(m_listViewport.begin(), m_listViewport.end(),
                            [camera](const auto& h) { return h.get() == camera; });
     if (it != m_listViewport.end()) m_listViewport.erase(it);
 }
 
-void kplSelectionManager::kplUnRegisterViewport(kplGuiViewport* viewport)
-{
+void kplSelectionManager::kplUnRegisterViewport(kplGuiViewport* viewport) {
     if (viewport) kplUnRegisterViewport(viewport->kplCamera());
 }
 
-std::vector<engine::Camera*> kplSelectionManager::registeredViewports() const
-{
+std::vector<engine::Camera*> kplSelectionManager::registeredViewports() const {
     std::vector<engine::Camera*> out;
     for (const auto& h : m_listViewport)
         if (auto* c = h.get()) out.push_back(c);
     return out;
 }
 
-void kplSelectionManager::kplDispacthStatus(int touchCount, int phase, const engine::Vector2& pixelPosition)
-{
+void kplSelectionManager::kplDispacthStatus(int touchCount, int phase, const engine::Vector2& pixelPosition) {
     m_queueEvents.push_back(DispatchData{touchCount, phase, pixelPosition});
 }
 
 bool kplSelectionManager::kplGetFirstObjectUnderScreen(const engine::Vector2& pixelPosition,
-                                                        engine::RaycastHit& hitInfo) const
-{
+                                                       engine::RaycastHit& hitInfo) const {
     engine::RaycastHit hit;
     if (hit_test(pixelPosition, hit)) {
         hitInfo = hit;
@@ -82,8 +73,7 @@ bool kplSelectionManager::kplGetFirstObjectUnderScreen(const engine::Vector2& pi
     return false;
 }
 
-bool kplSelectionManager::hit_test(const engine::Vector2& pixel, engine::RaycastHit& hit) const
-{
+bool kplSelectionManager::hit_test(const engine::Vector2& pixel, engine::RaycastHit& hit) const {
     engine::Camera* own = ownCamera();
     for (const auto& h : m_listViewport) {
         engine::Camera* cam = h.get();
@@ -103,8 +93,7 @@ bool kplSelectionManager::hit_test(const engine::Vector2& pixel, engine::Raycast
     return false;
 }
 
-void kplSelectionManager::OnUpdate()
-{
+void kplSelectionManager::OnUpdate() {
     if (m_queueEvents.empty()) {
         frame_step(kplHIDManager::touchCount(), static_cast<int>(kplHIDManager::phase()), kplHIDManager::position());
         return;
@@ -116,8 +105,7 @@ void kplSelectionManager::OnUpdate()
     }
 }
 
-void kplSelectionManager::frame_step(int touchCount, int phase, const engine::Vector2& pixel)
-{
+void kplSelectionManager::frame_step(int touchCount, int phase, const engine::Vector2& pixel) {
     const bool pressed = touchCount > 0;
     engine::RaycastHit hit;
     const bool hitSomething = hit_test(pixel, hit);
@@ -155,8 +143,7 @@ void kplSelectionManager::frame_step(int touchCount, int phase, const engine::Ve
     }
 }
 
-void kplSelectionManager::deliver(EState state)
-{
+void kplSelectionManager::deliver(EState state) {
     auto make = [this](EState s) {
         auto d = std::make_shared<SelectionData>();
         d->selectionManager = this;
@@ -181,8 +168,7 @@ void kplSelectionManager::deliver(EState state)
     m_onSelectionManageCallBack(record);
 }
 
-std::string ToString(kplSelectionManager::EState state)
-{
+std::string ToString(kplSelectionManager::EState state) {
     using E = kplSelectionManager::EState;
     switch (state) {
     case E::Init: return "Init";

@@ -28,7 +28,15 @@ class kplSelectionManager : public engine::Component {
 public:
     // Bit flags of a delivery (delivered: Down, Drag, DragIdle, Up, LostFocus).
     enum class EState {
-        Init = 0, Up = 4, Down = 8, Over = 16, Move = 32, Stationary = 64, LostFocus = 128, Drag = 40, DragIdle = 72
+        Init = 0,
+        Up = 4,
+        Down = 8,
+        Over = 16,
+        Move = 32,
+        Stationary = 64,
+        LostFocus = 128,
+        Drag = 40,
+        DragIdle = 72
     };
 
     // One delivery, shared by every receiver (which may keep it).
@@ -98,7 +106,6 @@ private:
 };
 
 std::string ToString(kplSelectionManager::EState state);
-inline bool HasFlag(kplSelectionManager::EState value, kplSelectionManager::EState flag)
-{
+inline bool HasFlag(kplSelectionManager::EState value, kplSelectionManager::EState flag) {
     return (static_cast<int>(value) & static_cast<int>(flag)) == static_cast<int>(flag);
 }

@@ -7,8 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "platform/Utf8.h"
-#include "toolkit/core/kplAnimatorEase.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplAnimatorEase.h"
 
 #include <cmath>
 
@@ -34,31 +34,27 @@ struct State {
     kplSystem::EditedFieldTopHook fieldTop;
 };
 
-State& S()
-{
+State& S() {
     static State s;
     return s;
 }
 
-bool ArrowOrTabHeld()
-{
+bool ArrowOrTabHeld() {
     using engine::Input;
     using engine::KeyCode;
-    return Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::DownArrow) ||
-           Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::Tab);
+    return Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::RightArrow) ||
+           Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::Tab);
 }
 
 } // namespace
 
-std::string RemoveLastCodePoint(const std::string& text)
-{
+std::string RemoveLastCodePoint(const std::string& text) {
     const std::size_t n = platform::CountCodePoints(text);
     if (n == 0) return {};
     return std::string(platform::CutCodePoints(text, n - 1));
 }
 
-std::string TypedCharactersWithoutBackspace(const std::string& typed)
-{
+std::string TypedCharactersWithoutBackspace(const std::string& typed) {
     std::size_t b = 0, e = typed.size();
     while (b < e && typed[b] == '\b') ++b;
     while (e > b && typed[e - 1] == '\b') --e;
@@ -71,8 +67,7 @@ kplSystem* kplSystem::singleton() { return S().self.get(); }
 
 int kplSystem::width() { return engine::Screen::width(); }
 int kplSystem::height() { return engine::Screen::height(); }
-float kplSystem::aspect()
-{
+float kplSystem::aspect() {
     const int h = height();
     return h > 0 ? static_cast<float>(width()) / static_cast<float>(h) : 0.0f;
 }
@@ -80,22 +75,19 @@ float kplSystem::dpi() { return engine::Screen::dpi(); }
 engine::EScreenOrientation kplSystem::screenOrientation() { return S().screenOrientation; }
 engine::EDeviceOrientation kplSystem::orientation() { return engine::ScreenEvents::deviceOrientation(); }
 int kplSystem::type() { return static_cast<int>(engine::Device::type()); }
-int kplSystem::currentFrameRate()
-{
+int kplSystem::currentFrameRate() {
     const float dt = engine::Time::unscaledDeltaTime();
     return dt > 0 ? static_cast<int>(1.0f / dt) : 0;
 }
 
 bool kplSystem::isTouch() { return S().isTouch; }
 int kplSystem::frameRate() { return S().frameRate; }
-void kplSystem::set_frameRate(int fps)
-{
+void kplSystem::set_frameRate(int fps) {
     S().frameRate = fps;
     engine::Time::set_targetFrameRate(fps);
 }
 bool kplSystem::forceDesktopInput() { return S().forceDesktopInput; }
-void kplSystem::set_forceDesktopInput(bool v)
-{
+void kplSystem::set_forceDesktopInput(bool v) {
     S().forceDesktopInput = v;
     if (v) S().isTouch = false;
 }
@@ -106,8 +98,7 @@ const std::string& kplSystem::keyboardInput() { return S().keyboardInput; }
 bool kplSystem::hasKeyboardClient() { return static_cast<bool>(S().keyboardClient); }
 void kplSystem::SetEditedFieldTopHook(EditedFieldTopHook hook) { S().fieldTop = std::move(hook); }
 
-void kplSystem::ResetStatic()
-{
+void kplSystem::ResetStatic() {
     auto& s = S();
     s.onScreenChanged.Clear();
     s.keyboardClient = nullptr;
@@ -123,29 +114,24 @@ void kplSystem::ResetStatic()
     s.fieldTop = nullptr;
 }
 
-void kplSystem::OnCreate()
-{
+void kplSystem::OnCreate() {
     S().self = this;
     S().isTouch = true;
     if (S().forceDesktopInput) S().isTouch = false;
 }
 
-void kplSystem::OnDestroy()
-{
+void kplSystem::OnDestroy() {
     if (S().self.get() == this || !S().self) S().self = nullptr;
 }
 
-void kplSystem::OnFocusChanged(bool hasFocus)
-{
+void kplSystem::OnFocusChanged(bool hasFocus) {
     const int fps = S().frameRate;
     engine::Time::set_targetFrameRate(hasFocus ? fps : (fps >= 60 ? fps / 4 : 15));
 }
 
 void kplSystem::OpenTouchScreenKeyboard(PtrOnTouchScreenKeyboard callback, const std::string& strText,
-                                        const std::string& strTextPlaceholder,
-                                        engine::TouchScreenKeyboardType eType, bool bSecure, bool bAlert,
-                                        bool bMultiLine, bool bAutocorrection)
-{
+                                        const std::string& strTextPlaceholder, engine::TouchScreenKeyboardType eType,
+                                        bool bSecure, bool bAlert, bool bMultiLine, bool bAutocorrection) {
     auto& s = S();
     s.keyboardClient = std::move(callback);
     if (s.isTouch) {
@@ -157,8 +143,7 @@ void kplSystem::OpenTouchScreenKeyboard(PtrOnTouchScreenKeyboard callback, const
     }
 }
 
-void kplSystem::CloseTouchScreenKeyboard(bool bLostFocus)
-{
+void kplSystem::CloseTouchScreenKeyboard(bool bLostFocus) {
     auto& s = S();
     if (s.keyboardClient) {
         auto client = std::move(s.keyboardClient);
@@ -173,14 +158,12 @@ void kplSystem::CloseTouchScreenKeyboard(bool bLostFocus)
         if (auto* self = s.self.get()) self->start_camera_reset();
 }
 
-void kplSystem::report(EKeybordAction action, const std::string& text)
-{
+void kplSystem::report(EKeybordAction action, const std::string& text) {
     // A copy: the client may open the keyboard again from its handler.
     if (auto client = S().keyboardClient) client(action, text);
 }
 
-void kplSystem::finish_touch()
-{
+void kplSystem::finish_touch() {
     auto& s = S();
     s.keyboardClient = nullptr;
     s.keyboardInput.clear();
@@ -188,8 +171,7 @@ void kplSystem::finish_touch()
     s.keyboard.reset();
 }
 
-void kplSystem::OnUpdate()
-{
+void kplSystem::OnUpdate() {
     auto& s = S();
     // 1. Screen changes: one event per frame, however many of the values changed.
     s.isScreenChanged = false;
@@ -266,8 +248,7 @@ void kplSystem::OnUpdate()
     }
 }
 
-void kplSystem::start_camera_align()
-{
+void kplSystem::start_camera_align() {
     StopRoutine(kResetRoutine);
     StopRoutine(kAlignRoutine);
     auto* main = Gui::System::mainCamera();
@@ -280,8 +261,7 @@ void kplSystem::start_camera_align()
     StartRoutine(kAlignRoutine, move_camera(end));
 }
 
-void kplSystem::start_camera_reset()
-{
+void kplSystem::start_camera_reset() {
     StopRoutine(kAlignRoutine);
     StopRoutine(kResetRoutine);
     auto* main = Gui::System::mainCamera();
@@ -291,8 +271,7 @@ void kplSystem::start_camera_reset()
     StartRoutine(kResetRoutine, move_camera({0, 0, start.z}));
 }
 
-engine::Routine kplSystem::move_camera(engine::Vector3 end)
-{
+engine::Routine kplSystem::move_camera(engine::Vector3 end) {
     auto* main = Gui::System::mainCamera();
     engine::Handle<engine::Camera> cam = main ? main->camera() : nullptr;
     if (!cam) co_return;
@@ -307,8 +286,7 @@ engine::Routine kplSystem::move_camera(engine::Vector3 end)
     }
 }
 
-std::string ToString(kplSystem::EKeybordAction action)
-{
+std::string ToString(kplSystem::EKeybordAction action) {
     using E = kplSystem::EKeybordAction;
     switch (action) {
     case E::Init: return "Init";

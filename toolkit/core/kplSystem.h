@@ -55,9 +55,8 @@ public:
 
     // The classic text field's keyboard.
     static void OpenTouchScreenKeyboard(PtrOnTouchScreenKeyboard callback, const std::string& strText,
-                                        const std::string& strTextPlaceholder,
-                                        engine::TouchScreenKeyboardType eType, bool bSecure, bool bAlert,
-                                        bool bMultiLine, bool bAutocorrection);
+                                        const std::string& strTextPlaceholder, engine::TouchScreenKeyboardType eType,
+                                        bool bSecure, bool bAlert, bool bMultiLine, bool bAutocorrection);
     static void CloseTouchScreenKeyboard(bool bLostFocus);
     // The text as last reported (desktop: as typed so far).
     static const std::string& keyboardInput();

@@ -74,12 +74,18 @@ kpl::Bytes ZlibStored(const kpl::Bytes& raw) {
 // ---- JSON text ----
 
 void WriteValue(kpl::JsonWriter& w, const kpl::JsonValue& v) {
-    if (v.isNull()) w.Null();
-    else if (auto b = v.asBool()) w.Bool(*b);
-    else if (auto i = v.asInt()) w.Int(*i);
-    else if (auto d = v.asDecimal()) w.Raw(d->digits);
-    else if (auto r = v.asDouble()) w.Double(*r);
-    else if (auto s = v.asString()) w.String(*s);
+    if (v.isNull())
+        w.Null();
+    else if (auto b = v.asBool())
+        w.Bool(*b);
+    else if (auto i = v.asInt())
+        w.Int(*i);
+    else if (auto d = v.asDecimal())
+        w.Raw(d->digits);
+    else if (auto r = v.asDouble())
+        w.Double(*r);
+    else if (auto s = v.asString())
+        w.String(*s);
     else if (auto a = v.asArray()) {
         w.BeginArray();
         for (const auto& item : *a) WriteValue(w, item);
@@ -160,10 +166,14 @@ bool ProjectBuilder::ParseColor(std::string_view text, Rgba& color) {
         unsigned v = 0;
         for (char c : text.substr(i * 2, 2)) {
             unsigned d;
-            if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
-            else return false;
+            if (c >= '0' && c <= '9')
+                d = static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                d = static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                d = static_cast<unsigned>(c - 'A' + 10);
+            else
+                return false;
             v = v * 16 + d;
         }
         parts[i] = static_cast<std::uint8_t>(v);
@@ -213,8 +223,10 @@ bool ProjectBuilder::Write(const std::string& dbPath, std::string* error) const 
         auto add = [&](const std::string& type, const std::string& info, const kpl::Bytes& data) {
             insert.bind(1, type);
             insert.bind(2, info);
-            if (data.empty()) insert.bind(3);
-            else insert.bind(3, data.data(), static_cast<int>(data.size()));
+            if (data.empty())
+                insert.bind(3);
+            else
+                insert.bind(3, data.data(), static_cast<int>(data.size()));
             insert.exec();
             insert.reset();
             insert.clearBindings();
@@ -284,8 +296,8 @@ kpl::Bytes ProjectBuilder::MakeTone(int milliseconds, int hertz) {
 }
 
 std::string ProjectBuilder::MakeLargeProjectJson(int count) {
-    static const char* const kinds[] = {"switch", "slider", "info", "shutter", "pulse",
-                                        "dimmer", "thermostat", "scenario", "combo", "label"};
+    static const char* const kinds[] = {"switch", "slider",     "info",     "shutter", "pulse",
+                                        "dimmer", "thermostat", "scenario", "combo",   "label"};
     kpl::JsonWriter w;
     auto icon = [&](int index) {
         w.BeginObject();

@@ -1,6 +1,6 @@
-// Renders the icon sheets of the toolkit's skin and draws its plain pictures. Sheets: 128 x 128 pixel cells, eight to a row,
-// in the order of the skin's icon names. The normal sheets draw each icon white (the
-// meshes tint them), the selected sheets black (drawn on the light selected background).
+// Renders the icon sheets of the toolkit's skin and draws its plain pictures. Sheets: 128 x 128 pixel cells, eight to a
+// row, in the order of the skin's icon names. The normal sheets draw each icon white (the meshes tint them), the
+// selected sheets black (drawn on the light selected background).
 #include <stb_image_write.h>
 
 #include <ft2build.h>
@@ -27,16 +27,16 @@ struct Icon {
 
 // In the order of kplGui3dSkinPro::GeneralIconNames().
 const std::vector<Icon> kGeneral = {
-    {"logo", 0xf015},          {"add", 0xf067},          {"remove", 0xf068},        {"delete", 0xf1f8},
-    {"starred", 0xf005},       {"setting", 0xf013},      {"duplicate", 0xf0c5},     {"menu", 0xf0c9},
-    {"back_to", 0xf112},       {"arrow_left", 0xf053},   {"arrow_right", 0xf054},   {"arrow_up", 0xf077},
-    {"arrow_down", 0xf078},    {"edit", 0xf040},         {"save", 0xf0c7},          {"saved", 0xf00c},
-    {"rotate_left", 0xf0e2},   {"rotate_right", 0xf01e}, {"more", 0xf141},          {"search", 0xf002},
-    {"about", 0xf05a},         {"help", 0xf059},         {"camera", 0xf030},        {"player", 0xf001},
-    {"previous", 0xf048},      {"next", 0xf051},         {"play", 0xf04b},          {"stop", 0xf04d},
-    {"pause", 0xf04c},         {"max_volume", 0xf028},   {"min_volume", 0xf026},    {"medium_volume", 0xf027},
-    {"mute", 0xf131},          {"shuffle", 0xf074},      {"repeat", 0xf079},        {"repeat_one", 0xf021},
-    {"player_device", 0xf26c}, {"sunrise", 0xf185},      {"sunset", 0xf186},        {"switch_on", 0xf205},
+    {"logo", 0xf015},          {"add", 0xf067},          {"remove", 0xf068},      {"delete", 0xf1f8},
+    {"starred", 0xf005},       {"setting", 0xf013},      {"duplicate", 0xf0c5},   {"menu", 0xf0c9},
+    {"back_to", 0xf112},       {"arrow_left", 0xf053},   {"arrow_right", 0xf054}, {"arrow_up", 0xf077},
+    {"arrow_down", 0xf078},    {"edit", 0xf040},         {"save", 0xf0c7},        {"saved", 0xf00c},
+    {"rotate_left", 0xf0e2},   {"rotate_right", 0xf01e}, {"more", 0xf141},        {"search", 0xf002},
+    {"about", 0xf05a},         {"help", 0xf059},         {"camera", 0xf030},      {"player", 0xf001},
+    {"previous", 0xf048},      {"next", 0xf051},         {"play", 0xf04b},        {"stop", 0xf04d},
+    {"pause", 0xf04c},         {"max_volume", 0xf028},   {"min_volume", 0xf026},  {"medium_volume", 0xf027},
+    {"mute", 0xf131},          {"shuffle", 0xf074},      {"repeat", 0xf079},      {"repeat_one", 0xf021},
+    {"player_device", 0xf26c}, {"sunrise", 0xf185},      {"sunset", 0xf186},      {"switch_on", 0xf205},
     {"switch_off", 0xf204},
 };
 // In the order of kplGui3dSkinPro::MarkerIconNames().
@@ -47,8 +47,7 @@ const std::vector<Icon> kMarkers = {
 
 bool WritePng(const std::filesystem::path& file, int w, int h, int channels, const std::vector<std::uint8_t>& px);
 
-bool WriteSheet(FT_Face face, const std::vector<Icon>& icons, std::uint8_t shade, const std::filesystem::path& file)
-{
+bool WriteSheet(FT_Face face, const std::vector<Icon>& icons, std::uint8_t shade, const std::filesystem::path& file) {
     const int rows = static_cast<int>((icons.size() + kPerRow - 1) / kPerRow);
     const int w = kCell * kPerRow;
     const int h = kCell * rows;
@@ -77,8 +76,7 @@ bool WriteSheet(FT_Face face, const std::vector<Icon>& icons, std::uint8_t shade
     return WritePng(file, w, h, 2, px);
 }
 
-bool WritePng(const std::filesystem::path& file, int w, int h, int channels, const std::vector<std::uint8_t>& px)
-{
+bool WritePng(const std::filesystem::path& file, int w, int h, int channels, const std::vector<std::uint8_t>& px) {
     std::vector<std::uint8_t> png;
     stbi_write_png_compression_level = 9;
     stbi_write_png_to_func(
@@ -99,8 +97,7 @@ std::uint8_t Byte(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0
 // A white round picture of `size` pixels whose alpha at a distance d from the centre
 // (0 at the centre, 1 at the edge) is alpha(d).
 template <class F>
-bool WriteRound(const std::filesystem::path& file, int size, F alpha)
-{
+bool WriteRound(const std::filesystem::path& file, int size, F alpha) {
     std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 2, 255);
     const double c = (size - 1) / 2.0;
     for (int y = 0; y < size; ++y)
@@ -116,20 +113,17 @@ double Disc(double d, int size) { return std::clamp((1.0 - d) * size / 2.0 + 0.5
 
 // The plain pictures of the toolkit: round backgrounds, the shadow, the loader, the
 // list cursor, item and border fills, and the colour map of the colour controls.
-bool WritePictures(const std::filesystem::path& items, const std::filesystem::path& textures)
-{
+bool WritePictures(const std::filesystem::path& items, const std::filesystem::path& textures) {
     const int n = 128;
     bool ok = WriteRound(items / "circle_background.png", n, [&](double d, double) { return Disc(d, n); });
-    ok = ok && WriteRound(items / "circle_empty_background.png", n, [&](double d, double) {
-        return std::min(Disc(d, n), 1.0 - Disc(d / 0.86, n));
-    });
-    ok = ok && WriteRound(items / "circle_shadow.png", n, [](double d, double) {
-        return 0.6 * std::pow(std::clamp(1.0 - d, 0.0, 1.0), 1.5);
-    });
+    ok = ok && WriteRound(items / "circle_empty_background.png", n,
+                          [&](double d, double) { return std::min(Disc(d, n), 1.0 - Disc(d / 0.86, n)); });
+    ok = ok && WriteRound(items / "circle_shadow.png", n,
+                          [](double d, double) { return 0.6 * std::pow(std::clamp(1.0 - d, 0.0, 1.0), 1.5); });
     ok = ok && WriteRound(items / "loader.png", n, [&](double d, double angle) {
-        const double ring = std::min(Disc(d, n), 1.0 - Disc(d / 0.72, n));
-        return ring * (angle + 3.14159265358979) / (2 * 3.14159265358979); // fades round the ring
-    });
+             const double ring = std::min(Disc(d, n), 1.0 - Disc(d / 0.72, n));
+             return ring * (angle + 3.14159265358979) / (2 * 3.14159265358979); // fades round the ring
+         });
     ok = ok && WritePng(items / "item_background.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
     ok = ok && WritePng(items / "cursor_01.png", 4, 32, 2, std::vector<std::uint8_t>(4 * 32 * 2, 255));
     {
@@ -160,8 +154,7 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::string fontFile = argc > 1 ? argv[1] : "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
     const std::filesystem::path outDir =
         argc > 2 ? std::filesystem::path(argv[2])

@@ -21,8 +21,7 @@ using namespace engine;
 namespace {
 
 MeshRenderer* quad(World& world, const char* name, float x0, float y0, float x1, float y1, float z, const Color& c,
-                   const char* material = "kpl/materials/kpl_cg_rgba_uv", int layer = 30)
-{
+                   const char* material = "kpl/materials/kpl_cg_rgba_uv", int layer = 30) {
     SceneObject* o = world.CreateObject(name);
     o->set_layer(layer);
     o->transform().set_position({0, 0, z});
@@ -40,8 +39,7 @@ MeshRenderer* quad(World& world, const char* name, float x0, float y0, float x1,
     return r;
 }
 
-Camera* camera(World& world, const char* name, float depth, int layer)
-{
+Camera* camera(World& world, const char* name, float depth, int layer) {
     SceneObject* o = world.CreateObject(name);
     o->transform().set_position({0, 0, -100});
     auto* cam = o->AddComponent<Camera>();
@@ -52,8 +50,7 @@ Camera* camera(World& world, const char* name, float depth, int layer)
     return cam;
 }
 
-void buildScene(World& world)
-{
+void buildScene(World& world) {
     Camera* main = camera(world, "_mainCamera", -2, 30);
     main->set_tag(Camera::kMainCameraTag);
     main->set_backgroundColor({0.12f, 0.14f, 0.18f, 1});
@@ -70,8 +67,7 @@ void buildScene(World& world)
     // A checker texture.
     auto checker = Texture2D::Create(8, 8);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            checker->SetPixel(x, y, (x + y) % 2 ? Color(1, 1, 1, 1) : Color(1, 0.8f, 0.1f, 1));
+        for (int x = 0; x < 8; ++x) checker->SetPixel(x, y, (x + y) % 2 ? Color(1, 1, 1, 1) : Color(1, 0.8f, 0.1f, 1));
     checker->set_filterMode(FilterMode::Point);
     checker->Apply();
     quad(world, "checker", 0, 0.1f, 0.7f, 0.8f, 0, Color::white())->material()->set_mainTexture(checker);
@@ -120,8 +116,7 @@ void buildScene(World& world)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     ApplicationOptions options;
     std::string error;
     if (!ApplicationOptions::Parse(argc, argv, options, &error)) {

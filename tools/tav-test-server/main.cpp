@@ -43,7 +43,8 @@ bool ParseValue(const std::string& text, std::uint32_t& id, std::uint8_t& value)
     const auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0 || eq > 6 || eq + 1 >= text.size() || text.size() - eq - 1 > 3) return false;
     const std::string a = text.substr(0, eq), b = text.substr(eq + 1);
-    if (a.find_first_not_of("0123456789") != std::string::npos || b.find_first_not_of("0123456789") != std::string::npos)
+    if (a.find_first_not_of("0123456789") != std::string::npos ||
+        b.find_first_not_of("0123456789") != std::string::npos)
         return false;
     const unsigned long v = std::stoul(b);
     if (v > 255) return false;
@@ -74,13 +75,20 @@ int main(int argc, char** argv) {
                 std::cerr << "tav-test-server: not a port: " << value << "\n";
                 return 2;
             }
-        } else if (arg == "--db") o.databaseFile = value;
-        else if (arg == "--user") o.user = value;
-        else if (arg == "--password") o.password = value;
-        else if (arg == "--serial") o.serial = value;
-        else if (arg == "--version") o.version = value;
-        else if (arg == "--name") o.name = value;
-        else if (arg == "--bind") o.bindAddress = value;
+        } else if (arg == "--db")
+            o.databaseFile = value;
+        else if (arg == "--user")
+            o.user = value;
+        else if (arg == "--password")
+            o.password = value;
+        else if (arg == "--serial")
+            o.serial = value;
+        else if (arg == "--version")
+            o.version = value;
+        else if (arg == "--name")
+            o.name = value;
+        else if (arg == "--bind")
+            o.bindAddress = value;
         else if (arg == "--value") {
             std::uint32_t id = 0;
             std::uint8_t v = 0;
@@ -89,8 +97,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
             values.emplace_back(id, v);
-        }
-        else {
+        } else {
             Usage();
             return 2;
         }
@@ -130,8 +137,8 @@ int main(int argc, char** argv) {
         script.data = tavtest::DownloadService::ReadFile(o.databaseFile);
         download = std::make_unique<tavtest::DownloadService>(server, std::move(script));
     }
-    std::cout << "tav-test-server listening on " << o.bindAddress << ":" << server.port() << " (serial "
-              << o.serial << ", version " << o.version << ", user " << o.user << ")" << std::endl;
+    std::cout << "tav-test-server listening on " << o.bindAddress << ":" << server.port() << " (serial " << o.serial
+              << ", version " << o.version << ", user " << o.user << ")" << std::endl;
     int received = 0;
     sigwait(&signals, &received);
     server.Stop();

@@ -54,9 +54,10 @@ TEST_F(Accounts, ComeBackFavoritesFirstEachGroupInCollationOrder) {
     accounts.LoadStorage();
     EXPECT_EQ(Names(accounts.favoriteAccounts()), (std::vector<std::string>{"A", "b"}));
     EXPECT_EQ(Names(accounts.accounts()), (std::vector<std::string>{"Alpha", "ångström", "c", "cedar", "Cédric",
-                                                                     "Eagle", "éclair", "z", "Zebra", "zèbre"}));
+                                                                    "Eagle", "éclair", "z", "Zebra", "zèbre"}));
     auto all = Names(accounts.allAccounts());
-    EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 4), (std::vector<std::string>{"A", "b", "Alpha", "ångström"}));
+    EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 4),
+              (std::vector<std::string>{"A", "b", "Alpha", "ångström"}));
     EXPECT_EQ(all.size(), 12u);
 }
 
@@ -220,7 +221,8 @@ TEST_F(Accounts, AutoResolveTextReadsAsBoolean) {
     struct {
         const char* stored;
         bool expected;
-    } cases[] = {{"True", true}, {"true", true}, {" TRUE ", true}, {"False", false}, {"", false}, {"yes", false}, {"1", false}};
+    } cases[] = {{"True", true}, {"true", true}, {" TRUE ", true}, {"False", false},
+                 {"", false},    {"yes", false}, {"1", false}};
     for (const auto& c : cases) {
         auto l = MakeLogin("Home", "h", "u", "p");
         l.set_AUTORESOLVEIP(c.stored);

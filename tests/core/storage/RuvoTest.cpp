@@ -25,8 +25,10 @@ protected:
         SQLite::Statement st(db, "INSERT INTO tav_project(type, info, data) VALUES(?,?,?)");
         st.bind(1, type);
         st.bind(2, info);
-        if (data) st.bind(3, data->data(), static_cast<int>(data->size()));
-        else st.bind(3);
+        if (data)
+            st.bind(3, data->data(), static_cast<int>(data->size()));
+        else
+            st.bind(3);
         st.exec();
     }
 };
@@ -79,8 +81,8 @@ TEST_F(ProjectDatabase, PicturesAndSoundsByExactAndContainedPath) {
 
 TEST_F(ProjectDatabase, RowsWithoutDataAreSkipped) {
     const auto path = MakeProject("S1.ruvo");
-    AddRow(path, "image", "a.png", Bytes{});       // empty blob
-    AddRow(path, "image", "a.png", std::nullopt);  // null
+    AddRow(path, "image", "a.png", Bytes{});      // empty blob
+    AddRow(path, "image", "a.png", std::nullopt); // null
     EXPECT_EQ(Ruvo::LoadImage(path, "a.png", false), std::nullopt);
     AddRow(path, "image", "a.png", Bytes{42});
     EXPECT_EQ(Ruvo::LoadImage(path, "a.png", false), Bytes{42});

@@ -70,7 +70,8 @@ TEST_F(SettingDatabase, OlderFileIsUpgradedAndItsPasswordRewrittenProtectedOnSav
     // The next save writes the protected form, and nothing of the old one is left.
     auto home = *Setting::LoadLogin("Home");
     ASSERT_TRUE(Setting::SaveLogin(home, false));
-    const std::string stored = Query("SELECT PASSWORD FROM LOGIN WHERE NAME='" + kpl::Utility::CryptMD5String("Home") + "'").at(0);
+    const std::string stored =
+        Query("SELECT PASSWORD FROM LOGIN WHERE NAME='" + kpl::Utility::CryptMD5String("Home") + "'").at(0);
     EXPECT_EQ(stored.rfind("$gcm1$", 0), 0u);
     EXPECT_FALSE(FileHolds(DbPath(), password));
     EXPECT_FALSE(FileHolds(DbPath(), scrambled));
@@ -293,7 +294,7 @@ TEST_F(SettingDatabase, GroupedOperationsLandTogetherOrNotAtAll) {
     EXPECT_FALSE(Setting::InTransaction([] {
         Setting::DeleteLogin("A");
         Setting::SaveLogin(MakeLogin("C", "h", "u", "p"), false); // fails
-        Setting::DeleteLogin("B");                                 // skipped
+        Setting::DeleteLogin("B");                                // skipped
     }));
     auto names = Names(Setting::LoadAllLogins());
     std::sort(names.begin(), names.end());

@@ -51,7 +51,7 @@ inline bool FileHolds(const fs::path& p, const std::string& needle) {
 }
 
 inline unsigned PermissionBits(const fs::path& p) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(p.c_str(), &st) != 0) return 07777;
     return st.st_mode & 0777;
 }

@@ -1,6 +1,6 @@
-#include "tests/support/testing/FakeTouchScreenKeyboard.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "tests/support/testing/FakeTouchScreenKeyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -159,26 +159,24 @@ TEST_F(InputFixture, TypedCharactersBackspaceWheelAndClipboard) {
 }
 
 TEST_F(InputFixture, ScriptDrivesFrames) {
-    auto sc = InputScript::Parse(
-        "# a tap, a click, keys and text\n"
-        "2 tap 100 200\n"
-        "3 click 10 20   # left button\n"
-        "5 key press Return\n"
-        "5 text h\\bi # not a comment\n"
-        "6 touch began 3 1 2\n"
-        "7 touch moved 3 4 6\n"
-        "x tap 1 1\n"
-        "8 touch flew 3 1 1\n"
-        "9 key press NoSuchKey\n"
-        "9 wobble\n");
+    auto sc = InputScript::Parse("# a tap, a click, keys and text\n"
+                                 "2 tap 100 200\n"
+                                 "3 click 10 20   # left button\n"
+                                 "5 key press Return\n"
+                                 "5 text h\\bi # not a comment\n"
+                                 "6 touch began 3 1 2\n"
+                                 "7 touch moved 3 4 6\n"
+                                 "x tap 1 1\n"
+                                 "8 touch flew 3 1 1\n"
+                                 "9 key press NoSuchKey\n"
+                                 "9 wobble\n");
     EXPECT_EQ(sc.errors().size(), 4u);
     EXPECT_EQ(sc.lastFrame(), 7);
     std::vector<std::string> log;
     for (long f = 0; f <= 7; ++f) {
         sc.Feed(f);
         Frame();
-        if (Input::touchCount() > 0)
-            log.push_back(std::to_string(f) + ":" + ToString(Input::GetTouch(0).phase));
+        if (Input::touchCount() > 0) log.push_back(std::to_string(f) + ":" + ToString(Input::GetTouch(0).phase));
         if (Input::GetMouseButtonDown(0)) log.push_back(std::to_string(f) + ":click");
         if (Input::GetKeyDown(KeyCode::Return)) log.push_back(std::to_string(f) + ":return");
         if (!Input::inputString().empty()) log.push_back(std::to_string(f) + ":text " + Input::inputString());

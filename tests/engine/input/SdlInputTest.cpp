@@ -1,6 +1,6 @@
+#include "engine/input/SdlInput.h"
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/SdlInput.h"
 
 #include <SDL2/SDL.h>
 

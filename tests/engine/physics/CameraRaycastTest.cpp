@@ -9,8 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
-#include "tests/support/testing/LogCapture.h"
 #include "platform/Paths.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,9 @@ struct Device {
     bool ok;
     std::string error;
     Device(int w, int h) : ok(GraphicsDevice::InitHeadless(w, h, &error)) {}
-    ~Device() { if (ok) GraphicsDevice::Shutdown(); }
+    ~Device() {
+        if (ok) GraphicsDevice::Shutdown();
+    }
 };
 
 std::string HitAt(const Camera& cam, Vector2 px) {

@@ -46,11 +46,16 @@ TEST(Raycast, CasesTable) {
              s.Box("front", {0, 0, -0.001f}, {1, 1, 0});
          },
          Physics::kAllLayers, "front"},
-        {"zero-thickness box is hit", [](Scene& s) { s.Box("flat", {0, 0, 5}, {2, 2, 0}); }, Physics::kAllLayers,
-         "flat"},
+        {"zero-thickness box is hit",
+         [](Scene& s) {
+             s.Box("flat", {0, 0, 5}, {2, 2, 0});
+         },
+         Physics::kAllLayers, "flat"},
         {"trigger is hit",
-         [](Scene& s) { s.Box("trigger", {0, 0, 0}, {1, 1, 1})->set_isTrigger(true); }, Physics::kAllLayers,
-         "trigger"},
+         [](Scene& s) {
+             s.Box("trigger", {0, 0, 0}, {1, 1, 1})->set_isTrigger(true);
+         },
+         Physics::kAllLayers, "trigger"},
         {"disabled collider skipped",
          [](Scene& s) {
              s.Box("back", {0, 0, 1}, {1, 1, 0});
@@ -77,9 +82,16 @@ TEST(Raycast, CasesTable) {
              s.Box("scene", {0, 0, 0}, {1, 1, 0}, 25);
          },
          1 << 30, "gui"},
-        {"miss beside the box", [](Scene& s) { s.Box("aside", {3, 0, 0}, {1, 1, 1}); }, Physics::kAllLayers, "none"},
-        {"behind the origin", [](Scene& s) { s.Box("behind", {0, 0, -20}, {1, 1, 1}); }, Physics::kAllLayers,
-         "none"},
+        {"miss beside the box",
+         [](Scene& s) {
+             s.Box("aside", {3, 0, 0}, {1, 1, 1});
+         },
+         Physics::kAllLayers, "none"},
+        {"behind the origin",
+         [](Scene& s) {
+             s.Box("behind", {0, 0, -20}, {1, 1, 1});
+         },
+         Physics::kAllLayers, "none"},
         {"box hanging right and down from its origin",
          [](Scene& s) {
              auto* c = s.Box("item", {-0.25f, 0.25f, 0}, {0.5f, 0.5f, 0});

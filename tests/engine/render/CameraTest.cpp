@@ -8,24 +8,21 @@ namespace {
 
 class CameraTest : public render_test::SceneTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         render_test::HeadlessTest::StartDevice(64, 32);
         if (IsSkipped()) return;
         world = std::make_unique<World>(&clock);
     }
 };
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f)
-{
+void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, tol) << a.ToString() << " vs " << b.ToString();
     EXPECT_NEAR(a.y, b.y, tol) << a.ToString() << " vs " << b.ToString();
     EXPECT_NEAR(a.z, b.z, tol) << a.ToString() << " vs " << b.ToString();
 }
 
-TEST_F(CameraTest, OrthographicConversionsGiveKnownPoints)
-{
-    Camera* cam = MakeCamera();  // at (0, 0, -10), size 1, screen 64 x 32: aspect 2
+TEST_F(CameraTest, OrthographicConversionsGiveKnownPoints) {
+    Camera* cam = MakeCamera(); // at (0, 0, -10), size 1, screen 64 x 32: aspect 2
     EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
     // The view is 4 x 2 world units.
     ExpectNear(cam->WorldToViewportPoint({2, 1, 5}), {1, 1, 15});
@@ -39,11 +36,10 @@ TEST_F(CameraTest, OrthographicConversionsGiveKnownPoints)
     ExpectNear(ray.origin, {1, 0.5f, -10 + cam->nearClipPlane()});
 }
 
-TEST_F(CameraTest, PerspectiveConversionsGiveKnownPoints)
-{
+TEST_F(CameraTest, PerspectiveConversionsGiveKnownPoints) {
     Camera* cam = MakeCamera();
     cam->set_orthographic(false);
-    cam->set_fieldOfView(90);  // half height = distance
+    cam->set_fieldOfView(90); // half height = distance
     cam->sceneObject()->transform().set_position({0, 0, 0});
     ExpectNear(cam->WorldToViewportPoint({0, 0, 10}), {0.5f, 0.5f, 10});
     ExpectNear(cam->WorldToViewportPoint({20, 10, 10}), {1, 1, 10});
@@ -53,8 +49,7 @@ TEST_F(CameraTest, PerspectiveConversionsGiveKnownPoints)
     ExpectNear(ray.origin, {0, cam->nearClipPlane(), cam->nearClipPlane()});
 }
 
-TEST_F(CameraTest, RoundTripsHoldForMovedTurnedAndOffsetCameras)
-{
+TEST_F(CameraTest, RoundTripsHoldForMovedTurnedAndOffsetCameras) {
     struct Case {
         bool ortho;
         Vector3 position;
@@ -90,8 +85,7 @@ TEST_F(CameraTest, RoundTripsHoldForMovedTurnedAndOffsetCameras)
     }
 }
 
-TEST_F(CameraTest, MainCameraTagAndDepthOrder)
-{
+TEST_F(CameraTest, MainCameraTagAndDepthOrder) {
     Camera* a = MakeCamera("a", 3);
     Camera* b = MakeCamera("b", -2);
     Camera* c = MakeCamera("c", 1);
@@ -107,8 +101,7 @@ TEST_F(CameraTest, MainCameraTagAndDepthOrder)
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{b}));
 }
 
-TEST_F(CameraTest, PixelRectFollowsTheTarget)
-{
+TEST_F(CameraTest, PixelRectFollowsTheTarget) {
     Camera* cam = MakeCamera();
     cam->set_rect(Rect(0.5f, 0.5f, 0.5f, 0.5f));
     EXPECT_EQ(cam->pixelRect(), Rect(32, 16, 32, 16));
@@ -124,8 +117,7 @@ TEST_F(CameraTest, PixelRectFollowsTheTarget)
     EXPECT_FLOAT_EQ(cam->aspect(), 128.0f / 36.0f);
 }
 
-TEST(MeshTest, BoundsClearAndIndicesOfBothTopologies)
-{
+TEST(MeshTest, BoundsClearAndIndicesOfBothTopologies) {
     Mesh m;
     m.set_vertices({{0, 0, 0}, {2, -1, 0}, {1, 3, -0.5f}});
     m.set_triangles({0, 1, 2});
@@ -139,7 +131,7 @@ TEST(MeshTest, BoundsClearAndIndicesOfBothTopologies)
     EXPECT_TRUE(uv.empty());
     m.set_uv({{0, 0}, {1, 0}, {0, 1}});
     uv = m.uv();
-    uv[0] = {5, 5};  // a copy: the mesh keeps its own until written back
+    uv[0] = {5, 5}; // a copy: the mesh keeps its own until written back
     EXPECT_EQ(m.uv()[0], Vector2(0, 0));
     m.Clear();
     EXPECT_EQ(m.vertexCount(), 0);
@@ -149,8 +141,7 @@ TEST(MeshTest, BoundsClearAndIndicesOfBothTopologies)
     EXPECT_EQ(m.bounds().size(), Vector3(0, 0, 0));
 }
 
-TEST_F(CameraTest, RendererWorldBoundsFollowTheTransform)
-{
+TEST_F(CameraTest, RendererWorldBoundsFollowTheTransform) {
     MeshRenderer* r = MakeQuad("q", 0, -1, 2, 0, 0, Color::white());
     Transform& t = r->sceneObject()->transform();
     t.set_position({1, 1, 3});
@@ -158,7 +149,7 @@ TEST_F(CameraTest, RendererWorldBoundsFollowTheTransform)
     Bounds b = r->bounds();
     EXPECT_EQ(b.min(), Vector3(1, 0, 3));
     EXPECT_EQ(b.max(), Vector3(5, 1, 3));
-    t.set_rotation(Quaternion::Euler(0, 0, 90));  // x turns to y
+    t.set_rotation(Quaternion::Euler(0, 0, 90)); // x turns to y
     b = r->bounds();
     EXPECT_EQ(b.size(), Vector3(1, 4, 0));
     // Its material is its own: a shared one is copied on first use.

@@ -18,22 +18,19 @@ namespace render_test {
 // (with the reason) only when EGL cannot be initialised at all.
 class HeadlessTest : public ::testing::Test {
 protected:
-    void StartDevice(int width, int height)
-    {
+    void StartDevice(int width, int height) {
         std::string error;
         if (!engine::GraphicsDevice::InitHeadless(width, height, &error))
             GTEST_SKIP() << "no headless OpenGL ES 3 context (EGL could not be initialised): " << error;
     }
     void SetUp() override { StartDevice(64, 64); }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::GraphicsDevice::Shutdown();
         engine::Screen::Reset();
     }
 
     // The screen pixel at (x, y), origin bottom-left.
-    static engine::Color32 ScreenPixel(int x, int y)
-    {
+    static engine::Color32 ScreenPixel(int x, int y) {
         std::vector<std::uint8_t> rgba;
         int w = 0, h = 0;
         if (!engine::GraphicsDevice::ReadScreenPixels(rgba, w, h) || x < 0 || y < 0 || x >= w || y >= h) return {};
@@ -42,8 +39,8 @@ protected:
     }
 };
 
-inline ::testing::AssertionResult Near(const engine::Color32& actual, const engine::Color32& expected, int tolerance = 2)
-{
+inline ::testing::AssertionResult Near(const engine::Color32& actual, const engine::Color32& expected,
+                                       int tolerance = 2) {
     auto d = [](int a, int b) { return a > b ? a - b : b - a; };
     if (d(actual.r, expected.r) <= tolerance && d(actual.g, expected.g) <= tolerance &&
         d(actual.b, expected.b) <= tolerance && d(actual.a, expected.a) <= tolerance)
@@ -52,8 +49,7 @@ inline ::testing::AssertionResult Near(const engine::Color32& actual, const engi
                                          << " within " << tolerance;
 }
 
-inline std::vector<std::uint8_t> ReadFixture(const std::string& name)
-{
+inline std::vector<std::uint8_t> ReadFixture(const std::string& name) {
     std::ifstream in(std::filesystem::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "render" / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

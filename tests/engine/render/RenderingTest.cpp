@@ -18,8 +18,7 @@ class RenderingTest : public render_test::SceneTest {};
 
 // Screen 64 x 64, orthographic size 1: world x and y -1..1 map to pixels 0..64, so a
 // world unit is 32 pixels and the world origin is pixel (32, 32).
-TEST_F(RenderingTest, ColouredQuadCoversItsPixelsOnly)
-{
+TEST_F(RenderingTest, ColouredQuadCoversItsPixelsOnly) {
     MakeCamera();
     MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
     RenderPipeline::RenderFrame();
@@ -32,15 +31,14 @@ TEST_F(RenderingTest, ColouredQuadCoversItsPixelsOnly)
     EXPECT_TRUE(Near(ScreenPixel(32, 2), {0, 0, 0, 255}));
 }
 
-TEST_F(RenderingTest, VertexAlphaTransparencyAndTextureReachTheOutput)
-{
+TEST_F(RenderingTest, VertexAlphaTransparencyAndTextureReachTheOutput) {
     MakeCamera();
-    auto* faded = MakeQuad("faded", -1, 0, 0, 1, 0, Color::white());            // top left
+    auto* faded = MakeQuad("faded", -1, 0, 0, 1, 0, Color::white()); // top left
     auto mesh = faded->sceneObject()->GetComponent<MeshFilter>()->mesh();
     mesh->set_colors(std::vector<Color>(4, Color(0, 1, 0, 0.5f)));
-    auto* transparent = MakeQuad("transparent", 0, 0, 1, 1, 0, Color::blue());  // top right
+    auto* transparent = MakeQuad("transparent", 0, 0, 1, 1, 0, Color::blue()); // top right
     transparent->material()->SetFloat("_transparency", 0.75f);
-    auto* textured = MakeQuad("textured", -1, -1, 1, 0, 0, Color::white());     // bottom half
+    auto* textured = MakeQuad("textured", -1, -1, 1, 0, 0, Color::white()); // bottom half
     auto tex = Texture2D::Create(2, 1);
     tex->SetPixel(0, 0, Color::red());
     tex->SetPixel(1, 0, Color(1, 1, 0, 1));
@@ -48,7 +46,7 @@ TEST_F(RenderingTest, VertexAlphaTransparencyAndTextureReachTheOutput)
     tex->Apply();
     textured->material()->set_mainTexture(tex);
     RenderPipeline::RenderFrame();
-    EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 2);  // the textured quad draws on its own
+    EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 2); // the textured quad draws on its own
     EXPECT_TRUE(Near(ScreenPixel(16, 48), {0, 128, 0, 255}));
     EXPECT_TRUE(Near(ScreenPixel(48, 48), {0, 0, 64, 255}));
     EXPECT_TRUE(Near(ScreenPixel(16, 16), {255, 0, 0, 255}));
@@ -60,8 +58,7 @@ TEST_F(RenderingTest, VertexAlphaTransparencyAndTextureReachTheOutput)
     EXPECT_TRUE(Near(ScreenPixel(8, 16), {255, 255, 0, 255}));
 }
 
-TEST_F(RenderingTest, TransparentQuadsBlendFarToNearWhateverTheirOrder)
-{
+TEST_F(RenderingTest, TransparentQuadsBlendFarToNearWhateverTheirOrder) {
     MakeCamera();
     // The near one is made first; text sits 0.001 in front of its background.
     MakeQuad("near blue", -1, -1, 1, 1, -0.001f, Color(0, 0, 1, 0.5f));
@@ -78,12 +75,11 @@ TEST_F(RenderingTest, TransparentQuadsBlendFarToNearWhateverTheirOrder)
     EXPECT_EQ(list[0].renderer->sceneObject()->name(), "far red");
 }
 
-TEST_F(RenderingTest, OpaqueDrawsBeforeTransparentAndQueuesAreRespected)
-{
+TEST_F(RenderingTest, OpaqueDrawsBeforeTransparentAndQueuesAreRespected) {
     MakeCamera();
-    auto* late = MakeQuad("queue 3100", -1, -1, 1, 1, 5, Color(0, 1, 0, 0.5f));   // far, but a later queue
+    auto* late = MakeQuad("queue 3100", -1, -1, 1, 1, 5, Color(0, 1, 0, 0.5f)); // far, but a later queue
     late->material()->set_renderQueue(3100);
-    auto* opaque = MakeQuad("opaque", -1, -1, 1, 1, -1, Color::blue());  // nearest, but opaque
+    auto* opaque = MakeQuad("opaque", -1, -1, 1, 1, -1, Color::blue()); // nearest, but opaque
     opaque->material()->set_renderQueue(2000);
     MakeQuad("transparent", -1, -1, 1, 1, 2, Color(1, 0, 0, 0.5f));
     std::vector<RenderPipeline::DrawItem> list;
@@ -94,8 +90,7 @@ TEST_F(RenderingTest, OpaqueDrawsBeforeTransparentAndQueuesAreRespected)
     EXPECT_EQ(list[2].renderer->sceneObject()->name(), "queue 3100");
 }
 
-TEST_F(RenderingTest, StencilPairClipsContentToTheMask)
-{
+TEST_F(RenderingTest, StencilPairClipsContentToTheMask) {
     MakeCamera();
     // Mask: the left half, invisible (transparency 1) but writing stencil 1.
     auto* mask = MakeQuad("mask", -1, -1, 0, 1, 0, Color::white(), "kpl/materials/stencil/kpl_cg_mask_layer_1");
@@ -104,14 +99,13 @@ TEST_F(RenderingTest, StencilPairClipsContentToTheMask)
     MakeQuad("content", -1, -0.5f, 1, 0.5f, -0.001f, Color::green(), "kpl/materials/stencil/kpl_cg_rgba_uv_layer_1");
     MakeQuad("plain", 0.5f, 0.6f, 1, 1, -0.001f, Color::red());
     RenderPipeline::RenderFrame();
-    EXPECT_TRUE(Near(ScreenPixel(16, 32), {0, 255, 0, 255}));  // inside the mask
-    EXPECT_TRUE(Near(ScreenPixel(48, 32), {0, 0, 0, 255}));    // outside: clipped
-    EXPECT_TRUE(Near(ScreenPixel(16, 60), {0, 0, 0, 255}));    // inside the mask, outside the content
-    EXPECT_TRUE(Near(ScreenPixel(58, 60), {255, 0, 0, 255}));  // plain surfaces ignore the stencil
+    EXPECT_TRUE(Near(ScreenPixel(16, 32), {0, 255, 0, 255})); // inside the mask
+    EXPECT_TRUE(Near(ScreenPixel(48, 32), {0, 0, 0, 255}));   // outside: clipped
+    EXPECT_TRUE(Near(ScreenPixel(16, 60), {0, 0, 0, 255}));   // inside the mask, outside the content
+    EXPECT_TRUE(Near(ScreenPixel(58, 60), {255, 0, 0, 255})); // plain surfaces ignore the stencil
 }
 
-TEST_F(RenderingTest, CullingMaskAndDepthChooseWhatEachCameraDraws)
-{
+TEST_F(RenderingTest, CullingMaskAndDepthChooseWhatEachCameraDraws) {
     auto* back = MakeCamera("back", -2);
     back->set_cullingMask(1 << 30);
     auto* front = MakeCamera("front", 5);
@@ -137,29 +131,27 @@ TEST_F(RenderingTest, CullingMaskAndDepthChooseWhatEachCameraDraws)
     EXPECT_TRUE(Near(ScreenPixel(48, 32), {0, 0, 0, 255}));
 }
 
-TEST_F(RenderingTest, ViewportRectangleLimitsDrawingAndClearing)
-{
+TEST_F(RenderingTest, ViewportRectangleLimitsDrawingAndClearing) {
     auto* cam = MakeCamera();
-    cam->set_rect(Rect(0.5f, 0, 0.5f, 1));  // right half only, aspect 0.5
+    cam->set_rect(Rect(0.5f, 0, 0.5f, 1)); // right half only, aspect 0.5
     cam->set_backgroundColor({0, 0, 1, 1});
     EXPECT_EQ(cam->pixelRect(), Rect(32, 0, 32, 64));
     EXPECT_FLOAT_EQ(cam->aspect(), 0.5f);
     MakeQuad("red", -0.25f, -1, 0.25f, 1, 0, Color::red());
     RenderPipeline::RenderFrame();
-    EXPECT_TRUE(Near(ScreenPixel(48, 32), {255, 0, 0, 255}));   // centre of the right half
-    EXPECT_TRUE(Near(ScreenPixel(34, 32), {0, 0, 255, 255}));   // its background
-    EXPECT_TRUE(Near(ScreenPixel(16, 32), {0, 0, 0, 255}));     // left half untouched
+    EXPECT_TRUE(Near(ScreenPixel(48, 32), {255, 0, 0, 255})); // centre of the right half
+    EXPECT_TRUE(Near(ScreenPixel(34, 32), {0, 0, 255, 255})); // its background
+    EXPECT_TRUE(Near(ScreenPixel(16, 32), {0, 0, 0, 255}));   // left half untouched
 }
 
-TEST_F(RenderingTest, RenderTextureTargetReadsBackWhatTheCameraDrew)
-{
+TEST_F(RenderingTest, RenderTextureTargetReadsBackWhatTheCameraDrew) {
     auto* cam = MakeCamera();
     auto rt = RenderTexture::Create(32, 16, 24);
     cam->set_targetTexture(rt);
     cam->set_backgroundColor({0, 0, 0, 0});
     MakeQuad("left red", -2, -1, 0, 1, 0, Color::red());
     RenderPipeline::RenderFrame();
-    EXPECT_TRUE(Near(ScreenPixel(32, 32), {0, 0, 0, 255}));  // the screen is not drawn into
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {0, 0, 0, 255})); // the screen is not drawn into
     RenderTexture::set_active(rt);
     auto copy = Texture2D::Create(32, 16);
     ASSERT_TRUE(copy->ReadPixels(Rect(0, 0, 32, 16), 0, 0));
@@ -181,8 +173,7 @@ TEST_F(RenderingTest, RenderTextureTargetReadsBackWhatTheCameraDrew)
 // Writes alpha 1 over the camera's picture after it was drawn.
 class ClearAlpha : public Component, public IPostRenderHandler {
 public:
-    void OnPostRender(Camera&) override
-    {
+    void OnPostRender(Camera&) override {
         ++calls;
         if (material) {
             material->SetFloat("_Alpha", 1);
@@ -193,8 +184,7 @@ public:
     int calls = 0;
 };
 
-TEST_F(RenderingTest, PostRenderHookMakesThePictureOpaqueWithAFullScreenQuad)
-{
+TEST_F(RenderingTest, PostRenderHookMakesThePictureOpaqueWithAFullScreenQuad) {
     auto* cam = MakeCamera();
     auto rt = RenderTexture::Create(16, 16, 24);
     cam->set_targetTexture(rt);
@@ -207,11 +197,10 @@ TEST_F(RenderingTest, PostRenderHookMakesThePictureOpaqueWithAFullScreenQuad)
     auto copy = Texture2D::Create(16, 16);
     ASSERT_TRUE(copy->ReadPixels(Rect(0, 0, 16, 16), 0, 0));
     RenderTexture::set_active(nullptr);
-    EXPECT_TRUE(Near(copy->GetPixel(8, 8), {128, 0, 0, 255}));  // colour kept, alpha 1
+    EXPECT_TRUE(Near(copy->GetPixel(8, 8), {128, 0, 0, 255})); // colour kept, alpha 1
 }
 
-TEST_F(RenderingTest, BlurEffectSoftensAnEdge)
-{
+TEST_F(RenderingTest, BlurEffectSoftensAnEdge) {
     auto* cam = MakeCamera();
     auto rt = RenderTexture::Create(32, 32, 24);
     cam->set_targetTexture(rt);
@@ -233,8 +222,7 @@ TEST_F(RenderingTest, BlurEffectSoftensAnEdge)
     EXPECT_TRUE(Near(copy->GetPixel(30, 16), {0, 0, 0, 255}, 8));
 }
 
-TEST_F(RenderingTest, LineSegmentsAreDrawn)
-{
+TEST_F(RenderingTest, LineSegmentsAreDrawn) {
     MakeCamera();
     SceneObject* o = world->CreateObject("lines");
     auto mesh = Mesh::Create();
@@ -249,8 +237,7 @@ TEST_F(RenderingTest, LineSegmentsAreDrawn)
     EXPECT_TRUE(Near(ScreenPixel(20, 40), {0, 0, 0, 255}));
 }
 
-TEST_F(RenderingTest, FrameLoopDrawsAndScreenshotShowsTheLastFrame)
-{
+TEST_F(RenderingTest, FrameLoopDrawsAndScreenshotShowsTheLastFrame) {
     MakeCamera();
     auto* quad = MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
     RenderPipeline::Install(*world);
@@ -274,14 +261,13 @@ TEST_F(RenderingTest, FrameLoopDrawsAndScreenshotShowsTheLastFrame)
     EXPECT_TRUE(log.Contains("could not be written"));
 }
 
-TEST_F(RenderingTest, BadGeometryIsSkippedNotDrawn)
-{
+TEST_F(RenderingTest, BadGeometryIsSkippedNotDrawn) {
     MakeCamera();
     auto* r = MakeQuad("broken", -1, -1, 1, 1, 0, Color::red());
     auto mesh = r->sceneObject()->GetComponent<MeshFilter>()->mesh();
     tavtest::LogCapture log;
-    mesh->set_triangles({0, 1, 7});          // index past the vertices
-    mesh->set_colors({Color::green()});      // wrong length: ignored, white is used
+    mesh->set_triangles({0, 1, 7});     // index past the vertices
+    mesh->set_colors({Color::green()}); // wrong length: ignored, white is used
     RenderPipeline::RenderFrame();
     EXPECT_TRUE(log.Contains("outside 4 vertices"));
     EXPECT_TRUE(Near(ScreenPixel(32, 32), {0, 0, 0, 255}));
@@ -304,8 +290,7 @@ namespace {
 
 // The window backend runs the same renderer. SDL's offscreen video driver gives a
 // window without a display, so this runs in CI too.
-TEST(WindowContextTest, WindowDrawsWithTheSameRenderer)
-{
+TEST(WindowContextTest, WindowDrawsWithTheSameRenderer) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
     auto window = WindowContext::Create("test", 48, 32, &error);
@@ -339,8 +324,7 @@ namespace {
 
 class SamplingTest : public render_test::SceneTest {};
 
-TEST_F(SamplingTest, FilterAndWrapModesChangeWhatIsSampled)
-{
+TEST_F(SamplingTest, FilterAndWrapModesChangeWhatIsSampled) {
     MakeCamera();
     // Two texels, black and white, stretched over the whole view.
     auto* q = MakeQuad("ramp", -1, -1, 1, 1, 0, Color::white());
@@ -357,7 +341,7 @@ TEST_F(SamplingTest, FilterAndWrapModesChangeWhatIsSampled)
     EXPECT_TRUE(Near(ScreenPixel(40, 32), {255, 255, 255, 255}));
     tex->set_filterMode(FilterMode::Bilinear);
     RenderPipeline::RenderFrame();
-    const Color32 mid = ScreenPixel(24, 32);  // between the texel centres: a grey
+    const Color32 mid = ScreenPixel(24, 32); // between the texel centres: a grey
     EXPECT_GT(mid.r, 40);
     EXPECT_LT(mid.r, 200);
 
@@ -379,8 +363,7 @@ TEST_F(SamplingTest, FilterAndWrapModesChangeWhatIsSampled)
 
 namespace {
 
-TEST(RenderHostTest, HeadlessRunWritesTheLastFrameAsScreenshot)
-{
+TEST(RenderHostTest, HeadlessRunWritesTheLastFrameAsScreenshot) {
     const auto path = std::filesystem::temp_directory_path() / "tav_render_host_test.png";
     std::filesystem::remove(path);
     const char* argv[] = {"app", "--headless", "--frames", "3", "--screenshot", path.c_str(), "--size", "40x30"};
@@ -419,8 +402,7 @@ TEST(RenderHostTest, HeadlessRunWritesTheLastFrameAsScreenshot)
     Screen::Reset();
 }
 
-TEST(RenderHostTest, BadArgumentsAreRefused)
-{
+TEST(RenderHostTest, BadArgumentsAreRefused) {
     const std::vector<std::vector<std::string>> bad = {
         {"--screenshot"}, {"--screenshot", "shot.jpg"}, {"--size", "12"}, {"--size", "0x10"}, {"--size"}};
     for (const auto& args : bad) {
@@ -437,11 +419,10 @@ TEST(RenderHostTest, BadArgumentsAreRefused)
 
 class ScreenFollowTest : public render_test::SceneTest {};
 
-TEST_F(ScreenFollowTest, HeadlessScreenFollowsTheScreenSize)
-{
+TEST_F(ScreenFollowTest, HeadlessScreenFollowsTheScreenSize) {
     Camera* cam = MakeCamera();
     MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
-    Screen::SetSize(32, 96);  // turned to portrait
+    Screen::SetSize(32, 96); // turned to portrait
     RenderPipeline::RenderFrame();
     EXPECT_EQ(GraphicsDevice::backend()->width(), 32);
     EXPECT_EQ(GraphicsDevice::backend()->height(), 96);

@@ -17,22 +17,19 @@ namespace render_test {
 
 class SceneTest : public HeadlessTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HeadlessTest::SetUp();
         if (IsSkipped()) return;
         world = std::make_unique<engine::World>(&clock);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         world.reset();
         HeadlessTest::TearDown();
     }
 
     // An orthographic camera at (0, 0, -10) looking along +z, orthographic size 1,
     // clearing to opaque black.
-    engine::Camera* MakeCamera(const std::string& name = "camera", float depth = 0)
-    {
+    engine::Camera* MakeCamera(const std::string& name = "camera", float depth = 0) {
         engine::SceneObject* o = world->CreateObject(name);
         o->transform().set_position({0, 0, -10});
         auto* c = o->AddComponent<engine::Camera>();
@@ -48,9 +45,8 @@ protected:
     // A quad from (x0, y0) to (x1, y1) at depth z with the material at `path`
     // (its own copy) coloured `color`.
     engine::MeshRenderer* MakeQuad(const std::string& name, float x0, float y0, float x1, float y1, float z,
-                                   const engine::Color& color,
-                                   const std::string& path = "kpl/materials/kpl_cg_rgba_uv", int layer = 0)
-    {
+                                   const engine::Color& color, const std::string& path = "kpl/materials/kpl_cg_rgba_uv",
+                                   int layer = 0) {
         engine::SceneObject* o = world->CreateObject(name);
         o->set_layer(layer);
         o->transform().set_position({0, 0, z});

@@ -10,17 +10,20 @@ using namespace engine;
 namespace {
 
 const char* kBuiltInMaterials[] = {
-    "kpl/materials/kpl_cg_rgba_uv",          "kpl/materials/stencil/kpl_cg_mask_layer_1",
-    "kpl/materials/stencil/kpl_cg_rgba_uv_layer_1", "kpl/materials/stencil/kpl_cg_text_layer_1",
-    "kpl/materials/kpl_chart_line",          "kpl/materials/kpl_chart_inner",
-    "kpl/materials/kpl_chart_point",         "kpl/materials/kpl_cg_text",
+    "kpl/materials/kpl_cg_rgba_uv",
+    "kpl/materials/stencil/kpl_cg_mask_layer_1",
+    "kpl/materials/stencil/kpl_cg_rgba_uv_layer_1",
+    "kpl/materials/stencil/kpl_cg_text_layer_1",
+    "kpl/materials/kpl_chart_line",
+    "kpl/materials/kpl_chart_inner",
+    "kpl/materials/kpl_chart_point",
+    "kpl/materials/kpl_cg_text",
     "kpl/materials/kpl_clear_alpha",
 };
 
 } // namespace
 
-TEST(ShaderTest, MalformedShaderTextIsRefusedWithALine)
-{
+TEST(ShaderTest, MalformedShaderTextIsRefusedWithALine) {
     const std::pair<const char*, const char*> cases[] = {
         {"@vertex\nvoid main(){}\n", "needs a vertex and a fragment"},
         {"blend sometimes\n@vertex\nx\n@fragment\ny\n", "unknown blend mode"},
@@ -37,13 +40,11 @@ TEST(ShaderTest, MalformedShaderTextIsRefusedWithALine)
     }
 }
 
-TEST(ShaderTest, PassesShareTheVertexStageAndKeepTheirState)
-{
-    auto s = Shader::FromSource("t",
-                                "queue 3000\nblend alpha\nzwrite off\n@vertex\nvoid main(){gl_Position=vec4(0);}\n"
-                                "@fragment\nout vec4 c; void main(){c=vec4(1);}\n"
-                                "@pass\ncolormask a\nstencil ref 1 comp equal pass keep\n"
-                                "@fragment\nout vec4 c; void main(){c=vec4(0);}\n");
+TEST(ShaderTest, PassesShareTheVertexStageAndKeepTheirState) {
+    auto s = Shader::FromSource("t", "queue 3000\nblend alpha\nzwrite off\n@vertex\nvoid main(){gl_Position=vec4(0);}\n"
+                                     "@fragment\nout vec4 c; void main(){c=vec4(1);}\n"
+                                     "@pass\ncolormask a\nstencil ref 1 comp equal pass keep\n"
+                                     "@fragment\nout vec4 c; void main(){c=vec4(0);}\n");
     ASSERT_TRUE(s);
     EXPECT_EQ(s->renderQueue(), 3000);
     ASSERT_EQ(s->passCount(), 2);
@@ -56,8 +57,7 @@ TEST(ShaderTest, PassesShareTheVertexStageAndKeepTheirState)
     EXPECT_EQ(s->pass(1).state.stencilCompare, RenderState::Compare::Equal);
 }
 
-TEST(MaterialTest, BuiltInMaterialsLoadWithTheirDefaults)
-{
+TEST(MaterialTest, BuiltInMaterialsLoadWithTheirDefaults) {
     for (const char* path : kBuiltInMaterials) {
         tavtest::LogCapture log;
         auto m = Material::Load(path);
@@ -75,8 +75,7 @@ TEST(MaterialTest, BuiltInMaterialsLoadWithTheirDefaults)
     EXPECT_EQ(Shader::Find("kpl/fx/ImageEffects/Shaders/_BloomAndFlares/kplMobileBlur")->passCount(), 3);
 }
 
-TEST(MaterialTest, MissingOrUnsafePathGivesNoneSilently)
-{
+TEST(MaterialTest, MissingOrUnsafePathGivesNoneSilently) {
     tavtest::LogCapture log;
     EXPECT_EQ(Material::Load("kpl/materials/no_such_material"), nullptr);
     EXPECT_EQ(Material::Load("../../etc/passwd"), nullptr);
@@ -84,8 +83,7 @@ TEST(MaterialTest, MissingOrUnsafePathGivesNoneSilently)
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST(MaterialTest, MalformedDescriptionsAreRefused)
-{
+TEST(MaterialTest, MalformedDescriptionsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"color _Color 1 1 1\n", "takes a name and four numbers"},
         {"shader shaders/kpl_cg_rgba_uv\nfloat _x abc\n", "float takes"},
@@ -102,8 +100,7 @@ TEST(MaterialTest, MalformedDescriptionsAreRefused)
     }
 }
 
-TEST(MaterialTest, CopiesAreIndependentAndDestroyedTexturesReadNone)
-{
+TEST(MaterialTest, CopiesAreIndependentAndDestroyedTexturesReadNone) {
     auto base = Material::Load("kpl/materials/kpl_cg_rgba_uv");
     ASSERT_TRUE(base);
     auto a = Material::Copy(*base);
@@ -131,8 +128,7 @@ TEST(MaterialTest, CopiesAreIndependentAndDestroyedTexturesReadNone)
 
 class ShaderCompileTest : public render_test::HeadlessTest {};
 
-TEST_F(ShaderCompileTest, EveryBuiltInShaderCompilesAndLinks)
-{
+TEST_F(ShaderCompileTest, EveryBuiltInShaderCompilesAndLinks) {
     for (const char* path : kBuiltInMaterials) {
         auto m = Material::Load(path);
         ASSERT_TRUE(m) << path;
@@ -147,9 +143,9 @@ TEST_F(ShaderCompileTest, EveryBuiltInShaderCompilesAndLinks)
     EXPECT_TRUE(copy->isSupported()) << copy->lastError();
 }
 
-TEST_F(ShaderCompileTest, GlslErrorsAreLoggedAndThePassIsUnusable)
-{
-    auto s = Shader::FromSource("broken", "@vertex\nvoid main(){ gl_Position = nonsense; }\n@fragment\nout vec4 c; void main(){c=vec4(1);}\n");
+TEST_F(ShaderCompileTest, GlslErrorsAreLoggedAndThePassIsUnusable) {
+    auto s = Shader::FromSource(
+        "broken", "@vertex\nvoid main(){ gl_Position = nonsense; }\n@fragment\nout vec4 c; void main(){c=vec4(1);}\n");
     ASSERT_TRUE(s);
     tavtest::LogCapture log;
     EXPECT_FALSE(s->isSupported());

@@ -12,10 +12,9 @@ using render_test::Near;
 namespace {
 
 // A 3 x 2 picture: bottom row red, green, blue; top row white, black, half-transparent grey.
-std::shared_ptr<Texture2D> Pattern()
-{
+std::shared_ptr<Texture2D> Pattern() {
     auto t = Texture2D::Create(3, 2);
-    const std::vector<Color32> px = {{255, 0, 0, 255},   {0, 255, 0, 255}, {0, 0, 255, 255},
+    const std::vector<Color32> px = {{255, 0, 0, 255},     {0, 255, 0, 255}, {0, 0, 255, 255},
                                      {255, 255, 255, 255}, {0, 0, 0, 255},   {128, 128, 128, 128}};
     EXPECT_TRUE(t->SetPixels32(px));
     return t;
@@ -23,8 +22,7 @@ std::shared_ptr<Texture2D> Pattern()
 
 } // namespace
 
-TEST(Texture2DTest, PngRoundTripKeepsPixelsAndOrientation)
-{
+TEST(Texture2DTest, PngRoundTripKeepsPixelsAndOrientation) {
     auto original = Pattern();
     const auto png = original->EncodeToPNG();
     ASSERT_FALSE(png.empty());
@@ -43,10 +41,9 @@ TEST(Texture2DTest, PngRoundTripKeepsPixelsAndOrientation)
     EXPECT_EQ(decoded->GetPixels32(), original->GetPixels32());
 }
 
-TEST(Texture2DTest, OpaquePicturesDecodeAsRgb24AndJpegDecodes)
-{
+TEST(Texture2DTest, OpaquePicturesDecodeAsRgb24AndJpegDecodes) {
     auto rgb = Texture2D::Create(2, 2, TextureFormat::RGB24);
-    rgb->SetPixel(1, 0, Color(0, 1, 0, 0.2f));  // alpha is not stored
+    rgb->SetPixel(1, 0, Color(0, 1, 0, 0.2f)); // alpha is not stored
     EXPECT_EQ(Color32(rgb->GetPixel(1, 0)), Color32(0, 255, 0, 255));
     auto fromPng = Texture2D::Decode(rgb->EncodeToPNG());
     ASSERT_TRUE(fromPng);
@@ -63,13 +60,15 @@ TEST(Texture2DTest, OpaquePicturesDecodeAsRgb24AndJpegDecodes)
     EXPECT_TRUE(Near(fromJpeg->GetPixel(13, 4), Color32(0, 0, 255, 255), 12));
 }
 
-TEST(Texture2DTest, FailedDecodeIsReportedAndKeepsTheTexture)
-{
+TEST(Texture2DTest, FailedDecodeIsReportedAndKeepsTheTexture) {
     auto png = Pattern()->EncodeToPNG();
     std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
     // A PNG header claiming 100000 x 1 pixels: refused before any allocation.
     std::vector<std::uint8_t> huge = png;
-    huge[16] = 0x00; huge[17] = 0x01; huge[18] = 0x86; huge[19] = 0xA0;  // width 100000
+    huge[16] = 0x00;
+    huge[17] = 0x01;
+    huge[18] = 0x86;
+    huge[19] = 0xA0; // width 100000
     const std::vector<std::vector<std::uint8_t>> cases = {{}, {1, 2, 3, 4, 5}, truncated, huge};
     for (const auto& bytes : cases) {
         tavtest::LogCapture log;
@@ -86,10 +85,9 @@ TEST(Texture2DTest, FailedDecodeIsReportedAndKeepsTheTexture)
     }
 }
 
-TEST(Texture2DTest, PixelAccessClampsAndRefusesWrongLengths)
-{
+TEST(Texture2DTest, PixelAccessClampsAndRefusesWrongLengths) {
     auto t = Pattern();
-    EXPECT_EQ(Color32(t->GetPixel(-5, -5)), Color32(255, 0, 0, 255));   // clamped to (0, 0)
+    EXPECT_EQ(Color32(t->GetPixel(-5, -5)), Color32(255, 0, 0, 255)); // clamped to (0, 0)
     EXPECT_EQ(Color32(t->GetPixel(99, 99)), Color32(128, 128, 128, 128));
     const auto before = t->GetPixels32();
     tavtest::LogCapture log;
@@ -102,8 +100,7 @@ TEST(Texture2DTest, PixelAccessClampsAndRefusesWrongLengths)
     ASSERT_EQ(t->GetPixels().size(), 6u);
 }
 
-TEST(Texture2DTest, DestroyEmptiesAndIsHarmlessTwice)
-{
+TEST(Texture2DTest, DestroyEmptiesAndIsHarmlessTwice) {
     auto t = Pattern();
     t->Destroy();
     t->Destroy();
@@ -113,8 +110,7 @@ TEST(Texture2DTest, DestroyEmptiesAndIsHarmlessTwice)
     EXPECT_FALSE(t->LoadImage(Pattern()->EncodeToPNG()));
 }
 
-TEST(Texture2DTest, KindsTellTexturesApart)
-{
+TEST(Texture2DTest, KindsTellTexturesApart) {
     Texture2D plain(1, 1);
     RenderTexture target(4, 4, 0);
     DeviceCameraTexture camera;
@@ -128,8 +124,7 @@ TEST(Texture2DTest, KindsTellTexturesApart)
 
 class RenderTextureTest : public render_test::HeadlessTest {};
 
-TEST_F(RenderTextureTest, CreateReleaseAndReadBackIntoATexture)
-{
+TEST_F(RenderTextureTest, CreateReleaseAndReadBackIntoATexture) {
     for (int depth : {0, 24}) {
         auto rt = RenderTexture::Create(8, 4, depth);
         EXPECT_FALSE(rt->IsCreated());
@@ -156,8 +151,7 @@ TEST_F(RenderTextureTest, CreateReleaseAndReadBackIntoATexture)
 #include <filesystem>
 #include <fstream>
 
-TEST(Texture2DTest, LoadByResourcePathCachesWhileAliveAndReportsBadFiles)
-{
+TEST(Texture2DTest, LoadByResourcePathCachesWhileAliveAndReportsBadFiles) {
     const auto dir = std::filesystem::temp_directory_path() / "tav_texture_load_test";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "pics");

@@ -1,6 +1,6 @@
+#include "engine/text/TextLayout.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/text/Font.h"
-#include "engine/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +178,13 @@ TEST(TextLayout, RichTextOnlyWhenSwitchedOn) {
     EXPECT_EQ(rich.quads[0].color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(rich.quads[1].color, (Color{0, 0, 1, 1}));
     // unknown or unbalanced tags stay visible
-    EXPECT_EQ(Lay("a</b>", s).quads.size(), Lay("a</b>", [] { TextSettings t; t.fontSize = 20; return t; }()).quads.size());
+    EXPECT_EQ(Lay("a</b>", s).quads.size(), Lay("a</b>",
+                                                [] {
+                                                    TextSettings t;
+                                                    t.fontSize = 20;
+                                                    return t;
+                                                }())
+                                                .quads.size());
     auto boldTag = Lay("<b>Hello</b>", s);
     auto normal = Lay("Hello", s);
     EXPECT_GT(Width(boldTag), Width(normal));
@@ -207,7 +213,9 @@ TEST(TextLayout, ArabicRunsAreShapedAndPlacedRightToLeft) {
     ASSERT_GE(mixed.quads.size(), 5u);
     EXPECT_LT(mixed.quads[0].x0, mixed.quads[3].x0);
     // invalid bytes do no harm
-    auto bad = Lay(std::string("a\xFF\xFE" "b\xC3"), s);
+    auto bad = Lay(std::string("a\xFF\xFE"
+                               "b\xC3"),
+                   s);
     EXPECT_GE(bad.quads.size(), 2u);
 }
 

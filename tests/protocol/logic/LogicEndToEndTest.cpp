@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "protocol/logic/RuvoLogic.h"
-#include "protocol/logic/RuvoLogicProtocol.h"
-#include "protocol/TcpClientTav.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
+#include "protocol/TcpClientTav.h"
+#include "protocol/logic/RuvoLogic.h"
+#include "protocol/logic/RuvoLogicProtocol.h"
 #include "tests/support/LogicResponder.h"
 #include "tests/support/TestServer.h"
 
@@ -42,7 +42,9 @@ protected:
         ASSERT_TRUE(server.Start());
         responder.Serve(700);
         responder.Serve(900);
-        responder.SetTimer(700, R"({"tid":"700","name":"Morning","enable":"1","pid":"31","events":[{"time":"07300001","value":"1","mode":"0"}]})");
+        responder.SetTimer(
+            700,
+            R"({"tid":"700","name":"Morning","enable":"1","pid":"31","events":[{"time":"07300001","value":"1","mode":"0"}]})");
         responder.SetScenario(900, R"([{"pid":"31","value":"1","ms_duration":"1500"}])", "1");
         responder.SetScenarioValue(900, "1");
 
@@ -64,11 +66,15 @@ protected:
 
         logic.AddReference(700);
         logic.AddReference(900);
-        logic.onAckCallback() += [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, std::uint32_t id,
-                                        std::int32_t) { acks.push_back({f, id, 0, {}, {}}); };
-        logic.onCommandCallback() += [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, const std::string&,
-                                            std::uint32_t id, std::int32_t mid, const std::string& c,
-                                            const kpl::JsonObjectPtr& a) { delivered.push_back({f, id, mid, c, a}); };
+        logic.onAckCallback() +=
+            [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, std::uint32_t id, std::int32_t) {
+                acks.push_back({f, id, 0, {}, {}});
+            };
+        logic.onCommandCallback() +=
+            [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, const std::string&, std::uint32_t id,
+                   std::int32_t mid, const std::string& c, const kpl::JsonObjectPtr& a) {
+                delivered.push_back({f, id, mid, c, a});
+            };
     }
 
     void TearDown() override {
@@ -141,8 +147,8 @@ TEST_F(LogicEndToEnd, ScenarioReturnsAreMatchedAndStoredStateChanges) {
     EXPECT_EQ(logic.framesCount(), 0);
 
     logic.SendMessage(900, "remotescenario_value_set", R"({"value":"0"})", false, "", 0);
-    logic.SendMessage(900, "remotescenario_set", R"({"records":[{"pid":"31","value":"0","ms_duration":"200"},{"playMode":"0"}]})",
-                      true, "", 0);
+    logic.SendMessage(900, "remotescenario_set",
+                      R"({"records":[{"pid":"31","value":"0","ms_duration":"200"},{"playMode":"0"}]})", true, "", 0);
     ASSERT_TRUE(PumpUntil([&] { return delivered.size() >= 3; }));
     EXPECT_EQ(delivered[2].command, "remotescenario_set");
     EXPECT_EQ(responder.ScenarioValue(900), "0");

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/protocol/logic/LogicFakes.h"
+#include "platform/Clock.h"
 #include "protocol/logic/RuvoLogicGeneralCallback.h"
 #include "protocol/logic/RuvoLogicProtocol.h"
 #include "protocol/logic/RuvoLogicShellCallback.h"
 #include "protocol/logic/RuvoLogicTimersCallback.h"
-#include "platform/Clock.h"
+#include "tests/protocol/logic/LogicFakes.h"
 #include "tests/support/testing/LogCapture.h"
 
 namespace {

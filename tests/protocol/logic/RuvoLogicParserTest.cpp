@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/kplException.h"
-#include "protocol/logic/RuvoLogicProtocol.h"
 #include "platform/Clock.h"
+#include "protocol/logic/RuvoLogicProtocol.h"
 #include "tests/support/testing/LogCapture.h"
 
 namespace {
@@ -39,29 +39,31 @@ protected:
     void SetUp() override {
         m_savedName = RuvoLogicProtocol::name();
         RuvoLogicProtocol::set_name("alice@tavremote");
-        parser.onSendMessageCallback() += [this](IRuvoLogicParser* s, const IRuvoLogicFramePtr& f, std::uint32_t id,
-                                                 const std::string& t) {
-            EXPECT_EQ(s, &parser);
-            sent.push_back({f, id, t});
-        };
-        parser.onSendAckMessageCallback() += [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, std::uint32_t id,
-                                                    const std::string& t) { acksSent.push_back({f, id, t}); };
-        parser.onAckMessageCallback() += [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, std::uint32_t id,
-                                                std::int32_t fid) {
-            acked.push_back(f);
-            ackedFids.push_back(fid);
-            EXPECT_EQ(id, 77u);
-        };
-        parser.onCommandReturnCallback() += [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f,
-                                                   const std::string& snd, std::uint32_t id, std::int32_t mid,
-                                                   const std::string& cmd, const kpl::JsonObjectPtr& a) {
-            returns.push_back({f, snd, id, mid, cmd, a});
-        };
-        parser.onCommandCallback() += [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, const std::string& snd,
-                                             std::uint32_t id, std::int32_t mid, const std::string& cmd,
-                                             const kpl::JsonObjectPtr& a) {
-            commands.push_back({f, snd, id, mid, cmd, a});
-        };
+        parser.onSendMessageCallback() +=
+            [this](IRuvoLogicParser* s, const IRuvoLogicFramePtr& f, std::uint32_t id, const std::string& t) {
+                EXPECT_EQ(s, &parser);
+                sent.push_back({f, id, t});
+            };
+        parser.onSendAckMessageCallback() +=
+            [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, std::uint32_t id, const std::string& t) {
+                acksSent.push_back({f, id, t});
+            };
+        parser.onAckMessageCallback() +=
+            [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, std::uint32_t id, std::int32_t fid) {
+                acked.push_back(f);
+                ackedFids.push_back(fid);
+                EXPECT_EQ(id, 77u);
+            };
+        parser.onCommandReturnCallback() +=
+            [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, const std::string& snd, std::uint32_t id,
+                   std::int32_t mid, const std::string& cmd, const kpl::JsonObjectPtr& a) {
+                returns.push_back({f, snd, id, mid, cmd, a});
+            };
+        parser.onCommandCallback() +=
+            [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, const std::string& snd, std::uint32_t id,
+                   std::int32_t mid, const std::string& cmd, const kpl::JsonObjectPtr& a) {
+                commands.push_back({f, snd, id, mid, cmd, a});
+            };
         parser.onZombieCallback() += [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f) {
             zombies.push_back(f);
             order.push_back("zombie");
@@ -120,8 +122,10 @@ TEST_F(LogicParser, BuildFailuresAreLoggedAndNeverQueued) {
     EXPECT_TRUE(log.Contains("Invalid logic arguments"));
 
     // a send callback that throws: the record comes back unqueued
-    parser.onSendMessageCallback() += [](IRuvoLogicParser*, const IRuvoLogicFramePtr&, std::uint32_t,
-                                         const std::string&) { throw kpl::kplException(kpl::EError::Failed, "link down"); };
+    parser.onSendMessageCallback() +=
+        [](IRuvoLogicParser*, const IRuvoLogicFramePtr&, std::uint32_t, const std::string&) {
+            throw kpl::kplException(kpl::EError::Failed, "link down");
+        };
     auto m = parser.BuildMessage(77, "timer_get", "{}", false, "", 0);
     EXPECT_TRUE(m);
     EXPECT_EQ(parser.framesCount(), 0);
@@ -296,9 +300,9 @@ TEST_F(LogicParser, ExpiredMessageIsReportedOnceByTheNextParse) {
 TEST_F(LogicParser, ZombiesAreReportedBeforeANewCommandAndAfterAMatch) {
     auto old = parser.BuildMessage(77, "timer_get", "{}", true, "", 0);
     clock.AdvanceMs(30000);
-    parser.onCommandCallback() += [this](IRuvoLogicParser*, const IRuvoLogicFramePtr&, const std::string&,
-                                         std::uint32_t, std::int32_t, const std::string&,
-                                         const kpl::JsonObjectPtr&) { order.push_back("command"); };
+    parser.onCommandCallback() +=
+        [this](IRuvoLogicParser*, const IRuvoLogicFramePtr&, const std::string&, std::uint32_t, std::int32_t,
+               const std::string&, const kpl::JsonObjectPtr&) { order.push_back("command"); };
     parser.Parse(77, Message(1, 2, "timer_set", "{}"));
     EXPECT_EQ(order, (std::vector<std::string>{"zombie", "command"}));
 
@@ -307,9 +311,9 @@ TEST_F(LogicParser, ZombiesAreReportedBeforeANewCommandAndAfterAMatch) {
     auto expired = parser.BuildMessage(77, "timer_get", "{}", true, "", 1000);
     auto live = parser.BuildMessage(77, "timer_get", "{}", true, "", 0);
     clock.AdvanceMs(1001);
-    parser.onCommandReturnCallback() += [this](IRuvoLogicParser*, const IRuvoLogicFramePtr&, const std::string&,
-                                               std::uint32_t, std::int32_t, const std::string&,
-                                               const kpl::JsonObjectPtr&) { order.push_back("return"); };
+    parser.onCommandReturnCallback() +=
+        [this](IRuvoLogicParser*, const IRuvoLogicFramePtr&, const std::string&, std::uint32_t, std::int32_t,
+               const std::string&, const kpl::JsonObjectPtr&) { order.push_back("return"); };
     parser.Parse(77, Message(3, live->mid(), "timer_get", "{}"));
     EXPECT_EQ(order, (std::vector<std::string>{"zombie", "return"}));
     ASSERT_EQ(zombies.size(), 2u);
@@ -337,9 +341,9 @@ TEST_F(LogicParser, ExpiredMessageIsNoLongerAnEchoOrAcknowledged) {
 }
 
 TEST_F(LogicParser, ThrowingCallbackIsLoggedAndTheParserStaysUsable) {
-    parser.onCommandCallback() += [](IRuvoLogicParser*, const IRuvoLogicFramePtr&, const std::string&,
-                                     std::uint32_t, std::int32_t, const std::string&,
-                                     const kpl::JsonObjectPtr&) { throw std::runtime_error("handler broke"); };
+    parser.onCommandCallback() +=
+        [](IRuvoLogicParser*, const IRuvoLogicFramePtr&, const std::string&, std::uint32_t, std::int32_t,
+           const std::string&, const kpl::JsonObjectPtr&) { throw std::runtime_error("handler broke"); };
     tavtest::LogCapture log;
     parser.Parse(77, Message(1, 2, "timer_set", "{}"));
     EXPECT_TRUE(log.Contains("handler broke"));

@@ -10,9 +10,9 @@
 
 #include "core/kplException.h"
 #include "core/kplJson.h"
+#include "platform/Clock.h"
 #include "protocol/logic/RuvoLogicCommands.h"
 #include "protocol/logic/RuvoLogicFrame.h"
-#include "platform/Clock.h"
 #include "tests/support/testing/LogCapture.h"
 
 namespace {
@@ -155,7 +155,8 @@ TEST(LogicFrameRecord, StartIsDayMonthYearHourWithoutLeadingZeroMinutesSeconds) 
     RuvoLogicFrame f("timer_get", "{}", false, "", 25000, &clock);
     auto root = kpl::kplJson::Parse(f.ToString());
     ASSERT_TRUE(root);
-    EXPECT_EQ(*(*root)["start"].asString(), "0101249" "0507");
+    EXPECT_EQ(*(*root)["start"].asString(), "0101249"
+                                            "0507");
 }
 
 } // namespace

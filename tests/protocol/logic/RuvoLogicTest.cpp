@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/protocol/logic/LogicFakes.h"
-#include "protocol/logic/RuvoLogicProtocol.h"
 #include "platform/Clock.h"
+#include "protocol/logic/RuvoLogicProtocol.h"
+#include "tests/protocol/logic/LogicFakes.h"
 #include "tests/support/testing/LogCapture.h"
 
 namespace {
@@ -28,11 +28,15 @@ protected:
     void SetUp() override {
         m_savedName = kpl::Ruvo::RuvoLogicProtocol::name();
         kpl::Ruvo::RuvoLogicProtocol::set_name("alice@tavremote");
-        logic.onAckCallback() += [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, std::uint32_t id,
-                                        std::int32_t) { acks.push_back({f, id, {}, {}}); };
-        logic.onCommandCallback() += [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, const std::string&,
-                                            std::uint32_t id, std::int32_t, const std::string& c,
-                                            const kpl::JsonObjectPtr& a) { commands.push_back({f, id, c, a}); };
+        logic.onAckCallback() +=
+            [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, std::uint32_t id, std::int32_t) {
+                acks.push_back({f, id, {}, {}});
+            };
+        logic.onCommandCallback() +=
+            [this](IRuvoLogicParser*, const IRuvoLogicFramePtr& f, const std::string&, std::uint32_t id, std::int32_t,
+                   const std::string& c, const kpl::JsonObjectPtr& a) {
+                commands.push_back({f, id, c, a});
+            };
     }
     void TearDown() override { kpl::Ruvo::RuvoLogicProtocol::set_name(m_savedName); }
 
@@ -136,9 +140,9 @@ TEST_F(LogicChannel, WithoutAServerClientTextsAreDroppedButMessagesQueue) {
 }
 
 TEST_F(LogicChannel, AThrowingHandlerIsLoggedAndTheAcknowledgementIsStillWritten) {
-    logic.onCommandCallback() += [](IRuvoLogicParser*, const IRuvoLogicFramePtr&, const std::string&, std::uint32_t,
-                                    std::int32_t, const std::string&,
-                                    const kpl::JsonObjectPtr&) { throw std::runtime_error("node failed"); };
+    logic.onCommandCallback() +=
+        [](IRuvoLogicParser*, const IRuvoLogicFramePtr&, const std::string&, std::uint32_t, std::int32_t,
+           const std::string&, const kpl::JsonObjectPtr&) { throw std::runtime_error("node failed"); };
     logic.AddReference(500);
     tavtest::LogCapture log;
     logic.Parse(TextFrame(500, EngineMessage(1, 2, "timer_get", R"({"pid":"3"})")));

@@ -9,7 +9,8 @@ namespace tavtest {
 
 class FakeTouchScreenKeyboard final : public engine::TouchScreenKeyboard {
 public:
-    FakeTouchScreenKeyboard(std::string text, Options options) : m_text(std::move(text)), m_options(std::move(options)) {}
+    FakeTouchScreenKeyboard(std::string text, Options options)
+        : m_text(std::move(text)), m_options(std::move(options)) {}
 
     std::string text() const override { return m_text; }
     void set_text(const std::string& text) override { m_text = text; }
@@ -30,9 +31,18 @@ public:
         while (i > 0 && (static_cast<unsigned char>(m_text[i]) & 0xC0) == 0x80) --i;
         m_text.erase(i);
     }
-    void PressDone() { m_status = Status::Done; m_active = false; }
-    void PressCancel() { m_status = Status::Canceled; m_active = false; }
-    void CloseBySystem() { m_status = Status::LostFocus; m_active = false; }
+    void PressDone() {
+        m_status = Status::Done;
+        m_active = false;
+    }
+    void PressCancel() {
+        m_status = Status::Canceled;
+        m_active = false;
+    }
+    void CloseBySystem() {
+        m_status = Status::LostFocus;
+        m_active = false;
+    }
 
     // Installs a provider that opens fakes and keeps every one it opened.
     struct Recorder {

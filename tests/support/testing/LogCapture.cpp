@@ -13,10 +13,12 @@ struct LogCapture::State {
 
 LogCapture::LogCapture(bool echo) : m_state(new State) {
     State* s = m_state;
-    platform::EngineLog::SetHook([s](std::string_view line) {
-        std::lock_guard lock(s->mutex);
-        s->lines.emplace_back(line);
-    }, echo);
+    platform::EngineLog::SetHook(
+        [s](std::string_view line) {
+            std::lock_guard lock(s->mutex);
+            s->lines.emplace_back(line);
+        },
+        echo);
 }
 
 LogCapture::~LogCapture() {

@@ -2,8 +2,8 @@
 // position, alpha and colours.
 #include "tests/toolkit/ToolkitTestSupport.h"
 
-#include "toolkit/core/MeshFactory.h"
 #include "toolkit/charts/kplGui3dMeshBarGraph.h"
+#include "toolkit/core/MeshFactory.h"
 
 #include <cmath>
 
@@ -18,15 +18,13 @@ class BarGraphMeshTest : public toolkit_test::ToolkitTest {
 protected:
     // A graph of `n` bars of `look` over w x h, laid out.
     void Make(kplGui3dMeshBarGraph& g, int n, EBarGraphVisual look, float w = 1, float h = 1,
-              EBarGraphOrientation o = EBarGraphOrientation::Horizontal)
-    {
+              EBarGraphOrientation o = EBarGraphOrientation::Horizontal) {
         g.Init();
         g.set_size({w, h, 0});
         g.Rebuild(n, look, o);
         g.Update();
     }
-    static std::vector<float> Alphas(const kplGui3dMeshBarGraph& g)
-    {
+    static std::vector<float> Alphas(const kplGui3dMeshBarGraph& g) {
         std::vector<float> a;
         const auto& c = g.mesh()->colors();
         for (std::size_t i = 0; i < c.size(); i += 4) a.push_back(c[i].a);
@@ -34,15 +32,13 @@ protected:
     }
 };
 
-bool Near(const Vector3& a, const Vector3& b, float eps = 1e-5f)
-{
+bool Near(const Vector3& a, const Vector3& b, float eps = 1e-5f) {
     return std::fabs(a.x - b.x) < eps && std::fabs(a.y - b.y) < eps && std::fabs(a.z - b.z) < eps;
 }
 
 } // namespace
 
-TEST_F(BarGraphMeshTest, GeneratorBarsAndKeptColours)
-{
+TEST_F(BarGraphMeshTest, GeneratorBarsAndKeptColours) {
     auto m = MeshFactory::CreateBarGraph(1, 0.5f, 4, 0.125f, nullptr);
     ASSERT_EQ(m->vertexCount(), 16);
     // pitch 0.28125, width 0.15625: the last bar ends at x = 1
@@ -52,7 +48,8 @@ TEST_F(BarGraphMeshTest, GeneratorBarsAndKeptColours)
         EXPECT_TRUE(Near(m->vertices()[4 * k + 3], {x0[k] + 0.15625f, -0.5f, 0})) << k;
     }
     EXPECT_NEAR(m->vertices()[15].x, 1, 1e-6f);
-    EXPECT_EQ(std::vector<int>(m->triangles().begin(), m->triangles().begin() + 6), (std::vector<int>{0, 1, 2, 2, 1, 3}));
+    EXPECT_EQ(std::vector<int>(m->triangles().begin(), m->triangles().begin() + 6),
+              (std::vector<int>{0, 1, 2, 2, 1, 3}));
     EXPECT_NEAR(m->uv()[3].x, 0.15625f, 1e-6f);
     EXPECT_NEAR(m->uv()[3].y, -1, 1e-6f);
     EXPECT_EQ(m->colors()[0], Color::white());
@@ -69,8 +66,7 @@ TEST_F(BarGraphMeshTest, GeneratorBarsAndKeptColours)
     EXPECT_EQ(MeshFactory::CreateBarGraph(1, 1, 0, 0, m)->vertexCount(), 0);
 }
 
-TEST_F(BarGraphMeshTest, LayoutOfEveryLook)
-{
+TEST_F(BarGraphMeshTest, LayoutOfEveryLook) {
     {
         kplGui3dMeshBarGraph g;
         Make(g, 4, EBarGraphVisual::Square);
@@ -151,8 +147,7 @@ TEST_F(BarGraphMeshTest, LayoutOfEveryLook)
     }
 }
 
-TEST_F(BarGraphMeshTest, PositionLightsBarsAndRewritesOnlyTheChange)
-{
+TEST_F(BarGraphMeshTest, PositionLightsBarsAndRewritesOnlyTheChange) {
     kplGui3dMeshBarGraph g;
     Make(g, 20, EBarGraphVisual::Square);
     // defaults: min 0.2, max 1, nothing lit, gradient from green to red
@@ -169,7 +164,7 @@ TEST_F(BarGraphMeshTest, PositionLightsBarsAndRewritesOnlyTheChange)
     auto a = Alphas(g);
     for (int k = 0; k < 20; ++k) EXPECT_FLOAT_EQ(a[k], k < 10 ? 1 : 0.2f) << k;
     const auto version = g.mesh()->version();
-    g.SetPosition(0.5f);  // no change: nothing written
+    g.SetPosition(0.5f); // no change: nothing written
     EXPECT_EQ(g.mesh()->version(), version);
     // going down rewrites only the bars between: a bar outside that range keeps a
     // value written behind the graph's back
@@ -198,18 +193,17 @@ TEST_F(BarGraphMeshTest, PositionLightsBarsAndRewritesOnlyTheChange)
     EXPECT_FLOAT_EQ(a[2], 0);
 }
 
-TEST_F(BarGraphMeshTest, ColoursGradientAndSingleBar)
-{
+TEST_F(BarGraphMeshTest, ColoursGradientAndSingleBar) {
     kplGui3dMeshBarGraph g;
     Make(g, 10, EBarGraphVisual::Square);
     g.SetPosition(0.5f);
     g.SetBarColor(Color::blue(), 3);
     const auto& c = g.mesh()->colors();
-    EXPECT_LT(c[4 * 2].b, 0.1f);  // bar 2 untouched (its gradient colour)
+    EXPECT_LT(c[4 * 2].b, 0.1f); // bar 2 untouched (its gradient colour)
     EXPECT_FLOAT_EQ(c[4 * 2].a, 1);
     for (int k = 3; k < 10; ++k) {
         EXPECT_EQ(c[4 * k].b, 1) << k;
-        EXPECT_FLOAT_EQ(c[4 * k + 3].a, 0.2f) << k;  // the colour's own alpha is not used
+        EXPECT_FLOAT_EQ(c[4 * k + 3].a, 0.2f) << k; // the colour's own alpha is not used
     }
     EXPECT_EQ(g.lastIndex(), 5);
 

@@ -2,8 +2,8 @@
 // column data operations and the value read-out along the category axis.
 #include "tests/toolkit/ToolkitTestSupport.h"
 
-#include "toolkit/core/MeshFactory.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
+#include "toolkit/core/MeshFactory.h"
 
 #include <cmath>
 
@@ -16,13 +16,11 @@ namespace {
 
 class ChartMeshTest : public toolkit_test::ToolkitTest {};
 
-bool Near(const Vector3& a, const Vector3& b)
-{
+bool Near(const Vector3& a, const Vector3& b) {
     return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f && std::fabs(a.z - b.z) < 1e-5f;
 }
 
-void ExpectVertices(const std::vector<Vector3>& actual, const std::vector<Vector3>& expected)
-{
+void ExpectVertices(const std::vector<Vector3>& actual, const std::vector<Vector3>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i)
         EXPECT_TRUE(Near(actual[i], expected[i]))
@@ -30,16 +28,14 @@ void ExpectVertices(const std::vector<Vector3>& actual, const std::vector<Vector
 }
 
 // z of a triangle's normal as the camera (looking along +z) sees it: negative faces it.
-float FacingZ(const std::vector<Vector3>& v, int a, int b, int c)
-{
+float FacingZ(const std::vector<Vector3>& v, int a, int b, int c) {
     const Vector3 e1 = v[b] - v[a], e2 = v[c] - v[a];
     return e1.x * e2.y - e1.y * e2.x;
 }
 
 } // namespace
 
-TEST_F(ChartMeshTest, LineAndMixedLineVerticesAndSegments)
-{
+TEST_F(ChartMeshTest, LineAndMixedLineVerticesAndSegments) {
     const std::vector<Vector3> pts{{0, 0, 0}, {0.25f, 0.5f, 0}, {0.5f, -1, 0.5f}, {1, 2, 0}};
     const std::vector<Color> cols{Color::red(), Color::green(), Color::blue(), Color::white()};
     auto line = MeshFactory::CreateChartLine(pts, cols, {2, 4, 3}, nullptr);
@@ -72,19 +68,33 @@ TEST_F(ChartMeshTest, LineAndMixedLineVerticesAndSegments)
     }
 }
 
-TEST_F(ChartMeshTest, AreaSegmentsAboveBelowAndAcrossZero)
-{
+TEST_F(ChartMeshTest, AreaSegmentsAboveBelowAndAcrossZero) {
     // values 1 -> 2 (above), 2 -> -2 (crossing), -2 -> -1 (below)
     const std::vector<Vector3> pts{{0, 1, 0}, {1, 2, 0}, {2, -2, 0}, {3, -1, 0}};
     auto m = MeshFactory::CreateChartAreaLine(pts, Color::blue(), {1, 0.5f, 1}, nullptr);
     ExpectVertices(m->vertices(), {// above: (0,P) (u,P) (0,C) (u,P) (c,C) (0,C)
-                                   {0, 0, 0}, {1, 0, 0}, {0, -0.5f, 0}, {1, 0, 0}, {2, -0.5f, 0}, {0, -0.5f, 0},
+                                   {0, 0, 0},
+                                   {1, 0, 0},
+                                   {0, -0.5f, 0},
+                                   {1, 0, 0},
+                                   {2, -0.5f, 0},
+                                   {0, -0.5f, 0},
                                    // crossing, split at the middle of the positions (1.5)
-                                   {0, -0.5f, 0}, {2, -0.5f, 0}, {0, -0.75f, 0}, {0, -0.75f, 0}, {-2, -1, 0}, {0, -1, 0},
+                                   {0, -0.5f, 0},
+                                   {2, -0.5f, 0},
+                                   {0, -0.75f, 0},
+                                   {0, -0.75f, 0},
+                                   {-2, -1, 0},
+                                   {0, -1, 0},
                                    // below
-                                   {0, -1, 0}, {-2, -1, 0}, {0, -1.5f, 0}, {-2, -1, 0}, {-1, -1.5f, 0}, {0, -1.5f, 0}});
-    EXPECT_EQ(m->triangles(), (std::vector<int>{0, 1, 2, 3, 4, 5,         //
-                                                6, 7, 8, 11, 10, 9,       //
+                                   {0, -1, 0},
+                                   {-2, -1, 0},
+                                   {0, -1.5f, 0},
+                                   {-2, -1, 0},
+                                   {-1, -1.5f, 0},
+                                   {0, -1.5f, 0}});
+    EXPECT_EQ(m->triangles(), (std::vector<int>{0, 1, 2, 3, 4, 5,   //
+                                                6, 7, 8, 11, 10, 9, //
                                                 14, 13, 12, 17, 16, 15}));
     // every triangle of any area faces the camera, whichever side of zero it is on
     const auto& v = m->vertices();
@@ -111,20 +121,31 @@ TEST_F(ChartMeshTest, AreaSegmentsAboveBelowAndAcrossZero)
     }
 }
 
-TEST_F(ChartMeshTest, StackedColumnsWithNegativeSteps)
-{
+TEST_F(ChartMeshTest, StackedColumnsWithNegativeSteps) {
     // column 0 at position 0, width 0.1: steps 1, -2, 1; column 1 at 0.2, width 0.1: step 0.5
     auto m = MeshFactory::CreateChartColumn2(2, {0, 0.2f}, {0.1f, 0.1f}, {3, 1}, {1, -2, 1, 0.5f},
                                              {Color::red(), Color::green(), Color::blue(), Color::white()}, {2, 10, 1},
                                              nullptr);
     ExpectVertices(m->vertices(), {// values 0..1
-                                   {0, 0, 0}, {0, -1, 0}, {2, 0, 0}, {2, -1, 0},
+                                   {0, 0, 0},
+                                   {0, -1, 0},
+                                   {2, 0, 0},
+                                   {2, -1, 0},
                                    // values -1..1
-                                   {-2, 0, 0}, {-2, -1, 0}, {2, 0, 0}, {2, -1, 0},
+                                   {-2, 0, 0},
+                                   {-2, -1, 0},
+                                   {2, 0, 0},
+                                   {2, -1, 0},
                                    // values -1..0
-                                   {-2, 0, 0}, {-2, -1, 0}, {0, 0, 0}, {0, -1, 0},
+                                   {-2, 0, 0},
+                                   {-2, -1, 0},
+                                   {0, 0, 0},
+                                   {0, -1, 0},
                                    // column 1
-                                   {0, -2, 0}, {0, -3, 0}, {1, -2, 0}, {1, -3, 0}});
+                                   {0, -2, 0},
+                                   {0, -3, 0},
+                                   {1, -2, 0},
+                                   {1, -3, 0}});
     EXPECT_EQ(m->triangles().size(), 24u);
     EXPECT_EQ(std::vector<int>(m->triangles().begin() + 6, m->triangles().begin() + 12),
               (std::vector<int>{4, 6, 5, 7, 5, 6}));
@@ -144,13 +165,18 @@ TEST_F(ChartMeshTest, StackedColumnsWithNegativeSteps)
     EXPECT_EQ(shortArrays->vertexCount(), 8);
 }
 
-TEST_F(ChartMeshTest, OlderColumnLayoutAndMatchHeight)
-{
+TEST_F(ChartMeshTest, OlderColumnLayoutAndMatchHeight) {
     // two columns, widths 0.1 and 0.2, spaces 0.05: tops 0 and -0.15
     auto m = MeshFactory::CreateChartColumn(2, {0.05f, 0.05f}, {0.1f, 0.2f}, {1, 1}, {1, 2},
                                             {Color::red(), Color::blue()}, false, nullptr);
-    ExpectVertices(m->vertices(), {{0, 0, 0}, {0, -0.1f, 0}, {1, 0, 0}, {1, -0.1f, 0},  //
-                                   {0, -0.15f, 0}, {0, -0.35f, 0}, {2, -0.15f, 0}, {2, -0.35f, 0}});
+    ExpectVertices(m->vertices(), {{0, 0, 0},
+                                   {0, -0.1f, 0},
+                                   {1, 0, 0},
+                                   {1, -0.1f, 0}, //
+                                   {0, -0.15f, 0},
+                                   {0, -0.35f, 0},
+                                   {2, -0.15f, 0},
+                                   {2, -0.35f, 0}});
     // matchHeight: the previous quad's bottom-right takes this column's last x
     auto joined = MeshFactory::CreateChartColumn(2, {0.05f, 0.05f}, {0.1f, 0.2f}, {1, 1}, {1, 2},
                                                  {Color::red(), Color::blue()}, true, nullptr);
@@ -161,8 +187,7 @@ TEST_F(ChartMeshTest, OlderColumnLayoutAndMatchHeight)
     EXPECT_FLOAT_EQ(negative->vertices()[3].x, 0);
 }
 
-TEST_F(ChartMeshTest, MeshDrawsByTypeAndKeepsCallerArrays)
-{
+TEST_F(ChartMeshTest, MeshDrawsByTypeAndKeepsCallerArrays) {
     kplGui3dMeshChart chart;
     chart.Init();
     EXPECT_EQ(chart.name(), "kplGui3dMeshChart");
@@ -217,8 +242,7 @@ TEST_F(ChartMeshTest, MeshDrawsByTypeAndKeepsCallerArrays)
     EXPECT_EQ(renderer->sharedMaterial(), nullptr);
 }
 
-TEST_F(ChartMeshTest, ColumnDataOperations)
-{
+TEST_F(ChartMeshTest, ColumnDataOperations) {
     kplGui3dMeshChart chart;
     chart.Init();
     auto steps = std::make_shared<std::vector<int>>(std::vector<int>{2, 0});
@@ -227,7 +251,7 @@ TEST_F(ChartMeshTest, ColumnDataOperations)
     auto heights = std::make_shared<std::vector<float>>(std::vector<float>{1, 2, 3});
     auto colors = std::make_shared<std::vector<Color>>(std::vector<Color>{Color::red(), Color::green(), Color::blue()});
     chart.SetColumn(2, steps, pos, width, heights, colors);
-    EXPECT_EQ((*steps)[1], 1);  // a step count of 0 becomes 1 in the caller's array
+    EXPECT_EQ((*steps)[1], 1); // a step count of 0 becomes 1 in the caller's array
     EXPECT_EQ(chart.barsStepsCount(), 3);
     chart.Update();
     EXPECT_EQ(chart.mesh()->vertexCount(), 12);
@@ -262,22 +286,22 @@ TEST_F(ChartMeshTest, ColumnDataOperations)
     chart.Clear();
     EXPECT_EQ(chart.barsCount(), 0);
     EXPECT_EQ(chart.barsStepsCount(), 0);
-    EXPECT_EQ(steps->size(), 3u);  // the caller's arrays are left alone
+    EXPECT_EQ(steps->size(), 3u); // the caller's arrays are left alone
 }
 
-TEST_F(ChartMeshTest, ValueAtDelta)
-{
+TEST_F(ChartMeshTest, ValueAtDelta) {
     kplGui3dMeshChart chart;
     chart.Init();
     chart.gameObject()->set_name("temperature");
     chart.set_color({0.2f, 0.4f, 0.6f, 1});
 
     // columns at 0 (width 0.1) and 0.2 (width 0.1); the second has two steps
-    chart.SetColumn(2, std::make_shared<std::vector<int>>(std::vector<int>{1, 2}),
-                    std::make_shared<std::vector<float>>(std::vector<float>{0, 0.2f}),
-                    std::make_shared<std::vector<float>>(std::vector<float>{0.1f, 0.1f}),
-                    std::make_shared<std::vector<float>>(std::vector<float>{5, 6, 7}),
-                    std::make_shared<std::vector<Color>>(std::vector<Color>{Color::red(), Color::green(), Color::blue()}));
+    chart.SetColumn(
+        2, std::make_shared<std::vector<int>>(std::vector<int>{1, 2}),
+        std::make_shared<std::vector<float>>(std::vector<float>{0, 0.2f}),
+        std::make_shared<std::vector<float>>(std::vector<float>{0.1f, 0.1f}),
+        std::make_shared<std::vector<float>>(std::vector<float>{5, 6, 7}),
+        std::make_shared<std::vector<Color>>(std::vector<Color>{Color::red(), Color::green(), Color::blue()}));
     chart.set_eType(EChartType::Column);
     auto r = chart.GetChartValueAtDelta(0.05f);
     ASSERT_EQ(r.size(), 1u);
@@ -290,15 +314,16 @@ TEST_F(ChartMeshTest, ValueAtDelta)
     EXPECT_FLOAT_EQ(r[0].y, 6);
     EXPECT_FLOAT_EQ(r[1].y, 7);
     EXPECT_EQ(r[1].color, Color::blue());
-    for (float delta : {0.0f, 0.1f, 0.15f, 0.3f, -1.0f}) EXPECT_TRUE(chart.GetChartValueAtDelta(delta).empty()) << delta;
+    for (float delta : {0.0f, 0.1f, 0.15f, 0.3f, -1.0f})
+        EXPECT_TRUE(chart.GetChartValueAtDelta(delta).empty()) << delta;
 
     // a line: the nearer point, exactly half way the one before
     chart.SetLine({{0, 10, 0}, {1, 20, 0}, {2, 30, 0}}, {});
     chart.set_eType(EChartType::Line);
     struct Case {
         float delta, x, y;
-    } cases[] = {{-5, 0, 10}, {0, 0, 10}, {0.4f, 0, 10}, {0.5f, 0, 10}, {0.6f, 1, 20},
-                 {1.5f, 1, 20}, {1.7f, 2, 30}, {2, 2, 30}, {9, 2, 30}};
+    } cases[] = {{-5, 0, 10},   {0, 0, 10},    {0.4f, 0, 10}, {0.5f, 0, 10}, {0.6f, 1, 20},
+                 {1.5f, 1, 20}, {1.7f, 2, 30}, {2, 2, 30},    {9, 2, 30}};
     for (const auto& c : cases) {
         r = chart.GetChartValueAtDelta(c.delta);
         ASSERT_EQ(r.size(), 1u);

@@ -14,32 +14,28 @@ namespace {
 
 class ScreenshotChartTest : public toolkit_test::ScreenshotFixture {
 protected:
-    void StartWithCamera(int width, int height)
-    {
+    void StartWithCamera(int width, int height) {
         Start(width, height);
         if (!IsSkipped()) MakeCamera();
     }
 
     // A chart turned as its owners turn it: positions to the right, values upwards,
     // its origin at (x, y).
-    static void Place(kplGui3dMeshChart& chart, float x, float y, float z)
-    {
+    static void Place(kplGui3dMeshChart& chart, float x, float y, float z) {
         chart.gameObject()->set_layer(30);
         chart.transform()->set_position({x, y, z});
         chart.transform()->set_rotation(engine::Quaternion::Euler(0, 0, 90));
     }
-
 };
 
 } // namespace
 
 // 96 x 64 pixels (3 x 2 world units): columns with a negative step, an area that
 // crosses zero, and a line on top of it.
-TEST_F(ScreenshotChartTest, ColumnsAreaAndLine)
-{
+TEST_F(ScreenshotChartTest, ColumnsAreaAndLine) {
     StartWithCamera(96, 64);
     if (IsSkipped()) return;
-    const Vector3 canvas{0.8f, 2.6f, 1};  // values x 0.8 upwards, positions x 2.6 to the right
+    const Vector3 canvas{0.8f, 2.6f, 1}; // values x 0.8 upwards, positions x 2.6 to the right
 
     kplGui3dMeshChart columns;
     columns.Init();
@@ -49,9 +45,12 @@ TEST_F(ScreenshotChartTest, ColumnsAreaAndLine)
                       std::make_shared<std::vector<float>>(std::vector<float>{0.05f, 0.4f, 0.75f}),
                       std::make_shared<std::vector<float>>(std::vector<float>{0.2f, 0.2f, 0.2f}),
                       std::make_shared<std::vector<float>>(std::vector<float>{0.5f, 0.3f, 0.9f, 0.4f, -0.6f, 0.3f}),
-                      std::make_shared<std::vector<Color>>(std::vector<Color>{
-                          {0.2f, 0.5f, 0.9f, 1}, {0.4f, 0.7f, 1, 1}, {0.95f, 0.6f, 0.1f, 1}, {0.3f, 0.8f, 0.4f, 1},
-                          {0.9f, 0.3f, 0.3f, 1}, {0.6f, 0.9f, 0.6f, 1}}));
+                      std::make_shared<std::vector<Color>>(std::vector<Color>{{0.2f, 0.5f, 0.9f, 1},
+                                                                              {0.4f, 0.7f, 1, 1},
+                                                                              {0.95f, 0.6f, 0.1f, 1},
+                                                                              {0.3f, 0.8f, 0.4f, 1},
+                                                                              {0.9f, 0.3f, 0.3f, 1},
+                                                                              {0.6f, 0.9f, 0.6f, 1}}));
     columns.set_eType(EChartType::Column);
     columns.Update();
 
@@ -85,8 +84,7 @@ TEST_F(ScreenshotChartTest, ColumnsAreaAndLine)
 
 // 96 x 64 pixels: a rising bar graph lit to 70 %, a square one lit to 40 % and a
 // circular one lit to 55 %, all with the default gradient.
-TEST_F(ScreenshotChartTest, BarGraphs)
-{
+TEST_F(ScreenshotChartTest, BarGraphs) {
     StartWithCamera(96, 64);
     if (IsSkipped()) return;
     struct Graph {

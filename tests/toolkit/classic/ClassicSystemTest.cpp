@@ -7,15 +7,15 @@
 #include "engine/render/Camera.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/classic/kplGui3dCameraBlur.h"
-#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
+#include "toolkit/classic/kplIGui3dMessageBoxController.h"
+#include "toolkit/classic/kplIGui3dTunerWeekController.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dEventProController.h"
 #include "toolkit/core/kplIGui3dLoaderProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
-#include "toolkit/classic/kplIGui3dMessageBoxController.h"
 #include "toolkit/core/kplIGui3dTimerProController.h"
-#include "toolkit/classic/kplIGui3dTunerWeekController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/core/kplIGui3dYearTimerCalendarProController.h"
 #include "toolkit/core/kplSystem.h"
@@ -41,8 +41,7 @@ public:
     void Update() override {}
 
 protected:
-    void OnCreate() override
-    {
+    void OnCreate() override {
         m_item.Init(sceneObject(), sceneObject()->GetComponent<engine::BoxCollider>(), this, 0);
     }
 
@@ -50,8 +49,7 @@ private:
     kplGui3dItem m_item;
 };
 
-kplGui3dSystem::Widget AddTestWidget(engine::SceneObject& obj)
-{
+kplGui3dSystem::Widget AddTestWidget(engine::SceneObject& obj) {
     auto* c = obj.AddComponent<TestClassicWidget>();
     return {c, c};
 }
@@ -63,8 +61,7 @@ public:
     Vector3 worldViewMin() const override { return {-1.5f, -1, 0}; }
     Vector3 worldViewMax() const override { return {1.5f, 1, 0}; }
     Vector3 worldViewDelta() const override { return delta; }
-    engine::Vector2 pixelSize() const override
-    {
+    engine::Vector2 pixelSize() const override {
         const float p = 2.0f / static_cast<float>(engine::Screen::height());
         return {p, p};
     }
@@ -76,8 +73,7 @@ public:
 
 class ClassicSystemTest : public toolkit_test::ToolkitTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ToolkitTest::SetUp();
         kplGui3dSystem::ResetFields();
         kplGui3dSystem::ClearCreators();
@@ -96,8 +92,7 @@ protected:
         kpl::Stage::Gui::System::fields().m_mainCamera = {main.get(), mainCam};
         kplGui3dSystem::Init(hostComponent);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         kplGui3dSystem::ResetFields();
         kplGui3dSystem::ClearCreators();
         ToolkitTest::TearDown();
@@ -111,15 +106,13 @@ protected:
     std::unique_ptr<MainCamera> main;
 };
 
-bool Near(const Vector3& a, const Vector3& b, float eps = 1e-4f)
-{
+bool Near(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
     return std::fabs(a.x - b.x) < eps && std::fabs(a.y - b.y) < eps && std::fabs(a.z - b.z) < eps;
 }
 
 } // namespace
 
-TEST_F(ClassicSystemTest, StyleDefaultsAndEditions)
-{
+TEST_F(ClassicSystemTest, StyleDefaultsAndEditions) {
     EXPECT_EQ(kplGui3dSystem::layerID(), 30);
     EXPECT_EQ(kplGui3dSystem::layerNoBlurID(), 31);
     EXPECT_EQ(kplGui3dSystem::parent(), host);
@@ -154,15 +147,16 @@ TEST_F(ClassicSystemTest, StyleDefaultsAndEditions)
     EXPECT_EQ(kplGui3dSystem::fontColor(), Color(0, 0, 0, 1));
 }
 
-TEST_F(ClassicSystemTest, CreatorsGoThroughTheirSlots)
-{
+TEST_F(ClassicSystemTest, CreatorsGoThroughTheirSlots) {
     EXPECT_EQ(kplGui3dSystem::CreatorKinds().size(), 41u);
     // the four object names that differ from the class name
     struct Name {
         const char* creator;
         const char* object;
-    } names[] = {{"Create3dMessageBox", "kplGui3dmessageBox"}, {"Create3dChart", "kplGui3dChartController"},
-                 {"Create3dNumericPadPro", "kplGui3dNumericPad"}, {"Create3dEventSummaryPro", "kplGui3dEventPro"},
+    } names[] = {{"Create3dMessageBox", "kplGui3dmessageBox"},
+                 {"Create3dChart", "kplGui3dChartController"},
+                 {"Create3dNumericPadPro", "kplGui3dNumericPad"},
+                 {"Create3dEventSummaryPro", "kplGui3dEventPro"},
                  {"Create3dVideoStream", "kplGui3dVideoStream"}};
     for (const auto& n : names) {
         const auto* kind = kplGui3dSystem::FindCreatorKind(n.creator);
@@ -186,13 +180,12 @@ TEST_F(ClassicSystemTest, CreatorsGoThroughTheirSlots)
     EXPECT_EQ(obj->parent(), host);
     EXPECT_EQ(obj->GetComponent<engine::BoxCollider>()->size(), Vector3(1, 1, 0));
     EXPECT_EQ(bg.controller->item()->layer(), 30);
-    EXPECT_EQ(bg.controller->item()->mesh()->color(), Color(1, 1, 1, 0.8f));  // background colour
+    EXPECT_EQ(bg.controller->item()->mesh()->color(), Color(1, 1, 1, 0.8f)); // background colour
     auto video = kplGui3dSystem::Create3d("Create3dVideoStream");
-    EXPECT_EQ(video.controller->item()->mesh()->color(), Color::white());  // no background colour
+    EXPECT_EQ(video.controller->item()->mesh()->color(), Color::white()); // no background colour
 }
 
-TEST_F(ClassicSystemTest, ViewportLayersAreHandedOutAndRecycled)
-{
+TEST_F(ClassicSystemTest, ViewportLayersAreHandedOutAndRecycled) {
     auto* a = kplGui3dSystem::Create3dOrthographicCamera();
     auto* b = kplGui3dSystem::Create3dOrthographicCamera();
     auto* c = kplGui3dSystem::Create3dOrthographicCamera();
@@ -242,8 +235,7 @@ TEST_F(ClassicSystemTest, ViewportLayersAreHandedOutAndRecycled)
     EXPECT_EQ(kplGui3dSystem::TakeViewportLayer(), 24);
 }
 
-TEST_F(ClassicSystemTest, RunningOutOfViewportsLogsAndNeverStripsTheMainLayer)
-{
+TEST_F(ClassicSystemTest, RunningOutOfViewportsLogsAndNeverStripsTheMainLayer) {
     std::vector<engine::Camera*> cams;
     for (int i = 0; i < 20; ++i) cams.push_back(kplGui3dSystem::Create3dOrthographicCamera());
     EXPECT_EQ(cams.back()->sceneObject()->layer(), 10);
@@ -265,8 +257,7 @@ TEST_F(ClassicSystemTest, RunningOutOfViewportsLogsAndNeverStripsTheMainLayer)
     EXPECT_EQ(again->sceneObject()->layer(), 24);
 }
 
-TEST_F(ClassicSystemTest, ItemToPixelAndBack)
-{
+TEST_F(ClassicSystemTest, ItemToPixelAndBack) {
     toolkit_test::TestWidget w("item", {0.5f, 0.25f, 0});
     w.obj->transform().set_position({-0.5f, 0.5f, 0});
     const engine::Bounds px = kplGui3dSystem::ItemToPixel(w.it());
@@ -280,8 +271,7 @@ TEST_F(ClassicSystemTest, ItemToPixelAndBack)
     EXPECT_TRUE(Near(back.max(), {0, 0.75f, 0}));
 }
 
-TEST_F(ClassicSystemTest, ModalRegionCoversTheViewBehindTheItemAndRefits)
-{
+TEST_F(ClassicSystemTest, ModalRegionCoversTheViewBehindTheItemAndRefits) {
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dBackground", AddTestWidget));
     auto* blurObj = engine::SceneObject::Create("blur_camera");
     blurObj->AddComponent<engine::Camera>();
@@ -301,7 +291,7 @@ TEST_F(ClassicSystemTest, ModalRegionCoversTheViewBehindTheItemAndRefits)
     kplGui3dSystem::ShowModalRegionUnder(box.it(), false, true, nullptr);
     EXPECT_TRUE(item.gameObject()->active());
     EXPECT_TRUE(item.mesh()->isTrasparent());
-    EXPECT_FALSE(blurObj->active());  // the blurred picture stops while the region is up
+    EXPECT_FALSE(blurObj->active()); // the blurred picture stops while the region is up
     EXPECT_TRUE(Near(item.size(), {3, 2, 0}));
     EXPECT_TRUE(Near(item.transform()->position(), {-1.5f, 1, -1.999f}));
 
@@ -321,8 +311,7 @@ TEST_F(ClassicSystemTest, ModalRegionCoversTheViewBehindTheItemAndRefits)
     EXPECT_TRUE(blurObj->active());
 }
 
-TEST_F(ClassicSystemTest, ModalRegionClickHidesRaisesOnceAndKeepsACallbackSetInside)
-{
+TEST_F(ClassicSystemTest, ModalRegionClickHidesRaisesOnceAndKeepsACallbackSetInside) {
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dBackground", AddTestWidget));
     kplGui3dSystem::BuildSharedResources();
     kplIGui3dItem& item = *kplGui3dSystem::modalRegion()->item();
@@ -337,13 +326,13 @@ TEST_F(ClassicSystemTest, ModalRegionClickHidesRaisesOnceAndKeepsACallbackSetIns
     // the click arrives through the region's selection callbacks
     item.selectionCallbacks()->onClickedCallback()(nullptr);
     EXPECT_EQ(first, 1);
-    EXPECT_TRUE(item.gameObject()->active());  // shown again by the callback
+    EXPECT_TRUE(item.gameObject()->active()); // shown again by the callback
     kplGui3dSystem::onFocusModalRegion();
     EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 1);  // the callback set inside survived
+    EXPECT_EQ(second, 1); // the callback set inside survived
     EXPECT_FALSE(item.gameObject()->active());
     kplGui3dSystem::onFocusModalRegion();
-    EXPECT_EQ(second, 1);  // one-shot
+    EXPECT_EQ(second, 1); // one-shot
 }
 
 // ---------------------------------------------------------------- text style, message box, shared editors, blur
@@ -353,29 +342,43 @@ namespace {
 // A text mesh that writes down which of its properties were set, in order.
 class RecordingText final : public kplGui3dMeshText {
 public:
-    void set_fontSize(float v) override { calls.push_back("fontSize"); kplGui3dMeshText::set_fontSize(v); }
-    void set_fontResolution(float v) override
-    {
-        calls.push_back("fontResolution"); kplGui3dMeshText::set_fontResolution(v);
+    void set_fontSize(float v) override {
+        calls.push_back("fontSize");
+        kplGui3dMeshText::set_fontSize(v);
     }
-    void set_color(const Color& c) override { calls.push_back("color"); kplGui3dMeshText::set_color(c); }
-    void set_colorPlaceholder(const Color& c) override
-    {
-        calls.push_back("colorPlaceholder"); kplGui3dMeshText::set_colorPlaceholder(c);
+    void set_fontResolution(float v) override {
+        calls.push_back("fontResolution");
+        kplGui3dMeshText::set_fontResolution(v);
     }
-    void set_textPlaceholder(std::string v) override
-    {
-        calls.push_back("textPlaceholder"); kplGui3dMeshText::set_textPlaceholder(std::move(v));
+    void set_color(const Color& c) override {
+        calls.push_back("color");
+        kplGui3dMeshText::set_color(c);
     }
-    void set_text(std::string v) override { calls.push_back("text"); kplGui3dMeshText::set_text(std::move(v)); }
+    void set_colorPlaceholder(const Color& c) override {
+        calls.push_back("colorPlaceholder");
+        kplGui3dMeshText::set_colorPlaceholder(c);
+    }
+    void set_textPlaceholder(std::string v) override {
+        calls.push_back("textPlaceholder");
+        kplGui3dMeshText::set_textPlaceholder(std::move(v));
+    }
+    void set_text(std::string v) override {
+        calls.push_back("text");
+        kplGui3dMeshText::set_text(std::move(v));
+    }
     // (the anchor lives on the engine's text mesh, which an uninitialised label lacks)
-    void set_anchor(engine::TextAnchor a) override
-    {
+    void set_anchor(engine::TextAnchor a) override {
         calls.push_back("anchor");
         anchorSet = a;
     }
-    void set_editable(bool v) override { calls.push_back("editable"); kplGui3dMeshText::set_editable(v); }
-    void set_password(bool v) override { calls.push_back("password"); kplGui3dMeshText::set_password(v); }
+    void set_editable(bool v) override {
+        calls.push_back("editable");
+        kplGui3dMeshText::set_editable(v);
+    }
+    void set_password(bool v) override {
+        calls.push_back("password");
+        kplGui3dMeshText::set_password(v);
+    }
     void Update() override { calls.push_back("Update"); }
     std::vector<std::string> calls;
     std::optional<engine::TextAnchor> anchorSet;
@@ -393,8 +396,7 @@ public:
     int updates = 0;
 
 protected:
-    void OnCreate() override
-    {
+    void OnCreate() override {
         engine::SceneObject* obj = engine::Component::sceneObject();
         m_item.Init(obj, obj->GetComponent<engine::BoxCollider>(), this, 0);
     }
@@ -426,8 +428,7 @@ public:
     kplMessageBoxOnButtonCallback callback;
 
 protected:
-    void OnCreate() override
-    {
+    void OnCreate() override {
         TextWidget::OnCreate();
         TestButton** slots[] = {&left, &center, &right};
         const char* names[] = {"_buttonLeft", "_buttonCenter", "_buttonRight"};
@@ -440,8 +441,7 @@ protected:
 };
 
 template <class W>
-kplGui3dSystem::Widget AddWidget(engine::SceneObject& obj)
-{
+kplGui3dSystem::Widget AddWidget(engine::SceneObject& obj) {
     auto* c = obj.AddComponent<W>();
     return {c, c};
 }
@@ -451,8 +451,7 @@ class TestEditor final : public TextWidget<Base> {};
 
 class TestTimerEditor final : public TextWidget<kplIGui3dTimerProController> {
 public:
-    void SetEventController(kplIGui3dEventProController* e) override
-    {
+    void SetEventController(kplIGui3dEventProController* e) override {
         events = e;
         ++links;
     }
@@ -464,11 +463,8 @@ public:
 class EditionSkin final : public kplGui3dSkinPro {
 public:
     explicit EditionSkin(kplEGui3dSkinPro e)
-        : edition(e),
-          m_plain(engine::Material::Load("kpl/materials/kpl_cg_rgba_uv")),
-          m_stencil(engine::Material::Load("kpl/materials/stencil/kpl_cg_rgba_uv_layer_1"))
-    {
-    }
+        : edition(e), m_plain(engine::Material::Load("kpl/materials/kpl_cg_rgba_uv")),
+          m_stencil(engine::Material::Load("kpl/materials/stencil/kpl_cg_rgba_uv_layer_1")) {}
     kplEGui3dSkinPro eSkin() const override { return edition; }
     std::shared_ptr<engine::Material> rgbaUvMaterial() const override { return m_plain; }
     std::shared_ptr<engine::Material> rgbaUvStencil1Material() const override { return m_stencil; }
@@ -480,8 +476,7 @@ private:
 
 } // namespace
 
-TEST_F(ClassicSystemTest, TextAndButtonCreatorsGiveTheClassicTextStyle)
-{
+TEST_F(ClassicSystemTest, TextAndButtonCreatorsGiveTheClassicTextStyle) {
     kplGui3dSystem::set_fontColor(Color::red());
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dText", AddWidget<TextWidget<kplIGui3dBaseController>>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dButton", AddWidget<TestButton>));
@@ -490,11 +485,12 @@ TEST_F(ClassicSystemTest, TextAndButtonCreatorsGiveTheClassicTextStyle)
         const char* creator;
         std::vector<std::string> calls;
     } cases[] = {
-        {"Create3dText", {"fontSize", "fontResolution", "color", "colorPlaceholder", "textPlaceholder", "text", "Update"}},
+        {"Create3dText",
+         {"fontSize", "fontResolution", "color", "colorPlaceholder", "textPlaceholder", "text", "Update"}},
         {"Create3dButton",
          {"anchor", "editable", "password", "fontSize", "fontResolution", "color", "colorPlaceholder",
           "textPlaceholder", "text", "Update"}},
-        {"Create3dSlider", {}},  // background colour only
+        {"Create3dSlider", {}}, // background colour only
     };
     for (const auto& c : cases) {
         auto w = kplGui3dSystem::Create3d(c.creator);
@@ -525,8 +521,7 @@ TEST_F(ClassicSystemTest, TextAndButtonCreatorsGiveTheClassicTextStyle)
     EXPECT_TRUE(log.Contains("has no text to style"));
 }
 
-TEST_F(ClassicSystemTest, MessageBoxShowsItsTextAndButtonsAndHidesWithItsRegion)
-{
+TEST_F(ClassicSystemTest, MessageBoxShowsItsTextAndButtonsAndHidesWithItsRegion) {
     kpl::Stage::Gui::System::fields().m_skin = std::make_shared<EditionSkin>(static_cast<kplEGui3dSkinPro>(2));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dBackground", AddTestWidget));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dMessageBox", AddWidget<TestMessageBox>));
@@ -538,7 +533,7 @@ TEST_F(ClassicSystemTest, MessageBoxShowsItsTextAndButtonsAndHidesWithItsRegion)
     kplIGui3dItem& item = *box->item();
     EXPECT_EQ(item.name(), "_messageBox");
     EXPECT_EQ(item.gameObject()->parent(), host);
-    EXPECT_TRUE(Near(item.transform()->position(), {0, 0, -99}));  // the main camera's z + 1
+    EXPECT_TRUE(Near(item.transform()->position(), {0, 0, -99})); // the main camera's z + 1
     EXPECT_EQ(box->updates, 1);
     EXPECT_FALSE(item.gameObject()->active());
     kplIGui3dItem& region = *kplGui3dSystem::modalRegion()->item();
@@ -571,7 +566,7 @@ TEST_F(ClassicSystemTest, MessageBoxShowsItsTextAndButtonsAndHidesWithItsRegion)
     EXPECT_FALSE(item.gameObject()->active());
     EXPECT_FALSE(region.gameObject()->active());
     box->callback(0);
-    EXPECT_EQ(pressed, std::vector<int>{2});  // the callback is dropped
+    EXPECT_EQ(pressed, std::vector<int>{2}); // the callback is dropped
 
     // without the region the widgets behind the box stay reachable; hiding the box
     // alone leaves a region shown by someone else
@@ -584,8 +579,7 @@ TEST_F(ClassicSystemTest, MessageBoxShowsItsTextAndButtonsAndHidesWithItsRegion)
     EXPECT_TRUE(region.gameObject()->active());
 }
 
-TEST_F(ClassicSystemTest, WithoutAMessageBoxNothingIsShownOrBlocked)
-{
+TEST_F(ClassicSystemTest, WithoutAMessageBoxNothingIsShownOrBlocked) {
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dBackground", AddTestWidget));
     tavtest::LogCapture log;
     kplGui3dSystem::BuildSharedResources();
@@ -607,19 +601,20 @@ TEST_F(ClassicSystemTest, WithoutAMessageBoxNothingIsShownOrBlocked)
     EXPECT_EQ(engine::SceneObject::Find("kplGui3dmessageBox"), nullptr);
 }
 
-TEST_F(ClassicSystemTest, SharedEditorsAreMadeHiddenAndTheTimerUsesTheSharedEventEditor)
-{
+TEST_F(ClassicSystemTest, SharedEditorsAreMadeHiddenAndTheTimerUsesTheSharedEventEditor) {
     EXPECT_EQ(kplGui3dSystem::sharedTimerPro(), nullptr);
-    ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dTunerWeek", AddWidget<TestEditor<kplIGui3dTunerWeekController>>));
+    ASSERT_TRUE(
+        kplGui3dSystem::InstallCreator("Create3dTunerWeek", AddWidget<TestEditor<kplIGui3dTunerWeekController>>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dEventPro", AddWidget<TestEditor<kplIGui3dEventProController>>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dTimerPro", AddWidget<TestTimerEditor>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dYearCalendarPro",
                                                AddWidget<TestEditor<kplIGui3dYearCalendarProController>>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dYearTimerCalendarPro",
                                                AddWidget<TestEditor<kplIGui3dYearTimerCalendarProController>>));
-    ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dLoaderPro", AddWidget<TestEditor<kplIGui3dLoaderProController>>));
+    ASSERT_TRUE(
+        kplGui3dSystem::InstallCreator("Create3dLoaderPro", AddWidget<TestEditor<kplIGui3dLoaderProController>>));
     tavtest::LogCapture log;
-    kplGui3dSystem::BuildSharedResources();  // no background, no message box: both logged, the rest made
+    kplGui3dSystem::BuildSharedResources(); // no background, no message box: both logged, the rest made
     EXPECT_TRUE(log.Contains("going without the modal region"));
 
     struct Row {
@@ -644,8 +639,7 @@ TEST_F(ClassicSystemTest, SharedEditorsAreMadeHiddenAndTheTimerUsesTheSharedEven
     EXPECT_EQ(timer->events, kplGui3dSystem::sharedEventPro());
 }
 
-TEST_F(ClassicSystemTest, MissingSharedEditorsAreLoggedAndLeftOut)
-{
+TEST_F(ClassicSystemTest, MissingSharedEditorsAreLoggedAndLeftOut) {
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dTimerPro", AddWidget<TestTimerEditor>));
     // a loader slot filled with a widget of another kind is not kept
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dLoaderPro", AddTestWidget));
@@ -658,7 +652,7 @@ TEST_F(ClassicSystemTest, MissingSharedEditorsAreLoggedAndLeftOut)
     EXPECT_EQ(kplGui3dSystem::sharedLoaderPro(), nullptr);
     auto* timer = dynamic_cast<TestTimerEditor*>(kplGui3dSystem::sharedTimerPro());
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->events, nullptr);  // linked to no editor rather than a stale one
+    EXPECT_EQ(timer->events, nullptr); // linked to no editor rather than a stale one
     EndFrame();
     EXPECT_EQ(engine::SceneObject::Find("kplGui3dLoaderPro"), nullptr);
     // a shared editor destroyed by someone else reads as none
@@ -667,8 +661,7 @@ TEST_F(ClassicSystemTest, MissingSharedEditorsAreLoggedAndLeftOut)
     EXPECT_EQ(kplGui3dSystem::sharedTimerPro(), nullptr);
 }
 
-TEST_F(ClassicSystemTest, MainCameraBlurIsMadeOnceOrTakenFromTheScene)
-{
+TEST_F(ClassicSystemTest, MainCameraBlurIsMadeOnceOrTakenFromTheScene) {
     auto* blur = kplGui3dSystem::CreateMainCameraBlur();
     ASSERT_NE(blur, nullptr);
     EXPECT_EQ(kplGui3dSystem::CreateMainCameraBlur(), blur);
@@ -705,9 +698,8 @@ TEST_F(ClassicSystemTest, MainCameraBlurIsMadeOnceOrTakenFromTheScene)
     EXPECT_TRUE(log.Contains("has no kplGui3dCameraBlur"));
 }
 
-TEST_F(ClassicSystemTest, BlurredBackgroundShowsThePictureBehindTheItemOrOnlyTheTint)
-{
-    toolkit_test::TestWidget w("panel", {1.5f, 1, 0});  // the top-right quarter of the 3 x 2 view
+TEST_F(ClassicSystemTest, BlurredBackgroundShowsThePictureBehindTheItemOrOnlyTheTint) {
+    toolkit_test::TestWidget w("panel", {1.5f, 1, 0}); // the top-right quarter of the 3 x 2 view
     w.obj->transform().set_position({0, 1, 0});
     kplIGui3dMesh& mesh = *w.it().mesh();
     mesh.set_color(Color::blue());
@@ -742,8 +734,7 @@ TEST_F(ClassicSystemTest, BlurredBackgroundShowsThePictureBehindTheItemOrOnlyThe
     EXPECT_EQ(mesh.color(), Color::white());
 }
 
-TEST_F(ClassicSystemTest, ViewportCamerasTakeTheirLayerOffTheGuiMainCamera)
-{
+TEST_F(ClassicSystemTest, ViewportCamerasTakeTheirLayerOffTheGuiMainCamera) {
     // another camera holds the scene's main-camera tag; the GUI system's main camera
     // is the one that must stop drawing the viewport layers, for both kinds of camera
     mainCam->set_tag("");

@@ -32,8 +32,7 @@ private:
 
 class AlignUtilityTest : public toolkit_test::ToolkitTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ToolkitTest::SetUp();
         engine::Screen::SetSize(1080, 1920);
         auto* o = engine::SceneObject::Create("_mainCamera");
@@ -44,18 +43,16 @@ protected:
         main = std::make_unique<MainCamera>(camera);
         kpl::Stage::Gui::System::fields().m_mainCamera = {main.get(), nullptr};
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ToolkitTest::TearDown();
         engine::Screen::Reset();
     }
     // The screen rectangle (pixels) of an item's bounds.
-    void ScreenRect(const kplIGui3dItem& item, Vector3& mn, Vector3& mx) const
-    {
+    void ScreenRect(const kplIGui3dItem& item, Vector3& mn, Vector3& mx) const {
         mn = camera->WorldToScreenPoint(item.bounds().min());
         mx = camera->WorldToScreenPoint(item.bounds().max());
     }
-    static constexpr float kPx = 2.0f / 1920;  // world units per pixel
+    static constexpr float kPx = 2.0f / 1920; // world units per pixel
 
     engine::Camera* camera = nullptr;
     std::unique_ptr<MainCamera> main;
@@ -63,8 +60,7 @@ protected:
 
 } // namespace
 
-TEST_F(AlignUtilityTest, AnItemReachesEachOfTheElevenTargetsAndKeepsItsDepth)
-{
+TEST_F(AlignUtilityTest, AnItemReachesEachOfTheElevenTargetsAndKeepsItsDepth) {
     // 200 x 100 pixels, starting well inside the screen.
     TestWidget w("w", {200 * kPx, 100 * kPx, 0});
     kplGui3dItem& item = w.it();
@@ -75,15 +71,15 @@ TEST_F(AlignUtilityTest, AnItemReachesEachOfTheElevenTargetsAndKeepsItsDepth)
     ASSERT_NEAR(mx0.x - mn0.x, 200, 0.5f);
     ASSERT_NEAR(mx0.y - mn0.y, 100, 0.5f);
 
-    const float kStay = -12345;  // this coordinate keeps its start value
+    const float kStay = -12345; // this coordinate keeps its start value
     struct Case {
         Mode mode;
-        float left, bottom;  // screen point of the bounds' lower-left corner afterwards
+        float left, bottom; // screen point of the bounds' lower-left corner afterwards
     } cases[] = {
-        {Mode::Top, kStay, 1820},      {Mode::Left, 0, kStay},     {Mode::Bottom, kStay, 0},
-        {Mode::Right, 880, kStay},     {Mode::Center, 440, 910},   {Mode::TopLeft, 0, 1820},
-        {Mode::TopRight, 880, 1820},   {Mode::TopCenter, 440, 1820}, {Mode::BottomLeft, 0, 0},
-        {Mode::BottomRight, 880, 0},   {Mode::BottomCenter, 440, 0},
+        {Mode::Top, kStay, 1820},    {Mode::Left, 0, kStay},       {Mode::Bottom, kStay, 0},
+        {Mode::Right, 880, kStay},   {Mode::Center, 440, 910},     {Mode::TopLeft, 0, 1820},
+        {Mode::TopRight, 880, 1820}, {Mode::TopCenter, 440, 1820}, {Mode::BottomLeft, 0, 0},
+        {Mode::BottomRight, 880, 0}, {Mode::BottomCenter, 440, 0},
     };
     for (const auto& c : cases) {
         w.obj->transform().set_position(startPosition);
@@ -100,8 +96,7 @@ TEST_F(AlignUtilityTest, AnItemReachesEachOfTheElevenTargetsAndKeepsItsDepth)
     }
 }
 
-TEST_F(AlignUtilityTest, TopLeftMovesByTheGapAndAnAlignedOrUnknownModeKeepsThePosition)
-{
+TEST_F(AlignUtilityTest, TopLeftMovesByTheGapAndAnAlignedOrUnknownModeKeepsThePosition) {
     // Bounds 10 px right of and 20 px below the top-left corner: 10 px left, 20 px up.
     TestWidget w("w", {100 * kPx, 100 * kPx, 0});
     const Vector3 corner = camera->ScreenToWorldPoint({10, 1920 - 20, 10});
@@ -125,14 +120,16 @@ TEST_F(AlignUtilityTest, TopLeftMovesByTheGapAndAnAlignedOrUnknownModeKeepsThePo
     EXPECT_EQ(viaMain, direct);
 }
 
-TEST_F(AlignUtilityTest, PositionToScreenFitAndObjectToObject)
-{
+TEST_F(AlignUtilityTest, PositionToScreenFitAndObjectToObject) {
     const Vector3 p(0.1f, 0.2f, 3);
     struct Case {
         Mode mode;
-        float x, y;  // screen target; -1 keeps
-    } cases[] = {{Mode::TopLeft, 0, 1920}, {Mode::Right, 1080, -1}, {Mode::BottomCenter, 540, 0},
-                 {Mode::Center, 540, 960}, {Mode::Top, -1, 1920}};
+        float x, y; // screen target; -1 keeps
+    } cases[] = {{Mode::TopLeft, 0, 1920},
+                 {Mode::Right, 1080, -1},
+                 {Mode::BottomCenter, 540, 0},
+                 {Mode::Center, 540, 960},
+                 {Mode::Top, -1, 1920}};
     const Vector3 sp = camera->WorldToScreenPoint(p);
     for (const auto& c : cases) {
         const Vector3 s = camera->WorldToScreenPoint(kplAlignUtility::ObjectPositionToScreen(c.mode, *camera, p));

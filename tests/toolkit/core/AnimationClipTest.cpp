@@ -26,8 +26,7 @@ namespace {
 class AnimationClipTest : public toolkit_test::ToolkitTest {
 protected:
     // Frames of 1/8 s (exact in binary), the first one to start the clock.
-    void SetUp() override
-    {
+    void SetUp() override {
         ToolkitTest::SetUp();
         world->Step();
         Frame();
@@ -36,8 +35,7 @@ protected:
 
     // Records every callback of `clip` as "start 0", "update 0.25", "end 1" with the
     // item's x position (or its transparency) after "@".
-    void Record(kplIAnimationClip* clip, std::function<float()> probe)
-    {
+    void Record(kplIAnimationClip* clip, std::function<float()> probe) {
         auto add = [this, probe](const char* what) {
             return [this, probe, what](kplIAnimationClip*, float e) {
                 log.push_back(fmt::format("{} {:g} @{:g}", what, e, probe()));
@@ -53,8 +51,7 @@ protected:
 
 } // namespace
 
-TEST_F(AnimationClipTest, PositionClipStartsAtZeroUpdatesEachFrameAndEndsExactlyOneFrameLater)
-{
+TEST_F(AnimationClipTest, PositionClipStartsAtZeroUpdatesEachFrameAndEndsExactlyOneFrameLater) {
     TestWidget w;
     auto* component = w.obj->AddComponent<kplAnimationClipPosition>();
     kplIAnimationClip* clip = component->kplAnimationClip();
@@ -77,17 +74,16 @@ TEST_F(AnimationClipTest, PositionClipStartsAtZeroUpdatesEachFrameAndEndsExactly
                                              "update 1 @4", "update 1 @4"}));
     EXPECT_FLOAT_EQ(clip->delta(), 1.25f);
     log.clear();
-    Frame();  // delta passed 1 in the last update: the end, exactly at the end value
+    Frame(); // delta passed 1 in the last update: the end, exactly at the end value
     EXPECT_EQ(log, (std::vector<std::string>{"end 1 @4"}));
     EXPECT_EQ(w.obj->transform().position(), Vector3(4, 0, 0));
-    EXPECT_EQ(w.obj->GetComponent<kplAnimationClipPosition>(), nullptr);  // removed itself
+    EXPECT_EQ(w.obj->GetComponent<kplAnimationClipPosition>(), nullptr); // removed itself
     log.clear();
     Frame();
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(AnimationClipTest, OutExpoUpdatesNeverPassOneAndTheEndSetsTheExactValue)
-{
+TEST_F(AnimationClipTest, OutExpoUpdatesNeverPassOneAndTheEndSetsTheExactValue) {
     TestWidget w;
     auto* clip = w.obj->AddComponent<kplAnimationClipScale>()->kplAnimationClip();
     clip->set_userData(static_cast<kplIGui3dItem*>(&w.it()));
@@ -100,7 +96,7 @@ TEST_F(AnimationClipTest, OutExpoUpdatesNeverPassOneAndTheEndSetsTheExactValue)
     clip->onEndCallback() += [&](kplIAnimationClip*, float e) { endWeight = e; };
     clip->Start(0);
     for (int i = 0; i < 4; ++i) Frame();
-    ASSERT_EQ(updates.size(), 3u);  // delta 0.5, 1, 1.5
+    ASSERT_EQ(updates.size(), 3u); // delta 0.5, 1, 1.5
     EXPECT_FLOAT_EQ(updates[0], kplAnimatorEase::OutExpo(0, 1, 0.5f));
     EXPECT_FLOAT_EQ(updates[2], kplAnimatorEase::OutExpo(0, 1, 1.5f));
     for (float e : updates) EXPECT_LE(e, 1.0f);
@@ -108,8 +104,7 @@ TEST_F(AnimationClipTest, OutExpoUpdatesNeverPassOneAndTheEndSetsTheExactValue)
     EXPECT_EQ(w.obj->transform().localScale(), Vector3(3, 1, 1));
 }
 
-TEST_F(AnimationClipTest, StopDuringTheDelayRaisesNothingMoreAndAStartBeginsAgain)
-{
+TEST_F(AnimationClipTest, StopDuringTheDelayRaisesNothingMoreAndAStartBeginsAgain) {
     TestWidget w;
     w.it().set_transparency(0.4f);
     auto* clip = w.obj->AddComponent<kplAnimationClipTransparency>()->kplAnimationClip();
@@ -122,27 +117,27 @@ TEST_F(AnimationClipTest, StopDuringTheDelayRaisesNothingMoreAndAStartBeginsAgai
     Record(clip, t);
 
     clip->Start(0.5f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start 0 @1"}));  // start value at once
+    EXPECT_EQ(log, (std::vector<std::string>{"start 0 @1"})); // start value at once
     Frame();
     Frame();
-    EXPECT_EQ(log.size(), 1u);  // nothing during the delay
+    EXPECT_EQ(log.size(), 1u); // nothing during the delay
     EXPECT_FLOAT_EQ(w.it().transparency(), 1.0f);
     clip->Stop();
     EXPECT_FALSE(clip->isRunning());
     for (int i = 0; i < 8; ++i) Frame();
-    EXPECT_EQ(log.size(), 1u);  // no update, no end
-    EXPECT_NE(w.obj->GetComponent<kplAnimationClipTransparency>(), nullptr);  // the component stays
+    EXPECT_EQ(log.size(), 1u);                                               // no update, no end
+    EXPECT_NE(w.obj->GetComponent<kplAnimationClipTransparency>(), nullptr); // the component stays
 
     w.it().set_transparency(0.4f);
     log.clear();
     clip->Start(0);
     EXPECT_EQ(log, (std::vector<std::string>{"start 0 @1", "update 0.5 @0.5"}));
     for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"start 0 @1", "update 0.5 @0.5", "update 1 @0", "update 1 @0", "end 1 @0"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"start 0 @1", "update 0.5 @0.5", "update 1 @0", "update 1 @0", "end 1 @0"}));
 }
 
-TEST_F(AnimationClipTest, TheDelayHoldsTheStartValueUntilItIsOver)
-{
+TEST_F(AnimationClipTest, TheDelayHoldsTheStartValueUntilItIsOver) {
     TestWidget w;
     auto* clip = w.obj->AddComponent<kplAnimationClipTransparency>()->kplAnimationClip();
     clip->set_userData(static_cast<kplIGui3dItem*>(&w.it()));
@@ -152,14 +147,13 @@ TEST_F(AnimationClipTest, TheDelayHoldsTheStartValueUntilItIsOver)
     clip->set_end(0.0f);
     Record(clip, [&] { return w.it().transparency(); });
     clip->Start(0.25f);
-    Frame();  // 0.125 s of the delay
+    Frame(); // 0.125 s of the delay
     EXPECT_EQ(log.size(), 1u);
-    Frame();  // the delay is over: delta 0 and the first update in this frame
+    Frame(); // the delay is over: delta 0 and the first update in this frame
     EXPECT_EQ(log, (std::vector<std::string>{"start 0 @1", "update 0.5 @0.5"}));
 }
 
-TEST_F(AnimationClipTest, DestroyEndsTheClipWithoutItsEndCallbackAndRemovesTheComponent)
-{
+TEST_F(AnimationClipTest, DestroyEndsTheClipWithoutItsEndCallbackAndRemovesTheComponent) {
     TestWidget w;
     auto* clip = w.obj->AddComponent<kplAnimationClipRotation>()->kplAnimationClip();
     clip->set_userData(static_cast<kplIGui3dItem*>(&w.it()));
@@ -173,16 +167,15 @@ TEST_F(AnimationClipTest, DestroyEndsTheClipWithoutItsEndCallbackAndRemovesTheCo
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(w.obj->GetComponent<kplAnimationClipRotation>(), nullptr);
-    EXPECT_NE(w.obj->transform().rotation(), Quaternion::Euler(0, 0, 90));  // stopped on the way
+    EXPECT_NE(w.obj->transform().rotation(), Quaternion::Euler(0, 0, 90)); // stopped on the way
 }
 
-TEST_F(AnimationClipTest, EmptyClipIsATimerForItsCallbacks)
-{
+TEST_F(AnimationClipTest, EmptyClipIsATimerForItsCallbacks) {
     TestWidget w;
     auto* clip = w.obj->AddComponent<kplAnimationClipEmpty>()->kplAnimationClip();
     clip->set_easeType(kplAnimatorEase::EType::OutLinear);
     clip->set_duration(0.5f);
-    clip->set_start(Vector3(1, 2, 3));  // the caller's own values, read back in its callbacks
+    clip->set_start(Vector3(1, 2, 3)); // the caller's own values, read back in its callbacks
     std::vector<float> weights;
     clip->onStartCallback() += [&](kplIAnimationClip* c, float e) {
         EXPECT_EQ(std::get<Vector3>(c->start()), Vector3(1, 2, 3));
@@ -196,8 +189,7 @@ TEST_F(AnimationClipTest, EmptyClipIsATimerForItsCallbacks)
     EXPECT_EQ(w.obj->GetComponent<kplAnimationClipEmpty>(), nullptr);
 }
 
-TEST_F(AnimationClipTest, AClipWithTheWrongValuesDoesNothingAndSaysWhy)
-{
+TEST_F(AnimationClipTest, AClipWithTheWrongValuesDoesNothingAndSaysWhy) {
     tavtest::LogCapture capture;
     TestWidget w;
     w.obj->transform().set_position({5, 5, 0});
@@ -205,9 +197,9 @@ TEST_F(AnimationClipTest, AClipWithTheWrongValuesDoesNothingAndSaysWhy)
         bool withItem;
         kplAnimationClipValue start, end;
     } cases[] = {
-        {true, 0, 0},                                      // the default integers
-        {true, Vector3(1, 0, 0), 2.0f},                    // mixed types
-        {false, Vector3(1, 0, 0), Vector3(2, 0, 0)},       // no item
+        {true, 0, 0},                                // the default integers
+        {true, Vector3(1, 0, 0), 2.0f},              // mixed types
+        {false, Vector3(1, 0, 0), Vector3(2, 0, 0)}, // no item
     };
     for (const auto& c : cases) {
         auto* component = w.obj->AddComponent<kplAnimationClipPosition>();
@@ -229,8 +221,7 @@ TEST_F(AnimationClipTest, AClipWithTheWrongValuesDoesNothingAndSaysWhy)
     EXPECT_GE(capture.Lines().size(), 3u);
 }
 
-TEST_F(AnimationClipTest, AZeroDurationGivesOneEndWeightUpdateThenTheEnd)
-{
+TEST_F(AnimationClipTest, AZeroDurationGivesOneEndWeightUpdateThenTheEnd) {
     TestWidget w;
     auto* clip = w.obj->AddComponent<kplAnimationClipEmpty>()->kplAnimationClip();
     clip->set_duration(0);
@@ -242,8 +233,7 @@ TEST_F(AnimationClipTest, AZeroDurationGivesOneEndWeightUpdateThenTheEnd)
     EXPECT_EQ(weights, (std::vector<float>{1, -1}));
 }
 
-TEST(AnimatorEase, EaseFunctions)
-{
+TEST(AnimatorEase, EaseFunctions) {
     EXPECT_FLOAT_EQ(kplAnimatorEase::OutExpo(0, 1, 1), 0.9990234375f);
     EXPECT_FLOAT_EQ(kplAnimatorEase::OutExpo(0, 1, 0), 0.0f);
     EXPECT_FLOAT_EQ(kplAnimatorEase::OutExpo(2, 4, 0.5f), 2 + 2 * (1 - 1 / 32.0f));
@@ -254,8 +244,7 @@ TEST(AnimatorEase, EaseFunctions)
     EXPECT_FLOAT_EQ(kplAnimatorEase::GetEaseDelta(static_cast<kplAnimatorEase::EType>(2), 0, 1, 0.5f), 0.0f);
 }
 
-TEST_F(AnimationClipTest, AnimatorMovesFirstThenCallsStartAndEndsNearButNeverAtTheEnd)
-{
+TEST_F(AnimationClipTest, AnimatorMovesFirstThenCallsStartAndEndsNearButNeverAtTheEnd) {
     auto* obj = engine::SceneObject::Create("slider");
     auto* animator = obj->AddComponent<kplAnimator>()->kplIAnimatorPosition();
     animator->set_transform(&obj->transform());
@@ -269,10 +258,11 @@ TEST_F(AnimationClipTest, AnimatorMovesFirstThenCallsStartAndEndsNearButNeverAtT
     animator->onEndCallback() += [&](kplIAnimatorBase*) { events.push_back(fmt::format("end @{:.3f}", x())); };
     world->StepFrames(1, clock, 0.25);
     animator->Start();
-    EXPECT_EQ(events, (std::vector<std::string>{"update", fmt::format("start @{:.3f}", 10 * kplAnimatorEase::OutExpo(0, 1, 0.25f))}));
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "update", fmt::format("start @{:.3f}", 10 * kplAnimatorEase::OutExpo(0, 1, 0.25f))}));
     for (int i = 0; i < 6; ++i) world->StepFrames(1, clock, 0.25);
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back(), "end @9.998");  // delta 1.25: 10 * (1 - 2^-12.5)
+    EXPECT_EQ(events.back(), "end @9.998"); // delta 1.25: 10 * (1 - 2^-12.5)
     EXPECT_EQ(std::count(events.begin(), events.end(), "update"), 5);
     EXPECT_LT(x(), 10.0f);
 
@@ -281,10 +271,10 @@ TEST_F(AnimationClipTest, AnimatorMovesFirstThenCallsStartAndEndsNearButNeverAtT
     world->StepFrames(1, clock, 0.25);
     animator->Stop();
     for (int i = 0; i < 6; ++i) world->StepFrames(1, clock, 0.25);
-    EXPECT_EQ(events.size(), 3u);  // update (in Start), start, update: no end after Stop
+    EXPECT_EQ(events.size(), 3u); // update (in Start), start, update: no end after Stop
 
     events.clear();
-    animator->set_easeType(kplAnimatorEase::EType::OutLinear);  // ends at once without moving
+    animator->set_easeType(kplAnimatorEase::EType::OutLinear); // ends at once without moving
     obj->transform().set_position({1, 0, 0});
     animator->Start();
     EXPECT_EQ(events, (std::vector<std::string>{"start @1.000"}));

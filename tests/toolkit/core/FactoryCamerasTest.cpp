@@ -24,15 +24,13 @@ using toolkit_test::CameraTest;
 
 namespace {
 
-int Bits(std::initializer_list<int> layers)
-{
+int Bits(std::initializer_list<int> layers) {
     unsigned m = 0;
     for (int l : layers) m |= 1u << l;
     return static_cast<int>(m);
 }
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f)
-{
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
     EXPECT_NEAR(a.z, b.z, eps);
@@ -42,8 +40,7 @@ void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f)
 
 // ---- factory: cameras and objects
 
-TEST_F(CameraTest, CameraCreatorsPlaceAndSetUpTheCamera)
-{
+TEST_F(CameraTest, CameraCreatorsPlaceAndSetUpTheCamera) {
     auto* host = engine::SceneObject::Create("host");
     engine::Camera* o = Factory::CreateOrthographicCamera(&host->transform(), 30, -2);
     EXPECT_EQ(o->sceneObject()->name(), "kpl.Stage.Camera");
@@ -62,8 +59,7 @@ TEST_F(CameraTest, CameraCreatorsPlaceAndSetUpTheCamera)
     EXPECT_EQ(p->cullingMask(), Bits({25}));
 }
 
-TEST_F(CameraTest, NewLayerIsStrippedFromTheMainCameraOnly)
-{
+TEST_F(CameraTest, NewLayerIsStrippedFromTheMainCameraOnly) {
     auto* mainObj = engine::SceneObject::Create("_mainCamera");
     auto* main = mainObj->AddComponent<engine::Camera>();
     main->set_tag(engine::Camera::kMainCameraTag);
@@ -87,8 +83,7 @@ TEST_F(CameraTest, NewLayerIsStrippedFromTheMainCameraOnly)
     EXPECT_EQ(main->cullingMask(), Bits({30}));
 }
 
-TEST_F(CameraTest, CreateObjectHasAUnitFlatColliderOnTheDefaultLayer)
-{
+TEST_F(CameraTest, CreateObjectHasAUnitFlatColliderOnTheDefaultLayer) {
     auto* host = engine::SceneObject::Create("host");
     engine::SceneObject* o = Factory::CreateObject(&host->transform(), 30);
     EXPECT_EQ(o->name(), "kpl.Stage.Object");
@@ -100,8 +95,7 @@ TEST_F(CameraTest, CreateObjectHasAUnitFlatColliderOnTheDefaultLayer)
 
 // ---- factory: widgets
 
-TEST_F(CameraTest, WidgetTableNamesEveryCreatorAndItsObject)
-{
+TEST_F(CameraTest, WidgetTableNamesEveryCreatorAndItsObject) {
     const auto kinds = Factory::WidgetKinds();
     ASSERT_EQ(kinds.size(), 32u);
     std::set<std::string> creators;
@@ -136,8 +130,7 @@ TEST_F(CameraTest, WidgetTableNamesEveryCreatorAndItsObject)
     EXPECT_EQ(Factory::FindWidgetKind("CreateNumericPad"), nullptr);
 }
 
-TEST_F(CameraTest, WidgetCreatorMakesTheNamedObjectWithItsItemOnTheLayer)
-{
+TEST_F(CameraTest, WidgetCreatorMakesTheNamedObjectWithItsItemOnTheLayer) {
     auto* host = engine::SceneObject::Create("host");
     int layerSeen = -1;
     Factory::InstallCreator("CreateImage", [&](engine::SceneObject& obj) {
@@ -169,8 +162,7 @@ TEST_F(CameraTest, WidgetCreatorMakesTheNamedObjectWithItsItemOnTheLayer)
     EXPECT_EQ(kpl::Stage::Gui::System::CreateObject()->parent(), host);
 }
 
-TEST_F(CameraTest, WidgetCreatorWithoutItsComponentThrows)
-{
+TEST_F(CameraTest, WidgetCreatorWithoutItsComponentThrows) {
     EXPECT_FALSE(Factory::HasCreator("CreateButton"));
     EXPECT_THROW(Factory::CreateWidget("CreateButton", nullptr, 30), kpl::kplException);
     EXPECT_THROW(Factory::CreateWidget("CreateNothing", nullptr, 30), kpl::kplException);
@@ -178,8 +170,7 @@ TEST_F(CameraTest, WidgetCreatorWithoutItsComponentThrows)
     EXPECT_EQ(kpl::Stage::Gui::System::CreateImage(), nullptr); // logged, none
 }
 
-TEST_F(CameraTest, Image360TakesTheLayerOnItsObjectAndNoCollider)
-{
+TEST_F(CameraTest, Image360TakesTheLayerOnItsObjectAndNoCollider) {
     engine::SceneObject* seen = nullptr;
     Factory::InstallCreator("CreateImage360", [&](engine::SceneObject& obj) {
         seen = &obj;
@@ -194,8 +185,7 @@ TEST_F(CameraTest, Image360TakesTheLayerOnItsObjectAndNoCollider)
 
 // ---- orthogonal camera
 
-TEST_F(CameraTest, PortraitScreenGivesTheViewInWorldUnits)
-{
+TEST_F(CameraTest, PortraitScreenGivesTheViewInWorldUnits) {
     InstallImage();
     auto* cam = Factory::CreateOrthographicCameraPro(nullptr, 30, -2);
     auto* c = cam->kplController();
@@ -220,8 +210,7 @@ TEST_F(CameraTest, PortraitScreenGivesTheViewInWorldUnits)
     EXPECT_GE(static_cast<toolkit_test::TestImageController*>(c->background())->updates, 1);
 }
 
-TEST_F(CameraTest, TurningTheScreenRecomputesTheViewAndTheBackground)
-{
+TEST_F(CameraTest, TurningTheScreenRecomputesTheViewAndTheBackground) {
     InstallImage();
     auto* c = Factory::CreateOrthographicCameraPro(nullptr, 30, -2)->kplController();
     // A turned camera still reports a flat view size.
@@ -239,8 +228,7 @@ TEST_F(CameraTest, TurningTheScreenRecomputesTheViewAndTheBackground)
     EXPECT_NEAR(bg->transform()->position().y, 1, 1e-4f);
 }
 
-TEST_F(CameraTest, WithoutAnImageWidgetTheViewStillFollowsTheScreen)
-{
+TEST_F(CameraTest, WithoutAnImageWidgetTheViewStillFollowsTheScreen) {
     auto* cam = Factory::CreateOrthographicCameraPro(nullptr, 30, -2);
     auto* c = cam->kplController();
     EXPECT_EQ(c->background(), nullptr);
@@ -258,8 +246,7 @@ TEST_F(CameraTest, WithoutAnImageWidgetTheViewStillFollowsTheScreen)
 
 // ---- perspective camera
 
-TEST_F(CameraTest, PerspectiveBackgroundCoversTheFarPlane)
-{
+TEST_F(CameraTest, PerspectiveBackgroundCoversTheFarPlane) {
     InstallImage();
     auto* c = Factory::CreatePerspectiveCameraPro(nullptr, 25, -3)->kplController();
     engine::Camera* cam = c->camera();
@@ -282,8 +269,7 @@ TEST_F(CameraTest, PerspectiveBackgroundCoversTheFarPlane)
 
 // ---- blur cameras
 
-TEST_F(CameraTest, BlurTextureIs128WideAndFollowsTheAspect)
-{
+TEST_F(CameraTest, BlurTextureIs128WideAndFollowsTheAspect) {
     struct Case {
         int w, h;
         Vector2 size;
@@ -295,8 +281,7 @@ TEST_F(CameraTest, BlurTextureIs128WideAndFollowsTheAspect)
     }
 }
 
-TEST_F(CameraTest, EffectsBlurCameraDrawsIntoItsTextureAndRemakesItOnTurn)
-{
+TEST_F(CameraTest, EffectsBlurCameraDrawsIntoItsTextureAndRemakesItOnTurn) {
     engine::Camera* cam = Factory::CreateOrthographicCamera(nullptr, -1, 1);
     auto* blur = cam->sceneObject()->AddComponent<kplGui3dCameraBlurPro>();
     auto* c = blur->kplController();
@@ -334,8 +319,7 @@ TEST_F(CameraTest, EffectsBlurCameraDrawsIntoItsTextureAndRemakesItOnTurn)
     Turn(1080, 1920);
 }
 
-TEST_F(CameraTest, ClassicBlurCameraRemakesItsTextureOnTurn)
-{
+TEST_F(CameraTest, ClassicBlurCameraRemakesItsTextureOnTurn) {
     engine::Camera* cam = Factory::CreateOrthographicCamera(nullptr, -1, 1);
     auto* c = cam->sceneObject()->AddComponent<kplGui3dCameraBlur>()->kplController();
     ASSERT_TRUE(c->texture());
@@ -347,8 +331,7 @@ TEST_F(CameraTest, ClassicBlurCameraRemakesItsTextureOnTurn)
     EXPECT_EQ(cam->targetTexture(), c->texture());
 }
 
-TEST_F(CameraTest, ItemsWindowIntoTheBlurPicture)
-{
+TEST_F(CameraTest, ItemsWindowIntoTheBlurPicture) {
     InstallImage();
     auto* main = Factory::CreateOrthographicCameraPro(nullptr, 30, -2);
     kpl::Stage::Gui::System::fields().m_mainCamera = {main->kplController(), main};

@@ -11,22 +11,20 @@ using engine::Vector3;
 namespace {
 class FixTransformTest : public toolkit_test::ToolkitTest {};
 
-void ExpectNear(const Vector3& a, const Vector3& b, const char* what)
-{
+void ExpectNear(const Vector3& a, const Vector3& b, const char* what) {
     EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
     EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
     EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
 }
 } // namespace
 
-TEST_F(FixTransformTest, KeepsTheWorldPoseWhateverTheParentDoes)
-{
+TEST_F(FixTransformTest, KeepsTheWorldPoseWhateverTheParentDoes) {
     auto* parent = engine::SceneObject::Create("parent");
     auto* child = engine::SceneObject::Create("child", parent);
     child->transform().set_localPosition({1, 2, 0});
     child->transform().set_localScale({3, 3, 3});
     child->AddComponent<kplFixTransform>();
-    world->StepFrames(1, clock, 0.1);  // starts: remembers the pose
+    world->StepFrames(1, clock, 0.1); // starts: remembers the pose
     const Vector3 position = child->transform().position();
     const Quaternion rotation = child->transform().rotation();
 
@@ -43,8 +41,7 @@ TEST_F(FixTransformTest, KeepsTheWorldPoseWhateverTheParentDoes)
     EXPECT_NEAR(Quaternion::Angle(child->transform().rotation(), rotation), 0, 0.01f);
 }
 
-TEST_F(FixTransformTest, AZeroParentScaleIsSkippedInsteadOfDividedBy)
-{
+TEST_F(FixTransformTest, AZeroParentScaleIsSkippedInsteadOfDividedBy) {
     auto* parent = engine::SceneObject::Create("parent");
     auto* child = engine::SceneObject::Create("child", parent);
     child->AddComponent<kplFixTransform>();
@@ -55,13 +52,12 @@ TEST_F(FixTransformTest, AZeroParentScaleIsSkippedInsteadOfDividedBy)
     EXPECT_TRUE(std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z));
     EXPECT_FLOAT_EQ(local.x, 0.5f);
     EXPECT_FLOAT_EQ(local.y, 1.0f);
-    parent->transform().set_localScale({1, 1, 1});  // once the parent scales again, the pose comes back
+    parent->transform().set_localScale({1, 1, 1}); // once the parent scales again, the pose comes back
     world->StepFrames(1, clock, 0.1);
     ExpectNear(child->transform().lossyScale(), {1, 1, 1}, "restored");
 }
 
-TEST(FastList, IsAnEmptyFrame)
-{
+TEST(FastList, IsAnEmptyFrame) {
     kplFastList list;
     kplFastList::Item item;
     item.size = {1, 2, 3};

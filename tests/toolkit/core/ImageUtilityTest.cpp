@@ -18,8 +18,7 @@ using Filter = kplImageUtility::ImageFilterMode;
 namespace {
 
 // 4 x 4 pixels, row after row: red = 40 x column, green = 40 x row, blue = 10 x index.
-std::vector<Color> Source()
-{
+std::vector<Color> Source() {
     std::vector<Color> px;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) px.push_back(Color32(40 * col, 40 * row, 10 * (row * 4 + col), 255));
@@ -27,8 +26,7 @@ std::vector<Color> Source()
 }
 
 // The texture's pixels as bytes "r,g,b,a" per pixel, row after row.
-std::vector<std::string> Bytes(const engine::Texture2D& t)
-{
+std::vector<std::string> Bytes(const engine::Texture2D& t) {
     std::vector<std::string> out;
     for (const Color32& c : t.GetPixels32())
         out.push_back(std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
@@ -38,8 +36,7 @@ std::vector<std::string> Bytes(const engine::Texture2D& t)
 
 } // namespace
 
-TEST(ImageUtility, ResizesAFourByFourImageWithEachFilter)
-{
+TEST(ImageUtility, ResizesAFourByFourImageWithEachFilter) {
     const auto src = Source();
     struct Case {
         Filter filter;
@@ -54,9 +51,12 @@ TEST(ImageUtility, ResizesAFourByFourImageWithEachFilter)
         // (0,0) alone; (1,0) the mean of (1,0) and (2,0); (1,1) the mean of columns and rows 1-2
         {Filter::Average, 0.5f, 2, 2, {"0,0,0,255", "60,0,15,255", "0,60,60,255", "60,60,75,255"}},
         // 3 x 3: sample positions 0, 4/3 and 8/3 of the source
-        {Filter::Biliner, 0.75f, 3, 3,
-         {"0,0,0,255", "53,0,13,255", "107,0,27,255", "0,53,53,255", "53,53,67,255", "107,53,80,255",
-          "0,107,107,255", "53,107,120,255", "107,107,133,255"}},
+        {Filter::Biliner,
+         0.75f,
+         3,
+         3,
+         {"0,0,0,255", "53,0,13,255", "107,0,27,255", "0,53,53,255", "53,53,67,255", "107,53,80,255", "0,107,107,255",
+          "53,107,120,255", "107,107,133,255"}},
         // an unknown filter: the right size, every pixel clear
         {static_cast<Filter>(3), 0.5f, 2, 2, {"0,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0"}},
     };
@@ -71,8 +71,7 @@ TEST(ImageUtility, ResizesAFourByFourImageWithEachFilter)
     }
 }
 
-TEST(ImageUtility, ScaleOneKeepsThePixelsAndLargerScalesStayInsideTheSource)
-{
+TEST(ImageUtility, ScaleOneKeepsThePixelsAndLargerScalesStayInsideTheSource) {
     const auto src = Source();
     auto source = engine::Texture2D::Create(4, 4);
     source->SetPixels(src);
@@ -95,15 +94,14 @@ TEST(ImageUtility, ScaleOneKeepsThePixelsAndLargerScalesStayInsideTheSource)
     EXPECT_EQ(Bytes(*half), Bytes(*kplImageUtility::ResizeTexture(src, 4, 4, 0.5f, Filter::Average)));
 }
 
-TEST(ImageUtility, InputThatGivesNoPictureGivesNone)
-{
+TEST(ImageUtility, InputThatGivesNoPictureGivesNone) {
     const auto src = Source();
     EXPECT_FALSE(kplImageUtility::ResizeTexture(std::span(src).first(15), 4, 4, 0.5f, Filter::Nearest));
     EXPECT_FALSE(kplImageUtility::ResizeTexture(src, 0, 4, 0.5f, Filter::Nearest));
     EXPECT_FALSE(kplImageUtility::ResizeTexture(src, 4, 4, 0.0f, Filter::Nearest));
     EXPECT_FALSE(kplImageUtility::ResizeTexture(src, 4, 4, -1.0f, Filter::Nearest));
     EXPECT_FALSE(kplImageUtility::ResizeTexture(src, 4, 4, 1e9f, Filter::Nearest));
-    EXPECT_FALSE(kplImageUtility::ResizeTexture(src, 4, 4, 0.125f, Filter::Average));  // 0.5 pixels round to 0
+    EXPECT_FALSE(kplImageUtility::ResizeTexture(src, 4, 4, 0.125f, Filter::Average)); // 0.5 pixels round to 0
 }
 
 namespace {
@@ -125,8 +123,7 @@ private:
 
 class ScreenShotAreaTest : public toolkit_test::ToolkitTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ToolkitTest::SetUp();
         std::string error;
         if (!engine::GraphicsDevice::InitHeadless(64, 64, &error))
@@ -140,8 +137,7 @@ protected:
         main = std::make_unique<MainCamera>(camera);
         kpl::Stage::Gui::System::fields().m_mainCamera = {main.get(), nullptr};
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ToolkitTest::TearDown();
         if (m_device) engine::GraphicsDevice::Shutdown();
     }
@@ -152,8 +148,7 @@ protected:
 
 } // namespace
 
-TEST_F(ScreenShotAreaTest, DrawsTheAreaBeforeReadingItAndRemovesItsCamera)
-{
+TEST_F(ScreenShotAreaTest, DrawsTheAreaBeforeReadingItAndRemovesItsCamera) {
     // A red item over the top-left quarter of a 64 x 64 screen whose view is 2 x 2 units.
     toolkit_test::TestWidget w("item", {1, 1, 0});
     w.it().set_layer(30);
@@ -171,7 +166,7 @@ TEST_F(ScreenShotAreaTest, DrawsTheAreaBeforeReadingItAndRemovesItsCamera)
     int red = 0;
     for (const Color32& c : picture->GetPixels32())
         if (c.r > 200 && c.g < 50 && c.b < 50) ++red;
-    EXPECT_GE(red, 32 * 32 * 9 / 10);  // the area was drawn before it was read
+    EXPECT_GE(red, 32 * 32 * 9 / 10); // the area was drawn before it was read
 
     EXPECT_EQ(engine::RenderTexture::active(), nullptr);
     world->FlushDestroyed();
@@ -184,8 +179,7 @@ TEST_F(ScreenShotAreaTest, DrawsTheAreaBeforeReadingItAndRemovesItsCamera)
     EXPECT_EQ(engine::Camera::All().size(), cameras);
 }
 
-TEST(ImageUtility, MatchCameraViewportKeepsThePartOnTheScreen)
-{
+TEST(ImageUtility, MatchCameraViewportKeepsThePartOnTheScreen) {
     platform::FakeClock clock;
     engine::World world(&clock);
     kpl::Stage::Gui::System::ResetFields();
@@ -196,10 +190,10 @@ TEST(ImageUtility, MatchCameraViewportKeepsThePartOnTheScreen)
     cam->set_orthographic(true);
     cam->set_orthographicSize(1);
     engine::Bounds lowerHalfBelow;
-    lowerHalfBelow.SetMinMax({-0.5f, -1.5f, 0}, {0.5f, -0.5f, 0});  // its lower half is below the screen
+    lowerHalfBelow.SetMinMax({-0.5f, -1.5f, 0}, {0.5f, -0.5f, 0}); // its lower half is below the screen
     kplImageUtility::MatchCameraViewportToObjectBounds(*cam, lowerHalfBelow);
     EXPECT_FLOAT_EQ(cam->rect().y, 0);
-    EXPECT_FLOAT_EQ(cam->rect().height, 0.25f);  // mx.y in the viewport
+    EXPECT_FLOAT_EQ(cam->rect().height, 0.25f); // mx.y in the viewport
     EXPECT_FLOAT_EQ(cam->rect().x, 0.25f);
     EXPECT_FLOAT_EQ(cam->rect().width, 0.5f);
     EXPECT_FLOAT_EQ(cam->orthographicSize(), 0.25f);

@@ -5,13 +5,13 @@
 
 #include "engine/Screen.h"
 #include "engine/Time.h"
-#include "tests/support/testing/FakeTouchScreenKeyboard.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "tests/support/testing/LogCapture.h"
 #include "platform/Utf8.h"
+#include "tests/support/testing/FakeTouchScreenKeyboard.h"
+#include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplGuiViewport.h"
 #include "toolkit/core/kplHIDManager.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
@@ -37,16 +37,14 @@ using SD = kplSelectionManager::SelectionDataPtr;
 // origin covers the pixels x 100..150, y 0..50.
 class InputRoadTest : public toolkit_test::ToolkitTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ToolkitTest::SetUp();
         engine::Screen::SetSize(200, 100);
         engine::Input::Reset();
         kplSystem::ResetStatic();
         kplHIDManager::ResetStatic();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (world) engine::InputSystem::Detach(*world);
         tavtest::FakeTouchScreenKeyboard::Uninstall();
         ToolkitTest::TearDown();
@@ -58,8 +56,7 @@ protected:
 
     // The host (screen watcher, HID manager, keyboard manager) and the main camera with
     // its selection manager, in the order the GUI system adds them.
-    void Start(bool desktop, const std::string& script = {})
-    {
+    void Start(bool desktop, const std::string& script = {}) {
         kplSystem::set_forceDesktopInput(desktop);
         host = engine::SceneObject::Create("host");
         watcher = host->AddComponent<kplSystem>();
@@ -78,8 +75,7 @@ protected:
     void Frames(int n, double dt = 0.125) { world->StepFrames(n, clock, dt); }
 
     // Records the item's pointer events by name.
-    void Record(kplGui3dItem& item, Strings& log, bool withMoves = false)
-    {
+    void Record(kplGui3dItem& item, Strings& log, bool withMoves = false) {
         auto* cb = item.selectionCallbacks();
         auto add = [&log](const char* name) { return [&log, name](const SD&) { log.push_back(name); }; };
         cb->onFocusCallback() += add("focus");
@@ -102,8 +98,7 @@ protected:
     kplSelectionManager* manager = nullptr;
 };
 
-TEST_F(InputRoadTest, TapAndClickGiveDownUpClickedInOrder)
-{
+TEST_F(InputRoadTest, TapAndClickGiveDownUpClickedInOrder) {
     struct Case {
         bool desktop;
         const char* script;
@@ -124,8 +119,7 @@ TEST_F(InputRoadTest, TapAndClickGiveDownUpClickedInOrder)
     }
 }
 
-TEST_F(InputRoadTest, HoldGivesLongDownAtHalfASecondAndNoClick)
-{
+TEST_F(InputRoadTest, HoldGivesLongDownAtHalfASecondAndNoClick) {
     for (bool longDown : {true, false}) {
         SCOPED_TRACE(longDown);
         SetUp();
@@ -150,12 +144,11 @@ TEST_F(InputRoadTest, HoldGivesLongDownAtHalfASecondAndNoClick)
     }
 }
 
-TEST_F(InputRoadTest, DragPastTheToleranceMovesAlongUnlockedAxesAndGivesNoClick)
-{
+TEST_F(InputRoadTest, DragPastTheToleranceMovesAlongUnlockedAxesAndGivesNoClick) {
     Start(true,
           "2 mouse down 0 110 20\n"
-          "3 mouse move 120 23\n"  // 10 px: still inside the tolerance
-          "4 mouse move 140 26\n"  // 30 px: the press is a drag
+          "3 mouse move 120 23\n" // 10 px: still inside the tolerance
+          "4 mouse move 140 26\n" // 30 px: the press is a drag
           "5 mouse move 145 28\n"
           "6 mouse up 0 145 28\n");
     toolkit_test::TestWidget w("slider");
@@ -174,8 +167,7 @@ TEST_F(InputRoadTest, DragPastTheToleranceMovesAlongUnlockedAxesAndGivesNoClick)
     EXPECT_NEAR(w.it().dragInfo()->GetDeltaPosition().x, 0.1f, 1e-4f);
 }
 
-TEST_F(InputRoadTest, SmallMovesStayAClickAndReleasingElsewhereLosesIt)
-{
+TEST_F(InputRoadTest, SmallMovesStayAClickAndReleasingElsewhereLosesIt) {
     Start(true,
           "2 mouse down 0 110 20\n3 mouse move 124 34\n4 mouse up 0 124 34\n"   // 14 px: a click
           "6 mouse down 0 110 20\n7 mouse move 190 80\n8 mouse up 0 190 80\n"); // released on the other item
@@ -186,22 +178,20 @@ TEST_F(InputRoadTest, SmallMovesStayAClickAndReleasingElsewhereLosesIt)
     Record(a.it(), log);
     Record(b.it(), logB);
     Frames(9);
-    EXPECT_EQ(log, (Strings{"focus", "down", "up", "clicked", "down", "drag start", "drag", "drag end", "up",
-                            "lost click"}));
+    EXPECT_EQ(
+        log, (Strings{"focus", "down", "up", "clicked", "down", "drag start", "drag", "drag end", "up", "lost click"}));
     EXPECT_TRUE(logB.empty()); // the capture keeps the press on the item it started on
 }
 
-TEST_F(InputRoadTest, PressingAnotherItemTakesTheFocus)
-{
+TEST_F(InputRoadTest, PressingAnotherItemTakesTheFocus) {
     Start(true, "2 click 120 30\n5 click 170 30\n8 click 170 30\n");
     toolkit_test::TestWidget a("a");
     toolkit_test::TestWidget b("b");
     b.obj->transform().set_position({1.2f, 0, 0}); // pixels 160..210
     Strings log;
     std::vector<std::pair<std::string, std::string>> records;
-    manager->onSelectionManageCallBack() += [&](const SD& d) {
-        records.emplace_back(ToString(d->eState), d->objectOver ? d->objectOver->name() : "none");
-    };
+    manager->onSelectionManageCallBack() +=
+        [&](const SD& d) { records.emplace_back(ToString(d->eState), d->objectOver ? d->objectOver->name() : "none"); };
     Record(a.it(), log);
     Record(b.it(), log);
     Frames(10);
@@ -211,8 +201,7 @@ TEST_F(InputRoadTest, PressingAnotherItemTakesTheFocus)
     EXPECT_EQ(records[2].first, "LostFocus");
 }
 
-TEST_F(InputRoadTest, TheNearerOfTwoCamerasWins)
-{
+TEST_F(InputRoadTest, TheNearerOfTwoCamerasWins) {
     Start(true, "2 click 120 30\n");
     auto makeCam = [](const char* name, float depth, int layer) {
         auto* o = engine::SceneObject::Create(name);
@@ -253,8 +242,7 @@ TEST_F(InputRoadTest, TheNearerOfTwoCamerasWins)
     EXPECT_EQ(hit.collider, nullptr);
 }
 
-TEST_F(InputRoadTest, SyntheticEventsReplaceThePointerForTheFrame)
-{
+TEST_F(InputRoadTest, SyntheticEventsReplaceThePointerForTheFrame) {
     Start(true, "2 mouse move 5 5\n");
     toolkit_test::TestWidget w("lock");
     Strings log;
@@ -266,8 +254,7 @@ TEST_F(InputRoadTest, SyntheticEventsReplaceThePointerForTheFrame)
     EXPECT_EQ(log, (Strings{"focus", "down", "up", "clicked"}));
 }
 
-TEST_F(InputRoadTest, ADestroyedCaptureEndsTheInteraction)
-{
+TEST_F(InputRoadTest, ADestroyedCaptureEndsTheInteraction) {
     Start(true, "2 mouse down 0 120 30\n6 mouse up 0 120 30\n8 click 170 30\n");
     auto* w = new toolkit_test::TestWidget("doomed");
     toolkit_test::TestWidget other("other");
@@ -285,8 +272,7 @@ TEST_F(InputRoadTest, ADestroyedCaptureEndsTheInteraction)
     EXPECT_EQ(log, (Strings{"focus", "down", "up", "clicked"})); // the next press works as usual
 }
 
-TEST_F(InputRoadTest, BroadcastCallbacksReportDraggedReleasesByTheirSwitch)
-{
+TEST_F(InputRoadTest, BroadcastCallbacksReportDraggedReleasesByTheirSwitch) {
     for (bool lostClickIfDragged : {false, true}) {
         SCOPED_TRACE(lostClickIfDragged);
         SetUp();
@@ -319,8 +305,7 @@ TEST_F(InputRoadTest, BroadcastCallbacksReportDraggedReleasesByTheirSwitch)
     }
 }
 
-TEST_F(InputRoadTest, ChildItemsTellTheirParent)
-{
+TEST_F(InputRoadTest, ChildItemsTellTheirParent) {
     Start(true, "2 click 120 30\n");
     toolkit_test::TestWidget parent("parent", {0.1f, 0.1f, 0});
     parent.obj->transform().set_position({-1.5f, 0.9f, 0}); // far from the pointer
@@ -328,15 +313,13 @@ TEST_F(InputRoadTest, ChildItemsTellTheirParent)
     child.obj->transform().SetParent(&parent.obj->transform(), true); // stays at the origin
     Strings log;
     child.it().selectionCallbacks()->onDownCallback() += [&](const SD&) { log.push_back("child down"); };
-    parent.obj->GetComponent<kplSelectable>()->onChildrenNotify() += [&](const SD& d) {
-        log.push_back("parent told " + ToString(d->eState));
-    };
+    parent.obj->GetComponent<kplSelectable>()->onChildrenNotify() +=
+        [&](const SD& d) { log.push_back("parent told " + ToString(d->eState)); };
     Frames(3);
     EXPECT_EQ(log, (Strings{"child down", "parent told Down", "parent told Up"}));
 }
 
-TEST_F(InputRoadTest, SwipesAreRecognisedByDirection)
-{
+TEST_F(InputRoadTest, SwipesAreRecognisedByDirection) {
     struct Case {
         const char* name;
         engine::Vector2 step; // per frame, four frames
@@ -386,8 +369,7 @@ TEST_F(InputRoadTest, SwipesAreRecognisedByDirection)
     }
 }
 
-TEST_F(InputRoadTest, AnInvalidatedStrokeIsNotReported)
-{
+TEST_F(InputRoadTest, AnInvalidatedStrokeIsNotReported) {
     Start(true, "2 mouse down 0 110 20\n3 mouse move 150 20\n4 mouse up 0 150 20\n"
                 "6 mouse down 0 110 20\n7 mouse move 150 20\n8 mouse up 0 150 20\n");
     toolkit_test::TestWidget w("background");
@@ -402,8 +384,7 @@ TEST_F(InputRoadTest, AnInvalidatedStrokeIsNotReported)
     EXPECT_EQ(reports, 1);
 }
 
-TEST_F(InputRoadTest, HidManagerMergesTheMouseAndReportsIdle)
-{
+TEST_F(InputRoadTest, HidManagerMergesTheMouseAndReportsIdle) {
     Start(true, "2 mouse down 0 10 10\n3 mouse move 20 10\n4 mouse move 20 10\n5 mouse up 0 20 10\n");
     std::vector<bool> idle;
     kplHIDManager::set_idleThreshold(1.0f);
@@ -422,8 +403,7 @@ TEST_F(InputRoadTest, HidManagerMergesTheMouseAndReportsIdle)
     EXPECT_EQ(idle, (std::vector<bool>{true, false}));
 }
 
-TEST_F(InputRoadTest, HidManagerKeepsTheFingerIdentifiers)
-{
+TEST_F(InputRoadTest, HidManagerKeepsTheFingerIdentifiers) {
     Start(false, "2 touch began 7 10 10\n2 touch began 9 50 50\n4 touch ended 7 10 10\n");
     Frames(2);
     EXPECT_EQ(kplHIDManager::touchCount(), 2);
@@ -440,8 +420,7 @@ TEST_F(InputRoadTest, HidManagerKeepsTheFingerIdentifiers)
     EXPECT_EQ(kplHIDManager::touchCount(), kplHIDManager::kTouchCountMax);
 }
 
-TEST_F(InputRoadTest, RotationRaisesOneScreenEvent)
-{
+TEST_F(InputRoadTest, RotationRaisesOneScreenEvent) {
     Start(true);
     int events = 0;
     kplSystem::onScreenChangedCallback() += [&] { ++events; };
@@ -459,8 +438,7 @@ TEST_F(InputRoadTest, RotationRaisesOneScreenEvent)
     EXPECT_EQ(events, 2);
 }
 
-TEST_F(InputRoadTest, FocusLossLowersTheFrameRate)
-{
+TEST_F(InputRoadTest, FocusLossLowersTheFrameRate) {
     Start(true);
     struct Case {
         int frameRate;
@@ -476,8 +454,7 @@ TEST_F(InputRoadTest, FocusLossLowersTheFrameRate)
     }
 }
 
-TEST_F(InputRoadTest, DesktopInputIsForcedBeforeCreation)
-{
+TEST_F(InputRoadTest, DesktopInputIsForcedBeforeCreation) {
     Start(true);
     EXPECT_FALSE(kplSystem::isTouch());
     kplSystem::ResetStatic();
@@ -493,8 +470,7 @@ TEST_F(InputRoadTest, DesktopInputIsForcedBeforeCreation)
 // A text field of the newer widget set as the keyboard manager sees it.
 class FakeField final : public kplIGui3dTextProController {
 public:
-    explicit FakeField(std::string text, bool withListener = true) : value(std::move(text))
-    {
+    explicit FakeField(std::string text, bool withListener = true) : value(std::move(text)) {
         if (withListener)
             listener += [this](kplIKeyboardManagerController*, kplKeyboardManagerControllerEKeybordAction a,
                                kplIGui3dTextProController* f) {
@@ -521,8 +497,7 @@ public:
 };
 
 // The GUI system's handler: a done or cancelled edit closes the keyboard.
-void ListenAsGuiSystem(kplIKeyboardManagerController& km, Strings& log)
-{
+void ListenAsGuiSystem(kplIKeyboardManagerController& km, Strings& log) {
     km.onKeyboardCallback() += [&km, &log](kplIKeyboardManagerController*, kplKeyboardManagerControllerEKeybordAction a,
                                            kplIGui3dTextProController*) {
         log.push_back("manager " + ToString(a));
@@ -532,13 +507,11 @@ void ListenAsGuiSystem(kplIKeyboardManagerController& km, Strings& log)
     };
 }
 
-TEST_F(InputRoadTest, DesktopTypingReachesTheField)
-{
-    Start(true,
-          "3 text ab\n"
-          "4 key press Backspace\n4 text \\b\n"
-          "6 key press Backspace\n6 text \\b\n"
-          "8 key press Return\n");
+TEST_F(InputRoadTest, DesktopTypingReachesTheField) {
+    Start(true, "3 text ab\n"
+                "4 key press Backspace\n4 text \\b\n"
+                "6 key press Backspace\n6 text \\b\n"
+                "8 key press Return\n");
     tavtest::LogCapture logCapture;
     FakeField field("");
     Strings managerLog;
@@ -552,12 +525,11 @@ TEST_F(InputRoadTest, DesktopTypingReachesTheField)
     EXPECT_FALSE(logCapture.Contains("ab"));
 }
 
-TEST_F(InputRoadTest, DesktopBackspaceRemovesAWholeCodePoint)
-{
+TEST_F(InputRoadTest, DesktopBackspaceRemovesAWholeCodePoint) {
     Start(true,
-          "3 text x\xF0\x9F\x98\x80\n"           // x and an emoji (four bytes)
+          "3 text x\xF0\x9F\x98\x80\n" // x and an emoji (four bytes)
           "4 key press Backspace\n4 text \\b\n"
-          "5 key press LeftArrow\n5 text y\n"   // typing with an arrow held adds nothing
+          "5 key press LeftArrow\n5 text y\n" // typing with an arrow held adds nothing
           "7 key press Escape\n");
     FakeField field("12");
     Strings managerLog;
@@ -576,17 +548,15 @@ TEST_F(InputRoadTest, DesktopBackspaceRemovesAWholeCodePoint)
     EXPECT_EQ(managerLog, (Strings{"manager Cancel"}));
 }
 
-TEST_F(InputRoadTest, ClassicKeyboardOnTheDesktop)
-{
-    Start(true,
-          "2 text c\n"
-          "3 key press Backspace\n3 text \\b\n"
-          "4 text \xF0\x9F\x98\x80\n"
-          "5 key press Backspace\n5 text \\b\n"
-          "6 key press Backspace\n6 text \\b\n"
-          "7 key press Backspace\n7 text \\b\n"
-          "8 key press Backspace\n8 text \\b\n"
-          "10 key press Return\n");
+TEST_F(InputRoadTest, ClassicKeyboardOnTheDesktop) {
+    Start(true, "2 text c\n"
+                "3 key press Backspace\n3 text \\b\n"
+                "4 text \xF0\x9F\x98\x80\n"
+                "5 key press Backspace\n5 text \\b\n"
+                "6 key press Backspace\n6 text \\b\n"
+                "7 key press Backspace\n7 text \\b\n"
+                "8 key press Backspace\n8 text \\b\n"
+                "10 key press Return\n");
     Strings reports;
     kplSystem::OpenTouchScreenKeyboard(
         [&](kplSystem::EKeybordAction a, const std::string& t) { reports.push_back(ToString(a) + " " + t); }, "ab", "",
@@ -597,8 +567,7 @@ TEST_F(InputRoadTest, ClassicKeyboardOnTheDesktop)
     EXPECT_FALSE(kplSystem::hasKeyboardClient());
 }
 
-TEST_F(InputRoadTest, TouchKeyboardThroughTheFake)
-{
+TEST_F(InputRoadTest, TouchKeyboardThroughTheFake) {
     auto rec = tavtest::FakeTouchScreenKeyboard::Install();
     Start(false);
     tavtest::LogCapture logCapture;
@@ -639,8 +608,7 @@ TEST_F(InputRoadTest, TouchKeyboardThroughTheFake)
     EXPECT_EQ(b.actions, (Strings{"Done B"}));
 }
 
-TEST_F(InputRoadTest, ClassicTouchKeyboardClosedBySystemIsCancelled)
-{
+TEST_F(InputRoadTest, ClassicTouchKeyboardClosedBySystemIsCancelled) {
     auto rec = tavtest::FakeTouchScreenKeyboard::Install();
     Start(false);
     Strings reports;
@@ -669,8 +637,7 @@ struct MainCam final : kplIGui3dOrthogonalCameraProController {
     void Update() override {}
 };
 
-TEST_F(InputRoadTest, ClassicTouchKeyboardSlidesTheCameraToTheFieldAndBack)
-{
+TEST_F(InputRoadTest, ClassicTouchKeyboardSlidesTheCameraToTheFieldAndBack) {
     auto rec = tavtest::FakeTouchScreenKeyboard::Install();
     Start(false);
     MainCam main(camera);
@@ -679,8 +646,8 @@ TEST_F(InputRoadTest, ClassicTouchKeyboardSlidesTheCameraToTheFieldAndBack)
     Frames(1);
     Strings reports;
     kplSystem::OpenTouchScreenKeyboard(
-        [&](kplSystem::EKeybordAction a, const std::string& t) { reports.push_back(ToString(a) + " " + t); }, "",
-        "", engine::TouchScreenKeyboardType::Default, false, false, false, false);
+        [&](kplSystem::EKeybordAction a, const std::string& t) { reports.push_back(ToString(a) + " " + t); }, "", "",
+        engine::TouchScreenKeyboardType::Default, false, false, false, false);
     Frames(3);
     const float midway = camera->transform().position().y;
     EXPECT_LT(midway, -0.9f); // the ease moves fast at first
@@ -694,8 +661,7 @@ TEST_F(InputRoadTest, ClassicTouchKeyboardSlidesTheCameraToTheFieldAndBack)
     kpl::Stage::Gui::System::fields().m_mainCamera = {};
 }
 
-TEST_F(InputRoadTest, ViewportFollowsAWorldRectangle)
-{
+TEST_F(InputRoadTest, ViewportFollowsAWorldRectangle) {
     Start(true);
     MainCam main(camera);
     kpl::Stage::Gui::System::fields().m_mainCamera = {&main, nullptr};

@@ -21,15 +21,13 @@ namespace {
 // The test skin fades in 0.25 s; frames of 1/8 s.
 class ItemAnimationTest : public toolkit_test::ToolkitTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ToolkitTest::SetUp();
         world->Step();
         Frame();
     }
     void Frame() { world->StepFrames(1, clock, 0.125); }
-    void Record(kplGui3dItem& item)
-    {
+    void Record(kplGui3dItem& item) {
         item.onShowStartCallback() += [this](bool b) { log.push_back(fmt::format("showStart {}", b)); };
         item.onShowEndCallback() += [this](bool b) { log.push_back(fmt::format("showEnd {}", b)); };
         item.onTransparencyCallback() += [this](float t) { log.push_back(fmt::format("t {:g}", t)); };
@@ -39,15 +37,14 @@ protected:
 
 } // namespace
 
-TEST_F(ItemAnimationTest, AnimatedShowFadesInOverTheSkinsFadeTime)
-{
+TEST_F(ItemAnimationTest, AnimatedShowFadesInOverTheSkinsFadeTime) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     item.set_isActive(false);
     Record(item);
     item.Show(true, true, 0, false);
     EXPECT_TRUE(item.isActive());
-    EXPECT_EQ(log, (std::vector<std::string>{"t 1", "showStart true", "t 0.03125"}));  // 1 - OutExpo(0.5)
+    EXPECT_EQ(log, (std::vector<std::string>{"t 1", "showStart true", "t 0.03125"})); // 1 - OutExpo(0.5)
     log.clear();
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(log.back(), "showEnd true");
@@ -56,8 +53,7 @@ TEST_F(ItemAnimationTest, AnimatedShowFadesInOverTheSkinsFadeTime)
     EXPECT_EQ(w.obj->GetComponent<kplAnimationClipTransparency>(), nullptr);
 }
 
-TEST_F(ItemAnimationTest, AnimatedHideDisablesOnEndOnlyWhenAsked)
-{
+TEST_F(ItemAnimationTest, AnimatedHideDisablesOnEndOnlyWhenAsked) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     item.Show(false, true, 0, true);
@@ -68,31 +64,29 @@ TEST_F(ItemAnimationTest, AnimatedHideDisablesOnEndOnlyWhenAsked)
     TestWidget v("v");
     v.it().Show(false, true, 0, false);
     for (int i = 0; i < 4; ++i) Frame();
-    EXPECT_TRUE(v.it().isActive());  // active and fully transparent
+    EXPECT_TRUE(v.it().isActive()); // active and fully transparent
     EXPECT_EQ(v.it().transparency(), 1.0f);
 }
 
-TEST_F(ItemAnimationTest, AHideDuringAShowReusesTheClipFromZeroWithoutTheShowEnd)
-{
+TEST_F(ItemAnimationTest, AHideDuringAShowReusesTheClipFromZeroWithoutTheShowEnd) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     item.set_isActive(false);
     Record(item);
-    item.Show(true, true, 0.5f, false);  // still in its delay
+    item.Show(true, true, 0.5f, false); // still in its delay
     Frame();
     auto* component = w.obj->GetComponent<kplAnimationClipTransparency>();
     log.clear();
     item.Show(false, true, 0, true);
-    EXPECT_EQ(w.obj->GetComponent<kplAnimationClipTransparency>(), component);  // the same clip
-    EXPECT_EQ(log.front(), "t 0");  // restarted from transparency 0
+    EXPECT_EQ(w.obj->GetComponent<kplAnimationClipTransparency>(), component); // the same clip
+    EXPECT_EQ(log.front(), "t 0");                                             // restarted from transparency 0
     for (int i = 0; i < 6; ++i) Frame();
     EXPECT_EQ(std::count(log.begin(), log.end(), "showEnd true"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "showEnd false"), 1);
     EXPECT_FALSE(item.isActive());
 }
 
-TEST_F(ItemAnimationTest, NonAnimatedShowDropsARunningFade)
-{
+TEST_F(ItemAnimationTest, NonAnimatedShowDropsARunningFade) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     item.set_isActive(false);
@@ -105,8 +99,7 @@ TEST_F(ItemAnimationTest, NonAnimatedShowDropsARunningFade)
     EXPECT_EQ(w.obj->GetComponent<kplAnimationClipTransparency>(), nullptr);
 }
 
-TEST_F(ItemAnimationTest, TimedMovesReachTheirTargetsAndZeroSecondsSetsAtOnce)
-{
+TEST_F(ItemAnimationTest, TimedMovesReachTheirTargetsAndZeroSecondsSetsAtOnce) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     item.TranslateInTime({2, 0, 0}, 0.25f);
@@ -121,14 +114,13 @@ TEST_F(ItemAnimationTest, TimedMovesReachTheirTargetsAndZeroSecondsSetsAtOnce)
 
     item.TranslateInTime({5, 0, 0}, 1);
     Frame();
-    item.TranslateInTime({-1, -1, 0}, 0);  // stops the running clip and places the item
+    item.TranslateInTime({-1, -1, 0}, 0); // stops the running clip and places the item
     EXPECT_EQ(w.obj->transform().position(), Vector3(-1, -1, 0));
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(w.obj->transform().position(), Vector3(-1, -1, 0));
 }
 
-TEST_F(ItemAnimationTest, StopAllAnimationsRemovesEveryRunningClip)
-{
+TEST_F(ItemAnimationTest, StopAllAnimationsRemovesEveryRunningClip) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     item.set_isActive(false);
@@ -143,8 +135,7 @@ TEST_F(ItemAnimationTest, StopAllAnimationsRemovesEveryRunningClip)
     EXPECT_EQ(w.obj->transform().position(), at);
 }
 
-TEST_F(ItemAnimationTest, TheAnimatorIsAddedOnceAndMovesTheItem)
-{
+TEST_F(ItemAnimationTest, TheAnimatorIsAddedOnceAndMovesTheItem) {
     TestWidget w;
     kplAnimator* a = w.it().animator();
     ASSERT_NE(a, nullptr);

@@ -15,8 +15,7 @@ namespace {
 class ItemTest : public toolkit_test::ToolkitTest {
 protected:
     // Records every event of an item as a line, in order.
-    void Record(kplGui3dItem& item)
-    {
+    void Record(kplGui3dItem& item) {
         item.onLayerChangedCallback() += [this](engine::SceneObject* o, int prev) {
             log.push_back("layer " + std::to_string(prev) + "->" + std::to_string(o->layer()));
         };
@@ -30,7 +29,8 @@ protected:
             log.push_back(std::string("active active=") + (i->gameObject()->active() ? "1" : "0"));
         };
         item.onTransparencyCallback() += [this](float t) { log.push_back("transparency " + std::to_string(t)); };
-        item.onInteractiveCallback() += [this](bool v) { log.push_back(std::string("interactive ") + (v ? "1" : "0")); };
+        item.onInteractiveCallback() +=
+            [this](bool v) { log.push_back(std::string("interactive ") + (v ? "1" : "0")); };
         item.onShowStartCallback() += [this](bool b) { log.push_back(std::string("showStart ") + (b ? "1" : "0")); };
         item.onShowEndCallback() += [this](bool b) { log.push_back(std::string("showEnd ") + (b ? "1" : "0")); };
         item.onScreenChangedCallback() += [this](float w, float h) {
@@ -42,8 +42,7 @@ protected:
 
 } // namespace
 
-TEST_F(ItemTest, InitMakesATriggerHangingRightAndDownWithItsMeshAndSelectable)
-{
+TEST_F(ItemTest, InitMakesATriggerHangingRightAndDownWithItsMeshAndSelectable) {
     TestWidget w("row", {2, 0.5f, 0.1f});
     kplGui3dItem& item = w.it();
     EXPECT_TRUE(w.collider->isTrigger());
@@ -72,8 +71,7 @@ TEST_F(ItemTest, InitMakesATriggerHangingRightAndDownWithItsMeshAndSelectable)
     EXPECT_EQ(item.bounds().max(), Vector3(1, 1, 0.15f));
 }
 
-TEST_F(ItemTest, SizeChangeMovesTheColliderRebuildsTheMeshThenRaises)
-{
+TEST_F(ItemTest, SizeChangeMovesTheColliderRebuildsTheMeshThenRaises) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     Vector3 seenCollider, seenMesh;
@@ -100,8 +98,7 @@ TEST_F(ItemTest, SizeChangeMovesTheColliderRebuildsTheMeshThenRaises)
     EXPECT_EQ(item.mesh()->mesh()->version(), version);
 }
 
-TEST_F(ItemTest, UnchangedValuesRaiseNothing)
-{
+TEST_F(ItemTest, UnchangedValuesRaiseNothing) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     Record(item);
@@ -118,14 +115,13 @@ TEST_F(ItemTest, UnchangedValuesRaiseNothing)
     item.set_transparency(0.5f);
     item.set_isInteractive(false);
     item.set_isInteractive(false);
-    item.set_layer(40);  // refused by the engine: no change, no event
+    item.set_layer(40); // refused by the engine: no change, no event
     EXPECT_EQ(log, (std::vector<std::string>{"layer 0->30", "transparency 0.500000", "interactive 0"}));
     EXPECT_EQ(item.mesh()->transparency(), 0.5f);
     EXPECT_EQ(item.layer(), 30);
 }
 
-TEST_F(ItemTest, LayerChangeLeavesChildrenAlone)
-{
+TEST_F(ItemTest, LayerChangeLeavesChildrenAlone) {
     TestWidget w;
     auto* child = engine::SceneObject::Create("child", w.obj);
     child->set_layer(5);
@@ -134,8 +130,7 @@ TEST_F(ItemTest, LayerChangeLeavesChildrenAlone)
     EXPECT_EQ(child->layer(), 5);
 }
 
-TEST_F(ItemTest, DeactivationIsAnnouncedBeforeAndActivationAfter)
-{
+TEST_F(ItemTest, DeactivationIsAnnouncedBeforeAndActivationAfter) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     Record(item);
@@ -153,14 +148,13 @@ TEST_F(ItemTest, DeactivationIsAnnouncedBeforeAndActivationAfter)
     EXPECT_FALSE(item.isActiveInHierarchy());
 }
 
-TEST_F(ItemTest, InteractivityNeedsBothColliderAndSelectable)
-{
+TEST_F(ItemTest, InteractivityNeedsBothColliderAndSelectable) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     Record(item);
     w.collider->set_enabled(false);
     EXPECT_FALSE(item.isInteractive());
-    item.set_isInteractive(true);  // only the collider was off
+    item.set_isInteractive(true); // only the collider was off
     EXPECT_TRUE(w.collider->enabled());
     EXPECT_TRUE(item.selectable()->enabled());
     item.set_isInteractive(false);
@@ -172,8 +166,7 @@ TEST_F(ItemTest, InteractivityNeedsBothColliderAndSelectable)
     EXPECT_FALSE(w.collider->enabled());
 }
 
-TEST_F(ItemTest, NonAnimatedShowRaisesBothEventsEvenWhenAlreadyInState)
-{
+TEST_F(ItemTest, NonAnimatedShowRaisesBothEventsEvenWhenAlreadyInState) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     Record(item);
@@ -185,8 +178,7 @@ TEST_F(ItemTest, NonAnimatedShowRaisesBothEventsEvenWhenAlreadyInState)
     EXPECT_FALSE(item.isActive());
 }
 
-TEST_F(ItemTest, AnimatedShowOfAnItemAlreadyInStateOnlySetsTransparency)
-{
+TEST_F(ItemTest, AnimatedShowOfAnItemAlreadyInStateOnlySetsTransparency) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     item.set_transparency(0.3f);
@@ -200,8 +192,7 @@ TEST_F(ItemTest, AnimatedShowOfAnItemAlreadyInStateOnlySetsTransparency)
     EXPECT_FALSE(item.isActive());
 }
 
-TEST_F(ItemTest, ScreenChangesReachTheItemUntilTerm)
-{
+TEST_F(ItemTest, ScreenChangesReachTheItemUntilTerm) {
     engine::Screen::SetSize(1080, 1920);
     TestWidget w;
     kplGui3dItem& item = w.it();
@@ -219,26 +210,23 @@ TEST_F(ItemTest, ScreenChangesReachTheItemUntilTerm)
     // the mesh gave up its geometry and material; the object and its components stay
     EXPECT_NE(w.obj->GetComponent<engine::MeshRenderer>(), nullptr);
     EXPECT_EQ(w.obj->GetComponent<engine::MeshRenderer>()->sharedMaterial(), nullptr);
-    item.Term();  // twice is harmless
+    item.Term(); // twice is harmless
     engine::Screen::Reset();
 }
 
-TEST_F(ItemTest, AnItemDroppedWithoutTermLeavesNoHandlers)
-{
-    {
-        TestWidget w;
-    }
+TEST_F(ItemTest, AnItemDroppedWithoutTermLeavesNoHandlers) {
+    { TestWidget w; }
     EXPECT_TRUE(kpl::Stage::kplSystem::onScreenChangedCallback().Empty());
-    kpl::Stage::kplSystem::onScreenChangedCallback()();  // nothing left to call
+    kpl::Stage::kplSystem::onScreenChangedCallback()(); // nothing left to call
 }
 
-TEST_F(ItemTest, SelectionRecordsReachTheCallbacksAndTheParentSelectable)
-{
+TEST_F(ItemTest, SelectionRecordsReachTheCallbacksAndTheParentSelectable) {
     TestWidget parent("parent");
     TestWidget child("child");
     child.obj->transform().SetParent(&parent.obj->transform(), false);
     int parentHeard = 0;
-    parent.it().selectable()->onChildrenNotify() += [&](const kplSelectionManager::SelectionDataPtr&) { ++parentHeard; };
+    parent.it().selectable()->onChildrenNotify() +=
+        [&](const kplSelectionManager::SelectionDataPtr&) { ++parentHeard; };
     auto data = std::make_shared<kplSelectionManager::SelectionData>();
     data->eState = kplSelectionManager::EState::Down;
     child.it().selectable()->kplOnSelctionManager(data);
@@ -247,12 +235,11 @@ TEST_F(ItemTest, SelectionRecordsReachTheCallbacksAndTheParentSelectable)
     EXPECT_EQ(parentHeard, 1);
 }
 
-TEST_F(ItemTest, DragAndGestureSwitchesAttachTheirHandlersOnce)
-{
+TEST_F(ItemTest, DragAndGestureSwitchesAttachTheirHandlersOnce) {
     TestWidget w;
     kplGui3dItem& item = w.it();
     auto* cb = item.selectionCallbacks();
-    item.SetDragAxes(false, true, true);  // before dragging is on: x locked
+    item.SetDragAxes(false, true, true); // before dragging is on: x locked
     item.set_isDraggable(true);
     item.set_isDraggable(true);
     EXPECT_EQ(cb->onDragStartCallback().Count(), 1u);
@@ -262,7 +249,7 @@ TEST_F(ItemTest, DragAndGestureSwitchesAttachTheirHandlersOnce)
     auto* tracker = static_cast<kplDraggableCallbacks*>(item.dragInfo());
     EXPECT_TRUE(tracker->lockX());
     EXPECT_FALSE(tracker->lockY());
-    item.SetDragAxes(true, false, true);  // updates the live tracker
+    item.SetDragAxes(true, false, true); // updates the live tracker
     EXPECT_FALSE(tracker->lockX());
     EXPECT_TRUE(tracker->lockY());
     item.set_isDraggable(false);
@@ -292,8 +279,7 @@ public:
 };
 } // namespace
 
-TEST_F(ItemTest, MoveInsideScreenShiftsTheLeastAndTheRightAndBottomEdgesWin)
-{
+TEST_F(ItemTest, MoveInsideScreenShiftsTheLeastAndTheRightAndBottomEdgesWin) {
     FakeMainCamera main;
     kpl::Stage::Gui::System::fields().m_mainCamera = {&main, nullptr};
     struct Case {
@@ -301,11 +287,11 @@ TEST_F(ItemTest, MoveInsideScreenShiftsTheLeastAndTheRightAndBottomEdgesWin)
         Vector3 position;
         Vector3 expected;
     } cases[] = {
-        {{0.5f, 0.5f, 0}, {0, 0, 0.5f}, {0, 0, 0.5f}},             // inside: stays
-        {{0.5f, 0.5f, 0}, {0.8f, 0, 0}, {0.5f, 0, 0}},             // over the right edge
-        {{0.5f, 0.5f, 0}, {-1.2f, 1.3f, 0}, {-1, 1, 0}},           // over the left and top edges
-        {{0.5f, 0.5f, 0}, {0, -0.8f, 0}, {0, -0.5f, 0}},           // below the bottom edge
-        {{3, 3, 0}, {-1.5f, 1.5f, 0}, {-2, -1 + 3.0f, 0}},         // larger than the view: right and bottom win
+        {{0.5f, 0.5f, 0}, {0, 0, 0.5f}, {0, 0, 0.5f}},     // inside: stays
+        {{0.5f, 0.5f, 0}, {0.8f, 0, 0}, {0.5f, 0, 0}},     // over the right edge
+        {{0.5f, 0.5f, 0}, {-1.2f, 1.3f, 0}, {-1, 1, 0}},   // over the left and top edges
+        {{0.5f, 0.5f, 0}, {0, -0.8f, 0}, {0, -0.5f, 0}},   // below the bottom edge
+        {{3, 3, 0}, {-1.5f, 1.5f, 0}, {-2, -1 + 3.0f, 0}}, // larger than the view: right and bottom win
     };
     for (const auto& c : cases) {
         TestWidget w("w", c.size);
@@ -332,8 +318,7 @@ public:
 };
 } // namespace
 
-TEST_F(ItemTest, AlignToScreenPlacesTheBoundsAndKeepsAnInactiveItemInactive)
-{
+TEST_F(ItemTest, AlignToScreenPlacesTheBoundsAndKeepsAnInactiveItemInactive) {
     engine::Screen::SetSize(64, 64);
     auto* camObj = engine::SceneObject::Create("_mainCamera");
     camObj->transform().set_position({0, 0, -10});

@@ -20,8 +20,7 @@ using EState = kplSelectionManager::EState;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f)
-{
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
     EXPECT_NEAR(a.z, b.z, eps);
@@ -29,26 +28,22 @@ void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f)
 
 class ManipulatorTest : public toolkit_test::CameraTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CameraTest::SetUp();
         kplPointerInput::set_source([this] { return pointer; });
         surface = engine::SceneObject::Create("surface");
         Frame();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         kplPointerInput::set_source(nullptr);
         CameraTest::TearDown();
     }
     // One engine frame of 1/60 s (the tolerances measure time in frames).
-    void Frame()
-    {
+    void Frame() {
         clock.Advance(std::chrono::microseconds(16667));
         world->Step();
     }
-    kplSelectionManager::SelectionDataPtr Data(EState state, engine::SceneObject* over = nullptr)
-    {
+    kplSelectionManager::SelectionDataPtr Data(EState state, engine::SceneObject* over = nullptr) {
         auto d = std::make_shared<kplSelectionManager::SelectionData>();
         d->camera = camera;
         d->eState = state;
@@ -56,22 +51,19 @@ protected:
         return d;
     }
     // Pointer helpers: one finger (or the left button) at p; two fingers at a and b.
-    void One(Vector2 p, Vector2 delta = {})
-    {
+    void One(Vector2 p, Vector2 delta = {}) {
         pointer.touchCount = 1;
         pointer.position = p;
         pointer.deltaPosition = delta;
         pointer.touch0 = p;
     }
-    void Two(Vector2 a, Vector2 b)
-    {
+    void Two(Vector2 a, Vector2 b) {
         pointer.touchCount = 2;
         pointer.position = a;
         pointer.touch0 = a;
         pointer.touch1 = b;
     }
-    void None()
-    {
+    void None() {
         pointer.touchCount = 0;
         pointer.rightButton = false;
     }
@@ -85,8 +77,7 @@ protected:
 
 class CameraManipulatorTest : public ManipulatorTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ManipulatorTest::SetUp();
         pointer.isTouch = true;
         camera = Factory::CreatePerspectiveCamera(nullptr, 25, -3);
@@ -95,18 +86,15 @@ protected:
         manip->onTapCallback() += [this](Manip*, int n) { log.push_back("tap" + std::to_string(n)); };
         manip->onEndCallback() += [this](Manip*) { log.push_back("end"); };
         manip->onManipulateCallback() += [this](Manip*, Manip::EAction a) { log.push_back(ToString(a)); };
-        manip->onGestureCallback() += [this](Manip*, Manip::EDirection d, Vector2) {
-            log.push_back("gesture " + ToString(d));
-        };
+        manip->onGestureCallback() +=
+            [this](Manip*, Manip::EDirection d, Vector2) { log.push_back("gesture " + ToString(d)); };
     }
-    void Send(EState s)
-    {
+    void Send(EState s) {
         manip->Parse(Data(s));
         Frame();
     }
     // Two fingers placed symmetrically about `mid`, `sep` apart horizontally.
-    void Pinch(Vector2 mid, float sep, EState s = EState::Drag)
-    {
+    void Pinch(Vector2 mid, float sep, EState s = EState::Drag) {
         Two({mid.x - sep / 2, mid.y}, {mid.x + sep / 2, mid.y});
         Send(s);
     }
@@ -114,8 +102,7 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(CameraManipulatorTest, TouchInsideTheToleranceOnlyStartsTapsAndEnds)
-{
+TEST_F(CameraManipulatorTest, TouchInsideTheToleranceOnlyStartsTapsAndEnds) {
     const Vector3 before = camera->transform().position();
     pointer.tapCount = 1;
     One({500, 500});
@@ -128,8 +115,7 @@ TEST_F(CameraManipulatorTest, TouchInsideTheToleranceOnlyStartsTapsAndEnds)
     ExpectNear(camera->transform().position(), before);
 }
 
-TEST_F(CameraManipulatorTest, FullWidthOrbitTurnsByTheSpeedScaledByDistance)
-{
+TEST_F(CameraManipulatorTest, FullWidthOrbitTurnsByTheSpeedScaledByDistance) {
     struct Case {
         float distance, degrees;
     };
@@ -153,14 +139,13 @@ TEST_F(CameraManipulatorTest, FullWidthOrbitTurnsByTheSpeedScaledByDistance)
         Send(EState::Up);
         const float a = k.degrees * 0.017453292f;
         ExpectNear(camera->transform().position(), {-k.distance * std::sin(a), 0, -k.distance * std::cos(a)});
-        EXPECT_NEAR(Vector3::Angle(camera->transform().forward(), Vector3::forward()),
-                    180 - std::fabs(180 - k.degrees), 0.05f);
+        EXPECT_NEAR(Vector3::Angle(camera->transform().forward(), Vector3::forward()), 180 - std::fabs(180 - k.degrees),
+                    0.05f);
         EXPECT_EQ(std::count(log.begin(), log.end(), "Orbit"), 12);
     }
 }
 
-TEST_F(CameraManipulatorTest, PinchZoomsWithinTheDistanceLimits)
-{
+TEST_F(CameraManipulatorTest, PinchZoomsWithinTheDistanceLimits) {
     camera->transform().set_position({0, 0, -5});
     Pinch({540, 900}, 300, EState::Down);
     // The first change past the tolerance chooses zoom (the midpoint moving past the
@@ -184,8 +169,7 @@ TEST_F(CameraManipulatorTest, PinchZoomsWithinTheDistanceLimits)
     EXPECT_EQ(manip->eAction(), Manip::EAction::Zoom);
 }
 
-TEST_F(CameraManipulatorTest, TwoFingerPanMovesCameraAndInterestAgainstTheFingers)
-{
+TEST_F(CameraManipulatorTest, TwoFingerPanMovesCameraAndInterestAgainstTheFingers) {
     Pinch({400, 900}, 300, EState::Down);
     Pinch({440, 900}, 300); // past the pan tolerance, separation unchanged
     EXPECT_EQ(manip->eAction(), Manip::EAction::Pan);
@@ -201,8 +185,7 @@ TEST_F(CameraManipulatorTest, TwoFingerPanMovesCameraAndInterestAgainstTheFinger
     ExpectNear(manip->interest(), {-1, -1, 0});
 }
 
-TEST_F(CameraManipulatorTest, UpEndsEvenOnAnotherObjectAndOtherObjectsDoNotMoveTheCamera)
-{
+TEST_F(CameraManipulatorTest, UpEndsEvenOnAnotherObjectAndOtherObjectsDoNotMoveTheCamera) {
     auto* other = engine::SceneObject::Create("other");
     One({100, 100});
     manip->Parse(Data(EState::Down, other));
@@ -215,8 +198,7 @@ TEST_F(CameraManipulatorTest, UpEndsEvenOnAnotherObjectAndOtherObjectsDoNotMoveT
     ExpectNear(camera->transform().position(), {0, 0, -10});
 }
 
-TEST_F(CameraManipulatorTest, LeavingTheToleranceInTheFirstFrameIsASwipe)
-{
+TEST_F(CameraManipulatorTest, LeavingTheToleranceInTheFirstFrameIsASwipe) {
     One({100, 500});
     manip->Parse(Data(EState::Down));
     One({160, 505}, {60, 5});
@@ -227,22 +209,20 @@ TEST_F(CameraManipulatorTest, LeavingTheToleranceInTheFirstFrameIsASwipe)
     ExpectNear(camera->transform().position(), {0, 0, -10});
 }
 
-TEST(CameraManipulatorGesture, DirectionTable)
-{
+TEST(CameraManipulatorGesture, DirectionTable) {
     struct Case {
         Vector2 d;
         Manip::EDirection e;
     };
     const float r = std::sqrt(0.5f);
-    const Case cases[] = {{{0, 0}, Manip::EDirection::Up},    {{0, 1}, Manip::EDirection::Up},
-                          {{0, -1}, Manip::EDirection::Down}, {{1, 0}, Manip::EDirection::Right},
-                          {{-1, 0}, Manip::EDirection::Left}, {{r, r}, Manip::EDirection::Up},
+    const Case cases[] = {{{0, 0}, Manip::EDirection::Up},     {{0, 1}, Manip::EDirection::Up},
+                          {{0, -1}, Manip::EDirection::Down},  {{1, 0}, Manip::EDirection::Right},
+                          {{-1, 0}, Manip::EDirection::Left},  {{r, r}, Manip::EDirection::Up},
                           {{-r, -r}, Manip::EDirection::Down}, {{0.8f, -0.6f}, Manip::EDirection::Right}};
     for (const Case& k : cases) EXPECT_EQ(Manip::_computeGesture(k.d), k.e) << k.d.x << ", " << k.d.y;
 }
 
-TEST_F(CameraManipulatorTest, StoredPoseComesBack)
-{
+TEST_F(CameraManipulatorTest, StoredPoseComesBack) {
     camera->transform().set_position({1, 2, -3});
     manip->set_interest({1, 1, 1});
     manip->StoreCurrentPose();
@@ -257,8 +237,7 @@ TEST_F(CameraManipulatorTest, StoredPoseComesBack)
 
 class ImageManipulatorTest : public ManipulatorTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ManipulatorTest::SetUp();
         camera = Factory::CreateOrthographicCamera(nullptr, 30, -2);
         image = engine::SceneObject::Create("image");
@@ -286,17 +265,13 @@ protected:
             scale = s, position = p, rotation = r;
         };
     }
-    void Send(EState s)
-    {
+    void Send(EState s) {
         manip.Parse(Data(s));
         Frame();
     }
     Vector3 World(Vector2 px) const { return camera->ScreenToWorldPoint({px.x, px.y, camera->nearClipPlane()}); }
     // The point of the image (in its own scaled units) under a world point.
-    Vector2 Local(Vector3 world) const
-    {
-        return {(world.x - position.x) / scale.x, (world.y - position.y) / scale.y};
-    }
+    Vector2 Local(Vector3 world) const { return {(world.x - position.x) / scale.x, (world.y - position.y) / scale.y}; }
 
     kplImageManipulatorCallbacks manip;
     engine::SceneObject* image = nullptr;
@@ -305,8 +280,7 @@ protected:
     Quaternion rotation{0, 0, 0, 0};
 };
 
-TEST_F(ImageManipulatorTest, PressAndReleaseInsideTheToleranceReportNothing)
-{
+TEST_F(ImageManipulatorTest, PressAndReleaseInsideTheToleranceReportNothing) {
     pointer.isTouch = true;
     One({500, 500});
     Send(EState::Down);
@@ -318,8 +292,7 @@ TEST_F(ImageManipulatorTest, PressAndReleaseInsideTheToleranceReportNothing)
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(ImageManipulatorTest, OneFingerDragKeepsTheGrabbedPointUnderTheFinger)
-{
+TEST_F(ImageManipulatorTest, OneFingerDragKeepsTheGrabbedPointUnderTheFinger) {
     pointer.isTouch = true;
     One({500, 500});
     Send(EState::Down);
@@ -337,8 +310,7 @@ TEST_F(ImageManipulatorTest, OneFingerDragKeepsTheGrabbedPointUnderTheFinger)
     ExpectNear(position, World({700, 300}) - grabbed, 1e-5f);
 }
 
-TEST_F(ImageManipulatorTest, PinchScalesAboutTheFingersAndKeepsTheGrabbedPoint)
-{
+TEST_F(ImageManipulatorTest, PinchScalesAboutTheFingersAndKeepsTheGrabbedPoint) {
     pointer.isTouch = true;
     Two({400, 900}, {600, 900});
     Send(EState::Down);
@@ -365,8 +337,7 @@ TEST_F(ImageManipulatorTest, PinchScalesAboutTheFingersAndKeepsTheGrabbedPoint)
     EXPECT_NEAR(scale.x, 1.5f, 1e-4f);
 }
 
-TEST_F(ImageManipulatorTest, StopRightAfterABeginReportsTheBeginValues)
-{
+TEST_F(ImageManipulatorTest, StopRightAfterABeginReportsTheBeginValues) {
     pointer.isTouch = true;
     image->transform().set_rotation(Quaternion::Euler(0, 0, 10));
     Two({400, 900}, {600, 900});
@@ -381,8 +352,7 @@ TEST_F(ImageManipulatorTest, StopRightAfterABeginReportsTheBeginValues)
     EXPECT_NEAR(Quaternion::Angle(rotation, Quaternion::Euler(0, 0, 10)), 0, 1e-3f);
 }
 
-TEST_F(ImageManipulatorTest, LostFocusChangesNothingNotEvenThePointerCount)
-{
+TEST_F(ImageManipulatorTest, LostFocusChangesNothingNotEvenThePointerCount) {
     pointer.isTouch = true;
     One({500, 500});
     Send(EState::Down);
@@ -397,8 +367,7 @@ TEST_F(ImageManipulatorTest, LostFocusChangesNothingNotEvenThePointerCount)
     EXPECT_EQ(log.back(), "move");
 }
 
-TEST_F(ImageManipulatorTest, DesktopBothButtonsScaleByVerticalMovement)
-{
+TEST_F(ImageManipulatorTest, DesktopBothButtonsScaleByVerticalMovement) {
     pointer.isTouch = false;
     One({500, 900});
     pointer.rightButton = true;

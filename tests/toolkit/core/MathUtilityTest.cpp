@@ -15,30 +15,28 @@ using engine::Color;
 using engine::Color32;
 using engine::Vector3;
 
-TEST(MathUtility, RoundWithStepSnapsToTheNearestMultipleAndHalfWayGoesAwayFromZero)
-{
+TEST(MathUtility, RoundWithStepSnapsToTheNearestMultipleAndHalfWayGoesAwayFromZero) {
     struct Case {
         double val, step;
         int digits;
         double expected;
     } cases[] = {
-        {22.26, 0.5, 1, 22.5},   {-22.26, 0.5, 1, -22.5}, {0.25, 0.5, 2, 0.5}, {-0.25, 0.5, 2, -0.5},
-        {0.24, 0.5, 2, 0.0},     {-0.24, 0.5, 2, 0.0},    {7, 0, 0, 0},        {7.4, 0, 3, 0},
-        {7, 2, -3, 8},           // a negative digit count is 0
-        {22.7, 1, -1, 23},       {10.04, 0.1, 1, 10.0},   {1.05, 0.1, 2, 1.1}, {100, 25, 0, 100},
-        {112.4, 25, 0, 100},     {112.6, 25, 0, 125},
-        {112.5, 25, 0, 100},     // the value itself rounds half to even first: 112
-        {3.0, 0.04, 1, 0},       // the step rounds to 0 at one decimal: 0
+        {22.26, 0.5, 1, 22.5}, {-22.26, 0.5, 1, -22.5}, {0.25, 0.5, 2, 0.5}, {-0.25, 0.5, 2, -0.5},
+        {0.24, 0.5, 2, 0.0},   {-0.24, 0.5, 2, 0.0},    {7, 0, 0, 0},        {7.4, 0, 3, 0},
+        {7, 2, -3, 8}, // a negative digit count is 0
+        {22.7, 1, -1, 23},     {10.04, 0.1, 1, 10.0},   {1.05, 0.1, 2, 1.1}, {100, 25, 0, 100},
+        {112.4, 25, 0, 100},   {112.6, 25, 0, 125},     {112.5, 25, 0, 100}, // the value itself rounds half to even
+                                                                             // first: 112
+        {3.0, 0.04, 1, 0},                                                   // the step rounds to 0 at one decimal: 0
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(kplMathUtility::RoundWithStep(c.val, c.step, c.digits), c.expected)
             << c.val << " step " << c.step << " digits " << c.digits;
     EXPECT_THROW(kplMathUtility::RoundWithStep(1, 1, 16), kpl::kplException);
-    EXPECT_EQ(kplMathUtility::RoundWithStep(1e300, 1e-10, 10), 1e300);  // no 64-bit multiple: the value stays
+    EXPECT_EQ(kplMathUtility::RoundWithStep(1e300, 1e-10, 10), 1e300); // no 64-bit multiple: the value stays
 }
 
-TEST(MathUtility, HexAndPackedColoursRoundTripWithTheirOwnChannelOrders)
-{
+TEST(MathUtility, HexAndPackedColoursRoundTripWithTheirOwnChannelOrders) {
     const Color32 orange(255, 128, 0, 255);
     EXPECT_EQ(kplMathUtility::ColorToHex(orange), "FF8000FF");
     const Color c = kplMathUtility::ColorFromHex("FF8000FF");
@@ -48,15 +46,18 @@ TEST(MathUtility, HexAndPackedColoursRoundTripWithTheirOwnChannelOrders)
     EXPECT_FLOAT_EQ(c.a, 1);
 
     const std::uint32_t packed = kplMathUtility::ColorUint32FromColor(orange);
-    EXPECT_EQ(packed, 0xFF0080FFu);  // bytes from the lowest: FF 80 00 FF
+    EXPECT_EQ(packed, 0xFF0080FFu); // bytes from the lowest: FF 80 00 FF
     EXPECT_EQ(Color32(kplMathUtility::ColorFromUint32(packed)).r, 255);
     EXPECT_EQ(Color32(kplMathUtility::ColorFromUint32(packed)).g, 128);
 
     struct Case {
         Color32 colour;
         const char* hex;
-    } table[] = {{{0, 0, 0, 0}, "00000000"}, {{1, 2, 3, 4}, "01020304"}, {{255, 255, 255, 255}, "FFFFFFFF"},
-                 {{18, 52, 86, 120}, "12345678"}, {{171, 205, 239, 1}, "ABCDEF01"}};
+    } table[] = {{{0, 0, 0, 0}, "00000000"},
+                 {{1, 2, 3, 4}, "01020304"},
+                 {{255, 255, 255, 255}, "FFFFFFFF"},
+                 {{18, 52, 86, 120}, "12345678"},
+                 {{171, 205, 239, 1}, "ABCDEF01"}};
     for (const auto& t : table) {
         EXPECT_EQ(kplMathUtility::ColorToHex(t.colour), t.hex);
         const Color32 back(kplMathUtility::ColorFromHex(t.hex));
@@ -74,13 +75,12 @@ TEST(MathUtility, HexAndPackedColoursRoundTripWithTheirOwnChannelOrders)
     EXPECT_EQ(six.g, 0x80);
     EXPECT_EQ(six.b, 0xFF);
     EXPECT_EQ(six.a, 0x40);
-    EXPECT_EQ(Color32(kplMathUtility::ColorFromHex("00FF8000FF")).g, 0x80);  // leading zeros are not significant
+    EXPECT_EQ(Color32(kplMathUtility::ColorFromHex("00FF8000FF")).g, 0x80); // leading zeros are not significant
     for (const char* bad : {"", "   ", "#FF8000FF", "0xFF8000FF", "FF80 00FF", "GG8000FF", "1FF8000FF"})
         EXPECT_THROW(kplMathUtility::ColorFromHex(bad), kpl::kplException) << '"' << bad << '"';
 }
 
-TEST(MathUtility, GradientTakesTheFirstPairHoldingTheDeltaAndTheLastColourOutside)
-{
+TEST(MathUtility, GradientTakesTheFirstPairHoldingTheDeltaAndTheLastColourOutside) {
     const Color red = Color::red(), yellow(1, 1, 0, 1), green = Color::green();
     const std::vector<Color> colors = {red, yellow, yellow, green};
     const std::vector<float> ranges = {0, 0.5f, 0.5f, 1};
@@ -88,7 +88,7 @@ TEST(MathUtility, GradientTakesTheFirstPairHoldingTheDeltaAndTheLastColourOutsid
         float delta;
         Color expected;
     } cases[] = {
-        {0, red}, {0.25f, {1, 0.5f, 0, 1}}, {0.5f, yellow}, {0.75f, {0.5f, 1, 0, 1}}, {1, green}, {2, green},
+        {0, red},    {0.25f, {1, 0.5f, 0, 1}}, {0.5f, yellow}, {0.75f, {0.5f, 1, 0, 1}}, {1, green}, {2, green},
         {-1, green},
     };
     for (const auto& c : cases) {
@@ -103,17 +103,16 @@ TEST(MathUtility, GradientTakesTheFirstPairHoldingTheDeltaAndTheLastColourOutsid
     EXPECT_EQ(kplMathUtility::Gradient({}, {0, 1}, 0.5f), Color::clear());
 }
 
-TEST(MathUtility, LetterBoxShrinksButNeverEnlarges)
-{
+TEST(MathUtility, LetterBoxShrinksButNeverEnlarges) {
     struct Case {
         Vector3 container, content, expected;
     } cases[] = {
-        {{400, 200, 0}, {100, 100, 0}, {100, 100, 0}},  // fits: kept
-        {{50, 200, 0}, {100, 100, 0}, {50, 50, 0}},     // too wide
-        {{400, 50, 0}, {100, 100, 0}, {50, 50, 0}},     // too high
-        {{100, 100, 0}, {400, 200, 0}, {100, 50, 0}},   // both, width wins
-        {{100, 20, 0}, {400, 200, 0}, {40, 20, 0}},     // both, height wins after width
-        {{100, 100, 7}, {50, 80, 3}, {50, 80, 0}},      // z is 0
+        {{400, 200, 0}, {100, 100, 0}, {100, 100, 0}}, // fits: kept
+        {{50, 200, 0}, {100, 100, 0}, {50, 50, 0}},    // too wide
+        {{400, 50, 0}, {100, 100, 0}, {50, 50, 0}},    // too high
+        {{100, 100, 0}, {400, 200, 0}, {100, 50, 0}},  // both, width wins
+        {{100, 20, 0}, {400, 200, 0}, {40, 20, 0}},    // both, height wins after width
+        {{100, 100, 7}, {50, 80, 3}, {50, 80, 0}},     // z is 0
     };
     for (const auto& c : cases) {
         const Vector3 r = kplMathUtility::LetterBox(c.container, c.content);
@@ -129,8 +128,7 @@ TEST(MathUtility, LetterBoxShrinksButNeverEnlarges)
     EXPECT_FLOAT_EQ(m.y, 0.5f);
 }
 
-TEST(MathUtility, SimpleLogicComparesTextFormsAndLogsWhatItCannotDo)
-{
+TEST(MathUtility, SimpleLogicComparesTextFormsAndLogsWhatItCannotDo) {
     tavtest::LogCapture log;
     using E = kplMathUtility::EOperands;
     EXPECT_TRUE(kplMathUtility::SimpleLogic(E::Equal, std::int32_t{1}, std::string("1")));
@@ -140,12 +138,11 @@ TEST(MathUtility, SimpleLogicComparesTextFormsAndLogsWhatItCannotDo)
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(kplMathUtility::SimpleLogic(E::Lower, std::int32_t{1}, std::int32_t{2}));
     EXPECT_TRUE(log.Contains("Operand Lower not implemented"));
-    EXPECT_FALSE(kplMathUtility::SimpleLogic(E::Equal, kpl::Value{}, std::string("")));  // a missing value
+    EXPECT_FALSE(kplMathUtility::SimpleLogic(E::Equal, kpl::Value{}, std::string(""))); // a missing value
     EXPECT_EQ(log.Lines().size(), 2u);
 }
 
-TEST(MathUtility, WavesRandomsAndHashes)
-{
+TEST(MathUtility, WavesRandomsAndHashes) {
     const auto wave = kplMathUtility::CreateWave(4, 1);
     ASSERT_EQ(wave.size(), 4u);
     const float expected[] = {0, 0.70710678f, 1, 0.70710678f};
@@ -171,13 +168,12 @@ namespace {
 class MomentumTest : public toolkit_test::ToolkitTest {};
 } // namespace
 
-TEST_F(MomentumTest, CoastsDownFromTheAmplitudeAndStopsOnceTheFactorIsOnePercent)
-{
+TEST_F(MomentumTest, CoastsDownFromTheAmplitudeAndStopsOnceTheFactorIsOnePercent) {
     kplMomentumScrolling m;
     m.set_time({0.4f, 0, 0});
     m.Start({0.1f, 0.2f, 0});
     EXPECT_TRUE(m.isActive());
-    world->Step();  // first frame: no time has passed
+    world->Step(); // first frame: no time has passed
     // Frames of 0.1 s on the fake clock: the x displacement falls as e^(-elapsed / 0.4).
     std::vector<float> xs;
     int frames = 0;
@@ -185,7 +181,7 @@ TEST_F(MomentumTest, CoastsDownFromTheAmplitudeAndStopsOnceTheFactorIsOnePercent
         world->StepFrames(1, clock, 0.1);
         ASSERT_TRUE(m.Update());
         xs.push_back(m.deltaPosition().x);
-        EXPECT_EQ(m.deltaPosition().y, 0);  // y has no time: it never moves
+        EXPECT_EQ(m.deltaPosition().y, 0); // y has no time: it never moves
         ++frames;
     }
     // e^(-t / 0.4) <= 0.01 from t = 1.842 s: the 19th frame of 0.1 s stops the axis.
@@ -194,17 +190,16 @@ TEST_F(MomentumTest, CoastsDownFromTheAmplitudeAndStopsOnceTheFactorIsOnePercent
     EXPECT_NEAR(xs[0], 0.1f * std::exp(-0.25f), 1e-6f);
     EXPECT_NEAR(xs[1], 0.1f * std::exp(-0.5f), 1e-6f);
     EXPECT_NEAR(xs[3], 0.1f * std::exp(-1.0f), 1e-6f);
-    EXPECT_EQ(xs.back(), 0.0f);  // the stopping frame still reports true, with 0
+    EXPECT_EQ(xs.back(), 0.0f); // the stopping frame still reports true, with 0
     EXPECT_FALSE(m.Update());
 }
 
-TEST(Momentum, StopsOneAxisByNumberOrAllAndStartBeginsClean)
-{
+TEST(Momentum, StopsOneAxisByNumberOrAllAndStartBeginsClean) {
     kplMomentumScrolling m;
     m.set_time({0.4f, 0.4f, 0.4f});
     m.Start({1, 2, 3});
     m.Update(0.1f);
-    m.Stop(3);  // z, not the axis whose bit is 3
+    m.Stop(3); // z, not the axis whose bit is 3
     EXPECT_TRUE(m.isActive());
     EXPECT_EQ(m.deltaPosition().z, 0);
     EXPECT_NE(m.deltaPosition().x, 0);
@@ -216,12 +211,12 @@ TEST(Momentum, StopsOneAxisByNumberOrAllAndStartBeginsClean)
 
     m.Start({1, 0, 0});
     m.Update(0.1f);
-    m.Stop(7);  // anything else: every axis
+    m.Stop(7); // anything else: every axis
     EXPECT_FALSE(m.isActive());
     EXPECT_EQ(m.deltaPosition(), Vector3::zero());
-    EXPECT_FLOAT_EQ(m.time().x, 0.4f);  // Stop never changes the time
+    EXPECT_FLOAT_EQ(m.time().x, 0.4f); // Stop never changes the time
 
-    m.Start({5, 0, 0});  // begins from a clean state
+    m.Start({5, 0, 0}); // begins from a clean state
     m.Update(0.4f);
     EXPECT_NEAR(m.deltaPosition().x, 5 * std::exp(-1.0f), 1e-5f);
 }

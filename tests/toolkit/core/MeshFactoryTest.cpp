@@ -13,22 +13,19 @@ using kpl::Stage::MeshFactory;
 
 namespace {
 
-::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float eps = 1e-5f)
-{
+::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float eps = 1e-5f) {
     if (std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps && std::fabs(a.z - b.z) <= eps)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") expected (" << b.x << ", "
                                          << b.y << ", " << b.z << ")";
 }
 
-::testing::AssertionResult Near(const Vector2& a, const Vector2& b, float eps = 1e-5f)
-{
+::testing::AssertionResult Near(const Vector2& a, const Vector2& b, float eps = 1e-5f) {
     return Near(Vector3(a.x, a.y, 0), Vector3(b.x, b.y, 0), eps);
 }
 
 // z of the cross product of each triangle as the camera sees it (x right, y up).
-std::vector<float> Windings(const engine::Mesh& m)
-{
+std::vector<float> Windings(const engine::Mesh& m) {
     std::vector<float> out;
     const auto& v = m.vertices();
     const auto& t = m.triangles();
@@ -39,8 +36,7 @@ std::vector<float> Windings(const engine::Mesh& m)
     return out;
 }
 
-bool AllFinite(const engine::Mesh& m)
-{
+bool AllFinite(const engine::Mesh& m) {
     for (const auto& p : m.vertices())
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
     for (const auto& p : m.uv())
@@ -48,8 +44,7 @@ bool AllFinite(const engine::Mesh& m)
     return true;
 }
 
-bool IndicesInRange(const engine::Mesh& m)
-{
+bool IndicesInRange(const engine::Mesh& m) {
     for (int i : m.triangles())
         if (i < 0 || i >= m.vertexCount()) return false;
     return true;
@@ -57,8 +52,7 @@ bool IndicesInRange(const engine::Mesh& m)
 
 } // namespace
 
-TEST(MeshFactoryRectangle, PlainQuadFromOriginToBottomRight)
-{
+TEST(MeshFactoryRectangle, PlainQuadFromOriginToBottomRight) {
     auto m = MeshFactory::Rectangle(2, 1, nullptr);
     ASSERT_EQ(m->vertexCount(), 4);
     const std::vector<Vector3> v{{0, 0, 0}, {0, -1, 0}, {2, 0, 0}, {2, -1, 0}};
@@ -72,8 +66,7 @@ TEST(MeshFactoryRectangle, PlainQuadFromOriginToBottomRight)
     EXPECT_EQ(m->triangles(), (std::vector<int>{0, 2, 1, 3, 1, 2}));
 }
 
-TEST(MeshFactoryRectangle, RoundedRectangleCountsByResolutionAndCornerMask)
-{
+TEST(MeshFactoryRectangle, RoundedRectangleCountsByResolutionAndCornerMask) {
     struct Case {
         float radius;
         int steps;
@@ -81,14 +74,13 @@ TEST(MeshFactoryRectangle, RoundedRectangleCountsByResolutionAndCornerMask)
         int vertices;
         int triangles;
     } cases[] = {
-        {0.1f, 1, 15, 4, 2},  // resolution 1: plain quad
-        {0.1f, 0, 15, 4, 2},  // resolution 0: plain quad
-        {0.1f, 4, 0, 4, 2},   // no corner: plain quad
-        {0.0f, 4, 15, 4, 2},  // no radius: plain quad
-        {0.1f, 2, 15, 8, 6},  // each corner cut by one straight edge
-        {0.1f, 4, 15, 16, 14},
-        {0.1f, 4, 3, 10, 8},  // top corners only: 4 + 4 + 1 + 1
-        {0.1f, 8, 1, 11, 9},  // top-left only
+        {0.1f, 1, 15, 4, 2},                        // resolution 1: plain quad
+        {0.1f, 0, 15, 4, 2},                        // resolution 0: plain quad
+        {0.1f, 4, 0, 4, 2},                         // no corner: plain quad
+        {0.0f, 4, 15, 4, 2},                        // no radius: plain quad
+        {0.1f, 2, 15, 8, 6},                        // each corner cut by one straight edge
+        {0.1f, 4, 15, 16, 14}, {0.1f, 4, 3, 10, 8}, // top corners only: 4 + 4 + 1 + 1
+        {0.1f, 8, 1, 11, 9},                        // top-left only
     };
     for (const auto& c : cases) {
         auto m = MeshFactory::CreateRectangle(2, 1, c.radius, c.steps, c.corners, nullptr);
@@ -102,8 +94,7 @@ TEST(MeshFactoryRectangle, RoundedRectangleCountsByResolutionAndCornerMask)
     }
 }
 
-TEST(MeshFactoryRectangle, OutlinePointsRunClockwiseFromTheTopLeftArc)
-{
+TEST(MeshFactoryRectangle, OutlinePointsRunClockwiseFromTheTopLeftArc) {
     const float w = 2, h = 1, r = 0.2f;
     // resolution 2: the top-left corner is the straight cut (0, -r) -> (r, 0)
     auto cut = MeshFactory::CreateRectangle(w, h, r, 2, 15, nullptr);
@@ -118,12 +109,11 @@ TEST(MeshFactoryRectangle, OutlinePointsRunClockwiseFromTheTopLeftArc)
         int index;
         Vector3 pos;
     } points[] = {
-        {0, {0, -r, 0}},        // top-left arc starts on the left side
-        {3, {r, 0, 0}},         // and ends on the top side
-        {4, {w - r, 0, 0}},     // top-right arc
-        {7, {w, -r, 0}},
-        {8, {w, -h, 0}},        // sharp bottom-right
-        {9, {0, -h, 0}},        // sharp bottom-left
+        {0, {0, -r, 0}},                     // top-left arc starts on the left side
+        {3, {r, 0, 0}},                      // and ends on the top side
+        {4, {w - r, 0, 0}},                  // top-right arc
+        {7, {w, -r, 0}},    {8, {w, -h, 0}}, // sharp bottom-right
+        {9, {0, -h, 0}},                     // sharp bottom-left
     };
     for (const auto& p : points) {
         EXPECT_TRUE(Near(v[p.index], p.pos)) << p.index;
@@ -136,8 +126,7 @@ TEST(MeshFactoryRectangle, OutlinePointsRunClockwiseFromTheTopLeftArc)
     EXPECT_GT(mid.y, -r);
 }
 
-TEST(MeshFactoryRectangle, LineOutlineClosesOnItsFirstPoint)
-{
+TEST(MeshFactoryRectangle, LineOutlineClosesOnItsFirstPoint) {
     std::vector<Vector3> v;
     std::vector<engine::Color> c;
     MeshFactory::CreateLineRectangle(2, 1, 0.2f, 4, 15, v, c);
@@ -150,18 +139,16 @@ TEST(MeshFactoryRectangle, LineOutlineClosesOnItsFirstPoint)
     EXPECT_TRUE(Near(v[2], {2, -1, 0}));
 }
 
-TEST(MeshFactoryRectangle, ZeroSizeGivesFiniteCoordinates)
-{
+TEST(MeshFactoryRectangle, ZeroSizeGivesFiniteCoordinates) {
     EXPECT_TRUE(AllFinite(*MeshFactory::Rectangle(0, 0, nullptr)));
     EXPECT_TRUE(AllFinite(*MeshFactory::CreateRectangle(0, 0, 0.1f, 4, 15, nullptr)));
 }
 
-TEST(MeshFactoryBorder, OnePixelFrame)
-{
+TEST(MeshFactoryBorder, OnePixelFrame) {
     const float w = 2, h = 1, p = 0.01f;
     auto m = MeshFactory::CreateBorder(w, h, p, true, 0, 0, 0, 0, nullptr);
-    const std::vector<Vector3> v{{0, 0, 0},      {w, 0, 0},           {w, -h, 0},           {0, -h, 0},
-                                 {p, -p, 0},     {w - p, -p, 0},      {w - p, -(h - p), 0}, {p, -(h - p), 0}};
+    const std::vector<Vector3> v{{0, 0, 0},  {w, 0, 0},      {w, -h, 0},           {0, -h, 0},
+                                 {p, -p, 0}, {w - p, -p, 0}, {w - p, -(h - p), 0}, {p, -(h - p), 0}};
     const std::vector<Vector2> uv{{0, 0}, {1, 0}, {0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 1}, {1, 1}};
     ASSERT_EQ(m->vertexCount(), 8);
     for (int i = 0; i < 8; ++i) {
@@ -173,12 +160,10 @@ TEST(MeshFactoryBorder, OnePixelFrame)
     EXPECT_EQ((std::vector<int>(m->triangles().begin(), m->triangles().begin() + 6)),
               (std::vector<int>{0, 1, 4, 1, 5, 4}));
     // the last quad closes the ring
-    EXPECT_EQ((std::vector<int>(m->triangles().end() - 6, m->triangles().end())),
-              (std::vector<int>{3, 0, 7, 0, 4, 7}));
+    EXPECT_EQ((std::vector<int>(m->triangles().end() - 6, m->triangles().end())), (std::vector<int>{3, 0, 7, 0, 4, 7}));
 }
 
-TEST(MeshFactoryBorder, OuterBandAndBothBandsFaceTheSameWay)
-{
+TEST(MeshFactoryBorder, OuterBandAndBothBandsFaceTheSameWay) {
     const float w = 2, h = 1, t = 0.1f;
     auto outer = MeshFactory::CreateBorder(w, h, t, false, 0, 0, 0, 0, nullptr);
     EXPECT_TRUE(Near(outer->vertices()[4], {-t, t, 0}));
@@ -191,19 +176,14 @@ TEST(MeshFactoryBorder, OuterBandAndBothBandsFaceTheSameWay)
     for (float z : Windings(*outer)) EXPECT_EQ(std::signbit(z), std::signbit(wi));
 }
 
-TEST(MeshFactoryBorder, RingLengthByCornersAndResolution)
-{
+TEST(MeshFactoryBorder, RingLengthByCornersAndResolution) {
     struct Case {
         int corners;
         int steps;
         int ring;
     } cases[] = {
-        {15, 8, 32},
-        {1, 5, 8},
-        {0, 0, 4},
-        {15, 2, 8},
-        {15, 1, 4},  // resolution 1: sharp corners, no division by zero
-        {15, 0, 4},  // resolution 0: sharp corners too
+        {15, 8, 32}, {1, 5, 8}, {0, 0, 4}, {15, 2, 8}, {15, 1, 4}, // resolution 1: sharp corners, no division by zero
+        {15, 0, 4},                                                // resolution 0: sharp corners too
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mask " << c.corners << " steps " << c.steps);
@@ -220,8 +200,7 @@ TEST(MeshFactoryBorder, RingLengthByCornersAndResolution)
     EXPECT_TRUE(Near(sharp->vertices()[4], {0.05f, -0.05f, 0}));
 }
 
-TEST(MeshFactoryBorder, RoundedInnerBandArcsAreConcentricWhenRadiusEqualsThickness)
-{
+TEST(MeshFactoryBorder, RoundedInnerBandArcsAreConcentricWhenRadiusEqualsThickness) {
     const float t = 0.1f;
     auto m = MeshFactory::CreateBorder(2, 1, t, true, t, 4, 15, 0, nullptr);
     const int n = m->vertexCount() / 2;
@@ -235,8 +214,7 @@ TEST(MeshFactoryBorder, RoundedInnerBandArcsAreConcentricWhenRadiusEqualsThickne
     EXPECT_TRUE(Near(m->vertices()[3], {2 * t, 0, 0}));
 }
 
-TEST(MeshFactoryBorder, FadeSetsTheAlphaOfOneRing)
-{
+TEST(MeshFactoryBorder, FadeSetsTheAlphaOfOneRing) {
     struct Case {
         int fade;
         float edge;
@@ -251,8 +229,7 @@ TEST(MeshFactoryBorder, FadeSetsTheAlphaOfOneRing)
     }
 }
 
-TEST(MeshFactoryStrips, QuadAndLineStrip)
-{
+TEST(MeshFactoryStrips, QuadAndLineStrip) {
     auto q = MeshFactory::CreateQuad(2, 1, nullptr);
     EXPECT_EQ(q->vertices(), (std::vector<Vector3>{{0, -1, 0}, {2, -1, 0}, {0, 0, 0}, {2, 0, 0}}));
     EXPECT_EQ(q->triangles(), (std::vector<int>{0, 2, 1, 2, 3, 1}));
@@ -275,14 +252,17 @@ TEST(MeshFactoryStrips, QuadAndLineStrip)
     }
 }
 
-TEST(MeshFactoryOctahedron, CountsByLevelWithClampedLevels)
-{
+TEST(MeshFactoryOctahedron, CountsByLevelWithClampedLevels) {
     struct Case {
         int level;
         int r;
         const char* log;
-    } cases[] = {{-1, 1, "increased to minimum, which is 0."}, {0, 1, nullptr}, {1, 2, nullptr},
-                 {2, 4, nullptr},  {4, 16, nullptr}, {9, 64, "decreased to maximum, which is 6."}};
+    } cases[] = {{-1, 1, "increased to minimum, which is 0."},
+                 {0, 1, nullptr},
+                 {1, 2, nullptr},
+                 {2, 4, nullptr},
+                 {4, 16, nullptr},
+                 {9, 64, "decreased to maximum, which is 6."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "level " << c.level);
         tavtest::LogCapture log;
@@ -312,14 +292,13 @@ TEST(MeshFactoryOctahedron, CountsByLevelWithClampedLevels)
     }
 }
 
-TEST(MeshFactoryOctahedron, PlainOctahedronPolesSeamAndRadius)
-{
+TEST(MeshFactoryOctahedron, PlainOctahedronPolesSeamAndRadius) {
     auto m = MeshFactory::CreateOctahedron(0, 2, nullptr);
     ASSERT_EQ(m->vertexCount(), 13);
     for (int i : {0, 1, 2, 3}) EXPECT_TRUE(Near(m->vertices()[i], {0, -2, 0}));
     for (int i : {9, 10, 11, 12}) EXPECT_TRUE(Near(m->vertices()[i], {0, 2, 0}));
-    EXPECT_TRUE(Near(m->vertices()[4], {0, 0, 2}));  // forward on the equator
-    EXPECT_TRUE(Near(m->normals()[4], {0, 0, 1}));    // normals stay unit
+    EXPECT_TRUE(Near(m->vertices()[4], {0, 0, 2})); // forward on the equator
+    EXPECT_TRUE(Near(m->normals()[4], {0, 0, 1}));  // normals stay unit
     const float poles[] = {0.125f, 0.375f, 0.625f, 0.875f};
     for (int j = 0; j < 4; ++j) {
         EXPECT_FLOAT_EQ(m->uv()[j].x, poles[j]);

@@ -24,13 +24,14 @@ bool Near(const Vector2& a, const Vector2& b) { return std::fabs(a.x - b.x) < 1e
 
 } // namespace
 
-TEST_F(MeshTest, MaterialCopyByStencilAndNoneWithoutSkin)
-{
+TEST_F(MeshTest, MaterialCopyByStencilAndNoneWithoutSkin) {
     auto* skin = kpl::Stage::Gui::System::skin();
     struct Case {
         int stencil;
         std::shared_ptr<engine::Material> source;
-    } cases[] = {{0, skin->rgbaUvMaterial()}, {1, skin->rgbaUvStencil1Material()}, {-1, skin->maskStencil1Material()},
+    } cases[] = {{0, skin->rgbaUvMaterial()},
+                 {1, skin->rgbaUvStencil1Material()},
+                 {-1, skin->maskStencil1Material()},
                  {7, skin->rgbaUvMaterial()}};
     for (const auto& c : cases) {
         ASSERT_NE(c.source, nullptr) << "built-in material missing";
@@ -41,7 +42,7 @@ TEST_F(MeshTest, MaterialCopyByStencilAndNoneWithoutSkin)
         ASSERT_NE(m, nullptr);
         EXPECT_NE(m, c.source);
         EXPECT_EQ(m->shader(), c.source->shader()) << c.stencil;
-        EXPECT_EQ(mesh.mesh()->vertexCount(), 0);  // Init builds no geometry
+        EXPECT_EQ(mesh.mesh()->vertexCount(), 0); // Init builds no geometry
     }
     // colours set on one mesh reach no other
     kplGui3dMesh a, b;
@@ -58,12 +59,11 @@ TEST_F(MeshTest, MaterialCopyByStencilAndNoneWithoutSkin)
     bare.Init(Obj("bare"));
     bare.set_size({1, 1, 0});
     bare.Update();
-    bare.set_color(Color::red());  // dropped, no crash
+    bare.set_color(Color::red()); // dropped, no crash
     EXPECT_EQ(bare.mesh()->vertexCount(), 4);
 }
 
-TEST_F(MeshTest, RebuildWithScaleCornersAndEmpty)
-{
+TEST_F(MeshTest, RebuildWithScaleCornersAndEmpty) {
     kplGui3dMesh mesh;
     mesh.Init(Obj());
     mesh.set_size({2, 1, 0});
@@ -79,20 +79,19 @@ TEST_F(MeshTest, RebuildWithScaleCornersAndEmpty)
     mesh.set_cornerRadius(0.1f);
     mesh.set_cornerResolution(4);
     mesh.set_cornerMask(3);
-    EXPECT_EQ(mesh.mesh()->vertexCount(), 4);  // stored only
+    EXPECT_EQ(mesh.mesh()->vertexCount(), 4); // stored only
     mesh.Update();
     EXPECT_EQ(mesh.mesh()->vertexCount(), 10);
 
-    mesh.set_isEmpty(true);  // rebuilds at once
+    mesh.set_isEmpty(true); // rebuilds at once
     EXPECT_EQ(mesh.mesh()->vertexCount(), 0);
-    mesh.RotateUV(90);  // ignored while empty
+    mesh.RotateUV(90); // ignored while empty
     mesh.set_isEmpty(false);
     EXPECT_EQ(mesh.mesh()->vertexCount(), 10);
-    EXPECT_TRUE(Near(mesh.mesh()->uv()[0], {0, 0.9f}));  // not rotated
+    EXPECT_TRUE(Near(mesh.mesh()->uv()[0], {0, 0.9f})); // not rotated
 }
 
-TEST_F(MeshTest, UvRotationIsKeptAcrossRebuilds)
-{
+TEST_F(MeshTest, UvRotationIsKeptAcrossRebuilds) {
     kplGui3dMesh mesh;
     mesh.Init(Obj());
     mesh.set_size({2, 1, 0});
@@ -107,8 +106,7 @@ TEST_F(MeshTest, UvRotationIsKeptAcrossRebuilds)
     EXPECT_TRUE(Near(mesh.uv()[2], {1, 1}));
 }
 
-TEST_F(MeshTest, GraphicStatesSaveAndRestoreTheLookButNotTransparency)
-{
+TEST_F(MeshTest, GraphicStatesSaveAndRestoreTheLookButNotTransparency) {
     kplGui3dMesh mesh;
     mesh.Init(Obj());
     mesh.set_size({1, 1, 0});
@@ -128,7 +126,7 @@ TEST_F(MeshTest, GraphicStatesSaveAndRestoreTheLookButNotTransparency)
     mesh.set_texture(nullptr);
     mesh.SaveCurrentGraphicStateAs(2);
     mesh.set_color(Color::blue());
-    mesh.SaveCurrentGraphicStateAs(2);  // replaces the first look saved as 2
+    mesh.SaveCurrentGraphicStateAs(2); // replaces the first look saved as 2
     EXPECT_EQ(saved, 5);
     EXPECT_EQ(mesh.GetGraphicState(2)->color, Color::blue());
     EXPECT_EQ(mesh.GetGraphicState(9), nullptr);
@@ -146,13 +144,12 @@ TEST_F(MeshTest, GraphicStatesSaveAndRestoreTheLookButNotTransparency)
     EXPECT_EQ(mesh.textureSize(), Vector2(0.5f, 0.5f));
     EXPECT_TRUE(mesh.isColored());
     EXPECT_EQ(mesh.transparency(), 0.6f);
-    EXPECT_NE(mesh.mesh()->version(), version);  // rebuilt
-    mesh.SetGraphicState(2);  // saved without a texture: clears it
+    EXPECT_NE(mesh.mesh()->version(), version); // rebuilt
+    mesh.SetGraphicState(2);                    // saved without a texture: clears it
     EXPECT_EQ(mesh.texture(), nullptr);
 }
 
-TEST_F(MeshTest, TexturesReadOnlyAsTheirKind)
-{
+TEST_F(MeshTest, TexturesReadOnlyAsTheirKind) {
     kplGui3dMesh mesh;
     mesh.Init(Obj());
     auto rt = engine::RenderTexture::Create(8, 8);
@@ -165,8 +162,7 @@ TEST_F(MeshTest, TexturesReadOnlyAsTheirKind)
     EXPECT_FALSE(mesh.gameObject()->GetComponent<engine::MeshRenderer>()->enabled());
 }
 
-TEST_F(MeshTest, TermLeavesTheObjectWithoutGeometryOrMaterial)
-{
+TEST_F(MeshTest, TermLeavesTheObjectWithoutGeometryOrMaterial) {
     kplGui3dMesh mesh;
     auto* o = Obj();
     mesh.Init(o);
@@ -179,12 +175,11 @@ TEST_F(MeshTest, TermLeavesTheObjectWithoutGeometryOrMaterial)
     EXPECT_EQ(mesh.GetGraphicState(1), nullptr);
     EXPECT_EQ(o->GetComponent<engine::MeshRenderer>()->sharedMaterial(), nullptr);
     EXPECT_NE(o->GetComponent<engine::MeshFilter>(), nullptr);
-    mesh.Update();  // nothing to rebuild into; no crash
+    mesh.Update(); // nothing to rebuild into; no crash
     mesh.set_color(Color::red());
 }
 
-TEST_F(MeshTest, BorderIsMovedNotScaledAndEmptyRebuildsAtOnce)
-{
+TEST_F(MeshTest, BorderIsMovedNotScaledAndEmptyRebuildsAtOnce) {
     kplGui3dMeshBorder border;
     border.Init(Obj("_border"));
     border.set_size({2, 1, 0});
@@ -210,13 +205,12 @@ TEST_F(MeshTest, BorderIsMovedNotScaledAndEmptyRebuildsAtOnce)
     for (const auto& v : border.mesh()->vertices()) EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
 }
 
-TEST_F(MeshTest, ColourCircleRingColumnsAndColours)
-{
+TEST_F(MeshTest, ColourCircleRingColumnsAndColours) {
     kplGui3dMeshColorCircle ring;
     ring.Init();
     EXPECT_EQ(ring.gameObject()->name(), "kpl.Stage.Mesh");
     auto m = ring.mesh();
-    ASSERT_EQ(m->vertexCount(), 82);  // 40 steps
+    ASSERT_EQ(m->vertexCount(), 82); // 40 steps
     ring.set_size({2, 2, 0});
     ring.Update();
     const auto& v = m->vertices();
@@ -242,19 +236,18 @@ TEST_F(MeshTest, ColourCircleRingColumnsAndColours)
     ring.Update();
     EXPECT_EQ(m->vertices()[1], Vector3(4, -1, 0));
     EXPECT_EQ(m->vertices()[0], Vector3(3, -1, 0));
-    EXPECT_EQ(m->vertices()[21], Vector3(2, 0, 0));  // elliptic in a 4 x 2 box
+    EXPECT_EQ(m->vertices()[21], Vector3(2, 0, 0)); // elliptic in a 4 x 2 box
     EXPECT_EQ(m->colors()[0], Color::red());
 }
 
-TEST_F(MeshTest, ColourCircleStepsChangedWithoutRebuildStayInsideTheRing)
-{
+TEST_F(MeshTest, ColourCircleStepsChangedWithoutRebuildStayInsideTheRing) {
     kplGui3dMeshColorCircle ring;
     ring.Init();
     ring.set_size({1, 1, 0});
-    ring.set_steps(512);  // more than the ring has
+    ring.set_steps(512); // more than the ring has
     ring.Update();
     EXPECT_EQ(ring.mesh()->vertexCount(), 82);
-    ring.set_steps(3);  // fewer
+    ring.set_steps(3); // fewer
     ring.Update();
     EXPECT_EQ(ring.mesh()->vertexCount(), 82);
     EXPECT_EQ(ring.mesh()->vertices()[0], ring.mesh()->vertices()[80]);
@@ -262,14 +255,13 @@ TEST_F(MeshTest, ColourCircleStepsChangedWithoutRebuildStayInsideTheRing)
     ring.Update();
     EXPECT_EQ(ring.mesh()->vertexCount(), 8);
     EXPECT_EQ(ring.mesh()->colors().size(), 8u);
-    ring.set_steps(0);  // no segment: built as one
+    ring.set_steps(0); // no segment: built as one
     ring.Rebuild();
     ring.Update();
     EXPECT_EQ(ring.mesh()->vertexCount(), 4);
 }
 
-TEST_F(MeshTest, FreeFormMeshesRebuildOnlyOnUpdate)
-{
+TEST_F(MeshTest, FreeFormMeshesRebuildOnlyOnUpdate) {
     kplGui3dMeshCircle circle;
     circle.Init(Obj("circle"));
     circle.set_size({2, 1, 0});
@@ -277,7 +269,7 @@ TEST_F(MeshTest, FreeFormMeshesRebuildOnlyOnUpdate)
     circle.Update();
     EXPECT_EQ(circle.mesh()->vertices(), (std::vector<Vector3>{{0, -1, 0}, {2, -1, 0}, {0, 0, 0}, {2, 0, 0}}));
     circle.set_isEmpty(true);
-    EXPECT_EQ(circle.mesh()->vertexCount(), 4);  // only after the next Update
+    EXPECT_EQ(circle.mesh()->vertexCount(), 4); // only after the next Update
     circle.Update();
     EXPECT_EQ(circle.mesh()->vertexCount(), 0);
     circle.set_isEmpty(false);
@@ -302,8 +294,7 @@ TEST_F(MeshTest, FreeFormMeshesRebuildOnlyOnUpdate)
     EXPECT_EQ(sphere.gameObject(), o);
 }
 
-TEST_F(MeshTest, CanvasHostStretchesOverItsParentFromTheTopLeft)
-{
+TEST_F(MeshTest, CanvasHostStretchesOverItsParentFromTheTopLeft) {
     kplGui3dMeshCanvas canvas;
     auto* o = Obj("canvas");
     canvas.Init(o);

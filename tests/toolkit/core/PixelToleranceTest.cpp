@@ -11,10 +11,9 @@ namespace {
 class PixelToleranceTest : public toolkit_test::ToolkitTest {};
 } // namespace
 
-TEST_F(PixelToleranceTest, RecordsTheFirstExitPerAxisAndItsTimeOnce)
-{
+TEST_F(PixelToleranceTest, RecordsTheFirstExitPerAxisAndItsTimeOnce) {
     world->Step();
-    world->StepFrames(1, clock, 1.0);  // engine time 1 s
+    world->StepFrames(1, clock, 1.0); // engine time 1 s
     kplPixelTolerance t;
     t.Init({100, 100});
     EXPECT_EQ(t.pixelToleranceRange(), Vector2(25, 25));
@@ -28,19 +27,18 @@ TEST_F(PixelToleranceTest, RecordsTheFirstExitPerAxisAndItsTimeOnce)
     EXPECT_EQ(t.toleranceExit(), 1);
     EXPECT_FLOAT_EQ(t.toleranceExitTime(), 0.5f);
     world->StepFrames(1, clock, 0.5);
-    t.Update({100, 200});  // later moves change nothing
+    t.Update({100, 200}); // later moves change nothing
     EXPECT_EQ(t.toleranceExit(), 1);
     EXPECT_FLOAT_EQ(t.toleranceExitTime(), 0.5f);
 
     t.Init({100, 100});
     world->StepFrames(1, clock, 0.25);
     t.Update({130, 70});
-    EXPECT_EQ(t.toleranceExit(), 3);  // both axes in one move
+    EXPECT_EQ(t.toleranceExit(), 3); // both axes in one move
     EXPECT_FLOAT_EQ(t.toleranceExitTime(), 0.25f);
 }
 
-TEST_F(PixelToleranceTest, TakesItsRangeFromTheGuiSystemAtEveryInit)
-{
+TEST_F(PixelToleranceTest, TakesItsRangeFromTheGuiSystemAtEveryInit) {
     kpl::Stage::Gui::System::fields().m_pixelTollerance = {8, 12};
     kplPixelTolerance t;
     t.set_pixelToleranceRange({1, 1});
@@ -52,27 +50,26 @@ TEST_F(PixelToleranceTest, TakesItsRangeFromTheGuiSystemAtEveryInit)
     EXPECT_EQ(t.toleranceExit(), 2);
 }
 
-TEST(StateMachineTimer, RunsForItsDurationAndReportsTheClampingFrame)
-{
+TEST(StateMachineTimer, RunsForItsDurationAndReportsTheClampingFrame) {
     kplStateMachineTimer timer;
     timer.set_duration(0.25f);
-    EXPECT_FALSE(timer.Update(0.1f));  // idle
+    EXPECT_FALSE(timer.Update(0.1f)); // idle
     timer.Start();
     EXPECT_TRUE(timer.isActive());
     EXPECT_TRUE(timer.Update(0.1f));
     EXPECT_FLOAT_EQ(timer.GetNormalizedTime(), 0.4f);
     EXPECT_TRUE(timer.Update(0.1f));
-    EXPECT_TRUE(timer.Update(0.1f));  // clamps to 0.25 and goes idle
+    EXPECT_TRUE(timer.Update(0.1f)); // clamps to 0.25 and goes idle
     EXPECT_FALSE(timer.isActive());
     EXPECT_FLOAT_EQ(timer.GetNormalizedTime(), 1.0f);
     EXPECT_FALSE(timer.Update(0.1f));
 
-    timer.Start();  // starts again from 0
+    timer.Start(); // starts again from 0
     EXPECT_FLOAT_EQ(timer.GetNormalizedTime(), 0.0f);
     timer.Stop();
     EXPECT_FALSE(timer.Update(0.1f));
 
-    kplStateMachineTimer zero;  // a zero duration ends at its first update
+    kplStateMachineTimer zero; // a zero duration ends at its first update
     zero.Start();
     EXPECT_TRUE(zero.Update(0.0f));
     EXPECT_FALSE(zero.isActive());

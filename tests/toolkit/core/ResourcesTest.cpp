@@ -16,16 +16,14 @@ namespace {
 
 std::shared_ptr<engine::Texture2D> Sheet(int w, int h) { return engine::Texture2D::Create(w, h); }
 
-std::vector<std::uint8_t> Png(int w, int h, engine::Color c = {1, 0, 0, 1})
-{
+std::vector<std::uint8_t> Png(int w, int h, engine::Color c = {1, 0, 0, 1}) {
     auto t = engine::Texture2D::Create(w, h);
     std::vector<engine::Color> px(static_cast<std::size_t>(w) * h, c);
     t->SetPixels(px);
     return t->EncodeToPNG();
 }
 
-void ExpectVec4(const Vector4& v, float x, float y, float z, float w)
-{
+void ExpectVec4(const Vector4& v, float x, float y, float z, float w) {
     EXPECT_FLOAT_EQ(v.x, x);
     EXPECT_FLOAT_EQ(v.y, y);
     EXPECT_FLOAT_EQ(v.z, z);
@@ -34,8 +32,7 @@ void ExpectVec4(const Vector4& v, float x, float y, float z, float w)
 
 } // namespace
 
-TEST(IconAtlas, CellsAreCountedRowByRowFromTheTopLeft)
-{
+TEST(IconAtlas, CellsAreCountedRowByRowFromTheTopLeft) {
     kplGui3dAtlas atlas(Sheet(1024, 1024), {128, 128});
     EXPECT_EQ(atlas.iconsRowCount(), 8);
     atlas.RegisterName("first", 0);
@@ -52,8 +49,7 @@ TEST(IconAtlas, CellsAreCountedRowByRowFromTheTopLeft)
     ExpectVec4(atlas.Get("first"), 0.125f, 0.125f, 0.125f, 0.875f);
 }
 
-TEST(IconAtlas, APartialLastColumnIsIgnoredAndBadCellsAreRefused)
-{
+TEST(IconAtlas, APartialLastColumnIsIgnoredAndBadCellsAreRefused) {
     kplGui3dAtlas atlas(Sheet(1000, 512), {128, 128});
     EXPECT_EQ(atlas.iconsRowCount(), 7);
     atlas.RegisterName("eighth", 7); // first of the second row
@@ -65,8 +61,7 @@ TEST(IconAtlas, APartialLastColumnIsIgnoredAndBadCellsAreRefused)
     EXPECT_THROW(atlas.RegisterName("negative", -1), kpl::kplException);
 }
 
-TEST(ResourcesBuilder, IconUVsFromSheetOffsets)
-{
+TEST(ResourcesBuilder, IconUVsFromSheetOffsets) {
     struct Case {
         float W, H;
         Vector2 pos, size;
@@ -92,8 +87,7 @@ TEST(ResourcesBuilder, IconUVsFromSheetOffsets)
     }
 }
 
-TEST(ResourcesBuilder, AtlasOfTheGeneralIconNames)
-{
+TEST(ResourcesBuilder, AtlasOfTheGeneralIconNames) {
     const auto& names = kplGui3dSkinPro::GeneralIconNames();
     ASSERT_EQ(names.size(), 41u);
     auto atlas = kplResourcesBuilder::BuildAtlas(Sheet(1024, 768), {128, 128}, names);
@@ -106,8 +100,7 @@ TEST(ResourcesBuilder, AtlasOfTheGeneralIconNames)
     EXPECT_THROW(kplResourcesBuilder::BuildAtlas(nullptr, {128, 128}, names), kpl::kplException);
 }
 
-TEST(ResourcesBuilder, TexturesFromImageBytes)
-{
+TEST(ResourcesBuilder, TexturesFromImageBytes) {
     EXPECT_EQ(kplResourcesBuilder::BuildTexture2D(std::nullopt), nullptr);
     auto t = kplResourcesBuilder::BuildTexture2D(Png(64, 32));
     ASSERT_TRUE(t);
@@ -119,8 +112,7 @@ TEST(ResourcesBuilder, TexturesFromImageBytes)
     EXPECT_GE(log.Lines().size(), 1u);
 }
 
-TEST(TextureCache, KeysAreUniqueAndTexturesAreOwnedByTheCache)
-{
+TEST(TextureCache, KeysAreUniqueAndTexturesAreOwnedByTheCache) {
     kpl::Stage::ResourcesManager cache;
     const auto red = Png(4, 2);
     const auto blue = Png(8, 8, {0, 0, 1, 1});
@@ -162,8 +154,7 @@ TEST(TextureCache, KeysAreUniqueAndTexturesAreOwnedByTheCache)
     EXPECT_TRUE(cache.CreateTexture2D("12", red)); // the key is free again
 }
 
-TEST(TextureCache, BytesThatAreNoPictureAreNotCached)
-{
+TEST(TextureCache, BytesThatAreNoPictureAreNotCached) {
     kpl::Stage::ResourcesManager cache;
     tavtest::LogCapture log;
     const std::vector<std::uint8_t> garbage{0x89, 'P', 'N', 'G', 0, 1, 2};

@@ -20,8 +20,7 @@ namespace {
 
 class ScreenshotBlurTest : public toolkit_test::ScreenshotFixture {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         ScreenshotFixture::TearDown();
         Factory::ClearCreators();
         kpl::Stage::kplSystem::onScreenChangedCallback().Clear();
@@ -30,8 +29,7 @@ protected:
 
 // 135 x 240 pixels (portrait): the view is 1.125 x 2 world units; the blur picture
 // is 128 x 227.
-TEST_F(ScreenshotBlurTest, PanelOverBlurredBackground)
-{
+TEST_F(ScreenshotBlurTest, PanelOverBlurredBackground) {
     Start(135, 240);
     if (IsSkipped()) return;
     Factory::InstallCreator("CreateImage", toolkit_test::AddTestImage);
@@ -46,8 +44,11 @@ TEST_F(ScreenshotBlurTest, PanelOverBlurredBackground)
 
     // What lies behind the panel: bright stripes and a disc-like rounded square.
     std::vector<std::unique_ptr<toolkit_test::TestWidget>> scene;
-    const Color colours[] = {{0.95f, 0.25f, 0.20f, 1}, {0.98f, 0.80f, 0.15f, 1}, {0.20f, 0.75f, 0.35f, 1},
-                             {0.20f, 0.55f, 0.95f, 1}, {0.70f, 0.30f, 0.90f, 1}};
+    const Color colours[] = {{0.95f, 0.25f, 0.20f, 1},
+                             {0.98f, 0.80f, 0.15f, 1},
+                             {0.20f, 0.75f, 0.35f, 1},
+                             {0.20f, 0.55f, 0.95f, 1},
+                             {0.70f, 0.30f, 0.90f, 1}};
     const Vector3 vmin = main->worldViewMin(), delta = main->worldViewDelta();
     for (int i = 0; i < 5; ++i) {
         auto w = std::make_unique<toolkit_test::TestWidget>("stripe", Vector3(delta.x / 5, delta.y, 0));

@@ -23,8 +23,7 @@ namespace {
 class ScreenshotTest : public toolkit_test::ScreenshotFixture {};
 
 // A 4 x 4 checker of two blues.
-std::shared_ptr<engine::Texture2D> Checker()
-{
+std::shared_ptr<engine::Texture2D> Checker() {
     auto t = engine::Texture2D::Create(4, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
@@ -37,8 +36,7 @@ std::shared_ptr<engine::Texture2D> Checker()
 } // namespace
 
 // 96 x 64 pixels: the view is 3 x 2 world units, 32 pixels per unit.
-TEST_F(ScreenshotTest, RoundedBorderedTexturedItem)
-{
+TEST_F(ScreenshotTest, RoundedBorderedTexturedItem) {
     Start(96, 64);
     if (IsSkipped()) return;
     MakeCamera();
@@ -49,7 +47,7 @@ TEST_F(ScreenshotTest, RoundedBorderedTexturedItem)
     auto* mesh = item.gui3dMesh();
     mesh->set_cornerRadius(0.3f);
     mesh->set_cornerResolution(8);
-    mesh->set_cornerMask(1 | 2 | 4);  // bottom-left stays sharp
+    mesh->set_cornerMask(1 | 2 | 4); // bottom-left stays sharp
     mesh->set_texture(Checker());
     mesh->set_textureSize({2, 2});
     mesh->Update();
@@ -60,7 +58,7 @@ TEST_F(ScreenshotTest, RoundedBorderedTexturedItem)
     kplGui3dMeshBorder border;
     border.Init(borderObj);
     border.set_size(item.size());
-    border.set_cornerRadius(0.3f - 0.1f);  // the inner band's outer edge follows the item's arc
+    border.set_cornerRadius(0.3f - 0.1f); // the inner band's outer edge follows the item's arc
     border.set_cornerResolution(8);
     border.set_cornerMask(1 | 2 | 4);
     border.set_thickness(0.1f);
@@ -70,8 +68,7 @@ TEST_F(ScreenshotTest, RoundedBorderedTexturedItem)
 }
 
 // 64 x 64 pixels: the view is 2 x 2 world units.
-TEST_F(ScreenshotTest, ColourRing)
-{
+TEST_F(ScreenshotTest, ColourRing) {
     Start(64, 64);
     if (IsSkipped()) return;
     MakeCamera();

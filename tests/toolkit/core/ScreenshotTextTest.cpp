@@ -14,8 +14,7 @@ namespace {
 
 class ScreenshotTextTest : public toolkit_test::ScreenshotFixture {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         for (auto& l : m_labels) l.Term();
         m_labels.clear();
         m_boxes.clear();
@@ -26,8 +25,7 @@ protected:
     }
 
     // A dark box with its top-left corner at (x, y).
-    engine::SceneObject* Box(float x, float y, float w, float h)
-    {
+    engine::SceneObject* Box(float x, float y, float w, float h) {
         auto& box = m_boxes.emplace_back("box", engine::Vector3(w, h, 0));
         box.it().set_layer(30);
         box.obj->transform().set_position({x, y, 0});
@@ -37,8 +35,7 @@ protected:
     }
 
     kplGui3dMeshText& Label(engine::SceneObject* box, const std::string& text, engine::TextAnchor anchor,
-                            std::optional<kplGui3dMeshText::EOverFlow> wrap = std::nullopt)
-    {
+                            std::optional<kplGui3dMeshText::EOverFlow> wrap = std::nullopt) {
         auto& label = m_labels.emplace_back(0);
         label.Init();
         label.gameObject()->set_layer(30);
@@ -64,8 +61,7 @@ protected:
 } // namespace
 
 // 360 x 240 pixels: the view is 3 x 2 world units, 120 pixels per unit.
-TEST_F(ScreenshotTextTest, AnchoredAndWrappedLabels)
-{
+TEST_F(ScreenshotTextTest, AnchoredAndWrappedLabels) {
     Start(360, 240);
     if (IsSkipped()) return;
     auto skin = std::make_shared<kplGui3dSkinPro>();
@@ -86,17 +82,19 @@ TEST_F(ScreenshotTextTest, AnchoredAndWrappedLabels)
     Label(latin, "The quick brown fox jumps over the dog", A::UpperLeft, W::AddNewLineWithoutBreak);
 
     auto* chinese = Box(-1.45f, -0.05f, 1.4f, 0.9f);
-    Label(chinese, "\xE7\x8E\xB0\xE5\x9C\xBA\xE6\xBC\x94\xE7\xA4\xBA\xE6\xAC\xA2\xE8\xBF\x8E\xE4\xBD\xBF\xE7\x94\xA8"
-                   "\xE6\x99\xBA\xE8\x83\xBD\xE5\xAE\xB6\xE5\xB1\x85\xE7\xB3\xBB\xE7\xBB\x9F",
+    Label(chinese,
+          "\xE7\x8E\xB0\xE5\x9C\xBA\xE6\xBC\x94\xE7\xA4\xBA\xE6\xAC\xA2\xE8\xBF\x8E\xE4\xBD\xBF\xE7\x94\xA8"
+          "\xE6\x99\xBA\xE8\x83\xBD\xE5\xAE\xB6\xE5\xB1\x85\xE7\xB3\xBB\xE7\xBB\x9F",
           A::UpperLeft, W::AddNewLine);
 
     kplGui3dMeshText::set_isArabic(true);
     auto* arabic = Box(0.05f, -0.05f, 1.4f, 0.9f);
-    auto& ar = Label(arabic,
-                     "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD9\x83\xD9\x85 \xD9\x81\xD9\x8A "
-                     "\xD8\xA7\xD9\x84\xD9\x85\xD9\x86\xD8\xB2\xD9\x84 \xD8\xA7\xD9\x84\xD8\xB0\xD9\x83\xD9\x8A "
-                     "\xD8\xA7\xD9\x84\xD8\xAC\xD8\xAF\xD9\x8A\xD8\xAF \xD8\xA7\xD9\x84\xD9\x83\xD8\xA8\xD9\x8A\xD8\xB1",
-                     A::UpperRight, W::AddNewLineWithoutBreak);
+    auto& ar =
+        Label(arabic,
+              "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD9\x83\xD9\x85 \xD9\x81\xD9\x8A "
+              "\xD8\xA7\xD9\x84\xD9\x85\xD9\x86\xD8\xB2\xD9\x84 \xD8\xA7\xD9\x84\xD8\xB0\xD9\x83\xD9\x8A "
+              "\xD8\xA7\xD9\x84\xD8\xAC\xD8\xAF\xD9\x8A\xD8\xAF \xD8\xA7\xD9\x84\xD9\x83\xD8\xA8\xD9\x8A\xD8\xB1",
+              A::UpperRight, W::AddNewLineWithoutBreak);
     ar.set_alignment(engine::TextAlignment::Right);
     ar.Update();
     skin->font()->UpdateTexture(); // the text meshes do it after the frame's updates

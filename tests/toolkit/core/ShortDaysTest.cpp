@@ -8,8 +8,7 @@
 using kpl::Stage::Gui::System;
 using Days = std::array<std::string, 7>;
 
-TEST(ShortDaysTest, FixedFormsAndCultureNames)
-{
+TEST(ShortDaysTest, FixedFormsAndCultureNames) {
     struct Case {
         const char* locale;
         Days days;
@@ -19,8 +18,8 @@ TEST(ShortDaysTest, FixedFormsAndCultureNames)
         {"zh-TW", {"日", "一", "二", "三", "四", "五", "六"}},
         {"he-IL", {"א", "ב", "ג", "ד", "ה", "ו", "ש"}},
         {"de-DE", {"S", "M", "D", "M", "D", "F", "S"}},
-        {"ru-RU", {"в", "п", "в", "с", "ч", "п", "с"}},  // a first letter of two bytes
-        {"xx-NOWHERE", {"S", "M", "T", "W", "T", "F", "S"}},  // unknown: en-US
+        {"ru-RU", {"в", "п", "в", "с", "ч", "п", "с"}},      // a first letter of two bytes
+        {"xx-NOWHERE", {"S", "M", "T", "W", "T", "F", "S"}}, // unknown: en-US
         {"", {"S", "M", "T", "W", "T", "F", "S"}},
     };
     for (const auto& c : cases) EXPECT_EQ(System::GetShortDays(c.locale), c.days) << c.locale;

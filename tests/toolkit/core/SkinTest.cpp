@@ -4,8 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/Font.h"
-#include "tests/support/testing/LogCapture.h"
 #include "platform/Paths.h"
+#include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 
@@ -23,36 +23,31 @@ namespace {
 
 Color C(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
-void ExpectColor(const Color& actual, const Color& expected)
-{
+void ExpectColor(const Color& actual, const Color& expected) {
     EXPECT_NEAR(actual.r, expected.r, 1e-6);
     EXPECT_NEAR(actual.g, expected.g, 1e-6);
     EXPECT_NEAR(actual.b, expected.b, 1e-6);
     EXPECT_NEAR(actual.a, expected.a, 1e-6);
 }
 
-void WritePng(const fs::path& file)
-{
+void WritePng(const fs::path& file) {
     auto t = engine::Texture2D::Create(4, 4);
     const auto png = t->EncodeToPNG();
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                 static_cast<std::streamsize>(png.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
-void WriteText(const fs::path& file, const std::string& text)
-{
+void WriteText(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
 
 class SkinTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() /
-                ("tav_skin_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("tav_skin_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::copy(fs::path(TAV_SOURCE_DIR) / "resources", m_dir, fs::copy_options::recursive);
         // a picture of the texture set that every edition loads, and one it leaves out
@@ -65,8 +60,7 @@ protected:
         platform::SetResourcesDir(m_dir);
         engine::Resources::UnloadAll();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::Resources::UnloadAll();
         platform::SetResourcesDir(m_previous);
         fs::remove_all(m_dir);
@@ -77,8 +71,7 @@ protected:
 
 } // namespace
 
-TEST_F(SkinTest, ANewSkinHasItsDefaultsAndNothingLoaded)
-{
+TEST_F(SkinTest, ANewSkinHasItsDefaultsAndNothingLoaded) {
     kplGui3dSkinPro skin;
     EXPECT_EQ(skin.eSkin(), E::Unknown);
     EXPECT_EQ(skin.loginStyle(), ELoginRowStyle::Normal);
@@ -99,8 +92,7 @@ TEST_F(SkinTest, ANewSkinHasItsDefaultsAndNothingLoaded)
     EXPECT_EQ(skin.defaultAccount(), nullptr);
 }
 
-TEST_F(SkinTest, TavLoadsItsConnectionsIconsAndFont)
-{
+TEST_F(SkinTest, TavLoadsItsConnectionsIconsAndFont) {
     kplGui3dSkinPro skin;
     skin.Init(E::Tav);
     EXPECT_EQ(skin.eSkin(), E::Tav);
@@ -144,8 +136,7 @@ TEST_F(SkinTest, TavLoadsItsConnectionsIconsAndFont)
     EXPECT_FLOAT_EQ(skin.tavLoginBarTransparency(), 0.3f);
 }
 
-TEST_F(SkinTest, ReloadingAndReleasingKeepTheHeldConnectionListInStep)
-{
+TEST_F(SkinTest, ReloadingAndReleasingKeepTheHeldConnectionListInStep) {
     kplGui3dSkinPro skin;
     skin.Init(E::Tav);
     auto held = skin.defaultAccount();
@@ -182,8 +173,7 @@ TEST_F(SkinTest, ReloadingAndReleasingKeepTheHeldConnectionListInStep)
     EXPECT_EQ(skin.defaultAccount()->size(), 2u);
 }
 
-TEST_F(SkinTest, UnknownOnALoadedSkinLoadsTheCommonResourcesOnly)
-{
+TEST_F(SkinTest, UnknownOnALoadedSkinLoadsTheCommonResourcesOnly) {
     kplGui3dSkinPro skin;
     skin.Init(E::Tav);
     skin.Init(E::Unknown);
@@ -196,8 +186,7 @@ TEST_F(SkinTest, UnknownOnALoadedSkinLoadsTheCommonResourcesOnly)
     EXPECT_TRUE(skin.logoTexture()); // Tav's texture set stays in its fields
 }
 
-TEST_F(SkinTest, AMissingIconSheetStopsLoadingWithOneLogLineAndCanBeRetried)
-{
+TEST_F(SkinTest, AMissingIconSheetStopsLoadingWithOneLogLineAndCanBeRetried) {
     fs::rename(m_dir / "dravio/current_app/gui_items/general_icons.png", m_dir / "general_icons.png");
     kplGui3dSkinPro skin;
     {
@@ -219,8 +208,7 @@ TEST_F(SkinTest, AMissingIconSheetStopsLoadingWithOneLogLineAndCanBeRetried)
     EXPECT_EQ(skin.defaultAccount()->size(), 2u);
 }
 
-TEST_F(SkinTest, AMissingFontStopsLoading)
-{
+TEST_F(SkinTest, AMissingFontStopsLoading) {
     fs::remove(m_dir / "kpl/fonts/Helvetica.font");
     kplGui3dSkinPro skin;
     tavtest::LogCapture log;
@@ -231,8 +219,7 @@ TEST_F(SkinTest, AMissingFontStopsLoading)
     EXPECT_EQ(skin.fontName(), "Helvetica");
 }
 
-TEST_F(SkinTest, EditionValues)
-{
+TEST_F(SkinTest, EditionValues) {
     struct Case {
         E edition;
         ELoginRowStyle style;
@@ -259,8 +246,8 @@ TEST_F(SkinTest, EditionValues)
         {E::V9N, ELoginRowStyle::Small, "GoogleSans-Regular", "kpl/fonts/GoogleSans-Regular", 2, 0.8f, blue, light,
          C(120, 120, 120, 255), white},
         {E::KDA700, ELoginRowStyle::Normal, "Helvetica", "kpl/fonts/Helvetica", 1, 0.2f, blue, blue, white, white},
-        {E::GoLARK, ELoginRowStyle::Normal, "GoogleSans-Regular", "kpl/fonts/GoogleSans-Regular", 1, 0.3f, blue,
-         light, white, white},
+        {E::GoLARK, ELoginRowStyle::Normal, "GoogleSans-Regular", "kpl/fonts/GoogleSans-Regular", 1, 0.3f, blue, light,
+         white, white},
         {E::dunaLoft, ELoginRowStyle::Small, "PingFang_Medium", "kpl/fonts/PingFang_Medium", 2, 1.0f,
          C(248, 164, 8, 255), C(248, 164, 8, 255), white, Color::clear()},
         {E::TidalArc, ELoginRowStyle::Small, "GoogleSans-Regular", "kpl/fonts/GoogleSans-Regular", 2, 0.5f,
@@ -286,8 +273,7 @@ TEST_F(SkinTest, EditionValues)
     }
 }
 
-TEST_F(SkinTest, EditionSpecifics)
-{
+TEST_F(SkinTest, EditionSpecifics) {
     {
         kplGui3dSkinPro skin;
         skin.Init(E::Sorel);
@@ -331,8 +317,7 @@ TEST_F(SkinTest, EditionSpecifics)
     EXPECT_EQ(kplGui3dSkinPro::EditionFromSettings(), E::Pendra);
 }
 
-TEST(SkinSettings, TheShippedSettingsPointEveryDemoConnectionAtTheLocalTestServer)
-{
+TEST(SkinSettings, TheShippedSettingsPointEveryDemoConnectionAtTheLocalTestServer) {
     // the built-in resources as they ship (TAV_RESOURCES)
     engine::Resources::UnloadAll();
     for (int e = 1; e <= 12; ++e) {
@@ -352,9 +337,9 @@ TEST(SkinSettings, TheShippedSettingsPointEveryDemoConnectionAtTheLocalTestServe
     // the pictures the toolkit ships
     kplGui3dSkinPro skin;
     skin.Init(E::Tav);
-    for (const auto& t : {skin.colorMapTexture(), skin.listCursorTexture(), skin.shadowCircleTexture(),
-                          skin.backgroundTexture(), skin.loaderTexture(), skin.borderTexture(),
-                          skin.itemBackgroundTexture(), skin.tavCircleEmptyBackground()})
+    for (const auto& t :
+         {skin.colorMapTexture(), skin.listCursorTexture(), skin.shadowCircleTexture(), skin.backgroundTexture(),
+          skin.loaderTexture(), skin.borderTexture(), skin.itemBackgroundTexture(), skin.tavCircleEmptyBackground()})
         EXPECT_TRUE(t);
     ASSERT_TRUE(skin.tavIconsSelected());
     EXPECT_EQ(skin.tavIconsSelected()->texture()->width(), 1024);

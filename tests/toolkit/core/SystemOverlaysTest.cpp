@@ -25,7 +25,10 @@ namespace {
 // A Pro text field: its own keyboard listener records what the edit reports.
 class FakeTextField final : public FakeWidgetBase, public kplIGui3dTextProController {
 public:
-    FakeTextField() { listener += [this](kplIKeyboardManagerController*, Action a, kplIGui3dTextProController*) { actions.push_back(a); }; }
+    FakeTextField() {
+        listener +=
+            [this](kplIKeyboardManagerController*, Action a, kplIGui3dTextProController*) { actions.push_back(a); };
+    }
     bool editable() const override { return isEditable; }
     void ShowCursor(bool show) override { cursorShown = show; }
     std::string textValue() const override { return value; }
@@ -41,31 +44,27 @@ public:
 };
 
 // Pixels of a world point on the 1080 x 1920 screen (the view is 1.125 x 2 units).
-std::string Px(float x, float y)
-{
+std::string Px(float x, float y) {
     return std::to_string(static_cast<int>((x / 1.125f + 0.5f) * 1080)) + " " +
            std::to_string(static_cast<int>((y / 2 + 0.5f) * 1920));
 }
 
 class OverlaysTest : public SystemTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         if (world) engine::InputSystem::Detach(*world);
         System::SetTextFieldLookup({});
         SystemTest::TearDown();
         engine::Input::Reset();
     }
-    void Script(const std::string& script)
-    {
+    void Script(const std::string& script) {
         engine::InputSystem::Attach(*world, std::make_shared<engine::InputScript>(engine::InputScript::Parse(script)));
     }
     void Frames(int n) { world->StepFrames(n, clock, 0.125); }
 
     // A field under the host with its top-left corner at (x, y), 0.4 x 0.1 units, with
     // `count` entries, the second one's text the longest.
-    FakeDropDown& Field(float x, float y, int count, Style style = Style::TavClassic)
-    {
+    FakeDropDown& Field(float x, float y, int count, Style style = Style::TavClassic) {
         auto* c = MakeFakeWidget<FakeDropDown>("field", System::transform());
         FakeDropDown& f = c->m_controller;
         f.it().set_layer(30);
@@ -82,31 +81,27 @@ protected:
     FakeList& List() { return *As<FakeList>(F().m_dropdownList.get()); }
     kplIGui3dItem& DropRegion() { return *F().m_dropdownEventRegion->item(); }
     kplIGui3dItem& SelRegion() { return *F().m_selectionEventRegion->item(); }
-    FakeTextField& TextField(float x, float y)
-    {
+    FakeTextField& TextField(float x, float y) {
         auto* c = MakeFakeWidget<FakeTextField>("text", System::transform());
         c->m_controller.it().set_layer(30);
         c->m_controller.it().set_size({0.4f, 0.1f, 0});
         c->m_controller.it().transform()->set_position({x, y, 0});
         return c->m_controller;
     }
-    static void InstallTextFieldLookup()
-    {
+    static void InstallTextFieldLookup() {
         System::SetTextFieldLookup([](engine::SceneObject& obj) -> kplIGui3dTextProController* {
             auto* c = obj.GetComponent<FakeWidgetComponent<FakeTextField>>();
             return c ? &c->m_controller : nullptr;
         });
     }
-    kplKeyboardManagerController& Keyboard()
-    {
+    kplKeyboardManagerController& Keyboard() {
         return static_cast<kplKeyboardManagerController&>(*F().m_keboardManager.get());
     }
 };
 
 } // namespace
 
-TEST_F(OverlaysTest, DropDownOpensBelowTheFieldAndATapBesideTheListClosesIt)
-{
+TEST_F(OverlaysTest, DropDownOpensBelowTheFieldAndATapBesideTheListClosesIt) {
     Start(0);
     FakeDropDown& field = Field(-0.2f, 0.5f, 3);
     int closed = 0;
@@ -168,8 +163,7 @@ TEST_F(OverlaysTest, DropDownOpensBelowTheFieldAndATapBesideTheListClosesIt)
     EXPECT_EQ(2, closed);
 }
 
-TEST_F(OverlaysTest, TappingARowSelectsItAndClosesTheList)
-{
+TEST_F(OverlaysTest, TappingARowSelectsItAndClosesTheList) {
     Start(0);
     FakeDropDown& field = Field(-0.2f, 0.5f, 3);
     int closed = 0;
@@ -190,8 +184,7 @@ TEST_F(OverlaysTest, TappingARowSelectsItAndClosesTheList)
     EXPECT_EQ(2, closed);
 }
 
-TEST_F(OverlaysTest, DropDownGeometryAndLooks)
-{
+TEST_F(OverlaysTest, DropDownGeometryAndLooks) {
     Start(0);
     {
         SCOPED_TRACE("no entries: nothing opens, the action and the camera wait for the close");
@@ -222,9 +215,9 @@ TEST_F(OverlaysTest, DropDownGeometryAndLooks)
         engine::Color listColour;
         float rowScale;
     };
-    for (const Look& l : {Look{Style::Auto, {1, 1, 1, 1}, {0, 0, 0, 1}, 0.01f},
-                          Look{Style::Auto, {0.1f, 0.1f, 0.1f, 1}, {1, 1, 1, 1}, 0.01f},
-                          Look{Style::Normal, {1, 1, 1, 1}, {}, 0.3f}}) {
+    for (const Look& l :
+         {Look{Style::Auto, {1, 1, 1, 1}, {0, 0, 0, 1}, 0.01f},
+          Look{Style::Auto, {0.1f, 0.1f, 0.1f, 1}, {1, 1, 1, 1}, 0.01f}, Look{Style::Normal, {1, 1, 1, 1}, {}, 0.3f}}) {
         SCOPED_TRACE(ToString(l.style));
         FakeDropDown& field = Field(-0.2f, 0.5f, 2, l.style);
         for (auto& e : field.entries) e.color = l.entry;
@@ -243,14 +236,15 @@ TEST_F(OverlaysTest, DropDownGeometryAndLooks)
             EXPECT_FALSE(row->line);
             EXPECT_EQ(l.entry, row->iconButton->item()->mesh()->color());
             EXPECT_NEAR(l.rowScale, row->item()->mesh()->color().a, 1e-6);
-            if (l.style == Style::Normal) { EXPECT_FLOAT_EQ(0.25f, row->item()->transparency()); }
+            if (l.style == Style::Normal) {
+                EXPECT_FLOAT_EQ(0.25f, row->item()->transparency());
+            }
         }
         System::HideDropDown();
     }
 }
 
-TEST_F(OverlaysTest, KeyboardRegionMovesTheEditToATappedFieldOrEndsIt)
-{
+TEST_F(OverlaysTest, KeyboardRegionMovesTheEditToATappedFieldOrEndsIt) {
     Start(0);
     InstallTextFieldLookup();
     FakeTextField& a = TextField(-0.5f, 0.5f);
@@ -279,8 +273,7 @@ TEST_F(OverlaysTest, KeyboardRegionMovesTheEditToATappedFieldOrEndsIt)
     EXPECT_TRUE(readOnly.actions.empty());
 }
 
-TEST_F(OverlaysTest, KeyboardsOwnEndAndTheHidesTakeTheRegionAway)
-{
+TEST_F(OverlaysTest, KeyboardsOwnEndAndTheHidesTakeTheRegionAway) {
     Start(0);
     FakeTextField& a = TextField(-0.5f, 0.5f);
     {
@@ -321,8 +314,7 @@ TEST_F(OverlaysTest, KeyboardsOwnEndAndTheHidesTakeTheRegionAway)
     }
 }
 
-TEST_F(OverlaysTest, MessageBoxTakesItsLevelsColourAndATapAroundItClosesIt)
-{
+TEST_F(OverlaysTest, MessageBoxTakesItsLevelsColourAndATapAroundItClosesIt) {
     Start(0);
     auto* box = As<FakeMessageBox>(F().m_messageBox.get());
     const kplIGui3dSkinPro* skin = System::skin();
@@ -352,8 +344,7 @@ TEST_F(OverlaysTest, MessageBoxTakesItsLevelsColourAndATapAroundItClosesIt)
     }
 }
 
-TEST_F(OverlaysTest, PopUpAndMessageBoxLayersShowTheirCameraOnce)
-{
+TEST_F(OverlaysTest, PopUpAndMessageBoxLayersShowTheirCameraOnce) {
     Start(0);
     struct Layer {
         void (*show)(kplIGui3dBaseController*);
@@ -361,9 +352,9 @@ TEST_F(OverlaysTest, PopUpAndMessageBoxLayersShowTheirCameraOnce)
         engine::Camera* camera;
         int layer;
     };
-    for (const Layer& l : {Layer{System::ShowLayerPopUp, System::HideLayerPopUp, F().m_popupCamera.get(), 28},
-                           Layer{System::ShowLayerMessageBox, System::HideLayerMessageBox,
-                                 F().m_messageBoxCamera.get(), 27}}) {
+    for (const Layer& l :
+         {Layer{System::ShowLayerPopUp, System::HideLayerPopUp, F().m_popupCamera.get(), 28},
+          Layer{System::ShowLayerMessageBox, System::HideLayerMessageBox, F().m_messageBoxCamera.get(), 27}}) {
         SCOPED_TRACE(l.layer);
         auto* panel = &MakeFakeWidget<FakeButton>("panel", System::transform())->m_controller;
         l.show(panel);
@@ -378,8 +369,7 @@ TEST_F(OverlaysTest, PopUpAndMessageBoxLayersShowTheirCameraOnce)
     }
 }
 
-TEST_F(OverlaysTest, OverlayCameraWithATapBesideTheOverlay)
-{
+TEST_F(OverlaysTest, OverlayCameraWithATapBesideTheOverlay) {
     Start(0);
     engine::Camera* overlay = F().m_overlayCamera.get();
     int clicked = 0;
@@ -406,8 +396,7 @@ TEST_F(OverlaysTest, OverlayCameraWithATapBesideTheOverlay)
     EXPECT_FALSE(SelRegion().isActive());
 }
 
-TEST_F(OverlaysTest, BlurredBackgroundSettingsWithAndWithoutTheBlurEffect)
-{
+TEST_F(OverlaysTest, BlurredBackgroundSettingsWithAndWithoutTheBlurEffect) {
     for (int fx : {0, 2, 1}) {
         SCOPED_TRACE(fx);
         SetUp();

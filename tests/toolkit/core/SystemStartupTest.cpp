@@ -16,8 +16,7 @@ using kpl::Stage::Gui::System;
 
 namespace {
 
-int Mask(std::initializer_list<int> layers)
-{
+int Mask(std::initializer_list<int> layers) {
     unsigned m = 0;
     for (int l : layers) m |= 1u << l;
     return static_cast<int>(m);
@@ -30,8 +29,7 @@ struct CameraRow {
     bool active;
 };
 
-std::map<std::string, CameraRow> CameraTable()
-{
+std::map<std::string, CameraRow> CameraTable() {
     std::map<std::string, CameraRow> table;
     for (engine::Camera* c : engine::Camera::All()) {
         engine::SceneObject* o = c->sceneObject();
@@ -42,15 +40,11 @@ std::map<std::string, CameraRow> CameraTable()
 
 } // namespace
 
-TEST_F(SystemTest, CameraTableForEachEffectsSetting)
-{
+TEST_F(SystemTest, CameraTableForEachEffectsSetting) {
     const std::map<std::string, CameraRow> base{
-        {"_mainCamera", {30, -2, Mask({30, 31}), true}},
-        {"_perspectiveCamera", {25, -3, Mask({25, 31}), false}},
-        {"_popupCamera", {28, 2, Mask({28, 31}), false}},
-        {"_dropdownCamera", {29, 3, Mask({29, 31}), false}},
-        {"_messageBoxCamera", {27, 5, Mask({27, 31}), false}},
-        {"_overlayCamera", {27, 5, Mask({27, 31}), false}},
+        {"_mainCamera", {30, -2, Mask({30, 31}), true}},       {"_perspectiveCamera", {25, -3, Mask({25, 31}), false}},
+        {"_popupCamera", {28, 2, Mask({28, 31}), false}},      {"_dropdownCamera", {29, 3, Mask({29, 31}), false}},
+        {"_messageBoxCamera", {27, 5, Mask({27, 31}), false}}, {"_overlayCamera", {27, 5, Mask({27, 31}), false}},
         {"_safeAreaCamera", {25, 5, Mask({25, 31}), true}},
     };
     for (int fx : {0, 1, 2, 3}) {
@@ -88,8 +82,7 @@ TEST_F(SystemTest, CameraTableForEachEffectsSetting)
     SetUp();
 }
 
-TEST_F(SystemTest, StartUpBuildsTheHostAndTheSharedHiddenWidgets)
-{
+TEST_F(SystemTest, StartUpBuildsTheHostAndTheSharedHiddenWidgets) {
     engine::Screen::set_dpi(320);
     Start(1);
 
@@ -146,9 +139,9 @@ TEST_F(SystemTest, StartUpBuildsTheHostAndTheSharedHiddenWidgets)
         const char* name;
         int layer;
     };
-    for (const Shared& s : {Shared{F().m_messageBox.get(), "_messageBox", 27},
-                            Shared{F().m_sharedCursor.get(), "_sharedCursor", 30},
-                            Shared{F().m_logBar.get(), "_logBar", 30}}) {
+    for (const Shared& s :
+         {Shared{F().m_messageBox.get(), "_messageBox", 27}, Shared{F().m_sharedCursor.get(), "_sharedCursor", 30},
+          Shared{F().m_logBar.get(), "_logBar", 30}}) {
         SCOPED_TRACE(s.name);
         ASSERT_NE(nullptr, s.widget);
         EXPECT_EQ(s.name, s.widget->item()->name());
@@ -160,13 +153,12 @@ TEST_F(SystemTest, StartUpBuildsTheHostAndTheSharedHiddenWidgets)
     EXPECT_EQ(System::logBar(), F().m_logBar.get());
 }
 
-TEST_F(SystemTest, WithoutTheWidgetsOfLaterLibrariesStartUpRunsAndSaysSo)
-{
+TEST_F(SystemTest, WithoutTheWidgetsOfLaterLibrariesStartUpRunsAndSaysSo) {
     tavtest::LogCapture log;
     Start(1, /*widgets*/ false);
-    for (const char* line : {"no image widget installed", "no list widget installed", "no button widget installed",
-                             "no message box widget installed", "no caret creator installed",
-                             "no log bar creator installed"})
+    for (const char* line :
+         {"no image widget installed", "no list widget installed", "no button widget installed",
+          "no message box widget installed", "no caret creator installed", "no log bar creator installed"})
         EXPECT_TRUE(log.Contains(line)) << line;
     EXPECT_EQ(8u, CameraTable().size());
     EXPECT_EQ(nullptr, F().m_dropdownList.get());
@@ -191,8 +183,7 @@ TEST_F(SystemTest, WithoutTheWidgetsOfLaterLibrariesStartUpRunsAndSaysSo)
     System::HideDropDown();
 }
 
-TEST_F(SystemTest, InitWithoutAHostLogsAndStops)
-{
+TEST_F(SystemTest, InitWithoutAHostLogsAndStops) {
     tavtest::LogCapture log;
     System::Init(nullptr, 60, false, kplEGui3dSkinPro::Tav, 1);
     EXPECT_TRUE(log.Contains("Init needs a host component"));
@@ -200,8 +191,7 @@ TEST_F(SystemTest, InitWithoutAHostLogsAndStops)
     EXPECT_TRUE(engine::Camera::All().empty());
 }
 
-TEST_F(SystemTest, LayoutsSwitchTheBackgroundAndThePerspectiveCamera)
-{
+TEST_F(SystemTest, LayoutsSwitchTheBackgroundAndThePerspectiveCamera) {
     System::SetLayout(System::ELayout::View3D); // before Init: only stored
     EXPECT_EQ(System::ELayout::View3D, F().m_eLayout);
 
@@ -233,8 +223,7 @@ TEST_F(SystemTest, LayoutsSwitchTheBackgroundAndThePerspectiveCamera)
     EXPECT_FALSE(pObj->active());
 }
 
-TEST_F(SystemTest, TermEndsTheSkinOnlyAndASecondInitReplacesTheReferences)
-{
+TEST_F(SystemTest, TermEndsTheSkinOnlyAndASecondInitReplacesTheReferences) {
     Start(0);
     auto* firstMain = System::mainCamera();
     System::Term();

@@ -4,8 +4,7 @@
 
 using kpl::Stage::Gui::System;
 
-TEST(SystemState, DefaultsBeforeAnyStartUp)
-{
+TEST(SystemState, DefaultsBeforeAnyStartUp) {
     System::ResetFields();
     EXPECT_EQ(System::skin(), nullptr);
     EXPECT_EQ(System::mainCamera(), nullptr);
@@ -48,8 +47,7 @@ public:
 
 class SystemStateWorld : public toolkit_test::ToolkitTest {};
 
-TEST_F(SystemStateWorld, ForwardingPropertiesFollowTheStateAtEveryRead)
-{
+TEST_F(SystemStateWorld, ForwardingPropertiesFollowTheStateAtEveryRead) {
     auto* host = engine::SceneObject::Create("host");
     auto* cameraObj = engine::SceneObject::Create("_mainCamera", host);
     auto* cam = cameraObj->AddComponent<engine::Camera>();

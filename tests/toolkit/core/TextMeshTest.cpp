@@ -24,8 +24,7 @@ namespace {
 const std::string kBlock = "\xE2\x96\x88"; // U+2588 full block: its ink fills its advance
 const std::string kDot = "\xE2\x97\x8F";   // U+25CF
 
-std::string Repeat(const std::string& s, int n)
-{
+std::string Repeat(const std::string& s, int n) {
     std::string r;
     for (int i = 0; i < n; ++i) r += s;
     return r;
@@ -33,8 +32,7 @@ std::string Repeat(const std::string& s, int n)
 
 class TextMeshTest : public toolkit_test::ToolkitTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ToolkitTest::SetUp();
         engine::Screen::SetSize(1920, 1080);
         engine::FontDescription d;
@@ -48,8 +46,7 @@ protected:
         label.textMesh()->set_font(mono.get());
         kplGui3dMeshText::set_fontSample(1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         label.Term();
         kplGui3dMeshText::set_isArabic(false);
         kplGui3dMeshText::set_fontSample(1);
@@ -57,10 +54,7 @@ protected:
         ToolkitTest::TearDown();
     }
     // A container exactly as wide as `fill` is drawn.
-    void ContainerFits(const std::string& fill)
-    {
-        label.set_containerSize({label.MeasureText(fill).x, 1, 0});
-    }
+    void ContainerFits(const std::string& fill) { label.set_containerSize({label.MeasureText(fill).x, 1, 0}); }
 
     std::unique_ptr<engine::Font> mono;
     kplGui3dMeshText label;
@@ -68,8 +62,7 @@ protected:
 
 } // namespace
 
-TEST_F(TextMeshTest, FontSizeFollowsTheScreenHeight)
-{
+TEST_F(TextMeshTest, FontSizeFollowsTheScreenHeight) {
     struct Case {
         int height;
         float sample;
@@ -100,8 +93,7 @@ TEST_F(TextMeshTest, FontSizeFollowsTheScreenHeight)
     EXPECT_FLOAT_EQ(label.textMesh()->characterSize(), 0.004f);
 }
 
-TEST_F(TextMeshTest, LongTextsAreCutAtWholeCharacters)
-{
+TEST_F(TextMeshTest, LongTextsAreCutAtWholeCharacters) {
     const std::string han = "\xE4\xB8\xAD"; // three bytes
     label.set_text(Repeat(han, 1999));
     label.Update();
@@ -118,8 +110,7 @@ TEST_F(TextMeshTest, LongTextsAreCutAtWholeCharacters)
     EXPECT_TRUE(platform::IsValidUtf8(label.shownText()));
 }
 
-TEST_F(TextMeshTest, PlaceholderAndPasswordMask)
-{
+TEST_F(TextMeshTest, PlaceholderAndPasswordMask) {
     label.set_textPlaceholder("Host name");
     label.set_colorPlaceholder(Color(0.5f, 0.5f, 0.5f, 1));
     label.set_color(Color(1, 0, 0, 1));
@@ -144,12 +135,11 @@ TEST_F(TextMeshTest, PlaceholderAndPasswordMask)
     EXPECT_EQ(label.shownText().find("p"), std::string::npos);
 }
 
-TEST_F(TextMeshTest, OverflowModes)
-{
+TEST_F(TextMeshTest, OverflowModes) {
     struct Case {
         EOverFlow mode;
         std::string text;
-        int fill;     // container width in blocks
+        int fill; // container width in blocks
         std::string shown;
     };
     const std::string B = kBlock;
@@ -163,16 +153,15 @@ TEST_F(TextMeshTest, OverflowModes)
         {EOverFlow::AddNewLine, Repeat(B, 6), 3, Repeat(B, 2) + "\n" + Repeat(B, 2) + "\n" + Repeat(B, 2)},
         {EOverFlow::AddNewLine, Repeat(B, 2), 3, Repeat(B, 2)},
         // at spaces
-        {EOverFlow::AddNewLineWithoutBreak, B + B + " " + B + B + " " + B + B, 5,
-         B + B + " " + B + B + " \n" + B + B},
+        {EOverFlow::AddNewLineWithoutBreak, B + B + " " + B + B + " " + B + B, 5, B + B + " " + B + B + " \n" + B + B},
         // a first word wider than the container: a break before it, then every word on its own line
         {EOverFlow::AddNewLineWithoutBreak, Repeat(B, 3) + " " + B + " " + B + B, 2,
          "\n" + Repeat(B, 3) + " \n" + B + "\n" + B + B},
     };
     label.set_overflow(false);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << ToString(c.mode) << " " << platform::CountCodePoints(c.text)
-                                        << " in " << c.fill);
+        SCOPED_TRACE(testing::Message() << ToString(c.mode) << " " << platform::CountCodePoints(c.text) << " in "
+                                        << c.fill);
         label.set_eOverflow(c.mode);
         ContainerFits(Repeat(B, c.fill));
         label.set_text(c.text);
@@ -181,8 +170,7 @@ TEST_F(TextMeshTest, OverflowModes)
     }
 }
 
-TEST_F(TextMeshTest, OverflowEdges)
-{
+TEST_F(TextMeshTest, OverflowEdges) {
     label.set_text("abcdef");
     label.set_eOverflow(EOverFlow::Continue);
     label.set_containerSize({0.01f, 1, 0});
@@ -207,15 +195,14 @@ TEST_F(TextMeshTest, OverflowEdges)
     EXPECT_TRUE(platform::IsValidUtf8(label.shownText()));
 }
 
-TEST_F(TextMeshTest, AnchorPlacesTheLabelInItsContainer)
-{
+TEST_F(TextMeshTest, AnchorPlacesTheLabelInItsContainer) {
     struct Case {
         engine::TextAnchor anchor;
         float x, y;
     };
     const Case cases[] = {
-        {engine::TextAnchor::UpperLeft, 0.1f, 0.2f},     {engine::TextAnchor::MiddleCenter, 1.1f, -0.3f},
-        {engine::TextAnchor::LowerRight, 2.1f, -0.8f},   {engine::TextAnchor::MiddleLeft, 0.1f, -0.3f},
+        {engine::TextAnchor::UpperLeft, 0.1f, 0.2f},   {engine::TextAnchor::MiddleCenter, 1.1f, -0.3f},
+        {engine::TextAnchor::LowerRight, 2.1f, -0.8f}, {engine::TextAnchor::MiddleLeft, 0.1f, -0.3f},
         {engine::TextAnchor::UpperRight, 2.1f, 0.2f},
     };
     label.transform()->set_localPosition({5, 5, -0.001f});
@@ -234,8 +221,7 @@ TEST_F(TextMeshTest, AnchorPlacesTheLabelInItsContainer)
     }
 }
 
-TEST_F(TextMeshTest, ArabicTextsAreShapedUnlessRichTextIsOn)
-{
+TEST_F(TextMeshTest, ArabicTextsAreShapedUnlessRichTextIsOn) {
     const std::string text = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7"; // marhaba
     kplGui3dMeshText::set_isArabic(true);
     label.set_text(text);
@@ -247,8 +233,7 @@ TEST_F(TextMeshTest, ArabicTextsAreShapedUnlessRichTextIsOn)
     EXPECT_EQ(label.shownText(), text);
 }
 
-TEST_F(TextMeshTest, SavedLooksRestoreTextAndColour)
-{
+TEST_F(TextMeshTest, SavedLooksRestoreTextAndColour) {
     std::vector<int> saved;
     label.onGraphicStateSaved() += [&](kplIGui3dMeshText* sender, int id) {
         EXPECT_EQ(sender, &label);
@@ -273,8 +258,7 @@ TEST_F(TextMeshTest, SavedLooksRestoreTextAndColour)
     EXPECT_EQ(label.GetGraphicState(2)->text, "pressed");
 }
 
-TEST_F(TextMeshTest, MeasuringLeavesTheShownTextAlone)
-{
+TEST_F(TextMeshTest, MeasuringLeavesTheShownTextAlone) {
     label.set_text("abc");
     label.Update();
     const Vector3 wide = label.MeasureText("abcdefgh");
@@ -283,8 +267,7 @@ TEST_F(TextMeshTest, MeasuringLeavesTheShownTextAlone)
     EXPECT_GT(label.MeasureSpace(), 0);
 }
 
-TEST(TextSettings, LocaleSetsTheThreadCultureWithADecimalPoint)
-{
+TEST(TextSettings, LocaleSetsTheThreadCultureWithADecimalPoint) {
     const platform::Culture& before = platform::Culture::Current();
     kplGui3dMeshText::set_locale("de-DE");
     EXPECT_EQ(kplGui3dMeshText::locale(), "de-DE");
