@@ -26,24 +26,23 @@
 namespace kpl::Ruvo {
 
 // Every node kind with its number (X(name, value)).
-#define TAV_SCENE_NODE_KINDS(X)                                                                                       \
-    X(Unknown, 0)                                                                                                     \
-    X(Scene, 1) X(Group, 2) X(Base, 3) X(MainBar, 4) X(TabBar, 5) X(Image, 6) X(Browser, 7) X(BroadcastMessage, 8)    \
-        X(Switch, 9) X(Pulse, 10) X(Lock, 11) X(Shutter, 12) X(Slider, 13) X(Tuner, 14) X(Thermostat, 15)             \
-            X(TimedThermostat, 16) X(Combo, 17) X(Label, 18) X(Info, 19) X(InfoColor, 20) X(InfoText, 21)             \
-                X(DatePicker, 22) X(TimeInterval, 23) X(IPCamera, 24) X(RGBLight, 25) X(ColorPreset, 26)              \
-                    X(RemoteScenario, 27) X(Chart, 28) X(Scenario, 29) X(Seeker, 30) X(BarGraph, 31) X(Time, 32)      \
-                        X(WeekTimer, 33) X(WeekTimerCalendar, 34) X(WidgetDimmer, 35) X(WidgetThermostat, 36)         \
-                            X(Shell, 37) X(RemoteControl, 38) X(KeyPad, 39) X(NavigationPad, 40)                      \
-                                X(MultimediaDevice, 41) X(ListView, 42) X(Web, 43) X(GoTo, 44) X(Clima, 45)           \
-                                    X(CheckIn, 46) X(TextEntry, 47) X(Dynamic, 48) X(Seat, 49) X(LogicDataTunnel, 50) \
-                                        X(MediaController, 51) X(Form, 52) X(TimerEditor, 53) X(IPCameraImage, 54)    \
-                                            X(DynamicWebPage, 55) X(IBeacon, 56) X(PowerMeter, 57) X(Dimmer, 58)      \
-                                                X(Favorites, 59) X(Irrigation, 60) X(AccessControlZone, 61)           \
-                                                    X(AccessControlGate, 62) X(AccessControlReader, 63)               \
-                                                        X(HUELight, 64) X(HUEGroup, 65) X(CustomWidget, 66)           \
-                                                            X(MapTemplate, 67) X(PinPad, 68) X(Log, 69)               \
-                                                                X(EventList, 70) X(Audio, 71)
+// clang-format off
+#define TAV_SCENE_NODE_KINDS(X)                                                                       \
+    X(Unknown, 0) X(Scene, 1) X(Group, 2) X(Base, 3) X(MainBar, 4) X(TabBar, 5) X(Image, 6)            \
+    X(Browser, 7) X(BroadcastMessage, 8) X(Switch, 9) X(Pulse, 10) X(Lock, 11) X(Shutter, 12)          \
+    X(Slider, 13) X(Tuner, 14) X(Thermostat, 15) X(TimedThermostat, 16) X(Combo, 17) X(Label, 18)      \
+    X(Info, 19) X(InfoColor, 20) X(InfoText, 21) X(DatePicker, 22) X(TimeInterval, 23)                 \
+    X(IPCamera, 24) X(RGBLight, 25) X(ColorPreset, 26) X(RemoteScenario, 27) X(Chart, 28)              \
+    X(Scenario, 29) X(Seeker, 30) X(BarGraph, 31) X(Time, 32) X(WeekTimer, 33)                         \
+    X(WeekTimerCalendar, 34) X(WidgetDimmer, 35) X(WidgetThermostat, 36) X(Shell, 37)                  \
+    X(RemoteControl, 38) X(KeyPad, 39) X(NavigationPad, 40) X(MultimediaDevice, 41) X(ListView, 42)    \
+    X(Web, 43) X(GoTo, 44) X(Clima, 45) X(CheckIn, 46) X(TextEntry, 47) X(Dynamic, 48) X(Seat, 49)     \
+    X(LogicDataTunnel, 50) X(MediaController, 51) X(Form, 52) X(TimerEditor, 53)                       \
+    X(IPCameraImage, 54) X(DynamicWebPage, 55) X(IBeacon, 56) X(PowerMeter, 57) X(Dimmer, 58)          \
+    X(Favorites, 59) X(Irrigation, 60) X(AccessControlZone, 61) X(AccessControlGate, 62)               \
+    X(AccessControlReader, 63) X(HUELight, 64) X(HUEGroup, 65) X(CustomWidget, 66)                     \
+    X(MapTemplate, 67) X(PinPad, 68) X(Log, 69) X(EventList, 70) X(Audio, 71)
+// clang-format on
 
 class SceneGraph {
 public:

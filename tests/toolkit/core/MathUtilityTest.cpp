@@ -21,13 +21,24 @@ TEST(MathUtility, RoundWithStepSnapsToTheNearestMultipleAndHalfWayGoesAwayFromZe
         int digits;
         double expected;
     } cases[] = {
-        {22.26, 0.5, 1, 22.5}, {-22.26, 0.5, 1, -22.5}, {0.25, 0.5, 2, 0.5}, {-0.25, 0.5, 2, -0.5},
-        {0.24, 0.5, 2, 0.0},   {-0.24, 0.5, 2, 0.0},    {7, 0, 0, 0},        {7.4, 0, 3, 0},
+        {22.26, 0.5, 1, 22.5},
+        {-22.26, 0.5, 1, -22.5},
+        {0.25, 0.5, 2, 0.5},
+        {-0.25, 0.5, 2, -0.5},
+        {0.24, 0.5, 2, 0.0},
+        {-0.24, 0.5, 2, 0.0},
+        {7, 0, 0, 0},
+        {7.4, 0, 3, 0},
         {7, 2, -3, 8}, // a negative digit count is 0
-        {22.7, 1, -1, 23},     {10.04, 0.1, 1, 10.0},   {1.05, 0.1, 2, 1.1}, {100, 25, 0, 100},
-        {112.4, 25, 0, 100},   {112.6, 25, 0, 125},     {112.5, 25, 0, 100}, // the value itself rounds half to even
-                                                                             // first: 112
-        {3.0, 0.04, 1, 0},                                                   // the step rounds to 0 at one decimal: 0
+        {22.7, 1, -1, 23},
+        {10.04, 0.1, 1, 10.0},
+        {1.05, 0.1, 2, 1.1},
+        {100, 25, 0, 100},
+        {112.4, 25, 0, 100},
+        {112.6, 25, 0, 125},
+        {112.5, 25, 0, 100}, // the value itself rounds half to even
+                             // first: 112
+        {3.0, 0.04, 1, 0},   // the step rounds to 0 at one decimal: 0
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(kplMathUtility::RoundWithStep(c.val, c.step, c.digits), c.expected)
