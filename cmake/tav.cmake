@@ -2,7 +2,8 @@
 # benchmark or a fuzz target never needs an edit of the top-level file.
 
 # Aggregates are filled in part on purpose (the members left out have their defaults).
-set(TAV_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# A local that shadows another name, and an override not marked `override`, are warnings.
+set(TAV_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -Wshadow -Wsuggest-override)
 
 # tav_library(<target> [DEPS <targets>...] [PUBLIC_DEPS ...])
 # A static library of every .cpp under the calling folder (recursively, but
@@ -62,7 +63,7 @@ endfunction()
 function(tav_fuzz target)
   cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
-  target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
+  target_compile_options(${target} PRIVATE ${TAV_WARNINGS} -fsanitize=fuzzer)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${target}_corpus)

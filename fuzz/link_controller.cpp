@@ -305,8 +305,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 'l': {
-            const auto steps = scenario->components; // the list may be replaced meanwhile
-            scenario->UpdateRecordedList(steps);
+            const auto recorded = scenario->components; // the list may be replaced meanwhile
+            scenario->UpdateRecordedList(recorded);
             controller.DispatchNodeValue(scenario);
             break;
         }

@@ -255,15 +255,16 @@ void TcpClient::on_connected(std::uint64_t generation) {
     io.socket.open(target.protocol(), ec);
     if (!ec) io.socket.set_option(asio::socket_base::linger(true, 0), ec);
     if (!ec) io.socket.set_option(tcp::no_delay(true), ec);
-    auto connected = [this, generation](const std::error_code& ec) {
+    auto connected = [this, generation](const std::error_code& connectError) {
         if (generation != m_generation.load()) return; // stopped meanwhile
-        Io& io = *m_io;
-        if (ec) {
-            if (io.next != io.endpoints.end()) {
+        Io& state = *m_io;
+        if (connectError) {
+            if (state.next != state.endpoints.end()) {
                 on_connected(generation);
                 return;
             }
-            if (ec == asio::error::address_family_not_supported && addressFamily() == AddressFamily::InterNetwork) {
+            if (connectError == asio::error::address_family_not_supported &&
+                addressFamily() == AddressFamily::InterNetwork) {
                 try {
                     m_onIPv6Callbask(*this);
                 } catch (const std::exception& e) {
@@ -271,24 +272,24 @@ void TcpClient::on_connected(std::uint64_t generation) {
                 }
             }
             m_eState = EState::ConnectionError;
-            raise_completed(Info{ec});
+            raise_completed(Info{connectError});
             return;
         }
         try {
             const auto role =
                 m_eType == EType::Monitor ? kpl::ERuvoSystemParameters::Monitor : kpl::ERuvoSystemParameters::Command;
-            io.sendFrame = Login::BuildLoginFrame(role, user(), password());
+            state.sendFrame = Login::BuildLoginFrame(role, user(), password());
         } catch (const std::exception& e) {
             fail_login(TrimLineFeeds(e.what()));
             return;
         }
-        auto bytes = io.sendFrame->bufferPtr();
-        asio::async_write(io.socket, asio::buffer(bytes.data(), bytes.size()),
-                          [this, generation](const std::error_code& ec, std::size_t) {
+        auto bytes = state.sendFrame->bufferPtr();
+        asio::async_write(state.socket, asio::buffer(bytes.data(), bytes.size()),
+                          [this, generation](const std::error_code& writeError, std::size_t) {
                               if (generation != m_generation.load()) return;
                               m_io->sendFrame.reset();
-                              if (ec) {
-                                  fail_login(ErrorText(ec));
+                              if (writeError) {
+                                  fail_login(ErrorText(writeError));
                                   return;
                               }
                               m_io->recvFrame.Reset();

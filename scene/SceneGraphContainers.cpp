@@ -401,9 +401,9 @@ void SceneGraph::Favorites::rebuild_favorites() {
             if (!entry) throw kplException(EError::Failed, "a favourite is no object");
             const JsonValue* id = entry->find("id");
             if (!id) continue;
-            auto reference = id->TextForm();
-            if (!reference) throw kplException(EError::Failed, "a favourite's id is no text");
-            if (Base* node = scene() ? scene()->GetComponentByReference(*reference) : nullptr)
+            auto favoriteId = id->TextForm();
+            if (!favoriteId) throw kplException(EError::Failed, "a favourite's id is no text");
+            if (Base* node = scene() ? scene()->GetComponentByReference(*favoriteId) : nullptr)
                 favoriteList.push_back(node);
         }
     } catch (const std::exception& e) {
@@ -443,11 +443,11 @@ void SceneGraph::MapTemplate::parse_template_data(SceneGraph& graph, const JsonO
         if (!type || type->empty() || sj::EqualsIgnoreCase(*type, "none")) continue;
 
         if (*type == "label") {
-            auto name = sj::OptText(e, "name");
-            if (!name) continue;
+            auto labelName = sj::OptText(e, "name");
+            if (!labelName) continue;
             auto label = std::make_unique<Label>(scene());
             label->Init();
-            label->name = *name;
+            label->name = *labelName;
             if (!HasGeometry(e)) continue;
             label->position = ElementPosition(e);
             SizeFirstIcon(*label, e);
@@ -525,11 +525,11 @@ void SceneGraph::MapTemplate::parse_template_data(SceneGraph& graph, const JsonO
         }
 
         // A component of the project, placed on the canvas.
-        const std::string reference = sj::Text(e, "component_id");
-        if (reference.empty() || reference == "null") continue;
-        Base* node = graph.parse_global_component(reference);
+        const std::string componentId = sj::Text(e, "component_id");
+        if (componentId.empty() || componentId == "null") continue;
+        Base* node = graph.parse_global_component(componentId);
         if (!node) continue;
-        graph.scene_update_component_reference(reference, node);
+        graph.scene_update_component_reference(componentId, node);
         const EType kind = node->eType();
         if ((kind == EType::Info || kind == EType::InfoText) && e.contains("custom")) {
             const JsonObjectPtr custom = RequireCustomObject(e);
@@ -565,14 +565,14 @@ void SceneGraph::MapTemplate::parse_template_data(SceneGraph& graph, const JsonO
 }
 
 void SceneGraph::MapTemplate::parse_show_template(SceneGraph& graph, const JsonObject& record) {
-    auto reference = sj::OptText(record, "gui/showtemplate");
-    if (!reference || reference->empty()) return;
-    const std::string lower = sj::Lower(*reference);
+    auto shown = sj::OptText(record, "gui/showtemplate");
+    if (!shown || shown->empty()) return;
+    const std::string lower = sj::Lower(*shown);
     if (lower == "none" || lower == "null") return;
-    Base* node = scene() ? scene()->GetComponentByReference(*reference) : nullptr;
+    Base* node = scene() ? scene()->GetComponentByReference(*shown) : nullptr;
     if (!node) {
-        node = graph.parse_global_component_without_duplicates(*reference);
-        if (node) graph.scene_update_component_reference(*reference, node);
+        node = graph.parse_global_component_without_duplicates(*shown);
+        if (node) graph.scene_update_component_reference(*shown, node);
     }
     if (!node) return;
     const EType kind = node->eType();

@@ -118,12 +118,12 @@ void SceneGraph::IPCamera::ParseComponentKeys(SceneGraph&, const JsonObject& rec
 void SceneGraph::IPCamera::SetValue(const IFrame& frame) {
     ReceiveFrame(frame, kpl::EValue::CharString, [&] {
         m_value = frame.GetAsString();
-        ReadFragment(m_value, [&](const std::string& name, const std::string& value) {
-            if (name == "url") {
+        ReadFragment(m_value, [&](const std::string& key, const std::string& value) {
+            if (key == "url") {
                 m_url = value;
-            } else if (name == "url_image") {
+            } else if (key == "url_image") {
                 m_url_image = value;
-            } else if (name == "format") {
+            } else if (key == "format") {
                 if (value == "mjpeg")
                     m_format = EIPCameraFormat::Mjpeg;
                 else if (value == "jpeg")
@@ -160,10 +160,10 @@ void SceneGraph::Web::Init() {
 void SceneGraph::Web::SetValue(const IFrame& frame) {
     ReceiveFrame(frame, kpl::EValue::CharString, [&] {
         m_value = frame.GetAsString();
-        ReadFragment(m_value, [&](const std::string& name, const std::string& value) {
-            if (name == "url")
+        ReadFragment(m_value, [&](const std::string& key, const std::string& value) {
+            if (key == "url")
                 m_url = value;
-            else if (name == "format")
+            else if (key == "format")
                 m_format = value;
         });
     });
@@ -179,10 +179,10 @@ void SceneGraph::DynamicWebPage::Init() {
 }
 
 void SceneGraph::DynamicWebPage::ParseComponentKeys(SceneGraph&, const JsonObject& record) {
-    const std::string reference = record.contains("UId") ? sj::Text(record, "UId") : std::string();
+    const std::string uid = record.contains("UId") ? sj::Text(record, "UId") : std::string();
     for (const char* key : {"gui/link1", "gui/link2", "gui/link3"}) {
         if (auto link = sj::OptText(record, key)) {
-            std::string address = WebAddress(*link, reference);
+            std::string address = WebAddress(*link, uid);
             if (!address.empty() || link->empty()) m_urls.push_back(std::move(address));
         }
     }
@@ -385,14 +385,14 @@ void SceneGraph::Seat::ParseComponentKeys(SceneGraph& graph, const JsonObject& r
         if (element.isNull()) continue;
         const JsonObjectPtr object = element.asObject();
         if (!object) throw kpl::kplException(kpl::EError::Failed, "Invalid seat component");
-        const std::string reference = sj::Text(*object, keys[i]);
-        if (reference.empty()) continue;
+        const std::string ref = sj::Text(*object, keys[i]);
+        if (ref.empty()) continue;
         if (i == 0)
-            seatName = ResolveAs<Info>(graph, reference);
+            seatName = ResolveAs<Info>(graph, ref);
         else if (i == 1)
-            seatID = ResolveAs<Info>(graph, reference);
+            seatID = ResolveAs<Info>(graph, ref);
         else
-            dynamic = ResolveAs<Dynamic>(graph, reference);
+            dynamic = ResolveAs<Dynamic>(graph, ref);
     }
 }
 

@@ -109,9 +109,9 @@ void G::WidgetDimmer::Init() {
 
 void G::WidgetDimmer::ParseComponentKeys(SceneGraph& graph, const JsonObject& record) {
     (void)sj::Text(record, "widget/type");
-    auto takePart = [&](Base& part, const std::string& reference) {
-        part.reference = reference;
-        const JsonObjectPtr* component = graph.jsonComponents().find(reference);
+    auto takePart = [&](Base& part, const std::string& partReference) {
+        part.reference = partReference;
+        const JsonObjectPtr* component = graph.jsonComponents().find(partReference);
         if (!component) return;
         part.name = sj::Text(**component, "name");
         if ((*component)->contains("icons")) {

@@ -79,14 +79,14 @@ void Scene::SetValue(const IFrame& frame) {
     }
 }
 
-Scene::NodeList* Scene::GetComponentsByReference(const std::string& reference) { return components.find(reference); }
+Scene::NodeList* Scene::GetComponentsByReference(const std::string& ref) { return components.find(ref); }
 
-Base* Scene::GetComponentByReference(const std::string& reference) {
-    const NodeList* list = components.find(reference);
+Base* Scene::GetComponentByReference(const std::string& ref) {
+    const NodeList* list = components.find(ref);
     if (!list || list->empty()) return nullptr;
     Base* remembered = nullptr;
     for (Base* node : *list) {
-        if (!node || node->reference != reference) continue;
+        if (!node || node->reference != ref) continue;
         remembered = node;
         if (!node->icons.empty()) return node;
     }

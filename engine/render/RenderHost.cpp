@@ -91,9 +91,9 @@ bool RenderHost::Attach(Application& app, const Options& options, std::string* e
         IGraphicsBackend* backend = GraphicsDevice::backend();
         if (!backend) return;
         RenderPipeline::RenderFrame(false);
-        HostState& s = host();
-        if (!s.options.screenshotPath.empty() && !dynamic_cast<HeadlessContext*>(backend))
-            GraphicsDevice::ReadScreenPixels(s.frame, s.frameWidth, s.frameHeight);
+        HostState& state = host();
+        if (!state.options.screenshotPath.empty() && !dynamic_cast<HeadlessContext*>(backend))
+            GraphicsDevice::ReadScreenPixels(state.frame, state.frameWidth, state.frameHeight);
     });
     return true;
 }

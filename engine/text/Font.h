@@ -60,7 +60,7 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    const std::string& name() const { return m_name; }
+    const std::string& name() const override { return m_name; }
     int faceCount() const { return static_cast<int>(m_entries.size()); }
     const FontDescription& description() const { return m_desc; }
 

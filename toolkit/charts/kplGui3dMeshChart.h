@@ -74,7 +74,6 @@ private:
     engine::Color m_areaLineColor = engine::Color::white();
     int m_barsCount = 0;
     int m_barsStepsCount = 0;
-    float m_maxWidth = 0;
     kplChartArray<int> m_barsSteps;
     kplChartArray<float> m_barsSpacesBetweenBars;
     kplChartArray<float> m_barsWidth;

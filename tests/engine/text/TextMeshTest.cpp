@@ -104,12 +104,13 @@ TEST(TextMesh, HeadlessScreenshotShowsLatinChineseAndArabic) {
         cam->set_orthographicSize(1);
         cam->set_cullingMask(1 << 30);
         cam->set_backgroundColor({0.1f, 0.12f, 0.2f, 1});
+        // clang-format off
         const char* lines[] = {
-            "Hello, world! Gr\u00F6\u00DFe 123",                            // Latin
-            "\xE4\xBD\xA0\xE5\xA5\xBD\xEF\xBC\x8C\xE4\xB8\x96\xE7\x95\x8C", // 你好，世界
-            "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 "
-            "\xD8\xA8\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85", // مرحبا بالعالم
+            "Hello, world! Gr\u00F6\u00DFe 123",                                                              // Latin
+            "\xE4\xBD\xA0\xE5\xA5\xBD\xEF\xBC\x8C\xE4\xB8\x96\xE7\x95\x8C",                                   // 你好，世界
+            "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85", // مرحبا بالعالم
         };
+        // clang-format on
         std::vector<TextMesh*> labels;
         for (int i = 0; i < 3; ++i) {
             auto* t = s.Label(lines[i], {-1.6f, 0.7f - 0.5f * static_cast<float>(i), 0});

@@ -271,7 +271,7 @@ protected:
     }
     Vector3 World(Vector2 px) const { return camera->ScreenToWorldPoint({px.x, px.y, camera->nearClipPlane()}); }
     // The point of the image (in its own scaled units) under a world point.
-    Vector2 Local(Vector3 world) const { return {(world.x - position.x) / scale.x, (world.y - position.y) / scale.y}; }
+    Vector2 Local(Vector3 point) const { return {(point.x - position.x) / scale.x, (point.y - position.y) / scale.y}; }
 
     kplImageManipulatorCallbacks manip;
     engine::SceneObject* image = nullptr;
