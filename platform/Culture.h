@@ -3,7 +3,7 @@
 // of days and months, standard date and time patterns), from ICU. The invariant
 // culture is built in. Each thread has a current culture, invariant by default.
 //
-// Patterns use the original platform's date format syntax ("dd/MM/yyyy HH:mm:ss").
+// Patterns use the app's date format syntax ("dd/MM/yyyy HH:mm:ss"), the one the server's texts use.
 #include <array>
 #include <string>
 #include <string_view>

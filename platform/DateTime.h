@@ -1,6 +1,6 @@
 #pragma once
 // platform::DateTime: a calendar date and time of day (Gregorian, 0001-9999) in ticks of
-// 100 ns, with the original platform's date format strings:
+// 100 ns, with the date format strings the server's texts and the app's settings use:
 //   custom patterns: "dd/MM/yyyy HH:mm:ss", "MM/dd/yyyy HH:mm:ss", "ddMMyyHmmss",
 //     "yyyy-MM-dd", "dddd d MMMM", "h:mm tt", "HH:mm:ss.fff", quoted 'literals', \x;
 //     '/' and ':' stand for the culture's date and time separators;

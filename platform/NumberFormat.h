@@ -1,5 +1,5 @@
 #pragma once
-// Number formatting and parsing with the original platform's format strings, in a
+// Number formatting and parsing with the format strings the server's texts and the app's views use, in a
 // culture (the calling thread's current culture by default).
 //
 // Standard formats: "G"/"G<n>" (general; "G" alone is the shortest round-trip form),
