@@ -7,8 +7,8 @@
 //
 // Its value goes out as a logic command, never as a parameter write: in the states
 // Stop, Play and StopAndSave the controller sends `logicCommand()` on the logic channel.
-#include "core/Delegate.h"
 #include "core/kplJson.h"
+#include "platform/Delegate.h"
 #include "scene/ISceneRecorder.h"
 #include "scene/SceneGraphKinds.h"
 

@@ -4,9 +4,9 @@
 // events to a kplPerspectiveCameraManipulatorCallbacks that moves the camera, and,
 // with animateGesture, lets an orbit coast on after release and returns to the
 // stored pose on a double tap.
-#include "core/Delegate.h"
 #include "engine/Handle.h"
 #include "engine/render/Camera.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dPerspectiveCameraProController.h"

@@ -1,4 +1,4 @@
-#include "core/Delegate.h"
+#include "platform/Delegate.h"
 
 #include <gtest/gtest.h>
 
