@@ -62,7 +62,7 @@ private:
     LogicDataTunnelManagerUPnPMethodEvent m_onUPnPServicesResponse;
     LogicDataTunnelManagerUPnPMethodEvent m_onUPnPRadiosResponse;
     LogicDataTunnelManagerMessageEvent m_onLogicDataProtocolMessageReceive;
-    kpl::DelegateToken m_token{};
+    kpl::ScopedConnection m_nodeConnection;
 };
 
 } // namespace kpl::Ruvo

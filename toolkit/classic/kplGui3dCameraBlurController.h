@@ -25,5 +25,5 @@ private:
     int m_size = 128;
     engine::Handle<engine::Camera> m_camera;
     std::shared_ptr<engine::RenderTexture> m_renderTexture;
-    kpl::DelegateToken m_screenToken;
+    kpl::ScopedConnection m_screenConnection;
 };

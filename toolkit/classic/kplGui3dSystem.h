@@ -109,7 +109,7 @@ public:
         int m_maxViewports = 20;
         // viewport layers in use (bit = layer)
         std::uint32_t m_viewportsTaken = 0;
-        kpl::DelegateToken m_screenHandler;
+        kpl::ScopedConnection m_screenHandler;
     };
     static Fields& fields();
     // Puts every field back to its initial value (tests); the creators stay.

@@ -48,5 +48,5 @@ private:
     engine::Handle<engine::Component> m_clearAlpha;
     std::shared_ptr<engine::RenderTexture> m_renderTexture;
     int m_sampleSize = 128;
-    kpl::DelegateToken m_screenToken;
+    kpl::ScopedConnection m_screenConnection;
 };

@@ -42,6 +42,6 @@ private:
     engine::Vector2 m_pixelSize;
     kplControllerRef<kplIGui3dImageProController> m_background;
 
-    kpl::DelegateToken m_backgroundScreenToken;
-    kpl::DelegateToken m_screenToken;
+    kpl::ScopedConnection m_backgroundScreenConnection;
+    kpl::ScopedConnection m_screenConnection;
 };
