@@ -321,23 +321,7 @@ void World::compact_components() {
 // ---- frame ---------------------------------------------------------------------
 
 void World::run_hooks(EFrameStage stage) {
-    const std::size_t n = m_hooks.size();
-    for (std::size_t i = 0; i < n && i < m_hooks.size(); ++i) {
-        if (m_hooks[i].stage != stage || !m_hooks[i].fn) continue;
-        auto fn = m_hooks[i].fn; // a hook may remove itself
-        Guarded("frame hook", nullptr, fn);
-    }
-}
-
-World::HookId World::AddHook(EFrameStage stage, std::function<void()> hook) {
-    const HookId id = m_nextHookId++;
-    m_hooks.push_back({id, stage, std::move(hook)});
-    return id;
-}
-
-void World::RemoveHook(HookId id) {
-    m_hooks.erase(std::remove_if(m_hooks.begin(), m_hooks.end(), [id](const Hook& h) { return h.id == id; }),
-                  m_hooks.end());
+    onFrameStage(stage).InvokeEach([this](const std::function<void()>& hook) { Guarded("frame hook", nullptr, hook); });
 }
 
 void World::Step() {

@@ -13,6 +13,7 @@
 //   8. hooks of EFrameStage::EndOfFrame
 // Everything runs on the thread that calls Step. An exception from a component step,
 // a routine or a hook is written to the engine log; the frame goes on.
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "platform/Clock.h"
+#include "platform/Delegate.h"
 
 namespace engine {
 
@@ -61,10 +63,11 @@ public:
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = false) const;
 
-    // Stage hooks (renderer, input). They run in the order added; the id removes one.
-    using HookId = std::uint64_t;
-    HookId AddHook(EFrameStage stage, std::function<void()> hook);
-    void RemoveHook(HookId id);
+    // Stage hooks (renderer, input): one delegate per frame stage. Its handlers run in
+    // the order added, on a snapshot, each on its own (an exception is logged and the
+    // next one runs). `-=` with the token of `+=` removes one; a subscriber that goes
+    // first holds the kpl::ScopedConnection of `Connect` instead.
+    kpl::Delegate<void()>& onFrameStage(EFrameStage stage) { return m_stageHooks[static_cast<std::size_t>(stage)]; }
 
     // Application notifications to every live component.
     void NotifyFocus(bool hasFocus);
@@ -143,13 +146,8 @@ private:
     int m_runningSteps = 0;
     bool m_flushing = false;
     bool m_inStep = false;
-    struct Hook {
-        HookId id;
-        EFrameStage stage;
-        std::function<void()> fn;
-    };
-    std::vector<Hook> m_hooks;
-    HookId m_nextHookId = 1;
+    // by EFrameStage
+    std::array<kpl::Delegate<void()>, 3> m_stageHooks;
     bool m_destroying = false;
     TimeState m_time;
 };

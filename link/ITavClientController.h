@@ -1,7 +1,7 @@
 #pragma once
 // kpl::Ruvo::ITavClientController: the app's view of its connection to one server.
-#include "core/Delegate.h"
 #include "core/storage/Setting.h"
+#include "platform/Delegate.h"
 #include "protocol/EPriorityLevel.h"
 #include "protocol/ITcpClient.h"
 #include "protocol/TcpClientTav.h"

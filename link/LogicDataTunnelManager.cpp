@@ -15,14 +15,16 @@ LogicDataTunnelManager::LogicDataTunnelManager(SceneGraph::LogicDataTunnel* logi
     : m_upnpGraph(std::move(upnpGraph)), m_ownNode(logicDataTunnelNode), m_instanceID(std::move(instanceID)) {
     m_logicDataTunnelNode = logicDataTunnelNode;
     if (m_ownNode) {
-        m_token = m_ownNode->onValueChangeCallback() +=
-            [this](SceneGraph::Base* sender, SceneGraph::EChanger eChanger) { on_node_value_change(sender, eChanger); };
+        m_nodeConnection =
+            m_ownNode->onValueChangeCallback().Connect([this](SceneGraph::Base* sender, SceneGraph::EChanger eChanger) {
+                on_node_value_change(sender, eChanger);
+            });
     }
     vnUPnPMessage::set_InstanceID(m_instanceID);
 }
 
 LogicDataTunnelManager::~LogicDataTunnelManager() {
-    if (m_ownNode) m_ownNode->onValueChangeCallback() -= m_token;
+    m_nodeConnection.Reset();
     if (m_logicDataTunnelNode == m_ownNode) m_logicDataTunnelNode = nullptr;
 }
 

@@ -5,10 +5,10 @@
 //
 // Main thread only. The class-wide node is that of the most recently constructed manager;
 // an earlier manager stays subscribed to its own node until it is destroyed.
-#include "core/Delegate.h"
 #include "core/Value.h"
 #include "link/LogicDataTunnelProtocol.h"
 #include "link/UPnPGraph.h"
+#include "platform/Delegate.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneGraphFeatureKinds.h"
 
@@ -62,7 +62,7 @@ private:
     LogicDataTunnelManagerUPnPMethodEvent m_onUPnPServicesResponse;
     LogicDataTunnelManagerUPnPMethodEvent m_onUPnPRadiosResponse;
     LogicDataTunnelManagerMessageEvent m_onLogicDataProtocolMessageReceive;
-    kpl::DelegateToken m_token{};
+    kpl::ScopedConnection m_nodeConnection;
 };
 
 } // namespace kpl::Ruvo

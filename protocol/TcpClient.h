@@ -11,7 +11,7 @@
 // Stop may be called from any thread except the connection's own threads (its
 // completion, sending and receiving threads): a handler must not stop or start the
 // connection that raised it.
-#include "core/Delegate.h"
+#include "platform/Delegate.h"
 #include "platform/ManualResetEvent.h"
 #include "protocol/FrameReader.h"
 #include "protocol/IFrame.h"

@@ -17,8 +17,8 @@
 //
 // Every wait of the keep-alive thread is measured on the session's clock, so a test
 // with a FakeClock advances it and calls WakeKeepAlive instead of sleeping.
-#include "core/Delegate.h"
 #include "platform/Clock.h"
+#include "platform/Delegate.h"
 #include "platform/ManualResetEvent.h"
 #include "protocol/DownloadConfiguration.h"
 #include "protocol/ITavEvent.h"

@@ -1,7 +1,7 @@
 #pragma once
 // kpl::Ruvo::ISceneRecorder: what the scene nodes and the remote-scenario node see of
 // the scene's recorder of recorded scenarios.
-#include "core/Delegate.h"
+#include "platform/Delegate.h"
 
 #include <cstdint>
 #include <memory>

@@ -15,7 +15,7 @@
 //    (ChangedByModel does the last three).
 // A node never sends anything itself. A kind that adds a typed SetValue overload must
 // say `using Base::SetValue;` so the frame and logic-message overloads stay visible.
-#include "core/Delegate.h"
+#include "platform/Delegate.h"
 #include "protocol/IFrame.h"
 #include "scene/SceneGraph.h"
 #include "scene/SceneWeekTimerCollection.h"

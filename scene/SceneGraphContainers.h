@@ -8,7 +8,7 @@
 //
 // The entries of a list view, a form, a template and the favourites are nodes of the
 // scene (registered in its tables); they are not made tree children of the container.
-#include "core/Delegate.h"
+#include "platform/Delegate.h"
 #include "scene/SceneGraphKinds.h"
 
 #include <cstdint>

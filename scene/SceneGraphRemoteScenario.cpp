@@ -98,13 +98,7 @@ std::string G::LogicCommand::ToString() const {
 
 G::RemoteScenario::~RemoteScenario() { DetachRecorder(); }
 
-void G::RemoteScenario::DetachRecorder() {
-    if (m_recorder && m_recorderToken && !m_recorderLifetime.expired())
-        m_recorder->onRecordingStateChange() -= m_recorderToken;
-    m_recorder = nullptr;
-    m_recorderLifetime.reset();
-    m_recorderToken = {};
-}
+void G::RemoteScenario::DetachRecorder() { m_recorderConnection.Reset(); }
 
 void G::RemoteScenario::Init() {
     Base::Init();
@@ -114,12 +108,11 @@ void G::RemoteScenario::Init() {
     DetachRecorder();
     if (!scene()) return;
     m_alive = std::make_shared<RemoteScenario*>(this);
-    m_recorder = &scene()->sceneRecorder();
-    m_recorderLifetime = m_recorder->lifetime();
     std::weak_ptr<RemoteScenario*> alive = m_alive;
-    m_recorderToken = m_recorder->onRecordingStateChange() += [alive](ESceneRecorderState state) {
-        if (auto self = alive.lock()) (*self)->onRecorderStateChange(state);
-    };
+    m_recorderConnection =
+        scene()->sceneRecorder().onRecordingStateChange().Connect([alive](ESceneRecorderState state) {
+            if (auto self = alive.lock()) (*self)->onRecorderStateChange(state);
+        });
 }
 
 void G::RemoteScenario::onRecorderStateChange(ESceneRecorderState state) {

@@ -7,8 +7,8 @@
 //
 // Its value goes out as a logic command, never as a parameter write: in the states
 // Stop, Play and StopAndSave the controller sends `logicCommand()` on the logic channel.
-#include "core/Delegate.h"
 #include "core/kplJson.h"
+#include "platform/Delegate.h"
 #include "scene/ISceneRecorder.h"
 #include "scene/SceneGraphKinds.h"
 
@@ -109,12 +109,11 @@ protected:
 
 private:
     // The recorder may outlive its nodes (a step's copy is dropped while the scene lives)
-    // or go first (the scene's teardown): the node removes its handler only while
-    // `m_recorderLifetime` holds, and `m_alive` keeps a handler left behind inert.
+    // or go first (the scene's teardown): the connection removes the node's handler when
+    // the node goes and does nothing once the recorder is gone; `m_alive` keeps a handler
+    // that is still being raised while its node goes inert.
     std::shared_ptr<RemoteScenario*> m_alive;
-    ISceneRecorder* m_recorder = nullptr;
-    std::weak_ptr<const void> m_recorderLifetime;
-    kpl::DelegateToken m_recorderToken{};
+    kpl::ScopedConnection m_recorderConnection;
 };
 
 } // namespace kpl::Ruvo

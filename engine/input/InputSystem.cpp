@@ -7,14 +7,16 @@
 #include "engine/input/SdlInput.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/WindowContext.h"
+#include "platform/Delegate.h"
 
 #include <map>
 
 namespace engine {
 
 namespace {
-std::map<World*, World::HookId>& Hooks() {
-    static std::map<World*, World::HookId> h;
+// The BeforeUpdate hook of every attached world.
+std::map<World*, kpl::ScopedConnection>& Hooks() {
+    static std::map<World*, kpl::ScopedConnection> h;
     return h;
 }
 // A window that the rendering library opened hands its SDL events to the input.
@@ -23,7 +25,8 @@ void WireWindow() {
     if (!GraphicsDevice::isReady() || GraphicsDevice::generation() == wired) return;
     wired = GraphicsDevice::generation();
     if (auto* window = dynamic_cast<WindowContext*>(GraphicsDevice::backend())) {
-        window->set_eventHandler(&SdlInput::HandleEvent);
+        // The input takes the window's events over: the handlers added before are replaced.
+        window->onEvent().Set(&SdlInput::HandleEvent);
         SdlInput::UseSystemClipboard();
         Input::set_mousePresent(true);
     }
@@ -34,7 +37,7 @@ void WireWindow() {
 void InputSystem::Attach(World& world, std::shared_ptr<const InputScript> script) {
     Detach(world);
     World* w = &world;
-    Hooks()[w] = world.AddHook(EFrameStage::BeforeUpdate, [w, script] {
+    Hooks()[w] = world.onFrameStage(EFrameStage::BeforeUpdate).Connect([w, script] {
         WireWindow();
         if (script) script->Feed(static_cast<long>(w->time().frameCount));
         Input::NewFrame(static_cast<double>(w->time().unscaledTimeNs) / 1e9);
@@ -45,8 +48,7 @@ void InputSystem::Attach(World& world, std::shared_ptr<const InputScript> script
 void InputSystem::Detach(World& world) {
     auto it = Hooks().find(&world);
     if (it == Hooks().end()) return;
-    world.RemoveHook(it->second);
-    Hooks().erase(it);
+    Hooks().erase(it); // its connection removes the hook
 }
 
 bool InputSystem::ParseInputOption(const std::vector<std::string>& args, std::string& path, std::string* error) {

@@ -1,7 +1,6 @@
 #include "engine/input/ScreenEvents.h"
 
 #include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -16,8 +15,7 @@ struct State {
     float dpi = 0;
     EScreenOrientation orientation = EScreenOrientation::Unknown;
     Rect safe;
-    std::vector<std::pair<ScreenEvents::ListenerId, std::function<void()>>> listeners;
-    ScreenEvents::ListenerId next = 1;
+    kpl::Delegate<void()> changedEvent;
 };
 
 State& S() {
@@ -39,20 +37,7 @@ void ScreenEvents::SetFullScreenHandler(std::function<void(bool)> handler) {
     S().fullScreenHandler = std::move(handler);
 }
 
-ScreenEvents::ListenerId ScreenEvents::AddChangedListener(std::function<void()> listener) {
-    auto id = S().next++;
-    S().listeners.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void ScreenEvents::RemoveChangedListener(ListenerId id) {
-    auto& l = S().listeners;
-    for (auto it = l.begin(); it != l.end(); ++it)
-        if (it->first == id) {
-            l.erase(it);
-            return;
-        }
-}
+kpl::Delegate<void()>& ScreenEvents::onChanged() { return S().changedEvent; }
 
 void ScreenEvents::Poll() {
     State& s = S();
@@ -65,10 +50,7 @@ void ScreenEvents::Poll() {
     s.dpi = Screen::dpi();
     s.orientation = Screen::orientation();
     s.safe = safe;
-    if (!changed) return;
-    auto snapshot = s.listeners;
-    for (auto& [id, fn] : snapshot)
-        if (fn) fn();
+    if (changed) s.changedEvent();
 }
 
 void ScreenEvents::Reset() {

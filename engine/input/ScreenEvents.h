@@ -5,8 +5,8 @@
 // start of each frame by InputSystem).
 #include "engine/Rect.h"
 #include "engine/Screen.h"
+#include "platform/Delegate.h"
 
-#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -30,13 +30,13 @@ public:
     static void set_fullScreen(bool on);
     static void SetFullScreenHandler(std::function<void(bool)> handler);
 
-    using ListenerId = std::uint64_t;
-    static ListenerId AddChangedListener(std::function<void()> listener);
-    static void RemoveChangedListener(ListenerId id);
-    // Compares the screen with the last check and tells the listeners once when
-    // anything differs (the first check always reports).
+    // Raised by Poll once in a frame in which the screen changed.
+    static kpl::Delegate<void()>& onChanged();
+    // Compares the screen with the last check and raises onChanged once when anything
+    // differs (the first check always reports).
     static void Poll();
-    // Forgets the last values and the listeners (tests).
+    // Forgets the last values and the handlers of onChanged (tests); connections made
+    // on it do nothing any more.
     static void Reset();
 };
 

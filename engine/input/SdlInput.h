@@ -1,8 +1,8 @@
 #pragma once
 // Turns the window's SDL2 events (mouse, touch fingers, keyboard, text input) into
 // engine input events, with y turned to count from the bottom of the window.
-// The window host hands every event to HandleEvent
-// (WindowContext::set_eventHandler(&engine::SdlInput::HandleEvent)).
+// The window host hands every event to HandleEvent (a handler of
+// WindowContext::onEvent).
 namespace engine {
 
 class SdlInput {

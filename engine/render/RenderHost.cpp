@@ -87,14 +87,14 @@ bool RenderHost::Attach(Application& app, const Options& options, std::string* e
         [title = options.title] { return std::make_unique<SdlWindowHost>(title, [] { takeScreenshot(); }); });
     if (app.isHeadless() && !GraphicsDevice::InitHeadless(Screen::width(), Screen::height(), error)) return false;
     // The application shows the frame (through the host) after drawing it.
-    app.world().AddHook(EFrameStage::Render, [] {
+    app.world().onFrameStage(EFrameStage::Render) += [] {
         IGraphicsBackend* backend = GraphicsDevice::backend();
         if (!backend) return;
         RenderPipeline::RenderFrame(false);
         HostState& state = host();
         if (!state.options.screenshotPath.empty() && !dynamic_cast<HeadlessContext*>(backend))
             GraphicsDevice::ReadScreenPixels(state.frame, state.frameWidth, state.frameHeight);
-    });
+    };
     return true;
 }
 

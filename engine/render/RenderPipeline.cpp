@@ -125,10 +125,10 @@ void drawBatch(const std::vector<RenderPipeline::DrawItem>& items, std::size_t f
 
 } // namespace
 
-World::HookId RenderPipeline::Install(World& world) {
-    return world.AddHook(EFrameStage::Render, [] {
+kpl::DelegateToken RenderPipeline::Install(World& world) {
+    return world.onFrameStage(EFrameStage::Render) += [] {
         if (GraphicsDevice::isReady()) RenderFrame();
-    });
+    };
 }
 
 RenderPipeline::FrameStats RenderPipeline::lastFrame() { return g_stats; }

@@ -5,6 +5,7 @@
 // order in which the renderers were made). Main thread only.
 #include "engine/Matrix4x4.h"
 #include "engine/World.h"
+#include "platform/Delegate.h"
 
 #include <cstddef>
 #include <vector>
@@ -33,8 +34,9 @@ public:
     };
 
     // Adds the drawing of every frame to the world's render stage (call it once per
-    // world). The hook draws only while a graphics device runs.
-    static World::HookId Install(World& world);
+    // world); the token removes it from `world.onFrameStage(EFrameStage::Render)`. The
+    // hook draws only while a graphics device runs.
+    static kpl::DelegateToken Install(World& world);
     // Draws every enabled camera of the current world, then shows the frame
     // (unless `present` is false: the picture then stays readable in a window's
     // back buffer).

@@ -39,7 +39,7 @@ bool SdlWindowHost::Open(Application& app) {
         return true;
     }
     m_window = window.get();
-    m_window->set_eventHandler([this](const void* e) { handle(e); });
+    m_windowEvents = m_window->onEvent().Connect([this](const void* e) { handle(e); });
     Screen::SetSize(m_window->width(), m_window->height());
     GraphicsDevice::SetBackend(std::move(window));
     SDL_StartTextInput();
@@ -62,6 +62,7 @@ void SdlWindowHost::Close() {
     if (m_window) {
         Clipboard::SetBackend({}, {});
         ScreenEvents::SetFullScreenHandler({});
+        m_windowEvents.Reset();
         m_window = nullptr;
         GraphicsDevice::Shutdown();
     }

@@ -4,6 +4,7 @@
 // for a headless application, the off-screen device. When no window can be opened
 // (no display) it draws headless.
 #include "engine/Application.h"
+#include "platform/Delegate.h"
 
 #include <functional>
 #include <string>
@@ -30,6 +31,7 @@ private:
     std::function<void()> m_beforeClose;
     Application* m_app = nullptr;
     WindowContext* m_window = nullptr; // owned by the graphics device
+    kpl::ScopedConnection m_windowEvents;
     bool m_open = false;
 };
 

@@ -87,7 +87,7 @@ bool WindowContext::PumpEvents() {
         if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
                                    e.window.windowID == SDL_GetWindowID(static_cast<SDL_Window*>(m_window))))
             m_closed = true;
-        if (m_handler) m_handler(&e);
+        m_onEvent(&e);
     }
     return !m_closed;
 }

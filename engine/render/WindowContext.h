@@ -2,8 +2,8 @@
 // A desktop window (SDL2) with an OpenGL ES 3 context: the same renderer as the
 // headless context, drawing into the window's own framebuffer.
 #include "engine/render/GraphicsBackend.h"
+#include "platform/Delegate.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,9 +31,9 @@ public:
     std::string description() const override { return m_description; }
 
     // Handles the window's pending events; false once the user closed the window.
-    // Every event is also given to the handler (as an SDL_Event pointer) when set.
+    // Every event is also raised on onEvent (as an SDL_Event pointer).
     bool PumpEvents();
-    void set_eventHandler(std::function<void(const void* sdlEvent)> handler) { m_handler = std::move(handler); }
+    kpl::Delegate<void(const void* sdlEvent)>& onEvent() { return m_onEvent; }
     bool closeRequested() const { return m_closed; }
 
 private:
@@ -43,7 +43,7 @@ private:
     void* m_context = nullptr; // SDL_GLContext
     bool m_closed = false;
     std::string m_description;
-    std::function<void(const void*)> m_handler;
+    kpl::Delegate<void(const void*)> m_onEvent;
 };
 
 } // namespace engine

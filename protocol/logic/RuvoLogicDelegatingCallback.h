@@ -3,7 +3,7 @@
 // delegates for the logic controller's reads, commands and acknowledgements. The
 // holder kinds derive from it and differ only in their type name, by which the
 // controller routes.
-#include "core/Delegate.h"
+#include "platform/Delegate.h"
 #include "protocol/logic/IRuvoLogicCommandsCallback.h"
 
 namespace kpl::Ruvo {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Delegate.h"
 #include "core/kplJson.h"
+#include "platform/Delegate.h"
 #include "protocol/logic/IRuvoLogicParser.h"
 #include "protocol/logic/RuvoLogicFrame.h"
 

@@ -3,7 +3,7 @@
 // floor-plan client; reads do nothing.
 #include <cstdint>
 
-#include "core/Delegate.h"
+#include "platform/Delegate.h"
 #include "protocol/logic/IRuvoLogicCommandsCallback.h"
 
 namespace kpl::Ruvo {

@@ -130,7 +130,7 @@ TEST(Application, TheLoopHonoursTheTargetFrameRate) {
     });
     Time::set_targetFrameRate(20);
     // Each frame costs 10 ms of work.
-    app.world().AddHook(EFrameStage::Render, [&] { clock.AdvanceMs(10); });
+    app.world().onFrameStage(EFrameStage::Render) += [&] { clock.AdvanceMs(10); };
     app.Run();
     EXPECT_EQ(sleeps.size(), 9u); // none after the last frame
     for (auto d : sleeps) EXPECT_EQ(d, std::chrono::milliseconds(40));

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "platform/Clock.h"
+#include "platform/Delegate.h"
 #include "tests/support/testing/LogCapture.h"
 
 using namespace engine;
@@ -330,14 +331,40 @@ TEST_F(EngineTest, StageHooksRunAroundTheComponentSteps) {
     o->AddComponent<Recorder>("a");
     Frame();
     Take();
-    auto before = world.AddHook(EFrameStage::BeforeUpdate, [] { Note("input"); });
-    world.AddHook(EFrameStage::Render, [] { Note("render"); });
-    world.AddHook(EFrameStage::EndOfFrame, [] { Note("end"); });
+    // Added out of stage order; each stage runs its hooks in the order added.
+    world.onFrameStage(EFrameStage::EndOfFrame) += [] { Note("end"); };
+    auto before = world.onFrameStage(EFrameStage::BeforeUpdate) += [] { Note("input"); };
+    world.onFrameStage(EFrameStage::Render) += [] { Note("render"); };
+    kpl::ScopedConnection second = world.onFrameStage(EFrameStage::BeforeUpdate).Connect([] { Note("input2"); });
+    world.onFrameStage(EFrameStage::Render) += [] { Note("render2"); };
     Frame();
-    EXPECT_EQ(Take(), (Log{"input", "a.update", "a.after", "render", "end"}));
-    world.RemoveHook(before);
+    EXPECT_EQ(Take(), (Log{"input", "input2", "a.update", "a.after", "render", "render2", "end"}));
+    world.onFrameStage(EFrameStage::BeforeUpdate) -= before;
+    second.Reset();
     Frame();
-    EXPECT_EQ(Take(), (Log{"a.update", "a.after", "render", "end"}));
+    EXPECT_EQ(Take(), (Log{"a.update", "a.after", "render", "render2", "end"}));
+}
+
+TEST_F(EngineTest, AFailingHookIsLoggedAndTheNextOneRuns) {
+    tavtest::LogCapture cap;
+    world.onFrameStage(EFrameStage::Render) += [] { throw std::runtime_error("broken hook"); };
+    world.onFrameStage(EFrameStage::Render) += [] { Note("render"); };
+    world.onFrameStage(EFrameStage::EndOfFrame) += [] { Note("end"); };
+    Frame();
+    EXPECT_EQ(Take(), (Log{"render", "end"}));
+    EXPECT_TRUE(cap.Contains("frame hook"));
+    EXPECT_TRUE(cap.Contains("broken hook"));
+}
+
+TEST(WorldHooks, AConnectionOutlivingItsWorldDoesNothing) {
+    platform::FakeClock clock;
+    kpl::ScopedConnection hook;
+    {
+        World world(&clock);
+        hook = world.onFrameStage(EFrameStage::Render).Connect([] {});
+    }
+    EXPECT_FALSE(hook.connected());
+    hook.Reset(); // under ASan: the world's delegate is not touched
 }
 
 TEST_F(EngineTest, TimeFollowsTheInjectedClock) {

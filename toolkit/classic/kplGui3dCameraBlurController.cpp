@@ -18,7 +18,7 @@ void kplGui3dCameraBlurController::onAwake(engine::Camera* camera) {
     const Vector2 s = kplGui3dCameraBlurProController::TextureSize(m_size);
     m_renderTexture = engine::RenderTexture::Create(static_cast<int>(s.x), static_cast<int>(s.y), 0);
     if (camera) camera->set_targetTexture(m_renderTexture);
-    m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { on_screen_changed(); };
+    m_screenConnection = kpl::Stage::kplSystem::onScreenChangedCallback().Connect([this] { on_screen_changed(); });
 }
 
 void kplGui3dCameraBlurController::on_screen_changed() {
@@ -36,12 +36,7 @@ void kplGui3dCameraBlurController::on_screen_changed() {
     }
 }
 
-void kplGui3dCameraBlurController::detach() {
-    if (m_screenToken) {
-        kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
-        m_screenToken = {};
-    }
-}
+void kplGui3dCameraBlurController::detach() { m_screenConnection.Reset(); }
 
 void kplGui3dCameraBlurController::onDestroy() {
     detach();

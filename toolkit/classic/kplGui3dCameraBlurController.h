@@ -2,9 +2,9 @@
 // kplGui3dCameraBlurController: the classic blur camera. Its camera draws into a
 // render texture 128 pixels wide (128 / aspect high); the magnification over a
 // widget blurs it. The texture is made again on every screen change.
-#include "core/Delegate.h"
 #include "engine/Handle.h"
 #include "engine/render/Camera.h"
+#include "platform/Delegate.h"
 #include "toolkit/classic/kplIGui3dCameraBlurController.h"
 
 class kplGui3dCameraBlurController final : public kplIGui3dCameraBlurController {
@@ -25,5 +25,5 @@ private:
     int m_size = 128;
     engine::Handle<engine::Camera> m_camera;
     std::shared_ptr<engine::RenderTexture> m_renderTexture;
-    kpl::DelegateToken m_screenToken;
+    kpl::ScopedConnection m_screenConnection;
 };

@@ -238,7 +238,7 @@ const std::array<kplGui3dSystem::CreatorKind, 41> kCreators{{
 
 kplGui3dSystem::Fields& kplGui3dSystem::fields() { return Storage(); }
 void kplGui3dSystem::ResetFields() {
-    if (Storage().m_screenHandler) kpl::Stage::kplSystem::onScreenChangedCallback() -= Storage().m_screenHandler;
+    Storage().m_screenHandler.Reset();
     Storage() = Fields{};
 }
 
@@ -560,7 +560,8 @@ void kplGui3dSystem::BuildSharedResources() {
             kpl::Console::WriteLine("kplGui3dSystem: \"blur_camera\" has no kplGui3dCameraBlur; going without blur");
     }
     if (!f.m_screenHandler)
-        f.m_screenHandler = kpl::Stage::kplSystem::onScreenChangedCallback() += [] { OnScreenChangedModalRegion(); };
+        f.m_screenHandler =
+            kpl::Stage::kplSystem::onScreenChangedCallback().Connect([] { OnScreenChangedModalRegion(); });
     if (auto* s = skin()) SetSkin(s->eSkin());
     BuildSharedEditors();
 }

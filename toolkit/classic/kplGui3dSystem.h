@@ -16,12 +16,12 @@
 // owning the widget fills at start-up; an empty slot makes its creator throw
 // kpl::kplException (EError::InvalidPointer). The shared resources go without a
 // widget whose slot is empty and say so in the log.
-#include "core/Delegate.h"
 #include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "platform/Delegate.h"
 #include "toolkit/classic/kplGui3dCameraBlur.h"
 #include "toolkit/classic/kplIGui3dMessageBoxController.h"
 #include "toolkit/core/kplAlignUtility.h"
@@ -109,7 +109,7 @@ public:
         int m_maxViewports = 20;
         // viewport layers in use (bit = layer)
         std::uint32_t m_viewportsTaken = 0;
-        kpl::DelegateToken m_screenHandler;
+        kpl::ScopedConnection m_screenHandler;
     };
     static Fields& fields();
     // Puts every field back to its initial value (tests); the creators stay.

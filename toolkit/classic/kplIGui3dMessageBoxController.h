@@ -4,7 +4,7 @@
 // centre, right), the ones whose bit of `enableButtonsMask` is clear hidden; the
 // selected button highlighted; `onButtonCallback` raised with 0, 1 or 2 when a
 // button is clicked. Update lays the box out.
-#include "core/Delegate.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 
 #include <cstdint>

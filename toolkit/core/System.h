@@ -8,13 +8,13 @@
 // field. Everything the fields refer to is owned elsewhere (scene objects under the
 // host, controllers by their components), so they are held through references that
 // read none once their owner is gone.
-#include "core/Delegate.h"
 #include "core/EPriorityLevel.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/render/Camera.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"

@@ -2,11 +2,11 @@
 // kplGestureCallbacks: watches one press from down to up and, when the pointer left the
 // tolerance rectangle, reports the stroke as a swipe up, down, left or right (each
 // direction covers the quarter of the plane within 45 degrees of its axis).
-#include "core/Delegate.h"
 #include "engine/Handle.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplPixelTolerance.h"
 #include "toolkit/core/kplSelectionManager.h"
 

@@ -72,7 +72,7 @@ void kplGui3dCameraBlurProController::onAwake(engine::Component* behaviour) {
         blur->set_blurIterations(1);
         blur->set_blurType(engine::BlurEffect::BlurType::StandardGauss);
 
-        m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChange(); };
+        m_screenConnection = kpl::Stage::kplSystem::onScreenChangedCallback().Connect([this] { onScreenChange(); });
 
         auto* clear = obj->AddComponent<kplGui3dCameraBlurClearAlpha>();
         clear->alpha = 1;
@@ -108,12 +108,7 @@ void kplGui3dCameraBlurProController::Update() {
     }
 }
 
-void kplGui3dCameraBlurProController::detach() {
-    if (m_screenToken) {
-        kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
-        m_screenToken = {};
-    }
-}
+void kplGui3dCameraBlurProController::detach() { m_screenConnection.Reset(); }
 
 void kplGui3dCameraBlurProController::onDestroy() {
     detach();

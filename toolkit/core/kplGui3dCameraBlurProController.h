@@ -4,10 +4,10 @@
 // the Gaussian blur softens every picture, and kplGui3dCameraBlurClearAlpha makes it
 // opaque. A widget shows its window of the picture (ComputeTextureBounds) stretched
 // over itself. The texture is made again on every screen change.
-#include "core/Delegate.h"
 #include "engine/Handle.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplIGui3dCameraBlurProController.h"
 
 class kplGui3dCameraBlurClearAlpha;
@@ -48,5 +48,5 @@ private:
     engine::Handle<engine::Component> m_clearAlpha;
     std::shared_ptr<engine::RenderTexture> m_renderTexture;
     int m_sampleSize = 128;
-    kpl::DelegateToken m_screenToken;
+    kpl::ScopedConnection m_screenConnection;
 };

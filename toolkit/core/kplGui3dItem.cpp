@@ -56,14 +56,14 @@ void kplGui3dItem::Init(engine::SceneObject* obj, engine::BoxCollider* collider,
     auto* selectable = obj->AddComponent<kplSelectable>();
     m_c_selectable = selectable;
     selectable->set_parentNotify(true);
-    m_selectionToken = selectable->onSelectionCallBack() +=
-        [this](const kplSelectionManager::SelectionDataPtr& d) { on_selection(d); };
+    m_selectionConnection = selectable->onSelectionCallBack().Connect(
+        [this](const kplSelectionManager::SelectionDataPtr& d) { on_selection(d); });
 
     m_selecion_callbacks = std::make_unique<kplSelectionCallbacks>(obj, false);
 
     size_update(collider->size());
 
-    m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(); };
+    m_screenConnection = kpl::Stage::kplSystem::onScreenChangedCallback().Connect([this] { onScreenChanged(); });
 }
 
 void kplGui3dItem::Term() {
@@ -81,15 +81,9 @@ void kplGui3dItem::Term() {
     if (m_gui3dMesh) m_gui3dMesh->Term();
 }
 
-void kplGui3dItem::detach_screen() {
-    if (m_screenToken) kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
-    m_screenToken = {};
-}
+void kplGui3dItem::detach_screen() { m_screenConnection.Reset(); }
 
-void kplGui3dItem::detach_selectable() {
-    if (auto* s = m_c_selectable.get(); s && m_selectionToken) s->onSelectionCallBack() -= m_selectionToken;
-    m_selectionToken = {};
-}
+void kplGui3dItem::detach_selectable() { m_selectionConnection.Reset(); }
 
 std::string kplGui3dItem::name() const {
     auto* o = m_obj.get();
@@ -231,27 +225,22 @@ void kplGui3dItem::set_isDraggable(bool v) {
     m_draggable_callbacks->set_lockY(m_lockY);
     m_draggable_callbacks->set_lockZ(m_lockZ);
     auto& cb = *m_selecion_callbacks;
-    m_dragTokens[0] = cb.onDragStartCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+    m_dragConnections[0] = cb.onDragStartCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
         if (auto* t = transform(); t && m_draggable_callbacks) m_draggable_callbacks->ParseBegin(d, *t);
-    };
-    m_dragTokens[1] = cb.onDragCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+    });
+    m_dragConnections[1] = cb.onDragCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
         auto* t = transform();
         if (!t || !m_draggable_callbacks) return;
         m_draggable_callbacks->ParseDrag(d, *t);
         t->set_position(m_draggable_callbacks->position());
-    };
-    m_dragTokens[2] = cb.onDragEndCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+    });
+    m_dragConnections[2] = cb.onDragEndCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
         if (auto* t = transform(); t && m_draggable_callbacks) m_draggable_callbacks->ParseEnd(d, *t);
-    };
+    });
 }
 
 void kplGui3dItem::drop_drag_tracker() {
-    if (m_selecion_callbacks) {
-        m_selecion_callbacks->onDragStartCallback() -= m_dragTokens[0];
-        m_selecion_callbacks->onDragCallback() -= m_dragTokens[1];
-        m_selecion_callbacks->onDragEndCallback() -= m_dragTokens[2];
-    }
-    for (auto& t : m_dragTokens) t = {};
+    for (auto& c : m_dragConnections) c.Reset();
     m_draggable_callbacks.reset();
 }
 
@@ -265,24 +254,19 @@ void kplGui3dItem::set_isGesturable(bool v) {
     m_gesture_callbacks->onGestureCallback() +=
         [this](kplGestureCallbacks* sender, kplGestureCallbacks::EGesture g) { m_onGestureCallback(sender, g); };
     auto& cb = *m_selecion_callbacks;
-    m_gestureTokens[0] = cb.onDownCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+    m_gestureConnections[0] = cb.onDownCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
         if (m_gesture_callbacks) m_gesture_callbacks->ParseBegin(d);
-    };
-    m_gestureTokens[1] = cb.onUpCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+    });
+    m_gestureConnections[1] = cb.onUpCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
         if (m_gesture_callbacks) m_gesture_callbacks->ParseEnd(d);
-    };
-    m_gestureTokens[2] = cb.onMoveCallback() += [this](const kplSelectionManager::SelectionDataPtr& d) {
+    });
+    m_gestureConnections[2] = cb.onMoveCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
         if (m_gesture_callbacks) m_gesture_callbacks->ParseMove(d);
-    };
+    });
 }
 
 void kplGui3dItem::drop_gestures() {
-    if (m_selecion_callbacks) {
-        m_selecion_callbacks->onDownCallback() -= m_gestureTokens[0];
-        m_selecion_callbacks->onUpCallback() -= m_gestureTokens[1];
-        m_selecion_callbacks->onMoveCallback() -= m_gestureTokens[2];
-    }
-    for (auto& t : m_gestureTokens) t = {};
+    for (auto& c : m_gestureConnections) c.Reset();
     m_gesture_callbacks.reset();
 }
 

@@ -11,6 +11,7 @@
 // changes.
 #include "engine/Handle.h"
 #include "engine/physics/BoxCollider.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplAnimationClip.h"
 #include "toolkit/core/kplAnimator.h"
 #include "toolkit/core/kplDraggableCallbacks.h"
@@ -144,8 +145,8 @@ private:
     bool m_bReadOnly = false;
     bool m_lockX = false, m_lockY = false, m_lockZ = false;
 
-    kpl::DelegateToken m_screenToken;
-    kpl::DelegateToken m_selectionToken;
-    kpl::DelegateToken m_dragTokens[3];
-    kpl::DelegateToken m_gestureTokens[3];
+    kpl::ScopedConnection m_screenConnection;
+    kpl::ScopedConnection m_selectionConnection;
+    kpl::ScopedConnection m_dragConnections[3];
+    kpl::ScopedConnection m_gestureConnections[3];
 };

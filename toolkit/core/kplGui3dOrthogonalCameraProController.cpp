@@ -31,12 +31,13 @@ void kplGui3dOrthogonalCameraProController::onAwake(engine::Component* behaviour
         const Vector3 p = t->localPosition();
         t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
         if (kplIGui3dMeshText* label = bg->text()) label->set_text("");
-        m_backgroundScreenToken = item->onScreenChangedCallback() +=
-            [this](float w, float h) { onScreenChanged(w, h); };
+        m_backgroundScreenConnection =
+            item->onScreenChangedCallback().Connect([this](float w, float h) { onScreenChanged(w, h); });
         bg->Update();
     } else {
         // Without a background the view still follows the screen.
-        m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(0, 0); };
+        m_screenConnection =
+            kpl::Stage::kplSystem::onScreenChangedCallback().Connect([this] { onScreenChanged(0, 0); });
     }
     onScreenChanged(0, 0);
 }
@@ -75,13 +76,6 @@ void kplGui3dOrthogonalCameraProController::onScreenChanged(float, float) {
 void kplGui3dOrthogonalCameraProController::onDestroy() { detach(); }
 
 void kplGui3dOrthogonalCameraProController::detach() {
-    if (m_backgroundScreenToken) {
-        if (kplIGui3dImageProController* bg = m_background.get())
-            if (kplIGui3dItem* item = bg->item()) item->onScreenChangedCallback() -= m_backgroundScreenToken;
-        m_backgroundScreenToken = {};
-    }
-    if (m_screenToken) {
-        kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
-        m_screenToken = {};
-    }
+    m_backgroundScreenConnection.Reset();
+    m_screenConnection.Reset();
 }

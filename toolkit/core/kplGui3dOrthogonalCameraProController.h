@@ -6,9 +6,9 @@
 //
 // The view is computed at set-up and again on every screen change (through the
 // background item's screen event, or the global one while there is no background).
-#include "core/Delegate.h"
 #include "engine/Handle.h"
 #include "engine/render/Camera.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
@@ -42,6 +42,6 @@ private:
     engine::Vector2 m_pixelSize;
     kplControllerRef<kplIGui3dImageProController> m_background;
 
-    kpl::DelegateToken m_backgroundScreenToken;
-    kpl::DelegateToken m_screenToken;
+    kpl::ScopedConnection m_backgroundScreenConnection;
+    kpl::ScopedConnection m_screenConnection;
 };

@@ -37,19 +37,20 @@ void kplGui3dPerspectiveCameraProController::onAwake(kplGui3dPerspectiveCameraPr
         const Vector3 p = t->localPosition();
         t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
         if (kplIGui3dMeshText* label = bg->text()) label->set_text("");
-        m_backgroundScreenToken = item->onScreenChangedCallback() +=
-            [this](float w, float h) { onScreenChanged(w, h); };
+        m_backgroundScreenConnection =
+            item->onScreenChangedCallback().Connect([this](float w, float h) { onScreenChanged(w, h); });
         bg->Update();
     } else {
-        m_screenToken = kpl::Stage::kplSystem::onScreenChangedCallback() += [this] { onScreenChanged(0, 0); };
+        m_screenConnection =
+            kpl::Stage::kplSystem::onScreenChangedCallback().Connect([this] { onScreenChanged(0, 0); });
     }
 
     m_manipulatorCallbacks = std::make_unique<Manip>(item ? item->gameObject() : nullptr, cam);
     if (kplSelectable* selectable = item ? item->selectable() : nullptr) {
-        m_selectable = selectable;
-        m_selectionToken = selectable->onSelectionCallBack() += [this](const kplSelectionManager::SelectionDataPtr& d) {
-            if (m_manipulatorCallbacks) m_manipulatorCallbacks->Parse(d);
-        };
+        m_selectionConnection =
+            selectable->onSelectionCallBack().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
+                if (m_manipulatorCallbacks) m_manipulatorCallbacks->Parse(d);
+            });
     }
     Manip& m = *m_manipulatorCallbacks;
     m.onStartCallback() += kpl::Bind(this, &kplGui3dPerspectiveCameraProController::onManipulatorStart);
@@ -99,17 +100,7 @@ void kplGui3dPerspectiveCameraProController::onManipulatorTap(Manip*, int count)
 void kplGui3dPerspectiveCameraProController::onDestroy() { detach(); }
 
 void kplGui3dPerspectiveCameraProController::detach() {
-    if (m_backgroundScreenToken) {
-        if (kplIGui3dImageProController* bg = m_background.get())
-            if (kplIGui3dItem* item = bg->item()) item->onScreenChangedCallback() -= m_backgroundScreenToken;
-        m_backgroundScreenToken = {};
-    }
-    if (m_screenToken) {
-        kpl::Stage::kplSystem::onScreenChangedCallback() -= m_screenToken;
-        m_screenToken = {};
-    }
-    if (m_selectionToken) {
-        if (kplSelectable* s = m_selectable.get()) s->onSelectionCallBack() -= m_selectionToken;
-        m_selectionToken = {};
-    }
+    m_backgroundScreenConnection.Reset();
+    m_screenConnection.Reset();
+    m_selectionConnection.Reset();
 }

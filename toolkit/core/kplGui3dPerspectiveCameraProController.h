@@ -4,9 +4,9 @@
 // events to a kplPerspectiveCameraManipulatorCallbacks that moves the camera, and,
 // with animateGesture, lets an orbit coast on after release and returns to the
 // stored pose on a double tap.
-#include "core/Delegate.h"
 #include "engine/Handle.h"
 #include "engine/render/Camera.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dPerspectiveCameraProController.h"
@@ -15,7 +15,6 @@
 #include <memory>
 
 class kplGui3dPerspectiveCameraPro;
-class kplSelectable;
 
 class kplGui3dPerspectiveCameraProController final : public kplIGui3dPerspectiveCameraProController {
 public:
@@ -60,8 +59,7 @@ private:
     engine::Vector3 m_worldViewMax;
     engine::Vector3 m_worldViewDelta;
 
-    kpl::DelegateToken m_backgroundScreenToken;
-    kpl::DelegateToken m_screenToken;
-    kpl::DelegateToken m_selectionToken;
-    engine::Handle<kplSelectable> m_selectable;
+    kpl::ScopedConnection m_backgroundScreenConnection;
+    kpl::ScopedConnection m_screenConnection;
+    kpl::ScopedConnection m_selectionConnection;
 };

@@ -4,9 +4,9 @@
 // (or of the mouse), its movement, speed and tap count, the wheel zoom and the finger
 // identifiers of all touches; and it reports when nobody touched the screen for a while
 // (idle) and when input comes back.
-#include "core/Delegate.h"
 #include "engine/Component.h"
 #include "engine/Vector2.h"
+#include "platform/Delegate.h"
 
 #include <array>
 #include <string>

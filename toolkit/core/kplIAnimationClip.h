@@ -3,9 +3,9 @@
 // seconds after an optional delay, run by a clip component on a scene object. The
 // component removes itself when the clip ends; callers keep the clip only until its end
 // callback (or until they destroy it).
-#include "core/Delegate.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplAnimatorEase.h"
 
 #include <any>

@@ -1,6 +1,6 @@
 #pragma once
 // kplIAnimatorBase: a reusable animator that slides a transform, stepped once per frame.
-#include "core/Delegate.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplAnimatorEase.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // The newer push button's controller as the toolkit core uses it (the GUI system's
 // full-screen click regions). The button widget of the panels implements it; it grows
 // with the widget.
-#include "core/Delegate.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 
 #include <cstdint>

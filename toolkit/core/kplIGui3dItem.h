@@ -1,9 +1,9 @@
 #pragma once
 // The toolkit item every widget stands on (see kplGui3dItem).
-#include "core/Delegate.h"
 #include "engine/Bounds.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplAlignUtility.h"
 #include "toolkit/core/kplGestureCallbacks.h"
 

@@ -2,8 +2,8 @@
 // The newer list's controller as the toolkit core uses it (the GUI system's shared
 // drop-down list). The list widget of the panels implements it; it grows with the
 // widget.
-#include "core/Delegate.h"
 #include "core/Value.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 
 #include <vector>

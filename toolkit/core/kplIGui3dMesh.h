@@ -1,8 +1,8 @@
 #pragma once
 // The rounded-rectangle mesh behind every toolkit item (see kplGui3dMesh).
-#include "core/Delegate.h"
 #include "engine/Bounds.h"
 #include "engine/Vector3.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplIGui3dSurface.h"
 
 #include <optional>

@@ -2,11 +2,11 @@
 // kplIGui3dMeshText: the text label of the toolkit, as widgets use it. Apart from
 // richText, lineSpacing, anchor, alignment and transparency (which act at once), the
 // properties take effect at the owner's next Update.
-#include "core/Delegate.h"
 #include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Vector3.h"
 #include "engine/text/TextTypes.h"
+#include "platform/Delegate.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 // The newer message box's controller as the toolkit core uses it (the GUI system's
 // shared message box). The message-box widget of the panels implements it.
-#include "core/Delegate.h"
 #include "engine/Color.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 
 #include <string>

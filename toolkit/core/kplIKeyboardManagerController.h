@@ -1,8 +1,8 @@
 #pragma once
 // kplIKeyboardManagerController: the app-wide keyboard manager as the GUI system and the
 // text fields see it, and the event it reports edits with.
-#include "core/Delegate.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "platform/Delegate.h"
 
 #include <string>
 

@@ -6,12 +6,12 @@
 // (up shrinks). It only reads the transform and reports to its owner, who applies
 // (or clamps) the values; a move or transform begins once the pointer leaves the
 // pixel tolerance.
-#include "core/Delegate.h"
 #include "engine/Handle.h"
 #include "engine/Quaternion.h"
 #include "engine/SceneObject.h"
 #include "engine/Vector3.h"
 #include "engine/render/Camera.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplPixelTolerance.h"
 #include "toolkit/core/kplSelectionManager.h"
 

@@ -5,13 +5,13 @@
 // sideways, whichever of the pinch and pan tolerances is left first (zoom wins a
 // tie). The distance to the point stays between minDistance and maxDistance; orbit
 // and pan slow down to a fifth near the point.
-#include "core/Delegate.h"
 #include "engine/Handle.h"
 #include "engine/Quaternion.h"
 #include "engine/SceneObject.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/render/Camera.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplPixelTolerance.h"
 #include "toolkit/core/kplSelectionManager.h"
 

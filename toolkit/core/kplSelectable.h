@@ -2,8 +2,8 @@
 // kplSelectable: the component on every object the pointer can select. It receives
 // the records the selection manager delivers to its object and, with parentNotify,
 // tells its direct parent's selectable too.
-#include "core/Delegate.h"
 #include "engine/Component.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplSelectionManager.h"
 
 class kplSelectable : public engine::Component {

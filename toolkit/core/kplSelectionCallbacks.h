@@ -3,10 +3,10 @@
 // long-down, move, up, drag, click and lost events: a press and release on the same
 // item without leaving the pixel tolerance is a click, a press held for the long-press
 // threshold (0.5 s) a long down, and a press that leaves the tolerance a drag.
-#include "core/Delegate.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/Vector2.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplSelectionManager.h"
 
 class kplSelectionCallbacks {

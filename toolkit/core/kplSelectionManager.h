@@ -5,11 +5,11 @@
 // press starts on and delivers a selection record to that object's selectable for
 // every step of the press: down, drag, stationary hold, release, and the loss of focus
 // when another object is pressed.
-#include "core/Delegate.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
 #include "engine/physics/Physics.h"
+#include "platform/Delegate.h"
 
 #include <deque>
 #include <functional>

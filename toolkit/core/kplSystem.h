@@ -8,12 +8,12 @@
 //
 // A desktop build must set forceDesktopInput to true before the component is created:
 // without it the watcher takes the input for touch and waits for an on-screen keyboard.
-#include "core/Delegate.h"
 #include "engine/Component.h"
 #include "engine/Screen.h"
 #include "engine/Vector3.h"
 #include "engine/input/ScreenEvents.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "platform/Delegate.h"
 
 #include <functional>
 #include <memory>

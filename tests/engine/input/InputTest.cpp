@@ -218,7 +218,7 @@ TEST(ScreenEvents, OneReportPerChangedFrame) {
     Screen::Reset();
     ScreenEvents::Reset();
     int reports = 0;
-    auto id = ScreenEvents::AddChangedListener([&] { ++reports; });
+    kpl::ScopedConnection connection = ScreenEvents::onChanged().Connect([&] { ++reports; });
     ScreenEvents::Poll(); // the first check always reports
     EXPECT_EQ(reports, 1);
     ScreenEvents::Poll();
@@ -234,8 +234,13 @@ TEST(ScreenEvents, OneReportPerChangedFrame) {
     Screen::set_dpi(326);
     ScreenEvents::Poll();
     EXPECT_EQ(reports, 4);
-    ScreenEvents::RemoveChangedListener(id);
+    connection.Reset();
     Screen::SetSize(100, 100);
+    ScreenEvents::Poll();
+    EXPECT_EQ(reports, 4);
+    // Reset forgets the handlers: one added before it is not raised after it.
+    ScreenEvents::onChanged() += [&] { ++reports; };
+    ScreenEvents::Reset();
     ScreenEvents::Poll();
     EXPECT_EQ(reports, 4);
     bool asked = false;

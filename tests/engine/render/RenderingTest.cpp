@@ -383,11 +383,11 @@ TEST(RenderHostTest, HeadlessRunWritesTheLastFrameAsScreenshot) {
         auto* cam = o->AddComponent<Camera>();
         cam->set_backgroundColor({0, 1, 0, 1});
         int frames = 0;
-        app.world().AddHook(EFrameStage::EndOfFrame, [&] {
+        app.world().onFrameStage(EFrameStage::EndOfFrame) += [&] {
             // Turned red only after the last frame was drawn: the screenshot shows
             // that frame, so it is green.
             if (++frames == 3) cam->set_backgroundColor({1, 0, 0, 1});
-        });
+        };
         EXPECT_EQ(app.Run(), 0);
     }
     ASSERT_TRUE(RenderHost::Finish());

@@ -1,0 +1,367 @@
+#pragma once
+// kpl::Delegate: the one multicast delegate of the system.
+//
+//   kpl::Delegate<void(int)> changed;
+//   auto token = changed += [](int v) { ... };      // a lambda: removed by its token
+//   changed += kpl::Bind(this, &Widget::OnChanged); // a member: removed by identity
+//   changed -= kpl::Bind(this, &Widget::OnChanged);
+//   changed -= token;
+//   m_changedConnection = changed.Connect([this](int v) { ... }); // removed when the member goes
+//   changed(42);                                     // raises on a snapshot
+//
+// Raising works on a snapshot of the handler list, so a handler may add or remove
+// handlers (itself included) while it runs; the change applies to the next call.
+//
+// kpl::ScopedConnection is the token of a subscriber that must undo its subscription
+// when it goes: it removes exactly the handler it was made for when it is destroyed,
+// reset, disconnected or assigned over. It refers to its delegate weakly (through a
+// control block the delegate owns), so a connection that outlives its delegate, or
+// the delegate's owner, does nothing.
+//
+// Threads: neither a delegate nor a connection is thread-safe. Add, remove, raise and
+// drop connections on the thread that owns the delegate; a connection may be shared
+// across threads only where every use of its delegate is guarded by one lock.
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace kpl {
+
+// Identity of a handler: the object and the method for bound members, a unique
+// number for anything else.
+struct HandlerKey {
+    const void* object = nullptr;
+    unsigned char method[2 * sizeof(void*)] = {};
+    std::uint64_t id = 0;
+
+    friend bool operator==(const HandlerKey& a, const HandlerKey& b) {
+        return a.object == b.object && a.id == b.id && std::memcmp(a.method, b.method, sizeof a.method) == 0;
+    }
+};
+
+namespace detail {
+inline std::uint64_t NextHandlerId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+// What a connection sees of its delegate: the handlers by their serial number.
+class DelegateCore {
+public:
+    virtual ~DelegateCore() = default;
+    // Removes the handler with that serial number (none: nothing happens).
+    virtual void Remove(std::uint64_t serial) = 0;
+    virtual bool Holds(std::uint64_t serial) const = 0;
+};
+} // namespace detail
+
+template <class Sig>
+struct Handler;
+
+template <class... Args>
+struct Handler<void(Args...)> {
+    std::function<void(Args...)> fn;
+    HandlerKey key;
+    // Unique for every handler added (a lambda's equals its key's id): what a
+    // ScopedConnection removes.
+    std::uint64_t serial = 0;
+};
+
+// A handler that compares equal for the same object and member function.
+template <class T, class M>
+struct BoundMember {
+    T* object;
+    M method;
+};
+
+template <class T, class M>
+BoundMember<T, M> Bind(T* object, M method) {
+    return {object, method};
+}
+
+// A handler that holds its receiver weakly: once the receiver is gone the call
+// does nothing. Compares equal for the same object and member function.
+template <class T, class M>
+struct WeakBoundMember {
+    std::weak_ptr<T> object;
+    const void* raw;
+    M method;
+};
+
+template <class T, class M>
+WeakBoundMember<T, M> BindWeak(const std::shared_ptr<T>& object, M method) {
+    return {object, object.get(), method};
+}
+
+// Token returned by `+=`; removes exactly that handler.
+struct DelegateToken {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+template <class Sig>
+class Delegate;
+
+// Removes one handler from its delegate when it goes (see the top of this file).
+// Move-only; an empty connection (default made, moved from, disconnected) does nothing.
+class ScopedConnection {
+public:
+    ScopedConnection() noexcept = default;
+    // Takes over the handler that `token` names (returned by `delegate += lambda` on
+    // this same delegate). An empty token gives an empty connection.
+    template <class... Args>
+    ScopedConnection(Delegate<void(Args...)>& delegate, DelegateToken token);
+    ~ScopedConnection() { Disconnect(); }
+
+    ScopedConnection(const ScopedConnection&) = delete;
+    ScopedConnection& operator=(const ScopedConnection&) = delete;
+    ScopedConnection(ScopedConnection&& other) noexcept
+        : m_core(std::move(other.m_core)), m_serial(std::exchange(other.m_serial, 0)) {}
+    // Removes the handler this connection holds, then takes over the other's.
+    ScopedConnection& operator=(ScopedConnection&& other) noexcept {
+        if (this != &other) {
+            Disconnect();
+            m_core = std::move(other.m_core);
+            m_serial = std::exchange(other.m_serial, 0);
+        }
+        return *this;
+    }
+
+    // Removes the handler from its delegate if the delegate still exists; the
+    // connection is empty afterwards. Safe to call inside a raise of the delegate
+    // (the running raise still ends on its snapshot) and more than once.
+    void Disconnect() {
+        // Emptied first: dropping the handler may destroy what it captured, and with
+        // it the owner of this connection.
+        const std::uint64_t serial = std::exchange(m_serial, 0);
+        std::shared_ptr<detail::DelegateCore> core = m_core.lock();
+        m_core.reset();
+        if (core && serial != 0) core->Remove(serial);
+    }
+    void Reset() { Disconnect(); }
+
+    // True while the delegate exists and still holds the handler.
+    bool connected() const {
+        std::shared_ptr<detail::DelegateCore> core = m_core.lock();
+        return core && m_serial != 0 && core->Holds(m_serial);
+    }
+    // True from the subscription until Disconnect (whatever happened to the delegate).
+    explicit operator bool() const { return m_serial != 0; }
+
+private:
+    template <class Sig>
+    friend class Delegate;
+    ScopedConnection(std::weak_ptr<detail::DelegateCore> core, std::uint64_t serial) noexcept
+        : m_core(std::move(core)), m_serial(serial) {}
+
+    std::weak_ptr<detail::DelegateCore> m_core;
+    std::uint64_t m_serial = 0;
+};
+
+template <class... Args>
+class Delegate<void(Args...)> {
+public:
+    using HandlerType = Handler<void(Args...)>;
+    using List = std::vector<HandlerType>;
+
+    Delegate() = default;
+    // A copy has the same handlers; connections stay with the delegate they were made on.
+    Delegate(const Delegate& other) {
+        if (auto list = other.snapshot()) core().list = std::move(list);
+    }
+    Delegate& operator=(const Delegate& other) {
+        if (this == &other) return *this;
+        auto list = other.snapshot();
+        if (m_core || list) core().list = std::move(list);
+        return *this;
+    }
+    // Moving takes the handlers and their connections along; a delegate assigned over
+    // by a move loses its handlers, and the connections made on it do nothing any more.
+    Delegate(Delegate&&) noexcept = default;
+    Delegate& operator=(Delegate&&) noexcept = default;
+
+    // Adds a callable (lambda, function, std::function).
+    template <class F>
+    DelegateToken operator+=(F&& f) requires std::is_invocable_v<F&, Args...> {
+        return DelegateToken{append(make_handler(std::forward<F>(f)))};
+    }
+    template <class T, class M>
+    DelegateToken operator+=(BoundMember<T, M> b) {
+        append(make_handler(b));
+        return DelegateToken{};
+    }
+    template <class T, class M>
+    DelegateToken operator+=(WeakBoundMember<T, M> b) {
+        append(make_handler(std::move(b)));
+        return DelegateToken{};
+    }
+
+    // Adds a handler (anything `+=` takes) and returns the connection that removes it.
+    template <class F>
+    [[nodiscard]] ScopedConnection Connect(F&& f) {
+        const std::uint64_t serial = append(make_handler(std::forward<F>(f)));
+        return ScopedConnection(std::weak_ptr<detail::DelegateCore>(m_core), serial);
+    }
+
+    template <class T, class M>
+    void operator-=(BoundMember<T, M> b) {
+        remove_key(MemberKey(b.object, b.method));
+    }
+    template <class T, class M>
+    void operator-=(WeakBoundMember<T, M> b) {
+        remove_key(MemberKey(b.raw, b.method));
+    }
+    void operator-=(DelegateToken t) {
+        if (!t) return;
+        HandlerKey k;
+        k.id = t.id;
+        remove_key(k);
+    }
+    // Another delegate's handlers added to / removed from this one.
+    void operator+=(const Delegate& other) {
+        auto theirs = other.snapshot();
+        if (!theirs) return;
+        Core& c = core();
+        auto next = std::make_shared<List>(c.list ? *c.list : List{});
+        next->insert(next->end(), theirs->begin(), theirs->end());
+        c.list = std::move(next);
+    }
+
+    // Replaces every handler by this one (the design's `=`).
+    template <class F>
+    DelegateToken Set(F&& f) {
+        Clear();
+        return *this += std::forward<F>(f);
+    }
+
+    void Clear() {
+        if (m_core) m_core->list.reset();
+    }
+    bool Empty() const { return Count() == 0; }
+    explicit operator bool() const { return !Empty(); }
+    std::size_t Count() const {
+        const List* list = m_core ? m_core->list.get() : nullptr;
+        return list ? list->size() : 0;
+    }
+
+    void operator()(Args... args) const {
+        std::shared_ptr<const List> snapshot = this->snapshot();
+        if (!snapshot) return;
+        for (const auto& h : *snapshot) h.fn(args...);
+    }
+    void Invoke(Args... args) const { (*this)(args...); }
+
+    // Calls `call(handler)` for every handler, in order, on a snapshot as a raise
+    // does: for an owner that guards each handler on its own.
+    template <class G>
+    void InvokeEach(G&& call) const {
+        std::shared_ptr<const List> snapshot = this->snapshot();
+        if (!snapshot) return;
+        for (const auto& h : *snapshot) call(h.fn);
+    }
+
+private:
+    // The control block: owned by the delegate alone, seen weakly by its connections.
+    struct Core final : detail::DelegateCore {
+        std::shared_ptr<const List> list;
+
+        void Remove(std::uint64_t serial) override {
+            erase_last([serial](const HandlerType& h) { return h.serial == serial; });
+        }
+        bool Holds(std::uint64_t serial) const override {
+            if (!list) return false;
+            for (const auto& h : *list)
+                if (h.serial == serial) return true;
+            return false;
+        }
+        // Removes the last handler that matches, as a multicast delegate does.
+        template <class P>
+        void erase_last(P&& matches) {
+            if (!list) return;
+            for (std::size_t i = list->size(); i-- > 0;) {
+                if (matches((*list)[i])) {
+                    auto next = std::make_shared<List>(*list);
+                    next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                    list = next->empty() ? nullptr : std::move(next);
+                    return;
+                }
+            }
+        }
+    };
+
+    template <class M>
+    static HandlerKey MemberKey(const void* obj, M m) {
+        static_assert(sizeof(M) <= sizeof(HandlerKey{}.method), "member pointer too large");
+        HandlerKey k;
+        k.object = obj;
+        std::memcpy(k.method, &m, sizeof(M));
+        return k;
+    }
+
+    template <class F>
+    static HandlerType make_handler(F&& f) requires std::is_invocable_v<F&, Args...> {
+        HandlerType h;
+        h.fn = std::function<void(Args...)>(std::forward<F>(f));
+        h.key.id = detail::NextHandlerId();
+        h.serial = h.key.id;
+        return h;
+    }
+    template <class T, class M>
+    static HandlerType make_handler(BoundMember<T, M> b) {
+        HandlerType h;
+        T* obj = b.object;
+        M m = b.method;
+        h.fn = [obj, m](Args... args) { (obj->*m)(args...); };
+        h.key = MemberKey(obj, m);
+        h.serial = detail::NextHandlerId();
+        return h;
+    }
+    template <class T, class M>
+    static HandlerType make_handler(WeakBoundMember<T, M> b) {
+        HandlerType h;
+        std::weak_ptr<T> weak = std::move(b.object);
+        M m = b.method;
+        h.fn = [weak, m](Args... args) {
+            if (auto obj = weak.lock()) ((*obj).*m)(args...);
+        };
+        h.key = MemberKey(b.raw, m);
+        h.serial = detail::NextHandlerId();
+        return h;
+    }
+
+    Core& core() {
+        if (!m_core) m_core = std::make_shared<Core>();
+        return *m_core;
+    }
+    std::shared_ptr<const List> snapshot() const { return m_core ? m_core->list : nullptr; }
+    // Appends `h` and returns its serial number.
+    std::uint64_t append(HandlerType h) {
+        const std::uint64_t serial = h.serial;
+        Core& c = core();
+        auto next = std::make_shared<List>(c.list ? *c.list : List{});
+        next->push_back(std::move(h));
+        c.list = std::move(next);
+        return serial;
+    }
+    void remove_key(const HandlerKey& k) {
+        if (m_core) m_core->erase_last([&k](const HandlerType& h) { return h.key == k; });
+    }
+
+    std::shared_ptr<Core> m_core;
+
+    friend class ScopedConnection;
+};
+
+template <class... Args>
+ScopedConnection::ScopedConnection(Delegate<void(Args...)>& delegate, DelegateToken token) {
+    if (!token || !delegate.m_core) return;
+    m_core = delegate.m_core;
+    m_serial = token.id;
+}
+
+} // namespace kpl

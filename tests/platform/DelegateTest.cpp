@@ -1,0 +1,267 @@
+#include "platform/Delegate.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Receiver {
+    std::vector<int> seen;
+    void OnValue(int v) { seen.push_back(v); }
+    void OnOther(int v) { seen.push_back(-v); }
+};
+
+TEST(Delegate, RaisesHandlersInOrderAndRemovesMembersByIdentity) {
+    kpl::Delegate<void(int)> d;
+    Receiver a, b;
+    std::vector<std::string> order;
+    d += kpl::Bind(&a, &Receiver::OnValue);
+    auto token = d += [&](int v) { order.push_back("lambda" + std::to_string(v)); };
+    d += kpl::Bind(&b, &Receiver::OnValue);
+    d += kpl::Bind(&a, &Receiver::OnOther);
+    d(1);
+    EXPECT_EQ(a.seen, (std::vector<int>{1, -1}));
+    EXPECT_EQ(b.seen, (std::vector<int>{1}));
+    EXPECT_EQ(order, (std::vector<std::string>{"lambda1"}));
+
+    d -= kpl::Bind(&a, &Receiver::OnValue); // same object, same method
+    d -= token;
+    d(2);
+    EXPECT_EQ(a.seen, (std::vector<int>{1, -1, -2}));
+    EXPECT_EQ(b.seen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(order.size(), 1u);
+    EXPECT_EQ(d.Count(), 2u);
+}
+
+TEST(Delegate, HandlerMayChangeTheListWhileRaised) {
+    kpl::Delegate<void()> d;
+    int calls = 0, late = 0;
+    kpl::DelegateToken self;
+    self = d += [&] {
+        ++calls;
+        d -= self;            // removes itself
+        d += [&] { ++late; }; // added for the next call
+    };
+    d();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(late, 0);
+    d();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(late, 1);
+}
+
+TEST(Delegate, EmptyDoesNothingAndSetReplaces) {
+    kpl::Delegate<void(int)> d;
+    d(5);
+    EXPECT_TRUE(d.Empty());
+    int x = 0, y = 0;
+    d += [&](int v) { x += v; };
+    d.Set([&](int v) { y += v; });
+    d(3);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 3);
+    d.Clear();
+    d(3);
+    EXPECT_EQ(y, 3);
+}
+
+TEST(Delegate, WeakBindingSkipsAReceiverThatIsGone) {
+    kpl::Delegate<void(int)> d;
+    auto r = std::make_shared<Receiver>();
+    d += kpl::BindWeak(r, &Receiver::OnValue);
+    d(1);
+    EXPECT_EQ(r->seen.size(), 1u);
+    std::weak_ptr<Receiver> w = r;
+    r.reset();
+    d(2); // no crash, nothing called
+    EXPECT_TRUE(w.expired());
+}
+
+// ---- ScopedConnection
+
+// Handlers that write their name to one log; raise() returns what ran and clears it.
+struct Log {
+    std::vector<std::string> seen;
+    auto Note(std::string name) {
+        return [this, name = std::move(name)] { seen.push_back(name); };
+    }
+    std::vector<std::string> Take() { return std::exchange(seen, {}); }
+};
+
+struct Subscriber {
+    std::vector<std::string>* log;
+    void OnRaised() { log->push_back("member"); }
+};
+
+TEST(ScopedConnection, RemovesExactlyItsHandlerWhenItEnds) {
+    // Each way a connection can end, with a handler before and after it that stay.
+    const std::vector<std::pair<std::string, void (*)(kpl::ScopedConnection&)>> endings = {
+        {"destroyed", [](kpl::ScopedConnection& c) { std::destroy_at(&c), std::construct_at(&c); }},
+        {"Reset", [](kpl::ScopedConnection& c) { c.Reset(); }},
+        {"Disconnect", [](kpl::ScopedConnection& c) { c.Disconnect(); }},
+        {"assigned over", [](kpl::ScopedConnection& c) { c = kpl::ScopedConnection{}; }},
+    };
+    for (const auto& [how, end] : endings) {
+        SCOPED_TRACE(how);
+        kpl::Delegate<void()> d;
+        Log log;
+        d += log.Note("before");
+        kpl::ScopedConnection c = d.Connect(log.Note("connected"));
+        d += log.Note("after");
+        EXPECT_TRUE(c);
+        EXPECT_TRUE(c.connected());
+        d();
+        EXPECT_EQ(log.Take(), (std::vector<std::string>{"before", "connected", "after"}));
+        end(c);
+        EXPECT_FALSE(c);
+        EXPECT_FALSE(c.connected());
+        d();
+        EXPECT_EQ(log.Take(), (std::vector<std::string>{"before", "after"}));
+        c.Disconnect(); // again: nothing
+        EXPECT_EQ(d.Count(), 2u);
+    }
+}
+
+TEST(ScopedConnection, ScopeExitMoveAndAdoptedTokens) {
+    kpl::Delegate<void()> d;
+    Log log;
+    {
+        kpl::ScopedConnection inner = d.Connect(log.Note("scoped"));
+        d();
+    }
+    d();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"scoped"}));
+
+    // A move hands the handler over: the moved-from one is empty and removes nothing.
+    kpl::ScopedConnection first = d.Connect(log.Note("moved"));
+    kpl::ScopedConnection second = std::move(first);
+    EXPECT_FALSE(first);
+    first.Reset();
+    d();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"moved"}));
+    // Assigning over a live connection removes its old handler and keeps the new one.
+    second = d.Connect(log.Note("replacement"));
+    d();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"replacement"}));
+    kpl::ScopedConnection third = std::move(second);
+    second = std::move(third); // back again
+    d();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"replacement"}));
+    second.Reset();
+    EXPECT_TRUE(d.Empty());
+
+    // A token of `+=` taken over, and a member handler bound twice: each connection
+    // removes its own copy, whatever `-=` by identity did meanwhile.
+    kpl::ScopedConnection adopted(d, d += log.Note("adopted"));
+    Subscriber s{&log.seen};
+    kpl::ScopedConnection m1 = d.Connect(kpl::Bind(&s, &Subscriber::OnRaised));
+    kpl::ScopedConnection m2 = d.Connect(kpl::Bind(&s, &Subscriber::OnRaised));
+    d();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"adopted", "member", "member"}));
+    m1.Reset();
+    adopted.Reset();
+    d();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"member"}));
+    EXPECT_TRUE(m2.connected());
+    d -= kpl::Bind(&s, &Subscriber::OnRaised);
+    EXPECT_FALSE(m2.connected());
+    d += log.Note("other");
+    m2.Reset();
+    d();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"other"}));
+    EXPECT_FALSE(kpl::ScopedConnection(d, kpl::DelegateToken{}));
+}
+
+struct Owner {
+    kpl::Delegate<void()> changed;
+};
+
+TEST(ScopedConnection, OutlivingItsDelegateDoesNothing) {
+    Log log;
+    kpl::ScopedConnection fromGone, fromMovedOver, fromCleared;
+    {
+        auto owner = std::make_unique<Owner>();
+        fromGone = owner->changed.Connect(log.Note("gone"));
+        owner.reset(); // the owner goes first
+    }
+    EXPECT_TRUE(fromGone);
+    EXPECT_FALSE(fromGone.connected());
+    fromGone.Reset(); // under ASan: no access to the freed delegate
+
+    // A delegate assigned over by a move: its old connections are inert, the moved
+    // one's connections follow the handlers into it.
+    Owner a, b;
+    fromMovedOver = a.changed.Connect(log.Note("a"));
+    kpl::ScopedConnection followsB = b.changed.Connect(log.Note("b"));
+    a.changed = std::move(b.changed);
+    EXPECT_FALSE(fromMovedOver.connected());
+    fromMovedOver.Reset();
+    a.changed();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"b"}));
+    followsB.Reset();
+    a.changed();
+    EXPECT_TRUE(log.Take().empty());
+
+    // A copy keeps its own handlers: the original's connection leaves the copy alone.
+    fromCleared = a.changed.Connect(log.Note("copied"));
+    kpl::Delegate<void()> copy = a.changed;
+    fromCleared.Reset();
+    a.changed();
+    copy();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"copied"}));
+
+    // Cleared, then a connection that ends: the handlers added later stay.
+    fromCleared = a.changed.Connect(log.Note("cleared"));
+    a.changed.Clear();
+    a.changed += log.Note("later");
+    fromCleared.Reset();
+    a.changed();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"later"}));
+}
+
+TEST(ScopedConnection, RemovalFromInsideARaise) {
+    kpl::Delegate<void()> d;
+    Log log;
+    kpl::ScopedConnection self, other;
+    self = d.Connect([&] {
+        log.seen.push_back("self");
+        self.Reset();  // itself: still running safely
+        other.Reset(); // a later one: still raised this time (the snapshot)
+    });
+    other = d.Connect(log.Note("other"));
+    d();
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"self", "other"}));
+    d();
+    EXPECT_TRUE(log.Take().empty());
+    EXPECT_TRUE(d.Empty());
+
+    // A handler that destroys the subscriber holding its connection (and the state it
+    // captured), and one that destroys the delegate's owner: the raise ends on its
+    // snapshot without touching either (under ASan).
+    struct Widget {
+        kpl::ScopedConnection connection;
+        std::vector<std::string> notes;
+    };
+    auto owner = std::make_unique<Owner>();
+    auto widget = std::make_unique<Widget>();
+    auto shared = std::make_shared<std::string>("captured");
+    widget->connection = owner->changed.Connect([&widget, &log, shared] {
+        log.seen.push_back(*shared);
+        widget.reset(); // drops the connection that owns this handler
+    });
+    kpl::ScopedConnection last;
+    owner->changed += [&owner] { owner.reset(); };
+    last = owner->changed.Connect(log.Note("last"));
+    shared.reset();
+    owner->changed();
+    EXPECT_FALSE(widget);
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"captured", "last"}));
+    EXPECT_FALSE(last.connected());
+}
+
+} // namespace
