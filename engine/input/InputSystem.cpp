@@ -25,8 +25,9 @@ void WireWindow() {
     if (!GraphicsDevice::isReady() || GraphicsDevice::generation() == wired) return;
     wired = GraphicsDevice::generation();
     if (auto* window = dynamic_cast<WindowContext*>(GraphicsDevice::backend())) {
-        // The input takes the window's events over: the handlers added before are replaced.
-        window->onEvent().Set(&SdlInput::HandleEvent);
+        // A window host already feeds its events to the input (and hears focus and
+        // minimising itself); a window without one gets the input's handler.
+        if (window->onEvent().Empty()) window->onEvent() += &SdlInput::HandleEvent;
         SdlInput::UseSystemClipboard();
         Input::set_mousePresent(true);
     }
