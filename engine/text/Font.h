@@ -96,6 +96,11 @@ public:
     // main texture; none when that material cannot be loaded.
     std::shared_ptr<Material> material();
 
+    // What TextLayout keeps for this font between layouts (the shaped lines and the
+    // shaping buffers); defined by TextLayout, made on first use, freed with the font.
+    struct LayoutCache;
+    LayoutCache& layoutCache();
+
 private:
     Font();
     struct File;
@@ -117,6 +122,10 @@ private:
     std::shared_ptr<Material> m_material;
     std::uint64_t m_textureVersion = 0;
     std::uint64_t m_generation = 1;
+    struct LayoutCacheDeleter {
+        void operator()(LayoutCache* cache) const;
+    };
+    std::unique_ptr<LayoutCache, LayoutCacheDeleter> m_layoutCache;
 };
 
 } // namespace engine
