@@ -14,6 +14,8 @@
 // The cloud endpoint (scheme and host; the path is fixed) is a setting. It must be
 // https; plain http is accepted only on a loopback host and only while
 // allowHttpOnLoopback is set (tests).
+//
+// process-wide: the one libcurl start and the loopback HTTP switch, because libcurl starts once.
 #include "core/Delegate.h"
 #include "platform/ManualResetEvent.h"
 #include "protocol/AddressFamily.h"

@@ -3,6 +3,8 @@
 // cache and the glyph atlas that text meshes sample. Glyphs are rasterised with
 // FreeType into the atlas the first time a size and style needs them; bold and
 // italic are synthesised when the face has no file of that style. Main thread only.
+//
+// process-wide: the FreeType library (held by every face) and the loader registration, shared by all fonts.
 #include "engine/Asset.h"
 #include "engine/text/FontCatalog.h"
 #include "engine/text/GlyphAtlas.h"

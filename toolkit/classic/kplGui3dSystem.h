@@ -16,6 +16,8 @@
 // owning the widget fills at start-up; an empty slot makes its creator throw
 // kpl::kplException (EError::InvalidPointer). The shared resources go without a
 // widget whose slot is empty and say so in the log.
+//
+// process-wide: the style, creator slots and layer pool, because the app runs one classic GUI system.
 #include "core/Delegate.h"
 #include "engine/Bounds.h"
 #include "engine/Color.h"

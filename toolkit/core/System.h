@@ -8,6 +8,8 @@
 // field. Everything the fields refer to is owned elsewhere (scene objects under the
 // host, controllers by their components), so they are held through references that
 // read none once their owner is gone.
+//
+// process-wide: the fields, creator hooks and text-field lookup, because the app runs one GUI system.
 #include "core/Delegate.h"
 #include "core/EPriorityLevel.h"
 #include "engine/Component.h"

@@ -4,6 +4,8 @@
 // (or of the mouse), its movement, speed and tap count, the wheel zoom and the finger
 // identifiers of all touches; and it reports when nobody touched the screen for a while
 // (idle) and when input comes back.
+//
+// process-wide: the merged pointer, because every widget reads the one pointer of the frame.
 #include "core/Delegate.h"
 #include "engine/Component.h"
 #include "engine/Vector2.h"

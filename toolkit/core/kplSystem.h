@@ -8,6 +8,8 @@
 //
 // A desktop build must set forceDesktopInput to true before the component is created:
 // without it the watcher takes the input for touch and waits for an on-screen keyboard.
+//
+// process-wide: the watcher's state, because there is one screen and one device to watch.
 #include "core/Delegate.h"
 #include "engine/Component.h"
 #include "engine/Screen.h"
