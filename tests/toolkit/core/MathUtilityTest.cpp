@@ -172,7 +172,9 @@ TEST(MathUtility, OneSeedRepeatsEveryRandomMember) {
         EXPECT_EQ(first[i].n, again[i].n) << i;
         EXPECT_EQ(first[i].f, again[i].f) << i;
         EXPECT_EQ(first[i].c, again[i].c) << i;
-        if (i % 2 == 0) EXPECT_EQ(first[i].c.a, 1.0f) << i;
+        if (i % 2 == 0) {
+            EXPECT_EQ(first[i].c.a, 1.0f) << i;
+        }
         differs = differs || first[i].n != other[i].n || first[i].f != other[i].f || !(first[i].c == other[i].c);
     }
     EXPECT_TRUE(differs) << "another seed gives another sequence";
