@@ -3,10 +3,10 @@
 // the scene's tunnel node, picks out the received messages addressed to this app instance
 // (or broadcast) and turns the media plug-in's answers into media models.
 //
+// process-wide: the class-wide tunnel node, because every manager writes to the newest one's node.
+//
 // Main thread only. The class-wide node is that of the most recently constructed manager;
 // an earlier manager stays subscribed to its own node until it is destroyed.
-//
-// process-wide: the class-wide tunnel node, because every manager writes to the newest one's node.
 #include "core/Delegate.h"
 #include "core/Value.h"
 #include "link/LogicDataTunnelProtocol.h"

@@ -5,6 +5,8 @@
 // race tries every candidate address at once on the server port and reports the
 // first that shows the requested server, or "0.0.0.0" when none does.
 //
+// process-wide: the one libcurl start and the loopback HTTP switch, because libcurl starts once.
+//
 // Results are raised on the threads where they arise; with queues (the connection
 // controller's form) they are queued under a lock and taken by the main thread with
 // DequeueCloudEvent / DequeueTavConnectionEvent. Every operation logs its own
@@ -14,8 +16,6 @@
 // The cloud endpoint (scheme and host; the path is fixed) is a setting. It must be
 // https; plain http is accepted only on a loopback host and only while
 // allowHttpOnLoopback is set (tests).
-//
-// process-wide: the one libcurl start and the loopback HTTP switch, because libcurl starts once.
 #include "core/Delegate.h"
 #include "platform/ManualResetEvent.h"
 #include "protocol/AddressFamily.h"

@@ -4,6 +4,8 @@
 // selection manager, the pixel tolerance) are not its own: each property below reads
 // them from there at every call, so it follows every change at once.
 //
+// process-wide: the style, creator slots and layer pool, because the app runs one classic GUI system.
+//
 // The properties that read through the skin or the main camera need a started GUI
 // system; before it they give none or zero.
 //
@@ -16,8 +18,6 @@
 // owning the widget fills at start-up; an empty slot makes its creator throw
 // kpl::kplException (EError::InvalidPointer). The shared resources go without a
 // widget whose slot is empty and say so in the log.
-//
-// process-wide: the style, creator slots and layer pool, because the app runs one classic GUI system.
 #include "core/Delegate.h"
 #include "engine/Bounds.h"
 #include "engine/Color.h"

@@ -4,8 +4,6 @@
 // (or of the mouse), its movement, speed and tap count, the wheel zoom and the finger
 // identifiers of all touches; and it reports when nobody touched the screen for a while
 // (idle) and when input comes back.
-//
-// process-wide: the merged pointer, because every widget reads the one pointer of the frame.
 #include "core/Delegate.h"
 #include "engine/Component.h"
 #include "engine/Vector2.h"
@@ -13,6 +11,7 @@
 #include <array>
 #include <string>
 
+// process-wide: the merged pointer, because every widget reads the one pointer of the frame.
 class kplHIDManager : public engine::Component {
 public:
     // Pointer phases (the platform's touch phases).

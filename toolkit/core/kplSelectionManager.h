@@ -5,8 +5,6 @@
 // press starts on and delivers a selection record to that object's selectable for
 // every step of the press: down, drag, stationary hold, release, and the loss of focus
 // when another object is pressed.
-//
-// process-wide: the scene-camera test, because the perspective camera's library installs it once.
 #include "core/Delegate.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -26,6 +24,7 @@ class SceneObject;
 
 class kplGuiViewport;
 
+// process-wide: the scene-camera test, because the perspective camera's library installs it once.
 class kplSelectionManager : public engine::Component {
 public:
     // Bit flags of a delivery (delivered: Down, Drag, DragIdle, Up, LostFocus).
