@@ -5,6 +5,8 @@
 //
 // The console cannot know what a value means: callers never pass it a password or
 // other secret (log a redacted form instead).
+//
+// process-wide: the forward target and its socket, never freed, because every library and thread logs here.
 #include <concepts>
 #include <cstdint>
 #include <exception>

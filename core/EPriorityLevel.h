@@ -2,6 +2,7 @@
 // kpl::EPriorityLevel: a client's priority level and the level of a broadcast message
 // (the server link's messages and the GUI system's message box share it).
 #include <cstdint>
+#include <string>
 
 namespace kpl {
 
@@ -20,5 +21,7 @@ enum class EPriorityLevel : std::int32_t {
     Level_8 = 8,
     Level_9 = 9,
 };
+
+std::string ToString(EPriorityLevel e);
 
 } // namespace kpl

@@ -2,6 +2,8 @@
 // kpl::Profiler: a stopwatch for one named block at a time, on the default clock
 // (platform::DefaultClock(), so tests run it on a fake clock). A second Begin replaces
 // the first.
+//
+// process-wide: the running block, because the profiler is a static class.
 #include <chrono>
 #include <string>
 #include <string_view>

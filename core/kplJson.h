@@ -13,6 +13,8 @@
 // nesting depth; a malformed text gives none and one log line.
 //
 // kpl::JsonWriter writes JSON texts in the order the caller gives, escaping text.
+//
+// process-wide: the limits, because every reader of the process shares them.
 #include <cstdint>
 #include <memory>
 #include <optional>

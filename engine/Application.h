@@ -7,6 +7,8 @@
 //
 // At the end of the run every component hears OnQuit, the preferences are saved and
 // the window closes; the world (and every object) goes with the Application.
+//
+// process-wide: the window host factory, because the rendering library installs it once for every run.
 #include <chrono>
 #include <functional>
 #include <memory>

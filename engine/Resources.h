@@ -14,6 +14,8 @@
 // Each kind registers its loader once at start-up; text assets have one built in:
 //   Resources::RegisterLoader<Texture>({"png", "jpg"}, [](const std::filesystem::path& file,
 //       const std::string& path) -> std::unique_ptr<Texture> { ... });
+//
+// process-wide: the loaders and the cache, because every library loads from the one resources folder.
 #include <filesystem>
 #include <functional>
 #include <memory>

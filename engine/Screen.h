@@ -2,6 +2,8 @@
 // The screen as the app sees it: size in pixels, dots per inch, orientation, the safe
 // area and the sleep timeout. The window (or a test) sets the values; the engine only
 // stores them. Main thread only.
+//
+// process-wide: the screen's values, because the app has one screen.
 #include <string>
 
 #include "engine/Rect.h"

@@ -9,11 +9,17 @@
 
 namespace engine {
 namespace {
-std::vector<World*>& Stack() {
-    static std::vector<World*> s;
-    return s;
-}
-World* g_fallback = nullptr;
+// The live worlds, newest last, and the owner of the fallback world. Made before any
+// code runs (constant initialisation), so every world can find it; at exit it destroys
+// the fallback world while the list still stands.
+struct Worlds {
+    std::vector<World*> stack;
+    std::unique_ptr<World> fallback;
+    ~Worlds() { fallback.reset(); }
+};
+constinit Worlds g_worlds;
+
+std::vector<World*>& Stack() { return g_worlds.stack; }
 
 std::int64_t ToNs(std::chrono::steady_clock::duration d) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
@@ -62,15 +68,14 @@ World::~World() {
     m_routines.clear();
     auto& s = Stack();
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
-    if (g_fallback == this) g_fallback = nullptr;
 }
 
 World& World::current() {
     auto& s = Stack();
     if (s.empty()) {
-        // A process-wide world for code that runs without an application or test world.
-        // It is never destroyed, so no component outlives the statics it may use.
-        g_fallback = new World();
+        // A process-wide world for code that runs without an application or test world,
+        // destroyed with its objects when the process ends.
+        g_worlds.fallback = std::make_unique<World>();
     }
     return *s.back();
 }

@@ -43,7 +43,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The current world; when none was made, one process-wide world is created.
+    // The current world; when none is alive, a fallback world is made, which stays below
+    // the worlds made later and is destroyed with its objects when the process ends.
+    // process-wide: the list of live worlds and the fallback, because one world is current.
     static World& current();
     static bool hasCurrent();
 

@@ -1,8 +1,8 @@
 #pragma once
 // kpl::Ruvo::ITavClientController: the app's view of its connection to one server.
+#include "core/EPriorityLevel.h"
 #include "core/storage/Setting.h"
 #include "platform/Delegate.h"
-#include "protocol/EPriorityLevel.h"
 #include "protocol/ITcpClient.h"
 #include "protocol/TcpClientTav.h"
 #include "protocol/logic/IRuvoLogic.h"

@@ -3,6 +3,8 @@
 // the scene's tunnel node, picks out the received messages addressed to this app instance
 // (or broadcast) and turns the media plug-in's answers into media models.
 //
+// process-wide: the class-wide tunnel node, because every manager writes to the newest one's node.
+//
 // Main thread only. The class-wide node is that of the most recently constructed manager;
 // an earlier manager stays subscribed to its own node until it is destroyed.
 #include "core/Value.h"

@@ -6,6 +6,8 @@
 // Parameter values are plain texts in a message the app builds (ToString encodes them)
 // and Base64 texts, exactly as received, in a message read from the server; a reader
 // of a received parameter decodes it with DecodeBase64.
+//
+// process-wide: lastMessage, because a received message is taken only when newer than any before.
 #include "core/kplJson.h"
 #include "link/ELogicDataTunnelPluginType.h"
 #include "platform/DateTime.h"

@@ -1,6 +1,8 @@
 #pragma once
 // Builds the media plug-in's requests of the logic data tunnel. Only the graph request
 // is here so far.
+//
+// process-wide: the instance identifier, because the newest tunnel manager sets it for every request.
 #include <string>
 
 class vnUPnPMessage {

@@ -4,6 +4,8 @@
 // culture is built in. Each thread has a current culture, invariant by default.
 //
 // Patterns use the app's date format syntax ("dd/MM/yyyy HH:mm:ss"), the one the server's texts use.
+//
+// process-wide: the loaded cultures, never freed, because every thread's current culture points into them.
 #include <array>
 #include <string>
 #include <string_view>

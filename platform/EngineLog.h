@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log sink: line based, safe from any thread. Lines go to stderr;
 // a hook (tests install one) may read what was logged.
+//
+// process-wide: the hook and the quiet flag, because every library writes its lines here.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -10,6 +10,8 @@
 //
 // Every setter recomputes the check byte last, so a frame built by the setters is
 // always valid.
+//
+// process-wide: the secret parameter identifiers, never freed, because every frame's dump redacts them.
 #include "protocol/ERuvoSystemParameters.h"
 #include "protocol/ETavCommand.h"
 #include "protocol/IFrame.h"

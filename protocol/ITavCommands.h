@@ -2,7 +2,7 @@
 // kpl::Ruvo::ITavCommands: everything the app can ask of or tell the server. Each
 // operation builds one frame and queues it on the command connection; none waits
 // for an answer (answers arrive as Response frames on the monitor connection).
-#include "protocol/EPriorityLevel.h"
+#include "core/EPriorityLevel.h"
 #include "protocol/IFrame.h"
 
 #include <cstdint>

@@ -6,7 +6,11 @@
 // that the screen showing the search polls once a frame with DequeueEvent.
 //
 // A static class: there is at most one search in the process. Start, Stop and
-// DequeueEvent may be called from any thread other than the search's own.
+// DequeueEvent may be called from any thread other than the search's own. Each Start
+// makes a search of its own (socket, queue, counters and both threads) that Stop ends
+// and destroys. process-wide: the settings and the running search, because the search
+// is one per process; when the process ends with a search running, its threads are
+// joined before the search is destroyed.
 //
 // An answer carries no proof of who sent it: a found event only names an address that
 // the user may pick. Nothing here (and nothing that takes the events) logs in by itself.

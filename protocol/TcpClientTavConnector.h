@@ -5,6 +5,8 @@
 // race tries every candidate address at once on the server port and reports the
 // first that shows the requested server, or "0.0.0.0" when none does.
 //
+// process-wide: the one libcurl start and the loopback HTTP switch, because libcurl starts once.
+//
 // Results are raised on the threads where they arise; with queues (the connection
 // controller's form) they are queued under a lock and taken by the main thread with
 // DequeueCloudEvent / DequeueTavConnectionEvent. Every operation logs its own

@@ -4,9 +4,9 @@
 // sounds, date and text entries, PIN pads, seats, irrigation, the access-control tree,
 // scenarios, the broadcast message, the logic data tunnel, timer editors and the media
 // and remote-control pads.
+#include "core/EPriorityLevel.h"
 #include "core/kplJson.h"
 #include "platform/DateTime.h"
-#include "protocol/EPriorityLevel.h"
 #include "scene/SceneGraphKinds.h"
 
 #include <cstdint>

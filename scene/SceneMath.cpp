@@ -10,17 +10,6 @@
 
 namespace kpl::Ruvo {
 
-std::string ToString(SceneMath::EOperands e) {
-    switch (e) {
-    case SceneMath::EOperands::Equal: return "Equal";
-    case SceneMath::EOperands::EqualLower: return "EqualLower";
-    case SceneMath::EOperands::EqualGreather: return "EqualGreather";
-    case SceneMath::EOperands::Lower: return "Lower";
-    case SceneMath::EOperands::Greather: return "Greather";
-    }
-    return std::to_string(static_cast<std::int32_t>(e));
-}
-
 namespace {
 
 // The shortest digits that read back as the same float, in the invariant form.

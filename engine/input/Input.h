@@ -7,6 +7,8 @@
 // Each touch, mouse button and key changes at most once per frame: a press and a
 // release that arrive within one frame are reported in two frames (down, then up),
 // so no tap or key press is lost.
+//
+// process-wide: the input state, because one window or input script feeds the frame's input.
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/input/KeyCode.h"

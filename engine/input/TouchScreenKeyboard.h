@@ -2,6 +2,8 @@
 // The platform's on-screen keyboard. A platform that has one installs a provider;
 // on the desktop there is none, `Open` returns null and typing arrives as the
 // frame's typed characters (Input::inputString). Tests install a fake of their own.
+//
+// process-wide: the installed provider, because the platform has one on-screen keyboard.
 #include <functional>
 #include <memory>
 #include <string>

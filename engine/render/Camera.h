@@ -6,6 +6,8 @@
 // Screen points are pixels with the origin at the bottom-left of the screen (or of
 // the target texture); viewport points are 0..1 across the camera's own rectangle;
 // the z of both is the distance in world units in front of the camera.
+//
+// process-wide: the list of live cameras, because the one drawing device draws all of them.
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Matrix4x4.h"

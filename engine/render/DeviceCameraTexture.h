@@ -2,6 +2,8 @@
 // The live picture of a device camera. This build has no camera source: the
 // texture keeps the frame last given to it with `SetFrame` (tests, a future
 // camera backend) and is never playing by itself.
+//
+// process-wide: whether the missing camera source was logged, because it is logged once.
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
 

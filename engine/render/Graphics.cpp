@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 Mesh& unitQuad() {
-    static Mesh* quad = [] {
-        auto* m = new Mesh();
+    static const std::unique_ptr<Mesh> quad = [] {
+        auto m = std::make_unique<Mesh>();
         m->set_name("unit quad");
         m->set_vertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
         m->set_uv({{0, 0}, {1, 0}, {1, 1}, {0, 1}});

@@ -2,6 +2,8 @@
 // Immediate drawing outside the cameras' scene lists: a quad over the whole
 // current viewport (image effects, the alpha reset of blur pictures) and texture
 // copies through a material.
+//
+// process-wide: the unit quad and the copy material, because every immediate draw shares them.
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 

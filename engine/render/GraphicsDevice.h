@@ -1,6 +1,8 @@
 #pragma once
 // The process-wide drawing device: the backend whose context the renderer uses
 // (a headless EGL context or an SDL window). Main thread only.
+//
+// process-wide: the device state, never freed, because textures and shaders freed at exit still ask for it.
 #include "engine/render/GraphicsBackend.h"
 
 #include <cstdint>

@@ -11,6 +11,8 @@
 //
 // Property names are the shader's uniform names. The main colour is "_Color", the
 // main texture "_MainTex" (with its scale and offset in "_MainTex_ST").
+//
+// process-wide: the 1 x 1 white texture of missing samplers, because every material shares it.
 #include "engine/Color.h"
 #include "engine/Vector2.h"
 #include "engine/Vector4.h"

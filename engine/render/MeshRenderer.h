@@ -2,6 +2,8 @@
 // Draws the geometry of the mesh filter on the same scene object with a material,
 // on every camera whose culling mask holds the object's layer, while the renderer
 // is enabled and its object active in the hierarchy.
+//
+// process-wide: the list of live renderers, because the one drawing device draws all of them.
 #include "engine/Bounds.h"
 #include "engine/Component.h"
 #include "engine/render/Material.h"

@@ -10,6 +10,8 @@
 //   RenderHost::Attach(app, ro);
 //   int rc = app.Run();
 //   if (!RenderHost::Finish()) rc = 1;
+//
+// process-wide: the options and the screenshot state, because one application runs per process.
 #include <string>
 #include <vector>
 

@@ -3,6 +3,8 @@
 // whose layer it culls in, opaque ones (queue below 2500) first, by queue and then
 // near to far, then transparent ones by queue and then far to near (ties keep the
 // order in which the renderers were made). Main thread only.
+//
+// process-wide: the draw list and batch meshes kept between frames, because one device draws every frame.
 #include "engine/Matrix4x4.h"
 #include "engine/World.h"
 #include "platform/Delegate.h"

@@ -3,6 +3,8 @@
 // 16, 24 or 32 bits; every depth buffer carries 8 stencil bits). Its GL objects
 // are made by `Create` or on first use; `Release` frees them and keeps the
 // settings, so the texture can be made again.
+//
+// process-wide: the active render texture (held weakly), because the one drawing device has one target.
 #include "engine/render/Texture.h"
 
 #include <memory>

@@ -19,6 +19,8 @@
 // The renderer sets `tav_MatrixMVP`, `tav_ObjectToWorld` and `tav_WorldToView`;
 // a material sets its properties under their own names ("_Color", "_MainTex",
 // "_MainTex_ST" = scale xy and offset zw, "_MainTex_TexelSize").
+//
+// process-wide: the cache of loaded shaders, because materials share their shaders by path.
 #include "engine/render/RenderState.h"
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 // A picture in memory with 8 bits per channel (RGBA32 or RGB24), uploaded to the
 // GPU by `Apply`. Pixels are stored row after row from the bottom row up:
 // index = row x width + column, row 0 at the bottom (texture coordinate v = 0).
+//
+// process-wide: the cache of loaded pictures (held weakly), because a path gives the same texture again.
 #include "engine/Color.h"
 #include "engine/Color32.h"
 #include "engine/Rect.h"

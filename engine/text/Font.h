@@ -3,6 +3,8 @@
 // cache and the glyph atlas that text meshes sample. Glyphs are rasterised with
 // FreeType into the atlas the first time a size and style needs them; bold and
 // italic are synthesised when the face has no file of that style. Main thread only.
+//
+// process-wide: the FreeType library (held by every face) and the loader registration, shared by all fonts.
 #include "engine/Asset.h"
 #include "engine/text/FontCatalog.h"
 #include "engine/text/GlyphAtlas.h"
@@ -96,6 +98,11 @@ public:
     // main texture; none when that material cannot be loaded.
     std::shared_ptr<Material> material();
 
+    // What TextLayout keeps for this font between layouts (the shaped lines and the
+    // shaping buffers); defined by TextLayout, made on first use, freed with the font.
+    struct LayoutCache;
+    LayoutCache& layoutCache();
+
 private:
     Font();
     struct File;
@@ -117,6 +124,10 @@ private:
     std::shared_ptr<Material> m_material;
     std::uint64_t m_textureVersion = 0;
     std::uint64_t m_generation = 1;
+    struct LayoutCacheDeleter {
+        void operator()(LayoutCache* cache) const;
+    };
+    std::unique_ptr<LayoutCache, LayoutCacheDeleter> m_layoutCache;
 };
 
 } // namespace engine

@@ -9,6 +9,8 @@
 // the earlier ones lack. A relative file name is looked up in resources/fonts/ first,
 // then in the search folders. A font file placed under resources/ at the asked path
 // (with or without ".ttf"/".otf") is used when the mapping has no entry.
+//
+// process-wide: the catalog, because every font is looked up in the one resources folder's mapping.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -328,23 +328,15 @@ private:
     std::vector<std::size_t> m_order;
 };
 
-Shaper& TheShaper() {
-    static Shaper s;
-    return s;
-}
-
-// Shaped lines by font, pixel size, text and styles: a text set again, or grown by
-// a line or a word as the overflow loops do, reshapes only what is new.
+// One font's shaped lines by pixel size, text and styles: a text set again, or grown
+// by a line or a word as the overflow loops do, reshapes only what is new.
 class LineCache {
 public:
-    float Shape(Font& font, std::u32string_view line, const std::uint16_t* attrIdx, const std::vector<Attr>& attrs,
-                int px, std::vector<PosGlyph>& out) {
-        if (line.size() > kMaxLine) return TheShaper().ShapeLine(font, line, attrIdx, attrs, px, out);
+    float Shape(Shaper& shaper, Font& font, std::u32string_view line, const std::uint16_t* attrIdx,
+                const std::vector<Attr>& attrs, int px, std::vector<PosGlyph>& out) {
+        if (line.size() > kMaxLine) return shaper.ShapeLine(font, line, attrIdx, attrs, px, out);
         m_key.clear();
-        m_key.reserve(line.size() * 2 + 4);
-        std::uint64_t id = font.instanceId();
-        m_key.push_back(static_cast<char32_t>(id & 0xFFFFFFFF));
-        m_key.push_back(static_cast<char32_t>(id >> 32));
+        m_key.reserve(line.size() * 2 + 1);
         m_key.push_back(static_cast<char32_t>(px));
         for (std::size_t i = 0; i < line.size(); ++i) {
             m_key.push_back(line[i]);
@@ -355,7 +347,7 @@ public:
             out = it->second.glyphs;
             return it->second.width;
         }
-        float w = TheShaper().ShapeLine(font, line, attrIdx, attrs, px, out);
+        float w = shaper.ShapeLine(font, line, attrIdx, attrs, px, out);
         if (m_chars + m_key.size() > kMaxChars) {
             m_lines.clear();
             m_chars = 0;
@@ -377,10 +369,24 @@ private:
     std::size_t m_chars = 0;
 };
 
-LineCache& TheLineCache() {
-    static LineCache c;
-    return c;
+} // namespace
+
+// The shaper's buffers and the shaped lines of one font. Every layout of the font uses
+// them within one call (nothing there lays out again), so layouts in a row or nested
+// never see each other's work; what a layout builds up lives in its own locals.
+struct Font::LayoutCache {
+    Shaper shaper;
+    LineCache lines;
+};
+
+void Font::LayoutCacheDeleter::operator()(LayoutCache* cache) const { delete cache; }
+
+Font::LayoutCache& Font::layoutCache() {
+    if (!m_layoutCache) m_layoutCache.reset(new LayoutCache());
+    return *m_layoutCache;
 }
+
+namespace {
 
 struct LineOut {
     std::size_t start, length;
@@ -396,16 +402,15 @@ bool LayoutOnce(Font& font, const Decoded& d, const TextSettings& s, TextLayoutR
     float scale = s.characterSize * 0.1f * (float(px) / float(rasterPx));
     Font::LineMetrics lm = font.GetLineMetrics(rasterPx);
 
-    static std::vector<PosGlyph> lineGlyphs;
-    static std::vector<PosGlyph> all;
-    static std::vector<LineOut> lines;
-    all.clear();
-    lines.clear();
+    Font::LayoutCache& cache = font.layoutCache();
+    std::vector<PosGlyph> lineGlyphs;
+    std::vector<PosGlyph> all;
+    std::vector<LineOut> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= d.cps.size(); ++i) {
         if (i == d.cps.size() || d.cps[i] == '\n') {
             std::u32string_view line(d.cps.data() + start, i - start);
-            float w = TheLineCache().Shape(font, line, d.attr.data() + start, d.attrs, rasterPx, lineGlyphs);
+            float w = cache.lines.Shape(cache.shaper, font, line, d.attr.data() + start, d.attrs, rasterPx, lineGlyphs);
             lines.push_back({start, i - start, w, all.size(), lineGlyphs.size()});
             all.insert(all.end(), lineGlyphs.begin(), lineGlyphs.end());
             start = i + 1;
@@ -466,7 +471,7 @@ bool LayoutOnce(Font& font, const Decoded& d, const TextSettings& s, TextLayoutR
 } // namespace
 
 void TextLayout::Build(Font& font, std::string_view text, const TextSettings& settings, TextLayoutResult& out) {
-    static Decoded d;
+    Decoded d;
     Decode(text, settings, d);
     bool ok = LayoutOnce(font, d, settings, out);
     if (!ok) {
@@ -496,8 +501,8 @@ std::vector<std::uint32_t> TextLayout::ShapedGlyphs(Font& font, std::string_view
     std::size_t end = d.cps.find(U'\n');
     if (end == std::u32string::npos) end = d.cps.size();
     std::vector<PosGlyph> glyphs;
-    TheShaper().ShapeLine(font, std::u32string_view(d.cps.data(), end), d.attr.data(), d.attrs,
-                          std::min(std::max(fontSize, 1), Font::kMaxRasterPixelSize), glyphs);
+    font.layoutCache().shaper.ShapeLine(font, std::u32string_view(d.cps.data(), end), d.attr.data(), d.attrs,
+                                        std::min(std::max(fontSize, 1), Font::kMaxRasterPixelSize), glyphs);
     std::vector<std::uint32_t> ids;
     for (auto& g : glyphs) ids.push_back((std::uint32_t(g.faceIndex) << 24) | (g.gid & 0xFFFFFF));
     return ids;

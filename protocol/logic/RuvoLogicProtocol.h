@@ -9,6 +9,8 @@
 // it must be one complete JSON object (callers build it with kpl::JsonWriter), an empty
 // text standing for "{}". Anything else is refused with a kplException (InvalidArgument),
 // so an argument text can never add members to the message around it.
+//
+// process-wide: the source name and the identifier generator, shared by every logic frame.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -406,6 +408,37 @@ TEST(World, NewestWorldIsCurrentAndDestroyingItRestoresThePrevious) {
     }
     EXPECT_EQ(&World::current(), &outer);
     EXPECT_EQ(outer.objectCount(), 0u);
+}
+
+namespace {
+
+// Writes a line to stderr when destroyed: what the exit of a child process shows.
+class ExitAnnouncer : public Component {
+protected:
+    void OnDestroy() override { std::fprintf(stderr, "orphan destroyed\n"); }
+};
+
+} // namespace
+
+TEST(World, TheFallbackWorldStaysBelowNewerWorldsAndGoesWithItsObjectsAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_FALSE(World::hasCurrent()) << "a test left a world alive";
+    // In a child process, so that the fallback world never reaches the other tests.
+    EXPECT_EXIT(
+        {
+            SceneObject* orphan = SceneObject::Create("orphan"); // no world alive: the fallback
+            World& fallback = World::current();
+            if (&orphan->world() != &fallback) std::_Exit(2);
+            orphan->AddComponent<ExitAnnouncer>();
+            {
+                platform::FakeClock clock;
+                World mine(&clock);
+                if (&World::current() != &mine) std::_Exit(3);
+            }
+            if (&World::current() != &fallback || fallback.objectCount() != 1) std::_Exit(4);
+            std::exit(0); // the fallback's owner destroys it, and the orphan with it
+        },
+        ::testing::ExitedWithCode(0), "orphan destroyed");
 }
 
 TEST(World, DestroyingTheWorldDestroysEveryObject) {

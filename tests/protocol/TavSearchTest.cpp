@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,6 +215,67 @@ TEST_F(TavSearchTest, RestartRunsOneSenderWithAFreshQueue) {
     auto e = TavSearch::DequeueEvent();
     ASSERT_TRUE(e && e->eventFound());
     EXPECT_EQ(e->eventFound()->serverName(), "Lager");
+}
+
+TEST_F(TavSearchTest, StartsAndStopsTwiceEachRunWithItsOwnSocketQueueAndCounters) {
+    tavtest::LogCapture log;
+    for (int run = 0; run < 2; ++run) {
+        TavSearch::Start();
+        ASSERT_TRUE(TavSearch::isRunning()) << "run " << run;
+        const std::uint16_t port = TavSearch::localPort();
+        ASSERT_NE(port, 0);
+        // The first question of this run, from this run's socket, counted from 0.
+        std::optional<Datagram> q;
+        ASSERT_TRUE(Eventually([&] {
+            q = TryReceive();
+            return q && q->from.port() == port;
+        })) << "run "
+            << run;
+        WaitForSenderSleep(0);
+        EXPECT_EQ(TavSearch::questionsSent(), 1u) << "run " << run;
+        EXPECT_EQ(TavSearch::DequeueEvent(), nullptr) << "run " << run << " starts with an empty queue";
+
+        Answer("tav-kore-wa-desu|TAV-S|LIC-000" + std::to_string(run) + "|Villa");
+        ASSERT_TRUE(Eventually([] { return TavSearch::datagramsTaken() == 1; })) << "run " << run;
+        auto e = TavSearch::DequeueEvent();
+        ASSERT_TRUE(e && e->eventFound()) << "run " << run;
+        EXPECT_EQ(e->eventFound()->licenseID(), "LIC-000" + std::to_string(run));
+        Answer("tav-kore-wa-desu|TAV-S|LIC-0009|Left in the queue");
+        ASSERT_TRUE(Eventually([] { return TavSearch::receiverWaits() > 0; })); // pausing after the first
+        StepClock(TavSearch::kReceivePauseMs);
+        ASSERT_TRUE(Eventually([] { return TavSearch::datagramsTaken() == 2; })) << "run " << run;
+
+        TavSearch::Stop();
+        EXPECT_FALSE(TavSearch::isRunning()) << "run " << run;
+        EXPECT_EQ(TavSearch::localPort(), 0);
+        EXPECT_EQ(TavSearch::DequeueEvent(), nullptr) << "run " << run << ": the queue ended with the search";
+        EXPECT_EQ(log.Count("thread_sender  stopped"), static_cast<std::size_t>(run + 1));
+        EXPECT_EQ(log.Count("thread_receive  stopped"), static_cast<std::size_t>(run + 1));
+
+        udp::socket again(io);
+        again.open(udp::v4());
+        std::error_code ec;
+        again.bind(udp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port), ec);
+        EXPECT_FALSE(ec) << "run " << run << ": the search's socket is still open: " << ec.message();
+        // Questions of this run still waiting at the listener are not the next run's.
+        while (TryReceive()) {}
+    }
+}
+
+TEST_F(TavSearchTest, ASearchStillRunningWhenTheProcessEndsIsEndedFirst) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child process starts the search and ends without Stop: the search's threads
+    // are stopped and joined on the way out, and the process exits normally.
+    EXPECT_EXIT(
+        {
+            TavSearch::Configure(LoopbackSettings());
+            TavSearch::Start();
+            if (!TavSearch::isRunning() || !Receive()) std::_Exit(2);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "thread_sender  stopped(.|\n)*thread_receive  stopped|"
+        "thread_receive  stopped(.|\n)*thread_sender  stopped");
 }
 
 TEST_F(TavSearchTest, StartThatCannotBindLeavesTheSearchStopped) {

@@ -4,6 +4,8 @@
 // selection manager, the pixel tolerance) are not its own: each property below reads
 // them from there at every call, so it follows every change at once.
 //
+// process-wide: the style, creator slots and layer pool, because the app runs one classic GUI system.
+//
 // The properties that read through the skin or the main camera need a started GUI
 // system; before it they give none or zero.
 //

@@ -8,6 +8,8 @@
 // widget components live in the folders of their own subsystems, so each widget kind
 // has a creator slot here: the library that owns the component fills it at start-up
 // with the step that adds the component. Creating a kind whose slot is empty throws.
+//
+// process-wide: the creator slots, because each widget kind has exactly one creator, filled at start-up.
 #include "engine/Component.h"
 
 #include <functional>

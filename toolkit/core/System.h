@@ -3,6 +3,8 @@
 // host, the skin, the layer numbers, the GUI cameras, the main selection manager,
 // the pixel tolerance, the shared overlay widgets and the effect cameras).
 //
+// process-wide: the fields, creator hooks and text-field lookup, because the app runs one GUI system.
+//
 // The start-up fills the fields; widgets read them only through the read-only
 // properties. Before the start-up every property gives the initial value of its
 // field. Everything the fields refer to is owned elsewhere (scene objects under the

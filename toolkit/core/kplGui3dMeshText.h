@@ -7,6 +7,8 @@
 //
 // The class also holds the app-wide text settings: the Arabic option, the locale of
 // number and date formatting, and the font sampling factor.
+//
+// process-wide: the text settings and the cultures made for them, because every label and thread uses them.
 #include "engine/Handle.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+// process-wide: the merged pointer, because every widget reads the one pointer of the frame.
 class kplHIDManager : public engine::Component {
 public:
     // Pointer phases (the platform's touch phases).

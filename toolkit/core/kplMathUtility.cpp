@@ -1,28 +1,112 @@
-// The members of kplMathUtility that work on the engine's colours and vectors; the
-// class and its numeric members are in core/kplMathUtility.
 #include "toolkit/core/kplMathUtility.h"
 
 #include "core/kplException.h"
+#include "platform/Crypto.h"
 
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <random>
 
 namespace {
 
-std::mt19937& ColourGenerator() {
-    static std::mt19937 gen{std::random_device{}()};
-    return gen;
-}
+// The one random source of every Create* member.
+struct RandomSource {
+    std::mutex mutex;
+    std::mt19937 generator{std::random_device{}()};
+};
 
-float Unit() {
-    std::uniform_real_distribution<float> d(0.0f, 1.0f);
-    return d(ColourGenerator());
+RandomSource& Random() {
+    static RandomSource source;
+    return source;
 }
 
 } // namespace
+
+bool kplMathUtility::SimpleLogic(EOperands eOperand, const kpl::Value& val0, const kpl::Value& val1) {
+    return kpl::MathRules::SimpleLogic(eOperand, val0, val1);
+}
+
+double kplMathUtility::RoundWithStep(double val, double step, int digits) {
+    return kpl::MathRules::RoundWithStep(val, step, digits);
+}
+
+float kplMathUtility::NormalizedValueInRange(float value, float min, float max) {
+    return kpl::MathRules::NormalizedValueInRange(value, min, max);
+}
+
+double kplMathUtility::NormalizedValueInRange(double value, double min, double max) {
+    return kpl::MathRules::NormalizedValueInRange(value, min, max);
+}
+
+float kplMathUtility::CreateRandom(float min, float max) {
+    if (!(min < max)) return min;
+    std::uniform_real_distribution<float> d(min, std::nextafter(max, max + 1.0f));
+    auto& source = Random();
+    float v;
+    {
+        std::lock_guard lock(source.mutex);
+        v = d(source.generator);
+    }
+    return v > max ? max : v;
+}
+
+int kplMathUtility::CreateRandom(int min, int max) {
+    if (min >= max) return min;
+    std::uniform_int_distribution<int> d(min, max - 1);
+    auto& source = Random();
+    std::lock_guard lock(source.mutex);
+    return d(source.generator);
+}
+
+engine::Color kplMathUtility::CreateRandomColor(bool bNoAlpha) {
+    engine::Color c;
+    c.r = CreateRandom(0.0f, 1.0f);
+    c.g = CreateRandom(0.0f, 1.0f);
+    c.b = CreateRandom(0.0f, 1.0f);
+    c.a = bNoAlpha ? 1.0f : CreateRandom(0.0f, 1.0f);
+    return c;
+}
+
+void kplMathUtility::SetRandomSeed(std::uint32_t seed) {
+    auto& source = Random();
+    std::lock_guard lock(source.mutex);
+    source.generator.seed(seed);
+}
+
+std::vector<float> kplMathUtility::CreateWave(int count, int waves) {
+    std::vector<float> out;
+    if (count <= 0) return out;
+    out.reserve(static_cast<std::size_t>(count));
+    const float period = static_cast<float>(count) / static_cast<float>(waves);
+    const float f = 3.14159265358979323846f / period;
+    for (int i = 0; i < count; ++i) out.push_back(std::sin(f * static_cast<float>(i)));
+    return out;
+}
+
+std::string kplMathUtility::CalculateMD5Hash(const std::string& input) {
+    std::string ascii;
+    ascii.reserve(input.size());
+    // One question mark per character outside 7-bit ASCII (a UTF-8 sequence counts once).
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        const auto c = static_cast<unsigned char>(input[i]);
+        if (c < 0x80)
+            ascii += static_cast<char>(c);
+        else if ((c & 0xC0) != 0x80)
+            ascii += '?';
+    }
+    const auto digest = platform::Md5(ascii);
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (auto b : digest) {
+        out += hex[b >> 4];
+        out += hex[b & 0xF];
+    }
+    return out;
+}
 
 engine::Color kplMathUtility::ColorFromHex(const std::string& strColor) {
     std::size_t b = 0, e = strColor.size();
@@ -63,15 +147,6 @@ engine::Color kplMathUtility::ColorFromUint32(std::uint32_t color) {
 std::uint32_t kplMathUtility::ColorUint32FromColor(const engine::Color32& color) {
     return static_cast<std::uint32_t>(color.r) | (static_cast<std::uint32_t>(color.g) << 8) |
            (static_cast<std::uint32_t>(color.b) << 16) | (static_cast<std::uint32_t>(color.a) << 24);
-}
-
-engine::Color kplMathUtility::CreateRandomColor(bool bNoAlpha) {
-    engine::Color c;
-    c.r = Unit();
-    c.g = Unit();
-    c.b = Unit();
-    c.a = bNoAlpha ? 1.0f : Unit();
-    return c;
 }
 
 engine::Color kplMathUtility::Gradient(const std::vector<engine::Color>& colors, const std::vector<float>& ranges,

@@ -3,6 +3,8 @@
 // manipulators read it: the merged pointer of the HID manager (kplHIDManager) plus the
 // engine's first two touches, the right mouse button and the device kind of the screen
 // watcher. Tests script it through set_source.
+//
+// process-wide: the installed sources, because every manipulator reads the one pointer of the frame.
 #include "engine/Vector2.h"
 
 #include <functional>

@@ -24,6 +24,7 @@ class SceneObject;
 
 class kplGuiViewport;
 
+// process-wide: the scene-camera test, because the perspective camera's library installs it once.
 class kplSelectionManager : public engine::Component {
 public:
     // Bit flags of a delivery (delivered: Down, Drag, DragIdle, Up, LostFocus).

@@ -6,6 +6,8 @@
 // lowers the frame rate while the app has no focus, and drives the on-screen keyboard
 // of the classic text field (sliding the main GUI camera up while it is open).
 //
+// process-wide: the watcher's state, because there is one screen and one device to watch.
+//
 // A desktop build must set forceDesktopInput to true before the component is created:
 // without it the watcher takes the input for touch and waits for an on-screen keyboard.
 #include "engine/Component.h"

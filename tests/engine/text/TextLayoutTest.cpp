@@ -261,3 +261,66 @@ TEST(Font, AtlasFillsUpAndStartsOver) {
         EXPECT_LE(q.u1, 1);
     }
 }
+
+namespace {
+
+bool SameLayout(const TextLayoutResult& a, const TextLayoutResult& b) {
+    if (a.quads.size() != b.quads.size() || a.lineCount != b.lineCount || a.minX != b.minX || a.maxX != b.maxX ||
+        a.minY != b.minY || a.maxY != b.maxY || a.generation != b.generation)
+        return false;
+    for (std::size_t i = 0; i < a.quads.size(); ++i) {
+        const TextQuad &p = a.quads[i], &q = b.quads[i];
+        if (p.x0 != q.x0 || p.y0 != q.y0 || p.x1 != q.x1 || p.y1 != q.y1 || p.u0 != q.u0 || p.u1 != q.u1 ||
+            p.vTop != q.vTop || p.vBottom != q.vBottom || !(p.color == q.color))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(TextLayout, LayoutsInARowGiveTheSameResultsWhateverWasLaidOutBefore) {
+    // Two fonts of their own, so that what they shape and cache starts here.
+    std::unique_ptr<Font> fonts[2];
+    const char* names[2] = {"kpl/fonts/Helvetica", "kpl/fonts/GoogleSans-Regular"};
+    for (int i = 0; i < 2; ++i) {
+        auto d = FontCatalog::Instance().Find(names[i]);
+        ASSERT_TRUE(d) << names[i];
+        fonts[i] = Font::FromDescription(*d);
+        ASSERT_TRUE(fonts[i]) << names[i];
+    }
+    const std::vector<std::string> texts = {
+        "Reentrant layout\nsecond line",
+        "Tiny",
+        "<b>Rich</b> and <color=#FF0000>red</color>\nthree\nlines",
+        "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 abc 12", // سلام abc 12
+        std::string(300, 'w') + " " + std::string(200, 'i'),
+    };
+    TextSettings s;
+    s.fontSize = 36;
+    s.richText = true;
+    s.anchor = TextAnchor::MiddleCenter;
+    s.alignment = TextAlignment::Center;
+
+    // First in one order, each into a result of its own.
+    std::vector<TextLayoutResult> first;
+    for (auto& f : fonts)
+        for (const auto& t : texts) {
+            first.emplace_back();
+            TextLayout::Build(*f, t, s, first.back());
+            ASSERT_FALSE(first.back().quads.empty()) << t;
+        }
+    // The same text in the other font is laid out with that font's own glyphs.
+    EXPECT_NE(first[0].maxX - first[0].minX, first[texts.size()].maxX - first[texts.size()].minX);
+
+    // Then the other way round, fonts alternating, into one reused result: every layout
+    // gives what it gave the first time, however long or short the one before it was.
+    TextLayoutResult again;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        for (int fi = 1; fi >= 0; --fi) {
+            const std::size_t ti = texts.size() - 1 - k;
+            TextLayout::Build(*fonts[fi], texts[ti], s, again);
+            EXPECT_TRUE(SameLayout(again, first[static_cast<std::size_t>(fi) * texts.size() + ti]))
+                << names[fi] << ": " << texts[ti];
+        }
+}

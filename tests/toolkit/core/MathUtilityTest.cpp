@@ -10,41 +10,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 using engine::Color;
 using engine::Color32;
 using engine::Vector3;
 
-TEST(MathUtility, RoundWithStepSnapsToTheNearestMultipleAndHalfWayGoesAwayFromZero) {
-    struct Case {
-        double val, step;
-        int digits;
-        double expected;
-    } cases[] = {
-        {22.26, 0.5, 1, 22.5},
-        {-22.26, 0.5, 1, -22.5},
-        {0.25, 0.5, 2, 0.5},
-        {-0.25, 0.5, 2, -0.5},
-        {0.24, 0.5, 2, 0.0},
-        {-0.24, 0.5, 2, 0.0},
-        {7, 0, 0, 0},
-        {7.4, 0, 3, 0},
-        {7, 2, -3, 8}, // a negative digit count is 0
-        {22.7, 1, -1, 23},
-        {10.04, 0.1, 1, 10.0},
-        {1.05, 0.1, 2, 1.1},
-        {100, 25, 0, 100},
-        {112.4, 25, 0, 100},
-        {112.6, 25, 0, 125},
-        {112.5, 25, 0, 100}, // the value itself rounds half to even
-                             // first: 112
-        {3.0, 0.04, 1, 0},   // the step rounds to 0 at one decimal: 0
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(kplMathUtility::RoundWithStep(c.val, c.step, c.digits), c.expected)
-            << c.val << " step " << c.step << " digits " << c.digits;
+TEST(MathUtility, NumericMembersGiveTheCoreRulesResults) {
+    static_assert(std::is_same_v<kplMathUtility::EOperands, kpl::MathRules::EOperands>);
+    using E = kplMathUtility::EOperands;
+    EXPECT_DOUBLE_EQ(kplMathUtility::RoundWithStep(22.26, 0.5, 1), 22.5);
+    EXPECT_DOUBLE_EQ(kplMathUtility::RoundWithStep(-0.25, 0.5, 2), -0.5);
     EXPECT_THROW(kplMathUtility::RoundWithStep(1, 1, 16), kpl::kplException);
-    EXPECT_EQ(kplMathUtility::RoundWithStep(1e300, 1e-10, 10), 1e300); // no 64-bit multiple: the value stays
+    EXPECT_FLOAT_EQ(kplMathUtility::NormalizedValueInRange(15.0f, 10.0f, 20.0f), 0.5f);
+    EXPECT_EQ(kplMathUtility::NormalizedValueInRange(7.0f, 3.0f, 3.0f), 0.0f);
+    EXPECT_DOUBLE_EQ(kplMathUtility::NormalizedValueInRange(-1.0, -2.0, 2.0), 0.25);
+    EXPECT_TRUE(kplMathUtility::SimpleLogic(E::Equal, std::int32_t{1}, std::string("1")));
+    tavtest::LogCapture log;
+    EXPECT_FALSE(kplMathUtility::SimpleLogic(E::Lower, std::int32_t{1}, std::int32_t{2}));
+    EXPECT_TRUE(log.Contains("Operand Lower not implemented"));
 }
 
 TEST(MathUtility, HexAndPackedColoursRoundTripWithTheirOwnChannelOrders) {
@@ -139,20 +124,6 @@ TEST(MathUtility, LetterBoxShrinksButNeverEnlarges) {
     EXPECT_FLOAT_EQ(m.y, 0.5f);
 }
 
-TEST(MathUtility, SimpleLogicComparesTextFormsAndLogsWhatItCannotDo) {
-    tavtest::LogCapture log;
-    using E = kplMathUtility::EOperands;
-    EXPECT_TRUE(kplMathUtility::SimpleLogic(E::Equal, std::int32_t{1}, std::string("1")));
-    EXPECT_TRUE(kplMathUtility::SimpleLogic(E::Equal, true, std::string("True")));
-    EXPECT_FALSE(kplMathUtility::SimpleLogic(E::Equal, std::string("a"), std::string("A")));
-    EXPECT_FALSE(kplMathUtility::SimpleLogic(E::Equal, 1.5, std::string("1.50")));
-    EXPECT_TRUE(log.Lines().empty());
-    EXPECT_FALSE(kplMathUtility::SimpleLogic(E::Lower, std::int32_t{1}, std::int32_t{2}));
-    EXPECT_TRUE(log.Contains("Operand Lower not implemented"));
-    EXPECT_FALSE(kplMathUtility::SimpleLogic(E::Equal, kpl::Value{}, std::string(""))); // a missing value
-    EXPECT_EQ(log.Lines().size(), 2u);
-}
-
 TEST(MathUtility, WavesRandomsAndHashes) {
     const auto wave = kplMathUtility::CreateWave(4, 1);
     ASSERT_EQ(wave.size(), 4u);
@@ -173,6 +144,40 @@ TEST(MathUtility, WavesRandomsAndHashes) {
     EXPECT_EQ(kplMathUtility::CalculateMD5Hash(""), "D41D8CD98F00B204E9800998ECF8427E");
     EXPECT_EQ(kplMathUtility::CalculateMD5Hash("abc"), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(kplMathUtility::CalculateMD5Hash("\xC3\xA9"), kplMathUtility::CalculateMD5Hash("?"));
+}
+
+TEST(MathUtility, OneSeedRepeatsEveryRandomMember) {
+    // Integers, reals and colours drawn in turn: one generator behind all of them, so
+    // the same seed gives the same mixed sequence again.
+    struct Draw {
+        int n;
+        float f;
+        Color c;
+    };
+    auto draw = [] {
+        std::vector<Draw> out;
+        for (int i = 0; i < 16; ++i)
+            out.push_back({kplMathUtility::CreateRandom(0, 1000), kplMathUtility::CreateRandom(-5.0f, 5.0f),
+                           kplMathUtility::CreateRandomColor(i % 2 == 0)});
+        return out;
+    };
+    kplMathUtility::SetRandomSeed(42);
+    const auto first = draw();
+    kplMathUtility::SetRandomSeed(42);
+    const auto again = draw();
+    kplMathUtility::SetRandomSeed(43);
+    const auto other = draw();
+    bool differs = false;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].n, again[i].n) << i;
+        EXPECT_EQ(first[i].f, again[i].f) << i;
+        EXPECT_EQ(first[i].c, again[i].c) << i;
+        if (i % 2 == 0) {
+            EXPECT_EQ(first[i].c.a, 1.0f) << i;
+        }
+        differs = differs || first[i].n != other[i].n || first[i].f != other[i].f || !(first[i].c == other[i].c);
+    }
+    EXPECT_TRUE(differs) << "another seed gives another sequence";
 }
 
 namespace {

@@ -1,12 +1,10 @@
-#include "core/kplMathUtility.h"
+#include "core/MathRules.h"
 
 #include "core/Console.h"
 #include "core/kplException.h"
-#include "platform/Crypto.h"
 
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <type_traits>
 
 namespace {
@@ -64,25 +62,22 @@ std::string TextOf(const kpl::Value& v) {
         v);
 }
 
-std::mt19937& Generator() {
-    static std::mt19937 gen{std::random_device{}()};
-    return gen;
-}
-
 } // namespace
 
-std::string ToString(kplMathUtility::EOperands operand) {
+namespace kpl {
+
+std::string ToString(MathRules::EOperands operand) {
     switch (operand) {
-    case kplMathUtility::EOperands::Equal: return "Equal";
-    case kplMathUtility::EOperands::EqualLower: return "EqualLower";
-    case kplMathUtility::EOperands::EqualGreather: return "EqualGreather";
-    case kplMathUtility::EOperands::Lower: return "Lower";
-    case kplMathUtility::EOperands::Greather: return "Greather";
+    case MathRules::EOperands::Equal: return "Equal";
+    case MathRules::EOperands::EqualLower: return "EqualLower";
+    case MathRules::EOperands::EqualGreather: return "EqualGreather";
+    case MathRules::EOperands::Lower: return "Lower";
+    case MathRules::EOperands::Greather: return "Greather";
     }
-    return std::to_string(static_cast<int>(operand));
+    return std::to_string(static_cast<std::int32_t>(operand));
 }
 
-bool kplMathUtility::SimpleLogic(EOperands eOperand, const kpl::Value& val0, const kpl::Value& val1) {
+bool MathRules::SimpleLogic(EOperands eOperand, const kpl::Value& val0, const kpl::Value& val1) {
     try {
         if (eOperand == EOperands::Equal) return TextOf(val0) == TextOf(val1);
         throw kpl::kplException(kpl::EError::NotImplemented, "Operand " + ToString(eOperand) + " not implemented");
@@ -94,7 +89,7 @@ bool kplMathUtility::SimpleLogic(EOperands eOperand, const kpl::Value& val0, con
     return false;
 }
 
-double kplMathUtility::RoundWithStep(double val, double step, int digits) {
+double MathRules::RoundWithStep(double val, double step, int digits) {
     if (digits < 0) digits = 0;
     if (digits > 15) throw kpl::kplException(kpl::EError::OutOfRange, "Rounding digits must be between 0 and 15");
     step = RoundDigits(step, digits);
@@ -109,52 +104,8 @@ double kplMathUtility::RoundWithStep(double val, double step, int digits) {
     return std::fabs(r) >= step * 0.5 ? base - step : base;
 }
 
-float kplMathUtility::NormalizedValueInRange(float value, float min, float max) { return Normalized(value, min, max); }
+float MathRules::NormalizedValueInRange(float value, float min, float max) { return Normalized(value, min, max); }
 
-double kplMathUtility::NormalizedValueInRange(double value, double min, double max) {
-    return Normalized(value, min, max);
-}
+double MathRules::NormalizedValueInRange(double value, double min, double max) { return Normalized(value, min, max); }
 
-float kplMathUtility::CreateRandom(float min, float max) {
-    if (!(min < max)) return min;
-    std::uniform_real_distribution<float> d(min, std::nextafter(max, max + 1.0f));
-    const float v = d(Generator());
-    return v > max ? max : v;
-}
-
-int kplMathUtility::CreateRandom(int min, int max) {
-    if (min >= max) return min;
-    std::uniform_int_distribution<int> d(min, max - 1);
-    return d(Generator());
-}
-
-std::vector<float> kplMathUtility::CreateWave(int count, int waves) {
-    std::vector<float> out;
-    if (count <= 0) return out;
-    out.reserve(static_cast<std::size_t>(count));
-    const float period = static_cast<float>(count) / static_cast<float>(waves);
-    const float f = 3.14159265358979323846f / period;
-    for (int i = 0; i < count; ++i) out.push_back(std::sin(f * static_cast<float>(i)));
-    return out;
-}
-
-std::string kplMathUtility::CalculateMD5Hash(const std::string& input) {
-    std::string ascii;
-    ascii.reserve(input.size());
-    // One question mark per character outside 7-bit ASCII (a UTF-8 sequence counts once).
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        const auto c = static_cast<unsigned char>(input[i]);
-        if (c < 0x80)
-            ascii += static_cast<char>(c);
-        else if ((c & 0xC0) != 0x80)
-            ascii += '?';
-    }
-    const auto digest = platform::Md5(ascii);
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (auto b : digest) {
-        out += hex[b >> 4];
-        out += hex[b & 0xF];
-    }
-    return out;
-}
+} // namespace kpl

@@ -1,4 +1,4 @@
-#include "protocol/EPriorityLevel.h"
+#include "core/EPriorityLevel.h"
 
 namespace kpl {
 
