@@ -232,7 +232,7 @@ public:
         c.list = std::move(next);
     }
 
-    // Replaces every handler by this one (the design's `=`).
+    // Replaces every handler by this one (the multicast `=`).
     template <class F>
     DelegateToken Set(F&& f) {
         Clear();
