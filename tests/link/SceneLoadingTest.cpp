@@ -44,10 +44,10 @@ protected:
         project = (dir / "served.db").string();
         ASSERT_TRUE(tavtest::WriteProject(description, project, &error)) << error;
         // A changed project: one name differs (another digest).
-        const std::string old = "\"Second kitchen light\"";
+        const std::string old = "\"Hall light\"";
         const auto at = description.find(old);
         ASSERT_NE(at, std::string::npos);
-        description.replace(at, old.size(), "\"Second kitchen lamp\"");
+        description.replace(at, old.size(), "\"Hall lamp\"");
         changedProject = (dir / "served-changed.db").string();
         ASSERT_TRUE(tavtest::WriteProject(description, changedProject, &error)) << error;
         tavtest::ServerOptions o;

@@ -160,12 +160,29 @@ TEST_F(SceneParse, StructureFailuresAreReported) {
 
 TEST_F(SceneParse, ComponentsWithoutIdentifierOrTwiceAreLoggedAndSkipped) {
     tavtest::LogCapture log;
-    ASSERT_TRUE(Parse("list-home.json", "ben"));
+    ASSERT_TRUE(Parse("odd-components.json", "u"));
     EXPECT_EQ(log.Count("NONE!!!!!!!!!!!!!!!!"), 2u);
     EXPECT_EQ(log.Count("duplicate 100"), 1u);
     const auto* folderNode = graph.scene()->componentsFolder;
     EXPECT_NE(FindChild(folderNode, "Kitchen light"), nullptr); // the first record stays
     EXPECT_EQ(FindChild(folderNode, "Second kitchen light"), nullptr);
+    EXPECT_EQ(FindChild(folderNode, "No identifier"), nullptr);
+    EXPECT_EQ(FindChild(folderNode, "Placeholder"), nullptr);
+}
+
+TEST_F(SceneParse, OddComponentsBecomeUnknownNodesOrStayOutside) {
+    ASSERT_TRUE(Parse("odd-components.json", "u"));
+    auto* scene = graph.scene();
+    const auto* folderNode = scene->componentsFolder;
+    EXPECT_EQ(ChildNames(folderNode),
+              (std::vector<std::string>{"Kitchen light", "Not a chart", "Ground floor", "Something new"}));
+    // A type is matched with its letter case; a kind this client does not know is kept as unknown.
+    EXPECT_EQ(FindChild(folderNode, "Not a chart")->eType(), SG::EType::Unknown);
+    EXPECT_EQ(FindChild(folderNode, "Something new")->eType(), SG::EType::Unknown);
+    EXPECT_EQ(FindChild(folderNode, "Something new")->usertitle, "Odd one");
+    // Children follow their parent; a missing parent leaves the node outside.
+    EXPECT_EQ(ChildNames(FindChild(folderNode, "Ground floor")), (std::vector<std::string>{"Hall light"}));
+    EXPECT_EQ(scene->GetComponentsByReference("109"), nullptr);
 }
 
 TEST_F(SceneParse, ProjectComponentsGoToTheComponentsFolderByKind) {
@@ -175,18 +192,12 @@ TEST_F(SceneParse, ProjectComponentsGoToTheComponentsFolderByKind) {
     EXPECT_EQ(folderNode->name, "My components");
     EXPECT_EQ(ChildNames(folderNode),
               (std::vector<std::string>{"Kitchen light", "Kitchen blind", "Note", "Outside temperature", "Energy",
-                                        "Not a chart", "Hall dimmer", "Ground floor", "Something new", "Beacon present",
-                                        "Favourites", "Plan"}));
+                                        "Hall dimmer", "Ground floor", "Beacon present", "Favourites", "Plan"}));
     const std::pair<const char*, SG::EType> kinds[] = {
-        {"Kitchen light", SG::EType::Switch},
-        {"Kitchen blind", SG::EType::Slider},
-        {"Note", SG::EType::Label},
-        {"Outside temperature", SG::EType::Info},
-        {"Energy", SG::EType::Chart},
-        {"Not a chart", SG::EType::Unknown},
-        {"Hall dimmer", SG::EType::WidgetDimmer},
+        {"Kitchen light", SG::EType::Switch}, {"Kitchen blind", SG::EType::Slider},
+        {"Note", SG::EType::Label},           {"Outside temperature", SG::EType::Info},
+        {"Energy", SG::EType::Chart},         {"Hall dimmer", SG::EType::WidgetDimmer},
         {"Ground floor", SG::EType::Group},
-        {"Something new", SG::EType::Unknown},
     };
     for (const auto& [name, kind] : kinds) {
         SCOPED_TRACE(name);
@@ -200,14 +211,13 @@ TEST_F(SceneParse, ProjectComponentsGoToTheComponentsFolderByKind) {
     EXPECT_EQ(lamp->reference, "100");
     EXPECT_EQ(lamp->usertitle, "Main light");
     EXPECT_EQ(lamp->icons[1].index, 1);
-    EXPECT_EQ(FindChild(folderNode, "Something new")->usertitle, "Odd one");
-    // Children follow their parent; a missing parent leaves the node outside.
+    // Children follow their parent.
     EXPECT_EQ(ChildNames(FindChild(folderNode, "Ground floor")), (std::vector<std::string>{"Hall light"}));
     EXPECT_EQ(FindChild(FindChild(folderNode, "Ground floor"), "Hall light")->GetFullName(),
               "My components.Ground floor.Hall light"); // the folder stands outside the scene tree
     // Project components are not registered under their references.
     EXPECT_EQ(scene->GetComponentsByReference("100"), nullptr);
-    EXPECT_EQ(scene->GetComponentsByReference("109"), nullptr);
+    EXPECT_EQ(scene->GetComponentsByReference("108"), nullptr);
 }
 
 TEST_F(SceneParse, SceneWideNodesTakeTheirRecords) {

@@ -48,7 +48,8 @@ struct Sample {
 
 const Sample kSamples[] = {
     {"devices.json", "dora", false},     {"list-home.json", "family", false}, {"list-home.json", "ben", false},
-    {"map-office.json", "office", true}, {"features.json", "eve", false},     {"features.json", "max", true},
+    {"odd-components.json", "u", false}, {"map-office.json", "office", true}, {"features.json", "eve", false},
+    {"features.json", "max", true},
 };
 
 } // namespace
