@@ -1,7 +1,5 @@
 #include "extras/TavMainAccount.h"
 
-#include "core/Console.h"
-
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -68,9 +66,23 @@ bool TavMainAccount::ReadText(std::string_view text, std::string* error) {
 
 bool TavMainAccount::ReadFile(const std::string& path, std::string* error) {
     // A folder opens like an empty file: it would pass for an account without values.
-    std::error_code dirError;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || std::filesystem::is_directory(status)) {
+        SetError(error, "cannot read the account file " + path);
+        return false;
+    }
+    // The file holds a password: one that other users may read (or change, and so
+    // send the password elsewhere) is not used.
+    using std::filesystem::perms;
+    const perms others = perms::group_all | perms::others_all;
+    if ((status.permissions() & others) != perms::none) {
+        SetError(error, "the account file " + path +
+                            " can be read or changed by other users; make it readable by you only: chmod 600 " + path);
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, dirError)) {
+    if (!in) {
         SetError(error, "cannot read the account file " + path);
         return false;
     }
@@ -80,13 +92,6 @@ bool TavMainAccount::ReadFile(const std::string& path, std::string* error) {
         SetError(error, "cannot read the account file " + path);
         return false;
     }
-    // The file holds a password: say so when others may read it (it is still used).
-    std::error_code ec;
-    const std::filesystem::perms mode = std::filesystem::status(path, ec).permissions();
-    using std::filesystem::perms;
-    if (!ec && (mode & (perms::group_read | perms::others_read)) != perms::none)
-        kpl::Console::WriteLine("tav_main: the account file " + path +
-                                " can be read by other users; make it readable by its owner only (chmod 600)");
     std::string reason;
     if (!ReadText(text.str(), &reason)) {
         SetError(error, path + ": " + reason);
@@ -133,6 +138,22 @@ bool TavMainAccount::ApplyArguments(const std::vector<std::string>& args, const 
             SetError(error, "--port needs a number from 1 to 65535, not '" + value + "'");
             return false;
         }
+    }
+    return true;
+}
+
+bool TavMainAccount::CheckComplete(const std::string& defaultFile, std::string* error) const {
+    if (host.empty()) {
+        SetError(error, "no server host is set; give --host NAME, or a line host = NAME in the account file");
+        return false;
+    }
+    if (!password) {
+        std::string where = "name it with --account FILE";
+        if (!defaultFile.empty()) where += " or keep it as " + defaultFile;
+        SetError(error, "no password is given; put a line password = ... in an account file readable by you only "
+                        "(chmod 600) and " +
+                            where);
+        return false;
     }
     return true;
 }

@@ -71,7 +71,7 @@ void tav_main::OnStart() {
             kpl::Console::WriteLine("tav_main: no server host is set (--host, or host in the account file)");
             return;
         }
-        m_tav->Start(a.host, a.port, a.user, a.password, "Connection Name");
+        m_tav->Start(a.host, a.port, a.user, a.password.value_or(""), "Connection Name");
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }

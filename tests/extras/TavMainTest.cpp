@@ -50,7 +50,11 @@ TEST(TavMainAccountTest, ReadsTheSettingsText) {
     EXPECT_EQ(defaults.host, "");
     EXPECT_EQ(defaults.port, 18000);
     EXPECT_EQ(defaults.user, "admin");
-    EXPECT_EQ(defaults.password, "");
+    EXPECT_FALSE(defaults.password.has_value()); // no line: no password, which is not an empty one
+
+    TavMainAccount empty;
+    ASSERT_TRUE(empty.ReadText("password =\n", &error));
+    EXPECT_EQ(empty.password, "");
 }
 
 TEST(TavMainAccountTest, BadLinesAreRefusedWithoutShowingTheirValues) {
@@ -115,32 +119,64 @@ TEST(TavMainAccountTest, OptionsOverrideTheFileAndTheDefaultFileIsOptional) {
     fs::remove_all(dir, ec);
 }
 
-TEST(TavMainAccountTest, AnAccountFileOthersCanReadIsUsedWithAWarning) {
+TEST(TavMainAccountTest, AnAccountFileOtherUsersCanReachIsRefused) {
     std::random_device rd;
     const fs::path dir = fs::temp_directory_path() / ("tav-account-" + std::to_string(rd()));
     fs::create_directories(dir);
     const fs::path file = dir / "open.account";
     std::ofstream(file) << "host = h\npassword = pw-open-1\n";
+    using P = fs::perms;
     const struct {
-        fs::perms mode;
-        bool warned;
+        P mode;
+        bool used;
     } cases[] = {
-        {fs::perms::owner_read | fs::perms::owner_write, false},
-        {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, true},
-        {fs::perms::owner_read | fs::perms::others_read, true},
+        {P::owner_read | P::owner_write, true},
+        {P::owner_read, true},
+        {P::owner_read | P::owner_write | P::group_read, false},
+        {P::owner_read | P::owner_write | P::group_read | P::others_read, false}, // 644
+        {P::owner_read | P::others_read, false},
+        {P::owner_read | P::owner_write | P::group_write, false}, // others could point it elsewhere
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
         fs::permissions(file, c.mode);
         tavtest::LogCapture log;
         TavMainAccount a;
         std::string error;
-        EXPECT_TRUE(a.ReadFile(file.string(), &error)) << error;
-        EXPECT_EQ(a.password, "pw-open-1");
-        EXPECT_EQ(log.Contains("can be read by other users"), c.warned);
+        EXPECT_EQ(a.ReadFile(file.string(), &error), c.used) << error;
+        EXPECT_EQ(a.password.has_value(), c.used);
+        if (!c.used) {
+            EXPECT_NE(error.find("chmod 600 " + file.string()), std::string::npos) << error;
+        }
+        EXPECT_EQ(error.find("pw-open-1"), std::string::npos);
         EXPECT_FALSE(log.Contains("pw-open-1"));
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+TEST(TavMainAccountTest, AnAccountWithoutHostOrPasswordIsIncompleteAndSaysWhatToDo) {
+    const struct {
+        const char* text;
+        const char* hint; // empty: complete
+    } cases[] = {
+        {"host = h\npassword = pw\n", ""},  {"host = h\npassword =\n", ""}, // an empty password is still one given
+        {"password = pw\n", "--host NAME"}, {"host = h\n", "password = ..."}, {"", "--host NAME"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TavMainAccount a;
+        ASSERT_TRUE(a.ReadText(c.text));
+        std::string error;
+        EXPECT_EQ(a.CheckComplete("/data/tav_main.account", &error), *c.hint == '\0');
+        EXPECT_NE(error.find(c.hint), std::string::npos) << error;
+    }
+    TavMainAccount noPassword;
+    noPassword.host = "h";
+    std::string error;
+    EXPECT_FALSE(noPassword.CheckComplete("/data/tav_main.account", &error));
+    EXPECT_NE(error.find("chmod 600"), std::string::npos) << error;
+    EXPECT_NE(error.find("/data/tav_main.account"), std::string::npos) << error;
 }
 
 } // namespace
