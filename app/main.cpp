@@ -8,112 +8,254 @@
 // come from the account file (--account FILE, else "tav_main.account" in the user data
 // folder when it exists); --host, --port and --user override the file. The password is
 // read from the file only.
+//
+// An option the table below does not know, or one without its value, is refused with
+// the usage and exit status 2; so is a configuration that can never work (no host, no
+// password, an account file other users can reach) and a window run without a display.
+// Otherwise the entry scene's outcome decides the exit status (tav --help lists them).
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderHost.h"
+#include "engine/render/SdlWindowHost.h"
 #include "extras/TavMainAccount.h"
 #include "extras/tav_main.h"
 #include "platform/Paths.h"
 
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-void Usage(std::ostream& out) {
-    out << "usage: tav --scene NAME [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
-           "           [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]\n"
-           "entry scenes:\n"
-           "  tav_main   connects to one server with the account of the account file and logs\n"
-           "             the download, the scene graph and the component keys\n";
-}
+constexpr int kExitUsage = 2;
+
+struct OptionSpec {
+    const char* name;
+    const char* value; // the value's placeholder; null for an option without a value
+    const char* help;  // one line; null for an option that is only refused with its reason
+    // Checks the value; false with the reason. Null: any value.
+    std::function<bool(const std::string& value, std::string& error)> check;
+};
 
 struct EntryScene {
     const char* name;
+    const char* description; // one line
+    std::vector<OptionSpec> options;
     // Reads the scene's own options; false with the reason.
     std::function<bool(const std::vector<std::string>& args, std::string& error)> configure;
     std::function<void(engine::World& world)> create;
+    // After the run: the exit status, and the line saying why when it is not 0.
+    std::function<int(engine::World& world, std::string& why)> outcome;
 };
+
+const std::vector<OptionSpec>& CommonOptions() {
+    static const std::vector<OptionSpec> options = {
+        {"--scene", "NAME", "the entry scene to start (the app's main screens are not built yet)", {}},
+        {"--headless", nullptr, "draw off-screen and open no window", {}},
+        {"--frames", "N", "end after N frames (without it: until the window closes or tav is stopped)", {}},
+        {"--size", "WxH", "the screen size in pixels, for example 1280x720", {}},
+        {"--screenshot", "FILE.png", "write what the last frame showed to FILE.png as the run ends", {}},
+        {"--input", "FILE", "play the input events of a script file", {}},
+        {"--help", nullptr, "show this help (also -h)", {}},
+    };
+    return options;
+}
+
+tav_main* FindTavMain(engine::World& world) {
+    engine::SceneObject* object = world.Find("tav_main");
+    return object ? object->GetComponent<tav_main>() : nullptr;
+}
 
 const std::vector<EntryScene>& EntryScenes() {
     static const std::vector<EntryScene> scenes = {
         {"tav_main",
+         "connects to one server and logs the download, the scene graph and the component keys",
+         {
+             {"--account",
+              "FILE",
+              "host, port, user and password lines, chmod 600 (default: tav_main.account in the data folder)",
+              {}},
+             {"--host", "NAME", "the server's host name or address (overrides the file)", {}},
+             {"--port", "N", "the server's port, 1 to 65535 (overrides the file; default 18000)",
+              [](const std::string& value, std::string& error) {
+                  std::uint16_t port = 0;
+                  if (TavMainAccount::ParsePort(value, port)) return true;
+                  error = "--port needs a number from 1 to 65535, not '" + value + "'";
+                  return false;
+              }},
+             {"--user", "NAME", "the user name (overrides the file; default admin)", {}},
+             {"--password", nullptr, nullptr,
+              [](const std::string&, std::string& error) {
+                  error = "the password is read from the account file only (password = ... in --account FILE)";
+                  return false;
+              }},
+         },
          [](const std::vector<std::string>& args, std::string& error) {
              TavMainAccount account;
              const std::string defaultFile = (platform::UserDataDir() / TavMainAccount::kDefaultFileName).string();
              if (!account.ApplyArguments(args, defaultFile, &error)) return false;
+             if (!account.CheckComplete(defaultFile, &error)) return false;
              tav_main::set_account(std::move(account));
              return true;
          },
-         [](engine::World& world) { world.CreateObject("tav_main")->AddComponent<tav_main>(); }},
+         [](engine::World& world) { world.CreateObject("tav_main")->AddComponent<tav_main>(); },
+         [](engine::World& world, std::string& why) {
+             const tav_main* scene = FindTavMain(world);
+             if (!scene) {
+                 why = "tav_main was not made";
+                 return 1;
+             }
+             why = scene->runOutcomeText();
+             switch (scene->runOutcome()) {
+             case tav_main::ERunOutcome::SceneReady: return 0;
+             case tav_main::ERunOutcome::LoginRefused: return 3;
+             case tav_main::ERunOutcome::Unreachable: return 4;
+             case tav_main::ERunOutcome::NoScene: return 5;
+             }
+             return 1;
+         }},
     };
     return scenes;
+}
+
+void Usage(std::ostream& out, bool hint = true) {
+    out << "usage: tav --scene NAME [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
+           "           [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]\n";
+    if (hint) out << "(tav --help lists every option)\n";
+}
+
+void ListOptions(std::ostream& out, const std::vector<OptionSpec>& options) {
+    for (const auto& o : options) {
+        if (!o.help) continue;
+        const std::string left = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
+        out << "  " << std::left << std::setw(22) << left << " " << o.help << "\n";
+    }
+}
+
+void Help(std::ostream& out) {
+    Usage(out, false);
+    out << "\noptions:\n";
+    ListOptions(out, CommonOptions());
+    for (const auto& scene : EntryScenes()) {
+        out << "options of " << scene.name << ":\n";
+        ListOptions(out, scene.options);
+    }
+    out << "\nentry scenes:\n";
+    for (const auto& scene : EntryScenes())
+        out << "  " << std::left << std::setw(22) << scene.name << " " << scene.description << "\n";
+    out << "\nenvironment:\n"
+           "  TAV_DATA_DIR              the user data folder (settings, keys, downloaded projects, tav_main.account)\n"
+           "  XDG_DATA_HOME, HOME       without TAV_DATA_DIR: $XDG_DATA_HOME/tav, else $HOME/.local/share/tav\n"
+           "  TAV_RESOURCES             the folder of the built-in resources, where they are not found by themselves\n"
+           "  DISPLAY, WAYLAND_DISPLAY  the display server a window opens on\n"
+           "  SDL_VIDEODRIVER           the video driver a window uses; when set, it is used as it stands\n"
+           "\nexit status:\n"
+           "  0  the entry scene reached its goal (tav_main: a scene was loaded)\n"
+           "  1  drawing could not start\n"
+           "  2  a refused option or configuration, or a window run without a display\n"
+           "  3  tav_main: the server refused the login\n"
+           "  4  tav_main: no connection to the server during the run\n"
+           "  5  tav_main: logged in, but no scene was ready when the run ended\n";
+}
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const auto& o : CommonOptions())
+        if (name == o.name) return &o;
+    for (const auto& scene : EntryScenes())
+        for (const auto& o : scene.options)
+            if (name == o.name) return &o;
+    return nullptr;
+}
+
+// Every argument the engine left must be a known option with its value.
+bool CheckArguments(const std::vector<std::string>& args, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-h") continue;
+        const OptionSpec* spec = a.rfind("--", 0) == 0 ? FindOption(a) : nullptr;
+        if (a.rfind("--password=", 0) == 0) spec = FindOption("--password");
+        if (!spec) {
+            error = !a.empty() && a.front() == '-' ? "unknown option '" + a + "'" : "unexpected argument '" + a + "'";
+            return false;
+        }
+        if (!spec->help) { // known, and refused with its reason
+            spec->check(a, error);
+            return false;
+        }
+        if (!spec->value) continue;
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+            error = a + " needs a value (" + spec->value + ")";
+            return false;
+        }
+        const std::string& value = args[++i];
+        if (spec->check && !spec->check(value, error)) return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::ApplicationOptions options;
-    std::string error;
-    if (!engine::ApplicationOptions::Parse(argc, argv, options, &error)) {
-        std::cerr << "tav: " << error << "\n";
-        Usage(std::cerr);
-        return 2;
-    }
-    std::string sceneName;
-    for (std::size_t i = 0; i < options.rest.size(); ++i) {
-        const std::string& a = options.rest[i];
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i] ? argv[i] : "";
         if (a == "--help" || a == "-h") {
-            Usage(std::cout);
+            Help(std::cout);
             return 0;
         }
-        if (a == "--scene") {
-            if (i + 1 >= options.rest.size()) {
-                std::cerr << "tav: --scene needs the name of an entry scene\n";
-                return 2;
-            }
-            sceneName = options.rest[++i];
-        }
     }
-    if (sceneName.empty()) {
-        std::cerr << "tav: the app's main screens are not built yet; name an entry scene with --scene\n";
-        Usage(std::cerr);
-        return 2;
-    }
+    auto refuse = [](const std::string& why, bool usage) {
+        std::cerr << "tav: " << why << "\n";
+        if (usage) Usage(std::cerr);
+        return kExitUsage;
+    };
+
+    engine::ApplicationOptions options;
+    std::string error;
+    if (!engine::ApplicationOptions::Parse(argc, argv, options, &error)) return refuse(error, true);
+    if (!CheckArguments(options.rest, error)) return refuse(error, true);
+    std::string sceneName;
+    for (std::size_t i = 0; i + 1 < options.rest.size(); ++i)
+        if (options.rest[i] == "--scene") sceneName = options.rest[i + 1];
+    if (sceneName.empty())
+        return refuse("the app's main screens are not built yet; name an entry scene with --scene", true);
     const EntryScene* scene = nullptr;
     for (const auto& s : EntryScenes())
         if (sceneName == s.name) scene = &s;
-    if (!scene) {
-        std::cerr << "tav: no entry scene '" << sceneName << "'\n";
-        Usage(std::cerr);
-        return 2;
-    }
-    if (!scene->configure(options.rest, error)) {
-        std::cerr << "tav: " << error << "\n";
-        return 2;
-    }
-
-    engine::Application app(options);
+    if (!scene) return refuse("no entry scene '" + sceneName + "'", true);
     engine::RenderHost::Options render;
-    if (!engine::RenderHost::ParseArguments(options.rest, render, &error)) {
-        std::cerr << "tav: " << error << "\n";
-        return 2;
+    if (!engine::RenderHost::ParseArguments(options.rest, render, &error)) return refuse(error, true);
+    std::string inputFile;
+    if (!engine::InputSystem::ParseInputOption(options.rest, inputFile, &error)) return refuse(error, true);
+
+    // The configuration, then the display: neither can change while the run waits.
+    if (!scene->configure(options.rest, error)) return refuse(error, false);
+    if (!options.headless && !engine::SdlWindowHost::DisplayAvailable(&error))
+        return refuse("no display available; run with --headless (" + error + ")", false);
+
+    int rc = 0;
+    std::string why;
+    {
+        engine::Application app(options);
+        if (!engine::RenderHost::Attach(app, render, &error)) {
+            std::cerr << "tav: " << error << "\n";
+            return 1;
+        }
+        if (!engine::InputSystem::AttachToApplication(app, &error)) {
+            std::cerr << "tav: " << error << "\n";
+            engine::RenderHost::Finish();
+            return kExitUsage;
+        }
+        scene->create(app.world());
+        rc = app.Run();
+        if (!engine::RenderHost::Finish()) rc = 1;
+        if (rc == 0 && scene->outcome) rc = scene->outcome(app.world(), why);
     }
-    if (!engine::RenderHost::Attach(app, render, &error)) {
-        std::cerr << "tav: " << error << "\n";
-        return 1;
-    }
-    if (!engine::InputSystem::AttachToApplication(app, &error)) {
-        std::cerr << "tav: " << error << "\n";
-        engine::RenderHost::Finish();
-        return 2;
-    }
-    scene->create(app.world());
-    int rc = app.Run();
-    if (!engine::RenderHost::Finish()) rc = 1;
+    // Last, after the scene and its connections have gone.
+    if (rc != 0 && !why.empty()) std::cerr << "tav: " << why << "\n";
     return rc;
 }

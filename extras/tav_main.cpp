@@ -96,11 +96,14 @@ void tav_main::OnDestroy() {
     }
 }
 
-void tav_main::onInfo(kpl::Ruvo::ITavClientController&, EState, const std::string& strInfo) {
+void tav_main::onInfo(kpl::Ruvo::ITavClientController&, EState eState, const std::string& strInfo) {
+    if (eState == EState::Opened) m_loggedIn = true;
     kpl::Console::WriteLine("Info:" + strInfo);
 }
 
-void tav_main::onError(kpl::Ruvo::ITavClientController&, EState, const std::string& strInfo) {
+void tav_main::onError(kpl::Ruvo::ITavClientController&, EState eState, const std::string& strInfo) {
+    if (eState == EState::AuthenticationFailed || eState == EState::MaxClientsReached) m_refusal = eState;
+    if (!m_loggedIn) m_lastError = strInfo;
     kpl::Console::WriteLine("Error:" + strInfo);
 }
 
@@ -110,6 +113,7 @@ void tav_main::onSceneLoading(kpl::Ruvo::ITavClientController&,
 }
 
 void tav_main::onSceneReady(kpl::Ruvo::ITavClientController&) {
+    m_sceneReady = true;
     kpl::Profiler::Begin("Build Scene", true);
     try {
         m_resources.DestroyAllResources();
@@ -118,6 +122,41 @@ void tav_main::onSceneReady(kpl::Ruvo::ITavClientController&) {
         kpl::Console::WriteLine(e);
     }
     kpl::Profiler::End(true);
+}
+
+tav_main::ERunOutcome tav_main::runOutcome() const {
+    if (m_sceneReady) return ERunOutcome::SceneReady;
+    if (m_loggedIn) return ERunOutcome::NoScene;
+    if (m_refusal) return ERunOutcome::LoginRefused;
+    return ERunOutcome::Unreachable;
+}
+
+std::string tav_main::runOutcomeText() const {
+    const TavMainAccount& a = Account();
+    const std::string server = a.host + ":" + std::to_string(a.port);
+    switch (runOutcome()) {
+    case ERunOutcome::SceneReady: return {};
+    case ERunOutcome::NoScene: return "logged in to " + server + ", but no scene was ready when the run ended";
+    case ERunOutcome::LoginRefused:
+        if (m_refusal == EState::MaxClientsReached)
+            return "the server " + server + " refused the login: it serves no further client (MaxClientsReached)";
+        return "the server " + server + " refused the login of user '" + a.user +
+               "' (AuthenticationFailed); check user and password in the account file";
+    case ERunOutcome::Unreachable:
+        return "no connection to the server " + server + " during the run" +
+               (m_lastError.empty() ? std::string() : " (" + m_lastError + ")");
+    }
+    return {};
+}
+
+std::string ToString(tav_main::ERunOutcome e) {
+    switch (e) {
+    case tav_main::ERunOutcome::SceneReady: return "SceneReady";
+    case tav_main::ERunOutcome::LoginRefused: return "LoginRefused";
+    case tav_main::ERunOutcome::Unreachable: return "Unreachable";
+    case tav_main::ERunOutcome::NoScene: return "NoScene";
+    }
+    return std::to_string(static_cast<int>(e));
 }
 
 void tav_main::demo() {

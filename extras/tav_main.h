@@ -5,13 +5,15 @@
 // starts it connects at once to the fixed server account (a deployment setting, see
 // TavMainAccount). It reports the session's progress in the log and, when a scene is
 // ready, loads the scene's pictures as textures, writes the scene graph and the
-// component keys to the log and asks the server for every value.
+// component keys to the log and asks the server for every value. It keeps how the
+// session went (runOutcome), which the executable turns into its exit status.
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "extras/TavMainAccount.h"
 #include "link/ITavClientController.h"
 #include "toolkit/core/ResourcesManager.h"
 
+#include <optional>
 #include <string>
 
 namespace kpl::Stage {
@@ -21,6 +23,11 @@ class TavClient;
 class tav_main : public engine::Component {
 public:
     using EState = kpl::Ruvo::tcp_client::EState;
+
+    // How the session went so far: a scene was ready (what the scene exists for); else
+    // the server refused the login; else no login answer came at all; else it logged in
+    // but no scene became ready.
+    enum class ERunOutcome { SceneReady, LoginRefused, Unreachable, NoScene };
 
     tav_main() = default;
 
@@ -37,6 +44,10 @@ public:
 
     // "Loading <n> %": n is the fraction times 100, cut towards zero.
     static std::string LoadingText(float percentage);
+
+    ERunOutcome runOutcome() const;
+    // One line saying why the run did not reach a ready scene (empty when it did).
+    std::string runOutcomeText() const;
 
     // The session (none when the set-up failed) and the scene's textures.
     kpl::Ruvo::ITavClientController* session() const { return m_tav; }
@@ -55,4 +66,12 @@ private:
     kpl::Ruvo::ITavClientController* m_tav = nullptr;
     engine::Handle<kpl::Stage::TavClient> m_client;
     kpl::Stage::ResourcesManager m_resources;
+
+    // What the session reported, for runOutcome.
+    bool m_sceneReady = false;
+    bool m_loggedIn = false;
+    std::optional<EState> m_refusal;
+    std::string m_lastError;
 };
+
+std::string ToString(tav_main::ERunOutcome e);

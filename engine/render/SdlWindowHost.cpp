@@ -10,7 +10,38 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace engine {
+namespace {
+
+bool EnvironmentSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+} // namespace
+
+bool SdlWindowHost::DisplayAvailable(std::string* why) {
+    auto fail = [&](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    if (EnvironmentSet("SDL_VIDEODRIVER")) return true;
+    if (!EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY"))
+        return fail("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no video driver: ") + SDL_GetError());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail("SDL found no display server and would draw " +
+                    std::string(name.empty() ? "nowhere" : "with its " + std::string(name) + " driver"));
+    }
+    // The video stays initialised for the window that follows.
+    return true;
+}
 
 SdlWindowHost::SdlWindowHost(std::string title, std::function<void()> beforeClose)
     : m_title(std::move(title)), m_beforeClose(std::move(beforeClose)) {}

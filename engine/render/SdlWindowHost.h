@@ -19,6 +19,12 @@ public:
     explicit SdlWindowHost(std::string title, std::function<void()> beforeClose = {});
     ~SdlWindowHost() override;
 
+    // True when a window would show on a real display: the user chose SDL's video
+    // driver (SDL_VIDEODRIVER, taken as it stands), or a display server is named
+    // (DISPLAY or WAYLAND_DISPLAY) and SDL's video starts on a driver other than its
+    // off-screen or dummy one. False with the reason otherwise.
+    static bool DisplayAvailable(std::string* why = nullptr);
+
     bool Open(Application& app) override;
     bool PumpEvents() override;
     void Present() override;

@@ -1,6 +1,7 @@
-// The tav executable with the tav_main entry scene against the test server on
-// loopback: a generated project is served, tav runs headless for a bounded number of
-// frames, and its log and what the server received are checked.
+// The tav executable run as a process: its refusals of bad command lines and
+// configurations, and the tav_main entry scene against the test server on loopback (a
+// generated project is served, tav runs headless for a bounded number of frames, and
+// its exit status, its log and what the server received are checked).
 #include "core/Tree.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
@@ -14,9 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +35,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -56,18 +61,31 @@ struct RunResult {
     std::string log;       // stdout and stderr together
 };
 
-// Runs a program with `args` and the environment plus `extraEnv`, its output going
-// to `logFile`; kills it when it has not ended after `limit`.
-RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-                     const fs::path& logFile, std::chrono::seconds limit) {
+// The environment a program is run with: this one's without the variables named in
+// `drop`, plus `add` ("NAME=value").
+struct Environment {
+    std::vector<std::string> add;
+    std::vector<std::string> drop;
+};
+
+// Runs a program with `args` and `environment`, its output going to `logFile`; kills it
+// when it has not ended after `limit`.
+RunResult RunProgram(const std::vector<std::string>& args, const Environment& environment, const fs::path& logFile,
+                     std::chrono::seconds limit) {
     RunResult result;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    for (const auto& e : extraEnv) env.push_back(e);
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry = *e;
+        bool dropped = false;
+        for (const auto& name : environment.drop)
+            dropped = dropped || (entry.size() > name.size() && entry.rfind(name, 0) == 0 && entry[name.size()] == '=');
+        if (!dropped) env.emplace_back(entry);
+    }
+    for (const auto& e : environment.add) env.push_back(e);
     std::vector<char*> argv, envp;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -107,6 +125,41 @@ RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std
     return result;
 }
 
+std::string FirstLine(const std::string& log) { return log.substr(0, log.find('\n')); }
+
+std::string LastLine(const std::string& log) {
+    const auto lines = Lines(log);
+    return lines.empty() ? std::string() : lines.back();
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// A loopback port that refuses every connection for as long as it is held: its socket
+// is bound and never listens.
+class RefusingPort {
+public:
+    RefusingPort() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~RefusingPort() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    std::uint16_t port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    std::uint16_t m_port = 0;
+};
+
 class TavMainRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -137,24 +190,32 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    // Runs tav_main headless against the server with the password given in the
-    // account file, for `frames` frames.
-    RunResult RunTav(const std::string& password, int frames) {
-        const fs::path account = dir / "tav_main.account";
+    // An account file of user kUser with `password`, in the given mode.
+    std::string WriteAccount(const std::string& name, const std::string& password,
+                             fs::perms mode = fs::perms::owner_read | fs::perms::owner_write) {
+        const fs::path account = dir / name;
         {
             std::ofstream out(account, std::ios::trunc);
             out << "# the fixed account of the test build\nuser = admin\npassword = " << password << "\n";
         }
-        fs::permissions(account, fs::perms::owner_read | fs::perms::owner_write);
-        const std::vector<std::string> args = {TAV_EXECUTABLE, "--scene",
-                                               "tav_main",     "--headless",
-                                               "--frames",     std::to_string(frames),
-                                               "--account",    account.string(),
-                                               "--host",       "127.0.0.1",
-                                               "--port",       std::to_string(server->port()),
-                                               "--user",       kUser};
-        return RunProgram(args, {"TAV_DATA_DIR=" + (dir / "data").string()}, dir / "tav.log",
-                          std::chrono::seconds(240));
+        fs::permissions(account, mode);
+        return account.string();
+    }
+
+    // Runs tav with `args`, its data folder an empty one of the test's.
+    RunResult Run(std::vector<std::string> args, Environment environment = {},
+                  std::chrono::seconds limit = std::chrono::seconds(240)) {
+        args.insert(args.begin(), TAV_EXECUTABLE);
+        environment.add.push_back("TAV_DATA_DIR=" + (dir / "data").string());
+        return RunProgram(args, environment, dir / "tav.log", limit);
+    }
+
+    // Runs tav_main headless against the server with the password given in the
+    // account file, for `frames` frames.
+    RunResult RunTav(const std::string& password, int frames) {
+        return Run({"--scene", "tav_main", "--headless", "--frames", std::to_string(frames), "--account",
+                    WriteAccount("tav_main.account", password), "--host", "127.0.0.1", "--port",
+                    std::to_string(server->port()), "--user", kUser});
     }
 
     fs::path dir;
@@ -247,17 +308,137 @@ TEST_F(TavMainRunTest, LogsInDownloadsLogsTheSceneAndAsksForEveryValue) {
     EXPECT_EQ(run.log.find(kPassword), std::string::npos);
 }
 
-TEST_F(TavMainRunTest, AWrongPasswordLogsAnErrorAndTheRunEndsCleanly) {
-    const RunResult run = RunTav("not-the-password", 480);
-    ASSERT_TRUE(run.finished) << run.log;
-    ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
-    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.log;
-    const auto lines = Lines(run.log);
-    EXPECT_NE(Find(lines, "Error:"), std::string::npos) << run.log;
-    EXPECT_EQ(Find(lines, "Loading "), std::string::npos) << run.log;
-    EXPECT_EQ(Find(lines, "[Profile][Build Scene"), std::string::npos) << run.log;
-    EXPECT_EQ(run.log.find("not-the-password"), std::string::npos);
-    EXPECT_EQ(download->requests(), 0u);
+TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheirReason) {
+    const std::string good = WriteAccount("good.account", kPassword);
+    const std::string open = WriteAccount("open.account", kPassword,
+                                          fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                              fs::perms::others_read); // 644
+    const Environment noDisplay{{}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}};
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        Environment environment;
+        int status;
+        std::string firstLine; // its beginning
+        bool usage;            // the usage follows
+    } cases[] = {
+        {"unknown option", {"--scene", "tav_main", "--bogus"}, {}, 2, "tav: unknown option '--bogus'", true},
+        {"no frame count", {"--frames"}, {}, 2, "tav: --frames needs a number of frames", true},
+        {"bad frame count",
+         {"--frames", "abc"},
+         {},
+         2,
+         "tav: --frames needs a whole number of frames, not 'abc'",
+         true},
+        {"port out of range",
+         {"--scene", "tav_main", "--port", "99999"},
+         {},
+         2,
+         "tav: --port needs a number from 1 to 65535, not '99999'",
+         true},
+        {"option without its value", {"--scene", "tav_main", "--host"}, {}, 2, "tav: --host needs a value", true},
+        {"no scene", {"--headless"}, {}, 2, "tav: the app's main screens are not built yet", true},
+        {"unknown scene", {"--scene", "nope"}, {}, 2, "tav: no entry scene 'nope'", true},
+        {"no host", {"--scene", "tav_main", "--headless"}, {}, 2, "tav: no server host is set", false},
+        {"no password",
+         {"--scene", "tav_main", "--headless", "--host", "127.0.0.1"},
+         {},
+         2,
+         "tav: no password is given; put a line password = ...",
+         false},
+        {"account others can read",
+         {"--scene", "tav_main", "--headless", "--host", "127.0.0.1", "--account", open},
+         {},
+         2,
+         "tav: the account file " + open + " can be read or changed by other users",
+         false},
+        {"no display",
+         {"--scene", "tav_main", "--host", "127.0.0.1", "--account", good},
+         noDisplay,
+         2,
+         "tav: no display available; run with --headless",
+         false},
+        {"help", {"--help"}, {}, 0, "usage: tav --scene NAME", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult run = Run(c.args, c.environment);
+        ASSERT_TRUE(run.finished) << run.log;
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
+        EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.log;
+        EXPECT_TRUE(StartsWith(FirstLine(run.log), c.firstLine)) << run.log;
+        EXPECT_EQ(run.log.find("\nusage: tav") != std::string::npos, c.usage) << run.log;
+        // Refused before anything starts: the reason (and the usage) is all there is.
+        if (c.status != 0 && !c.usage) EXPECT_EQ(Lines(run.log).size(), 1u) << run.log;
+        EXPECT_EQ(run.log.find(kPassword), std::string::npos);
+    }
+    const RunResult help = Run({"--help"});
+    for (const char* listed :
+         {"--scene", "--headless", "--frames", "--size", "--screenshot", "--input", "--account", "--host", "--port",
+          "--user", "TAV_DATA_DIR", "XDG_DATA_HOME", "TAV_RESOURCES", "SDL_VIDEODRIVER"})
+        EXPECT_NE(help.log.find(listed), std::string::npos) << listed;
+}
+
+TEST_F(TavMainRunTest, ABoundedRunEndsWithTheStatusOfWhatItReachedAndSaysWhyLast) {
+    const RefusingPort refusing;
+    ASSERT_NE(refusing.port(), 0);
+    const std::string good = WriteAccount("good.account", kPassword);
+    const std::string wrong = WriteAccount("wrong.account", "not-the-password");
+    const std::string port = std::to_string(server->port());
+    const std::string closed = std::to_string(refusing.port());
+    auto tavMain = [](const std::string& account, const std::string& at, const char* frames, bool headless = true) {
+        std::vector<std::string> args = {"--scene", "tav_main",  "--frames", frames, "--account", account,
+                                         "--host",  "127.0.0.1", "--port",   at,     "--user",    kUser};
+        if (headless) args.push_back("--headless");
+        return args;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        Environment environment;
+        int status;
+        std::string lastLine; // its beginning; empty: no closing line of tav's own
+    } cases[] = {
+        {"good login", tavMain(good, port, "300"), {}, 0, ""},
+        {"refused login",
+         tavMain(wrong, port, "300"),
+         {},
+         3,
+         "tav: the server 127.0.0.1:" + port + " refused the login of user 'anna' (AuthenticationFailed)"},
+        {"refusing port",
+         tavMain(good, closed, "300"),
+         {},
+         4,
+         "tav: no connection to the server 127.0.0.1:" + closed + " during the run"},
+        // A video driver the user chose is taken as it stands: the run goes on.
+        {"chosen video driver",
+         tavMain(good, closed, "30", false),
+         {{"SDL_VIDEODRIVER=dummy"}, {"DISPLAY", "WAYLAND_DISPLAY"}},
+         4,
+         "tav: no connection to the server 127.0.0.1:" + closed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t downloadsBefore = download->requests();
+        const RunResult run = Run(c.args, c.environment);
+        ASSERT_TRUE(run.finished) << run.log;
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
+        EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.log;
+        const std::string last = LastLine(run.log);
+        if (c.lastLine.empty())
+            EXPECT_FALSE(StartsWith(last, "tav: ")) << run.log;
+        else
+            EXPECT_TRUE(StartsWith(last, c.lastLine)) << run.log;
+        const bool loaded = Find(Lines(run.log), "[Profile][Build Scene : ") != std::string::npos;
+        EXPECT_EQ(loaded, c.status == 0) << run.log;
+        if (c.status == 3) {
+            // A refused login downloads nothing.
+            EXPECT_EQ(Find(Lines(run.log), "Loading "), std::string::npos) << run.log;
+            EXPECT_EQ(download->requests(), downloadsBefore);
+        }
+        EXPECT_EQ(run.log.find(kPassword), std::string::npos);
+        EXPECT_EQ(run.log.find("not-the-password"), std::string::npos);
+    }
 }
 
 } // namespace
