@@ -1,20 +1,24 @@
 // tav-test-server: a local server peer for trying the app.
 //
-//   tav-test-server [--port N] [--db FILE] [--user NAME] [--password TEXT]
-//                   [--serial TEXT] [--version TEXT] [--name TEXT] [--bind ADDRESS]
-//                   [--value ID=N]...
+//   tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]
+//                   [--password TEXT] [--serial TEXT] [--version TEXT] [--name TEXT]
+//                   [--bind ADDRESS] [--value ID=N]...
 //
 // Listens on 127.0.0.1 unless --bind names another address; port 18000 by default
 // (0 picks a free port). With --db the file is also served as the project-database
 // download (in 64 KiB pieces, end code 0). Each --value gives device parameter ID a
 // one-byte value (as a switch takes) that reads of it are answered with; those reads
-// are printed. Runs until interrupted (Ctrl-C) or terminated.
+// are printed. --password-file reads the password from the first line of a file that
+// only its owner may read (--password shows it in a process list). Runs until
+// interrupted (Ctrl-C) or terminated.
 #include "tests/support/DownloadService.h"
 #include "tests/support/TestServer.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -25,9 +29,9 @@
 namespace {
 
 void Usage() {
-    std::cerr << "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password TEXT]\n"
-                 "                       [--serial TEXT] [--version TEXT] [--name TEXT] [--bind ADDRESS]\n"
-                 "                       [--value ID=N]...\n";
+    std::cerr << "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]\n"
+                 "                       [--password TEXT] [--serial TEXT] [--version TEXT] [--name TEXT]\n"
+                 "                       [--bind ADDRESS] [--value ID=N]...\n";
 }
 
 bool ParsePort(const std::string& text, std::uint16_t& port) {
@@ -50,6 +54,28 @@ bool ParseValue(const std::string& text, std::uint32_t& id, std::uint8_t& value)
     if (v > 255) return false;
     id = static_cast<std::uint32_t>(std::stoul(a));
     value = static_cast<std::uint8_t>(v);
+    return true;
+}
+
+// The first line of a file that only its owner may read or change.
+bool ReadPasswordFile(const std::string& path, std::string& password, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(status)) {
+        error = "cannot read the password file " + path;
+        return false;
+    }
+    if ((status.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+        error = "the password file " + path + " can be read or changed by other users; chmod 600 " + path;
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !std::getline(in, password)) {
+        error = "cannot read the password file " + path;
+        return false;
+    }
+    if (!password.empty() && password.back() == '\r') password.pop_back();
     return true;
 }
 
@@ -81,7 +107,13 @@ int main(int argc, char** argv) {
             o.user = value;
         else if (arg == "--password")
             o.password = value;
-        else if (arg == "--serial")
+        else if (arg == "--password-file") {
+            std::string error;
+            if (!ReadPasswordFile(value, o.password, error)) {
+                std::cerr << "tav-test-server: " << error << "\n";
+                return 2;
+            }
+        } else if (arg == "--serial")
             o.serial = value;
         else if (arg == "--version")
             o.version = value;
