@@ -1,5 +1,6 @@
 // tav_main in a world of the test's own against the test server on loopback: the
-// textures it makes from the scene's pictures.
+// textures it makes from the scene's pictures, and the outcome it keeps of what the
+// session reported.
 #include "extras/tav_main.h"
 
 #include "core/storage/Setting.h"
@@ -24,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -96,6 +98,69 @@ TEST_F(TavMainSceneTest, EachPictureGivesATextureAndItsSelectedFormASecondOne) {
     EXPECT_NE(textures.GetTexture2D("sheet-unused"), nullptr);
     EXPECT_EQ(textures.GetTexture2D("sheet-unused_selected"), nullptr);
     world.NotifyQuit();
+}
+
+TEST_F(TavMainSceneTest, TheOutcomeFollowsWhatTheSessionReported) {
+    using E = tav_main::EState;
+    using O = tav_main::ERunOutcome;
+    struct Report {
+        bool error;
+        E state;
+        const char* text;
+    };
+    const struct {
+        const char* what;
+        std::vector<Report> reports;
+        bool sceneReady;
+        O outcome;
+        const char* line; // a part of the closing line
+    } cases[] = {
+        {"nothing heard", {}, false, O::Unreachable, "no connection to the server 127.0.0.1:"},
+        {"refused port",
+         {{true, E::ConnectionError, "Connection refused"}},
+         false,
+         O::Unreachable,
+         "during the run (Connection refused)"},
+        {"wrong password",
+         {{true, E::AuthenticationFailed, "AuthenticationFailed"}},
+         false,
+         O::LoginRefused,
+         "refused the login of user 'anna' (AuthenticationFailed)"},
+        {"server full",
+         {{true, E::MaxClientsReached, "MaxClientsReached"}},
+         false,
+         O::LoginRefused,
+         "MaxClientsReached"},
+        {"refused, then logged in",
+         {{true, E::AuthenticationFailed, "AuthenticationFailed"}, {false, E::Opened, "Connection OK"}},
+         false,
+         O::NoScene,
+         "logged in to 127.0.0.1:"},
+        {"scene ready, then cut",
+         {{false, E::Opened, "Connection OK"}, {true, E::StreamError, "x"}},
+         true,
+         O::SceneReady,
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::World world;
+        auto* script = world.CreateObject("tav_main")->AddComponent<tav_main>();
+        ASSERT_NE(script->session(), nullptr);
+        auto& sender = *script->session();
+        for (const auto& r : c.reports) {
+            if (r.error)
+                script->onError(sender, r.state, r.text);
+            else
+                script->onInfo(sender, r.state, r.text);
+        }
+        if (c.sceneReady) script->onSceneReady(sender);
+        EXPECT_EQ(ToString(script->runOutcome()), ToString(c.outcome));
+        const std::string line = script->runOutcomeText();
+        EXPECT_EQ(line.empty(), c.outcome == O::SceneReady) << line;
+        EXPECT_NE(line.find(c.line), std::string::npos) << line;
+        world.NotifyQuit();
+    }
 }
 
 } // namespace
