@@ -369,7 +369,9 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
         EXPECT_TRUE(StartsWith(FirstLine(run.log), c.firstLine)) << run.log;
         EXPECT_EQ(run.log.find("\nusage: tav") != std::string::npos, c.usage) << run.log;
         // Refused before anything starts: the reason (and the usage) is all there is.
-        if (c.status != 0 && !c.usage) EXPECT_EQ(Lines(run.log).size(), 1u) << run.log;
+        if (c.status != 0 && !c.usage) {
+            EXPECT_EQ(Lines(run.log).size(), 1u) << run.log;
+        }
         EXPECT_EQ(run.log.find(kPassword), std::string::npos);
     }
     const RunResult help = Run({"--help"});
@@ -425,10 +427,11 @@ TEST_F(TavMainRunTest, ABoundedRunEndsWithTheStatusOfWhatItReachedAndSaysWhyLast
         ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
         EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.log;
         const std::string last = LastLine(run.log);
-        if (c.lastLine.empty())
+        if (c.lastLine.empty()) {
             EXPECT_FALSE(StartsWith(last, "tav: ")) << run.log;
-        else
+        } else {
             EXPECT_TRUE(StartsWith(last, c.lastLine)) << run.log;
+        }
         const bool loaded = Find(Lines(run.log), "[Profile][Build Scene : ") != std::string::npos;
         EXPECT_EQ(loaded, c.status == 0) << run.log;
         if (c.status == 3) {
