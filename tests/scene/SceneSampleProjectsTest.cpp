@@ -1,5 +1,5 @@
 // The sample projects together: every node kind that a project can make appears in
-// them, in the list style and in the map style.
+// them, in the list style and in the map style; the list sample parses without a log line.
 #include "tests/scene/SceneTestSupport.h"
 
 #include "tests/support/testing/LogCapture.h"
@@ -77,6 +77,20 @@ TEST(SampleProjects, TogetherTheyHoldEveryKindAProjectCanMakeInBothStyles) {
 #undef TAV_SAMPLE_EXPECT_KIND
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
     EXPECT_EQ(seen.size(), 71u);
+}
+
+TEST(SampleProjects, TheListSampleParsesWithoutALogLine) {
+    // ./run serves it: a faulty component there would give the first run lines a user
+    // cannot place.
+    TempFolder folder;
+    const std::string db = BuildFixture(folder, "list-home.json");
+    for (const char* user : {"anna", "family", "ben"}) {
+        SCOPED_TRACE(user);
+        SG graph;
+        tavtest::LogCapture log;
+        ASSERT_TRUE(graph.ParseFromDb(db, user, "3.2.0"));
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{});
+    }
 }
 
 TEST(SampleProjects, FeatureSampleComponentsParseWithTheirParts) {
