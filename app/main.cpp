@@ -172,11 +172,28 @@ const OptionSpec* FindOption(std::string_view name) {
     return nullptr;
 }
 
+// "--name=value" of an option with a value becomes "--name" "value", as the readers of
+// the options take them.
+std::vector<std::string> SplitValues(const std::vector<std::string>& args) {
+    std::vector<std::string> out;
+    for (const auto& a : args) {
+        const auto eq = a.find('=');
+        const OptionSpec* spec =
+            a.rfind("--", 0) == 0 && eq != std::string::npos ? FindOption(a.substr(0, eq)) : nullptr;
+        if (spec && spec->value) {
+            out.push_back(a.substr(0, eq));
+            out.push_back(a.substr(eq + 1));
+        } else {
+            out.push_back(a);
+        }
+    }
+    return out;
+}
+
 // Every argument the engine left must be a known option with its value.
 bool CheckArguments(const std::vector<std::string>& args, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "-h") continue;
         const OptionSpec* spec = a.rfind("--", 0) == 0 ? FindOption(a) : nullptr;
         if (a.rfind("--password=", 0) == 0) spec = FindOption("--password");
         if (!spec) {
@@ -217,6 +234,7 @@ int main(int argc, char** argv) {
     engine::ApplicationOptions options;
     std::string error;
     if (!engine::ApplicationOptions::Parse(argc, argv, options, &error)) return refuse(error, true);
+    options.rest = SplitValues(options.rest);
     if (!CheckArguments(options.rest, error)) return refuse(error, true);
     std::string sceneName;
     for (std::size_t i = 0; i + 1 < options.rest.size(); ++i)
@@ -232,7 +250,8 @@ int main(int argc, char** argv) {
     std::string inputFile;
     if (!engine::InputSystem::ParseInputOption(options.rest, inputFile, &error)) return refuse(error, true);
 
-    // The configuration, then the display: neither can change while the run waits.
+    // Refused before anything starts: a configuration that can never work, then a window
+    // run without a display.
     if (!scene->configure(options.rest, error)) return refuse(error, false);
     if (!options.headless && !engine::SdlWindowHost::DisplayAvailable(&error))
         return refuse("no display available; run with --headless (" + error + ")", false);
