@@ -15,6 +15,8 @@ std::string g_override;
 std::string g_cached;
 std::string g_cachedFor; // the folder it was read from
 EDeviceType g_type = EDeviceType::Desktop;
+std::string g_model; // empty: the system's
+bool g_isMobilePlatform = false;
 
 bool IsHexId(const std::string& s) {
     if (s.size() != 32) return false;
@@ -63,6 +65,10 @@ EDeviceType Device::type() {
 }
 
 std::string Device::model() {
+    {
+        std::lock_guard lock(g_mutex);
+        if (!g_model.empty()) return g_model;
+    }
     struct utsname u {};
     if (::uname(&u) != 0) return "unknown";
     return std::string(u.sysname) + " " + u.machine;
@@ -76,6 +82,21 @@ void Device::set_uniqueIdentifier(std::string id) {
 void Device::set_type(EDeviceType t) {
     std::lock_guard lock(g_mutex);
     g_type = t;
+}
+
+bool Device::isMobilePlatform() {
+    std::lock_guard lock(g_mutex);
+    return g_isMobilePlatform;
+}
+
+void Device::set_model(std::string model) {
+    std::lock_guard lock(g_mutex);
+    g_model = std::move(model);
+}
+
+void Device::set_isMobilePlatform(bool v) {
+    std::lock_guard lock(g_mutex);
+    g_isMobilePlatform = v;
 }
 
 } // namespace engine

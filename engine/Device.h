@@ -14,12 +14,17 @@ public:
     // about the hardware.
     static std::string uniqueIdentifier();
     static EDeviceType type();
-    // A readable model name ("Linux x86_64").
+    // A readable model name ("Linux x86_64" on the desktop, from the system).
     static std::string model();
+    // Whether the app runs on a phone or tablet system; false on the desktop.
+    static bool isMobilePlatform();
 
-    // For tests (an empty identifier returns to the stored one).
+    // For the platform layer and tests: an empty identifier returns to the stored one,
+    // an empty model to the system's.
     static void set_uniqueIdentifier(std::string id);
     static void set_type(EDeviceType t);
+    static void set_model(std::string model);
+    static void set_isMobilePlatform(bool v);
 };
 
 } // namespace engine

@@ -14,6 +14,11 @@ struct State {
     Rect safeArea;
     bool hasSafeArea = false;
     int sleepTimeout = -1;
+    EScreenOrientation requested = EScreenOrientation::AutoRotation;
+    bool toPortrait = true;
+    bool toPortraitUpsideDown = true;
+    bool toLandscapeLeft = true;
+    bool toLandscapeRight = true;
 };
 State& S() {
     static State s;
@@ -28,6 +33,7 @@ std::string ToString(EScreenOrientation o) {
     case EScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
     case EScreenOrientation::LandscapeLeft: return "LandscapeLeft";
     case EScreenOrientation::LandscapeRight: return "LandscapeRight";
+    case EScreenOrientation::AutoRotation: return "AutoRotation";
     }
     return std::to_string(static_cast<int>(o));
 }
@@ -62,6 +68,17 @@ void Screen::set_safeArea(const Rect& area) {
 }
 
 void Screen::set_sleepTimeout(int seconds) { S().sleepTimeout = seconds; }
+
+EScreenOrientation Screen::requestedOrientation() { return S().requested; }
+void Screen::set_requestedOrientation(EScreenOrientation o) { S().requested = o; }
+bool Screen::autorotateToPortrait() { return S().toPortrait; }
+void Screen::set_autorotateToPortrait(bool v) { S().toPortrait = v; }
+bool Screen::autorotateToPortraitUpsideDown() { return S().toPortraitUpsideDown; }
+void Screen::set_autorotateToPortraitUpsideDown(bool v) { S().toPortraitUpsideDown = v; }
+bool Screen::autorotateToLandscapeLeft() { return S().toLandscapeLeft; }
+void Screen::set_autorotateToLandscapeLeft(bool v) { S().toLandscapeLeft = v; }
+bool Screen::autorotateToLandscapeRight() { return S().toLandscapeRight; }
+void Screen::set_autorotateToLandscapeRight(bool v) { S().toLandscapeRight = v; }
 
 void Screen::Reset() { S() = State(); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The screen as the app sees it: size in pixels, dots per inch, orientation, the safe
-// area and the sleep timeout. The window (or a test) sets the values; the engine only
-// stores them. Main thread only.
+// area and the sleep timeout, and the orientations the app asks for and permits. The
+// window (or a test) sets the values; the engine only stores them. On the desktop the
+// orientation follows the window's aspect and the requested and permitted orientations
+// have no effect. Main thread only.
 //
 // process-wide: the screen's values, because the app has one screen.
 #include <string>
@@ -15,7 +17,9 @@ enum class EScreenOrientation {
     Portrait = 1,
     PortraitUpsideDown = 2,
     LandscapeLeft = 3,
-    LandscapeRight = 4
+    LandscapeRight = 4,
+    // Only as a requested orientation: any of the permitted ones.
+    AutoRotation = 5
 };
 std::string ToString(EScreenOrientation o);
 
@@ -40,7 +44,22 @@ public:
     // An empty rectangle returns to "the whole screen".
     static void set_safeArea(const Rect& area);
     static void set_sleepTimeout(int seconds);
-    // Back to the defaults: 1280 x 720, dpi 0, landscape, whole-screen safe area.
+
+    // The orientation the app asks the device for (AutoRotation: turn freely among the
+    // permitted ones) and the four orientations it permits the device to turn to.
+    static EScreenOrientation requestedOrientation();
+    static void set_requestedOrientation(EScreenOrientation o);
+    static bool autorotateToPortrait();
+    static void set_autorotateToPortrait(bool v);
+    static bool autorotateToPortraitUpsideDown();
+    static void set_autorotateToPortraitUpsideDown(bool v);
+    static bool autorotateToLandscapeLeft();
+    static void set_autorotateToLandscapeLeft(bool v);
+    static bool autorotateToLandscapeRight();
+    static void set_autorotateToLandscapeRight(bool v);
+
+    // Back to the defaults: 1280 x 720, dpi 0, landscape, whole-screen safe area,
+    // auto-rotation requested with every orientation permitted.
     static void Reset();
 };
 

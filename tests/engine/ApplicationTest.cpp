@@ -222,7 +222,14 @@ TEST(Screen, ValuesAreSetByTheWindowOrTests) {
     Screen::set_dpi(-5);
     EXPECT_EQ(Screen::dpi(), 0.0f);
     EXPECT_EQ(ToString(Screen::orientation()), "Portrait");
+    // the requested and permitted orientations are stored only, and Reset permits all again
+    Screen::set_requestedOrientation(EScreenOrientation::LandscapeRight);
+    Screen::set_autorotateToPortrait(false);
+    EXPECT_EQ(Screen::orientation(), EScreenOrientation::Portrait);
     Screen::Reset();
+    EXPECT_EQ(Screen::requestedOrientation(), EScreenOrientation::AutoRotation);
+    EXPECT_TRUE(Screen::autorotateToPortrait() && Screen::autorotateToPortraitUpsideDown() &&
+                Screen::autorotateToLandscapeLeft() && Screen::autorotateToLandscapeRight());
 }
 
 TEST(Device, IdentifierIsMadeOnceAndKeptInTheUserDataFolder) {
@@ -248,6 +255,19 @@ TEST(Device, IdentifierIsMadeOnceAndKeptInTheUserDataFolder) {
     EXPECT_EQ(Device::uniqueIdentifier(), "fixed");
     Device::set_uniqueIdentifier("");
     platform::SetUserDataDir({});
+}
+
+TEST(Device, ModelAndMobileFlagAreTheSystemsUntilSet) {
+    const std::string system = Device::model();
+    EXPECT_FALSE(system.empty());
+    EXPECT_FALSE(Device::isMobilePlatform());
+    Device::set_model("iPad8,1");
+    Device::set_isMobilePlatform(true);
+    EXPECT_EQ(Device::model(), "iPad8,1");
+    EXPECT_TRUE(Device::isMobilePlatform());
+    Device::set_model("");
+    Device::set_isMobilePlatform(false);
+    EXPECT_EQ(Device::model(), system);
 }
 
 TEST(Resources, LoadByPathWithoutExtensionAndMissingGivesNone) {
