@@ -111,7 +111,19 @@ public:
 };
 
 class FakeCursor final : public FakeWidgetBase, public kplIGui3dTavCursorProController {};
-class FakeLogBar final : public FakeWidgetBase, public kplIGui3dTavLogBarProController {};
+class FakeLogBar final : public FakeWidgetBase, public kplIGui3dTavLogBarProController {
+public:
+    kplIGui3dMeshText* text() const override { return label; }
+    engine::Color colorA() const override { return a; }
+    void set_colorA(const engine::Color& c) override { a = c; }
+    engine::Color colorB() const override { return b; }
+    void set_colorB(const engine::Color& c) override { b = c; }
+    bool isAnimated() const override { return animated; }
+    void set_isAnimated(bool v) override { animated = v; }
+    kplIGui3dMeshText* label = nullptr; // none unless a test gives it one
+    engine::Color a{0, 0, 0, 0}, b{0, 0, 0, 0};
+    bool animated = false;
+};
 
 // A component that owns one fake widget and builds it on its object.
 template <class W>

@@ -2,6 +2,27 @@
 
 #include <algorithm>
 
+HSBColor HSBColor::FromColor(const engine::Color& c) {
+    HSBColor out(0, 0, 0, c.a);
+    const float max = std::max({c.r, c.g, c.b});
+    const float min = std::min({c.r, c.g, c.b});
+    const float dif = max - min;
+    out.b = max;
+    out.s = max > 0 ? dif / max : 0;
+    if (dif <= 0) return out; // grey: no hue
+    float degrees = 0;
+    if (max == c.g)
+        degrees = 120 + 60 * (c.b - c.r) / dif;
+    else if (max == c.b)
+        degrees = 240 + 60 * (c.r - c.g) / dif;
+    else {
+        degrees = 60 * (c.g - c.b) / dif;
+        if (degrees < 0) degrees += 360;
+    }
+    out.h = degrees / 360;
+    return out;
+}
+
 engine::Color HSBColor::ToColor(const HSBColor& c) {
     float r = c.b, g = c.b, bl = c.b;
     if (c.s != 0) {
