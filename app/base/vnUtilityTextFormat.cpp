@@ -1,4 +1,4 @@
-#include "scene/vnUtility.h"
+#include "app/base/vnUtility.h"
 
 #include "core/Utility.h"
 #include "platform/Culture.h"

@@ -1,5 +1,5 @@
 // Numbers shown with a node's list of number formats.
-#include "scene/vnUtility.h"
+#include "app/base/vnUtility.h"
 
 #include <gtest/gtest.h>
 
