@@ -1,6 +1,7 @@
-// Renders the icon sheets of the toolkit's skin and draws its plain pictures. Sheets: 128 x 128 pixel cells, eight to a
-// row, in the order of the skin's icon names. The normal sheets draw each icon white (the meshes tint them), the
-// selected sheets black (drawn on the light selected background).
+// Renders the icon sheets of the toolkit's skin, its single-icon pictures, and draws its plain pictures. Sheets: 128 x
+// 128 pixel cells, eight to a row, in the order of the skin's icon names. The normal sheets and the single-icon
+// pictures draw each icon white (the meshes tint them), the selected sheets black (drawn on the light selected
+// background).
 #include <stb_image_write.h>
 
 #include <ft2build.h>
@@ -47,6 +48,28 @@ const std::vector<Icon> kMarkers = {
 
 bool WritePng(const std::filesystem::path& file, int w, int h, int channels, const std::vector<std::uint8_t>& px);
 
+// Draws the glyph of `cp` at `pixels` pixels centred in the box (left, top, size) of a grey +
+// alpha picture `w` pixels wide (rows from the top), keeping the larger alpha where it
+// overlaps what is drawn already; nothing is drawn outside the box.
+bool DrawGlyph(FT_Face face, char32_t cp, int pixels, std::vector<std::uint8_t>& px, int w, int left, int top,
+               int size) {
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+    if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) return false;
+    const FT_Bitmap& bm = face->glyph->bitmap;
+    const int ox = left + (size - static_cast<int>(bm.width)) / 2;
+    const int oy = top + (size - static_cast<int>(bm.rows)) / 2;
+    for (unsigned y = 0; y < bm.rows; ++y) {
+        for (unsigned x = 0; x < bm.width; ++x) {
+            const int X = ox + static_cast<int>(x);
+            const int Y = oy + static_cast<int>(y);
+            if (X < left || X >= left + size || Y < top || Y >= top + size) continue;
+            std::uint8_t& a = px[(static_cast<std::size_t>(Y) * w + X) * 2 + 1];
+            a = std::max(a, bm.buffer[y * bm.pitch + x]);
+        }
+    }
+    return true;
+}
+
 bool WriteSheet(FT_Face face, const std::vector<Icon>& icons, std::uint8_t shade, const std::filesystem::path& file) {
     const int rows = static_cast<int>((icons.size() + kPerRow - 1) / kPerRow);
     const int w = kCell * kPerRow;
@@ -55,25 +78,68 @@ bool WriteSheet(FT_Face face, const std::vector<Icon>& icons, std::uint8_t shade
     std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 2, 0);
     for (std::size_t p = 0; p < px.size(); p += 2) px[p] = shade;
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        if (FT_Load_Char(face, icons[i].cp, FT_LOAD_RENDER) != 0) {
+        const int cellX = static_cast<int>(i % kPerRow) * kCell;
+        const int cellTop = static_cast<int>(i / kPerRow) * kCell; // from the picture's top
+        if (!DrawGlyph(face, icons[i].cp, kGlyphPixels, px, w, cellX, cellTop, kCell)) {
             std::fprintf(stderr, "render-icons: no glyph for %s\n", icons[i].name);
             return false;
         }
-        const FT_Bitmap& bm = face->glyph->bitmap;
-        const int cellX = static_cast<int>(i % kPerRow) * kCell;
-        const int cellTop = static_cast<int>(i / kPerRow) * kCell; // from the picture's top
-        const int ox = cellX + (kCell - static_cast<int>(bm.width)) / 2;
-        const int oy = cellTop + (kCell - static_cast<int>(bm.rows)) / 2;
-        for (unsigned y = 0; y < bm.rows; ++y) {
-            for (unsigned x = 0; x < bm.width; ++x) {
-                const int X = ox + static_cast<int>(x);
-                const int Ytop = oy + static_cast<int>(y);
-                if (X < cellX || X >= cellX + kCell || Ytop < cellTop || Ytop >= cellTop + kCell) continue;
-                px[(static_cast<std::size_t>(Ytop) * w + X) * 2 + 1] = bm.buffer[y * bm.pitch + x];
-            }
-        }
     }
     return WritePng(file, w, h, 2, px);
+}
+
+// A picture of the skin's texture set: one white icon in a 128-pixel square, with an
+// optional badge (a smaller glyph in the lower right corner, set off by a clear ring).
+struct Picture {
+    const char* file; // without ".png"
+    char32_t cp;
+    char32_t badge = 0;
+};
+
+// The skin textures the standard icons and the edit-mode options show.
+const std::vector<Picture> kPictures = {
+    {"timer", 0xf017},
+    {"forcedTimer", 0xf252},
+    {"timerCalendar", 0xf274},
+    {"editUI", 0xf044},
+    {"zWave", 0xf1eb},
+    {"trash", 0xf1f8},
+    {"notification", 0xf0f3},
+    {"calendar", 0xf073},
+    {"profile", 0xf007},
+    {"access_zone", 0xf041},
+    {"radius", 0xf10c},
+    {"radius_selected", 0xf192},
+    {"server", 0xf233},
+    {"file", 0xf15b},
+    {"folder", 0xf07b},
+    {"cloud", 0xf0c2},
+    {"camera", 0xf030},
+    {"closeButton", 0xf057},
+    {"sunrise_offset_plus", 0xf185, 0xf067},
+    {"sunrise_offset_minus", 0xf185, 0xf068},
+    {"sunset_offset_plus", 0xf186, 0xf067},
+    {"sunset_offset_minus", 0xf186, 0xf068},
+};
+
+bool WritePicture(FT_Face face, const Picture& picture, const std::filesystem::path& dir) {
+    const int n = kCell;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(n) * n * 2, 0);
+    for (std::size_t p = 0; p < px.size(); p += 2) px[p] = 255;
+    bool ok = DrawGlyph(face, picture.cp, picture.badge ? 76 : kGlyphPixels, px, n, 0, 0, picture.badge ? 104 : n);
+    if (ok && picture.badge) {
+        const int size = 52, left = n - size, top = n - size;
+        const double c = left + size / 2.0, r = size / 2.0;
+        for (int y = top - 6; y < n; ++y)
+            for (int x = left - 6; x < n; ++x)
+                if (std::hypot(x + 0.5 - c, y + 0.5 - c) < r + 4) px[(static_cast<std::size_t>(y) * n + x) * 2 + 1] = 0;
+        ok = DrawGlyph(face, picture.badge, 40, px, n, left, top, size);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "render-icons: no glyph for %s\n", picture.file);
+        return false;
+    }
+    return WritePng(dir / (std::string(picture.file) + ".png"), n, n, 2, px);
 }
 
 bool WritePng(const std::filesystem::path& file, int w, int h, int channels, const std::vector<std::uint8_t>& px) {
@@ -165,13 +231,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render-icons: cannot open %s (install fonts-font-awesome)\n", fontFile.c_str());
         return 1;
     }
-    FT_Set_Pixel_Sizes(face, 0, kGlyphPixels);
     std::filesystem::create_directories(outDir);
     bool ok = WriteSheet(face, kGeneral, 255, outDir / "general_icons.png") &&
               WriteSheet(face, kGeneral, 0, outDir / "general_icons_selected.png") &&
               WriteSheet(face, kMarkers, 255, outDir / "tav_list_icon.png") &&
               WriteSheet(face, kMarkers, 0, outDir / "tav_list_icon_selected.png") &&
               WritePictures(outDir, outDir.parent_path().parent_path().parent_path() / "kpl/textures");
+    for (const Picture& p : kPictures) ok = ok && WritePicture(face, p, outDir);
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
     return ok ? 0 : 1;
