@@ -130,7 +130,8 @@ TEST_F(SkinTest, TavLoadsItsConnectionsIconsAndFont) {
         EXPECT_TRUE(m);
     EXPECT_TRUE(skin.logoTexture());
     EXPECT_TRUE(skin.tavBarBackground());
-    EXPECT_EQ(skin.trashTexture(), nullptr); // not shipped here: left empty, loading goes on
+    EXPECT_TRUE(skin.trashTexture());
+    EXPECT_EQ(skin.tavSeekerTexture(), nullptr); // not shipped here: left empty, loading goes on
     ExpectColor(skin.tavSelectionColor(), C(78, 201, 255, 255));
     ExpectColor(skin.tavBackgroundColorA(), C(48, 48, 48, 255));
     EXPECT_FLOAT_EQ(skin.tavLoginBarTransparency(), 0.3f);
