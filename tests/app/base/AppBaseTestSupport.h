@@ -1,0 +1,159 @@
+#pragma once
+// Pieces of the app utility tests: a world on a fake clock with the toolkit's test skin,
+// a main camera whose view the test sets, fresh app state in every test, a main
+// controller and a session that record what the utilities ask of them.
+#include "app/base/vnIMainController.h"
+#include "app/base/vnScreen.h"
+#include "app/base/vnUtility.h"
+#include "engine/Device.h"
+#include "engine/Screen.h"
+#include "engine/input/ScreenEvents.h"
+#include "link/ITavClientController.h"
+#include "tests/support/RecordingTavCommands.h"
+#include "tests/toolkit/ToolkitTestSupport.h"
+#include "toolkit/core/IconModel.h"
+#include "toolkit/core/ResourcesManager.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplSystem.h"
+#include "toolkit/panels/kplIGui3dAppUtility.h"
+
+#include <string>
+#include <vector>
+
+namespace app_test {
+
+// A main camera with the view the test gives it.
+class FakeMainCamera final : public kplIGui3dOrthogonalCameraProController {
+public:
+    kplIGui3dImageProController* background() const override { return nullptr; }
+    engine::Camera* camera() const override { return nullptr; }
+    engine::Vector3 worldViewMin() const override { return min; }
+    engine::Vector3 worldViewMax() const override { return min + delta; }
+    engine::Vector3 worldViewDelta() const override { return delta; }
+    engine::Vector2 pixelSize() const override { return pixel; }
+    void Update() override {}
+
+    engine::Vector3 min{-1, -1, 0};
+    engine::Vector3 delta{2, 2, 0};
+    engine::Vector2 pixel{0.001f, 0.001f};
+};
+
+// A main controller that records the home button's colours and blinking.
+class FakeMainController final : public vnIMainController {
+public:
+    std::string randomAppID() const override { return appID; }
+    kpl::Ruvo::LogicDataTunnelManager* logicDataTunnelManager() const override { return tunnel; }
+    kpl::Stage::ResourcesManager* resources() const override { return resourcesManager; }
+    engine::Color32 homeButtonColorA() const override { return colorA; }
+    void set_homeButtonColorA(engine::Color32 c) override { colorA = c; }
+    engine::Color32 homeButtonColorB() const override { return colorB; }
+    void set_homeButtonColorB(engine::Color32 c) override { colorB = c; }
+    void coManagerHomeButton(bool isAnimate, float duration) override { calls.push_back({isAnimate, duration}); }
+
+    struct Call {
+        bool isAnimate;
+        float duration;
+    };
+    std::string appID;
+    kpl::Ruvo::LogicDataTunnelManager* tunnel = nullptr;
+    kpl::Stage::ResourcesManager* resourcesManager = nullptr;
+    engine::Color32 colorA, colorB;
+    std::vector<Call> calls;
+};
+
+// A session that only hands out the scene it is given.
+class FakeSession final : public kpl::Ruvo::ITavClientController {
+public:
+    std::uint16_t maxFramesPerUpdate() const override { return 5; }
+    std::string connectionName() const override { return {}; }
+    std::string urlServer() const override { return {}; }
+    std::string localDb() const override { return {}; }
+    std::string logicName() const override { return {}; }
+    std::int32_t logicFramesCount() const override { return 0; }
+    std::string hostAddress() const override { return {}; }
+    std::string userName() const override { return {}; }
+    std::string userPassword() const override { return {}; }
+    std::string localAddress() const override { return {}; }
+    std::string remoteAddress() const override { return {}; }
+    std::string currentAddress() const override { return {}; }
+    std::string licenseID() const override { return {}; }
+    std::string serverSerial() const override { return {}; }
+    std::string serverName() const override { return {}; }
+    std::string serverVersion() const override { return {}; }
+    std::string serverTimeStamp() const override { return {}; }
+    std::string serverDbMd5() const override { return {}; }
+    std::string clientDbMd5() const override { return {}; }
+    std::string clientWorkingDirectory() const override { return {}; }
+    kpl::EPriorityLevel clientPriority() const override { return {}; }
+    bool isReady() const override { return true; }
+    bool isIpV6() const override { return false; }
+    kpl::Ruvo::ITavCommands& commands() override { return m_commands; }
+    kpl::Ruvo::IRuvoLogic* logic() override { return nullptr; }
+    kpl::Ruvo::SceneGraph::Scene* scene() const override { return sceneRoot; }
+    bool autoResolveIp() const override { return false; }
+    void set_autoResolveIp(bool) override {}
+    bool syncDb() const override { return false; }
+    void set_syncDb(bool) override {}
+    kpl::Ruvo::PtrTavClientInfo& onInfoCallback() override { return m_info; }
+    kpl::Ruvo::PtrTavClientInfo& onErrorCallback() override { return m_error; }
+    kpl::Ruvo::PtrTavClientReconnect& onReconnectCallback() override { return m_reconnect; }
+    kpl::Ruvo::PtrTavClientSceneLoading& onSceneLoadingCallback() override { return m_loading; }
+    kpl::Ruvo::PtrTavClientScene& onSceneReadyCallback() override { return m_ready; }
+    kpl::Ruvo::PtrDravioCom& onDravioComCallback() override { return m_dravioCom; }
+    void GetDravioServerData(const std::string&) override {}
+    void QueryAllParametersValue() override {}
+    void QueryParametesValue(const std::vector<std::string>&) override {}
+    void QueryLogicParameter(kpl::Ruvo::SceneGraph::Base*) override {}
+    void DispatchNodeValue(kpl::Ruvo::SceneGraph::Base*) override {}
+    void DispatchTimer(kpl::Ruvo::SceneWeekTimer*) override {}
+    void Start(const std::string&, std::uint16_t, const std::string&, const std::string&, const std::string&) override {
+    }
+    void Stop() override {}
+    void Pause(bool) override {}
+
+    kpl::Ruvo::SceneGraph::Scene* sceneRoot = nullptr;
+
+private:
+    tavtest::RecordingTavCommands m_commands;
+    kpl::Ruvo::PtrTavClientInfo m_info, m_error;
+    kpl::Ruvo::PtrTavClientReconnect m_reconnect;
+    kpl::Ruvo::PtrTavClientSceneLoading m_loading;
+    kpl::Ruvo::PtrTavClientScene m_ready;
+    kpl::Ruvo::PtrDravioCom m_dravioCom;
+};
+
+// A world on a fake clock with the test skin, the fake main camera, a 1080 x 1920
+// portrait screen, a desktop device and the app state of a fresh start; the hooks the
+// app installs in the toolkit are installed.
+class AppTest : public toolkit_test::ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        ResetAll();
+        kpl::Stage::Gui::System::fields().m_mainCamera = {&camera, nullptr};
+        engine::Screen::SetSize(1080, 1920);
+        engine::Screen::set_orientation(engine::EScreenOrientation::Portrait);
+        vnUtility::InstallToolkitHooks();
+    }
+    void TearDown() override {
+        ResetAll();
+        kplIGui3dAppUtility::Install(nullptr);
+        IconModel::InstallFeaturesReader({});
+        ToolkitTest::TearDown();
+    }
+    static void ResetAll() {
+        vnUtility::ResetStatic();
+        vnScreen::ResetStatic();
+        kpl::Stage::kplSystem::ResetStatic();
+        engine::Screen::Reset();
+        engine::ScreenEvents::Reset();
+        engine::Device::set_type(engine::EDeviceType::Desktop);
+        engine::Device::set_model("");
+        engine::Device::set_isMobilePlatform(false);
+    }
+
+    FakeMainCamera camera;
+};
+
+} // namespace app_test
