@@ -49,6 +49,7 @@ World::World(platform::IClock* clock) : m_clock(clock ? clock : &platform::Defau
 }
 
 World::~World() {
+    m_mainThreadQueue->Close();
     m_destroying = true;
     for (auto& st : m_routines)
         if (!st->ended && !st->running) end_routine(*st);
@@ -351,6 +352,7 @@ void World::Step() {
     m_time.timeNs += m_time.deltaNs;
     m_time.unscaledTimeNs = std::max<std::int64_t>(0, ToNs(now - m_time.firstFrame));
     m_time.inFrame = true;
+    m_mainThreadQueue->RunPending();
 
     // 2. polling hooks
     run_hooks(EFrameStage::BeforeUpdate);

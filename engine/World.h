@@ -3,7 +3,8 @@
 //
 // One world is "current" at a time: the newest one alive (an application owns one; a
 // test makes its own, on a fake clock, and steps frames by hand). A frame (Step) runs:
-//   1. time: frame count, delta and frame-start time from the clock
+//   1. time: frame count, delta and frame-start time from the clock, then the work other
+//      threads posted to the main-thread queue
 //   2. hooks of EFrameStage::BeforeUpdate (input, screen and other polling)
 //   3. OnStart of components that have not started, then OnUpdate of every component
 //   4. timed routines whose wait is over
@@ -11,18 +12,21 @@
 //   6. hooks of EFrameStage::Render (drawing)
 //   7. destruction of what was destroyed during the frame (or between frames)
 //   8. hooks of EFrameStage::EndOfFrame
-// Everything runs on the thread that calls Step. An exception from a component step,
-// a routine or a hook is written to the engine log; the frame goes on.
+// Everything runs on the thread that calls Step; the main-thread queue is the one part
+// another thread may call. An exception from a component step, a routine or a hook is
+// written to the engine log; the frame goes on.
 #include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "platform/Clock.h"
@@ -70,6 +74,12 @@ public:
     // next one runs). `-=` with the token of `+=` removes one; a subscriber that goes
     // first holds the kpl::ScopedConnection of `Connect` instead.
     kpl::Delegate<void()>& onFrameStage(EFrameStage stage) { return m_stageHooks[static_cast<std::size_t>(stage)]; }
+
+    // The queue through which other threads hand work to this world's frames (run at
+    // the start of each frame). A thread keeps the pointer, never the world: the queue
+    // is closed when the world goes. Post is the same as mainThreadQueue()->Post.
+    const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return m_mainThreadQueue; }
+    bool Post(MainThreadQueue::Work work) { return m_mainThreadQueue->Post(std::move(work)); }
 
     // Application notifications to every live component.
     void NotifyFocus(bool hasFocus);
@@ -150,6 +160,7 @@ private:
     bool m_inStep = false;
     // by EFrameStage
     std::array<kpl::Delegate<void()>, 3> m_stageHooks;
+    std::shared_ptr<MainThreadQueue> m_mainThreadQueue = std::make_shared<MainThreadQueue>();
     bool m_destroying = false;
     TimeState m_time;
 };
