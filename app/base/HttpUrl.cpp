@@ -65,18 +65,13 @@ std::optional<HttpUrl> HttpUrl::Parse(std::string_view text, std::string* error)
     url.m_hasUserInfo = user.has_value() || password.has_value();
     url.m_user = user.value_or("");
     url.m_password = password.value_or("");
-    // login options (";..." after the user) belong to the user information as well
-    const auto options = Part(u.get(), CURLUPART_OPTIONS, CURLU_URLDECODE);
-    if (options) url.m_user += ";" + *options;
 
     curl_url_set(u.get(), CURLUPART_USER, nullptr, 0);
     curl_url_set(u.get(), CURLUPART_PASSWORD, nullptr, 0);
-    curl_url_set(u.get(), CURLUPART_OPTIONS, nullptr, 0);
     curl_url_set(u.get(), CURLUPART_FRAGMENT, nullptr, 0);
     url.m_wire = Part(u.get(), CURLUPART_URL).value_or("");
-    std::string path = Part(u.get(), CURLUPART_PATH).value_or("/");
-    if (path.empty()) path = "/";
-    url.m_pathAndQuery = path;
+    url.m_pathAndQuery = Part(u.get(), CURLUPART_PATH).value_or(std::string());
+    if (url.m_pathAndQuery.empty()) url.m_pathAndQuery.push_back('/');
     if (const auto query = Part(u.get(), CURLUPART_QUERY)) url.m_pathAndQuery += "?" + *query;
     if (url.m_wire.empty()) {
         SetError(error, "invalid URL");
