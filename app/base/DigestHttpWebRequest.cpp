@@ -1,6 +1,6 @@
 #include "app/base/DigestHttpWebRequest.h"
 
-#include "platform/Utf8.h"
+#include "app/base/vnUtility.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,14 +84,7 @@ DigestHttpWebRequest::DigestHttpWebRequest(std::string user, std::string passwor
     m_realm = std::move(realm);
 }
 
-std::string DigestHttpWebRequest::ComputeMd5Hash(std::string_view text) {
-    std::string ascii;
-    ascii.reserve(text.size());
-    std::size_t pos = 0;
-    char32_t cp = 0;
-    while (platform::NextCodePoint(text, pos, cp)) ascii += cp < 0x80 ? static_cast<char>(cp) : '?';
-    return platform::ToHexLower(platform::Md5(ascii));
-}
+std::string DigestHttpWebRequest::ComputeMd5Hash(std::string_view text) { return vnUtility::CalculateMD5Hash(text); }
 
 std::string DigestHttpWebRequest::GetDigestHeaderAttribute(std::string_view attributeName,
                                                            std::string_view digestAuthHeader) {

@@ -56,7 +56,7 @@ public:
     void ReadChallenge(std::string_view digestAuthHeader);
 
     // MD5 of the text's ASCII form (a character outside ASCII counts as '?'), as 32
-    // lower-case hexadecimal digits.
+    // lower-case hexadecimal digits: vnUtility::CalculateMD5Hash.
     static std::string ComputeMd5Hash(std::string_view text);
     // The value of `attributeName="value"` at its first place in the header text.
     // Throws "Header {attributeName} not found".

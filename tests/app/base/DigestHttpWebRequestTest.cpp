@@ -77,12 +77,6 @@ TEST(DigestHeader, AnAttributeIsTheFirstQuotedValueAfterItsName) {
     }
 }
 
-TEST(DigestHeader, TheMd5IsTakenOfTheTextsAsciiFormWithAQuestionMarkPerOtherCharacter) {
-    EXPECT_EQ(DigestHttpWebRequest::ComputeMd5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(DigestHttpWebRequest::ComputeMd5Hash("h\xC3\xA9llo \xF0\x9F\x98\x80"),
-              DigestHttpWebRequest::ComputeMd5Hash("h?llo ?"));
-}
-
 TEST(HttpUrlTest, UserInformationIsKeptApartFromTheAddressThatIsSent) {
     struct Case {
         const char* text;

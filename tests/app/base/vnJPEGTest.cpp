@@ -14,9 +14,9 @@
 
 namespace {
 
+using tavtest::HttpStub;
 using worker_test::Eventually;
 using worker_test::Settle;
-using tavtest::HttpStub;
 using namespace std::chrono_literals;
 
 std::string Text(const platform::Bytes& b) { return std::string(b.begin(), b.end()); }

@@ -15,9 +15,9 @@
 
 namespace {
 
+using Assets::vn::Models::TavTimer::vnTimer;
 using worker_test::Eventually;
 using worker_test::Settle;
-using Assets::vn::Models::TavTimer::vnTimer;
 using namespace std::chrono_literals;
 
 class TimerTest : public ::testing::Test {
