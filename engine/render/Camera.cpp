@@ -90,13 +90,38 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+    if (m_customProjection) return *m_customProjection;
     const float a = aspect();
     if (m_orthographic)
         return Matrix4x4::Ortho(-m_orthoSize * a, m_orthoSize * a, -m_orthoSize, m_orthoSize, m_near, m_far);
     return Matrix4x4::Perspective(m_fov, a, m_near, m_far);
 }
 
+namespace {
+
+// A view-space point (GL: looking along -z) of a normalised device point, or none.
+bool Unproject(const Matrix4x4& inverseProjection, float x, float y, float z, Vector3& out) {
+    const Vector4 p = inverseProjection * Vector4(x, y, z, 1);
+    if (std::fabs(p.w) < 1e-20f) return false;
+    out = Vector3(p.x / p.w, p.y / p.w, p.z / p.w);
+    return true;
+}
+
+} // namespace
+
+bool Camera::custom_view_line(const Vector3& viewport, Vector3& nearPoint, Vector3& farPoint) const {
+    const Matrix4x4 inverse = m_customProjection->inverse();
+    const float x = viewport.x * 2 - 1, y = viewport.y * 2 - 1;
+    return Unproject(inverse, x, y, -1, nearPoint) && Unproject(inverse, x, y, 1, farPoint);
+}
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    if (m_customProjection) {
+        const Vector4 view = worldToCameraMatrix() * Vector4(world, 1);
+        const Vector4 clip = *m_customProjection * view;
+        if (std::fabs(clip.w) < 1e-20f) return {0.5f, 0.5f, -view.z};
+        return {0.5f + 0.5f * clip.x / clip.w, 0.5f + 0.5f * clip.y / clip.w, -view.z};
+    }
     const Transform& t = sceneObject()->transform();
     const Vector3 local = Quaternion::Inverse(t.rotation()) * (world - t.position());
     const float a = aspect();
@@ -112,6 +137,14 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const Transform& t = sceneObject()->transform();
+    if (m_customProjection) {
+        Vector3 a, b;
+        if (!custom_view_line(viewport, a, b)) return t.position();
+        // the point of the line through the viewport point at the asked distance
+        const float dz = b.z - a.z;
+        const float along = std::fabs(dz) < 1e-20f ? 0.0f : (-viewport.z - a.z) / dz;
+        return worldToCameraMatrix().inverse().MultiplyPoint3x4(a + (b - a) * along);
+    }
     const float a = aspect();
     const float halfH = m_orthographic ? m_orthoSize : std::tan(m_fov * kDegToRad * 0.5f) * viewport.z;
     const float halfW = halfH * a;
@@ -140,6 +173,13 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     const Transform& t = sceneObject()->transform();
+    if (m_customProjection) {
+        Vector3 a, b;
+        if (!custom_view_line(viewport, a, b)) return Ray(t.position(), t.forward());
+        const Matrix4x4 toWorld = worldToCameraMatrix().inverse();
+        const Vector3 onNear = toWorld.MultiplyPoint3x4(a);
+        return Ray(onNear, toWorld.MultiplyPoint3x4(b) - onNear);
+    }
     const Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, m_near});
     if (m_orthographic) return Ray(onNear, t.forward());
     return Ray(onNear, onNear - t.position());

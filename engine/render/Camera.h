@@ -108,6 +108,13 @@ public:
     // projection of that space to clip space.
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 projectionMatrix() const;
+    // Replaces the computed projection (an off-centre frustum, say) until
+    // ResetProjectionMatrix; drawing, the point conversions and the rays use it.
+    void set_projectionMatrix(const Matrix4x4& m) { m_customProjection = m; }
+    // Back to the projection computed from the orthographic size or field of view,
+    // the clip planes and the aspect.
+    void ResetProjectionMatrix() { m_customProjection.reset(); }
+    bool hasCustomProjection() const { return m_customProjection.has_value(); }
 
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
@@ -131,6 +138,10 @@ public:
     static const std::vector<Camera*>& All();
 
 private:
+    // The line of a viewport point from the near to the far plane in view space,
+    // through the custom projection; false when it cannot be inverted.
+    bool custom_view_line(const Vector3& viewport, Vector3& nearPoint, Vector3& farPoint) const;
+
     std::string m_tag;
     bool m_orthographic = false;
     float m_orthoSize = 5.0f;
@@ -144,6 +155,7 @@ private:
     float m_depth = 0.0f;
     int m_cullingMask = -1;
     std::shared_ptr<RenderTexture> m_target;
+    std::optional<Matrix4x4> m_customProjection;
 };
 
 } // namespace engine

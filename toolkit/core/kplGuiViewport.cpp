@@ -73,6 +73,18 @@ void kplGuiViewport::kplUpdateViewport(const engine::Vector3& min, const engine:
     m_camera->set_orthographicSize(computerSize());
 }
 
+void kplGuiViewport::SetVanishingPoint(engine::Camera* camera, const engine::Vector2& perspectiveOffset) {
+    if (!camera) return;
+    const engine::Matrix4x4 p = camera->projectionMatrix();
+    // a projection that is no frustum (zero scale) leaves the camera as it is
+    if (p(0, 0) == 0 || p(1, 1) == 0) return;
+    const float n = camera->nearClipPlane(), f = camera->farClipPlane();
+    const float w = 2 * n / p(0, 0), h = 2 * n / p(1, 1);
+    const float left = -w / 2 - perspectiveOffset.x, right = left + w;
+    const float bottom = -h / 2 - perspectiveOffset.y, top = bottom + h;
+    camera->set_projectionMatrix(PerspectiveOffCenter(left, right, bottom, top, n, f));
+}
+
 engine::Matrix4x4 kplGuiViewport::PerspectiveOffCenter(float left, float right, float bottom, float top, float near,
                                                        float far) {
     engine::Matrix4x4 m = engine::Matrix4x4::zero();

@@ -85,6 +85,43 @@ TEST_F(CameraTest, RoundTripsHoldForMovedTurnedAndOffsetCameras) {
     }
 }
 
+TEST_F(CameraTest, ASetProjectionIsWhatPointsAndRaysUseUntilItIsReset) {
+    Camera* cam = MakeCamera();
+    cam->set_orthographic(false);
+    cam->set_nearClipPlane(1);
+    cam->sceneObject()->transform().set_position({1, -2, -5});
+    cam->sceneObject()->transform().set_rotation(Quaternion::Euler(10, -20, 0));
+    const Matrix4x4 computed = cam->projectionMatrix();
+    // an off-centre frustum: the near plane spans x -0.9..0.3 and y -0.2..0.4
+    const Matrix4x4 offCentre = Matrix4x4::Frustum(-0.9f, 0.3f, -0.2f, 0.4f, 1, 100);
+    cam->set_projectionMatrix(offCentre);
+    EXPECT_TRUE(cam->hasCustomProjection());
+    EXPECT_EQ(cam->projectionMatrix(), offCentre);
+
+    const Transform& t = cam->sceneObject()->transform();
+    // the viewport centre lies on the frustum's own centre line, not on forward
+    const Vector3 centre = cam->ViewportToWorldPoint({0.5f, 0.5f, 10});
+    ExpectNear(Quaternion::Inverse(t.rotation()) * (centre - t.position()), {-3, 1, 10});
+    ExpectNear(cam->WorldToViewportPoint(centre), {0.5f, 0.5f, 10});
+    const Ray ray = cam->ViewportPointToRay({0.5f, 0.5f, 0});
+    ExpectNear(ray.GetPoint(Vector3::Dot(centre - ray.origin, ray.direction)), centre, 2e-3f);
+    for (const Vector3& p : {Vector3(0, 0, 3), Vector3(2, 1, 8), Vector3(-1, -3, 20)}) {
+        ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(p)), p, 2e-3f);
+        const Ray r = cam->ScreenPointToRay(cam->WorldToScreenPoint(p));
+        ExpectNear(r.GetPoint(Vector3::Dot(p - r.origin, r.direction)), p, 2e-3f);
+    }
+    // an orthographic one that is off-centre as well
+    cam->set_projectionMatrix(Matrix4x4::Ortho(0, 4, -1, 1, 1, 100));
+    ExpectNear(Quaternion::Inverse(t.rotation()) * (cam->ViewportToWorldPoint({0, 0.5f, 7}) - t.position()), {0, 0, 7});
+    ExpectNear(cam->ViewportPointToRay({0.5f, 0.5f, 0}).direction, t.forward());
+
+    cam->ResetProjectionMatrix();
+    EXPECT_FALSE(cam->hasCustomProjection());
+    EXPECT_EQ(cam->projectionMatrix(), computed);
+    ExpectNear(Quaternion::Inverse(t.rotation()) * (cam->ViewportToWorldPoint({0.5f, 0.5f, 10}) - t.position()),
+               {0, 0, 10});
+}
+
 TEST_F(CameraTest, MainCameraTagAndDepthOrder) {
     Camera* a = MakeCamera("a", 3);
     Camera* b = MakeCamera("b", -2);
