@@ -9,6 +9,7 @@
 namespace engine {
 class Camera;
 }
+class kplGui3dOrthogonalCamera;
 class kplIGui3dItem;
 class kplIGui3dOrthogonalCameraProController;
 
@@ -40,6 +41,18 @@ public:
     static engine::Vector3 ObjectBoundsToScreen(EMode eMode, const kplIGui3dOrthogonalCameraProController& oCam,
                                                 const engine::Vector3& globalPosition,
                                                 const engine::Bounds& globalBounds);
+
+    // The same through the camera of a classic orthographic camera (defined with it in
+    // toolkit/classic; its position when it has no camera), and the classic forms of
+    // the two members below.
+    static engine::Vector3 ObjectBoundsToScreen(EMode eMode, const kplGui3dOrthogonalCamera& oCam,
+                                                const engine::Vector3& globalPosition,
+                                                const engine::Bounds& globalBounds);
+    static engine::Vector3 ObjectPositionToScreen(EMode eMode, const kplGui3dOrthogonalCamera& oCam,
+                                                  const engine::Vector3& globalPosition);
+    static void FitObjectBoundsToScreen(const kplGui3dOrthogonalCamera& oCam, const engine::Vector3& globalPosition,
+                                        const engine::Bounds& globalBounds, engine::Vector3& outGlobalPosition,
+                                        engine::Vector3& outAddScale);
 
     // The world point of the screen edge, corner or centre that `eMode` names, at the
     // depth of `globalPosition`; a coordinate the mode does not name stays.
