@@ -65,9 +65,11 @@ TEST_F(TunnelManager, SendWritesTheMessageTextAsTheNodesValueAtOnce) {
 TEST_F(TunnelManager, GraphAnswerReplacesTheGraphEvenWithoutAListener) {
     LogicDataTunnelManager manager(node, "app-1");
     EXPECT_FALSE(manager.UpnpGraph());
-    Receive(Answer("app-1", Param("upnpGraph", "{\"devices\":[1]}")));
+    Receive(Answer("app-1", Param("upnpGraph", "[{\"name\":\"Hall\",\"ip\":\"1\",\"udn\":\"u\",\"icons\":[],"
+                                               "\"model\":\"\",\"device_type\":\"player\",\"methods\":[]}]")));
     ASSERT_TRUE(manager.UpnpGraph());
-    EXPECT_TRUE(manager.UpnpGraph()->root().isObject());
+    ASSERT_EQ(manager.UpnpGraph()->devices().size(), 1u);
+    EXPECT_EQ(manager.UpnpGraph()->devices()[0]->name(), "Hall");
     auto first = manager.UpnpGraph();
     int refreshed = 0;
     manager.onUPnPGraphRefresh() += [&] { ++refreshed; };
@@ -84,7 +86,9 @@ TEST_F(TunnelManager, FirstPresentParameterDecidesAndNeedsAGraph) {
         EXPECT_EQ(std::any_cast<std::vector<UPnPFolderItem>>(d).size(), 1u);
     };
     manager.onUPnPServicesResponse() += [&](const std::any&) { ++services; };
-    const std::string both = Param("browse", "[{\"id\":\"1\"}]") + "," + Param("services", "[]");
+    const std::string both = Param("browse", "[{\"name\":\"Music\",\"id\":\"1\",\"parent_id\":\"0\","
+                                             "\"item_type\":\"folder\",\"folder_data\":\"\"}]") +
+                             "," + Param("services", "[]");
     Receive(Answer("app-1", both)); // no graph yet: nothing
     EXPECT_EQ(browse + services, 0);
     Receive(Answer("app-1", Param("upnpGraph", "{}")));

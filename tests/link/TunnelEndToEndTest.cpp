@@ -92,8 +92,12 @@ private:
 };
 
 TEST_F(TunnelEndToEnd, GraphRequestIsAnsweredWithTheCannedGraphAndBrowseFollows) {
-    responder.SetReply("upnp", "upnpGraph", {{"upnpGraph", R"({"servers":[{"udn":"uuid:1","name":"NAS"}]})"}});
-    responder.SetReply("UPnP", "", {{"browse", R"([{"title":"Music","id":"1"}])"}});
+    responder.SetReply("upnp", "upnpGraph",
+                       {{"upnpGraph", R"([{"name":"NAS","ip":"127.0.0.1","udn":"uuid:1","icons":[],"model":"",)"
+                                      R"("device_type":"server","methods":[{"name":"browse"}]}])"}});
+    responder.SetReply("UPnP", "",
+                       {{"browse", R"([{"name":"Music","id":"1","parent_id":"0","item_type":"folder",)"
+                                   R"("folder_data":""}])"}});
     LogicDataTunnelManager manager(node, "app-7");
     int refreshed = 0;
     std::vector<LogicDataTunnelProtocolPtr> messages;
@@ -105,6 +109,8 @@ TEST_F(TunnelEndToEnd, GraphRequestIsAnsweredWithTheCannedGraphAndBrowseFollows)
     manager.RefreshUPnPGraph();
     ASSERT_TRUE(PumpUntil([&] { return refreshed > 0; }));
     ASSERT_TRUE(manager.UpnpGraph());
+    ASSERT_EQ(manager.UpnpGraph()->devices().size(), 1u);
+    EXPECT_EQ(manager.UpnpGraph()->devices()[0]->udn(), "uuid:1");
     // The request reached the server as written, and only the answer was for this app
     // (the echo of the request is addressed to the engine).
     auto in = responder.Received();
@@ -129,7 +135,8 @@ TEST_F(TunnelEndToEnd, GraphRequestIsAnsweredWithTheCannedGraphAndBrowseFollows)
     ASSERT_TRUE(PumpUntil([&] { return !browsed.empty(); }));
     auto items = std::any_cast<std::vector<UPnPFolderItem>>(&browsed[0]);
     ASSERT_NE(items, nullptr);
-    EXPECT_EQ(items->size(), 1u);
+    ASSERT_EQ(items->size(), 1u);
+    EXPECT_EQ((*items)[0].Name(), "Music");
     ASSERT_EQ(responder.Received().size(), 2u);
     EXPECT_EQ(responder.Received()[1].parameters, *params); // decoded as sent
 }
