@@ -61,7 +61,7 @@ struct Font::File {
     }
 };
 
-Font::Font() : Asset("Font") {}
+Font::Font() : Asset("Font") { m_pages.push_back(std::make_unique<Page>()); }
 Font::~Font() = default;
 
 Font* Font::Load(std::string_view resourcePath) {
@@ -221,10 +221,19 @@ const Font::Glyph* Font::GetGlyph(const FaceChoice& face, int pixelSize, std::ui
         int w = static_cast<int>(slot->bitmap.width), h = static_cast<int>(slot->bitmap.rows);
         const std::uint8_t* buf = slot->bitmap.buffer;
         int pitch = slot->bitmap.pitch;
-        if (!m_atlas.Add(w, h, buf, pitch, g.slot)) {
-            NoteAtlasSize();
-            return nullptr;
+        // the newest page, else a new one
+        if (!m_pages.back()->atlas.Add(w, h, buf, pitch, g.slot)) {
+            if (pageCount() >= m_maxAtlasPages) {
+                NoteAtlasSize();
+                return nullptr;
+            }
+            m_pages.push_back(std::make_unique<Page>());
+            if (!m_pages.back()->atlas.Add(w, h, buf, pitch, g.slot)) {
+                m_pages.pop_back();
+                return nullptr;
+            }
         }
+        g.page = pageCount() - 1;
         g.inAtlas = true;
         g.bearingX = slot->bitmap_left;
         g.bearingY = slot->bitmap_top;
@@ -233,33 +242,43 @@ const Font::Glyph* Font::GetGlyph(const FaceChoice& face, int pixelSize, std::ui
     return &m_glyphs.emplace(key, g).first->second;
 }
 
+void Font::set_maxAtlasPages(int pages) { m_maxAtlasPages = std::max(1, pages); }
+
 void Font::NoteAtlasSize() {
-    if (m_atlas.size() != m_atlasSizeSeen) {
-        m_atlasSizeSeen = m_atlas.size();
-        ++m_generation;
+    for (auto& page : m_pages) {
+        if (page->atlas.size() != page->sizeSeen) {
+            page->sizeSeen = page->atlas.size();
+            ++m_generation;
+        }
     }
 }
 
-std::shared_ptr<Texture2D> Font::mainTexture() {
-    if (!m_texture) {
-        m_texture = Texture2D::Create(kAtlasSize, kAtlasSize, TextureFormat::RGBA32, false);
-        m_texture->set_name(m_name + " glyphs");
-        m_texture->set_filterMode(FilterMode::Bilinear);
-        m_texture->set_wrapMode(TextureWrapMode::Clamp);
-        m_textureVersion = 0;
+std::shared_ptr<Texture2D> Font::pageTexture(int index) {
+    if (index < 0 || index >= pageCount()) return nullptr;
+    Page& page = *m_pages[static_cast<std::size_t>(index)];
+    if (!page.texture) {
+        page.texture = Texture2D::Create(kAtlasSize, kAtlasSize, TextureFormat::RGBA32, false);
+        page.texture->set_name(m_name + " glyphs" + (index > 0 ? " " + std::to_string(index + 1) : std::string()));
+        page.texture->set_filterMode(FilterMode::Bilinear);
+        page.texture->set_wrapMode(TextureWrapMode::Clamp);
+        page.textureVersion = 0;
     }
-    UpdateTexture();
-    return m_texture;
+    update_page_texture(page);
+    return page.texture;
+}
+
+void Font::update_page_texture(Page& page) {
+    if (!page.texture || page.textureVersion == page.atlas.version()) return;
+    page.textureVersion = page.atlas.version();
+    const auto& a = page.atlas.pixels();
+    std::vector<Color32> px(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) px[i] = Color32(255, 255, 255, a[i]);
+    page.texture->SetPixels32(px);
+    page.texture->Apply(false);
 }
 
 void Font::UpdateTexture() {
-    if (!m_texture || m_textureVersion == m_atlas.version()) return;
-    m_textureVersion = m_atlas.version();
-    const auto& a = m_atlas.pixels();
-    std::vector<Color32> px(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) px[i] = Color32(255, 255, 255, a[i]);
-    m_texture->SetPixels32(px);
-    m_texture->Apply(false);
+    for (auto& page : m_pages) update_page_texture(*page);
 }
 
 std::shared_ptr<Material> Font::material() {
@@ -274,9 +293,11 @@ std::shared_ptr<Material> Font::material() {
 }
 
 void Font::ClearAtlas() {
-    m_atlas.Clear();
+    // page 0 keeps its texture object (materials hold it); the others go
+    m_pages.resize(1);
+    m_pages[0]->atlas.Clear();
+    m_pages[0]->sizeSeen = m_pages[0]->atlas.size();
     m_glyphs.clear();
-    m_atlasSizeSeen = m_atlas.size();
     ++m_generation;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A font: a main face and fallback faces (each with its style files), the glyph
-// cache and the glyph atlas that text meshes sample. Glyphs are rasterised with
-// FreeType into the atlas the first time a size and style needs them; bold and
-// italic are synthesised when the face has no file of that style. Main thread only.
+// cache and the glyph atlas pages that text meshes sample. Glyphs are rasterised with
+// FreeType into the newest page the first time a size and style needs them; a full
+// page starts a new one (up to maxAtlasPages, then the atlas starts over with one
+// empty page). Bold and italic are synthesised when the face has no file of that
+// style. Main thread only.
 //
 // process-wide: the FreeType library (held by every face) and the loader registration, shared by all fonts.
 #include "engine/Asset.h"
@@ -30,6 +32,7 @@ public:
     // slot in atlas pixels (top row first). width or height 0: nothing to draw.
     struct Glyph {
         GlyphAtlas::Slot slot;
+        int page = 0;     // the atlas page holding the bitmap
         int bearingX = 0; // left edge relative to the pen
         int bearingY = 0; // top edge above the baseline
         bool inAtlas = false;
@@ -50,7 +53,11 @@ public:
     static constexpr int kDefaultPixelSize = 16;
     // Glyphs are never rasterised larger than this; larger text is scaled up.
     static constexpr int kMaxRasterPixelSize = 256;
+    // Side of every atlas page, pixels.
     static constexpr int kAtlasSize = 1024;
+    // Pages a font holds at most unless set otherwise (one byte a pixel each, plus the
+    // texture of each page drawn).
+    static constexpr int kDefaultMaxAtlasPages = 64;
 
     // The font of a resource path ("kpl/fonts/Helvetica"), loaded once and kept by
     // engine::Resources; none when resources/<path>.font is missing or the mapping
@@ -74,25 +81,34 @@ public:
     // HarfBuzz font of a file at a pixel size (owned by the font).
     hb_font_t* ShapingFont(int fileId, int pixelSize);
     // Loads (rasterising on first use) a glyph; null when it cannot be placed because
-    // the atlas is full (the caller then clears the atlas and lays out again).
+    // every page is full and no page may be added (the caller then clears the atlas
+    // and lays out again).
     const Glyph* GetGlyph(const FaceChoice& face, int pixelSize, std::uint32_t glyphId);
     // Extra advance that synthetic bold adds to every glyph, pixels.
     static float SyntheticBoldAdvance(int pixelSize);
 
-    GlyphAtlas& atlas() { return m_atlas; }
-    const GlyphAtlas& atlas() const { return m_atlas; }
-    // Empties the atlas and the glyph cache; texts laid out earlier must be laid out
-    // again (their `generation` no longer matches).
+    // The atlas pages: page 0 always exists; glyphs of a page never move.
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    GlyphAtlas& atlas(int page = 0) { return m_pages[clamp_page(page)]->atlas; }
+    const GlyphAtlas& atlas(int page = 0) const { return m_pages[clamp_page(page)]->atlas; }
+    // Most pages this font holds (at least 1; kDefaultMaxAtlasPages unless set).
+    int maxAtlasPages() const { return m_maxAtlasPages; }
+    void set_maxAtlasPages(int pages);
+    // Empties the atlas (back to one empty page) and the glyph cache; texts laid out
+    // earlier must be laid out again (their `generation` no longer matches).
     void ClearAtlas();
-    // Changes whenever the atlas was cleared or grew: quads laid out under an older
-    // generation hold stale texture coordinates.
+    // Changes whenever the atlas was cleared or a page grew: quads laid out under an
+    // older generation hold stale texture coordinates. A new page changes nothing.
     std::uint64_t generation() const { return m_generation; }
     void NoteAtlasSize();
 
-    // The atlas as a texture (white, the coverage in alpha; row 0 of the atlas is
-    // texture row 0, v = 0), brought up to date by UpdateTexture. Made on first use.
-    std::shared_ptr<Texture2D> mainTexture();
-    // Copies new glyphs into the texture; cheap when nothing changed.
+    // A page as a texture (white, the coverage in alpha; row 0 of the page is texture
+    // row 0, v = 0), brought up to date by UpdateTexture; made on first use. Page 0's
+    // texture is the font's main texture and stays the same object for the font's
+    // life; a page past the last gives none.
+    std::shared_ptr<Texture2D> pageTexture(int page);
+    std::shared_ptr<Texture2D> mainTexture() { return pageTexture(0); }
+    // Copies new glyphs into the textures of the pages; cheap when nothing changed.
     void UpdateTexture();
     // The text material ("kpl/materials/kpl_cg_text") with this font's atlas as its
     // main texture; none when that material cannot be loaded.
@@ -117,12 +133,20 @@ private:
     std::vector<Entry> m_entries;
     std::unordered_map<char32_t, int> m_faceFor;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
-    // one fixed size: the texture handed to materials keeps its size
-    GlyphAtlas m_atlas{kAtlasSize, kAtlasSize};
-    int m_atlasSizeSeen = kAtlasSize;
-    std::shared_ptr<Texture2D> m_texture;
+    // One fixed size per page: the texture handed to materials keeps its size.
+    struct Page {
+        GlyphAtlas atlas{kAtlasSize, kAtlasSize};
+        int sizeSeen = kAtlasSize;
+        std::shared_ptr<Texture2D> texture;
+        std::uint64_t textureVersion = 0;
+    };
+    std::size_t clamp_page(int page) const {
+        return page > 0 && page < static_cast<int>(m_pages.size()) ? static_cast<std::size_t>(page) : 0;
+    }
+    void update_page_texture(Page& page);
+    std::vector<std::unique_ptr<Page>> m_pages;
+    int m_maxAtlasPages = kDefaultMaxAtlasPages;
     std::shared_ptr<Material> m_material;
-    std::uint64_t m_textureVersion = 0;
     std::uint64_t m_generation = 1;
     struct LayoutCacheDeleter {
         void operator()(LayoutCache* cache) const;

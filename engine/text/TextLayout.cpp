@@ -394,7 +394,8 @@ struct LineOut {
     std::size_t firstGlyph, glyphCount;
 };
 
-// One pass; false when the atlas filled up on the way.
+// One pass; false when the atlas filled up on the way (the glyphs that found no room
+// are left out, the others are laid out).
 bool LayoutOnce(Font& font, const Decoded& d, const TextSettings& s, TextLayoutResult& out) {
     out.Clear();
     int px = s.fontSize > 0 ? s.fontSize : Font::kDefaultPixelSize;
@@ -427,6 +428,7 @@ bool LayoutOnce(Font& font, const Decoded& d, const TextSettings& s, TextLayoutR
     float ay = (a / 3 == 0) ? 0.0f : (a / 3 == 1) ? bottom / 2 : bottom;
 
     bool any = false;
+    bool complete = true;
     for (std::size_t li = 0; li < lines.size(); ++li) {
         const LineOut& l = lines[li];
         float lx = s.alignment == TextAlignment::Center  ? (blockW - l.width) / 2
@@ -436,7 +438,10 @@ bool LayoutOnce(Font& font, const Decoded& d, const TextSettings& s, TextLayoutR
         for (std::size_t gi = l.firstGlyph; gi < l.firstGlyph + l.glyphCount; ++gi) {
             const PosGlyph& pg = all[gi];
             const Font::Glyph* g = font.GetGlyph(pg.face, rasterPx, pg.gid);
-            if (!g) return false;
+            if (!g) {
+                complete = false;
+                continue;
+            }
             if (!g->inAtlas) continue;
             TextQuad q;
             q.x0 = (lx + pg.x + g->bearingX - ax) * scale;
@@ -447,6 +452,8 @@ bool LayoutOnce(Font& font, const Decoded& d, const TextSettings& s, TextLayoutR
             q.u1 = float(g->slot.x + g->slot.width);
             q.vTop = float(g->slot.y);
             q.vBottom = float(g->slot.y + g->slot.height);
+            q.page = g->page;
+            out.pageCount = std::max(out.pageCount, g->page + 1);
             std::size_t cpIndex = l.start + std::min<std::size_t>(pg.cluster, l.length ? l.length - 1 : 0);
             const Attr& at = d.attrs[d.attr[cpIndex]];
             q.color = at.hasColor ? at.color : s.color;
@@ -465,7 +472,7 @@ bool LayoutOnce(Font& font, const Decoded& d, const TextSettings& s, TextLayoutR
             out.quads.push_back(q);
         }
     }
-    return true;
+    return complete;
 }
 
 } // namespace
@@ -477,14 +484,13 @@ void TextLayout::Build(Font& font, std::string_view text, const TextSettings& se
     if (!ok) {
         font.ClearAtlas();
         ok = LayoutOnce(font, d, settings, out);
-        if (!ok) {
-            platform::EngineLog::Write("fonts: a text needs more glyphs than the atlas of \"" + font.name() +
-                                       "\" holds; some are not drawn");
-            // keep what fitted: lay out again, skipping what does not fit
-        }
+        if (!ok)
+            platform::EngineLog::Write("fonts: a text needs more glyphs than the " +
+                                       std::to_string(font.maxAtlasPages()) + " atlas pages of \"" + font.name() +
+                                       "\" hold; some are not drawn");
     }
-    float inv = 1.0f / float(font.atlas().size());
     for (auto& q : out.quads) {
+        const float inv = 1.0f / float(font.atlas(q.page).size());
         q.u0 *= inv;
         q.u1 *= inv;
         q.vTop *= inv;

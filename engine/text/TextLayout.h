@@ -30,8 +30,9 @@ struct TextSettings {
 
 struct TextQuad {
     float x0, y0, x1, y1;        // left, bottom, right, top
-    float u0, vTop, u1, vBottom; // atlas coordinates 0..1, v counted from the atlas's first row
+    float u0, vTop, u1, vBottom; // coordinates 0..1 on its atlas page, v counted from the page's first row
     Color color;
+    int page = 0; // the font's atlas page the glyph lies on
 };
 
 struct TextLayoutResult {
@@ -40,10 +41,12 @@ struct TextLayoutResult {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     int lineCount = 0;
     std::uint64_t generation = 0; // the font's atlas generation the quads refer to
+    int pageCount = 0;            // one more than the highest page a quad uses (0: no quads)
     void Clear() {
         quads.clear();
         minX = minY = maxX = maxY = 0;
         lineCount = 0;
+        pageCount = 0;
     }
 };
 

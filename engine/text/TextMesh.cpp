@@ -4,7 +4,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/text/Font.h"
+
+#include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -25,6 +29,49 @@ void TextMesh::OnAfterUpdate() {
     }
     if (m_layout.generation != f->generation()) Rebuild();
     f->UpdateTexture();
+    sync_pages();
+}
+
+void TextMesh::OnDestroy() {
+    for (auto& h : m_pageObjects)
+        if (SceneObject* o = h.get()) engine::Destroy(o);
+    m_pageObjects.clear();
+}
+
+std::shared_ptr<Mesh> TextMesh::pageMesh(int page) const {
+    if (page == 0) return m_mesh;
+    SceneObject* o = pageObject(page);
+    if (!o || page >= m_layout.pageCount) return nullptr;
+    auto* filter = o->GetComponent<MeshFilter>();
+    return filter ? filter->sharedMesh() : nullptr;
+}
+
+SceneObject* TextMesh::pageObject(int page) const {
+    if (page < 1 || page > static_cast<int>(m_pageObjects.size())) return nullptr;
+    return m_pageObjects[static_cast<std::size_t>(page - 1)].get();
+}
+
+void TextMesh::sync_pages() {
+    if (m_pageObjects.empty()) return;
+    auto* own = sceneObject()->GetComponent<MeshRenderer>();
+    const std::shared_ptr<Material>& base = own ? own->sharedMaterial() : nullptr;
+    Font* f = m_font.get();
+    for (std::size_t i = 0; i < m_pageObjects.size(); ++i) {
+        SceneObject* o = m_pageObjects[i].get();
+        if (!o) continue;
+        o->set_layer(sceneObject()->layer());
+        auto* r = o->GetComponent<MeshRenderer>();
+        if (!r) continue;
+        const int page = static_cast<int>(i) + 1;
+        r->set_enabled(own && own->enabled());
+        if (!base || !f || page >= m_layout.pageCount) {
+            r->set_material(nullptr);
+            continue;
+        }
+        auto copy = Material::Copy(*base);
+        copy->set_mainTexture(f->pageTexture(page));
+        r->set_material(std::move(copy));
+    }
 }
 
 void TextMesh::set_text(std::string text) {
@@ -72,24 +119,24 @@ Bounds TextMesh::localBounds() const {
     return b;
 }
 
-void TextMesh::Rebuild() {
-    if (!m_mesh) return;
-    if (Font* f = m_font.get())
-        TextLayout::Build(*f, m_text, m_settings, m_layout);
-    else
-        m_layout.Clear();
-    const auto& q = m_layout.quads;
+namespace {
+
+// The quads of one atlas page as geometry.
+void WritePage(Mesh& mesh, const std::vector<TextQuad>& quads, int page, float z) {
+    std::size_t n = 0;
+    for (const TextQuad& g : quads) n += g.page == page ? 1 : 0;
     std::vector<Vector3> v;
     std::vector<Vector2> uv;
     std::vector<Color> col;
     std::vector<Vector3> normals;
     std::vector<int> tri;
-    v.reserve(q.size() * 4);
-    uv.reserve(q.size() * 4);
-    col.reserve(q.size() * 4);
-    tri.reserve(q.size() * 6);
-    const float z = m_settings.offsetZ;
-    for (const TextQuad& g : q) {
+    v.reserve(n * 4);
+    uv.reserve(n * 4);
+    col.reserve(n * 4);
+    normals.reserve(n * 4);
+    tri.reserve(n * 6);
+    for (const TextQuad& g : quads) {
+        if (g.page != page) continue;
         int base = static_cast<int>(v.size());
         v.emplace_back(g.x0, g.y0, z);
         v.emplace_back(g.x0, g.y1, z);
@@ -106,14 +153,42 @@ void TextMesh::Rebuild() {
         }
         tri.insert(tri.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    m_mesh->Clear();
-    m_mesh->set_vertices(std::move(v));
-    m_mesh->set_normals(std::move(normals));
-    m_mesh->set_uv(std::move(uv));
-    m_mesh->set_colors(std::move(col));
-    m_mesh->set_triangles(std::move(tri));
-    m_mesh->set_bounds(localBounds()); // the layout's box is the box of the vertices
-    // the atlas texture is brought up to date once per frame (OnAfterUpdate), not per
+    mesh.Clear();
+    mesh.set_vertices(std::move(v));
+    mesh.set_normals(std::move(normals));
+    mesh.set_uv(std::move(uv));
+    mesh.set_colors(std::move(col));
+    mesh.set_triangles(std::move(tri));
+}
+
+} // namespace
+
+void TextMesh::Rebuild() {
+    if (!m_mesh) return;
+    if (Font* f = m_font.get())
+        TextLayout::Build(*f, m_text, m_settings, m_layout);
+    else
+        m_layout.Clear();
+    const float z = m_settings.offsetZ;
+    WritePage(*m_mesh, m_layout.quads, 0, z);
+    m_mesh->set_bounds(localBounds()); // the layout's box is the box of every page's vertices
+
+    for (int page = 1; page < std::max(m_layout.pageCount, static_cast<int>(m_pageObjects.size()) + 1); ++page) {
+        SceneObject* o = pageObject(page);
+        if (!o) {
+            if (page >= m_layout.pageCount) continue; // a page no longer in use that is gone already
+            o = SceneObject::Create("TextMesh page " + std::to_string(page + 1), sceneObject());
+            o->AddComponent<MeshFilter>()->set_mesh(Mesh::Create());
+            o->AddComponent<MeshRenderer>();
+            if (static_cast<int>(m_pageObjects.size()) < page) m_pageObjects.resize(static_cast<std::size_t>(page));
+            m_pageObjects[static_cast<std::size_t>(page - 1)] = o;
+        }
+        const std::shared_ptr<Mesh>& mesh = o->GetComponent<MeshFilter>()->mesh();
+        WritePage(*mesh, m_layout.quads, page, z);
+        mesh->RecalculateBounds();
+    }
+    sync_pages();
+    // the atlas textures are brought up to date once per frame (OnAfterUpdate), not per
     // layout: measuring loops lay a text out many times in one frame
 }
 

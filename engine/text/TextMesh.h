@@ -5,7 +5,13 @@
 // can be read in the same frame. One font pixel is characterSize / 10 units; the
 // anchor point of the block sits at the object's origin; vertices get the colour and
 // z = offsetZ. Rich text (<b>, <i>, <color=...>) is off unless switched on. The font's
-// atlas texture is updated after the frame's updates (OnAfterUpdate), before drawing.
+// atlas textures are updated after the frame's updates (OnAfterUpdate), before drawing.
+//
+// The glyphs on the font's first atlas page go into the object's own mesh; those on
+// each further page into the mesh of a child object ("TextMesh page N") that draws
+// with a copy of the object's renderer material showing that page, on the object's
+// layer and while its renderer is enabled (kept in step after every layout and every
+// frame's updates). The object's mesh keeps the bounds of the whole text.
 #include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -16,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -55,20 +62,33 @@ public:
     // The layout's box in the object's local space (zero size when nothing is drawn).
     Bounds localBounds() const;
     int lineCount() const { return m_layout.lineCount; }
+    // The mesh of the first atlas page (the object's own).
     const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }
+    // The atlas pages the text uses (0 when nothing is drawn), and the mesh of page
+    // `page` (the object's own for page 0; none past the pages in use).
+    int pageCount() const { return m_layout.pageCount; }
+    std::shared_ptr<Mesh> pageMesh(int page) const;
+    // The child object drawing page `page` (1 or more), or none.
+    SceneObject* pageObject(int page) const;
     // Lays the text out again now (normally automatic).
     void Rebuild();
 
 protected:
     void OnCreate() override;
     void OnAfterUpdate() override;
+    void OnDestroy() override;
 
 private:
+    // Material, layer and enabled state of the page objects from the object's renderer.
+    void sync_pages();
+
     std::string m_text;
     Handle<Font> m_font;
     TextSettings m_settings;
     TextLayoutResult m_layout;
     std::shared_ptr<Mesh> m_mesh;
+    // objects of pages 1, 2, ... (index page - 1), made when a text first needs them
+    std::vector<Handle<SceneObject>> m_pageObjects;
 };
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 #include <utf8.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -242,24 +244,57 @@ TEST(ArabicShaper, JoiningFormsDiacriticsAndDigits) {
     for (auto id : g) EXPECT_NE(id & 0xFFFFFF, 0u);
 }
 
-TEST(Font, AtlasFillsUpAndStartsOver) {
+TEST(Font, AtlasTakesPagesAsATextNeedsThemAndStartsOverOnlyPastItsLimit) {
     FontDescription d{"cjk", {{MainFont()->description().faces.back().regular, {}, {}, {}}}};
-    auto f = Font::FromDescription(d);
-    ASSERT_TRUE(f);
     std::string text;
     for (char32_t c = 0x4E00; c < 0x4E00 + 900; ++c) utf8::append(c, std::back_inserter(text));
     TextSettings s;
     s.fontSize = 120;
+
+    // every glyph is laid out, on as many pages as it takes; nothing starts over
+    auto f = Font::FromDescription(d);
+    ASSERT_TRUE(f);
+    const auto mainTexture = f->mainTexture();
+    const auto gen0 = f->generation();
     TextLayoutResult r;
-    auto gen0 = f->generation();
     TextLayout::Build(*f, text, s, r);
-    EXPECT_GT(f->generation(), gen0);
-    EXPECT_FALSE(r.quads.empty());
-    EXPECT_LE(f->atlas().size(), f->atlas().maxSize());
+    EXPECT_EQ(f->generation(), gen0);
+    EXPECT_EQ(r.quads.size(), 900u);
+    EXPECT_GT(f->pageCount(), 2);
+    EXPECT_EQ(r.pageCount, f->pageCount());
+    std::vector<int> perPage(static_cast<std::size_t>(f->pageCount()));
     for (auto& q : r.quads) {
+        ASSERT_GE(q.page, 0);
+        ASSERT_LT(q.page, f->pageCount());
+        ++perPage[static_cast<std::size_t>(q.page)];
         EXPECT_GE(q.u0, 0);
         EXPECT_LE(q.u1, 1);
+        EXPECT_LE(q.vBottom, 1);
     }
+    for (int n : perPage) EXPECT_GT(n, 0);
+    for (int p = 0; p < f->pageCount(); ++p) ASSERT_TRUE(f->pageTexture(p)) << p;
+    EXPECT_EQ(f->pageTexture(0), mainTexture);
+    EXPECT_FALSE(f->pageTexture(f->pageCount()));
+    // laying it out again needs no glyph anew and gives the same quads
+    TextLayoutResult again;
+    TextLayout::Build(*f, text, s, again);
+    EXPECT_EQ(again.quads.size(), 900u);
+    EXPECT_EQ(again.quads.back().page, r.quads.back().page);
+    f->ClearAtlas();
+    EXPECT_EQ(f->pageCount(), 1);
+    EXPECT_GT(f->generation(), gen0);
+    EXPECT_EQ(f->mainTexture(), mainTexture); // the materials' texture stays
+
+    // with a limit of two pages the atlas starts over once and the text keeps what fits
+    auto small = Font::FromDescription(d);
+    small->set_maxAtlasPages(2);
+    const auto smallGen = small->generation();
+    TextLayoutResult cut;
+    TextLayout::Build(*small, text, s, cut);
+    EXPECT_GT(small->generation(), smallGen);
+    EXPECT_EQ(small->pageCount(), 2);
+    EXPECT_GT(cut.quads.size(), 0u);
+    EXPECT_LT(cut.quads.size(), 900u);
 }
 
 namespace {

@@ -4,15 +4,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/text/Font.h"
+#include "engine/text/FontCatalog.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+
+#include <utf8.h>
 
 using namespace engine;
 
@@ -140,6 +145,98 @@ TEST(TextMesh, HeadlessScreenshotShowsLatinChineseAndArabic) {
                 }
             EXPECT_GT(bright, 150) << "line " << i;
         }
+    }
+    GraphicsDevice::Shutdown();
+}
+
+// A long Chinese text at a large size needs many atlas pages: every code point is drawn,
+// each page by its own mesh with that page as texture, and the glyphs of the last
+// page show on the screen.
+TEST(TextMesh, ALongChineseTextDrawsEveryGlyphAcrossAtlasPages) {
+    std::string error;
+    if (!GraphicsDevice::InitHeadless(640, 360, &error)) GTEST_SKIP() << "no headless graphics device: " << error;
+    {
+        auto d = FontCatalog::Instance().Find("kpl/fonts/PingFang_Medium");
+        ASSERT_TRUE(d);
+        auto font = Font::FromDescription(*d);
+        ASSERT_TRUE(font);
+        // 3,000 characters of 1,500 different ideographs, in 30 lines of 100
+        std::string text;
+        int codePoints = 0;
+        for (int i = 0; i < 3000; ++i) {
+            if (i > 0 && i % 100 == 0) text += '\n';
+            utf8::append(static_cast<char32_t>(0x4E00 + (i * 7) % 1500), std::back_inserter(text));
+            ++codePoints;
+        }
+        platform::FakeClock clock;
+        World world(&clock);
+        SceneObject* co = world.CreateObject("camera");
+        co->transform().set_position({0, 0, -10});
+        auto* cam = co->AddComponent<Camera>();
+        cam->set_orthographic(true);
+        cam->set_orthographicSize(1);
+        cam->set_cullingMask(1 << 30);
+        cam->set_backgroundColor({0, 0, 0, 1});
+        SceneObject* o = world.CreateObject("label");
+        o->set_layer(30);
+        o->AddComponent<MeshRenderer>();
+        auto* t = o->AddComponent<TextMesh>();
+        t->set_font(font.get());
+        t->set_fontSize(96);
+        t->set_characterSize(0.0034f);
+        t->set_anchor(TextAnchor::MiddleCenter);
+        t->set_text(text);
+
+        ASSERT_GT(t->pageCount(), 2);
+        EXPECT_EQ(t->pageCount(), font->pageCount());
+        int drawn = 0;
+        for (int p = 0; p < t->pageCount(); ++p) {
+            auto mesh = t->pageMesh(p);
+            ASSERT_TRUE(mesh) << p;
+            EXPECT_GT(mesh->vertexCount(), 0) << p;
+            drawn += mesh->vertexCount() / 4;
+            if (p == 0) continue;
+            SceneObject* page = t->pageObject(p);
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->parent(), o);
+            EXPECT_EQ(page->layer(), 30);
+            auto* r = page->GetComponent<MeshRenderer>();
+            ASSERT_TRUE(r->sharedMaterial()) << p;
+            EXPECT_EQ(r->sharedMaterial()->mainTexture(), std::static_pointer_cast<Texture>(font->pageTexture(p)));
+        }
+        EXPECT_EQ(drawn, codePoints);
+        // the whole text's box stays on the object's own mesh
+        EXPECT_NEAR(t->localBounds().size().y, Size(t).y, 1e-4f);
+
+        world.Step();
+        RenderPipeline::RenderFrame(false);
+        if (const char* keep = std::getenv("TAV_KEEP_TEXT_SHOT")) GraphicsDevice::WriteScreenshotPng(keep);
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+        // the box of the last page's glyphs lights up on the screen
+        const Bounds last = t->pageMesh(t->pageCount() - 1)->bounds();
+        const Vector3 a = cam->WorldToScreenPoint(last.min()), b = cam->WorldToScreenPoint(last.max());
+        int lit = 0;
+        for (int y = static_cast<int>(a.y); y <= static_cast<int>(b.y); ++y)
+            for (int x = static_cast<int>(a.x); x <= static_cast<int>(b.x); ++x) {
+                if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                const std::uint8_t* px = rgba.data() + (static_cast<std::size_t>(h - 1 - y) * w + x) * 4;
+                if (px[0] > 128) ++lit;
+            }
+        EXPECT_GT(lit, 50);
+
+        // a short text afterwards needs one page: the page objects draw nothing
+        t->set_text("\xE4\xBD\xA0\xE5\xA5\xBD"); // 你好
+        int shortDrawn = 0;
+        for (int p = 0; p < t->pageCount(); ++p) shortDrawn += t->pageMesh(p)->vertexCount() / 4;
+        EXPECT_EQ(shortDrawn, 2);
+        t->set_text("");
+        EXPECT_EQ(t->pageCount(), 0);
+        EXPECT_EQ(t->pageObject(1)->GetComponent<MeshRenderer>()->sharedMaterial(), nullptr);
+        engine::Destroy(t);
+        world.FlushDestroyed();
+        EXPECT_EQ(o->transform().childCount(), 0u);
     }
     GraphicsDevice::Shutdown();
 }
