@@ -59,6 +59,9 @@ public:
     // This object first, then its descendants depth first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
+    // Every such component of this object and its descendants, depth first.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     std::size_t componentCount() const { return m_components.size(); }
     Component* componentAt(std::size_t i) const { return m_components[i].get(); }
 
@@ -127,6 +130,17 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     for (std::size_t i = 0; i < m_transform.childCount(); ++i)
         if (T* t = m_transform.GetChild(i)->sceneObject().template GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !m_activeInHierarchy) return out;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (std::size_t i = 0; i < m_transform.childCount(); ++i)
+        for (T* t : m_transform.GetChild(i)->sceneObject().template GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
+    return out;
 }
 
 template <class T>

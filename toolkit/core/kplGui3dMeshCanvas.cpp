@@ -9,13 +9,13 @@ engine::SceneObject* kplGui3dMeshCanvas::gameObject() const {
 
 void kplGui3dMeshCanvas::Init(engine::SceneObject* obj) {
     if (!obj) return;
-    m_canvas = obj->AddComponent<kplCanvas>();
-    m_canvasScaler = obj->AddComponent<kplCanvasScaler>();
-    m_graphicRaycaster = obj->AddComponent<kplGraphicRaycaster>();
-    kplRectTransform* rect = m_canvas->rectTransform();
+    m_canvas = obj->AddComponent<engine::Canvas>();
+    m_canvasScaler = obj->AddComponent<engine::CanvasScaler>();
+    m_graphicRaycaster = obj->AddComponent<engine::GraphicRaycaster>();
+    engine::RectTransform* rect = m_canvas->rectTransform();
     m_rectTransform = rect;
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {0, 1};
-    rect->sizeDelta = {1, 1};
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({1, 1});
+    rect->set_pivot({0, 1});
+    rect->set_sizeDelta({1, 1});
 }

@@ -300,13 +300,18 @@ TEST_F(MeshTest, CanvasHostStretchesOverItsParentFromTheTopLeft) {
     canvas.Init(o);
     EXPECT_EQ(canvas.gameObject(), o);
     ASSERT_NE(canvas.canvas(), nullptr);
-    EXPECT_NE(o->GetComponent<kplCanvasScaler>(), nullptr);
-    EXPECT_NE(o->GetComponent<kplGraphicRaycaster>(), nullptr);
+    EXPECT_EQ(o->GetComponent<engine::CanvasScaler>(), canvas.canvasScaler());
+    EXPECT_EQ(o->GetComponent<engine::GraphicRaycaster>(), canvas.graphicRaycaster());
+    EXPECT_NE(canvas.canvasScaler(), nullptr);
+    EXPECT_NE(canvas.graphicRaycaster(), nullptr);
     auto* rect = canvas.rectTransform();
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect, canvas.canvas()->rectTransform());
-    EXPECT_EQ(rect->anchorMin, Vector2(0, 0));
-    EXPECT_EQ(rect->anchorMax, Vector2(1, 1));
-    EXPECT_EQ(rect->pivot, Vector2(0, 1));
-    EXPECT_EQ(rect->sizeDelta, Vector2(1, 1));
+    EXPECT_EQ(rect->anchorMin(), Vector2(0, 0));
+    EXPECT_EQ(rect->anchorMax(), Vector2(1, 1));
+    EXPECT_EQ(rect->pivot(), Vector2(0, 1));
+    EXPECT_EQ(rect->sizeDelta(), Vector2(1, 1));
+    // on an item's object (no rectangle above) it spans its size delta down and right
+    // from the object's origin
+    EXPECT_EQ(rect->rect(), engine::Rect(0, -1, 1, 1));
 }
