@@ -22,11 +22,16 @@ kplGui3dOrthogonalCamera::~kplGui3dOrthogonalCamera() = default;
 void kplGui3dOrthogonalCamera::OnCreate() {
     m_camera = GetComponent<engine::Camera>();
     engine::Camera* cam = m_camera.get();
-    try {
-        const kplGui3dSystem::Widget bg = kplGui3dSystem::Create3dBackground();
-        m_bg = kplControllerRef<kplIGui3dBaseController>(bg.controller, bg.component);
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(std::string("kplGui3dOrthogonalCamera: no background: ") + e.what());
+    if (!cam) {
+        kpl::Console::WriteLine("kplGui3dOrthogonalCamera: \"" + sceneObject()->name() +
+                                "\" carries no camera; no view and no background");
+    } else {
+        try {
+            const kplGui3dSystem::Widget bg = kplGui3dSystem::Create3dBackground();
+            m_bg = kplControllerRef<kplIGui3dBaseController>(bg.controller, bg.component);
+        } catch (const std::exception& e) {
+            kpl::Console::WriteLine(std::string("kplGui3dOrthogonalCamera: no background: ") + e.what());
+        }
     }
     kplIGui3dItem* item = m_bg ? m_bg->item() : nullptr;
     if (item && cam) {

@@ -9,7 +9,8 @@
 // background is also pinned to the screen's top-left corner and sized to the view;
 // until the first screen change the background keeps the size it was made with.
 // Without a background (its creator slot empty: logged) the view follows the global
-// screen event instead.
+// screen event instead; on an object without a camera it measures nothing and makes no
+// background (logged).
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"

@@ -201,6 +201,7 @@ TEST_F(OrthogonalCameraTest, ClassicAlignmentMembersPlaceItemsAsTheirTwins) {
 
     // a component without a camera leaves the position where it is
     auto* bare = engine::SceneObject::Create("no camera")->AddComponent<kplGui3dOrthogonalCamera>();
+    EXPECT_EQ(bare->kplGui3dBackground(), nullptr);
     EXPECT_EQ(kplAlignUtility::ObjectBoundsToScreen(Mode::Center, *bare, p, bounds), p);
     EXPECT_EQ(kplAlignUtility::ObjectPositionToScreen(Mode::Center, *bare, p), p);
 }
