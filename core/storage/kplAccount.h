@@ -37,10 +37,10 @@ public:
     void set_serial(std::string value) override { m_serial = std::move(value); }
     std::string license() const override { return m_license; }
     void set_license(std::string value) override { m_license = std::move(value); }
-    // "true" or "false"; every text but "false", the empty one included, means wanted.
+    // "true" or "false"; every text but "false" in any letter case, the empty one included, means wanted.
     std::string notification() const override { return m_notification; }
     void set_notification(std::string value) override { m_notification = std::move(value); }
-    // "true" or "false"; every text but "false", the empty one included, means editable.
+    // "true" or "false"; every text but "false" in any letter case, the empty one included, means editable.
     std::string isEditable() const override { return m_isEditable; }
     void set_isEditable(std::string value) override { m_isEditable = std::move(value); }
     std::optional<bool> autoResolveIP() const override { return m_autoResolveIP; }
