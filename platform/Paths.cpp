@@ -44,25 +44,36 @@ fs::path UserDataDir() {
     return dir;
 }
 
-fs::path ResourcesDir() {
+ResourcesLocation LocateResources(const char* environment, const fs::path& configured, const fs::path& executableDir) {
+    if (environment && *environment) return {fs::path(environment), "TAV_RESOURCES"};
+    std::error_code ec;
+    if (!configured.empty() && fs::is_directory(configured, ec)) return {configured, "the build's resources folder"};
+    for (auto d = executableDir; !d.empty(); d = d.parent_path()) {
+        if (fs::is_directory(d / "resources", ec))
+            return {d / "resources", d == executableDir ? "beside the executable" : "above the executable"};
+        if (d == d.root_path()) break;
+    }
+    std::string looked = "TAV_RESOURCES is not set";
+    if (!configured.empty()) looked += ", " + configured.string() + " does not exist";
+    looked += executableDir.empty() ? ", the executable's folder is unknown"
+                                    : ", and no resources folder is beside or above " + executableDir.string();
+    return {{}, looked};
+}
+
+ResourcesLocation LocateResources() {
     {
         std::lock_guard lock(g_mutex);
-        if (!g_resOverride.empty()) return g_resOverride;
+        if (!g_resOverride.empty()) return {g_resOverride, "set by the program"};
     }
-    if (const char* r = std::getenv("TAV_RESOURCES"); r && *r) return r;
-    std::error_code ec;
-    auto exe = ExecutableDir();
-    if (!exe.empty()) {
-        for (auto d = exe; !d.empty() && d != d.root_path(); d = d.parent_path()) {
-            if (fs::is_directory(d / "resources", ec)) return d / "resources";
-        }
-    }
-#ifdef TAV_SOURCE_DIR
-    return fs::path(TAV_SOURCE_DIR) / "resources";
+#ifdef TAV_BUILD_RESOURCES_DIR
+    const fs::path configured = TAV_BUILD_RESOURCES_DIR;
 #else
-    return exe / "resources";
+    const fs::path configured;
 #endif
+    return LocateResources(std::getenv("TAV_RESOURCES"), configured, ExecutableDir());
 }
+
+fs::path ResourcesDir() { return LocateResources().dir; }
 
 void SetUserDataDir(const fs::path& dir) {
     std::lock_guard lock(g_mutex);

@@ -9,8 +9,26 @@ namespace platform {
 // $TAV_DATA_DIR, else $XDG_DATA_HOME/tav, else ~/.local/share/tav. Created (owner
 // only) on first use.
 std::filesystem::path UserDataDir();
-// Built-in resources: $TAV_RESOURCES, else a "resources" folder next to the
-// executable, else the one in the source tree the build came from.
+// Where the built-in resources are, the same rule for every executable:
+//   1. $TAV_RESOURCES when it is set (used as it stands, even when it is no folder);
+//   2. else the "resources" folder of the source tree the build was configured from
+//      (its path is compiled in), when it exists;
+//   3. else a "resources" folder beside the executable or in a folder above it (an
+//      installed layout).
+// A test's SetResourcesDir comes before all of them.
+struct ResourcesLocation {
+    // The folder to read from; empty when the rule found none.
+    std::filesystem::path dir;
+    // For messages: how the folder was chosen ("TAV_RESOURCES", "the build's resources
+    // folder", ...), or, when none was found, every place looked at.
+    std::string origin;
+};
+ResourcesLocation LocateResources();
+// The rule on given inputs: the value of $TAV_RESOURCES (null when unset), the folder
+// compiled in and the executable's folder (either may be empty).
+ResourcesLocation LocateResources(const char* environment, const std::filesystem::path& configured,
+                                  const std::filesystem::path& executableDir);
+// LocateResources().dir.
 std::filesystem::path ResourcesDir();
 // Overrides for tests (an empty path restores the environment rule).
 void SetUserDataDir(const std::filesystem::path& dir);

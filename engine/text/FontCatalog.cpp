@@ -194,8 +194,10 @@ FontCatalog& FontCatalog::Instance() {
     if (!loaded || res != loadedFor) {
         loaded = true;
         loadedFor = res;
-        std::ifstream in(res / "fonts" / "fonts.json", std::ios::binary);
-        if (!in) {
+        // No resources folder: no mapping (nothing is read relative to the working folder).
+        std::ifstream in;
+        if (!res.empty()) in.open(res / "fonts" / "fonts.json", std::ios::binary);
+        if (!in.is_open()) {
             catalog.LoadFromText("{}", res);
         } else {
             std::stringstream ss;
