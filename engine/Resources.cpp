@@ -62,6 +62,17 @@ bool EndsWithExtension(std::string_view path, const std::string& ext) {
     return path.size() > ext.size() + 1 && path[path.size() - ext.size() - 1] == '.' &&
            path.substr(path.size() - ext.size()) == ext;
 }
+
+// The folder and how it was chosen; `found` tells whether it is a folder at all.
+std::string DescribeFolder(bool& found) {
+    const auto where = platform::LocateResources();
+    std::error_code ec;
+    found = !where.dir.empty() && fs::is_directory(where.dir, ec);
+    if (where.dir.empty()) return "no resources folder (" + where.origin + ")";
+    if (!found)
+        return "no resources folder (" + where.origin + " names " + where.dir.string() + ", which is not a folder)";
+    return where.dir.string() + " (" + where.origin + ")";
+}
 } // namespace
 
 void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
@@ -73,6 +84,8 @@ bool Resources::HasLoader(std::type_index type) { return Reg().loaders.count(typ
 std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vector<std::string>& extensions) {
     if (!IsSafeResourcePath(path)) return std::nullopt;
     const fs::path root = platform::ResourcesDir();
+    // No folder: nothing is looked up relative to the working directory.
+    if (root.empty()) return std::nullopt;
     std::error_code ec;
     for (const auto& ext : extensions) {
         if (EndsWithExtension(path, ext)) {
@@ -93,6 +106,25 @@ std::optional<std::vector<std::uint8_t>> Resources::ReadBytes(std::string_view p
     auto f = Resolve(path);
     if (!f) return std::nullopt;
     return platform::ReadAllBytes(*f, nullptr, 256u << 20);
+}
+
+std::string Resources::FolderText() {
+    bool found = false;
+    return DescribeFolder(found);
+}
+
+std::string Resources::NotFoundText(std::string_view path, const std::vector<std::string>& extensions) {
+    if (!IsSafeResourcePath(path)) return "\"" + std::string(path) + "\" is not a resource path";
+    std::string files(path);
+    bool named = false; // the path already ends in one of the extensions
+    for (const auto& ext : extensions) named = named || EndsWithExtension(path, ext);
+    for (std::size_t i = 0; !named && i < extensions.size(); ++i) {
+        if (i > 0) files += i + 1 == extensions.size() ? " or " : ", ";
+        files += "." + extensions[i];
+    }
+    bool found = false;
+    const std::string folder = DescribeFolder(found);
+    return found ? "no file " + files + " in " + folder : "no file " + files + ": " + folder;
 }
 
 Asset* Resources::Load(std::type_index type, std::string_view path) {

@@ -57,6 +57,14 @@ public:
     // The raw bytes of a resource file (exact path with extension), or none.
     static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view pathWithExtension);
 
+    // For messages: the resources folder and how it was chosen ("/opt/tav/resources
+    // (beside the executable)"), or "no resources folder (<every place looked at>)".
+    static std::string FolderText();
+    // For messages: why Resolve(path, extensions) found nothing, naming the file(s) and
+    // the folder looked in ("no file kpl/textures/x.png or .jpg in /opt/tav/resources
+    // (beside the executable)").
+    static std::string NotFoundText(std::string_view path, const std::vector<std::string>& extensions = {});
+
     // Drops every cached resource (pointers handed out become invalid; handles read null).
     static void UnloadAll();
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include "engine/Resources.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ResourceFile.h"
@@ -57,12 +58,22 @@ Material::Material(const Material& other)
       m_floats(other.m_floats), m_vectors(other.m_vectors), m_textures(other.m_textures),
       m_stateLines(other.m_stateLines), m_destroyed(other.m_destroyed) {}
 
-std::shared_ptr<Material> Material::Load(const std::string& path) {
+std::shared_ptr<Material> Material::Load(const std::string& path, std::string* error) {
     auto text = render_detail::ReadResourceText(path, ".mat");
-    if (!text) return nullptr;
-    std::string error;
-    auto m = FromDescription(path, *text, &error);
-    if (!m) platform::EngineLog::Write("material " + path + ": " + error);
+    if (!text) {
+        if (error) *error = "material " + path + ": " + Resources::NotFoundText(path + ".mat");
+        return nullptr;
+    }
+    std::string why;
+    auto m = FromDescription(path, *text, &why);
+    if (!m) {
+        const auto file = Resources::Resolve(path + ".mat");
+        why = "material " + path + (file ? " (" + file->string() + ")" : std::string()) + ": " + why;
+        if (error)
+            *error = std::move(why);
+        else
+            platform::EngineLog::Write(why);
+    }
     return m;
 }
 
@@ -85,8 +96,9 @@ std::shared_ptr<Material> Material::FromDescription(const std::string& name, con
         const std::string_view key = w[0];
         if (key == "shader") {
             if (w.size() != 2) return fail("shader takes one resource path", lineNo);
-            auto shader = Shader::Find(std::string(w[1]));
-            if (!shader) return fail("shader " + std::string(w[1]) + " not found", lineNo);
+            std::string why;
+            auto shader = Shader::Find(std::string(w[1]), &why);
+            if (!shader) return fail(why, lineNo);
             m->m_shader = std::move(shader);
             haveShader = true;
         } else if (key == "queue") {

@@ -42,8 +42,9 @@ public:
 
     // The material at the resource path, read fresh on every call (callers copy
     // or keep it). None when the file is missing; a malformed file or a missing
-    // shader gives none and a log line.
-    static std::shared_ptr<Material> Load(const std::string& path);
+    // shader gives none and a log line. With `error`, every none comes with its
+    // reason there (naming the file and the folder looked in) and nothing is logged.
+    static std::shared_ptr<Material> Load(const std::string& path, std::string* error = nullptr);
     // Parses description text; none with the reason in `error`.
     static std::shared_ptr<Material> FromDescription(const std::string& name, const std::string& text,
                                                      std::string* error = nullptr);

@@ -1,6 +1,7 @@
 #include "engine/render/RenderHost.h"
 
 #include "engine/Application.h"
+#include "engine/RequiredResources.h"
 #include "engine/Screen.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/HeadlessContext.h"
@@ -99,7 +100,8 @@ bool RenderHost::Attach(Application& app, const Options& options, std::string* e
 }
 
 bool RenderHost::Finish() {
-    takeScreenshot();
+    // A run stopped for a missing resource leaves no picture of what it could not draw.
+    if (!RequiredResources::failed()) takeScreenshot();
     GraphicsDevice::Shutdown();
     return host().screenshotOk;
 }

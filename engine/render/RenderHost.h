@@ -37,7 +37,7 @@ public:
     // made (EGL missing).
     static bool Attach(Application& app, const Options& options, std::string* error = nullptr);
     // Writes the screenshot if one was asked for and not yet written (false when
-    // writing fails) and ends the device.
+    // writing fails; none after a missing required resource) and ends the device.
     static bool Finish();
 };
 

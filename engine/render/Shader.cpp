@@ -1,12 +1,12 @@
 #include "engine/render/Shader.h"
 
+#include "engine/Resources.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ResourceFile.h"
 #include "platform/EngineLog.h"
 
 #include <charconv>
-#include <set>
 #include <sstream>
 
 namespace engine {
@@ -14,7 +14,11 @@ namespace {
 
 struct Cache {
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
-    std::set<std::string, std::less<>> missing;
+    struct Missing {
+        std::string reason;
+        bool logged = false;
+    };
+    std::map<std::string, Missing, std::less<>> missing;
 };
 
 Cache& cache() {
@@ -63,25 +67,32 @@ unsigned compileStage(GLenum type, const std::string& source, std::string& error
 
 } // namespace
 
-std::shared_ptr<Shader> Shader::Find(const std::string& path) {
+std::shared_ptr<Shader> Shader::Find(const std::string& path, std::string* error) {
     Cache& c = cache();
     if (auto it = c.shaders.find(path); it != c.shaders.end()) return it->second;
-    if (c.missing.count(path)) return nullptr;
-    auto text = render_detail::ReadResourceText(path, ".shader");
-    if (!text) {
-        c.missing.insert(path);
-        platform::EngineLog::Write("shader not found: " + path);
-        return nullptr;
+    auto it = c.missing.find(path);
+    if (it == c.missing.end()) {
+        std::string reason;
+        if (auto text = render_detail::ReadResourceText(path, ".shader")) {
+            auto shader = FromSource(path, *text, &reason);
+            if (shader) {
+                c.shaders.emplace(path, shader);
+                return shader;
+            }
+            const auto file = Resources::Resolve(path + ".shader");
+            reason = "shader " + path + (file ? " (" + file->string() + ")" : std::string()) + ": " + reason;
+        } else {
+            reason = "shader " + path + ": " + Resources::NotFoundText(path + ".shader");
+        }
+        it = c.missing.emplace(path, Cache::Missing{std::move(reason)}).first;
     }
-    std::string error;
-    auto shader = FromSource(path, *text, &error);
-    if (!shader) {
-        c.missing.insert(path);
-        platform::EngineLog::Write("shader " + path + ": " + error);
-        return nullptr;
+    if (error) {
+        *error = it->second.reason;
+    } else if (!it->second.logged) {
+        it->second.logged = true;
+        platform::EngineLog::Write(it->second.reason);
     }
-    c.shaders.emplace(path, shader);
-    return shader;
+    return nullptr;
 }
 
 void Shader::ClearCache() {

@@ -43,8 +43,8 @@ public:
     static constexpr unsigned kPosition = 0, kNormal = 1, kUv = 2, kUv2 = 3, kColor = 4, kTangent = 5;
 
     // The shader at the resource path (cached); none when it is missing or cannot
-    // be read (logged once).
-    static std::shared_ptr<Shader> Find(const std::string& path);
+    // be read. The reason goes to `error` when one is given, else to the log (once).
+    static std::shared_ptr<Shader> Find(const std::string& path, std::string* error = nullptr);
     // Parses shader text; none with the reason in `error` when it is malformed.
     static std::shared_ptr<Shader> FromSource(const std::string& name, const std::string& text,
                                               std::string* error = nullptr);

@@ -51,25 +51,31 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const std::uint8_t> bytes
     return t;
 }
 
-std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path, std::string* error) {
     static std::map<std::string, std::weak_ptr<Texture2D>, std::less<>> cache;
     if (auto it = cache.find(path); it != cache.end()) {
         if (auto t = it->second.lock(); t && !t->isDestroyed()) return t;
         cache.erase(it);
     }
-    const auto file = Resources::Resolve(path, {"png", "jpg", "jpeg"});
-    if (!file) return nullptr;
+    static const std::vector<std::string> kExtensions{"png", "jpg", "jpeg"};
+    const auto file = Resources::Resolve(path, kExtensions);
+    if (!file) {
+        if (error) *error = "texture " + path + ": " + Resources::NotFoundText(path, kExtensions);
+        return nullptr;
+    }
+    auto fail = [&](const std::string& why) -> std::shared_ptr<Texture2D> {
+        const std::string line = "texture " + path + " (" + file->string() + "): " + why;
+        if (error)
+            *error = line;
+        else
+            platform::EngineLog::Write(line);
+        return nullptr;
+    };
     auto bytes = platform::ReadAllBytes(*file, nullptr, 64u << 20);
-    if (!bytes) {
-        platform::EngineLog::Write("texture " + path + ": the file could not be read");
-        return nullptr;
-    }
-    std::string error;
-    auto t = Decode(*bytes, &error);
-    if (!t) {
-        platform::EngineLog::Write("texture " + path + ": " + error);
-        return nullptr;
-    }
+    if (!bytes) return fail("the file could not be read");
+    std::string why;
+    auto t = Decode(*bytes, &why);
+    if (!t) return fail(why);
     t->set_name(path);
     cache[path] = t;
     return t;

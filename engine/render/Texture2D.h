@@ -32,8 +32,9 @@ public:
     // The built-in picture at a resource path ("kpl/textures/rgb" finds
     // rgb.png or rgb.jpg). The same texture is returned while it lives and is not
     // destroyed. None, without a log line, when the file is missing; none with a
-    // log line when it cannot be decoded.
-    static std::shared_ptr<Texture2D> Load(const std::string& path);
+    // log line when it cannot be decoded. With `error`, every none comes with its
+    // reason there (naming the file and the folder looked in) and nothing is logged.
+    static std::shared_ptr<Texture2D> Load(const std::string& path, std::string* error = nullptr);
     // A new texture from PNG or JPEG bytes, or none (with the reason in `error`
     // and the log) when they cannot be decoded.
     static std::shared_ptr<Texture2D> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);

@@ -87,7 +87,7 @@ TEST(MaterialTest, MalformedDescriptionsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"color _Color 1 1 1\n", "takes a name and four numbers"},
         {"shader shaders/kpl_cg_rgba_uv\nfloat _x abc\n", "float takes"},
-        {"shader shaders/none_such\n", "not found"},
+        {"shader shaders/none_such\n", "no file shaders/none_such.shader in "},
         {"float _x 1\n", "no shader"},
         {"shader shaders/kpl_cg_rgba_uv\nstencil ref 1 comp sometimes\n", "unknown stencil comparison"},
         {"shader shaders/kpl_cg_rgba_uv\ntexture _MainTex x\n", "unknown line"},
