@@ -115,9 +115,10 @@ public:
     // the GUI cameras with their layers and depths, the main selection manager on the
     // main camera, the shared hidden widgets of the overlays and, with the Blur bit of
     // `fx`, the blur camera; then starts the classic GUI system. Starts with Term. A
-    // failing step is logged and ends the start-up there. The shared widgets come from
-    // the factory's creator slots and the hooks below; a missing one is logged and
-    // left out.
+    // failing step is logged and ends the start-up there; a skin that does not load
+    // (a missing built-in resource, reported by the skin) ends it after the skin. The
+    // shared widgets come from the factory's creator slots and the hooks below; a
+    // missing one is logged and left out.
     static void Init(engine::Component* istance, int frameRate, bool forceDesktopInput, kplEGui3dSkinPro eSkin, int fx);
     // Ends the skin and forgets the HID manager and the screen watcher; destroys no
     // scene object.

@@ -152,6 +152,9 @@ void Build(engine::Component* istance, int frameRate, bool forceDesktopInput, kp
     auto skin = std::make_shared<kplGui3dSkinPro>();
     skin->Init(eSkin);
     f.m_skin = skin;
+    // Everything below draws with the skin: without it the start-up stops here (the
+    // skin has reported what it is missing).
+    if (skin->eSkin() != eSkin) return;
 
     // Main camera, tagged as the engine's main camera, with the main selection manager.
     // (The engine has no audio, so the camera gets no audio listener.)

@@ -4,6 +4,7 @@
 #include "core/kplException.h"
 #include "core/kplJson.h"
 #include "core/storage/kplAccount.h"
+#include "engine/RequiredResources.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,7 @@
 #include "toolkit/core/kplResourcesBuilder.h"
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 // The edition settings resource ("kpl/settings/edition.json"):
@@ -35,7 +37,35 @@ void Check(bool ok, const std::string& what) {
     if (!ok) throw kpl::kplException(kpl::EError::Failed, "kplGui3dSkinPro: " + what);
 }
 
+// A built-in resource the skin cannot go without did not load: the load stops, and Init
+// reports it as a missing resource of the program.
+struct MissingResource : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 std::shared_ptr<engine::Texture2D> LoadTexture(const std::string& path) { return engine::Texture2D::Load(path); }
+
+std::shared_ptr<engine::Texture2D> RequireTexture(const std::string& path) {
+    std::string error;
+    auto texture = engine::Texture2D::Load(path, &error);
+    if (!texture) throw MissingResource(error);
+    return texture;
+}
+
+std::shared_ptr<engine::Material> RequireMaterial(const std::string& path) {
+    std::string error;
+    auto material = engine::Material::Load(path, &error);
+    if (!material) throw MissingResource(error);
+    return material;
+}
+
+engine::Font* RequireFont(const std::string& path) {
+    if (auto* font = engine::Font::Load(path)) return font;
+    if (!engine::Resources::Resolve(path, {"font"}))
+        throw MissingResource("font " + path + ": " + engine::Resources::NotFoundText(path, {"font"}));
+    throw MissingResource("font " + path + ": no installed face is mapped to it (fonts/fonts.json in " +
+                          engine::Resources::FolderText() + ")");
+}
 
 std::string GuiItem(const char* name) {
     std::string n(name);
@@ -269,6 +299,8 @@ void kplGui3dSkinPro::Init(kplEGui3dSkinPro edition) {
         try {
             load_resources(edition);
             m_eSkin = edition;
+        } catch (const MissingResource& e) {
+            engine::RequiredResources::ReportMissing("skin " + ToString(edition) + ": " + e.what());
         } catch (const std::exception& e) {
             kpl::Console::WriteLine(e);
         }
@@ -287,10 +319,8 @@ void kplGui3dSkinPro::Term() {
 }
 
 void kplGui3dSkinPro::load_font(const std::string& path) {
-    m_font = engine::Font::Load(path);
-    m_fontMaterial = engine::Material::Load("kpl/materials/kpl_cg_text");
-    Check(m_font != nullptr, "no font at " + path);
-    Check(m_fontMaterial != nullptr, "no text material kpl/materials/kpl_cg_text");
+    m_font = RequireFont(path);
+    m_fontMaterial = RequireMaterial("kpl/materials/kpl_cg_text");
     Check(m_fontStencil1Material != nullptr, "no text material kpl/materials/stencil/kpl_cg_text_layer_1");
     auto glyphs = m_font->mainTexture();
     Check(glyphs != nullptr, "the font " + path + " has no glyph texture");
@@ -304,17 +334,17 @@ void kplGui3dSkinPro::load_resources(kplEGui3dSkinPro edition) {
     m_defaultAccount = std::make_shared<AccountList>();
     // 2. general icons
     m_iconsNames = GeneralIconNames();
-    m_icons = kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("general_icons")), cell, m_iconsNames);
+    m_icons = kplResourcesBuilder::BuildAtlas(RequireTexture(GuiItem("general_icons")), cell, m_iconsNames);
     m_iconsSelected =
-        kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("general_icons_selected")), cell, m_iconsNames);
+        kplResourcesBuilder::BuildAtlas(RequireTexture(GuiItem("general_icons_selected")), cell, m_iconsNames);
     // 3. materials
-    m_rgbaUvMaterial = engine::Material::Load("kpl/materials/kpl_cg_rgba_uv");
-    m_maskStencil1Material = engine::Material::Load("kpl/materials/stencil/kpl_cg_mask_layer_1");
-    m_rgbaUvStencil1Material = engine::Material::Load("kpl/materials/stencil/kpl_cg_rgba_uv_layer_1");
-    m_fontStencil1Material = engine::Material::Load("kpl/materials/stencil/kpl_cg_text_layer_1");
-    m_chartLineMaterial = engine::Material::Load("kpl/materials/kpl_chart_line");
-    m_chartInnerMaterial = engine::Material::Load("kpl/materials/kpl_chart_inner");
-    m_chartPointMaterial = engine::Material::Load("kpl/materials/kpl_chart_point");
+    m_rgbaUvMaterial = RequireMaterial("kpl/materials/kpl_cg_rgba_uv");
+    m_maskStencil1Material = RequireMaterial("kpl/materials/stencil/kpl_cg_mask_layer_1");
+    m_rgbaUvStencil1Material = RequireMaterial("kpl/materials/stencil/kpl_cg_rgba_uv_layer_1");
+    m_fontStencil1Material = RequireMaterial("kpl/materials/stencil/kpl_cg_text_layer_1");
+    m_chartLineMaterial = RequireMaterial("kpl/materials/kpl_chart_line");
+    m_chartInnerMaterial = RequireMaterial("kpl/materials/kpl_chart_inner");
+    m_chartPointMaterial = RequireMaterial("kpl/materials/kpl_chart_point");
     // 4. font
     load_font("kpl/fonts/" + m_fontName);
     // 5. toolkit textures
@@ -324,9 +354,9 @@ void kplGui3dSkinPro::load_resources(kplEGui3dSkinPro edition) {
     m_tavBackgroundTexture = LoadTexture(GuiItem("tav_item_background"));
     // 6. marker icons
     m_tavIconsNames = MarkerIconNames();
-    m_tavIcons = kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("tav_list_icon")), cell, m_tavIconsNames);
+    m_tavIcons = kplResourcesBuilder::BuildAtlas(RequireTexture(GuiItem("tav_list_icon")), cell, m_tavIconsNames);
     m_tavIconsSelected =
-        kplResourcesBuilder::BuildAtlas(LoadTexture(GuiItem("tav_list_icon_selected")), cell, m_tavIconsNames);
+        kplResourcesBuilder::BuildAtlas(RequireTexture(GuiItem("tav_list_icon_selected")), cell, m_tavIconsNames);
     // 7.
     m_loginStyle = ELoginRowStyle::Normal;
     // 8. the edition

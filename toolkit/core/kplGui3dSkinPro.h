@@ -2,8 +2,10 @@
 // kplGui3dSkinPro: the skin of the newer widget set for one edition: materials, font,
 // colours, textures, icon atlases and the edition's demo connections. `Init(edition)`
 // releases what was loaded and loads the edition; `Term` releases. Every resource is a
-// built-in resource loaded by path; a missing one leaves its field empty. Main thread
-// only.
+// built-in resource loaded by path. The icon sheets, the materials and the font are
+// required: a missing one stops the load and is reported to engine::RequiredResources
+// (one log line naming it and the folder looked in), which stops the program. A missing
+// picture of the texture set leaves its field empty. Main thread only.
 //
 // The demo connections' hosts, users and passwords are settings of the edition build
 // (resource "kpl/settings/edition"); see kplGui3dSkinPro.cpp for its layout.
@@ -24,8 +26,8 @@ public:
     kplGui3dSkinPro& operator=(const kplGui3dSkinPro&) = delete;
 
     // Loads `edition` when it differs from the loaded one. A load that stopped part
-    // way (a missing icon sheet, text material or font) leaves eSkin Unknown, so a
-    // later Init with the same edition tries again. Never throws.
+    // way (a missing icon sheet, material or font) leaves eSkin Unknown, so a later
+    // Init with the same edition tries again. Never throws.
     void Init(kplEGui3dSkinPro edition);
     // Releases the loaded resources; eSkin becomes Unknown. Never throws.
     void Term();

@@ -1,7 +1,9 @@
 // The skin: defaults, loading and releasing, the editions' values and their demo
 // connections, on a copy of the built-in resources in a temporary folder.
+#include "engine/RequiredResources.h"
 #include "engine/Resources.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/Font.h"
 #include "platform/Paths.h"
@@ -59,8 +61,10 @@ protected:
         m_previous = platform::ResourcesDir();
         platform::SetResourcesDir(m_dir);
         engine::Resources::UnloadAll();
+        engine::RequiredResources::Reset();
     }
     void TearDown() override {
+        engine::RequiredResources::Reset();
         engine::Resources::UnloadAll();
         platform::SetResourcesDir(m_previous);
         fs::remove_all(m_dir);
@@ -187,14 +191,20 @@ TEST_F(SkinTest, UnknownOnALoadedSkinLoadsTheCommonResourcesOnly) {
     EXPECT_TRUE(skin.logoTexture()); // Tav's texture set stays in its fields
 }
 
-TEST_F(SkinTest, AMissingIconSheetStopsLoadingWithOneLogLineAndCanBeRetried) {
+TEST_F(SkinTest, AMissingIconSheetStopsLoadingWithOneLineNamingItAndCanBeRetried) {
     fs::rename(m_dir / "dravio/current_app/gui_items/general_icons.png", m_dir / "general_icons.png");
     kplGui3dSkinPro skin;
     {
         tavtest::LogCapture log;
         skin.Init(E::Tav);
-        EXPECT_EQ(log.Lines().size(), 1u);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines().front(),
+                  "missing resource: skin Tav: texture dravio/current_app/gui_items/general_icons: "
+                  "no file dravio/current_app/gui_items/general_icons.png, .jpg or .jpeg in " +
+                      m_dir.string() + " (set by the program)");
     }
+    // reported as a missing resource of the program, which stops it
+    EXPECT_TRUE(engine::RequiredResources::failed());
     EXPECT_EQ(skin.rgbaUvMaterial(), nullptr);
     EXPECT_EQ(skin.fontMaterial(), nullptr);
     EXPECT_EQ(skin.font(), nullptr);
@@ -209,15 +219,33 @@ TEST_F(SkinTest, AMissingIconSheetStopsLoadingWithOneLogLineAndCanBeRetried) {
     EXPECT_EQ(skin.defaultAccount()->size(), 2u);
 }
 
-TEST_F(SkinTest, AMissingFontStopsLoading) {
-    fs::remove(m_dir / "kpl/fonts/Helvetica.font");
-    kplGui3dSkinPro skin;
-    tavtest::LogCapture log;
-    skin.Init(E::Tav);
-    EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(skin.eSkin(), E::Unknown);
-    EXPECT_TRUE(skin.defaultAccount()->empty());
-    EXPECT_EQ(skin.fontName(), "Helvetica");
+TEST_F(SkinTest, AMissingFontOrMaterialStopsLoading) {
+    const struct {
+        const char* file;
+        const char* named;
+    } cases[] = {
+        {"kpl/fonts/Helvetica.font", "font kpl/fonts/Helvetica: no file kpl/fonts/Helvetica.font in "},
+        {"kpl/materials/kpl_chart_point.mat", "material kpl/materials/kpl_chart_point: no file "},
+        {"shaders/kpl_cg_text.shader", "shader shaders/kpl_cg_text: no file shaders/kpl_cg_text.shader in "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::rename(m_dir / c.file, m_dir / "kept");
+        engine::RequiredResources::Reset();
+        engine::Shader::ClearCache();
+        kplGui3dSkinPro skin;
+        {
+            tavtest::LogCapture log;
+            skin.Init(E::Tav);
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_NE(log.Lines().front().find(c.named), std::string::npos) << log.Lines().front();
+        }
+        EXPECT_TRUE(engine::RequiredResources::failed());
+        EXPECT_EQ(skin.eSkin(), E::Unknown);
+        EXPECT_TRUE(skin.defaultAccount()->empty());
+        fs::rename(m_dir / "kept", m_dir / c.file);
+        engine::Shader::ClearCache();
+    }
 }
 
 TEST_F(SkinTest, EditionValues) {

@@ -2,17 +2,22 @@
 // hidden widgets, start-up without the widgets of later libraries, layouts and Term.
 #include "tests/toolkit/SystemTestSupport.h"
 
+#include "engine/RequiredResources.h"
 #include "engine/Screen.h"
+#include "platform/Paths.h"
 #include "toolkit/core/kplGui3dOrthogonalCameraPro.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dCameraBlurProController.h"
 #include "toolkit/core/kplIGui3dPerspectiveCameraProController.h"
 #include "toolkit/core/kplKeyboardManager.h"
 
+#include <filesystem>
 #include <map>
+#include <unistd.h>
 
 using namespace toolkit_test;
 using kpl::Stage::Gui::System;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -189,6 +194,30 @@ TEST_F(SystemTest, InitWithoutAHostLogsAndStops) {
     EXPECT_TRUE(log.Contains("Init needs a host component"));
     EXPECT_EQ(nullptr, System::mainCamera());
     EXPECT_TRUE(engine::Camera::All().empty());
+}
+
+TEST_F(SystemTest, ASkinThatDoesNotLoadEndsTheStartUpWithItsOneLine) {
+    const fs::path dir = fs::temp_directory_path() / ("tav-system-empty-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    platform::SetResourcesDir(dir); // nothing in it
+    engine::RequiredResources::Reset();
+    {
+        tavtest::LogCapture log;
+        Start(1);
+        ASSERT_EQ(log.Lines().size(), 1u) << log.Lines().back();
+        EXPECT_EQ(log.Lines().front().rfind("missing resource: skin Tav: ", 0), 0u) << log.Lines().front();
+    }
+    EXPECT_TRUE(engine::RequiredResources::failed());
+    ASSERT_NE(nullptr, System::skin());
+    EXPECT_EQ(kplEGui3dSkinPro::Unknown, System::skin()->eSkin());
+    // nothing that would draw with it: no camera, no shared widget, no classic system
+    EXPECT_TRUE(engine::Camera::All().empty());
+    EXPECT_EQ(nullptr, System::mainCamera());
+    EXPECT_EQ(nullptr, F().m_dropdownList.get());
+    EXPECT_EQ(nullptr, kplGui3dSystem::parent());
+    engine::RequiredResources::Reset();
+    platform::SetResourcesDir({});
+    fs::remove_all(dir);
 }
 
 TEST_F(SystemTest, LayoutsSwitchTheBackgroundAndThePerspectiveCamera) {
