@@ -13,7 +13,12 @@
 // the usage and exit status 2; so is a configuration that can never work (no host, no
 // password, an account file other users can reach) and a window run without a display.
 // Otherwise the entry scene's outcome decides the exit status (tav --help lists them).
+//
+// The built-in resources are found by platform::LocateResources; when the folder or a
+// resource the scene cannot go without is missing, tav stops with one line naming it
+// and exit status 1 (engine::RequiredResources).
 #include "engine/Application.h"
+#include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
@@ -156,7 +161,7 @@ void Help(std::ostream& out) {
            "  SDL_VIDEODRIVER           the video driver a window uses; when set, it is used as it stands\n"
            "\nexit status:\n"
            "  0  the entry scene reached its goal (tav_main: a scene was loaded)\n"
-           "  1  drawing could not start\n"
+           "  1  drawing could not start, or a built-in resource is missing (the line before names it)\n"
            "  2  a refused option or configuration, or a window run without a display\n"
            "  3  tav_main: the server refused the login\n"
            "  4  tav_main: no connection to the server during the run\n"
@@ -255,6 +260,7 @@ int main(int argc, char** argv) {
     if (!scene->configure(options.rest, error)) return refuse(error, false);
     if (!options.headless && !engine::SdlWindowHost::DisplayAvailable(&error))
         return refuse("no display available; run with --headless (" + error + ")", false);
+    if (!engine::RequiredResources::CheckFolder()) return engine::RequiredResources::kExitCode;
 
     int rc = 0;
     std::string why;
@@ -270,8 +276,13 @@ int main(int argc, char** argv) {
             return kExitUsage;
         }
         scene->create(app.world());
+        if (engine::RequiredResources::failed()) {
+            engine::RenderHost::Finish();
+            return engine::RequiredResources::kExitCode;
+        }
         rc = app.Run();
         if (!engine::RenderHost::Finish()) rc = 1;
+        if (engine::RequiredResources::failed()) return engine::RequiredResources::kExitCode;
         if (rc == 0 && scene->outcome) rc = scene->outcome(app.world(), why);
     }
     // Last, after the scene and its connections have gone.

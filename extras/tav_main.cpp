@@ -5,6 +5,7 @@
 #include "core/Profiler.h"
 #include "core/Tree.h"
 #include "core/storage/Setting.h"
+#include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
 #include "link/TavClient.h"
 #include "link/TavClientController.h"
@@ -49,6 +50,9 @@ void tav_main::OnCreate() {
         kpl::Storage::Data::Setting::Create();
         // Tav edition, forced desktop input off, no effects.
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, 0);
+        // A missing built-in resource (reported by the skin) stops the program: no
+        // session is made.
+        if (engine::RequiredResources::failed()) return;
         kplGui3dSystem::Init(this);
         auto* client = sceneObject()->AddComponent<kpl::Stage::TavClient>();
         m_client = client;

@@ -6,7 +6,8 @@
 // TavMainAccount). It reports the session's progress in the log and, when a scene is
 // ready, loads the scene's pictures as textures, writes the scene graph and the
 // component keys to the log and asks the server for every value. It keeps how the
-// session went (runOutcome), which the executable turns into its exit status.
+// session went (runOutcome), which the executable turns into its exit status. When a
+// built-in resource is missing (engine::RequiredResources) it makes no session.
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "extras/TavMainAccount.h"

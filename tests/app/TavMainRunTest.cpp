@@ -8,6 +8,7 @@
 #include "protocol/EProtocolDataFrameScope.h"
 #include "scene/SceneGraph.h"
 #include "scene/SceneGraphScene.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
@@ -48,82 +49,10 @@ namespace fs = std::filesystem;
 constexpr const char* kUser = "anna";
 constexpr const char* kPassword = "Kq7-pass-Zt31";
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream s(text);
-    for (std::string line; std::getline(s, line);) lines.push_back(line);
-    return lines;
-}
-
-struct RunResult {
-    bool finished = false; // ended by itself within the time allowed
-    int status = -1;       // the wait status
-    std::string log;       // stdout and stderr together
-};
-
-// The environment a program is run with: this one's without the variables named in
-// `drop`, plus `add` ("NAME=value").
-struct Environment {
-    std::vector<std::string> add;
-    std::vector<std::string> drop;
-};
-
-// Runs a program with `args` and `environment`, its output going to `logFile`; kills it
-// when it has not ended after `limit`.
-RunResult RunProgram(const std::vector<std::string>& args, const Environment& environment, const fs::path& logFile,
-                     std::chrono::seconds limit) {
-    RunResult result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string_view entry = *e;
-        bool dropped = false;
-        for (const auto& name : environment.drop)
-            dropped = dropped || (entry.size() > name.size() && entry.rfind(name, 0) == 0 && entry[name.size()] == '=');
-        if (!dropped) env.emplace_back(entry);
-    }
-    for (const auto& e : environment.add) env.push_back(e);
-    std::vector<char*> argv, envp;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        result.log = "posix_spawn failed: " + std::to_string(rc);
-        return result;
-    }
-    // A waiting thread reports the end; the test waits for that report with a limit.
-    std::mutex m;
-    std::condition_variable cv;
-    bool ended = false;
-    int status = 0;
-    std::thread waiter([&] {
-        int st = 0;
-        while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {}
-        std::lock_guard l(m);
-        ended = true;
-        status = st;
-        cv.notify_all();
-    });
-    {
-        std::unique_lock l(m);
-        result.finished = cv.wait_for(l, limit, [&] { return ended; });
-        if (!result.finished) {
-            kill(pid, SIGKILL);
-            cv.wait(l, [&] { return ended; });
-        }
-        result.status = status;
-    }
-    waiter.join();
-    result.log = tavtest::ReadText(logFile);
-    return result;
-}
+using apptest::Environment;
+using apptest::Lines;
+using apptest::RunProgram;
+using apptest::RunResult;
 
 std::string FirstLine(const std::string& log) { return log.substr(0, log.find('\n')); }
 

@@ -9,8 +9,9 @@
 // download (in 64 KiB pieces, end code 0). Each --value gives device parameter ID a
 // one-byte value (as a switch takes) that reads of it are answered with; those reads
 // are printed. --password-file reads the password from the first line of a file that
-// only its owner may read (--password shows it in a process list). Runs until
-// interrupted (Ctrl-C) or terminated.
+// only its owner may read (--password shows it in a process list). A --db file that is
+// missing or empty stops it at once (exit code 1). Runs until interrupted (Ctrl-C) or
+// terminated.
 #include "tests/support/DownloadService.h"
 #include "tests/support/TestServer.h"
 
@@ -135,6 +136,22 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The project database it serves: read before anything listens, so a wrong path
+    // stops here instead of serving an empty download.
+    std::vector<std::uint8_t> database;
+    if (!o.databaseFile.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(o.databaseFile, ec)) {
+            std::cerr << "tav-test-server: no project database at " << o.databaseFile << "\n";
+            return 1;
+        }
+        database = tavtest::DownloadService::ReadFile(o.databaseFile);
+        if (database.empty()) {
+            std::cerr << "tav-test-server: the project database " << o.databaseFile << " is empty or unreadable\n";
+            return 1;
+        }
+    }
+
     // Block the stop signals before the server's thread starts, then wait for one.
     sigset_t signals;
     sigemptyset(&signals);
@@ -166,7 +183,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<tavtest::DownloadService> download;
     if (!o.databaseFile.empty()) {
         tavtest::DownloadScript script;
-        script.data = tavtest::DownloadService::ReadFile(o.databaseFile);
+        script.data = std::move(database);
         download = std::make_unique<tavtest::DownloadService>(server, std::move(script));
     }
     std::cout << "tav-test-server listening on " << o.bindAddress << ":" << server.port() << " (serial " << o.serial

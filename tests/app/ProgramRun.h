@@ -1,0 +1,31 @@
+#pragma once
+// Running one of the project's executables from a test: its output to a file, a
+// limit after which it is killed, and the environment changed for it alone.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+struct RunResult {
+    bool finished = false; // ended by itself within the time allowed
+    int status = -1;       // the wait status
+    std::string log;       // stdout and stderr together
+};
+
+// The environment a program is run with: this one's without the variables named in
+// `drop`, plus `add` ("NAME=value"; drop a variable to replace it).
+struct Environment {
+    std::vector<std::string> add;
+    std::vector<std::string> drop;
+};
+
+// Runs a program with `args` and `environment`, its output going to `logFile`; kills it
+// when it has not ended after `limit`.
+RunResult RunProgram(const std::vector<std::string>& args, const Environment& environment,
+                     const std::filesystem::path& logFile, std::chrono::seconds limit);
+
+std::vector<std::string> Lines(const std::string& text);
+
+} // namespace apptest
