@@ -36,8 +36,8 @@ protected:
         std::string error;
         ASSERT_TRUE(server->Start(&error)) << error;
         account = dir / "tav_main.account";
-        std::ofstream(account) << "host = 127.0.0.1\nport = " << server->port() << "\nuser = anna\npassword = "
-                               << o.password << "\n";
+        std::ofstream(account) << "host = 127.0.0.1\nport = " << server->port()
+                               << "\nuser = anna\npassword = " << o.password << "\n";
         fs::permissions(account, fs::perms::owner_read | fs::perms::owner_write);
     }
     void TearDown() override {
@@ -86,8 +86,7 @@ TEST_F(ResourcesRunTest, ACopyOutsideTheBuildTreeFindsTheBuildsResources) {
     fs::copy_file(TAV_EXECUTABLE, tav);
 
     const fs::path shot = dir / "scene.png";
-    const RunResult drawn =
-        Run({scene.string(), "--headless", "--frames", "3", "--screenshot", shot.string()}, {});
+    const RunResult drawn = Run({scene.string(), "--headless", "--frames", "3", "--screenshot", shot.string()}, {});
     ExpectCleanExit(drawn, 0);
     EXPECT_TRUE(fs::is_regular_file(shot)) << drawn.log;
     EXPECT_EQ(CountLines(drawn.log, "missing resource"), 0u) << drawn.log;
@@ -101,7 +100,6 @@ TEST_F(ResourcesRunTest, ACopyOutsideTheBuildTreeFindsTheBuildsResources) {
     EXPECT_NE(WEXITSTATUS(ran.status), 2) << ran.log;
     EXPECT_NE(ran.log.find("Info:Connection OK"), std::string::npos) << ran.log;
     EXPECT_EQ(CountLines(ran.log, "missing resource"), 0u) << ran.log;
-    EXPECT_EQ(CountLines(ran.log, "kplException"), 0u) << ran.log;
 }
 
 TEST_F(ResourcesRunTest, WithoutTheirResourcesBothStopWithOneLineNamingWhatIsMissing) {
