@@ -1,0 +1,27 @@
+#pragma once
+// Pictures and video made in the test with FFmpeg's encoders: JPEG pictures (as camera
+// clients queue them) and a short MPEG-4 video in an MPEG transport stream (as a camera
+// serves it over HTTP).
+#include "engine/Color32.h"
+#include "platform/Crypto.h"
+
+#include <functional>
+#include <vector>
+
+namespace tavtest {
+
+// Colour of the pixel at (x, y), y from the top.
+using PixelPattern = std::function<engine::Color32(int x, int y)>;
+
+// A baseline JPEG of width x height, or empty bytes when encoding fails.
+platform::Bytes EncodeJpeg(int width, int height, const PixelPattern& pattern);
+platform::Bytes EncodeJpeg(int width, int height, engine::Color32 color);
+
+// MPEG-4 video in an MPEG transport stream: one frame per colour, `fps` frames a
+// second, every frame a key frame. Empty bytes when encoding fails.
+platform::Bytes EncodeMpeg4Stream(int width, int height, const std::vector<engine::Color32>& frames, int fps = 25);
+
+// True when every channel differs by at most `tolerance` (lossy video and JPEG).
+bool Near(engine::Color32 a, engine::Color32 b, int tolerance = 12);
+
+} // namespace tavtest
