@@ -221,7 +221,9 @@ TEST_F(VideoPlayerTest, OnlyNetworkProtocolsAreOpened) {
         events.clear();
         player->set_path(c.url);
         player->Play();
-        if (!c.startsDecoder) EXPECT_EQ(VideoPlayer::runningDecoders(), 0u) << "nothing may be opened";
+        if (!c.startsDecoder) {
+            EXPECT_EQ(VideoPlayer::runningDecoders(), 0u) << "nothing may be opened";
+        }
         ASSERT_TRUE(StepUntil([&] { return Has("error"); }));
         EXPECT_FALSE(Has("prepared"));
         EXPECT_FALSE(player->texture());
