@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         try {
             platform::FormatNumber(1234.5678, text, inv);
             platform::FormatNumber(-7, text, *de);
+            platform::FormatNumber(0.0, text, inv);
         } catch (const platform::FormatError&) {}
         try {
             platform::DateTime::FromUnixMs(1700000000000).ToString(text, inv);

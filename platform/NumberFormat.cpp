@@ -319,7 +319,17 @@ std::vector<std::string_view> SplitSections(std::string_view f) {
     return out;
 }
 
+// One piece of a custom format section. Reading a section into pieces is the one place
+// that decides what is a digit placeholder, the point, the exponent or plain text, so the
+// counts and the rendering always agree.
+struct Piece {
+    enum class Kind { Text, IntDigit, FracDigit, Point, Exponent, Percent, Permille };
+    Kind kind = Kind::Text;
+    std::string_view text; // Text: the characters shown as they stand
+};
+
 struct CustomInfo {
+    std::vector<Piece> pieces;
     int intPlaceholders = 0;
     int intZeros = 0;  // digits shown at least (from the first '0')
     int fracZeros = 0; // last '0' after the point
@@ -337,21 +347,28 @@ struct CustomInfo {
 
 CustomInfo Analyse(std::string_view f) {
     CustomInfo ci;
-    char quote = 0;
+    auto text = [&](std::size_t from, std::size_t count) {
+        if (count > 0) ci.pieces.push_back({Piece::Kind::Text, f.substr(from, count)});
+    };
     bool seenDigit = false, afterPoint = false;
     int firstZero = -1;
     int pendingCommas = 0;
     int pos = 0; // integer placeholder index
     for (std::size_t i = 0; i < f.size(); ++i) {
         char ch = f[i];
-        if (quote) {
-            if (ch == quote) quote = 0;
-            continue;
-        }
         switch (ch) {
-        case '\\': ++i; break;
+        case '\\':
+            if (i + 1 < f.size()) text(i + 1, 1);
+            ++i;
+            break;
         case '"':
-        case '\'': quote = ch; break;
+        case '\'': {
+            std::size_t close = f.find(ch, i + 1);
+            if (close == std::string_view::npos) close = f.size();
+            text(i + 1, close - i - 1);
+            i = close;
+            break;
+        }
         case '#':
         case '0':
             if (pendingCommas) {
@@ -362,9 +379,11 @@ CustomInfo Analyse(std::string_view f) {
             if (afterPoint) {
                 ++ci.fracMax;
                 if (ch == '0') ci.fracZeros = ci.fracMax;
+                ci.pieces.push_back({Piece::Kind::FracDigit, {}});
             } else {
                 if (ch == '0' && firstZero < 0) firstZero = pos;
                 ++pos;
+                ci.pieces.push_back({Piece::Kind::IntDigit, {}});
             }
             break;
         case ',':
@@ -376,11 +395,18 @@ CustomInfo Analyse(std::string_view f) {
                 ci.hasPoint = true;
                 ci.scale += pendingCommas;
                 pendingCommas = 0;
-            }
+                ci.pieces.push_back({Piece::Kind::Point, {}});
+            } else
+                text(i, 1);
             break;
-        case '%': ++ci.percent; break;
+        case '%':
+            ++ci.percent;
+            ci.pieces.push_back({Piece::Kind::Percent, {}});
+            break;
         case 'E':
         case 'e':
+            // the first letter followed by a '0' (after an optional sign) is the exponent;
+            // any later one is plain text
             if (!ci.sci && i + 1 < f.size() &&
                 (f[i + 1] == '0' || ((f[i + 1] == '+' || f[i + 1] == '-') && i + 2 < f.size() && f[i + 2] == '0'))) {
                 ci.sci = true;
@@ -395,13 +421,17 @@ CustomInfo Analyse(std::string_view f) {
                     ++j;
                 }
                 i = j - 1;
-            }
+                ci.pieces.push_back({Piece::Kind::Exponent, {}});
+            } else
+                text(i, 1);
             break;
         default:
             if (f.compare(i, 3, "\xE2\x80\xB0") == 0) {
                 ++ci.permille;
                 i += 2;
-            }
+                ci.pieces.push_back({Piece::Kind::Permille, {}});
+            } else
+                text(i, 1);
             break;
         }
     }
@@ -411,8 +441,21 @@ CustomInfo Analyse(std::string_view f) {
     return ci;
 }
 
-std::string RenderCustom(std::string_view f, const CustomInfo& ci, const std::string& intDigitsIn,
-                         const std::string& fracDigits, const std::string& expText, const Culture& c) {
+// The exponent text of a section: its letter, the sign, the digits padded to the zeros.
+std::string ExponentText(const CustomInfo& ci, int e, const Culture& c) {
+    std::string ex(1, ci.sciLetter);
+    if (e < 0)
+        ex += c.negativeSign;
+    else if (ci.sciPlus)
+        ex += c.positiveSign;
+    std::string ed = std::to_string(e < 0 ? -e : e);
+    if (static_cast<int>(ed.size()) < ci.sciMinDigits)
+        ed.insert(0, static_cast<std::size_t>(ci.sciMinDigits) - ed.size(), '0');
+    return ex + ed;
+}
+
+std::string RenderCustom(const CustomInfo& ci, const std::string& intDigitsIn, const std::string& fracDigits,
+                         const std::string& expText, const Culture& c) {
     // integer digits, padded to the zeros the format asks for; none when zero and no '0'
     std::string intDigits = intDigitsIn;
     if (intDigits == "0" && ci.intZeros == 0) intDigits.clear();
@@ -433,81 +476,44 @@ std::string RenderCustom(std::string_view f, const CustomInfo& ci, const std::st
         }
     };
     std::string out;
-    char quote = 0;
-    bool afterPoint = false;
     int k = 0;  // integer placeholder index
     int fi = 0; // fraction placeholder index
     auto emitDigit = [&](int fromRight) {
-        if (fromRight < L) {
+        if (fromRight >= 0 && fromRight < L) {
             out += intDigits[static_cast<std::size_t>(L - 1 - fromRight)];
             if (groupAfter(fromRight)) out += c.groupSeparator;
         }
     };
-    for (std::size_t i = 0; i < f.size(); ++i) {
-        char ch = f[i];
-        if (quote) {
-            if (ch == quote)
-                quote = 0;
-            else
-                out += ch;
-            continue;
-        }
-        switch (ch) {
-        case '\\':
-            if (i + 1 < f.size()) out += f[++i];
-            break;
-        case '"':
-        case '\'': quote = ch; break;
-        case '#':
-        case '0':
-            if (!afterPoint) {
-                int fromRight = ci.intPlaceholders - 1 - k;
-                if (k == 0) {
-                    // digits beyond the placeholders go before the first one
-                    for (int r = L - 1; r > fromRight; --r) emitDigit(r);
-                }
-                emitDigit(fromRight);
-                ++k;
-            } else {
-                if (fi < static_cast<int>(fracDigits.size())) out += fracDigits[static_cast<std::size_t>(fi)];
-                ++fi;
+    for (const Piece& piece : ci.pieces) {
+        switch (piece.kind) {
+        case Piece::Kind::Text: out += piece.text; break;
+        case Piece::Kind::IntDigit: {
+            // placeholders are counted from the same pieces, so k stays below the count
+            int fromRight = ci.intPlaceholders - 1 - k;
+            if (k == 0) {
+                // digits beyond the placeholders go before the first one
+                for (int r = L - 1; r > fromRight; --r) emitDigit(r);
             }
+            emitDigit(fromRight);
+            ++k;
             break;
-        case '.':
-            if (!afterPoint) {
-                afterPoint = true;
-                if (ci.intPlaceholders == 0) {
-                    for (int r = L - 1; r >= 0; --r) emitDigit(r);
-                }
-                if (!fracDigits.empty()) out += c.decimalSeparator;
-            } else
-                out += ch;
+        }
+        case Piece::Kind::FracDigit:
+            if (fi < static_cast<int>(fracDigits.size())) out += fracDigits[static_cast<std::size_t>(fi)];
+            ++fi;
             break;
-        case ',': break;
-        case '%': out += c.percentSymbol; break;
-        case 'E':
-        case 'e':
-            if (ci.sci && !expText.empty() && i + 1 < f.size() &&
-                (f[i + 1] == '0' || f[i + 1] == '+' || f[i + 1] == '-')) {
-                out += expText;
-                std::size_t j = i + 1;
-                if (f[j] == '+' || f[j] == '-') ++j;
-                while (j < f.size() && f[j] == '0') ++j;
-                i = j - 1;
-            } else
-                out += ch;
+        case Piece::Kind::Point:
+            if (ci.intPlaceholders == 0) {
+                for (int r = L - 1; r >= 0; --r) emitDigit(r);
+            }
+            if (!fracDigits.empty()) out += c.decimalSeparator;
             break;
-        default:
-            if (f.compare(i, 3, "\xE2\x80\xB0") == 0) {
-                out += c.perMilleSymbol;
-                i += 2;
-            } else
-                out += ch;
+        case Piece::Kind::Exponent: out += expText; break;
+        case Piece::Kind::Percent: out += c.percentSymbol; break;
+        case Piece::Kind::Permille: out += c.perMilleSymbol; break;
         }
     }
-    if (ci.intPlaceholders == 0 && !ci.hasPoint && L > 0 && k == 0) {
-        // a format without placeholders shows no digits
-    }
+    // a format without placeholders shows no digits
     return out;
 }
 
@@ -530,15 +536,7 @@ std::string FormatCustom(bool negative, Digits x, std::string_view format, const
         intD = IntegerDigits(m);
         fracD = FractionDigits(m, ci.fracMax);
         while (static_cast<int>(fracD.size()) > ci.fracZeros && !fracD.empty() && fracD.back() == '0') fracD.pop_back();
-        std::string ex(1, ci.sciLetter);
-        if (e < 0)
-            ex += c.negativeSign;
-        else if (ci.sciPlus)
-            ex += c.positiveSign;
-        std::string ed = std::to_string(e < 0 ? -e : e);
-        if (static_cast<int>(ed.size()) < ci.sciMinDigits)
-            ed.insert(0, static_cast<std::size_t>(ci.sciMinDigits) - ed.size(), '0');
-        expText = ex + ed;
+        expText = ExponentText(ci, e, c);
     } else {
         RoundToDecimals(x, ci.fracMax);
         intD = IntegerDigits(x);
@@ -547,11 +545,12 @@ std::string FormatCustom(bool negative, Digits x, std::string_view format, const
     }
     bool isZero = x.d.empty();
     if (isZero && sections.size() >= 3 && !sections[2].empty()) {
-        std::string_view zs = sections[2];
-        CustomInfo zi = Analyse(zs);
-        return RenderCustom(zs, zi, "0", "", ci.sci ? expText : "", c);
+        // the zero section shows zero in its own form: its own fraction zeros and exponent
+        CustomInfo zi = Analyse(sections[2]);
+        return RenderCustom(zi, "0", std::string(static_cast<std::size_t>(zi.fracZeros), '0'),
+                            zi.sci ? ExponentText(zi, 0, c) : "", c);
     }
-    std::string body = RenderCustom(sec, ci, intD, fracD, expText, c);
+    std::string body = RenderCustom(ci, intD, fracD, expText, c);
     if (negative && !useNegSection && !isZero) body = c.negativeSign + body;
     return body;
 }

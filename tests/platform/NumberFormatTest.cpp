@@ -198,3 +198,31 @@ TEST(NumberFormat, StandardAndCustomFormatsRoundAlike) {
         ASSERT_EQ(FormatNumber(v, "E3", inv), FormatNumber(v, "0.000E+000", inv)) << v;
     }
 }
+
+// A section's exponent letter and its zeros are one piece: the zeros are never also taken
+// for digit placeholders, in the zero section either, where the exponent of zero is shown
+// in that section's own form.
+TEST(NumberFormat, ExponentsInCustomSectionsAreNeverDigitPlaceholders) {
+    const std::string twentyZeros(20, '0');
+    struct Case {
+        double v;
+        std::string format;
+        const Culture& culture;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {-7, ";0,;e000000000000000000", De(), "e000000000000000000"},
+        {0, "0;0;e" + twentyZeros, Culture::Invariant(), "e" + twentyZeros},
+        {0, "0;0;e0", Culture::Invariant(), "e0"},
+        {0, "0.0E+00;;0.0e+000", Culture::Invariant(), "0.0e+000"},
+        {0, "#,##0.00;-#,##0.00;0.00", De(), "0,00"},
+        {0, "0.00;-0.00;#.##", Culture::Invariant(), ""},
+        {0, "0.0E+00;;zero", Culture::Invariant(), "zero"},
+        {1234, "0.0e0 'e0'", Culture::Invariant(), "1.2e3 e0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatNumber(c.v, c.format, c.culture), c.expected) << c.format << " " << c.v;
+        if (c.v == std::trunc(c.v))
+            EXPECT_EQ(FormatNumber(static_cast<long long>(c.v), c.format, c.culture), c.expected) << c.format;
+    }
+}
