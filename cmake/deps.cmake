@@ -17,11 +17,14 @@ add_library(tav_asio INTERFACE)
 target_compile_definitions(tav_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(tav_asio INTERFACE Threads::Threads)
 
-# engine rendering: OpenGL ES 3 through EGL (headless) or an SDL2 window, stb for
-# picture decoding and PNG encoding
+# engine rendering: OpenGL ES 3 through EGL (headless) or an SDL2 window; pictures are
+# decoded by libpng and libjpeg(-turbo) and written by libpng
 pkg_check_modules(TAV_EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(TAV_GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(TAV_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+# stb: only the icon renderer's PNG writer and a test's reading of a generated sheet
 pkg_check_modules(TAV_STB REQUIRED IMPORTED_TARGET stb)
 
 # engine text: rasterising, shaping, bidirectional runs

@@ -1,5 +1,5 @@
 #pragma once
-// Decoding of PNG and JPEG bytes and PNG encoding (8 bits per channel).
+// Decoding of PNG (libpng) and JPEG (libjpeg) bytes and PNG encoding (8 bits per channel).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,9 +9,13 @@ namespace engine {
 
 class ImageCodec {
 public:
-    // Largest width or height a picture may have, and the most pixels in all.
+    // Largest width and height a picture may have unless set otherwise.
     static constexpr int kMaxSide = 8192;
-    static constexpr std::int64_t kMaxPixels = 8192LL * 4096LL;
+
+    struct Limits {
+        int maxWidth = kMaxSide;
+        int maxHeight = kMaxSide;
+    };
 
     struct Image {
         int width = 0;
@@ -20,9 +24,15 @@ public:
         std::vector<std::uint8_t> pixels; // rows from the top down
     };
 
-    // Decodes PNG or JPEG bytes. Pictures without alpha come back with 3
-    // channels, all others with 4. False with the reason in `error` when the
-    // bytes are no picture, are damaged, or the picture is larger than allowed.
+    // The largest picture Decode accepts (process-wide, read by every decode; values
+    // below 1 count as 1). A picture's size is checked from its header, before any of
+    // its pixels are allocated.
+    static Limits limits();
+    static void set_limits(Limits limits);
+
+    // Decodes PNG or JPEG bytes. Pictures without alpha come back with 3 channels, all
+    // others with 4. False with the reason in `error` when the bytes are no picture, are
+    // damaged, or the picture is larger than the limits. Logs nothing: the caller does.
     static bool Decode(const std::uint8_t* data, std::size_t size, Image& out, std::string* error = nullptr);
 
     // Encodes 3- or 4-channel pixels as PNG; rows are read from the top down,

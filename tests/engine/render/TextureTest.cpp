@@ -6,6 +6,8 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/testing/LogCapture.h"
 
+#include <zlib.h>
+
 using namespace engine;
 using render_test::Near;
 
@@ -18,6 +20,69 @@ std::shared_ptr<Texture2D> Pattern() {
                                      {255, 255, 255, 255}, {0, 0, 0, 255},   {128, 128, 128, 128}};
     EXPECT_TRUE(t->SetPixels32(px));
     return t;
+}
+
+// A PNG of the given size whose header (with a correct check sum) is followed by one
+// small compressed row and no end: only a decoder that trusts the header reads further.
+std::vector<std::uint8_t> PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&](const char* type, std::vector<std::uint8_t> data) {
+        const std::uint32_t n = static_cast<std::uint32_t>(data.size());
+        for (int shift : {24, 16, 8, 0}) png.push_back(static_cast<std::uint8_t>(n >> shift));
+        std::vector<std::uint8_t> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        png.insert(png.end(), body.begin(), body.end());
+        const auto crc = static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size())));
+        for (int shift : {24, 16, 8, 0}) png.push_back(static_cast<std::uint8_t>(crc >> shift));
+    };
+    std::vector<std::uint8_t> ihdr;
+    for (std::uint32_t v : {width, height})
+        for (int shift : {24, 16, 8, 0}) ihdr.push_back(static_cast<std::uint8_t>(v >> shift));
+    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, not interlaced
+    chunk("IHDR", ihdr);
+    chunk("IDAT", {0x78, 0x9C, 0x63, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01});
+    return png;
+}
+
+// A baseline JPEG header of the given size and a scan header, without tables or data.
+std::vector<std::uint8_t> JpegHeader(std::uint16_t width, std::uint16_t height) {
+    return {0xFF,
+            0xD8,
+            0xFF,
+            0xC0,
+            0x00,
+            0x11,
+            0x08,
+            static_cast<std::uint8_t>(height >> 8),
+            static_cast<std::uint8_t>(height),
+            static_cast<std::uint8_t>(width >> 8),
+            static_cast<std::uint8_t>(width),
+            0x03,
+            0x01,
+            0x11,
+            0x00,
+            0x02,
+            0x11,
+            0x01,
+            0x03,
+            0x11,
+            0x01,
+            0xFF,
+            0xDA,
+            0x00,
+            0x0C,
+            0x03,
+            0x01,
+            0x00,
+            0x02,
+            0x11,
+            0x03,
+            0x11,
+            0x00,
+            0x3F,
+            0x00,
+            0xFF,
+            0xD9};
 }
 
 } // namespace
@@ -60,6 +125,20 @@ TEST(Texture2DTest, OpaquePicturesDecodeAsRgb24AndJpegDecodes) {
     EXPECT_TRUE(Near(fromJpeg->GetPixel(13, 4), Color32(0, 0, 255, 255), 12));
 }
 
+TEST(Texture2DTest, InterlacedPngDecodesLikeItsPlainTwin) {
+    const auto plain = render_test::ReadFixture("rgba_9x9.png");
+    const auto interlaced = render_test::ReadFixture("rgba_9x9_interlaced.png");
+    ImageCodec::Image a, b;
+    ASSERT_TRUE(ImageCodec::Decode(plain.data(), plain.size(), a));
+    ASSERT_TRUE(ImageCodec::Decode(interlaced.data(), interlaced.size(), b));
+    EXPECT_EQ(b.width, 9);
+    EXPECT_EQ(b.channels, 4);
+    EXPECT_EQ(a.pixels, b.pixels);
+    // top row first: the pixel at (1, 0) is (28, 0, 14, 255)
+    EXPECT_EQ(std::vector<std::uint8_t>(b.pixels.begin() + 4, b.pixels.begin() + 8),
+              (std::vector<std::uint8_t>{28, 0, 14, 255}));
+}
+
 TEST(Texture2DTest, FailedDecodeIsReportedAndKeepsTheTexture) {
     auto png = Pattern()->EncodeToPNG();
     std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
@@ -83,6 +162,51 @@ TEST(Texture2DTest, FailedDecodeIsReportedAndKeepsTheTexture) {
         EXPECT_EQ(existing->width(), 3);
         EXPECT_EQ(existing->GetPixels32(), before);
     }
+}
+
+// Pictures from a server or a project: a damaged JPEG (no quantisation table, a scan naming
+// a Huffman table never defined) and headers larger than the limits are refused from what
+// the header says, with one log line, and the texture keeps what it had.
+TEST(Texture2DTest, DamagedAndOversizedPicturesAreRefusedWithOneLogLine) {
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {render_test::ReadFixture("undefined_huffman_table.jpg"), "not defined"},
+        {PngHeader(20000, 20000), "20000 x 20000 pixels is larger than the allowed 8192 x 8192"},
+        {PngHeader(8193, 1), "8193 x 1 pixels"},
+        {JpegHeader(20000, 20000), "20000 x 20000 pixels"},
+        {JpegHeader(0, 16), "Empty JPEG image"},
+        {PngHeader(1, 1), "Not enough image data"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.bytes.empty());
+        auto existing = Pattern();
+        const auto before = existing->GetPixels32();
+        tavtest::LogCapture log;
+        std::string error;
+        EXPECT_FALSE(existing->LoadImage(c.bytes, &error)) << c.why;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.why << ": " << error;
+        EXPECT_EQ(log.Lines().size(), 1u) << c.why;
+        EXPECT_EQ(existing->GetPixels32(), before);
+    }
+}
+
+TEST(Texture2DTest, TheSizeLimitIsASetting) {
+    const auto jpeg = render_test::ReadFixture("red_blue_16x8.jpg");
+    const ImageCodec::Limits defaults = ImageCodec::limits();
+    EXPECT_EQ(defaults.maxWidth, 8192);
+    EXPECT_EQ(defaults.maxHeight, 8192);
+    ImageCodec::Image img;
+    std::string error;
+    ImageCodec::set_limits({16, 7});
+    EXPECT_FALSE(ImageCodec::Decode(jpeg.data(), jpeg.size(), img, &error));
+    EXPECT_NE(error.find("16 x 8"), std::string::npos) << error;
+    EXPECT_TRUE(img.pixels.empty());
+    ImageCodec::set_limits({16, 8});
+    EXPECT_TRUE(ImageCodec::Decode(jpeg.data(), jpeg.size(), img, &error));
+    ImageCodec::set_limits(defaults);
 }
 
 TEST(Texture2DTest, PixelAccessClampsAndRefusesWrongLengths) {
