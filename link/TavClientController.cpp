@@ -6,6 +6,7 @@
 #include "link/RuvoTavClient.h"
 #include "link/dravio_native.h"
 #include "platform/Paths.h"
+#include "protocol/DownloadConfiguration.h"
 #include "protocol/ETavCommand.h"
 #include "protocol/TavEvent.h"
 
@@ -454,22 +455,9 @@ void TavClientController::process_frame(const kpl::Ruvo::IFramePtr& iFrame) {
         const bool response = iFrame->scope() == kpl::EProtocolDataFrameScope::Response;
         switch (id) {
         case ETavCommand::CmdSystemReload: m_tav->QueryDbMd5(); return;
-        case ETavCommand::CmdQueryDbMd5: {
-            if (!response) return;
-            const std::string md5 = iFrame->GetAsString();
-            if (!SameDigest(md5, m_serverDbMd5)) {
-                m_serverDbMd5 = md5;
-                onServerDbMd5Changed();
-            } else if (m_syncDb && !m_downloading && !m_serverDbMd5.empty() &&
-                       !SameDigest(m_clientDbMd5, m_serverDbMd5)) {
-                // The database held is not the server's (an earlier download failed):
-                // decide again instead of going on without the project.
-                onServerDbMd5Changed();
-            } else {
-                m_onReconnectCallback(*this);
-            }
+        case ETavCommand::CmdQueryDbMd5:
+            if (response) on_server_digest(iFrame->GetAsString());
             return;
-        }
         case ETavCommand::CmdQueryClientLevel:
             if (response) m_clientPriority = static_cast<kpl::EPriorityLevel>(iFrame->GetAsUChar());
             return;
@@ -514,6 +502,28 @@ void TavClientController::onFrameCallback(const kpl::Ruvo::IFrame& iFrame) {
             if (node) node->SetValue(iFrame);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(kpl::Console::ExceptionText(e) + "\n" + iFrame.Dump(32));
+    }
+}
+
+// The digest is asked for at login, again when a download is wanted before the first
+// answer came, and by the download itself; while a download runs the session hands every
+// digest answer to the download, which reports it. Both ways end here, so what an answer
+// does never depends on whether it arrived before or after the download began.
+void TavClientController::on_server_digest(const std::string& md5) {
+    if (!SameDigest(md5, m_serverDbMd5)) {
+        m_serverDbMd5 = md5;
+        // a running download ends with its own verdict against the new digest; the answers
+        // after it decide again
+        if (!m_downloading) onServerDbMd5Changed();
+    } else if (m_downloading) {
+        // The project is being replaced: no reconnection of the scene that goes; the end
+        // of the download brings the new scene.
+    } else if (m_syncDb && !m_serverDbMd5.empty() && !SameDigest(m_clientDbMd5, m_serverDbMd5)) {
+        // The database held is not the server's (an earlier download failed): decide
+        // again instead of going on without the project.
+        onServerDbMd5Changed();
+    } else {
+        m_onReconnectCallback(*this);
     }
 }
 
@@ -568,6 +578,8 @@ void TavClientController::query_download_db() {
 void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& iDonwload) {
     try {
         if (!iDonwload.isEnd()) {
+            if (iDonwload.errorInfo() == kpl::Ruvo::tcp_client_tav::DownloadConfiguration::TextServerMd5())
+                on_server_digest(iDonwload.serverMd5File());
             m_onSceneLoadingCallback(*this, iDonwload);
             return;
         }

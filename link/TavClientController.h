@@ -149,6 +149,9 @@ private:
     void query_init_data();
     void onSerialServerChanged();
     void onServerDbMd5Changed();
+    // One answer of the server's digest, whether it came as a frame or was taken by the
+    // running download (which reports every digest answer it takes).
+    void on_server_digest(const std::string& md5);
     bool db_exists() const;
     void query_download_db();
     void process_download_db(const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& iDonwload);

@@ -2,6 +2,7 @@
 
 #include "core/storage/Setting.h"
 #include "platform/Clock.h"
+#include "platform/Crypto.h"
 #include "platform/EngineLog.h"
 #include "protocol/logic/RuvoLogicParser.h"
 #include "scene/SceneGraphActuators.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -319,16 +321,67 @@ TEST_F(SceneLoadingTest, AStoredDigestWhoseFileIsGoneDownloadsAgainWithNoDigest)
     EXPECT_NE(Node("100"), nullptr);
 }
 
+// The first login asks for the digest three times (at login, when the serial asks for a
+// download before the first answer came, and with the download request). However the
+// answers fall around the start of the download, they count the same: the download takes
+// the project, no reconnection is reported while it runs, and the scene is ready once.
+TEST_F(SceneLoadingTest, TheFirstDownloadCountsTheDigestAnswersAlikeWhenTheyComeLate) {
+    auto digestReads = std::make_shared<int>(0);
+    for (bool late : {false, true}) {
+        SCOPED_TRACE(late ? "second answer after the download began" : "answers as they come");
+        if (late) {
+            // The answer to the second request is held until the third request, which the
+            // client sends after beginning its download; both then follow in order.
+            const auto data = tavtest::DownloadService::ReadFile(project);
+            const std::string md5 = platform::ToHexLower(platform::Md5(data.data(), data.size()));
+            server->SetDbMd5(md5);
+            auto held = std::make_shared<std::optional<tavtest::ConnectionInfo>>();
+            server->SetHandler(1010007,
+                               [digestReads, held, md5](tavtest::TestServer& srv, const tavtest::ConnectionInfo& from,
+                                                        const kpl::Ruvo::Frame& f) {
+                                   if (f.scope() != kpl::EProtocolDataFrameScope::Read) return false;
+                                   if (++*digestReads == 2) {
+                                       *held = from;
+                                       return true;
+                                   }
+                                   if (*digestReads == 3 && *held) {
+                                       kpl::Ruvo::Frame answer;
+                                       answer.SetAsString(md5);
+                                       answer.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+                                       answer.SetParameterID(1010007);
+                                       srv.AnswerTo(**held, answer);
+                                   }
+                                   return false; // the server's own answer
+                               });
+            // the second run starts as the first: no project held
+            controller.reset();
+            std::filesystem::remove(dir / "TAV0000001.ruvo");
+            Setting::DeleteLocalDbMd5("TAV0000001");
+            sceneReady = 0;
+        }
+        NewController();
+        int reconnects = 0;
+        controller->onReconnectCallback() += [&](kpl::Ruvo::ITavClientController&) { ++reconnects; };
+        const std::size_t downloadsBefore = download->requests();
+        controller->Start(At(), 18000, "anna", "pw", "home");
+        // every digest answer comes before the project's pieces
+        ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+        EXPECT_EQ(download->requests(), downloadsBefore + 1);
+        if (late) EXPECT_EQ(*digestReads, 3);
+        EXPECT_EQ(reconnects, 0);
+        EXPECT_EQ(sceneReady, 1);
+        EXPECT_EQ(controller->clientDbMd5(), controller->serverDbMd5());
+    }
+}
+
 TEST_F(SceneLoadingTest, SystemAnswersCountOnlyAsResponsesAndAnUnchangedDigestIsAReconnection) {
     NewController();
     int reconnects = 0;
     controller->onReconnectCallback() += [&](kpl::Ruvo::ITavClientController&) { ++reconnects; };
     controller->Start(At(), 18000, "anna", "pw", "home");
     ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
-    // The first login asked for the digest twice (once before the serial was known):
-    // the second, unchanged answer was the first reconnection.
-    EXPECT_EQ(reconnects, 1);
-    reconnects = 0;
+    // The first login downloaded the project: no reconnection.
+    EXPECT_EQ(reconnects, 0);
     const std::string md5 = controller->serverDbMd5();
     const std::string name = controller->serverName();
 
