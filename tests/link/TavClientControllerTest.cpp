@@ -8,6 +8,7 @@
 #include "tests/protocol/LinkTestSupport.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/testing/LogCapture.h"
+#include "tests/support/testing/RefusedAddress.h"
 
 #include <gtest/gtest.h>
 
@@ -92,13 +93,13 @@ protected:
         ASSERT_TRUE(Setting::SaveLoginResolve(r));
     }
     std::string At() const { return "127.0.0.1:" + std::to_string(server->port()); }
-    static std::string Refused() {
-        tavtest::TestServer s;
-        s.Start();
-        const std::string at = "127.0.0.1:" + std::to_string(s.port());
-        s.Stop();
-        return at;
+    // A loopback address that refuses connects for the whole test.
+    std::string Refused(const std::string& host = "127.0.0.1") {
+        refusedPorts.emplace_back(host);
+        EXPECT_TRUE(refusedPorts.back().ok()) << host;
+        return kpl::Ruvo::TcpClient::JoinHost(host, refusedPorts.back().port());
     }
+    std::deque<tavtest::RefusedAddress> refusedPorts;
     // Runs frames (no frame time) until the condition holds or ten seconds pass.
     bool PumpUntil(const std::function<bool()>& condition, float deltaTime = 0.0f) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -298,15 +299,7 @@ protected:
     // Without a licence: the lookup by the stored serial, its answer, the race over the
     // answer's addresses and the session at the winner. `bind` is the servers' loopback.
     void LookupByTheSerialReachesTheServer(tavtest::TestServer& target, const std::string& bind, bool v6) {
-        auto refusedAt = [&] {
-            tavtest::ServerOptions o;
-            o.bindAddress = bind;
-            tavtest::TestServer gone(o);
-            EXPECT_TRUE(gone.Start());
-            const std::string at = kpl::Ruvo::TcpClient::JoinHost(bind, gone.port());
-            gone.Stop();
-            return at;
-        };
+        auto refusedAt = [&] { return Refused(bind); };
         const std::string refused = refusedAt();
         const std::string winner = kpl::Ruvo::TcpClient::JoinHost(bind, target.port());
         controller->set_ipv6Probe([v6] { return v6; });
@@ -352,13 +345,25 @@ TEST_F(ControllerCloudTest, OverIPv6TheProbeChoosesTheFamilyAndTheRaceWinnerIsRe
     tavtest::TestServer v6(o);
     std::string error;
     if (!v6.Start(&error)) GTEST_SKIP() << "no IPv6 loopback on this machine: " << error;
-    // Connecting directly: the probe's family is the session's.
+    // Connecting directly: the probe's family is the session's. The serial's answer starts
+    // a lookup, held at a stub of its own: Stop cancels it, and nothing of it arrives after.
+    link_test::CloudStub direct;
+    direct.HoldAll();
+    kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint(direct.endpoint());
     controller->set_ipv6Probe([] { return true; });
     controller->Start("::1", v6.port(), "anna", "pw", "direct");
-    ASSERT_TRUE(PumpUntil([&] { return !infos.empty(); })) << (errors.empty() ? "" : errors.back().second);
+    ASSERT_TRUE(PumpUntil([&] { return !infos.empty() && !direct.requests().empty(); }))
+        << (errors.empty() ? "" : errors.back().second);
     EXPECT_EQ(infos.front(), "Connection OK");
     EXPECT_TRUE(controller->isIpV6());
     controller->Stop();
+    direct.Release();
+    // Stop joined the lookup: its queue is empty and nothing is left to fill it.
+    EXPECT_EQ(controller->connector().DequeueCloudEvent(), nullptr);
+    controller->Update(60, 0.0f);
+    for (const auto& e : errors) EXPECT_EQ(e.second.find("Cloud lookup"), std::string::npos) << e.second;
+    EXPECT_TRUE(stored.empty());
+    kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint(cloud.endpoint());
     infos.clear();
     // Through the lookup and the race: the winner "[::1]:port" is where the session goes.
     LookupByTheSerialReachesTheServer(v6, "::1", true);

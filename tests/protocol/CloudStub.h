@@ -33,7 +33,8 @@ public:
                           std::unique_lock lock(m_mutex);
                           m_requests.push_back(r);
                           m_cv.notify_all();
-                          if (r.data.find("SLOW") != std::string::npos) m_cv.wait(lock, [this] { return m_release; });
+                          if (m_holdAll || r.data.find("SLOW") != std::string::npos)
+                              m_cv.wait(lock, [this] { return m_release; });
                           res.status = m_status;
                           res.set_content(m_body, "text/html");
                       });
@@ -52,6 +53,11 @@ public:
         std::lock_guard lock(m_mutex);
         m_body = std::move(body);
         m_status = status;
+    }
+    // Every request is held, as those with "SLOW" are, until Release.
+    void HoldAll() {
+        std::lock_guard lock(m_mutex);
+        m_holdAll = true;
     }
     void Release() {
         std::lock_guard lock(m_mutex);
@@ -77,6 +83,7 @@ private:
     std::string m_body = "{}";
     int m_status = 200;
     bool m_release = false;
+    bool m_holdAll = false;
 };
 
 } // namespace link_test

@@ -169,11 +169,9 @@ TEST_F(TavSearchTest, StopReturnsAtOnceAndReleasesSocketAndQueue) {
     ASSERT_TRUE(Eventually([] { return TavSearch::datagramsTaken() == 1; })); // now pausing, one event queued
     const std::uint16_t port = TavSearch::localPort();
 
-    const auto t0 = std::chrono::steady_clock::now();
+    // The clock never moves here: only Stop's waking of the waits gets out of them (a Stop
+    // that waited for the clock would never return).
     TavSearch::Stop();
-    const auto took = std::chrono::steady_clock::now() - t0;
-    // The clock never moves here: only an immediate end gets out of the waits.
-    EXPECT_LT(took, std::chrono::seconds(2));
     EXPECT_FALSE(TavSearch::isRunning());
     EXPECT_EQ(TavSearch::localPort(), 0);
     EXPECT_EQ(TavSearch::DequeueEvent(), nullptr) << "queued events end with the search";

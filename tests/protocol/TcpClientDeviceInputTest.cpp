@@ -5,6 +5,7 @@
 #include "protocol/EVirtualKey.h"
 #include "tests/protocol/LinkTestSupport.h"
 #include "tests/support/testing/LogCapture.h"
+#include "tests/support/testing/RefusedAddress.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -203,16 +204,12 @@ TEST(TcpClientDeviceInput, TcpSendsFramesBackToBackAndStopEndsTheConnection) {
 }
 
 TEST(TcpClientDeviceInput, FramesWithoutAConnectionAreDroppedSilently) {
-    std::uint16_t closedPort;
-    {
-        asio::io_context io;
-        tcp::acceptor a(io, tcp::endpoint(kLoopback, 0));
-        closedPort = a.local_endpoint().port();
-    }
+    const tavtest::RefusedAddress refused; // bound, never listening
+    ASSERT_TRUE(refused.ok());
     tavtest::LogCapture log;
     TcpClientDeviceInput client;
     client.SendMouseMove(1, 1); // never started
-    client.SetGateway("127.0.0.1", closedPort, "tcp");
+    client.SetGateway("127.0.0.1", refused.port(), "tcp");
     client.Start();
     client.SendMouseAction(EDeviceInputAction::MouseLeftClick);
     client.SendKeyboardText("lost");

@@ -4,8 +4,11 @@
 #include "tests/protocol/CloudStub.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/testing/LogCapture.h"
+#include "tests/support/testing/RefusedAddress.h"
 
 #include <gtest/gtest.h>
+
+#include <deque>
 #include <httplib.h>
 
 #include <condition_variable>
@@ -222,13 +225,13 @@ protected:
         return s;
     }
     static std::string At(const tavtest::TestServer& s) { return "127.0.0.1:" + std::to_string(s.port()); }
-    // A loopback port nothing listens on.
+    // A loopback address that refuses connects for the whole test.
     std::string Refused() {
-        auto s = Server("X");
-        const std::string at = At(*s);
-        s->Stop();
-        return at;
+        refusedPorts.emplace_back();
+        EXPECT_TRUE(refusedPorts.back().ok());
+        return refusedPorts.back().text();
     }
+    std::deque<tavtest::RefusedAddress> refusedPorts;
     std::string Race(TcpClientTavConnector& c, const std::vector<std::string>& addresses, const std::string& licence,
                      std::uint16_t port = 18000) {
         c.QueryTavConnectionAddressAsync("anna", "pw", port, addresses, AddressFamily::InterNetwork, licence);

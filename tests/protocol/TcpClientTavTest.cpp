@@ -11,6 +11,7 @@
 #include "tests/support/DownloadService.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/testing/LogCapture.h"
+#include "tests/support/testing/RefusedAddress.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -252,10 +253,9 @@ TEST_F(SessionTest, FailedAttemptsAreRetriedAtTheirPace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Serve();
-        std::uint16_t port = server->port();
-        if (c.closedPort) {
-            server->Stop(); // nothing listens there any more
-        }
+        const tavtest::RefusedAddress refusedPort; // bound, never listening
+        ASSERT_TRUE(refusedPort.ok());
+        const std::uint16_t port = c.closedPort ? refusedPort.port() : server->port();
         session = std::make_unique<TcpClientTav>(true, true, &clock);
         events = std::make_unique<EventLog>(*session);
         session->Start("127.0.0.1", port, "user", c.closedPort ? "password" : "wrong");

@@ -5,9 +5,11 @@
 #include "protocol/TavCommands.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/testing/LogCapture.h"
+#include "tests/support/testing/RefusedAddress.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -322,13 +324,11 @@ TEST_F(TcpClientTest, HostTextMayNameThePort) {
 }
 
 TEST_F(TcpClientTest, RefusedConnectIsAConnectionError) {
-    asio::io_context io;
-    asio::ip::tcp::acceptor probe(io, {asio::ip::make_address("127.0.0.1"), 0});
-    const auto port = probe.local_endpoint().port();
-    probe.close(); // nothing listens there now
+    const tavtest::RefusedAddress refused; // bound, never listening
+    ASSERT_TRUE(refused.ok());
     TcpClient c(TcpClient::EType::Command);
     Recorder r(c);
-    c.Start("127.0.0.1", port, "anna", "x");
+    c.Start("127.0.0.1", refused.port(), "anna", "x");
     ASSERT_TRUE(r.waitCompleted());
     EXPECT_EQ(c.state(), State::ConnectionError);
     std::lock_guard l(r.mutex);
