@@ -58,10 +58,15 @@ function(tav_benchmark target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
 endfunction()
 
-# tav_fuzz(<target> SOURCES <files>... DEPS <targets>... [SEEDS <folder>])
-# A libFuzzer target; CTest runs it for TAV_FUZZ_RUNS inputs.
+# tav_fuzz(<target> SOURCES <files>... DEPS <targets>... [SEEDS <folder>] [RUNS <n>])
+# A libFuzzer target; CTest runs it for TAV_FUZZ_RUNS inputs, or RUNS for a target whose
+# inputs are slow (a database file or a socket each).
 function(tav_fuzz target)
-  cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SEEDS;RUNS" "SOURCES;DEPS" ${ARGN})
+  set(runs ${TAV_FUZZ_RUNS})
+  if(ARG_RUNS AND ARG_RUNS LESS TAV_FUZZ_RUNS)
+    set(runs ${ARG_RUNS})
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${TAV_WARNINGS} -fsanitize=fuzzer)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
@@ -74,7 +79,7 @@ function(tav_fuzz target)
   endif()
   if(BUILD_TESTING OR TAV_BUILD_TESTS)
     add_test(NAME fuzz.${target}
-             COMMAND ${target} -runs=${TAV_FUZZ_RUNS} -max_len=65536 -rss_limit_mb=2048 ${corpus} ${seeds})
+             COMMAND ${target} -runs=${runs} -max_len=65536 -rss_limit_mb=2048 ${corpus} ${seeds})
     set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 600
       ENVIRONMENT "TAV_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/${target}_data")
   endif()

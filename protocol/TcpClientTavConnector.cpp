@@ -307,29 +307,35 @@ void TcpClientTavConnector::run_lookup(Lookup& lookup) {
     }
 }
 
+TcpClientTavConnector::CloudTavInfo TcpClientTavConnector::ParseCloudAnswer(const std::string& body) {
+    CloudTavInfo answer;
+    std::string parseError;
+    const auto value = kpl::kplJson::ParseValue(body, &parseError);
+    const auto object = value ? value->asObject() : nullptr;
+    if (!object) {
+        // An answer that is no JSON object carries no addresses: an error, never a merge
+        // with an earlier answer.
+        answer.SetError("Cloud lookup: the answer is no JSON object");
+        return answer;
+    }
+    auto text = [&](const char* key) -> std::string {
+        const JsonValue* v = object->find(key);
+        if (!v) return {};
+        return v->TextForm().value_or(std::string());
+    };
+    answer.SetLocalIP(text("localip"));
+    answer.SetRemoteIP(text("remoteip"));
+    answer.SetLicenseID(text("license"));
+    return answer;
+}
+
 void TcpClientTavConnector::complete_lookup(Lookup& lookup, std::optional<std::string> error, const std::string& body) {
     if (lookup.cancelled.load()) return;
     CloudTavInfo answer;
-    if (!error) {
-        std::string parseError;
-        const auto value = kpl::kplJson::ParseValue(body, &parseError);
-        const auto object = value ? value->asObject() : nullptr;
-        if (!object) {
-            // An answer that is no JSON object carries no addresses: an error, never
-            // a merge with an earlier answer.
-            error = "Cloud lookup: the answer is no JSON object";
-        } else {
-            auto text = [&](const char* key) -> std::string {
-                const JsonValue* v = object->find(key);
-                if (!v) return {};
-                return v->TextForm().value_or(std::string());
-            };
-            answer.SetLocalIP(text("localip"));
-            answer.SetRemoteIP(text("remoteip"));
-            answer.SetLicenseID(text("license"));
-        }
-    }
-    answer.SetError(error);
+    if (error)
+        answer.SetError(error);
+    else
+        answer = ParseCloudAnswer(body);
     {
         std::lock_guard lock(m_recordAccess);
         m_cloudTavInfoResponse = answer;

@@ -96,6 +96,9 @@ public:
     static std::string LookupForm(const std::string& serial);
     // application/x-www-form-urlencoded encoding of one name or value.
     static std::string FormEncode(std::string_view text);
+    // Reads the body of a successful lookup: the addresses and licence of a JSON object
+    // (members that are missing read as empty), an error for anything else.
+    static CloudTavInfo ParseCloudAnswer(const std::string& body);
 
     explicit TcpClientTavConnector(bool useQueueEvents);
     ~TcpClientTavConnector() override;

@@ -1,0 +1,114 @@
+#pragma once
+// What the database fuzz targets share: a folder of their own per process, and database
+// files made from an input, either the input's bytes as they stand (when they begin with
+// SQLite's file header, so mutated real files reach the readers) or rows of a line script
+// inserted into the tables a target names:
+//   <table><value>\t<value>...   one row of the table the first byte picks
+// A value "#<n>" is an integer, "%<x>" a real, "!<bytes>" a blob, "~" null, anything else
+// text: every column may hold any type, as SQLite allows. Rows that break a constraint
+// are left out.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+namespace tavfuzz {
+
+class FuzzDatabase {
+public:
+    // "<folder>/<name>_<pid>", made when missing and removed at exit. The folder is the
+    // shared-memory file system where there is one (databases are written and synced for
+    // every input), else TAV_DATA_DIR, else the temporary folder.
+    static std::filesystem::path WorkDir(const std::string& name) {
+        std::error_code ec;
+        std::filesystem::path base = "/dev/shm";
+        if (!std::filesystem::is_directory(base, ec) || ::access(base.c_str(), W_OK) != 0) {
+            const char* dataDir = std::getenv("TAV_DATA_DIR");
+            base = dataDir ? std::filesystem::path(dataDir) : std::filesystem::temp_directory_path();
+        }
+        static std::filesystem::path dir;
+        dir = base / (name + "_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        });
+        return dir;
+    }
+
+    static void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static bool IsSqliteFile(std::string_view bytes) {
+        static constexpr std::string_view kHeader("SQLite format 3\0", 16);
+        return bytes.substr(0, kHeader.size()) == kHeader;
+    }
+
+    // Inserts the script's rows into `tables` (picked by the first byte of a line).
+    static void InsertRows(SQLite::Database& db, const std::vector<std::string>& tables, std::string_view script,
+                           std::size_t maxRows = 64) {
+        if (tables.empty()) return;
+        std::size_t rows = 0;
+        while (!script.empty() && rows++ < maxRows) {
+            const auto end = script.find('\n');
+            std::string_view line = script.substr(0, end);
+            script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
+            if (line.empty()) continue;
+            const std::string& table = tables[static_cast<unsigned char>(line[0]) % tables.size()];
+            line.remove_prefix(1);
+            std::vector<std::string_view> values;
+            for (;;) {
+                const auto tab = line.find('\t');
+                values.push_back(line.substr(0, tab));
+                if (tab == std::string_view::npos) break;
+                line.remove_prefix(tab + 1);
+            }
+            try {
+                int columns = 0;
+                {
+                    SQLite::Statement info(db, "SELECT COUNT(*) FROM pragma_table_info(?)");
+                    info.bind(1, table);
+                    if (info.executeStep()) columns = info.getColumn(0).getInt();
+                }
+                if (columns <= 0) continue;
+                std::string sql = "INSERT OR REPLACE INTO \"" + table + "\" VALUES (?";
+                for (int i = 1; i < columns; ++i) sql += ",?";
+                sql += ")";
+                SQLite::Statement insert(db, sql);
+                for (int i = 0; i < columns; ++i) {
+                    if (static_cast<std::size_t>(i) >= values.size()) {
+                        insert.bind(i + 1);
+                        continue;
+                    }
+                    Bind(insert, i + 1, values[static_cast<std::size_t>(i)]);
+                }
+                insert.exec();
+            } catch (const SQLite::Exception&) {
+                // a constraint or a type the table refuses: the row is left out
+            }
+        }
+    }
+
+private:
+    static void Bind(SQLite::Statement& statement, int index, std::string_view value) {
+        const std::string rest(value.substr(value.empty() ? 0 : 1));
+        switch (value.empty() ? '\0' : value[0]) {
+        case '#': statement.bind(index, static_cast<std::int64_t>(std::strtoll(rest.c_str(), nullptr, 10))); break;
+        case '%': statement.bind(index, std::strtod(rest.c_str(), nullptr)); break;
+        case '!': statement.bind(index, rest.data(), static_cast<int>(rest.size())); break;
+        case '~': statement.bind(index); break;
+        default: statement.bind(index, std::string(value)); break;
+        }
+    }
+};
+
+} // namespace tavfuzz
