@@ -1,0 +1,137 @@
+// The project database as an SQLite file from the server (any schema, any column types,
+// picture and sound rows) parsed into a scene, its pictures and sounds looked up; and a
+// server's local interface file (the user's renames) applied to a parsed scene. Nothing
+// may crash or hang; a failed parse always says why.
+//
+// Byte 0 picks the file: even, the project database; odd, the local interface file. The
+// rest is the file (FuzzDatabase.h: its own bytes, or rows). A project script may begin
+// with a line "=<columns>" that gives table tav_project its columns (else "type TEXT,
+// info TEXT, data BLOB"); its rows go to tav_project. A local interface script's rows go
+// to table UI(USER, JSON_UI, GUI_UUID).
+#include "core/storage/LocalUI.h"
+#include "core/storage/Ruvo.h"
+#include "fuzz/FuzzDatabase.h"
+#include "platform/EngineLog.h"
+#include "scene/SceneGraphAll.h"
+#include "tools/make-project/ProjectBuilder.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+namespace fs = std::filesystem;
+using SG = kpl::Ruvo::SceneGraph;
+using Ruvo = kpl::Storage::Data::Ruvo;
+using LocalUI = kpl::Storage::Data::LocalUI;
+using tavfuzz::FuzzDatabase;
+
+fs::path g_dir;
+// The scene the local interface files are applied to: the features sample for "eve".
+std::unique_ptr<SG> g_scene;
+
+void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+void ProjectDatabase(std::string_view input, bool newerVersion) {
+    const fs::path db = g_dir / "project.ruvo";
+    std::error_code ec;
+    fs::remove(db, ec);
+    if (FuzzDatabase::IsSqliteFile(input)) {
+        FuzzDatabase::WriteFile(db, input);
+    } else {
+        std::string columns = "type TEXT, info TEXT, data BLOB";
+        if (!input.empty() && input[0] == '=') {
+            const auto end = input.find('\n');
+            columns = std::string(input.substr(1, end == std::string_view::npos ? end : end - 1));
+            input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+        }
+        try {
+            SQLite::Database handle(db.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            handle.exec("PRAGMA journal_mode=MEMORY");
+            handle.exec("PRAGMA synchronous=OFF");
+            // The harness makes the server's schema, whatever it is: the column list is
+            // the input's own text (the reader under test binds every value it uses). A
+            // prepared statement runs only its first statement, so nothing else runs.
+            SQLite::Statement create(handle, "CREATE TABLE tav_project(" + columns + ")");
+            create.exec();
+            FuzzDatabase::InsertRows(handle, {"tav_project"}, input);
+        } catch (const SQLite::Exception&) {
+            return; // a column list SQLite does not take
+        }
+    }
+    SG graph;
+    const auto result = graph.ParseFromDb(db.string(), "eve", newerVersion ? "3.2.0" : "3.1");
+    Check(result || !result.error.empty());
+    if (SG::Scene* scene = graph.scene()) {
+        for (const auto& [key, list] : scene->components)
+            for (SG::Base* node : list) Check(node != nullptr);
+    }
+    for (const char* info : {"img/features.png", "%", "_", "snd"}) {
+        (void)Ruvo::LoadImage(db.string(), info, true);
+        (void)Ruvo::LoadAudio(db.string(), info, false);
+    }
+    (void)Ruvo::LoadProject(db.string());
+}
+
+void LocalInterface(std::string_view input) {
+    const fs::path db = g_dir / "TAV0000001_localUI.ruvo";
+    std::error_code ec;
+    fs::remove(db, ec);
+    LocalUI::set_pathDb(db.string());
+    if (FuzzDatabase::IsSqliteFile(input)) {
+        FuzzDatabase::WriteFile(db, input);
+    } else {
+        LocalUI::Create();
+        try {
+            SQLite::Database handle(db.string(), SQLite::OPEN_READWRITE);
+            FuzzDatabase::InsertRows(handle, {"UI"}, input);
+        } catch (const SQLite::Exception&) {
+            return;
+        }
+    }
+    if (const auto rows = LocalUI::LoadAllUI()) {
+        for (const auto& row : *rows) (void)LocalUI::LoadUI(row.USER());
+    }
+    g_scene->scene()->LoadLocalUI();
+    LocalUI::set_pathDb({});
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (!std::getenv("TAV_FUZZ_VERBOSE")) platform::EngineLog::SetQuiet(true);
+    g_dir = FuzzDatabase::WorkDir("fuzz_scene_database");
+    std::ifstream in(fs::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "projects" / "features.json");
+    std::stringstream description;
+    description << in.rdbuf();
+    tav::ProjectBuilder builder;
+    std::string error;
+    const std::string path = (g_dir / "features.ruvo").string();
+    if (!builder.LoadDescription(description.str(), &error) || !builder.Write(path, &error)) {
+        std::fprintf(stderr, "the sample project could not be written: %s\n", error.c_str());
+        std::abort();
+    }
+    g_scene = std::make_unique<SG>();
+    if (!g_scene->ParseFromDb(path, "eve", "3.2.0") || !g_scene->scene()) std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (input.empty()) return 0;
+    const unsigned char mode = static_cast<unsigned char>(input[0]);
+    input.remove_prefix(1);
+    if (mode & 1)
+        LocalInterface(input);
+    else
+        ProjectDatabase(input, (mode & 2) == 0);
+    return 0;
+}
