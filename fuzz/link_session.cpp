@@ -1,0 +1,230 @@
+// What a server sends when a session opens, as the client handles it: the login answer
+// read by a real connection on loopback (and, on a monitor connection, the frames after
+// it), and the system answers (serial, digest, name, version, licence, time stamp, client
+// level, reload, parameter-ready notices) and cloud-lookup answers as the connection
+// controller handles them, with the file names made from a serial. Nothing may crash or
+// hang; a file name is made only from a safe serial and stays in its folder.
+//
+// Byte 0 picks the form. Odd: a connection (command when byte 1 is odd, else monitor)
+// logs in to a peer on 127.0.0.1 that answers with the rest of the input and closes; the
+// frames a monitor then reads go to a connection controller. Even: the rest is a script
+// for a connection controller, lines "<op><payload>": 's' serial, 'd' digest, 'w' digest
+// with scope Write, 'n' name, 'v' version, 'l' licence, 't' time stamp, 'c' client level
+// (first byte), 'r' reload, 'p' parameter-ready notice, 'C' a cloud-lookup answer body.
+#include "core/storage/LocalUI.h"
+#include "core/storage/Setting.h"
+#include "fuzz/FuzzDatabase.h"
+#include "link/TavClientController.h"
+#include "platform/EngineLog.h"
+#include "platform/Paths.h"
+#include "protocol/ETavCommand.h"
+#include "protocol/Frame.h"
+#include "protocol/ProjectDatabaseFiles.h"
+#include "protocol/TcpClient.h"
+#include "protocol/TcpClientTavConnector.h"
+
+#include <asio/ip/tcp.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kpl::ETavCommand;
+using kpl::Ruvo::Frame;
+using kpl::Ruvo::IFramePtr;
+using kpl::Ruvo::TcpClient;
+using Scope = kpl::EProtocolDataFrameScope;
+using tavfuzz::FuzzDatabase;
+
+fs::path g_dir;
+std::unique_ptr<asio::io_context> g_io;
+std::unique_ptr<asio::ip::tcp::acceptor> g_peer;
+
+void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+IFramePtr Answer(ETavCommand id, Scope scope, std::string_view text) {
+    auto f = std::make_shared<Frame>();
+    f->SetAsString(text);
+    f->SetFrameScope(scope);
+    f->SetParameterID(id);
+    return f;
+}
+
+// A file name is made only from a safe serial, and stays in the user data folder.
+void CheckFileNames(const std::string& serial) {
+    const bool safe = platform::IsSafeFileNameComponent(serial);
+    for (const auto& path :
+         {kpl::Ruvo::ProjectDatabaseFiles::TempFile(serial), kpl::Ruvo::ProjectDatabaseFiles::DatabaseFile(serial)}) {
+        Check(path.has_value() == safe);
+        if (path) Check(path->parent_path() == platform::UserDataDir());
+    }
+    using LocalUI = kpl::Storage::Data::LocalUI;
+    Check(LocalUI::SelectServer(serial) == safe);
+    if (safe) Check(fs::path(LocalUI::pathDb()).parent_path() == platform::UserDataDir());
+    LocalUI::set_pathDb({});
+}
+
+// A controller that is not started names its files relative to the current folder: the
+// work folder while one runs.
+class InWorkDir {
+public:
+    InWorkDir() : m_back(fs::current_path()) { fs::current_path(g_dir); }
+    ~InWorkDir() { fs::current_path(m_back); }
+    InWorkDir(const InWorkDir&) = delete;
+    InWorkDir& operator=(const InWorkDir&) = delete;
+
+private:
+    fs::path m_back;
+};
+
+std::unique_ptr<kpl::Stage::TavClientController> NewController() {
+    auto controller = std::make_unique<kpl::Stage::TavClientController>();
+    controller->Init(nullptr);
+    // No address race: the addresses come from the input, and nothing but loopback is
+    // ever a target.
+    controller->set_autoResolveIp(false);
+    return controller;
+}
+
+void Script(std::string_view script) {
+    InWorkDir here;
+    auto controller = NewController();
+    int steps = 0;
+    while (!script.empty() && steps++ < 32) {
+        const auto end = script.find('\n');
+        const std::string_view line = script.substr(0, end);
+        script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
+        if (line.empty()) continue;
+        const std::string payload(line.substr(1));
+        switch (line[0]) {
+        case 's': controller->ReceiveFrame(Answer(ETavCommand::CmdQueryServerSerial, Scope::Response, payload)); break;
+        case 'd': controller->ReceiveFrame(Answer(ETavCommand::CmdQueryDbMd5, Scope::Response, payload)); break;
+        case 'w': controller->ReceiveFrame(Answer(ETavCommand::CmdQueryDbMd5, Scope::Write, payload)); break;
+        case 'n': controller->ReceiveFrame(Answer(ETavCommand::CmdQueryServerName, Scope::Response, payload)); break;
+        case 'v': controller->ReceiveFrame(Answer(ETavCommand::CmdQueryServerVersion, Scope::Response, payload)); break;
+        case 'l':
+            controller->ReceiveFrame(Answer(ETavCommand::CmdQueryServerLicenseID, Scope::Response, payload));
+            break;
+        case 't':
+            controller->ReceiveFrame(Answer(ETavCommand::CmdQueryServerTimeStamp, Scope::Response, payload));
+            break;
+        case 'c': {
+            auto f = std::make_shared<Frame>();
+            f->SetAsUChar(payload.empty() ? 0 : static_cast<std::uint8_t>(payload[0]));
+            f->SetFrameScope(Scope::Response);
+            f->SetParameterID(ETavCommand::CmdQueryClientLevel);
+            controller->ReceiveFrame(f);
+            break;
+        }
+        case 'r': controller->ReceiveFrame(Answer(ETavCommand::CmdSystemReload, Scope::Write, payload)); break;
+        case 'p': controller->ReceiveFrame(Answer(ETavCommand::CmdQueryParameterReady, Scope::Write, payload)); break;
+        case 'C': {
+            const auto answer = kpl::Ruvo::TcpClientTavConnector::ParseCloudAnswer(payload);
+            (void)answer.ToString();
+            controller->onCloudTavInfo(answer);
+            break;
+        }
+        default: break;
+        }
+        CheckFileNames(controller->serverSerial());
+    }
+    controller->Term();
+}
+
+// One login on loopback answered with `answer`, then the peer closes. Returns the frames
+// a monitor connection read after an accepted answer.
+std::vector<IFramePtr> Login(bool command, std::string_view answer) {
+    TcpClient client(command ? TcpClient::EType::Command : TcpClient::EType::Monitor);
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool done = false;
+    std::vector<IFramePtr> frames;
+    auto finish = [&] {
+        std::lock_guard l(mutex);
+        done = true;
+        cv.notify_all();
+    };
+    client.onCompletedCallback() += [&](kpl::Ruvo::ITcpClient&, const TcpClient::Info& info) {
+        const auto* state = std::get_if<TcpClient::EState>(&info);
+        // An opened command connection has nothing more to read; a monitor reads on.
+        if (!state || *state != TcpClient::EState::Opened || command) finish();
+    };
+    client.onErrorCallback() += [&](kpl::Ruvo::ITcpClient&, const TcpClient::Info&) { finish(); };
+    client.onFrameCallback() += [&](kpl::Ruvo::ITcpClient&, const IFramePtr& frame) {
+        std::lock_guard l(mutex);
+        if (frames.size() < 256) frames.push_back(frame);
+    };
+    client.Start("127.0.0.1", g_peer->local_endpoint().port(), "anna", "pw");
+    asio::ip::tcp::socket peer(*g_io);
+    std::error_code ec;
+    g_peer->accept(peer, ec);
+    if (!ec) {
+        // The login frame: a header of 9 bytes and the scrambled "anna|pw".
+        std::uint8_t login[64];
+        (void)peer.read_some(asio::buffer(login), ec);
+        asio::write(peer, asio::buffer(answer.data(), answer.size()), ec);
+        peer.shutdown(asio::ip::tcp::socket::shutdown_send, ec);
+    }
+    {
+        std::unique_lock l(mutex);
+        cv.wait_for(l, std::chrono::seconds(10), [&] { return done; });
+    }
+    client.Stop();
+    peer.close(ec);
+    std::lock_guard l(mutex);
+    return frames;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (!std::getenv("TAV_FUZZ_VERBOSE")) platform::EngineLog::SetQuiet(true);
+    g_dir = FuzzDatabase::WorkDir("fuzz_link_session");
+    platform::SetUserDataDir(g_dir);
+    kpl::Storage::Data::Setting::set_pathDb((g_dir / "setting.ruvo").string());
+    kpl::Storage::Data::Setting::Create();
+    // No cloud endpoint: every lookup fails at once with an error answer, nothing leaves.
+    kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint({});
+    g_io = std::make_unique<asio::io_context>();
+    g_peer = std::make_unique<asio::ip::tcp::acceptor>(*g_io,
+                                                       asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (input.size() < 2) return 0;
+    const bool connection = (static_cast<unsigned char>(input[0]) & 1) != 0;
+    const bool command = (static_cast<unsigned char>(input[1]) & 1) != 0;
+    if (!connection) {
+        Script(input.substr(1));
+        return 0;
+    }
+    const auto frames = Login(command, input.substr(2));
+    if (!frames.empty()) {
+        InWorkDir here;
+        auto controller = NewController();
+        for (const auto& frame : frames) {
+            controller->ReceiveFrame(frame);
+            CheckFileNames(controller->serverSerial());
+        }
+        controller->Term();
+    }
+    return 0;
+}
