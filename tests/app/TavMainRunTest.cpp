@@ -12,16 +12,14 @@
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/testing/RefusedAddress.h"
 #include "tools/make-project/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,32 +60,6 @@ std::string LastLine(const std::string& log) {
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-// A loopback port that refuses every connection for as long as it is held: its socket
-// is bound and never listens.
-class RefusingPort {
-public:
-    RefusingPort() {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(address);
-        if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-            m_port = ntohs(address.sin_port);
-    }
-    ~RefusingPort() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-    std::uint16_t port() const { return m_port; }
-
-private:
-    int m_fd = -1;
-    std::uint16_t m_port = 0;
-};
 
 class TavMainRunTest : public ::testing::Test {
 protected:
@@ -311,8 +283,8 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
 }
 
 TEST_F(TavMainRunTest, ABoundedRunEndsWithTheStatusOfWhatItReachedAndSaysWhyLast) {
-    const RefusingPort refusing;
-    ASSERT_NE(refusing.port(), 0);
+    const tavtest::RefusedAddress refusing;
+    ASSERT_TRUE(refusing.ok());
     const std::string good = WriteAccount("good.account", kPassword);
     const std::string wrong = WriteAccount("wrong.account", "not-the-password");
     const std::string port = std::to_string(server->port());
