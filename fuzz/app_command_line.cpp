@@ -30,17 +30,22 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-// The password lines' values of an account text that no message could hold by chance
-// (they carry a DEL character, which no message has).
-std::vector<std::string> Secrets(std::string_view text) {
+// The password lines' values of an account text that no message could hold by chance:
+// they carry a DEL character, which no message has of its own. Messages do repeat what
+// is no secret (an unknown key, a bad command-line value), so when a key or an argument
+// carries DEL too there is nothing to check.
+std::vector<std::string> Secrets(std::string_view text, const std::vector<std::string>& args) {
     std::vector<std::string> out;
+    for (const auto& a : args)
+        if (a.find('\x7f') != std::string::npos) return {};
     while (!text.empty()) {
         const auto end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         const auto eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
         std::string_view key = line.substr(0, eq);
+        if (key.find('\x7f') != std::string_view::npos) return {};
+        if (eq == std::string_view::npos) continue;
         while (!key.empty() && (key.front() == ' ' || key.front() == '\t')) key.remove_prefix(1);
         while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
         if (key != "password") continue;
@@ -73,7 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view accountText = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
     const fs::path accountFile = g_dir / TavMainAccount::kDefaultFileName;
     FuzzDatabase::WriteFile(accountFile, accountText);
-    const auto secrets = Secrets(accountText);
+    std::vector<std::string> args = {"tav"};
+    while (!arguments.empty() && args.size() < 32) {
+        const auto end = arguments.find('\n');
+        args.emplace_back(arguments.substr(0, end));
+        arguments = end == std::string_view::npos ? std::string_view() : arguments.substr(end + 1);
+    }
+    const auto secrets = Secrets(accountText, args);
 
     // The account file on its own.
     {
@@ -87,12 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    std::vector<std::string> args = {"tav"};
-    while (!arguments.empty() && args.size() < 32) {
-        const auto end = arguments.find('\n');
-        args.emplace_back(arguments.substr(0, end));
-        arguments = end == std::string_view::npos ? std::string_view() : arguments.substr(end + 1);
-    }
     // Every file --account names is the input's account file.
     for (std::size_t i = 1; i + 1 < args.size(); ++i)
         if (args[i] == "--account") args[i + 1] = accountFile.string();
