@@ -367,7 +367,9 @@ TEST_F(SceneLoadingTest, TheFirstDownloadCountsTheDigestAnswersAlikeWhenTheyCome
         // every digest answer comes before the project's pieces
         ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
         EXPECT_EQ(download->requests(), downloadsBefore + 1);
-        if (late) EXPECT_EQ(*digestReads, 3);
+        if (late) {
+            EXPECT_EQ(*digestReads, 3);
+        }
         EXPECT_EQ(reconnects, 0);
         EXPECT_EQ(sceneReady, 1);
         EXPECT_EQ(controller->clientDbMd5(), controller->serverDbMd5());

@@ -222,7 +222,8 @@ TEST(NumberFormat, ExponentsInCustomSectionsAreNeverDigitPlaceholders) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatNumber(c.v, c.format, c.culture), c.expected) << c.format << " " << c.v;
-        if (c.v == std::trunc(c.v))
+        if (c.v == std::trunc(c.v)) {
             EXPECT_EQ(FormatNumber(static_cast<long long>(c.v), c.format, c.culture), c.expected) << c.format;
+        }
     }
 }
