@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -92,6 +94,19 @@ int ThreadCount() {
     while (std::getline(status, line))
         if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
     return -1;
+}
+
+// The thread count once it has come down to `expected`, or the count after the wait's
+// bound: a joined thread leaves the process's list a moment after the join returns, which
+// a loaded machine stretches.
+int ThreadCountSettledAt(int expected) {
+    const auto end = std::chrono::steady_clock::now() + kWait;
+    int count = ThreadCount();
+    while (count != expected && std::chrono::steady_clock::now() < end) {
+        std::this_thread::yield();
+        count = ThreadCount();
+    }
+    return count;
 }
 
 class TcpClientTest : public ::testing::Test {
@@ -435,7 +450,7 @@ TEST_F(TcpClientTest, StopDuringABlockedReceiveEndsEveryThread) {
         EXPECT_GT(ThreadCount(), before);
         c.Stop();
         EXPECT_EQ(c.state(), State::Closed);
-        EXPECT_EQ(ThreadCount(), before);
+        EXPECT_EQ(ThreadCountSettledAt(before), before);
         // A stop during a pending login, and a second stop, are just as clean.
         server->ScriptLogin(Role::Monitor, tavtest::LoginScript::NoAnswer());
         StartLogin(c);
@@ -443,7 +458,7 @@ TEST_F(TcpClientTest, StopDuringABlockedReceiveEndsEveryThread) {
         c.Stop();
         c.Stop();
         EXPECT_EQ(c.state(), State::Closed);
-        EXPECT_EQ(ThreadCount(), before);
+        EXPECT_EQ(ThreadCountSettledAt(before), before);
     }
     {
         TcpClient command(TcpClient::EType::Command);
@@ -451,7 +466,7 @@ TEST_F(TcpClientTest, StopDuringABlockedReceiveEndsEveryThread) {
         StartLogin(command);
         ASSERT_TRUE(r.waitCompleted());
     } // destruction stops it
-    EXPECT_EQ(ThreadCount(), before);
+    EXPECT_EQ(ThreadCountSettledAt(before), before);
 }
 
 TEST_F(TcpClientTest, CommandConnectionSendsTheQueueInOrder) {
@@ -643,7 +658,7 @@ TEST_F(TcpClientTest, MonitorStartedFromTheCommandsCompletionThread) {
         // can start the monitor again behind the owner's back.
         command.Stop();
         monitor.Stop();
-        EXPECT_EQ(ThreadCount(), before);
+        EXPECT_EQ(ThreadCountSettledAt(before), before);
     }
 }
 
