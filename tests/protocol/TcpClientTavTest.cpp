@@ -305,9 +305,11 @@ TEST_F(SessionTest, TheConnectWatchdogCountsFromTheLatestConnect) {
     // The second attempt is cut by the server after 2 s; the one that follows starts
     // late and still gets its full time.
     Step(2000);
-    const auto command = LatestConnection(Role::Command);
-    ASSERT_TRUE(command);
-    server->Close(command->id);
+    // The connection of the second login (the server records a login before it knows the
+    // connection's role, so the connection is taken from the login itself).
+    const auto logins = server->ReceivedWithId(1000002);
+    ASSERT_EQ(logins.size(), 2u);
+    server->Close(logins[1].connection);
     ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) { return IsCompleted(e, EState::ConnectionError); }));
     auto reconnect = StepUntil([](const ITavEvent& e) { return e.eType() == EEvent::Reconnect; }, 500, 4000);
     ASSERT_TRUE(reconnect);
