@@ -12,9 +12,9 @@
 #include "engine/video/VideoPlayer.h"
 #include "tests/app/base/CameraTestSupport.h"
 #include "tests/support/HttpStub.h"
-#include "tests/support/RefusingPort.h"
 #include "tests/support/VideoFixtures.h"
 #include "tests/support/testing/LogCapture.h"
+#include "tests/support/testing/RefusedAddress.h"
 #include "tests/toolkit/ToolkitTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -435,7 +435,7 @@ TEST_F(CameraStreamTest, AVideoThatEndsIsPlayedAgain) {
 }
 
 TEST_F(CameraStreamTest, AnUnreachableVideoCameraShowsUnavailableOnTilesWhoseLoaderIsHidden) {
-    tavtest::RefusingPort refusing;
+    const tavtest::RefusedAddress refusing;
     const std::string url =
         "rtsp://" + Credentials() + "@127.0.0.1:" + std::to_string(refusing.port()) + "/axis-media/media.amp";
     StandInTile loading("loading"), shown("shown");

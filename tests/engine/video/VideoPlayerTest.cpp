@@ -10,9 +10,9 @@
 #include "engine/render/Texture2D.h"
 #include "platform/Clock.h"
 #include "tests/support/HttpStub.h"
-#include "tests/support/RefusingPort.h"
 #include "tests/support/VideoFixtures.h"
 #include "tests/support/testing/LogCapture.h"
+#include "tests/support/testing/RefusedAddress.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +235,7 @@ TEST_F(VideoPlayerTest, OnlyNetworkProtocolsAreOpened) {
 }
 
 TEST_F(VideoPlayerTest, AnUnreachableCameraRaisesAnErrorWithoutItsCredentials) {
-    tavtest::RefusingPort refusing;
+    const tavtest::RefusedAddress refusing;
     player->set_path("rtsp://" + kUser + ":" + kPassword + "@127.0.0.1:" + std::to_string(refusing.port()) + "/live");
     player->onPrepared() += [this] { player->Play(); };
     player->Prepare();
