@@ -114,7 +114,8 @@ TEST_F(TavSearchTest, SendsTheNineteenByteQuestionEveryFiveSeconds) {
     ASSERT_TRUE(q2);
     EXPECT_EQ(q2->bytes, "tav-wa-doko-desu-ka");
     EXPECT_EQ(q2->from.port(), port);
-    EXPECT_EQ(TavSearch::questionsSent(), 2u);
+    // the sender counts a question once it has gone out, so the count may follow the datagram
+    EXPECT_TRUE(Eventually([] { return TavSearch::questionsSent() == 2u; })) << TavSearch::questionsSent();
 }
 
 TEST_F(TavSearchTest, TakesOneDatagramASecondAndQueuesOnlyValidAnswers) {
