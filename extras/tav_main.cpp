@@ -14,6 +14,7 @@
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dPanels.h"
 
 #include <cmath>
 #include <exception>
@@ -48,6 +49,8 @@ void tav_main::OnCreate() {
         kpl::Storage::Data::Setting::set_pathDb(kpl::Globals::DirectoryUserData() +
                                                 kpl::Globals::DirectorySeparatorChar() + "setting.ruvo");
         kpl::Storage::Data::Setting::Create();
+        // The panel controls fill the widget slots the GUI system's start-up draws on.
+        kplGui3dPanels::InstallCreators();
         // Tav edition, forced desktop input off, no effects.
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, 0);
         // A missing built-in resource (reported by the skin) stops the program: no

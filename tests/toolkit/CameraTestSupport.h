@@ -5,6 +5,8 @@
 #include "tests/toolkit/ToolkitTestSupport.h"
 
 #include "engine/Screen.h"
+#include "engine/render/DeviceCameraTexture.h"
+#include "engine/render/Texture2D.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplSystem.h"
@@ -18,11 +20,43 @@ public:
     kplIGui3dMeshText* text() const override { return nullptr; }
     float zHeight() const override { return 0; }
     void Update() override { ++updates; }
-    void set_backgroundColor(const engine::Color&) override {}
-    void set_imageColor(const engine::Color&) override {}
-    void set_image(std::shared_ptr<engine::Texture>) override {}
+    // The rest only keeps what it is given.
+    bool letterBox() const override { return box; }
+    void set_letterBox(bool v) override { box = v; }
+    engine::Color backgroundColor() const override { return background; }
+    void set_backgroundColor(const engine::Color& c) override { background = c; }
+    engine::Color imageColor() const override { return tint; }
+    void set_imageColor(const engine::Color& c) override { tint = c; }
+    engine::Vector3 imageScale() const override { return scale; }
+    void set_imageScale(const engine::Vector3& v) override { scale = v; }
+    float imageRotation() const override { return rotation; }
+    void set_imageRotation(float v) override { rotation = v; }
+    std::shared_ptr<engine::Texture2D> image() const override { return texture; }
+    void set_image(std::shared_ptr<engine::Texture2D> t) override { texture = std::move(t); }
+    std::shared_ptr<engine::DeviceCameraTexture> imageWebCam() const override { return camera; }
+    void set_imageWebCam(std::shared_ptr<engine::DeviceCameraTexture> t) override { camera = std::move(t); }
+    engine::Vector3 imageTextureOffset() const override { return offset; }
+    void set_imageTextureOffset(const engine::Vector3& v) override { offset = v; }
+    engine::Vector3 imageTextureSize() const override { return cell; }
+    void set_imageTextureSize(const engine::Vector3& v) override { cell = v; }
+    engine::Vector3 imageLetterBoxSize() const override { return m_item.size(); }
+    engine::Transform* imageTrasform() const override { return m_item.transform(); }
+    EImageLetterBoxAnchor letterBoxAnchor() const override { return anchor; }
+    void set_letterBoxAnchor(EImageLetterBoxAnchor a) override { anchor = a; }
+    kplIGui3dItem* letterBoxImage() const override { return item(); }
+    engine::Vector2 letterBoxContentSize() const override { return content; }
+    void set_letterBoxContentSize(const engine::Vector2& v) override { content = v; }
     kplGui3dItem& it() { return m_item; }
+
     int updates = 0;
+    bool box = false;
+    engine::Color background{0, 0, 0, 0}, tint{1, 1, 1, 1};
+    engine::Vector3 scale{1, 1, 1}, offset, cell;
+    float rotation = 0;
+    std::shared_ptr<engine::Texture2D> texture;
+    std::shared_ptr<engine::DeviceCameraTexture> camera;
+    EImageLetterBoxAnchor anchor = EImageLetterBoxAnchor::MiddleCenter;
+    engine::Vector2 content{0, 0};
 
 private:
     kplGui3dItem m_item;

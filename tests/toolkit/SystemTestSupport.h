@@ -1,8 +1,8 @@
 #pragma once
-// Pieces of the GUI system tests: stand-ins for the widgets of the panels that the
-// start-up makes (button, list with its scroll bar, message box, drop-down row, caret,
-// log bar), installed in the factory's creator slots and the system's hooks, a
-// drop-down field, and a fixture that starts the GUI system on a host.
+// Pieces of the GUI system tests: the panels' widgets (button, image) and stand-ins for
+// the later ones that the start-up makes (list with its scroll bar, message box,
+// drop-down row, caret, log bar), installed in the factory's creator slots and the
+// system's hooks, a drop-down field, and a fixture that starts the GUI system on a host.
 #include "tests/toolkit/CameraTestSupport.h"
 
 #include "engine/Transform.h"
@@ -20,6 +20,8 @@
 #include "toolkit/core/kplIGui3dTavLogBarProController.h"
 #include "toolkit/core/kplSelectionManager.h"
 #include "toolkit/core/kplSystem.h"
+#include "toolkit/panels/kplGui3dButtonPro.h"
+#include "toolkit/panels/kplGui3dPanels.h"
 
 #include <algorithm>
 #include <string>
@@ -41,20 +43,6 @@ public:
 
 private:
     kplGui3dItem m_item;
-};
-
-// Raises its click event when its item is clicked.
-class FakeButton final : public FakeWidgetBase, public kplIGui3dButtonProController {
-public:
-    void Build(engine::SceneObject* obj) {
-        FakeWidgetBase::Build(obj);
-        it().selectionCallbacks()->onClickedCallback() +=
-            [this](const kplSelectionManager::SelectionDataPtr&) { clicked(this); };
-    }
-    kplGui3dButtonProEvent& onClickedCallback() override { return clicked; }
-    kplGui3dButtonProGfxEvent& onGfxStateCallback() override { return gfx; }
-    kplGui3dButtonProEvent clicked;
-    kplGui3dButtonProGfxEvent gfx;
 };
 
 class FakeScrollBar final : public FakeWidgetBase, public kplIGui3dScrollBarProController {};
@@ -106,7 +94,7 @@ class FakeDropDownRow final : public FakeWidgetBase, public kplIGui3dDropDownIte
 public:
     kplIGui3dButtonProController* icon() const override { return iconButton; }
     void set_line(bool l) override { line = l; }
-    FakeButton* iconButton = nullptr;
+    kplIGui3dButtonProController* iconButton = nullptr;
     bool line = true;
 };
 
@@ -158,9 +146,17 @@ inline kpl::Stage::Factory::Widget AddFakeList(engine::SceneObject& obj) {
     return {c, &c->m_controller};
 }
 
+// A panel button made the factory's way under `parent`.
+inline kplGui3dButtonProController* MakeButton(const char* name, engine::Transform* parent) {
+    auto* obj = engine::SceneObject::Create(name);
+    if (parent) obj->transform().SetParent(parent, false);
+    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+    return &obj->AddComponent<kplGui3dButtonPro>()->controller();
+}
+
 inline kpl::Stage::Factory::Widget AddFakeRow(engine::SceneObject& obj) {
     auto* c = obj.AddComponent<FakeWidgetComponent<FakeDropDownRow>>();
-    c->m_controller.iconButton = &MakeFakeWidget<FakeButton>("icon", &obj.transform())->m_controller;
+    c->m_controller.iconButton = MakeButton("icon", &obj.transform());
     return {c, &c->m_controller};
 }
 
@@ -174,7 +170,7 @@ public:
     kplGui3dDropDownProControllerEVisualItemsStyle eVisualItemsStyle() const override { return style; }
     void set_selectedItem(int index) override { selected = index; }
 
-    FakeButton* iconButton = nullptr;
+    kplIGui3dButtonProController* iconButton = nullptr;
     std::vector<kplGui3dDropDownProControllerItem> entries;
     float textLength = 0;
     kplGui3dDropDownProControllerEVisualItemsStyle style = kplGui3dDropDownProControllerEVisualItemsStyle::TavClassic;
@@ -206,10 +202,10 @@ protected:
         kplHIDManager::ResetStatic();
     }
 
+    // The panels' own widgets, and stand-ins for those of the later panels.
     static void InstallWidgets() {
         using kpl::Stage::Factory;
-        InstallImage();
-        Factory::InstallCreator("CreateButton", AddFake<FakeButton>);
+        kplGui3dPanels::InstallCreators();
         Factory::InstallCreator("CreateList", AddFakeList);
         Factory::InstallCreator("CreateMessageBox", AddFake<FakeMessageBox>);
         Factory::InstallCreator("CreateDropDownItem", AddFakeRow);

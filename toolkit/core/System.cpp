@@ -3,10 +3,15 @@
 #include "core/Console.h"
 #include "engine/Transform.h"
 #include "toolkit/core/Factory.h"
+#include "toolkit/core/kplIGui3dBarGraphProController.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dCanvasProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
+#include "toolkit/core/kplIGui3dImage360ProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
+#include "toolkit/core/kplIGui3dLineBorderProController.h"
 #include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dLoaderProController.h"
 #include "toolkit/core/kplIGui3dMessageBoxProController.h"
 
 namespace kpl::Stage::Gui {
@@ -83,6 +88,26 @@ kplControllerRef<kplIGui3dMessageBoxProController> System::CreateMessageBoxRef()
 
 kplControllerRef<kplIGui3dDropDownItemProController> System::CreateDropDownItemRef() {
     return CreateTyped<kplIGui3dDropDownItemProController>("CreateDropDownItem", "drop-down row");
+}
+
+kplControllerRef<kplIGui3dImage360ProController> System::CreateImage360Ref() {
+    return CreateTyped<kplIGui3dImage360ProController>("CreateImage360", "360-degree image");
+}
+
+kplControllerRef<kplIGui3dLineBorderProController> System::CreateLineBorderRef() {
+    return CreateTyped<kplIGui3dLineBorderProController>("CreateLineBorder", "line border");
+}
+
+kplControllerRef<kplIGui3dCanvasProController> System::CreateCanvasRef() {
+    return CreateTyped<kplIGui3dCanvasProController>("CreateCanvas", "canvas");
+}
+
+kplControllerRef<kplIGui3dBarGraphProController> System::CreateBarGraphRef() {
+    return CreateTyped<kplIGui3dBarGraphProController>("CreateBarGraph", "bar graph");
+}
+
+kplControllerRef<kplIGui3dLoaderProController> System::CreateLoaderRef() {
+    return CreateTyped<kplIGui3dLoaderProController>("CreateLoader", "loader");
 }
 
 std::string ToString(System::ELayout layout) {

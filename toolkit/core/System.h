@@ -52,6 +52,11 @@ class kplIGui3dTavCursorProController;
 class kplIGui3dTavLogBarProController;
 class kplIGui3dCameraBlurProController;
 class kplIGui3dImageProController;
+class kplIGui3dImage360ProController;
+class kplIGui3dLineBorderProController;
+class kplIGui3dCanvasProController;
+class kplIGui3dBarGraphProController;
+class kplIGui3dLoaderProController;
 class kplIGui3dDropDownItemProController;
 
 namespace kpl::Stage {
@@ -177,6 +182,18 @@ public:
     static kplControllerRef<kplIGui3dMessageBoxProController> CreateMessageBoxRef();
     static kplIGui3dDropDownItemProController* CreateDropDownItem() { return CreateDropDownItemRef().get(); }
     static kplControllerRef<kplIGui3dDropDownItemProController> CreateDropDownItemRef();
+    // The panels' display widgets, the same way. The 360-degree image gets no collider
+    // and is put on the main layer as a whole object.
+    static kplIGui3dImage360ProController* CreateImage360() { return CreateImage360Ref().get(); }
+    static kplControllerRef<kplIGui3dImage360ProController> CreateImage360Ref();
+    static kplIGui3dLineBorderProController* CreateLineBorder() { return CreateLineBorderRef().get(); }
+    static kplControllerRef<kplIGui3dLineBorderProController> CreateLineBorderRef();
+    static kplIGui3dCanvasProController* CreateCanvas() { return CreateCanvasRef().get(); }
+    static kplControllerRef<kplIGui3dCanvasProController> CreateCanvasRef();
+    static kplIGui3dBarGraphProController* CreateBarGraph() { return CreateBarGraphRef().get(); }
+    static kplControllerRef<kplIGui3dBarGraphProController> CreateBarGraphRef();
+    static kplIGui3dLoaderProController* CreateLoader() { return CreateLoaderRef().get(); }
+    static kplControllerRef<kplIGui3dLoaderProController> CreateLoaderRef();
 
     // ---- shared overlays (after Init; an overlay whose widgets the start-up could not
     // make logs that and does nothing)

@@ -19,6 +19,7 @@
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/core/kplIGui3dYearTimerCalendarProController.h"
 #include "toolkit/core/kplSystem.h"
+#include "toolkit/panels/kplGui3dLoaderPro.h"
 
 #include <cmath>
 #include <optional>
@@ -611,8 +612,11 @@ TEST_F(ClassicSystemTest, SharedEditorsAreMadeHiddenAndTheTimerUsesTheSharedEven
                                                AddWidget<TestEditor<kplIGui3dYearCalendarProController>>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dYearTimerCalendarPro",
                                                AddWidget<TestEditor<kplIGui3dYearTimerCalendarProController>>));
-    ASSERT_TRUE(
-        kplGui3dSystem::InstallCreator("Create3dLoaderPro", AddWidget<TestEditor<kplIGui3dLoaderProController>>));
+    // the panels' loader
+    ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dLoaderPro", [](engine::SceneObject& obj) {
+        auto* c = obj.AddComponent<kplGui3dLoaderPro>();
+        return kplGui3dSystem::Widget{c, c->kplController()};
+    }));
     tavtest::LogCapture log;
     kplGui3dSystem::BuildSharedResources(); // no background, no message box: both logged, the rest made
     EXPECT_TRUE(log.Contains("going without the modal region"));

@@ -1,7 +1,7 @@
-// The GUI system's shared overlays on a started system with stand-in widgets: the
-// drop-down list (geometry, rows, closing by a tap beside it or on a row), the
-// keyboard region, the message box, the pop-up, message-box and overlay layers and
-// the blurred-background settings.
+// The GUI system's shared overlays on a started system with the panels' buttons for its
+// click regions and stand-ins for the later widgets: the drop-down list (geometry, rows,
+// closing by a tap beside it or on a row), the keyboard region, the message box, the
+// pop-up, message-box and overlay layers and the blurred-background settings.
 #include "tests/toolkit/SystemTestSupport.h"
 
 #include "engine/input/Input.h"
@@ -70,8 +70,8 @@ protected:
         f.it().set_layer(30);
         f.it().set_size({0.4f, 0.1f, 0});
         f.it().transform()->set_position({x, y, 0});
-        f.iconButton = &MakeFakeWidget<FakeButton>("icon", &c->transform())->m_controller;
-        f.iconButton->it().set_size({0.05f, 0.05f, 0});
+        f.iconButton = MakeButton("icon", &c->transform());
+        f.iconButton->item()->set_size({0.05f, 0.05f, 0});
         for (int i = 0; i < count; ++i)
             f.entries.push_back({"entry " + std::to_string(i), nullptr, {1, 1, 0, 0}, {1, 1, 1, 1}});
         f.textLength = 0.2f;
@@ -356,7 +356,7 @@ TEST_F(OverlaysTest, PopUpAndMessageBoxLayersShowTheirCameraOnce) {
          {Layer{System::ShowLayerPopUp, System::HideLayerPopUp, F().m_popupCamera.get(), 28},
           Layer{System::ShowLayerMessageBox, System::HideLayerMessageBox, F().m_messageBoxCamera.get(), 27}}) {
         SCOPED_TRACE(l.layer);
-        auto* panel = &MakeFakeWidget<FakeButton>("panel", System::transform())->m_controller;
+        kplIGui3dButtonProController* panel = MakeButton("panel", System::transform());
         l.show(panel);
         l.show(panel);
         EXPECT_EQ(l.layer, panel->item()->layer());
@@ -401,8 +401,8 @@ TEST_F(OverlaysTest, BlurredBackgroundSettingsWithAndWithoutTheBlurEffect) {
         SCOPED_TRACE(fx);
         SetUp();
         Start(fx);
-        auto* panel = &MakeFakeWidget<FakeButton>("panel", System::transform())->m_controller;
-        panel->it().set_size({0.5f, 0.5f, 0});
+        kplIGui3dButtonProController* panel = MakeButton("panel", System::transform());
+        panel->item()->set_size({0.5f, 0.5f, 0});
         int layer = 0;
         std::shared_ptr<engine::RenderTexture> texture;
         engine::Vector2 offset{9, 9}, size{9, 9};

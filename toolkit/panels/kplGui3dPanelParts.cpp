@@ -1,0 +1,61 @@
+#include "toolkit/panels/kplGui3dPanelParts.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+
+engine::BoxCollider* kplGui3dPanelParts::Collider(engine::SceneObject& obj) {
+    if (auto* c = obj.GetComponent<engine::BoxCollider>()) return c;
+    auto* c = obj.AddComponent<engine::BoxCollider>();
+    c->set_size({1, 1, 0});
+    return c;
+}
+
+std::unique_ptr<kplGui3dMeshText> kplGui3dPanelParts::CreateLabel(engine::SceneObject& parent, const std::string& text,
+                                                                  float z) {
+    auto label = std::make_unique<kplGui3dMeshText>(0);
+    label->Init();
+    if (engine::SceneObject* obj = label->gameObject()) {
+        obj->set_name("_textItem");
+        obj->transform().SetParent(&parent.transform(), false);
+        obj->transform().set_localPosition({0, 0, z});
+        obj->set_layer(parent.layer());
+    }
+    label->set_text(text);
+    label->set_anchor(engine::TextAnchor::MiddleCenter);
+    if (kplIGui3dSkinPro* s = skin()) label->set_color(s->textColor());
+    return label;
+}
+
+kplControllerRef<kplIGui3dButtonProController> kplGui3dPanelParts::CreatePicture(engine::SceneObject& parent,
+                                                                                 const std::string& name, float z) {
+    kplControllerRef<kplIGui3dButtonProController> picture = kpl::Stage::Gui::System::CreateButtonRef();
+    kplIGui3dButtonProController* button = picture.get();
+    kplIGui3dItem* item = button ? button->item() : nullptr;
+    if (!item) return picture;
+    item->set_name(name);
+    button->set_label("");
+    item->set_isInteractive(false);
+    button->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
+    button->onGfxStateCallback() += &IgnoreGfxState;
+    engine::Transform* t = item->transform();
+    t->SetParent(&parent.transform(), false);
+    t->set_localPosition({0, 0, z});
+    item->set_layer(parent.layer());
+    return picture;
+}
+
+void kplGui3dPanelParts::MoveToLayer(engine::SceneObject* obj, int layer) {
+    if (obj) obj->set_layer(layer);
+}
+
+void kplGui3dPanelParts::MoveToLayer(kplIGui3dItem* item, int layer) {
+    if (item) item->set_layer(layer);
+}
+
+kplIGui3dSkinPro* kplGui3dPanelParts::skin() { return kpl::Stage::Gui::System::skin(); }

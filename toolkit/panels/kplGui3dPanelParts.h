@@ -1,0 +1,48 @@
+#pragma once
+// kplGui3dPanelParts: the steps every panel control repeats while it builds itself: the
+// box collider its item stands on, its label, its inner buttons made by the GUI system
+// and kept passive, and the moves of its parts to the item's layer.
+#include "toolkit/core/kplControllerRef.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class BoxCollider;
+class SceneObject;
+} // namespace engine
+
+class kplGui3dMeshText;
+class kplIGui3dItem;
+class kplIGui3dSkinPro;
+
+class kplGui3dPanelParts {
+public:
+    kplGui3dPanelParts() = delete;
+
+    // The object's box collider; one of 1 x 1 x 0 is added when it has none.
+    static engine::BoxCollider* Collider(engine::SceneObject& obj);
+
+    // A label: a text mesh with stencil 0 on its own object "_textItem" with `text`,
+    // anchored middle-centre, in the skin's text colour, under `parent` at local
+    // (0, 0, z) and on the parent's layer.
+    static std::unique_ptr<kplGui3dMeshText> CreateLabel(engine::SceneObject& parent, const std::string& text, float z);
+
+    // A button made by the GUI system's button creator that shows a picture only: its
+    // item named `name`, its label empty, not interactive, its look frozen (a handler
+    // that does nothing), under `parent` at local (0, 0, z) and on the parent's layer.
+    // None, with a log line, while no button is installed.
+    static kplControllerRef<kplIGui3dButtonProController> CreatePicture(engine::SceneObject& parent,
+                                                                        const std::string& name, float z);
+
+    // The graphic-state handler that leaves a button's look alone.
+    static void IgnoreGfxState(kplIGui3dButtonProController*, kplGui3dButtonProControllerEGfxState) {}
+
+    // Moves a part's object (none: nothing) to `layer`.
+    static void MoveToLayer(engine::SceneObject* obj, int layer);
+    static void MoveToLayer(kplIGui3dItem* item, int layer);
+
+    // The GUI system's current skin, none before the GUI system has one.
+    static kplIGui3dSkinPro* skin();
+};

@@ -1,0 +1,16 @@
+#pragma once
+// kplGui3dPanels: puts the panel controls into the widget creator slots of the toolkit's
+// factory (kpl::Stage::Factory, "CreateButton" and the like) and of the classic GUI
+// system ("Create3dButtonPro" and the like). Start-up calls InstallCreators before
+// kpl::Stage::Gui::System::Init, whose shared widgets and camera backgrounds come from
+// these slots. The controls made by the app's widget factory (the custom button) are
+// not among them.
+//
+// process-wide: through the slots it fills, which are the factory's and the classic system's.
+class kplGui3dPanels {
+public:
+    kplGui3dPanels() = delete;
+
+    // Fills every slot the panels own; calling it again fills them again.
+    static void InstallCreators();
+};
