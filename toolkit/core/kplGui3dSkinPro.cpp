@@ -523,6 +523,9 @@ void kplGui3dSkinPro::load_edition(kplEGui3dSkinPro edition) {
         break;
     default: break;
     }
+    // the scene background is stretched over the whole view: sampled up to its edges,
+    // not blended with the opposite edge
+    if (m_backgroundSceneTexture) m_backgroundSceneTexture->set_wrapMode(engine::TextureWrapMode::Clamp);
     // 8.6 login bar transparency
     switch (edition) {
     case E::Sorel:

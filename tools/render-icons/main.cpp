@@ -178,7 +178,8 @@ bool WriteRound(const std::filesystem::path& file, int size, F alpha) {
 double Disc(double d, int size) { return std::clamp((1.0 - d) * size / 2.0 + 0.5, 0.0, 1.0); }
 
 // The plain pictures of the toolkit: round backgrounds, the shadow, the loader, the
-// list cursor, item and border fills, and the colour map of the colour controls.
+// list cursor, item and border fills, the colour map of the colour controls and the
+// scene background.
 bool WritePictures(const std::filesystem::path& items, const std::filesystem::path& textures) {
     const int n = 128;
     bool ok = WriteRound(items / "circle_background.png", n, [&](double d, double) { return Disc(d, n); });
@@ -214,6 +215,19 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
                         Byte(1.0 - sat + sat * std::clamp(rgb[k], 0.0, 1.0));
             }
         ok = ok && WritePng(textures / "rgb.png", w, h, 3, px);
+    }
+    {
+        // the scene background behind the GUI cameras: dark blue-grey, lighter at the top
+        const int w = 64, h = 512;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 3);
+        const double top[3] = {52, 60, 76}, bottom[3] = {14, 16, 22};
+        for (int y = 0; y < h; ++y) {
+            const double t = std::pow(static_cast<double>(y) / (h - 1), 0.8);
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < 3; ++k)
+                    px[(static_cast<std::size_t>(y) * w + x) * 3 + k] = Byte((top[k] + (bottom[k] - top[k]) * t) / 255);
+        }
+        ok = ok && WritePng(items.parent_path() / "backgrounds" / "bg_01.png", w, h, 3, px);
     }
     return ok;
 }
