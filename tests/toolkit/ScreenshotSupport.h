@@ -1,14 +1,19 @@
 #pragma once
 // Headless screens compared with reviewed reference pictures in tests/fixtures/screens/:
-// Start a device, build the scene, then Check("name.png"). tools/refresh-screens
-// writes the references again (TAV_UPDATE_SCREENS=1) after a reviewed change of the look.
+// Start a device, build the scene, then Check("name.png") for the whole screen or
+// CheckControl(control, "name.png") for the screen rectangle of one control.
+// tools/refresh-screens writes the references again (TAV_UPDATE_SCREENS=1) after a
+// reviewed change of the look.
 #include "tests/toolkit/ToolkitTestSupport.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
+#include "toolkit/core/kplIGui3dItem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,17 +25,112 @@ inline std::filesystem::path ScreensDir() {
     return std::filesystem::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "screens";
 }
 
+inline std::shared_ptr<engine::Texture2D> LoadPng(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return engine::Texture2D::Decode(bytes);
+}
+
+// Compares the picture drawn at `actualPath` with the reference `name`: every channel
+// within 8, up to 0.5 % of the pixels off (a few edge pixels may round differently on
+// another rasteriser). With TAV_UPDATE_SCREENS set the picture becomes the reference.
+inline void CompareWithReference(const std::filesystem::path& actualPath, const std::string& name) {
+    constexpr int kTolerance = 8;
+    const auto reference = ScreensDir() / name;
+    const char* update = std::getenv("TAV_UPDATE_SCREENS");
+    if (update && *update) {
+        std::filesystem::create_directories(ScreensDir());
+        std::filesystem::copy_file(actualPath, reference, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(actualPath);
+        return;
+    }
+    auto actual = LoadPng(actualPath);
+    auto expected = LoadPng(reference);
+    ASSERT_TRUE(expected) << "no reference " << reference << ": run tools/refresh-screens and review it";
+    ASSERT_TRUE(actual);
+    ASSERT_EQ(actual->width(), expected->width());
+    ASSERT_EQ(actual->height(), expected->height());
+    const auto a = actual->GetPixels32(), e = expected->GetPixels32();
+    int off = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto d = [](int x, int y) { return x > y ? x - y : y - x; };
+        if (d(a[i].r, e[i].r) > kTolerance || d(a[i].g, e[i].g) > kTolerance || d(a[i].b, e[i].b) > kTolerance ||
+            d(a[i].a, e[i].a) > kTolerance)
+            ++off;
+    }
+    EXPECT_LE(off, static_cast<int>(a.size() / 200))
+        << off << " pixels differ from " << reference << "; this run drew " << actualPath;
+    if (off <= static_cast<int>(a.size() / 200)) std::filesystem::remove(actualPath);
+}
+
+// Renders one frame and writes the pixels that `item` covers on the screen (through
+// `camera`, its bounds widened by `margin` pixels on each side) to `path` as a PNG.
+inline bool RenderControl(const kplIGui3dItem& item, const engine::Camera& camera, const std::filesystem::path& path,
+                          int margin = 8) {
+    engine::RenderPipeline::RenderFrame();
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!engine::GraphicsDevice::ReadScreenPixels(rgba, w, h)) return false;
+    const engine::Bounds b = item.bounds();
+    const engine::Vector3 p0 = camera.WorldToScreenPoint(b.min()), p1 = camera.WorldToScreenPoint(b.max());
+    // screen points count from the bottom, the pixel rows from the top
+    const int left = std::clamp(static_cast<int>(std::floor(std::min(p0.x, p1.x))) - margin, 0, w);
+    const int right = std::clamp(static_cast<int>(std::ceil(std::max(p0.x, p1.x))) + margin, 0, w);
+    const int top = std::clamp(h - static_cast<int>(std::ceil(std::max(p0.y, p1.y))) - margin, 0, h);
+    const int bottom = std::clamp(h - static_cast<int>(std::floor(std::min(p0.y, p1.y))) + margin, 0, h);
+    if (right <= left || bottom <= top) return false;
+    std::vector<std::uint8_t> crop;
+    crop.reserve(static_cast<std::size_t>(right - left) * (bottom - top) * 4);
+    for (int y = top; y < bottom; ++y)
+        crop.insert(crop.end(), rgba.begin() + (static_cast<std::ptrdiff_t>(y) * w + left) * 4,
+                    rgba.begin() + (static_cast<std::ptrdiff_t>(y) * w + right) * 4);
+    return engine::GraphicsDevice::WritePixelsPng(std::move(crop), right - left, bottom - top, path.string());
+}
+
+// A headless drawing device for the length of a test.
+class ScreenDevice {
+public:
+    ~ScreenDevice() { Stop(); }
+    ScreenDevice() = default;
+    ScreenDevice(const ScreenDevice&) = delete;
+    ScreenDevice& operator=(const ScreenDevice&) = delete;
+    // False (the caller skips) when no headless OpenGL ES 3 context can be made.
+    bool Start(int width, int height, std::string* error) {
+        m_started = engine::GraphicsDevice::InitHeadless(width, height, error);
+        return m_started;
+    }
+    void Stop() {
+        if (m_started) engine::GraphicsDevice::Shutdown();
+        m_started = false;
+    }
+    // Renders one frame and compares the screen with the reference `name`.
+    static void Check(const std::string& name) {
+        engine::RenderPipeline::RenderFrame();
+        const auto actual = std::filesystem::temp_directory_path() / ("tav_actual_" + name);
+        ASSERT_TRUE(engine::GraphicsDevice::WriteScreenshotPng(actual.string()));
+        CompareWithReference(actual, name);
+    }
+    // Renders one frame and compares the rectangle of `item` with the reference `name`.
+    static void CheckControl(const kplIGui3dItem& item, const engine::Camera& camera, const std::string& name) {
+        const auto actual = std::filesystem::temp_directory_path() / ("tav_actual_" + name);
+        ASSERT_TRUE(RenderControl(item, camera, actual));
+        CompareWithReference(actual, name);
+    }
+
+private:
+    bool m_started = false;
+};
+
 class ScreenshotFixture : public ToolkitTest {
 protected:
     void Start(int width, int height) {
         std::string error;
-        if (!engine::GraphicsDevice::InitHeadless(width, height, &error))
-            GTEST_SKIP() << "no headless OpenGL ES 3 context: " << error;
-        m_device = true;
+        if (!m_device.Start(width, height, &error)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << error;
     }
     void TearDown() override {
         ToolkitTest::TearDown();
-        if (m_device) engine::GraphicsDevice::Shutdown();
+        m_device.Stop();
     }
 
     // An orthographic GUI camera of size 1 at z -10 looking along +z, clearing to a
@@ -49,46 +149,9 @@ protected:
 
     // Renders one frame and compares the screen with the reference `name` (or writes
     // the reference when TAV_UPDATE_SCREENS is set).
-    void Check(const std::string& name) {
-        engine::RenderPipeline::RenderFrame();
-        const auto reference = ScreensDir() / name;
-        const char* update = std::getenv("TAV_UPDATE_SCREENS");
-        if (update && *update) {
-            std::filesystem::create_directories(ScreensDir());
-            ASSERT_TRUE(engine::GraphicsDevice::WriteScreenshotPng(reference.string()));
-            return;
-        }
-        const auto actualPath = std::filesystem::temp_directory_path() / ("tav_actual_" + name);
-        ASSERT_TRUE(engine::GraphicsDevice::WriteScreenshotPng(actualPath.string()));
-        auto actual = Load(actualPath);
-        auto expected = Load(reference);
-        ASSERT_TRUE(expected) << "no reference " << reference << ": run tools/refresh-screens and review it";
-        ASSERT_TRUE(actual);
-        ASSERT_EQ(actual->width(), expected->width());
-        ASSERT_EQ(actual->height(), expected->height());
-        const auto a = actual->GetPixels32(), e = expected->GetPixels32();
-        int off = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            auto d = [](int x, int y) { return x > y ? x - y : y - x; };
-            if (d(a[i].r, e[i].r) > kTolerance || d(a[i].g, e[i].g) > kTolerance || d(a[i].b, e[i].b) > kTolerance ||
-                d(a[i].a, e[i].a) > kTolerance)
-                ++off;
-        }
-        // a few edge pixels may round differently on another rasteriser
-        EXPECT_LE(off, static_cast<int>(a.size() / 200))
-            << off << " pixels differ from " << reference << "; this run drew " << actualPath;
-        if (off <= static_cast<int>(a.size() / 200)) std::filesystem::remove(actualPath);
-    }
+    void Check(const std::string& name) { ScreenDevice::Check(name); }
 
-    static std::shared_ptr<engine::Texture2D> Load(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return nullptr;
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        return engine::Texture2D::Decode(bytes);
-    }
-
-    static constexpr int kTolerance = 8;
-    bool m_device = false;
+    ScreenDevice m_device;
 };
 
 } // namespace toolkit_test
