@@ -204,14 +204,14 @@ TEST_F(DisplayWidgetsTest, CanvasRectangleFollowsTheItemAndPartsFollowItsLayer) 
     auto& canvas = Make<kplGui3dCanvasPro>("canvas");
     EXPECT_EQ("Canvas", canvas.text()->text());
     EXPECT_FLOAT_EQ(-0.002f, canvas.zHeight());
-    kplGui3dMeshCanvas* host = canvas.meshCanvas();
-    ASSERT_NE(nullptr, host);
-    EXPECT_EQ("_canvasParent", host->gameObject()->name());
-    EXPECT_EQ(canvas.item()->gameObject(), host->gameObject()->parent());
+    kplGui3dMeshCanvas* hosted = canvas.meshCanvas();
+    ASSERT_NE(nullptr, hosted);
+    EXPECT_EQ("_canvasParent", hosted->gameObject()->name());
+    EXPECT_EQ(canvas.item()->gameObject(), hosted->gameObject()->parent());
     canvas.item()->set_size({0.8f, 0.3f, 0});
-    EXPECT_EQ(engine::Vector2(0.8f, 0.3f), host->rectTransform()->sizeDelta());
+    EXPECT_EQ(engine::Vector2(0.8f, 0.3f), hosted->rectTransform()->sizeDelta());
     canvas.item()->set_layer(28);
-    EXPECT_EQ(28, host->gameObject()->layer());
+    EXPECT_EQ(28, hosted->gameObject()->layer());
     EXPECT_EQ(28, canvas.text()->gameObject()->layer());
     EXPECT_TRUE(canvas.item()->mesh()->isEmpty());
 }
