@@ -1,16 +1,12 @@
 #include "app/base/vnThread.h"
 
 #include "core/Console.h"
+#include "platform/TrackedThreads.h"
 
-#include <condition_variable>
 #include <cstdlib>
 #include <exception>
-#include <list>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
-#include <vector>
 
 struct vnThread::State {
     PrtProcedure m_threadProcedure;
@@ -30,113 +26,12 @@ namespace {
 
 void Log(const std::string& text) { kpl::Console::WriteLine("vnThread " + text); }
 
-// The threads started so far and not yet joined. A thread marks its entry ended as its
-// last step; ended entries are joined by the next start or by JoinAll.
-class Registry {
-public:
-    // Starts `body` on a new thread; `state` (null for a background action) is what
-    // JoinAll signals.
-    void Start(const std::shared_ptr<vnThread::State>& state, std::function<void()> body) {
-        std::vector<std::thread> finished;
-        {
-            std::lock_guard lock(m_mutex);
-            take_finished(finished);
-            const std::uint64_t id = m_nextId++;
-            auto it = m_threads.insert(m_threads.end(), Entry{state, std::thread(), false, id});
-            try {
-                it->thread = std::thread([this, id, body = std::move(body)]() mutable {
-                    body();
-                    body = nullptr; // what the body captured goes before the thread counts as ended
-                    mark_ended(id);
-                });
-            } catch (...) {
-                m_threads.erase(it);
-                throw;
-            }
-        }
-        for (auto& t : finished) t.join();
-    }
-
-    std::size_t Running() const {
-        std::lock_guard lock(m_mutex);
-        std::size_t n = 0;
-        for (const auto& e : m_threads)
-            if (!e.ended) ++n;
-        return n;
-    }
-
-    bool WaitAll(std::chrono::milliseconds timeout) {
-        std::unique_lock lock(m_mutex);
-        return m_cv.wait_for(lock, timeout, [this] { return all_ended(); });
-    }
-
-    bool JoinAll(std::chrono::milliseconds timeout) {
-        std::list<Entry> entries;
-        bool allEnded = false;
-        {
-            std::unique_lock lock(m_mutex);
-            for (auto& e : m_threads)
-                if (auto state = e.state.lock()) state->RequestExit();
-            allEnded = m_cv.wait_for(lock, timeout, [this] { return all_ended(); });
-            entries.swap(m_threads);
-        }
-        std::size_t left = 0;
-        for (auto& e : entries) {
-            if (!e.thread.joinable()) continue;
-            if (e.ended && e.thread.get_id() != std::this_thread::get_id()) {
-                e.thread.join();
-            } else {
-                e.thread.detach();
-                ++left;
-            }
-        }
-        if (left > 0)
-            Log(std::to_string(left) + " worker thread(s) still running at exit are left to end with the process");
-        return allEnded;
-    }
-
-private:
-    struct Entry {
-        std::weak_ptr<vnThread::State> state;
-        std::thread thread;
-        bool ended;
-        std::uint64_t id;
-    };
-
-    void mark_ended(std::uint64_t id) {
-        std::lock_guard lock(m_mutex);
-        for (auto& e : m_threads)
-            if (e.id == id) e.ended = true;
-        m_cv.notify_all();
-    }
-    bool all_ended() const {
-        for (const auto& e : m_threads)
-            if (!e.ended) return false;
-        return true;
-    }
-    void take_finished(std::vector<std::thread>& out) {
-        for (auto it = m_threads.begin(); it != m_threads.end();) {
-            if (it->ended) {
-                out.push_back(std::move(it->thread));
-                it = m_threads.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
-    mutable std::mutex m_mutex;
-    std::condition_variable m_cv;
-    std::list<Entry> m_threads;
-    std::uint64_t m_nextId = 1;
-};
-
 constexpr std::chrono::milliseconds kExitJoinBound{2000};
 
 // process-wide: the tracked threads, never freed, because a thread still running at exit may yet mark itself ended.
-Registry& Threads() {
-    static Registry* registry = [] {
-        auto* r = new Registry;
+platform::TrackedThreads& Threads() {
+    static platform::TrackedThreads* registry = [] {
+        auto* r = new platform::TrackedThreads;
         std::atexit([] { vnThread::JoinAll(kExitJoinBound); });
         return r;
     }();
@@ -160,16 +55,21 @@ vnThread::~vnThread() {
 void vnThread::Start() {
     try {
         if (m_state->m_started.exchange(true)) return;
-        Threads().Start(m_state, [state = m_state] {
-            vnThread self(state, false);
-            try {
-                if (state->m_threadProcedure) state->m_threadProcedure(self);
-            } catch (const std::exception& e) {
-                Log("procedure failed: " + kpl::Console::ExceptionText(e));
-            } catch (...) {
-                Log("procedure failed: unknown exception");
-            }
-        });
+        std::weak_ptr<State> weak = m_state;
+        Threads().Start(
+            [weak] {
+                if (auto state = weak.lock()) state->RequestExit();
+            },
+            [state = m_state] {
+                vnThread self(state, false);
+                try {
+                    if (state->m_threadProcedure) state->m_threadProcedure(self);
+                } catch (const std::exception& e) {
+                    Log("procedure failed: " + kpl::Console::ExceptionText(e));
+                } catch (...) {
+                    Log("procedure failed: unknown exception");
+                }
+            });
     } catch (const std::exception& e) {
         Log("Start failed: " + kpl::Console::ExceptionText(e));
     }
@@ -204,7 +104,7 @@ std::uint64_t vnThread::waits() const { return m_state->m_waits.load(); }
 
 void vnThread::RunInBackground(std::function<void()> action) {
     try {
-        Threads().Start(nullptr, [action = std::move(action)] {
+        Threads().Start({}, [action = std::move(action)] {
             try {
                 if (action) action();
             } catch (const std::exception& e) {
@@ -222,4 +122,9 @@ std::size_t vnThread::runningCount() { return Threads().Running(); }
 
 bool vnThread::WaitForWorkers(std::chrono::milliseconds timeout) { return Threads().WaitAll(timeout); }
 
-bool vnThread::JoinAll(std::chrono::milliseconds timeout) { return Threads().JoinAll(timeout); }
+bool vnThread::JoinAll(std::chrono::milliseconds timeout) {
+    const auto result = Threads().StopAll(timeout);
+    if (result.left > 0)
+        Log(std::to_string(result.left) + " worker thread(s) still running at exit are left to end with the process");
+    return result.allEnded;
+}

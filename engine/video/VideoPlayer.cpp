@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "platform/TrackedThreads.h"
 #include "platform/UrlUserInfo.h"
 
 #include <algorithm>
@@ -115,107 +116,17 @@ namespace {
 
 constexpr std::chrono::milliseconds kExitJoinBound{2000};
 
-// The decoder threads started so far and not yet joined. A thread marks its entry
-// ended as its last step; ended entries are joined by the next start or at exit.
-class DecoderThreads {
-public:
-    void Start(const std::shared_ptr<VideoPlayer::Session>& session, std::function<void()> body) {
-        std::vector<std::thread> finished;
-        {
-            std::lock_guard lock(m_mutex);
-            take_finished(finished);
-            const std::uint64_t id = m_nextId++;
-            auto it = m_threads.insert(m_threads.end(), Entry{session, std::thread(), false, id});
-            try {
-                it->thread = std::thread([this, id, body = std::move(body)]() mutable {
-                    body();
-                    body = nullptr; // the session goes before the thread counts as ended
-                    mark_ended(id);
-                });
-            } catch (...) {
-                m_threads.erase(it);
-                throw;
-            }
-        }
-        for (auto& t : finished) t.join();
-    }
-
-    std::size_t Running() const {
-        std::lock_guard lock(m_mutex);
-        return static_cast<std::size_t>(
-            std::count_if(m_threads.begin(), m_threads.end(), [](const Entry& e) { return !e.ended; }));
-    }
-
-    bool WaitAll(std::chrono::milliseconds timeout) {
-        std::unique_lock lock(m_mutex);
-        return m_cv.wait_for(lock, timeout, [this] { return all_ended(); });
-    }
-
-    // Stops every session, waits up to `timeout` and joins; the rest end with the process.
-    void StopAll(std::chrono::milliseconds timeout) {
-        std::list<Entry> entries;
-        {
-            std::unique_lock lock(m_mutex);
-            for (auto& e : m_threads)
-                if (auto session = e.session.lock()) session->RequestAbort();
-            m_cv.wait_for(lock, timeout, [this] { return all_ended(); });
-            entries.swap(m_threads);
-        }
-        std::size_t left = 0;
-        for (auto& e : entries) {
-            if (!e.thread.joinable()) continue;
-            if (e.ended) {
-                e.thread.join();
-            } else {
-                e.thread.detach();
-                ++left;
-            }
-        }
-        if (left > 0)
-            Log::Warning("video: " + std::to_string(left) +
-                         " decoder thread(s) still running at exit are left to end with the process");
-    }
-
-private:
-    struct Entry {
-        std::weak_ptr<VideoPlayer::Session> session;
-        std::thread thread;
-        bool ended;
-        std::uint64_t id;
-    };
-
-    void mark_ended(std::uint64_t id) {
-        std::lock_guard lock(m_mutex);
-        for (auto& e : m_threads)
-            if (e.id == id) e.ended = true;
-        m_cv.notify_all();
-    }
-    bool all_ended() const {
-        return std::all_of(m_threads.begin(), m_threads.end(), [](const Entry& e) { return e.ended; });
-    }
-    void take_finished(std::vector<std::thread>& out) {
-        for (auto it = m_threads.begin(); it != m_threads.end();) {
-            if (it->ended) {
-                out.push_back(std::move(it->thread));
-                it = m_threads.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
-    mutable std::mutex m_mutex;
-    std::condition_variable m_cv;
-    std::list<Entry> m_threads;
-    std::uint64_t m_nextId = 1;
-};
-
 // process-wide: the tracked decoder threads, never freed, because a thread still running at exit may yet mark itself
 // ended.
-DecoderThreads& Threads() {
-    static DecoderThreads* threads = [] {
-        auto* t = new DecoderThreads;
-        std::atexit([] { Threads().StopAll(kExitJoinBound); });
+platform::TrackedThreads& Threads() {
+    static platform::TrackedThreads* threads = [] {
+        auto* t = new platform::TrackedThreads;
+        std::atexit([] {
+            const std::size_t left = Threads().StopAll(kExitJoinBound).left;
+            if (left > 0)
+                Log::Warning("video: " + std::to_string(left) +
+                             " decoder thread(s) still running at exit are left to end with the process");
+        });
         return t;
     }();
     return *threads;
@@ -555,7 +466,12 @@ void VideoPlayer::start_session(bool play) {
                       " addresses are played");
     InitFfmpeg();
     try {
-        Threads().Start(s, [s] { Decode(s); });
+        std::weak_ptr<Session> weak = s;
+        Threads().Start(
+            [weak] {
+                if (auto session = weak.lock()) session->RequestAbort();
+            },
+            [s] { Decode(s); });
     } catch (const std::exception& e) {
         refuse("could not start the decoder of " + s->shownUrl + ": " + e.what());
     }
