@@ -1,8 +1,13 @@
 #include "app/base/RecordJson.h"
 
+#include "core/Console.h"
 #include "platform/Culture.h"
 #include "platform/NumberFormat.h"
 #include "platform/StringCompare.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace recordjson {
 
@@ -75,6 +80,54 @@ std::optional<bool> ParseFlag(std::string_view text) {
 
 std::string FormatDateTime(const platform::DateTime& value, std::string_view format) {
     return value.ToString(format, platform::Culture::Invariant());
+}
+
+std::string WriteObjectArray(std::size_t count, const std::function<void(std::size_t, kpl::JsonWriter&)>& write) {
+    kpl::JsonWriter out;
+    out.BeginArray();
+    for (std::size_t i = 0; i < count; ++i) {
+        kpl::JsonWriter e;
+        e.BeginObject();
+        write(i, e);
+        e.EndObject();
+        std::string text = e.Take();
+        text.insert(1, 1, ' ');
+        out.Raw(text);
+    }
+    out.EndArray();
+    return out.Take();
+}
+
+void ReadObjectArray(std::string_view text, std::string_view record, std::initializer_list<const char*> keys,
+                     const std::function<void(std::size_t, const std::vector<const kpl::JsonValue*>&)>& read) {
+    if (text.empty()) return;
+    const kpl::JsonArrayPtr array = kpl::kplJson::ParseAsArray(text);
+    if (!array) return;
+    std::vector<const kpl::JsonValue*> values;
+    for (std::size_t i = 0; i < array->size(); ++i) {
+        const kpl::JsonValue& element = (*array)[i];
+        if (element.isNull()) continue;
+        const kpl::JsonObjectPtr entry = element.asObject();
+        if (!entry) {
+            kpl::Console::WriteLine(fmt::format("Error on parse {} from json: element {} is no object", record, i));
+            return;
+        }
+        values.clear();
+        for (const char* key : keys) values.push_back(entry->find(key));
+        if (std::find(values.begin(), values.end(), nullptr) != values.end()) {
+            kpl::Console::WriteLine(fmt::format("{}: entry {} skipped: a key is missing", record, i));
+            continue;
+        }
+        std::size_t k = 0;
+        for (const char* key : keys) {
+            if (values[k++]->isNull()) {
+                kpl::Console::WriteLine(
+                    fmt::format("Error on parse {} from json: \"{}\" of element {} is null", record, key, i));
+                return;
+            }
+        }
+        read(i, values);
+    }
 }
 
 } // namespace recordjson

@@ -7,10 +7,14 @@
 #include "core/kplJson.h"
 #include "platform/DateTime.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace recordjson {
 
@@ -36,5 +40,16 @@ inline constexpr std::string_view kMinuteDateFormat = "MM/dd/yyyy HH:mm";
 inline constexpr std::string_view kSecondDateFormat = "MM/dd/yyyy HH:mm:ss";
 std::string FormatDateTime(const platform::DateTime& value, std::string_view format);
 inline const char* FlagText(bool value) { return value ? "True" : "False"; }
+
+// A JSON array of `count` objects, object `i` written by `write(i, writer)` between its
+// braces, each with the space after its opening brace that the plug-ins' own writer leaves.
+std::string WriteObjectArray(std::size_t count, const std::function<void(std::size_t, kpl::JsonWriter&)>& write);
+
+// Reads an array of `record` objects (the name is for the log). Null elements are
+// passed over; an element that is no object, or that holds one of `keys` as null, ends
+// the read there (logged); an element without one of `keys` is skipped (logged).
+// `read(i, values)` gets element i's values of `keys`, in their order.
+void ReadObjectArray(std::string_view text, std::string_view record, std::initializer_list<const char*> keys,
+                     const std::function<void(std::size_t, const std::vector<const kpl::JsonValue*>&)>& read);
 
 } // namespace recordjson
