@@ -1,9 +1,13 @@
-// Decoding frames from a byte stream, beside a plain memcpy of the same bytes in the
-// same run. Each decode benchmark reports "x_memcpy": its time per pass divided by
-// the time of one memcpy of the whole stream.
-//   - one million small frames (9 bytes each, the common case of value updates)
-//   - big frames of 1 MiB (project-database pieces), through the reader's copy path
-//     and received in place (the path the monitor connection takes for big payloads)
+// Encoding and decoding frames of 9 bytes (a small value) and of 64 KiB (a
+// project-database piece), each beside a memcpy of the same bytes into a buffer of the
+// same size, allocated the same way (fresh where the frame is fresh, reused where the
+// frame is reused). Each benchmark times a batch of both in every iteration; the
+// figure is "x_memcpy": the frame work's time over the memcpy's in the same run.
+//   Encode9B          a new 9-byte frame (scope, identifier, value) per frame
+//   Encode64KiB       a new 64 KiB frame per frame (allocation and copy)
+//   Encode64KiBReused one frame set again with the next 64 KiB
+//   Decode9B          a stream of 9-byte frames through the reader, fed 64 KiB at a time
+//   Decode64KiB       a stream of 64 KiB frames through the reader
 #include "protocol/Frame.h"
 #include "protocol/FrameReader.h"
 
@@ -11,6 +15,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -18,10 +24,23 @@ namespace {
 using kpl::Ruvo::Frame;
 using kpl::Ruvo::FrameReader;
 using Bytes = std::vector<std::uint8_t>;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kBig = 64u << 10;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+Bytes Payload(std::size_t n) {
+    Bytes data(n);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 31);
+    return data;
+}
 
 Bytes SmallStream(std::size_t count) {
     Bytes s;
-    s.reserve(count * 9);
+    s.reserve(count * Frame::_S_HEADER_SIZE);
     for (std::size_t i = 0; i < count; ++i) {
         Frame f;
         f.SetAsUInt(static_cast<std::uint32_t>(i));
@@ -32,10 +51,9 @@ Bytes SmallStream(std::size_t count) {
     return s;
 }
 
-Bytes BigStream(std::size_t count, std::size_t payload) {
+Bytes BigStream(std::size_t count) {
     Bytes s;
-    Bytes data(payload);
-    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 31);
+    const Bytes data = Payload(kBig);
     for (std::size_t i = 0; i < count; ++i) {
         Frame f;
         f.SetAsData(data);
@@ -45,22 +63,132 @@ Bytes BigStream(std::size_t count, std::size_t payload) {
     return s;
 }
 
-// Time of one memcpy of `bytes`, the best of a few runs.
-double MemcpySeconds(const Bytes& bytes) {
-    Bytes dst(bytes.size());
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(dst.data(), bytes.data(), bytes.size());
-        benchmark::DoNotOptimize(dst.data());
-        benchmark::ClobberMemory();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return best;
+// A copy whose destination trails its source by less than 64 bytes modulo a page runs
+// several times slower than any other. The payload the encoders copy from therefore
+// sits half a page away from where a fresh frame buffer lands, and a reference buffer
+// is moved on by 64 bytes where it would fall into that case.
+std::uint8_t* Unaliased(std::uint8_t* buffer, const std::uint8_t* src) {
+    const auto gap = (reinterpret_cast<std::uintptr_t>(buffer) - reinterpret_cast<std::uintptr_t>(src)) % 4096;
+    return gap < 64 || gap > 4096 - 64 ? buffer + 64 : buffer;
 }
 
+// 64 KiB of payload (see Unaliased).
+const std::uint8_t* BigPayload() {
+    static Bytes store(kBig + 4096);
+    static const std::uint8_t* start = [] {
+        std::uintptr_t probe = 0;
+        {
+            auto fresh = std::make_unique_for_overwrite<std::uint8_t[]>(kBig + Frame::_S_HEADER_SIZE);
+            probe = reinterpret_cast<std::uintptr_t>(fresh.get()) + Frame::_S_HEADER_SIZE;
+        }
+        const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(store.data());
+        std::uint8_t* p = store.data() + (probe - 2048 - base) % 4096;
+        for (std::size_t i = 0; i < kBig; ++i) p[i] = static_cast<std::uint8_t>(i * 31);
+        return p;
+    }();
+    return start;
+}
+
+// Runs `work` and `reference` once per iteration (each a batch), timing both; the
+// reported time is the work's.
+template <class Work, class Reference>
+void Paired(benchmark::State& state, std::size_t bytesPerBatch, Work work, Reference reference) {
+    double ours = 0, ref = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        work();
+        const auto t1 = Clock::now();
+        reference();
+        const auto t2 = Clock::now();
+        ours += Seconds(t0, t1);
+        ref += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesPerBatch));
+    state.counters["memcpy_us"] = ref > 0 ? 1e6 * ref / static_cast<double>(state.iterations()) : 0;
+    state.counters["x_memcpy"] = ref > 0 ? ours / ref : 0;
+}
+
+void BM_Encode9B(benchmark::State& state) {
+    constexpr std::size_t kBatch = 4096;
+    std::vector<std::uint8_t> out(Frame::_S_HEADER_SIZE), ref(Frame::_S_HEADER_SIZE);
+    static const Bytes source = SmallStream(1);
+    Paired(
+        state, kBatch * Frame::_S_HEADER_SIZE,
+        [&] {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                Frame f;
+                f.SetAsUInt(static_cast<std::uint32_t>(i));
+                f.SetFrameScope(kpl::EProtocolDataFrameScope::Write);
+                f.SetParameterID(static_cast<std::uint32_t>(i));
+                std::memcpy(out.data(), f.bufferPtr().data(), Frame::_S_HEADER_SIZE);
+                benchmark::DoNotOptimize(out.data());
+                benchmark::ClobberMemory();
+            }
+        },
+        [&] {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                std::memcpy(ref.data(), source.data(), Frame::_S_HEADER_SIZE);
+                benchmark::DoNotOptimize(ref.data());
+                benchmark::ClobberMemory();
+            }
+        });
+}
+BENCHMARK(BM_Encode9B)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_Encode64KiB(benchmark::State& state) {
+    constexpr std::size_t kBatch = 64;
+    const std::span<const std::uint8_t> data(BigPayload(), kBig);
+    Paired(
+        state, kBatch * kBig,
+        [&] {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                auto f = std::make_unique<Frame>();
+                f->SetAsData(data);
+                f->SetParameterID(1010006);
+                benchmark::DoNotOptimize(f->bufferPtr().data());
+                benchmark::ClobberMemory();
+            }
+        },
+        [&] {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(data.size() + Frame::_S_HEADER_SIZE);
+                std::memcpy(buffer.get() + Frame::_S_HEADER_SIZE, data.data(), data.size());
+                benchmark::DoNotOptimize(buffer.get());
+                benchmark::ClobberMemory();
+            }
+        });
+}
+BENCHMARK(BM_Encode64KiB)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_Encode64KiBReused(benchmark::State& state) {
+    constexpr std::size_t kBatch = 64;
+    const std::span<const std::uint8_t> data(BigPayload(), kBig);
+    Frame f;
+    std::vector<std::uint8_t> buffer(kBig + Frame::_S_HEADER_SIZE + 64);
+    std::uint8_t* const dst = Unaliased(buffer.data() + Frame::_S_HEADER_SIZE, data.data());
+    Paired(
+        state, kBatch * kBig,
+        [&] {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                f.SetAsData(data);
+                f.SetParameterID(1010006);
+                benchmark::DoNotOptimize(f.bufferPtr().data());
+                benchmark::ClobberMemory();
+            }
+        },
+        [&] {
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                std::memcpy(dst, data.data(), data.size());
+                benchmark::DoNotOptimize(dst);
+                benchmark::ClobberMemory();
+            }
+        });
+}
+BENCHMARK(BM_Encode64KiBReused)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // Feeds the stream in 64 KiB pieces, as the receiving thread gets it from the socket.
-std::size_t DecodeCopying(const Bytes& stream) {
+std::size_t Decode(const Bytes& stream) {
     FrameReader reader;
     std::size_t frames = 0;
     constexpr std::size_t piece = 64 * 1024;
@@ -76,91 +204,36 @@ std::size_t DecodeCopying(const Bytes& stream) {
     return frames;
 }
 
-// Big payloads go straight into the frame's buffer (one copy, as from the socket).
-std::size_t DecodeInPlace(const Bytes& stream) {
-    FrameReader reader;
+// The reference of a decode: each frame's bytes copied into a buffer of the frame's
+// size, fresh per frame as the reader makes a fresh frame.
+void CopyFrames(const Bytes& stream, std::size_t frameSize) {
+    for (std::size_t at = 0; at + frameSize <= stream.size(); at += frameSize) {
+        auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(frameSize + 64);
+        std::memcpy(Unaliased(buffer.get(), stream.data() + at), stream.data() + at, frameSize);
+        benchmark::DoNotOptimize(buffer.get());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Decode9B(benchmark::State& state) {
+    constexpr std::size_t kFrames = 65536;
+    static const Bytes stream = SmallStream(kFrames);
     std::size_t frames = 0;
-    std::size_t at = 0;
-    while (at < stream.size()) {
-        auto pending = reader.PendingPayload();
-        if (!pending.empty()) {
-            std::memcpy(pending.data(), stream.data() + at, pending.size());
-            at += pending.size();
-            if (reader.CommitPayload(pending.size()) == FrameReader::EResult::Frame) {
-                auto f = reader.TakeFrame();
-                benchmark::DoNotOptimize(f.get());
-                ++frames;
-            }
-            continue;
-        }
-        const std::uint8_t* p = stream.data() + at;
-        const std::uint8_t* end = p + std::min<std::size_t>(9, stream.size() - at);
-        if (reader.Read(p, end) == FrameReader::EResult::Frame) {
-            auto f = reader.TakeFrame();
-            benchmark::DoNotOptimize(f.get());
-            ++frames;
-        }
-        at = static_cast<std::size_t>(p - stream.data());
-    }
-    return frames;
+    Paired(
+        state, stream.size(), [&] { frames = Decode(stream); }, [&] { CopyFrames(stream, Frame::_S_HEADER_SIZE); });
+    if (frames != kFrames) state.SkipWithError("wrong frame count");
 }
+BENCHMARK(BM_Decode9B)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-template <class Decode>
-void Run(benchmark::State& state, const Bytes& stream, std::size_t expected, Decode decode) {
-    const double memcpySeconds = MemcpySeconds(stream);
-    double total = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const std::size_t n = decode(stream);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (n != expected) state.SkipWithError("wrong frame count");
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
-    state.counters["frames"] = static_cast<double>(expected);
-    state.counters["x_memcpy"] = (total / static_cast<double>(state.iterations())) / memcpySeconds;
+void BM_Decode64KiB(benchmark::State& state) {
+    constexpr std::size_t kFrames = 64;
+    static const Bytes stream = BigStream(kFrames);
+    std::size_t frames = 0;
+    Paired(
+        state, stream.size(), [&] { frames = Decode(stream); },
+        [&] { CopyFrames(stream, Frame::_S_HEADER_SIZE + kBig); });
+    if (frames != kFrames) state.SkipWithError("wrong frame count");
 }
-
-void BM_DecodeMillionSmallFrames(benchmark::State& state) {
-    static const Bytes stream = SmallStream(1000000);
-    Run(state, stream, 1000000, DecodeCopying);
-}
-
-void BM_DecodeBigFrames(benchmark::State& state) {
-    static const Bytes stream = BigStream(64, 1 << 20);
-    Run(state, stream, 64, DecodeCopying);
-}
-
-void BM_DecodeBigFramesInPlace(benchmark::State& state) {
-    static const Bytes stream = BigStream(64, 1 << 20);
-    Run(state, stream, 64, DecodeInPlace);
-}
-
-void BM_MemcpySmallFrameStream(benchmark::State& state) {
-    static const Bytes stream = SmallStream(1000000);
-    Bytes dst(stream.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), stream.data(), stream.size());
-        benchmark::DoNotOptimize(dst.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
-}
-
-void BM_MemcpyBigFrameStream(benchmark::State& state) {
-    static const Bytes stream = BigStream(64, 1 << 20);
-    Bytes dst(stream.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), stream.data(), stream.size());
-        benchmark::DoNotOptimize(dst.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
-}
-
-BENCHMARK(BM_DecodeMillionSmallFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MemcpySmallFrameStream)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeBigFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeBigFramesInPlace)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MemcpyBigFrameStream)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decode64KiB)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

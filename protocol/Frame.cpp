@@ -134,7 +134,10 @@ void Frame::adjust_buffer(std::uint32_t size) {
         m_heap.reset();
         m_inline.fill(0);
     } else {
-        m_heap = std::make_unique<std::uint8_t[]>(size); // zeroed
+        // Not zero-filled: every caller writes the whole payload (a setter copies it in,
+        // a receiver fills it before the frame is handed on).
+        m_heap = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        std::memset(m_heap.get() + 4, 0, _S_HEADER_SIZE - 4);
     }
     m_size = size;
     if (size > _S_HEADER_SIZE) WriteLe32(data() + 4, size - _S_HEADER_SIZE);
