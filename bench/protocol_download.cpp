@@ -1,6 +1,7 @@
-// Download throughput of a 64 MB project database from the test server over
-// loopback, beside a plain socket copy of the same bytes into a file. The session
-// benchmark reports `vs_plain`: its throughput divided by the plain copy's.
+// Download of a 20 MB project database from the test server over loopback, served in
+// 4 KiB and in 64 KiB pieces, beside a plain loopback socket copy of the same bytes in
+// the same pieces into a file. Each iteration times both; the figure is
+// "x_plain": the session download's time over the plain copy's (1.0 = as fast).
 #include "platform/Paths.h"
 #include "protocol/ProjectDatabaseFiles.h"
 #include "protocol/TavEvent.h"
@@ -23,8 +24,7 @@
 
 namespace {
 
-constexpr std::size_t kSize = 64u << 20;
-constexpr std::size_t kPiece = 64u << 10;
+constexpr std::size_t kSize = 20u << 20;
 
 const std::vector<std::uint8_t>& Database() {
     static const std::vector<std::uint8_t> data = [] {
@@ -49,8 +49,9 @@ std::filesystem::path Folder() {
     return dir;
 }
 
-// One plain copy: the bytes sent over a loopback socket in pieces and written to a file.
-double PlainCopySeconds() {
+// One plain copy: the bytes sent over a loopback socket in `piece`-sized writes and
+// written to a file as they come.
+double PlainCopySeconds(std::size_t piece) {
     const auto& data = Database();
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
@@ -60,51 +61,51 @@ double PlainCopySeconds() {
         asio::io_context sio;
         asio::ip::tcp::socket s(sio);
         s.connect({asio::ip::make_address("127.0.0.1"), port});
-        for (std::size_t off = 0; off < data.size(); off += kPiece)
-            asio::write(s, asio::buffer(data.data() + off, std::min(kPiece, data.size() - off)));
+        for (std::size_t off = 0; off < data.size(); off += piece)
+            asio::write(s, asio::buffer(data.data() + off, std::min(piece, data.size() - off)));
     });
     asio::ip::tcp::socket r(io);
     acceptor.accept(r);
     const auto path = Folder() / "plain.tmp";
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::vector<std::uint8_t> buffer(kPiece);
+    std::vector<std::uint8_t> buffer(64u << 10);
     std::size_t total = 0;
     while (total < data.size()) {
         std::error_code ec;
         const std::size_t n = r.read_some(asio::buffer(buffer), ec);
         if (ec) break;
-        std::fwrite(buffer.data(), 1, n, f);
+        if (f) std::fwrite(buffer.data(), 1, n, f);
         total += n;
     }
-    std::fclose(f);
+    if (f) std::fclose(f);
     sender.join();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_PlainSocketCopy64MB(benchmark::State& state) {
-    for (auto _ : state) {
-        const double s = PlainCopySeconds();
-        state.SetIterationTime(s);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
-}
-BENCHMARK(BM_PlainSocketCopy64MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void BM_SessionDownload64MB(benchmark::State& state) {
+// Arg: piece size in bytes.
+void BM_SessionDownload20MB(benchmark::State& state) {
+    const auto piece = static_cast<std::size_t>(state.range(0));
     Folder();
     tavtest::TestServer server;
     if (!server.Start()) {
         state.SkipWithError("test server did not start");
         return;
     }
-    tavtest::DownloadService service(server, {Database(), {kPiece}, 0});
+    tavtest::DownloadService service(server, {Database(), {piece}, 0});
     kpl::Ruvo::TcpClientTav session(true, true);
     session.Start("127.0.0.1", server.port(), "user", "password");
-    while (!session.isReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!session.isReady()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            state.SkipWithError("no session");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     session.DeleteAllEvents();
     const std::string dest = kpl::Ruvo::ProjectDatabaseFiles::TempFile("BENCH")->string();
 
-    double total = 0;
+    double ours = 0, plain = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         session.QueryDownloadConfiguration(dest, "");
@@ -122,19 +123,24 @@ void BM_SessionDownload64MB(benchmark::State& state) {
         }
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(s);
-        total += s;
+        ours += s;
         if (!ok) {
             state.SkipWithError("download failed");
             break;
         }
+        plain += PlainCopySeconds(piece); // outside the reported time (manual timing)
     }
     session.Stop();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
-    double plain = 0;
-    for (int i = 0; i < 3; ++i) plain += PlainCopySeconds();
-    const double ours = state.iterations() * kSize / total;
-    state.counters["vs_plain"] = ours / (3 * kSize / plain);
+    state.counters["piece_KiB"] = static_cast<double>(piece) / 1024.0;
+    state.counters["plain_ms"] = plain > 0 ? 1e3 * plain / static_cast<double>(state.iterations()) : 0;
+    state.counters["x_plain"] = plain > 0 ? ours / plain : 0;
 }
-BENCHMARK(BM_SessionDownload64MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SessionDownload20MB)
+    ->Arg(4 << 10)
+    ->Arg(64 << 10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
