@@ -325,7 +325,7 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count) {
         w.Member("UId", std::to_string(uid));
         w.Member("type", kinds[i % 10]);
         w.Member("name", "Component " + std::to_string(i));
-        if (i % 10 == 2) w.Member("gateway", "knx");
+        if (i % 10 == 2 || i % 10 == 7) w.Member("gateway", "knx");
         if (i % 10 == 0 || i % 10 == 4) w.Member("reversed", "false");
         if (i % 10 == 8) {
             w.Member("read-only", "false");
@@ -347,7 +347,40 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count) {
     icon(1);
     w.Key("homeIcon");
     icon(2);
-    w.Key("UI").BeginArray().EndArray();
+    // Every component is placed: a menu per hundred components, a tab per ten, a row
+    // per component.
+    auto named = [](const char* prefix, int n) {
+        std::string text(prefix);
+        text += std::to_string(n);
+        return text;
+    };
+    w.Key("UI").BeginArray();
+    for (int i = 0; i < count; ++i) {
+        const int uid = 1000 + i;
+        if (i % 100 == 0) {
+            w.BeginObject().Member("UId", named("m", i / 100));
+            w.Member("name", named("Menu ", i / 100));
+            w.Key("icon");
+            icon(i / 100);
+            w.EndObject();
+        }
+        if (i % 10 == 0) {
+            w.BeginObject().Member("UId", named("t", i / 10));
+            w.Member("parentUid", named("m", i / 100)).Member("UILevel", "level-12");
+            w.Member("name", named("Tab ", i / 10));
+            w.Key("icon");
+            icon(i / 10);
+            w.EndObject();
+        }
+        w.BeginObject().Member("UId", named("r", i));
+        w.Member("parentUid", named("t", i / 10)).Member("UILevel", "level-2");
+        w.Member("name", named("Row ", i)).Member("referenceUId", std::to_string(uid));
+        w.Member("guiUUID", named("g-", uid));
+        w.Key("icon");
+        icon(i);
+        w.EndObject();
+    }
+    w.EndArray();
     w.EndObject();
     w.EndArray();
     w.EndObject();

@@ -59,7 +59,8 @@ public:
 
     // The project JSON text of a generated project: one icon sheet "sheet", `count`
     // components of the common kinds (UIds 1000, 1001, ...), every tenth inside a
-    // group, and one list-style user "user".
+    // group, and one list-style user "user" whose interface places every component (a
+    // menu per hundred, a tab per ten, a row each).
     static std::string MakeLargeProjectJson(int count);
 
 private:
