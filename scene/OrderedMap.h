@@ -29,9 +29,8 @@ public:
 
     // The value of the key; a new key is added last with a default value.
     V& operator[](const K& key) {
-        auto it = m_index.find(key);
-        if (it != m_index.end()) return m_entries[it->second].second;
-        m_index.emplace(key, m_entries.size());
+        auto [it, added] = m_index.try_emplace(key, m_entries.size());
+        if (!added) return m_entries[it->second].second;
         m_entries.emplace_back(key, V{});
         return m_entries.back().second;
     }
@@ -41,8 +40,7 @@ public:
 
     // Adds only when the key is new; answers whether it was added.
     bool add(const K& key, V value) {
-        if (contains(key)) return false;
-        m_index.emplace(key, m_entries.size());
+        if (!m_index.try_emplace(key, m_entries.size()).second) return false;
         m_entries.emplace_back(key, std::move(value));
         return true;
     }

@@ -10,6 +10,7 @@
 #include "scene/SceneJson.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -260,24 +261,29 @@ SceneGraph::Icon SceneGraph::parse_icon(const JsonObject* jsonIcon, Base* node) 
     try {
         if (!jsonIcon) throw kplException(EError::Failed, "Invalid icon record");
         const JsonObject& j = *jsonIcon;
-        auto position = sj::Object(j, "position");
-        icon.position.x = sj::Int32(*position, "x");
-        icon.position.y = sj::Int32(*position, "y");
-        auto color = sj::Object(j, "color");
-        icon.color.r = sj::Byte(*color, "R");
-        icon.color.g = sj::Byte(*color, "G");
-        icon.color.b = sj::Byte(*color, "B");
+        const JsonObject& position = sj::ObjectAt(j, "position");
+        icon.position.x = sj::Int32(position, "x");
+        icon.position.y = sj::Int32(position, "y");
+        const JsonObject& color = sj::ObjectAt(j, "color");
+        icon.color.r = sj::Byte(color, "R");
+        icon.color.g = sj::Byte(color, "G");
+        icon.color.b = sj::Byte(color, "B");
         icon.color.a = 255;
-        auto size = sj::Object(j, "size");
-        icon.size.w = sj::Int32(*size, "w");
-        icon.size.h = sj::Int32(*size, "h");
-        auto setSize = sj::Object(j, "setSize");
-        icon.canvasSize.w = sj::Int32(*setSize, "w");
-        icon.canvasSize.h = sj::Int32(*setSize, "h");
+        const JsonObject& size = sj::ObjectAt(j, "size");
+        icon.size.w = sj::Int32(size, "w");
+        icon.size.h = sj::Int32(size, "h");
+        const JsonObject& setSize = sj::ObjectAt(j, "setSize");
+        icon.canvasSize.w = sj::Int32(setSize, "w");
+        icon.canvasSize.h = sj::Int32(setSize, "h");
         icon.scaleFactor = j.contains("scaleFactor") ? sj::Float(j, "scaleFactor") : 1.0f;
         icon.enableColors = j.contains("enableColors") ? sj::Bool(j, "enableColors") : false;
-        if (auto status = sj::OptText(j, "status"); status && !status->empty())
-            icon.status = sj::ToInt32(*status, "status");
+        if (const JsonValue* status = j.find("status")) {
+            const std::int64_t* number = status->asInt();
+            if (number && *number <= std::numeric_limits<std::int32_t>::max())
+                icon.status = static_cast<std::int32_t>(*number);
+            else if (const std::string text = sj::Text(j, "status"); !text.empty())
+                icon.status = sj::ToInt32(text, "status");
+        }
         icon.srcId = sj::Text(j, "srcId");
         icon.ComputeTextureTransform();
         const auto* sheet = m_mapIconsPans.find(icon.srcId);

@@ -237,10 +237,10 @@ void SceneGraph::parse_user_ui() {
                 const JsonObject& entry = *entryPtr;
                 const std::string uid = sj::Text(entry, "UId");
                 if (ids.contains(uid)) throw kplException(EError::Failed, "Duplicate interface entry " + uid);
-                const std::string guiUUID = entry.contains("guiUUID") ? sj::Text(entry, "guiUUID") : std::string();
+                const std::string guiUUID = sj::OptText(entry, "guiUUID").value_or(std::string());
                 Base* node = nullptr;
-                if (entry.contains("parentUid")) {
-                    const bool iconLevel = entry.contains("UILevel") && sj::Text(entry, "UILevel") == "level-12";
+                if (const JsonValue* parentUid = entry.find("parentUid")) {
+                    const bool iconLevel = sj::OptText(entry, "UILevel") == "level-12";
                     const std::int32_t level = iconLevel ? 1 : 2;
                     if (entry.contains("referenceUId")) {
                         node = parse_user_list_component(entry);
@@ -259,7 +259,7 @@ void SceneGraph::parse_user_ui() {
                     enterEdited(node);
                     node->eGfxStyle = level == 1 ? EGfxStyle::Icon : EGfxStyle::Row;
                     node->uiLevel = level;
-                    parents.set(uid, sj::Text(entry, "parentUid"));
+                    parents.set(uid, parentUid->asString() ? *parentUid->asString() : sj::Text(entry, "parentUid"));
                 } else {
                     if (entry.contains("referenceUId")) {
                         node = parse_user_list_component(entry);
@@ -374,7 +374,7 @@ SceneGraph::Base* SceneGraph::parse_user_list_component(const JsonObject& entry)
         std::optional<std::vector<std::string>> tags;
         if (auto text = sj::OptText(record, "tags"); text && !text->empty()) tags = ParseTags(*text);
         const JsonValue& icons = sj::Require(record, "icons");
-        const std::string guiUUID = record.contains("guiUUID") ? sj::Text(record, "guiUUID") : std::string();
+        const std::string guiUUID = sj::OptText(record, "guiUUID").value_or(std::string());
         node = parse_component(type, &record);
         if (!node) return nullptr;
         node->reference = reference;

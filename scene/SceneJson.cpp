@@ -32,14 +32,20 @@ const JsonValue& Require(const JsonObject& o, std::string_view key) {
 }
 
 std::string Text(const JsonObject& o, std::string_view key) {
-    auto text = Require(o, key).TextForm();
+    const JsonValue& v = Require(o, key);
+    if (const std::string* s = v.asString()) return *s;
+    auto text = v.TextForm();
     if (!text) Fail("Invalid " + std::string(key) + " value");
-    return *text;
+    return std::move(*text);
 }
 
 std::optional<std::string> OptText(const JsonObject& o, std::string_view key) {
-    if (!o.contains(key)) return std::nullopt;
-    return Text(o, key);
+    const JsonValue* v = o.find(key);
+    if (!v) return std::nullopt;
+    if (const std::string* s = v->asString()) return *s;
+    auto text = v->TextForm();
+    if (!text) Fail("Invalid " + std::string(key) + " value");
+    return text;
 }
 
 JsonObjectPtr Object(const JsonObject& o, std::string_view key) {
@@ -48,16 +54,51 @@ JsonObjectPtr Object(const JsonObject& o, std::string_view key) {
     return p;
 }
 
+const JsonObject& ObjectAt(const JsonObject& o, std::string_view key) {
+    const auto* p = std::get_if<JsonObjectPtr>(&Require(o, key).storage());
+    if (!p || !*p) Fail("Invalid " + std::string(key) + " object");
+    return **p;
+}
+
 JsonArrayPtr Array(const JsonObject& o, std::string_view key) {
     auto p = Require(o, key).asArray();
     if (!p) Fail("Invalid " + std::string(key) + " array");
     return p;
 }
 
+namespace {
+
+// True when `text` is `lower` in any letter case of ASCII (`lower` is lower-case ASCII).
+bool AsciiEqualsIgnoreCase(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lower[i]) return false;
+    }
+    return true;
+}
+
+bool IsAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+} // namespace
+
 std::optional<bool> TryBool(std::string_view text) {
-    std::string t = Lower(TrimBlanks(text));
-    if (t == "true") return true;
-    if (t == "false") return false;
+    const std::string_view t = TrimBlanks(text);
+    // Only "true" and "false" are booleans; a text of other letters (whatever their
+    // lower case) is none, so the ASCII comparison decides alone for ASCII texts.
+    if (IsAscii(t)) {
+        if (AsciiEqualsIgnoreCase(t, "true")) return true;
+        if (AsciiEqualsIgnoreCase(t, "false")) return false;
+        return std::nullopt;
+    }
+    const std::string lower = Lower(t);
+    if (lower == "true") return true;
+    if (lower == "false") return false;
     return std::nullopt;
 }
 
@@ -100,13 +141,49 @@ float ToFloat(std::string_view text, std::string_view key) {
     return *f;
 }
 
-bool Bool(const JsonObject& o, std::string_view key) { return ToBool(Text(o, key), key); }
-std::int32_t Int32(const JsonObject& o, std::string_view key) { return ToInt32(Text(o, key), key); }
-std::uint8_t Byte(const JsonObject& o, std::string_view key) { return ToByte(Text(o, key), key); }
-float Float(const JsonObject& o, std::string_view key) { return ToFloat(Text(o, key), key); }
+// The typed readers take a value of the matching JSON kind as it stands and read every
+// other value through its text form, which gives the same result (and the same error).
+bool Bool(const JsonObject& o, std::string_view key) {
+    const JsonValue& v = Require(o, key);
+    if (const bool* b = v.asBool()) return *b;
+    if (const std::string* s = v.asString()) return ToBool(*s, key);
+    return ToBool(Text(o, key), key);
+}
+
+std::int32_t Int32(const JsonObject& o, std::string_view key) {
+    const JsonValue& v = Require(o, key);
+    if (const std::int64_t* i = v.asInt(); i && *i >= 0 && *i <= std::numeric_limits<std::int32_t>::max())
+        return static_cast<std::int32_t>(*i);
+    if (const std::string* s = v.asString()) return ToInt32(*s, key);
+    return ToInt32(Text(o, key), key);
+}
+
+std::uint8_t Byte(const JsonObject& o, std::string_view key) {
+    const JsonValue& v = Require(o, key);
+    if (const std::int64_t* i = v.asInt(); i && *i >= 0 && *i <= 255) return static_cast<std::uint8_t>(*i);
+    if (const std::string* s = v.asString()) return ToByte(*s, key);
+    return ToByte(Text(o, key), key);
+}
+
+float Float(const JsonObject& o, std::string_view key) {
+    const JsonValue& v = Require(o, key);
+    // Integers of the model and doubles convert as their text would read (the text of
+    // a double reads back the same double).
+    if (const std::int64_t* i = v.asInt()) return static_cast<float>(static_cast<double>(*i));
+    if (const double* d = v.asDouble(); d && std::isfinite(*d) && std::fabs(*d) <= std::numeric_limits<float>::max())
+        return static_cast<float>(*d);
+    if (const std::string* s = v.asString()) return ToFloat(*s, key);
+    return ToFloat(Text(o, key), key);
+}
 
 std::string Lower(std::string_view text) {
     std::string out;
+    if (IsAscii(text)) {
+        out.assign(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
     out.reserve(text.size());
     std::size_t pos = 0;
     char32_t cp = 0;
@@ -117,6 +194,18 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (IsAscii(a) && IsAscii(b)) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            char x = a[i], y = b[i];
+            if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+            if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+            if (x != y) return false;
+        }
+        return true;
+    }
+    return Lower(a) == Lower(b);
+}
 
 } // namespace kpl::Ruvo::scenejson

@@ -21,6 +21,8 @@ std::optional<std::string> OptText(const JsonObject& o, std::string_view key);
 // The object or array of a required key; throws when absent or of another form.
 JsonObjectPtr Object(const JsonObject& o, std::string_view key);
 JsonArrayPtr Array(const JsonObject& o, std::string_view key);
+// The object of a required key without taking a share of it (valid while `o` is).
+const JsonObject& ObjectAt(const JsonObject& o, std::string_view key);
 
 // "true" / "false" in any letter case, blanks around allowed; throws otherwise.
 bool ToBool(std::string_view text, std::string_view key);
