@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Redraw.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -88,11 +89,17 @@ void Application::SetPaused(bool paused) {
     m_world.NotifyPause(paused);
 }
 
-void Application::pace() {
+void Application::pace(bool drew) {
     const int fps = m_world.time().targetFrameRate;
     const auto now = m_clock->Now();
     if (fps < 1) {
         m_paceStarted = false;
+        // Without a rate a window's frames follow its display; a frame that drew
+        // nothing waits for the next refresh instead of spinning.
+        if (!drew && !m_headless && m_window) {
+            const auto next = m_frameStart + kIdleFramePeriod;
+            if (next > now) m_sleeper(std::chrono::duration_cast<std::chrono::nanoseconds>(next - now));
+        }
         return;
     }
     const auto period = std::chrono::nanoseconds(1'000'000'000LL / fps);
@@ -129,11 +136,12 @@ int Application::Run() {
             break;
         }
         m_frameStart = m_clock->Now();
+        const std::uint64_t drawnBefore = Redraw::framesDrawn();
         m_world.Step();
         ++done;
         if (m_window) m_window->Present();
         if (m_quit) break;
-        if (m_options.frames < 0 || done < m_options.frames) pace();
+        if (m_options.frames < 0 || done < m_options.frames) pace(Redraw::framesDrawn() != drawnBefore);
     }
     m_world.NotifyQuit();
     Preferences::Save();

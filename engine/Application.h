@@ -1,7 +1,8 @@
 #pragma once
 // The application's run loop: owns the world and steps it frame after frame until a
 // quit is asked for (or, with --frames N, for N frames), pacing frames to the target
-// frame rate when one is set. The display host that the rendering library installed
+// frame rate when one is set (a window without one waits a display refresh after a
+// frame that drew nothing). The display host that the rendering library installed
 // (SetWindowHostFactory) opens a window, or with --headless draws off-screen and opens
 // none. Without a host nothing is drawn.
 //
@@ -86,7 +87,10 @@ public:
     static void SetWindowHostFactory(WindowHostFactory factory);
 
 private:
-    void pace();
+    // Waits for the next frame; `drew` tells whether this frame drew a picture.
+    void pace(bool drew);
+    // The refresh a window without a target rate waits for after a frame that drew nothing.
+    static constexpr std::chrono::nanoseconds kIdleFramePeriod{16'666'667};
 
     ApplicationOptions m_options;
     platform::IClock* m_clock;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Redraw.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ SceneObject* SceneObject::parent() const {
 void SceneObject::set_active(bool active) {
     if (m_active == active) return;
     m_active = active;
+    Redraw::MarkDirty();
     m_world->refresh_active(*this);
 }
 
@@ -34,10 +36,14 @@ void SceneObject::set_layer(int layer) {
         Log::Error("layer " + std::to_string(layer) + " of '" + name() + "' is outside 0..31; ignored");
         return;
     }
+    if (layer == m_layer) return;
     m_layer = layer;
+    Redraw::MarkDirty();
 }
 
 void SceneObject::attach_component(std::unique_ptr<Component> c) {
+    Redraw::MarkDirty();
+    ++m_componentsRevision;
     Component* raw = c.get();
     raw->m_owner = this;
     raw->m_world = m_world;

@@ -2,6 +2,7 @@
 // A node of the scene: a name, an own active flag, a layer, a transform (position in
 // the hierarchy) and the components attached to it. Scene objects are owned by their
 // world; keep a Handle<SceneObject> where a reference may outlive the object.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,9 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     std::size_t componentCount() const { return m_components.size(); }
     Component* componentAt(std::size_t i) const { return m_components[i].get(); }
+    // Moves on whenever a component is added, asked to be destroyed or removed, so a
+    // component found with GetComponent can be kept until it changes.
+    std::uint64_t componentsRevision() const { return m_componentsRevision; }
 
     // Destroys the object, its children and their components at the end of the frame.
     void Destroy();
@@ -84,6 +88,7 @@ private:
     bool m_activeInHierarchy = true;
     bool m_static = false;
     std::size_t m_registryIndex = 0;
+    std::uint64_t m_componentsRevision = 0;
 };
 
 // Destroys a scene object or a component at the end of the frame; null and objects

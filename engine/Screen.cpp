@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/Redraw.h"
 
 namespace engine {
 namespace {
@@ -54,14 +55,17 @@ void Screen::SetSize(int width, int height) {
         Log::Error("screen size " + std::to_string(width) + " x " + std::to_string(height) + " refused");
         return;
     }
+    if (S().width == width && S().height == height) return;
     S().width = width;
     S().height = height;
+    Redraw::MarkDirty();
 }
 
 void Screen::set_dpi(float dpi) { S().dpi = std::isfinite(dpi) && dpi > 0.0f ? dpi : 0.0f; }
 void Screen::set_orientation(EScreenOrientation o) { S().orientation = o; }
 
 void Screen::set_safeArea(const Rect& area) {
+    Redraw::MarkDirty();
     State& s = S();
     s.hasSafeArea = area.width > 0.0f && area.height > 0.0f;
     s.safeArea = area;
@@ -80,6 +84,9 @@ void Screen::set_autorotateToLandscapeLeft(bool v) { S().toLandscapeLeft = v; }
 bool Screen::autorotateToLandscapeRight() { return S().toLandscapeRight; }
 void Screen::set_autorotateToLandscapeRight(bool v) { S().toLandscapeRight = v; }
 
-void Screen::Reset() { S() = State(); }
+void Screen::Reset() {
+    S() = State();
+    Redraw::MarkDirty();
+}
 
 } // namespace engine

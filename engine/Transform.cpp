@@ -5,12 +5,20 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Redraw.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
 namespace engine {
 
+namespace {
+// Exactly the same value (a setter given what is there already changes nothing).
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+} // namespace
+
 void Transform::mark_changed() {
+    Redraw::MarkDirty();
     if (m_dirty) return; // and so is everything below
     m_dirty = true;
     for (Transform* c : m_children) c->mark_changed();
@@ -117,6 +125,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     auto& s = m_parent->m_children;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(std::min(index, s.size())), this);
+    Redraw::MarkDirty();
 }
 
 void Transform::SetAsLastSibling() {
@@ -129,16 +138,20 @@ void Transform::DetachChildren() {
 }
 
 void Transform::set_localPosition(const Vector3& p) {
+    if (Same(p, m_localPosition)) return;
     m_localPosition = p;
     mark_changed();
 }
 
 void Transform::set_localRotation(const Quaternion& q) {
-    m_localRotation = q.normalized();
+    const Quaternion n = q.normalized();
+    if (Same(n, m_localRotation)) return;
+    m_localRotation = n;
     mark_changed();
 }
 
 void Transform::set_localScale(const Vector3& s) {
+    if (Same(s, m_localScale)) return;
     m_localScale = s;
     mark_changed();
 }
@@ -155,7 +168,9 @@ Vector3 Transform::position() const {
 }
 
 void Transform::set_position(const Vector3& p) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    const Vector3 local = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    if (Same(local, m_localPosition)) return;
+    m_localPosition = local;
     mark_changed();
 }
 
@@ -167,7 +182,9 @@ Quaternion Transform::rotation() const {
 
 void Transform::set_rotation(const Quaternion& q) {
     const Quaternion parentRot = m_parent ? m_parent->rotation() : Quaternion::identity();
-    m_localRotation = (Quaternion::Inverse(parentRot) * q).normalized();
+    const Quaternion local = (Quaternion::Inverse(parentRot) * q).normalized();
+    if (Same(local, m_localRotation)) return;
+    m_localRotation = local;
     mark_changed();
 }
 

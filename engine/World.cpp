@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Redraw.h"
 
 namespace engine {
 namespace {
@@ -188,6 +189,7 @@ void World::refresh_active(SceneObject& o) {
 
 void World::request_destroy(SceneObject& o) {
     if (o.m_destroyRequested) return;
+    Redraw::MarkDirty(); // from now on it is not drawn
     // Mark the subtree now: nothing of it updates any more and its routines stop.
     std::vector<SceneObject*> todo{&o};
     while (!todo.empty()) {
@@ -203,6 +205,8 @@ void World::request_destroy(SceneObject& o) {
 
 void World::request_destroy(Component& c) {
     if (c.m_destroyRequested) return;
+    Redraw::MarkDirty();
+    if (c.m_owner) ++c.m_owner->m_componentsRevision;
     c.m_destroyRequested = true;
     if (c.m_routineCount > 0) StopRoutines(c, nullptr, 0);
     m_pendingComponents.emplace_back(&c);
@@ -223,6 +227,7 @@ void World::destroy_component_now(Component& c) {
         m_components[c.m_registryIndex] = nullptr;
         m_componentsDirty = true;
     }
+    ++c.m_owner->m_componentsRevision;
     auto& list = c.m_owner->m_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) {
@@ -466,6 +471,8 @@ void World::RunRoutineStep(RoutineState& st) {
     st.wait = RoutineState::EWait::None;
     st.condition = nullptr;
     st.running = true;
+    // A routine taking a step is an animation (or may be one): the frame draws.
+    Redraw::MarkDirty();
     ++m_runningSteps;
     st.leaf.resume();
     --m_runningSteps;

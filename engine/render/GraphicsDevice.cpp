@@ -1,5 +1,6 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include "engine/Redraw.h"
 #include "engine/Screen.h"
 #include "engine/render/Gl.h"
 #include "engine/render/HeadlessContext.h"
@@ -45,6 +46,7 @@ void GraphicsDevice::SetBackend(std::unique_ptr<IGraphicsBackend> backend) {
     DeviceState& s = state();
     s.backend = std::move(backend);
     ++s.generation;
+    Redraw::MarkDirty(); // a new device has drawn nothing yet
     if (s.backend) {
         s.backend->MakeCurrent();
         platform::EngineLog::Write("graphics: " + s.backend->description());

@@ -1,6 +1,7 @@
 #include "engine/render/HeadlessContext.h"
 
 #include "engine/render/Gl.h"
+#include "engine/render/RasteriserThreads.h"
 #include "platform/EngineLog.h"
 
 #include <EGL/egl.h>
@@ -69,6 +70,7 @@ std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height, 
     // The same pixels on every machine: Mesa's software rasteriser unless the
     // caller chose otherwise.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    render_detail::ChooseRasteriserThreads();
 
     std::unique_ptr<HeadlessContext> self(new HeadlessContext());
     bool surfaceless = false;

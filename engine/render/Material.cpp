@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include "engine/Redraw.h"
 #include "engine/Resources.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GraphicsDevice.h"
@@ -129,7 +130,18 @@ std::shared_ptr<Material> Material::FromDescription(const std::string& name, con
     return m;
 }
 
-void Material::set_shader(std::shared_ptr<Shader> shader) { m_shader = std::move(shader); }
+namespace {
+// Exactly the same value (setting what is there already changes nothing).
+bool Same(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(const Vector4& a, const Vector4& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+bool Same(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
+} // namespace
+
+void Material::set_shader(std::shared_ptr<Shader> shader) {
+    if (shader == m_shader) return;
+    m_shader = std::move(shader);
+    Redraw::MarkDirty();
+}
 
 int Material::renderQueue() const {
     if (m_queue) return *m_queue;
@@ -141,6 +153,7 @@ void Material::set_renderQueue(int queue) {
         m_queue.reset();
     else
         m_queue = std::min(queue, 5000);
+    Redraw::MarkDirty();
 }
 
 bool Material::HasProperty(const std::string& name) const {
@@ -151,7 +164,14 @@ bool Material::HasProperty(const std::string& name) const {
     return false;
 }
 
-void Material::SetColor(const std::string& name, const Color& c) { m_colors[name] = c; }
+void Material::SetColor(const std::string& name, const Color& c) {
+    auto [it, added] = m_colors.try_emplace(name, c);
+    if (!added) {
+        if (Same(it->second, c)) return;
+        it->second = c;
+    }
+    Redraw::MarkDirty();
+}
 
 Color Material::GetColor(const std::string& name) const {
     if (auto it = m_colors.find(name); it != m_colors.end()) return it->second;
@@ -159,14 +179,28 @@ Color Material::GetColor(const std::string& name) const {
     return name == "_Color" ? Color::white() : Color::clear();
 }
 
-void Material::SetFloat(const std::string& name, float v) { m_floats[name] = v; }
+void Material::SetFloat(const std::string& name, float v) {
+    auto [it, added] = m_floats.try_emplace(name, v);
+    if (!added) {
+        if (it->second == v) return;
+        it->second = v;
+    }
+    Redraw::MarkDirty();
+}
 
 float Material::GetFloat(const std::string& name) const {
     auto it = m_floats.find(name);
     return it == m_floats.end() ? 0.0f : it->second;
 }
 
-void Material::SetVector(const std::string& name, const Vector4& v) { m_vectors[name] = v; }
+void Material::SetVector(const std::string& name, const Vector4& v) {
+    auto [it, added] = m_vectors.try_emplace(name, v);
+    if (!added) {
+        if (Same(it->second, v)) return;
+        it->second = v;
+    }
+    Redraw::MarkDirty();
+}
 
 Vector4 Material::GetVector(const std::string& name) const {
     if (auto it = m_vectors.find(name); it != m_vectors.end()) return it->second;
@@ -175,7 +209,10 @@ Vector4 Material::GetVector(const std::string& name) const {
 }
 
 void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
-    m_textures[name].texture = std::move(texture);
+    TextureSlot& slot = m_textures[name];
+    if (slot.texture == texture) return;
+    slot.texture = std::move(texture);
+    Redraw::MarkDirty();
 }
 
 std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
@@ -184,14 +221,24 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
     return it->second.texture;
 }
 
-void Material::SetTextureScale(const std::string& name, const Vector2& scale) { m_textures[name].scale = scale; }
+void Material::SetTextureScale(const std::string& name, const Vector2& scale) {
+    TextureSlot& slot = m_textures[name];
+    if (Same(slot.scale, scale)) return;
+    slot.scale = scale;
+    Redraw::MarkDirty();
+}
 
 Vector2 Material::GetTextureScale(const std::string& name) const {
     auto it = m_textures.find(name);
     return it == m_textures.end() ? Vector2(1, 1) : it->second.scale;
 }
 
-void Material::SetTextureOffset(const std::string& name, const Vector2& offset) { m_textures[name].offset = offset; }
+void Material::SetTextureOffset(const std::string& name, const Vector2& offset) {
+    TextureSlot& slot = m_textures[name];
+    if (Same(slot.offset, offset)) return;
+    slot.offset = offset;
+    Redraw::MarkDirty();
+}
 
 Vector2 Material::GetTextureOffset(const std::string& name) const {
     auto it = m_textures.find(name);
@@ -236,10 +283,17 @@ bool Material::BatchEquals(const Material& other) const {
     return true;
 }
 
+void Material::Destroy() {
+    m_destroyed = true;
+    m_textures.clear();
+    Redraw::MarkDirty();
+}
+
 bool Material::OverrideState(const std::string& line, std::string* error) {
     RenderState probe;
     if (!probe.ParseLine(line, error)) return false;
     m_stateLines.push_back(line);
+    Redraw::MarkDirty();
     return true;
 }
 
@@ -258,8 +312,25 @@ bool Material::SetPass(int pass) {
     passState(pass).Apply();
     const auto* uniforms = m_shader->uniforms(pass);
     if (!uniforms) return false;
+    apply_properties(*uniforms);
+    return true;
+}
+
+bool Material::SetBatchPass() {
+    if (m_destroyed || !m_shader || !GraphicsDevice::isReady()) return false;
+    const unsigned program = m_shader->batchProgram();
+    if (!program) return false;
+    glUseProgram(program);
+    passState(0).Apply();
+    const auto* uniforms = m_shader->batchUniforms();
+    if (!uniforms) return false;
+    apply_properties(*uniforms);
+    return true;
+}
+
+void Material::apply_properties(const std::map<std::string, Shader::Uniform, std::less<>>& uniforms) {
     int unit = 0;
-    for (const auto& [name, u] : *uniforms) {
+    for (const auto& [name, u] : uniforms) {
         if (u.location < 0 || name.starts_with("tav_")) continue;
         switch (u.type) {
         case GL_SAMPLER_2D: {
@@ -292,7 +363,6 @@ bool Material::SetPass(int pass) {
         }
     }
     glActiveTexture(GL_TEXTURE0);
-    return true;
 }
 
 } // namespace engine

@@ -100,19 +100,20 @@ public:
     // Makes a pass current: program, state and every property (renderer and
     // immediate draws). False when the pass cannot be used.
     bool SetPass(int pass);
+    // The same with the shader's batch program (see Shader); false when it has none.
+    bool SetBatchPass();
 
     // True when both draw the same except for the main colour and "_transparency"
     // (which a batchable shader lets the renderer fold into vertex colours).
     bool BatchEquals(const Material& other) const;
 
     // Frees the material; later draws with it draw nothing.
-    void Destroy() {
-        m_destroyed = true;
-        m_textures.clear();
-    }
+    void Destroy();
     bool isDestroyed() const { return m_destroyed; }
 
 private:
+    void apply_properties(const std::map<std::string, Shader::Uniform, std::less<>>& uniforms);
+
     struct TextureSlot {
         std::shared_ptr<Texture> texture;
         Vector2 scale{1, 1};

@@ -1,11 +1,13 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/Redraw.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Shader.h"
 #include "platform/EngineLog.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -17,7 +19,44 @@ std::string ToString(MeshTopology topology) {
     return std::to_string(static_cast<int>(topology));
 }
 
+namespace {
+constinit std::atomic<std::uint64_t> g_nextUid{1};
+
+Bounds BoxAround(const std::vector<Vector3>& vertices) {
+    if (vertices.empty()) return Bounds();
+    Vector3 mn = vertices.front(), mx = vertices.front();
+    for (const Vector3& v : vertices) {
+        mn = Vector3::Min(mn, v);
+        mx = Vector3::Max(mx, v);
+    }
+    Bounds b;
+    b.SetMinMax(mn, mx);
+    return b;
+}
+} // namespace
+
+Mesh::Mesh() : m_uid(g_nextUid.fetch_add(1, std::memory_order_relaxed)) {}
+
 Mesh::~Mesh() { releaseGl(); }
+
+const Bounds& Mesh::vertexBounds() const {
+    if (m_vertexBoundsVersion != m_version) {
+        m_vertexBounds = BoxAround(m_vertices);
+        m_vertexBoundsVersion = m_version;
+    }
+    return m_vertexBounds;
+}
+
+void Mesh::touch() {
+    ++m_version;
+    m_gpuDirty = true;
+    Redraw::MarkDirty();
+}
+
+void Mesh::set_bounds(const Bounds& b) {
+    m_bounds = b;
+    Redraw::MarkDirty();
+}
 
 void Mesh::set_vertices(std::vector<Vector3> v) {
     m_vertices = std::move(v);
@@ -73,16 +112,8 @@ void Mesh::Clear() {
 }
 
 void Mesh::RecalculateBounds() {
-    if (m_vertices.empty()) {
-        m_bounds = Bounds();
-        return;
-    }
-    Vector3 mn = m_vertices.front(), mx = m_vertices.front();
-    for (const Vector3& v : m_vertices) {
-        mn = Vector3::Min(mn, v);
-        mx = Vector3::Max(mx, v);
-    }
-    m_bounds.SetMinMax(mn, mx);
+    Redraw::MarkDirty();
+    m_bounds = vertexBounds();
 }
 
 void Mesh::releaseGl() {

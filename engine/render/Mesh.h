@@ -20,7 +20,7 @@ std::string ToString(MeshTopology topology);
 
 class Mesh {
 public:
-    Mesh() = default;
+    Mesh();
     static std::shared_ptr<Mesh> Create() { return std::make_shared<Mesh>(); }
     ~Mesh();
     Mesh(const Mesh&) = delete;
@@ -56,7 +56,7 @@ public:
     // RecalculateBounds).
     void Clear();
     const Bounds& bounds() const { return m_bounds; }
-    void set_bounds(const Bounds& b) { m_bounds = b; }
+    void set_bounds(const Bounds& b);
     // The box around the vertices (empty at the origin when there are none).
     void RecalculateBounds();
 
@@ -66,12 +66,14 @@ public:
 
     // Change counter, raised by every write (renderer caches use it).
     std::uint64_t version() const { return m_version; }
+    // A number no other mesh of the process has, so (uid, version) names one content.
+    std::uint64_t uid() const { return m_uid; }
+    // The box around the vertices as they are now (worked out once per version;
+    // `bounds` is what was last set or recalculated). The renderer culls with it.
+    const Bounds& vertexBounds() const;
 
 private:
-    void touch() {
-        ++m_version;
-        m_gpuDirty = true;
-    }
+    void touch();
     bool upload();
     void releaseGl();
 
@@ -86,6 +88,9 @@ private:
     std::vector<int> m_lines;
     Bounds m_bounds;
     std::uint64_t m_version = 0;
+    std::uint64_t m_uid;
+    mutable Bounds m_vertexBounds;
+    mutable std::uint64_t m_vertexBoundsVersion = ~std::uint64_t(0);
 
     bool m_gpuDirty = true;
     std::uint64_t m_glGeneration = 0;

@@ -13,7 +13,7 @@ public:
 
     // The geometry; an empty one is made on first read when none was given.
     const std::shared_ptr<Mesh>& mesh();
-    void set_mesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
+    void set_mesh(std::shared_ptr<Mesh> mesh);
     // The geometry without making one (none when there is none).
     const std::shared_ptr<Mesh>& sharedMesh() const { return m_mesh; }
 

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/Redraw.h"
 #include "engine/SceneObject.h"
 #include "engine/render/MeshFilter.h"
 
@@ -15,7 +16,10 @@ std::vector<MeshRenderer*>& registry() {
 
 } // namespace
 
-MeshRenderer::MeshRenderer() { registry().push_back(this); }
+MeshRenderer::MeshRenderer() {
+    registry().push_back(this);
+    Redraw::MarkDirty();
+}
 
 MeshRenderer::~MeshRenderer() {
     auto& all = registry();
@@ -33,13 +37,25 @@ std::shared_ptr<Material> MeshRenderer::material() {
 }
 
 void MeshRenderer::set_material(std::shared_ptr<Material> m) {
+    Redraw::MarkDirty();
     m_material = std::move(m);
     m_ownMaterial = true;
 }
 
 void MeshRenderer::set_sharedMaterial(std::shared_ptr<Material> m) {
+    Redraw::MarkDirty();
     m_material = std::move(m);
     m_ownMaterial = false;
+}
+
+MeshFilter* MeshRenderer::meshFilter() const {
+    const SceneObject* obj = sceneObject();
+    if (!obj) return nullptr;
+    if (m_filterRevision != obj->componentsRevision()) {
+        m_filter = obj->GetComponent<MeshFilter>();
+        m_filterRevision = obj->componentsRevision();
+    }
+    return m_filter;
 }
 
 Bounds MeshRenderer::bounds() const {

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/render/Material.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,9 +39,14 @@ public:
     // Live renderers of a world, in creation order (the renderer's own registry).
     static const std::vector<MeshRenderer*>& All();
 
+    // The mesh filter on the same object, or none (kept until the object's components change).
+    MeshFilter* meshFilter() const;
+
 private:
     std::shared_ptr<Material> m_material;
     bool m_ownMaterial = false;
+    mutable MeshFilter* m_filter = nullptr;
+    mutable std::uint64_t m_filterRevision = ~std::uint64_t(0);
 };
 
 } // namespace engine

@@ -87,11 +87,12 @@ bool RenderHost::Attach(Application& app, const Options& options, std::string* e
     Application::SetWindowHostFactory(
         [title = options.title] { return std::make_unique<SdlWindowHost>(title, [] { takeScreenshot(); }); });
     if (app.isHeadless() && !GraphicsDevice::InitHeadless(Screen::width(), Screen::height(), error)) return false;
-    // The application shows the frame (through the host) after drawing it.
+    // The application shows the frame (through the host) after drawing it; a frame in
+    // which nothing changed is neither drawn nor shown.
     app.world().onFrameStage(EFrameStage::Render) += [] {
         IGraphicsBackend* backend = GraphicsDevice::backend();
         if (!backend) return;
-        RenderPipeline::RenderFrame(false);
+        if (!RenderPipeline::RenderFrameIfChanged(false)) return;
         HostState& state = host();
         if (!state.options.screenshotPath.empty() && !dynamic_cast<HeadlessContext*>(backend))
             GraphicsDevice::ReadScreenPixels(state.frame, state.frameWidth, state.frameHeight);

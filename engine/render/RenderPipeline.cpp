@@ -1,5 +1,6 @@
 #include "engine/render/RenderPipeline.h"
 
+#include "engine/Redraw.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
@@ -13,13 +14,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
 RenderPipeline::FrameStats g_stats;
 RenderPipeline::FrameStats g_current;
+// Counts every RenderFrame; kept batches remember when they were last drawn.
+std::uint64_t g_frameSerial = 0;
 
 void setMatrix(Shader& shader, int pass, const char* name, const Matrix4x4& m) {
     const Shader::Uniform u = shader.uniform(pass, name);
@@ -45,9 +50,51 @@ void clearTarget(const Camera& camera) {
     glClear(bits);
 }
 
-// Small meshes drawn with a batchable shader and equal materials are drawn together:
-// their vertices go to world space and the main colour and transparency into the
-// vertex colours, which gives the same picture with one draw.
+// ---- culling -----------------------------------------------------------------------
+
+// The six planes of a view volume (a point p is inside when n . p + d >= 0 for all).
+struct Frustum {
+    float planes[6][4];
+
+    explicit Frustum(const Matrix4x4& viewProjection) {
+        const Matrix4x4& m = viewProjection;
+        for (int i = 0; i < 3; ++i) {
+            for (int s = 0; s < 2; ++s) {
+                float* p = planes[i * 2 + s];
+                const float sign = s == 0 ? 1.0f : -1.0f;
+                for (int c = 0; c < 4; ++c) p[c] = m(3, c) + sign * m(i, c);
+            }
+        }
+    }
+
+    // Whether a box of world centre c and extents e may show (a box touching the
+    // volume counts as inside).
+    bool Overlaps(const Vector3& c, const Vector3& e) const {
+        for (const auto& p : planes) {
+            const float reach = std::fabs(p[0]) * e.x + std::fabs(p[1]) * e.y + std::fabs(p[2]) * e.z;
+            const float d = p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3];
+            // A small allowance for rounding, relative to the plane's size.
+            const float slack = 1e-5f * (std::fabs(p[0]) + std::fabs(p[1]) + std::fabs(p[2]) + std::fabs(p[3]));
+            if (d + reach + slack < 0.0f) return false;
+        }
+        return true;
+    }
+};
+
+// The world box of a local box under a transform: its centre moved, its extents |M| e.
+void worldBox(const Matrix4x4& m, const Bounds& local, Vector3& centre, Vector3& extents) {
+    centre = m.MultiplyPoint3x4(local.center());
+    const Vector3 e = local.extents();
+    for (int row = 0; row < 3; ++row)
+        extents[row] = std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y + std::fabs(m(row, 2)) * e.z;
+}
+
+// ---- batches -----------------------------------------------------------------------
+
+// Small meshes drawn with a batchable shader and equal materials are drawn together,
+// from one vertex buffer holding their local geometry and, per vertex, the number of
+// its object in the run; each object's transform and its material's main colour and
+// transparency (the tint) go to the batch program's arrays.
 constexpr int kMaxBatchMeshVertices = 256;
 constexpr std::size_t kMaxBatchVertices = 65536;
 
@@ -65,69 +112,260 @@ bool batchable(const RenderPipeline::DrawItem& item, MeshTopology& topology) {
     return true;
 }
 
-Mesh& batchMesh(std::size_t index) {
-    static std::vector<std::unique_ptr<Mesh>> pool;
-    while (pool.size() <= index) {
-        pool.push_back(std::make_unique<Mesh>());
-        pool.back()->set_name("batch");
+struct BatchVertex {
+    Vector3 position;
+    Vector2 uv;
+    Vector2 uv2;
+    Color color;
+    float instance;
+};
+static_assert(sizeof(BatchVertex) == 12 * sizeof(float));
+
+// One run's geometry on the GPU, named by its meshes' contents in order.
+struct Batch {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> members; // mesh uid, version
+    MeshTopology topology = MeshTopology::Triangles;
+    std::uint64_t generation = 0;
+    std::uint64_t lastDrawn = 0;
+    GLuint vao = 0;
+    GLuint buffers[2] = {0, 0}; // vertices, indices
+    GLsizei indexCount = 0;
+
+    Batch() = default;
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch() {
+        if (vao && generation == GraphicsDevice::generation() && GraphicsDevice::isReady()) {
+            glDeleteVertexArrays(1, &vao);
+            glDeleteBuffers(2, buffers);
+        }
     }
-    return *pool[index];
+};
+
+using BatchTable = std::unordered_multimap<std::uint64_t, std::unique_ptr<Batch>>;
+
+BatchTable& batches() {
+    static BatchTable table;
+    return table;
 }
 
-void drawBatch(const std::vector<RenderPipeline::DrawItem>& items, std::size_t from, std::size_t to,
-               MeshTopology topology, std::size_t batchIndex, const Matrix4x4& view, const Matrix4x4& viewProjection) {
-    std::vector<Vector3> vertices, normals;
-    std::vector<Vector2> uv, uv2;
-    std::vector<Color> colors;
-    std::vector<int> indices;
+std::uint64_t batchKey(const std::vector<RenderPipeline::DrawItem>& items, std::size_t from, std::size_t to,
+                       MeshTopology topology) {
+    std::uint64_t h = 1469598103934665603ull ^ static_cast<std::uint64_t>(topology);
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 1099511628211ull;
+    };
     for (std::size_t i = from; i < to; ++i) {
-        const RenderPipeline::DrawItem& item = items[i];
-        const Mesh& m = *item.mesh;
+        mix(items[i].mesh->uid());
+        mix(items[i].mesh->version());
+    }
+    return h;
+}
+
+bool sameMembers(const Batch& b, const std::vector<RenderPipeline::DrawItem>& items, std::size_t from, std::size_t to,
+                 MeshTopology topology) {
+    if (b.topology != topology || b.members.size() != to - from) return false;
+    for (std::size_t i = from; i < to; ++i)
+        if (b.members[i - from].first != items[i].mesh->uid() || b.members[i - from].second != items[i].mesh->version())
+            return false;
+    return true;
+}
+
+void buildBatch(Batch& b, const std::vector<RenderPipeline::DrawItem>& items, std::size_t from, std::size_t to,
+                MeshTopology topology) {
+    std::vector<BatchVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    b.members.clear();
+    b.topology = topology;
+    for (std::size_t i = from; i < to; ++i) {
+        const Mesh& m = *items[i].mesh;
+        b.members.emplace_back(m.uid(), m.version());
         const std::size_t n = static_cast<std::size_t>(m.vertexCount());
-        const int base = static_cast<int>(vertices.size());
-        Color tint = item.material->color();
-        tint.a *= std::clamp(1.0f - item.material->GetFloat("_transparency"), 0.0f, 1.0f);
-        const bool hasNormals = m.normals().size() == n, hasUv = m.uv().size() == n, hasUv2 = m.uv2().size() == n,
-                   hasColors = m.colors().size() == n;
-        for (std::size_t k = 0; k < n; ++k) {
-            vertices.push_back(item.objectToWorld.MultiplyPoint3x4(m.vertices()[k]));
-            normals.push_back(hasNormals ? item.objectToWorld.MultiplyVector(m.normals()[k]).normalized()
-                                         : Vector3(0, 0, -1));
-            uv.push_back(hasUv ? m.uv()[k] : Vector2());
-            uv2.push_back(hasUv2 ? m.uv2()[k] : Vector2());
-            colors.push_back(hasColors ? m.colors()[k] * tint : tint);
-        }
+        const std::uint32_t base = static_cast<std::uint32_t>(vertices.size());
+        const bool hasUv = m.uv().size() == n, hasUv2 = m.uv2().size() == n, hasColors = m.colors().size() == n;
+        const float instance = static_cast<float>(i - from);
+        for (std::size_t k = 0; k < n; ++k)
+            vertices.push_back({m.vertices()[k], hasUv ? m.uv()[k] : Vector2(), hasUv2 ? m.uv2()[k] : Vector2(),
+                                hasColors ? m.colors()[k] : Color::white(), instance});
         const std::vector<int>& idx = m.GetIndices(topology);
         const std::size_t per = topology == MeshTopology::Triangles ? 3 : 2;
         const std::size_t usable = idx.size() - idx.size() % per;
-        for (std::size_t k = 0; k < usable; ++k) indices.push_back(base + idx[k]);
+        for (std::size_t k = 0; k < usable; ++k) indices.push_back(base + static_cast<std::uint32_t>(idx[k]));
     }
-    Mesh& mesh = batchMesh(batchIndex);
-    mesh.set_vertices(std::move(vertices));
-    mesh.set_normals(std::move(normals));
-    mesh.set_uv(std::move(uv));
-    mesh.set_uv2(std::move(uv2));
-    mesh.set_colors(std::move(colors));
-    mesh.SetIndices({}, topology == MeshTopology::Triangles ? MeshTopology::Lines : MeshTopology::Triangles);
-    mesh.SetIndices(std::move(indices), topology);
+    if (!b.vao || b.generation != GraphicsDevice::generation()) {
+        glGenVertexArrays(1, &b.vao);
+        glGenBuffers(2, b.buffers);
+        b.generation = GraphicsDevice::generation();
+    }
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    const auto attribute = [](unsigned location, int components, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(Shader::kPosition, 3, offsetof(BatchVertex, position));
+    attribute(Shader::kUv, 2, offsetof(BatchVertex, uv));
+    attribute(Shader::kUv2, 2, offsetof(BatchVertex, uv2));
+    attribute(Shader::kColor, 4, offsetof(BatchVertex, color));
+    attribute(Shader::kInstance, 1, offsetof(BatchVertex, instance));
+    glDisableVertexAttribArray(Shader::kNormal);
+    glDisableVertexAttribArray(Shader::kTangent);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    b.indexCount = static_cast<GLsizei>(indices.size());
+}
 
+// The run's kept batch, or a new one made from its meshes.
+Batch& batchFor(const std::vector<RenderPipeline::DrawItem>& items, std::size_t from, std::size_t to,
+                MeshTopology topology) {
+    BatchTable& table = batches();
+    const std::uint64_t key = batchKey(items, from, to, topology);
+    auto [first, last] = table.equal_range(key);
+    for (auto it = first; it != last; ++it) {
+        Batch& b = *it->second;
+        if (b.generation == GraphicsDevice::generation() && sameMembers(b, items, from, to, topology)) {
+            b.lastDrawn = g_frameSerial;
+            ++g_current.batchesKept;
+            return b;
+        }
+    }
+    Batch& b = *table.emplace(key, std::make_unique<Batch>())->second;
+    buildBatch(b, items, from, to, topology);
+    b.lastDrawn = g_frameSerial;
+    ++g_current.batchesBuilt;
+    return b;
+}
+
+// Frees the batches no frame drew lately.
+void dropOldBatches() {
+    BatchTable& table = batches();
+    for (auto it = table.begin(); it != table.end();) {
+        if (it->second->lastDrawn + 2 < g_frameSerial || it->second->generation != GraphicsDevice::generation())
+            it = table.erase(it);
+        else
+            ++it;
+    }
+}
+
+void drawBatch(const std::vector<RenderPipeline::DrawItem>& items, std::size_t from, std::size_t to,
+               MeshTopology topology, const Matrix4x4& view, const Matrix4x4& viewProjection) {
     Material& material = *items[from].material;
     Shader& shader = *material.shader();
-    if (!material.SetPass(0)) return;
-    setMatrix(shader, 0, "tav_MatrixMVP", viewProjection);
-    setMatrix(shader, 0, "tav_ObjectToWorld", Matrix4x4::identity());
-    setMatrix(shader, 0, "tav_WorldToView", view);
-    // Colour and transparency are in the vertices now.
-    if (const Shader::Uniform u = shader.uniform(0, "_Color"); u.location >= 0) glUniform4f(u.location, 1, 1, 1, 1);
-    if (const Shader::Uniform u = shader.uniform(0, "_transparency"); u.location >= 0) glUniform1f(u.location, 0);
-    if (mesh.Draw()) ++g_current.drawCalls;
+    if (!material.SetBatchPass()) return;
+    Batch& b = batchFor(items, from, to, topology);
+    if (b.indexCount == 0) return;
+    float mvp[Shader::kBatchInstances][16];
+    float tint[Shader::kBatchInstances][4];
+    const std::size_t n = to - from;
+    for (std::size_t i = 0; i < n; ++i) {
+        const RenderPipeline::DrawItem& item = items[from + i];
+        const Matrix4x4 m = viewProjection * item.objectToWorld;
+        std::memcpy(mvp[i], &m.m[0][0], sizeof mvp[i]);
+        Color c = item.material->color();
+        c.a *= std::clamp(1.0f - item.material->GetFloat("_transparency"), 0.0f, 1.0f);
+        tint[i][0] = c.r;
+        tint[i][1] = c.g;
+        tint[i][2] = c.b;
+        tint[i][3] = c.a;
+    }
+    if (const Shader::Uniform u = shader.batchUniform("tav_InstanceMVP"); u.location >= 0)
+        glUniformMatrix4fv(u.location, static_cast<GLsizei>(n), GL_FALSE, &mvp[0][0]);
+    if (const Shader::Uniform u = shader.batchUniform("tav_InstanceTint"); u.location >= 0)
+        glUniform4fv(u.location, static_cast<GLsizei>(n), &tint[0][0]);
+    if (const Shader::Uniform u = shader.batchUniform("tav_WorldToView"); u.location >= 0)
+        glUniformMatrix4fv(u.location, 1, GL_FALSE, &view.m[0][0]);
+    // Colour and transparency come with each instance's tint.
+    if (const Shader::Uniform u = shader.batchUniform("_Color"); u.location >= 0) glUniform4f(u.location, 1, 1, 1, 1);
+    if (const Shader::Uniform u = shader.batchUniform("_transparency"); u.location >= 0) glUniform1f(u.location, 0);
+    // Inputs without arrays read constants (context state): normal facing the camera,
+    // tangent zero.
+    static const float back[4] = {0, 0, -1, 0};
+    static const float zero[4] = {0, 0, 0, 0};
+    glVertexAttrib4fv(Shader::kNormal, back);
+    glVertexAttrib4fv(Shader::kTangent, zero);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.buffers[1]);
+    glDrawElements(topology == MeshTopology::Triangles ? GL_TRIANGLES : GL_LINES, b.indexCount, GL_UNSIGNED_INT,
+                   nullptr);
+    glBindVertexArray(0);
+    ++g_current.drawCalls;
 }
+
+// ---- what the last drawn frame saw ---------------------------------------------------
+
+struct CameraState {
+    Camera* camera = nullptr;
+    Matrix4x4 view, projection;
+    Rect pixelRect;
+    int cullingMask = 0;
+    CameraClearFlags clearFlags = CameraClearFlags::Nothing;
+    Color background;
+    const Texture* target = nullptr;
+    int targetWidth = 0, targetHeight = 0;
+
+    bool operator==(const CameraState& o) const {
+        return camera == o.camera && std::memcmp(view.m, o.view.m, sizeof view.m) == 0 &&
+               std::memcmp(projection.m, o.projection.m, sizeof projection.m) == 0 && pixelRect.x == o.pixelRect.x &&
+               pixelRect.y == o.pixelRect.y && pixelRect.width == o.pixelRect.width &&
+               pixelRect.height == o.pixelRect.height && cullingMask == o.cullingMask && clearFlags == o.clearFlags &&
+               background.r == o.background.r && background.g == o.background.g && background.b == o.background.b &&
+               background.a == o.background.a && target == o.target && targetWidth == o.targetWidth &&
+               targetHeight == o.targetHeight;
+    }
+};
+
+struct Drawn {
+    bool any = false;
+    std::uint64_t generation = 0;
+    std::vector<CameraState> cameras;
+};
+
+Drawn& drawn() {
+    static Drawn d;
+    return d;
+}
+
+// The cameras the current world draws, by depth, and what each shows.
+std::vector<CameraState> cameraStates() {
+    std::vector<CameraState> out;
+    const World* world = World::hasCurrent() ? &World::current() : nullptr;
+    for (Camera* camera : Camera::allCameras()) {
+        if (world && &camera->sceneObject()->world() != world) continue;
+        CameraState s;
+        s.camera = camera;
+        s.view = camera->worldToCameraMatrix();
+        s.projection = camera->projectionMatrix();
+        s.pixelRect = camera->pixelRect();
+        s.cullingMask = camera->cullingMask();
+        s.clearFlags = camera->clearFlags();
+        s.background = camera->backgroundColor();
+        s.target = camera->targetTexture().get();
+        s.targetWidth = camera->targetWidth();
+        s.targetHeight = camera->targetHeight();
+        out.push_back(s);
+    }
+    return out;
+}
+
+// Undoes the renderer's drawing scope of Redraw however the frame ends.
+struct DrawingScope {
+    DrawingScope() { Redraw::BeginFrame(); }
+    ~DrawingScope() { Redraw::EndFrame(); }
+    DrawingScope(const DrawingScope&) = delete;
+    DrawingScope& operator=(const DrawingScope&) = delete;
+};
 
 } // namespace
 
 kpl::DelegateToken RenderPipeline::Install(World& world) {
     return world.onFrameStage(EFrameStage::Render) += [] {
-        if (GraphicsDevice::isReady()) RenderFrame();
+        if (GraphicsDevice::isReady()) RenderFrameIfChanged();
     };
 }
 
@@ -140,21 +378,28 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
     const Vector3 camPos = ct.position();
     const Vector3 camFwd = ct.forward();
     const bool ortho = camera.orthographic();
+    const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
     const auto& all = MeshRenderer::All();
     for (std::size_t i = 0; i < all.size(); ++i) {
         MeshRenderer* r = all[i];
         SceneObject* obj = r->sceneObject();
         if (!obj || &obj->world() != world || r->isDestroyRequested() || !r->isActiveAndEnabled()) continue;
         if (!camera.DrawsLayer(obj->layer())) continue;
-        Material* mat = r->sharedMaterial().get();
-        if (!mat || mat->isDestroyed() || !mat->shader()) continue;
-        MeshFilter* filter = obj->GetComponent<MeshFilter>();
+        MeshFilter* filter = r->meshFilter();
         if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertexCount() == 0) continue;
         DrawItem item;
-        item.renderer = r;
         item.mesh = filter->sharedMesh().get();
-        item.material = mat;
         item.objectToWorld = obj->transform().localToWorldMatrix();
+        Vector3 boxCentre, boxExtents;
+        worldBox(item.objectToWorld, item.mesh->vertexBounds(), boxCentre, boxExtents);
+        if (!frustum.Overlaps(boxCentre, boxExtents)) {
+            ++g_current.culled;
+            continue;
+        }
+        Material* mat = r->sharedMaterial().get();
+        if (!mat || mat->isDestroyed() || !mat->shader()) continue;
+        item.renderer = r;
+        item.material = mat;
         const Vector3 centre = item.objectToWorld.MultiplyPoint3x4(item.mesh->bounds().center());
         const Vector3 d = centre - camPos;
         item.distance = ortho ? Vector3::Dot(d, camFwd) : d.magnitude();
@@ -193,21 +438,21 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     CollectDrawList(camera, items);
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProjection = camera.projectionMatrix() * view;
-    std::size_t batchIndex = 0;
     for (std::size_t i = 0; i < items.size();) {
         MeshTopology topology = MeshTopology::Triangles;
-        if (batchable(items[i], topology)) {
+        if (batchable(items[i], topology) && items[i].material->shader()->batchProgram()) {
             std::size_t j = i + 1;
             std::size_t total = static_cast<std::size_t>(items[i].mesh->vertexCount());
             MeshTopology next = topology;
-            while (j < items.size() && batchable(items[j], next) && next == topology &&
+            while (j < items.size() && j - i < static_cast<std::size_t>(Shader::kBatchInstances) &&
+                   batchable(items[j], next) && next == topology &&
                    total + static_cast<std::size_t>(items[j].mesh->vertexCount()) <= kMaxBatchVertices &&
                    items[j].material->BatchEquals(*items[i].material)) {
                 total += static_cast<std::size_t>(items[j].mesh->vertexCount());
                 ++j;
             }
             if (j - i >= 2) {
-                drawBatch(items, i, j, topology, batchIndex++, view, viewProjection);
+                drawBatch(items, i, j, topology, view, viewProjection);
                 i = j;
                 continue;
             }
@@ -248,14 +493,37 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     GraphicsDevice::BindFramebuffer(0);
 }
 
+bool RenderPipeline::FrameDue() {
+    IGraphicsBackend* backend = GraphicsDevice::backend();
+    if (!backend) return false;
+    const Drawn& d = drawn();
+    if (!d.any || Redraw::isDirty() || d.generation != GraphicsDevice::generation()) return true;
+    if (dynamic_cast<HeadlessContext*>(backend) &&
+        (backend->width() != Screen::width() || backend->height() != Screen::height()))
+        return true;
+    return cameraStates() != d.cameras;
+}
+
+bool RenderPipeline::RenderFrameIfChanged(bool present) {
+    if (!FrameDue()) return false;
+    RenderFrame(present);
+    return true;
+}
+
 void RenderPipeline::RenderFrame(bool present) {
     IGraphicsBackend* backend = GraphicsDevice::backend();
     if (!backend) return;
+    const DrawingScope scope;
     g_current = {};
+    ++g_frameSerial;
     // A headless screen follows engine::Screen (a test turning the device, say).
     if (auto* headless = dynamic_cast<HeadlessContext*>(backend);
         headless && (headless->width() != Screen::width() || headless->height() != Screen::height()))
         headless->Resize(Screen::width(), Screen::height());
+    Drawn& d = drawn();
+    d.any = true;
+    d.generation = GraphicsDevice::generation();
+    d.cameras = cameraStates();
     // The screen starts black; cameras clear their own rectangles as they choose.
     GraphicsDevice::BindFramebuffer(0);
     glDisable(GL_SCISSOR_TEST);
@@ -265,10 +533,9 @@ void RenderPipeline::RenderFrame(bool present) {
     glStencilMask(0xff);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    const World* world = World::hasCurrent() ? &World::current() : nullptr;
-    for (Camera* camera : Camera::allCameras())
-        if (!world || &camera->sceneObject()->world() == world) RenderCamera(*camera);
+    for (const CameraState& camera : d.cameras) RenderCamera(*camera.camera);
     if (present) backend->Present();
+    dropOldBatches();
     g_stats = g_current;
 }
 

@@ -1,15 +1,28 @@
 #pragma once
 // Draws a world's cameras: by depth (higher later); within a camera the renderers
-// whose layer it culls in, opaque ones (queue below 2500) first, by queue and then
-// near to far, then transparent ones by queue and then far to near (ties keep the
-// order in which the renderers were made). Main thread only.
+// whose layer it culls in and whose geometry lies in its view volume, opaque ones
+// (queue below 2500) first, by queue and then near to far, then transparent ones by
+// queue and then far to near (ties keep the order in which the renderers were made).
+// Main thread only.
 //
-// process-wide: the draw list and batch meshes kept between frames, because one device draws every frame.
+// Meshes stay on the GPU and are uploaded again only when they change; each object's
+// transform goes to the shader. Small meshes drawn in a row with equal materials (but
+// for colour and transparency) and a batchable shader are drawn together: their
+// geometry is kept in one vertex buffer per run, made again only when the run's meshes
+// change, and each object's transform and tint are passed per instance.
+//
+// The frame hook draws only when something visible changed since the last drawn
+// frame (engine::Redraw, or a camera's view, viewport, clearing or target); an
+// unchanged scene is neither drawn nor shown again.
+//
+// process-wide: the draw list, the kept batches and the state of the last drawn frame, because one device draws every
+// frame.
 #include "engine/Matrix4x4.h"
 #include "engine/World.h"
 #include "platform/Delegate.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -33,20 +46,29 @@ public:
     struct FrameStats {
         int cameras = 0;
         int drawCalls = 0;
+        int culled = 0;       // renderers outside their camera's view volume
+        int batchesBuilt = 0; // batch vertex buffers made (again) in this frame
+        int batchesKept = 0;  // batches drawn from the buffers of an earlier frame
     };
 
     // Adds the drawing of every frame to the world's render stage (call it once per
     // world); the token removes it from `world.onFrameStage(EFrameStage::Render)`. The
-    // hook draws only while a graphics device runs.
+    // hook draws, while a graphics device runs, only the frames something changed for.
     static kpl::DelegateToken Install(World& world);
     // Draws every enabled camera of the current world, then shows the frame
     // (unless `present` is false: the picture then stays readable in a window's
-    // back buffer).
+    // back buffer). Draws whether or not anything changed.
     static void RenderFrame(bool present = true);
+    // Draws and shows a frame as RenderFrame does when something changed since the last
+    // drawn one (see above); true when it drew.
+    static bool RenderFrameIfChanged(bool present = true);
+    // Whether the next RenderFrameIfChanged would draw.
+    static bool FrameDue();
     // Draws one camera into its target.
     static void RenderCamera(Camera& camera);
     // What the camera would draw, in drawing order (no GL; for tests and timing).
     static void CollectDrawList(const Camera& camera, std::vector<DrawItem>& out);
+    // The last drawn frame's figures.
     static FrameStats lastFrame();
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/SdlWindowHost.h"
 
+#include "engine/Redraw.h"
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScreenEvents.h"
@@ -83,6 +84,10 @@ bool SdlWindowHost::Open(Application& app) {
 bool SdlWindowHost::PumpEvents() { return m_window ? m_window->PumpEvents() : true; }
 
 void SdlWindowHost::Present() {
+    // Only a newly drawn frame is shown; otherwise the window keeps the last one.
+    const std::uint64_t drawn = Redraw::framesDrawn();
+    if (drawn == m_presentedFrame) return;
+    m_presentedFrame = drawn;
     if (IGraphicsBackend* b = GraphicsDevice::backend()) b->Present();
 }
 
@@ -106,6 +111,13 @@ void SdlWindowHost::handle(const void* raw) {
     switch (e.type) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The window's picture was lost or must fit a new size: draw it again.
+            Redraw::MarkDirty();
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (m_app) m_app->SetFocus(true);
             break;
@@ -116,6 +128,7 @@ void SdlWindowHost::handle(const void* raw) {
             if (m_app) m_app->SetPaused(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
+            Redraw::MarkDirty();
             if (m_app) m_app->SetPaused(false);
             break;
         default: break;

@@ -2,10 +2,12 @@
 // The application's display: an SDL2 window drawing with the renderer, whose events
 // become engine input (through SdlInput), screen size, focus and pause changes; or,
 // for a headless application, the off-screen device. When no window can be opened
-// (no display) it draws headless.
+// (no display) it draws headless. It shows a frame only when the renderer drew a new
+// one; an exposed, shown or resized window is drawn again.
 #include "engine/Application.h"
 #include "platform/Delegate.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -39,6 +41,7 @@ private:
     WindowContext* m_window = nullptr; // owned by the graphics device
     kpl::ScopedConnection m_windowEvents;
     bool m_open = false;
+    std::uint64_t m_presentedFrame = 0; // Redraw::framesDrawn() when last shown
 };
 
 } // namespace engine

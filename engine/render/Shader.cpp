@@ -44,6 +44,40 @@ constexpr const char* kVertexHeader = "#version 300 es\n"
                                       "uniform mat4 tav_ObjectToWorld;\n"
                                       "uniform mat4 tav_WorldToView;\n"
                                       "#line 1\n";
+// The batch program's inputs: the vertex colour under another name, the instance
+// number, and the per-instance transforms and tints that stand for the uniform matrix
+// and the colour input the stage reads.
+constexpr const char* kBatchVertexHeader = "#version 300 es\n"
+                                           "precision highp float;\n"
+                                           "layout(location = 0) in vec3 tav_Position;\n"
+                                           "layout(location = 1) in vec3 tav_Normal;\n"
+                                           "layout(location = 2) in vec2 tav_Uv;\n"
+                                           "layout(location = 3) in vec2 tav_Uv2;\n"
+                                           "layout(location = 4) in vec4 tav_VertexColor;\n"
+                                           "layout(location = 5) in vec4 tav_Tangent;\n"
+                                           "layout(location = 6) in float tav_Instance;\n"
+                                           "uniform mat4 tav_InstanceMVP[48];\n"
+                                           "uniform vec4 tav_InstanceTint[48];\n"
+                                           "uniform mat4 tav_WorldToView;\n"
+                                           "#define tav_MatrixMVP tav_InstanceMVP[int(tav_Instance + 0.5)]\n"
+                                           "#define tav_Color (tav_VertexColor * tav_InstanceTint[int(tav_Instance + "
+                                           "0.5)])\n"
+                                           "#line 1\n";
+static_assert(Shader::kBatchInstances == 48, "the batch header's arrays hold kBatchInstances");
+
+// Whether `source` names `word` (as a whole identifier).
+bool names(const std::string& source, std::string_view word) {
+    auto ident = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    for (std::size_t at = source.find(word); at != std::string::npos; at = source.find(word, at + 1)) {
+        const bool before = at > 0 && ident(source[at - 1]);
+        const bool after = at + word.size() < source.size() && ident(source[at + word.size()]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
 constexpr const char* kFragmentHeader = "#version 300 es\n"
                                         "precision mediump float;\n"
                                         "#line 1\n";
@@ -176,30 +210,57 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, const std::s
     }
     if (!finishPass()) return fail("a pass needs a vertex and a fragment stage", lineNo);
     shader->m_programs.resize(shader->m_passes.size());
+    if (shader->batchable()) {
+        const std::string& vs = shader->m_passes.front().vertexSource;
+        shader->m_hasBatchProgram = !names(vs, "tav_ObjectToWorld") && !names(vs, "tav_Normal") &&
+                                    !names(vs, "tav_Tangent") && !names(vs, "tav_Instance");
+    }
     return shader;
 }
 
 Shader::~Shader() {
     for (Program& p : m_programs)
         if (p.id && p.generation == GraphicsDevice::generation() && GraphicsDevice::isReady()) glDeleteProgram(p.id);
+    if (m_batchProgram.id && m_batchProgram.generation == GraphicsDevice::generation() && GraphicsDevice::isReady())
+        glDeleteProgram(m_batchProgram.id);
 }
 
 unsigned Shader::program(int passIndex) {
     if (passIndex < 0 || passIndex >= passCount() || !GraphicsDevice::isReady()) return 0;
     Program& p = m_programs[static_cast<std::size_t>(passIndex)];
-    const std::uint64_t gen = GraphicsDevice::generation();
-    if (p.generation == gen) return p.failed ? 0 : p.id;
+    if (p.generation == GraphicsDevice::generation()) return p.failed ? 0 : p.id;
+    return build(p, kVertexHeader, m_passes[static_cast<std::size_t>(passIndex)], "pass " + std::to_string(passIndex));
+}
+
+unsigned Shader::batchProgram() {
+    if (!m_hasBatchProgram || !GraphicsDevice::isReady()) return 0;
+    Program& p = m_batchProgram;
+    if (p.generation == GraphicsDevice::generation()) return p.failed ? 0 : p.id;
+    return build(p, kBatchVertexHeader, m_passes.front(), "batch program");
+}
+
+Shader::Uniform Shader::batchUniform(const std::string& name) {
+    if (!batchProgram()) return {};
+    auto it = m_batchProgram.uniforms.find(name);
+    return it == m_batchProgram.uniforms.end() ? Uniform{} : it->second;
+}
+
+const std::map<std::string, Shader::Uniform, std::less<>>* Shader::batchUniforms() {
+    if (!batchProgram()) return nullptr;
+    return &m_batchProgram.uniforms;
+}
+
+unsigned Shader::build(Program& p, const char* vertexHeader, const Pass& pass, const std::string& what) {
     p = Program{};
-    p.generation = gen;
-    const Pass& pass = m_passes[static_cast<std::size_t>(passIndex)];
+    p.generation = GraphicsDevice::generation();
     std::string why;
-    GLuint vs = compileStage(GL_VERTEX_SHADER, std::string(kVertexHeader) + pass.vertexSource, why);
+    GLuint vs = compileStage(GL_VERTEX_SHADER, std::string(vertexHeader) + pass.vertexSource, why);
     GLuint fs = vs ? compileStage(GL_FRAGMENT_SHADER, std::string(kFragmentHeader) + pass.fragmentSource, why) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         p.failed = true;
         m_error = why;
-        platform::EngineLog::Write("shader " + m_name + " pass " + std::to_string(passIndex) + ": " + why);
+        platform::EngineLog::Write("shader " + m_name + " " + what + ": " + why);
         return 0;
     }
     GLuint prog = glCreateProgram();
@@ -216,7 +277,7 @@ unsigned Shader::program(int passIndex) {
         glDeleteProgram(prog);
         p.failed = true;
         m_error = std::string("link: ") + log;
-        platform::EngineLog::Write("shader " + m_name + " pass " + std::to_string(passIndex) + ": " + m_error);
+        platform::EngineLog::Write("shader " + m_name + " " + what + ": " + m_error);
         return 0;
     }
     p.id = prog;

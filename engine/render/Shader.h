@@ -20,6 +20,12 @@
 // a material sets its properties under their own names ("_Color", "_MainTex",
 // "_MainTex_ST" = scale xy and offset zw, "_MainTex_TexelSize").
 //
+// A batchable shader whose vertex stage reads only `tav_MatrixMVP`, `tav_WorldToView`
+// and the position, uv and colour inputs also gets a batch program: the same stages
+// where `tav_MatrixMVP` and `tav_Color` are those of the vertex's instance (input 6
+// numbers it) in arrays the renderer fills, so meshes of several objects kept in one
+// vertex buffer are drawn at once with their own transforms and tints.
+//
 // process-wide: the cache of loaded shaders, because materials share their shaders by path.
 #include "engine/render/RenderState.h"
 
@@ -41,6 +47,10 @@ public:
 
     // Vertex input locations.
     static constexpr unsigned kPosition = 0, kNormal = 1, kUv = 2, kUv2 = 3, kColor = 4, kTangent = 5;
+    static constexpr unsigned kInstance = 6;
+    // Instances one batch program draws at once ("tav_InstanceMVP", "tav_InstanceTint";
+    // 5 vectors each, within the 256 vertex uniform vectors every device has).
+    static constexpr int kBatchInstances = 48;
 
     // The shader at the resource path (cached); none when it is missing or cannot
     // be read. The reason goes to `error` when one is given, else to the log (once).
@@ -75,6 +85,12 @@ public:
     const std::map<std::string, Uniform, std::less<>>* uniforms(int passIndex);
     // Whether every pass compiles and links under the current device.
     bool isSupported();
+
+    // The batch program (see above), compiled on first use; 0 when the shader has
+    // none or it does not compile (logged once).
+    unsigned batchProgram();
+    Uniform batchUniform(const std::string& name);
+    const std::map<std::string, Uniform, std::less<>>* batchUniforms();
     // The last compile or link error (empty when none).
     const std::string& lastError() const { return m_error; }
 
@@ -86,12 +102,16 @@ private:
         bool failed = false;
         std::map<std::string, Uniform, std::less<>> uniforms;
     };
+    // Compiles and links `program` from a pass under the given vertex header.
+    unsigned build(Program& program, const char* vertexHeader, const Pass& pass, const std::string& what);
 
     std::string m_name;
     int m_queue = 2000;
     bool m_batchable = false;
     std::vector<Pass> m_passes;
     std::vector<Program> m_programs;
+    Program m_batchProgram;
+    bool m_hasBatchProgram = false; // batchable, and its vertex stage reads only what the batch program feeds
     std::string m_error;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/Redraw.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GraphicsDevice.h"
 
@@ -35,12 +36,14 @@ void Texture::set_filterMode(FilterMode mode) {
     if (mode == m_filter) return;
     m_filter = mode;
     m_samplerDirty = true;
+    Redraw::MarkDirty();
 }
 
 void Texture::set_wrapMode(TextureWrapMode mode) {
     if (mode == m_wrap) return;
     m_wrap = mode;
     m_samplerDirty = true;
+    Redraw::MarkDirty();
 }
 
 void Texture::Destroy() {
@@ -49,6 +52,7 @@ void Texture::Destroy() {
     releaseGl();
     m_width = m_height = 0;
     m_destroyed = true;
+    Redraw::MarkDirty();
 }
 
 bool Texture::glCurrent() const {

@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/Redraw.h"
 #include "engine/Resources.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GraphicsDevice.h"
@@ -232,6 +233,7 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 void Texture2D::Apply(bool updateMipmaps) {
     if (m_destroyed) return;
     m_dirty = true;
+    Redraw::MarkDirty();
     if (GraphicsDevice::isReady()) upload();
 }
 

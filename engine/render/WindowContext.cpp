@@ -1,6 +1,7 @@
 #include "engine/render/WindowContext.h"
 
 #include "engine/render/Gl.h"
+#include "engine/render/RasteriserThreads.h"
 
 #include <SDL.h>
 
@@ -13,6 +14,8 @@ std::unique_ptr<WindowContext> WindowContext::Create(const std::string& title, i
         return nullptr;
     };
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return fail("window size out of range");
+    // A display without a GPU draws with the software rasteriser too.
+    render_detail::ChooseRasteriserThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
     std::unique_ptr<WindowContext> self(new WindowContext());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

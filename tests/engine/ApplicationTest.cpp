@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
+#include "engine/Redraw.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/TextAsset.h"
@@ -144,6 +145,34 @@ TEST(Application, TheLoopHonoursTheTargetFrameRate) {
     Time::set_targetFrameRate(-1);
     fast.Run();
     EXPECT_EQ(slept, 0);
+}
+
+TEST(Application, AWindowWithoutARateWaitsARefreshAfterEachFrameThatDrewNothing) {
+    int opened = 0, frames = 0;
+    bool headless = false;
+    Application::SetWindowHostFactory([&] { return std::make_unique<FakeWindow>(&opened, &frames, 4, &headless); });
+    platform::FakeClock clock;
+    {
+        Application app(Parse({}), &clock);
+        std::vector<std::chrono::nanoseconds> sleeps;
+        app.SetSleeper([&](std::chrono::nanoseconds d) {
+            sleeps.push_back(d);
+            clock.Advance(d);
+        });
+        Time::set_targetFrameRate(-1);
+        // The second frame draws a picture, as the renderer does.
+        int frame = 0;
+        app.world().onFrameStage(EFrameStage::Render) += [&] {
+            if (++frame != 2) return;
+            Redraw::BeginFrame();
+            Redraw::EndFrame();
+        };
+        app.Run();
+        EXPECT_EQ(frames, 4);
+        EXPECT_EQ(sleeps, (std::vector<std::chrono::nanoseconds>(3, std::chrono::nanoseconds(16'666'667))));
+    }
+    Application::SetWindowHostFactory({});
+    Screen::Reset();
 }
 
 TEST(Application, QuitEndsTheLoopAfterTheFrame) {

@@ -1,0 +1,255 @@
+// Frames are drawn only when something visible changed; what is outside a camera's view
+// volume is not drawn; the batches of equal materials keep their geometry between
+// frames.
+#include "tests/engine/render/SceneSupport.h"
+
+#include "engine/Redraw.h"
+#include "engine/Routine.h"
+#include "engine/render/RasteriserThreads.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Texture2D.h"
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+
+using namespace engine;
+using render_test::Near;
+
+namespace {
+
+class DrawOnDemandTest : public render_test::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        if (IsSkipped()) return;
+        RenderPipeline::Install(*world);
+    }
+    // Steps `frames` frames and answers how many of them were drawn.
+    int Drawn(int frames) {
+        const auto before = Redraw::framesDrawn();
+        world->StepFrames(frames, clock, 1.0 / 60);
+        return static_cast<int>(Redraw::framesDrawn() - before);
+    }
+};
+
+// Takes a step every frame for `frames` frames.
+class Ticker : public Component {
+public:
+    int frames = 0;
+    Routine Tick() {
+        for (int i = 0; i < frames; ++i) co_await NextFrame{};
+    }
+};
+
+TEST_F(DrawOnDemandTest, AnUnchangedSceneIsDrawnOnceAndAMoveOnceMore) {
+    MakeCamera();
+    auto* quad = MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
+    EXPECT_EQ(Drawn(1), 1);
+    EXPECT_EQ(Drawn(120), 0);
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {255, 0, 0, 255})); // the last picture stays
+
+    quad->sceneObject()->transform().set_position({0.5f, 0, 0});
+    EXPECT_EQ(Drawn(1), 1);
+    EXPECT_EQ(Drawn(60), 0);
+    EXPECT_TRUE(Near(ScreenPixel(20, 32), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(44, 32), {255, 0, 0, 255}));
+}
+
+TEST_F(DrawOnDemandTest, ARunningRoutineDrawsEveryFrameUntilItEnds) {
+    MakeCamera();
+    MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
+    EXPECT_EQ(Drawn(2), 1);
+    auto* ticker = world->CreateObject("ticker")->AddComponent<Ticker>();
+    ticker->frames = 30;
+    ticker->StartRoutine("tick", ticker->Tick());
+    EXPECT_EQ(Drawn(30), 30);
+    EXPECT_EQ(Drawn(30), 0);
+}
+
+TEST_F(DrawOnDemandTest, EachKindOfVisibleChangeDrawsOneFrameAndRepeatingAValueNone) {
+    auto* camera = MakeCamera();
+    auto* quad = MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
+    SceneObject* object = quad->sceneObject();
+    auto texture = Texture2D::Create(2, 2);
+    quad->material()->set_mainTexture(texture);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int frames; // drawn afterwards
+    };
+    const Case cases[] = {
+        {"position",
+         [&] {
+             object->transform().set_position({0.25f, 0, 0});
+         },
+         1},
+        {"the same position",
+         [&] {
+             object->transform().set_position({0.25f, 0, 0});
+         },
+         0},
+        {"scale",
+         [&] {
+             object->transform().set_localScale({2, 2, 1});
+         },
+         1},
+        {"rotation",
+         [&] {
+             object->transform().set_localEulerAngles({0, 0, 45});
+         },
+         1},
+        {"colour", [&] { quad->material()->set_color(Color::green()); }, 1},
+        {"the same colour", [&] { quad->material()->set_color(Color::green()); }, 0},
+        {"transparency", [&] { quad->material()->SetFloat("_transparency", 0.5f); }, 1},
+        {"the same transparency", [&] { quad->material()->SetFloat("_transparency", 0.5f); }, 0},
+        {"texture pixels", [&] { texture->Apply(); }, 1},
+        {"mesh colours",
+         [&] {
+             object->GetComponent<MeshFilter>()->mesh()->set_colors({4, Color::white()});
+         },
+         1},
+        {"layer", [&] { object->set_layer(3); }, 1},
+        {"the same layer", [&] { object->set_layer(3); }, 0},
+        {"renderer disabled", [&] { quad->set_enabled(false); }, 1},
+        {"renderer enabled", [&] { quad->set_enabled(true); }, 1},
+        {"object inactive", [&] { object->set_active(false); }, 1},
+        {"object active", [&] { object->set_active(true); }, 1},
+        {"camera background",
+         [&] {
+             camera->set_backgroundColor({0, 0, 1, 1});
+         },
+         1},
+        {"camera size", [&] { camera->set_orthographicSize(2); }, 1},
+        {"camera viewport", [&] { camera->set_rect(Rect(0, 0, 0.5f, 1)); }, 1},
+        {"camera mask", [&] { camera->set_cullingMask(1); }, 1},
+        {"screen size", [&] { Screen::SetSize(48, 48); }, 1},
+        {"the same screen size", [&] { Screen::SetSize(48, 48); }, 0},
+        {"a new object", [&] { MakeQuad("blue", 0, 0, 1, 1, 1, Color::blue()); }, 1},
+        {"an object destroyed", [&] { Destroy(object); }, 1},
+        {"a request", [] { Redraw::MarkDirty(); }, 1},
+    };
+    EXPECT_EQ(Drawn(1), 1);
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(Drawn(5), c.frames) << c.what;
+    }
+}
+
+TEST_F(DrawOnDemandTest, WhatLiesOutsideTheViewVolumeIsNotDrawn) {
+    Camera* camera = MakeCamera();
+    MakeQuad("inside", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
+    MakeQuad("across the edge", 0.9f, -0.2f, 1.5f, 0.2f, 0, Color::green());
+    MakeQuad("right of the view", 1.1f, -0.2f, 1.5f, 0.2f, 0, Color::blue());
+    MakeQuad("behind the far plane", -0.5f, -0.5f, 0.5f, 0.5f, 200, Color::blue());
+    MakeQuad("behind the camera", -0.5f, -0.5f, 0.5f, 0.5f, -20, Color::blue());
+    // Bounds set by hand and never recalculated do not hide a mesh that is in view.
+    auto* stale = MakeQuad("stale bounds", -1, 0.8f, -0.8f, 1, 0, Color::white());
+    stale->sceneObject()->GetComponent<MeshFilter>()->mesh()->set_bounds(Bounds({5, 5, 0}, {0.1f, 0.1f, 0}));
+
+    std::vector<RenderPipeline::DrawItem> list;
+    RenderPipeline::CollectDrawList(*camera, list);
+    std::vector<std::string> names;
+    for (const auto& item : list) names.push_back(item.renderer->sceneObject()->name());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"across the edge", "inside", "stale bounds"}));
+
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(RenderPipeline::lastFrame().culled, 3);
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(62, 32), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(ScreenPixel(1, 62), {255, 255, 255, 255}));
+
+    // Turned towards the far quad, the camera sees it (perspective volume).
+    camera->set_orthographic(false);
+    camera->sceneObject()->transform().set_position({0, 0, -10});
+    RenderPipeline::CollectDrawList(*camera, list);
+    bool far = false;
+    for (const auto& item : list) far = far || item.renderer->sceneObject()->name() == "behind the far plane";
+    EXPECT_FALSE(far);
+    camera->set_farClipPlane(500);
+    RenderPipeline::CollectDrawList(*camera, list);
+    for (const auto& item : list) far = far || item.renderer->sceneObject()->name() == "behind the far plane";
+    EXPECT_TRUE(far);
+}
+
+TEST_F(DrawOnDemandTest, BatchesKeepTheirGeometryWhileOnlyTransformsAndTintsChange) {
+    MakeCamera();
+    // Equal materials but for colour and transparency: one batch. The reference is the
+    // same scene with every quad in a material of its own kind (drawn one by one).
+    std::vector<MeshRenderer*> quads;
+    for (int i = 0; i < 6; ++i) {
+        const float x = -0.9f + 0.3f * static_cast<float>(i);
+        quads.push_back(MakeQuad("q" + std::to_string(i), x, -0.1f, x + 0.2f, 0.1f, -0.001f * static_cast<float>(i),
+                                 Color(0.2f * static_cast<float>(i), 1, 0, 1)));
+    }
+    quads[2]->material()->SetFloat("_transparency", 0.5f);
+    quads[4]->sceneObject()->transform().set_localEulerAngles({0, 0, 30});
+    quads[5]->sceneObject()->transform().set_localScale({1, 3, 1});
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 1);
+    EXPECT_EQ(RenderPipeline::lastFrame().batchesBuilt, 1);
+    auto picture = [&] {
+        std::vector<Color32> p;
+        for (int y = 0; y < 64; y += 3)
+            for (int x = 0; x < 64; x += 3) p.push_back(ScreenPixel(x, y));
+        return p;
+    };
+    const auto batched = picture();
+
+    // The next frame draws the kept geometry; a move changes only the instance's transform.
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(RenderPipeline::lastFrame().batchesKept, 1);
+    EXPECT_EQ(RenderPipeline::lastFrame().batchesBuilt, 0);
+    quads[0]->sceneObject()->transform().set_position({0, 0.5f, 0});
+    quads[1]->material()->set_color(Color::blue());
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(RenderPipeline::lastFrame().batchesKept, 1);
+    EXPECT_TRUE(Near(ScreenPixel(5, 48), {0, 255, 0, 255}));      // moved up
+    EXPECT_TRUE(Near(ScreenPixel(15, 32), {0, 0, 255, 255}));     // tinted blue
+    quads[0]->sceneObject()->transform().set_position({0, 0, 0}); // back
+    quads[1]->material()->set_color(Color(0.2f, 1, 0, 1));
+
+    // A changed mesh makes the geometry again.
+    quads[3]->sceneObject()->GetComponent<MeshFilter>()->mesh()->set_colors({4, Color::white()});
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(RenderPipeline::lastFrame().batchesBuilt, 1);
+    quads[3]->sceneObject()->GetComponent<MeshFilter>()->mesh()->set_colors({});
+
+    // One by one (an extra texture slot makes every material unequal to the others).
+    for (std::size_t i = 0; i < quads.size(); ++i) quads[i]->material()->SetTexture("_unused" + std::to_string(i), {});
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 6);
+    const auto single = picture();
+    ASSERT_EQ(single.size(), batched.size());
+    for (std::size_t i = 0; i < single.size(); ++i) EXPECT_TRUE(Near(batched[i], single[i], 1)) << "sample " << i;
+}
+
+TEST(RasteriserThreadsTest, HalfTheCoresAtMostFourAndTheUsersChoiceStays) {
+    using engine::render_detail::RasteriserThreadsFor;
+    EXPECT_EQ(RasteriserThreadsFor(0), 2);
+    EXPECT_EQ(RasteriserThreadsFor(1), 1);
+    EXPECT_EQ(RasteriserThreadsFor(2), 1);
+    EXPECT_EQ(RasteriserThreadsFor(6), 3);
+    EXPECT_EQ(RasteriserThreadsFor(8), 4);
+    EXPECT_EQ(RasteriserThreadsFor(64), 4);
+
+    const char* old = std::getenv("LP_NUM_THREADS");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    setenv("LP_NUM_THREADS", "7", 1);
+    engine::render_detail::ChooseRasteriserThreads();
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "7");
+    unsetenv("LP_NUM_THREADS");
+    engine::render_detail::ChooseRasteriserThreads();
+    ASSERT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
+    const int chosen = std::atoi(std::getenv("LP_NUM_THREADS"));
+    EXPECT_GE(chosen, 1);
+    EXPECT_LE(chosen, 4);
+    if (saved)
+        setenv("LP_NUM_THREADS", saved->c_str(), 1);
+    else
+        unsetenv("LP_NUM_THREADS");
+}
+
+} // namespace
