@@ -206,8 +206,11 @@ SceneGraph::ParseResult SceneGraph::ParseFromDb(const std::string& dbPath, const
         parse_server_version(serverVersion);
         Destroy();
         m_dbPath = dbPath;
-        const std::string text = kpl::Storage::Data::Ruvo::LoadProject(dbPath);
-        m_jsonRoot = text.empty() ? nullptr : kplJson::Parse(text);
+        {
+            // The text goes once it is read, before the scene is built from it.
+            const std::string text = kpl::Storage::Data::Ruvo::LoadProject(dbPath);
+            m_jsonRoot = text.empty() ? nullptr : kplJson::Parse(text);
+        }
         if (!m_jsonRoot) Fail("No root node found");
         const JsonValue* application = m_jsonRoot->find("Application");
         if (!application) Fail("No Application node found");
