@@ -1,14 +1,40 @@
-// make-project: writes a project database from a readable JSON description.
+// make-project: writes a project database from a readable JSON description, or a
+// generated project of N components (the large project of the benchmarks: one icon
+// sheet, the common kinds, one list-style user "user" placing every component).
 //   make-project <description.json> <project.ruvo>
+//   make-project --generate N <project.ruvo>
 #include "tools/make-project/ProjectBuilder.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--generate") == 0) {
+        const std::string_view text(argv[2]);
+        int count = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+        if (ec != std::errc() || end != text.data() + text.size() || count < 1 || count > 1000000) {
+            std::fprintf(stderr, "make-project: --generate needs a number of components from 1 to 1000000\n");
+            return 2;
+        }
+        tav::ProjectBuilder builder;
+        builder.SetProjectJson(tav::ProjectBuilder::MakeLargeProjectJson(count));
+        builder.AddImage("img/sheet.png",
+                         tav::ProjectBuilder::DrawPng(512, 512, {40, 80, 160, 255}, {250, 250, 250, 255}, 64));
+        std::string error;
+        if (!builder.Write(argv[3], &error)) {
+            std::fprintf(stderr, "make-project: cannot write %s: %s\n", argv[3], error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: make-project <description.json> <project.ruvo>\n");
+        std::fprintf(stderr, "usage: make-project <description.json> <project.ruvo>\n"
+                             "       make-project --generate N <project.ruvo>\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
