@@ -1,8 +1,9 @@
 // The project parse of generated projects of 1,000 to 64,000 components (icons, tags,
 // groups) for one user whose interface places every component, beside the bare JSON
-// read of the same project text. Each iteration parses the project from its database
-// into a fresh scene graph and reads the JSON text once; both results are torn down
-// outside the timings. The figure is "x_json": the parse's time over the JSON read's.
+// read of the same project text. Each iteration reads the JSON text once and parses
+// the project from its database into a fresh scene graph; both results are torn down
+// outside the timings. The figure is "x_json": the parse's time over the JSON read's
+// ("registered": parameters the scene registered nodes under).
 #include "core/kplJson.h"
 #include "platform/EngineLog.h"
 #include "scene/SceneGraphAll.h"
@@ -48,29 +49,34 @@ void BM_SceneParse(benchmark::State& state) {
     const Project& p = TheProject(components);
     double parse = 0, json = 0;
     std::size_t nodes = 0;
+    // One of each first, so both find the heap grown to their size.
+    kpl::Ruvo::SceneGraph().ParseFromDb(p.dbPath, "user", "3.2.1");
+    kpl::kplJson::Parse(p.json);
     for (auto _ : state) {
-        auto graph = std::make_unique<kpl::Ruvo::SceneGraph>();
-        const auto t0 = Clock::now();
-        auto result = graph->ParseFromDb(p.dbPath, "user", "3.2.1");
-        const auto t1 = Clock::now();
+        // The bare read first, its tree freed before the parse (outside the timings).
+        auto t0 = Clock::now();
         auto root = kpl::kplJson::Parse(p.json);
-        const auto t2 = Clock::now();
+        auto t1 = Clock::now();
         benchmark::DoNotOptimize(root);
+        root.reset();
+        json += std::chrono::duration<double>(t1 - t0).count();
+
+        auto graph = std::make_unique<kpl::Ruvo::SceneGraph>();
+        t0 = Clock::now();
+        auto result = graph->ParseFromDb(p.dbPath, "user", "3.2.1");
+        t1 = Clock::now();
         if (!result) {
             state.SkipWithError(result.error.c_str());
             break;
         }
         nodes = graph->scene()->components.size();
         parse += std::chrono::duration<double>(t1 - t0).count();
-        json += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        // teardown of both, outside the timings
-        root.reset();
-        graph.reset();
+        graph.reset(); // outside the timings
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["components"] = components;
-    state.counters["referenced"] = static_cast<double>(nodes);
+    state.counters["registered"] = static_cast<double>(nodes);
     state.counters["json_ms"] = n > 0 ? 1e3 * json / n : 0;
     state.counters["x_json"] = json > 0 ? parse / json : 0;
 }

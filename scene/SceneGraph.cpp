@@ -85,6 +85,8 @@ void SceneGraph::destroy_parse_source_data() {
     m_gui_linked_components.clear();
     m_parseWeekTimers.clear();
     m_parseCalendars.clear();
+    m_parsedIcons.clear();
+    m_keepParsedIcons = false;
 }
 
 void SceneGraph::Destroy() {
@@ -206,6 +208,7 @@ SceneGraph::ParseResult SceneGraph::ParseFromDb(const std::string& dbPath, const
         parse_server_version(serverVersion);
         Destroy();
         m_dbPath = dbPath;
+        m_keepParsedIcons = true;
         {
             // The text goes once it is read, before the scene is built from it.
             const std::string text = kpl::Storage::Data::Ruvo::LoadProject(dbPath);

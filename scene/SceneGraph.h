@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -328,6 +329,12 @@ private:
     // This parse's week-timer and calendar nodes by reference.
     OrderedMap<std::string, WeekTimer*> m_parseWeekTimers;
     OrderedMap<std::string, WeekTimerCalendar*> m_parseCalendars;
+    // Icons read in this parse by their record: a component's icons are read again for
+    // each placed copy of it, and give the same icon each time. Kept only while every
+    // record read belongs to the parse's own document (the database parse), which
+    // lives until destroy_parse_source_data.
+    std::unordered_map<const JsonObject*, Icon> m_parsedIcons;
+    bool m_keepParsedIcons = false;
 };
 
 std::string ToString(SceneGraph::EType e);

@@ -257,6 +257,15 @@ Base* SceneGraph::parse_global_component_without_duplicates(const std::string& r
 }
 
 SceneGraph::Icon SceneGraph::parse_icon(const JsonObject* jsonIcon, Base* node) {
+    if (jsonIcon && m_keepParsedIcons) {
+        if (auto it = m_parsedIcons.find(jsonIcon); it != m_parsedIcons.end()) {
+            // The sheet is named again: the pictures named so far may have been dropped.
+            const auto* sheet = m_mapIconsPans.find(it->second.srcId);
+            if (sheet && !(*sheet)->id.empty() && !m_scene->images.contains((*sheet)->id))
+                scene_add_reference_image(node, (*sheet)->id, *sheet);
+            return it->second;
+        }
+    }
     Icon icon;
     try {
         if (!jsonIcon) throw kplException(EError::Failed, "Invalid icon record");
@@ -290,6 +299,8 @@ SceneGraph::Icon SceneGraph::parse_icon(const JsonObject* jsonIcon, Base* node) 
         if (!sheet) throw kplException(EError::Failed, "No " + icon.srcId + " found in m_mapIconsPans");
         if (!(*sheet)->id.empty() && !m_scene->images.contains((*sheet)->id))
             scene_add_reference_image(node, (*sheet)->id, *sheet);
+        // Only an icon read without fault is kept (a faulty one is read, and reported, again).
+        if (m_keepParsedIcons) m_parsedIcons.emplace(jsonIcon, icon);
     } catch (const std::exception& e) {
         Console::WriteLine(e);
     }
