@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <type_traits>
 
 namespace engine {
 
@@ -35,6 +37,21 @@ Bounds BoxAround(const std::vector<Vector3>& vertices) {
 }
 } // namespace
 
+namespace {
+// Exactly the same contents (a write of what is there already changes nothing). The
+// element types are plain floats and ints without padding.
+template <class T>
+bool SameArray(const std::vector<T>& a, const std::vector<T>& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool SameBounds(const Bounds& a, const Bounds& b) {
+    const Vector3 ac = a.center(), bc = b.center(), ae = a.extents(), be = b.extents();
+    return ac.x == bc.x && ac.y == bc.y && ac.z == bc.z && ae.x == be.x && ae.y == be.y && ae.z == be.z;
+}
+} // namespace
+
 Mesh::Mesh() : m_uid(g_nextUid.fetch_add(1, std::memory_order_relaxed)) {}
 
 Mesh::~Mesh() { releaseGl(); }
@@ -54,44 +71,51 @@ void Mesh::touch() {
 }
 
 void Mesh::set_bounds(const Bounds& b) {
+    if (SameBounds(b, m_bounds)) return;
     m_bounds = b;
     Redraw::MarkDirty();
 }
 
 void Mesh::set_vertices(std::vector<Vector3> v) {
+    if (SameArray(v, m_vertices)) return;
     m_vertices = std::move(v);
     touch();
 }
 void Mesh::set_normals(std::vector<Vector3> v) {
+    if (SameArray(v, m_normals)) return;
     m_normals = std::move(v);
     touch();
 }
 void Mesh::set_uv(std::vector<Vector2> v) {
+    if (SameArray(v, m_uv)) return;
     m_uv = std::move(v);
     touch();
 }
 void Mesh::set_uv2(std::vector<Vector2> v) {
+    if (SameArray(v, m_uv2)) return;
     m_uv2 = std::move(v);
     touch();
 }
 void Mesh::set_colors(std::vector<Color> v) {
+    if (SameArray(v, m_colors)) return;
     m_colors = std::move(v);
     touch();
 }
 void Mesh::set_tangents(std::vector<Vector4> v) {
+    if (SameArray(v, m_tangents)) return;
     m_tangents = std::move(v);
     touch();
 }
 void Mesh::set_triangles(std::vector<int> v) {
+    if (SameArray(v, m_triangles)) return;
     m_triangles = std::move(v);
     touch();
 }
 
 void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology) {
-    if (topology == MeshTopology::Lines)
-        m_lines = std::move(indices);
-    else
-        m_triangles = std::move(indices);
+    std::vector<int>& target = topology == MeshTopology::Lines ? m_lines : m_triangles;
+    if (SameArray(indices, target)) return;
+    target = std::move(indices);
     touch();
 }
 
@@ -100,6 +124,9 @@ const std::vector<int>& Mesh::GetIndices(MeshTopology topology) const {
 }
 
 void Mesh::Clear() {
+    if (m_vertices.empty() && m_normals.empty() && m_uv.empty() && m_uv2.empty() && m_colors.empty() &&
+        m_tangents.empty() && m_triangles.empty() && m_lines.empty())
+        return;
     m_vertices.clear();
     m_normals.clear();
     m_uv.clear();
@@ -111,10 +138,7 @@ void Mesh::Clear() {
     touch();
 }
 
-void Mesh::RecalculateBounds() {
-    Redraw::MarkDirty();
-    m_bounds = vertexBounds();
-}
+void Mesh::RecalculateBounds() { set_bounds(vertexBounds()); }
 
 void Mesh::releaseGl() {
     if (m_vao && m_glGeneration == GraphicsDevice::generation() && GraphicsDevice::isReady()) {

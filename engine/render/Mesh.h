@@ -64,7 +64,8 @@ public:
     // when there is nothing valid to draw.
     bool Draw();
 
-    // Change counter, raised by every write (renderer caches use it).
+    // Change counter, raised by every write that changes the mesh (writing what it holds
+    // already changes nothing; renderer caches use it).
     std::uint64_t version() const { return m_version; }
     // A number no other mesh of the process has, so (uid, version) names one content.
     std::uint64_t uid() const { return m_uid; }

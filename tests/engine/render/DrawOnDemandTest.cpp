@@ -72,6 +72,7 @@ TEST_F(DrawOnDemandTest, EachKindOfVisibleChangeDrawsOneFrameAndRepeatingAValueN
     auto* camera = MakeCamera();
     auto* quad = MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
     SceneObject* object = quad->sceneObject();
+    Mesh* mesh = object->GetComponent<MeshFilter>()->mesh().get();
     auto texture = Texture2D::Create(2, 2);
     quad->material()->set_mainTexture(texture);
     struct Case {
@@ -107,9 +108,15 @@ TEST_F(DrawOnDemandTest, EachKindOfVisibleChangeDrawsOneFrameAndRepeatingAValueN
         {"texture pixels", [&] { texture->Apply(); }, 1},
         {"mesh colours",
          [&] {
-             object->GetComponent<MeshFilter>()->mesh()->set_colors({4, Color::white()});
+             mesh->set_colors({4, Color::white()});
          },
          1},
+        {"the same mesh colours",
+         [&] {
+             mesh->set_colors({4, Color::white()});
+         },
+         0},
+        {"bounds recalculated unchanged", [&] { mesh->RecalculateBounds(); }, 0},
         {"layer", [&] { object->set_layer(3); }, 1},
         {"the same layer", [&] { object->set_layer(3); }, 0},
         {"renderer disabled", [&] { quad->set_enabled(false); }, 1},
