@@ -4,8 +4,10 @@
 #include "engine/Transform.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplIGui3dBarGraphProController.h"
+#include "toolkit/core/kplIGui3dButtonMatrixProController.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dCanvasProController.h"
+#include "toolkit/core/kplIGui3dColorProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dImage360ProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
@@ -13,6 +15,8 @@
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dLoaderProController.h"
 #include "toolkit/core/kplIGui3dMessageBoxProController.h"
+#include "toolkit/core/kplIGui3dNumericPadProController.h"
+#include "toolkit/core/kplIGui3dSliderProController.h"
 
 namespace kpl::Stage::Gui {
 
@@ -108,6 +112,22 @@ kplControllerRef<kplIGui3dBarGraphProController> System::CreateBarGraphRef() {
 
 kplControllerRef<kplIGui3dLoaderProController> System::CreateLoaderRef() {
     return CreateTyped<kplIGui3dLoaderProController>("CreateLoader", "loader");
+}
+
+kplControllerRef<kplIGui3dSliderProController> System::CreateSliderRef() {
+    return CreateTyped<kplIGui3dSliderProController>("CreateSlider", "slider");
+}
+
+kplControllerRef<kplIGui3dButtonMatrixProController> System::CreateButtonMatrixRef() {
+    return CreateTyped<kplIGui3dButtonMatrixProController>("CreateButtonMatrix", "button matrix");
+}
+
+kplControllerRef<kplIGui3dNumericPadProController> System::CreateNumbericPadRef() {
+    return CreateTyped<kplIGui3dNumericPadProController>("CreateNumbericPad", "numeric pad");
+}
+
+kplControllerRef<kplIGui3dColorProController> System::CreateColorRef() {
+    return CreateTyped<kplIGui3dColorProController>("CreateColor", "colour picker");
 }
 
 std::string ToString(System::ELayout layout) {

@@ -58,6 +58,10 @@ class kplIGui3dCanvasProController;
 class kplIGui3dBarGraphProController;
 class kplIGui3dLoaderProController;
 class kplIGui3dDropDownItemProController;
+class kplIGui3dSliderProController;
+class kplIGui3dButtonMatrixProController;
+class kplIGui3dNumericPadProController;
+class kplIGui3dColorProController;
 
 namespace kpl::Stage {
 class kplSystem;
@@ -194,6 +198,15 @@ public:
     static kplControllerRef<kplIGui3dBarGraphProController> CreateBarGraphRef();
     static kplIGui3dLoaderProController* CreateLoader() { return CreateLoaderRef().get(); }
     static kplControllerRef<kplIGui3dLoaderProController> CreateLoaderRef();
+    // The panels' value controls, the same way.
+    static kplIGui3dSliderProController* CreateSlider() { return CreateSliderRef().get(); }
+    static kplControllerRef<kplIGui3dSliderProController> CreateSliderRef();
+    static kplIGui3dButtonMatrixProController* CreateButtonMatrix() { return CreateButtonMatrixRef().get(); }
+    static kplControllerRef<kplIGui3dButtonMatrixProController> CreateButtonMatrixRef();
+    static kplIGui3dNumericPadProController* CreateNumbericPad() { return CreateNumbericPadRef().get(); }
+    static kplControllerRef<kplIGui3dNumericPadProController> CreateNumbericPadRef();
+    static kplIGui3dColorProController* CreateColor() { return CreateColorRef().get(); }
+    static kplControllerRef<kplIGui3dColorProController> CreateColorRef();
 
     // ---- shared overlays (after Init; an overlay whose widgets the start-up could not
     // make logs that and does nothing)
