@@ -1,0 +1,116 @@
+// The numeric pad on a started GUI system with the real skin: keys and separators laid
+// out in telephone order, square key pictures, scripted clicks reporting their digit
+// each time, the free keys doing nothing and the digit keys' looks while pressed.
+#include "tests/toolkit/PanelsTestSupport.h"
+
+#include "engine/render/Mesh.h"
+#include "toolkit/charts/kplGui3dMeshChart.h"
+#include "toolkit/core/kplIGui3dSurface.h"
+#include "toolkit/panels/kplGui3dNumericPadPro.h"
+
+#include <string>
+#include <vector>
+
+using namespace toolkit_test;
+using engine::Vector3;
+
+namespace {
+
+class NumericPadTest : public PanelsTest {
+protected:
+    void SetUp() override {
+        PanelsTest::SetUp();
+        StartPanels();
+    }
+    static Vector3 At(const kplIGui3dButtonProController* key) { return key->item()->transform()->localPosition(); }
+    // Whether a key's picture is drawn (the renderer of its surface is on).
+    static bool Drawn(const kplIGui3dButtonProController* key) {
+        auto* surface = dynamic_cast<kplIGui3dSurface*>(key->item()->mesh());
+        return surface && !surface->isTrasparent();
+    }
+};
+
+} // namespace
+
+TEST_F(NumericPadTest, KeysAndSeparatorsLieInTelephoneOrder) {
+    auto& pad = Make<kplGui3dNumericPadPro>("pad");
+    EXPECT_FLOAT_EQ(0, pad.zHeight());
+    EXPECT_EQ(-1, pad.lastNumber());
+    const auto keys = pad.numbers();
+    for (int d = 0; d < 10; ++d) {
+        EXPECT_EQ(std::to_string(d), keys[static_cast<std::size_t>(d)]->item()->name());
+        EXPECT_EQ(std::to_string(d), keys[static_cast<std::size_t>(d)]->label());
+        EXPECT_FALSE(Drawn(keys[static_cast<std::size_t>(d)])) << d << ": only the digit shows at rest";
+    }
+    EXPECT_EQ("_optionLeft", pad.optionLeft()->item()->name());
+    EXPECT_EQ("", pad.optionRight()->label());
+    EXPECT_EQ(engine::Color::clear(), pad.optionRight()->item()->mesh()->color());
+
+    pad.item()->set_size({3, 4, 0});
+    EXPECT_EQ(Vector3(0, 0, -0.001f), At(keys[1]));
+    EXPECT_EQ(Vector3(1, -1, -0.001f), At(keys[5]));
+    EXPECT_EQ(Vector3(2, -2, -0.001f), At(keys[9]));
+    EXPECT_EQ(Vector3(1, -3, -0.001f), At(keys[0]));
+    EXPECT_EQ(Vector3(0, -3, -0.001f), At(pad.optionLeft()));
+    EXPECT_EQ(Vector3(2, -3, -0.001f), At(pad.optionRight()));
+    for (kplIGui3dButtonProController* k : keys) {
+        EXPECT_EQ(Vector3(1, 1, 0), k->item()->size());
+        EXPECT_EQ(Vector3(1, 1, 1), k->item()->mesh()->scale());
+    }
+    EXPECT_EQ(Vector3(1, 1, 0), pad.optionLeft()->item()->size());
+
+    // the separators: the top edge of each row, across the whole width, where the
+    // line object (turned a quarter) draws them
+    const std::vector<Vector3> expected{{0, 0, 0},  {3, 0, 0},  {0, -1, 0}, {3, -1, 0},
+                                        {0, -2, 0}, {3, -2, 0}, {0, -3, 0}, {3, -3, 0}};
+    const auto& drawn = pad.lines()->mesh()->vertices();
+    ASSERT_EQ(expected.size(), drawn.size());
+    engine::Transform& pads = pad.item()->gameObject()->transform();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Vector3 local = pads.InverseTransformPoint(pad.lines()->transform()->TransformPoint(drawn[i]));
+        EXPECT_NEAR(expected[i].x, local.x, 1e-5) << i;
+        EXPECT_NEAR(expected[i].y, local.y, 1e-5) << i;
+    }
+    EXPECT_EQ(Skin().lineColor(), pad.lines()->color());
+
+    // 3 x 2: cells of 1 x 0.5, the picture half as wide
+    pad.item()->set_size({3, 2, 0});
+    EXPECT_EQ(Vector3(1, 0.5f, 0), keys[4]->item()->size());
+    EXPECT_EQ(Vector3(0.5f, 1, 1), keys[4]->item()->mesh()->scale());
+    EXPECT_EQ(Vector3(1, -0.5f, -0.001f), At(keys[5]));
+    EXPECT_NEAR(-1.5f, pad.linesPoints()[7].y, 1e-6);
+}
+
+TEST_F(NumericPadTest, EachClickOfADigitKeyReportsItsDigit) {
+    auto& pad = Make<kplGui3dNumericPadPro>("pad");
+    Place(*pad.item(), -0.45f, 0.6f, 0.9f, 1.2f);
+    pad.Update();
+    std::vector<int> digits;
+    pad.onNumberCallback() += [&](kplIGui3dNumericPadProController* sender) { digits.push_back(sender->lastNumber()); };
+    const auto keys = pad.numbers();
+    std::vector<bool> drawnWhileDown;
+    keys[7]->onDownCallback() += [&](kplIGui3dButtonProController* k) { drawnWhileDown.push_back(Drawn(k)); };
+
+    const long f = static_cast<long>(world->time().frameCount) + 1;
+    auto line = [](long frame, const std::string& what) { return std::to_string(frame) + " " + what + "\n"; };
+    Script(line(f, "click " + Px(*keys[7]->item())) + line(f + 2, "click " + Px(*keys[7]->item())) +
+           line(f + 4, "click " + Px(*pad.optionLeft()->item())) + line(f + 6, "click " + Px(*keys[0]->item())) +
+           line(f + 8, "mouse down 0 " + Px(*keys[3]->item())));
+    Frames(4);
+    EXPECT_EQ((std::vector<int>{7, 7}), digits);
+    EXPECT_EQ((std::vector<bool>{true, true}), drawnWhileDown);
+    EXPECT_FALSE(Drawn(keys[7])) << "back at rest";
+    EXPECT_EQ(Skin().textColor(), keys[7]->text()->color());
+    Frames(2); // the free key: no digit
+    EXPECT_EQ(7, pad.lastNumber());
+    EXPECT_EQ(2u, digits.size());
+    Frames(2);
+    EXPECT_EQ((std::vector<int>{7, 7, 0}), digits);
+
+    // held: the pressed look
+    Frames(1);
+    EXPECT_TRUE(Drawn(keys[3]));
+    EXPECT_EQ(Skin().backgroundSelectedColor(), keys[3]->item()->mesh()->color());
+    EXPECT_EQ(Skin().textSelectedColor(), keys[3]->text()->color());
+    EXPECT_EQ(3u, digits.size());
+}
