@@ -6,15 +6,21 @@
 
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplIGui3dBarGraphProController.h"
+#include "toolkit/core/kplIGui3dButtonMatrixProController.h"
 #include "toolkit/core/kplIGui3dCanvasProController.h"
+#include "toolkit/core/kplIGui3dColorProController.h"
 #include "toolkit/core/kplIGui3dImage360ProController.h"
 #include "toolkit/core/kplIGui3dLineBorderProController.h"
 #include "toolkit/core/kplIGui3dLoaderProController.h"
+#include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dPerspectiveCameraProController.h"
+#include "toolkit/core/kplIGui3dSliderProController.h"
+#include "toolkit/panels/kplGui3dButtonMatrixProController.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dImageProController.h"
 #include "toolkit/panels/kplGui3dLineBorderProController.h"
 #include "toolkit/panels/kplGui3dLoaderProController.h"
+#include "toolkit/panels/kplGui3dNumericPadProController.h"
 
 #include <functional>
 #include <string>
@@ -91,6 +97,10 @@ TEST_F(PanelsStartupTest, TheSystemsCreatorsMakeThePanelControls) {
         {"kpl.Stage.Canvas", [] { return System::CreateCanvas(); }},
         {"kpl.Stage.BarGraph", [] { return System::CreateBarGraph(); }},
         {"kpl.Stage.Loader", [] { return System::CreateLoader(); }},
+        {"kpl.Stage.Slider", [] { return System::CreateSlider(); }},
+        {"kpl.Stage.ButtonMatrix", [] { return System::CreateButtonMatrix(); }},
+        {"kpl.Stage.NumericPad", [] { return System::CreateNumbericPad(); }},
+        {"kpl.Stage.Color", [] { return System::CreateColor(); }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.objectName);
@@ -129,6 +139,10 @@ TEST_F(PanelsStartupTest, ClassicCreatorsAndTheSharedLoader) {
          [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dLineBorderProController*>(c) != nullptr; }},
         {"Create3dLoaderPro", "kplGui3dLoaderPro",
          [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dLoaderProController*>(c) != nullptr; }},
+        {"Create3dButtonMatrixPro", "kplGui3dButtonMatrixPro",
+         [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dButtonMatrixProController*>(c) != nullptr; }},
+        {"Create3dNumericPadPro", "kplGui3dNumericPad",
+         [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dNumericPadProController*>(c) != nullptr; }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.creator);
