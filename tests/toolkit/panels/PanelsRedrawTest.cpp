@@ -1,12 +1,16 @@
 // Panel controls on a started GUI system draw on demand: once settled, an unchanged
 // screen draws no frame; a press that changes a button's look draws, a turning loader
-// draws every frame, and a hidden one nothing.
+// draws every frame, and a hidden one nothing; a pressed pad key, a moved slider and a
+// new colour of the picker draw.
 #include "tests/toolkit/PanelsTestSupport.h"
 
 #include "engine/Redraw.h"
 #include "engine/render/RenderPipeline.h"
 #include "toolkit/panels/kplGui3dButtonPro.h"
+#include "toolkit/panels/kplGui3dColorPro.h"
 #include "toolkit/panels/kplGui3dLoaderPro.h"
+#include "toolkit/panels/kplGui3dNumericPadPro.h"
+#include "toolkit/panels/kplGui3dSliderPro.h"
 
 #include <string>
 
@@ -69,4 +73,34 @@ TEST_F(PanelsRedrawTest, ATurningLoaderDrawsEveryFrameAndAHiddenOneNothing) {
 
     loader.item()->set_isActive(true);
     EXPECT_EQ(Drawn(10), 10);
+}
+
+TEST_F(PanelsRedrawTest, ValueControlsDrawWhatTheirHandlesAndKeysShow) {
+    auto& slider = Make<kplGui3dSliderPro>("slider");
+    Place(*slider.item(), -0.45f, 0.9f, 0.9f, 0.1f);
+    slider.Update();
+    auto& pad = Make<kplGui3dNumericPadPro>("pad");
+    Place(*pad.item(), -0.45f, 0.7f, 0.9f, 0.6f);
+    pad.Update();
+    auto& picker = Make<kplGui3dColorPro>("picker");
+    Place(*picker.item(), -0.45f, 0, 0.9f, 0.9f);
+    picker.Update();
+    Drawn(30);
+    EXPECT_EQ(Drawn(120), 0);
+
+    // a key held down shows its background
+    Next("mouse down 0 " + Px(*pad.numbers()[5]->item()));
+    EXPECT_GE(Drawn(3), 1);
+    Next("mouse up 0 " + Px(*pad.numbers()[5]->item()));
+    EXPECT_GE(Drawn(3), 1);
+    Drawn(30);
+    EXPECT_EQ(Drawn(60), 0);
+
+    // the slider moved from code, and the picker's colour set from code
+    slider.SetPosition(0.6f);
+    EXPECT_GE(Drawn(2), 1);
+    picker.SetHSB(0.5f, 1, 0.5f);
+    EXPECT_GE(Drawn(2), 1);
+    Drawn(30);
+    EXPECT_EQ(Drawn(60), 0);
 }
