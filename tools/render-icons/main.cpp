@@ -178,7 +178,7 @@ bool WriteRound(const std::filesystem::path& file, int size, F alpha) {
 double Disc(double d, int size) { return std::clamp((1.0 - d) * size / 2.0 + 0.5, 0.0, 1.0); }
 
 // The plain pictures of the toolkit: round backgrounds, the shadow, the loader, the
-// list cursor, item and border fills, the colour map of the colour controls and the
+// list cursor, item and band fills, the colour map of the colour controls and the
 // scene background.
 bool WritePictures(const std::filesystem::path& items, const std::filesystem::path& textures) {
     const int n = 128;
@@ -193,15 +193,9 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
          });
     ok = ok && WritePng(items / "item_background.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
     ok = ok && WritePng(items / "cursor_01.png", 4, 32, 2, std::vector<std::uint8_t>(4 * 32 * 2, 255));
-    {
-        // a white frame two pixels wide round a clear middle
-        const int s = 32;
-        std::vector<std::uint8_t> px(static_cast<std::size_t>(s) * s * 2, 255);
-        for (int y = 0; y < s; ++y)
-            for (int x = 0; x < s; ++x)
-                if (x >= 2 && y >= 2 && x < s - 2 && y < s - 2) px[(static_cast<std::size_t>(y) * s + x) * 2 + 1] = 0;
-        ok = ok && WritePng(items / "border.png", s, s, 2, px);
-    }
+    // the fill of bands drawn in vertex colours (the colour controls' hue ring): plain white, so
+    // the band shows whole in its own colours
+    ok = ok && WritePng(items / "border.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
     {
         // hue from left to right, full saturation at the top fading to white at the bottom
         const int w = 256, h = 64;
