@@ -1,7 +1,7 @@
 #pragma once
-// Pieces of the GUI system tests: the panels' widgets (button, image) and stand-ins for
-// the later ones that the start-up makes (list with its scroll bar, message box,
-// drop-down row, caret, log bar), installed in the factory's creator slots and the
+// Pieces of the GUI system tests: the panels' widgets (button, image, message box, caret)
+// and stand-ins for the later ones that the start-up makes (list with its scroll bar,
+// drop-down row, log bar), installed in the factory's creator slots and the
 // system's hooks, a drop-down field, and a fixture that starts the GUI system on a host.
 #include "tests/toolkit/CameraTestSupport.h"
 
@@ -14,9 +14,7 @@
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dListProController.h"
-#include "toolkit/core/kplIGui3dMessageBoxProController.h"
 #include "toolkit/core/kplIGui3dScrollBarProController.h"
-#include "toolkit/core/kplIGui3dTavCursorProController.h"
 #include "toolkit/core/kplIGui3dTavLogBarProController.h"
 #include "toolkit/core/kplSelectionManager.h"
 #include "toolkit/core/kplSystem.h"
@@ -78,18 +76,6 @@ public:
     kplGui3dListProEvenSelectionChanged selectionChanged;
 };
 
-class FakeMessageBox final : public FakeWidgetBase, public kplIGui3dMessageBoxProController {
-public:
-    void set_message(const std::string& m) override { message = m; }
-    void set_selectionAreaColor(const engine::Color& c) override { areaColor = c; }
-    void FitToText() override { ++fits; }
-    kplGui3dMessageBoxProControllerEvent& onSelectionAreaCallback() override { return area; }
-    std::string message;
-    engine::Color areaColor{0, 0, 0, 0};
-    int fits = 0;
-    kplGui3dMessageBoxProControllerEvent area;
-};
-
 class FakeDropDownRow final : public FakeWidgetBase, public kplIGui3dDropDownItemProController {
 public:
     kplIGui3dButtonProController* icon() const override { return iconButton; }
@@ -98,7 +84,6 @@ public:
     bool line = true;
 };
 
-class FakeCursor final : public FakeWidgetBase, public kplIGui3dTavCursorProController {};
 class FakeLogBar final : public FakeWidgetBase, public kplIGui3dTavLogBarProController {
 public:
     kplIGui3dMeshText* text() const override { return label; }
@@ -193,6 +178,7 @@ protected:
     }
     void TearDown() override {
         kpl::Stage::Gui::System::InstallCursorCreator({});
+        kpl::Stage::Gui::System::SetTextFieldLookup({});
         kpl::Stage::Gui::System::InstallLogBarCreator({});
         kpl::Stage::Gui::System::Term();
         CameraTest::TearDown();
@@ -207,12 +193,7 @@ protected:
         using kpl::Stage::Factory;
         kplGui3dPanels::InstallCreators();
         Factory::InstallCreator("CreateList", AddFakeList);
-        Factory::InstallCreator("CreateMessageBox", AddFake<FakeMessageBox>);
         Factory::InstallCreator("CreateDropDownItem", AddFakeRow);
-        kpl::Stage::Gui::System::InstallCursorCreator([](engine::Transform* parent) {
-            auto* c = MakeFakeWidget<FakeCursor>("kpl.Stage.Cursor", parent);
-            return kpl::Stage::Factory::Widget{c, &c->m_controller};
-        });
         kpl::Stage::Gui::System::InstallLogBarCreator([](engine::Transform* parent) {
             auto* c = MakeFakeWidget<FakeLogBar>("kpl.Stage.LogBar", parent);
             return kpl::Stage::Factory::Widget{c, &c->m_controller};

@@ -10,6 +10,7 @@
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,26 @@ public:
 
 private:
     kplGui3dItem m_item;
+};
+
+// What a stand-in Pro text field keeps of its settings without showing them; editable
+// unless told otherwise.
+class TextFieldSettings : public kplIGui3dTextProController {
+public:
+    engine::Color backgroundColor() const override { return background; }
+    void set_backgroundColor(const engine::Color& c) override { background = c; }
+    engine::Color textColor() const override { return foreground; }
+    void set_textColor(const engine::Color& c) override { foreground = c; }
+    engine::Color placeholderColor() const override { return placeholderTint; }
+    void set_placeholderColor(const engine::Color& c) override { placeholderTint = c; }
+    std::string placeholderValue() const override { return placeholder; }
+    void set_placeholderValue(const std::string& t) override { placeholder = t; }
+    bool editable() const override { return isEditable; }
+    void set_editable(bool e) override { isEditable = e; }
+
+    bool isEditable = true;
+    std::string placeholder;
+    engine::Color background{0, 0, 0, 0}, foreground{0, 0, 0, 0}, placeholderTint{0, 0, 0, 0};
 };
 
 // A world on a fake clock with the test skin installed as the GUI system's skin.

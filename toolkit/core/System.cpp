@@ -17,6 +17,7 @@
 #include "toolkit/core/kplIGui3dMessageBoxProController.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
 
 namespace kpl::Stage::Gui {
 
@@ -128,6 +129,10 @@ kplControllerRef<kplIGui3dNumericPadProController> System::CreateNumbericPadRef(
 
 kplControllerRef<kplIGui3dColorProController> System::CreateColorRef() {
     return CreateTyped<kplIGui3dColorProController>("CreateColor", "colour picker");
+}
+
+kplControllerRef<kplIGui3dTextProController> System::CreateTextRef() {
+    return CreateTyped<kplIGui3dTextProController>("CreateText", "text field");
 }
 
 std::string ToString(System::ELayout layout) {

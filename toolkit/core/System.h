@@ -207,6 +207,9 @@ public:
     static kplControllerRef<kplIGui3dNumericPadProController> CreateNumbericPadRef();
     static kplIGui3dColorProController* CreateColor() { return CreateColorRef().get(); }
     static kplControllerRef<kplIGui3dColorProController> CreateColorRef();
+    // The Pro text field, the same way.
+    static kplIGui3dTextProController* CreateText() { return CreateTextRef().get(); }
+    static kplControllerRef<kplIGui3dTextProController> CreateTextRef();
 
     // ---- shared overlays (after Init; an overlay whose widgets the start-up could not
     // make logs that and does nothing)

@@ -34,4 +34,6 @@ public:
     virtual void OpenKeyboard(kplIGui3dTextProController* textController, bool bForceReopen) = 0;
     virtual void CloseKeyboard(bool bLostFocus) = 0;
     virtual void CloseKeyboardWithoutDone(bool bLostFocus) = 0;
+    // The field being edited, or none.
+    virtual kplIGui3dTextProController* textController() const = 0;
 };

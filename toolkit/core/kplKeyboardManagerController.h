@@ -33,8 +33,7 @@ public:
     void CloseKeyboard(bool bLostFocus) override;
     void CloseKeyboardWithoutDone(bool bLostFocus) override;
 
-    // The field being edited, or none.
-    kplIGui3dTextProController* textController() const { return m_textController; }
+    kplIGui3dTextProController* textController() const override { return m_textController; }
     bool hasKeyboard() const { return static_cast<bool>(m_keyboard); }
 
     void onAwake(engine::Component* behaviour) { m_behaviour = behaviour; }

@@ -9,6 +9,8 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 
+#include <algorithm>
+
 engine::BoxCollider* kplGui3dPanelParts::Collider(engine::SceneObject& obj) {
     if (auto* c = obj.GetComponent<engine::BoxCollider>()) return c;
     auto* c = obj.AddComponent<engine::BoxCollider>();
@@ -59,3 +61,22 @@ void kplGui3dPanelParts::MoveToLayer(kplIGui3dItem* item, int layer) {
 }
 
 kplIGui3dSkinPro* kplGui3dPanelParts::skin() { return kpl::Stage::Gui::System::skin(); }
+
+float kplGui3dPanelParts::RowHeight() {
+    const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed();
+    return app ? app->CalculateHeightRow(0) : 0.2f;
+}
+
+float kplGui3dPanelParts::FontSize(engine::Vector2 size, kplIGui3dAppUtility::EFontSize fontScale,
+                                   float addScaleFactor) {
+    if (const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed())
+        return app->CalculateFontSize(size, fontScale, addScaleFactor);
+    using E = kplIGui3dAppUtility::EFontSize;
+    const float factor = fontScale == E::small ? 0.15f : fontScale == E::large ? 0.3f : 0.2f;
+    return std::min(size.x, size.y) * factor * addScaleFactor;
+}
+
+bool kplGui3dPanelParts::useFX() {
+    const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed();
+    return app && app->useFX();
+}

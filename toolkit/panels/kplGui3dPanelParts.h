@@ -4,6 +4,7 @@
 // and kept passive, and the moves of its parts to the item's layer.
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/panels/kplIGui3dAppUtility.h"
 
 #include <memory>
 #include <string>
@@ -45,4 +46,10 @@ public:
 
     // The GUI system's current skin, none before the GUI system has one.
     static kplIGui3dSkinPro* skin();
+
+    // What the app says (kplIGui3dAppUtility); without an installed app: a row height of
+    // a tenth of the 2-unit-high view, the same font-size rule, effects off.
+    static float RowHeight();
+    static float FontSize(engine::Vector2 size, kplIGui3dAppUtility::EFontSize fontScale, float addScaleFactor);
+    static bool useFX();
 };

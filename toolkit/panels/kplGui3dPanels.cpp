@@ -3,6 +3,8 @@
 #include "engine/SceneObject.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/Factory.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/panels/kplGui3dBarGraphPro.h"
 #include "toolkit/panels/kplGui3dButtonMatrixPro.h"
 #include "toolkit/panels/kplGui3dButtonPro.h"
@@ -12,8 +14,12 @@
 #include "toolkit/panels/kplGui3dImagePro.h"
 #include "toolkit/panels/kplGui3dLineBorderPro.h"
 #include "toolkit/panels/kplGui3dLoaderPro.h"
+#include "toolkit/panels/kplGui3dMessageBoxPro.h"
 #include "toolkit/panels/kplGui3dNumericPadPro.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dSliderPro.h"
+#include "toolkit/panels/kplGui3dTavCursorPro.h"
+#include "toolkit/panels/kplGui3dTextPro.h"
 
 namespace {
 
@@ -48,10 +54,35 @@ void kplGui3dPanels::InstallCreators() {
     Install<kplGui3dButtonMatrixPro>("CreateButtonMatrix");
     Install<kplGui3dNumericPadPro>("CreateNumbericPad");
     Install<kplGui3dColorPro>("CreateColor");
+    Install<kplGui3dTextPro>("CreateText");
+    Install<kplGui3dMessageBoxPro>("CreateMessageBox");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");
     InstallClassic<kplGui3dLoaderPro>("Create3dLoaderPro");
     InstallClassic<kplGui3dButtonMatrixPro>("Create3dButtonMatrixPro");
     InstallClassic<kplGui3dNumericPadPro>("Create3dNumericPadPro");
+    InstallClassic<kplGui3dMessageBoxPro>("Create3dMessageBoxPro");
+
+    kpl::Stage::Gui::System::InstallCursorCreator(&kplGui3dPanels::CreateCursor);
+    kpl::Stage::Gui::System::SetTextFieldLookup([](engine::SceneObject& obj) -> kplIGui3dTextProController* {
+        auto* shell = obj.GetComponent<kplGui3dTextPro>();
+        return shell ? shell->kplController() : nullptr;
+    });
+}
+
+kpl::Stage::Factory::Widget kplGui3dPanels::CreateCursor(engine::Transform* parent) {
+    const int layer = kpl::Stage::Gui::System::mainLayerID();
+    engine::SceneObject* obj = kpl::Stage::Factory::CreateObject(parent, layer);
+    auto* shell = obj->AddComponent<kplGui3dTavCursorPro>();
+    kplGui3dTavCursorProController& cursor = shell->controller();
+    if (kplIGui3dItem* item = cursor.item()) {
+        item->set_layer(layer);
+        const float row = kplGui3dPanelParts::RowHeight();
+        item->set_size({0.03f * row, row, 0});
+        item->AlignToScreen(kplAlignUtility::EMode::Center);
+        item->set_name("_cursor");
+    }
+    cursor.Update();
+    return {shell, shell->kplController()};
 }

@@ -6,11 +6,25 @@
 // these slots. The controls made by the app's widget factory (the custom button) are
 // not among them.
 //
+// It also installs the GUI system's caret creator (CreateCursor below) and its text-field
+// lookup, so that a tap on another editable text field moves the edit there.
+//
 // process-wide: through the slots it fills, which are the factory's and the classic system's.
+#include "toolkit/core/Factory.h"
+
+namespace engine {
+class Transform;
+}
+
 class kplGui3dPanels {
 public:
     kplGui3dPanels() = delete;
 
     // Fills every slot the panels own; calling it again fills them again.
     static void InstallCreators();
+
+    // The shared caret as the GUI system's start-up asks for it: a new object under
+    // `parent` with the caret's shell, on the main layer, 0.03 row heights wide and one
+    // row height high, centred on the screen, its item named "_cursor", laid out.
+    static kpl::Stage::Factory::Widget CreateCursor(engine::Transform* parent);
 };

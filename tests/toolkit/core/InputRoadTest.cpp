@@ -468,9 +468,10 @@ TEST_F(InputRoadTest, DesktopInputIsForcedBeforeCreation) {
 }
 
 // A text field of the newer widget set as the keyboard manager sees it.
-class FakeField final : public kplIGui3dTextProController {
+class FakeField final : public toolkit_test::TextFieldSettings {
 public:
     explicit FakeField(std::string text, bool withListener = true) : value(std::move(text)) {
+        placeholder = "placeholder";
         if (withListener)
             listener += [this](kplIKeyboardManagerController*, kplKeyboardManagerControllerEKeybordAction a,
                                kplIGui3dTextProController* f) {
@@ -482,11 +483,9 @@ public:
     kplIGui3dMeshText* text() const override { return nullptr; }
     float zHeight() const override { return 0; }
     void Update() override { ++updates; }
-    bool editable() const override { return true; }
     void ShowCursor(bool) override {}
     std::string textValue() const override { return value; }
     void set_textValue(const std::string& t) override { value = t; }
-    std::string placeholderValue() const override { return "placeholder"; }
     kplKeyboardManagerEvent* onKeyboardCallback() override { return hasListener ? &listener : nullptr; }
 
     std::string value;

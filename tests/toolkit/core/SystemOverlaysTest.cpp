@@ -9,6 +9,9 @@
 #include "engine/input/InputSystem.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dCameraBlurProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dMessageBoxProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplKeyboardManager.h"
 
@@ -23,20 +26,17 @@ using Action = kplKeyboardManagerControllerEKeybordAction;
 namespace {
 
 // A Pro text field: its own keyboard listener records what the edit reports.
-class FakeTextField final : public FakeWidgetBase, public kplIGui3dTextProController {
+class FakeTextField final : public FakeWidgetBase, public TextFieldSettings {
 public:
     FakeTextField() {
         listener +=
             [this](kplIKeyboardManagerController*, Action a, kplIGui3dTextProController*) { actions.push_back(a); };
     }
-    bool editable() const override { return isEditable; }
     void ShowCursor(bool show) override { cursorShown = show; }
     std::string textValue() const override { return value; }
     void set_textValue(const std::string& t) override { value = t; }
-    std::string placeholderValue() const override { return {}; }
     kplKeyboardManagerEvent* onKeyboardCallback() override { return &listener; }
 
-    bool isEditable = true;
     bool cursorShown = false;
     std::string value;
     kplKeyboardManagerEvent listener;
@@ -316,31 +316,36 @@ TEST_F(OverlaysTest, KeyboardsOwnEndAndTheHidesTakeTheRegionAway) {
 
 TEST_F(OverlaysTest, MessageBoxTakesItsLevelsColourAndATapAroundItClosesIt) {
     Start(0);
-    auto* box = As<FakeMessageBox>(F().m_messageBox.get());
+    kplIGui3dMessageBoxProController* box = F().m_messageBox.get();
+    ASSERT_NE(nullptr, box);
     const kplIGui3dSkinPro* skin = System::skin();
     struct Case {
         kpl::EPriorityLevel level;
         engine::Color colour;
+        const char* message;
     };
-    for (const Case& c : {Case{kpl::EPriorityLevel::Level_Warning, skin->warningColor()},
-                          Case{kpl::EPriorityLevel::Level_Alert, skin->alertColor()},
-                          Case{kpl::EPriorityLevel::Level_Info, skin->backgroundColor()},
-                          Case{kpl::EPriorityLevel::Level_5, skin->backgroundColor()}}) {
+    for (const Case& c : {Case{kpl::EPriorityLevel::Level_Warning, skin->warningColor(), "Hello"},
+                          Case{kpl::EPriorityLevel::Level_Alert, skin->alertColor(), "Hello there"},
+                          Case{kpl::EPriorityLevel::Level_Info, skin->backgroundColor(), "Hi"},
+                          Case{kpl::EPriorityLevel::Level_5, skin->backgroundColor(), "Hello"}}) {
         SCOPED_TRACE(static_cast<int>(c.level));
-        const int fits = box->fits;
-        System::ShowMessageBox("Hello", c.level);
-        EXPECT_EQ(c.colour, box->areaColor);
-        EXPECT_EQ("Hello", box->message);
-        EXPECT_EQ(fits + 1, box->fits);
+        System::ShowMessageBox(c.message, c.level);
+        EXPECT_EQ(c.colour, box->selectionAreaColor());
+        EXPECT_EQ(c.colour, box->selectionAreaMesh()->color()); // painted by the box's Update
+        EXPECT_EQ(c.message, box->message());
+        // fitted to its text (no buttons): the text's size and a margin of 0.1
+        const engine::Vector3 text = box->text()->textBounds().size();
+        EXPECT_NEAR(text.x + 0.1f, box->item()->size().x, 1e-4);
+        EXPECT_NEAR(text.y + 0.1f, box->item()->size().y, 1e-4);
         EXPECT_TRUE(box->item()->isActive());
         EXPECT_NEAR(-90, box->item()->transform()->localPosition().z, 1e-5);
         EXPECT_TRUE(F().m_messageBoxCamera->sceneObject()->active());
         EXPECT_EQ(1, RegisteredCount(F().m_messageBoxCamera.get()));
-        box->area(box);
+        box->onSelectionAreaCallback()(box);
         EXPECT_FALSE(box->item()->isActive());
         EXPECT_FALSE(F().m_messageBoxCamera->sceneObject()->active());
         EXPECT_FALSE(Registered(F().m_messageBoxCamera.get()));
-        EXPECT_TRUE(box->area.Empty()); // one-time handler
+        EXPECT_TRUE(box->onSelectionAreaCallback().Empty()); // one-time handler
     }
 }
 

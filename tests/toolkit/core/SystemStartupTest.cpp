@@ -8,7 +8,9 @@
 #include "toolkit/core/kplGui3dOrthogonalCameraPro.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dCameraBlurProController.h"
+#include "toolkit/core/kplIGui3dMessageBoxProController.h"
 #include "toolkit/core/kplIGui3dPerspectiveCameraProController.h"
+#include "toolkit/core/kplIGui3dTavCursorProController.h"
 #include "toolkit/core/kplKeyboardManager.h"
 
 #include <filesystem>
