@@ -7,6 +7,8 @@
 #include "tests/toolkit/ScreenshotSupport.h"
 #include "tests/toolkit/SystemTestSupport.h"
 
+#include "tests/support/testing/FakeTouchScreenKeyboard.h"
+
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -30,10 +32,12 @@ protected:
         if (world) engine::InputSystem::Detach(*world);
         SystemTest::TearDown();
         engine::Input::Reset();
+        tavtest::FakeTouchScreenKeyboard::Uninstall();
     }
 
-    // Starts the GUI system (no effects) with the panels and the stand-ins.
-    void StartPanels() { Start(0); }
+    // Starts the GUI system (no effects unless told) with the panels and the stand-ins;
+    // `desktop` false takes the touch-screen road (the on-screen keyboard).
+    void StartPanels(bool desktop = true, int fx = 0) { Start(fx, true, desktop); }
 
     void Script(const std::string& script) {
         engine::InputSystem::Attach(*world, std::make_shared<engine::InputScript>(engine::InputScript::Parse(script)));

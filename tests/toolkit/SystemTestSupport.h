@@ -200,11 +200,12 @@ protected:
         });
     }
 
-    void Start(int fx, bool widgets = true) {
+    // `desktop` false starts the touch-screen input (the on-screen keyboard).
+    void Start(int fx, bool widgets = true, bool desktop = true) {
         if (widgets) InstallWidgets();
         hostObject = engine::SceneObject::Create("host");
         host = hostObject->AddComponent<SystemHost>();
-        kpl::Stage::Gui::System::Init(host, 60, true, kplEGui3dSkinPro::Tav, fx);
+        kpl::Stage::Gui::System::Init(host, 60, desktop, kplEGui3dSkinPro::Tav, fx);
     }
 
     static kpl::Stage::Gui::System::Fields& F() { return kpl::Stage::Gui::System::fields(); }

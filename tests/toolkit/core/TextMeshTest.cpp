@@ -11,6 +11,7 @@
 #include "platform/Culture.h"
 #include "platform/NumberFormat.h"
 #include "platform/Utf8.h"
+#include "tests/support/testing/MonoFont.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +36,7 @@ protected:
     void SetUp() override {
         ToolkitTest::SetUp();
         engine::Screen::SetSize(1920, 1080);
-        engine::FontDescription d;
-        d.name = "test/mono";
-        engine::FontFaceFiles f;
-        f.regular = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-        d.faces.push_back(f);
-        mono = engine::Font::FromDescription(d);
+        mono = tavtest::MonoFont();
         ASSERT_TRUE(mono) << "DejaVu Sans Mono (fonts-dejavu-core) is needed";
         label.Init();
         label.textMesh()->set_font(mono.get());
