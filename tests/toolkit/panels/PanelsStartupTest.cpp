@@ -4,6 +4,7 @@
 // the classic shared resources include the shared loader.
 #include "tests/toolkit/PanelsTestSupport.h"
 
+#include "tests/support/testing/LogCapture.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplIGui3dBarGraphProController.h"
 #include "toolkit/core/kplIGui3dButtonMatrixProController.h"
@@ -20,7 +21,10 @@
 #include "toolkit/panels/kplGui3dImageProController.h"
 #include "toolkit/panels/kplGui3dLineBorderProController.h"
 #include "toolkit/panels/kplGui3dLoaderProController.h"
+#include "toolkit/panels/kplGui3dMessageBoxProController.h"
 #include "toolkit/panels/kplGui3dNumericPadProController.h"
+#include "toolkit/panels/kplGui3dTavCursorProController.h"
+#include "toolkit/panels/kplGui3dTextProController.h"
 
 #include <functional>
 #include <string>
@@ -84,6 +88,30 @@ TEST_F(PanelsStartupTest, TheMainCamerasBackgroundCoversTheViewAlsoAfterATurn) {
     EXPECT_EQ(Skin().backgroundSceneTexture(), far->image());
 }
 
+TEST_F(PanelsStartupTest, TheSharedCaretAndMessageBoxAreThePanelsOwn) {
+    tavtest::LogCapture log;
+    StartPanels();
+    EXPECT_FALSE(log.Contains("caret creator")) << "the caret went missing";
+    EXPECT_FALSE(log.Contains("no message box")) << "the message box went missing";
+
+    auto* caret = dynamic_cast<kplGui3dTavCursorProController*>(System::sharedCursor());
+    ASSERT_NE(nullptr, caret);
+    const float row = 0.2f; // the row height without an app
+    EXPECT_EQ("_sharedCursor", caret->item()->name());
+    EXPECT_EQ(engine::Vector3(0.03f * row, row, 0), caret->item()->size());
+    EXPECT_FALSE(caret->item()->isActive());
+    EXPECT_FALSE(caret->GetValue());
+    EXPECT_FLOAT_EQ(-0.001f, caret->zHeight());
+
+    auto* box = dynamic_cast<kplGui3dMessageBoxProController*>(F().m_messageBox.get());
+    ASSERT_NE(nullptr, box);
+    System::ShowMessageBox("Saved", kpl::EPriorityLevel::Level_Info);
+    EXPECT_TRUE(box->item()->isActive());
+    EXPECT_EQ("Saved", box->text()->text());
+    EXPECT_GT(box->text()->textBounds().size().x, 0);
+    EXPECT_EQ(27, box->text()->gameObject()->layer());
+}
+
 TEST_F(PanelsStartupTest, TheSystemsCreatorsMakeThePanelControls) {
     StartPanels();
     struct Row {
@@ -101,6 +129,8 @@ TEST_F(PanelsStartupTest, TheSystemsCreatorsMakeThePanelControls) {
         {"kpl.Stage.ButtonMatrix", [] { return System::CreateButtonMatrix(); }},
         {"kpl.Stage.NumericPad", [] { return System::CreateNumbericPad(); }},
         {"kpl.Stage.Color", [] { return System::CreateColor(); }},
+        {"kpl.Stage.Text", [] { return System::CreateText(); }},
+        {"kpl.Stage.MessageBox", [] { return System::CreateMessageBox(); }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.objectName);
@@ -143,6 +173,8 @@ TEST_F(PanelsStartupTest, ClassicCreatorsAndTheSharedLoader) {
          [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dButtonMatrixProController*>(c) != nullptr; }},
         {"Create3dNumericPadPro", "kplGui3dNumericPad",
          [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dNumericPadProController*>(c) != nullptr; }},
+        {"Create3dMessageBoxPro", "kplGui3dMessageBoxPro",
+         [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dMessageBoxProController*>(c) != nullptr; }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.creator);
