@@ -9,6 +9,7 @@
 
 #include "tests/support/testing/FakeTouchScreenKeyboard.h"
 
+#include "engine/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -82,12 +83,13 @@ protected:
 class PanelsScreenTest : public PanelsTest {
 protected:
     // False when the test must skip (no headless context).
-    bool StartScreen() {
+    bool StartScreen(int width = 1080, int height = 1920) {
         std::string error;
-        if (!m_device.Start(1080, 1920, &error)) {
+        if (!m_device.Start(width, height, &error)) {
             m_skipReason = error;
             return false;
         }
+        engine::Screen::SetSize(width, height);
         StartPanels();
         return true;
     }

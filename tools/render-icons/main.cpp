@@ -178,7 +178,7 @@ bool WriteRound(const std::filesystem::path& file, int size, F alpha) {
 double Disc(double d, int size) { return std::clamp((1.0 - d) * size / 2.0 + 0.5, 0.0, 1.0); }
 
 // The plain pictures of the toolkit: round backgrounds, the shadow, the loader, the
-// list cursor, item and band fills, the colour map of the colour controls and the
+// list cursor, item, row and band fills, the colour map of the colour controls and the
 // scene background.
 bool WritePictures(const std::filesystem::path& items, const std::filesystem::path& textures) {
     const int n = 128;
@@ -193,6 +193,17 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
          });
     ok = ok && WritePng(items / "item_background.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
     ok = ok && WritePng(items / "cursor_01.png", 4, 32, 2, std::vector<std::uint8_t>(4 * 32 * 2, 255));
+    {
+        // the rows' and frames' fill, one tile per row height: light at the top, a little
+        // darker towards the bottom (the meshes tint it)
+        const int s = 64;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(s) * s * 2, 255);
+        for (int y = 0; y < s; ++y) {
+            const double v = 1.0 - 0.15 * y / (s - 1.0);
+            for (int x = 0; x < s; ++x) px[(static_cast<std::size_t>(y) * s + x) * 2] = Byte(v);
+        }
+        ok = ok && WritePng(items / "tav_item_background.png", s, s, 2, px);
+    }
     // the fill of bands drawn in vertex colours (the colour controls' hue ring): plain white, so
     // the band shows whole in its own colours
     ok = ok && WritePng(items / "border.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
