@@ -158,8 +158,11 @@ TEST_F(PasswordBoxTest, TheBackdropFollowsTheEffectsSetting) {
         } else {
             EXPECT_EQ(nullptr, mesh->textureRender());
         }
-        if (!c.useFX) EXPECT_EQ(nullptr, mesh->texture());
-        if (c.useFX && !c.blurred) EXPECT_EQ(Skin().backgroundTexture(), mesh->texture()); // its own picture
+        if (!c.useFX) {
+            EXPECT_EQ(nullptr, mesh->texture());
+        } else if (!c.blurred) {
+            EXPECT_EQ(Skin().backgroundTexture(), mesh->texture()); // its own picture
+        }
     }
 }
 
