@@ -1,7 +1,8 @@
 // Panel controls on a started GUI system draw on demand: once settled, an unchanged
 // screen draws no frame; a press that changes a button's look draws, a turning loader
 // draws every frame, and a hidden one nothing; a pressed pad key, a moved slider and a
-// new colour of the picker draw.
+// new colour of the picker draw; the caret of an edited field draws at its blinks only,
+// and nothing once the edit ends.
 #include "tests/toolkit/PanelsTestSupport.h"
 
 #include "engine/Redraw.h"
@@ -9,8 +10,10 @@
 #include "toolkit/panels/kplGui3dButtonPro.h"
 #include "toolkit/panels/kplGui3dColorPro.h"
 #include "toolkit/panels/kplGui3dLoaderPro.h"
+#include "toolkit/panels/kplGui3dMessageBoxPro.h"
 #include "toolkit/panels/kplGui3dNumericPadPro.h"
 #include "toolkit/panels/kplGui3dSliderPro.h"
+#include "toolkit/panels/kplGui3dTextPro.h"
 
 #include <string>
 
@@ -103,4 +106,29 @@ TEST_F(PanelsRedrawTest, ValueControlsDrawWhatTheirHandlesAndKeysShow) {
     EXPECT_GE(Drawn(2), 1);
     Drawn(30);
     EXPECT_EQ(Drawn(60), 0);
+}
+
+TEST_F(PanelsRedrawTest, TheCaretDrawsAtItsBlinksOnlyAndNothingOnceHidden) {
+    auto& box = Make<kplGui3dMessageBoxPro>("box");
+    box.set_message("Settled");
+    box.FitToText();
+    box.Update();
+    auto& field = Make<kplGui3dTextPro>("field");
+    Place(*field.item(), -0.4f, 0.8f, 0.8f, 0.2f);
+    field.set_editable(true);
+    field.set_textValue("Kitchen");
+    field.Update();
+    Drawn(30);
+    EXPECT_EQ(Drawn(120), 0);
+
+    kpl::Stage::Gui::System::ShowKeyboard(&field, true);
+    field.ShowCursor(true);
+    // two seconds of the 0.5 s blink: four changes (and the start), not a frame each
+    const int blinking = Drawn(120);
+    EXPECT_GE(blinking, 4);
+    EXPECT_LE(blinking, 6);
+
+    kpl::Stage::Gui::System::HideKeyboard();
+    Drawn(2);
+    EXPECT_EQ(Drawn(120), 0);
 }
