@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace toolkit_test {
@@ -43,11 +44,23 @@ private:
     kplGui3dItem m_item;
 };
 
-class FakeScrollBar final : public FakeWidgetBase, public kplIGui3dScrollBarProController {};
+class FakeScrollBar final : public FakeWidgetBase, public kplIGui3dScrollBarProController {
+public:
+    EScrollBarOrientation orientation() const override { return EScrollBarOrientation::RightVertical; }
+    void set_orientation(EScrollBarOrientation) override {}
+    float thickness() const override { return 0; }
+    void set_thickness(float) override {}
+    engine::Vector3 visibleArea() const override { return {}; }
+    void set_visibleArea(const engine::Vector3&) override {}
+    engine::Vector3 contentArea() const override { return {}; }
+    void set_contentArea(const engine::Vector3&) override {}
+    float position() const override { return 0; }
+    void set_position(float) override {}
+};
 
 class FakeList final : public FakeWidgetBase, public kplIGui3dListProController {
 public:
-    void set_horizontal(bool h) override { horizontal = h; }
+    void set_horizontal(bool h) override { horizontal_ = h; }
     kplIGui3dScrollBarProController* scrollBar() const override { return bar; }
     void AttachCropCamera(engine::Camera* camera) override {
         cropCamera = camera;
@@ -66,14 +79,36 @@ public:
     void AlignContent(bool bBottom) override { alignedBottom = bBottom; }
     std::vector<kplIGui3dBaseController*> children() const override { return rows; }
     kplGui3dListProEvenSelectionChanged& onSelectionChangedCallback() override { return selectionChanged; }
+    // the rest does nothing here
+    bool horizontal() const override { return horizontal_; }
+    bool scrollable() const override { return true; }
+    void set_scrollable(bool) override {}
+    bool outline() const override { return true; }
+    void set_outline(bool) override {}
+    bool centerItems() const override { return false; }
+    void set_centerItems(bool) override {}
+    int count() const override { return static_cast<int>(rows.size()); }
+    kplIGui3dMeshBorder* border() const override { return nullptr; }
+    engine::Vector3 contentArea() const override { return {}; }
+    engine::Camera* DetachCropCamera() override { return std::exchange(cropCamera, nullptr); }
+    void SetItemUserData(kplIGui3dBaseController*, const kpl::Value&) override {}
+    kpl::Value GetItemUserData(kplIGui3dBaseController*) const override { return {}; }
+    void AddItem(kplIGui3dBaseController* row, const engine::Vector2&, const kpl::Value&, bool) override {
+        rows.push_back(row);
+    }
+    void RemoveItem(kplIGui3dBaseController* row, bool) override { std::erase(rows, row); }
+    void Reorder(bool) override {}
+    void ReorderFromContentSize() override {}
+    kplGui3dListProEvenContentUpdate& onContentUpdateCallback() override { return contentUpdate; }
 
     FakeScrollBar* bar = nullptr;
-    bool horizontal = true;
+    bool horizontal_ = true;
     engine::Camera* cropCamera = nullptr;
     std::vector<kplIGui3dBaseController*> rows;
     int removals = 0;
     bool alignedBottom = false;
     kplGui3dListProEvenSelectionChanged selectionChanged;
+    kplGui3dListProEvenContentUpdate contentUpdate;
 };
 
 class FakeDropDownRow final : public FakeWidgetBase, public kplIGui3dDropDownItemProController {

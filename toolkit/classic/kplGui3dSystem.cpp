@@ -75,6 +75,7 @@ kplSelectionManager* kplGui3dSystem::mainSelectionManager() { return System::mai
 #include "toolkit/core/kplIGui3dBaseController.h"
 #include "toolkit/core/kplIGui3dEventProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dListController.h"
 #include "toolkit/core/kplIGui3dLoaderProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
@@ -378,9 +379,7 @@ kplGui3dSystem::Widget kplGui3dSystem::Create3dTabList(bool bViewport) {
     return w;
 }
 
-kplGui3dSystem::Widget
-kplGui3dSystem::Create3dList(bool bViewport,
-                             const std::function<void(kplIGui3dBaseController&, engine::Camera&)>& attachCropCamera) {
+kplGui3dSystem::Widget kplGui3dSystem::Create3dList(bool bViewport) {
     const int layer = bViewport ? TakeViewportLayer().value_or(-1) : -1; // -1: no viewport layer
     Widget w;
     try {
@@ -399,7 +398,7 @@ kplGui3dSystem::Create3dList(bool bViewport,
     auto* cam = camObj->AddComponent<engine::Camera>();
     SetUpViewportCamera(*cam, layer);
     lease->cropCamera = camObj;
-    if (attachCropCamera && w.controller) attachCropCamera(*w.controller, *cam);
+    if (auto* list = dynamic_cast<kplIGui3dListController*>(w.controller)) list->AttachCropCamera(cam);
     return w;
 }
 

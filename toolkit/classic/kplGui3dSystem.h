@@ -209,12 +209,11 @@ public:
     static Widget Create3dText() { return Create3d("Create3dText"); }
     static Widget Create3dButton() { return Create3d("Create3dButton"); }
     // The lists on a viewport layer of their own when `bViewport` (the list with a crop
-    // camera, returned to its controller through `attachCropCamera` when given); the
-    // layer goes back to the pool when the list's object is destroyed.
+    // camera "kplGui3dListCameraCrop", attached to a list engine with AttachCropCamera);
+    // the layer goes back to the pool, and the crop camera goes, when the list's object
+    // is destroyed.
     static Widget Create3dTabList(bool bViewport);
-    static Widget
-    Create3dList(bool bViewport,
-                 const std::function<void(kplIGui3dBaseController&, engine::Camera&)>& attachCropCamera = {});
+    static Widget Create3dList(bool bViewport);
 
     // ---- viewport layers and cameras
     // The highest free viewport layer (29 down to 10), or none (with an error line in

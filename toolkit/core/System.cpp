@@ -16,6 +16,7 @@
 #include "toolkit/core/kplIGui3dLoaderProController.h"
 #include "toolkit/core/kplIGui3dMessageBoxProController.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
+#include "toolkit/core/kplIGui3dScrollBarProController.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 
@@ -133,6 +134,10 @@ kplControllerRef<kplIGui3dColorProController> System::CreateColorRef() {
 
 kplControllerRef<kplIGui3dTextProController> System::CreateTextRef() {
     return CreateTyped<kplIGui3dTextProController>("CreateText", "text field");
+}
+
+kplControllerRef<kplIGui3dScrollBarProController> System::CreateScrollBarRef() {
+    return CreateTyped<kplIGui3dScrollBarProController>("CreateScrollBar", "scroll bar");
 }
 
 std::string ToString(System::ELayout layout) {

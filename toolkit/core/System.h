@@ -62,6 +62,7 @@ class kplIGui3dSliderProController;
 class kplIGui3dButtonMatrixProController;
 class kplIGui3dNumericPadProController;
 class kplIGui3dColorProController;
+class kplIGui3dScrollBarProController;
 
 namespace kpl::Stage {
 class kplSystem;
@@ -210,6 +211,9 @@ public:
     // The Pro text field, the same way.
     static kplIGui3dTextProController* CreateText() { return CreateTextRef().get(); }
     static kplControllerRef<kplIGui3dTextProController> CreateTextRef();
+    // The scroll bar, the same way (the bordered list makes its own with it).
+    static kplIGui3dScrollBarProController* CreateScrollBar() { return CreateScrollBarRef().get(); }
+    static kplControllerRef<kplIGui3dScrollBarProController> CreateScrollBarRef();
 
     // ---- shared overlays (after Init; an overlay whose widgets the start-up could not
     // make logs that and does nothing)

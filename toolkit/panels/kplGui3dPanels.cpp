@@ -13,10 +13,12 @@
 #include "toolkit/panels/kplGui3dImage360Pro.h"
 #include "toolkit/panels/kplGui3dImagePro.h"
 #include "toolkit/panels/kplGui3dLineBorderPro.h"
+#include "toolkit/panels/kplGui3dList.h"
 #include "toolkit/panels/kplGui3dLoaderPro.h"
 #include "toolkit/panels/kplGui3dMessageBoxPro.h"
 #include "toolkit/panels/kplGui3dNumericPadPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
+#include "toolkit/panels/kplGui3dScrollBarPro.h"
 #include "toolkit/panels/kplGui3dSliderPro.h"
 #include "toolkit/panels/kplGui3dTavCursorPro.h"
 #include "toolkit/panels/kplGui3dTextPro.h"
@@ -40,6 +42,12 @@ void InstallClassic(const char* creator) {
     kplGui3dSystem::InstallCreator(creator, AddShell<Shell, kplGui3dSystem::Widget>);
 }
 
+// The classic system's list: the same shell, handed out as its list engine.
+kplGui3dSystem::Widget AddClassicList(engine::SceneObject& obj) {
+    auto* shell = obj.AddComponent<kplGui3dList>();
+    return {shell, shell->listController()};
+}
+
 } // namespace
 
 void kplGui3dPanels::InstallCreators() {
@@ -56,6 +64,8 @@ void kplGui3dPanels::InstallCreators() {
     Install<kplGui3dColorPro>("CreateColor");
     Install<kplGui3dTextPro>("CreateText");
     Install<kplGui3dMessageBoxPro>("CreateMessageBox");
+    Install<kplGui3dList>("CreateList");
+    Install<kplGui3dScrollBarPro>("CreateScrollBar");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");
@@ -63,6 +73,8 @@ void kplGui3dPanels::InstallCreators() {
     InstallClassic<kplGui3dButtonMatrixPro>("Create3dButtonMatrixPro");
     InstallClassic<kplGui3dNumericPadPro>("Create3dNumericPadPro");
     InstallClassic<kplGui3dMessageBoxPro>("Create3dMessageBoxPro");
+    kplGui3dSystem::InstallCreator("Create3dList", AddClassicList);
+    InstallClassic<kplGui3dScrollBarPro>("Create3dScrollBarPro");
 
     kpl::Stage::Gui::System::InstallCursorCreator(&kplGui3dPanels::CreateCursor);
     kpl::Stage::Gui::System::SetTextFieldLookup([](engine::SceneObject& obj) -> kplIGui3dTextProController* {

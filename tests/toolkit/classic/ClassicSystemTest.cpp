@@ -218,14 +218,10 @@ TEST_F(ClassicSystemTest, ViewportLayersAreHandedOutAndRecycled) {
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dTabList", AddTestWidget));
     auto plain = kplGui3dSystem::Create3dList(false);
     EXPECT_EQ(plain.controller->item()->layer(), 30);
-    kplIGui3dBaseController* attachedTo = nullptr;
-    engine::Camera* crop = nullptr;
-    auto cropped = kplGui3dSystem::Create3dList(true, [&](kplIGui3dBaseController& list, engine::Camera& cam) {
-        attachedTo = &list;
-        crop = &cam;
-    });
+    auto cropped = kplGui3dSystem::Create3dList(true);
     EXPECT_EQ(cropped.controller->item()->layer(), 25);
-    EXPECT_EQ(attachedTo, cropped.controller);
+    auto* cropObject = engine::SceneObject::Find("kplGui3dListCameraCrop");
+    engine::Camera* crop = cropObject ? cropObject->GetComponent<engine::Camera>() : nullptr;
     ASSERT_NE(crop, nullptr);
     EXPECT_EQ(crop->sceneObject()->name(), "kplGui3dListCameraCrop");
     EXPECT_EQ(crop->cullingMask(), 1 << 25);
@@ -749,8 +745,9 @@ TEST_F(ClassicSystemTest, ViewportCamerasTakeTheirLayerOffTheGuiMainCamera) {
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dList", AddTestWidget));
 
     auto* ortho = kplGui3dSystem::Create3dOrthographicCamera();
-    engine::Camera* crop = nullptr;
-    auto list = kplGui3dSystem::Create3dList(true, [&](kplIGui3dBaseController&, engine::Camera& c) { crop = &c; });
+    auto list = kplGui3dSystem::Create3dList(true);
+    auto* cropObject = engine::SceneObject::Find("kplGui3dListCameraCrop");
+    engine::Camera* crop = cropObject ? cropObject->GetComponent<engine::Camera>() : nullptr;
     ASSERT_TRUE(ortho && crop);
     EXPECT_EQ(ortho->sceneObject()->layer(), 29);
     EXPECT_EQ(list.controller->item()->layer(), 28);

@@ -116,7 +116,7 @@ TEST_F(SystemTest, StartUpBuildsTheHostAndTheSharedHiddenWidgets) {
     EXPECT_EQ("_dropdownList", list->item()->name());
     EXPECT_EQ(29, list->item()->layer());
     EXPECT_EQ(&hostObject->transform(), list->item()->transform()->parent());
-    EXPECT_FALSE(list->horizontal);
+    EXPECT_FALSE(list->horizontal());
     EXPECT_TRUE(list->bar->item()->isActive());
     EXPECT_EQ(F().m_dropdownCamera.get(), list->cropCamera);
     EXPECT_FALSE(list->item()->isActive());
