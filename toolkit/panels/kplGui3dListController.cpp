@@ -605,6 +605,7 @@ void kplGui3dListController::updateVisibility() {
 }
 
 void kplGui3dListController::Update() {
+    prune();
     bool moved = false;
     if (m_alignOverflow.Update()) {
         computeOverflowSize();
