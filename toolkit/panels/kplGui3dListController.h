@@ -145,6 +145,8 @@ public:
     bool visibilityUpdate() const { return m_visibilityUpdate; }
     engine::Camera* viewportCamera() const { return m_viewportCamera.get(); }
     engine::Camera* alignCamera() const { return m_alignCamera.get(); }
+    const kplMomentumScrolling& momentum() const { return m_momentumScrollig; }
+    const kplStateMachineTimer& springBack() const { return m_alignOverflow; }
     // The content is moving by itself (inertia or spring-back).
     bool isSliding() const { return m_momentumScrollig.isActive() || m_alignOverflow.isActive(); }
 

@@ -1,0 +1,300 @@
+// Scrolling a bordered list with the scripted pointer on the fake clock: the pull past
+// an edge and the spring-back, a fling that meets the end, short content, taps, the
+// horizontal axis, a list that cannot scroll, the scroll bar fading in and out, rows
+// switched off outside the view, the crop camera's rectangle and the alignment camera.
+#include "tests/toolkit/PanelsTestSupport.h"
+
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "toolkit/panels/kplGui3dList.h"
+
+#include <string>
+#include <vector>
+
+using namespace toolkit_test;
+using engine::Vector3;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+// world units per pixel: the screen is 2 units and 1920 pixels high
+constexpr float kUnitPx = 960;
+
+class ListScrollTest : public PanelsTest {
+protected:
+    void SetUp() override {
+        PanelsTest::SetUp();
+        StartPanels();
+        Frames(1, kFrame);
+    }
+
+    // A bordered list 1.0 x 1.0 with its top-left corner at (-0.5, 0.5) and rows of
+    // `rowHeight` filling `content`.
+    kplGui3dList& NewList(float content, float rowHeight = 0.2f) {
+        auto* obj = engine::SceneObject::Create("list");
+        obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
+        obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+        auto* shell = obj->AddComponent<kplGui3dList>();
+        shell->item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
+        Place(*shell->item(), -0.5f, 0.5f, 1.0f, 1.0f);
+        const int n = static_cast<int>(std::lround(content / rowHeight));
+        for (int i = 0; i < n; ++i) {
+            auto* row = MakeButton("row", kpl::Stage::Gui::System::transform());
+            row->item()->set_size({1.0f, rowHeight, 0});
+            shell->kplController()->AddItem(row, {}, false);
+            m_rows.push_back(row);
+        }
+        shell->kplController()->Update();
+        Frames(30, kFrame); // at rest
+        return *shell;
+    }
+    static float DriverY(kplGui3dList& list) { return list.controller().driver()->transform().localPosition().y; }
+    static float DriverX(kplGui3dList& list) { return list.controller().driver()->transform().localPosition().x; }
+
+    // "x y" of a pixel; y counted from the bottom.
+    static std::string P(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+    // A script from the next frame on: `lines` as (frame offset, command).
+    void Run(const std::vector<std::pair<int, std::string>>& lines) {
+        const long long base = engine::Time::frameCount() + 1;
+        std::string s;
+        for (const auto& [k, cmd] : lines) s += std::to_string(base + k) + " " + cmd + "\n";
+        Script(s);
+    }
+    // Presses in the list's middle, moves past the pixel tolerance and then by `dy`
+    // pixels (upwards positive) in `steps` frames, and releases `hold` frames later.
+    void Drag(float dyUnits, int steps, int hold = 1, float dxUnits = 0) {
+        const int x0 = 540, y0 = 960;
+        std::vector<std::pair<int, std::string>> lines{{0, "mouse down 0 " + P(x0, y0)}};
+        const int sx = dxUnits > 0 ? 30 : dxUnits < 0 ? -30 : 0;
+        const int sy = dxUnits == 0 ? (dyUnits >= 0 ? 30 : -30) : 0;
+        lines.push_back({1, "mouse move " + P(x0 + sx, y0 + sy)});
+        for (int i = 1; i <= steps; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(steps);
+            lines.push_back({1 + i, "mouse move " + P(x0 + sx + static_cast<int>(std::lround(dxUnits * kUnitPx * f)),
+                                                      y0 + sy + static_cast<int>(std::lround(dyUnits * kUnitPx * f)))});
+        }
+        lines.push_back(
+            {1 + steps + hold, "mouse up 0 " + P(x0 + sx + static_cast<int>(std::lround(dxUnits * kUnitPx)),
+                                                 y0 + sy + static_cast<int>(std::lround(dyUnits * kUnitPx)))});
+        Run(lines);
+    }
+
+    std::vector<kplGui3dButtonProController*> m_rows;
+};
+
+TEST_F(ListScrollTest, APullPastTheTopShowsAQuarterAndSpringsBackInAQuarterSecond) {
+    kplGui3dList& list = NewList(3.0f);
+    ASSERT_NEAR(0, DriverY(list), 1e-5);
+    Drag(-0.4f, 4, 3);
+    Frames(6, kFrame); // pressed, moved 0.4 down and held
+    EXPECT_NEAR(-0.1f, DriverY(list), 2e-3);
+    Frames(3, kFrame); // held, then released
+    Frames(7, kFrame);
+    EXPECT_LT(DriverY(list), -1e-4); // still on its way
+    EXPECT_TRUE(list.controller().springBack().isActive());
+    Frames(9, kFrame); // 0.25 s after the release
+    EXPECT_NEAR(0, DriverY(list), 1e-5);
+    EXPECT_FALSE(list.controller().springBack().isActive());
+    EXPECT_NEAR(0, DriverY(list), 1e-5);
+}
+
+TEST_F(ListScrollTest, AFlingThatMeetsTheEndStopsAndSpringsBackOverOneSecond) {
+    kplGui3dList& list = NewList(3.0f);
+    int starts = 0, stops = 0;
+    list.controller().onContentUpdateStartCallback() += [&](auto*, Vector3) { ++starts; };
+    list.controller().onContentUpdateStopCallback() += [&](auto*, Vector3) { ++stops; };
+    Drag(0.6f, 3, 0); // a quick push upwards, released while moving
+    int frames = 0;
+    for (; frames < 60 && !list.controller().springBack().isActive(); ++frames) Frames(1, kFrame);
+    ASSERT_TRUE(list.controller().springBack().isActive());
+    EXPECT_FALSE(list.controller().momentum().isActive()); // stopped in the frame that met the end
+    EXPECT_GT(DriverY(list), 2.0f);
+    EXPECT_EQ(1, starts);
+    EXPECT_EQ(0, stops);
+    Frames(50, kFrame);
+    EXPECT_TRUE(list.controller().springBack().isActive()); // one second, not a quarter
+    Frames(12, kFrame);
+    EXPECT_NEAR(2.0f, DriverY(list), 1e-4);
+    EXPECT_FALSE(list.controller().isSliding());
+    EXPECT_EQ(1, stops);
+    EXPECT_NEAR(1.0f, list.controller().driverNormalizedPosition().y, 1e-4);
+}
+
+TEST_F(ListScrollTest, ShortContentReturnsToItsRestOffset) {
+    kplGui3dList& list = NewList(0.6f);
+    list.kplController()->set_centerItems(true);
+    list.kplController()->Update();
+    Frames(30, kFrame);
+    ASSERT_NEAR(0.2f, list.controller().driverOffset().y, 1e-5);
+    EXPECT_NEAR(-0.2f, DriverY(list), 1e-4);
+    Drag(0.3f, 3, 2);
+    Frames(5, kFrame);                                      // pressed and moved 0.3 up
+    EXPECT_NEAR(-0.2f + 0.3f * 0.25f, DriverY(list), 3e-3); // pulled back towards -0.2
+    Frames(30, kFrame);
+    EXPECT_NEAR(-0.2f, DriverY(list), 1e-4);
+    EXPECT_NEAR(0.5f, list.controller().driverNormalizedPosition().y, 1e-4);
+}
+
+TEST_F(ListScrollTest, ATapRaisesNoStartAndOneStop) {
+    kplGui3dList& list = NewList(3.0f);
+    int starts = 0, stops = 0;
+    list.controller().onContentUpdateStartCallback() += [&](auto*, Vector3) { ++starts; };
+    list.controller().onContentUpdateStopCallback() += [&](auto*, Vector3) { ++stops; };
+    Run({{0, "click " + P(540, 960)}});
+    Frames(1, kFrame); // down
+    EXPECT_EQ(0, stops);
+    Frames(2, kFrame); // up, and the frame after it
+    EXPECT_EQ(1, stops);
+    Frames(10, kFrame);
+    EXPECT_EQ(0, starts);
+    EXPECT_EQ(1, stops);
+    EXPECT_NEAR(0, DriverY(list), 1e-6);
+}
+
+TEST_F(ListScrollTest, HorizontalListsScrollXAndAListThatCannotScrollStays) {
+    kplGui3dList& list = NewList(0);
+    kplIGui3dListProController& pro = *list.kplController();
+    pro.set_horizontal(true);
+    for (int i = 0; i < 10; ++i) {
+        auto* row = MakeButton("column", kpl::Stage::Gui::System::transform());
+        row->item()->set_size({0.3f, 1.0f, 0});
+        pro.AddItem(row, {}, false);
+    }
+    pro.scrollBar()->item()->set_isActive(true);
+    pro.Update();
+    Frames(30, kFrame);
+    EXPECT_NEAR(3.0f, pro.contentArea().x, 1e-5);
+    Drag(0, 4, 2, -0.5f);
+    Frames(6, kFrame);
+    EXPECT_NEAR(-0.5f, DriverX(list), 5e-3);
+    EXPECT_NEAR(0, DriverY(list), 1e-6);
+    Frames(60, kFrame); // released: slides on to the left
+    EXPECT_LT(DriverX(list), -0.5f);
+    EXPECT_NEAR(0, DriverY(list), 1e-6);
+    // the thumb runs along the bottom edge
+    kplIGui3dItem* thumb = pro.scrollBar()->item();
+    EXPECT_GT(thumb->size().x, thumb->size().y);
+    EXPECT_NEAR(-(1.0f - thumb->size().y), thumb->transform()->localPosition().y, 1e-5);
+    EXPECT_GT(thumb->transform()->localPosition().x, 0);
+
+    pro.set_scrollable(false);
+    Frames(60, kFrame);
+    const float x = DriverX(list);
+    Drag(0.3f, 4, 2, -0.3f);
+    Frames(10, kFrame);
+    EXPECT_NEAR(x, DriverX(list), 1e-6);
+    EXPECT_NEAR(0, DriverY(list), 1e-6);
+}
+
+TEST_F(ListScrollTest, TheScrollBarShowsWhileTheContentMovesAndFadesAfterItRests) {
+    kplGui3dList& list = NewList(4.0f);
+    kplIGui3dListProController& pro = *list.kplController();
+    kplIGui3dItem* thumb = pro.scrollBar()->item();
+    thumb->set_isActive(true);
+    pro.Update();
+    Frames(2, kFrame);
+    EXPECT_NEAR(0.25f, thumb->size().y, 1e-4);
+    thumb->set_transparency(1);
+    Drag(0.5f, 5, 2);
+    Frames(4, kFrame);
+    EXPECT_FLOAT_EQ(0, thumb->transparency()); // shown at the drag's start
+    Frames(4, kFrame);
+    // its top follows the position (0.5 of 3.0) along the 0.75 the thumb can travel
+    EXPECT_NEAR(-DriverY(list) / 3.0f * 0.75f, thumb->transform()->localPosition().y, 1e-3);
+    Frames(60 * 3, kFrame);
+    EXPECT_NEAR(1, thumb->transparency(), 1e-4); // faded after the rest
+    EXPECT_TRUE(thumb->isActive());
+    EXPECT_LT(thumb->transform()->localPosition().z, 0); // in front of the rows
+}
+
+TEST_F(ListScrollTest, RowsOutsideTheViewAreSwitchedOff) {
+    kplGui3dList& list = NewList(10.0f);
+    auto active = [&] {
+        int n = 0;
+        for (auto* r : m_rows) n += r->item()->isActive() ? 1 : 0;
+        return n;
+    };
+    // five rows in the view and the one that comes next (within a row's height)
+    EXPECT_EQ(6, active());
+    EXPECT_TRUE(m_rows[5]->item()->isActive());
+    EXPECT_FALSE(m_rows[6]->item()->isActive());
+    Drag(1.0f, 5, 2);
+    Frames(60, kFrame);
+    const int first = static_cast<int>(DriverY(list) / 0.2f);
+    EXPECT_FALSE(m_rows[0]->item()->isActive());
+    EXPECT_TRUE(m_rows[static_cast<std::size_t>(first + 2)]->item()->isActive());
+    EXPECT_LE(active(), 8);
+}
+
+// ---------------------------------------------------------------- cameras
+
+TEST_F(ListScrollTest, TheCropRectangleFollowsTheListOnTheScreen) {
+    kplGui3dList& list = NewList(1.0f);
+    auto* camObj = engine::SceneObject::Create("crop", &kpl::Stage::Gui::System::transform()->sceneObject());
+    auto* crop = camObj->AddComponent<engine::Camera>();
+    list.item()->set_layer(20);
+    list.kplController()->AttachCropCamera(crop);
+    EXPECT_EQ(1 << 20, crop->cullingMask());
+    EXPECT_EQ(20, camObj->layer());
+    EXPECT_TRUE(crop->orthographic());
+    struct Case {
+        const char* what;
+        float x, y, w, h;
+        engine::Rect rect;
+    };
+    for (const Case& c : {
+             Case{"inside", -0.5f, 0.5f, 1.0f, 1.0f, {0.0556f, 0.25f, 0.8889f, 0.5f}},
+             Case{"top above the screen", -0.5f, 1.5f, 1.0f, 2.0f, {0.0556f, 0.25f, 0.8889f, 0.75f}},
+             Case{"off the screen", 3.0f, 3.5f, 1.0f, 1.0f, {0, 0, 0, 0}},
+         }) {
+        SCOPED_TRACE(c.what);
+        Place(*list.item(), c.x, c.y, c.w, c.h);
+        Frames(1, kFrame);
+        const engine::Rect r = crop->rect();
+        EXPECT_NEAR(c.rect.x, r.x, 1e-3);
+        EXPECT_NEAR(c.rect.y, r.y, 1e-3);
+        EXPECT_NEAR(c.rect.width, r.width, 1e-3);
+        EXPECT_NEAR(c.rect.height, r.height, 1e-3);
+        EXPECT_NEAR(c.rect.height, crop->orthographicSize(), 1e-3);
+    }
+    EXPECT_EQ(crop, list.kplController()->DetachCropCamera());
+    EXPECT_EQ(1, crop->cullingMask());
+    EXPECT_EQ(0, camObj->layer());
+    EXPECT_EQ(nullptr, list.kplController()->DetachCropCamera());
+}
+
+TEST_F(ListScrollTest, TheAlignmentCameraStretchesWhereItCan) {
+    kplGui3dList& list = NewList(1.0f);
+    kplGui3dListController& e = list.controller();
+    e.AttachAlignCamera(&MainCamera(), kplAlignUtility::EMode::Center, true);
+    EXPECT_NEAR(1.125f, list.item()->size().x, 1e-4);
+    EXPECT_NEAR(2.0f, list.item()->size().y, 1e-4);
+    EXPECT_NEAR(0, list.item()->bounds().center().x, 1e-4);
+    EXPECT_NEAR(0, list.item()->bounds().center().y, 1e-4);
+
+    Place(*list.item(), -0.5f, 0.5f, 0.5f, 0.5f);
+    tavtest::LogCapture log;
+    e.AttachAlignCamera(&MainCamera(), kplAlignUtility::EMode::Bottom, true);
+    EXPECT_TRUE(log.Contains("MUST BE IMPLEMENTED"));
+    EXPECT_NEAR(0.5f, list.item()->size().x, 1e-5);
+    EXPECT_NEAR(0.5f, list.item()->size().y, 1e-5);
+    EXPECT_NEAR(-1.0f, list.item()->bounds().min().y, 1e-4); // at the bottom edge
+    EXPECT_EQ(&MainCamera(), e.DetachAlignCamera());
+}
+
+TEST_F(ListScrollTest, Create3dListAttachesItsCropCameraAndDestroyingTheListFreesIt) {
+    kplGui3dSystem::Widget w = kplGui3dSystem::Create3dList(true);
+    auto* list = dynamic_cast<kplIGui3dListController*>(w.controller);
+    ASSERT_NE(nullptr, list);
+    engine::Camera* crop = static_cast<kplGui3dListController*>(list)->viewportCamera();
+    ASSERT_NE(nullptr, crop);
+    const int layer = list->item()->layer();
+    EXPECT_EQ(1 << layer, crop->cullingMask());
+    engine::Handle<engine::Camera> cropHandle(crop);
+    w.component->sceneObject()->Destroy();
+    Frames(1, kFrame);
+    EXPECT_FALSE(cropHandle);
+    EXPECT_EQ(layer, kplGui3dSystem::TakeViewportLayer());
+}
+
+} // namespace
