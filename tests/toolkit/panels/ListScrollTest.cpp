@@ -298,3 +298,57 @@ TEST_F(ListScrollTest, Create3dListAttachesItsCropCameraAndDestroyingTheListFree
 }
 
 } // namespace
+
+namespace {
+
+// The GUI system started with the real list as its shared drop-down list.
+class DropDownListTest : public PanelsTest {
+protected:
+    void SetUp() override {
+        PanelsTest::SetUp();
+        InstallWidgets();
+        kplGui3dPanels::InstallCreators(); // the real list over the stand-in
+        Start(0, false);
+        Frames(1, kFrame);
+    }
+};
+
+} // namespace
+
+TEST_F(DropDownListTest, TheSharedListShowsItsRowsThroughTheDropDownCameraClippedToItsRectangle) {
+    auto& f = kpl::Stage::Gui::System::fields();
+    auto* list = dynamic_cast<kplGui3dListProController*>(f.m_dropdownList.get());
+    ASSERT_NE(nullptr, list);
+    engine::Camera* camera = f.m_dropdownCamera.get();
+    const int layer = list->item()->layer();
+    EXPECT_EQ(29, layer);
+    EXPECT_EQ(1 << 29, camera->cullingMask()); // the list's layer alone
+    EXPECT_FALSE(MainCamera().DrawsLayer(29));
+
+    auto* c = MakeFakeWidget<FakeDropDown>("field", kpl::Stage::Gui::System::transform());
+    FakeDropDown& field = c->m_controller;
+    field.it().set_layer(30);
+    field.it().set_size({0.4f, 0.1f, 0});
+    field.it().transform()->set_position({-0.2f, 0.5f, 0});
+    field.iconButton = MakeButton("icon", &c->transform());
+    field.iconButton->item()->set_size({0.05f, 0.05f, 0});
+    for (int i = 0; i < 12; ++i)
+        field.entries.push_back({"entry " + std::to_string(i), nullptr, {1, 1, 0, 0}, {1, 1, 1, 1}});
+    field.textLength = 0.2f;
+    kpl::Stage::Gui::System::ShowDropDown(&field, [] {});
+    Frames(2, kFrame);
+
+    ASSERT_TRUE(list->item()->isActive());
+    EXPECT_EQ(12, list->count());
+    for (kplIGui3dBaseController* row : list->children()) EXPECT_EQ(29, row->item()->layer());
+    // the camera's rectangle is the list's rectangle on the screen
+    const engine::Bounds b = list->item()->bounds();
+    const Vector3 lo = MainCamera().WorldToViewportPoint(b.min());
+    const Vector3 hi = MainCamera().WorldToViewportPoint(b.max());
+    const engine::Rect r = camera->rect();
+    EXPECT_NEAR(lo.x, r.x, 1e-4);
+    EXPECT_NEAR(lo.y, r.y, 1e-4);
+    EXPECT_NEAR(hi.x - lo.x, r.width, 1e-4);
+    EXPECT_NEAR(hi.y - lo.y, r.height, 1e-4);
+    EXPECT_LT(list->item()->size().y, list->contentArea().y); // more rows than it shows
+}
