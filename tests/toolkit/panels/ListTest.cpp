@@ -9,6 +9,7 @@
 #include "toolkit/panels/kplGui3dList.h"
 #include "toolkit/panels/kplGui3dScrollBarPro.h"
 
+#include <functional>
 #include <vector>
 
 using namespace toolkit_test;
