@@ -321,14 +321,20 @@ void kplGui3dListController::ReorderHorizontally(const kplGui3dListItemSizes& wi
 void kplGui3dListController::ReorderFromContentSize() {
     prune();
     m_driverOffset = {0, 0, 0};
-    engine::Bounds box({0, 0, 0}, {0, 0, 0});
+    // the box of the items alone (not of the world's origin as well, which would make
+    // content away from the origin measure larger than it is)
+    engine::Bounds box;
     float minX = 0, maxY = 0;
     bool any = false;
     for (kplIGui3dBaseController* c : m_list) {
         kplIGui3dItem* item = c->item();
         if (!item) continue;
         kplIGui3dMesh* mesh = item->mesh();
-        box.Encapsulate(mesh ? mesh->bounds() : item->bounds());
+        const engine::Bounds b = mesh ? mesh->bounds() : item->bounds();
+        if (any)
+            box.Encapsulate(b);
+        else
+            box = b;
         const Vector3 lp = item->transform()->localPosition();
         minX = any ? std::min(minX, lp.x) : lp.x;
         maxY = any ? std::max(maxY, lp.y) : lp.y;

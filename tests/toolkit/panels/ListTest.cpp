@@ -134,14 +134,15 @@ TEST_F(ListTest, RemovingAnItemClosesTheGap) {
 }
 
 TEST_F(ListTest, ReorderFromContentSizeMeasuresAndMovesContentToTheOrigin) {
-    kplGui3dList& list = NewList(1.0f, 1.0f, 0, 0);
+    // away from the world's origin, which must not count as content
+    kplGui3dList& list = NewList(1.0f, 1.0f, 0.3f, -0.4f);
     kplGui3dListController& e = list.controller();
     auto* a = Row(0.4f, 0.2f);
     auto* b = Row(0.4f, 0.2f);
     e.AddGui3dItem(a, {-0.2f, 0.3f, 0}, a->item()->size(), false);
     e.AddGui3dItem(b, {0.1f, -0.1f, 0}, b->item()->size(), false);
     e.ReorderFromContentSize();
-    // the box from the world origin's list spans x -0.2 .. 0.5 and y -0.3 .. 0.3
+    // the items span x -0.2 .. 0.5 and y -0.3 .. 0.3 of the driver
     EXPECT_NEAR(0.7f, e.driverSize().x, 1e-5);
     EXPECT_NEAR(-0.6f, e.driverSize().y, 1e-5);
     EXPECT_TRUE(Near({0, 0, -0.001f}, a->item()->transform()->localPosition()));
