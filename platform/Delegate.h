@@ -18,9 +18,11 @@
 // control block the delegate owns), so a connection that outlives its delegate, or
 // the delegate's owner, does nothing.
 //
-// Threads: neither a delegate nor a connection is thread-safe. Add, remove, raise and
-// drop connections on the thread that owns the delegate; a connection may be shared
-// across threads only where every use of its delegate is guarded by one lock.
+// Threads: adding, removing, clearing and raising are safe from any thread at any
+// time. Every change publishes a new handler list atomically and a raise calls the
+// list it loaded, so a raise that began before a change still ends on the old list
+// (a handler removed meanwhile may be called once more by it). Copying, moving or
+// assigning a delegate, and each ScopedConnection object, belong to one thread.
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -172,18 +174,21 @@ public:
     Delegate() = default;
     // A copy has the same handlers; connections stay with the delegate they were made on.
     Delegate(const Delegate& other) {
-        if (auto list = other.snapshot()) core().list = std::move(list);
+        if (auto list = other.snapshot()) core()->list.store(std::move(list));
     }
     Delegate& operator=(const Delegate& other) {
         if (this == &other) return *this;
         auto list = other.snapshot();
-        if (m_core || list) core().list = std::move(list);
+        if (m_core.load() || list) core()->list.store(std::move(list));
         return *this;
     }
     // Moving takes the handlers and their connections along; a delegate assigned over
     // by a move loses its handlers, and the connections made on it do nothing any more.
-    Delegate(Delegate&&) noexcept = default;
-    Delegate& operator=(Delegate&&) noexcept = default;
+    Delegate(Delegate&& other) noexcept : m_core(other.m_core.exchange(nullptr)) {}
+    Delegate& operator=(Delegate&& other) noexcept {
+        if (this != &other) m_core.store(other.m_core.exchange(nullptr));
+        return *this;
+    }
 
     // Adds a callable (lambda, function, std::function).
     template <class F>
@@ -205,7 +210,7 @@ public:
     template <class F>
     [[nodiscard]] ScopedConnection Connect(F&& f) {
         const std::uint64_t serial = append(make_handler(std::forward<F>(f)));
-        return ScopedConnection(std::weak_ptr<detail::DelegateCore>(m_core), serial);
+        return ScopedConnection(std::weak_ptr<detail::DelegateCore>(m_core.load()), serial);
     }
 
     template <class T, class M>
@@ -226,10 +231,11 @@ public:
     void operator+=(const Delegate& other) {
         auto theirs = other.snapshot();
         if (!theirs) return;
-        Core& c = core();
-        auto next = std::make_shared<List>(c.list ? *c.list : List{});
-        next->insert(next->end(), theirs->begin(), theirs->end());
-        c.list = std::move(next);
+        core()->update([&theirs](const std::shared_ptr<const List>& current) -> std::shared_ptr<const List> {
+            auto next = std::make_shared<List>(current ? *current : List{});
+            next->insert(next->end(), theirs->begin(), theirs->end());
+            return next;
+        });
     }
 
     // Replaces every handler by this one (the multicast `=`).
@@ -240,12 +246,12 @@ public:
     }
 
     void Clear() {
-        if (m_core) m_core->list.reset();
+        if (const std::shared_ptr<Core> c = m_core.load()) c->list.store(nullptr);
     }
     bool Empty() const { return Count() == 0; }
     explicit operator bool() const { return !Empty(); }
     std::size_t Count() const {
-        const List* list = m_core ? m_core->list.get() : nullptr;
+        const std::shared_ptr<const List> list = snapshot();
         return list ? list->size() : 0;
     }
 
@@ -268,29 +274,46 @@ public:
 private:
     // The control block: owned by the delegate alone, seen weakly by its connections.
     struct Core final : detail::DelegateCore {
-        std::shared_ptr<const List> list;
+        // The current handlers; replaced whole by every change, never changed in place.
+        std::atomic<std::shared_ptr<const List>> list;
 
         void Remove(std::uint64_t serial) override {
             erase_last([serial](const HandlerType& h) { return h.serial == serial; });
         }
         bool Holds(std::uint64_t serial) const override {
-            if (!list) return false;
-            for (const auto& h : *list)
+            const std::shared_ptr<const List> current = list.load();
+            if (!current) return false;
+            for (const auto& h : *current)
                 if (h.serial == serial) return true;
             return false;
+        }
+        // Publishes `change(current)` as the new list, again on a list that another
+        // thread replaced meanwhile. A change that returns the list it was given does
+        // nothing.
+        template <class F>
+        void update(F&& change) {
+            std::shared_ptr<const List> current = list.load();
+            while (true) {
+                std::shared_ptr<const List> next = change(current);
+                if (next == current) return;
+                if (list.compare_exchange_weak(current, next)) return;
+            }
         }
         // Removes the last handler that matches, as a multicast delegate does.
         template <class P>
         void erase_last(P&& matches) {
-            if (!list) return;
-            for (std::size_t i = list->size(); i-- > 0;) {
-                if (matches((*list)[i])) {
-                    auto next = std::make_shared<List>(*list);
-                    next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                    list = next->empty() ? nullptr : std::move(next);
-                    return;
+            update([&matches](const std::shared_ptr<const List>& current) -> std::shared_ptr<const List> {
+                if (!current) return current;
+                for (std::size_t i = current->size(); i-- > 0;) {
+                    if (matches((*current)[i])) {
+                        auto next = std::make_shared<List>(*current);
+                        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                        if (next->empty()) return nullptr;
+                        return next;
+                    }
                 }
-            }
+                return current;
+            });
         }
     };
 
@@ -334,33 +357,44 @@ private:
         return h;
     }
 
-    Core& core() {
-        if (!m_core) m_core = std::make_shared<Core>();
-        return *m_core;
+    // The control block, made by the first change (by one thread, when several race).
+    std::shared_ptr<Core> core() {
+        std::shared_ptr<Core> c = m_core.load();
+        if (c) return c;
+        auto made = std::make_shared<Core>();
+        if (m_core.compare_exchange_strong(c, made)) return made;
+        return c; // another thread made it first
     }
-    std::shared_ptr<const List> snapshot() const { return m_core ? m_core->list : nullptr; }
+    std::shared_ptr<const List> snapshot() const {
+        const std::shared_ptr<Core> c = m_core.load();
+        return c ? c->list.load() : nullptr;
+    }
     // Appends `h` and returns its serial number.
     std::uint64_t append(HandlerType h) {
         const std::uint64_t serial = h.serial;
-        Core& c = core();
-        auto next = std::make_shared<List>(c.list ? *c.list : List{});
-        next->push_back(std::move(h));
-        c.list = std::move(next);
+        core()->update([&h](const std::shared_ptr<const List>& current) -> std::shared_ptr<const List> {
+            auto next = std::make_shared<List>(current ? *current : List{});
+            next->push_back(h);
+            return next;
+        });
         return serial;
     }
     void remove_key(const HandlerKey& k) {
-        if (m_core) m_core->erase_last([&k](const HandlerType& h) { return h.key == k; });
+        if (const std::shared_ptr<Core> c = m_core.load())
+            c->erase_last([&k](const HandlerType& h) { return h.key == k; });
     }
 
-    std::shared_ptr<Core> m_core;
+    std::atomic<std::shared_ptr<Core>> m_core;
 
     friend class ScopedConnection;
 };
 
 template <class... Args>
 ScopedConnection::ScopedConnection(Delegate<void(Args...)>& delegate, DelegateToken token) {
-    if (!token || !delegate.m_core) return;
-    m_core = delegate.m_core;
+    if (!token) return;
+    std::shared_ptr<detail::DelegateCore> core = delegate.m_core.load();
+    if (!core) return;
+    m_core = core;
     m_serial = token.id;
 }
 

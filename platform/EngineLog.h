@@ -2,6 +2,10 @@
 // The engine's log sink: line based, safe from any thread. Lines go to stderr;
 // a hook (tests install one) may read what was logged.
 //
+// The hook runs outside the sink's locks, so it may log itself: a line logged from
+// inside the hook goes to stderr only (the hook never sees it, so it cannot loop).
+// Hooks may run on several threads at once.
+//
 // process-wide: the hook and the quiet flag, because every library writes its lines here.
 #include <functional>
 #include <string>
@@ -13,7 +17,9 @@ class EngineLog {
 public:
     static void Write(std::string_view line);
     // Installs a hook that sees every line (replacing any earlier one); an empty
-    // function removes it. `echo` keeps writing to stderr as well.
+    // function removes it. `echo` keeps writing to stderr as well. When SetHook
+    // returns, no call of the earlier hook is running any more (other than the
+    // caller's own, when a hook replaces itself).
     static void SetHook(std::function<void(std::string_view)> hook, bool echo = false);
     // Turns stderr output off or on (the hook still sees the lines).
     static void SetQuiet(bool quiet);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -262,6 +264,37 @@ TEST(ScopedConnection, RemovalFromInsideARaise) {
     EXPECT_FALSE(owner);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"captured", "last"}));
     EXPECT_FALSE(last.connected());
+}
+
+// Subscribing, unsubscribing and raising from several threads at once (the tsan build
+// checks it for races): racing changes lose nothing, and raises never see a torn list.
+TEST(Delegate, HandlersMayBeAddedAndRemovedWhileOtherThreadsRaise) {
+    kpl::Delegate<void(int)> d; // no handler yet: the first changes race to make its state
+    std::atomic<int> calls{0};
+    std::atomic<bool> stop{false};
+    std::thread raiser([&] {
+        while (!stop) d(0);
+    });
+    constexpr int kPerThread = 300;
+    auto keep = [&] {
+        for (int i = 0; i < kPerThread; ++i) d += [&](int v) { calls += v; };
+    };
+    auto churn = [&] {
+        for (int i = 0; i < kPerThread; ++i) {
+            auto token = d += [](int) {};
+            kpl::ScopedConnection connection = d.Connect([](int) {});
+            d -= token;
+        }
+    };
+    std::thread a(keep), b(keep), c(churn);
+    a.join();
+    b.join();
+    c.join();
+    stop = true;
+    raiser.join();
+    EXPECT_EQ(d.Count(), 2u * kPerThread);
+    d(1);
+    EXPECT_EQ(calls.load(), 2 * kPerThread);
 }
 
 } // namespace

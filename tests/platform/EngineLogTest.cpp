@@ -1,0 +1,102 @@
+#include "platform/EngineLog.h"
+#include "platform/LogText.h"
+
+#include "tests/support/testing/Bounded.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class EngineLogTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::EngineLog::SetQuiet(true); }
+    void TearDown() override {
+        platform::EngineLog::SetHook({});
+        platform::EngineLog::SetQuiet(false);
+    }
+};
+
+TEST_F(EngineLogTest, AHookThatLogsNeitherDeadlocksNorLoops) {
+    std::vector<std::string> seen;
+    platform::EngineLog::SetHook([&](std::string_view line) {
+        seen.emplace_back(line);
+        platform::EngineLog::Write("hook saw: " + std::string(line)); // to stderr only
+    });
+    tavtest::FinishesWithin([] { platform::EngineLog::Write("first"); }, 10s, "a log line whose hook logs");
+    tavtest::FinishesWithin([] { platform::EngineLog::Write("second"); }, 10s, "a log line whose hook logs");
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+
+    // A hook may also replace itself while it runs.
+    platform::EngineLog::SetHook([&](std::string_view line) {
+        seen.emplace_back(line);
+        platform::EngineLog::SetHook({});
+    });
+    tavtest::FinishesWithin([] { platform::EngineLog::Write("last"); }, 10s, "a hook that removes itself");
+    platform::EngineLog::Write("unseen");
+    EXPECT_EQ(seen.back(), "last");
+}
+
+TEST_F(EngineLogTest, ReplacingTheHookWaitsForItsRunningCalls) {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool entered = false, released = false;
+    std::atomic<bool> finished{false};
+    platform::EngineLog::SetHook([&](std::string_view line) {
+        if (line != "slow") return;
+        std::unique_lock l(mutex);
+        entered = true;
+        cv.notify_all();
+        cv.wait(l, [&] { return released; });
+        finished = true;
+    });
+    std::thread writer([] { platform::EngineLog::Write("slow"); });
+    {
+        std::unique_lock l(mutex);
+        cv.wait(l, [&] { return entered; });
+    }
+    // The hook runs without the sink's lock: others log meanwhile, and a replacement
+    // returns only once the running call is over.
+    tavtest::FinishesWithin([] { platform::EngineLog::Write("meanwhile"); }, 10s, "a line beside a running hook");
+    std::atomic<bool> finishedWhenReplaced{false};
+    std::thread replacer([&] {
+        platform::EngineLog::SetHook({});
+        finishedWhenReplaced = finished.load();
+    });
+    {
+        std::lock_guard l(mutex);
+        released = true;
+        cv.notify_all();
+    }
+    writer.join();
+    replacer.join();
+    EXPECT_TRUE(finishedWhenReplaced);
+}
+
+TEST(LogText, ControlCharactersAreWrittenAsHexAndTheRestIsKept) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"TAV0000001", "TAV0000001"},
+        {"A\nInfo:Connection OK", "A\\x0AInfo:Connection OK"},
+        {"a\r\n\tb", "a\\x0D\\x0A\\x09b"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"del\x7F", "del\\x7F"},
+        {"\x1B[31mred", "\\x1B[31mred"},
+        {"K\xC3\xBC"
+         "che \xE2\x82\xAC",
+         "K\xC3\xBC"
+         "che \xE2\x82\xAC"}, // UTF-8 stays
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(platform::EscapeLogText(in), out) << in;
+}
+
+} // namespace
