@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "protocol/ETavCommand.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -105,12 +106,22 @@ std::string DownloadConfiguration::TextUnknownCode(unsigned code) {
     return "Unknown download end code " + std::to_string(code);
 }
 
-void DownloadConfiguration::Begin(const std::string& destination, const std::string& clientMd5) {
+std::string DownloadConfiguration::TextTooLong(std::uint64_t announced) {
+    return "The server sent more than the announced " + std::to_string(announced) + " bytes";
+}
+
+std::string DownloadConfiguration::TextTooLongUnannounced(std::uint64_t limit) {
+    return "The server sent more than " + std::to_string(limit) + " bytes without announcing a size";
+}
+
+void DownloadConfiguration::Begin(const std::string& destination, const std::string& clientMd5,
+                                  std::uint64_t maxUnannouncedBytes) {
     if (bInProcess) throw kplException(kpl::EError::Failed, TextInProcess());
     std::string why;
     if (platform::FileExists(destination) && !platform::DeleteFile(destination, &why))
         throw kplException(kpl::EError::Failed, "Can not delete " + destination + ": " + why);
     Init();
+    m_maxUnannouncedBytes = maxUnannouncedBytes;
     bInProcess = true;
     strClientDbFile = destination;
     strClientMd5 = ToLowerAscii(clientMd5);
@@ -246,6 +257,15 @@ void DownloadConfiguration::on_piece(const IFrame& frame) {
     const auto bytes = frame.bufferPtr();
     const std::uint32_t index = IFrameHeaderSize;
     const std::uint32_t size = frame.bufferSize() > IFrameHeaderSize ? frame.bufferSize() - IFrameHeaderSize : 0;
+    // Never more than announced, and never without bound when nothing was: a server
+    // cannot fill the disk. The piece that would pass the bound is not written.
+    const std::uint64_t bound = ulServerDbBytes != 0 ? ulServerDbBytes : m_maxUnannouncedBytes;
+    if (size > bound - std::min(bound, ulReceivedBytes)) {
+        const std::string why =
+            ulServerDbBytes != 0 ? TextTooLong(ulServerDbBytes) : TextTooLongUnannounced(m_maxUnannouncedBytes);
+        kpl::Console::WriteLine("Download failed: " + why);
+        throw kplException(kpl::EError::Failed, why);
+    }
     ulReceivedBytes += size;
     if (!m_writer) {
         // A piece before the size: append to what is there.

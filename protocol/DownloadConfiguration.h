@@ -54,6 +54,8 @@ public:
     static constexpr std::uint32_t kCodeNoResources = 2;
     static constexpr std::uint32_t kCodeReadError = 3;
     static constexpr std::uint32_t kCodeShutdown = 4;
+    // The most a download writes when the server announced no size (or a size of 0).
+    static constexpr std::uint64_t kDefaultMaxUnannouncedBytes = std::uint64_t{1} << 30;
 
     DownloadConfiguration();
     ~DownloadConfiguration() override;
@@ -64,7 +66,10 @@ public:
     void Init();
     // Begins a download into `destination` (deleted first when it exists), with the
     // digest the client has on record. Throws a kplException when one is running.
-    void Begin(const std::string& destination, const std::string& clientMd5);
+    // More bytes than the server announced fail the download, and so do more than
+    // `maxUnannouncedBytes` when it announced no size (or 0); each with one log line.
+    void Begin(const std::string& destination, const std::string& clientMd5,
+               std::uint64_t maxUnannouncedBytes = kDefaultMaxUnannouncedBytes);
 
     // Handles one monitor frame while a download runs (on the receiving thread).
     // Returns true when the frame was the download's: the caller then reports the
@@ -97,6 +102,8 @@ public:
     static const char* TextShutdown() { return "Can not finish download because server is shutdown"; }
     static const char* TextInProcess() { return "Download in process..."; }
     static std::string TextUnknownCode(unsigned code);
+    static std::string TextTooLong(std::uint64_t announced);
+    static std::string TextTooLongUnannounced(std::uint64_t limit);
 
 private:
     class Writer;
@@ -118,6 +125,7 @@ private:
     std::string strServerMd5;
     bool bInterpretFrame = false;
     int iEndCode = -1;
+    std::uint64_t m_maxUnannouncedBytes = kDefaultMaxUnannouncedBytes;
     std::unique_ptr<Writer> m_writer; // the open destination file and its running digest
 };
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace kpl::Ruvo {
@@ -191,12 +192,24 @@ void TcpClient::Start(const std::string& strHost, std::uint16_t usPort, const st
         LogError("Start", "A connection cannot be started from its own threads");
         return;
     }
-    std::lock_guard lifecycle(m_lifecycle);
-    try {
-        stop_locked();
-    } catch (const std::exception& e) {
-        LogError("Stop", kpl::Console::ExceptionText(e));
+    // A start that fails at once is reported after the lifecycle lock is released, so
+    // that a handler may call Stop or Start.
+    std::optional<Info> failed;
+    {
+        std::lock_guard lifecycle(m_lifecycle);
+        try {
+            stop_locked();
+        } catch (const std::exception& e) {
+            LogError("Stop", kpl::Console::ExceptionText(e));
+        }
+        failed = start_locked(strHost, usPort, strUserName, strPassword, family);
     }
+    if (failed) raise_completed(*failed);
+}
+
+std::optional<TcpClient::Info> TcpClient::start_locked(const std::string& strHost, std::uint16_t usPort,
+                                                       const std::string& strUserName, const std::string& strPassword,
+                                                       AddressFamily family) {
     try {
         std::string h;
         std::uint16_t p = usPort;
@@ -236,8 +249,9 @@ void TcpClient::Start(const std::string& strHost, std::uint16_t usPort, const st
         });
     } catch (const std::exception& e) {
         m_eState = EState::ConnectionStartError;
-        raise_completed(Info{TrimLineFeeds(e.what())});
+        return Info{TrimLineFeeds(e.what())};
     }
+    return std::nullopt;
 }
 
 // Connect attempts, one resolved end point after the other, then the login frame.
@@ -457,7 +471,17 @@ void TcpClient::Stop() {
         return;
     }
     if (t_workerOwner == this) {
-        LogError("Stop", "A connection cannot be stopped from its own sending or receiving thread");
+        // A handler on the sending or receiving thread: that thread cannot wait for
+        // itself. It is asked to end and ends once the handler returns; the next Start
+        // or Stop from another thread (or the destructor) joins it.
+        {
+            std::lock_guard l(m_safeAccess);
+            m_threadCommandExit = true;
+            m_threadMonitorExit = true;
+        }
+        m_eventCmd.Set();
+        if (m_io && m_io->socket.is_open()) ::shutdown(m_io->socket.native_handle(), SHUT_RDWR);
+        m_eState = EState::Closed;
         return;
     }
     std::lock_guard lifecycle(m_lifecycle);
@@ -577,7 +601,7 @@ void TcpClient::thread_monitor() {
             } else {
                 const std::uint8_t* p = chunk.data();
                 const std::uint8_t* end = p + n;
-                while (true) {
+                while (!exitRequested()) { // a handler may have stopped the connection
                     const auto r = reader.Read(p, end);
                     if (r == FrameReader::EResult::Frame) {
                         IFramePtr frame = reader.TakeFrame();

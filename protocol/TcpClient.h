@@ -8,9 +8,11 @@
 // Start connects and logs in asynchronously on the connection's own completion
 // thread and returns at once; the completed callback tells the outcome. Stop closes
 // the socket and returns when every thread of the connection has ended. Start and
-// Stop may be called from any thread except the connection's own threads (its
-// completion, sending and receiving threads): a handler must not stop or start the
-// connection that raised it.
+// Stop may be called from any thread. No callback is raised while a lock of the
+// connection is held, so a handler may call Stop: from the connection's own
+// completion, sending or receiving thread Stop closes the socket and asks that
+// thread to end without waiting for it (the next Start or Stop, or the destructor,
+// joins it). Start from one of those threads is refused with a log line.
 #include "platform/Delegate.h"
 #include "platform/ManualResetEvent.h"
 #include "protocol/FrameReader.h"
@@ -23,6 +25,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -66,7 +69,7 @@ public:
     std::uint16_t remotePort() const override;
     AddressFamily addressFamily() const override;
 
-    // Callbacks: register handlers before Start.
+    // Callbacks (handlers may be added and removed from any thread, at any time).
     PrtOnIPv6Callback& onIPv6Callbask() { return m_onIPv6Callbask; }
     PrtOnCompletedCallback& onCompletedCallback() { return m_onCompletedCallback; }
     PtrOnFrameCallback& onFrameCallback() { return m_onFrameCallback; }
@@ -101,6 +104,10 @@ private:
     struct Io;
 
     void stop_locked();
+    // Begins the connect; the info of a start that failed at once (to be reported
+    // once the lifecycle lock is released), none otherwise.
+    std::optional<Info> start_locked(const std::string& strHost, std::uint16_t usPort, const std::string& strUserName,
+                                     const std::string& strPassword, AddressFamily family);
     void raise_completed(const Info& info);
     void fail_login(const std::string& message);
     void close_socket_from_io();

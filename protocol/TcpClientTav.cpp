@@ -21,6 +21,28 @@ void LogError(const char* heading, const std::string& text) {
     kpl::Console::WriteLine(text);
 }
 
+// The session whose thread this is, or whose handler runs on it.
+thread_local const TcpClientTav* t_session = nullptr;
+
+// Marks the calling thread as one of `session`'s while it lives.
+class OnSessionThread {
+public:
+    explicit OnSessionThread(const TcpClientTav* session) : m_previous(t_session) { t_session = session; }
+    ~OnSessionThread() { t_session = m_previous; }
+    OnSessionThread(const OnSessionThread&) = delete;
+    OnSessionThread& operator=(const OnSessionThread&) = delete;
+
+private:
+    const TcpClientTav* m_previous;
+};
+
+bool IsProgress(const ITavEvent& e) {
+    const auto* d = e.eventDownloadConfiguration();
+    return d && !d->downloadData().isEnd();
+}
+
+constexpr const char* kTextQueueFull = "Event queue full";
+
 } // namespace
 
 TcpClientTav::TcpClientTav(bool useQueueEvents, bool useRelations, platform::IClock* clock)
@@ -65,6 +87,10 @@ TcpClientTav::~TcpClientTav() {
 
 void TcpClientTav::Start(const std::string& strHost, std::uint16_t usPort, const std::string& strUserName,
                          const std::string& strPassword, AddressFamily family) {
+    if (t_session == this) {
+        LogError("Start", "A session cannot be started from its own handlers");
+        return;
+    }
     try {
         Stop();
         std::lock_guard owner(m_ownerAccess);
@@ -92,6 +118,10 @@ void TcpClientTav::Start(const std::string& strHost, std::uint16_t usPort, const
 }
 
 void TcpClientTav::Stop() {
+    if (t_session == this) {
+        request_from_handler(ERequest::Stop);
+        return;
+    }
     try {
         std::lock_guard owner(m_ownerAccess);
         stop_keepalive();
@@ -99,6 +129,7 @@ void TcpClientTav::Stop() {
             std::lock_guard l(m_connectionAccess);
             _stop();
         }
+        m_request.store(ERequest::None); // a handler's request is carried out by this stop
         m_eventConnecting.Reset();
         m_eventReconnect.Reset();
         m_eventPause.Reset();
@@ -110,6 +141,10 @@ void TcpClientTav::Stop() {
 }
 
 void TcpClientTav::Pause() {
+    if (t_session == this) {
+        request_from_handler(ERequest::Pause);
+        return;
+    }
     try {
         std::lock_guard owner(m_ownerAccess);
         if (m_eventPause.IsSet()) return;
@@ -119,15 +154,29 @@ void TcpClientTav::Pause() {
             _stop();
         }
         m_eventPause.Set();
+        // A handler asked for a stop while the connections were being stopped.
+        if (m_request.exchange(ERequest::None) == ERequest::Stop) {
+            m_eventConnecting.Reset();
+            m_eventReconnect.Reset();
+            m_eventPause.Reset();
+            DeleteAllEvents();
+        }
     } catch (const std::exception& e) {
         LogError("Pause", e);
     }
 }
 
 void TcpClientTav::Resume() {
+    if (t_session == this) {
+        LogError("Pause", "A session cannot be resumed from its own handlers");
+        return;
+    }
     try {
         std::lock_guard owner(m_ownerAccess);
         if (!m_eventPause.IsSet()) return;
+        // A keep-alive thread that carried out a handler's pause has ended: join it.
+        stop_keepalive();
+        m_request.store(ERequest::None);
         {
             std::lock_guard l(m_connectionAccess);
             _start();
@@ -137,6 +186,35 @@ void TcpClientTav::Resume() {
         m_eventPause.Reset();
     } catch (const std::exception& e) {
         LogError("Pause", e);
+    }
+}
+
+void TcpClientTav::request_from_handler(ERequest request) {
+    if (request == ERequest::Stop) {
+        m_request.store(ERequest::Stop); // a stop wins over a pause
+    } else {
+        ERequest none = ERequest::None;
+        m_request.compare_exchange_strong(none, ERequest::Pause);
+    }
+    m_eventExit.Set();
+    m_eventWake.Set();
+}
+
+// On the keep-alive thread as it ends: the stop or pause a handler asked for.
+void TcpClientTav::finish_request() {
+    const ERequest request = m_request.exchange(ERequest::None);
+    if (request == ERequest::None) return;
+    {
+        std::lock_guard l(m_connectionAccess);
+        _stop();
+    }
+    m_eventConnecting.Reset();
+    m_eventReconnect.Reset();
+    if (request == ERequest::Pause) {
+        m_eventPause.Set();
+    } else {
+        m_eventPause.Reset();
+        DeleteAllEvents();
     }
 }
 
@@ -182,9 +260,12 @@ void TcpClientTav::start_keepalive() {
         if (m_threadKeepAlive.joinable()) return;
         m_eventExit.Reset();
         m_eventWake.Reset();
+        m_passNow.store(false);
         touch();
+        m_keepAliveActive.store(true);
         m_threadKeepAlive = std::thread(&TcpClientTav::thread_keepalive, this);
     } catch (const std::exception& e) {
+        m_keepAliveActive.store(false);
         LogError("start_keepalive", e);
     }
 }
@@ -199,13 +280,17 @@ void TcpClientTav::stop_keepalive() {
     }
 }
 
-bool TcpClientTav::keepAliveRunning() const { return m_threadKeepAlive.joinable(); }
-
 // --- keep-alive thread ---
+
+void TcpClientTav::pass_now() {
+    m_passNow.store(true);
+    m_eventWake.Set();
+}
 
 bool TcpClientTav::wait_exit(std::int64_t deadline) {
     while (true) {
         if (m_eventExit.IsSet()) return true;
+        if (m_passNow.exchange(false)) return false;
         const std::int64_t remaining = deadline - m_clock.NowMs();
         if (remaining <= 0) return false;
         m_keepAliveWaits.fetch_add(1);
@@ -215,11 +300,12 @@ bool TcpClientTav::wait_exit(std::int64_t deadline) {
 }
 
 void TcpClientTav::thread_keepalive() {
+    OnSessionThread mark(this);
     std::int64_t waitMs = kWaitStartMs;
     std::int64_t watchdogStart = m_clock.NowMs();
     while (true) {
         try {
-            keepalive_pass(waitMs, watchdogStart);
+            if (!stop_requested()) keepalive_pass(waitMs, watchdogStart);
         } catch (const std::exception& e) {
             LogError("thread_keepalive", e);
         }
@@ -227,6 +313,25 @@ void TcpClientTav::thread_keepalive() {
         m_keepAlivePasses.fetch_add(1);
         if (wait_exit(deadline)) break;
     }
+    try {
+        finish_request();
+    } catch (const std::exception& e) {
+        LogError("stop_keepalive", e);
+    }
+    m_keepAliveActive.store(false);
+}
+
+void TcpClientTav::restart_connections() {
+    std::lock_guard l(m_connectionAccess);
+    _stop();
+    if (stop_requested()) return;
+    if (queue_full()) {
+        // Nothing could be kept of what a new connection receives: try again once the
+        // owner has taken events.
+        m_eventReconnect.Set();
+        return;
+    }
+    _start();
 }
 
 void TcpClientTav::keepalive_pass(std::int64_t& waitMs, std::int64_t& watchdogStart) {
@@ -241,9 +346,23 @@ void TcpClientTav::keepalive_pass(std::int64_t& waitMs, std::int64_t& watchdogSt
         watchdogStart = now;
         m_state.store(EState::ConnectionError);
         raise_completed(EState::CanNotReachTheHost, Info{std::string("Keep Alive Reconnect")});
-        std::lock_guard l(m_connectionAccess);
-        _stop();
-        _start();
+        restart_connections();
+        return;
+    }
+    // 1b. A login (command or monitor) that got no answer within the keep-alive
+    // timeout is a failed connection: reported, then reopened at the usual pace.
+    if (m_eventConnecting.IsSet() &&
+        now - m_connectStarted.load() > static_cast<std::int64_t>(m_msKeepAliveTimeout.load())) {
+        const bool commandOpened = m_command.isReady();
+        m_state.store(EState::ConnectionError);
+        m_eventConnecting.Reset();
+        m_eventReconnect.Set();
+        raise_completed(EState::ConnectionError,
+                        Info{std::string(commandOpened ? "Monitor login not answered" : "Command login not answered")});
+        if (stop_requested()) return;
+        waitMs = kWaitReconnectMs;
+        raise_reconnect();
+        restart_connections();
         return;
     }
     // 2. A failure asked for the connections to be reopened.
@@ -253,9 +372,8 @@ void TcpClientTav::keepalive_pass(std::int64_t& waitMs, std::int64_t& watchdogSt
         waitMs =
             (s == EState::MaxClientsReached || s == EState::AuthenticationFailed) ? kWaitRefusedMs : kWaitReconnectMs;
         raise_reconnect();
-        std::lock_guard l(m_connectionAccess);
-        _stop();
-        _start();
+        if (stop_requested()) return;
+        restart_connections();
         return;
     }
     // 3. Connecting.
@@ -284,6 +402,7 @@ void TcpClientTav::keepalive_pass(std::int64_t& waitMs, std::int64_t& watchdogSt
 // --- handlers of the connections (their threads) ---
 
 void TcpClientTav::on_command_completed(ITcpClient& sender, const Info& info) {
+    OnSessionThread mark(this);
     const EState s = m_command.state();
     m_state.store(s);
     if (s != EState::Opened) {
@@ -298,6 +417,7 @@ void TcpClientTav::on_command_completed(ITcpClient& sender, const Info& info) {
 }
 
 void TcpClientTav::on_monitor_completed(ITcpClient& sender, const Info& info) {
+    OnSessionThread mark(this);
     const EState s = m_monitor.state();
     if (s == EState::Opened) {
         touch();
@@ -327,11 +447,13 @@ void TcpClientTav::on_monitor_completed(ITcpClient& sender, const Info& info) {
 }
 
 void TcpClientTav::on_client_error(ITcpClient& sender, const Info& info) {
+    OnSessionThread mark(this);
     raise_error(sender.type(), sender.state(), info);
     m_eventReconnect.Set();
 }
 
 void TcpClientTav::on_command_ipv6(ITcpClient&) {
+    OnSessionThread mark(this);
     try {
         m_onIPv6Callback(*this);
     } catch (const std::exception& e) {
@@ -340,6 +462,7 @@ void TcpClientTav::on_command_ipv6(ITcpClient&) {
 }
 
 void TcpClientTav::on_monitor_frame(ITcpClient&, const IFramePtr& frame) {
+    OnSessionThread mark(this);
     if (!frame) return;
     touch();
     std::unique_ptr<IDownloadConfiguration> report;
@@ -394,7 +517,8 @@ void TcpClientTav::QueryDownloadConfiguration(const std::string& strFileDestinat
         {
             std::lock_guard l(m_transferAccess);
             if (!m_oDownloadConfiguration) throw kplException(kpl::EError::Failed, "Client is not connected");
-            m_oDownloadConfiguration->Begin(strFileDestination, strMd5Configuration);
+            m_oDownloadConfiguration->Begin(strFileDestination, strMd5Configuration,
+                                            m_maxUnannouncedDownloadBytes.load());
         }
         QueryDbMd5();
         auto request = std::make_shared<Frame>();
@@ -410,8 +534,38 @@ void TcpClientTav::QueryDownloadConfiguration(const std::string& strFileDestinat
 // --- event queue ---
 
 void TcpClientTav::enqueue(std::shared_ptr<const ITavEvent> e) {
+    std::size_t full = 0;
+    {
+        std::lock_guard l(m_safeAccess);
+        if (!m_queueEvents) return;
+        auto& queue = *m_queueEvents;
+        // A newer progress of the download replaces one still waiting; the end of a
+        // download, and everything else, is appended.
+        if (IsProgress(*e) && !queue.empty() && IsProgress(*queue.back())) {
+            queue.back() = std::move(e);
+            return;
+        }
+        const std::size_t cap = m_maxQueuedEvents.load();
+        if (queue.size() < cap) {
+            queue.push_back(std::move(e));
+            return;
+        }
+        if (m_queueOverflow) return; // dropped: the connection is down already
+        m_queueOverflow = true;
+        full = cap;
+        // The owner hears why the connection went (this one goes past the cap).
+        queue.push_back(
+            std::make_shared<TavEventError>(EType::Monitor, EState::StreamError, Info{std::string(kTextQueueFull)}));
+    }
+    kpl::Console::WriteLine(std::string(kTextQueueFull) + " (" + std::to_string(full) +
+                            " events): the connection is dropped until events are taken");
+    m_eventReconnect.Set();
+    pass_now();
+}
+
+bool TcpClientTav::queue_full() const {
     std::lock_guard l(m_safeAccess);
-    if (m_queueEvents) m_queueEvents->push_back(std::move(e));
+    return m_queueOverflow;
 }
 
 ITavEventPtr TcpClientTav::DequeueEvent() {
@@ -420,6 +574,7 @@ ITavEventPtr TcpClientTav::DequeueEvent() {
         if (!m_queueEvents || m_queueEvents->empty()) return nullptr;
         ITavEventPtr e = std::move(m_queueEvents->front());
         m_queueEvents->pop_front();
+        if (m_queueOverflow && m_queueEvents->size() < m_maxQueuedEvents.load()) m_queueOverflow = false;
         return e;
     } catch (const std::exception& e) {
         LogError("DequeueEvent", e);
@@ -441,6 +596,7 @@ ITavEventPtr TcpClientTav::PeekEvent() {
 void TcpClientTav::DeleteAllEvents() {
     std::lock_guard l(m_safeAccess);
     if (m_queueEvents) m_queueEvents->clear();
+    m_queueOverflow = false;
 }
 
 void TcpClientTav::DeleteUnusefulEvents() { std::lock_guard l(m_safeAccess); }

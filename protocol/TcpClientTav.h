@@ -12,8 +12,22 @@
 // (kpl::Ruvo::TavEvent) that the owner's thread takes with DequeueEvent.
 //
 // The owner calls Start, Stop, Pause, Resume and the requests from one thread (in
-// the app the main thread). Handlers must not call Stop or Pause: those wait for the
-// threads the handlers run on.
+// the app the main thread). No callback is raised while a lock of the session is
+// held. A handler (which runs on one of the session's threads) may call Stop or
+// Pause: that cannot wait for the thread it runs on, so it hands the stop to the
+// keep-alive thread and returns at once; the keep-alive thread stops the
+// connections (and, for Stop, empties the queue) and ends, and the owner's next
+// Start, Stop, Resume or the destructor joins it. Start and Resume from a handler are
+// refused with a log line.
+//
+// A login (command or monitor) that is not answered within the keep-alive timeout
+// counts as a failed connection: a completed report with ConnectionError, then the
+// reconnection at the usual pace.
+//
+// The event queue keeps consecutive download-progress events as one (a newer progress
+// replaces an older one still queued; the end of a download is never merged) and
+// holds at most maxQueuedEvents events. Past that it logs once, drops the connection
+// as a stream error and reopens it only once the owner has taken events again.
 //
 // Every wait of the keep-alive thread is measured on the session's clock, so a test
 // with a FakeClock advances it and calls WakeKeepAlive instead of sleeping.
@@ -26,6 +40,7 @@
 #include "protocol/TcpClient.h"
 #include "protocol/UploadConfiguration.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -62,6 +77,7 @@ public:
     static constexpr std::int64_t kWaitReconnectMs = 2500;
     static constexpr std::int64_t kWaitRefusedMs = 10000;
     static constexpr std::int64_t kConnectWatchdogMs = 5000;
+    static constexpr std::size_t kDefaultMaxQueuedEvents = 100000;
 
     // `clock` measures every wait and the last sign of life (the default clock when null).
     TcpClientTav(bool useQueueEvents, bool useRelations, platform::IClock* clock = nullptr);
@@ -75,7 +91,7 @@ public:
     void Pause();
     void Resume();
 
-    // Callbacks: register handlers before Start.
+    // Callbacks (handlers may be added and removed from any thread, at any time).
     PrtOnCompletedCallback& onCompletedCallback() { return m_onCompletedCallback; }
     PtrOnFrameCallback& onFrameCallback() { return m_onFrameCallback; }
     PtrOnIPv6Callback& onIPv6Callback() { return m_onIPv6Callback; }
@@ -96,12 +112,20 @@ public:
     std::uint32_t msKeepAliveTimeout() const { return m_msKeepAliveTimeout.load(); }
     void set_msKeepAliveTimeout(std::uint32_t ms) { m_msKeepAliveTimeout.store(ms); }
     bool useRelations() const { return m_useRelations; }
+    // The most events the queue holds (at least 1).
+    std::size_t maxQueuedEvents() const { return m_maxQueuedEvents.load(); }
+    void set_maxQueuedEvents(std::size_t n) { m_maxQueuedEvents.store(std::max<std::size_t>(n, 1)); }
+    // The most bytes a download may write when the server announced no size (or 0);
+    // more fails the download. Taken at the start of each download.
+    std::uint64_t maxUnannouncedDownloadBytes() const { return m_maxUnannouncedDownloadBytes.load(); }
+    void set_maxUnannouncedDownloadBytes(std::uint64_t n) { m_maxUnannouncedDownloadBytes.store(n); }
 
     // Requests (the builders of TavCommands queue through AddFrameToQueue).
     void AddFrameToQueue(const IFramePtr& iFrame) override;
     // Starts a download into `strFileDestination` (deleted first), telling the server
     // the digest on record. Refused with a log line while one runs or while the
-    // command connection is not opened.
+    // command connection is not opened. More bytes than the server announced, or
+    // than maxUnannouncedDownloadBytes without an announced size, fail it.
     void QueryDownloadConfiguration(const std::string& strFileDestination,
                                     const std::string& strMd5Configuration) override;
 
@@ -122,13 +146,23 @@ public:
     std::uint64_t keepAliveWaits() const { return m_keepAliveWaits.load(); }
     // Time-stamp requests the keep-alive thread sent.
     std::uint64_t keepAliveProbes() const { return m_keepAliveProbes.load(); }
-    bool keepAliveRunning() const;
+    // True while the keep-alive thread runs (it may still wait to be joined after).
+    bool keepAliveRunning() const { return m_keepAliveActive.load(); }
 
 protected:
     std::string commandUser() const override { return m_command.user(); }
 
 private:
+    enum class ERequest { None, Stop, Pause };
+
     void enqueue(std::shared_ptr<const ITavEvent> e);
+    bool queue_full() const;
+    // A stop or pause asked for by a handler, carried out by the keep-alive thread.
+    void request_from_handler(ERequest request);
+    bool stop_requested() const { return m_request.load() != ERequest::None; }
+    void finish_request();
+    // Runs a keep-alive pass at once (instead of at the end of the current wait).
+    void pass_now();
     // handlers of the connections
     void on_command_completed(ITcpClient& sender, const Info& info);
     void on_monitor_completed(ITcpClient& sender, const Info& info);
@@ -148,6 +182,9 @@ private:
     void stop_keepalive();
     void thread_keepalive();
     void keepalive_pass(std::int64_t& waitMs, std::int64_t& watchdogStart);
+    // Internal stop and start as one step; the start is left out when a handler asked
+    // for a stop meanwhile, or while the event queue is full.
+    void restart_connections();
     // Waits until `deadline` (clock milliseconds); true when the exit mark was set.
     bool wait_exit(std::int64_t deadline);
     void touch() { m_lastDateTime.store(m_clock.NowMs()); }
@@ -178,8 +215,11 @@ private:
     std::atomic<std::int64_t> m_lastDateTime{0};   // last sign of life, clock milliseconds
     std::atomic<std::int64_t> m_connectStarted{0}; // when the latest connect began
 
-    mutable std::mutex m_safeAccess; // the event queue
+    mutable std::mutex m_safeAccess; // the event queue and its overflow mark
     std::unique_ptr<std::deque<ITavEventPtr>> m_queueEvents;
+    std::atomic<std::size_t> m_maxQueuedEvents{kDefaultMaxQueuedEvents};
+    bool m_queueOverflow = false; // the queue filled up; cleared once it has room again
+    std::atomic<std::uint64_t> m_maxUnannouncedDownloadBytes{DownloadConfiguration::kDefaultMaxUnannouncedBytes};
 
     std::string m_lastHost;
     std::uint16_t m_lastPort = TcpClient::kDefaultPort;
@@ -190,6 +230,9 @@ private:
     std::mutex m_ownerAccess;      // Start, Stop, Pause, Resume
     std::mutex m_connectionAccess; // the internal stop and start
     std::thread m_threadKeepAlive;
+    std::atomic<bool> m_keepAliveActive{false};
+    std::atomic<ERequest> m_request{ERequest::None};
+    std::atomic<bool> m_passNow{false};
     std::atomic<std::uint64_t> m_keepAlivePasses{0};
     std::atomic<std::uint64_t> m_keepAliveWaits{0};
     std::atomic<std::uint64_t> m_keepAliveProbes{0};

@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "core/kplJson.h"
+#include "platform/LogText.h"
 #include "protocol/ETavCommand.h"
 #include "protocol/Frame.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <utility>
 
 namespace kpl::Ruvo {
 
@@ -20,6 +22,14 @@ std::string g_cloudEndpoint;
 bool g_allowHttpOnLoopback = false;
 
 void Log(const std::string& text) { kpl::Console::WriteLine("TcpClientTavConnector " + text); }
+
+// Decisions reached on a thread while it starts a race (holding the race lifecycle
+// lock): raised once it let the lock go, so a handler may cancel or start a race.
+struct DeferredDecisions {
+    const void* connector = nullptr;
+    std::vector<std::string> decisions;
+};
+thread_local DeferredDecisions* t_deferred = nullptr;
 
 void EnsureCurl() {
     static std::once_flag once;
@@ -387,9 +397,15 @@ void TcpClientTavConnector::QueryTavConnectionAddressAsync(const std::string& us
                                                            std::uint16_t port,
                                                            const std::vector<std::string>& addressess,
                                                            AddressFamily family, const std::string& licenseID) {
+    DeferredDecisions deferred{this, {}};
     try {
         CancelTavConnectionAddressAsync();
         std::lock_guard life(m_raceLifecycle);
+        struct Defer {
+            DeferredDecisions* previous;
+            explicit Defer(DeferredDecisions* d) : previous(std::exchange(t_deferred, d)) {}
+            ~Defer() { t_deferred = previous; }
+        } defer(&deferred);
         std::vector<std::size_t> toStart;
         std::uint64_t race = 0;
         std::optional<std::string> decided;
@@ -434,6 +450,7 @@ void TcpClientTavConnector::QueryTavConnectionAddressAsync(const std::string& us
     } catch (const std::exception& e) {
         Log(std::string("QueryTavConnectionAddressAsync ") + e.what());
     }
+    for (const auto& d : deferred.decisions) raise_decision(d);
 }
 
 void TcpClientTavConnector::decide_locked(const std::string& result, std::optional<std::string>& decided) {
@@ -452,6 +469,10 @@ void TcpClientTavConnector::fail_candidate_locked(std::size_t index, std::option
 
 void TcpClientTavConnector::raise_decision(const std::optional<std::string>& decided) {
     if (!decided) return;
+    if (t_deferred && t_deferred->connector == this) {
+        t_deferred->decisions.push_back(*decided);
+        return;
+    }
     try {
         m_onTavConnectionCallback(*this, *decided);
     } catch (const std::exception& e) {
@@ -463,6 +484,7 @@ void TcpClientTavConnector::raise_decision(const std::optional<std::string>& dec
 
 void TcpClientTavConnector::on_candidate(std::uint64_t race, std::size_t index, const tcp_client::Info& info) {
     std::optional<std::string> decided;
+    std::optional<std::string> failure; // logged once the lock is released
     TcpClient* monitor = nullptr;
     std::string host;
     std::uint16_t port = 0;
@@ -475,8 +497,7 @@ void TcpClientTavConnector::on_candidate(std::uint64_t race, std::size_t index, 
         if (c.finished) return;
         const auto state = c.command->state();
         if (state != TcpClient::EState::Opened) {
-            if (state != TcpClient::EState::ConnectionStartError)
-                kpl::Console::WriteLine("Info " + tcp_client::InfoText(info));
+            if (state != TcpClient::EState::ConnectionStartError) failure = "Info " + tcp_client::InfoText(info);
             fail_candidate_locked(index, decided);
         } else if (m_licenseID.empty()) {
             c.finished = true;
@@ -496,21 +517,23 @@ void TcpClientTavConnector::on_candidate(std::uint64_t race, std::size_t index, 
                 {
                     std::lock_guard l(m_safeAccess);
                     if (race != m_race) return;
-                    kpl::Console::WriteLine("Info " + tcp_client::InfoText(i));
                     fail_candidate_locked(index, d);
                 }
+                kpl::Console::WriteLine("Info " + tcp_client::InfoText(i));
                 raise_decision(d);
             };
             monitor->onFrameCallback() +=
                 [this, race, index](ITcpClient&, const IFramePtr& f) { on_monitor_frame(race, index, f); };
         }
     }
+    if (failure) kpl::Console::WriteLine(*failure);
     raise_decision(decided);
     if (monitor) monitor->Start(host, port, user, password, family);
 }
 
 void TcpClientTavConnector::on_monitor_completed(std::uint64_t race, std::size_t index, const tcp_client::Info& info) {
     std::optional<std::string> decided;
+    bool failed = false;
     TcpClient* command = nullptr;
     {
         std::lock_guard lock(m_safeAccess);
@@ -521,10 +544,11 @@ void TcpClientTavConnector::on_monitor_completed(std::uint64_t race, std::size_t
             command = c.command.get();
         } else {
             // A monitor login that fails is a failed candidate, not a silent one.
-            kpl::Console::WriteLine("Info " + tcp_client::InfoText(info));
+            failed = true;
             fail_candidate_locked(index, decided);
         }
     }
+    if (failed) kpl::Console::WriteLine("Info " + tcp_client::InfoText(info));
     raise_decision(decided);
     if (command) {
         auto frame = std::make_shared<Frame>();
@@ -539,13 +563,15 @@ void TcpClientTavConnector::on_monitor_frame(std::uint64_t race, std::size_t ind
     if (!frame || frame->parameterID() != static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryServerLicenseID)) return;
     const std::string received = frame->GetAsString();
     std::optional<std::string> decided;
+    std::optional<std::string> wrongServer; // logged once the lock is released
     {
         std::lock_guard lock(m_safeAccess);
         if (race != m_race || index >= m_tavMapClients.size()) return;
         Candidate& c = m_tavMapClients[index];
         if (c.finished) return;
         if (received != m_licenseID) {
-            kpl::Console::WriteLine("Sorry mate, you requested " + m_licenseID + " but returned is " + received);
+            wrongServer = "Sorry mate, you requested " + platform::EscapeLogText(m_licenseID) + " but returned is " +
+                          platform::EscapeLogText(received);
             // The wrong server: a failed candidate, so the race still ends.
             fail_candidate_locked(index, decided);
         } else {
@@ -555,6 +581,7 @@ void TcpClientTavConnector::on_monitor_frame(std::uint64_t race, std::size_t ind
                 decide_locked(TcpClient::JoinHost(c.monitor->remoteAddress(), c.monitor->remotePort()), decided);
         }
     }
+    if (wrongServer) kpl::Console::WriteLine(*wrongServer);
     raise_decision(decided);
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace link_test;
@@ -169,6 +171,65 @@ TEST_F(DownloadStateTest, ACopyDoesNotFollowLaterFrames) {
     EXPECT_EQ(first->receivedBytes(), 0u);
     EXPECT_EQ(d.receivedBytes(), 2u);
     EXPECT_FALSE(first->isEnd());
+}
+
+// A server cannot make a download write more than it announced, nor without bound when
+// it announced no size (a size of 0 counts as none): the piece that would pass the bound
+// is not written, and the download fails with one log line.
+TEST_F(DownloadStateTest, MoreBytesThanAnnouncedOrAllowedFailTheDownload) {
+    struct Case {
+        const char* name;
+        std::optional<std::uint64_t> size;
+        std::uint64_t limit;
+        std::vector<std::size_t> pieces;
+        std::size_t written;
+        const char* failure; // none: the download goes on
+    } cases[] = {
+        {"more than announced", 1000, 1u << 30, {600, 600}, 600, "The server sent more than the announced 1000 bytes"},
+        {"exactly as announced", 1000, 10, {600, 400}, 1000, nullptr},
+        {"no size, past the limit",
+         std::nullopt,
+         1000,
+         {1000, 1},
+         1000,
+         "The server sent more than 1000 bytes without announcing a size"},
+        {"a size of 0, past the limit",
+         0,
+         1000,
+         {1001},
+         0,
+         "The server sent more than 1000 bytes without announcing a size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tavtest::LogCapture log;
+        DownloadConfiguration s;
+        const std::string dest = Path("S.tmp");
+        s.Begin(dest, "", c.limit);
+        std::vector<kpl::Ruvo::Frame> frames = {Md5Frame(std::string(32, '0'))};
+        if (c.size) frames.push_back(SizeFrame(*c.size));
+        Bytes sent;
+        for (std::size_t n : c.pieces) {
+            const Bytes piece = Pattern(n, static_cast<std::uint32_t>(sent.size() + 1));
+            sent.insert(sent.end(), piece.begin(), piece.end());
+            frames.push_back(PieceFrame(piece));
+        }
+        for (const auto& f : frames)
+            if (s.inProcess()) EXPECT_TRUE(s.update_download_configuration(f));
+        if (c.failure) {
+            EXPECT_TRUE(s.isEnd());
+            EXPECT_EQ(s.error(), EError::Failed);
+            EXPECT_EQ(s.errorInfo(), c.failure);
+            EXPECT_EQ(log.Count(c.failure), 1u);
+            EXPECT_EQ(log.Lines().size(), 1u);
+        } else {
+            EXPECT_FALSE(s.isEnd());
+            EXPECT_EQ(s.error(), EError::NoError);
+            EXPECT_TRUE(log.Lines().empty());
+        }
+        s.Init(); // closes the file
+        EXPECT_EQ(ReadBytes(dest), Bytes(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(c.written)));
+    }
 }
 
 // --- where the database lives, and replacing it ---

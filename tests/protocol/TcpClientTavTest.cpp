@@ -10,6 +10,7 @@
 #include "tests/protocol/LinkTestSupport.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/testing/Bounded.h"
 #include "tests/support/testing/LogCapture.h"
 #include "tests/support/testing/RefusedAddress.h"
 
@@ -17,6 +18,11 @@
 #include <asio/ip/tcp.hpp>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -27,6 +33,7 @@ using EState = kpl::Ruvo::tcp_client::EState;
 using EClient = kpl::Ruvo::tcp_client::EType;
 using EEvent = kpl::Ruvo::tav_event::EType;
 using tavtest::Role;
+using IDownloadState = kpl::Ruvo::tcp_client_tav::IDownloadConfiguration;
 
 constexpr const char* kSerial = "TAV0000001";
 
@@ -80,19 +87,21 @@ protected:
     }
 
     // Moves the session's clock on and waits until the keep-alive thread measured it
-    // (and ran any pass that was due) and sleeps again.
-    void Step(std::int64_t ms) {
+    // (and ran any pass that was due) and sleeps again; then takes the queued events,
+    // unless told not to.
+    void Step(std::int64_t ms, bool take = true) {
         const auto before = session->keepAliveWaits();
         clock.AdvanceMs(ms);
         session->WakeKeepAlive();
         ASSERT_TRUE(Eventually([&] { return session->keepAliveWaits() > before; }));
-        events->Drain();
+        if (take) events->Drain();
     }
 
-    // Steps in `step` ms until an event matches (at most `limit` ms); the event or null.
+    // Steps in `step` ms until an event from index `from` on matches (at most `limit`
+    // ms); the event or null.
     kpl::Ruvo::ITavEventPtr StepUntil(const std::function<bool(const ITavEvent&)>& match, std::int64_t step,
-                                      std::int64_t limit) {
-        std::size_t seen = 0;
+                                      std::int64_t limit, std::size_t from = 0) {
+        std::size_t seen = from;
         for (std::int64_t t = 0; t <= limit; t += step) {
             events->Drain();
             for (; seen < events->events.size(); ++seen)
@@ -394,6 +403,158 @@ TEST_F(SessionTest, ASessionWithoutQueueHasNoEvents) {
     plain.Stop();
 }
 
+// A handler may stop or pause the session that raised it, whichever of the session's
+// threads it runs on: the keep-alive thread carries the stop out and ends. Each case
+// would deadlock if the handler waited for the thread it runs on.
+TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
+    using namespace std::chrono_literals;
+    // Waits for the stop (or pause) the handler asked for, then uses the session again.
+    auto check = [&](const char* name, bool pause) {
+        SCOPED_TRACE(name);
+        tavtest::FinishesWithin([&] { Eventually([&] { return !session->keepAliveRunning(); }, 60s); }, 30s,
+                                "the stop a handler asked for");
+        EXPECT_TRUE(server->WaitFor([&] { return server->OpenConnections(Role::Unknown) == 0; }));
+        EXPECT_EQ(session->state(), EState::Closed);
+        EXPECT_EQ(session->isPause(), pause);
+        if (!pause) EXPECT_EQ(session->eventCount(), 0u);
+        // Nothing runs any more: the owner's calls return, and the session opens again.
+        tavtest::FinishesWithin(
+            [&] {
+                if (pause) {
+                    session->Resume();
+                } else {
+                    session->Start("127.0.0.1", server->port(), "user", "password");
+                }
+            },
+            10s, "the owner's call after a handler's stop");
+        ASSERT_TRUE(Eventually([&] { return session->isReady(); }));
+        tavtest::FinishesWithin([&] { session->Stop(); }, 10s, "Stop");
+        session->Start("127.0.0.1", server->port(), "user", "password");
+    };
+    Serve();
+    session = std::make_unique<TcpClientTav>(true, true, &clock);
+    events = std::make_unique<EventLog>(*session);
+    std::atomic<int> mode{0}; // which case the handlers serve
+    session->onErrorCallback() += [&](TcpClientTav& s, EClient, EState, const kpl::Ruvo::tcp_client::Info& info) {
+        const std::string text = kpl::Ruvo::tcp_client::InfoText(info);
+        // 1: the receiving thread reports the server's close; 2: the same report comes
+        // while the keep-alive thread stops the connections to reconnect.
+        if ((mode == 1 || mode == 2) && text == "Socket was closed") s.Stop();
+    };
+    session->onReconnectCallback() += [&](TcpClientTav& s) {
+        if (mode == 3) s.Pause(); // on the keep-alive thread
+    };
+
+    // 1. The server closes the monitor connection.
+    session->Start("127.0.0.1", server->port(), "user", "password");
+    WaitReady();
+    Settle();
+    mode = 1;
+    server->Close(LatestConnection(Role::Monitor)->id);
+    check("stop from the receiving thread", false);
+
+    // 2. The server falls silent; the keep-alive gives up and, while it stops the
+    // connections, the blocked receive reports the close.
+    mode = 0;
+    WaitReady();
+    Settle();
+    server->SetFault({tavtest::Fault::Kind::Silence, Role::Monitor, 0});
+    ASSERT_TRUE(StepUntil(
+        [](const ITavEvent& e) {
+            return e.eventError() && kpl::Ruvo::tcp_client::InfoText(e.eventError()->data()) == "Keep Alive Timeout";
+        },
+        500, 12000));
+    mode = 2;
+    clock.AdvanceMs(TcpClientTav::kWaitConnectingMs);
+    session->WakeKeepAlive();
+    server->ClearFault();
+    check("stop while the keep-alive thread reconnects", false);
+
+    // 3. A reconnection after the server closed the monitor; its handler pauses.
+    mode = 0;
+    WaitReady();
+    Settle();
+    mode = 3;
+    const std::size_t before = events->events.size();
+    server->Close(LatestConnection(Role::Monitor)->id);
+    ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) { return e.eventError() != nullptr; }, std::chrono::seconds(30),
+                                before));
+    clock.AdvanceMs(TcpClientTav::kDefaultHeartBeatMs);
+    session->WakeKeepAlive();
+    check("pause from the keep-alive thread", true);
+    mode = 0;
+}
+
+// A monitor login the server never answers, after an accepted command login: the
+// connect watchdog does not see it (a connection is open), the keep-alive timeout does.
+TEST_F(SessionTest, AMonitorLoginThatIsNeverAnsweredIsAFailedConnection) {
+    Serve();
+    server->ScriptLogin(Role::Monitor, tavtest::LoginScript::NoAnswer());
+    Open();
+    Settle();
+    ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(1000001).size() == 1; }));
+    ASSERT_TRUE(session->commandClient().state() == EState::Opened);
+    const std::int64_t sent = NowMs();
+    auto failed = StepUntil(
+        [](const ITavEvent& e) { return IsCompletedText(e, EState::ConnectionError, "Monitor login not answered"); },
+        500, 15000);
+    ASSERT_TRUE(failed);
+    auto reconnect = StepUntil(
+        [&](const ITavEvent& e) { return e.eType() == EEvent::Reconnect && e.dateTime() >= failed->dateTime(); }, 500,
+        5000);
+    ASSERT_TRUE(reconnect);
+    const std::int64_t waited = Ms(reconnect->dateTime()) - sent;
+    EXPECT_GT(waited, static_cast<std::int64_t>(TcpClientTav::kDefaultTimeoutMs));
+    EXPECT_LE(waited, static_cast<std::int64_t>(TcpClientTav::kDefaultTimeoutMs) + TcpClientTav::kWaitReconnectMs);
+    // The server answers the next attempt: the session logs in fully.
+    ASSERT_TRUE(events->WaitFor(
+        [&](const ITavEvent& e) { return IsCompleted(e, EState::Opened) && e.dateTime() >= reconnect->dateTime(); }));
+    ASSERT_TRUE(Eventually([&] { return session->isReady(); }));
+    EXPECT_TRUE(
+        server->WaitFor([&] { return server->LoggedIn(Role::Monitor) == 1 && server->LoggedIn(Role::Command) == 1; }));
+    EXPECT_EQ(session->state(), EState::Opened);
+}
+
+// Past its cap the queue takes nothing more: one log line, the connection dropped as a
+// stream error, and no new connection until the owner has taken events.
+TEST_F(SessionTest, AFullEventQueueDropsTheConnectionUntilEventsAreTaken) {
+    Serve();
+    Open();
+    WaitReady();
+    Settle();
+    session->set_maxQueuedEvents(8);
+    tavtest::LogCapture log;
+    for (std::uint32_t i = 0; i < 20; ++i) {
+        kpl::Ruvo::Frame f;
+        f.SetAsUInt(i);
+        f.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        f.SetParameterID(1234);
+        server->SendToMonitors(f);
+    }
+    ASSERT_TRUE(server->WaitFor([&] { return server->OpenConnections(Role::Unknown) == 0; }));
+    EXPECT_FALSE(session->isReady());
+    EXPECT_EQ(log.Count("Event queue full"), 1u);
+    const auto logins = server->ReceivedWithId(1000002).size();
+    for (int i = 0; i < 3; ++i) Step(TcpClientTav::kWaitReconnectMs, false);
+    EXPECT_EQ(server->ReceivedWithId(1000002).size(), logins); // not while the queue is full
+
+    const std::size_t from = events->events.size();
+    events->Drain();
+    ASSERT_EQ(events->events.size() - from, 9u); // eight frames, then why the connection went
+    for (std::size_t i = from; i < from + 8; ++i)
+        EXPECT_EQ(events->events[i]->eventFrame()->frame()->GetAsUInt(), i - from);
+    const auto* error = events->events.back()->eventError();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->eState(), EState::StreamError);
+    EXPECT_EQ(kpl::Ruvo::tcp_client::InfoText(error->data()), "Event queue full");
+
+    // Room again: the session reconnects at its pace.
+    ASSERT_TRUE(
+        StepUntil([](const ITavEvent& e) { return IsCompleted(e, EState::Opened); }, 500, 5000, events->events.size()));
+    EXPECT_TRUE(Eventually([&] { return session->isReady(); }));
+    EXPECT_EQ(log.Count("Event queue full"), 1u);
+}
+
 // --- download ---
 
 class SessionDownloadTest : public SessionTest {
@@ -403,7 +564,22 @@ protected:
         Serve();
         service = std::make_unique<tavtest::DownloadService>(*server);
         Open();
+        // Every report as the session raised it (the queue may keep progress as one).
+        session->onDonwloadConfigurationCallback() += [this](TcpClientTav&, const IDownloadState& d) {
+            std::lock_guard l(m_reportAccess);
+            m_reports.push_back(d.Clone());
+            m_reported.notify_all();
+        };
         WaitReady();
+    }
+    // Waits until the session has raised a report of the end of a download; the
+    // reports raised so far.
+    std::vector<std::shared_ptr<const IDownloadState>> RaisedUntilTheEnd() {
+        std::unique_lock l(m_reportAccess);
+        m_reported.wait_for(l, std::chrono::seconds(30), [&] {
+            return std::any_of(m_reports.begin(), m_reports.end(), [](const auto& r) { return r->isEnd(); });
+        });
+        return m_reports;
     }
     void TearDown() override {
         service.reset();
@@ -431,18 +607,24 @@ protected:
     }
 
     std::unique_ptr<tavtest::DownloadService> service;
+
+private:
+    std::mutex m_reportAccess;
+    std::condition_variable m_reported;
+    std::vector<std::shared_ptr<const IDownloadState>> m_reports;
 };
 
 TEST_F(SessionDownloadTest, ATenByteDatabaseInThreePiecesGivesItsProgressAndTheFile) {
     const Bytes data = Pattern(10, 3);
     service->SetScript({data, {4, 4, 2}, 0});
-    auto reports = Download("OLDMD5");
+    auto queued = Download("OLDMD5");
     EXPECT_EQ(service->lastClientMd5(), "OLDMD5");
+    const auto reports = RaisedUntilTheEnd();
     ASSERT_EQ(reports.size(), 6u); // digest, size, three pieces, end
-    EXPECT_EQ(State(reports[0]).errorInfo(), "Save Server MD5");
+    EXPECT_EQ(reports[0]->errorInfo(), "Save Server MD5");
     const float progress[] = {0.0f, 0.4f, 0.8f, 1.0f, 1.0f};
-    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(State(reports[i + 1]).percentage(), progress[i]) << i;
-    const auto& end = State(reports.back());
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(reports[i + 1]->percentage(), progress[i]) << i;
+    const auto& end = State(queued.back());
     EXPECT_EQ(end.error(), kpl::EError::NoError);
     EXPECT_EQ(end.endCode(), 0);
     EXPECT_EQ(end.clientMd5File(), platform::ToHexLower(platform::Md5(data.data(), data.size())));
@@ -450,9 +632,40 @@ TEST_F(SessionDownloadTest, ATenByteDatabaseInThreePiecesGivesItsProgressAndTheF
     ASSERT_TRUE(kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(end, kSerial));
     EXPECT_EQ(ReadBytes(dir / "TAV0000001.ruvo"), data);
     // The event's text shows the state.
-    EXPECT_NE(reports[3]->ToString().find("[DownloadConfiguration][false][NoError][Donwload Data][10][8][0.8]["),
+    const kpl::Ruvo::TavEventDownloadConfiguration event(*reports[3]);
+    EXPECT_NE(event.ToString().find("[DownloadConfiguration][false][NoError][Donwload Data][10][8][0.8]["),
               std::string::npos)
-        << reports[3]->ToString();
+        << event.ToString();
+}
+
+// While the owner takes no events, the progress of a download waits in the queue as one
+// event, the latest; the end is queued after it. Every report is still raised.
+TEST_F(SessionDownloadTest, ProgressWaitingInTheQueueIsKeptAsOne) {
+    const Bytes data = Pattern(400, 8);
+    service->SetScript({data, {4}, 0});
+    const std::size_t from = events->events.size();
+    session->QueryDownloadConfiguration(Temp(), "");
+    EXPECT_EQ(RaisedUntilTheEnd().size(), 103u); // digest, size, 100 pieces, end
+    events->Drain();
+    ASSERT_EQ(events->events.size() - from, 2u);
+    const auto& progress = State(events->events[from]);
+    EXPECT_FALSE(progress.isEnd());
+    EXPECT_EQ(progress.receivedBytes(), data.size());
+    const auto& end = State(events->events[from + 1]);
+    EXPECT_TRUE(end.isEnd());
+    EXPECT_EQ(end.error(), kpl::EError::NoError) << end.errorInfo();
+
+    // Two downloads in a row: the end of the first is never merged into the second.
+    session->QueryDownloadConfiguration(Temp(), "");
+    ASSERT_TRUE(events->WaitFor(
+        [](const ITavEvent& e) {
+            return e.eventDownloadConfiguration() && e.eventDownloadConfiguration()->downloadData().isEnd();
+        },
+        std::chrono::seconds(30), from + 2));
+    std::size_t ends = 0;
+    for (std::size_t i = from; i < events->events.size(); ++i)
+        ends += events->events[i]->eventDownloadConfiguration() && State(events->events[i]).isEnd();
+    EXPECT_EQ(ends, 2u);
 }
 
 TEST_F(SessionDownloadTest, EachEndCodeGivesItsTextAndState) {

@@ -4,6 +4,7 @@
 #include "protocol/Login.h"
 #include "protocol/TavCommands.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/testing/Bounded.h"
 #include "tests/support/testing/LogCapture.h"
 #include "tests/support/testing/RefusedAddress.h"
 
@@ -12,11 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -660,6 +667,121 @@ TEST_F(TcpClientTest, MonitorStartedFromTheCommandsCompletionThread) {
         monitor.Stop();
         EXPECT_EQ(ThreadCountSettledAt(before), before);
     }
+}
+
+// A handler may stop the connection that raised it from its receiving thread: the
+// thread ends once the handler returns, and no frame after the stop is delivered.
+TEST_F(TcpClientTest, AFrameHandlerMayStopItsConnection) {
+    TcpClient c(TcpClient::EType::Monitor);
+    Recorder r(c);
+    std::atomic<int> handled{0};
+    c.onFrameCallback() += [&](ITcpClient&, const IFramePtr&) {
+        if (handled++ == 0) c.Stop();
+    };
+    StartLogin(c);
+    ASSERT_TRUE(r.waitCompleted());
+    const auto monitor = ServerSide(Role::Monitor);
+    ASSERT_TRUE(monitor);
+    Bytes three; // three frames in one write
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        Frame f;
+        f.SetAsUInt(i);
+        f.SetFrameScope(EProtocolDataFrameScope::Response);
+        f.SetParameterID(500 + i);
+        const auto b = f.bufferPtr();
+        three.insert(three.end(), b.begin(), b.end());
+    }
+    server->SendRaw(monitor->id, three);
+    ASSERT_TRUE(r.waitFrames(1));
+    ASSERT_TRUE(WaitServerClosed(Role::Monitor)); // the handler's stop shut the socket
+    EXPECT_EQ(c.state(), State::Closed);
+    tavtest::FinishesWithin([&] { c.Stop(); }, 10s, "Stop after a handler stopped the connection");
+    EXPECT_EQ(handled.load(), 1);
+    std::lock_guard l(r.mutex);
+    EXPECT_EQ(r.frames.size(), 1u);
+    EXPECT_TRUE(r.errors.empty());
+}
+
+// A start that fails at once is reported on the caller's thread once the connection
+// let go of its locks, so the handler may stop the connection. The child process runs
+// out of file descriptors, so the connection cannot make its completion context.
+TEST_F(TcpClientTest, AHandlerOfAFailedStartMayStopTheConnection) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(20); // a deadlock ends the child instead of hanging the test
+            TcpClient c(TcpClient::EType::Command);
+            std::atomic<int> completed{0};
+            std::atomic<State> state{State::Closed};
+            c.onCompletedCallback() += [&](ITcpClient& sender, const TcpClient::Info&) {
+                state = sender.state();
+                c.Stop();
+                ++completed;
+            };
+            // The sanitizers check dynamic types with a probe that needs two free
+            // descriptors. The checks of this path are cached once they passed, so they
+            // are made beforehand: an exception read as std::exception, and one login
+            // whose handler stops the connection.
+            try {
+                throw std::system_error(std::make_error_code(std::errc::too_many_files_open));
+            } catch (const std::exception& e) {
+                (void)e.what();
+            }
+            StartLogin(c);
+            while (completed.load() == 0) std::this_thread::yield();
+            c.Stop();
+            completed = 0;
+
+            rlimit old{};
+            getrlimit(RLIMIT_NOFILE, &old);
+            rlimit low = old;
+            low.rlim_cur = 256;
+            setrlimit(RLIMIT_NOFILE, &low);
+            std::vector<int> filler;
+            for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) filler.push_back(fd);
+            StartLogin(c);
+            for (int fd : filler) ::close(fd);
+            setrlimit(RLIMIT_NOFILE, &old);
+            c.Stop();
+            std::_Exit(completed.load() == 1 && state.load() == State::ConnectionStartError ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Handlers are added and removed while the receiving thread raises the frame callback
+// (the tsan build checks it for races); a handler kept all along sees every frame, in
+// order.
+TEST_F(TcpClientTest, HandlersMayChangeWhileFramesArrive) {
+    TcpClient c(TcpClient::EType::Monitor);
+    Recorder r(c);
+    StartLogin(c);
+    ASSERT_TRUE(r.waitCompleted());
+    const auto monitor = ServerSide(Role::Monitor);
+    ASSERT_TRUE(monitor);
+    std::atomic<bool> churning{true};
+    std::atomic<int> churned{0};
+    std::thread churn([&] {
+        while (churning) {
+            auto token = c.onFrameCallback() += [&](ITcpClient&, const IFramePtr&) { ++churned; };
+            kpl::ScopedConnection connection = c.onFrameCallback().Connect([](ITcpClient&, const IFramePtr&) {});
+            c.onFrameCallback() -= token;
+        }
+    });
+    constexpr std::uint32_t kFrames = 2000;
+    for (std::uint32_t i = 0; i < kFrames; ++i) {
+        Frame f;
+        f.SetAsUInt(i);
+        f.SetFrameScope(EProtocolDataFrameScope::Response);
+        f.SetParameterID(600);
+        server->Send(monitor->id, f);
+    }
+    const bool all = r.waitFrames(kFrames);
+    churning = false;
+    churn.join();
+    ASSERT_TRUE(all);
+    std::lock_guard l(r.mutex);
+    ASSERT_EQ(r.frames.size(), kFrames);
+    for (std::uint32_t i = 0; i < kFrames; ++i) ASSERT_EQ(r.frames[i]->GetAsUInt(), i);
 }
 
 } // namespace
