@@ -5,14 +5,18 @@
 #include "platform/Utf8.h"
 
 #include <asio/connect.hpp>
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/address_v4.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
+#include <asio/post.hpp>
 #include <asio/write.hpp>
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -65,12 +69,47 @@ struct TcpClientDeviceInput::Socket {
     explicit Socket(bool isTcp) : tcp(isTcp) {}
     const bool tcp;
     asio::io_context context; // declared first: the sockets go before it
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work; // keeps the worker for writes
     std::optional<tcp::socket> stream;
     std::optional<tcp::resolver> resolver;
     std::optional<udp::socket> datagram;
     std::optional<udp::endpoint> m_endPoint;
-    std::thread m_connectAsyncResult; // completes the TCP connect
+    std::thread m_connectAsyncResult; // the worker: completes the TCP connect, then writes
     std::atomic<bool> connected{false};
+
+    // TCP frames waiting for the gateway, shared by the sender and the worker.
+    struct Pending {
+        const char* operation;
+        Bytes bytes;
+        bool droppable;
+    };
+    mutable std::mutex queueAccess;
+    std::deque<Pending> queue;
+    std::size_t queuedBytes = 0;
+    bool writing = false; // the worker has a write under way or posted
+    Bytes inFlight;       // worker only: the frame being written
+
+    // Worker: writes the oldest waiting frame, then the next, until none is left.
+    void WriteNext() {
+        const char* operation = nullptr;
+        {
+            std::lock_guard l(queueAccess);
+            if (queue.empty()) {
+                writing = false;
+                return;
+            }
+            Pending next = std::move(queue.front());
+            queue.pop_front();
+            queuedBytes -= next.bytes.size();
+            inFlight = std::move(next.bytes);
+            operation = next.operation;
+        }
+        asio::async_write(*stream, asio::buffer(inFlight), [this, operation](const std::error_code& ec, std::size_t) {
+            if (ec == asio::error::operation_aborted) return; // stopped
+            if (ec) LogError(operation, ec.message());        // the frame is lost
+            WriteNext();
+        });
+    }
 };
 
 TcpClientDeviceInput::TcpClientDeviceInput() = default;
@@ -78,6 +117,12 @@ TcpClientDeviceInput::TcpClientDeviceInput() = default;
 TcpClientDeviceInput::~TcpClientDeviceInput() { Stop(); }
 
 bool TcpClientDeviceInput::isConnected() const { return m_so && m_so->connected.load(std::memory_order_acquire); }
+
+std::size_t TcpClientDeviceInput::queuedBytes() const {
+    if (!m_so) return 0;
+    std::lock_guard l(m_so->queueAccess);
+    return m_so->queuedBytes;
+}
 
 void TcpClientDeviceInput::SetGateway(const std::string& strHost, std::uint32_t port, const std::string& strType) {
     m_host = strHost;
@@ -106,6 +151,7 @@ void TcpClientDeviceInput::Start() {
                         so.connected.store(true, std::memory_order_release);
                     });
                 });
+            so.work.emplace(so.context.get_executor());
             so.m_connectAsyncResult = std::thread([&so] {
                 try {
                     so.context.run();
@@ -149,13 +195,33 @@ void TcpClientDeviceInput::Stop() {
     m_so.reset();
 }
 
-void TcpClientDeviceInput::send(const char* operation, const Bytes& frame) {
+void TcpClientDeviceInput::send(const char* operation, Bytes frame, bool droppable) {
     try {
         if (!m_so) return;
         Socket& so = *m_so;
         if (so.tcp) {
             if (!so.connected.load(std::memory_order_acquire)) return; // not connected yet: dropped
-            asio::write(*so.stream, asio::buffer(frame));
+            bool post = false;
+            {
+                std::lock_guard l(so.queueAccess);
+                so.queuedBytes += frame.size();
+                so.queue.push_back({operation, std::move(frame), droppable});
+                // Over the bound the oldest pointer moves go first; key and button
+                // frames are never dropped.
+                for (auto it = so.queue.begin(); so.queuedBytes > kMaxQueuedBytes && it != so.queue.end();) {
+                    if (it->droppable) {
+                        so.queuedBytes -= it->bytes.size();
+                        it = so.queue.erase(it);
+                    } else {
+                        ++it;
+                    }
+                }
+                if (!so.writing && !so.queue.empty()) {
+                    so.writing = true;
+                    post = true;
+                }
+            }
+            if (post) asio::post(so.context, [&so] { so.WriteNext(); });
         } else {
             if (!so.datagram || !so.m_endPoint)
                 throw kpl::kplException(kpl::EError::SocketError, "The gateway has no valid IPv4 address");
@@ -172,11 +238,11 @@ void TcpClientDeviceInput::SendMouseAction(EDeviceInputAction eAction) {
 
 void TcpClientDeviceInput::SendMouseMove(float delta_x, float delta_y) {
     send("SendMouseMove",
-         TwoFloatsFrame(EDeviceInputAction::MouseMove, delta_x * m_sensitivity, delta_y * m_sensitivity));
+         TwoFloatsFrame(EDeviceInputAction::MouseMove, delta_x * m_sensitivity, delta_y * m_sensitivity), true);
 }
 
 void TcpClientDeviceInput::SendMouseScroll(float delta_x, float delta_y) {
-    send("SendMouseScroll", TwoFloatsFrame(EDeviceInputAction::MouseScroll, delta_x, delta_y));
+    send("SendMouseScroll", TwoFloatsFrame(EDeviceInputAction::MouseScroll, delta_x, delta_y), true);
 }
 
 void TcpClientDeviceInput::SendKeyboardText(const std::string& text) {
@@ -189,14 +255,14 @@ void TcpClientDeviceInput::SendKeyboardText(const std::string& text) {
         PutU16(b, static_cast<std::uint16_t>(n));
         b.insert(b.end(), rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(n));
         rest.remove_prefix(n);
-        send("SendKeyboardText", b);
+        send("SendKeyboardText", std::move(b));
     } while (!rest.empty());
 }
 
 void TcpClientDeviceInput::SendKeyboardVirtualKey(std::uint32_t vk) {
     Bytes b = FrameHeader(EDeviceInputAction::KeyboardVirtualKey, 2);
     PutU16(b, static_cast<std::uint16_t>(vk & 0xFFFF));
-    send("SendKeyboardVirtualKey", b);
+    send("SendKeyboardVirtualKey", std::move(b));
 }
 
 } // namespace kpl::Ruvo

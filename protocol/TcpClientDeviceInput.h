@@ -7,10 +7,17 @@
 // Mouse moves are scaled by `sensitivity`, scrolls are not. Nothing is ever read from
 // the gateway; there is no handshake, acknowledgement or reconnection.
 //
-// Meant for one thread (the main thread); only the TCP connect completes on a worker
-// thread of its own, which Stop ends. Every operation logs its failures; none throws.
-// A TCP frame is sent only once the connect has completed: frames sent before that
-// are dropped without a log line.
+// Meant for one thread (the main thread). A TCP gateway is served by a worker thread
+// of its own, which Stop ends: it completes the connect and then writes the frames,
+// so a send never waits for the gateway. Every operation logs its failures (a failed
+// TCP write on the worker, under the name of the send that made the frame); none
+// throws. A TCP frame is sent only once the connect has completed: frames sent before
+// that are dropped without a log line.
+//
+// Frames waiting for a slow gateway are kept in a queue bounded by kMaxQueuedBytes.
+// Past it the oldest pointer moves (MouseMove and MouseScroll) are dropped; key and
+// button frames are never dropped, so the queue outgrows its bound only by those,
+// which come at the pace of a user's hands.
 #include "protocol/EDeviceInputAction.h"
 
 #include <atomic>
@@ -29,6 +36,8 @@ public:
     // the 16-bit length field and one UDP datagram. A longer text goes out as several
     // frames, cut between characters.
     static constexpr std::size_t kMaxTextFrameBytes = 65502;
+    // The bytes of waiting TCP frames beyond which pointer moves are dropped.
+    static constexpr std::size_t kMaxQueuedBytes = 64 * 1024;
 
     TcpClientDeviceInput();
     ~TcpClientDeviceInput();
@@ -63,10 +72,13 @@ public:
     bool isStarted() const { return m_so != nullptr; }
     // True once a TCP connect has completed (always false for UDP).
     bool isConnected() const;
+    // Bytes of TCP frames waiting for the gateway (not counting the one being written).
+    std::size_t queuedBytes() const;
 
 private:
     struct Socket;
-    void send(const char* operation, const std::vector<std::uint8_t>& frame);
+    // `droppable`: a pointer move, which may give way to newer frames.
+    void send(const char* operation, std::vector<std::uint8_t> frame, bool droppable = false);
 
     std::unique_ptr<Socket> m_so;
     std::string m_host;

@@ -4,6 +4,7 @@
 
 #include "protocol/EVirtualKey.h"
 #include "tests/protocol/LinkTestSupport.h"
+#include "tests/support/testing/Bounded.h"
 #include "tests/support/testing/LogCapture.h"
 #include "tests/support/testing/RefusedAddress.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -201,6 +203,82 @@ TEST(TcpClientDeviceInput, TcpSendsFramesBackToBackAndStopEndsTheConnection) {
     }));
     // Shut down, then closed without lingering: the end of the stream or a reset.
     EXPECT_TRUE(readError == asio::error::eof || readError == asio::error::connection_reset) << readError.message();
+}
+
+// A gateway that stops reading never holds the sender up: frames wait in a bounded
+// queue where the oldest pointer moves give way, and every button and key frame
+// arrives, in order, once the gateway reads again.
+TEST(TcpClientDeviceInput, AGatewayThatStopsReadingNeverBlocksTheSender) {
+    using namespace std::chrono_literals;
+    asio::io_context io;
+    tcp::acceptor acceptor(io);
+    acceptor.open(tcp::v4());
+    acceptor.set_option(asio::socket_base::receive_buffer_size(4096)); // a small window
+    acceptor.bind(tcp::endpoint(kLoopback, 0));
+    acceptor.listen();
+    acceptor.non_blocking(true);
+    TcpClientDeviceInput client;
+    client.SetGateway("127.0.0.1", acceptor.local_endpoint().port(), "tcp");
+    client.Start();
+    tcp::socket peer(io);
+    ASSERT_TRUE(Eventually([&] {
+        std::error_code ec;
+        acceptor.accept(peer, ec);
+        return !ec;
+    }));
+    ASSERT_TRUE(Eventually([&] { return client.isConnected(); }));
+
+    std::size_t moves = 0;
+    tavtest::FinishesWithin(
+        [&] {
+            // Until the connection is full and frames wait, then past the queue's bound.
+            while (client.queuedBytes() == 0 && moves < 10'000'000) {
+                client.SendMouseMove(1, 1);
+                ++moves;
+            }
+            client.SendMouseAction(EDeviceInputAction::MouseLeftDown);
+            for (int i = 0; i < 20000; ++i, ++moves) client.SendMouseMove(2, 2);
+            client.SendKeyboardVirtualKey(static_cast<std::uint32_t>(EVirtualKey::Return));
+            for (int i = 0; i < 20000; ++i, ++moves) client.SendMouseScroll(0, 1);
+            client.SendMouseAction(EDeviceInputAction::MouseLeftUp);
+        },
+        60s, "sending to a gateway that reads nothing");
+    EXPECT_LE(client.queuedBytes(), TcpClientDeviceInput::kMaxQueuedBytes + 3 + 5 + 3);
+
+    // The gateway reads again.
+    peer.non_blocking(true);
+    Bytes stream;
+    std::vector<std::uint8_t> actions; // every frame's action, in order
+    std::size_t parsed = 0;
+    ASSERT_TRUE(Eventually([&] {
+        std::uint8_t buf[65536];
+        std::error_code ec;
+        const std::size_t n = peer.read_some(asio::buffer(buf), ec);
+        stream.insert(stream.end(), buf, buf + n);
+        while (stream.size() - parsed >= 3) {
+            const std::size_t length = stream[parsed] | (stream[parsed + 1] << 8);
+            if (stream.size() - parsed < 2 + length) break;
+            actions.push_back(stream[parsed + 2]);
+            parsed += 2 + length;
+        }
+        return !actions.empty() && actions.back() == static_cast<std::uint8_t>(EDeviceInputAction::MouseLeftUp);
+    }));
+    EXPECT_EQ(parsed, stream.size());
+    std::vector<std::uint8_t> others;
+    std::size_t movesIn = 0;
+    for (auto a : actions) {
+        if (a == static_cast<std::uint8_t>(EDeviceInputAction::MouseMove) ||
+            a == static_cast<std::uint8_t>(EDeviceInputAction::MouseScroll))
+            ++movesIn;
+        else
+            others.push_back(a);
+    }
+    EXPECT_EQ(others, (std::vector<std::uint8_t>{static_cast<std::uint8_t>(EDeviceInputAction::MouseLeftDown),
+                                                 static_cast<std::uint8_t>(EDeviceInputAction::KeyboardVirtualKey),
+                                                 static_cast<std::uint8_t>(EDeviceInputAction::MouseLeftUp)}));
+    EXPECT_LT(movesIn, moves); // the oldest waiting moves gave way
+    EXPECT_GT(movesIn, 0u);
+    client.Stop();
 }
 
 TEST(TcpClientDeviceInput, FramesWithoutAConnectionAreDroppedSilently) {
