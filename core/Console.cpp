@@ -3,6 +3,7 @@
 #include "core/kplException.h"
 #include "platform/EngineLog.h"
 #include "platform/InvariantNumber.h"
+#include "platform/LogText.h"
 #include "platform/Utf8.h"
 
 #include <asio/io_context.hpp>
@@ -32,17 +33,20 @@ ForwardState& State() {
 
 void Forward(std::string_view text) {
     auto& s = State();
-    // The target is replaced only under this lock, so a send sees the old or the new one.
-    std::lock_guard lock(s.mutex);
-    if (!s.socket || !s.endPoint) return;
     asio::error_code ec;
-    if (platform::IsValidUtf8(text)) {
-        s.socket->send_to(asio::buffer(text.data(), text.size()), *s.endPoint, 0, ec);
-    } else {
-        // bytes that are no UTF-8 go out as replacement characters
-        std::string fixed = platform::RepairUtf8(text);
-        s.socket->send_to(asio::buffer(fixed.data(), fixed.size()), *s.endPoint, 0, ec);
+    {
+        // The target is replaced only under this lock, so a send sees the old or the new one.
+        std::lock_guard lock(s.mutex);
+        if (!s.socket || !s.endPoint) return;
+        if (platform::IsValidUtf8(text)) {
+            s.socket->send_to(asio::buffer(text.data(), text.size()), *s.endPoint, 0, ec);
+        } else {
+            // bytes that are no UTF-8 go out as replacement characters
+            std::string fixed = platform::RepairUtf8(text);
+            s.socket->send_to(asio::buffer(fixed.data(), fixed.size()), *s.endPoint, 0, ec);
+        }
     }
+    // Logged once the lock is released: the log's hook may log through the console.
     if (ec) platform::EngineLog::Write("Console forward failed: " + ec.message());
 }
 
@@ -68,24 +72,25 @@ void Console::WriteLine(const char* text) {
 }
 
 std::string Console::ExceptionText(const std::exception& e) {
-    if (auto* k = dynamic_cast<const kplException*>(&e)) return k->ToString();
-    return std::string(typeid(e).name()) + ": " + e.what();
+    // Messages often quote what a server or a file sent: one log line, always.
+    if (auto* k = dynamic_cast<const kplException*>(&e)) return platform::EscapeLogText(k->ToString());
+    return platform::EscapeLogText(std::string(typeid(e).name()) + ": " + e.what());
 }
 
 std::string Console::RealText(double v) { return platform::FormatRoundTrip(v); }
 
 void Console::WriteLine(const std::exception& e) { WriteLine(std::string_view(ExceptionText(e))); }
 
-void Console::ForwardTo(std::string_view udpHost, std::uint16_t udpPort) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
+namespace {
+
+std::string ForwardToLocked(ForwardState& s, std::string_view udpHost, std::uint16_t udpPort) {
     if (s.socket) {
         asio::error_code ignored;
         s.socket->close(ignored);
     }
     s.socket.reset();
     s.endPoint.reset();
-    if (udpHost.empty()) return;
+    if (udpHost.empty()) return {};
     try {
         auto sock = std::make_unique<asio::ip::udp::socket>(s.io);
         sock->open(asio::ip::udp::v4());
@@ -97,8 +102,22 @@ void Console::ForwardTo(std::string_view udpHost, std::uint16_t udpPort) {
     } catch (const std::exception& e) {
         s.socket.reset();
         s.endPoint.reset();
-        platform::EngineLog::Write(std::string("Console ForwardTo failed: ") + e.what());
+        return e.what();
     }
+    return {};
+}
+
+} // namespace
+
+void Console::ForwardTo(std::string_view udpHost, std::uint16_t udpPort) {
+    auto& s = State();
+    std::string failure;
+    {
+        std::lock_guard lock(s.mutex);
+        failure = ForwardToLocked(s, udpHost, udpPort);
+    }
+    // Logged once the lock is released: the log's hook may log through the console.
+    if (!failure.empty()) platform::EngineLog::Write("Console ForwardTo failed: " + failure);
 }
 
 std::string Console::udpHost() {

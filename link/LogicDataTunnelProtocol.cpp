@@ -4,6 +4,7 @@
 #include "core/kplException.h"
 #include "platform/Clock.h"
 #include "platform/Crypto.h"
+#include "platform/LogText.h"
 
 #include <stdexcept>
 
@@ -40,7 +41,7 @@ std::optional<std::string> MemberText(const JsonObject& json, const char* key) {
 }
 
 void LogFailure(const std::string& what) {
-    kpl::Console::WriteLine("[Error][ToLogicDataTunnelProtocol(string)][" + what + "]");
+    kpl::Console::WriteLine("[Error][ToLogicDataTunnelProtocol(string)][" + platform::EscapeLogText(what) + "]");
 }
 } // namespace
 

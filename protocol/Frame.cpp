@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "core/Globals.h"
 #include "core/kplException.h"
+#include "platform/LogText.h"
 
 #include <fmt/format.h>
 #include <utf8.h>
@@ -279,7 +280,7 @@ std::string Frame::Dump(int maxDataLength) const {
         out += HexBytes(payload(), maxDataLength);
     } else {
         try {
-            out += value_text();
+            out += platform::EscapeLogText(value_text()); // a server's text stays on one line
         } catch (const std::exception&) {
             // a received value shorter than its type (a Double of fewer than 8 bytes)
             out += "<" + kpl::ToString(type) + " " + std::to_string(payload().size()) + " bytes, invalid>";

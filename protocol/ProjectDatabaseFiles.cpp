@@ -2,9 +2,8 @@
 
 #include "core/Console.h"
 #include "platform/Crypto.h"
+#include "platform/LogText.h"
 #include "platform/Paths.h"
-
-#include <fmt/format.h>
 
 #include <fstream>
 #include <vector>
@@ -13,22 +12,10 @@ namespace kpl::Ruvo {
 
 namespace {
 
-// The serial as a log may show it: printable ASCII, anything else escaped.
-std::string Printable(std::string_view s) {
-    std::string out;
-    for (unsigned char c : s.substr(0, 160)) {
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\')
-            out.push_back(static_cast<char>(c));
-        else
-            out += fmt::format("\\x{:02X}", c);
-    }
-    return out;
-}
-
 std::optional<std::filesystem::path> PathFor(std::string_view serial, const char* extension) {
     if (!platform::IsSafeFileNameComponent(serial)) {
-        kpl::Console::WriteLine("Project database refused the server serial \"" + Printable(serial) +
-                                "\": it is no safe file name");
+        kpl::Console::WriteLine("Project database refused the server serial \"" +
+                                platform::EscapeLogText(serial.substr(0, 160)) + "\": it is no safe file name");
         return std::nullopt;
     }
     return platform::UserDataDir() / (std::string(serial) + extension);

@@ -6,6 +6,7 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "core/storage/Ruvo.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 
@@ -110,7 +111,8 @@ bool SceneGraph::attach_child(kpl::Tree* parent, Base* child) {
     if (!parent || !child) return false;
     for (const kpl::Tree* p = parent; p; p = p->parent()) {
         if (p == child) {
-            Console::WriteLine("The node " + child->reference + " cannot be placed under itself");
+            Console::WriteLine("The node " + platform::EscapeLogText(child->reference) +
+                               " cannot be placed under itself");
             return false;
         }
     }
@@ -333,7 +335,7 @@ void SceneGraph::read_component_records() {
             Console::WriteLine("NONE!!!!!!!!!!!!!!!!");
             continue;
         }
-        if (!m_jsonComponents.add(*uid, record)) Console::WriteLine("duplicate " + *uid);
+        if (!m_jsonComponents.add(*uid, record)) Console::WriteLine("duplicate " + platform::EscapeLogText(*uid));
     }
 }
 
@@ -451,7 +453,8 @@ void SceneGraph::link_gui_components() {
         for (const auto& reference : references) {
             Base* linked = m_scene->GetComponentByReference(reference);
             if (!linked) {
-                Console::WriteLine("Gui Linked Component, " + reference + " not found load it as global component.");
+                Console::WriteLine("Gui Linked Component, " + platform::EscapeLogText(reference) +
+                                   " not found load it as global component.");
                 linked = parse_global_component_without_duplicates(reference);
             }
             node->SetLinkWith(linked);

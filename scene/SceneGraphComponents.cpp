@@ -6,6 +6,7 @@
 #include "core/Console.h"
 #include "core/Utility.h"
 #include "core/kplException.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 
@@ -168,11 +169,13 @@ class ReferenceInParse {
 public:
     ReferenceInParse(std::vector<std::string>& chain, const std::string& reference) : m_chain(chain) {
         if (std::find(chain.begin(), chain.end(), reference) != chain.end()) {
-            Console::WriteLine("Component " + reference + " refers back to itself; the reference is ignored");
+            Console::WriteLine("Component " + platform::EscapeLogText(reference) +
+                               " refers back to itself; the reference is ignored");
             return;
         }
         if (chain.size() >= kMaxNestedReferences) {
-            Console::WriteLine("Component " + reference + " is nested too deep; the reference is ignored");
+            Console::WriteLine("Component " + platform::EscapeLogText(reference) +
+                               " is nested too deep; the reference is ignored");
             return;
         }
         chain.push_back(reference);
@@ -208,7 +211,8 @@ Base* SceneGraph::parse_global_component(const std::string& reference) {
     if (m_linkedCopies >= m_maxLinkedCopies) {
         if (m_linkedCopies++ == m_maxLinkedCopies)
             Console::WriteLine("The project links more than " + std::to_string(m_maxLinkedCopies) +
-                               " copies of components; the links from " + reference + " on are ignored");
+                               " copies of components; the links from " + platform::EscapeLogText(reference) +
+                               " on are ignored");
         return nullptr;
     }
     ReferenceInParse guard(m_referencesInParse, reference);

@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphScene.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"
@@ -356,7 +357,7 @@ void SceneGraph::Form::ParseComponentKeys(SceneGraph& graph, const JsonObject& r
         try {
             components.push_back(graph.parse_global_component(ElementReference(element)));
         } catch (const std::exception& e) {
-            Console::WriteLine(e.what());
+            Console::WriteLine(platform::EscapeLogText(e.what()));
         }
     }
 }
@@ -407,7 +408,7 @@ void SceneGraph::Favorites::rebuild_favorites() {
                 favoriteList.push_back(node);
         }
     } catch (const std::exception& e) {
-        Console::WriteLine(std::string("error on parsing favorites json: ") + e.what());
+        Console::WriteLine("error on parsing favorites json: " + platform::EscapeLogText(e.what()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/kplException.h"
 #include "core/kplXml.h"
 #include "platform/Crypto.h"
+#include "platform/LogText.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraphScene.h"
 #include "scene/SceneJson.h"
@@ -56,7 +57,8 @@ bool HasScheme(std::string_view address, std::initializer_list<std::string_view>
 // An address from the project: only http and https are opened by the app.
 std::string WebAddress(const std::string& address, const std::string& reference) {
     if (address.empty() || HasScheme(address, {"http", "https"})) return address;
-    Console::WriteLine("The address of " + reference + " is no http or https address; it is ignored");
+    Console::WriteLine("The address of " + platform::EscapeLogText(reference) +
+                       " is no http or https address; it is ignored");
     return {};
 }
 
@@ -432,7 +434,7 @@ void SceneGraph::Irrigation::ParseComponentKeys(SceneGraph& graph, const JsonObj
 void SceneGraph::Irrigation::SetValue(const IFrame& frame) {
     ReceiveFrame(frame, kpl::EValue::CharString, [&] {
         m_value = frame.GetAsString();
-        Console::WriteLine("IRRIGATION VALUE: " + m_value);
+        Console::WriteLine("IRRIGATION VALUE: " + platform::EscapeLogText(m_value));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
+#include "platform/LogText.h"
 #include "protocol/logic/IRuvoLogicFrame.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
@@ -118,7 +119,7 @@ void G::RemoteScenario::Init() {
 void G::RemoteScenario::onRecorderStateChange(ESceneRecorderState state) {
     // The recorder reports Stop only when a recording is aborted.
     if (state != ESceneRecorderState::Stop || m_value != ESceneRecorderState::Recording) return;
-    Console::WriteLine("SET VALUE STOP ON RECORDING STATE CHANGE OF: " + reference);
+    Console::WriteLine("SET VALUE STOP ON RECORDING STATE CHANGE OF: " + platform::EscapeLogText(reference));
     SetValue(ESceneRecorderState::Stop);
 }
 
@@ -152,7 +153,7 @@ void G::RemoteScenario::SetValue(ESceneRecorderState eState) {
             for (Base* node : snapshot) {
                 auto* other = dynamic_cast<RemoteScenario*>(node);
                 if (!other || other == this) continue;
-                Console::WriteLine("SET VALUE STOP BEACUSE IS IN RECORDING OF: " + reference);
+                Console::WriteLine("SET VALUE STOP BEACUSE IS IN RECORDING OF: " + platform::EscapeLogText(reference));
                 other->SetValue(S::Stop);
             }
         }
@@ -161,7 +162,7 @@ void G::RemoteScenario::SetValue(ESceneRecorderState eState) {
 
     // 2. The logic command of the new state.
     auto prepare = [&](const char* logText, bool wantsReturn, const char* command, std::string args) {
-        Console::WriteLine(logText + reference);
+        Console::WriteLine(logText + platform::EscapeLogText(reference));
         m_logicCommand.wantsReturn = wantsReturn;
         m_logicCommand.command = command;
         m_logicCommand.args = std::move(args);
@@ -194,7 +195,7 @@ void G::RemoteScenario::UpdateRecordedList(const SummaryList& list) {
     for (const auto& step : list) {
         if (!step || !step->component()) continue;
         const Base& component = *step->component();
-        Console::WriteLine("UPDATE RECORDED LIST --> ADD CMP " + component.reference);
+        Console::WriteLine("UPDATE RECORDED LIST --> ADD CMP " + platform::EscapeLogText(component.reference));
         std::string text;
         if (const auto* slider = dynamic_cast<const Slider*>(&component))
             text = scenekinds::FloatText(slider->GetValueNormalized());
@@ -213,7 +214,8 @@ void G::RemoteScenario::UpdateRecordedList(const SummaryList& list) {
 bool G::RemoteScenario::SetValue(IRuvoLogicParser* sender, const std::shared_ptr<IRuvoLogicFrame>& source,
                                  const std::string& senderCommand, std::uint32_t parameterID, std::int32_t mid,
                                  const std::string& strCommandType, const JsonObjectPtr& jsonArgs) {
-    Console::WriteLine("[" + name + "][" + strCommandType + "][" + (source ? source->ToString() : std::string()) + "]");
+    Console::WriteLine(platform::EscapeLogText("[" + name + "][" + strCommandType + "][" +
+                                               (source ? source->ToString() : std::string()) + "]"));
     if (Base::SetValue(sender, source, senderCommand, parameterID, mid, strCommandType, jsonArgs)) return false;
 
     using S = ESceneRecorderState;
@@ -265,7 +267,7 @@ void G::RemoteScenario::ReadStepList(const JsonObject& args) {
         }
     } catch (const std::exception& e) {
         Console::WriteLine("ex on reading remotescenario_get json");
-        Console::WriteLine(e.what());
+        Console::WriteLine(platform::EscapeLogText(e.what()));
     }
 }
 

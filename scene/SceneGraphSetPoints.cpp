@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 #include "scene/SceneKindKeys.h"
@@ -138,7 +139,7 @@ void G::TimedThermostat::SetValue(const IFrame& frame) {
         const kpl::Value boxed = frame.GetAsObject();
         const auto* payload = std::get_if<kpl::Bytes>(&boxed);
         if (!payload || payload->size() != kPayloadSize) {
-            Console::WriteLine("The week of the chronothermostat " + reference + " has " +
+            Console::WriteLine("The week of the chronothermostat " + platform::EscapeLogText(reference) + " has " +
                                std::to_string(payload ? payload->size() : 0) + " bytes instead of " +
                                std::to_string(kPayloadSize) + "; it is ignored");
         } else {

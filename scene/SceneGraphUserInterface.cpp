@@ -7,6 +7,7 @@
 #include "core/Utility.h"
 #include "core/kplException.h"
 #include "core/storage/LocalUI.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "scene/SceneJson.h"
 
@@ -279,7 +280,7 @@ void SceneGraph::parse_user_ui() {
                     ReadAccess(node, entry);
                     if (!node->userlevel.empty()) {
                         Console::WriteLine("mainItem.userlevel");
-                        for (const auto& level : node->userlevel) Console::WriteLine(level);
+                        for (const auto& level : node->userlevel) Console::WriteLine(platform::EscapeLogText(level));
                     }
                     attach_child(m_scene, node);
                     ids.set(uid, node);
@@ -460,7 +461,8 @@ SceneGraph::Base* SceneGraph::parse_user_map_component(const JsonObject& entry) 
 void SceneGraph::save_editUI(Base* sender, EditUIModel* editUI) {
     if (!sender || !editUI) return;
     // The new name is shown to the user anyway; it is no secret.
-    Console::WriteLine("SAVE " + sender->guiUUID + " with new name " + editUI->Name());
+    Console::WriteLine("SAVE " + platform::EscapeLogText(sender->guiUUID) + " with new name " +
+                       platform::EscapeLogText(editUI->Name()));
     kpl::Storage::Data::LocalUI::UI row;
     row.set_USER(m_scene->name + "_" + sender->guiUUID);
     row.set_GUI_UUID(sender->guiUUID);

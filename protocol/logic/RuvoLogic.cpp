@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
+#include "platform/LogText.h"
 #include "protocol/IFrame.h"
 #include "protocol/ITavCommands.h"
 
@@ -101,7 +102,7 @@ void RuvoLogic::onLogicCommandReturnCallback(IRuvoLogicParser* sender, const IRu
 }
 
 void RuvoLogic::onLogicZombieCallback(IRuvoLogicParser*, const IRuvoLogicFramePtr& source) {
-    Console::WriteLine("[Zombie]" + (source ? source->ToString() : std::string()));
+    Console::WriteLine("[Zombie]" + (source ? platform::EscapeLogText(source->ToString()) : std::string()));
 }
 
 } // namespace kpl::Ruvo

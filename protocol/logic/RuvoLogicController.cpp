@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
+#include "platform/LogText.h"
 #include "protocol/IFrame.h"
 #include "protocol/ITavCommands.h"
 #include "protocol/logic/RuvoLogicCommands.h"
@@ -169,8 +170,8 @@ void RuvoLogicController::onAckLogic(IRuvoLogicParser*, const IRuvoLogicFramePtr
         }
     } catch (const std::exception& e) {
         if (IsSilent(e)) return;
-        Console::WriteLine(e.what());
-        Console::WriteLine(source->rawCommand());
+        Console::WriteLine(platform::EscapeLogText(e.what()));
+        Console::WriteLine(platform::EscapeLogText(source->rawCommand()));
     }
 }
 
@@ -215,7 +216,7 @@ void RuvoLogicController::onCommandReturnLogic(IRuvoLogicParser*, const IRuvoLog
 }
 
 void RuvoLogicController::onZombie(IRuvoLogicParser*, const IRuvoLogicFramePtr& source) {
-    Console::WriteLine("[Zombie]" + (source ? source->ToString() : std::string()));
+    Console::WriteLine("[Zombie]" + (source ? platform::EscapeLogText(source->ToString()) : std::string()));
 }
 
 } // namespace kpl::Ruvo
