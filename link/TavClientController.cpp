@@ -5,10 +5,12 @@
 #include "core/kplJson.h"
 #include "link/RuvoTavClient.h"
 #include "link/dravio_native.h"
+#include "platform/LogText.h"
 #include "platform/Paths.h"
 #include "protocol/DownloadConfiguration.h"
 #include "protocol/ETavCommand.h"
 #include "protocol/TavEvent.h"
+#include "protocol/logic/RuvoLogicProtocol.h"
 
 #include <charconv>
 #include <filesystem>
@@ -24,6 +26,8 @@ using kpl::Ruvo::TcpClientTavConnector;
 namespace tav_event = kpl::Ruvo::tav_event;
 namespace tcp_client = kpl::Ruvo::tcp_client;
 using Setting = kpl::Storage::Data::Setting;
+// Texts from the server, the cloud or the stored records go into log lines escaped.
+using platform::EscapeLogText;
 
 TavClientController::TavClientController(platform::IClock* clock)
     : m_tavConnector(std::make_unique<TcpClientTavConnector>(true)),
@@ -153,7 +157,7 @@ void TavClientController::Pause(bool bPause) {
 void TavClientController::GetDravioServerData(const std::string& strServerSerial) {
     try {
         if (strServerSerial.empty()) return;
-        kpl::Console::WriteLine("GetDravioServerData " + strServerSerial);
+        kpl::Console::WriteLine("GetDravioServerData " + EscapeLogText(strServerSerial));
         m_tavConnector->QueryCloudTavInfoAsync(strServerSerial);
     } catch (const std::exception& e) {
         raise_error(e);
@@ -170,7 +174,9 @@ void TavClientController::Start(const std::string& strHost, std::uint16_t usPort
     try {
         if (!m_tav) return;
         Stop();
-        m_logicName = strUserName + "@tavremote";
+        // Every logic text this client sends names it as its source.
+        m_logicName = strUserName + std::string(kpl::Ruvo::RuvoLogicProtocol::SourceSuffix);
+        kpl::Ruvo::RuvoLogicProtocol::set_name(m_logicName);
         m_clientWorkingDirectory = platform::UserDataDir().string();
         m_connectionName = strName;
         m_hostAddress = strHost;
@@ -207,7 +213,7 @@ void TavClientController::Start(const std::string& strHost, std::uint16_t usPort
         m_addressFamily = probe_address_family();
 
         std::string list = "\nAddresses:";
-        for (const auto& a : m_addressess) list += "\n" + a;
+        for (const auto& a : m_addressess) list += "\n" + EscapeLogText(a);
         list += "\n";
         kpl::Console::WriteLine(list);
 
@@ -221,14 +227,14 @@ void TavClientController::Start(const std::string& strHost, std::uint16_t usPort
             m_tav->Start(m_hostAddress, usPort, m_userName, m_userPassword, m_addressFamily);
         } else if (m_licenseID.empty() && m_serverSerial.empty()) {
             // Without a stored serial a lookup has no key: connect to the host directly.
-            kpl::Console::WriteLine("No license id and no serial: connecting to " + m_hostAddress);
+            kpl::Console::WriteLine("No license id and no serial: connecting to " + EscapeLogText(m_hostAddress));
             m_currentAddress = m_hostAddress;
             m_tav->Start(m_hostAddress, usPort, m_userName, m_userPassword, m_addressFamily);
         } else if (m_licenseID.empty()) {
             kpl::Console::WriteLine("No license id");
             GetDravioServerData(m_serverSerial);
         } else {
-            kpl::Console::WriteLine("Start with license id " + m_licenseID);
+            kpl::Console::WriteLine("Start with license id " + EscapeLogText(m_licenseID));
             GetDravioServerData(m_licenseID);
             start_race();
         }
@@ -285,7 +291,7 @@ void TavClientController::Update(int targetFrameRate, float deltaTime) {
                     kpl::Console::WriteLine("No license id");
                     if (!m_serverSerial.empty()) GetDravioServerData(m_serverSerial);
                 } else {
-                    kpl::Console::WriteLine("Start with license id " + m_licenseID);
+                    kpl::Console::WriteLine("Start with license id " + EscapeLogText(m_licenseID));
                     start_race();
                 }
             }
@@ -336,7 +342,7 @@ void TavClientController::on_connection_result(EState eState, const tcp_client::
 void TavClientController::onTryOtherAddress() {
     try {
         if (!m_autoResolveIp) return;
-        kpl::Console::WriteLine(m_localAddress + " " + m_remoteAddress);
+        kpl::Console::WriteLine(EscapeLogText(m_localAddress) + " " + EscapeLogText(m_remoteAddress));
         if (m_localAddress.empty() || m_remoteAddress.empty()) {
             kpl::Console::WriteLine("No addresses available");
             return;
@@ -350,9 +356,9 @@ void TavClientController::onTryOtherAddress() {
 
 void TavClientController::onBestTavAddressInfo(const std::string& data) {
     try {
-        kpl::Console::WriteLine("[onBestTavaddressInfo][" + data + "]");
+        kpl::Console::WriteLine("[onBestTavaddressInfo][" + EscapeLogText(data) + "]");
         if (m_tav->isReady()) return;
-        kpl::Console::WriteLine("Try to reach " + data);
+        kpl::Console::WriteLine("Try to reach " + EscapeLogText(data));
         m_tav->Stop();
         m_currentAddress = data;
         m_tav->Start(data, kRacePort, m_userName, m_userPassword, m_addressFamily);
@@ -364,7 +370,7 @@ void TavClientController::onBestTavAddressInfo(const std::string& data) {
 void TavClientController::onCloudTavInfo(const TcpClientTavConnector::ICloudTavInfo& data) {
     try {
         TcpClientTavConnector::CloudTavInfo copy(data);
-        kpl::Console::WriteLine("[onCloudTavInfo][" + copy.ToString() + "]");
+        kpl::Console::WriteLine("[onCloudTavInfo][" + EscapeLogText(copy.ToString()) + "]");
         if (const auto error = data.error()) {
             raise_error(m_tav->state(), *error);
             return;
@@ -382,8 +388,8 @@ void TavClientController::onCloudTavInfo(const TcpClientTavConnector::ICloudTavI
 void TavClientController::onDravioServerData(const std::string& strLicenseId, const std::string& strLocalAddress,
                                              const std::string& strRemoteAddress) {
     try {
-        kpl::Console::WriteLine("[onDravioServerData][" + strLicenseId + "," + strLocalAddress + "," +
-                                strRemoteAddress + "]");
+        kpl::Console::WriteLine("[onDravioServerData][" + EscapeLogText(strLicenseId) + "," +
+                                EscapeLogText(strLocalAddress) + "," + EscapeLogText(strRemoteAddress) + "]");
         m_remoteAddress = strRemoteAddress;
         m_licenseID = strLicenseId;
         m_localAddress = strLocalAddress;
@@ -501,7 +507,7 @@ void TavClientController::onFrameCallback(const kpl::Ruvo::IFrame& iFrame) {
         for (auto* node : *list)
             if (node) node->SetValue(iFrame);
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine(kpl::Console::ExceptionText(e) + "\n" + iFrame.Dump(32));
+        kpl::Console::WriteLine(kpl::Console::ExceptionText(e) + "\n" + iFrame.Dump(32)); // both escaped
     }
 }
 
@@ -727,8 +733,8 @@ void TavClientController::onLogicCommandCallback(kpl::Ruvo::IRuvoLogicParser* se
             return;
         }
         if (!s->weekTimers.find(key)) {
-            kpl::Console::WriteLine("Unknown Command " + key + " " + strCommandType + " " +
-                                    kpl::Ruvo::RuvoLogicParser::ArgsText(jsonArgs));
+            kpl::Console::WriteLine("Unknown Command " + key + " " + EscapeLogText(strCommandType) + " " +
+                                    EscapeLogText(kpl::Ruvo::RuvoLogicParser::ArgsText(jsonArgs)));
             return;
         }
         if (strCommandType == kpl::Ruvo::RuvoLogic::CmdTimerGetAll) return;

@@ -5,6 +5,7 @@
 #include "platform/Crypto.h"
 #include "platform/EngineLog.h"
 #include "protocol/logic/RuvoLogicParser.h"
+#include "protocol/logic/RuvoLogicProtocol.h"
 #include "scene/SceneGraphActuators.h"
 #include "scene/SceneWeekTimer.h"
 #include "tests/protocol/LinkTestSupport.h"
@@ -442,6 +443,12 @@ protected:
         controller->Start(At(), 18000, "anna", "pw", "home");
         ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
     }
+    void TearDown() override {
+        // The engine refused no text of the client for its source name.
+        if (logic) EXPECT_EQ(logic->refusals(), 0u);
+        logic.reset();
+        SceneLoadingTest::TearDown();
+    }
     // Timer 202 of the nodes of parameter 100 (the kitchen lights): a timer of the
     // scene's own collection, which every node may use.
     std::vector<kpl::Ruvo::SceneWeekTimer*> Timers202() const {
@@ -566,6 +573,89 @@ TEST_F(LogicSceneTest, LogicComponentsGetCommandsAndReturnsAndOthersAreLogged) {
     ASSERT_TRUE(PumpUntil([&] { return log.Contains("Unknown Command 999999 shell_run {\"line\":\"ls\"}"); }));
     EXPECT_EQ(node.calls.size(), 2u);
     s->logicComponents.erase("500");
+}
+
+// Every logic text the client writes names it: the user it logged in with, followed
+// by "@tavremote". Read from the bytes the server received.
+TEST_F(LogicSceneTest, EveryLogicTextCarriesTheUsersSourceName) {
+    EXPECT_EQ(kpl::Ruvo::RuvoLogicProtocol::name(), "anna@tavremote");
+    controller->QueryAllParametersValue(); // "timer_getall" to each week timer
+    logic->SendCommand(500, "remotescenario_value_set", R"({"value":"1"})");
+    controller->logic()->AddReference(500);
+    logic->SendCommand(500, "remotescenario_value_set", R"({"value":"0"})"); // acknowledged
+    ASSERT_TRUE(PumpUntil([&] { return !logic->Acknowledgements().empty(); }));
+    std::vector<kpl::Ruvo::Frame> written;
+    for (std::uint32_t id : {200u, 201u, 202u, 203u, 500u})
+        for (const auto& r : server->ReceivedWithId(id))
+            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Write) written.push_back(r.frame);
+    ASSERT_GE(written.size(), 5u); // four commands and an acknowledgement
+    const std::string prefix = R"({"src":"anna@tavremote","fid":")";
+    for (const auto& f : written) {
+        const auto bytes = f.bufferPtr();
+        ASSERT_GT(bytes.size(), 9u + prefix.size());
+        EXPECT_EQ(f.typeValue(), kpl::EValue::CharString);
+        const std::string payload(bytes.begin() + 9, bytes.end());
+        EXPECT_EQ(payload.compare(0, prefix.size(), prefix), 0) << payload;
+        EXPECT_EQ(payload.back(), '\0'); // the text is sent with its terminating zero
+    }
+    EXPECT_EQ(logic->refusals(), 0u);
+}
+
+// A server announcing 1000 bytes and sending 2000: the download fails with one log line
+// and the stored project stays as it was.
+TEST_F(SceneLoadingTest, ADownloadLongerThanAnnouncedFailsAndKeepsTheStoredProject) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    const auto stored = link_test::ReadBytes(dir / "TAV0000001.ruvo");
+    const std::string storedMd5 = controller->clientDbMd5();
+
+    tavtest::DownloadScript longer;
+    longer.data = link_test::Pattern(2000, 7);
+    longer.announcedSize = 1000;
+    download->SetScript(longer);
+    tavtest::LogCapture log;
+    errors.clear();
+    kpl::Ruvo::Frame reload;
+    reload.SetAsUChar(1);
+    reload.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    reload.SetParameterID(1010003);
+    server->SendToMonitors(reload);
+    const std::string why = "The server sent more than the announced 1000 bytes";
+    ASSERT_TRUE(PumpUntil([&] { return std::find(errors.begin(), errors.end(), why) != errors.end(); }));
+    for (int i = 0; i < 20; ++i) controller->Update(60, 0.016f);
+    EXPECT_EQ(log.Count(why), 1u);
+    EXPECT_EQ(download->requests(), 2u);
+    EXPECT_EQ(sceneReady, 1);
+    EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.ruvo"), stored);
+    ASSERT_TRUE(Setting::LoadLocalDbMd5("TAV0000001"));
+    EXPECT_EQ(Setting::LoadLocalDbMd5("TAV0000001")->MD5(), storedMd5);
+}
+
+// Texts from the server reach the log escaped: a serial holding a line feed cannot
+// forge a line of its own.
+TEST_F(SceneLoadingTest, AServerTextWithALineFeedStaysOnOneLogLine) {
+    server->Stop();
+    tavtest::ServerOptions o = server->options();
+    o.serial = "A\nInfo:Connection OK";
+    download.reset();
+    server = std::make_unique<tavtest::TestServer>(o);
+    download = std::make_unique<tavtest::DownloadService>(*server);
+    std::string error;
+    ASSERT_TRUE(server->Start(&error)) << error;
+    tavtest::LogCapture log;
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(
+        PumpUntil([&] { return controller->serverSerial() == o.serial && !controller->serverDbMd5().empty(); }));
+    std::size_t lines = 0;
+    for (const auto& line : log.Lines()) {
+        if (line.find("Info:Connection OK") == std::string::npos) continue;
+        ++lines;
+        EXPECT_NE(line.find("A\\x0AInfo:Connection OK"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines, 1u);
+    EXPECT_FALSE(log.Contains("\nInfo:Connection OK")); // no line of the server's own making
 }
 
 } // namespace

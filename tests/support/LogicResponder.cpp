@@ -1,6 +1,8 @@
 #include "tests/support/LogicResponder.h"
 
 #include "core/kplJson.h"
+#include "platform/EngineLog.h"
+#include "platform/LogText.h"
 #include "protocol/logic/RuvoLogicParser.h"
 
 namespace tavtest {
@@ -23,6 +25,7 @@ struct LogicResponder::State {
     std::map<std::uint32_t, Scenario> scenarios;
     std::vector<Message> received;
     std::vector<Message> acks;
+    std::size_t refusals = 0;
 
     std::int32_t NextId() { return nextId++; }
 };
@@ -160,6 +163,11 @@ std::vector<LogicResponder::Message> LogicResponder::Acknowledgements() const {
     return m_state->acks;
 }
 
+std::size_t LogicResponder::refusals() const {
+    std::lock_guard l(m_state->mutex);
+    return m_state->refusals;
+}
+
 bool LogicResponder::Handle(State& state, TestServer& server, const ConnectionInfo& from, const Frame& frame) {
     if (frame.typeValue() != kpl::EValue::CharString) return false;
     if (frame.scope() != kpl::EProtocolDataFrameScope::Write && frame.scope() != kpl::EProtocolDataFrameScope::Physical)
@@ -171,6 +179,18 @@ bool LogicResponder::Handle(State& state, TestServer& server, const ConnectionIn
     in.parameterId = id;
     in.text = text;
     JsonObjectPtr root = kpl::kplJson::Parse(text);
+    // The engine takes texts only from the client that logged in: "<user>@tavremote".
+    const std::string expected = from.user + "@tavremote";
+    const std::string src = root && root->contains("src") ? Text((*root)["src"]) : std::string();
+    if (src != expected) {
+        {
+            std::lock_guard l(state.mutex);
+            ++state.refusals;
+        }
+        platform::EngineLog::Write("LogicResponder: refused a text on " + std::to_string(id) + " from \"" +
+                                   platform::EscapeLogText(src) + "\", expected \"" + expected + "\"");
+        return true;
+    }
     JsonObjectPtr msg = root ? (*root)["msg"].asObject() : nullptr;
     JsonObjectPtr args;
     if (root) RuvoLogicParser::TryGetInt32((*root)["fid"], in.fid);

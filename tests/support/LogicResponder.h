@@ -14,6 +14,8 @@
 //     return; "remotescenario_value_get" gets a return {"value":V};
 //     "remotescenario_value_set" stores V;
 //   - acknowledgements from the client are recorded.
+// A text whose "src" is not the writing connection's user followed by "@tavremote"
+// is refused as the engine refuses it: logged, counted (refusals()) and not answered.
 // Answers go to the monitor that belongs with the writing command connection.
 // Safe from any thread; the handlers run on the server's thread.
 #include <cstdint>
@@ -62,6 +64,8 @@ public:
     std::vector<Message> Received() const;
     // The client's acknowledgements of engine commands.
     std::vector<Message> Acknowledgements() const;
+    // Texts refused for a wrong source name.
+    std::size_t refusals() const;
 
     // The engine's texts.
     static std::string CommandText(std::int32_t fid, std::int32_t mid, const std::string& command,

@@ -16,6 +16,7 @@
 #include "protocol/logic/RuvoLogicProtocol.h"
 #include "tests/support/LogicResponder.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/testing/LogCapture.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ protected:
     }
 
     void TearDown() override {
+        // Texts the engine refused for their source name: none but those sent so on purpose.
+        EXPECT_EQ(responder.refusals(), expectedRefusals);
         session.Stop();
         server.Stop();
         kpl::Ruvo::RuvoLogicProtocol::set_name(m_savedName);
@@ -106,6 +109,7 @@ protected:
     platform::FakeClock clock;
     RuvoLogic logic{&session, &clock};
     std::vector<Delivered> acks, delivered;
+    std::size_t expectedRefusals = 0;
 
 private:
     std::mutex m_mutex;
@@ -162,6 +166,24 @@ TEST_F(LogicEndToEnd, EngineCommandIsAcknowledgedAndRaised) {
     EXPECT_EQ(delivered[0].command, "remotescenario_value_set");
     ASSERT_TRUE(server.WaitFor([&] { return !responder.Acknowledgements().empty(); }));
     EXPECT_EQ(responder.Acknowledgements()[0].fid, sent.fid);
+}
+
+// The engine takes texts only from "<user>@tavremote" of the connection that wrote
+// them: a text under another source name is refused (counted, logged, not answered).
+TEST_F(LogicEndToEnd, ATextUnderAnotherSourceNameIsRefused) {
+    kpl::Ruvo::RuvoLogicProtocol::set_name("mallory@tavremote");
+    tavtest::LogCapture log;
+    ASSERT_TRUE(logic.SendMessage(700, "timer_getall", "{}", false, "", 0));
+    ASSERT_TRUE(server.WaitFor([&] { return responder.refusals() == 1; }));
+    EXPECT_TRUE(log.Contains("LogicResponder: refused a text on 700 from \"mallory@tavremote\""));
+    EXPECT_TRUE(responder.Received().empty());
+    expectedRefusals = 1;
+
+    // Under the right name the same request is answered.
+    kpl::Ruvo::RuvoLogicProtocol::set_name("user@tavremote");
+    ASSERT_TRUE(logic.SendMessage(700, "timer_getall", "{}", false, "", 0));
+    ASSERT_TRUE(PumpUntil([&] { return !acks.empty(); }));
+    EXPECT_EQ(responder.refusals(), 1u);
 }
 
 } // namespace
