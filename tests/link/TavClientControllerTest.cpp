@@ -1,6 +1,7 @@
 #include "link/TavClientController.h"
 
 #include "core/storage/Setting.h"
+#include "platform/Clock.h"
 #include "platform/EngineLog.h"
 #include "protocol/TavEvent.h"
 #include "protocol/TcpClient.h"
@@ -72,7 +73,11 @@ protected:
         server = std::make_unique<tavtest::TestServer>(o);
         std::string error;
         ASSERT_TRUE(server->Start(&error)) << error;
-        controller = std::make_unique<TavClientController>();
+        NewController();
+    }
+    // A controller whose session measures its waits on `clock` (the real clock when null).
+    void NewController(platform::IClock* clock = nullptr) {
+        controller = std::make_unique<TavClientController>(clock);
         controller->Init(nullptr);
         controller->onErrorCallback() +=
             [this](kpl::Ruvo::ITavClientController&, EState s, const std::string& t) { errors.emplace_back(s, t); };
@@ -159,13 +164,21 @@ TEST_F(ControllerTest, ChoiceOfTheWayToConnect) {
 }
 
 TEST_F(ControllerTest, AuthenticationFailedGivesOneErrorAndNoRace) {
+    // The session's waits stand still: no watchdog or retry can add a report of its own.
+    platform::FakeClock clock;
+    NewController(&clock);
     StoreResolve("home", R"({"serial":"S1","license":"L1","localip":"10.0.0.1","remoteip":"10.0.0.2"})");
     controller->set_autoResolveIp(false); // connect directly, although addresses are known
     tavtest::LogCapture log;
     controller->Start(At(), 18000, "anna", "wrong", "home");
     ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
     controller->set_autoResolveIp(true);
-    // Let any further queued events through; a refused login tries no other address.
+    // The refusal is all there is: the session waits on its clock and queues nothing more.
+    const auto waits = controller->session().keepAliveWaits();
+    controller->session().WakeKeepAlive();
+    ASSERT_TRUE(link_test::Eventually([&] { return controller->session().keepAliveWaits() > waits; }));
+    EXPECT_EQ(controller->session().eventCount(), 0u);
+    // A refused login tries no other address.
     for (int i = 0; i < 20; ++i) controller->Update(60, 0.0f);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].first, EState::AuthenticationFailed);
