@@ -19,15 +19,18 @@
 // the delegate's owner, does nothing.
 //
 // Threads: adding, removing, clearing and raising are safe from any thread at any
-// time. Every change publishes a new handler list atomically and a raise calls the
-// list it loaded, so a raise that began before a change still ends on the old list
+// time. Every change publishes a new handler list as one step (a pooled lock guards
+// only the swap of the list's pointer, never a handler) and a raise calls the list it
+// loaded, so a raise that began before a change still ends on the old list
 // (a handler removed meanwhile may be called once more by it). Copying, moving or
 // assigning a delegate, and each ScopedConnection object, belong to one thread.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -51,6 +54,53 @@ inline std::uint64_t NextHandlerId() {
     static std::atomic<std::uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
 }
+
+// process-wide: a small pool of locks for the delegates' shared pointers, because a lock of its own would grow every
+// delegate.
+inline std::mutex& SlotLock(const void* slot) {
+    static std::mutex locks[31];
+    return locks[reinterpret_cast<std::uintptr_t>(slot) / alignof(std::max_align_t) % 31];
+}
+
+// A shared pointer that any thread may read and replace. The lock is held only to copy
+// or swap the pointer; whatever a call lets go of is released after the lock, so
+// destroying a replaced value (handlers and what they captured) never runs under it.
+template <class T>
+class SharedSlot {
+public:
+    SharedSlot() = default;
+    explicit SharedSlot(std::shared_ptr<T> value) : m_value(std::move(value)) {}
+    SharedSlot(const SharedSlot&) = delete;
+    SharedSlot& operator=(const SharedSlot&) = delete;
+
+    std::shared_ptr<T> load() const {
+        std::lock_guard l(SlotLock(this));
+        return m_value;
+    }
+    std::shared_ptr<T> exchange(std::shared_ptr<T> value) {
+        {
+            std::lock_guard l(SlotLock(this));
+            m_value.swap(value);
+        }
+        return value;
+    }
+    void store(std::shared_ptr<T> value) { exchange(std::move(value)); }
+    // Replaces the value by `desired` when it still is `expected`; otherwise `expected`
+    // becomes the current value and nothing changes.
+    bool compare_exchange(std::shared_ptr<T>& expected, std::shared_ptr<T> desired) {
+        std::shared_ptr<T> released;
+        std::lock_guard l(SlotLock(this));
+        if (m_value == expected) {
+            released = std::exchange(m_value, std::move(desired));
+            return true;
+        }
+        released = std::exchange(expected, m_value);
+        return false;
+    }
+
+private:
+    std::shared_ptr<T> m_value;
+};
 
 // What a connection sees of its delegate: the handlers by their serial number.
 class DelegateCore {
@@ -275,7 +325,7 @@ private:
     // The control block: owned by the delegate alone, seen weakly by its connections.
     struct Core final : detail::DelegateCore {
         // The current handlers; replaced whole by every change, never changed in place.
-        std::atomic<std::shared_ptr<const List>> list;
+        detail::SharedSlot<const List> list;
 
         void Remove(std::uint64_t serial) override {
             erase_last([serial](const HandlerType& h) { return h.serial == serial; });
@@ -296,7 +346,7 @@ private:
             while (true) {
                 std::shared_ptr<const List> next = change(current);
                 if (next == current) return;
-                if (list.compare_exchange_weak(current, next)) return;
+                if (list.compare_exchange(current, next)) return;
             }
         }
         // Removes the last handler that matches, as a multicast delegate does.
@@ -362,7 +412,7 @@ private:
         std::shared_ptr<Core> c = m_core.load();
         if (c) return c;
         auto made = std::make_shared<Core>();
-        if (m_core.compare_exchange_strong(c, made)) return made;
+        if (m_core.compare_exchange(c, made)) return made;
         return c; // another thread made it first
     }
     std::shared_ptr<const List> snapshot() const {
@@ -384,7 +434,7 @@ private:
             c->erase_last([&k](const HandlerType& h) { return h.key == k; });
     }
 
-    std::atomic<std::shared_ptr<Core>> m_core;
+    detail::SharedSlot<Core> m_core;
 
     friend class ScopedConnection;
 };
