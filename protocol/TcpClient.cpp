@@ -474,6 +474,7 @@ void TcpClient::Stop() {
         // A handler on the sending or receiving thread: that thread cannot wait for
         // itself. It is asked to end and ends once the handler returns; the next Start
         // or Stop from another thread (or the destructor) joins it.
+        m_eState = EState::Closed;
         {
             std::lock_guard l(m_safeAccess);
             m_threadCommandExit = true;
@@ -481,7 +482,6 @@ void TcpClient::Stop() {
         }
         m_eventCmd.Set();
         if (m_io && m_io->socket.is_open()) ::shutdown(m_io->socket.native_handle(), SHUT_RDWR);
-        m_eState = EState::Closed;
         return;
     }
     std::lock_guard lifecycle(m_lifecycle);

@@ -170,7 +170,13 @@ TEST_F(ControllerTest, AuthenticationFailedGivesOneErrorAndNoRace) {
     StoreResolve("home", R"({"serial":"S1","license":"L1","localip":"10.0.0.1","remoteip":"10.0.0.2"})");
     controller->set_autoResolveIp(false); // connect directly, although addresses are known
     tavtest::LogCapture log;
+    // The refusal comes once the session's keep-alive thread has run its first pass and
+    // waits on the clock (a refusal before that pass would be retried by it at once).
+    server->ScriptLogin(tavtest::Role::Command, tavtest::LoginScript::Held());
     controller->Start(At(), 18000, "anna", "wrong", "home");
+    ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(1000002).size() == 1; }));
+    ASSERT_TRUE(link_test::Eventually([&] { return controller->session().keepAliveWaits() > 0; }));
+    server->ReleaseHeldLogins();
     ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
     controller->set_autoResolveIp(true);
     // The refusal is all there is: the session waits on its clock and queues nothing more.

@@ -548,9 +548,12 @@ TEST_F(SessionTest, AFullEventQueueDropsTheConnectionUntilEventsAreTaken) {
     EXPECT_EQ(error->eState(), EState::StreamError);
     EXPECT_EQ(kpl::Ruvo::tcp_client::InfoText(error->data()), "Event queue full");
 
-    // Room again: the session reconnects at its pace.
-    ASSERT_TRUE(
-        StepUntil([](const ITavEvent& e) { return IsCompleted(e, EState::Opened); }, 500, 5000, events->events.size()));
+    // Room again: the next pass reconnects.
+    const std::size_t taken = events->events.size();
+    Step(TcpClientTav::kWaitReconnectMs, false);
+    ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedWithId(1000002).size() == logins + 1; }));
+    ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) { return IsCompleted(e, EState::Opened); },
+                                std::chrono::seconds(30), taken));
     EXPECT_TRUE(Eventually([&] { return session->isReady(); }));
     EXPECT_EQ(log.Count("Event queue full"), 1u);
 }

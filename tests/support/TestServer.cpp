@@ -93,6 +93,7 @@ struct TestServer::Impl {
     std::uint64_t nextConnId = 1;
     std::uint32_t nextUid = 1;
     std::map<Role, std::deque<LoginScript>> loginScripts;
+    std::vector<std::pair<std::weak_ptr<Conn>, Frame>> heldAnswers;
     Fault fault;
     std::map<std::uint32_t, Handler> handlers;
     std::map<std::uint32_t, Frame> values;
@@ -342,6 +343,10 @@ struct TestServer::Impl {
         else if (script.answerType && Frame::IsSmall(*script.answerType))
             a.SetAsUChar(result);
         if (script.answerId) a.SetParameterID(*script.answerId);
+        if (script.held) {
+            heldAnswers.emplace_back(c, a);
+            return;
+        }
         send_frame(c, a);
     }
 
@@ -450,6 +455,16 @@ void TestServer::ScriptLogin(Role role, LoginScript script, int count) {
     auto impl = m_impl;
     asio::post(impl->io, [impl, role, script, count] {
         for (int i = 0; i < count; ++i) impl->loginScripts[role].push_back(script);
+    });
+}
+
+void TestServer::ReleaseHeldLogins() {
+    auto impl = m_impl;
+    asio::post(impl->io, [impl] {
+        auto held = std::move(impl->heldAnswers);
+        impl->heldAnswers.clear();
+        for (auto& [conn, answer] : held)
+            if (auto c = conn.lock()) impl->send_frame(c, answer);
     });
 }
 

@@ -57,6 +57,7 @@ struct LoginScript {
     bool shortAnswer = false;              // accepted, but without the identifier bytes
     bool smallFrameFirst = false;          // a small frame before the answer
     bool noAnswer = false;                 // the login is never answered
+    bool held = false;                     // answered only once ReleaseHeldLogins is called
 
     static LoginScript Result(std::uint8_t code) {
         LoginScript s;
@@ -86,6 +87,11 @@ struct LoginScript {
     static LoginScript NoAnswer() {
         LoginScript s;
         s.noAnswer = true;
+        return s;
+    }
+    static LoginScript Held() {
+        LoginScript s;
+        s.held = true;
         return s;
     }
 };
@@ -140,6 +146,9 @@ public:
 
     // Scripting
     void ScriptLogin(Role role, LoginScript script, int count = 1);
+    // Sends the answers of the logins scripted as held, in the order they arrived, so a
+    // test decides when a client hears its login's outcome.
+    void ReleaseHeldLogins();
     void SetFault(Fault fault);
     void ClearFault() { SetFault(Fault{}); }
     void SetHandler(std::uint32_t parameterId, Handler handler);
