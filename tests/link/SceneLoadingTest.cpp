@@ -445,7 +445,9 @@ protected:
     }
     void TearDown() override {
         // The engine refused no text of the client for its source name.
-        if (logic) EXPECT_EQ(logic->refusals(), 0u);
+        if (logic) {
+            EXPECT_EQ(logic->refusals(), 0u);
+        }
         logic.reset();
         SceneLoadingTest::TearDown();
     }

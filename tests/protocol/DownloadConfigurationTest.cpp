@@ -214,8 +214,11 @@ TEST_F(DownloadStateTest, MoreBytesThanAnnouncedOrAllowedFailTheDownload) {
             sent.insert(sent.end(), piece.begin(), piece.end());
             frames.push_back(PieceFrame(piece));
         }
-        for (const auto& f : frames)
-            if (s.inProcess()) EXPECT_TRUE(s.update_download_configuration(f));
+        for (const auto& f : frames) {
+            if (s.inProcess()) {
+                EXPECT_TRUE(s.update_download_configuration(f));
+            }
+        }
         if (c.failure) {
             EXPECT_TRUE(s.isEnd());
             EXPECT_EQ(s.error(), EError::Failed);

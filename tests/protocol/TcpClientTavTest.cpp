@@ -416,7 +416,9 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
         EXPECT_TRUE(server->WaitFor([&] { return server->OpenConnections(Role::Unknown) == 0; }));
         EXPECT_EQ(session->state(), EState::Closed);
         EXPECT_EQ(session->isPause(), pause);
-        if (!pause) EXPECT_EQ(session->eventCount(), 0u);
+        if (!pause) {
+            EXPECT_EQ(session->eventCount(), 0u);
+        }
         // Nothing runs any more: the owner's calls return, and the session opens again.
         tavtest::FinishesWithin(
             [&] {
@@ -463,7 +465,7 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
         [](const ITavEvent& e) {
             return e.eventError() && kpl::Ruvo::tcp_client::InfoText(e.eventError()->data()) == "Keep Alive Timeout";
         },
-        500, 12000));
+        500, 20000)); // the timeout, a heartbeat and the first pass's lag
     mode = 2;
     clock.AdvanceMs(TcpClientTav::kWaitConnectingMs);
     session->WakeKeepAlive();
