@@ -435,10 +435,14 @@ void TcpClientTav::on_monitor_completed(ITcpClient& sender, const Info& info) {
         m_state.store(m_command.isReady() && m_monitor.isReady() ? EState::Opened : EState::StreamError);
         m_eventConnecting.Reset();
         raise_completed(s, info);
-        if (m_state.load() != EState::Opened)
+        if (m_state.load() != EState::Opened) {
             m_eventReconnect.Set();
-        else
+        } else {
             m_eventReconnect.Reset();
+            // A connection that failed meanwhile (its thread marks it before it reports)
+            // must not lose its reconnection to this reset.
+            if (!m_command.isReady() || !m_monitor.isReady()) m_eventReconnect.Set();
+        }
         return;
     }
     m_eventConnecting.Reset();

@@ -414,6 +414,7 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
         tavtest::FinishesWithin([&] { Eventually([&] { return !session->keepAliveRunning(); }, 60s); }, 30s,
                                 "the stop a handler asked for");
         EXPECT_TRUE(server->WaitFor([&] { return server->OpenConnections(Role::Unknown) == 0; }));
+        server->ClearFault(); // only now: an answer let through earlier could reach the stopped receive
         EXPECT_EQ(session->state(), EState::Closed);
         EXPECT_EQ(session->isPause(), pause);
         if (!pause) {
@@ -456,10 +457,21 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
     check("stop from the receiving thread", false);
 
     // 2. The server falls silent; the keep-alive gives up and, while it stops the
-    // connections, the blocked receive reports the close.
+    // connections, the blocked receive reports the close. A frame taken first shows the
+    // receiving thread runs (one that had not started yet would end without a report).
     mode = 0;
     WaitReady();
     Settle();
+    const std::size_t taken = events->events.size();
+    server->SendToMonitors([] {
+        kpl::Ruvo::Frame f;
+        f.SetAsUInt(1);
+        f.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        f.SetParameterID(1234);
+        return f;
+    }());
+    ASSERT_TRUE(
+        events->WaitFor([](const ITavEvent& e) { return e.eventFrame() != nullptr; }, std::chrono::seconds(30), taken));
     server->SetFault({tavtest::Fault::Kind::Silence, Role::Monitor, 0});
     ASSERT_TRUE(StepUntil(
         [](const ITavEvent& e) {
@@ -469,7 +481,6 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
     mode = 2;
     clock.AdvanceMs(TcpClientTav::kWaitConnectingMs);
     session->WakeKeepAlive();
-    server->ClearFault();
     check("stop while the keep-alive thread reconnects", false);
 
     // 3. A reconnection after the server closed the monitor; its handler pauses.
