@@ -371,6 +371,12 @@ void TcpClientTav::keepalive_pass(std::int64_t& waitMs, std::int64_t& watchdogSt
         const EState s = m_state.load();
         waitMs =
             (s == EState::MaxClientsReached || s == EState::AuthenticationFailed) ? kWaitRefusedMs : kWaitReconnectMs;
+        // The connections are stopped first: that joins their threads, so a report a
+        // handler has marked but not yet raised is out before the reconnection's.
+        {
+            std::lock_guard l(m_connectionAccess);
+            _stop();
+        }
         raise_reconnect();
         if (stop_requested()) return;
         restart_connections();
@@ -406,9 +412,11 @@ void TcpClientTav::on_command_completed(ITcpClient& sender, const Info& info) {
     const EState s = m_command.state();
     m_state.store(s);
     if (s != EState::Opened) {
+        // The reconnection is marked before the report goes out, so whoever sees the
+        // report sees the mark too.
         m_eventConnecting.Reset();
-        raise_completed(s, info);
         m_eventReconnect.Set();
+        raise_completed(s, info);
         return;
     }
     m_monitor.Start(m_command.host(), m_command.port(), m_command.user(), m_command.password(),
@@ -432,9 +440,9 @@ void TcpClientTav::on_monitor_completed(ITcpClient& sender, const Info& info) {
                 LogError("Relation", e);
             }
         }
+        // The reconnection mark is decided before the report goes out (see above).
         m_state.store(m_command.isReady() && m_monitor.isReady() ? EState::Opened : EState::StreamError);
         m_eventConnecting.Reset();
-        raise_completed(s, info);
         if (m_state.load() != EState::Opened) {
             m_eventReconnect.Set();
         } else {
@@ -443,17 +451,18 @@ void TcpClientTav::on_monitor_completed(ITcpClient& sender, const Info& info) {
             // must not lose its reconnection to this reset.
             if (!m_command.isReady() || !m_monitor.isReady()) m_eventReconnect.Set();
         }
+        raise_completed(s, info);
         return;
     }
     m_eventConnecting.Reset();
-    raise_completed(s, info);
     m_eventReconnect.Set();
+    raise_completed(s, info);
 }
 
 void TcpClientTav::on_client_error(ITcpClient& sender, const Info& info) {
     OnSessionThread mark(this);
-    raise_error(sender.type(), sender.state(), info);
     m_eventReconnect.Set();
+    raise_error(sender.type(), sender.state(), info);
 }
 
 void TcpClientTav::on_command_ipv6(ITcpClient&) {
