@@ -28,6 +28,7 @@ void Log(const std::string& text) { kpl::Console::WriteLine("TcpClientTavConnect
 struct DeferredDecisions {
     const void* connector = nullptr;
     std::vector<std::string> decisions;
+    std::uint64_t epoch = 0; // the decision resets when the race began
 };
 thread_local DeferredDecisions* t_deferred = nullptr;
 
@@ -412,6 +413,7 @@ void TcpClientTavConnector::QueryTavConnectionAddressAsync(const std::string& us
         {
             std::lock_guard lock(m_safeAccess);
             race = ++m_race;
+            deferred.epoch = m_decisionResets;
             m_tavConnectionResponse.clear();
             m_remainingAddress = static_cast<std::uint32_t>(addressess.size());
             m_licenseID = licenseID;
@@ -450,7 +452,7 @@ void TcpClientTavConnector::QueryTavConnectionAddressAsync(const std::string& us
     } catch (const std::exception& e) {
         Log(std::string("QueryTavConnectionAddressAsync ") + e.what());
     }
-    for (const auto& d : deferred.decisions) raise_decision(d);
+    for (const auto& d : deferred.decisions) raise_decision(d, deferred.epoch);
 }
 
 void TcpClientTavConnector::decide_locked(const std::string& result, std::optional<std::string>& decided) {
@@ -467,19 +469,26 @@ void TcpClientTavConnector::fail_candidate_locked(std::size_t index, std::option
     if (m_remainingAddress == 0) decide_locked(kNoAddress, decided);
 }
 
-void TcpClientTavConnector::raise_decision(const std::optional<std::string>& decided) {
+void TcpClientTavConnector::raise_decision(const std::optional<std::string>& decided,
+                                           std::optional<std::uint64_t> epoch) {
     if (!decided) return;
     if (t_deferred && t_deferred->connector == this) {
         t_deferred->decisions.push_back(*decided);
         return;
+    }
+    if (!epoch) {
+        std::lock_guard lock(m_safeAccess);
+        epoch = m_decisionResets;
     }
     try {
         m_onTavConnectionCallback(*this, *decided);
     } catch (const std::exception& e) {
         Log(std::string("onTavConnectionCallback ") + e.what());
     }
-    // Signalled once the result is queued, so a waiter finds it.
-    m_eventTavConnection.Set();
+    // Signalled once the result is queued, so a waiter finds it; not for a race that a
+    // handler cancelled or replaced meanwhile.
+    std::lock_guard lock(m_safeAccess);
+    if (*epoch == m_decisionResets) m_eventTavConnection.Set();
 }
 
 void TcpClientTavConnector::on_candidate(std::uint64_t race, std::size_t index, const tcp_client::Info& info) {
@@ -619,6 +628,7 @@ void TcpClientTavConnector::end_race(bool resetDecision) {
         if (m_queueTavConnectionEvents) m_queueTavConnectionEvents->clear();
         m_eventTavConnection.Reset();
         m_decided = false;
+        ++m_decisionResets;
         m_remainingAddress = 0;
     }
 }

@@ -11,7 +11,11 @@
 // controller's form) they are queued under a lock and taken by the main thread with
 // DequeueCloudEvent / DequeueTavConnectionEvent. Every operation logs its own
 // failures and returns normally. A result handler (without queues) must not start
-// or cancel a lookup or a race: it runs on the lookup's or a connection's thread.
+// or cancel a lookup or a race from the lookup's or a connection's thread. A race
+// decided while it starts (no address to try, or none that could be started) raises
+// its result on the caller's thread once the race's locks are released; a handler
+// there may start the next race or cancel, and the waiters are then not signalled
+// for the old result.
 //
 // The cloud endpoint (scheme and host; the path is fixed) is a setting. It must be
 // https; plain http is accepted only on a loopback host and only while
@@ -155,7 +159,10 @@ private:
     // one. Call with m_safeAccess held.
     void fail_candidate_locked(std::size_t index, std::optional<std::string>& decided);
     void decide_locked(const std::string& result, std::optional<std::string>& decided);
-    void raise_decision(const std::optional<std::string>& decided);
+    // Raises the result handler, then signals the waiters unless the decision was reset
+    // meanwhile (a handler that cancelled the race or started the next one). `epoch`:
+    // the reset count the decision belongs to (the current one when not given).
+    void raise_decision(const std::optional<std::string>& decided, std::optional<std::uint64_t> epoch = {});
     void end_race(bool clearQueue);
 
     const bool m_useQueueEvents;
@@ -170,6 +177,7 @@ private:
     std::string m_tavConnectionResponse;
     kpl::ManualResetEvent m_eventTavConnection; // set once the decision is raised
     bool m_decided = false;                     // the race is decided (under m_safeAccess)
+    std::uint64_t m_decisionResets = 0;         // resets of the decision (under m_safeAccess)
     std::vector<Candidate> m_tavMapClients;
     std::uint64_t m_race = 0; // the current race's number; handlers of older races do nothing
     std::string m_licenseID;

@@ -3,6 +3,7 @@
 #include "platform/EngineLog.h"
 #include "tests/protocol/CloudStub.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/testing/Bounded.h"
 #include "tests/support/testing/LogCapture.h"
 #include "tests/support/testing/RefusedAddress.h"
 
@@ -339,6 +340,43 @@ TEST_F(AddressRaceTest, WithoutQueuesTheOwnersHandlerIsRaisedOnce) {
     std::lock_guard lock(m);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0] == At(*a) || results[0] == At(*b)) << results[0];
+}
+
+// A race decided while it starts (nothing to try) is raised on the caller's thread once
+// the race's locks are released: its handler may start the next race there, which
+// would deadlock under the race's lock.
+TEST_F(AddressRaceTest, AResultReachedWhileTheRaceStartsMayStartTheNextOne) {
+    auto server = Server("LIC1");
+    const std::vector<std::vector<std::string>> cases = {{}, {"", " "}};
+    for (const auto& addresses : cases) {
+        SCOPED_TRACE(addresses.size());
+        TcpClientTavConnector c(false);
+        std::thread::id owner; // the thread that starts the first race
+        std::mutex m;
+        std::vector<std::string> results;
+        c.onTavConnectionCallback() += [&](kpl::Ruvo::ITcpClientTavConnector&, const std::string& r) {
+            {
+                std::lock_guard lock(m);
+                results.push_back(r);
+            }
+            if (r == "0.0.0.0" && std::this_thread::get_id() == owner) {
+                c.QueryTavConnectionAddressAsync("anna", "pw", 18000, {At(*server)}, AddressFamily::InterNetwork, "");
+            }
+        };
+        tavtest::FinishesWithin(
+            [&] {
+                owner = std::this_thread::get_id();
+                c.QueryTavConnectionAddressAsync("anna", "pw", 18000, addresses, AddressFamily::InterNetwork, "");
+            },
+            std::chrono::seconds(10), "a race started from a result's handler");
+        ASSERT_TRUE(c.WaitTavConnectionAddressResponse(10000));
+        EXPECT_EQ(c.tavConnectionResponse(), At(*server));
+        c.CancelAsync();
+        std::lock_guard lock(m);
+        ASSERT_EQ(results.size(), 2u);
+        EXPECT_EQ(results[0], "0.0.0.0");
+        EXPECT_EQ(results[1], At(*server));
+    }
 }
 
 } // namespace
