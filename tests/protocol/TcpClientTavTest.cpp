@@ -411,8 +411,9 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
     // Waits for the stop (or pause) the handler asked for, then uses the session again.
     auto check = [&](const char* name, bool pause) {
         SCOPED_TRACE(name);
+        const std::string what = std::string("the stop a handler asked for (") + name + ")";
         tavtest::FinishesWithin([&] { Eventually([&] { return !session->keepAliveRunning(); }, 60s); }, 30s,
-                                "the stop a handler asked for");
+                                what.c_str());
         EXPECT_TRUE(server->WaitFor([&] { return server->OpenConnections(Role::Unknown) == 0; }));
         server->ClearFault(); // only now: an answer let through earlier could reach the stopped receive
         EXPECT_EQ(session->state(), EState::Closed);
@@ -432,7 +433,12 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
             10s, "the owner's call after a handler's stop");
         ASSERT_TRUE(Eventually([&] { return session->isReady(); }));
         tavtest::FinishesWithin([&] { session->Stop(); }, 10s, "Stop");
+        // The next case steps the clock once its connections fail: the new keep-alive
+        // thread must have run its first pass by then (a first pass that sees the
+        // failure before its reconnect mark waits out its start period instead).
+        const auto waits = session->keepAliveWaits();
         session->Start("127.0.0.1", server->port(), "user", "password");
+        ASSERT_TRUE(Eventually([&] { return session->keepAliveWaits() > waits; }));
     };
     Serve();
     session = std::make_unique<TcpClientTav>(true, true, &clock);
