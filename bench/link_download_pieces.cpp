@@ -5,9 +5,9 @@
 // stored then). Beside each, a plain loopback socket copy of the same bytes in the
 // same pieces into a file.
 //
-// Counters: `ms_4k` and `ms_64k` (mean per download), `small_vs_large` (4 KiB time
-// over 64 KiB time; the goal is at most 2), `vs_plain_4k` and `vs_plain_64k` (the
-// download's time over the plain copy's).
+// Counters: `ms_4k` and `ms_64k` (mean per download), `x_64k` (the 4 KiB time over
+// the 64 KiB time; the goal is at most 2), `x_plain_4k` and `x_plain_64k` (each
+// download's time over the plain copy's in the same pieces).
 #include "link/TavClientController.h"
 #include "platform/Paths.h"
 #include "protocol/ProjectDatabaseFiles.h"
@@ -167,9 +167,9 @@ void BM_Download20MBSmallAndLargePieces(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(2 * state.iterations() * kSize));
     state.counters["ms_4k"] = 1000 * small / n;
     state.counters["ms_64k"] = 1000 * large / n;
-    state.counters["small_vs_large"] = small / large;
-    state.counters["vs_plain_4k"] = (small / n) / (plainSmall / 3);
-    state.counters["vs_plain_64k"] = (large / n) / (plainLarge / 3);
+    state.counters["x_64k"] = small / large;
+    state.counters["x_plain_4k"] = (small / n) / (plainSmall / 3);
+    state.counters["x_plain_64k"] = (large / n) / (plainLarge / 3);
 }
 BENCHMARK(BM_Download20MBSmallAndLargePieces)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
