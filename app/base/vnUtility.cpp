@@ -10,6 +10,7 @@
 #include "scene/SceneGraphScene.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplHIDManager.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -96,9 +97,14 @@ float PlaceLogBar() {
 void vnUtility::InstallToolkitHooks() {
     kplIGui3dAppUtility::Install(std::make_shared<AppUtility>());
     IconModel::InstallFeaturesReader([] { return IconModel::Features{isTimed(), isZWave(), isUIEditable()}; });
+    // Numbers are written in the culture of the labels.
+    set_textMeshesLocale(kplGui3dMeshText::locale());
 }
 
-void vnUtility::ResetStatic() { S() = State(); }
+void vnUtility::ResetStatic() {
+    S() = State();
+    reset_dictionaries();
+}
 
 // ---- app state
 

@@ -6,8 +6,9 @@
 // derives from, font, component and icon sizes; which node kinds each bar of each
 // interface style draws; the home button's blinking and the mode bar that show the edit
 // mode; icon sheets cut into icon records; colour, digest and number helpers; and the
-// numbers of the nodes' number formats. All members are static; main thread only (the
-// text locale may be read from any thread).
+// numbers of the nodes' number formats, translation of the texts shown to the user and
+// dates in a culture. All members are static; main thread only (the text locale may be
+// read from any thread).
 //
 // process-wide: the app state, because every screen and controller of the app shares it.
 #include "app/base/vnTextFormat.h"
@@ -49,12 +50,34 @@ public:
     using EFontSize = kplIGui3dAppUtility::EFontSize;
     enum class EInterfaceType { Map = 0, List = 1 };
     enum class EInterfaceLayer { MainBar = 0, TabBar = 1, Row = 2, None = 3 };
+    // A date format: the standard format letters (used as the format text itself) and
+    // the app's own "tav" pattern.
+    enum class EDateTimeCultureType {
+        t = 0,
+        d = 1,
+        T = 2,
+        D = 3,
+        f = 4,
+        F = 5,
+        g = 6,
+        G = 7,
+        m = 8,
+        M = 9,
+        y = 10,
+        Y = 11,
+        r = 12,
+        R = 13,
+        s = 14,
+        u = 15,
+        tav = 16,
+    };
 
     vnUtility() = delete;
 
     // ---- start-up
     // Installs what the toolkit reads of the app: the sizing and effects of the panels
-    // (kplIGui3dAppUtility) and the feature flags of the option icons. The main
+    // (kplIGui3dAppUtility) and the feature flags of the option icons; takes the labels'
+    // locale (kplGui3dMeshText::locale) as the culture of the numbers. The main
     // controllers call it once at start-up.
     static void InstallToolkitHooks();
     // Back to the values of a fresh start, without handlers (tests).
@@ -212,8 +235,8 @@ public:
     // starts with no number, the list is empty or no format fits. Never fails.
     static std::string AsTextFormatString(const std::string& value, const std::vector<vnTextFormat>& formats);
 
-    // The culture the numbers are written in: the locale of the text meshes, which the
-    // GUI toolkit sets at start-up ("en-US" until then).
+    // The culture the numbers are written in: the locale of the text meshes, taken at
+    // start-up by InstallToolkitHooks ("en-US" until then).
     static std::string textMeshesLocale();
     static void set_textMeshesLocale(std::string name);
 
@@ -221,8 +244,30 @@ public:
     // ("en-us" when that culture is unknown).
     static std::string FormatNumber(double number, int decimals, const std::string& cultureName);
 
+    // ---- translation and dates
+    // The text in the dictionary of Language(): "zh" Chinese, "it" Italian, any other
+    // language English; a key no dictionary line gives comes back unchanged. The three
+    // dictionaries (built-in resources kDictionaryPaths, one "key,value" line per entry:
+    // lines of one comma only, the first line of a key wins) are read on the first call;
+    // one that could not be read, or read empty, is tried again on the next call.
+    static std::string Translate(const std::string& text);
+    // English, Chinese, Italian.
+    static constexpr const char* kDictionaryPaths[3] = {"dravio/current_app/locale/en/dictionary",
+                                                        "dravio/current_app/locale/zh/dictionary",
+                                                        "dravio/current_app/locale/it/dictionary"};
+    // `value` in the named culture (the current culture when the name is empty or no
+    // culture) with the format's letter; "tav" is "ddd MMM d " and the culture's short
+    // time ("Fri Mar 5 2:07 PM"). Never fails (a format the platform refuses gives "").
+    static std::string ToStringWithCulture(const platform::DateTime& value, const std::string& culture,
+                                           EDateTimeCultureType format);
+    // "st" for 1, 21 and 31, "nd" for 2 and 22, "rd" for 3 and 23, "th" otherwise.
+    static std::string GetDaySuffix(int day);
+
 private:
     using SceneReader = std::function<kpl::Ruvo::SceneGraph::Scene*()>;
     static void set_session(kpl::Ruvo::ITavClientController* tav, SceneReader scene);
     static kpl::Ruvo::SceneGraph::Scene* loaded_scene();
+    static void reset_dictionaries();
 };
+
+std::string ToString(vnUtility::EDateTimeCultureType type);

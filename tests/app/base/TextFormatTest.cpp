@@ -1,5 +1,9 @@
 // Numbers shown with a node's list of number formats.
 #include "app/base/vnUtility.h"
+#include "platform/Culture.h"
+#include "toolkit/core/IconModel.h"
+#include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/panels/kplIGui3dAppUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -70,4 +74,20 @@ TEST(TextFormat, NoFittingEntryLeavesTheTextAndCulturesApply) {
     EXPECT_EQ(converted[0].decimals, 3);
     EXPECT_EQ(converted[0].divisor, 10);
     EXPECT_EQ(converted[0].suffix, "x");
+}
+
+TEST(TextFormat, StartUpTakesTheLabelsLocale) {
+    const platform::CultureScope culture(platform::Culture::Current()); // reading the locale sets it
+    LocaleScope scope(vnUtility::textMeshesLocale());
+    const std::string labels = kplGui3dMeshText::locale();
+    kplGui3dMeshText::set_locale("de-DE");
+    vnUtility::InstallToolkitHooks();
+    vnTextFormat kilowatts;
+    kilowatts.decimals = 1;
+    kilowatts.divisor = 1000;
+    kilowatts.suffix = "kW";
+    EXPECT_EQ(vnUtility::AsTextFormatString("1234567", {kilowatts}), "1.234,6 kW");
+    kplGui3dMeshText::set_locale(labels);
+    kplIGui3dAppUtility::Install(nullptr);
+    IconModel::InstallFeaturesReader({});
 }
