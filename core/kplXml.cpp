@@ -6,33 +6,36 @@ namespace kpl {
 
 std::unique_ptr<kplXml::Document> kplXml::Parse(std::string_view xmlData) {
     try {
-        if (xmlData.size() > maxBytes()) {
-            Console::WriteLine("Xml Parse the text is too large");
-            return nullptr;
-        }
-        auto doc = std::make_unique<Document>();
-        pugi::xml_parse_result r = doc->load_buffer(xmlData.data(), xmlData.size(),
-                                                    pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
-        if (!r) {
-            Console::WriteLine(std::string("Xml Parse ") + r.description() + " at offset " + std::to_string(r.offset));
-            return nullptr;
-        }
-        int roots = 0;
-        for (auto n = doc->first_child(); n; n = n.next_sibling())
-            if (n.type() == pugi::node_element) ++roots;
-        if (roots == 0) {
-            Console::WriteLine("Xml Parse Root element is missing.");
-            return nullptr;
-        }
-        if (roots > 1) {
-            Console::WriteLine("Xml Parse There are multiple root elements.");
-            return nullptr;
-        }
+        std::string error;
+        auto doc = Parse(xmlData, error);
+        if (!doc) Console::WriteLine("Xml Parse " + error);
         return doc;
     } catch (const std::exception& e) {
         Console::WriteLine(std::string("Xml Parse ") + e.what());
         return nullptr;
     }
+}
+
+std::unique_ptr<kplXml::Document> kplXml::Parse(std::string_view xmlData, std::string& error) {
+    if (xmlData.size() > maxBytes()) {
+        error = "the text is too large";
+        return nullptr;
+    }
+    auto doc = std::make_unique<Document>();
+    pugi::xml_parse_result r = doc->load_buffer(xmlData.data(), xmlData.size(),
+                                                pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+    if (!r) {
+        error = std::string(r.description()) + " at offset " + std::to_string(r.offset);
+        return nullptr;
+    }
+    int roots = 0;
+    for (auto n = doc->first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element) ++roots;
+    if (roots != 1) {
+        error = roots == 0 ? "Root element is missing." : "There are multiple root elements.";
+        return nullptr;
+    }
+    return doc;
 }
 
 std::string kplXml::GetNodeName(const Node& node) {

@@ -18,6 +18,9 @@ public:
     // The document, or none on a parse error (logged as "Xml Parse " and the error). A
     // text without exactly one root element is an error, as is one over maxBytes().
     static std::unique_ptr<Document> Parse(std::string_view xmlData);
+    // The same without a log line: none with the reason in `error`. May throw what the
+    // allocator throws.
+    static std::unique_ptr<Document> Parse(std::string_view xmlData, std::string& error);
     // The node's qualified name ("#text" for a text node, "#document" for a document);
     // empty text for a null node (logged as "Xml Node ...").
     static std::string GetNodeName(const Node& node);
