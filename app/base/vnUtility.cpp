@@ -104,6 +104,7 @@ void vnUtility::InstallToolkitHooks() {
 void vnUtility::ResetStatic() {
     S() = State();
     reset_dictionaries();
+    reset_message_box();
 }
 
 // ---- app state

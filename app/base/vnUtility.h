@@ -6,8 +6,8 @@
 // derives from, font, component and icon sizes; which node kinds each bar of each
 // interface style draws; the home button's blinking and the mode bar that show the edit
 // mode; icon sheets cut into icon records; colour, digest and number helpers; and the
-// numbers of the nodes' number formats, translation of the texts shown to the user and
-// dates in a culture. All members are static; main thread only (the text locale may be
+// numbers of the nodes' number formats, translation of the texts shown to the user,
+// dates in a culture and the app's one message box. All members are static; main thread only (the text locale may be
 // read from any thread).
 //
 // process-wide: the app state, because every screen and controller of the app shares it.
@@ -17,6 +17,7 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/Vector4.h"
+#include "engine/text/TextTypes.h"
 #include "platform/DateTime.h"
 #include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
@@ -27,6 +28,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +44,9 @@ class ResourcesManager;
 }
 class vnIMainController;
 class WebPageManager;
+class kplIGui3dButtonProController;
+class kplIGui3dMeshText;
+class kplIGui3dMessageBoxProController;
 
 // The edit-mode change event.
 using vnUtilityEvent = kpl::Delegate<void(EEditMode mode)>;
@@ -71,6 +77,11 @@ public:
         u = 15,
         tav = 16,
     };
+    // The kinds of message box: Normal and Input have no buttons, Error an Ok button,
+    // Alert Ok and Cancel.
+    enum class EMessaggeBoxLogType { Normal = 0, Error = 1, Alert = 2, Input = 4 };
+    enum class EMessaggeBoxButtonType { Ok = 0, Cancel = 1 };
+    using MessageBoxButtons = std::map<EMessaggeBoxButtonType, kplIGui3dButtonProController*>;
 
     vnUtility() = delete;
 
@@ -263,11 +274,41 @@ public:
     // "st" for 1, 21 and 31, "nd" for 2 and 22, "rd" for 3 and 23, "th" otherwise.
     static std::string GetDaySuffix(int day);
 
+    // ---- the app message box (one at a time)
+    // Shows `message` in a box on the GUI system's message-box layer, over a backdrop
+    // covering the app area (`fullScreen`: the main camera's whole view) that closes the
+    // box when tapped; with effects on and a blur camera the backdrop shows the blurred
+    // interface, otherwise it is black and 0.2 transparent. The box is 0.8 of the width
+    // and at least two rows high, grown to the text up to the app height, plus the
+    // buttons row; it is aligned by vnScreen::AlignmentMode (centred when `fullScreen`)
+    // and re-laid out on every screen change. Gives the buttons (none for Normal and
+    // Input), to which the caller adds its click handlers and from which it calls
+    // CloseMessageBox; the box does not close itself on a button. Error's button text is
+    // buttonsText[0] when given, Alert's [0] and [1] when both are, else "Ok" and
+    // "Cancel" (translated). While a box is open nothing happens and no buttons are
+    // given (nor when the GUI system cannot make a box).
+    static std::optional<MessageBoxButtons> showGfxMessage(const std::string& message, EMessaggeBoxLogType logType,
+                                                           const std::optional<std::vector<std::string>>& buttonsText,
+                                                           engine::TextAlignment textAlignment, bool fullScreen);
+    // Hides and destroys the open box (its buttons go with it); nothing without one.
+    static void CloseMessageBox();
+    // The open box, or none.
+    static kplIGui3dMessageBoxProController* oMessageBox();
+    // The size of a box for the text: (0.8 x the app width, or of the view's width when
+    // `fullScreen`; two row heights, or the text's height with an "I" more when that is
+    // greater, at most the app height; plus `buttonSizeY`). The text is wrapped at that
+    // width first.
+    static engine::Vector2 calculateMessageBoxSize(kplIGui3dMeshText* meshText, float buttonSizeY, bool fullScreen);
+
 private:
     using SceneReader = std::function<kpl::Ruvo::SceneGraph::Scene*()>;
     static void set_session(kpl::Ruvo::ITavClientController* tav, SceneReader scene);
     static kpl::Ruvo::SceneGraph::Scene* loaded_scene();
     static void reset_dictionaries();
+    static void reset_message_box();
+    static void layout_message_box();
 };
 
 std::string ToString(vnUtility::EDateTimeCultureType type);
+std::string ToString(vnUtility::EMessaggeBoxLogType type);
+std::string ToString(vnUtility::EMessaggeBoxButtonType type);
