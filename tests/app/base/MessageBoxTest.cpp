@@ -125,7 +125,9 @@ TEST_F(AppMessageBoxTest, TheBoxGrowsWithItsTextUpToTheAppHeight) {
         EXPECT_NEAR(width, size.x, 1e-4);
         const float rows = c.capped ? vnScreen::AppHeight() : 2 * Row();
         EXPECT_NEAR(rows + c.buttons, size.y, 1e-4);
-        if (c.buttons > 0) EXPECT_NEAR(c.buttons, vnUtility::oMessageBox()->GetButton(0)->item()->size().y, 1e-5);
+        if (c.buttons > 0) {
+            EXPECT_NEAR(c.buttons, vnUtility::oMessageBox()->GetButton(0)->item()->size().y, 1e-5);
+        }
         vnUtility::CloseMessageBox();
         Frames(1);
     }
