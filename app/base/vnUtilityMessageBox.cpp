@@ -233,7 +233,9 @@ vnUtility::showGfxMessage(const std::string& message, EMessaggeBoxLogType logTyp
 
     if (count > 0) {
         if (kplIGui3dMeshText* text = box->text()) {
-            text->set_offset({0, text->MeasureText("I").y / 2, 0});
+            // Centred over the buttons' row, not over the whole box: half an "I" is less than
+            // half the row, and a text that fills its area would run into the buttons.
+            text->set_offset({0, std::max(text->MeasureText("I").y, open.buttonSizeY) / 2, 0});
             text->Update();
         }
     }
