@@ -8,6 +8,7 @@
 // Counters: `ms_4k` and `ms_64k` (mean per download), `x_64k` (the 4 KiB time over
 // the 64 KiB time; the goal is at most 2), `x_plain_4k` and `x_plain_64k` (each
 // download's time over the plain copy's in the same pieces).
+#include "bench/support/DownloadBench.h"
 #include "link/TavClientController.h"
 #include "platform/Paths.h"
 #include "protocol/ProjectDatabaseFiles.h"
@@ -40,58 +41,17 @@ constexpr std::uint16_t kEventsPerFrame = 5;
 constexpr auto kFrame = std::chrono::microseconds(16667);
 
 const std::vector<std::uint8_t>& Database() {
-    static const std::vector<std::uint8_t> data = [] {
-        std::vector<std::uint8_t> d(kSize);
-        std::uint32_t x = 424242;
-        for (auto& v : d) {
-            x = x * 1103515245u + 12345u;
-            v = static_cast<std::uint8_t>(x >> 16);
-        }
-        return d;
-    }();
+    static const std::vector<std::uint8_t> data = benchsupport::PseudoRandomBytes(benchsupport::kDownloadSize, 424242);
     return data;
 }
 
 std::filesystem::path Folder() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / "tav-bench-download-pieces";
-        std::filesystem::create_directories(d);
-        platform::SetUserDataDir(d);
-        return d;
-    }();
+    static const std::filesystem::path dir = benchsupport::UserDataFolder("tav-bench-download-pieces");
     return dir;
 }
 
-// The bytes sent over a loopback socket in `piece`-sized writes and written to a file.
 double PlainCopySeconds(std::size_t piece) {
-    const auto& data = Database();
-    asio::io_context io;
-    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
-    const auto port = acceptor.local_endpoint().port();
-    const auto start = Clock::now();
-    std::thread sender([&] {
-        asio::io_context sio;
-        asio::ip::tcp::socket s(sio);
-        s.connect({asio::ip::make_address("127.0.0.1"), port});
-        for (std::size_t off = 0; off < data.size(); off += piece)
-            asio::write(s, asio::buffer(data.data() + off, std::min(piece, data.size() - off)));
-    });
-    asio::ip::tcp::socket r(io);
-    acceptor.accept(r);
-    const auto path = Folder() / "plain.tmp";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::vector<std::uint8_t> buffer(piece);
-    std::size_t total = 0;
-    while (total < data.size()) {
-        std::error_code ec;
-        const std::size_t n = r.read_some(asio::buffer(buffer), ec);
-        if (ec) break;
-        std::fwrite(buffer.data(), 1, n, f);
-        total += n;
-    }
-    std::fclose(f);
-    sender.join();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return benchsupport::PlainCopySeconds(Database(), piece, Folder() / "plain.tmp");
 }
 
 // One download in `piece`-sized pieces, its events pumped frame by frame; the

@@ -2,6 +2,7 @@
 // 4 KiB and in 64 KiB pieces, beside a plain loopback socket copy of the same bytes in
 // the same pieces into a file. Each iteration times both; the figure is
 // "x_plain": the session download's time over the plain copy's (1.0 = as fast).
+#include "bench/support/DownloadBench.h"
 #include "platform/Paths.h"
 #include "protocol/ProjectDatabaseFiles.h"
 #include "protocol/TavEvent.h"
@@ -27,59 +28,17 @@ namespace {
 constexpr std::size_t kSize = 20u << 20;
 
 const std::vector<std::uint8_t>& Database() {
-    static const std::vector<std::uint8_t> data = [] {
-        std::vector<std::uint8_t> d(kSize);
-        std::uint32_t x = 12345;
-        for (auto& v : d) {
-            x = x * 1103515245u + 12345u;
-            v = static_cast<std::uint8_t>(x >> 16);
-        }
-        return d;
-    }();
+    static const std::vector<std::uint8_t> data = benchsupport::PseudoRandomBytes(benchsupport::kDownloadSize, 12345);
     return data;
 }
 
 std::filesystem::path Folder() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / "tav-bench-download";
-        std::filesystem::create_directories(d);
-        platform::SetUserDataDir(d);
-        return d;
-    }();
+    static const std::filesystem::path dir = benchsupport::UserDataFolder("tav-bench-download");
     return dir;
 }
 
-// One plain copy: the bytes sent over a loopback socket in `piece`-sized writes and
-// written to a file as they come.
 double PlainCopySeconds(std::size_t piece) {
-    const auto& data = Database();
-    asio::io_context io;
-    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
-    const auto port = acceptor.local_endpoint().port();
-    const auto start = std::chrono::steady_clock::now();
-    std::thread sender([&] {
-        asio::io_context sio;
-        asio::ip::tcp::socket s(sio);
-        s.connect({asio::ip::make_address("127.0.0.1"), port});
-        for (std::size_t off = 0; off < data.size(); off += piece)
-            asio::write(s, asio::buffer(data.data() + off, std::min(piece, data.size() - off)));
-    });
-    asio::ip::tcp::socket r(io);
-    acceptor.accept(r);
-    const auto path = Folder() / "plain.tmp";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::vector<std::uint8_t> buffer(64u << 10);
-    std::size_t total = 0;
-    while (total < data.size()) {
-        std::error_code ec;
-        const std::size_t n = r.read_some(asio::buffer(buffer), ec);
-        if (ec) break;
-        if (f) std::fwrite(buffer.data(), 1, n, f);
-        total += n;
-    }
-    if (f) std::fclose(f);
-    sender.join();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return benchsupport::PlainCopySeconds(Database(), piece, Folder() / "plain.tmp");
 }
 
 // Arg: piece size in bytes.
