@@ -214,6 +214,11 @@ public:
     // is destroyed.
     static Widget Create3dTabList(bool bViewport);
     static Widget Create3dList(bool bViewport);
+    // The panels' title bar, window, menu and device-input pad, the same way as Create3d.
+    static Widget Create3dTitleBarPro() { return Create3d("Create3dTitleBarPro"); }
+    static Widget Create3dWindowPro() { return Create3d("Create3dWindowPro"); }
+    static Widget Create3dMenuPro() { return Create3d("Create3dMenuPro"); }
+    static Widget Create3dDeviceInputPro() { return Create3d("Create3dDeviceInputPro"); }
 
     // ---- viewport layers and cameras
     // The highest free viewport layer (29 down to 10), or none (with an error line in

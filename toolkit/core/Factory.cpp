@@ -6,10 +6,12 @@
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplGui3dOrthogonalCameraPro.h"
 #include "toolkit/core/kplGui3dPerspectiveCameraPro.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMenuProController.h"
 
 #include <array>
 #include <map>
@@ -173,6 +175,18 @@ Factory::Widget Factory::CreateWidget(const WidgetKind& kind, engine::Transform*
     if (!image360 && w.controller)
         if (kplIGui3dItem* item = w.controller->item()) item->set_layer(layerID);
     return w;
+}
+
+// ---- the menu
+
+kplIGui3dMenuProController* Factory::CreateMenu(engine::Transform* parent, bool /*isViewPort*/) {
+    const kplGui3dSystem::Widget w = kplGui3dSystem::Create3dMenuPro();
+    auto* menu = dynamic_cast<kplIGui3dMenuProController*>(w.controller);
+    if (kplIGui3dItem* item = menu ? menu->item() : nullptr) {
+        if (engine::Transform* t = item->transform()) t->SetParent(parent, false);
+        item->set_name("kpl.Stage.Menu");
+    }
+    return menu;
 }
 
 } // namespace kpl::Stage

@@ -27,6 +27,8 @@ class kplIGui3dBaseController;
 class kplGui3dOrthogonalCameraPro;
 class kplGui3dPerspectiveCameraPro;
 
+class kplIGui3dMenuProController;
+
 namespace kpl::Stage {
 
 class Factory {
@@ -88,6 +90,11 @@ public:
     // The same with the adder given directly (for callers that see the component).
     static Widget CreateWidget(const WidgetKind& kind, engine::Transform* parent, int layerID,
                                const ComponentAdder& adder);
+
+    // The menu made by the classic GUI system (kplGui3dSystem::Create3dMenuPro), its item
+    // named "kpl.Stage.Menu" and put under `parent`. `isViewPort` is not read: the caller
+    // gives the menu its viewport (CreateViewPort). Throws as the classic creator does.
+    static kplIGui3dMenuProController* CreateMenu(engine::Transform* parent, bool isViewPort);
 
 private:
     static void apply_camera_settings(engine::Camera& camera, int layerID, float depth);

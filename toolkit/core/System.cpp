@@ -16,9 +16,12 @@
 #include "toolkit/core/kplIGui3dLoaderProController.h"
 #include "toolkit/core/kplIGui3dMessageBoxProController.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
+#include "toolkit/core/kplIGui3dResizeProController.h"
 #include "toolkit/core/kplIGui3dScrollBarProController.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
+#include "toolkit/core/kplIGui3dTitleBarProController.h"
+#include "toolkit/core/kplIGui3dWindowProController.h"
 
 namespace kpl::Stage::Gui {
 
@@ -138,6 +141,18 @@ kplControllerRef<kplIGui3dTextProController> System::CreateTextRef() {
 
 kplControllerRef<kplIGui3dScrollBarProController> System::CreateScrollBarRef() {
     return CreateTyped<kplIGui3dScrollBarProController>("CreateScrollBar", "scroll bar");
+}
+
+kplControllerRef<kplIGui3dTitleBarProController> System::CreateTitleBarRef() {
+    return CreateTyped<kplIGui3dTitleBarProController>("CreateTitleBar", "title bar");
+}
+
+kplControllerRef<kplIGui3dWindowProController> System::CreateWindowRef() {
+    return CreateTyped<kplIGui3dWindowProController>("CreateWindow", "window");
+}
+
+kplControllerRef<kplIGui3dResizeProController> System::CreateResizeRef() {
+    return CreateTyped<kplIGui3dResizeProController>("CreateResize", "resize handle");
 }
 
 std::string ToString(System::ELayout layout) {

@@ -63,6 +63,9 @@ class kplIGui3dButtonMatrixProController;
 class kplIGui3dNumericPadProController;
 class kplIGui3dColorProController;
 class kplIGui3dScrollBarProController;
+class kplIGui3dTitleBarProController;
+class kplIGui3dWindowProController;
+class kplIGui3dResizeProController;
 
 namespace kpl::Stage {
 class kplSystem;
@@ -214,6 +217,13 @@ public:
     // The scroll bar, the same way (the bordered list makes its own with it).
     static kplIGui3dScrollBarProController* CreateScrollBar() { return CreateScrollBarRef().get(); }
     static kplControllerRef<kplIGui3dScrollBarProController> CreateScrollBarRef();
+    // The title bar, the window and the resize handle, the same way.
+    static kplIGui3dTitleBarProController* CreateTitleBar() { return CreateTitleBarRef().get(); }
+    static kplControllerRef<kplIGui3dTitleBarProController> CreateTitleBarRef();
+    static kplIGui3dWindowProController* CreateWindow() { return CreateWindowRef().get(); }
+    static kplControllerRef<kplIGui3dWindowProController> CreateWindowRef();
+    static kplIGui3dResizeProController* CreateResize() { return CreateResizeRef().get(); }
+    static kplControllerRef<kplIGui3dResizeProController> CreateResizeRef();
 
     // ---- shared overlays (after Init; an overlay whose widgets the start-up could not
     // make logs that and does nothing)

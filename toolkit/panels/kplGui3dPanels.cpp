@@ -10,18 +10,23 @@
 #include "toolkit/panels/kplGui3dButtonPro.h"
 #include "toolkit/panels/kplGui3dCanvasPro.h"
 #include "toolkit/panels/kplGui3dColorPro.h"
+#include "toolkit/panels/kplGui3dDeviceInputPro.h"
 #include "toolkit/panels/kplGui3dImage360Pro.h"
 #include "toolkit/panels/kplGui3dImagePro.h"
 #include "toolkit/panels/kplGui3dLineBorderPro.h"
 #include "toolkit/panels/kplGui3dList.h"
 #include "toolkit/panels/kplGui3dLoaderPro.h"
+#include "toolkit/panels/kplGui3dMenuPro.h"
 #include "toolkit/panels/kplGui3dMessageBoxPro.h"
 #include "toolkit/panels/kplGui3dNumericPadPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
+#include "toolkit/panels/kplGui3dResizePro.h"
 #include "toolkit/panels/kplGui3dScrollBarPro.h"
 #include "toolkit/panels/kplGui3dSliderPro.h"
 #include "toolkit/panels/kplGui3dTavCursorPro.h"
 #include "toolkit/panels/kplGui3dTextPro.h"
+#include "toolkit/panels/kplGui3dTitleBarPro.h"
+#include "toolkit/panels/kplGui3dWindowPro.h"
 
 namespace {
 
@@ -66,6 +71,9 @@ void kplGui3dPanels::InstallCreators() {
     Install<kplGui3dMessageBoxPro>("CreateMessageBox");
     Install<kplGui3dList>("CreateList");
     Install<kplGui3dScrollBarPro>("CreateScrollBar");
+    Install<kplGui3dTitleBarPro>("CreateTitleBar");
+    Install<kplGui3dWindowPro>("CreateWindow");
+    Install<kplGui3dResizePro>("CreateResize");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");
@@ -75,6 +83,10 @@ void kplGui3dPanels::InstallCreators() {
     InstallClassic<kplGui3dMessageBoxPro>("Create3dMessageBoxPro");
     kplGui3dSystem::InstallCreator("Create3dList", AddClassicList);
     InstallClassic<kplGui3dScrollBarPro>("Create3dScrollBarPro");
+    InstallClassic<kplGui3dTitleBarPro>("Create3dTitleBarPro");
+    InstallClassic<kplGui3dWindowPro>("Create3dWindowPro");
+    InstallClassic<kplGui3dMenuPro>("Create3dMenuPro");
+    InstallClassic<kplGui3dDeviceInputPro>("Create3dDeviceInputPro");
 
     kpl::Stage::Gui::System::InstallCursorCreator(&kplGui3dPanels::CreateCursor);
     kpl::Stage::Gui::System::SetTextFieldLookup([](engine::SceneObject& obj) -> kplIGui3dTextProController* {

@@ -15,16 +15,21 @@
 #include "toolkit/core/kplIGui3dLoaderProController.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dPerspectiveCameraProController.h"
+#include "toolkit/core/kplIGui3dResizeProController.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/panels/kplGui3dButtonMatrixProController.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dDeviceInputProController.h"
 #include "toolkit/panels/kplGui3dImageProController.h"
 #include "toolkit/panels/kplGui3dLineBorderProController.h"
 #include "toolkit/panels/kplGui3dLoaderProController.h"
+#include "toolkit/panels/kplGui3dMenuProController.h"
 #include "toolkit/panels/kplGui3dMessageBoxProController.h"
 #include "toolkit/panels/kplGui3dNumericPadProController.h"
 #include "toolkit/panels/kplGui3dTavCursorProController.h"
 #include "toolkit/panels/kplGui3dTextProController.h"
+#include "toolkit/panels/kplGui3dTitleBarProController.h"
+#include "toolkit/panels/kplGui3dWindowProController.h"
 
 #include <functional>
 #include <string>
@@ -131,6 +136,9 @@ TEST_F(PanelsStartupTest, TheSystemsCreatorsMakeThePanelControls) {
         {"kpl.Stage.Color", [] { return System::CreateColor(); }},
         {"kpl.Stage.Text", [] { return System::CreateText(); }},
         {"kpl.Stage.MessageBox", [] { return System::CreateMessageBox(); }},
+        {"kpl.Stage.TitleBar", [] { return System::CreateTitleBar(); }},
+        {"kpl.Stage.Window", [] { return System::CreateWindow(); }},
+        {"kpl.Stage.Resize", [] { return System::CreateResize(); }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.objectName);
@@ -175,6 +183,14 @@ TEST_F(PanelsStartupTest, ClassicCreatorsAndTheSharedLoader) {
          [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dNumericPadProController*>(c) != nullptr; }},
         {"Create3dMessageBoxPro", "kplGui3dMessageBoxPro",
          [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dMessageBoxProController*>(c) != nullptr; }},
+        {"Create3dTitleBarPro", "kplGui3dTitleBarPro",
+         [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dTitleBarProController*>(c) != nullptr; }},
+        {"Create3dWindowPro", "kplGui3dWindowPro",
+         [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dWindowProController*>(c) != nullptr; }},
+        {"Create3dMenuPro", "kplGui3dMenuPro",
+         [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dMenuProController*>(c) != nullptr; }},
+        {"Create3dDeviceInputPro", "kplGui3dDeviceInputPro",
+         [](kplIGui3dBaseController* c) { return dynamic_cast<kplGui3dDeviceInputProController*>(c) != nullptr; }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.creator);
