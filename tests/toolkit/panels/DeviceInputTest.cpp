@@ -185,7 +185,9 @@ TEST_F(DeviceInputTest, ThreeFingersScrollFourFingersAndTouchesOffThePadGiveNoth
              {3, Touch("ended", 2, 710, 910)}});
         EXPECT_EQ((List{"onMouseScroll", "onMouseScroll"}), Names());
         for (const Gesture& g : gestures) EXPECT_EQ((Vector2{15, 15}), g.delta);
-        if (!gestures.empty()) EXPECT_EQ((Vector2{510, 900}), gestures[0].position);
+        if (!gestures.empty()) {
+            EXPECT_EQ((Vector2{510, 900}), gestures[0].position);
+        }
 
         // four fingers: nothing
         gestures.clear();
