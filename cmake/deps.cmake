@@ -10,6 +10,7 @@ find_package(SQLiteCpp REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(CURL REQUIRED)
+find_package(ZXing REQUIRED)
 find_package(utf8cpp QUIET)
 
 # standalone Asio is header only

@@ -69,6 +69,16 @@ Application::~Application() {
 
 Application* Application::current() { return g_current; }
 
+namespace {
+std::string& Identifier() {
+    static std::string identifier = TAV_APP_IDENTIFIER;
+    return identifier;
+}
+} // namespace
+
+const std::string& Application::identifier() { return Identifier(); }
+void Application::set_identifier(std::string identifier) { Identifier() = std::move(identifier); }
+
 void Application::SetWindowHostFactory(WindowHostFactory factory) { Factory() = std::move(factory); }
 
 void Application::Quit() { m_quit = true; }

@@ -61,6 +61,11 @@ public:
     // The running (or last made) application, or none.
     static Application* current();
 
+    // The app's identifier in reverse-domain form ("com.example.tav"): the build's
+    // TAV_APP_IDENTIFIER unless set.
+    static const std::string& identifier();
+    static void set_identifier(std::string identifier);
+
     World& world() { return m_world; }
     const ApplicationOptions& options() const { return m_options; }
     bool isHeadless() const { return m_headless; }

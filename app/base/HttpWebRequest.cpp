@@ -59,6 +59,15 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow) {
+    const auto& progress = *static_cast<const HttpWebRequest::UploadProgress*>(user);
+    // nothing thrown may cross libcurl
+    try {
+        if (ultotal > 0) progress(static_cast<std::int64_t>(ulnow), static_cast<std::int64_t>(ultotal));
+    } catch (...) {}
+    return 0;
+}
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
     const size_t n = size * count;
@@ -174,6 +183,11 @@ HttpWebResponse HttpWebRequest::GetResponse() {
     curl_easy_setopt(e, CURLOPT_TIMEOUT, 100L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (m_uploadProgress) {
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &m_uploadProgress);
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    }
     if (m_method == "GET") {
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     } else if (m_method == "HEAD") {

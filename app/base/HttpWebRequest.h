@@ -5,6 +5,8 @@
 // headers the caller adds. An exchange may be cancelled from another thread
 // (HttpCancellation), and its response body is bounded.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -82,6 +84,10 @@ public:
     const std::vector<std::pair<std::string, std::string>>& RequestHeaders() const { return m_headers; }
 
     void set_maxResponseBytes(std::size_t n) { m_maxResponseBytes = n; }
+    // Called on the exchange's thread with the bytes of the body sent so far and in
+    // all, each time the client reports progress while sending.
+    using UploadProgress = std::function<void(std::int64_t sent, std::int64_t total)>;
+    void set_uploadProgress(UploadProgress progress) { m_uploadProgress = std::move(progress); }
     void set_cancellation(std::shared_ptr<HttpCancellation> cancellation) { m_cancellation = std::move(cancellation); }
 
     // Sends the request and returns the response, whatever its status. Throws
@@ -97,4 +103,5 @@ private:
     std::vector<std::pair<std::string, std::string>> m_headers;
     std::size_t m_maxResponseBytes = kDefaultMaxResponseBytes;
     std::shared_ptr<HttpCancellation> m_cancellation;
+    UploadProgress m_uploadProgress;
 };

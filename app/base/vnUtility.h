@@ -234,6 +234,8 @@ public:
     static std::string ReadFile(const std::string& path);
     static void Copy(const std::string& text);
     static std::string Paste();
+    // AndroidUtility::CurrentSDCardPath, or "" when the call fails (always outside Android).
+    static std::string GetAndroidSDCardPath();
 
     // ---- numbers of the nodes' number formats
     // The same formats as the application's records, in the same order.

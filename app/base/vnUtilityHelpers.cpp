@@ -1,6 +1,8 @@
 // The colour, digest and number helpers of vnUtility.
 #include "app/base/vnUtility.h"
 
+#include "app/base/AndroidUtility.h"
+
 #include "core/kplException.h"
 #include "engine/input/Input.h"
 #include "platform/Crypto.h"
@@ -109,3 +111,11 @@ std::string vnUtility::ReadFile(const std::string& path) {
 void vnUtility::Copy(const std::string& text) { engine::Clipboard::set_text(text); }
 
 std::string vnUtility::Paste() { return engine::Clipboard::text(); }
+
+std::string vnUtility::GetAndroidSDCardPath() {
+    try {
+        return AndroidUtility::CurrentSDCardPath();
+    } catch (const std::exception&) {
+        return {};
+    }
+}

@@ -36,6 +36,21 @@ std::vector<Color32> DeviceCameraTexture::GetPixels32() const {
     return m_frame ? m_frame->GetPixels32() : std::vector<Color32>{};
 }
 
+std::vector<Color> DeviceCameraTexture::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
+    if (!m_frame || x < 0 || y < 0 || blockWidth <= 0 || blockHeight <= 0 || x > m_width - blockWidth ||
+        y > m_height - blockHeight) {
+        platform::EngineLog::Write("device camera: block " + std::to_string(blockWidth) + " x " +
+                                   std::to_string(blockHeight) + " at (" + std::to_string(x) + ", " +
+                                   std::to_string(y) + ") is not inside the frame");
+        return {};
+    }
+    std::vector<Color> out;
+    out.reserve(static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight));
+    for (int row = 0; row < blockHeight; ++row)
+        for (int col = 0; col < blockWidth; ++col) out.push_back(m_frame->GetPixel(x + col, y + row));
+    return out;
+}
+
 unsigned DeviceCameraTexture::glTexture() {
     if (m_destroyed || !m_frame) return 0;
     m_frame->set_filterMode(m_filter);

@@ -27,6 +27,10 @@ public:
     void SetFrame(const Texture2D& frame);
     // The current frame's pixels, bottom row first.
     std::vector<Color32> GetPixels32() const;
+    // The pixels of the block of blockWidth x blockHeight whose lower-left corner is
+    // (x, y), bottom row first (index = column + row x blockWidth). Empty when the
+    // block does not lie wholly inside the frame (logged).
+    std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
 
     unsigned glTexture() override;
 

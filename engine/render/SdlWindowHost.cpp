@@ -73,6 +73,8 @@ bool SdlWindowHost::Open(Application& app) {
     m_window = window.get();
     m_windowEvents = m_window->onEvent().Connect([this](const void* e) { handle(e); });
     Screen::SetSize(m_window->width(), m_window->height());
+    m_shownWidth = Screen::width();
+    m_shownHeight = Screen::height();
     GraphicsDevice::SetBackend(std::move(window));
     SDL_StartTextInput();
     SdlInput::UseSystemClipboard();
@@ -81,7 +83,16 @@ bool SdlWindowHost::Open(Application& app) {
     return true;
 }
 
-bool SdlWindowHost::PumpEvents() { return m_window ? m_window->PumpEvents() : true; }
+bool SdlWindowHost::PumpEvents() {
+    if (!m_window) return true;
+    // The app set another screen size (engine::Screen::SetSize): the window follows.
+    if (Screen::width() != m_shownWidth || Screen::height() != m_shownHeight) {
+        m_shownWidth = Screen::width();
+        m_shownHeight = Screen::height();
+        m_window->Resize(m_shownWidth, m_shownHeight);
+    }
+    return m_window->PumpEvents();
+}
 
 void SdlWindowHost::Present() {
     // Only a newly drawn frame is shown; otherwise the window keeps the last one.
@@ -113,10 +124,16 @@ void SdlWindowHost::handle(const void* raw) {
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
+            // The window's picture was lost: draw it again.
+            Redraw::MarkDirty();
+            break;
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            // The window's picture was lost or must fit a new size: draw it again.
+            // The picture must fit a new size: draw it again. A size the window took
+            // (the user, the desktop) is the screen's now.
             Redraw::MarkDirty();
+            m_shownWidth = Screen::width();
+            m_shownHeight = Screen::height();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (m_app) m_app->SetFocus(true);

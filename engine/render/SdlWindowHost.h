@@ -3,7 +3,8 @@
 // become engine input (through SdlInput), screen size, focus and pause changes; or,
 // for a headless application, the off-screen device. When no window can be opened
 // (no display) it draws headless. It shows a frame only when the renderer drew a new
-// one; an exposed, shown or resized window is drawn again.
+// one; an exposed, shown or resized window is drawn again. A screen size the app sets
+// (engine::Screen::SetSize) resizes the window before the next frame.
 #include "engine/Application.h"
 #include "platform/Delegate.h"
 
@@ -42,6 +43,9 @@ private:
     kpl::ScopedConnection m_windowEvents;
     bool m_open = false;
     std::uint64_t m_presentedFrame = 0; // Redraw::framesDrawn() when last shown
+    // The screen size the window was last given or reported.
+    int m_shownWidth = 0;
+    int m_shownHeight = 0;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/render/Gl.h"
 #include "engine/render/GraphicsDevice.h"
 
+#include <atomic>
+
 namespace engine {
 
 std::string ToString(FilterMode mode) {
@@ -24,7 +26,18 @@ std::string ToString(TextureWrapMode mode) {
     return std::to_string(static_cast<int>(mode));
 }
 
-Texture::~Texture() { releaseGl(); }
+namespace {
+std::atomic<std::size_t> g_liveTextures{0};
+} // namespace
+
+Texture::Texture() { g_liveTextures.fetch_add(1, std::memory_order_relaxed); }
+
+Texture::~Texture() {
+    releaseGl();
+    g_liveTextures.fetch_sub(1, std::memory_order_relaxed);
+}
+
+std::size_t Texture::liveCount() { return g_liveTextures.load(std::memory_order_relaxed); }
 
 Vector4 Texture::texelSize() const {
     if (m_width <= 0 || m_height <= 0) return {0, 0, 0, 0};

@@ -5,6 +5,7 @@
 // that still hold one read it as none.
 #include "engine/Vector4.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -46,8 +47,12 @@ public:
     // when there is nothing to sample (the renderer then uses plain white).
     virtual unsigned glTexture() = 0;
 
+    // Texture objects of every kind alive in the process (made and not yet freed;
+    // a destroyed texture still counts until its last owner lets go).
+    static std::size_t liveCount();
+
 protected:
-    Texture() = default;
+    Texture();
     // Frees this kind's own pixels and GL objects (called by Destroy).
     virtual void onDestroy() = 0;
     // Writes filter and wrap modes into the bound GL texture.

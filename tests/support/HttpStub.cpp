@@ -76,7 +76,29 @@ std::string HttpStub::Digest::ChallengeText() const {
 HttpStub::HttpStub() {
     const auto handler = [this](const httplib::Request& req, httplib::Response& res) { dispatch(req, res); };
     m_server.Get(".*", handler);
-    m_server.Post(".*", handler);
+    m_server.Post(".*",
+                  [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+                      httplib::Request copy = req;
+                      std::vector<Part> parts;
+                      bool multipartRead = false;
+                      if (req.is_multipart_form_data()) {
+                          multipartRead = reader(
+                              [&parts](const httplib::MultipartFormData& f) {
+                                  parts.push_back({f.name, f.filename, f.content_type, {}});
+                                  return true;
+                              },
+                              [&parts](const char* data, std::size_t n) {
+                                  if (!parts.empty()) parts.back().content.append(data, n);
+                                  return true;
+                              });
+                      } else {
+                          reader([&copy](const char* data, std::size_t n) {
+                              copy.body.append(data, n);
+                              return true;
+                          });
+                      }
+                      dispatch(copy, res, std::move(parts), multipartRead);
+                  });
     m_server.Put(".*", handler);
     m_server.Delete(".*", handler);
     m_server.Patch(".*", handler);
@@ -190,12 +212,13 @@ bool HttpStub::DigestAccepts(const Digest& digest, const httplib::Request& req) 
     return get("response") == expected;
 }
 
-void HttpStub::dispatch(const httplib::Request& req, httplib::Response& res) {
+void HttpStub::dispatch(const httplib::Request& req, httplib::Response& res, std::vector<Part> parts,
+                        bool multipartRead) {
     Route route;
     bool known = false;
     {
         std::lock_guard lock(m_mutex);
-        Request r{req.method, req.target, req.path, req.body, {}};
+        Request r{req.method, req.target, req.path, req.body, {}, std::move(parts), multipartRead};
         for (const auto& [k, v] : req.headers) r.headers.emplace_back(k, v);
         m_requests.push_back(std::move(r));
         m_cv.notify_all();

@@ -10,7 +10,8 @@
 //   stub.AnswerEndlessly("/stream");                           // a body without end
 //   stub.Handle("/custom", [](const auto& req, auto& res) { ... });
 //
-// An unknown path answers 404. Every public method is safe from any thread.
+// An unknown path answers 404. A multipart form (POST) is recorded part by part in the
+// order sent. Every public method is safe from any thread.
 #include <httplib.h>
 
 #include <chrono>
@@ -28,12 +29,23 @@ namespace tavtest {
 
 class HttpStub {
 public:
+    // One part of a multipart form as received.
+    struct Part {
+        std::string name;
+        std::string filename;
+        std::string contentType;
+        std::string content;
+    };
+
     struct Request {
         std::string method;
         std::string target; // path and query as sent
         std::string path;
-        std::string body;
+        std::string body; // empty for a multipart form: see parts
         std::vector<std::pair<std::string, std::string>> headers;
+        std::vector<Part> parts;
+        // A multipart form that read to its closing delimiter (with at least one part).
+        bool multipartRead = false;
         // The first header of that name (any letter case), "" when there is none.
         std::string Header(const std::string& name) const;
         bool HasHeader(const std::string& name) const;
@@ -101,7 +113,8 @@ private:
         Handler handler;
     };
 
-    void dispatch(const httplib::Request& req, httplib::Response& res);
+    void dispatch(const httplib::Request& req, httplib::Response& res, std::vector<Part> parts = {},
+                  bool multipartRead = false);
     static bool DigestAccepts(const Digest& digest, const httplib::Request& req);
 
     httplib::Server m_server;
