@@ -99,7 +99,7 @@ TEST_F(BackupUploadTest, PostsOnePlainTextPartPerFileButNeverTheKeyFileOrTempora
         EXPECT_EQ(request.parts[i].content, expected[i].second);
     }
     const auto seen = States();
-    ASSERT_FALSE(seen.empty());
+    ASSERT_GE(seen.size(), 2u) << "no progress report before the end";
     EXPECT_EQ(seen.back(), (std::pair{100, true}));
     for (std::size_t i = 0; i + 1 < seen.size(); ++i) {
         EXPECT_FALSE(seen[i].second);

@@ -433,3 +433,37 @@ TEST_F(ScreenFollowTest, HeadlessScreenFollowsTheScreenSize) {
 }
 
 } // namespace
+
+#include "engine/render/SdlWindowHost.h"
+
+namespace {
+
+// A screen size the app sets resizes the window before the next frame; a size the
+// window reports is taken as the screen's and not sent back.
+TEST(SdlWindowHostTest, TheWindowFollowsTheScreenSizeTheAppSets) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    if (!WindowContext::Create("probe", 16, 16, &error)) GTEST_SKIP() << "no window backend here: " << error;
+    platform::FakeClock clock;
+    Screen::SetSize(64, 48);
+    {
+        Application app(ApplicationOptions{}, &clock);
+        SdlWindowHost host("test");
+        ASSERT_TRUE(host.Open(app));
+        auto* window = dynamic_cast<WindowContext*>(GraphicsDevice::backend());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->width(), 64);
+        Screen::SetSize(40, 72);
+        EXPECT_TRUE(host.PumpEvents());
+        EXPECT_EQ(window->width(), 40);
+        EXPECT_EQ(window->height(), 72);
+        EXPECT_EQ(Screen::width(), 40);
+        EXPECT_EQ(Screen::height(), 72);
+        EXPECT_TRUE(host.PumpEvents());
+        EXPECT_EQ(window->width(), 40);
+        host.Close();
+    }
+    Screen::Reset();
+}
+
+} // namespace
