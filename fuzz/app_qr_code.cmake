@@ -1,0 +1,4 @@
+tav_fuzz(fuzz_app_qr_code
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_qr_code.cpp
+  DEPS app_base
+  SEEDS ${CMAKE_CURRENT_LIST_DIR}/seeds/app_qr_code)
