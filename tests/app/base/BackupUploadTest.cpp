@@ -57,7 +57,9 @@ protected:
     // Runs the upload to its end; the handle, or none when it did not start.
     std::shared_ptr<UploadFileHandle> Run(const std::vector<std::string>& files) {
         auto handle = upload.UploadFile(files);
-        if (handle) EXPECT_TRUE(handle->Wait(10s));
+        if (handle) {
+            EXPECT_TRUE(handle->Wait(10s));
+        }
         return handle;
     }
     std::vector<std::pair<int, bool>> States() {

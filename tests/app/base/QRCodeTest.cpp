@@ -263,7 +263,9 @@ TEST(QRCodeDecoderTest, AQrCodeBeforeTheCameraIsReportedThroughTheComponent) {
     for (int i = 0; i < 200 && texts.empty(); ++i) {
         clock.Advance(16ms);
         world.Step();
-        if (qr->isDecodeRunning()) ASSERT_TRUE(vnThread::WaitForWorkers(10s));
+        if (qr->isDecodeRunning()) {
+            ASSERT_TRUE(vnThread::WaitForWorkers(10s));
+        }
     }
     EXPECT_EQ(texts, std::vector<std::string>{"code on camera"});
 }

@@ -167,7 +167,9 @@ TEST_F(StoreScreenshotTest, KeyOneWritesTheTenStoreSizesOneSecondApartAndLeavesN
         ASSERT_TRUE(picture) << name;
         EXPECT_EQ(picture->width(), width) << name;
         EXPECT_EQ(picture->height(), height) << name;
-        if (previous >= 0) EXPECT_GE(written[name] - previous, 1.0 - 1e-6) << name;
+        if (previous >= 0) {
+            EXPECT_GE(written[name] - previous, 1.0 - 1e-6) << name;
+        }
         previous = written[name];
     }
     // the screen was letter-boxed within the 400 x 300 screen: the last entry's shape
