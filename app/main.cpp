@@ -1,6 +1,6 @@
 // tav: the app's executable.
 //
-//   tav --scene tav_main [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]
+//   tav --scene tav_main|iBeaconMain [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]
 //       [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]
 //
 // The app's main screens are not built yet, so an entry scene must be named. tav_main
@@ -17,6 +17,7 @@
 // The built-in resources are found by platform::LocateResources; when the folder or a
 // resource the scene cannot go without is missing, tav stops with one line naming it
 // and exit status 1 (engine::RequiredResources).
+#include "app/base/iBeaconMain.h"
 #include "engine/Application.h"
 #include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
@@ -124,6 +125,12 @@ const std::vector<EntryScene>& EntryScenes() {
              }
              return 1;
          }},
+        {"iBeaconMain",
+         "the beacon test scene: the GUI system and an empty full-screen list meant for beacons",
+         {},
+         [](const std::vector<std::string>&, std::string&) { return true; },
+         [](engine::World& world) { world.CreateObject("iBeaconMain")->AddComponent<iBeaconMain>(); },
+         {}},
     };
     return scenes;
 }
