@@ -139,7 +139,9 @@ std::optional<std::string> UploadFileUtils::build_form(const std::vector<std::st
         std::error_code ec;
         const bool keyFile = name == platform::FileKeyStore::kDefaultFileName ||
                              std::filesystem::equivalent(path, platform::FileKeyStore().keyFile(), ec);
-        if (keyFile || EndsWith(name, ".tmp")) {
+        // The key file, half-written files and account files (a direct connection's
+        // password in the clear) never leave the device.
+        if (keyFile || EndsWith(name, ".tmp") || EndsWith(name, ".account")) {
             kpl::Console::WriteLine("backup: " + name + " is not uploaded");
             continue;
         }

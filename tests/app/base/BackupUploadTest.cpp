@@ -75,13 +75,14 @@ protected:
     tavtest::LogCapture log;
 };
 
-TEST_F(BackupUploadTest, PostsOnePlainTextPartPerFileButNeverTheKeyFileOrTemporaryFiles) {
+TEST_F(BackupUploadTest, PostsOnePlainTextPartPerFileButNeverTheKeyFileAccountFilesOrTemporaryFiles) {
     const std::string settings = Write("setting.ruvo", std::string("SQLite format 3\0\x01\x02", 18) + "--ABoundar");
     const std::string project = Write("A1B2C3.ruvo", "project\r\nbytes\r\n");
     const std::string key = Write("tav.key", std::string(32, 'k'));
     const std::string partial = Write("A1B2C3.tmp", "half a download");
     const std::string ids = Write("device-id", "0123");
-    ASSERT_TRUE(Run({settings, key, project, partial, ids}));
+    const std::string account = Write("tav_main.account", "host = 127.0.0.1\npassword = secret\n");
+    ASSERT_TRUE(Run({settings, key, project, partial, account, ids}));
 
     ASSERT_EQ(stub.requestCount(), 1u);
     const auto request = stub.requests().front();
