@@ -11,10 +11,16 @@
 //
 // process-wide: through the slots it fills, which are the factory's and the classic system's.
 #include "toolkit/core/Factory.h"
+#include "toolkit/core/kplControllerRef.h"
+
+#include <string>
 
 namespace engine {
 class Transform;
 }
+
+class kplIGui3dNotificationItemProController;
+class kplIGui3dTavButtonPresetProController;
 
 class kplGui3dPanels {
 public:
@@ -27,4 +33,12 @@ public:
     // `parent` with the caret's shell, on the main layer, 0.03 row heights wide and one
     // row height high, centred on the screen, its item named "_cursor", laid out.
     static kpl::Stage::Factory::Widget CreateCursor(engine::Transform* parent);
+
+    // The app's creators of kplGui3dAppCreators until the app's widget factory installs
+    // its own: a new object under the GUI host on the main layer with the shell, laid out.
+    // The preset button is one row height square, centred on the screen, its item named
+    // "TavPresetButton". The notification card is half the main camera's view wide and
+    // high, centred, its item named `name`.
+    static kplControllerRef<kplIGui3dTavButtonPresetProController> CreateButtonPreset();
+    static kplControllerRef<kplIGui3dNotificationItemProController> CreateNotificationItem(const std::string& name);
 };

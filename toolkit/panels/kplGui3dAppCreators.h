@@ -1,0 +1,30 @@
+#pragma once
+// kplGui3dAppCreators: the app's widget creators some panels make their parts with: the
+// notification viewer its cards (CreateNotificationItem), the preset button matrix its
+// cells (CreateButtonPreset). The app's widget factory installs them at start-up;
+// kplGui3dPanels::InstallCreators installs the panels' own forms until then.
+//
+// process-wide: the installed creators, because the process runs one app.
+#include "toolkit/core/kplControllerRef.h"
+
+#include <functional>
+#include <string>
+
+class kplIGui3dNotificationItemProController;
+class kplIGui3dTavButtonPresetProController;
+
+class kplGui3dAppCreators {
+public:
+    kplGui3dAppCreators() = delete;
+
+    using NotificationItemCreator =
+        std::function<kplControllerRef<kplIGui3dNotificationItemProController>(const std::string& name)>;
+    using ButtonPresetCreator = std::function<kplControllerRef<kplIGui3dTavButtonPresetProController>()>;
+
+    // Installs both creators (an empty one removes it).
+    static void Install(NotificationItemCreator notificationItem, ButtonPresetCreator buttonPreset);
+
+    // What the installed creator makes; none, with a log line, while none is installed.
+    static kplControllerRef<kplIGui3dNotificationItemProController> CreateNotificationItem(const std::string& name);
+    static kplControllerRef<kplIGui3dTavButtonPresetProController> CreateButtonPreset();
+};
