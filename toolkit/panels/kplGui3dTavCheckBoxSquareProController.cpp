@@ -97,7 +97,7 @@ void kplGui3dTavCheckBoxSquareProController::onAwake(engine::Component* behaviou
         if (caption->item()) caption->item()->set_isInteractive(false);
         if (kplIGui3dMeshText* t = caption->text()) {
             t->set_richText(false);
-            t->set_overflow(true);
+            t->set_overflow(false);
             t->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
             t->set_anchor(engine::TextAnchor::UpperCenter);
             t->set_alignment(engine::TextAlignment::Center);
