@@ -170,6 +170,16 @@ void kplGui3dNotificationViewerProController::update_presentation() {
         listItem->set_size(size);
         const Vector3 ls = listItem->size();
         listItem->transform()->set_localPosition({(W - ls.x) / 2, -(H - ls.y) / 2, -0.001f});
+        // The list centres content narrower than itself by moving the object that holds
+        // the cards; the slots stand in the list's own frame, so that shift is taken off
+        // again (else the cards would stand right of the middle by as much again).
+        float shift = 0;
+        if (!list->children().empty()) {
+            kplIGui3dItem* first = list->children().front()->item();
+            engine::Transform* holder = first ? first->transform()->parent() : nullptr;
+            if (holder && holder != listItem->transform())
+                shift = listItem->transform()->InverseTransformPoint(holder->position()).x;
+        }
         int i = 0;
         for (kplIGui3dBaseController* child : list->children()) {
             auto* card = dynamic_cast<kplIGui3dNotificationItemProController*>(child);
@@ -177,7 +187,7 @@ void kplGui3dNotificationViewerProController::update_presentation() {
             if (!cardItem) continue;
             cardItem->set_size({W / 1.5f, 1.5f * r, 0});
             const Vector3 cs = cardItem->size();
-            const Vector3 at{(ls.x - cs.x) / 2, -(r / 8) * (i + 1) - i * cs.y, -0.001f};
+            const Vector3 at{(ls.x - cs.x) / 2 - shift, -(r / 8) * (i + 1) - i * cs.y, -0.001f};
             cardItem->transform()->set_localPosition(at);
             card->set_initPosition(at);
             card->Update();
