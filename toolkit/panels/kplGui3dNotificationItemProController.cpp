@@ -191,8 +191,15 @@ void kplGui3dNotificationItemProController::update_presentation() {
         image->set_isActive(m_haveIcon);
         if (m_haveIcon) {
             if (kplIGui3dMesh* mesh = image->mesh()) {
+                // a square picture in the item (the app's rule; the same without an app)
+                const Vector3 s = image->size();
                 const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed();
-                mesh->set_scale(app ? app->CalculateScale(image->size(), 1) : Vector3{1, 1, 0});
+                Vector3 scale{1, 1, 0};
+                if (app)
+                    scale = app->CalculateScale(s, 1);
+                else if (s.x > 0 && s.y > 0)
+                    scale = s.x >= s.y ? Vector3{s.y / s.x, 1, 0} : Vector3{1, s.x / s.y, 0};
+                mesh->set_scale(scale);
                 mesh->Update();
             }
             a = image->size().x;

@@ -17,6 +17,8 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dNotificationItemProController.h"
 
+#include <vector>
+
 using engine::Vector3;
 
 namespace {
@@ -170,24 +172,30 @@ void kplGui3dNotificationViewerProController::update_presentation() {
         listItem->set_size(size);
         const Vector3 ls = listItem->size();
         listItem->transform()->set_localPosition({(W - ls.x) / 2, -(H - ls.y) / 2, -0.001f});
-        // The list centres content narrower than itself by moving the object that holds
+        // The list centres content smaller than itself by moving the object that holds
         // the cards; the slots stand in the list's own frame, so that shift is taken off
-        // again (else the cards would stand right of the middle by as much again).
-        float shift = 0;
-        if (!list->children().empty()) {
-            kplIGui3dItem* first = list->children().front()->item();
+        // again (else the cards would stand right of the middle by as much again, and a
+        // short stack would not start at the top). A stack taller than the list rests
+        // unshifted and scrolls, so only the sideways shift applies to it.
+        Vector3 shift{0, 0, 0};
+        const std::vector<kplIGui3dBaseController*> cards = list->children();
+        if (!cards.empty()) {
+            kplIGui3dItem* first = cards.front()->item();
             engine::Transform* holder = first ? first->transform()->parent() : nullptr;
-            if (holder && holder != listItem->transform())
-                shift = listItem->transform()->InverseTransformPoint(holder->position()).x;
+            if (holder && holder != listItem->transform()) {
+                shift = listItem->transform()->InverseTransformPoint(holder->position());
+                const float stack = static_cast<float>(cards.size()) * (1.5f * r + r / 8);
+                if (stack > ls.y) shift.y = 0;
+            }
         }
         int i = 0;
-        for (kplIGui3dBaseController* child : list->children()) {
+        for (kplIGui3dBaseController* child : cards) {
             auto* card = dynamic_cast<kplIGui3dNotificationItemProController*>(child);
             kplIGui3dItem* cardItem = card ? card->item() : nullptr;
             if (!cardItem) continue;
             cardItem->set_size({W / 1.5f, 1.5f * r, 0});
             const Vector3 cs = cardItem->size();
-            const Vector3 at{(ls.x - cs.x) / 2 - shift, -(r / 8) * (i + 1) - i * cs.y, -0.001f};
+            const Vector3 at{(ls.x - cs.x) / 2 - shift.x, -(r / 8) * (i + 1) - i * cs.y - shift.y, -0.001f};
             cardItem->transform()->set_localPosition(at);
             card->set_initPosition(at);
             card->Update();

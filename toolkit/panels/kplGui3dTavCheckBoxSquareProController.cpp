@@ -116,8 +116,9 @@ void kplGui3dTavCheckBoxSquareProController::set_value(bool value) {
     m_base.set_selected(value);
     if (kplIGui3dImageProController* mark = m_checkmark.get()) {
         if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
-            mark->set_image(value ? skin->tavCheckmarkOnTexture() : skin->tavCheckmarkOffTexture());
-            mark->Update();
+            // the skin's check marks are whole pictures, not cells of the icon sheet
+            ShowPicture(mark, value ? skin->tavCheckmarkOnTexture() : skin->tavCheckmarkOffTexture(), {1, 1, 0},
+                        {0, 0, 0});
         }
     }
     m_onFlagValueChange(this);

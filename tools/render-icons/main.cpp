@@ -116,6 +116,8 @@ const std::vector<Picture> kPictures = {
     {"cloud", 0xf0c2},
     {"camera", 0xf030},
     {"closeButton", 0xf057},
+    {"check_mark_on", 0xf14a},
+    {"check_mark_off", 0xf096},
     {"sunrise_offset_plus", 0xf185, 0xf067},
     {"sunrise_offset_minus", 0xf185, 0xf068},
     {"sunset_offset_plus", 0xf186, 0xf067},
@@ -203,6 +205,26 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
             for (int x = 0; x < s; ++x) px[(static_cast<std::size_t>(y) * s + x) * 2] = Byte(v);
         }
         ok = ok && WritePng(items / "tav_item_background.png", s, s, 2, px);
+    }
+    {
+        // the preset swatch: a square with rounded corners (the meshes tint it), and its
+        // shade, the same square lit from above: white, strongest at the top edge and
+        // gone below the middle
+        const int s = 128;
+        const double radius = 24;
+        auto corner = [&](int x, int y) {
+            const double cx = std::clamp(x + 0.5, radius, s - radius), cy = std::clamp(y + 0.5, radius, s - radius);
+            return std::clamp(radius - std::hypot(x + 0.5 - cx, y + 0.5 - cy) + 0.5, 0.0, 1.0);
+        };
+        std::vector<std::uint8_t> face(static_cast<std::size_t>(s) * s * 2, 255), shade = face;
+        for (int y = 0; y < s; ++y)
+            for (int x = 0; x < s; ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * s + x) * 2 + 1;
+                face[i] = Byte(corner(x, y));
+                shade[i] = Byte(corner(x, y) * 0.55 * std::pow(std::clamp(1.0 - y / (0.6 * s), 0.0, 1.0), 1.6));
+            }
+        ok = ok && WritePng(items / "preset_background.png", s, s, 2, face);
+        ok = ok && WritePng(items / "preset_shade.png", s, s, 2, shade);
     }
     // the fill of bands drawn in vertex colours (the colour controls' hue ring): plain white, so
     // the band shows whole in its own colours

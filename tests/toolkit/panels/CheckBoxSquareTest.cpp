@@ -66,6 +66,7 @@ TEST_F(CheckBoxSquareTest, TapsAndWrittenValuesTickTheBoxAndRaiseTheEvent) {
     EXPECT_EQ((std::vector<bool>{true, true}), events);
     EXPECT_TRUE(box.value());
     EXPECT_EQ(Skin().tavCheckmarkOnTexture(), mark->image());
+    EXPECT_EQ(Vector3(1, 1, 0), mark->imageTextureSize()); // the whole picture
     box.set_value(false);
     EXPECT_EQ(Skin().tavCheckmarkOffTexture(), mark->image());
 }

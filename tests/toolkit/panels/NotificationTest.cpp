@@ -328,18 +328,18 @@ TEST_F(NotificationViewerTest, CardsStackAndASwipedCardIsReadAndClosedUp) {
         // centred in the viewer, one below the other, the resting place where it stands
         EXPECT_NEAR(v.item()->bounds().center().x, card->item()->bounds().center().x, 1e-5f);
         EXPECT_EQ(card->item()->transform()->localPosition(), card->initPosition());
-        EXPECT_NEAR(slot.y, card->initPosition().y, 1e-5f);
-        EXPECT_NEAR(slot.y, card->item()->transform()->localPosition().y, 1e-5f);
+        const float top = v.item()->bounds().max().y;
+        EXPECT_NEAR(top + slot.y, card->item()->bounds().max().y, 1e-4f); // from the top down
     }
-    const Vector3 second = cards[1]->initPosition();
+    const float secondTop = cards[1]->item()->bounds().max().y;
 
     Swipe(cards[1]);
     EXPECT_EQ(Strings{"read one"}, log);
     cards = Cards(v);
     ASSERT_EQ(2u, cards.size());
     EXPECT_EQ("three", cards[1]->title());
-    EXPECT_NEAR(second.y, cards[1]->initPosition().y, 1e-5f);
-    EXPECT_NEAR(second.y, cards[1]->item()->transform()->localPosition().y, 1e-5f);
+    EXPECT_NEAR(secondTop, cards[1]->item()->bounds().max().y, 1e-4f); // in the second slot
+    EXPECT_EQ(cards[1]->initPosition(), cards[1]->item()->transform()->localPosition());
     EXPECT_TRUE(v.item()->isActive());
 
     log.clear();
