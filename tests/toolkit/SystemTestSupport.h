@@ -189,12 +189,34 @@ public:
     kplGui3dDropDownProControllerItem GetItem(int index) const override { return entries.at(index); }
     kplGui3dDropDownProControllerEVisualItemsStyle eVisualItemsStyle() const override { return style; }
     void set_selectedItem(int index) override { selected = index; }
+    int selectedItem() const override { return selected; }
+    void set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle s) override { style = s; }
+    void AddItem(const std::string& name) override { entries.push_back({name, nullptr, {}, {1, 1, 1, 1}}); }
+    void AddItem(const std::string& name, const engine::Color& color) override {
+        entries.push_back({name, nullptr, {}, color});
+    }
+    void AddItem(const std::string& name, std::shared_ptr<engine::Texture2D> texture,
+                 const engine::Vector4& transform) override {
+        entries.push_back({name, std::move(texture), transform, {1, 1, 1, 1}});
+    }
+    void AddItem(const std::string& name, const engine::Color& color, std::shared_ptr<engine::Texture2D> texture,
+                 const engine::Vector4& transform) override {
+        entries.push_back({name, std::move(texture), transform, color});
+    }
+    void ClearAllItems() override { entries.clear(); }
+    kplIGui3dButtonProController* Arrow() const override { return nullptr; }
+    kplGui3dDropDownProEvent& onSelectionChangedCallback() override { return changed; }
+    bool keepText() const override { return true; }
+    void set_keepText(bool) override {}
+    bool keepIcon() const override { return true; }
+    void set_keepIcon(bool) override {}
 
     kplIGui3dButtonProController* iconButton = nullptr;
     std::vector<kplGui3dDropDownProControllerItem> entries;
     float textLength = 0;
     kplGui3dDropDownProControllerEVisualItemsStyle style = kplGui3dDropDownProControllerEVisualItemsStyle::TavClassic;
     int selected = -1;
+    kplGui3dDropDownProEvent changed;
 };
 
 // A host component for the start-up.

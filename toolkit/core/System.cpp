@@ -99,6 +99,10 @@ kplControllerRef<kplIGui3dDropDownItemProController> System::CreateDropDownItemR
     return CreateTyped<kplIGui3dDropDownItemProController>("CreateDropDownItem", "drop-down row");
 }
 
+kplControllerRef<kplIGui3dDropDownProController> System::CreateDropDownRef() {
+    return CreateTyped<kplIGui3dDropDownProController>("CreateDropDown", "drop-down");
+}
+
 kplControllerRef<kplIGui3dImage360ProController> System::CreateImage360Ref() {
     return CreateTyped<kplIGui3dImage360ProController>("CreateImage360", "360-degree image");
 }

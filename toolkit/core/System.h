@@ -190,6 +190,8 @@ public:
     static kplControllerRef<kplIGui3dMessageBoxProController> CreateMessageBoxRef();
     static kplIGui3dDropDownItemProController* CreateDropDownItem() { return CreateDropDownItemRef().get(); }
     static kplControllerRef<kplIGui3dDropDownItemProController> CreateDropDownItemRef();
+    static kplIGui3dDropDownProController* CreateDropDown() { return CreateDropDownRef().get(); }
+    static kplControllerRef<kplIGui3dDropDownProController> CreateDropDownRef();
     // The panels' display widgets, the same way. The 360-degree image gets no collider
     // and is put on the main layer as a whole object.
     static kplIGui3dImage360ProController* CreateImage360() { return CreateImage360Ref().get(); }

@@ -3,6 +3,7 @@
 // system's shared drop-down list). The drop-down widgets of the panels implement them.
 #include "engine/Color.h"
 #include "engine/Vector4.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 
 #include <cstdint>
@@ -14,6 +15,10 @@ class Texture2D;
 }
 
 class kplIGui3dButtonProController;
+class kplIGui3dDropDownProController;
+
+// Raised when the chosen index of a field changes (after it is stored).
+using kplGui3dDropDownProEvent = kpl::Delegate<void(kplIGui3dDropDownProController* sender)>;
 
 // kplGui3dDropDownProController::Item: one entry of a drop-down field.
 struct kplGui3dDropDownProControllerItem {
@@ -38,6 +43,30 @@ public:
     virtual kplGui3dDropDownProControllerItem GetItem(int index) const = 0;
     virtual kplGui3dDropDownProControllerEVisualItemsStyle eVisualItemsStyle() const = 0;
     virtual void set_selectedItem(int index) = 0;
+
+    // The chosen index, -1 for none.
+    virtual int selectedItem() const = 0;
+    virtual void set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle style) = 0;
+    // Appending a choice; the forms without a colour take the skin's text colour, those
+    // without a texture none and a zero transform. The selection does not change.
+    virtual void AddItem(const std::string& name) = 0;
+    virtual void AddItem(const std::string& name, const engine::Color& color) = 0;
+    virtual void AddItem(const std::string& name, std::shared_ptr<engine::Texture2D> texture,
+                         const engine::Vector4& textureTransform) = 0;
+    virtual void AddItem(const std::string& name, const engine::Color& color,
+                         std::shared_ptr<engine::Texture2D> texture, const engine::Vector4& textureTransform) = 0;
+    // Removes every choice and the selection (no event); the display keeps its look
+    // until the next Update.
+    virtual void ClearAllItems() = 0;
+    // The arrow at the field's right end.
+    virtual kplIGui3dButtonProController* Arrow() const = 0;
+    virtual kplGui3dDropDownProEvent& onSelectionChangedCallback() = 0;
+    // With no choice: keep the last text (else "..."); keep the icon square and the
+    // last picture (else the text starts at a quarter of the square and the icon hides).
+    virtual bool keepText() const = 0;
+    virtual void set_keepText(bool keep) = 0;
+    virtual bool keepIcon() const = 0;
+    virtual void set_keepIcon(bool keep) = 0;
 };
 
 // A row of the open list.

@@ -14,6 +14,8 @@
 #include "toolkit/panels/kplGui3dCanvasPro.h"
 #include "toolkit/panels/kplGui3dColorPro.h"
 #include "toolkit/panels/kplGui3dDeviceInputPro.h"
+#include "toolkit/panels/kplGui3dDropDownItemPro.h"
+#include "toolkit/panels/kplGui3dDropDownPro.h"
 #include "toolkit/panels/kplGui3dImage360Pro.h"
 #include "toolkit/panels/kplGui3dImagePro.h"
 #include "toolkit/panels/kplGui3dLineBorderPro.h"
@@ -81,6 +83,8 @@ void kplGui3dPanels::InstallCreators() {
     Install<kplGui3dTitleBarPro>("CreateTitleBar");
     Install<kplGui3dWindowPro>("CreateWindow");
     Install<kplGui3dResizePro>("CreateResize");
+    Install<kplGui3dDropDownPro>("CreateDropDown");
+    Install<kplGui3dDropDownItemPro>("CreateDropDownItem");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");

@@ -1,0 +1,256 @@
+// The drop-down field on a started GUI system whose shared list is the real bordered
+// list with the real rows: the clamped choice and its event, clearing, the text's place
+// and what stays without a choice, the widest text, the icon, the arrow's look through
+// presses, releases, the open list and a screen turn, a row chosen by a tap, and a field
+// destroyed while its list is open.
+#include "tests/toolkit/PanelsTestSupport.h"
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/panels/kplGui3dDropDownItemPro.h"
+#include "toolkit/panels/kplGui3dDropDownPro.h"
+
+#include <string>
+#include <vector>
+
+using namespace toolkit_test;
+using engine::Vector3;
+using kpl::Stage::Gui::System;
+
+namespace {
+
+class DropDownTest : public PanelsTest {
+protected:
+    void SetUp() override {
+        PanelsTest::SetUp();
+        // the panels' own list and rows make the shared list, no stand-ins
+        kplGui3dPanels::InstallCreators();
+        Start(0, false, true);
+    }
+    kplGui3dDropDownProController& NewField(int items, float x = -0.4f, float y = 0.5f) {
+        auto& d = Make<kplGui3dDropDownPro>("field");
+        Place(*d.item(), x, y, 0.8f, 0.1f);
+        for (int i = 0; i < items; ++i) d.AddItem("Choice " + std::to_string(i));
+        d.Update();
+        return d;
+    }
+    // An input script line at `offset` frames from now.
+    static std::string At(int offset, const std::string& what) {
+        return std::to_string(engine::Time::frameCount() + offset) + " " + what + "\n";
+    }
+    static kplIGui3dListProController& SharedList() { return *F().m_dropdownList.get(); }
+    static bool ListOpen() { return SharedList().item()->isActive(); }
+    static engine::Color ArrowColor(kplGui3dDropDownProController& d) { return d.Arrow()->item()->mesh()->color(); }
+    void ExpectArrowResting(kplGui3dDropDownProController& d) {
+        EXPECT_FALSE(d.arrowLit());
+        EXPECT_EQ(Skin().textColor(), ArrowColor(d));
+        EXPECT_EQ(Skin().icons()->texture(), d.Arrow()->item()->mesh()->texture());
+    }
+    void ExpectArrowLit(kplGui3dDropDownProController& d) {
+        EXPECT_TRUE(d.arrowLit());
+        EXPECT_EQ(Skin().tavSelectionColor(), ArrowColor(d));
+        EXPECT_EQ(Skin().iconsSelected()->texture(), d.Arrow()->item()->mesh()->texture());
+    }
+};
+
+} // namespace
+
+TEST_F(DropDownTest, TheChoiceIsClampedAndAnUnchangedChoiceRaisesNothing) {
+    auto& d = NewField(3);
+    std::vector<int> events;
+    d.onSelectionChangedCallback() += [&](kplIGui3dDropDownProController* s) { events.push_back(s->selectedItem()); };
+    struct Case {
+        int set, expected;
+        bool raised;
+    } cases[] = {{7, 2, true}, {2, 2, false}, {-3, -1, true}, {-1, -1, false}, {1, 1, true}, {1, 1, false}};
+    for (const Case& c : cases) {
+        const std::size_t before = events.size();
+        d.set_selectedItem(c.set);
+        EXPECT_EQ(c.expected, d.selectedItem()) << c.set;
+        EXPECT_EQ(c.raised, events.size() == before + 1) << c.set;
+    }
+    EXPECT_EQ("Choice 1", d.GetItem(1).name);
+    EXPECT_EQ("", d.GetItem(3).name); // outside the items: an empty one
+    EXPECT_EQ(nullptr, d.GetItem(-1).texture);
+
+    auto& empty = NewField(0, -0.4f, 0.2f);
+    int raised = 0;
+    empty.onSelectionChangedCallback() += [&](kplIGui3dDropDownProController*) { ++raised; };
+    empty.set_selectedItem(0);
+    EXPECT_EQ(-1, empty.selectedItem());
+    EXPECT_EQ(0, raised);
+}
+
+TEST_F(DropDownTest, TheDisplayShowsTheChoiceAndClearingKeepsOrDropsTheText) {
+    for (bool keepText : {true, false}) {
+        auto& d = NewField(3);
+        d.set_keepText(keepText);
+        EXPECT_EQ("...", d.text()->text());
+        d.set_selectedItem(1);
+        EXPECT_EQ("...", d.text()->text()); // the display waits for Update
+        d.Update();
+        EXPECT_EQ("Choice 1", d.text()->text());
+        EXPECT_EQ(Skin().textColor(), d.text()->color());
+
+        int raised = 0;
+        d.onSelectionChangedCallback() += [&](kplIGui3dDropDownProController*) { ++raised; };
+        d.ClearAllItems();
+        EXPECT_EQ(0, raised);
+        EXPECT_EQ(-1, d.selectedItem());
+        EXPECT_EQ(0, d.countItems());
+        EXPECT_FLOAT_EQ(0, d.maxTextLength());
+        EXPECT_EQ("Choice 1", d.text()->text());
+        d.Update();
+        EXPECT_EQ(keepText ? "Choice 1" : "...", d.text()->text()) << keepText;
+        d.item()->gameObject()->Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(DropDownTest, TheTextStartsAfterTheIconSquareOrAQuarterOfIt) {
+    auto& d = NewField(1);
+    const float w = 0.8f, h = 0.1f;
+    EXPECT_NEAR(h, d.text()->offset().x, 1e-6);
+    EXPECT_NEAR(1 - h / w, d.text()->overflowScale().x, 1e-6);
+    d.set_keepIcon(false);
+    d.Update();
+    EXPECT_NEAR(0.25f * h, d.text()->offset().x, 1e-6);
+    EXPECT_NEAR(1 - 0.25f * h / w, d.text()->overflowScale().x, 1e-6);
+    // the icon square and the arrow at the two ends
+    EXPECT_NEAR(h, d.icon()->item()->size().x, 1e-6);
+    EXPECT_NEAR(h, d.Arrow()->item()->size().y, 1e-6);
+    EXPECT_NEAR(w - h, d.Arrow()->item()->transform()->localPosition().x, 1e-6);
+    EXPECT_FLOAT_EQ(-0.002f, d.zHeight());
+}
+
+TEST_F(DropDownTest, TheWidestTextOnlyGrowsAndIsMeasuredInTheFieldsFont) {
+    auto& d = NewField(0);
+    d.AddItem("Short");
+    const float shortWidth = d.maxTextLength();
+    EXPECT_GT(shortWidth, 0);
+    d.AddItem("A much longer name");
+    const float longWidth = d.maxTextLength();
+    EXPECT_GT(longWidth, shortWidth);
+    d.AddItem("Tiny");
+    EXPECT_FLOAT_EQ(longWidth, d.maxTextLength());
+    // measuring leaves the shown text as it was
+    EXPECT_EQ("...", d.text()->text());
+    EXPECT_FALSE(d.text()->overflow());
+}
+
+TEST_F(DropDownTest, AnItemWithoutATextureHidesTheIconAndOneWithATextureShowsIt) {
+    auto& d = NewField(0);
+    const auto atlas = Skin().icons();
+    const engine::Vector4 cell = atlas->Get("arrow_down");
+    d.AddItem("Picture", engine::Color(1, 0, 0, 1), atlas->texture(), cell);
+    d.AddItem("Plain");
+    d.set_selectedItem(0);
+    d.Update();
+    kplIGui3dItem* icon = d.icon()->item();
+    EXPECT_TRUE(icon->isActive());
+    EXPECT_EQ(atlas->texture(), icon->mesh()->texture());
+    EXPECT_EQ(engine::Color(1, 0, 0, 1), icon->mesh()->color());
+    EXPECT_EQ(engine::Color(1, 0, 0, 1), d.text()->color());
+    d.set_selectedItem(1);
+    d.Update();
+    EXPECT_TRUE(d.keepIcon());
+    EXPECT_FALSE(icon->isActive());
+}
+
+TEST_F(DropDownTest, TheArrowLightsWhilePressedAndReturnsWhenNoListOpens) {
+    auto& empty = NewField(0);
+    auto& full = NewField(3, -0.4f, 0.1f);
+    ExpectArrowResting(empty);
+
+    // no items: lit while pressed, back at the release, no list
+    Script(At(1, "mouse down 0 " + Px(*empty.item())) + At(2, "mouse up 0 " + Px(*empty.item())));
+    Frames(1);
+    ExpectArrowLit(empty);
+    Frames(2);
+    ExpectArrowResting(empty);
+    EXPECT_FALSE(ListOpen());
+
+    // items, but the press ends away from the field: back at the release
+    Script(At(1, "mouse down 0 " + Px(*full.item())) + At(2, "mouse move 0 " + Px(Vector3{0, -0.7f, 0})) +
+           At(3, "mouse up 0 " + Px(Vector3{0, -0.7f, 0})));
+    Frames(2);
+    ExpectArrowLit(full);
+    Frames(2);
+    ExpectArrowResting(full);
+    EXPECT_FALSE(ListOpen());
+}
+
+TEST_F(DropDownTest, ATappedRowIsChosenAndTheListClosesWithItsRows) {
+    auto& d = NewField(3);
+    std::vector<int> events;
+    d.onSelectionChangedCallback() += [&](kplIGui3dDropDownProController* s) { events.push_back(s->selectedItem()); };
+    Script(At(1, "click " + Px(*d.item())));
+    Frames(3);
+    ASSERT_TRUE(ListOpen());
+    ExpectArrowLit(d);
+    const auto rows = SharedList().children();
+    ASSERT_EQ(3u, rows.size());
+    std::vector<engine::Handle<engine::SceneObject>> rowObjects;
+    for (auto* r : rows) rowObjects.emplace_back(r->item()->gameObject());
+    // the rows stand on the panels' row widget
+    auto* row = dynamic_cast<kplGui3dDropDownItemProController*>(rows[2]);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ("Choice 2", row->text()->text());
+
+    Script(At(1, "click " + Px(*rows[2]->item())));
+    Frames(4);
+    EXPECT_EQ((std::vector<int>{2}), events);
+    EXPECT_EQ(2, d.selectedItem());
+    EXPECT_EQ("Choice 2", d.text()->text()); // Update ran
+    EXPECT_FALSE(ListOpen());
+    ExpectArrowResting(d);
+    for (const auto& o : rowObjects) EXPECT_FALSE(o) << "a row outlived the list";
+}
+
+TEST_F(DropDownTest, AScreenTurnWhileOpenClosesTheListAndRestoresTheArrow) {
+    auto& d = NewField(3);
+    Script(At(1, "click " + Px(*d.item())));
+    Frames(3);
+    ASSERT_TRUE(ListOpen());
+    Turn(1920, 1080);
+    EXPECT_FALSE(ListOpen());
+    ExpectArrowResting(d);
+}
+
+TEST_F(DropDownTest, AFieldDestroyedWhileItsListIsOpenClosesItAndLaterClosesAreClean) {
+    auto& d = NewField(3);
+    Script(At(1, "click " + Px(*d.item())));
+    Frames(3);
+    ASSERT_TRUE(ListOpen());
+    const std::string rowPixel = Px(*SharedList().children()[1]->item());
+    d.item()->gameObject()->Destroy();
+    Frames(1);
+    EXPECT_FALSE(ListOpen());
+    // the close action is run again by a later close; a tap where a row was finds none
+    System::HideDropDown();
+    Script(At(1, "click " + rowPixel));
+    Frames(3);
+    EXPECT_FALSE(ListOpen());
+
+    // a second field opens the list as usual
+    auto& other = NewField(2, -0.4f, 0.2f);
+    Script(At(1, "click " + Px(*other.item())));
+    Frames(3);
+    EXPECT_TRUE(ListOpen());
+    System::HideDropDown();
+    ExpectArrowResting(other);
+}
+
+TEST_F(DropDownTest, LayerAndTransparencyReachTheParts) {
+    auto& d = NewField(1);
+    d.item()->set_layer(System::overlayLayerID());
+    EXPECT_EQ(System::overlayLayerID(), d.text()->gameObject()->layer());
+    EXPECT_EQ(System::overlayLayerID(), d.icon()->item()->layer());
+    EXPECT_EQ(System::overlayLayerID(), d.Arrow()->item()->layer());
+    d.item()->set_transparency(0.4f);
+    EXPECT_FLOAT_EQ(0.4f, d.text()->transparency());
+    EXPECT_FLOAT_EQ(0.4f, d.icon()->item()->transparency());
+    EXPECT_FLOAT_EQ(0.4f, d.Arrow()->item()->transparency());
+}

@@ -1,0 +1,251 @@
+#include "toolkit/panels/kplGui3dDropDownProController.h"
+
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplGui3dItem.h"
+#include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplSelectionCallbacks.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+
+#include <algorithm>
+
+using engine::Vector3;
+using SD = kplSelectionManager::SelectionDataPtr;
+using kpl::Stage::Gui::System;
+
+namespace {
+
+kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
+kplIGui3dMesh* MeshOf(const kplIGui3dBaseController* c) {
+    kplIGui3dItem* item = ItemOf(c);
+    return item ? item->mesh() : nullptr;
+}
+
+// Whether the GUI system's shared list is showing.
+bool SharedListOpen() {
+    kplIGui3dItem* item = ItemOf(System::fields().m_dropdownList.get());
+    return item && item->isActive();
+}
+
+engine::Color TextColor() {
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    return skin ? skin->textColor() : engine::Color::white();
+}
+
+} // namespace
+
+kplGui3dDropDownProController::kplGui3dDropDownProController()
+    : m_self(std::make_shared<kplGui3dDropDownProController*>(this)) {}
+
+kplGui3dDropDownProController::~kplGui3dDropDownProController() = default;
+
+void kplGui3dDropDownProController::onAwake(engine::Component* behaviour) {
+    m_behaviour = behaviour;
+    engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
+    if (!obj) return;
+
+    m_baseItem = std::make_unique<kplGui3dItem>();
+    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
+    m_baseItem->onScreenChangedCallback() += [this](float, float) {
+        System::HideDropDown();
+        update_presentation();
+    };
+    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
+        if (!o) return;
+        const int layer = o->layer();
+        if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
+        kplGui3dPanelParts::MoveToLayer(ItemOf(m_icon.get()), layer);
+        kplGui3dPanelParts::MoveToLayer(ItemOf(m_arrow.get()), layer);
+    };
+    m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
+    m_baseItem->onTransparencyCallback() += [this](float t) {
+        if (m_textItem) m_textItem->set_transparency(t);
+        if (kplIGui3dItem* i = ItemOf(m_icon.get())) i->set_transparency(t);
+        if (kplIGui3dItem* i = ItemOf(m_arrow.get())) i->set_transparency(t);
+    };
+    kplSelectionCallbacks* callbacks = m_baseItem->selectionCallbacks();
+    callbacks->onDownCallback() += [this](const SD&) { onDown(); };
+    callbacks->onUpCallback() += [this](const SD&) { onRelease(true); };
+    callbacks->onClickedCallback() += [this](const SD&) { onClicked(); };
+    callbacks->onLostClickCallback() += [this](const SD&) { onRelease(false); };
+    callbacks->onLostFocusCallback() += [this](const SD&) { onRelease(false); };
+
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) {
+        mesh->set_color(skin->tavDropDownColor());
+        mesh->set_texture(skin->backgroundTexture());
+    }
+
+    m_textItem = kplGui3dPanelParts::CreateLabel(*obj, "...", -0.001f);
+    m_textItem->set_overflow(false);
+    m_textItem->set_anchor(engine::TextAnchor::MiddleLeft);
+
+    m_icon = kplGui3dPanelParts::CreatePicture(*obj, "_icon", -0.001f);
+    if (kplIGui3dButtonProController* icon = m_icon.get()) {
+        icon->item()->set_isActive(false);
+        if (kplIGui3dMesh* mesh = icon->item()->mesh()) mesh->set_color(engine::Color::white());
+        icon->Update();
+    }
+
+    m_arrow = kplGui3dPanelParts::CreatePicture(*obj, "_arrow", -0.002f);
+    if (kplIGui3dButtonProController* arrow = m_arrow.get()) {
+        light_arrow(false);
+        arrow->Update();
+    }
+    m_zHeight = -0.002f;
+}
+
+void kplGui3dDropDownProController::onDestroy() {
+    // the close actions handed out find nothing from here on
+    m_self.reset();
+    System::HideDropDown();
+    if (m_textItem) m_textItem->Term();
+    if (m_baseItem) m_baseItem->Term();
+}
+
+kplIGui3dItem* kplGui3dDropDownProController::item() const { return m_baseItem.get(); }
+kplIGui3dMeshText* kplGui3dDropDownProController::text() const { return m_textItem.get(); }
+
+// ---- items and choice
+
+const kplGui3dDropDownProController::Item* kplGui3dDropDownProController::item_at(int index) const {
+    if (index < 0 || index >= countItems()) return nullptr;
+    return &m_items[static_cast<std::size_t>(index)];
+}
+
+kplGui3dDropDownProController::Item kplGui3dDropDownProController::GetItem(int index) const {
+    const Item* found = item_at(index);
+    return found ? *found : Item{{}, nullptr, {}, engine::Color::white()};
+}
+
+void kplGui3dDropDownProController::set_selectedItem(int index) {
+    const int r = index < 0 ? -1 : std::min(index, countItems() - 1);
+    if (r == m_selectedItem) return;
+    m_selectedItem = r;
+    m_onSelectionChangedCallback(this);
+}
+
+void kplGui3dDropDownProController::AddItem(const std::string& name) { AddItem(name, TextColor(), nullptr, {}); }
+
+void kplGui3dDropDownProController::AddItem(const std::string& name, const engine::Color& color) {
+    AddItem(name, color, nullptr, {});
+}
+
+void kplGui3dDropDownProController::AddItem(const std::string& name, std::shared_ptr<engine::Texture2D> texture,
+                                            const engine::Vector4& textureTransform) {
+    AddItem(name, TextColor(), std::move(texture), textureTransform);
+}
+
+void kplGui3dDropDownProController::AddItem(const std::string& name, const engine::Color& color,
+                                            std::shared_ptr<engine::Texture2D> texture,
+                                            const engine::Vector4& textureTransform) {
+    if (m_textItem) {
+        // measured in the field's own font and size
+        const std::string shown = m_textItem->text();
+        const bool overflow = m_textItem->overflow();
+        m_textItem->set_text(name);
+        m_textItem->set_overflow(true);
+        m_textItem->Update();
+        m_maxTextLength = std::max(m_maxTextLength, m_textItem->textBounds().size().x);
+        m_textItem->set_text(shown);
+        m_textItem->set_overflow(overflow);
+        m_textItem->Update();
+    }
+    m_items.push_back({name, std::move(texture), textureTransform, color});
+}
+
+void kplGui3dDropDownProController::ClearAllItems() {
+    m_selectedItem = -1;
+    m_maxTextLength = 0;
+    m_items.clear();
+}
+
+// ---- layout
+
+void kplGui3dDropDownProController::update_presentation() {
+    if (!m_baseItem || !m_textItem) return;
+    const Vector3 size = m_baseItem->size();
+    const float w = size.x, h = size.y;
+
+    m_textItem->set_containerSize(size);
+    const float b = m_keepIcon ? h : 0.25f * h;
+    m_textItem->set_offset({b, 0, 0});
+    m_textItem->set_overflowScale({w > 0 ? 1 - b / w : 1, 1, 0});
+    m_textItem->Update();
+
+    kplIGui3dItem* iconItem = ItemOf(m_icon.get());
+    kplIGui3dMesh* iconMesh = MeshOf(m_icon.get());
+    if (iconItem) {
+        if (iconMesh) iconMesh->set_scale({0.9f, 0.9f, 1});
+        iconItem->set_size({h, h, 0});
+    }
+    if (const Item* chosen = item_at(m_selectedItem)) {
+        if (iconItem) iconItem->set_isActive(chosen->texture != nullptr);
+        if (iconMesh) {
+            iconMesh->set_texture(chosen->texture);
+            iconMesh->set_textureSize({chosen->textureTransform.x, chosen->textureTransform.y});
+            iconMesh->set_textureOffset({chosen->textureTransform.z, chosen->textureTransform.w});
+            iconMesh->set_color(chosen->color);
+        }
+        m_textItem->set_text(chosen->name);
+        m_textItem->set_color(chosen->color);
+    } else {
+        if (!m_keepText) m_textItem->set_text("...");
+        if (!m_keepIcon && iconItem) iconItem->set_isActive(false);
+    }
+    m_textItem->Update();
+    if (iconMesh) iconMesh->Update();
+
+    if (kplIGui3dItem* arrow = ItemOf(m_arrow.get())) {
+        arrow->set_size({h, h, 0});
+        engine::Transform* t = arrow->transform();
+        t->set_localPosition({w - h, 0, t->localPosition().z});
+    }
+}
+
+// ---- opening and closing
+
+void kplGui3dDropDownProController::light_arrow(bool lit) {
+    m_arrowLit = lit;
+    kplIGui3dMesh* mesh = MeshOf(m_arrow.get());
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    if (!mesh || !skin) return;
+    const std::shared_ptr<kplGui3dAtlas> atlas = lit ? skin->iconsSelected() : skin->icons();
+    mesh->set_color(lit ? skin->tavSelectionColor() : skin->textColor());
+    if (atlas) {
+        mesh->set_texture(atlas->texture());
+        const engine::Vector4 cell = atlas->Get("arrow_down");
+        mesh->set_textureSize({cell.x, cell.y});
+        mesh->set_textureOffset({cell.z, cell.w});
+    }
+    mesh->Update();
+}
+
+void kplGui3dDropDownProController::onDown() { light_arrow(true); }
+
+void kplGui3dDropDownProController::onRelease(bool clickFollows) {
+    // with items a click after the release opens the list, which keeps the arrow lit
+    if (clickFollows && countItems() > 0) return;
+    if (m_listOpen) return;
+    light_arrow(false);
+}
+
+void kplGui3dDropDownProController::onClicked() {
+    if (!SharedListOpen()) {
+        std::weak_ptr<kplGui3dDropDownProController*> weak = m_self;
+        System::ShowDropDown(this, [weak] {
+            const std::shared_ptr<kplGui3dDropDownProController*> self = weak.lock();
+            if (!self) return;
+            (*self)->m_listOpen = false;
+            (*self)->light_arrow(false);
+        });
+        m_listOpen = SharedListOpen();
+    }
+    // no list opened for this field (none to show, or another field's list is open)
+    if (!m_listOpen) light_arrow(false);
+}
