@@ -63,6 +63,8 @@ public:
         return vnUtility::CalculateScale(componentSize, otherScale);
     }
     bool useFX() const override { return vnUtility::useFX(); }
+    engine::Vector2 appSize() const override { return {vnScreen::AppWidth(), vnScreen::AppHeight()}; }
+    kplAlignUtility::EMode alignmentMode() const override { return vnScreen::AlignmentMode(); }
 };
 
 // The running main controller: the single-server one, else the dashboard.

@@ -80,3 +80,26 @@ bool kplGui3dPanelParts::useFX() {
     const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed();
     return app && app->useFX();
 }
+
+namespace {
+
+// The answers of an app that says nothing of its own.
+class NoApp final : public kplIGui3dAppUtility {
+public:
+    float CalculateHeightRow(float) const override { return 0.2f; }
+    float CalculateFontSize(engine::Vector2, EFontSize, float) const override { return 0; }
+    engine::Vector3 CalculateScale(engine::Vector3, float) const override { return {}; }
+    bool useFX() const override { return false; }
+};
+
+} // namespace
+
+engine::Vector2 kplGui3dPanelParts::AppSize() {
+    if (const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed()) return app->appSize();
+    return NoApp().appSize();
+}
+
+kplAlignUtility::EMode kplGui3dPanelParts::AlignmentMode() {
+    const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed();
+    return app ? app->alignmentMode() : kplAlignUtility::EMode::Center;
+}

@@ -52,4 +52,8 @@ public:
     static float RowHeight();
     static float FontSize(engine::Vector2 size, kplIGui3dAppUtility::EFontSize fontScale, float addScaleFactor);
     static bool useFX();
+    // The app area and the alignment of full-screen panels (kplIGui3dAppUtility); without
+    // an installed app: the main GUI camera's view (2 x 2 without one), centred.
+    static engine::Vector2 AppSize();
+    static kplAlignUtility::EMode AlignmentMode();
 };

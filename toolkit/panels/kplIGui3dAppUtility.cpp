@@ -1,5 +1,8 @@
 #include "toolkit/panels/kplIGui3dAppUtility.h"
 
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+
 #include <utility>
 
 namespace {
@@ -10,6 +13,13 @@ std::shared_ptr<kplIGui3dAppUtility>& Installed() {
 }
 
 } // namespace
+
+engine::Vector2 kplIGui3dAppUtility::appSize() const {
+    const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+    if (!camera) return {2, 2};
+    const engine::Vector3 view = camera->worldViewDelta();
+    return {view.x, view.y};
+}
 
 kplIGui3dAppUtility* kplIGui3dAppUtility::installed() { return Installed().get(); }
 

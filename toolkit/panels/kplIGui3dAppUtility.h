@@ -7,6 +7,7 @@
 // process-wide: the installed implementation, because the process runs one app.
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "toolkit/core/kplAlignUtility.h"
 
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ public:
     // The mesh scale that draws a square picture inside an item of `componentSize`.
     virtual engine::Vector3 CalculateScale(engine::Vector3 componentSize, float otherScale) const = 0;
     virtual bool useFX() const = 0;
+    // The app area in world units and how full-screen panels align to the screen; an
+    // app that does not say: the main GUI camera's whole view (2 x 2 without one),
+    // centred.
+    virtual engine::Vector2 appSize() const;
+    virtual kplAlignUtility::EMode alignmentMode() const { return kplAlignUtility::EMode::Center; }
 
     // The installed implementation; none before the app installs one.
     static kplIGui3dAppUtility* installed();
