@@ -19,6 +19,7 @@
 #include "toolkit/core/kplIGui3dResizeProController.h"
 #include "toolkit/core/kplIGui3dScrollBarProController.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
+#include "toolkit/core/kplIGui3dTabProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
 #include "toolkit/core/kplIGui3dWindowProController.h"
@@ -101,6 +102,10 @@ kplControllerRef<kplIGui3dDropDownItemProController> System::CreateDropDownItemR
 
 kplControllerRef<kplIGui3dDropDownProController> System::CreateDropDownRef() {
     return CreateTyped<kplIGui3dDropDownProController>("CreateDropDown", "drop-down");
+}
+
+kplControllerRef<kplIGui3dTabProController> System::CreateTabRef() {
+    return CreateTyped<kplIGui3dTabProController>("CreateTab", "tab carousel");
 }
 
 kplControllerRef<kplIGui3dImage360ProController> System::CreateImage360Ref() {

@@ -36,6 +36,7 @@ class Transform;
 } // namespace engine
 
 class kplIGui3dDropDownProController;
+class kplIGui3dTabProController;
 class kplIGui3dTextProController;
 
 // A callback without arguments (the overlay camera's click beside the overlay).
@@ -192,6 +193,8 @@ public:
     static kplControllerRef<kplIGui3dDropDownItemProController> CreateDropDownItemRef();
     static kplIGui3dDropDownProController* CreateDropDown() { return CreateDropDownRef().get(); }
     static kplControllerRef<kplIGui3dDropDownProController> CreateDropDownRef();
+    static kplIGui3dTabProController* CreateTab() { return CreateTabRef().get(); }
+    static kplControllerRef<kplIGui3dTabProController> CreateTabRef();
     // The panels' display widgets, the same way. The 360-degree image gets no collider
     // and is put on the main layer as a whole object.
     static kplIGui3dImage360ProController* CreateImage360() { return CreateImage360Ref().get(); }

@@ -29,6 +29,7 @@
 #include "toolkit/panels/kplGui3dResizePro.h"
 #include "toolkit/panels/kplGui3dScrollBarPro.h"
 #include "toolkit/panels/kplGui3dSliderPro.h"
+#include "toolkit/panels/kplGui3dTabPro.h"
 #include "toolkit/panels/kplGui3dTavButtonPresetPro.h"
 #include "toolkit/panels/kplGui3dTavCursorPro.h"
 #include "toolkit/panels/kplGui3dTextPro.h"
@@ -85,6 +86,7 @@ void kplGui3dPanels::InstallCreators() {
     Install<kplGui3dResizePro>("CreateResize");
     Install<kplGui3dDropDownPro>("CreateDropDown");
     Install<kplGui3dDropDownItemPro>("CreateDropDownItem");
+    Install<kplGui3dTabPro>("CreateTab");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");
@@ -98,6 +100,7 @@ void kplGui3dPanels::InstallCreators() {
     InstallClassic<kplGui3dWindowPro>("Create3dWindowPro");
     InstallClassic<kplGui3dMenuPro>("Create3dMenuPro");
     InstallClassic<kplGui3dDeviceInputPro>("Create3dDeviceInputPro");
+    InstallClassic<kplGui3dTabPro>("Create3dTabPro");
 
     kpl::Stage::Gui::System::InstallCursorCreator(&kplGui3dPanels::CreateCursor);
     kpl::Stage::Gui::System::SetTextFieldLookup([](engine::SceneObject& obj) -> kplIGui3dTextProController* {

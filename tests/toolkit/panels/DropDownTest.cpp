@@ -173,7 +173,7 @@ TEST_F(DropDownTest, TheArrowLightsWhilePressedAndReturnsWhenNoListOpens) {
     EXPECT_FALSE(ListOpen());
 
     // items, but the press ends away from the field: back at the release
-    Script(At(1, "mouse down 0 " + Px(*full.item())) + At(2, "mouse move 0 " + Px(Vector3{0, -0.7f, 0})) +
+    Script(At(1, "mouse down 0 " + Px(*full.item())) + At(2, "mouse move " + Px(Vector3{0, -0.7f, 0})) +
            At(3, "mouse up 0 " + Px(Vector3{0, -0.7f, 0})));
     Frames(2);
     ExpectArrowLit(full);
