@@ -99,6 +99,8 @@ void kplGui3dPopUpProController::onAwake(engine::Component* behaviour) {
     }
     // the body never shows a press
     m_base->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+    // the body shows no label of its own unless a screen gives it one
+    m_base->set_label("");
     if (kplIGui3dMeshText* text = m_base->text()) {
         text->set_anchor(engine::TextAnchor::MiddleLeft);
         text->Update();

@@ -226,6 +226,19 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
         ok = ok && WritePng(items / "preset_background.png", s, s, 2, face);
         ok = ok && WritePng(items / "preset_shade.png", s, s, 2, shade);
     }
+    {
+        // the pop-up's bar: a dark grey, a little lighter than the rows below it, with a
+        // soft shade along its lower edge (the bar's colour tints it; the title and the
+        // arrow are drawn in the light text colour over it)
+        const int s = 64;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(s) * s * 2, 255);
+        for (int y = 0; y < s; ++y) {
+            const double edge = std::clamp((y - 0.8 * (s - 1)) / (0.2 * (s - 1)), 0.0, 1.0);
+            const double v = 0.2 - 0.08 * edge * edge;
+            for (int x = 0; x < s; ++x) px[(static_cast<std::size_t>(y) * s + x) * 2] = Byte(v);
+        }
+        ok = ok && WritePng(items / "bar_background.png", s, s, 2, px);
+    }
     // the fill of bands drawn in vertex colours (the colour controls' hue ring): plain white, so
     // the band shows whole in its own colours
     ok = ok && WritePng(items / "border.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
