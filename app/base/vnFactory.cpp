@@ -1,0 +1,28 @@
+#include "app/base/vnFactory.h"
+
+#include "core/kplException.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+[[noreturn]] void ThrowEmpty(const char* creator) {
+    throw kpl::kplException(kpl::EError::InvalidPointer, std::string("vnFactory: no creator installed for ") + creator);
+}
+
+vnFactory::ImageCreator& ImageSlot() {
+    static vnFactory::ImageCreator slot;
+    return slot;
+}
+
+} // namespace
+
+void vnFactory::InstallCreateImage(ImageCreator creator) { ImageSlot() = std::move(creator); }
+
+kplIGui3dTavImageProController* vnFactory::CreateImage() { return CreateImageRef().get(); }
+
+kplControllerRef<kplIGui3dTavImageProController> vnFactory::CreateImageRef() {
+    if (!ImageSlot()) ThrowEmpty("CreateImage");
+    return ImageSlot()();
+}

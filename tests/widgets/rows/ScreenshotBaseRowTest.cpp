@@ -1,0 +1,84 @@
+// Headless screens of the base row on a started GUI system with the real Tav skin,
+// compared with their reviewed references: a list of rows in the row style (plain, with
+// the sub-menu arrow and the timer icon, with the feedback and confirm-action bars,
+// disabled), a tile in the icon style with its letter-boxed feedback ring, a compact summary-style copy, and a row slid
+// open over two option icons.
+#include "tests/widgets/WidgetsTestSupport.h"
+
+#include "widgets/rows/kplGui3dTavRowPro.h"
+
+using namespace widgets_test;
+using EStyle = kplGui3dItemEVisualStyle;
+
+namespace {
+
+class ScreenshotBaseRowTest : public WidgetsScreenTest {
+protected:
+    void SetUp() override {
+        WidgetsScreenTest::SetUp();
+        if (!StartScreen()) return;
+        list = engine::SceneObject::Create("list");
+        list->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
+        H = RowH();
+        W = kpl::Stage::Gui::System::mainCamera()->worldViewDelta().x;
+        list->transform().set_position({-W / 2, 0.9f, 0});
+    }
+    // A row of the list's width at `row` rows down, in `style`.
+    kplGui3dTavRowProController& NewRow(int row, const std::string& label, EStyle style = EStyle::RowStyle,
+                                        float width = 0) {
+        auto& r = Make<kplGui3dTavRowPro>("row");
+        r.item()->transform()->SetParent(&list->transform(), false);
+        r.item()->transform()->set_localPosition({0, -H * static_cast<float>(row), 0});
+        r.item()->set_eVisualStyle(style);
+        r.item()->set_size({width > 0 ? width : W, H, 0});
+        r.set_label(label);
+        r.Update();
+        return r;
+    }
+    engine::SceneObject* list = nullptr;
+    float H = 0, W = 0;
+};
+
+} // namespace
+
+TEST_F(ScreenshotBaseRowTest, RowsInTheThreeStyles) {
+    if (!list) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    NewRow(0, "Living room");
+    auto& arrow = NewRow(1, "Lights and blinds");
+    arrow.set_isArrowSubMenuVisible(true);
+    auto& timed = NewRow(2, "Garden irrigation");
+    timed.set_isTimed(true);
+    auto& bars = NewRow(3, "Heating pump");
+    bars.set_isFeedbackBarVisible(true);
+    bars.set_isConfirmActionBarVisible(true);
+    auto& disabled = NewRow(4, "Gate (disabled)");
+    disabled.set_IsDisable(true);
+    disabled.Update();
+    auto& required = NewRow(5, "Required");
+    required.set_isRequiredField(true);
+
+    // a tile and a compact copy below the list
+    auto& tile = NewRow(7, "Tile", EStyle::IconStyle, 2 * H);
+    tile.item()->set_size({2 * H, 2 * H, 0});
+    tile.set_LetterBoxFeedbackBar(true);
+    tile.set_isFeedbackBarVisible(true);
+    tile.Update();
+    auto& summary = NewRow(9, "Summary", EStyle::SummaryStyle, W * 0.6f);
+    summary.set_isFeedbackBarVisible(true);
+    Check("rows_base_styles.png");
+}
+
+TEST_F(ScreenshotBaseRowTest, ARowSlidOpenOverTwoOptions) {
+    if (!list) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    NewRow(0, "Living room");
+    auto& open = NewRow(1, "Favourite scene");
+    // the bin drawn white on its red ground, as the favourites list shows it
+    IconModel remove = IconModel::DeleteIcon();
+    remove.set_IconTextureColor({255, 255, 255, 255});
+    open.SetOptions({remove, IconModel::TimerIcon()});
+    NewRow(2, "Kitchen");
+    open.Show();
+    Frames(10, 0.01);
+    ASSERT_FALSE(open.isOnAnimation());
+    Check("rows_base_options_open.png");
+}
