@@ -1,0 +1,285 @@
+// The generic form row on a started GUI system with the real skin and the app's sizes:
+// a new row's flags and the modes the owners set up (drop-down, without the component,
+// read-only), the label region left by the value part, scripted taps on the label, the
+// component, the text field and the flag, the keyboard's Done and Cancel, and the inner
+// controls keeping their interactivity across the base row's swipe options.
+#include "tests/widgets/WidgetsTestSupport.h"
+
+#include "engine/Time.h"
+#include "toolkit/core/kplIGui3dDropDownProController.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
+#include "widgets/rows/kplGui3dTavCustomRowPro.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace widgets_test;
+using engine::Vector3;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+constexpr float kLeft = -0.5f, kTop = 0.5f, kWidth = 1.0f;
+
+class FormRowTest : public WidgetsTest {
+protected:
+    void SetUp() override {
+        WidgetsTest::SetUp();
+        keyboard = tavtest::FakeTouchScreenKeyboard::Install();
+        StartPanels(/*desktop*/ false);
+        H = RowH();
+        list = engine::SceneObject::Create("list");
+        list->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
+        list->transform().set_position({kLeft, kTop, 0});
+    }
+    // A form row as the factory makes it: a row height high, label font 0.3 and offset
+    // 0.25 row heights, laid out once.
+    kplGui3dTavCustomRowProController& NewRow() {
+        auto& row = Make<kplGui3dTavCustomRowPro>("form");
+        row.item()->transform()->SetParent(&list->transform(), false);
+        row.item()->transform()->set_localPosition({0, 0, 0});
+        row.item()->set_size({kWidth, H, 0});
+        row.text()->set_fontSize(0.3f * H);
+        row.text()->set_offset({0.25f * H, 0, 0});
+        row.Update();
+        return row;
+    }
+    void Record(kplGui3dTavCustomRowProController& row) {
+        row.onClickedRow() += [this](kplIGui3dTavCustomRowProController*) { events.push_back("row"); };
+        row.onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) { events.push_back("component"); };
+        row.onFlagValueChange() += [this](kplIGui3dTavCustomRowProController*, bool v) {
+            events.push_back(std::string("flag ") + (v ? "true" : "false"));
+        };
+        row.onTextChange() +=
+            [this](kplIGui3dTavCustomRowProController*, const std::string& text) { events.push_back("text " + text); };
+    }
+    static IconModel Picture() { return IconModel::SaveIcon(); }
+    // Runs a script whose frame numbers count from the current frame.
+    void Play(const std::string& script) {
+        const std::int64_t base = engine::Time::frameCount();
+        std::istringstream in(script);
+        std::string line, out;
+        while (std::getline(in, line)) {
+            const auto space = line.find(' ');
+            out += std::to_string(base + std::stoll(line.substr(0, space))) + line.substr(space) + "\n";
+        }
+        Script(out);
+    }
+    void Tap(const std::string& at) {
+        Play("2 tap " + at + "\n");
+        Frames(5);
+    }
+    std::string AtRow(float x) const { return Px(Vector3{kLeft + x, kTop - H / 2, 0}); }
+    static bool Active(const kplIGui3dBaseController* c) { return c && c->item()->isActive(); }
+    static bool Interactive(const kplIGui3dBaseController* c) { return c && c->item()->isInteractive(); }
+    static float LocalX(const kplIGui3dBaseController* c) { return c->item()->transform()->localPosition().x; }
+
+    std::shared_ptr<tavtest::FakeTouchScreenKeyboard::Recorder> keyboard;
+    float H = 0;
+    engine::SceneObject* list = nullptr;
+    Strings events;
+};
+
+} // namespace
+
+TEST_F(FormRowTest, ANewRowIsAnEditableTextRow) {
+    auto& row = NewRow();
+    EXPECT_TRUE(row.isTextEditable());
+    EXPECT_FALSE(row.isPassword());
+    EXPECT_FALSE(row.flag());
+    EXPECT_FALSE(row.flagValue());
+    EXPECT_FALSE(row.isDropDown());
+    EXPECT_FALSE(row.isOnlyText());
+    EXPECT_FALSE(row.withoutIcon());
+    EXPECT_EQ(EEditLoginRow::Unknown, row.rowType());
+    EXPECT_FLOAT_EQ(0, row.zHeight());
+    EXPECT_EQ("", row.getText());
+    EXPECT_EQ("test", row.text()->text());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(row.userData()));
+    ASSERT_NE(nullptr, row.dropDown());
+    EXPECT_FALSE(Active(row.dropDown()));
+    EXPECT_FALSE(Active(row.flagButton()));
+    EXPECT_EQ(row.component()->item()->transform(), row.textField()->item()->transform()->parent());
+
+    // editable text: the component takes half the row at its right end, the field in it
+    EXPECT_EQ(Vector3(kWidth * 0.5f, H, 0), row.component()->item()->size());
+    EXPECT_NEAR(kWidth * 0.5f, LocalX(row.component()), 1e-5f);
+    EXPECT_NEAR(H / 1.5f, row.textField()->item()->size().y, 1e-5f);
+    // the field does not narrow the label region
+    EXPECT_NEAR(1 - 0.25f * H / kWidth, row.baseItemRow()->overflowScale().x, 1e-5f);
+}
+
+TEST_F(FormRowTest, DropDownWithoutIconAndReadOnlyModes) {
+    {
+        SCOPED_TRACE("drop-down on, then off");
+        auto& row = NewRow();
+        row.set_flag(true);
+        row.set_isDropDown(true);
+        EXPECT_TRUE(row.isDropDown());
+        EXPECT_TRUE(Active(row.dropDown()));
+        EXPECT_FALSE(Active(row.component()));
+        EXPECT_FALSE(Active(row.textField()));
+        EXPECT_FALSE(row.flag()) << "even a flag shown before";
+        EXPECT_FALSE(row.isTextEditable());
+        const Vector3 d = row.dropDown()->item()->size();
+        EXPECT_NEAR(kWidth * 0.5f, d.x + 4 * kpl::Stage::Gui::System::mainCamera()->pixelSize().x, 1e-5f);
+        EXPECT_NEAR(1 - (0.25f * H + d.x) / kWidth, row.baseItemRow()->overflowScale().x, 1e-5f);
+
+        row.set_isDropDown(false);
+        EXPECT_FALSE(Active(row.dropDown()));
+        EXPECT_TRUE(Active(row.component()));
+        EXPECT_FALSE(row.textField()->item()->isActiveInHierarchy()) << "the text field stays hidden";
+        EXPECT_FALSE(row.isTextEditable());
+    }
+    {
+        SCOPED_TRACE("without the component");
+        auto& row = NewRow();
+        row.set_flag(true);
+        row.set_withoutIcon(true);
+        row.Update();
+        EXPECT_FALSE(Active(row.component()));
+        const Vector3 f = row.flagButton()->item()->size();
+        EXPECT_NEAR(kWidth - f.x, LocalX(row.flagButton()), 1e-5f);
+        row.set_withoutIcon(false);
+        row.Update();
+        EXPECT_FALSE(Active(row.component())) << "nothing but isDropDown false shows it again";
+    }
+    {
+        SCOPED_TRACE("read-only value");
+        auto& row = NewRow();
+        row.set_isOnlyText(true);
+        row.setText("v3.2", "", engine::TextAnchor::MiddleRight);
+        row.set_isOnlyText(true);
+        row.Update();
+        EXPECT_FALSE(Interactive(row.textField()));
+        EXPECT_EQ(engine::Color(0, 0, 0, 0), row.textField()->backgroundColor());
+        const float w_t = row.textField()->item()->size().x;
+        EXPECT_NEAR(1 - (0.25f * H + w_t) / kWidth, row.baseItemRow()->overflowScale().x, 1e-5f);
+    }
+}
+
+TEST_F(FormRowTest, TapsReachTheLabelTheComponentOrNeither) {
+    auto& row = NewRow();
+    row.set_isTextEditable(false);
+    row.setComponentIcon(Picture(), 0.8f);
+    row.set_flag(true);
+    row.setFlagValue(false);
+    row.Update();
+    Record(row);
+
+    const float O = row.text()->offset().x;
+    const float w_c = row.component()->item()->size().x, w_f = row.flagButton()->item()->size().x;
+    const float share = 1 - (O + w_f + w_c) / kWidth;
+    EXPECT_NEAR(share, row.baseItemRow()->overflowScale().x, 1e-5f);
+    EXPECT_NEAR(share * 100, row.baseItemRow()->PercentualAreaRegion(), 1e-3f);
+    EXPECT_NEAR(kWidth - w_f - w_c, LocalX(row.component()), 1e-5f);
+
+    Tap(Px(*row.component()->item()));
+    EXPECT_EQ(Strings{"component"}, events);
+    events.clear();
+    Tap(AtRow(share * kWidth * 0.5f));
+    EXPECT_EQ(Strings{"row"}, events);
+    events.clear();
+    // the background between the label region and the component
+    Tap(AtRow((share * kWidth + kWidth - w_f - w_c) / 2));
+    EXPECT_EQ(Strings{}, events);
+
+    // the flag: one event with the new value; setFlagValue raises nothing
+    Tap(Px(*row.flagButton()->item()));
+    EXPECT_EQ(Strings{"flag true"}, events);
+    EXPECT_TRUE(row.flagValue());
+    EXPECT_EQ(Skin().tavCheckmarkOnTexture(), row.flagButton()->item()->mesh()->texture());
+    row.setFlagValue(false);
+    EXPECT_EQ(Strings{"flag true"}, events);
+    EXPECT_EQ(Skin().tavCheckmarkOffTexture(), row.flagButton()->item()->mesh()->texture());
+}
+
+TEST_F(FormRowTest, TheTextFieldClicksTheComponentOnlyWhenNotEditable) {
+    auto& row = NewRow();
+    row.setText("", "Name", engine::TextAnchor::MiddleCenter);
+    Record(row);
+    Tap(Px(*row.textField()->item()));
+    EXPECT_EQ(Strings{}, events) << "an editable field opens the keyboard";
+    ASSERT_TRUE(keyboard->last());
+    keyboard->last()->PressCancel();
+    Frames(2);
+
+    row.set_isTextEditable(false);
+    const std::size_t opened = keyboard->opened.size();
+    Tap(Px(*row.textField()->item()));
+    EXPECT_EQ(Strings{"component"}, events);
+    EXPECT_EQ(opened, keyboard->opened.size());
+}
+
+TEST_F(FormRowTest, DoneCommitsTheTextOnceAndCancelRaisesNothing) {
+    auto& row = NewRow();
+    row.setText("Home", "Name", engine::TextAnchor::MiddleCenter);
+    Record(row);
+    Tap(Px(*row.textField()->item()));
+    ASSERT_TRUE(keyboard->last());
+    keyboard->last()->Type(" office");
+    Frames(1);
+    keyboard->last()->PressDone();
+    Frames(2);
+    EXPECT_EQ(Strings{"text Home office"}, events);
+
+    events.clear();
+    Tap(Px(*row.textField()->item()));
+    keyboard->last()->Type("s");
+    Frames(1);
+    keyboard->last()->PressCancel();
+    Frames(2);
+    EXPECT_EQ(Strings{}, events);
+    EXPECT_EQ("Home office", row.getText());
+}
+
+TEST_F(FormRowTest, SwipeOptionsGiveTheInnerControlsBackTheirInteractivity) {
+    struct Case {
+        const char* name;
+        void (*setUp)(kplGui3dTavCustomRowProController&);
+    };
+    const Case cases[] = {
+        {"read-only", [](kplGui3dTavCustomRowProController& r) { r.set_isOnlyText(true); }},
+        {"component not clickable", [](kplGui3dTavCustomRowProController& r) { r.set_isComponentClickable(false); }},
+        {"component icon", [](kplGui3dTavCustomRowProController& r) { r.setComponentIcon(Picture(), 1); }},
+        {"editable", [](kplGui3dTavCustomRowProController&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& row = NewRow();
+        row.set_flag(true);
+        c.setUp(row);
+        row.Update();
+        row.baseItemRow()->SetOptions({IconModel::DeleteIcon()});
+        const bool component = Interactive(row.component()), field = Interactive(row.textField()),
+                   flag = Interactive(row.flagButton());
+        // a left swipe on the label, then a right one
+        const std::string from = AtRow(0.1f);
+        const int y = std::stoi(from.substr(from.find(' ') + 1));
+        auto stroke = [&](int frame, int x0, int dx) {
+            std::string s =
+                std::to_string(frame) + " touch began 0 " + std::to_string(x0) + " " + std::to_string(y) + "\n";
+            for (int i = 1; i <= 4; ++i)
+                s += std::to_string(frame + i) + " touch moved 0 " + std::to_string(x0 + i * dx) + " " +
+                     std::to_string(y) + "\n";
+            return s + std::to_string(frame + 5) + " touch ended 0 " + std::to_string(x0 + 4 * dx) + " " +
+                   std::to_string(y) + "\n";
+        };
+        const int x0 = std::stoi(from.substr(0, from.find(' '))) + 100;
+        Play(stroke(2, x0, -25));
+        Frames(12, 0.01);
+        ASSERT_FALSE(row.baseItemRow()->isHide());
+        EXPECT_FALSE(Interactive(row.component()));
+        EXPECT_FALSE(Interactive(row.textField()));
+        EXPECT_FALSE(Interactive(row.flagButton()));
+        Play(stroke(2, x0 - 100, 25));
+        Frames(12, 0.01);
+        ASSERT_TRUE(row.baseItemRow()->isHide());
+        EXPECT_EQ(component, Interactive(row.component()));
+        EXPECT_EQ(field, Interactive(row.textField()));
+        EXPECT_EQ(flag, Interactive(row.flagButton()));
+        TearDown();
+        SetUp();
+    }
+}

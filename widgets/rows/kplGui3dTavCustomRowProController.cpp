@@ -1,0 +1,497 @@
+#include "widgets/rows/kplGui3dTavCustomRowProController.h"
+
+#include "app/base/vnUtility.h"
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dItem.h"
+#include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dDropDownProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
+#include "toolkit/panels/kplGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+
+#include <vector>
+
+using engine::Vector3;
+using kpl::Stage::Gui::System;
+using EGfxState = kplGui3dButtonProControllerEGfxState;
+using Action = kplKeyboardManagerControllerEKeybordAction;
+using SD = kplSelectionManager::SelectionDataPtr;
+
+namespace {
+
+// The world width of one screen pixel.
+float Px() {
+    const kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
+    return camera ? camera->pixelSize().x : 0.0f;
+}
+
+kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
+
+void SetInteractive(const kplIGui3dBaseController* c, bool v) {
+    if (kplIGui3dItem* i = ItemOf(c)) i->set_isInteractive(v);
+}
+bool Interactive(const kplIGui3dBaseController* c) {
+    const kplIGui3dItem* i = ItemOf(c);
+    return i && i->isInteractive();
+}
+void SetActive(const kplIGui3dBaseController* c, bool v) {
+    if (kplIGui3dItem* i = ItemOf(c)) i->set_isActive(v);
+}
+bool Active(const kplIGui3dBaseController* c) {
+    const kplIGui3dItem* i = ItemOf(c);
+    return i && i->isActive();
+}
+Vector3 SizeOf(const kplIGui3dBaseController* c) {
+    const kplIGui3dItem* i = ItemOf(c);
+    return i ? i->size() : Vector3{};
+}
+void SetLocal(const kplIGui3dBaseController* c, const Vector3& p) {
+    if (kplIGui3dItem* i = ItemOf(c)) i->transform()->set_localPosition(p);
+}
+void RoundCorners(kplIGui3dMesh* mesh) {
+    if (!mesh) return;
+    mesh->set_cornerMask(15);
+    mesh->set_cornerRadius(0.01f);
+    mesh->set_cornerResolution(10);
+    mesh->Update();
+}
+
+} // namespace
+
+kplGui3dTavCustomRowProController::kplGui3dTavCustomRowProController() = default;
+kplGui3dTavCustomRowProController::~kplGui3dTavCustomRowProController() = default;
+
+kplControllerRef<kplIGui3dButtonProController> kplGui3dTavCustomRowProController::create_button(const char* name) {
+    kplControllerRef<kplIGui3dButtonProController> ref = System::CreateButtonRef();
+    kplIGui3dButtonProController* button = ref.get();
+    kplIGui3dItem* row = m_baseItem.item();
+    kplIGui3dItem* item = button ? button->item() : nullptr;
+    if (!item || !row) return ref;
+    item->transform()->SetParent(row->transform(), false);
+    item->set_layer(row->layer());
+    if (kplIGui3dMesh* mesh = item->mesh()) {
+        mesh->set_texture(nullptr);
+        mesh->set_color({0, 0, 0, 0});
+    }
+    item->set_name(name);
+    button->set_label("");
+    if (kplIGui3dMeshText* label = button->text()) label->Update();
+    return ref;
+}
+
+void kplGui3dTavCustomRowProController::onAwake(engine::Component* behaviour) {
+    m_baseItem.onAwake(behaviour);
+    kplIGui3dItem* row = m_baseItem.item();
+    if (!row) return;
+
+    row->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
+    row->onLayerChangedCallback() += [this](engine::SceneObject* o, int) { onLayerChanged(o); };
+    row->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
+    row->onTransparencyCallback() += [this](float t) { onTransparency(t); };
+
+    row->transform()->set_localPosition({0, 0, 0});
+    if (kplIGui3dMeshText* label = m_baseItem.text()) {
+        if (engine::Transform* t = label->transform()) {
+            const Vector3 p = t->localPosition();
+            t->set_localPosition({p.x, p.y, p.z - 0.001f});
+        }
+        label->set_text("test");
+        label->Update();
+    }
+
+    m_baseItem.onShowOptions() += [this](kplIGui3dTavRowProController*) { onShowOptions(); };
+    m_baseItem.onHideOptions() += [this](kplIGui3dTavRowProController*) { onHideOptions(); };
+    m_baseItem.onClickedCallback() += [this](kplIGui3dTavRowProController*) { m_onClickedRow(this); };
+    m_baseItem.set_PercentualAreaRegion(100);
+
+    if (kplIGui3dMeshText* label = m_baseItem.text()) {
+        label->set_overflow(false);
+        label->set_eOverflow(kplGui3dMeshTextEOverFlow::Continue);
+        label->Update();
+    }
+
+    kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    const float rowH = vnUtility::CalculateHeightRow(0);
+
+    m_icon = create_button("_icon");
+    if (kplIGui3dButtonProController* icon = m_icon.get()) {
+        icon->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
+        icon->onGfxStateCallback() +=
+            [this](kplIGui3dButtonProController* b, EGfxState s) { on_icon_gfx(b, m_iconModel, s); };
+        icon->onClickedCallback() += [this](kplIGui3dButtonProController*) { m_onClickedComponent(this); };
+    }
+
+    m_iconRow = create_button("_iconRow");
+    if (kplIGui3dButtonProController* iconRow = m_iconRow.get()) {
+        iconRow->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
+        iconRow->onGfxStateCallback() +=
+            [this](kplIGui3dButtonProController* b, EGfxState s) { on_icon_gfx(b, m_iconRowModel, s); };
+    }
+
+    m_oText = System::CreateTextRef();
+    if (kplIGui3dTextProController* field = m_oText.get(); field && field->item()) {
+        kplIGui3dItem* fieldItem = field->item();
+        fieldItem->set_name("oText");
+        if (kplIGui3dItem* icon = ItemOf(m_icon.get())) fieldItem->transform()->SetParent(icon->transform(), false);
+        fieldItem->set_layer(row->layer());
+        if (kplIGui3dMeshText* t = field->text()) {
+            t->set_password(false);
+            t->set_fontSize(rowH * 0.3f);
+            t->set_overflow(false);
+        }
+        field->set_placeholderValue("");
+        field->set_editable(true);
+        if (skin) field->set_backgroundColor(skin->tavDropDownColor());
+        RoundCorners(fieldItem->mesh());
+        field->Update();
+        fieldItem->transform()->set_localPosition({0, 0, -0.002f});
+        if (kplKeyboardManagerEvent* keyboard = field->onKeyboardCallback())
+            *keyboard +=
+                [this](kplIKeyboardManagerController*, Action a, kplIGui3dTextProController* f) { onKeyboard(a, f); };
+        fieldItem->selectionCallbacks()->onClickedCallback() += [this](const SD&) { onTextClicked(); };
+    }
+
+    m_flag = create_button("_flag");
+    if (kplIGui3dButtonProController* flag = m_flag.get()) {
+        if (kplIGui3dMesh* mesh = flag->item()->mesh(); mesh && skin) mesh->set_color(skin->tavDefaultIconColor());
+        flag->set_toggle(true);
+        flag->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
+        flag->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+        flag->onClickedCallback() += [this](kplIGui3dButtonProController*) { onFlagClicked(); };
+        flag->item()->set_isActive(false);
+    }
+
+    m_dropDown = System::CreateDropDownRef();
+    if (kplIGui3dDropDownProController* dropDown = m_dropDown.get(); dropDown && dropDown->item()) {
+        kplIGui3dItem* dropItem = dropDown->item();
+        engine::Transform* t = dropItem->transform();
+        t->SetParent(row->transform(), false);
+        const Vector3 p = t->localPosition();
+        t->set_localPosition({p.x, p.y, 0});
+        dropItem->set_layer(row->layer());
+        if (kplIGui3dMesh* mesh = dropItem->mesh()) mesh->set_texture(nullptr);
+        dropDown->set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle::Normal);
+        if (kplIGui3dMeshText* text = dropDown->text()) {
+            text->Update();
+            text->set_fontSize(rowH * 0.25f);
+        }
+        dropItem->set_isActive(false);
+        dropDown->set_keepText(true);
+        RoundCorners(dropItem->mesh());
+    }
+    m_zHeight = 0;
+}
+
+void kplGui3dTavCustomRowProController::onDestroy() {
+    if (kplIGui3dDropDownProController* dropDown = m_dropDown.get()) dropDown->onSelectionChangedCallback().Clear();
+    m_dropDown = nullptr;
+    m_baseItem.onDestroy();
+}
+
+// ---- properties
+
+void kplGui3dTavCustomRowProController::set_isOnlyText(bool v) {
+    m_isOnlyText = v;
+    SetInteractive(m_oText.get(), !v);
+}
+
+bool kplGui3dTavCustomRowProController::isTextEditable() const {
+    const kplIGui3dTextProController* field = m_oText.get();
+    return field && field->editable();
+}
+void kplGui3dTavCustomRowProController::set_isTextEditable(bool v) {
+    if (kplIGui3dTextProController* field = m_oText.get()) field->set_editable(v);
+}
+
+bool kplGui3dTavCustomRowProController::isPassword() const {
+    const kplIGui3dTextProController* field = m_oText.get();
+    const kplIGui3dMeshText* t = field ? field->text() : nullptr;
+    return t && t->password();
+}
+void kplGui3dTavCustomRowProController::set_isPassword(bool v) {
+    kplIGui3dTextProController* field = m_oText.get();
+    if (kplIGui3dMeshText* t = field ? field->text() : nullptr) {
+        t->set_password(v);
+        t->Update();
+    }
+}
+
+bool kplGui3dTavCustomRowProController::flag() const { return Active(m_flag.get()); }
+void kplGui3dTavCustomRowProController::set_flag(bool v) { SetActive(m_flag.get(), v); }
+
+void kplGui3dTavCustomRowProController::set_isDropDown(bool v) {
+    SetActive(m_oText.get(), false);
+    m_isDropDown = v;
+    SetActive(m_flag.get(), false);
+    set_isPassword(false);
+    set_isTextEditable(false);
+    update_presentation();
+    SetActive(m_dropDown.get(), v);
+    SetActive(m_icon.get(), !v);
+}
+
+void kplGui3dTavCustomRowProController::set_isArrowSubMenuVisible(bool v) {
+    m_baseItem.set_isArrowSubMenuVisible(v);
+    m_baseItem.Update();
+}
+
+bool kplGui3dTavCustomRowProController::isComponentClickable() const { return Interactive(m_icon.get()); }
+void kplGui3dTavCustomRowProController::set_isComponentClickable(bool v) { SetInteractive(m_icon.get(), v); }
+
+bool kplGui3dTavCustomRowProController::isGesturable() const {
+    const kplIGui3dItem* row = m_baseItem.item();
+    return row && row->isGesturable();
+}
+void kplGui3dTavCustomRowProController::set_isGesturable(bool v) {
+    if (kplIGui3dItem* row = m_baseItem.item()) row->set_isGesturable(v);
+}
+
+// ---- icons, text, flag
+
+void kplGui3dTavCustomRowProController::show_look(kplIGui3dButtonProController* button, const IconModel& icon,
+                                                  bool selected) {
+    kplIGui3dMesh* mesh = button && button->item() ? button->item()->mesh() : nullptr;
+    if (!mesh) return;
+    const Vector3 size = selected ? icon.IconSelectedTextureSize() : icon.IconTextureSize();
+    const Vector3 offset = selected ? icon.IconSelectedTextureOffset() : icon.IconTextureOffset();
+    mesh->set_texture(selected ? icon.IconSelected() : icon.Icon());
+    mesh->set_textureSize({size.x, size.y});
+    mesh->set_textureOffset({offset.x, offset.y});
+    mesh->set_color(selected ? icon.IconSelectedTextureColor() : icon.IconTextureColor());
+    mesh->Update();
+}
+
+void kplGui3dTavCustomRowProController::setComponentIcon(std::optional<IconModel> icon, float scale) {
+    m_iconModel = std::move(icon);
+    if (!m_iconModel) return;
+    show_look(m_icon.get(), *m_iconModel, false);
+    m_iconScale = scale;
+    if (kplIGui3dTextProController* field = m_oText.get(); field && field->item()) {
+        if (kplIGui3dMesh* mesh = field->item()->mesh()) {
+            mesh->set_texture(nullptr);
+            mesh->set_color({0, 0, 0, 0});
+            mesh->Update();
+        }
+        field->item()->set_isInteractive(false);
+    }
+    update_presentation();
+}
+
+void kplGui3dTavCustomRowProController::setRowIcon(std::optional<IconModel> icon, float scale) {
+    m_iconRowModel = std::move(icon);
+    m_iconRowScale = scale;
+    if (!m_iconRowModel) return;
+    show_look(m_iconRow.get(), *m_iconRowModel, false);
+    update_presentation();
+}
+
+void kplGui3dTavCustomRowProController::on_icon_gfx(kplIGui3dButtonProController* button,
+                                                    const std::optional<IconModel>& model, EGfxState state) {
+    if (!model) return;
+    if (state == EGfxState::Selected) {
+        if (!model->IconSelected()) return;
+        show_look(button, *model, true);
+    } else {
+        show_look(button, *model, false);
+    }
+    update_presentation();
+}
+
+void kplGui3dTavCustomRowProController::setText(const std::string& value, const std::string& placeholder,
+                                                engine::TextAnchor anchor) {
+    kplIGui3dTextProController* field = m_oText.get();
+    if (!field) return;
+    field->set_textValue(value);
+    field->set_placeholderValue(placeholder);
+    if (kplIGui3dMeshText* t = field->text()) t->set_anchor(anchor);
+    SetInteractive(field, true);
+    field->Update();
+}
+
+std::string kplGui3dTavCustomRowProController::getText() const {
+    const kplIGui3dTextProController* field = m_oText.get();
+    return field ? field->textValue() : std::string();
+}
+
+void kplGui3dTavCustomRowProController::setFlagValue(bool value) {
+    m_flagValue = value;
+    kplIGui3dButtonProController* flag = m_flag.get();
+    kplIGui3dMesh* mesh = flag && flag->item() ? flag->item()->mesh() : nullptr;
+    if (!mesh) return;
+    if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin())
+        mesh->set_texture(value ? skin->tavCheckmarkOnTexture() : skin->tavCheckmarkOffTexture());
+    mesh->Update();
+}
+
+// ---- input
+
+void kplGui3dTavCustomRowProController::onFlagClicked() {
+    setFlagValue(!m_flagValue);
+    m_onFlagValueChange(this, m_flagValue);
+}
+
+void kplGui3dTavCustomRowProController::onTextClicked() {
+    if (!isTextEditable()) m_onClickedComponent(this);
+}
+
+void kplGui3dTavCustomRowProController::onKeyboard(Action action, kplIGui3dTextProController* field) {
+    switch (action) {
+    case Action::Done:
+        // a cancelled edit ends with Cancel and then Done over the restored text
+        if (std::exchange(m_editCancelled, false)) return;
+        m_onTextChange(this, field ? field->textValue() : getText());
+        break;
+    case Action::Cancel: m_editCancelled = true; break;
+    default: m_editCancelled = false; break;
+    }
+}
+
+void kplGui3dTavCustomRowProController::onShowOptions() {
+    if (!m_savedInteraction)
+        m_savedInteraction =
+            SavedInteraction{Interactive(m_icon.get()), Interactive(m_oText.get()), Interactive(m_flag.get())};
+    SetInteractive(m_icon.get(), false);
+    SetInteractive(m_oText.get(), false);
+    SetInteractive(m_flag.get(), false);
+}
+
+void kplGui3dTavCustomRowProController::onHideOptions() {
+    const SavedInteraction saved = m_savedInteraction.value_or(SavedInteraction{});
+    m_savedInteraction.reset();
+    SetInteractive(m_icon.get(), saved.component);
+    SetInteractive(m_oText.get(), saved.textField);
+    SetInteractive(m_flag.get(), saved.flag);
+}
+
+// ---- item handlers
+
+void kplGui3dTavCustomRowProController::onLayerChanged(engine::SceneObject* obj) {
+    if (!obj) return;
+    const int layer = obj->layer();
+    kplGui3dPanelParts::MoveToLayer(m_baseItem.item(), layer);
+    kplGui3dPanelParts::MoveToLayer(ItemOf(m_oText.get()), layer);
+    kplGui3dPanelParts::MoveToLayer(ItemOf(m_icon.get()), layer);
+    kplGui3dPanelParts::MoveToLayer(ItemOf(m_dropDown.get()), layer);
+    kplGui3dPanelParts::MoveToLayer(ItemOf(m_flag.get()), layer);
+    kplGui3dPanelParts::MoveToLayer(ItemOf(m_iconRow.get()), layer);
+}
+
+void kplGui3dTavCustomRowProController::onTransparency(float t) {
+    for (const kplIGui3dBaseController* c : std::vector<const kplIGui3dBaseController*>{
+             nullptr, m_oText.get(), m_icon.get(), m_dropDown.get(), m_flag.get(), m_iconRow.get()}) {
+        kplIGui3dItem* i = c ? c->item() : m_baseItem.item();
+        if (i) i->set_transparency(t);
+    }
+}
+
+// ---- layout
+
+void kplGui3dTavCustomRowProController::update_presentation() {
+    kplIGui3dItem* row = m_baseItem.item();
+    kplIGui3dMeshText* label = m_baseItem.text();
+    if (!row || !label) return;
+    const Vector3 rowSize = row->size();
+    const float W = rowSize.x, H = rowSize.y;
+    const float px = Px();
+    const engine::Vector2 componentSize = vnUtility::CalculateComponentSize(W, 1);
+    kplIGui3dButtonProController* icon = m_icon.get();
+    kplIGui3dButtonProController* iconRow = m_iconRow.get();
+    kplIGui3dButtonProController* flagButton = m_flag.get();
+    kplIGui3dTextProController* field = m_oText.get();
+    kplIGui3dDropDownProController* dropDown = m_dropDown.get();
+
+    // 1. the row icon, and the label after it
+    if (m_iconRowModel && iconRow) {
+        const float h_c = SizeOf(icon).y;
+        iconRow->item()->set_size({componentSize.x, componentSize.y, 0});
+        if (kplIGui3dMesh* mesh = iconRow->item()->mesh()) {
+            mesh->set_scale(vnUtility::CalculateScale(iconRow->item()->size(), m_iconRowScale));
+            mesh->Update();
+        }
+        SetLocal(iconRow, {0, (H - h_c) * -0.5f, -0.001f});
+        m_baseItem.set_ignoreTextOffset(true);
+        label->set_offset({SizeOf(iconRow).x, label->offset().y, 0});
+    }
+
+    // 2. the component and the value text
+    if (icon && field) {
+        kplIGui3dMeshText* fieldText = field->text();
+        if (m_isOnlyText) {
+            icon->item()->set_size({W * 0.5f, H, 0});
+            field->set_backgroundColor({0, 0, 0, 0});
+            if (fieldText) fieldText->set_offset({-4 * px, 0, 0});
+        } else {
+            if (isTextEditable()) {
+                icon->item()->set_size({W * 0.5f, H, 0});
+            } else {
+                icon->item()->set_size({componentSize.x, componentSize.y, 0});
+                if (kplIGui3dMesh* mesh = icon->item()->mesh()) {
+                    mesh->set_scale(vnUtility::CalculateScale(icon->item()->size(), m_iconScale));
+                    mesh->Update();
+                }
+            }
+            if (fieldText) fieldText->set_offset({0, 0, 0});
+        }
+        if (fieldText) fieldText->Update();
+    }
+
+    // 3. the flag in the last square
+    if (flagButton) {
+        flagButton->item()->set_size({componentSize.x, componentSize.y, 0});
+        const Vector3 f = SizeOf(flagButton);
+        SetLocal(flagButton, {W - f.x, (H - f.y) * -0.5f, -0.001f});
+        if (kplIGui3dMesh* mesh = flagButton->item()->mesh()) {
+            mesh->set_scale(vnUtility::CalculateScale(flagButton->item()->size(), 0.5f));
+            mesh->Update();
+        }
+    }
+
+    const Vector3 c = SizeOf(icon);
+    const Vector3 f = SizeOf(flagButton);
+    const bool flagShown = flag();
+    // 4.-6. the text field inside the component, the component left of the flag
+    if (field && field->item()) field->item()->set_size({c.x - 4 * px, c.y / 1.5f, 0});
+    if (icon) {
+        SetLocal(icon, {flagShown ? W - f.x - c.x : W - c.x, (H - c.y) * -0.5f, -0.001f});
+        if (field && field->item()) {
+            const Vector3 t = field->item()->size();
+            SetLocal(field, {0, (t.y - c.y) * 0.5f, icon->item()->transform()->localPosition().z - 0.001f});
+        }
+    }
+
+    // 7. the drop-down
+    if (m_isDropDown && dropDown && dropDown->item()) {
+        dropDown->item()->set_size({W * 0.5f - 4 * px, H / 1.5f, 0});
+        const Vector3 d = dropDown->item()->size();
+        SetLocal(dropDown, {W - d.x - 4 * px, d.y * 0.5f - H * 0.5f, -0.001f});
+        if (kplIGui3dButtonProController* arrow = dropDown->Arrow(); arrow && arrow->item())
+            if (kplIGui3dMesh* mesh = arrow->item()->mesh()) {
+                mesh->set_scale(vnUtility::CalculateScale(arrow->item()->size(), 0.5f));
+                mesh->Update();
+            }
+    }
+
+    // 8. without the component the flag stands at the right end
+    if (m_withoutIcon) {
+        SetActive(icon, false);
+        if (flagButton) {
+            SetLocal(flagButton, {W - f.x, (H - c.y) * -0.5f, -0.001f});
+            if (kplIGui3dMesh* mesh = flagButton->item()->mesh()) mesh->Update();
+        }
+    }
+
+    // 9. the label region
+    std::vector<float> taken{label->offset().x};
+    if (flagShown) taken.push_back(f.x);
+    if (m_isDropDown) taken.push_back(SizeOf(dropDown).x);
+    if (m_isOnlyText) taken.push_back(SizeOf(field).x);
+    if (m_iconModel) taken.push_back(c.x);
+    if (W > 0) m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale(taken, W));
+    label->Update();
+}
