@@ -15,6 +15,7 @@ std::string g_override;
 std::string g_cached;
 std::string g_cachedFor; // the folder it was read from
 EDeviceType g_type = EDeviceType::Desktop;
+EDevicePlatform g_platform = EDevicePlatform::Other;
 std::string g_model; // empty: the system's
 bool g_isMobilePlatform = false;
 
@@ -34,6 +35,18 @@ std::string ToString(EDeviceType t) {
     case EDeviceType::Desktop: return "Desktop";
     }
     return std::to_string(static_cast<int>(t));
+}
+
+std::string ToString(EDevicePlatform p) {
+    switch (p) {
+    case EDevicePlatform::Other: return "Other";
+    case EDevicePlatform::Android: return "Android";
+    case EDevicePlatform::IPhone: return "IPhone";
+    case EDevicePlatform::WindowsStoreARM: return "WindowsStoreARM";
+    case EDevicePlatform::WindowsStoreX86: return "WindowsStoreX86";
+    case EDevicePlatform::WindowsStoreX64: return "WindowsStoreX64";
+    }
+    return std::to_string(static_cast<int>(p));
 }
 
 std::string Device::uniqueIdentifier() {
@@ -82,6 +95,16 @@ void Device::set_uniqueIdentifier(std::string id) {
 void Device::set_type(EDeviceType t) {
     std::lock_guard lock(g_mutex);
     g_type = t;
+}
+
+EDevicePlatform Device::platform() {
+    std::lock_guard lock(g_mutex);
+    return g_platform;
+}
+
+void Device::set_platform(EDevicePlatform p) {
+    std::lock_guard lock(g_mutex);
+    g_platform = p;
 }
 
 bool Device::isMobilePlatform() {

@@ -7,6 +7,18 @@ namespace engine {
 enum class EDeviceType { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
 std::string ToString(EDeviceType t);
 
+// The operating system the app was built for: the desktop systems are Other; the
+// Windows Store builds differ by processor.
+enum class EDevicePlatform {
+    Other = 0,
+    Android = 1,
+    IPhone = 2,
+    WindowsStoreARM = 3,
+    WindowsStoreX86 = 4,
+    WindowsStoreX64 = 5,
+};
+std::string ToString(EDevicePlatform p);
+
 class Device {
 public:
     // A stable identifier of this installation: 32 lowercase hex digits, made at random
@@ -14,6 +26,8 @@ public:
     // about the hardware.
     static std::string uniqueIdentifier();
     static EDeviceType type();
+    // Other on this build.
+    static EDevicePlatform platform();
     // A readable model name ("Linux x86_64" on the desktop, from the system).
     static std::string model();
     // Whether the app runs on a phone or tablet system; false on the desktop.
@@ -23,6 +37,7 @@ public:
     // an empty model to the system's.
     static void set_uniqueIdentifier(std::string id);
     static void set_type(EDeviceType t);
+    static void set_platform(EDevicePlatform p);
     static void set_model(std::string model);
     static void set_isMobilePlatform(bool v);
 };

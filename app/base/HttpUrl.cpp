@@ -103,3 +103,19 @@ std::optional<HttpUrl> HttpUrl::Resolve(std::string_view reference, std::string*
 bool HttpUrl::SameOrigin(const HttpUrl& other) const {
     return m_scheme == other.m_scheme && Lower(m_host) == Lower(other.m_host) && m_port == other.m_port;
 }
+
+std::string HttpUrl::PercentEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}

@@ -31,6 +31,10 @@ public:
     // Same scheme, host and port.
     bool SameOrigin(const HttpUrl& other) const;
 
+    // `text` as one value of a query: every byte but letters, digits and "-_.~"
+    // percent-encoded in upper-case hexadecimal.
+    static std::string PercentEncode(std::string_view text);
+
 private:
     HttpUrl() = default;
 

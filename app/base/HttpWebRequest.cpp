@@ -179,8 +179,14 @@ HttpWebResponse HttpWebRequest::GetResponse() {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT, 100L);
+    if (m_timeout) {
+        const long ms = static_cast<long>(std::max<std::int64_t>(1, m_timeout->count()));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
+    } else {
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 30L);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT, 100L);
+    }
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (m_uploadProgress) {

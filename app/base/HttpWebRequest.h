@@ -4,6 +4,7 @@
 // Only the address without user information is sent; credentials travel only in
 // headers the caller adds. An exchange may be cancelled from another thread
 // (HttpCancellation), and its response body is bounded.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,8 @@ public:
     const std::vector<std::pair<std::string, std::string>>& RequestHeaders() const { return m_headers; }
 
     void set_maxResponseBytes(std::size_t n) { m_maxResponseBytes = n; }
+    // The whole exchange's time limit (30 s to connect and 100 s in all unless set).
+    void set_timeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
     // Called on the exchange's thread with the bytes of the body sent so far and in
     // all, each time the client reports progress while sending.
     using UploadProgress = std::function<void(std::int64_t sent, std::int64_t total)>;
@@ -102,6 +105,7 @@ private:
     platform::Bytes m_body;
     std::vector<std::pair<std::string, std::string>> m_headers;
     std::size_t m_maxResponseBytes = kDefaultMaxResponseBytes;
+    std::optional<std::chrono::milliseconds> m_timeout;
     std::shared_ptr<HttpCancellation> m_cancellation;
     UploadProgress m_uploadProgress;
 };

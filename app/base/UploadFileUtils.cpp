@@ -53,21 +53,6 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-std::string PercentEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
 // The name of a status code as the service's documents give it; the number otherwise.
 std::string StatusName(int status) {
     switch (status) {
@@ -128,7 +113,8 @@ std::optional<std::string> UploadFileUtils::service_url() const {
     std::string appName = engine::Application::identifier();
     for (char& c : appName)
         if (c == '.') c = '_';
-    return base + "/api/backup/" + CreateMD5(engine::Device::uniqueIdentifier()) + "?appName=" + PercentEncode(appName);
+    return base + "/api/backup/" + CreateMD5(engine::Device::uniqueIdentifier()) +
+           "?appName=" + HttpUrl::PercentEncode(appName);
 }
 
 std::optional<std::string> UploadFileUtils::build_form(const std::vector<std::string>& filesPath) const {

@@ -16,6 +16,11 @@ vnFactory::ImageCreator& ImageSlot() {
     return slot;
 }
 
+vnFactory::NotificationViewerCreator& NotificationViewerSlot() {
+    static vnFactory::NotificationViewerCreator slot;
+    return slot;
+}
+
 } // namespace
 
 void vnFactory::InstallCreateImage(ImageCreator creator) { ImageSlot() = std::move(creator); }
@@ -25,4 +30,18 @@ kplIGui3dTavImageProController* vnFactory::CreateImage() { return CreateImageRef
 kplControllerRef<kplIGui3dTavImageProController> vnFactory::CreateImageRef() {
     if (!ImageSlot()) ThrowEmpty("CreateImage");
     return ImageSlot()();
+}
+
+void vnFactory::InstallCreateNotificationViewer(NotificationViewerCreator creator) {
+    NotificationViewerSlot() = std::move(creator);
+}
+
+kplIGui3dNotificationViewerProController* vnFactory::CreateNotificationViewer(const std::string& name) {
+    return CreateNotificationViewerRef(name).get();
+}
+
+kplControllerRef<kplIGui3dNotificationViewerProController>
+vnFactory::CreateNotificationViewerRef(const std::string& name) {
+    if (!NotificationViewerSlot()) ThrowEmpty("CreateNotificationViewer");
+    return NotificationViewerSlot()(name);
 }

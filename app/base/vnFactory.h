@@ -8,8 +8,10 @@
 #include "toolkit/core/kplControllerRef.h"
 
 #include <functional>
+#include <string>
 
 class kplIGui3dTavImageProController;
+class kplIGui3dNotificationViewerProController;
 
 class vnFactory {
 public:
@@ -22,4 +24,14 @@ public:
     static kplIGui3dTavImageProController* CreateImage();
     // The same, with the component that owns the widget (reads none once it is gone).
     static kplControllerRef<kplIGui3dTavImageProController> CreateImageRef();
+
+    // ---- notification viewer: over the whole app area (app width by app height), on the
+    // main layer, aligned by the app alignment mode, text size 0.3 row heights, text
+    // offset a quarter row height to the right, laid out and named `name`.
+    using NotificationViewerCreator =
+        std::function<kplControllerRef<kplIGui3dNotificationViewerProController>(const std::string& name)>;
+    static void InstallCreateNotificationViewer(NotificationViewerCreator creator);
+    static kplIGui3dNotificationViewerProController* CreateNotificationViewer(const std::string& name);
+    static kplControllerRef<kplIGui3dNotificationViewerProController>
+    CreateNotificationViewerRef(const std::string& name);
 };

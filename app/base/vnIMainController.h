@@ -1,8 +1,9 @@
 #pragma once
 // vnIMainController: what the app's utilities read of the running main controller (the
 // single-server one or the dashboard): its random instance identifier, its logic data
-// tunnel manager and resources manager, and its home button, which blinks between two
-// colours while an edit mode is active. The main controllers implement it.
+// tunnel manager, resources manager and web page manager, and its home button, which
+// blinks between two colours while an edit mode is active. The main controllers
+// implement it.
 #include "engine/Color32.h"
 
 #include <string>
@@ -13,6 +14,7 @@ class LogicDataTunnelManager;
 namespace kpl::Stage {
 class ResourcesManager;
 }
+class WebPageManager;
 
 class vnIMainController {
 public:
@@ -25,6 +27,8 @@ public:
     virtual kpl::Ruvo::LogicDataTunnelManager* logicDataTunnelManager() const = 0;
     // The cache of the scene's textures (none before it is made).
     virtual kpl::Stage::ResourcesManager* resources() const = 0;
+    // The web page manager on the controller's scene object (none by default).
+    virtual WebPageManager* webPageManager() const { return nullptr; }
 
     // The two colours the home button blinks between.
     virtual engine::Color32 homeButtonColorA() const = 0;

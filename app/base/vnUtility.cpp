@@ -171,7 +171,10 @@ kpl::Stage::ResourcesManager* vnUtility::Resources() {
     return c ? c->resources() : nullptr;
 }
 
-::WebPageManager* vnUtility::WebPageManager() { return nullptr; }
+::WebPageManager* vnUtility::WebPageManager() {
+    vnIMainController* c = MainController();
+    return c ? c->webPageManager() : nullptr;
+}
 
 // ---- sizing
 

@@ -148,8 +148,8 @@ public:
     static std::string InstanceID();
     static kpl::Ruvo::LogicDataTunnelManager* logicDataTunnelManager();
     static kpl::Stage::ResourcesManager* Resources();
-    // The web page manager on its scene object; none (web pages come with their own
-    // library).
+    // The web page manager on the running main controller's scene object; none without
+    // one.
     static ::WebPageManager* WebPageManager();
 
     // ---- sizing, in world units of the main camera

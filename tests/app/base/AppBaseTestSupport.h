@@ -151,6 +151,7 @@ protected:
         engine::Device::set_type(engine::EDeviceType::Desktop);
         engine::Device::set_model("");
         engine::Device::set_isMobilePlatform(false);
+        engine::Device::set_platform(engine::EDevicePlatform::Other);
     }
 
     FakeMainCamera camera;

@@ -1,0 +1,102 @@
+#pragma once
+// WebPageManager: the engine component that shows web pages over the app through the
+// platform's web view (engine::WebView), one view at a time, created on demand as a
+// component of the manager's own scene object.
+//
+// Load opens a page (counter + 1, the view's spinner off, its background colour and
+// immersive mode, shown without fade over 0.4 s) and lowers the app's frame rate to 15;
+// vnDestroy stops, clears, hides and destroys the view (counter - 1, onDestroyWebPage,
+// frame rate 60); Hide sets the frame rate to 60 and, with a view, lowers the counter
+// once more before vnDestroy, never below 0. webPageIsOnScreen is whether the counter
+// is not 0.
+//
+// The view's page handlers (load complete, a should-close that always answers no, the
+// page's messages) are subscribed once per view. A page's host is trusted for the
+// view's permission requests only when it is on the allow-list (the deployment setting
+// "trustedPermissionHosts" of kpl/settings/webpages, empty unless set), and a message
+// from the page is passed on to onMessageFromWeb only when its scheme was registered
+// with AddScheme. onScreenChange is raised on each screen change the toolkit reports
+// while a view is open, so subscribers recompute the view's frame.
+//
+// Main thread only.
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Rect.h"
+#include "engine/WebView.h"
+#include "platform/Delegate.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+using webPageManagerEvent = kpl::Delegate<void()>;
+using webPageManagerMessageEvent = kpl::Delegate<void(const engine::WebViewMessage& message)>;
+
+class WebPageManager : public engine::Component {
+public:
+    static constexpr int kPageFrameRate = 15;
+    static constexpr int kFrameRate = 60;
+    static constexpr float kTransitionSeconds = 0.4f;
+    static constexpr const char* kSettingsPath = "kpl/settings/webpages";
+
+    struct Settings {
+        // Hosts (any letter case) whose pages may ask for the device's permissions.
+        std::vector<std::string> trustedPermissionHosts;
+    };
+    // The deployment's settings from the built-in resource (empty when it is missing).
+    static Settings LoadSettings();
+
+    const Settings& settings() const { return m_settings; }
+    void set_settings(Settings settings) { m_settings = std::move(settings); }
+
+    void Load(const std::string& url, const engine::Color& backgroundColor, bool immersiveMode);
+    // Creates the view when there is none, then sets its frame (screen coordinates).
+    void SetInsets(const engine::Rect& insets);
+    void Hide();
+    void vnDestroy();
+    // Clears the view's cache when there is a view.
+    void Clean();
+    // Create the view when there is none, then add or remove a scheme the view hands to
+    // the app instead of loading; errors are swallowed.
+    void AddScheme(const std::string& scheme);
+    void RemoveScheme(const std::string& scheme);
+
+    webPageManagerMessageEvent& onMessageFromWeb() { return m_onMessageFromWeb; }
+    // Creates the view when there is none and stores the subscriber.
+    void set_onMessageFromWeb(webPageManagerMessageEvent subscriber);
+    webPageManagerEvent& onDestroyWebPage() { return m_onDestroyWebPage; }
+    void set_onDestroyWebPage(webPageManagerEvent d) { m_onDestroyWebPage = std::move(d); }
+    webPageManagerEvent& onUpdate() { return m_onUpdate; }
+    void set_onUpdate(webPageManagerEvent d) { m_onUpdate = std::move(d); }
+    webPageManagerEvent& onScreenChange() { return m_onScreenChange; }
+    void set_onScreenChange(webPageManagerEvent d) { m_onScreenChange = std::move(d); }
+
+    // Logs "actualActivePage " and the counter; true when the counter is not 0.
+    bool webPageIsOnScreen() const;
+    int actualActivePage() const { return m_actualActivePage; }
+    // The current view, or none.
+    engine::WebView* webPage() const { return m_webPage.get(); }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    engine::WebView* ensure_view();
+    void on_load_complete(int statusCode, const std::string& url);
+    void on_message(const engine::WebViewMessage& message);
+    bool is_trusted_host(const std::string& host) const;
+
+    engine::Handle<engine::WebView> m_webPage;
+    webPageManagerEvent m_onDestroyWebPage;
+    webPageManagerEvent m_onUpdate;
+    webPageManagerEvent m_onScreenChange;
+    webPageManagerMessageEvent m_onMessageFromWeb;
+    int m_actualActivePage = 0;
+    Settings m_settings;
+    // Registered schemes, in lower case.
+    std::set<std::string> m_schemes;
+    kpl::ScopedConnection m_screenChanged;
+};
