@@ -70,7 +70,6 @@ engine::WebView* WebPageManager::ensure_view() {
     view->set_shouldClose([](engine::WebView*) { return false; });
     view->onMessageReceived() +=
         [this](engine::WebView*, const engine::WebViewMessage& message) { on_message(message); };
-    for (const std::string& scheme : m_schemes) view->AddUrlScheme(scheme);
     return view;
 }
 
@@ -101,6 +100,7 @@ void WebPageManager::vnDestroy() {
     engine::WebView* view = m_webPage.get();
     if (!view) return;
     m_onScreenChange.Clear();
+    m_schemes.clear(); // they were the view's
     view->Stop();
     view->CleanCache();
     view->Hide(false, engine::WebViewTransitionEdge::None, kTransitionSeconds);
@@ -128,15 +128,17 @@ void WebPageManager::Clean() {
 
 void WebPageManager::AddScheme(const std::string& scheme) {
     try {
-        m_schemes.insert(Lower(scheme));
-        if (engine::WebView* view = ensure_view()) view->AddUrlScheme(scheme);
+        if (engine::WebView* view = ensure_view()) {
+            view->AddUrlScheme(scheme);
+            m_schemes.insert(Lower(scheme));
+        }
     } catch (const std::exception&) {}
 }
 
 void WebPageManager::RemoveScheme(const std::string& scheme) {
     try {
-        m_schemes.erase(Lower(scheme));
         if (engine::WebView* view = ensure_view()) view->RemoveUrlScheme(scheme);
+        m_schemes.erase(Lower(scheme));
     } catch (const std::exception&) {}
 }
 

@@ -58,7 +58,7 @@ public:
     // Clears the view's cache when there is a view.
     void Clean();
     // Create the view when there is none, then add or remove a scheme the view hands to
-    // the app instead of loading; errors are swallowed.
+    // the app instead of loading (a view's schemes go with it); errors are swallowed.
     void AddScheme(const std::string& scheme);
     void RemoveScheme(const std::string& scheme);
 
@@ -96,7 +96,7 @@ private:
     webPageManagerMessageEvent m_onMessageFromWeb;
     int m_actualActivePage = 0;
     Settings m_settings;
-    // Registered schemes, in lower case.
+    // The current view's registered schemes, in lower case.
     std::set<std::string> m_schemes;
     kpl::ScopedConnection m_screenChanged;
 };

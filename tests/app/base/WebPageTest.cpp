@@ -157,6 +157,12 @@ TEST_F(WebPageTest, MessagesArePassedOnOnlyForRegisteredSchemes) {
     manager->RemoveScheme("tav");
     view()->Send("tav", "late");
     EXPECT_EQ(got, (std::vector<std::string>{"tav:close", "TAV:open"}));
+    // A new view starts without the old one's schemes.
+    manager->AddScheme("tav");
+    manager->vnDestroy();
+    manager->Load("https://example.org/", engine::Color(), false);
+    view()->Send("tav", "stale");
+    EXPECT_EQ(got.size(), 2u);
 }
 
 TEST_F(WebPageTest, OnlyAllowListedHostsAreTrustedForPermissions) {
