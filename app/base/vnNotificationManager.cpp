@@ -369,12 +369,14 @@ void vnNotificationManager::UpdateEndpoint(const std::string& deviceToken, const
 
 void vnNotificationManager::send_info(std::optional<Connection> connection) {
     kpl::Console::WriteLine("SendInfo");
-    if (!enableNotification()) return;
-    kpl::Console::WriteLine("SendInfo enabled");
     if (!connection) {
+        // The session is going: forget it, so nothing reads it once it is destroyed.
+        m_tavConnection.reset();
         kpl::Console::WriteLine("SendInfo: no connection");
         return;
     }
+    if (!enableNotification()) return;
+    kpl::Console::WriteLine("SendInfo enabled");
     try {
         m_tavConnection = std::move(connection);
         m_serverIP = m_tavConnection->currentAddress();

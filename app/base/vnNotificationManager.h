@@ -93,7 +93,8 @@ public:
     void Init(vnIMainController* model);
     // Registers the saved accounts and the push token.
     void UpdateState();
-    // Reports the server connection (the session must outlive its use here).
+    // Reports the server connection; none forgets the one reported before. The session must
+    // stay alive until it is replaced or forgotten.
     template <class Session>
     void SendInfoToDravio(Session* tavConnection) {
         if (!tavConnection) {

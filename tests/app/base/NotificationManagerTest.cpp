@@ -517,6 +517,12 @@ TEST_F(NotificationManagerTest, ReceivedNotificationsBecomeCardsWithTheNamedNode
     EXPECT_EQ(viewer->screenChanges, 2); // once per batch
     EXPECT_EQ(created.size(), 1u);
 
+    // a session that goes is forgotten: its user no longer matches
+    manager->SendInfoToDravio<Session>(nullptr);
+    service->received({note(7, R"(["ann"])")});
+    ASSERT_EQ(viewer->cards.size(), 7u);
+    EXPECT_TRUE(isDefault(viewer->cards[6].icon));
+
     viewer->onReadNotification()(viewer.get(), false);
     EXPECT_EQ(service->badges, (std::vector<int>{0}));
     ExpectNoSecrets(log);
