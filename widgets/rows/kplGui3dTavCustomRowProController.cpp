@@ -239,6 +239,7 @@ void kplGui3dTavCustomRowProController::set_isDropDown(bool v) {
 void kplGui3dTavCustomRowProController::set_isArrowSubMenuVisible(bool v) {
     m_baseItem.set_isArrowSubMenuVisible(v);
     m_baseItem.Update();
+    restore_if_closed();
 }
 
 bool kplGui3dTavCustomRowProController::isComponentClickable() const { return Interactive(m_icon.get()); }
@@ -369,6 +370,11 @@ void kplGui3dTavCustomRowProController::onHideOptions() {
     SetInteractive(m_flag.get(), saved.flag);
 }
 
+void kplGui3dTavCustomRowProController::restore_if_closed() {
+    // a layout of the base row closes open options without raising onHideOptions
+    if (m_savedInteraction && m_baseItem.isHide()) onHideOptions();
+}
+
 // ---- item handlers
 
 void kplGui3dTavCustomRowProController::onLayerChanged(engine::SceneObject* obj) {
@@ -396,6 +402,7 @@ void kplGui3dTavCustomRowProController::update_presentation() {
     kplIGui3dItem* row = m_baseItem.item();
     kplIGui3dMeshText* label = m_baseItem.text();
     if (!row || !label) return;
+    restore_if_closed();
     const Vector3 rowSize = row->size();
     const float W = rowSize.x, H = rowSize.y;
     const float px = Px();

@@ -15,7 +15,8 @@
 // onFlagValueChange; the keyboard's Done raises onTextChange with the field's text (a
 // cancelled edit, which the keyboard ends with Cancel then Done, raises nothing). While
 // the base row shows its swipe options the component, the text field and the flag take
-// no taps; hiding the options gives each the interactivity it had before.
+// no taps; once the options close (a right swipe, an option tap or a relayout of the base
+// row) each gets back the interactivity it had before.
 #include "engine/Vector3.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
@@ -109,6 +110,7 @@ private:
     void onTransparency(float t);
     void onShowOptions();
     void onHideOptions();
+    void restore_if_closed();
     void onKeyboard(kplKeyboardManagerControllerEKeybordAction action, kplIGui3dTextProController* field);
     void onTextClicked();
     void onFlagClicked();

@@ -283,3 +283,21 @@ TEST_F(FormRowTest, SwipeOptionsGiveTheInnerControlsBackTheirInteractivity) {
         SetUp();
     }
 }
+
+TEST_F(FormRowTest, ARelayoutClosingTheOptionsGivesTheInteractivityBackToo) {
+    auto& row = NewRow();
+    row.set_isOnlyText(true);
+    row.Update();
+    row.baseItemRow()->SetOptions({IconModel::DeleteIcon()});
+    // as a left swipe does: the event, then the slide
+    row.baseItemRow()->onShowOptions()(row.baseItemRow());
+    row.baseItemRow()->Show();
+    Frames(10, 0.01);
+    ASSERT_FALSE(Interactive(row.component()));
+    // the owning list resizes the row: both layouts run, the options close
+    row.item()->set_size({kWidth * 0.9f, H, 0});
+    EXPECT_TRUE(row.baseItemRow()->isHide());
+    EXPECT_TRUE(Interactive(row.component()));
+    EXPECT_TRUE(Interactive(row.flagButton()));
+    EXPECT_FALSE(Interactive(row.textField())) << "still read-only";
+}
