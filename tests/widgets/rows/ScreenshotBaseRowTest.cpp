@@ -1,8 +1,6 @@
 // Headless screens of the base row on a started GUI system with the real Tav skin,
-// compared with their reviewed references: a list of rows in the row style (plain, with
-// the sub-menu arrow and the timer icon, with the feedback and confirm-action bars,
-// disabled), a tile in the icon style with its letter-boxed feedback ring, a compact summary-style copy, and a row slid
-// open over two option icons.
+// compared with their reviewed references: rows in the three styles (upright and on a
+// landscape screen) and a row slid open over two option icons.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "widgets/rows/kplGui3dTavRowPro.h"
@@ -14,14 +12,14 @@ namespace {
 
 class ScreenshotBaseRowTest : public WidgetsScreenTest {
 protected:
-    void SetUp() override {
-        WidgetsScreenTest::SetUp();
-        if (!StartScreen()) return;
+    bool Begin(int width = 1080, int height = 1920) {
+        if (!StartScreen(width, height)) return false;
         list = engine::SceneObject::Create("list");
         list->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
         H = RowH();
         W = kpl::Stage::Gui::System::mainCamera()->worldViewDelta().x;
         list->transform().set_position({-W / 2, 0.9f, 0});
+        return true;
     }
     // A row of the list's width at `row` rows down, in `style`.
     kplGui3dTavRowProController& NewRow(int row, const std::string& label, EStyle style = EStyle::RowStyle,
@@ -35,6 +33,33 @@ protected:
         r.Update();
         return r;
     }
+    // Rows in the row style (plain, with the arrow, timed, with both bars, disabled,
+    // required), a tile in the icon style and a compact summary-style copy.
+    void Styles() {
+        NewRow(0, "Living room");
+        auto& arrow = NewRow(1, "Lights and blinds");
+        arrow.set_isArrowSubMenuVisible(true);
+        auto& timed = NewRow(2, "Garden irrigation");
+        timed.set_isTimed(true);
+        auto& bars = NewRow(3, "Heating pump");
+        bars.set_isFeedbackBarVisible(true);
+        bars.set_isConfirmActionBarVisible(true);
+        auto& disabled = NewRow(4, "Gate (disabled)");
+        disabled.set_IsDisable(true);
+        disabled.Update();
+        auto& required = NewRow(5, "Required");
+        required.set_isRequiredField(true);
+
+        // a tile and a compact copy below the list
+        auto& tile = NewRow(7, "Tile", EStyle::IconStyle, 2 * H);
+        tile.item()->set_size({2 * H, 2 * H, 0});
+        tile.set_LetterBoxFeedbackBar(true);
+        tile.set_isFeedbackBarVisible(true);
+        tile.Update();
+        auto& summary = NewRow(9, "Summary", EStyle::SummaryStyle, W * 0.6f);
+        summary.set_isFeedbackBarVisible(true);
+    }
+
     engine::SceneObject* list = nullptr;
     float H = 0, W = 0;
 };
@@ -42,34 +67,19 @@ protected:
 } // namespace
 
 TEST_F(ScreenshotBaseRowTest, RowsInTheThreeStyles) {
-    if (!list) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    NewRow(0, "Living room");
-    auto& arrow = NewRow(1, "Lights and blinds");
-    arrow.set_isArrowSubMenuVisible(true);
-    auto& timed = NewRow(2, "Garden irrigation");
-    timed.set_isTimed(true);
-    auto& bars = NewRow(3, "Heating pump");
-    bars.set_isFeedbackBarVisible(true);
-    bars.set_isConfirmActionBarVisible(true);
-    auto& disabled = NewRow(4, "Gate (disabled)");
-    disabled.set_IsDisable(true);
-    disabled.Update();
-    auto& required = NewRow(5, "Required");
-    required.set_isRequiredField(true);
-
-    // a tile and a compact copy below the list
-    auto& tile = NewRow(7, "Tile", EStyle::IconStyle, 2 * H);
-    tile.item()->set_size({2 * H, 2 * H, 0});
-    tile.set_LetterBoxFeedbackBar(true);
-    tile.set_isFeedbackBarVisible(true);
-    tile.Update();
-    auto& summary = NewRow(9, "Summary", EStyle::SummaryStyle, W * 0.6f);
-    summary.set_isFeedbackBarVisible(true);
+    if (!Begin()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Styles();
     Check("rows_base_styles.png");
 }
 
+TEST_F(ScreenshotBaseRowTest, RowsInTheThreeStylesOnALandscapeScreen) {
+    if (!Begin(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Styles();
+    Check("rows_base_styles_landscape.png");
+}
+
 TEST_F(ScreenshotBaseRowTest, ARowSlidOpenOverTwoOptions) {
-    if (!list) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!Begin()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     NewRow(0, "Living room");
     auto& open = NewRow(1, "Favourite scene");
     // the bin drawn white on its red ground, as the favourites list shows it
