@@ -389,11 +389,9 @@ void kplGui3dTavCustomRowProController::onLayerChanged(engine::SceneObject* obj)
 }
 
 void kplGui3dTavCustomRowProController::onTransparency(float t) {
-    for (const kplIGui3dBaseController* c : std::vector<const kplIGui3dBaseController*>{
-             nullptr, m_oText.get(), m_icon.get(), m_dropDown.get(), m_flag.get(), m_iconRow.get()}) {
-        kplIGui3dItem* i = c ? c->item() : m_baseItem.item();
+    for (kplIGui3dItem* i : {m_baseItem.item(), ItemOf(m_oText.get()), ItemOf(m_icon.get()), ItemOf(m_dropDown.get()),
+                             ItemOf(m_flag.get()), ItemOf(m_iconRow.get())})
         if (i) i->set_transparency(t);
-    }
 }
 
 // ---- layout

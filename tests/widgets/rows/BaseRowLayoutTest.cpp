@@ -283,3 +283,20 @@ TEST_F(BaseRowLayoutTest, HiddenAndDisabledLooks) {
         SetUp();
     }
 }
+
+TEST_F(BaseRowLayoutTest, LayerAndTransparencyReachEveryPartAndOption) {
+    auto& row = NewRow();
+    row.SetOptions({Icon(EEditMode::Favorites)});
+    row.item()->set_layer(5);
+    row.item()->set_transparency(0.3f);
+    const std::vector<engine::SceneObject*> parts{
+        row.textItem()->gameObject(),     row.feedbackBar()->gameObject(), row.confirmActionBar()->gameObject(),
+        row.arrowSubMenu()->gameObject(), row.timerIcon()->gameObject(),   row.lines()->gameObject()};
+    for (engine::SceneObject* o : parts) EXPECT_EQ(5, o->layer()) << o->name();
+    EXPECT_EQ(5, row.options()[0]->item()->layer());
+    EXPECT_FLOAT_EQ(0.3f, row.textItem()->transparency());
+    for (const kplGui3dMesh* m : {row.feedbackBar(), row.confirmActionBar(), row.arrowSubMenu(), row.timerIcon()})
+        EXPECT_FLOAT_EQ(0.3f, m->transparency()) << m->gameObject()->name();
+    EXPECT_FLOAT_EQ(0.3f, row.lines()->transparency());
+    EXPECT_FLOAT_EQ(0.3f, row.options()[0]->item()->transparency());
+}
