@@ -137,8 +137,9 @@ TEST_F(LockRowTest, TheTypedCodeIsCheckedByItsDigest) {
             EXPECT_EQ(1, Asked("co_BlinkError"));
             EXPECT_TRUE(m_shell->IsRoutineRunning("co_BlinkError"));
         }
-        if (!c.typed.empty())
+        if (!c.typed.empty()) {
             for (const std::string& line : log.Lines()) EXPECT_EQ(std::string::npos, line.find(c.typed)) << line;
+        }
     }
 }
 
