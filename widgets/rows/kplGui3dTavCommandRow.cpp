@@ -260,21 +260,17 @@ void kplGui3dTavCommandRow::OnEnabled(const std::function<engine::Routine()>& co
         c->StartRoutine(kBlinkRoutine, coBlink());
 }
 
-engine::Routine kplGui3dTavCommandRow::coBlink() {
+const platform::IClock& kplGui3dTavCommandRow::wall_clock() const {
     engine::Component* c = m_behaviour.get();
-    const platform::IClock& clock =
-        c && c->sceneObject() ? c->sceneObject()->world().clock() : platform::DefaultClock();
-    return Blink([this] { return BlinkTarget(); }, clock);
+    return c && c->sceneObject() ? c->sceneObject()->world().clock() : platform::DefaultClock();
 }
 
-engine::Routine kplGui3dTavCommandRow::Blink(std::function<kplIGui3dItem*()> target, const platform::IClock& clock) {
+engine::Routine kplGui3dTavCommandRow::coBlink() {
     using namespace std::chrono;
     for (;;) {
-        const auto now = clock.WallNow();
-        const auto next = floor<seconds>(now) + seconds(1);
-        // Time-zone offsets are whole minutes, so the local second has the parity of this one.
+        const auto next = floor<seconds>(wall_clock().WallNow()) + seconds(1);
         const bool even = next.time_since_epoch().count() % 2 == 0;
-        if (kplIGui3dItem* item = target()) item->set_transparency(even ? 1.0f : 0.0f);
-        co_await engine::WaitUntil{[&clock, next] { return clock.WallNow() >= next; }};
+        if (kplIGui3dItem* item = BlinkTarget()) item->set_transparency(even ? 1.0f : 0.0f);
+        co_await engine::WaitUntil{[this, next] { return wall_clock().WallNow() >= next; }};
     }
 }

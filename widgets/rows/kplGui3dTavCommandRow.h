@@ -149,17 +149,17 @@ public:
     // Makes the blinking element visible: the row item at transparency 0, the button at
     // the row's part transparency.
     void ShowBlinkTarget();
-    // The state blink of this row, for components that run the shared one.
+    // The state blink of this row (the lock row's component returns it from its own
+    // coBlink): endlessly, at each whole second of the wall time of the component's world
+    // clock, the blinking element turns invisible (transparency 1) for an odd second and
+    // visible (0) for an even one.
     engine::Routine coBlink();
-    // The state blink: endlessly, at each whole second of `clock`'s wall time, the
-    // element `target` gives turns invisible (transparency 1) for an odd second and
-    // visible (0) for an even one. `target` may give none (the step does nothing).
-    static engine::Routine Blink(std::function<kplIGui3dItem*()> target, const platform::IClock& clock);
 
 private:
     void move_parts_to_layer(int layer);
     void set_parts_transparency(float t);
     bool routine_host_active() const;
+    const platform::IClock& wall_clock() const;
 
     kplGui3dTavRowProController& m_baseItem;
     engine::Handle<engine::Component> m_behaviour;

@@ -37,6 +37,8 @@ public:
     }
 
     std::vector<std::string> asked;
+    // Steps the routines took.
+    int steps = 0;
 
 protected:
     void OnCreate() override { m_controller.onAwake(this); }
@@ -44,9 +46,9 @@ protected:
     void OnDestroy() override { m_controller.onDestroy(); }
 
 private:
-    static engine::Routine Idle() {
-        for (;;) co_await engine::NextFrame{};
-    }
+    // Waits frame after frame (defined out of line: the compiler cannot place an inline
+    // coroutine's frame data across sections).
+    engine::Routine Idle();
     kplGui3dTavRowLockProController m_controller;
 };
 

@@ -25,6 +25,7 @@ class LockRowTest : public CommandRowFixture<WidgetsTest> {
 protected:
     // Starts on the touch road (the on-screen keyboard) unless `desktop`.
     void Begin(bool desktop = false) {
+        m_desktop = desktop;
         keyboards = tavtest::FakeTouchScreenKeyboard::Install();
         StartPanels(desktop);
     }
@@ -48,7 +49,7 @@ protected:
     static kplIGui3dItem& Button(kplGui3dTavRowLockProController& row) { return *row.component()->item(); }
     static kplIGui3dItem& Field(kplGui3dTavRowLockProController& row) { return *row.oText()->item(); }
     void Tap(kplGui3dTavRowLockProController& row) {
-        Script(At(1) + " click " + Px(Button(row)) + "\n");
+        Script(At(1) + (m_desktop ? " click " : " tap ") + Px(Button(row)) + "\n");
         Frames(3);
     }
     // Types `code` on the open on-screen keyboard and confirms it.
@@ -66,6 +67,7 @@ protected:
 
     std::shared_ptr<tavtest::FakeTouchScreenKeyboard::Recorder> keyboards;
     RecordingLockPro* m_shell = nullptr;
+    bool m_desktop = false;
     std::vector<bool> values;
     int componentTaps = 0;
 };
@@ -236,7 +238,7 @@ TEST_F(LockRowTest, TheWidenedFloorPlanTileComesBackHoweverTheEntryEnds) {
             case 1:
                 keyboards->last()->Backspace();
                 Frames(1);
-                Script(At(1) + " click " + Px(Vector3{0, -0.8f, 0}) + "\n");
+                Script(At(1) + " tap " + Px(Vector3{0, -0.8f, 0}) + "\n");
                 Frames(3);
                 break;
             case 2: row.Update(); break;

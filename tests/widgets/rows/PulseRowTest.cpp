@@ -31,12 +31,12 @@ protected:
     }
     static kplIGui3dItem& Button(kplGui3dTavRowPulseProController& row) { return *row.component()->item(); }
     // A fresh GUI system and fresh records, for a table of cases.
-    void Restart() {
+    void Restart(bool desktop = true) {
         TearDown();
         SetUp();
         values.clear();
         componentTaps = 0;
-        StartPanels();
+        StartPanels(desktop);
     }
     // A point of the view outside every row of these tests.
     static std::string Away() { return Px(Vector3{0, -0.8f, 0}); }
@@ -50,25 +50,26 @@ protected:
 TEST_F(PulseRowTest, APressAndItsReleaseRaiseTrueThenFalse) {
     struct Case {
         const char* name;
+        bool desktop; // false: the touch screen
         std::string (*script)(const std::string& on);
     } cases[] = {
-        {"released on the button",
+        {"released on the button", true,
          [](const std::string& on) {
              return At(2) + " mouse down 0 " + on + "\n" + At(5) + " mouse up 0 " + on + "\n";
          }},
-        {"finger leaves first",
+        {"finger leaves first", true,
          [](const std::string& on) {
              return At(2) + " mouse down 0 " + on + "\n" + At(3) + " mouse move " + Away() + "\n" + At(5) +
                     " mouse up 0 " + Away() + "\n";
          }},
-        {"touch cancelled",
+        {"touch cancelled", false,
          [](const std::string& on) {
              return At(2) + " touch began 0 " + on + "\n" + At(4) + " touch cancelled 0 " + on + "\n";
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Restart();
+        Restart(c.desktop);
         auto& row = NewRow();
         Script(c.script(Px(Button(row))));
         Frames(3);

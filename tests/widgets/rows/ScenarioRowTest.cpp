@@ -90,6 +90,7 @@ TEST_F(ScenarioRowTest, ThePressShowsTheSelectedLookUntilTheFingerIsLifted) {
 TEST_F(ScenarioRowTest, TheFadeStepsTheAlphaByMinusTenAsAByte) {
     StartPanels();
     auto& row = NewRow();
+    Frames(1); // the first screen change lays the row out
     row.scenarioMesh()->set_color(engine::Color(Color32(10, 20, 30, 255)));
     row.SetValue(true);
     std::vector<int> alphas{Color32(row.scenarioMesh()->color()).a};

@@ -9,6 +9,7 @@
 #include "widgets/rows/kplGui3dTavRowPulsePro.h"
 #include "widgets/rows/kplGui3dTavRowScenarioPro.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace widgets_test;
@@ -18,31 +19,30 @@ namespace {
 
 class ScreenshotCommandRowsTest : public CommandRowFixture<WidgetsScreenTest> {
 protected:
-    // The skin's lock icon: white when locked, the selection colour when open.
-    static IconModel LockIcon() {
+    // An icon of the skin's app icon sheet: white, the selection colour when selected.
+    static IconModel SheetIcon(const char* name) {
         const kplIGui3dSkinPro& skin = Skin();
-        const engine::Vector4 cell = skin.tavIcons()->Get("lock");
-        const engine::Vector4 sel = skin.tavIconsSelected() ? skin.tavIconsSelected()->Get("lock") : cell;
+        const engine::Vector4 cell = skin.tavIcons()->Get(name);
         IconModel icon;
         icon.set_Icon(skin.tavIcons()->texture());
         icon.set_IconTextureSize({cell.x, cell.y, 0});
         icon.set_IconTextureOffset({cell.z, cell.w, 0});
         icon.set_IconTextureColor(engine::Color32(255, 255, 255, 255));
-        icon.set_IconSelected(skin.tavIconsSelected() ? skin.tavIconsSelected()->texture()
-                                                      : skin.tavIcons()->texture());
-        icon.set_IconSelectedTextureSize({sel.x, sel.y, 0});
-        icon.set_IconSelectedTextureOffset({sel.z, sel.w, 0});
+        icon.set_IconSelected(skin.tavIcons()->texture());
+        icon.set_IconSelectedTextureSize({cell.x, cell.y, 0});
+        icon.set_IconSelectedTextureOffset({cell.z, cell.w, 0});
         icon.set_IconSelectedTextureColor(engine::Color32(skin.tavSelectionColor()));
         return icon;
     }
 
-    // Three list rows and three tiles of the view's width `W`, the lock row's entry open.
+    // Three list rows and three tiles across the width `W`, the lock row's entry open.
     void Lay(float W) {
         const float R = RowH();
         const float left = -W / 2;
         float y = 0.8f;
         auto& pulse = MakeRow<kplGui3dTavRowPulsePro>("pulse", W, R, EStyle::RowStyle, left, y).controller();
         pulse.baseItemRow()->set_label("Gate pulse");
+        pulse.SetIcon(SheetIcon("perimeter"));
         pulse.Update();
         y -= R;
         auto& scenario = MakeRow<kplGui3dTavRowScenarioPro>("scenario", W, R, EStyle::RowStyle, left, y).controller();
@@ -51,19 +51,20 @@ protected:
         y -= R;
         auto& lock = MakeRow<RecordingLockPro>("lock", W, R, EStyle::RowStyle, left, y).controller();
         lock.baseItemRow()->set_label("Front door");
-        lock.SetIcon(LockIcon());
+        lock.SetIcon(SheetIcon("lock"));
         lock.Update();
+
+        // tiles of a floor plan: pulse, scenario, and an open lock (its selected look)
         y -= 2 * R;
-        const float tile = 2 * R;
-        MakeRow<kplGui3dTavRowPulsePro>("pulse tile", tile, tile, EStyle::IconStyle, left + R, y);
-        auto& scenarioTile = MakeRow<kplGui3dTavRowScenarioPro>("scenario tile", tile, tile, EStyle::IconStyle,
-                                                                left + R + 1.5f * tile, y)
-                                 .controller();
-        scenarioTile.baseItemRow()->set_withoutBackground(true);
-        scenarioTile.Update();
-        auto& lockTile =
-            MakeRow<RecordingLockPro>("lock tile", tile, tile, EStyle::IconStyle, left + R + 3 * tile, y).controller();
-        lockTile.SetIcon(LockIcon());
+        const float cell = W / 3, tile = std::min(cell * 0.8f, 3 * R);
+        auto at = [&](int i) { return left + cell * i + (cell - tile) / 2; };
+        auto& pulseTile =
+            MakeRow<kplGui3dTavRowPulsePro>("pulse tile", tile, tile, EStyle::IconStyle, at(0), y).controller();
+        pulseTile.SetIcon(SheetIcon("perimeter"));
+        MakeRow<kplGui3dTavRowScenarioPro>("scenario tile", tile, tile, EStyle::IconStyle, at(1), y);
+        auto& lockTile = MakeRow<RecordingLockPro>("lock tile", tile, tile, EStyle::IconStyle, at(2), y).controller();
+        lockTile.baseItemRow()->set_isMapStyle(true);
+        lockTile.SetIcon(SheetIcon("lock"));
         lockTile.SetValue(true);
         lockTile.Update();
 
