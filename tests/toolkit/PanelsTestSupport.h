@@ -1,7 +1,7 @@
 #pragma once
 // Pieces of the panel tests: a GUI system started with the panels installed (so the
-// real Tav skin, the real buttons and images of the start-up and the shared widgets of
-// the later panels as stand-ins) on a 1080 x 1920 screen, scripted input, the pixel of a
+// real Tav skin, the real buttons, images, lists and drop-down rows of the start-up, the
+// log bar as a stand-in) on a 1080 x 1920 screen, scripted input, the pixel of a
 // world point for scripts, panel controls made the factory's way, and the headless
 // screens of controls.
 #include "tests/toolkit/ScreenshotSupport.h"
@@ -36,9 +36,15 @@ protected:
         tavtest::FakeTouchScreenKeyboard::Uninstall();
     }
 
-    // Starts the GUI system (no effects unless told) with the panels and the stand-ins;
-    // `desktop` false takes the touch-screen road (the on-screen keyboard).
-    void StartPanels(bool desktop = true, int fx = 0) { Start(fx, true, desktop); }
+    // Starts the GUI system (no effects unless told) with the panels; the panels' own
+    // list and drop-down row replace the system tests' stand-ins, which hold no rows (a
+    // list's rows take touches only in the real one). `desktop` false takes the
+    // touch-screen road (the on-screen keyboard).
+    void StartPanels(bool desktop = true, int fx = 0) {
+        InstallWidgets();
+        kplGui3dPanels::InstallCreators();
+        Start(fx, false, desktop);
+    }
 
     void Script(const std::string& script) {
         engine::InputSystem::Attach(*world, std::make_shared<engine::InputScript>(engine::InputScript::Parse(script)));

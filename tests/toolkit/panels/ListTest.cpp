@@ -283,6 +283,32 @@ TEST_F(ListTest, AnItemMovedToAnotherListRaisesOnlyThatListsSelection) {
     EXPECT_EQ(2, selectedB);
 }
 
+// The lists the GUI system makes for other controls (a pop-up's content, the viewer's
+// cards, the shared drop-down list) are this list: they carry their rows, and a tap on a
+// row reaches the row and selects it.
+TEST_F(ListTest, AListTheSystemMakesPassesATapToItsRow) {
+    kplControllerRef<kplIGui3dListProController> ref = kpl::Stage::Gui::System::CreateListRef();
+    kplIGui3dListProController* list = ref.get();
+    ASSERT_NE(nullptr, list);
+    list->item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
+    Place(*list->item(), -0.5f, 0.5f, 1.0f, 1.0f);
+    std::vector<kplGui3dButtonProController*> rows{Row(1.0f, 0.2f), Row(1.0f, 0.2f)};
+    std::vector<int> clicks(rows.size(), 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        list->AddItem(rows[i], {}, false);
+        rows[i]->onClickedCallback() += [&clicks, i](kplIGui3dButtonProController*) { ++clicks[i]; };
+    }
+    kplIGui3dBaseController* selected = nullptr;
+    list->onSelectionChangedCallback() += [&selected](kplIGui3dListProController*, kplIGui3dBaseController* s,
+                                                      kplIGui3dBaseController*) { selected = s; };
+    Frames(1);
+    EXPECT_EQ(list->item()->transform(), rows[1]->item()->transform()->parent()->parent());
+    Script(std::to_string(engine::Time::frameCount() + 1) + " click " + Px(*rows[1]->item()) + "\n");
+    Frames(4);
+    EXPECT_EQ((std::vector<int>{0, 1}), clicks);
+    EXPECT_EQ(rows[1], selected);
+}
+
 // ---------------------------------------------------------------- bordered list
 
 TEST_F(ListTest, TheBorderedListAppendsItemsAndKeepsTheirData) {

@@ -242,11 +242,16 @@ protected:
             out.push_back(dynamic_cast<kplIGui3dNotificationItemProController*>(c));
         return out;
     }
-    // A card that has slid out of the list tells its owner (the card's own swipe is
-    // scripted above).
-    void Swipe(kplIGui3dNotificationItemProController* card) {
-        card->onDeleteItem()(card);
-        Frames(1, 0.01);
+    // A finger put on a card in the viewer's list, moved sideways by `dx` beyond the step
+    // that starts the drag and lifted there; then the time its slide takes.
+    void Drag(kplIGui3dNotificationItemProController* card, float dx) {
+        const Vector3 c = card->item()->bounds().center();
+        Script(At(1) + " mouse down 0 " + Px(c) + "\n" + At(2) + " mouse move " + Px(c + Vector3(-0.05f, 0, 0)) + "\n" +
+               At(3) + " mouse move " + Px(c + Vector3(dx / 2, 0, 0)) + "\n" + At(4) + " mouse move " +
+               Px(c + Vector3(dx - 0.05f, 0, 0)) + "\n" + At(6) + " mouse up 0 " + Px(c + Vector3(dx - 0.05f, 0, 0)) +
+               "\n");
+        Frames(6, 0.01);
+        Frames(25, 0.01);
     }
     std::shared_ptr<TestApp> app = std::make_shared<TestApp>();
 };
@@ -332,9 +337,31 @@ TEST_F(NotificationViewerTest, CardsStackAndASwipedCardIsReadAndClosedUp) {
         EXPECT_NEAR(top + slot.y, card->item()->bounds().max().y, 1e-4f); // from the top down
     }
     const float secondTop = cards[1]->item()->bounds().max().y;
+    const Vector3 firstPlace = cards[0]->initPosition();
+    for (kplIGui3dNotificationItemProController* card : cards) {
+        // carried by the viewer's list, on its layer
+        EXPECT_EQ(v.list()->item()->transform(), card->item()->transform()->parent()->parent());
+        EXPECT_EQ(v.list()->item()->layer(), card->item()->layer());
+    }
 
-    Swipe(cards[1]);
+    // a short drag: the card slides back, nothing is read
+    Drag(cards[0], 0.2f * cardSize.x);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(firstPlace, cards[0]->item()->transform()->localPosition());
+    EXPECT_FLOAT_EQ(0, cards[0]->item()->transparency());
+
+    // the second card swiped out to the right: read, gone, the third moves up (the
+    // places are taken in the world: the viewer lets go of a deleted card first)
+    const float holder = cards[1]->item()->transform()->parent()->position().x;
+    std::vector<float> xs;
+    for (auto* event : {&cards[1]->onEndMoveItem(), &cards[1]->onDeleteItem()})
+        *event +=
+            [&xs](kplIGui3dNotificationItemProController* c) { xs.push_back(c->item()->transform()->position().x); };
+    Drag(cards[1], 0.7f * cardSize.x);
     EXPECT_EQ(Strings{"read one"}, log);
+    ASSERT_EQ(2u, xs.size());
+    EXPECT_GT(xs[0] - holder - firstPlace.x, cardSize.x / 2);          // let go past half its width
+    EXPECT_NEAR(holder + cardSize.x + 2 * firstPlace.x, xs[1], 1e-4f); // slid out on the right
     cards = Cards(v);
     ASSERT_EQ(2u, cards.size());
     EXPECT_EQ("three", cards[1]->title());
@@ -342,13 +369,21 @@ TEST_F(NotificationViewerTest, CardsStackAndASwipedCardIsReadAndClosedUp) {
     EXPECT_EQ(cards[1]->initPosition(), cards[1]->item()->transform()->localPosition());
     EXPECT_TRUE(v.item()->isActive());
 
+    // the others out to the left, the last one hides the viewer
     log.clear();
-    Swipe(cards[0]);
-    Swipe(Cards(v)[0]);
+    Drag(cards[0], -0.7f * cardSize.x);
+    EXPECT_EQ(Strings{"read one"}, log);
+    ASSERT_EQ(1, v.list()->count());
+    EXPECT_EQ("three", Cards(v)[0]->title());
+    EXPECT_EQ(firstPlace, Cards(v)[0]->initPosition());
+    EXPECT_TRUE(v.item()->isActive());
+    Drag(Cards(v)[0], 0.7f * cardSize.x);
     EXPECT_EQ((Strings{"read one", "read one"}), log);
     EXPECT_EQ(0, v.list()->count());
     EXPECT_EQ(0u, v.list()->children().size());
     EXPECT_FALSE(v.item()->isActive()); // hidden with its last card
+    Frames(20, 0.01);
+    EXPECT_EQ((Strings{"read one", "read one"}), log);
 }
 
 TEST_F(NotificationViewerTest, TheTrashButtonDismissesAllOnce) {
