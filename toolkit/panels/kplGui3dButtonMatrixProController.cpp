@@ -1,151 +1,15 @@
 #include "toolkit/panels/kplGui3dButtonMatrixProController.h"
 
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
 #include "toolkit/core/System.h"
-#include "toolkit/core/kplGui3dItem.h"
-#include "toolkit/core/kplGui3dMeshText.h"
-#include "toolkit/core/kplIGui3dSkinPro.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
-
-#include <string>
-
-using engine::Vector3;
-
-kplGui3dButtonMatrixProController::kplGui3dButtonMatrixProController() = default;
-kplGui3dButtonMatrixProController::~kplGui3dButtonMatrixProController() = default;
-
-void kplGui3dButtonMatrixProController::onAwake(engine::Component* behaviour) {
-    m_behaviour = behaviour;
-    engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
-    if (!obj) return;
-
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
-    m_baseItem->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), o->layer());
-        for (const auto& b : m_buttons)
-            if (kplIGui3dButtonProController* button = b.get())
-                kplGui3dPanelParts::MoveToLayer(button->item(), o->layer());
-    };
-    m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    m_baseItem->onTransparencyCallback() += [this](float t) {
-        if (m_textItem) m_textItem->set_transparency(t);
-        for (const auto& b : m_buttons)
-            if (kplIGui3dButtonProController* button = b.get(); button && button->item())
-                button->item()->set_transparency(t);
-    };
-
-    if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
-        if (kplIGui3dMesh* mesh = m_baseItem->mesh()) {
-            mesh->set_color(skin->backgroundColor());
-            mesh->set_texture(skin->backgroundTexture());
-        }
-    }
-    m_textItem = kplGui3dPanelParts::CreateLabel(*obj, "", -0.001f);
-    m_this_zHeight = -0.002f;
-    m_zHeight = m_this_zHeight + m_button_zHeight;
-}
-
-void kplGui3dButtonMatrixProController::onDestroy() {
-    if (m_textItem) m_textItem->Term();
-    if (m_baseItem) m_baseItem->Term();
-}
-
-kplIGui3dItem* kplGui3dButtonMatrixProController::item() const { return m_baseItem.get(); }
-kplIGui3dMeshText* kplGui3dButtonMatrixProController::text() const { return m_textItem.get(); }
-
-kplIGui3dButtonProController* kplGui3dButtonMatrixProController::GetButton(int id) const {
-    if (id < 0 || id >= count()) return nullptr;
-    return m_buttons[static_cast<std::size_t>(id)].get();
-}
-
-int kplGui3dButtonMatrixProController::GetButtonID(const kplIGui3dButtonProController* btn) const {
-    if (!btn) return -1;
-    for (std::size_t i = 0; i < m_buttons.size(); ++i)
-        if (m_buttons[i].get() == btn) return static_cast<int>(i);
-    return -1;
-}
-
-std::vector<kplIGui3dButtonProController*> kplGui3dButtonMatrixProController::buttons() const {
-    std::vector<kplIGui3dButtonProController*> out;
-    out.reserve(m_buttons.size());
-    for (const auto& b : m_buttons) out.push_back(b.get());
-    return out;
-}
 
 namespace {
 
-void DestroyButton(const kplControllerRef<kplIGui3dButtonProController>& ref) {
-    kplIGui3dButtonProController* button = ref.get();
-    if (kplIGui3dItem* item = button ? button->item() : nullptr) engine::Destroy(item->gameObject());
+kplControllerRef<kplIGui3dButtonProController> CreateCell() {
+    return kpl::Stage::Gui::System::CreateButtonRef(); // none installed: logged by the system
 }
 
 } // namespace
 
-void kplGui3dButtonMatrixProController::CreateMatrix(std::uint8_t x, std::uint8_t y) {
-    if (x == m_matrix[0] && y == m_matrix[1]) return;
-    m_matrix = {x, y};
-    const std::size_t n = static_cast<std::size_t>(x) * y;
-    if (n == 0) {
-        for (const auto& b : m_buttons) DestroyButton(b);
-        m_buttons.clear();
-        m_button_zHeight = 0;
-    }
-    engine::SceneObject* obj = m_baseItem ? m_baseItem->gameObject() : nullptr;
-    while (obj && m_buttons.size() < n) {
-        kplControllerRef<kplIGui3dButtonProController> ref = kpl::Stage::Gui::System::CreateButtonRef();
-        kplIGui3dButtonProController* button = ref.get();
-        kplIGui3dItem* item = button ? button->item() : nullptr;
-        if (!item) break; // no button installed: logged by the system
-        item->set_name(std::to_string(m_buttons.size()));
-        item->transform()->SetParent(&obj->transform(), false);
-        item->transform()->set_localPosition({0, 0, -0.001f});
-        item->set_layer(obj->layer());
-        item->set_transparency(m_baseItem->transparency());
-        m_button_zHeight = item->zHeight();
-        m_buttons.push_back(std::move(ref));
-    }
-    if (m_buttons.size() > n) {
-        for (std::size_t i = n; i < m_buttons.size(); ++i) DestroyButton(m_buttons[i]);
-        m_buttons.resize(n);
-    }
-    m_zHeight = m_this_zHeight + m_button_zHeight;
-}
-
-void kplGui3dButtonMatrixProController::BestFit(const Vector3& maxSize) {
-    if (!m_baseItem) return;
-    const float m = maxCount();
-    if (m > 0) m_baseItem->set_size({maxSize.x * m_matrix[0] / m, maxSize.y * m_matrix[1] / m, 0});
-    update_presentation();
-}
-
-void kplGui3dButtonMatrixProController::update_presentation() {
-    if (!m_baseItem) return;
-    const Vector3 size = m_baseItem->size();
-    if (m_textItem) {
-        m_textItem->set_containerSize(size);
-        m_textItem->Update();
-    }
-    if (m_buttons.empty() || m_matrix[0] == 0 || m_matrix[1] == 0) return;
-    const int columns = m_matrix[0];
-    const float b = size.x / columns, c = size.y / m_matrix[1];
-    // a square picture with the side of the cell's shorter edge (none for a flat cell)
-    Vector3 scale{1, 1, 1};
-    if (b > 0 && c > 0) scale = b >= c ? Vector3{c / b, 1, 1} : Vector3{1, b / c, 1};
-    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-        kplIGui3dButtonProController* button = m_buttons[i].get();
-        kplIGui3dItem* item = button ? button->item() : nullptr;
-        if (!item) continue;
-        if (kplIGui3dMesh* mesh = item->mesh()) {
-            mesh->set_scale(scale);
-            mesh->Update();
-        }
-        item->set_size({b, c, size.z});
-        const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        item->transform()->set_localPosition({column * b, -row * c, m_this_zHeight});
-    }
-}
+kplGui3dButtonMatrixProController::kplGui3dButtonMatrixProController()
+    : kplGui3dButtonGridProController(&CreateCell, 1) {}
+kplGui3dButtonMatrixProController::~kplGui3dButtonMatrixProController() = default;

@@ -1,72 +1,26 @@
 #pragma once
-// kplGui3dButtonMatrixProController: a grid of panel buttons. CreateMatrix makes
-// columns x rows buttons (items named by their index, "0", "1", ...), adding new ones
-// at the end and destroying the ones past the new count, so the first ones keep their
-// labels and handlers. The layout splits the item (backgroundColor, backgroundTexture)
-// into touching cells from the top-left corner, row by row: each button's item fills its
-// cell, its picture is drawn square with the side of the cell's shorter edge. New
-// buttons keep the panel button's own defaults (the label "Button").
+// kplGui3dButtonMatrixProController: a grid of panel buttons made by the GUI system
+// (kpl::Stage::Gui::System::CreateButtonRef), on the shared grid
+// (kplGui3dButtonGridProController): CreateMatrix makes columns x rows buttons (items
+// named by their index, "0", "1", ...), adding new ones at the end and destroying the
+// ones past the new count, so the first ones keep their labels and handlers. The layout
+// splits the item (backgroundColor, backgroundTexture) into touching cells from the
+// top-left corner, row by row: each button's item fills its cell, its picture is drawn
+// square with the side of the cell's shorter edge. New buttons keep the panel button's
+// own defaults (the label "Button").
 //
 // BestFit sizes the item to the grid's proportions within a box; an empty grid keeps
 // the item's size.
 //
 // Built by onAwake (from its shell, kplGui3dButtonMatrixPro); laid out on Update, on
 // size and on screen changes; main thread only.
-#include "engine/Handle.h"
-#include "engine/Vector3.h"
-#include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonMatrixProController.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dButtonGridProController.h"
 
-#include <algorithm>
-#include <array>
-#include <memory>
-#include <vector>
-
-namespace engine {
-class Component;
-class SceneObject;
-} // namespace engine
-
-class kplGui3dItem;
-class kplGui3dMeshText;
-
-class kplGui3dButtonMatrixProController final : public kplIGui3dButtonMatrixProController {
+class kplGui3dButtonMatrixProController final
+    : public kplGui3dButtonGridProController<kplIGui3dButtonMatrixProController, kplIGui3dButtonProController> {
 public:
     kplGui3dButtonMatrixProController();
     ~kplGui3dButtonMatrixProController() override;
-    kplGui3dButtonMatrixProController(const kplGui3dButtonMatrixProController&) = delete;
-    kplGui3dButtonMatrixProController& operator=(const kplGui3dButtonMatrixProController&) = delete;
-
-    // Builds the item and the label on the shell's object; the grid starts empty.
-    void onAwake(engine::Component* behaviour);
-    // Terminates the label, then the item; the buttons go with the object.
-    void onDestroy();
-
-    kplIGui3dItem* item() const override;
-    kplIGui3dMeshText* text() const override;
-    float zHeight() const override { return m_zHeight; }
-    void Update() override { update_presentation(); }
-
-    int count() const override { return static_cast<int>(m_buttons.size()); }
-    std::uint8_t xCount() const override { return m_matrix[0]; }
-    std::uint8_t yCount() const override { return m_matrix[1]; }
-    std::uint8_t maxCount() const override { return std::max(m_matrix[0], m_matrix[1]); }
-    kplIGui3dButtonProController* GetButton(int id) const override;
-    int GetButtonID(const kplIGui3dButtonProController* btn) const override;
-    void CreateMatrix(std::uint8_t xCount, std::uint8_t yCount) override;
-    void BestFit(const engine::Vector3& maxSize) override;
-    std::vector<kplIGui3dButtonProController*> buttons() const override;
-
-private:
-    void update_presentation();
-
-    engine::Handle<engine::Component> m_behaviour;
-    std::unique_ptr<kplGui3dItem> m_baseItem;
-    std::unique_ptr<kplGui3dMeshText> m_textItem;
-    std::vector<kplControllerRef<kplIGui3dButtonProController>> m_buttons;
-    std::array<std::uint8_t, 2> m_matrix{0, 0};
-    float m_this_zHeight = 0;
-    float m_button_zHeight = 0;
-    float m_zHeight = 0;
 };
