@@ -25,8 +25,7 @@ void kplGui3dBarGraphProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
+    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this, {});
     if (kplIGui3dMesh* mesh = m_baseItem->mesh()) mesh->set_isEmpty(true);
     // a screen change refreshes only the text; the bars stay as they are
     m_baseItem->onScreenChangedCallback() += [this](float, float) {

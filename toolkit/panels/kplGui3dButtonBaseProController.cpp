@@ -26,13 +26,10 @@ engine::SceneObject* BUTTON_BASE::build_item(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return nullptr;
 
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
-    m_baseItem->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) { on_layer_changed(o); };
-    m_baseItem->onSizeChangedCallback() +=
-        [this](kplIGui3dItem*, engine::Vector3, engine::Vector3) { update_presentation(); };
-    m_baseItem->onTransparencyCallback() += [this](float t) { on_transparency(t); };
+    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this,
+                                                {.layout = [this] { update_presentation(); },
+                                                 .layer = [this](int layer) { on_layer_changed(layer); },
+                                                 .transparency = [this](float t) { on_transparency(t); }});
 
     kplSelectionCallbacks* callbacks = m_baseItem->selectionCallbacks();
     callbacks->onDownCallback() += [this](const SD&) { onDown(); };
@@ -219,8 +216,8 @@ void BUTTON_BASE::onUp() {
 // ---- item
 
 BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::on_layer_changed(engine::SceneObject* obj) {
-    if (m_textItem && obj) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), obj->layer());
+void BUTTON_BASE::on_layer_changed(int layer) {
+    if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
 }
 
 BUTTON_BASE_TEMPLATE

@@ -93,7 +93,7 @@ protected:
     // The layout: the label takes the item's size, then the resting look.
     virtual void update_presentation();
     // The label moves to the item's layer, and takes its transparency.
-    virtual void on_layer_changed(engine::SceneObject* obj);
+    virtual void on_layer_changed(int layer);
     virtual void on_transparency(float value);
 
     // The graphic-state step: stores the look, then tells the handler or restyles.

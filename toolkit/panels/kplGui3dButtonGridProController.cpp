@@ -30,21 +30,24 @@ void kplGui3dButtonGridProController<Interface, Cell>::onAwake(engine::Component
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
-    m_baseItem->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), o->layer());
-        for (const auto& b : m_buttons)
-            if (Cell* button = b.get()) kplGui3dPanelParts::MoveToLayer(button->item(), o->layer());
-    };
-    m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    m_baseItem->onTransparencyCallback() += [this](float t) {
-        if (m_textItem) m_textItem->set_transparency(t);
-        for (const auto& b : m_buttons)
-            if (Cell* button = b.get(); button && button->item()) button->item()->set_transparency(t);
-    };
+    m_baseItem =
+        kplGui3dPanelParts::CreateItem(*obj, this,
+                                       {.layout = [this] { update_presentation(); },
+                                        .layer =
+                                            [this](int layer) {
+                                                if (m_textItem)
+                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
+                                                for (const auto& b : m_buttons)
+                                                    if (Cell* button = b.get())
+                                                        kplGui3dPanelParts::MoveToLayer(button->item(), layer);
+                                            },
+                                        .transparency =
+                                            [this](float t) {
+                                                if (m_textItem) m_textItem->set_transparency(t);
+                                                for (const auto& b : m_buttons)
+                                                    if (Cell* button = b.get(); button && button->item())
+                                                        button->item()->set_transparency(t);
+                                            }});
 
     if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
         if (kplIGui3dMesh* mesh = m_baseItem->mesh()) {

@@ -45,16 +45,18 @@ void kplGui3dDeviceInputProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
-    m_baseItem->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (o && m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), o->layer());
-    };
-    m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    m_baseItem->onTransparencyCallback() += [this](float t) {
-        if (m_textItem) m_textItem->set_transparency(t);
-    };
+    m_baseItem =
+        kplGui3dPanelParts::CreateItem(*obj, this,
+                                       {.layout = [this] { update_presentation(); },
+                                        .layer =
+                                            [this](int layer) {
+                                                if (m_textItem)
+                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
+                                            },
+                                        .transparency =
+                                            [this](float t) {
+                                                if (m_textItem) m_textItem->set_transparency(t);
+                                            }});
 
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) {

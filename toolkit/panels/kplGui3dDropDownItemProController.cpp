@@ -33,22 +33,23 @@ void kplGui3dDropDownItemProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
-    m_baseItem->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        const int layer = o->layer();
-        if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-        if (m_icon) kplGui3dPanelParts::MoveToLayer(m_icon->item(), layer);
-        if (m_lines) kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
-    };
-    m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    m_baseItem->onTransparencyCallback() += [this](float t) {
-        if (m_textItem) m_textItem->set_transparency(t);
-        if (m_icon && m_icon->item()) m_icon->item()->set_transparency(t);
-        if (m_lines) m_lines->set_transparency(t);
-    };
+    m_baseItem =
+        kplGui3dPanelParts::CreateItem(*obj, this,
+                                       {.layout = [this] { update_presentation(); },
+                                        .layer =
+                                            [this](int layer) {
+                                                if (m_textItem)
+                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
+                                                if (m_icon) kplGui3dPanelParts::MoveToLayer(m_icon->item(), layer);
+                                                if (m_lines)
+                                                    kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
+                                            },
+                                        .transparency =
+                                            [this](float t) {
+                                                if (m_textItem) m_textItem->set_transparency(t);
+                                                if (m_icon && m_icon->item()) m_icon->item()->set_transparency(t);
+                                                if (m_lines) m_lines->set_transparency(t);
+                                            }});
     kplSelectionCallbacks* callbacks = m_baseItem->selectionCallbacks();
     callbacks->onDownCallback() += [this](const SD&) { onDown(); };
     callbacks->onUpCallback() += [this](const SD&) { onUp(); };

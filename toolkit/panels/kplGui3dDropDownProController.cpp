@@ -49,25 +49,27 @@ void kplGui3dDropDownProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
+    // a screen change closes the open list first
+    m_baseItem =
+        kplGui3dPanelParts::CreateItem(*obj, this,
+                                       {.layer =
+                                            [this](int layer) {
+                                                if (m_textItem)
+                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
+                                                kplGui3dPanelParts::MoveToLayer(ItemOf(m_icon.get()), layer);
+                                                kplGui3dPanelParts::MoveToLayer(ItemOf(m_arrow.get()), layer);
+                                            },
+                                        .transparency =
+                                            [this](float t) {
+                                                if (m_textItem) m_textItem->set_transparency(t);
+                                                if (kplIGui3dItem* i = ItemOf(m_icon.get())) i->set_transparency(t);
+                                                if (kplIGui3dItem* i = ItemOf(m_arrow.get())) i->set_transparency(t);
+                                            }});
     m_baseItem->onScreenChangedCallback() += [this](float, float) {
         System::HideDropDown();
         update_presentation();
     };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        const int layer = o->layer();
-        if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_icon.get()), layer);
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_arrow.get()), layer);
-    };
     m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    m_baseItem->onTransparencyCallback() += [this](float t) {
-        if (m_textItem) m_textItem->set_transparency(t);
-        if (kplIGui3dItem* i = ItemOf(m_icon.get())) i->set_transparency(t);
-        if (kplIGui3dItem* i = ItemOf(m_arrow.get())) i->set_transparency(t);
-    };
     kplSelectionCallbacks* callbacks = m_baseItem->selectionCallbacks();
     callbacks->onDownCallback() += [this](const SD&) { onDown(); };
     callbacks->onUpCallback() += [this](const SD&) { onRelease(true); };

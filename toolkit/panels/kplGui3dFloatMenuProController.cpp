@@ -25,17 +25,21 @@ void kplGui3dFloatMenuProController::onAwake(engine::Component* behaviour) {
     m_base.onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
     kplIGui3dItem* item = m_base.item();
     if (!item) return;
-    item->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    item->onLayerChangedCallback() += [this](engine::SceneObject*, int) {
-        const int layer = m_base.item()->layer();
-        if (kplIGui3dButtonProController* pad = m_pad.get()) kplGui3dPanelParts::MoveToLayer(pad->item(), layer);
-        if (kplIGui3dButtonMatrixProController* m = m_test.get()) kplGui3dPanelParts::MoveToLayer(m->item(), layer);
-    };
-    item->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    item->onTransparencyCallback() += [this](float t) {
-        if (kplIGui3dButtonProController* pad = m_pad.get(); pad && pad->item()) pad->item()->set_transparency(t);
-        if (kplIGui3dButtonMatrixProController* m = m_test.get(); m && m->item()) m->item()->set_transparency(t);
-    };
+    kplGui3dPanelParts::Follow(*item, {.layout = [this] { update_presentation(); },
+                                       .layer =
+                                           [this](int layer) {
+                                               if (kplIGui3dButtonProController* pad = m_pad.get())
+                                                   kplGui3dPanelParts::MoveToLayer(pad->item(), layer);
+                                               if (kplIGui3dButtonMatrixProController* m = m_test.get())
+                                                   kplGui3dPanelParts::MoveToLayer(m->item(), layer);
+                                           },
+                                       .transparency =
+                                           [this](float t) {
+                                               if (kplIGui3dButtonProController* pad = m_pad.get(); pad && pad->item())
+                                                   pad->item()->set_transparency(t);
+                                               if (kplIGui3dButtonMatrixProController* m = m_test.get(); m && m->item())
+                                                   m->item()->set_transparency(t);
+                                           }});
     if (kplIGui3dMeshText* label = m_base.text()) {
         label->set_anchor(engine::TextAnchor::MiddleLeft);
         label->Update();

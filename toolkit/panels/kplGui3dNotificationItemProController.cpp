@@ -68,23 +68,24 @@ void kplGui3dNotificationItemProController::onAwake(engine::Component* behaviour
     if (!item) return;
     m_base.onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
 
-    item->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    item->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_bar.get()),
-                                              static_cast<kplIGui3dBaseController*>(m_message.get()),
-                                              static_cast<kplIGui3dBaseController*>(m_border.get()),
-                                              static_cast<kplIGui3dBaseController*>(m_image.get())})
-            if (part) kplGui3dPanelParts::MoveToLayer(part->item(), o->layer());
-    };
-    item->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    item->onTransparencyCallback() += [this](float t) {
-        for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_bar.get()),
-                                              static_cast<kplIGui3dBaseController*>(m_message.get()),
-                                              static_cast<kplIGui3dBaseController*>(m_border.get()),
-                                              static_cast<kplIGui3dBaseController*>(m_image.get())})
-            if (part && part->item()) part->item()->set_transparency(t);
-    };
+    kplGui3dPanelParts::Follow(
+        *item, {.layout = [this] { update_presentation(); },
+                .layer =
+                    [this](int layer) {
+                        for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_bar.get()),
+                                                              static_cast<kplIGui3dBaseController*>(m_message.get()),
+                                                              static_cast<kplIGui3dBaseController*>(m_border.get()),
+                                                              static_cast<kplIGui3dBaseController*>(m_image.get())})
+                            if (part) kplGui3dPanelParts::MoveToLayer(part->item(), layer);
+                    },
+                .transparency =
+                    [this](float t) {
+                        for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_bar.get()),
+                                                              static_cast<kplIGui3dBaseController*>(m_message.get()),
+                                                              static_cast<kplIGui3dBaseController*>(m_border.get()),
+                                                              static_cast<kplIGui3dBaseController*>(m_image.get())})
+                            if (part && part->item()) part->item()->set_transparency(t);
+                    }});
 
     m_base.set_label("");
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();

@@ -44,17 +44,19 @@ void kplGui3dNotificationViewerProController::onAwake(engine::Component* behavio
     kplIGui3dItem* item = m_base.item();
     if (!item) return;
     m_base.onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
-    item->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    item->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        if (m_list) kplGui3dPanelParts::MoveToLayer(m_list->item(), o->layer());
-        if (m_closeButton) kplGui3dPanelParts::MoveToLayer(m_closeButton->item(), o->layer());
-    };
-    item->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    item->onTransparencyCallback() += [this](float t) {
-        if (m_list && m_list->item()) m_list->item()->set_transparency(t);
-        if (m_closeButton && m_closeButton->item()) m_closeButton->item()->set_transparency(t);
-    };
+    kplGui3dPanelParts::Follow(*item, {.layout = [this] { update_presentation(); },
+                                       .layer =
+                                           [this](int layer) {
+                                               if (m_list) kplGui3dPanelParts::MoveToLayer(m_list->item(), layer);
+                                               if (m_closeButton)
+                                                   kplGui3dPanelParts::MoveToLayer(m_closeButton->item(), layer);
+                                           },
+                                       .transparency =
+                                           [this](float t) {
+                                               if (m_list && m_list->item()) m_list->item()->set_transparency(t);
+                                               if (m_closeButton && m_closeButton->item())
+                                                   m_closeButton->item()->set_transparency(t);
+                                           }});
 
     m_base.set_label("");
     if (kplIGui3dMesh* mesh = item->mesh()) {

@@ -26,14 +26,10 @@ void kplGui3dNumericPadProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
-    m_baseItem->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (o) move_to_layer(o->layer());
-    };
-    m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    m_baseItem->onTransparencyCallback() += [this](float t) { set_transparency(t); };
+    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this,
+                                                {.layout = [this] { update_presentation(); },
+                                                 .layer = [this](int layer) { move_to_layer(layer); },
+                                                 .transparency = [this](float t) { set_transparency(t); }});
 
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) {

@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -16,6 +17,26 @@ engine::BoxCollider* kplGui3dPanelParts::Collider(engine::SceneObject& obj) {
     auto* c = obj.AddComponent<engine::BoxCollider>();
     c->set_size({1, 1, 0});
     return c;
+}
+
+void kplGui3dPanelParts::Follow(kplIGui3dItem& item, ItemTriggers triggers) {
+    if (triggers.layout) item.onScreenChangedCallback() += [layout = triggers.layout](float, float) { layout(); };
+    if (triggers.layer)
+        item.onLayerChangedCallback() += [layer = std::move(triggers.layer)](engine::SceneObject* o, int) {
+            if (o) layer(o->layer());
+        };
+    if (triggers.layout)
+        item.onSizeChangedCallback() +=
+            [layout = std::move(triggers.layout)](kplIGui3dItem*, engine::Vector3, engine::Vector3) { layout(); };
+    if (triggers.transparency) item.onTransparencyCallback() += std::move(triggers.transparency);
+}
+
+std::unique_ptr<kplGui3dItem>
+kplGui3dPanelParts::CreateItem(engine::SceneObject& obj, kplIGui3dBaseController* controller, ItemTriggers triggers) {
+    auto item = std::make_unique<kplGui3dItem>();
+    item->Init(&obj, Collider(obj), controller, 0);
+    Follow(*item, std::move(triggers));
+    return item;
 }
 
 std::unique_ptr<kplGui3dMeshText> kplGui3dPanelParts::CreateLabel(engine::SceneObject& parent, const std::string& text,

@@ -1,11 +1,13 @@
 #pragma once
-// kplGui3dPanelParts: the steps every panel control repeats while it builds itself: the
-// box collider its item stands on, its label, its inner buttons made by the GUI system
-// and kept passive, and the moves of its parts to the item's layer.
+// kplGui3dPanelParts: the steps every panel control repeats while it builds itself: its
+// item on the box collider it stands on with the item's triggers (layout, layer and
+// transparency of its parts), its label, its inner buttons made by the GUI system and
+// kept passive, and the moves of its parts to the item's layer.
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/panels/kplIGui3dAppUtility.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,7 +16,9 @@ class BoxCollider;
 class SceneObject;
 } // namespace engine
 
+class kplGui3dItem;
 class kplGui3dMeshText;
+class kplIGui3dBaseController;
 class kplIGui3dItem;
 class kplIGui3dSkinPro;
 
@@ -24,6 +28,23 @@ public:
 
     // The object's box collider; one of 1 x 1 x 0 is added when it has none.
     static engine::BoxCollider* Collider(engine::SceneObject& obj);
+
+    // What a control does when its item changes: `layout` on every screen and size
+    // change, `layer` with the item object's new layer (to move the control's parts
+    // there), `transparency` with the item's new transparency (for its parts). Any may
+    // be none.
+    struct ItemTriggers {
+        std::function<void()> layout;
+        std::function<void(int layer)> layer;
+        std::function<void(float transparency)> transparency;
+    };
+    // Subscribes the triggers to an item's screen, layer, size and transparency
+    // callbacks, in this order.
+    static void Follow(kplIGui3dItem& item, ItemTriggers triggers);
+    // A control's item on the shell's object: on the object's box collider (Collider),
+    // owned by `controller`, with the triggers subscribed (Follow).
+    static std::unique_ptr<kplGui3dItem> CreateItem(engine::SceneObject& obj, kplIGui3dBaseController* controller,
+                                                    ItemTriggers triggers);
 
     // A label: a text mesh with stencil 0 on its own object "_textItem" with `text`,
     // anchored middle-centre, in the skin's text colour, under `parent` at local

@@ -48,21 +48,21 @@ void kplGui3dPasswordMessageBoxProController::onAwake(engine::Component* behavio
     m_base.onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
     m_base.onClickedCallback() += [this](kplIGui3dButtonProController*) { confirm(); };
 
-    body->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    body->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        const int layer = o->layer();
-        engine::Log::Info("SET LAYER " + std::to_string(layer) + " TO PASSWORD MESSAGE BOX");
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_message.get()), layer);
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_input.get()), layer);
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_border.get()), layer);
-    };
-    body->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    body->onTransparencyCallback() += [this](float t) {
-        for (kplIGui3dBaseController* part :
-             std::initializer_list<kplIGui3dBaseController*>{m_message.get(), m_input.get(), m_border.get()})
-            if (kplIGui3dItem* i = ItemOf(part)) i->set_transparency(t);
-    };
+    kplGui3dPanelParts::Follow(
+        *body, {.layout = [this] { update_presentation(); },
+                .layer =
+                    [this](int layer) {
+                        engine::Log::Info("SET LAYER " + std::to_string(layer) + " TO PASSWORD MESSAGE BOX");
+                        kplGui3dPanelParts::MoveToLayer(ItemOf(m_message.get()), layer);
+                        kplGui3dPanelParts::MoveToLayer(ItemOf(m_input.get()), layer);
+                        kplGui3dPanelParts::MoveToLayer(ItemOf(m_border.get()), layer);
+                    },
+                .transparency =
+                    [this](float t) {
+                        for (kplIGui3dBaseController* part : std::initializer_list<kplIGui3dBaseController*>{
+                                 m_message.get(), m_input.get(), m_border.get()})
+                            if (kplIGui3dItem* i = ItemOf(part)) i->set_transparency(t);
+                    }});
     if (kplIGui3dMeshText* label = m_base.text()) {
         label->set_text("");
         label->set_anchor(engine::TextAnchor::MiddleLeft);

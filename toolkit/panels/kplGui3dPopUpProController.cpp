@@ -66,29 +66,30 @@ void kplGui3dPopUpProController::onAwake(engine::Component* behaviour) {
     kplIGui3dItem* body = m_base->item();
     if (!body) return;
     body->set_name("popUp");
-    body->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    body->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    body->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        const int layer = o->layer();
-        SetLayer(m_icon.get(), layer);
-        if (m_lines) kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_bar.get()), layer);
-        SetLayer(m_back.get(), layer);
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_list.get()), layer);
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_optionButton.get()), layer);
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_barText.get()), layer);
-    };
-    body->onTransparencyCallback() += [this](float t) {
-        if (m_icon) m_icon->set_transparency(t);
-        if (m_lines) m_lines->set_transparency(t);
-        if (m_back) m_back->set_transparency(t);
-        for (kplIGui3dBaseController* part :
-             {static_cast<kplIGui3dBaseController*>(m_bar.get()), static_cast<kplIGui3dBaseController*>(m_list.get()),
-              static_cast<kplIGui3dBaseController*>(m_optionButton.get()),
-              static_cast<kplIGui3dBaseController*>(m_barText.get())})
-            if (kplIGui3dItem* i = ItemOf(part)) i->set_transparency(t);
-    };
+    kplGui3dPanelParts::Follow(*body, {.layout = [this] { update_presentation(); },
+                                       .layer =
+                                           [this](int layer) {
+                                               SetLayer(m_icon.get(), layer);
+                                               if (m_lines)
+                                                   kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
+                                               kplGui3dPanelParts::MoveToLayer(ItemOf(m_bar.get()), layer);
+                                               SetLayer(m_back.get(), layer);
+                                               kplGui3dPanelParts::MoveToLayer(ItemOf(m_list.get()), layer);
+                                               kplGui3dPanelParts::MoveToLayer(ItemOf(m_optionButton.get()), layer);
+                                               kplGui3dPanelParts::MoveToLayer(ItemOf(m_barText.get()), layer);
+                                           },
+                                       .transparency =
+                                           [this](float t) {
+                                               if (m_icon) m_icon->set_transparency(t);
+                                               if (m_lines) m_lines->set_transparency(t);
+                                               if (m_back) m_back->set_transparency(t);
+                                               for (kplIGui3dBaseController* part :
+                                                    {static_cast<kplIGui3dBaseController*>(m_bar.get()),
+                                                     static_cast<kplIGui3dBaseController*>(m_list.get()),
+                                                     static_cast<kplIGui3dBaseController*>(m_optionButton.get()),
+                                                     static_cast<kplIGui3dBaseController*>(m_barText.get())})
+                                                   if (kplIGui3dItem* i = ItemOf(part)) i->set_transparency(t);
+                                           }});
 
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     const float row = kplGui3dPanelParts::RowHeight();

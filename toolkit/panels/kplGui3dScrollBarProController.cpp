@@ -15,8 +15,7 @@ void kplGui3dScrollBarProController::onAwake(engine::Component* behaviour) {
     m_behaviour = behaviour;
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
+    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this, {}); // its layout runs on screen changes only
     m_baseItem->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
     m_zHeight = 0;
 }

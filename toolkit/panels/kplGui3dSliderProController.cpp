@@ -51,24 +51,23 @@ void kplGui3dSliderProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
-    m_baseItem->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        const int layer = o->layer();
-        if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-        kplGui3dPanelParts::MoveToLayer(handle_item(), layer);
-        if (m_sliderArea) kplGui3dPanelParts::MoveToLayer(m_sliderArea->gameObject(), layer);
-        if (m_sliderFillArea) kplGui3dPanelParts::MoveToLayer(m_sliderFillArea->gameObject(), layer);
-    };
-    m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    m_baseItem->onTransparencyCallback() += [this](float t) {
-        if (m_textItem) m_textItem->set_transparency(t);
-        if (kplIGui3dItem* handle = handle_item()) handle->set_transparency(t);
-        if (m_sliderArea) m_sliderArea->set_transparency(t);
-        if (m_sliderFillArea) m_sliderFillArea->set_transparency(t);
-    };
+    m_baseItem = kplGui3dPanelParts::CreateItem(
+        *obj, this,
+        {.layout = [this] { update_presentation(); },
+         .layer =
+             [this](int layer) {
+                 if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
+                 kplGui3dPanelParts::MoveToLayer(handle_item(), layer);
+                 if (m_sliderArea) kplGui3dPanelParts::MoveToLayer(m_sliderArea->gameObject(), layer);
+                 if (m_sliderFillArea) kplGui3dPanelParts::MoveToLayer(m_sliderFillArea->gameObject(), layer);
+             },
+         .transparency =
+             [this](float t) {
+                 if (m_textItem) m_textItem->set_transparency(t);
+                 if (kplIGui3dItem* handle = handle_item()) handle->set_transparency(t);
+                 if (m_sliderArea) m_sliderArea->set_transparency(t);
+                 if (m_sliderFillArea) m_sliderFillArea->set_transparency(t);
+             }});
 
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) mesh->set_color(skin->backgroundColor());

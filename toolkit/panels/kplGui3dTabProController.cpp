@@ -50,25 +50,28 @@ void kplGui3dTabProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
-    m_baseItem->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        const int layer = o->layer();
-        for (const auto& t : m_tabs) kplGui3dPanelParts::MoveToLayer(ItemOf(t.get()), layer);
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_prevButton.get()), layer);
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_nextButton.get()), layer);
-        if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-    };
-    m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    m_baseItem->onTransparencyCallback() += [this](float t) {
-        for (const auto& tab : m_tabs)
-            if (kplIGui3dItem* i = ItemOf(tab.get())) i->set_transparency(t);
-        if (kplIGui3dItem* i = ItemOf(m_prevButton.get())) i->set_transparency(t);
-        if (kplIGui3dItem* i = ItemOf(m_nextButton.get())) i->set_transparency(t);
-        if (m_textItem) m_textItem->set_transparency(t);
-    };
+    m_baseItem =
+        kplGui3dPanelParts::CreateItem(*obj, this,
+                                       {.layout = [this] { update_presentation(); },
+                                        .layer =
+                                            [this](int layer) {
+                                                for (const auto& t : m_tabs)
+                                                    kplGui3dPanelParts::MoveToLayer(ItemOf(t.get()), layer);
+                                                kplGui3dPanelParts::MoveToLayer(ItemOf(m_prevButton.get()), layer);
+                                                kplGui3dPanelParts::MoveToLayer(ItemOf(m_nextButton.get()), layer);
+                                                if (m_textItem)
+                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
+                                            },
+                                        .transparency =
+                                            [this](float t) {
+                                                for (const auto& tab : m_tabs)
+                                                    if (kplIGui3dItem* i = ItemOf(tab.get())) i->set_transparency(t);
+                                                if (kplIGui3dItem* i = ItemOf(m_prevButton.get()))
+                                                    i->set_transparency(t);
+                                                if (kplIGui3dItem* i = ItemOf(m_nextButton.get()))
+                                                    i->set_transparency(t);
+                                                if (m_textItem) m_textItem->set_transparency(t);
+                                            }});
     kplSelectionCallbacks* callbacks = m_baseItem->selectionCallbacks();
     callbacks->onDragStartCallback() += [this](const SD& d) { onDragStart(d); };
     callbacks->onDragCallback() += [this](const SD& d) { onDrag(d); };

@@ -89,10 +89,9 @@ void kplGui3dTavButtonPresetProController::update_presentation() {
 
 // ---- item
 
-void kplGui3dTavButtonPresetProController::on_layer_changed(engine::SceneObject* obj) {
-    if (!obj) return;
-    kplGui3dButtonBaseProController::on_layer_changed(obj);
-    if (m_shade) kplGui3dPanelParts::MoveToLayer(m_shade->gameObject(), obj->layer());
+void kplGui3dTavButtonPresetProController::on_layer_changed(int layer) {
+    kplGui3dButtonBaseProController::on_layer_changed(layer);
+    if (m_shade) kplGui3dPanelParts::MoveToLayer(m_shade->gameObject(), layer);
 }
 
 void kplGui3dTavButtonPresetProController::on_transparency(float value) {

@@ -61,7 +61,7 @@ public:
 private:
     // The label's and the shade's depths follow the item's, the shade its size and scale.
     void update_presentation() override;
-    void on_layer_changed(engine::SceneObject* obj) override;
+    void on_layer_changed(int layer) override;
     void on_transparency(float value) override;
 
     std::unique_ptr<kplGui3dMesh> m_ownShade; // the shade the button made

@@ -47,20 +47,22 @@ void kplGui3dTavCheckBoxSquareProController::onAwake(engine::Component* behaviou
     if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_texture(nullptr);
     m_base.set_label("");
 
-    item->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    item->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        if (m_checkmark) kplGui3dPanelParts::MoveToLayer(m_checkmark->item(), o->layer());
-        if (m_text) kplGui3dPanelParts::MoveToLayer(m_text->item(), o->layer());
-        if (m_icon) kplGui3dPanelParts::MoveToLayer(m_icon->item(), o->layer());
-    };
-    item->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    item->onTransparencyCallback() += [this](float t) {
-        for (kplIGui3dBaseController* part :
-             {static_cast<kplIGui3dBaseController*>(m_checkmark.get()),
-              static_cast<kplIGui3dBaseController*>(m_text.get()), static_cast<kplIGui3dBaseController*>(m_icon.get())})
-            if (part && part->item()) part->item()->set_transparency(t);
-    };
+    kplGui3dPanelParts::Follow(*item, {.layout = [this] { update_presentation(); },
+                                       .layer =
+                                           [this](int layer) {
+                                               if (m_checkmark)
+                                                   kplGui3dPanelParts::MoveToLayer(m_checkmark->item(), layer);
+                                               if (m_text) kplGui3dPanelParts::MoveToLayer(m_text->item(), layer);
+                                               if (m_icon) kplGui3dPanelParts::MoveToLayer(m_icon->item(), layer);
+                                           },
+                                       .transparency =
+                                           [this](float t) {
+                                               for (kplIGui3dBaseController* part :
+                                                    {static_cast<kplIGui3dBaseController*>(m_checkmark.get()),
+                                                     static_cast<kplIGui3dBaseController*>(m_text.get()),
+                                                     static_cast<kplIGui3dBaseController*>(m_icon.get())})
+                                                   if (part && part->item()) part->item()->set_transparency(t);
+                                           }});
 
     m_base.set_toggle(true);
     m_base.onClickedCallback() += [this](kplIGui3dButtonProController*) { onTap(); };

@@ -18,18 +18,19 @@ void kplGui3dTavCustomButtonProController::onAwake(engine::Component* behaviour)
     kplIGui3dItem* button = m_baseItem.item();
     if (!button) return;
 
-    button->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    button->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        if (kplIGui3dItem* b = m_baseItem.item()) b->set_layer(o->layer());
-        if (kplIGui3dButtonProController* i = icon()) kplGui3dPanelParts::MoveToLayer(i->item(), o->layer());
-    };
-    button->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    button->onTransparencyCallback() += [this](float t) {
-        if (kplIGui3dItem* b = m_baseItem.item()) b->set_transparency(t);
-        if (kplIGui3dButtonProController* i = icon())
-            if (kplIGui3dItem* item = i->item()) item->set_transparency(t);
-    };
+    kplGui3dPanelParts::Follow(*button, {.layout = [this] { update_presentation(); },
+                                         .layer =
+                                             [this](int layer) {
+                                                 if (kplIGui3dItem* b = m_baseItem.item()) b->set_layer(layer);
+                                                 if (kplIGui3dButtonProController* i = icon())
+                                                     kplGui3dPanelParts::MoveToLayer(i->item(), layer);
+                                             },
+                                         .transparency =
+                                             [this](float t) {
+                                                 if (kplIGui3dItem* b = m_baseItem.item()) b->set_transparency(t);
+                                                 if (kplIGui3dButtonProController* i = icon())
+                                                     if (kplIGui3dItem* item = i->item()) item->set_transparency(t);
+                                             }});
 
     engine::Transform* t = button->transform();
     t->set_localPosition({0, 0, 0});

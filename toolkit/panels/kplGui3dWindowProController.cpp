@@ -21,24 +21,25 @@ void kplGui3dWindowProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = std::make_unique<kplGui3dItem>();
-    m_baseItem->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
-    m_baseItem->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        const int layer = o->layer();
-        if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-        kplGui3dPanelParts::MoveToLayer(title_bar_item(), layer);
-        drop_destroyed_children();
-        for (kplIGui3dItem* child : m_children) kplGui3dPanelParts::MoveToLayer(child, layer);
-    };
-    m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    m_baseItem->onTransparencyCallback() += [this](float t) {
-        if (m_textItem) m_textItem->set_transparency(t);
-        if (kplIGui3dItem* bar = title_bar_item()) bar->set_transparency(t);
-        drop_destroyed_children();
-        for (kplIGui3dItem* child : m_children) child->set_transparency(t);
-    };
+    m_baseItem =
+        kplGui3dPanelParts::CreateItem(*obj, this,
+                                       {.layout = [this] { update_presentation(); },
+                                        .layer =
+                                            [this](int layer) {
+                                                if (m_textItem)
+                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
+                                                kplGui3dPanelParts::MoveToLayer(title_bar_item(), layer);
+                                                drop_destroyed_children();
+                                                for (kplIGui3dItem* child : m_children)
+                                                    kplGui3dPanelParts::MoveToLayer(child, layer);
+                                            },
+                                        .transparency =
+                                            [this](float t) {
+                                                if (m_textItem) m_textItem->set_transparency(t);
+                                                if (kplIGui3dItem* bar = title_bar_item()) bar->set_transparency(t);
+                                                drop_destroyed_children();
+                                                for (kplIGui3dItem* child : m_children) child->set_transparency(t);
+                                            }});
 
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) {
