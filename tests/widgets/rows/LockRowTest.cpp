@@ -1,7 +1,7 @@
 // The lock row: the code-mode table, right, wrong and empty codes typed on the on-screen
 // keyboard and on the desktop's keys, the widened floor-plan entry and every way it
-// ends, timer mode, GetValueAsString, the layouts of the code field, the blink routines
-// it asks its component for, and no typed code in the log.
+// ends (the row destroyed meanwhile included), timer mode, GetValueAsString, the layouts of the code field, the blink
+// routines it asks its component for, and no typed code in the log.
 #include "tests/widgets/rows/CommandRowTestSupport.h"
 
 #include "engine/Time.h"
@@ -274,4 +274,20 @@ TEST_F(LockRowTest, TheBlinkManagerStopsEveryRoutineAndEnablingOnlyTheStateBlink
     EXPECT_FALSE(m_shell->IsRoutineRunning("co_BlinkError"));
     EXPECT_FALSE(m_shell->IsRoutineRunning("coBlink"));
     EXPECT_FLOAT_EQ(0, row.item()->transparency());
+}
+
+TEST_F(LockRowTest, ARowDestroyedDuringTheEntryClosesItUnchecked) {
+    Begin();
+    auto& row = NewRow(EStyle::IconStyle, 0.4f, 0.4f, -0.2f, 0.2f);
+    row.baseItemRow()->set_isMapStyle(true);
+    row.set_password(vnUtility::CalculateMD5Hash(""));
+    Tap(row);
+    ASSERT_TRUE(row.editMode());
+    engine::Camera* overlay = System::fields().m_overlayCamera.get();
+    ASSERT_TRUE(overlay && overlay->sceneObject()->activeInHierarchy());
+    row.item()->gameObject()->Destroy();
+    Frames(2);
+    EXPECT_EQ(nullptr, System::fields().m_keboardManager->textController()); // the edit is over
+    EXPECT_FALSE(overlay->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(values.empty()); // the empty entry was not checked
 }
