@@ -1,7 +1,8 @@
 // The lock row: the code-mode table, right, wrong and empty codes typed on the on-screen
 // keyboard and on the desktop's keys, the widened floor-plan entry and every way it
-// ends (the row destroyed meanwhile included), timer mode, GetValueAsString, the layouts of the code field, the blink
-// routines it asks its component for, and no typed code in the log.
+// ends (the row destroyed meanwhile included), timer mode, GetValueAsString, the layouts
+// of the code field, the blink routines it asks its component for, and no typed code in
+// the log.
 #include "tests/widgets/rows/CommandRowTestSupport.h"
 
 #include "engine/Time.h"
