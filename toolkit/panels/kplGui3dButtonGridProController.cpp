@@ -30,24 +30,21 @@ void kplGui3dButtonGridProController<Interface, Cell>::onAwake(engine::Component
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem =
-        kplGui3dPanelParts::CreateItem(*obj, this,
-                                       {.layout = [this] { update_presentation(); },
-                                        .layer =
-                                            [this](int layer) {
-                                                if (m_textItem)
-                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-                                                for (const auto& b : m_buttons)
-                                                    if (Cell* button = b.get())
-                                                        kplGui3dPanelParts::MoveToLayer(button->item(), layer);
-                                            },
-                                        .transparency =
-                                            [this](float t) {
-                                                if (m_textItem) m_textItem->set_transparency(t);
-                                                for (const auto& b : m_buttons)
-                                                    if (Cell* button = b.get(); button && button->item())
-                                                        button->item()->set_transparency(t);
-                                            }});
+    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this,
+                                                {.label = &m_textItem,
+                                                 .layout = [this] { update_presentation(); },
+                                                 .layer =
+                                                     [this](int layer) {
+                                                         for (const auto& b : m_buttons)
+                                                             if (Cell* button = b.get())
+                                                                 kplGui3dPanelParts::MoveToLayer(button->item(), layer);
+                                                     },
+                                                 .transparency =
+                                                     [this](float t) {
+                                                         for (const auto& b : m_buttons)
+                                                             if (Cell* button = b.get(); button && button->item())
+                                                                 button->item()->set_transparency(t);
+                                                     }});
 
     if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
         if (kplIGui3dMesh* mesh = m_baseItem->mesh()) {

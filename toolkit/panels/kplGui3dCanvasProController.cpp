@@ -19,19 +19,11 @@ void kplGui3dCanvasProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem =
-        kplGui3dPanelParts::CreateItem(*obj, this,
-                                       {.layout = [this] { update_presentation(); },
-                                        .layer =
-                                            [this](int layer) {
-                                                if (m_textItem)
-                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-                                                kplGui3dPanelParts::MoveToLayer(m_canvasParent.get(), layer);
-                                            },
-                                        .transparency =
-                                            [this](float t) {
-                                                if (m_textItem) m_textItem->set_transparency(t);
-                                            }});
+    m_baseItem = kplGui3dPanelParts::CreateItem(
+        *obj, this,
+        {.label = &m_textItem,
+         .layout = [this] { update_presentation(); },
+         .layer = [this](int layer) { kplGui3dPanelParts::MoveToLayer(m_canvasParent.get(), layer); }});
 
     if (kplIGui3dMesh* mesh = m_baseItem->mesh()) {
         mesh->set_isEmpty(true);

@@ -55,11 +55,10 @@ void kplGui3dColorProController::onAwake(engine::Component* behaviour) {
 
     m_baseItem =
         kplGui3dPanelParts::CreateItem(*obj, this,
-                                       {.layout = [this] { update_presentation(); },
+                                       {.label = &m_textItem,
+                                        .layout = [this] { update_presentation(); },
                                         .layer =
                                             [this](int layer) {
-                                                if (m_textItem)
-                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
                                                 if (m_colorMesh)
                                                     kplGui3dPanelParts::MoveToLayer(m_colorMesh->gameObject(), layer);
                                                 kplGui3dPanelParts::MoveToLayer(handle_item(), layer);
@@ -70,7 +69,6 @@ void kplGui3dColorProController::onAwake(engine::Component* behaviour) {
                                             },
                                         .transparency =
                                             [this](float t) {
-                                                if (m_textItem) m_textItem->set_transparency(t);
                                                 if (m_colorMesh) m_colorMesh->set_transparency(t);
                                                 if (kplIGui3dItem* handle = handle_item()) handle->set_transparency(t);
                                                 if (auto* slider = m_brightnessHandler.get(); slider && slider->item())

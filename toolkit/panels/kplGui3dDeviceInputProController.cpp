@@ -46,17 +46,7 @@ void kplGui3dDeviceInputProController::onAwake(engine::Component* behaviour) {
     if (!obj) return;
 
     m_baseItem =
-        kplGui3dPanelParts::CreateItem(*obj, this,
-                                       {.layout = [this] { update_presentation(); },
-                                        .layer =
-                                            [this](int layer) {
-                                                if (m_textItem)
-                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-                                            },
-                                        .transparency =
-                                            [this](float t) {
-                                                if (m_textItem) m_textItem->set_transparency(t);
-                                            }});
+        kplGui3dPanelParts::CreateItem(*obj, this, {.label = &m_textItem, .layout = [this] { update_presentation(); }});
 
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) {

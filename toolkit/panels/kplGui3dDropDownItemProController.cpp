@@ -35,18 +35,16 @@ void kplGui3dDropDownItemProController::onAwake(engine::Component* behaviour) {
 
     m_baseItem =
         kplGui3dPanelParts::CreateItem(*obj, this,
-                                       {.layout = [this] { update_presentation(); },
+                                       {.label = &m_textItem,
+                                        .layout = [this] { update_presentation(); },
                                         .layer =
                                             [this](int layer) {
-                                                if (m_textItem)
-                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
                                                 if (m_icon) kplGui3dPanelParts::MoveToLayer(m_icon->item(), layer);
                                                 if (m_lines)
                                                     kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
                                             },
                                         .transparency =
                                             [this](float t) {
-                                                if (m_textItem) m_textItem->set_transparency(t);
                                                 if (m_icon && m_icon->item()) m_icon->item()->set_transparency(t);
                                                 if (m_lines) m_lines->set_transparency(t);
                                             }});

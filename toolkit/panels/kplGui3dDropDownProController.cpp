@@ -50,21 +50,20 @@ void kplGui3dDropDownProController::onAwake(engine::Component* behaviour) {
     if (!obj) return;
 
     // a screen change closes the open list first
-    m_baseItem =
-        kplGui3dPanelParts::CreateItem(*obj, this,
-                                       {.layer =
-                                            [this](int layer) {
-                                                if (m_textItem)
-                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-                                                kplGui3dPanelParts::MoveToLayer(ItemOf(m_icon.get()), layer);
-                                                kplGui3dPanelParts::MoveToLayer(ItemOf(m_arrow.get()), layer);
-                                            },
-                                        .transparency =
-                                            [this](float t) {
-                                                if (m_textItem) m_textItem->set_transparency(t);
-                                                if (kplIGui3dItem* i = ItemOf(m_icon.get())) i->set_transparency(t);
-                                                if (kplIGui3dItem* i = ItemOf(m_arrow.get())) i->set_transparency(t);
-                                            }});
+    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this,
+                                                {.label = &m_textItem,
+                                                 .layer =
+                                                     [this](int layer) {
+                                                         kplGui3dPanelParts::MoveToLayer(ItemOf(m_icon.get()), layer);
+                                                         kplGui3dPanelParts::MoveToLayer(ItemOf(m_arrow.get()), layer);
+                                                     },
+                                                 .transparency =
+                                                     [this](float t) {
+                                                         if (kplIGui3dItem* i = ItemOf(m_icon.get()))
+                                                             i->set_transparency(t);
+                                                         if (kplIGui3dItem* i = ItemOf(m_arrow.get()))
+                                                             i->set_transparency(t);
+                                                     }});
     m_baseItem->onScreenChangedCallback() += [this](float, float) {
         System::HideDropDown();
         update_presentation();

@@ -22,21 +22,15 @@ void kplGui3dImageProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem =
-        kplGui3dPanelParts::CreateItem(*obj, this,
-                                       {.layout = [this] { update_presentation(); },
-                                        .layer =
-                                            [this](int layer) {
-                                                if (m_textItem)
-                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-                                                kplGui3dPanelParts::MoveToLayer(letterBoxImage(), layer);
-                                            },
-                                        .transparency =
-                                            [this](float t) {
-                                                if (m_textItem) m_textItem->set_transparency(t);
-                                                if (kplIGui3dItem* picture = letterBoxImage())
-                                                    picture->set_transparency(t);
-                                            }});
+    m_baseItem = kplGui3dPanelParts::CreateItem(
+        *obj, this,
+        {.label = &m_textItem,
+         .layout = [this] { update_presentation(); },
+         .layer = [this](int layer) { kplGui3dPanelParts::MoveToLayer(letterBoxImage(), layer); },
+         .transparency =
+             [this](float t) {
+                 if (kplIGui3dItem* picture = letterBoxImage()) picture->set_transparency(t);
+             }});
 
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) mesh->set_color(skin->backgroundColor());

@@ -29,20 +29,15 @@ void kplGui3dLoaderProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem =
-        kplGui3dPanelParts::CreateItem(*obj, this,
-                                       {.layout = [this] { update_presentation(); },
-                                        .layer =
-                                            [this](int layer) {
-                                                if (m_textItem)
-                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-                                                kplGui3dPanelParts::MoveToLayer(picture(), layer);
-                                            },
-                                        .transparency =
-                                            [this](float t) {
-                                                if (m_textItem) m_textItem->set_transparency(t);
-                                                if (kplIGui3dItem* p = picture()) p->set_transparency(t);
-                                            }});
+    m_baseItem = kplGui3dPanelParts::CreateItem(
+        *obj, this,
+        {.label = &m_textItem,
+         .layout = [this] { update_presentation(); },
+         .layer = [this](int layer) { kplGui3dPanelParts::MoveToLayer(picture(), layer); },
+         .transparency =
+             [this](float t) {
+                 if (kplIGui3dItem* p = picture()) p->set_transparency(t);
+             }});
     m_baseItem->onActiveCallback() += [this](kplIGui3dItem*) { co_Start(); };
     m_baseItem->onWillbeDeactivatedCallback() += [this](kplIGui3dItem*) { co_Stop(); };
 

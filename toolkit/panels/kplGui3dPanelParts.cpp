@@ -21,14 +21,21 @@ engine::BoxCollider* kplGui3dPanelParts::Collider(engine::SceneObject& obj) {
 
 void kplGui3dPanelParts::Follow(kplIGui3dItem& item, ItemTriggers triggers) {
     if (triggers.layout) item.onScreenChangedCallback() += [layout = triggers.layout](float, float) { layout(); };
-    if (triggers.layer)
-        item.onLayerChangedCallback() += [layer = std::move(triggers.layer)](engine::SceneObject* o, int) {
-            if (o) layer(o->layer());
+    const std::unique_ptr<kplGui3dMeshText>* label = triggers.label;
+    if (label || triggers.layer)
+        item.onLayerChangedCallback() += [label, layer = std::move(triggers.layer)](engine::SceneObject* o, int) {
+            if (!o) return;
+            if (label && *label) MoveToLayer((*label)->gameObject(), o->layer());
+            if (layer) layer(o->layer());
         };
     if (triggers.layout)
         item.onSizeChangedCallback() +=
             [layout = std::move(triggers.layout)](kplIGui3dItem*, engine::Vector3, engine::Vector3) { layout(); };
-    if (triggers.transparency) item.onTransparencyCallback() += std::move(triggers.transparency);
+    if (label || triggers.transparency)
+        item.onTransparencyCallback() += [label, transparency = std::move(triggers.transparency)](float t) {
+            if (label && *label) (*label)->set_transparency(t);
+            if (transparency) transparency(t);
+        };
 }
 
 std::unique_ptr<kplGui3dItem>

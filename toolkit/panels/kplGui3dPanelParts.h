@@ -29,11 +29,13 @@ public:
     // The object's box collider; one of 1 x 1 x 0 is added when it has none.
     static engine::BoxCollider* Collider(engine::SceneObject& obj);
 
-    // What a control does when its item changes: `layout` on every screen and size
-    // change, `layer` with the item object's new layer (to move the control's parts
-    // there), `transparency` with the item's new transparency (for its parts). Any may
-    // be none.
+    // What a control does when its item changes: its label (the control's own, made
+    // after the item; none: no label) moves to the item object's new layer and takes the
+    // item's new transparency first; then `layout` runs on every screen and size change,
+    // `layer` gets the new layer (to move the control's other parts there) and
+    // `transparency` the new transparency (for them). Any may be none.
     struct ItemTriggers {
+        const std::unique_ptr<kplGui3dMeshText>* label = nullptr;
         std::function<void()> layout;
         std::function<void(int layer)> layer;
         std::function<void(float transparency)> transparency;

@@ -53,17 +53,16 @@ void kplGui3dSliderProController::onAwake(engine::Component* behaviour) {
 
     m_baseItem = kplGui3dPanelParts::CreateItem(
         *obj, this,
-        {.layout = [this] { update_presentation(); },
+        {.label = &m_textItem,
+         .layout = [this] { update_presentation(); },
          .layer =
              [this](int layer) {
-                 if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
                  kplGui3dPanelParts::MoveToLayer(handle_item(), layer);
                  if (m_sliderArea) kplGui3dPanelParts::MoveToLayer(m_sliderArea->gameObject(), layer);
                  if (m_sliderFillArea) kplGui3dPanelParts::MoveToLayer(m_sliderFillArea->gameObject(), layer);
              },
          .transparency =
              [this](float t) {
-                 if (m_textItem) m_textItem->set_transparency(t);
                  if (kplIGui3dItem* handle = handle_item()) handle->set_transparency(t);
                  if (m_sliderArea) m_sliderArea->set_transparency(t);
                  if (m_sliderFillArea) m_sliderFillArea->set_transparency(t);

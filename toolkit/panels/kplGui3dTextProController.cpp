@@ -36,22 +36,16 @@ void kplGui3dTextProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem =
-        kplGui3dPanelParts::CreateItem(*obj, this,
-                                       {.layout = [this] { update_presentation(); },
-                                        .layer =
-                                            [this](int layer) {
-                                                if (m_textItem)
-                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-                                                // the caret follows the field it marks, onto a pop-up layer for
-                                                // instance
-                                                if (kplIGui3dTavCursorProController* cursor = own_cursor())
-                                                    kplGui3dPanelParts::MoveToLayer(cursor->item(), layer);
-                                            },
-                                        .transparency =
-                                            [this](float t) {
-                                                if (m_textItem) m_textItem->set_transparency(t);
-                                            }});
+    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this,
+                                                {.label = &m_textItem,
+                                                 .layout = [this] { update_presentation(); },
+                                                 .layer =
+                                                     [this](int layer) {
+                                                         // the caret follows the field it marks, onto a pop-up layer
+                                                         // for instance
+                                                         if (kplIGui3dTavCursorProController* cursor = own_cursor())
+                                                             kplGui3dPanelParts::MoveToLayer(cursor->item(), layer);
+                                                     }});
 
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (kplIGui3dMesh* mesh = m_baseItem->mesh()) {

@@ -49,17 +49,15 @@ void kplGui3dTitleBarProController::onAwake(engine::Component* behaviour) {
 
     m_baseItem =
         kplGui3dPanelParts::CreateItem(*obj, this,
-                                       {.layout = [this] { update_presentation(); },
+                                       {.label = &m_textItem,
+                                        .layout = [this] { update_presentation(); },
                                         .layer =
                                             [this](int layer) {
-                                                if (m_textItem)
-                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
                                                 for (auto* b : {&m_btnLeft, &m_btnOption, &m_btnCommand, &m_btnRight})
                                                     kplGui3dPanelParts::MoveToLayer(ItemOf(*b), layer);
                                             },
                                         .transparency =
                                             [this](float t) {
-                                                if (m_textItem) m_textItem->set_transparency(t);
                                                 for (auto* b : {&m_btnLeft, &m_btnOption, &m_btnCommand, &m_btnRight})
                                                     if (kplIGui3dItem* item = ItemOf(*b)) item->set_transparency(t);
                                             }});

@@ -21,25 +21,24 @@ void kplGui3dWindowProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem =
-        kplGui3dPanelParts::CreateItem(*obj, this,
-                                       {.layout = [this] { update_presentation(); },
-                                        .layer =
-                                            [this](int layer) {
-                                                if (m_textItem)
-                                                    kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
-                                                kplGui3dPanelParts::MoveToLayer(title_bar_item(), layer);
-                                                drop_destroyed_children();
-                                                for (kplIGui3dItem* child : m_children)
-                                                    kplGui3dPanelParts::MoveToLayer(child, layer);
-                                            },
-                                        .transparency =
-                                            [this](float t) {
-                                                if (m_textItem) m_textItem->set_transparency(t);
-                                                if (kplIGui3dItem* bar = title_bar_item()) bar->set_transparency(t);
-                                                drop_destroyed_children();
-                                                for (kplIGui3dItem* child : m_children) child->set_transparency(t);
-                                            }});
+    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this,
+                                                {.label = &m_textItem,
+                                                 .layout = [this] { update_presentation(); },
+                                                 .layer =
+                                                     [this](int layer) {
+                                                         kplGui3dPanelParts::MoveToLayer(title_bar_item(), layer);
+                                                         drop_destroyed_children();
+                                                         for (kplIGui3dItem* child : m_children)
+                                                             kplGui3dPanelParts::MoveToLayer(child, layer);
+                                                     },
+                                                 .transparency =
+                                                     [this](float t) {
+                                                         if (kplIGui3dItem* bar = title_bar_item())
+                                                             bar->set_transparency(t);
+                                                         drop_destroyed_children();
+                                                         for (kplIGui3dItem* child : m_children)
+                                                             child->set_transparency(t);
+                                                     }});
 
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) {
