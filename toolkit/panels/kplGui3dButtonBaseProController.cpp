@@ -11,17 +11,15 @@
 
 using SD = kplSelectionManager::SelectionDataPtr;
 
-#define BUTTON_BASE_TEMPLATE template <class Interface, class EGfxStateT, class Event, class GfxEvent>
-#define BUTTON_BASE kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::kplGui3dButtonBaseProController() = default;
 
-BUTTON_BASE_TEMPLATE
-BUTTON_BASE::kplGui3dButtonBaseProController() = default;
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::~kplGui3dButtonBaseProController() = default;
 
-BUTTON_BASE_TEMPLATE
-BUTTON_BASE::~kplGui3dButtonBaseProController() = default;
-
-BUTTON_BASE_TEMPLATE
-engine::SceneObject* BUTTON_BASE::build_item(engine::Component* behaviour) {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+engine::SceneObject*
+kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::build_item(engine::Component* behaviour) {
     m_behaviour = behaviour;
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return nullptr;
@@ -46,61 +44,69 @@ engine::SceneObject* BUTTON_BASE::build_item(engine::Component* behaviour) {
     return obj;
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::build_label(engine::SceneObject& obj) {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::build_label(engine::SceneObject& obj) {
     m_textItem = kplGui3dPanelParts::CreateLabel(obj, "Button", -0.001f);
     m_textItem->set_containerSize(m_baseItem ? m_baseItem->size() : engine::Vector3{});
     m_textItem->Update();
     m_zHeight = -0.001f;
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::onDestroy() {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::onDestroy() {
     if (m_textItem) m_textItem->Term();
     if (m_baseItem) m_baseItem->Term();
 }
 
-BUTTON_BASE_TEMPLATE
-kplIGui3dItem* BUTTON_BASE::item() const { return m_baseItem.get(); }
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+kplIGui3dItem* kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::item() const {
+    return m_baseItem.get();
+}
 
-BUTTON_BASE_TEMPLATE
-kplIGui3dMeshText* BUTTON_BASE::text() const { return m_textItem.get(); }
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+kplIGui3dMeshText* kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::text() const {
+    return m_textItem.get();
+}
 
-BUTTON_BASE_TEMPLATE
-std::string BUTTON_BASE::label() const { return m_textItem ? m_textItem->text() : std::string(); }
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+std::string kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::label() const {
+    return m_textItem ? m_textItem->text() : std::string();
+}
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::set_label(const std::string& label) {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::set_label(const std::string& label) {
     if (!m_textItem || m_textItem->text() == label) return;
     m_textItem->set_text(label);
     m_textItem->Update();
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::set_selected(bool selected) {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::set_selected(bool selected) {
     if (selected == m_selected) return;
     m_selected = selected;
     onSelect();
 }
 
-BUTTON_BASE_TEMPLATE
-bool BUTTON_BASE::disable() const { return m_baseItem && !m_baseItem->isInteractive(); }
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+bool kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::disable() const {
+    return m_baseItem && !m_baseItem->isInteractive();
+}
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::set_disable(bool disable) {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::set_disable(bool disable) {
     if (!m_baseItem || disable == this->disable()) return;
     m_baseItem->set_isInteractive(!disable);
     onDisable();
 }
 
-BUTTON_BASE_TEMPLATE
-bool BUTTON_BASE::longDown() const {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+bool kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::longDown() const {
     const kplSelectionCallbacks* callbacks = m_baseItem ? m_baseItem->selectionCallbacks() : nullptr;
     return callbacks && callbacks->enableLongDown();
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::set_longDown(bool longDown) {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::set_longDown(bool longDown) {
     kplSelectionCallbacks* callbacks = m_baseItem ? m_baseItem->selectionCallbacks() : nullptr;
     if (!callbacks) return;
     callbacks->set_enableLongDown(longDown);
@@ -110,18 +116,18 @@ void BUTTON_BASE::set_longDown(bool longDown) {
 
 // ---- looks
 
-BUTTON_BASE_TEMPLATE
-EGfxStateT BUTTON_BASE::resting_state() const {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+EGfxStateT kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::resting_state() const {
     return m_toggle && m_selected ? EGfxState::Selected : EGfxState::NotSelected;
 }
 
-BUTTON_BASE_TEMPLATE
-EGfxStateT BUTTON_BASE::derived_state() const {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+EGfxStateT kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::derived_state() const {
     return m_baseItem && !m_baseItem->isInteractive() ? EGfxState::Disable : resting_state();
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::apply_gfx_state(EGfxState state) {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::apply_gfx_state(EGfxState state) {
     m_eGfxState = state;
     if (!m_onGfxStateCallback.Empty()) {
         m_onGfxStateCallback(this, state);
@@ -155,20 +161,20 @@ void BUTTON_BASE::apply_gfx_state(EGfxState state) {
     m_textItem->Update();
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::onSelect() {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::onSelect() {
     if (m_toggle) apply_gfx_state(m_selected ? EGfxState::Selected : EGfxState::NotSelected);
     m_onSelectCallback(this);
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::onDisable() {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::onDisable() {
     apply_gfx_state(derived_state());
     m_onDisableCallback(this);
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::update_presentation() {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::update_presentation() {
     if (m_textItem && m_baseItem) {
         m_textItem->set_containerSize(m_baseItem->size());
         m_textItem->Update();
@@ -178,21 +184,21 @@ void BUTTON_BASE::update_presentation() {
 
 // ---- pointer
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::onDown() {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::onDown() {
     apply_gfx_state(m_toggle && m_selected ? EGfxState::NotSelected : EGfxState::Selected);
     m_onDownCallback(this);
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::onLongDown() {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::onLongDown() {
     apply_gfx_state(resting_state());
     apply_gfx_state(EGfxState::LongDown);
     m_onLongDownCallback(this);
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::onClicked() {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::onClicked() {
     if (m_toggle) {
         m_selected = !m_selected;
         onSelect();
@@ -201,32 +207,29 @@ void BUTTON_BASE::onClicked() {
     m_onClickedCallback(this);
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::onLostClick() {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::onLostClick() {
     apply_gfx_state(resting_state());
     m_onLostClickCallback(this);
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::onUp() {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::onUp() {
     apply_gfx_state(resting_state());
     m_onUpCallback(this);
 }
 
 // ---- item
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::on_layer_changed(int layer) {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::on_layer_changed(int layer) {
     if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
 }
 
-BUTTON_BASE_TEMPLATE
-void BUTTON_BASE::on_transparency(float value) {
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::on_transparency(float value) {
     if (m_textItem) m_textItem->set_transparency(value);
 }
-
-#undef BUTTON_BASE
-#undef BUTTON_BASE_TEMPLATE
 
 template class kplGui3dButtonBaseProController<kplIGui3dButtonProController, kplGui3dButtonProControllerEGfxState,
                                                kplGui3dButtonProEvent, kplGui3dButtonProGfxEvent>;
