@@ -115,6 +115,7 @@ const std::vector<Picture> kPictures = {
     {"folder", 0xf07b},
     {"cloud", 0xf0c2},
     {"camera", 0xf030},
+    {"remoteIcon", 0xf10b},
     {"closeButton", 0xf057},
     {"check_mark_on", 0xf14a},
     {"check_mark_off", 0xf096},
