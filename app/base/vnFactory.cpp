@@ -21,6 +21,11 @@ vnFactory::NotificationViewerCreator& NotificationViewerSlot() {
     return slot;
 }
 
+vnFactory::TimingSchedulerCreator& TimingSchedulerSlot() {
+    static vnFactory::TimingSchedulerCreator slot;
+    return slot;
+}
+
 } // namespace
 
 void vnFactory::InstallCreateImage(ImageCreator creator) { ImageSlot() = std::move(creator); }
@@ -44,4 +49,17 @@ kplControllerRef<kplIGui3dNotificationViewerProController>
 vnFactory::CreateNotificationViewerRef(const std::string& name) {
     if (!NotificationViewerSlot()) ThrowEmpty("CreateNotificationViewer");
     return NotificationViewerSlot()(name);
+}
+
+void vnFactory::InstallCreateTimingScheduler(TimingSchedulerCreator creator) {
+    TimingSchedulerSlot() = std::move(creator);
+}
+
+kplIGui3dTimingSchedulerProController* vnFactory::CreateTimingScheduler(const std::string& name) {
+    return CreateTimingSchedulerRef(name).get();
+}
+
+kplControllerRef<kplIGui3dTimingSchedulerProController> vnFactory::CreateTimingSchedulerRef(const std::string& name) {
+    if (!TimingSchedulerSlot()) ThrowEmpty("CreateTimingScheduler");
+    return TimingSchedulerSlot()(name);
 }

@@ -12,6 +12,7 @@
 
 class kplIGui3dTavImageProController;
 class kplIGui3dNotificationViewerProController;
+class kplIGui3dTimingSchedulerProController;
 
 class vnFactory {
 public:
@@ -34,4 +35,12 @@ public:
     static kplIGui3dNotificationViewerProController* CreateNotificationViewer(const std::string& name);
     static kplControllerRef<kplIGui3dNotificationViewerProController>
     CreateNotificationViewerRef(const std::string& name);
+
+    // ---- timing scheduler panel: a new object, its item (app width x 2) named `name`,
+    // aligned to the screen's centre, on the main layer, laid out once.
+    using TimingSchedulerCreator =
+        std::function<kplControllerRef<kplIGui3dTimingSchedulerProController>(const std::string& name)>;
+    static void InstallCreateTimingScheduler(TimingSchedulerCreator creator);
+    static kplIGui3dTimingSchedulerProController* CreateTimingScheduler(const std::string& name);
+    static kplControllerRef<kplIGui3dTimingSchedulerProController> CreateTimingSchedulerRef(const std::string& name);
 };

@@ -1,0 +1,33 @@
+#pragma once
+// kplGui3dTavRowMapTemplateProController: the map-template launcher row's controller, a launcher row
+// (kplGui3dTavRowLauncherBase); SetIcon shows the new picture at once.
+#include "widgets/rows/kplGui3dTavRowLauncherBase.h"
+#include "widgets/rows/kplIGui3dTavRowMapTemplateProController.h"
+
+class kplGui3dTavRowMapTemplateProController final : public kplGui3dTavRowLauncherBase,
+                                                     public kplIGui3dTavRowMapTemplateProController {
+public:
+    kplGui3dTavRowMapTemplateProController() : kplGui3dTavRowLauncherBase(Traits{}) {}
+
+    kplGui3dTavRowProController* baseItemRow() const override { return kplGui3dTavRowLauncherBase::baseItemRow(); }
+    kplGui3dTavRowMapTemplateProEvent& onMapTemplatePopUpClick() override { return m_onMapTemplatePopUpClick; }
+    kplGui3dTavRowChildComponentProEvent& onClickComponentCallback() override {
+        return kplGui3dTavRowLauncherBase::onClickComponentCallback();
+    }
+    bool isArrowSubMenuVisible() const override { return kplGui3dTavRowLauncherBase::isArrowSubMenuVisible(); }
+    void set_isArrowSubMenuVisible(bool value) override {
+        kplGui3dTavRowLauncherBase::set_isArrowSubMenuVisible(value);
+    }
+    bool isTimerMode() const override { return kplGui3dTavRowLauncherBase::isTimerMode(); }
+    void set_isTimerMode(bool value) override { kplGui3dTavRowLauncherBase::set_isTimerMode(value); }
+    bool IsDisable() const override { return launcher_disable(); }
+    void set_IsDisable(bool value) override { set_launcher_disable(value); }
+    bool IsHide() const override { return launcher_hide(); }
+    void set_IsHide(bool value) override { set_launcher_hide(value); }
+    void SetIcon(std::optional<IconModel> icon) override { set_launcher_icon(std::move(icon)); }
+
+private:
+    void raise_pop_up() override { m_onMapTemplatePopUpClick(this); }
+
+    kplGui3dTavRowMapTemplateProEvent m_onMapTemplatePopUpClick;
+};
