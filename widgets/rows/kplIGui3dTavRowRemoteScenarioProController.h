@@ -55,7 +55,7 @@ public:
     virtual kplGui3dTavRowRemoteScenarioProModeEvent& onPlayModeCallback() = 0;
     // The list's snapshot command.
     virtual kplGui3dTavRowRemoteScenarioProEvent& onSnapshotClickedCallback() = 0;
-    virtual kplGui3dTavRowProController* baseItemRow() const = 0;
+    virtual kplGui3dTavRowProController* baseItemRow() = 0;
     // A tap in timer mode.
     virtual kplGui3dTavRowChildComponentProEvent& onClickComponentCallback() = 0;
 

@@ -3,9 +3,13 @@
 // object and nothing drawn. It records what its owner sets and adds, and its Press...
 // members act as the panel's buttons do (the options button moves the selection on
 // first, then raises its event). `Live()` counts the panels whose object is alive.
+#include "app/base/vnScreen.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dPanelShell.h"
@@ -103,5 +107,22 @@ private:
 
 class FakeTimingScheduler final
     : public kplGui3dPanelShell<FakeTimingSchedulerController, kplIGui3dTimingSchedulerProController> {};
+
+// What the factory's creator does: a new object with a 1 x 1 box collider under the GUI
+// system's root, the panel on it, its item (app width x 2) named `name`, aligned to the
+// screen's centre, on the main layer, laid out once.
+inline kplControllerRef<kplIGui3dTimingSchedulerProController> CreateFakeTimingScheduler(const std::string& name) {
+    auto* obj = engine::SceneObject::Create(name);
+    obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
+    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+    auto* shell = obj->AddComponent<FakeTimingScheduler>();
+    kplIGui3dItem* item = shell->kplController()->item();
+    item->set_size({vnScreen::AppWidth(), 2, 0});
+    item->AlignToScreen(kplAlignUtility::EMode::Center);
+    item->set_name(name);
+    item->set_layer(kpl::Stage::Gui::System::mainLayerID());
+    shell->kplController()->Update();
+    return {shell->kplController(), shell};
+}
 
 } // namespace widgets_test
