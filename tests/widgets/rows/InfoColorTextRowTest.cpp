@@ -1,0 +1,107 @@
+// The info colour text row: a new row's text and colour, the font size a caller fixes
+// (kept in list and summary rows, not on floor plans), the label offset a caller moves,
+// and fields that wait for the next layout.
+#include "tests/widgets/rows/InfoRowsTestSupport.h"
+
+#include "app/base/vnUtility.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
+#include "widgets/rows/kplGui3dTavRowInfoColorTextPro.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+
+using namespace rows_test;
+using Row = kplGui3dTavRowInfoColorTextProController;
+using Style = kplGui3dItemEVisualStyle;
+
+namespace {
+
+class InfoColorTextRowTest : public InfoRowsTest {
+protected:
+    Row& NewText(float y, Style style = Style::RowStyle) {
+        Row& row = NewRow<kplGui3dTavRowInfoColorTextPro>("infoColorText", y);
+        row.item()->set_eVisualStyle(style);
+        row.baseItemRow()->set_label("Status");
+        row.Update();
+        return row;
+    }
+    static kplIGui3dMeshText& Value(const Row& row) { return *row.infoText()->text(); }
+    static float Unit() { return vnUtility::CalculateHeightRow(0); }
+};
+
+} // namespace
+
+TEST_F(InfoColorTextRowTest, ANewRowShowsItsPlaceholderTextInTheSkinsColour) {
+    StartPanels();
+    Row& row = NewText(0.3f);
+    EXPECT_EQ("textInfoColor", row.infoText()->textValue());
+    EXPECT_EQ(Skin().textColor(), row.infoText()->textColor());
+    row.SetColor(engine::Color::yellow());
+    row.SetText("Running", -1);
+    EXPECT_EQ("Running", Value(row).text());
+    EXPECT_EQ(engine::Color::yellow(), row.infoText()->textColor());
+}
+
+TEST_F(InfoColorTextRowTest, AFixedFontSizeIsKeptInListAndSummaryRowsButNotOnFloorPlans) {
+    StartPanels();
+    for (Style style : {Style::RowStyle, Style::SummaryStyle}) {
+        SCOPED_TRACE(ToString(style));
+        Row& row = NewText(0.3f, style);
+        row.SetText("auto", -1);
+        EXPECT_NEAR(Unit() * 0.3f, Value(row).fontSize(), 1e-6);
+        EXPECT_FALSE(row.baseItemRow()->customFont());
+        row.SetText("fixed", 0.05f);
+        row.SetText("still fixed", -1);
+        row.Update();
+        EXPECT_NEAR(0.05f, Value(row).fontSize(), 1e-6);
+        EXPECT_NEAR(0.05f, row.baseItemRow()->text()->fontSize(), 1e-6);
+        EXPECT_TRUE(row.baseItemRow()->customFont());
+        row.item()->gameObject()->Destroy();
+    }
+    Row& tile = NewText(0.3f, Style::IconStyle);
+    tile.set_mapHSize(384);
+    tile.set_textScaleFactor(1.5f);
+    tile.SetText("tile", 0.05f);
+    EXPECT_NEAR(0.06f, Value(tile).fontSize(), 1e-5);
+}
+
+TEST_F(InfoColorTextRowTest, TheLabelOffsetAndTheValueInsetTakeEffectAtTheNextLayout) {
+    StartPanels();
+    Row& row = NewText(0.3f);
+    // -1: the label keeps the base row's offset, the value is inset by a third of a row
+    EXPECT_NEAR(-Unit() / 3, Value(row).offset().x, 1e-6);
+    const float standard = row.baseItemRow()->text()->offset().x;
+    EXPECT_GT(standard, 0);
+
+    row.set_textXOffest(0);
+    EXPECT_NEAR(standard, row.baseItemRow()->text()->offset().x, 1e-6);
+    row.Update();
+    // without ignoreTextOffset the base row puts its offset back; the label's room was
+    // counted from offset 0
+    EXPECT_NEAR(standard, row.baseItemRow()->text()->offset().x, 1e-6);
+    EXPECT_NEAR(0.5f, row.baseItemRow()->overflowScale().x, 1e-6);
+    EXPECT_NEAR(-Unit() / 3, Value(row).offset().x, 1e-6); // left as it was
+
+    row.baseItemRow()->set_ignoreTextOffset(true);
+    row.Update();
+    EXPECT_NEAR(0, row.baseItemRow()->text()->offset().x, 1e-6);
+}
+
+TEST_F(InfoColorTextRowTest, TapsReportInTimerModeAndATileTakesNoneOutsideIt) {
+    StartPanels();
+    Row& row = NewText(0.6f);
+    Row& tile = NewText(0.0f, Style::IconStyle);
+    int taps = 0;
+    row.onClickComponentCallback() += [&taps] { ++taps; };
+    tile.onClickComponentCallback() += [&taps] { ++taps; };
+    Tap(*row.infoText()->item());
+    EXPECT_EQ(0, taps);
+    EXPECT_TRUE(row.infoText()->item()->isInteractive());
+    EXPECT_FALSE(tile.item()->isInteractive());
+    EXPECT_FALSE(tile.infoText()->item()->isInteractive());
+    row.set_isTimerMode(true);
+    tile.set_isTimerMode(true);
+    Tap(*row.infoText()->item());
+    Tap(*tile.item());
+    EXPECT_EQ(2, taps);
+}

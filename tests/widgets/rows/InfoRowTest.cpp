@@ -1,0 +1,202 @@
+// The info row: the value text's font on floor plans and map templates, its place in a
+// list row, taps only in timer mode, the edit icon of the EditUI mode, the blink on the
+// local clock's seconds, and the parts of a disabled or hidden row.
+#include "tests/widgets/rows/InfoRowsTestSupport.h"
+
+#include "app/base/vnUtility.h"
+#include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "widgets/rows/kplGui3dTavRowInfoPro.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+
+using namespace rows_test;
+using Row = kplGui3dTavRowInfoProController;
+using Style = kplGui3dItemEVisualStyle;
+
+namespace {
+
+class InfoRowTest : public InfoRowsTest {
+protected:
+    Row& NewInfo(float y, Style style = Style::RowStyle) {
+        Row& row = NewRow<kplGui3dTavRowInfoPro>("info", y);
+        row.item()->set_eVisualStyle(style);
+        row.baseItemRow()->set_label("Temperature");
+        row.SetValue("21.5 °C");
+        row.Update();
+        return row;
+    }
+    static kplIGui3dMeshText& Value(const Row& row) { return *row.info()->text(); }
+    static kplIGui3dItem& ValueItem(const Row& row) { return *row.info()->item(); }
+};
+
+} // namespace
+
+TEST_F(InfoRowTest, FloorPlanFontFollowsTheCanvasAndTheScaleFactor) {
+    StartPanels();
+    ASSERT_FLOAT_EQ(0.05f, kplGui3dSystem::fontSize());
+    struct Case {
+        float mapHSize, scale;
+        bool inMapTemplate;
+        float fontSize, characterSize;
+        bool v2;
+    };
+    const float keep = -1; // the label's own character size stays
+    const Case cases[] = {
+        {384, 1.5f, false, 0.06f, keep, false}, // 1.5 x 0.02 / 0.5
+        {384, 0.5f, false, 0.04f, keep, false}, // a factor below 1 counts as 1
+        {0, 1.5f, false, 1, keep, false},       {768, 0, false, 1, keep, false},
+        {768, 0, true, 300, 0.001f, true},      {768, 2.5f, true, 300, 2.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mapHSize << " " << c.scale << " " << c.inMapTemplate);
+        Row& row = NewInfo(0.3f, Style::IconStyle);
+        const float before = Value(row).characterSize();
+        row.set_mapHSize(c.mapHSize);
+        row.set_isInMapTemplate(c.inMapTemplate);
+        row.set_textScaleFactor(c.scale); // lays the row out
+        EXPECT_NEAR(c.fontSize, Value(row).fontSize(), 1e-5);
+        EXPECT_NEAR(c.characterSize == keep ? before : c.characterSize, Value(row).characterSize(), 1e-6);
+        EXPECT_EQ(c.v2, Value(row).isV2());
+        // the tile draws no background; its value covers it from the top-left
+        EXPECT_TRUE(row.baseItemRow()->withoutBackground());
+        EXPECT_EQ(engine::TextAnchor::UpperLeft, Value(row).anchor());
+        EXPECT_EQ(row.item()->size(), ValueItem(row).size());
+        row.item()->gameObject()->Destroy();
+    }
+}
+
+TEST_F(InfoRowTest, ARowStyleValueFillsTheRightHalfInsetFromTheEnd) {
+    StartPanels();
+    Row& row = NewInfo(0.3f);
+    const float unit = vnUtility::CalculateHeightRow(0);
+    EXPECT_EQ(engine::Vector3(0.45f, 0.2f, 0), ValueItem(row).size());
+    EXPECT_NEAR(0.45f, ValueItem(row).transform()->localPosition().x, 1e-6);
+    EXPECT_EQ(engine::TextAnchor::MiddleRight, Value(row).anchor());
+    EXPECT_NEAR(-unit / 3, Value(row).offset().x, 1e-6);
+    EXPECT_FALSE(Value(row).overflow());
+    EXPECT_NEAR(0.5f, row.baseItemRow()->overflowScale().x, 1e-6);
+    EXPECT_EQ("21.5 °C", row.GetValue());
+
+    // the edit icon of the EditUI mode moves the value a further icon width in
+    vnUtility::set_editMode(EEditMode::EditUI);
+    row.set_isTimerMode(true);
+    const kplIGui3dItem& icon = *row.editIcon()->item();
+    ASSERT_TRUE(icon.isActive());
+    EXPECT_NEAR(0.9f - icon.size().x, icon.transform()->localPosition().x, 1e-6);
+    EXPECT_NEAR(-unit / 3 - icon.size().x, Value(row).offset().x, 1e-6);
+    EXPECT_NEAR(0.5f, row.baseItemRow()->overflowScale().x, 1e-6);
+}
+
+TEST_F(InfoRowTest, TapsReportOnlyInTimerModeAndTheEditIconFollowsTheModeAtTheNextSet) {
+    StartPanels();
+    Row& list = NewInfo(0.6f);
+    Row& tile = NewInfo(0.0f, Style::IconStyle);
+    int taps = 0;
+    list.onClickComponentCallback() += [&taps] { ++taps; };
+    tile.onClickComponentCallback() += [&taps] { ++taps; };
+
+    Tap(*list.item());
+    Tap(ValueItem(list));
+    Tap(*tile.item());
+    EXPECT_EQ(0, taps);
+    EXPECT_FALSE(tile.item()->isInteractive());
+
+    // timer mode in another edit mode: taps report, no edit icon
+    vnUtility::set_editMode(EEditMode::Timer);
+    list.set_isTimerMode(true);
+    tile.set_isTimerMode(true);
+    EXPECT_FALSE(list.editIcon()->item()->isActive());
+    EXPECT_TRUE(tile.item()->isInteractive());
+    Tap(ValueItem(list));
+    Tap(*tile.item());
+    EXPECT_EQ(2, taps);
+
+    // the EditUI mode alone shows nothing until isTimerMode is set again
+    vnUtility::set_editMode(EEditMode::EditUI);
+    EXPECT_FALSE(list.editIcon()->item()->isActive());
+    list.set_isTimerMode(true);
+    ASSERT_TRUE(list.editIcon()->item()->isActive());
+    Tap(*list.editIcon()->item());
+    EXPECT_EQ(3, taps);
+    list.set_isTimerMode(false);
+    EXPECT_FALSE(list.editIcon()->item()->isActive());
+    Tap(*list.item());
+    EXPECT_EQ(3, taps);
+}
+
+TEST_F(InfoRowTest, TheValueBlinksWithTheLocalSecondsAndAStoppedBlinkShowsItAtOnce) {
+    StartPanels();
+    Row& row = NewInfo(0.3f);
+    Row& tile = NewInfo(0.0f, Style::IconStyle);
+    Seconds(0.5f); // mid-second of an even second
+    row.set_isBlinking(true);
+    Seconds(0.25f);
+    tile.set_isBlinking(true); // started later, blinks in phase
+    EXPECT_EQ(0, ValueItem(row).transparency());
+    EXPECT_EQ(0, tile.item()->transparency());
+    Seconds(1); // odd second
+    EXPECT_EQ(1, ValueItem(row).transparency());
+    EXPECT_EQ(0, row.item()->transparency()); // in a list only the value blinks
+    EXPECT_EQ(1, tile.item()->transparency());
+    EXPECT_EQ(1, ValueItem(tile).transparency());
+    Seconds(1);
+    EXPECT_EQ(0, ValueItem(row).transparency());
+    EXPECT_EQ(0, tile.item()->transparency());
+
+    // switched off in an odd second: shown at once, and it stays shown
+    Seconds(1);
+    ASSERT_EQ(1, ValueItem(row).transparency());
+    row.set_isBlinking(false);
+    EXPECT_EQ(0, ValueItem(row).transparency());
+    Seconds(2);
+    EXPECT_EQ(0, ValueItem(row).transparency());
+
+    // a hidden or disabled row does not blink; the setters alone leave a blink running
+    tile.set_IsDisable(true);
+    Seconds(1);
+    tile.set_isBlinking(true);
+    EXPECT_EQ(0, tile.item()->transparency());
+    Seconds(1);
+    EXPECT_EQ(0, tile.item()->transparency());
+    tile.set_IsDisable(false);
+    row.set_isBlinking(true);
+    row.set_IsHide(true);
+    row.set_isBlinking(true);
+    Seconds(2);
+    EXPECT_EQ(0, row.item()->transparency());
+    EXPECT_EQ(1, ValueItem(row).transparency()); // hidden
+}
+
+TEST_F(InfoRowTest, AnInactiveRowStartsBlinkingOnlyWhenEnabledAgain) {
+    StartPanels();
+    Row& row = NewInfo(0.3f, Style::IconStyle);
+    row.item()->set_isActive(false);
+    Seconds(1.5f); // an odd second
+    row.set_isBlinking(true);
+    row.item()->set_isActive(true);
+    Seconds(0.25f);
+    EXPECT_EQ(1, row.item()->transparency());
+    row.item()->set_isActive(false);
+    row.set_isBlinking(false);
+    row.item()->set_isActive(true);
+    Seconds(1);
+    EXPECT_EQ(0, row.item()->transparency());
+}
+
+TEST_F(InfoRowTest, ADisabledRowDimsItsPartsAndAFadedOutOneStaysInvisible) {
+    StartPanels();
+    Row& row = NewInfo(0.3f);
+    const float factor = Skin().disableFactor();
+    row.set_IsDisable(true);
+    EXPECT_NEAR(1 - factor, ValueItem(row).transparency(), 1e-6);
+    EXPECT_FALSE(ValueItem(row).isInteractive());
+    row.item()->set_transparency(1);
+    EXPECT_NEAR(1, ValueItem(row).transparency(), 1e-6);
+    EXPECT_NEAR(1, row.editIcon()->item()->transparency(), 1e-6);
+    row.item()->set_transparency(0.5f);
+    EXPECT_NEAR(1 - 0.5f * factor, ValueItem(row).transparency(), 1e-6);
+    row.set_IsDisable(false);
+    EXPECT_NEAR(0.5f, ValueItem(row).transparency(), 1e-6);
+    EXPECT_TRUE(ValueItem(row).isInteractive());
+}
