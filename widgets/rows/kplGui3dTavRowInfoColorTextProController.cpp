@@ -204,12 +204,13 @@ void kplGui3dTavRowInfoColorTextProController::update_presentation() {
 
 void kplGui3dTavRowInfoColorTextProController::apply_interaction() {
     // After the base row's own pass, which makes every enabled row item interactive: a
-    // floor-plan tile and its text take taps only in timer mode, and nothing of a hidden
-    // or disabled row takes any.
+    // floor-plan tile and its text take taps only in timer mode, and nothing of a
+    // disabled row takes any. A hidden row still reports in timer mode, so its options
+    // stay within reach.
     kplIGui3dItem* row = m_baseItem->item();
     if (!row) return;
-    const bool taps = !m_isHide && !m_isDisable && (row->eVisualStyle() != Style::IconStyle || m_isTimerMode);
+    const bool taps = !m_isDisable && (row->eVisualStyle() != Style::IconStyle || m_isTimerMode);
     row->set_isInteractive(taps);
     if (kplIGui3dItem* info = ItemOf(m_infoColorText.get())) info->set_isInteractive(taps);
-    if (kplIGui3dItem* icon = ItemOf(m_editIcon.get())) icon->set_isInteractive(!m_isHide && !m_isDisable);
+    if (kplIGui3dItem* icon = ItemOf(m_editIcon.get())) icon->set_isInteractive(!m_isDisable);
 }

@@ -188,11 +188,11 @@ void kplGui3dTavRowInfoProController::update_presentation() {
 
 void kplGui3dTavRowInfoProController::apply_interaction() {
     // After the base row's own pass, which makes every enabled row item interactive: a
-    // floor-plan tile takes taps only in timer mode, and nothing of a hidden or disabled
-    // row takes any.
+    // floor-plan tile takes taps only in timer mode, and nothing of a disabled row takes
+    // any. A hidden row still reports in timer mode, so its options stay within reach.
     kplIGui3dItem* row = m_baseItem->item();
     if (!row) return;
-    const bool taps = !m_isHide && !m_isDisable;
+    const bool taps = !m_isDisable;
     const bool iconStyle = row->eVisualStyle() == Style::IconStyle;
     row->set_isInteractive(taps && (!iconStyle || m_isTimerMode));
     if (kplIGui3dItem* info = ItemOf(m_info.get()))

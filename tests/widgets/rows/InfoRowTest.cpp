@@ -123,6 +123,12 @@ TEST_F(InfoRowTest, TapsReportOnlyInTimerModeAndTheEditIconFollowsTheModeAtTheNe
     EXPECT_FALSE(list.editIcon()->item()->isActive());
     Tap(*list.item());
     EXPECT_EQ(3, taps);
+
+    // a hidden row in timer mode still reports, so the node's options stay within reach
+    list.set_IsHide(true);
+    list.set_isTimerMode(true);
+    Tap(ValueItem(list));
+    EXPECT_EQ(4, taps);
 }
 
 TEST_F(InfoRowTest, TheValueBlinksWithTheLocalSecondsAndAStoppedBlinkShowsItAtOnce) {
