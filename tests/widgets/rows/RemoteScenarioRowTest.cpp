@@ -144,7 +144,9 @@ TEST_F(RemoteScenarioRowTest, TapsAndLongPressesFollowTheStateTable) {
         EXPECT_EQ(c.to, Row().GetValue());
         EXPECT_EQ(c.listOpen, Row().isRemoteScenarioListGfxActive());
         EXPECT_EQ(c.fading, Fading());
-        if (!c.fading) EXPECT_EQ(c.colour, Colour());
+        if (!c.fading) {
+            EXPECT_EQ(c.colour, Colour());
+        }
     }
 }
 
