@@ -41,8 +41,10 @@ void kplGui3dTavRowLauncherBase::onAwake(engine::Component* component) {
             if (kplIGui3dItem* bi = b->item()) bi->set_transparency(button_transparency(t));
     };
 
-    if (kplIGui3dMeshText* label = m_baseItem->text()) label->set_anchor(engine::TextAnchor::MiddleLeft);
-    if (kplIGui3dMesh* mesh = row->mesh()) mesh->set_textureSize({1, 2});
+    if (m_traits.labelMiddleLeft) {
+        if (kplIGui3dMeshText* label = m_baseItem->text()) label->set_anchor(engine::TextAnchor::MiddleLeft);
+        if (kplIGui3dMesh* mesh = row->mesh()) mesh->set_textureSize({1, 2});
+    }
 
     m_button = kpl::Stage::Gui::System::CreateButtonRef();
     if (kplIGui3dButtonProController* b = m_button.get()) {
@@ -54,7 +56,7 @@ void kplGui3dTavRowLauncherBase::onAwake(engine::Component* component) {
             bi->set_layer(row->layer());
         }
         b->set_label("");
-        if (kplIGui3dMesh* mesh = b->item() ? b->item()->mesh() : nullptr) {
+        if (kplIGui3dMesh* mesh = m_traits.remoteIconAtStart && b->item() ? b->item()->mesh() : nullptr) {
             kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
             mesh->set_texture(skin ? skin->tavRemoteTexture() : nullptr);
             mesh->set_color(engine::Color::white());
@@ -146,9 +148,11 @@ void kplGui3dTavRowLauncherBase::place_button() {
     const Vector3 rowSize = row->size();
     const float W = rowSize.x, Hr = rowSize.y;
     const kplGui3dItemEVisualStyle style = row->eVisualStyle();
+    const bool summary = style == kplGui3dItemEVisualStyle::SummaryStyle;
     const bool cover = style == kplGui3dItemEVisualStyle::IconStyle ||
-                       (style == kplGui3dItemEVisualStyle::SummaryStyle && m_traits.coverInSummaryStyle);
-    if (!cover && style != kplGui3dItemEVisualStyle::RowStyle) return;
+                       (summary && m_traits.coverInSummaryStyle && !m_traits.componentInSummaryStyle);
+    const bool component = style == kplGui3dItemEVisualStyle::RowStyle || (summary && m_traits.componentInSummaryStyle);
+    if (!cover && !component) return;
 
     if (cover) {
         bi->set_size({W, Hr, 0});
@@ -158,7 +162,8 @@ void kplGui3dTavRowLauncherBase::place_button() {
     }
     const Vector3 size = bi->size();
     const float x = cover ? (W - size.x) * 0.5f : W - size.x;
-    bi->transform()->set_localPosition({x, (Hr - size.y) * -0.5f, kDepth});
+    const float z = m_traits.depthFromRowItem ? row->transform()->localPosition().z + kDepth : kDepth;
+    bi->transform()->set_localPosition({x, (Hr - size.y) * -0.5f, z});
     if (kplIGui3dMesh* mesh = bi->mesh()) {
         mesh->set_scale(vnUtility::CalculateScale(size, 0.75f));
         mesh->Update();

@@ -49,6 +49,17 @@ public:
         // ignores none, empties the button's label and redraws it, and the button shows
         // the new picture from the next layout on.
         bool iconAtOnce = true;
+        // Before any SetIcon the button shows the skin's tavRemoteTexture in white (true)
+        // or the toolkit button's own face.
+        bool remoteIconAtStart = true;
+        // The button's depth in the layout: the row item's own local depth - 0.001 (true)
+        // or -0.001.
+        bool depthFromRowItem = false;
+        // Summary style lays the button out as row style does (at the right end, the label
+        // yielding its room); this wins over coverInSummaryStyle.
+        bool componentInSummaryStyle = false;
+        // The label is anchored middle left and the row's picture tiled twice upwards.
+        bool labelMiddleLeft = true;
     };
 
     explicit kplGui3dTavRowLauncherBase(Traits traits);
