@@ -1,10 +1,12 @@
 // Headless screens of the switch and bar-graph rows on a started GUI system with the real
 // Tav skin at 1080 x 1920, compared with their reviewed references: a switch row off and
-// on as a list row and as a tile, and bar-graph rows in the Square and Circle looks.
+// on as a list row and as a tile, bar-graph rows in the Square and Circle looks, and a
+// list-view launcher row enabled and disabled.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "widgets/rows/kplGui3dTavBarGraphRowPro.h"
+#include "widgets/rows/kplGui3dTavListViewRowPro.h"
 #include "widgets/rows/kplGui3dTavRowSwitchPro.h"
 
 using namespace widgets_test;
@@ -59,6 +61,16 @@ protected:
         row.SetTextValue("65 %");
         return row;
     }
+    kplGui3dTavRowListViewProController& ListView(bool disabled) {
+        auto& row = Make<kplGui3dTavListViewRowPro>("list view");
+        row.item()->set_eVisualStyle(EStyle::RowStyle);
+        Place(*row.item(), -0.5f, 0.2f, 1.0f, R);
+        row.baseItemRow()->set_label("Rooms");
+        row.SetIcon(Icon("menu"));
+        row.set_IsDisable(disabled);
+        row.Update();
+        return row;
+    }
     float R = 0;
 };
 
@@ -85,6 +97,14 @@ TEST_F(ScreenshotRowsTest, BarGraphRowSquareAndCircle) {
         auto& row = BarGraph(look);
         CheckControl(*row.item(),
                      look == EBarGraphVisual::Square ? "rows_bar_graph_square.png" : "rows_bar_graph_circle.png");
+        row.item()->gameObject()->Destroy();
+    }
+}
+
+TEST_F(ScreenshotRowsTest, ListViewLauncherRowEnabledAndDisabled) {
+    for (bool disabled : {false, true}) {
+        auto& row = ListView(disabled);
+        CheckControl(*row.item(), disabled ? "rows_list_view_disabled.png" : "rows_list_view.png");
         row.item()->gameObject()->Destroy();
     }
 }
