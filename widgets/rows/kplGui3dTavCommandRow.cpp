@@ -12,6 +12,7 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
 #include <chrono>
@@ -51,12 +52,10 @@ void kplGui3dTavCommandRow::Awake(engine::Component* behaviour, std::function<vo
     m_baseItem.onAwake(behaviour);
     kplIGui3dItem* item = rowItem();
     if (!item) return;
-    item->onScreenChangedCallback() += [layout](float, float) { layout(); };
-    item->onLayerChangedCallback() += [this](engine::SceneObject* obj, int) {
-        if (obj) move_parts_to_layer(obj->layer());
-    };
-    item->onSizeChangedCallback() += [layout](kplIGui3dItem*, Vector3, Vector3) { layout(); };
-    item->onTransparencyCallback() += [this](float t) { set_parts_transparency(PartTransparency(t)); };
+    kplGui3dPanelParts::Follow(*item,
+                               {.layout = std::move(layout),
+                                .layer = [this](int layer) { move_parts_to_layer(layer); },
+                                .transparency = [this](float t) { set_parts_transparency(PartTransparency(t)); }});
 }
 
 kplIGui3dButtonProController* kplGui3dTavCommandRow::CreateButton() {
@@ -272,5 +271,18 @@ engine::Routine kplGui3dTavCommandRow::coBlink() {
         const bool even = next.time_since_epoch().count() % 2 == 0;
         if (kplIGui3dItem* item = BlinkTarget()) item->set_transparency(even ? 1.0f : 0.0f);
         co_await engine::WaitUntil{[this, next] { return wall_clock().WallNow() >= next; }};
+    }
+}
+
+engine::Routine kplGui3dTavCommandRow::coFade() {
+    kplIGui3dMesh* first = buttonMesh();
+    engine::Color32 colour = first ? engine::Color32(first->color()) : engine::Color32(255, 255, 255, 255);
+    for (;;) {
+        kplIGui3dMesh* mesh = buttonMesh();
+        if (!mesh) co_return;
+        if (engine::Color32(mesh->color()).a == 0) colour.a = 255;
+        colour.a = static_cast<std::uint8_t>(colour.a - 10);
+        mesh->set_color(engine::Color(colour));
+        co_await engine::WaitSeconds{0.04f};
     }
 }

@@ -154,6 +154,10 @@ public:
     // clock, the blinking element turns invisible (transparency 1) for an odd second and
     // visible (0) for an even one.
     engine::Routine coBlink();
+    // The playing fade of the scenario rows' icon: every 0.04 s the button's alpha drops
+    // by 10 as a byte (255, 245 … 5, then 251: the wrap is intended), starting again from
+    // 255 when it reached 0; ends when the button goes.
+    engine::Routine coFade();
 
 private:
     void move_parts_to_layer(int layer);

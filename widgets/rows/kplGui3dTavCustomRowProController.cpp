@@ -90,10 +90,9 @@ void kplGui3dTavCustomRowProController::onAwake(engine::Component* behaviour) {
     kplIGui3dItem* row = m_baseItem.item();
     if (!row) return;
 
-    row->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    row->onLayerChangedCallback() += [this](engine::SceneObject* o, int) { onLayerChanged(o); };
-    row->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    row->onTransparencyCallback() += [this](float t) { onTransparency(t); };
+    kplGui3dPanelParts::Follow(*row, {.layout = [this] { update_presentation(); },
+                                      .layer = [this](int layer) { onLayerChanged(layer); },
+                                      .transparency = [this](float t) { onTransparency(t); }});
 
     row->transform()->set_localPosition({0, 0, 0});
     if (kplIGui3dMeshText* label = m_baseItem.text()) {
@@ -377,9 +376,7 @@ void kplGui3dTavCustomRowProController::restore_if_closed() {
 
 // ---- item handlers
 
-void kplGui3dTavCustomRowProController::onLayerChanged(engine::SceneObject* obj) {
-    if (!obj) return;
-    const int layer = obj->layer();
+void kplGui3dTavCustomRowProController::onLayerChanged(int layer) {
     kplGui3dPanelParts::MoveToLayer(m_baseItem.item(), layer);
     kplGui3dPanelParts::MoveToLayer(ItemOf(m_oText.get()), layer);
     kplGui3dPanelParts::MoveToLayer(ItemOf(m_icon.get()), layer);

@@ -106,7 +106,7 @@ private:
     };
 
     void update_presentation();
-    void onLayerChanged(engine::SceneObject* obj);
+    void onLayerChanged(int layer);
     void onTransparency(float t);
     void onShowOptions();
     void onHideOptions();

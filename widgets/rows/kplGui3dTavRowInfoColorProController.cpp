@@ -27,12 +27,10 @@ void kplGui3dTavRowInfoColorProController::onAwake(engine::Component* component)
     m_baseItem->onAwake(component);
     kplIGui3dItem* row = m_baseItem->item();
     if (!row || !row->gameObject()) return;
-    row->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    row->onLayerChangedCallback() += [this](engine::SceneObject* obj, int) {
-        if (obj) kplGui3dPanelParts::MoveToLayer(ItemOf(m_infoColor.get()), obj->layer());
-    };
-    row->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    row->onTransparencyCallback() += [this](float) { apply_part_transparency(); };
+    kplGui3dPanelParts::Follow(
+        *row, {.layout = [this] { update_presentation(); },
+               .layer = [this](int layer) { kplGui3dPanelParts::MoveToLayer(ItemOf(m_infoColor.get()), layer); },
+               .transparency = [this](float) { apply_part_transparency(); }});
 
     m_infoColor = kplGui3dPanelParts::CreatePicture(*row->gameObject(), "_infoColor", 0);
     if (kplIGui3dButtonProController* square = m_infoColor.get()) {

@@ -30,14 +30,13 @@ void kplGui3dTavRowInfoProController::onAwake(engine::Component* component) {
     m_baseItem->onAwake(component);
     kplIGui3dItem* row = m_baseItem->item();
     if (!row) return;
-    row->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    row->onLayerChangedCallback() += [this](engine::SceneObject* obj, int) {
-        if (!obj) return;
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_info.get()), obj->layer());
-        kplGui3dPanelParts::MoveToLayer(ItemOf(m_editIcon.get()), obj->layer());
-    };
-    row->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    row->onTransparencyCallback() += [this](float) { apply_part_transparency(); };
+    kplGui3dPanelParts::Follow(*row, {.layout = [this] { update_presentation(); },
+                                      .layer =
+                                          [this](int layer) {
+                                              kplGui3dPanelParts::MoveToLayer(ItemOf(m_info.get()), layer);
+                                              kplGui3dPanelParts::MoveToLayer(ItemOf(m_editIcon.get()), layer);
+                                          },
+                                      .transparency = [this](float) { apply_part_transparency(); }});
     row->selectionCallbacks()->onClickedCallback() += [this](const SD&) { onClicked(); };
 
     m_info = kpl::Stage::Gui::System::CreateTextRef();

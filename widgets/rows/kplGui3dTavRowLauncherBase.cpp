@@ -29,17 +29,19 @@ void kplGui3dTavRowLauncherBase::onAwake(engine::Component* component) {
     kplIGui3dItem* row = m_baseItem->item();
     if (!row) return;
 
-    row->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    row->onLayerChangedCallback() += [this](engine::SceneObject* obj, int) {
-        if (!obj) return;
-        if (kplIGui3dItem* r = m_baseItem->item()) r->set_layer(obj->layer());
-        if (kplIGui3dButtonProController* b = m_button.get()) kplGui3dPanelParts::MoveToLayer(b->item(), obj->layer());
-    };
-    row->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    row->onTransparencyCallback() += [this](float t) {
-        if (kplIGui3dButtonProController* b = m_button.get())
-            if (kplIGui3dItem* bi = b->item()) bi->set_transparency(button_transparency(t));
-    };
+    kplGui3dPanelParts::Follow(*row, {.layout = [this] { update_presentation(); },
+                                      .layer =
+                                          [this](int layer) {
+                                              if (kplIGui3dItem* r = m_baseItem->item()) r->set_layer(layer);
+                                              if (kplIGui3dButtonProController* b = m_button.get())
+                                                  kplGui3dPanelParts::MoveToLayer(b->item(), layer);
+                                          },
+                                      .transparency =
+                                          [this](float t) {
+                                              if (kplIGui3dButtonProController* b = m_button.get())
+                                                  if (kplIGui3dItem* bi = b->item())
+                                                      bi->set_transparency(button_transparency(t));
+                                          }});
 
     if (m_traits.labelMiddleLeft) {
         if (kplIGui3dMeshText* label = m_baseItem->text()) label->set_anchor(engine::TextAnchor::MiddleLeft);

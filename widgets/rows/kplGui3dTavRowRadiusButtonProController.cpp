@@ -30,12 +30,9 @@ void kplGui3dTavRowRadiusButtonProController::onAwake(engine::Component* compone
     m_base->onAwake(component);
     kplIGui3dItem* row = m_base->item();
     if (!row) return;
-    row->onScreenChangedCallback() += [this](float, float) { onScreenChanged(); };
-    row->onLayerChangedCallback() += [this](engine::SceneObject* obj, int) {
-        if (obj) onLayerChanged(obj->layer());
-    };
-    row->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { onSizeChanged(); };
-    row->onTransparencyCallback() += [this](float t) { onTransparencyChanged(t); };
+    kplGui3dPanelParts::Follow(*row, {.layout = [this] { update_presentation(); },
+                                      .layer = [this](int layer) { onLayerChanged(layer); },
+                                      .transparency = [this](float t) { onTransparencyChanged(t); }});
 
     if (kplIGui3dMeshText* label = m_base->text()) {
         label->set_anchor(engine::TextAnchor::MiddleLeft);
@@ -221,9 +218,6 @@ void kplGui3dTavRowRadiusButtonProController::update_presentation() {
 }
 
 // ---- change handlers
-
-void kplGui3dTavRowRadiusButtonProController::onScreenChanged() { update_presentation(); }
-void kplGui3dTavRowRadiusButtonProController::onSizeChanged() { update_presentation(); }
 
 void kplGui3dTavRowRadiusButtonProController::onLayerChanged(int layer) {
     kplGui3dPanelParts::MoveToLayer(m_base->item(), layer);

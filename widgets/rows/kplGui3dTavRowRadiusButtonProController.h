@@ -60,9 +60,7 @@ public:
     void updateInputState();
 
 private:
-    void onScreenChanged();
     void onLayerChanged(int layer);
-    void onSizeChanged();
     void onTransparencyChanged(float transparency);
     void onRadiusClicked();
     void onKeyboard(kplKeyboardManagerControllerEKeybordAction action, kplIGui3dTextProController* field);

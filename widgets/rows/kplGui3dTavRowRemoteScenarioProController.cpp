@@ -155,18 +155,7 @@ void kplGui3dTavRowRemoteScenarioProController::co_Manager() {
     }
 }
 
-engine::Routine kplGui3dTavRowRemoteScenarioProController::co_Blink() {
-    kplIGui3dMesh* first = m_row.buttonMesh();
-    engine::Color32 colour = first ? engine::Color32(first->color()) : engine::Color32(255, 255, 255, 255);
-    for (;;) {
-        kplIGui3dMesh* mesh = m_row.buttonMesh();
-        if (!mesh) co_return;
-        if (engine::Color32(mesh->color()).a == 0) colour.a = 255;
-        colour.a = static_cast<std::uint8_t>(colour.a - 10);
-        mesh->set_color(engine::Color(colour));
-        co_await engine::WaitSeconds{0.04f};
-    }
-}
+engine::Routine kplGui3dTavRowRemoteScenarioProController::co_Blink() { return m_row.coFade(); }
 
 // ---- the list panel
 

@@ -105,18 +105,7 @@ void kplGui3dTavRowScenarioProController::co_Manager() {
     if (mesh) mesh->set_color(engine::Color(engine::Color32(colour.r, colour.g, colour.b, 255)));
 }
 
-engine::Routine kplGui3dTavRowScenarioProController::co_Blink() {
-    kplIGui3dMesh* first = m_row.buttonMesh();
-    engine::Color32 colour = first ? engine::Color32(first->color()) : engine::Color32(255, 255, 255, 255);
-    for (;;) {
-        kplIGui3dMesh* mesh = m_row.buttonMesh();
-        if (!mesh) co_return;
-        if (engine::Color32(mesh->color()).a == 0) colour.a = 255;
-        colour.a = static_cast<std::uint8_t>(colour.a - 10);
-        mesh->set_color(engine::Color(colour));
-        co_await engine::WaitSeconds{0.04f};
-    }
-}
+engine::Routine kplGui3dTavRowScenarioProController::co_Blink() { return m_row.coFade(); }
 
 void kplGui3dTavRowScenarioProController::update_presentation() {
     m_row.LayoutButton();
