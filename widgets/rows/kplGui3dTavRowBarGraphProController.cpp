@@ -52,12 +52,9 @@ void kplGui3dTavRowBarGraphProController::onAwake(engine::Component* behaviour) 
     m_baseItem.onAwake(behaviour);
     kplIGui3dItem* row = m_baseItem.item();
     if (!row) return;
-    row->onScreenChangedCallback() += [this](float, float) { update_presentation(); };
-    row->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
-    row->onLayerChangedCallback() += [this](engine::SceneObject* obj, int) {
-        if (obj) on_layer_changed(obj->layer());
-    };
-    row->onTransparencyCallback() += [this](float t) { on_transparency_changed(t); };
+    kplGui3dPanelParts::Follow(*row, {.layout = [this] { update_presentation(); },
+                                      .layer = [this](int layer) { on_layer_changed(layer); },
+                                      .transparency = [this](float t) { on_transparency_changed(t); }});
     if (kplIGui3dMeshText* label = m_baseItem.text()) label->set_anchor(engine::TextAnchor::MiddleLeft);
     if (kplIGui3dMesh* mesh = row->mesh()) mesh->set_textureSize({1, 2});
 
