@@ -1,5 +1,6 @@
 #include "extras/tav_main.h"
 
+#include "app/factory/vnFactoryCreators.h"
 #include "core/Console.h"
 #include "core/Globals.h"
 #include "core/Profiler.h"
@@ -51,6 +52,8 @@ void tav_main::OnCreate() {
         kpl::Storage::Data::Setting::Create();
         // The panel controls fill the widget slots the GUI system's start-up draws on.
         kplGui3dPanels::InstallCreators();
+        // The app's widget factory fills its own slots and the GUI system's caret hook.
+        vnFactoryCreators::Install();
         // Tav edition, forced desktop input off, no effects.
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, 0);
         // A missing built-in resource (reported by the skin) stops the program: no

@@ -1,6 +1,11 @@
 #include "app/base/vnFactory.h"
 
 #include "core/kplException.h"
+#include "engine/Transform.h"
+#include "engine/Vector3.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dResizeProController.h"
 
 #include <string>
 #include <utility>
@@ -25,6 +30,32 @@ vnFactory::TimingSchedulerCreator& TimingSchedulerSlot() {
     static vnFactory::TimingSchedulerCreator slot;
     return slot;
 }
+
+// One slot per creator: Tag tells apart creators of the same signature.
+template <class Tag, class F>
+F& SlotOf() {
+    static F slot;
+    return slot;
+}
+
+template <class Tag, class F, class... Args>
+auto Call(const char* creator, Args&&... args) {
+    F& slot = SlotOf<Tag, F>();
+    if (!slot) ThrowEmpty(creator);
+    return slot(std::forward<Args>(args)...);
+}
+
+struct CustomRowTag {};
+struct PopUpTag {};
+struct ButtonPresetTag {};
+struct CheckBoxSquareTag {};
+struct CustomButtonTag {};
+struct ButtonMatrixTag {};
+struct PasswordMessageBoxTag {};
+struct NotificationItemTag {};
+struct IconTag {};
+struct IconRecordTag {};
+struct IconBareTag {};
 
 } // namespace
 
@@ -62,4 +93,73 @@ kplIGui3dTimingSchedulerProController* vnFactory::CreateTimingScheduler(const st
 kplControllerRef<kplIGui3dTimingSchedulerProController> vnFactory::CreateTimingSchedulerRef(const std::string& name) {
     if (!TimingSchedulerSlot()) ThrowEmpty("CreateTimingScheduler");
     return TimingSchedulerSlot()(name);
+}
+
+#define VN_FACTORY_NAMED_SLOT(Kind, Interface)                                     \
+    void vnFactory::InstallCreate##Kind(NamedCreator<Interface> creator) {         \
+        SlotOf<Kind##Tag, NamedCreator<Interface>>() = std::move(creator);         \
+    }                                                                              \
+    kplControllerRef<Interface> vnFactory::Create##Kind(const std::string& name) { \
+        return Call<Kind##Tag, NamedCreator<Interface>>("Create" #Kind, name);     \
+    }
+
+#define VN_FACTORY_UNNAMED_SLOT(Kind, Interface)                             \
+    void vnFactory::InstallCreate##Kind(UnnamedCreator<Interface> creator) { \
+        SlotOf<Kind##Tag, UnnamedCreator<Interface>>() = std::move(creator); \
+    }                                                                        \
+    kplControllerRef<Interface> vnFactory::Create##Kind() {                  \
+        return Call<Kind##Tag, UnnamedCreator<Interface>>("Create" #Kind);   \
+    }
+
+VN_FACTORY_NAMED_SLOT(CustomRow, kplIGui3dTavCustomRowProController)
+VN_FACTORY_UNNAMED_SLOT(PopUp, kplIGui3dTavPopUpProController)
+VN_FACTORY_UNNAMED_SLOT(ButtonPreset, kplIGui3dTavButtonPresetProController)
+VN_FACTORY_NAMED_SLOT(CheckBoxSquare, kplIGui3dTavCheckBoxSquareProController)
+VN_FACTORY_NAMED_SLOT(CustomButton, kplIGui3dTavCustomButtonProController)
+VN_FACTORY_UNNAMED_SLOT(ButtonMatrix, kplIGui3dTavButtonMatrixProController)
+VN_FACTORY_NAMED_SLOT(PasswordMessageBox, kplIGui3dPasswordMessageBoxProController)
+VN_FACTORY_NAMED_SLOT(NotificationItem, kplIGui3dNotificationItemProController)
+
+void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,
+                                  NamedCreator<kplIGui3dTavIconProController> bare) {
+    SlotOf<IconTag, IconCreator>() = std::move(full);
+    SlotOf<IconRecordTag, IconRecordCreator>() = std::move(record);
+    SlotOf<IconBareTag, NamedCreator<kplIGui3dTavIconProController>>() = std::move(bare);
+}
+
+kplControllerRef<kplIGui3dTavIconProController>
+vnFactory::CreateIcon(const std::string& name, Texture icon, engine::Vector2 iconTextureSize,
+                      engine::Vector2 iconTextureOffset, engine::Color iconColor, Texture iconSelected,
+                      engine::Vector2 iconSelectedTextureSize, engine::Vector2 iconSelectedTextureOffset,
+                      engine::Color iconColorSelected, int iconID) {
+    const IconLooks looks{
+        std::move(icon),         iconTextureSize,         iconTextureOffset,         iconColor,
+        std::move(iconSelected), iconSelectedTextureSize, iconSelectedTextureOffset, iconColorSelected};
+    return Call<IconTag, IconCreator>("CreateIcon", name, looks, iconID);
+}
+
+kplControllerRef<kplIGui3dTavIconProController> vnFactory::CreateIcon(const std::string& name,
+                                                                      std::shared_ptr<IconModel> icon, int iconID) {
+    return Call<IconRecordTag, IconRecordCreator>("CreateIcon", name, std::move(icon), iconID);
+}
+
+kplControllerRef<kplIGui3dTavIconProController> vnFactory::CreateIcon(const std::string& name) {
+    return Call<IconBareTag, NamedCreator<kplIGui3dTavIconProController>>("CreateIcon", name);
+}
+
+#undef VN_FACTORY_NAMED_SLOT
+#undef VN_FACTORY_UNNAMED_SLOT
+
+kplIGui3dResizeProController* vnFactory::attactToResize(kplIGui3dBaseController* widget) {
+    if (!widget || !widget->item())
+        throw kpl::kplException(kpl::EError::InvalidPointer, "vnFactory: attactToResize needs a widget with an item");
+    if (!kpl::Stage::Gui::System::transform())
+        throw kpl::kplException(kpl::EError::InvalidPointer, "vnFactory: the GUI system is not started");
+    kplIGui3dResizeProController* handle = kpl::Stage::Gui::System::CreateResize();
+    if (!handle || !handle->item())
+        throw kpl::kplException(kpl::EError::InvalidPointer, "vnFactory: no resize handle could be made");
+    handle->item()->set_size({0.1f, 0.1f, 0});
+    handle->AttachTo(widget);
+    handle->Update();
+    return handle;
 }

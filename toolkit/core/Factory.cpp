@@ -189,4 +189,39 @@ kplIGui3dMenuProController* Factory::CreateMenu(engine::Transform* parent, bool 
     return menu;
 }
 
+namespace {
+
+Factory::StaticComponentAdder& TavClientAdder() {
+    static Factory::StaticComponentAdder adder;
+    return adder;
+}
+
+Factory::StaticComponentAdder& TavSceneAdder() {
+    static Factory::StaticComponentAdder adder;
+    return adder;
+}
+
+engine::Component* CreateStatic(const Factory::StaticComponentAdder& adder, const char* name,
+                                engine::Transform* parent) {
+    if (!adder)
+        throw kpl::kplException(kpl::EError::InvalidPointer, std::string("kpl.Stage.Factory: no creator for ") + name);
+    engine::SceneObject* obj = engine::SceneObject::Create(name);
+    obj->set_isStatic(true);
+    obj->transform().SetParent(parent, false);
+    return adder(*obj);
+}
+
+} // namespace
+
+void Factory::InstallTavClientCreator(StaticComponentAdder adder) { TavClientAdder() = std::move(adder); }
+void Factory::InstallTavSceneCreator(StaticComponentAdder adder) { TavSceneAdder() = std::move(adder); }
+
+engine::Component* Factory::CreateTavClient(engine::Transform* parent) {
+    return CreateStatic(TavClientAdder(), "kpl.Stage.TavClient", parent);
+}
+
+engine::Component* Factory::CreateTavScene(engine::Transform* parent) {
+    return CreateStatic(TavSceneAdder(), "kpl.Stage.TavScene", parent);
+}
+
 } // namespace kpl::Stage

@@ -96,6 +96,17 @@ public:
     // gives the menu its viewport (CreateViewPort). Throws as the classic creator does.
     static kplIGui3dMenuProController* CreateMenu(engine::Transform* parent, bool isViewPort);
 
+    // ---- components of the libraries above the toolkit: the session client and the
+    // direct-connection scene. Each makes a static object "kpl.Stage.TavClient" or
+    // "kpl.Stage.TavScene" under `parent`, without a collider, with the component the
+    // installed hook adds (an empty hook removes it), and returns that component. Throws
+    // kpl::kplException (InvalidPointer) while no hook is installed.
+    using StaticComponentAdder = std::function<engine::Component*(engine::SceneObject& obj)>;
+    static void InstallTavClientCreator(StaticComponentAdder adder);
+    static void InstallTavSceneCreator(StaticComponentAdder adder);
+    static engine::Component* CreateTavClient(engine::Transform* parent);
+    static engine::Component* CreateTavScene(engine::Transform* parent);
+
 private:
     static void apply_camera_settings(engine::Camera& camera, int layerID, float depth);
 };

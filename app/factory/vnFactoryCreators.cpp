@@ -1,0 +1,216 @@
+#include "app/factory/vnFactoryCreators.h"
+
+#include "app/base/vnFactory.h"
+#include "app/factory/vnFactoryFrame.h"
+#include "engine/SceneObject.h"
+#include "toolkit/core/IconModel.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/panels/kplGui3dAppCreators.h"
+#include "toolkit/panels/kplGui3dNotificationItemPro.h"
+#include "toolkit/panels/kplGui3dNotificationViewerPro.h"
+#include "toolkit/panels/kplGui3dPasswordMessageBoxPro.h"
+#include "toolkit/panels/kplGui3dTavButtonMatrixPro.h"
+#include "toolkit/panels/kplGui3dTavButtonPresetPro.h"
+#include "toolkit/panels/kplGui3dTavCheckBoxSquarePro.h"
+#include "toolkit/panels/kplGui3dTavCursorPro.h"
+#include "toolkit/panels/kplGui3dTavCustomButtonPro.h"
+#include "toolkit/panels/kplGui3dTavPopUpPro.h"
+#include "widgets/page/kplIGui3dTavIconProController.h"
+#include "widgets/rows/kplGui3dTavCustomRowPro.h"
+
+#include <utility>
+
+namespace {
+
+using F = vnFactoryFrame;
+constexpr int kCenter = static_cast<int>(kplAlignUtility::EMode::Center);
+
+int AppAligned() { return static_cast<int>(F::AppAlignment()); }
+
+kpl::Stage::Factory::ComponentAdder& IconTile() {
+    static kpl::Stage::Factory::ComponentAdder adder;
+    return adder;
+}
+
+// A new object under the host with the icon widget, as its interface.
+kplControllerRef<kplIGui3dTavIconProController> NewIcon() {
+    engine::Transform* host = F::Host();
+    if (!IconTile()) F::Fail("CreateIcon: no icon widget is installed");
+    engine::SceneObject* obj = kpl::Stage::Factory::CreateObject(host, kpl::Stage::Gui::System::mainLayerID());
+    const kpl::Stage::Factory::Widget made = IconTile()(*obj);
+    auto* icon = dynamic_cast<kplIGui3dTavIconProController*>(made.controller);
+    if (!icon || !icon->item()) {
+        obj->Destroy();
+        F::Fail("CreateIcon: the widget has no controller or no item");
+    }
+    return {icon, made.component};
+}
+
+// The steps both record-carrying creators share before the record.
+void IconFrame(kplIGui3dTavIconProController& icon) {
+    kplIGui3dItem& item = *icon.item();
+    item.set_size({F::AppWidth(), 1.8f * F::RowHeight(), 0});
+    item.set_layer(kpl::Stage::Gui::System::mainLayerID());
+    F::FontSize(icon);
+    if (kplIGui3dMesh* mesh = item.mesh()) {
+        mesh->set_texture(nullptr);
+        mesh->set_color({0, 0, 0, 0});
+    }
+}
+
+engine::Vector3 Flat(engine::Vector2 v) { return {v.x, v.y, 0}; }
+
+} // namespace
+
+kplControllerRef<kplIGui3dTavCheckBoxSquareProController>
+vnFactoryCreators::CreateCheckBoxSquare(const std::string& name) {
+    auto w = F::New<kplGui3dTavCheckBoxSquarePro>("CreateCheckBoxSquare");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavCustomRowProController> vnFactoryCreators::CreateCustomRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavCustomRowPro>("CreateCustomRow");
+    F::Finish(*w.get(), F::FullWidthRow(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavCustomButtonProController> vnFactoryCreators::CreateCustomButton(const std::string& name) {
+    auto w = F::New<kplGui3dTavCustomButtonPro>("CreateCustomButton");
+    F::Finish(*w.get(), F::FullWidthRow(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavButtonMatrixProController> vnFactoryCreators::CreateButtonMatrix() {
+    auto w = F::New<kplGui3dTavButtonMatrixPro>("CreateButtonMatrix");
+    F::Finish(*w.get(), F::FullWidthRow(), F::kUnaligned, false, "");
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavPopUpProController> vnFactoryCreators::CreatePopUp() {
+    auto w = F::New<kplGui3dTavPopUpPro>("CreatePopUp");
+    kplIGui3dTavPopUpProController& popUp = *w.get();
+    kplIGui3dItem& item = *popUp.item();
+    item.set_size(F::AppArea());
+    item.set_layer(kpl::Stage::Gui::System::mainLayerID());
+    item.AlignToScreen(F::AppAlignment());
+    F::InFrontByPosition(item);
+    if (kplIGui3dMeshText* text = popUp.text()) {
+        text->set_text("");
+        text->Update();
+    }
+    popUp.Update();
+    return w;
+}
+
+kplControllerRef<kplIGui3dPasswordMessageBoxProController>
+vnFactoryCreators::CreatePasswordMessageBox(const std::string& name) {
+    auto w = F::New<kplGui3dPasswordMessageBoxPro>("CreatePasswordMessageBox");
+    F::Finish(*w.get(), F::AppArea(), AppAligned(), false, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dNotificationViewerProController>
+vnFactoryCreators::CreateNotificationViewer(const std::string& name) {
+    auto w = F::New<kplGui3dNotificationViewerPro>("CreateNotificationViewer");
+    F::Finish(*w.get(), F::AppArea(), AppAligned(), true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavButtonPresetProController> vnFactoryCreators::CreateButtonPreset() {
+    auto w = F::New<kplGui3dTavButtonPresetPro>("CreateButtonPreset");
+    F::Finish(*w.get(), F::RowSquare(), kCenter, false, "TavPresetButton");
+    return w;
+}
+
+kplControllerRef<kplIGui3dNotificationItemProController>
+vnFactoryCreators::CreateNotificationItem(const std::string& name) {
+    auto w = F::New<kplGui3dNotificationItemPro>("CreateNotificationItem");
+    F::Finish(*w.get(), {F::AppWidth() / 2, F::AppHeight() / 2, 0}, AppAligned(), true, name);
+    return w;
+}
+
+void vnFactoryCreators::InstallIconTile(kpl::Stage::Factory::ComponentAdder adder) { IconTile() = std::move(adder); }
+
+std::shared_ptr<IconModel> vnFactoryCreators::IconRecord(const vnFactory::IconLooks& looks) {
+    auto record = std::make_shared<IconModel>();
+    record->Init(looks.icon, Flat(looks.iconTextureSize), Flat(looks.iconTextureOffset),
+                 engine::Color32(looks.iconColor), looks.iconSelected, Flat(looks.iconSelectedTextureSize),
+                 Flat(looks.iconSelectedTextureOffset), engine::Color32(looks.iconColorSelected), "", false, false, -1,
+                 EEditMode::Normal);
+    return record;
+}
+
+kplControllerRef<kplIGui3dTavIconProController>
+vnFactoryCreators::CreateIcon(const std::string& name, const vnFactory::IconLooks& looks, int iconID) {
+    return CreateIconRecord(name, IconRecord(looks), iconID);
+}
+
+kplControllerRef<kplIGui3dTavIconProController>
+vnFactoryCreators::CreateIconRecord(const std::string& name, std::shared_ptr<IconModel> icon, int iconID) {
+    auto w = NewIcon();
+    kplIGui3dTavIconProController& widget = *w.get();
+    IconFrame(widget);
+    widget.set_icon(std::move(icon));
+    widget.set_iconID(iconID);
+    widget.Update();
+    widget.item()->set_name(name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavIconProController> vnFactoryCreators::CreateIconBare(const std::string& name) {
+    auto w = NewIcon();
+    kplIGui3dTavIconProController& widget = *w.get();
+    widget.item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
+    widget.item()->AlignToScreen(kplAlignUtility::EMode::Center);
+    widget.Update();
+    widget.item()->set_name(name);
+    return w;
+}
+
+kpl::Stage::Factory::Widget vnFactoryCreators::CreateCursor(engine::Transform* parent) {
+    if (!parent) F::Fail("CreateCursor: no parent");
+    engine::SceneObject* obj = kpl::Stage::Factory::CreateObject(parent, kpl::Stage::Gui::System::mainLayerID());
+    auto* shell = obj->AddComponent<kplGui3dTavCursorPro>();
+    kplIGui3dTavCursorProController* cursor = shell->kplController();
+    if (!cursor || !cursor->item()) {
+        obj->Destroy();
+        F::Fail("CreateCursor: the widget has no controller or no item");
+    }
+    const float r = F::RowHeight();
+    F::Finish(*cursor, {0.03f * r, r, 0}, kCenter, false, "_cursor");
+    return {shell, cursor};
+}
+
+void vnFactoryCreators::Install() {
+    vnFactory::InstallCreateCustomRow(&CreateCustomRow);
+    vnFactory::InstallCreatePopUp(&CreatePopUp);
+    vnFactory::InstallCreateButtonPreset(&CreateButtonPreset);
+    vnFactory::InstallCreateCheckBoxSquare(&CreateCheckBoxSquare);
+    vnFactory::InstallCreateCustomButton(&CreateCustomButton);
+    vnFactory::InstallCreateButtonMatrix(&CreateButtonMatrix);
+    vnFactory::InstallCreatePasswordMessageBox(&CreatePasswordMessageBox);
+    vnFactory::InstallCreateNotificationItem(&CreateNotificationItem);
+    vnFactory::InstallCreateNotificationViewer(&CreateNotificationViewer);
+    vnFactory::InstallCreateIcon(&CreateIcon, &CreateIconRecord, &CreateIconBare);
+    kpl::Stage::Gui::System::InstallCursorCreator(&CreateCursor);
+    // The toolkit's panels make their cards and preset buttons through these.
+    kplGui3dAppCreators::Install([](const std::string& name) { return vnFactory::CreateNotificationItem(name); },
+                                 [] { return vnFactory::CreateButtonPreset(); });
+}
+
+void vnFactoryCreators::Uninstall() {
+    vnFactory::InstallCreateCustomRow({});
+    vnFactory::InstallCreatePopUp({});
+    vnFactory::InstallCreateButtonPreset({});
+    vnFactory::InstallCreateCheckBoxSquare({});
+    vnFactory::InstallCreateCustomButton({});
+    vnFactory::InstallCreateButtonMatrix({});
+    vnFactory::InstallCreatePasswordMessageBox({});
+    vnFactory::InstallCreateNotificationItem({});
+    vnFactory::InstallCreateNotificationViewer({});
+    vnFactory::InstallCreateIcon({}, {}, {});
+    kpl::Stage::Gui::System::InstallCursorCreator({});
+    kplGui3dAppCreators::Install({}, {});
+}

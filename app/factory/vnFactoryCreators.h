@@ -1,0 +1,78 @@
+#pragma once
+// vnFactoryCreators: the app's widget factory. Install puts its creators into the slots of
+// the vnFactory facade and into the hooks the toolkit leaves for the app's widgets (the
+// GUI system's shared caret, the panels' preset buttons and notification cards), so
+// that every widget has exactly one creator. Each creator runs the steps of
+// vnFactoryFrame with its own size class, alignment, text set-up and name.
+//
+// The creators of widgets that are not built yet are not installed: their facade slots
+// stay empty and throw.
+//
+// process-wide: through the slots and hooks it fills.
+#include "app/base/vnFactory.h"
+#include "toolkit/core/Factory.h"
+#include "toolkit/core/kplControllerRef.h"
+
+#include <string>
+
+namespace engine {
+class Transform;
+}
+
+class kplIGui3dTavCustomRowProController;
+class kplIGui3dTavPopUpProController;
+class kplIGui3dTavButtonPresetProController;
+class kplIGui3dTavCheckBoxSquareProController;
+class kplIGui3dTavCustomButtonProController;
+class kplIGui3dTavButtonMatrixProController;
+class kplIGui3dPasswordMessageBoxProController;
+class kplIGui3dNotificationItemProController;
+class kplIGui3dNotificationViewerProController;
+class kplIGui3dTavIconProController;
+class IconModel;
+
+class vnFactoryCreators {
+public:
+    vnFactoryCreators() = delete;
+
+    // Fills every slot and hook named above; calling it again fills them again.
+    static void Install();
+    // Empties what Install filled (tests).
+    static void Uninstall();
+
+    // ---- row class: centred, row text
+    static kplControllerRef<kplIGui3dTavCheckBoxSquareProController> CreateCheckBoxSquare(const std::string& name);
+    // ---- full-width row class
+    // Centred, row text.
+    static kplControllerRef<kplIGui3dTavCustomRowProController> CreateCustomRow(const std::string& name);
+    static kplControllerRef<kplIGui3dTavCustomButtonProController> CreateCustomButton(const std::string& name);
+    // Not aligned, no text set-up, no name.
+    static kplControllerRef<kplIGui3dTavButtonMatrixProController> CreateButtonMatrix();
+    // ---- app area class: app-aligned
+    // In front by position (local z -0.001); its text emptied and rebuilt; no name.
+    static kplControllerRef<kplIGui3dTavPopUpProController> CreatePopUp();
+    static kplControllerRef<kplIGui3dPasswordMessageBoxProController> CreatePasswordMessageBox(const std::string& name);
+    // Row text.
+    static kplControllerRef<kplIGui3dNotificationViewerProController> CreateNotificationViewer(const std::string& name);
+    // ---- row square class: centred, named "TavPresetButton"
+    static kplControllerRef<kplIGui3dTavButtonPresetProController> CreateButtonPreset();
+    // ---- own sizes
+    // (W / 2, H / 2), app-aligned, row text.
+    static kplControllerRef<kplIGui3dNotificationItemProController> CreateNotificationItem(const std::string& name);
+    // ---- icon widget
+    // The step that adds the icon widget's component to a new object; the library that
+    // owns the widget installs it (an empty one removes it). Without it the icon
+    // creators throw the null-object error.
+    static void InstallIconTile(kpl::Stage::Factory::ComponentAdder adder);
+    static kplControllerRef<kplIGui3dTavIconProController> CreateIcon(const std::string& name,
+                                                                      const vnFactory::IconLooks& looks, int iconID);
+    static kplControllerRef<kplIGui3dTavIconProController>
+    CreateIconRecord(const std::string& name, std::shared_ptr<IconModel> icon, int iconID);
+    static kplControllerRef<kplIGui3dTavIconProController> CreateIconBare(const std::string& name);
+    // The record the full CreateIcon gives its widget: both looks, sizes and offsets with
+    // z 0, colours as 8-bit colours, no text, no switch, repeat time -1, edit mode Normal.
+    static std::shared_ptr<IconModel> IconRecord(const vnFactory::IconLooks& looks);
+
+    // The shared caret under `parent`: (0.03 R, R), centred, named "_cursor".
+    static kpl::Stage::Factory::Widget CreateCursor(engine::Transform* parent);
+};

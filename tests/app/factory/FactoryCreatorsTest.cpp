@@ -1,0 +1,228 @@
+// The app's widget factory on a started GUI system with the real skin: the size classes
+// with their row text on an app area of 6 and a row height of 1 (and 0.7 of it), the
+// pop-up slightly in front and aligned by the app alignment of the moment, the resize
+// handle, the null-object errors of an unstarted GUI system and of an empty slot, and
+// the toolkit hooks the factory fills.
+#include "tests/widgets/WidgetsTestSupport.h"
+
+#include "app/factory/vnFactoryCreators.h"
+#include "app/factory/vnFactoryFrame.h"
+#include "core/kplException.h"
+#include "engine/World.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dResizeProController.h"
+#include "toolkit/panels/kplGui3dAppCreators.h"
+#include "toolkit/panels/kplIGui3dNotificationItemProController.h"
+#include "toolkit/panels/kplIGui3dPasswordMessageBoxProController.h"
+#include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
+#include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
+#include "toolkit/panels/kplIGui3dTavCheckBoxSquareProController.h"
+#include "toolkit/panels/kplIGui3dTavCustomButtonProController.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/rows/kplIGui3dTavCustomRowProController.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace widgets_test;
+using engine::Vector3;
+
+namespace {
+
+void ExpectNear(const Vector3& expected, const Vector3& actual, float tolerance = 1e-4f) {
+    EXPECT_NEAR(expected.x, actual.x, tolerance);
+    EXPECT_NEAR(expected.y, actual.y, tolerance);
+    EXPECT_NEAR(expected.z, actual.z, tolerance);
+}
+
+class FactoryCreatorsTest : public WidgetsTest {
+protected:
+    void SetUp() override {
+        WidgetsTest::SetUp();
+        vnFactoryCreators::Install();
+    }
+    void TearDown() override {
+        vnFactoryCreators::Uninstall();
+        WidgetsTest::TearDown();
+    }
+    // An app area of `width` and a row height of `row` (through the row scale).
+    static void Metrics(float width, float row) {
+        vnUtility::set_scaleFactor(1);
+        const float unscaled = vnUtility::CalculateHeightRow(0);
+        vnUtility::set_scaleFactor(row / unscaled);
+        vnScreen::SetAppWidth(width, false);
+        vnScreen::SetAppHeight(8, false);
+    }
+    static int ObjectsNamed(engine::World& w, const std::string& name) {
+        int n = 0;
+        for (engine::SceneObject* o : w.objects())
+            if (o->name() == name && !o->isDestroyRequested()) ++n;
+        return n;
+    }
+};
+
+struct Made {
+    kplIGui3dBaseController* widget;
+    std::string expectedName;
+};
+
+TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
+    StartPanels();
+    struct Case {
+        const char* name;
+        std::function<kplIGui3dBaseController*()> create;
+        // size and row text for R = 1 and W = 6, H = 8; font 0: no text set-up checked
+        Vector3 size;
+        float font;
+        const char* objectName;
+    };
+    const std::vector<Case> cases = {
+        {"row", [] { return vnFactory::CreateCheckBoxSquare("check").get(); }, {5.25f, 1, 0}, 0.3f, "check"},
+        {"full-width row with row text",
+         [] { return vnFactory::CreateCustomRow("form").get(); },
+         {6, 1, 0},
+         0.3f,
+         "form"},
+        {"full-width row, not aligned",
+         [] { return vnFactory::CreateButtonMatrix().get(); },
+         {6, 1, 0},
+         0,
+         "kpl.Stage.Object"},
+        {"app area", [] { return vnFactory::CreatePasswordMessageBox("password").get(); }, {6, 8, 0}, 0, "password"},
+        {"row square", [] { return vnFactory::CreateButtonPreset().get(); }, {1, 1, 0}, 0, "TavPresetButton"},
+        {"half the app area", [] { return vnFactory::CreateNotificationItem("card").get(); }, {3, 4, 0}, 0.3f, "card"},
+    };
+    for (const float row : {1.0f, 0.7f}) {
+        Metrics(6, row);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at row height " + std::to_string(row));
+            kplIGui3dBaseController* w = c.create();
+            ASSERT_NE(nullptr, w);
+            ASSERT_NE(nullptr, w->item());
+            Vector3 expected = c.size;
+            // the row dimensions follow R: heights of row classes, a row's width W - 0.75 R
+            if (c.size.y == 1) expected.y = row;
+            if (c.size.x == 5.25f) expected.x = 6 - 0.75f * row;
+            if (c.size.x == 1) expected.x = row;
+            ExpectNear(expected, w->item()->size());
+            EXPECT_EQ(kpl::Stage::Gui::System::mainLayerID(), w->item()->layer());
+            EXPECT_EQ(c.objectName, w->item()->name());
+            if (c.font > 0) {
+                EXPECT_NEAR(c.font * row, w->text()->fontSize(), 1e-5f);
+                ExpectNear({0.25f * row, 0, 0}, w->text()->offset());
+            }
+            w->item()->gameObject()->Destroy();
+        }
+        Frames(1);
+    }
+}
+
+TEST_F(FactoryCreatorsTest, PopUpKeepsTheAlignmentOfItsMomentAndStandsSlightlyInFront) {
+    StartPanels();
+    // an app area smaller than the view, so that the two alignments differ
+    Metrics(1, 1);
+    vnScreen::SetAppHeight(1, false);
+    vnScreen::set_AlignmentMode(kplAlignUtility::EMode::Center);
+    kplIGui3dTavPopUpProController* centred = vnFactory::CreatePopUp().get();
+    ASSERT_NE(nullptr, centred);
+    const Vector3 centredAt = centred->item()->transform()->localPosition();
+    EXPECT_NEAR(-0.001f, centredAt.z, 1e-6f);
+    ExpectNear({1, 1, 0}, centred->item()->size());
+
+    // The same alignment without the step in front gives the same x and y.
+    centred->item()->AlignToScreen(kplAlignUtility::EMode::Center);
+    const Vector3 aligned = centred->item()->transform()->localPosition();
+    EXPECT_NEAR(aligned.x, centredAt.x, 1e-5f);
+    EXPECT_NEAR(aligned.y, centredAt.y, 1e-5f);
+    centred->item()->transform()->set_localPosition(centredAt);
+
+    vnScreen::set_AlignmentMode(kplAlignUtility::EMode::TopCenter);
+    kplIGui3dTavPopUpProController* top = vnFactory::CreatePopUp().get();
+    ASSERT_NE(nullptr, top);
+    const float viewTop = kpl::Stage::Gui::System::mainCamera()->worldViewMax().y;
+    EXPECT_NEAR(viewTop, top->item()->transform()->position().y, 1e-4f);
+    EXPECT_NEAR(centredAt.x, top->item()->transform()->localPosition().x, 1e-5f);
+    EXPECT_GT(top->item()->transform()->position().y, centred->item()->transform()->position().y + 0.2f);
+    // the pop-up made before keeps its place
+    ExpectNear(centredAt, centred->item()->transform()->localPosition(), 1e-6f);
+}
+
+TEST_F(FactoryCreatorsTest, ResizeHandleSitsOnTheBottomRightCornerAndResizesByDrag) {
+    StartPanels();
+    Metrics(6, 1);
+    kplIGui3dBaseController* widget = vnFactory::CreateCustomRow("resized").get();
+    ASSERT_NE(nullptr, widget);
+    widget->item()->set_size({3, 1, 0});
+    widget->item()->transform()->set_position({1, 2, 0});
+    kplIGui3dResizeProController* handle = vnFactory::attactToResize(widget);
+    ASSERT_NE(nullptr, handle);
+    ExpectNear({0.1f, 0.1f, 0}, handle->item()->size());
+    const Vector3 at = handle->item()->transform()->position();
+    EXPECT_NEAR(4, at.x, 1e-5f);
+    EXPECT_NEAR(1, at.y, 1e-5f);
+
+    handle->item()->set_isDraggable(false);
+    handle->item()->transform()->set_position({5, 0, 0});
+    handle->item()->selectionCallbacks()->onDragCallback()(nullptr);
+    ExpectNear({4, 2, 0}, widget->item()->size());
+
+    EXPECT_THROW(vnFactory::attactToResize(nullptr), kpl::kplException);
+}
+
+TEST_F(FactoryCreatorsTest, CreatorsBeforeTheGuiSystemStartsThrowAndLeaveNoObject) {
+    const std::vector<std::pair<const char*, std::function<void()>>> creators = {
+        {"CreateCustomRow", [] { vnFactory::CreateCustomRow("early"); }},
+        {"CreatePopUp", [] { vnFactory::CreatePopUp(); }},
+        {"CreateButtonPreset", [] { vnFactory::CreateButtonPreset(); }},
+        {"CreateNotificationViewer", [] { vnFactory::CreateNotificationViewer("early"); }},
+        {"CreateCursor", [] { vnFactoryCreators::CreateCursor(nullptr); }},
+    };
+    const std::size_t before = world->objects().size();
+    for (const auto& [name, create] : creators) {
+        SCOPED_TRACE(name);
+        try {
+            create();
+            ADD_FAILURE() << "no error";
+        } catch (const kpl::kplException& e) {
+            EXPECT_EQ(kpl::EError::InvalidPointer, e.errorNumber());
+        }
+    }
+    EXPECT_EQ(before, world->objects().size());
+    EXPECT_EQ(0, ObjectsNamed(*world, "kpl.Stage.Object"));
+
+    // An empty slot throws the same error, also once the GUI system runs.
+    StartPanels();
+    vnFactoryCreators::Uninstall();
+    try {
+        vnFactory::CreateCustomRow("none");
+        ADD_FAILURE() << "no error";
+    } catch (const kpl::kplException& e) {
+        EXPECT_EQ(kpl::EError::InvalidPointer, e.errorNumber());
+    }
+}
+
+TEST_F(FactoryCreatorsTest, ToolkitHooksMakeTheFactorysWidgets) {
+    StartPanels();
+    // the panels' start-up put their own forms in; the app's start-up installs the
+    // factory after it
+    vnFactoryCreators::Install();
+    Metrics(6, 1);
+    // the panels' preset buttons and notification cards come from the factory
+    kplIGui3dTavButtonPresetProController* preset = kplGui3dAppCreators::CreateButtonPreset().get();
+    ASSERT_NE(nullptr, preset);
+    ExpectNear({1, 1, 0}, preset->item()->size());
+    EXPECT_EQ("TavPresetButton", preset->item()->name());
+    kplIGui3dNotificationItemProController* card = kplGui3dAppCreators::CreateNotificationItem("card").get();
+    ASSERT_NE(nullptr, card);
+    ExpectNear({3, 4, 0}, card->item()->size());
+
+    // the shared caret as the GUI system's start-up asks for it
+    const kpl::Stage::Factory::Widget caret = vnFactoryCreators::CreateCursor(kpl::Stage::Gui::System::transform());
+    ASSERT_NE(nullptr, caret.controller);
+    ExpectNear({0.03f, 1, 0}, caret.controller->item()->size());
+    EXPECT_EQ("_cursor", caret.controller->item()->name());
+}
+
+} // namespace
