@@ -183,12 +183,13 @@ bool LogicResponder::Handle(State& state, TestServer& server, const ConnectionIn
     const std::string expected = from.user + "@tavremote";
     const std::string src = root && root->contains("src") ? Text((*root)["src"]) : std::string();
     if (src != expected) {
+        // Logged before it is counted: a test that waits for the count then finds the line.
+        platform::EngineLog::Write("LogicResponder: refused a text on " + std::to_string(id) + " from \"" +
+                                   platform::EscapeLogText(src) + "\", expected \"" + expected + "\"");
         {
             std::lock_guard l(state.mutex);
             ++state.refusals;
         }
-        platform::EngineLog::Write("LogicResponder: refused a text on " + std::to_string(id) + " from \"" +
-                                   platform::EscapeLogText(src) + "\", expected \"" + expected + "\"");
         return true;
     }
     JsonObjectPtr msg = root ? (*root)["msg"].asObject() : nullptr;
