@@ -53,6 +53,8 @@ struct CustomButtonTag {};
 struct ButtonMatrixTag {};
 struct PasswordMessageBoxTag {};
 struct NotificationItemTag {};
+struct SwitchTag {};
+struct BarGraphRowTag {};
 struct IconTag {};
 struct IconRecordTag {};
 struct IconBareTag {};
@@ -119,6 +121,8 @@ VN_FACTORY_NAMED_SLOT(CustomButton, kplIGui3dTavCustomButtonProController)
 VN_FACTORY_UNNAMED_SLOT(ButtonMatrix, kplIGui3dTavButtonMatrixProController)
 VN_FACTORY_NAMED_SLOT(PasswordMessageBox, kplIGui3dPasswordMessageBoxProController)
 VN_FACTORY_NAMED_SLOT(NotificationItem, kplIGui3dNotificationItemProController)
+VN_FACTORY_NAMED_SLOT(Switch, kplIGui3dTavRowSwitchProController)
+VN_FACTORY_NAMED_SLOT(BarGraphRow, kplIGui3dTavRowBarGraphProController)
 
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,
                                   NamedCreator<kplIGui3dTavIconProController> bare) {

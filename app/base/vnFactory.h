@@ -28,6 +28,8 @@ class kplIGui3dTavButtonMatrixProController;
 class kplIGui3dPasswordMessageBoxProController;
 class kplIGui3dNotificationItemProController;
 class kplIGui3dTavIconProController;
+class kplIGui3dTavRowSwitchProController;
+class kplIGui3dTavRowBarGraphProController;
 class IconModel;
 
 namespace engine {
@@ -97,6 +99,13 @@ public:
     // Notification card: half the app area each way, app-aligned, row text, named `name`.
     static void InstallCreateNotificationItem(NamedCreator<kplIGui3dNotificationItemProController> creator);
     static kplControllerRef<kplIGui3dNotificationItemProController> CreateNotificationItem(const std::string& name);
+
+    // Switch row: a row, centred, row text, feedback bar hidden, named `name`.
+    static void InstallCreateSwitch(NamedCreator<kplIGui3dTavRowSwitchProController> creator);
+    static kplControllerRef<kplIGui3dTavRowSwitchProController> CreateSwitch(const std::string& name);
+    // Bar-graph row: a double row (two row heights), centred, row text, named `name`.
+    static void InstallCreateBarGraphRow(NamedCreator<kplIGui3dTavRowBarGraphProController> creator);
+    static kplControllerRef<kplIGui3dTavRowBarGraphProController> CreateBarGraphRow(const std::string& name);
 
     // ---- icon widget: (W, 1.8 R), not aligned, font 0.3 R, a transparent background
     // without texture, its record built from the two looks (sizes and offsets with z 0,

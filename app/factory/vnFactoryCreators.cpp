@@ -17,7 +17,9 @@
 #include "toolkit/panels/kplGui3dTavCustomButtonPro.h"
 #include "toolkit/panels/kplGui3dTavPopUpPro.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
+#include "widgets/rows/kplGui3dTavBarGraphRowPro.h"
 #include "widgets/rows/kplGui3dTavCustomRowPro.h"
+#include "widgets/rows/kplGui3dTavRowSwitchPro.h"
 
 #include <utility>
 
@@ -67,6 +69,19 @@ kplControllerRef<kplIGui3dTavCheckBoxSquareProController>
 vnFactoryCreators::CreateCheckBoxSquare(const std::string& name) {
     auto w = F::New<kplGui3dTavCheckBoxSquarePro>("CreateCheckBoxSquare");
     F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowSwitchProController> vnFactoryCreators::CreateSwitch(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowSwitchPro>("CreateSwitch");
+    w.get()->set_isFeedbackBarVisible(false);
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowBarGraphProController> vnFactoryCreators::CreateBarGraphRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavBarGraphRowPro>("CreateBarGraphRow");
+    F::Finish(*w.get(), F::DoubleRow(), kCenter, true, name);
     return w;
 }
 
@@ -193,6 +208,8 @@ void vnFactoryCreators::Install() {
     vnFactory::InstallCreatePasswordMessageBox(&CreatePasswordMessageBox);
     vnFactory::InstallCreateNotificationItem(&CreateNotificationItem);
     vnFactory::InstallCreateNotificationViewer(&CreateNotificationViewer);
+    vnFactory::InstallCreateSwitch(&CreateSwitch);
+    vnFactory::InstallCreateBarGraphRow(&CreateBarGraphRow);
     vnFactory::InstallCreateIcon(&CreateIcon, &CreateIconRecord, &CreateIconBare);
     kpl::Stage::Gui::System::InstallCursorCreator(&CreateCursor);
     // The toolkit's panels make their cards and preset buttons through these.
@@ -210,6 +227,8 @@ void vnFactoryCreators::Uninstall() {
     vnFactory::InstallCreatePasswordMessageBox({});
     vnFactory::InstallCreateNotificationItem({});
     vnFactory::InstallCreateNotificationViewer({});
+    vnFactory::InstallCreateSwitch({});
+    vnFactory::InstallCreateBarGraphRow({});
     vnFactory::InstallCreateIcon({}, {}, {});
     kpl::Stage::Gui::System::InstallCursorCreator({});
     kplGui3dAppCreators::Install({}, {});

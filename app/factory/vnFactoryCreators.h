@@ -29,6 +29,8 @@ class kplIGui3dPasswordMessageBoxProController;
 class kplIGui3dNotificationItemProController;
 class kplIGui3dNotificationViewerProController;
 class kplIGui3dTavIconProController;
+class kplIGui3dTavRowSwitchProController;
+class kplIGui3dTavRowBarGraphProController;
 class IconModel;
 
 class vnFactoryCreators {
@@ -42,6 +44,10 @@ public:
 
     // ---- row class: centred, row text
     static kplControllerRef<kplIGui3dTavCheckBoxSquareProController> CreateCheckBoxSquare(const std::string& name);
+    // Feedback bar hidden.
+    static kplControllerRef<kplIGui3dTavRowSwitchProController> CreateSwitch(const std::string& name);
+    // ---- double row class: centred, row text
+    static kplControllerRef<kplIGui3dTavRowBarGraphProController> CreateBarGraphRow(const std::string& name);
     // ---- full-width row class
     // Centred, row text.
     static kplControllerRef<kplIGui3dTavCustomRowProController> CreateCustomRow(const std::string& name);

@@ -21,6 +21,8 @@
 #include "toolkit/panels/kplIGui3dTavCustomButtonProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
+#include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 
 #include <functional>
 #include <string>
@@ -77,9 +79,18 @@ TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
         Vector3 size;
         float font;
         const char* objectName;
+        // text offset in row heights after the refresh: a scene row (switch, bar graph)
+        // lays its own text out at 0.4 R when it is refreshed
+        float offset = 0.25f;
     };
     const std::vector<Case> cases = {
-        {"row", [] { return vnFactory::CreateCheckBoxSquare("check").get(); }, {5.25f, 1, 0}, 0.3f, "check"},
+        {"row", [] { return vnFactory::CreateSwitch("switch").get(); }, {5.25f, 1, 0}, 0.3f, "switch", 0.4f},
+        {"row (check box)",
+         [] { return vnFactory::CreateCheckBoxSquare("check").get(); },
+         {5.25f, 1, 0},
+         0.3f,
+         "check"},
+        {"double row", [] { return vnFactory::CreateBarGraphRow("bars").get(); }, {5.25f, 2, 0}, 0.3f, "bars", 0.4f},
         {"full-width row with row text",
          [] { return vnFactory::CreateCustomRow("form").get(); },
          {6, 1, 0},
@@ -103,7 +114,7 @@ TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
             ASSERT_NE(nullptr, w->item());
             Vector3 expected = c.size;
             // the row dimensions follow R: heights of row classes, a row's width W - 0.75 R
-            if (c.size.y == 1) expected.y = row;
+            if (c.size.y == 1 || c.size.y == 2) expected.y = c.size.y * row;
             if (c.size.x == 5.25f) expected.x = 6 - 0.75f * row;
             if (c.size.x == 1) expected.x = row;
             ExpectNear(expected, w->item()->size());
@@ -111,7 +122,7 @@ TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
             EXPECT_EQ(c.objectName, w->item()->name());
             if (c.font > 0) {
                 EXPECT_NEAR(c.font * row, w->text()->fontSize(), 1e-5f);
-                ExpectNear({0.25f * row, 0, 0}, w->text()->offset());
+                ExpectNear({c.offset * row, 0, 0}, w->text()->offset());
             }
             w->item()->gameObject()->Destroy();
         }
