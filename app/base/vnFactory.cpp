@@ -55,6 +55,26 @@ struct PasswordMessageBoxTag {};
 struct NotificationItemTag {};
 struct SwitchTag {};
 struct BarGraphRowTag {};
+struct PulseTag {};
+struct LockTag {};
+struct InfoColorTag {};
+struct InfoColorTextTag {};
+struct BrowserTag {};
+struct ScenarioTag {};
+struct RemoteScenarioTag {};
+struct RowUserTag {};
+struct RowClimaTag {};
+struct RowCheckInTag {};
+struct RowListViewTag {};
+struct RadiusButtonTag {};
+struct RemoteControlRowTag {};
+struct WeekTimerCalendarRowTag {};
+struct ChartRowTag {};
+struct FormRowTag {};
+struct TimerEditorRowTag {};
+struct InfoTag {};
+struct RowMapTemplateTag {};
+struct PinPadRowTag {};
 struct IconTag {};
 struct IconRecordTag {};
 struct IconBareTag {};
@@ -123,6 +143,26 @@ VN_FACTORY_NAMED_SLOT(PasswordMessageBox, kplIGui3dPasswordMessageBoxProControll
 VN_FACTORY_NAMED_SLOT(NotificationItem, kplIGui3dNotificationItemProController)
 VN_FACTORY_NAMED_SLOT(Switch, kplIGui3dTavRowSwitchProController)
 VN_FACTORY_NAMED_SLOT(BarGraphRow, kplIGui3dTavRowBarGraphProController)
+VN_FACTORY_NAMED_SLOT(Pulse, kplIGui3dTavRowPulseProController)
+VN_FACTORY_NAMED_SLOT(Lock, kplIGui3dTavRowLockProController)
+VN_FACTORY_NAMED_SLOT(InfoColor, kplIGui3dTavRowInfoColorProController)
+VN_FACTORY_NAMED_SLOT(InfoColorText, kplIGui3dTavRowInfoColorTextProController)
+VN_FACTORY_NAMED_SLOT(Browser, kplIGui3dTavRowBrowserProController)
+VN_FACTORY_NAMED_SLOT(Scenario, kplIGui3dTavRowScenarioProController)
+VN_FACTORY_NAMED_SLOT(RemoteScenario, kplIGui3dTavRowRemoteScenarioProController)
+VN_FACTORY_NAMED_SLOT(RowUser, kplIGui3dTavRowUserProController)
+VN_FACTORY_NAMED_SLOT(RowClima, kplIGui3dTavRowClimaProController)
+VN_FACTORY_NAMED_SLOT(RowCheckIn, kplIGui3dTavRowCheckInProController)
+VN_FACTORY_NAMED_SLOT(RowListView, kplIGui3dTavRowListViewProController)
+VN_FACTORY_NAMED_SLOT(RadiusButton, kplIGui3dTavRowRadiusButtonProController)
+VN_FACTORY_NAMED_SLOT(RemoteControlRow, kplIGui3dTavRowRemoteControlProController)
+VN_FACTORY_NAMED_SLOT(WeekTimerCalendarRow, kplIGui3dTavRowWeekTimerCalendarProController)
+VN_FACTORY_NAMED_SLOT(ChartRow, kplIGui3dTavRowChartProController)
+VN_FACTORY_NAMED_SLOT(FormRow, kplIGui3dTavRowFormProController)
+VN_FACTORY_NAMED_SLOT(TimerEditorRow, kplIGui3dTavRowTimerEditorProController)
+VN_FACTORY_NAMED_SLOT(Info, kplIGui3dTavRowInfoProController)
+VN_FACTORY_NAMED_SLOT(RowMapTemplate, kplIGui3dTavRowMapTemplateProController)
+VN_FACTORY_NAMED_SLOT(PinPadRow, kplIGui3dTavRowPinPadProController)
 
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,
                                   NamedCreator<kplIGui3dTavIconProController> bare) {

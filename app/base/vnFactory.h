@@ -30,6 +30,26 @@ class kplIGui3dNotificationItemProController;
 class kplIGui3dTavIconProController;
 class kplIGui3dTavRowSwitchProController;
 class kplIGui3dTavRowBarGraphProController;
+class kplIGui3dTavRowPulseProController;
+class kplIGui3dTavRowLockProController;
+class kplIGui3dTavRowInfoColorProController;
+class kplIGui3dTavRowInfoColorTextProController;
+class kplIGui3dTavRowBrowserProController;
+class kplIGui3dTavRowScenarioProController;
+class kplIGui3dTavRowRemoteScenarioProController;
+class kplIGui3dTavRowUserProController;
+class kplIGui3dTavRowClimaProController;
+class kplIGui3dTavRowCheckInProController;
+class kplIGui3dTavRowListViewProController;
+class kplIGui3dTavRowRadiusButtonProController;
+class kplIGui3dTavRowRemoteControlProController;
+class kplIGui3dTavRowWeekTimerCalendarProController;
+class kplIGui3dTavRowChartProController;
+class kplIGui3dTavRowFormProController;
+class kplIGui3dTavRowTimerEditorProController;
+class kplIGui3dTavRowInfoProController;
+class kplIGui3dTavRowMapTemplateProController;
+class kplIGui3dTavRowPinPadProController;
 class IconModel;
 
 namespace engine {
@@ -106,6 +126,68 @@ public:
     // Bar-graph row: a double row (two row heights), centred, row text, named `name`.
     static void InstallCreateBarGraphRow(NamedCreator<kplIGui3dTavRowBarGraphProController> creator);
     static kplControllerRef<kplIGui3dTavRowBarGraphProController> CreateBarGraphRow(const std::string& name);
+    // The further scene rows.
+    // Pulse row: a row, centred, row text, showing its value true, feedback bar hidden, named `name`.
+    static void InstallCreatePulse(NamedCreator<kplIGui3dTavRowPulseProController> creator);
+    static kplControllerRef<kplIGui3dTavRowPulseProController> CreatePulse(const std::string& name);
+    // Lock row: a row, centred, row text, feedback bar hidden, named `name`.
+    static void InstallCreateLock(NamedCreator<kplIGui3dTavRowLockProController> creator);
+    static kplControllerRef<kplIGui3dTavRowLockProController> CreateLock(const std::string& name);
+    // Colour information row: a row, centred, row text, feedback bar hidden, named `name`.
+    static void InstallCreateInfoColor(NamedCreator<kplIGui3dTavRowInfoColorProController> creator);
+    static kplControllerRef<kplIGui3dTavRowInfoColorProController> CreateInfoColor(const std::string& name);
+    // Colour-and-text information row: a row, centred, row text, feedback bar hidden, named `name`.
+    static void InstallCreateInfoColorText(NamedCreator<kplIGui3dTavRowInfoColorTextProController> creator);
+    static kplControllerRef<kplIGui3dTavRowInfoColorTextProController> CreateInfoColorText(const std::string& name);
+    // Browser row: a row, centred, row text, feedback bar hidden, named `name`.
+    static void InstallCreateBrowser(NamedCreator<kplIGui3dTavRowBrowserProController> creator);
+    static kplControllerRef<kplIGui3dTavRowBrowserProController> CreateBrowser(const std::string& name);
+    // Scenario row: a row, centred, row text, feedback bar hidden, named `name`.
+    static void InstallCreateScenario(NamedCreator<kplIGui3dTavRowScenarioProController> creator);
+    static kplControllerRef<kplIGui3dTavRowScenarioProController> CreateScenario(const std::string& name);
+    // Recorded-scenario row: a row, centred, row text, feedback bar hidden, named `name`.
+    static void InstallCreateRemoteScenario(NamedCreator<kplIGui3dTavRowRemoteScenarioProController> creator);
+    static kplControllerRef<kplIGui3dTavRowRemoteScenarioProController> CreateRemoteScenario(const std::string& name);
+    // User row: a row, centred, row text, named `name`.
+    static void InstallCreateRowUser(NamedCreator<kplIGui3dTavRowUserProController> creator);
+    static kplControllerRef<kplIGui3dTavRowUserProController> CreateRowUser(const std::string& name);
+    // Climate launcher row: a row, centred, row text, named `name`.
+    static void InstallCreateRowClima(NamedCreator<kplIGui3dTavRowClimaProController> creator);
+    static kplControllerRef<kplIGui3dTavRowClimaProController> CreateRowClima(const std::string& name);
+    // Check-in launcher row: a row, centred, row text, named `name`.
+    static void InstallCreateRowCheckIn(NamedCreator<kplIGui3dTavRowCheckInProController> creator);
+    static kplControllerRef<kplIGui3dTavRowCheckInProController> CreateRowCheckIn(const std::string& name);
+    // List-view launcher row: a row, centred, row text, named `name`.
+    static void InstallCreateRowListView(NamedCreator<kplIGui3dTavRowListViewProController> creator);
+    static kplControllerRef<kplIGui3dTavRowListViewProController> CreateRowListView(const std::string& name);
+    // Radio button row: a row, centred, the text as the widget makes it, named `name`.
+    static void InstallCreateRadiusButton(NamedCreator<kplIGui3dTavRowRadiusButtonProController> creator);
+    static kplControllerRef<kplIGui3dTavRowRadiusButtonProController> CreateRadiusButton(const std::string& name);
+    // Remote-control launcher row: a row, centred, row text, named `name`.
+    static void InstallCreateRemoteControlRow(NamedCreator<kplIGui3dTavRowRemoteControlProController> creator);
+    static kplControllerRef<kplIGui3dTavRowRemoteControlProController> CreateRemoteControlRow(const std::string& name);
+    // Week-timer calendar launcher row: a row, centred, row text, named `name`.
+    static void InstallCreateWeekTimerCalendarRow(NamedCreator<kplIGui3dTavRowWeekTimerCalendarProController> creator);
+    static kplControllerRef<kplIGui3dTavRowWeekTimerCalendarProController>
+    CreateWeekTimerCalendarRow(const std::string& name);
+    // Chart launcher row: a row, centred, row text, slightly in front (local z -0.001), named `name`.
+    static void InstallCreateChartRow(NamedCreator<kplIGui3dTavRowChartProController> creator);
+    static kplControllerRef<kplIGui3dTavRowChartProController> CreateChartRow(const std::string& name);
+    // Form launcher row: a row, centred, row text, slightly in front (local z -0.001), named `name`.
+    static void InstallCreateFormRow(NamedCreator<kplIGui3dTavRowFormProController> creator);
+    static kplControllerRef<kplIGui3dTavRowFormProController> CreateFormRow(const std::string& name);
+    // Timer-editor launcher row: a row, centred, row text, slightly in front (local z -0.001), named `name`.
+    static void InstallCreateTimerEditorRow(NamedCreator<kplIGui3dTavRowTimerEditorProController> creator);
+    static kplControllerRef<kplIGui3dTavRowTimerEditorProController> CreateTimerEditorRow(const std::string& name);
+    // Information row: the app width, one row high, not aligned, the text as the widget makes it, named `name`.
+    static void InstallCreateInfo(NamedCreator<kplIGui3dTavRowInfoProController> creator);
+    static kplControllerRef<kplIGui3dTavRowInfoProController> CreateInfo(const std::string& name);
+    // Map-template launcher row: one row height square, not aligned, the text as the widget makes it, named `name`.
+    static void InstallCreateRowMapTemplate(NamedCreator<kplIGui3dTavRowMapTemplateProController> creator);
+    static kplControllerRef<kplIGui3dTavRowMapTemplateProController> CreateRowMapTemplate(const std::string& name);
+    // PIN-pad launcher row: one row height square, not aligned, the text as the widget makes it, named `name`.
+    static void InstallCreatePinPadRow(NamedCreator<kplIGui3dTavRowPinPadProController> creator);
+    static kplControllerRef<kplIGui3dTavRowPinPadProController> CreatePinPadRow(const std::string& name);
 
     // ---- icon widget: (W, 1.8 R), not aligned, font 0.3 R, a transparent background
     // without texture, its record built from the two looks (sizes and offsets with z 0,

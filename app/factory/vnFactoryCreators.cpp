@@ -19,7 +19,27 @@
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplGui3dTavBarGraphRowPro.h"
 #include "widgets/rows/kplGui3dTavCustomRowPro.h"
+#include "widgets/rows/kplGui3dTavListViewRowPro.h"
+#include "widgets/rows/kplGui3dTavRemoteControlRowPro.h"
+#include "widgets/rows/kplGui3dTavRowBrowserPro.h"
+#include "widgets/rows/kplGui3dTavRowChartPro.h"
+#include "widgets/rows/kplGui3dTavRowCheckInPro.h"
+#include "widgets/rows/kplGui3dTavRowClimaPro.h"
+#include "widgets/rows/kplGui3dTavRowFormPro.h"
+#include "widgets/rows/kplGui3dTavRowInfoColorPro.h"
+#include "widgets/rows/kplGui3dTavRowInfoColorTextPro.h"
+#include "widgets/rows/kplGui3dTavRowInfoPro.h"
+#include "widgets/rows/kplGui3dTavRowLockPro.h"
+#include "widgets/rows/kplGui3dTavRowMapTemplatePro.h"
+#include "widgets/rows/kplGui3dTavRowPinPadPro.h"
+#include "widgets/rows/kplGui3dTavRowPulsePro.h"
+#include "widgets/rows/kplGui3dTavRowRadiusButtonPro.h"
+#include "widgets/rows/kplGui3dTavRowRemoteScenarioPro.h"
+#include "widgets/rows/kplGui3dTavRowScenarioPro.h"
 #include "widgets/rows/kplGui3dTavRowSwitchPro.h"
+#include "widgets/rows/kplGui3dTavRowTimerEditorPro.h"
+#include "widgets/rows/kplGui3dTavRowUserPro.h"
+#include "widgets/rows/kplGui3dTavRowWeekTimerCalendarPro.h"
 
 #include <utility>
 
@@ -61,6 +81,13 @@ void IconFrame(kplIGui3dTavIconProController& icon) {
     }
 }
 
+// A row, centred, slightly in front by position once aligned, row text, refreshed, named.
+void InFrontRow(kplIGui3dBaseController& widget, const std::string& name) {
+    F::Finish(widget, F::Row(), kCenter, true, name, false);
+    F::InFrontByPosition(*widget.item());
+    widget.Update();
+}
+
 engine::Vector3 Flat(engine::Vector2 v) { return {v.x, v.y, 0}; }
 
 } // namespace
@@ -82,6 +109,141 @@ kplControllerRef<kplIGui3dTavRowSwitchProController> vnFactoryCreators::CreateSw
 kplControllerRef<kplIGui3dTavRowBarGraphProController> vnFactoryCreators::CreateBarGraphRow(const std::string& name) {
     auto w = F::New<kplGui3dTavBarGraphRowPro>("CreateBarGraphRow");
     F::Finish(*w.get(), F::DoubleRow(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowPulseProController> vnFactoryCreators::CreatePulse(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowPulsePro>("CreatePulse");
+    w.get()->SetValue(true);
+    w.get()->set_isFeedbackBarVisible(false);
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowLockProController> vnFactoryCreators::CreateLock(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowLockPro>("CreateLock");
+    w.get()->set_isFeedbackBarVisible(false);
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowInfoColorProController> vnFactoryCreators::CreateInfoColor(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowInfoColorPro>("CreateInfoColor");
+    w.get()->set_isFeedbackBarVisible(false);
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowInfoColorTextProController>
+vnFactoryCreators::CreateInfoColorText(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowInfoColorTextPro>("CreateInfoColorText");
+    w.get()->set_isFeedbackBarVisible(false);
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowBrowserProController> vnFactoryCreators::CreateBrowser(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowBrowserPro>("CreateBrowser");
+    w.get()->set_isFeedbackBarVisible(false);
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowScenarioProController> vnFactoryCreators::CreateScenario(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowScenarioPro>("CreateScenario");
+    w.get()->set_isFeedbackBarVisible(false);
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowRemoteScenarioProController>
+vnFactoryCreators::CreateRemoteScenario(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowRemoteScenarioPro>("CreateRemoteScenario");
+    w.get()->set_isFeedbackBarVisible(false);
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowUserProController> vnFactoryCreators::CreateRowUser(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowUserPro>("CreateRowUser");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowClimaProController> vnFactoryCreators::CreateRowClima(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowClimaPro>("CreateRowClima");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowCheckInProController> vnFactoryCreators::CreateRowCheckIn(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowCheckInPro>("CreateRowCheckIn");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowListViewProController> vnFactoryCreators::CreateRowListView(const std::string& name) {
+    auto w = F::New<kplGui3dTavListViewRowPro>("CreateRowListView");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowRadiusButtonProController>
+vnFactoryCreators::CreateRadiusButton(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowRadiusButtonPro>("CreateRadiusButton");
+    F::Finish(*w.get(), F::Row(), kCenter, false, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowRemoteControlProController>
+vnFactoryCreators::CreateRemoteControlRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavRemoteControlRowPro>("CreateRemoteControlRow");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowWeekTimerCalendarProController>
+vnFactoryCreators::CreateWeekTimerCalendarRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowWeekTimerCalendarPro>("CreateWeekTimerCalendarRow");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowChartProController> vnFactoryCreators::CreateChartRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowChartPro>("CreateChartRow");
+    InFrontRow(*w.get(), name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowFormProController> vnFactoryCreators::CreateFormRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowFormPro>("CreateFormRow");
+    InFrontRow(*w.get(), name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowTimerEditorProController>
+vnFactoryCreators::CreateTimerEditorRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowTimerEditorPro>("CreateTimerEditorRow");
+    InFrontRow(*w.get(), name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowInfoProController> vnFactoryCreators::CreateInfo(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowInfoPro>("CreateInfo");
+    F::Finish(*w.get(), F::FullWidthRow(), F::kUnaligned, false, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowMapTemplateProController>
+vnFactoryCreators::CreateRowMapTemplate(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowMapTemplatePro>("CreateRowMapTemplate");
+    F::Finish(*w.get(), F::RowSquare(), F::kUnaligned, false, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowPinPadProController> vnFactoryCreators::CreatePinPadRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowPinPadPro>("CreatePinPadRow");
+    F::Finish(*w.get(), F::RowSquare(), F::kUnaligned, false, name);
     return w;
 }
 
@@ -210,6 +372,26 @@ void vnFactoryCreators::Install() {
     vnFactory::InstallCreateNotificationViewer(&CreateNotificationViewer);
     vnFactory::InstallCreateSwitch(&CreateSwitch);
     vnFactory::InstallCreateBarGraphRow(&CreateBarGraphRow);
+    vnFactory::InstallCreatePulse(&CreatePulse);
+    vnFactory::InstallCreateLock(&CreateLock);
+    vnFactory::InstallCreateInfoColor(&CreateInfoColor);
+    vnFactory::InstallCreateInfoColorText(&CreateInfoColorText);
+    vnFactory::InstallCreateBrowser(&CreateBrowser);
+    vnFactory::InstallCreateScenario(&CreateScenario);
+    vnFactory::InstallCreateRemoteScenario(&CreateRemoteScenario);
+    vnFactory::InstallCreateRowUser(&CreateRowUser);
+    vnFactory::InstallCreateRowClima(&CreateRowClima);
+    vnFactory::InstallCreateRowCheckIn(&CreateRowCheckIn);
+    vnFactory::InstallCreateRowListView(&CreateRowListView);
+    vnFactory::InstallCreateRadiusButton(&CreateRadiusButton);
+    vnFactory::InstallCreateRemoteControlRow(&CreateRemoteControlRow);
+    vnFactory::InstallCreateWeekTimerCalendarRow(&CreateWeekTimerCalendarRow);
+    vnFactory::InstallCreateChartRow(&CreateChartRow);
+    vnFactory::InstallCreateFormRow(&CreateFormRow);
+    vnFactory::InstallCreateTimerEditorRow(&CreateTimerEditorRow);
+    vnFactory::InstallCreateInfo(&CreateInfo);
+    vnFactory::InstallCreateRowMapTemplate(&CreateRowMapTemplate);
+    vnFactory::InstallCreatePinPadRow(&CreatePinPadRow);
     vnFactory::InstallCreateIcon(&CreateIcon, &CreateIconRecord, &CreateIconBare);
     kpl::Stage::Gui::System::InstallCursorCreator(&CreateCursor);
     // The toolkit's panels make their cards and preset buttons through these.
@@ -229,6 +411,26 @@ void vnFactoryCreators::Uninstall() {
     vnFactory::InstallCreateNotificationViewer({});
     vnFactory::InstallCreateSwitch({});
     vnFactory::InstallCreateBarGraphRow({});
+    vnFactory::InstallCreatePulse({});
+    vnFactory::InstallCreateLock({});
+    vnFactory::InstallCreateInfoColor({});
+    vnFactory::InstallCreateInfoColorText({});
+    vnFactory::InstallCreateBrowser({});
+    vnFactory::InstallCreateScenario({});
+    vnFactory::InstallCreateRemoteScenario({});
+    vnFactory::InstallCreateRowUser({});
+    vnFactory::InstallCreateRowClima({});
+    vnFactory::InstallCreateRowCheckIn({});
+    vnFactory::InstallCreateRowListView({});
+    vnFactory::InstallCreateRadiusButton({});
+    vnFactory::InstallCreateRemoteControlRow({});
+    vnFactory::InstallCreateWeekTimerCalendarRow({});
+    vnFactory::InstallCreateChartRow({});
+    vnFactory::InstallCreateFormRow({});
+    vnFactory::InstallCreateTimerEditorRow({});
+    vnFactory::InstallCreateInfo({});
+    vnFactory::InstallCreateRowMapTemplate({});
+    vnFactory::InstallCreatePinPadRow({});
     vnFactory::InstallCreateIcon({}, {}, {});
     kpl::Stage::Gui::System::InstallCursorCreator({});
     kplGui3dAppCreators::Install({}, {});

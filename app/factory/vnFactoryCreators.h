@@ -31,6 +31,26 @@ class kplIGui3dNotificationViewerProController;
 class kplIGui3dTavIconProController;
 class kplIGui3dTavRowSwitchProController;
 class kplIGui3dTavRowBarGraphProController;
+class kplIGui3dTavRowPulseProController;
+class kplIGui3dTavRowLockProController;
+class kplIGui3dTavRowInfoColorProController;
+class kplIGui3dTavRowInfoColorTextProController;
+class kplIGui3dTavRowBrowserProController;
+class kplIGui3dTavRowScenarioProController;
+class kplIGui3dTavRowRemoteScenarioProController;
+class kplIGui3dTavRowUserProController;
+class kplIGui3dTavRowClimaProController;
+class kplIGui3dTavRowCheckInProController;
+class kplIGui3dTavRowListViewProController;
+class kplIGui3dTavRowRadiusButtonProController;
+class kplIGui3dTavRowRemoteControlProController;
+class kplIGui3dTavRowWeekTimerCalendarProController;
+class kplIGui3dTavRowChartProController;
+class kplIGui3dTavRowFormProController;
+class kplIGui3dTavRowTimerEditorProController;
+class kplIGui3dTavRowInfoProController;
+class kplIGui3dTavRowMapTemplateProController;
+class kplIGui3dTavRowPinPadProController;
 class IconModel;
 
 class vnFactoryCreators {
@@ -48,6 +68,34 @@ public:
     static kplControllerRef<kplIGui3dTavRowSwitchProController> CreateSwitch(const std::string& name);
     // ---- double row class: centred, row text
     static kplControllerRef<kplIGui3dTavRowBarGraphProController> CreateBarGraphRow(const std::string& name);
+    // ---- further rows: centred, row text; shows the value true, then the feedback bar hidden
+    static kplControllerRef<kplIGui3dTavRowPulseProController> CreatePulse(const std::string& name);
+    // Feedback bar hidden.
+    static kplControllerRef<kplIGui3dTavRowLockProController> CreateLock(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowInfoColorProController> CreateInfoColor(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowInfoColorTextProController> CreateInfoColorText(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowBrowserProController> CreateBrowser(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowScenarioProController> CreateScenario(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowRemoteScenarioProController> CreateRemoteScenario(const std::string& name);
+    // No further steps.
+    static kplControllerRef<kplIGui3dTavRowUserProController> CreateRowUser(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowClimaProController> CreateRowClima(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowCheckInProController> CreateRowCheckIn(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowListViewProController> CreateRowListView(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowRemoteControlProController> CreateRemoteControlRow(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowWeekTimerCalendarProController>
+    CreateWeekTimerCalendarRow(const std::string& name);
+    // Slightly in front by position (local z -0.001).
+    static kplControllerRef<kplIGui3dTavRowChartProController> CreateChartRow(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowFormProController> CreateFormRow(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowTimerEditorProController> CreateTimerEditorRow(const std::string& name);
+    // No text set-up.
+    static kplControllerRef<kplIGui3dTavRowRadiusButtonProController> CreateRadiusButton(const std::string& name);
+    // ---- full-width row, not aligned, no text set-up
+    static kplControllerRef<kplIGui3dTavRowInfoProController> CreateInfo(const std::string& name);
+    // ---- row square, not aligned, no text set-up
+    static kplControllerRef<kplIGui3dTavRowMapTemplateProController> CreateRowMapTemplate(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowPinPadProController> CreatePinPadRow(const std::string& name);
     // ---- full-width row class
     // Centred, row text.
     static kplControllerRef<kplIGui3dTavCustomRowProController> CreateCustomRow(const std::string& name);

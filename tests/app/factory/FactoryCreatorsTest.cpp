@@ -22,8 +22,29 @@
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
+#include "widgets/rows/kplIGui3dTavRowBrowserProController.h"
+#include "widgets/rows/kplIGui3dTavRowChartProController.h"
+#include "widgets/rows/kplIGui3dTavRowCheckInProController.h"
+#include "widgets/rows/kplIGui3dTavRowClimaProController.h"
+#include "widgets/rows/kplIGui3dTavRowFormProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoProController.h"
+#include "widgets/rows/kplIGui3dTavRowListViewProController.h"
+#include "widgets/rows/kplIGui3dTavRowLockProController.h"
+#include "widgets/rows/kplIGui3dTavRowMapTemplateProController.h"
+#include "widgets/rows/kplIGui3dTavRowPinPadProController.h"
+#include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/rows/kplIGui3dTavRowRadiusButtonProController.h"
+#include "widgets/rows/kplIGui3dTavRowRemoteControlProController.h"
+#include "widgets/rows/kplIGui3dTavRowRemoteScenarioProController.h"
+#include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
+#include "widgets/rows/kplIGui3dTavRowTimerEditorProController.h"
+#include "widgets/rows/kplIGui3dTavRowUserProController.h"
+#include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -128,6 +149,62 @@ TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
         }
         Frames(1);
     }
+}
+
+TEST_F(FactoryCreatorsTest, SceneRowCreatorsMakeTheirWidgetNamedInItsSizeClass) {
+    StartPanels();
+    // W = 6 and R = 0.7: a row is (6 - 0.7 + 0.175, 0.7), a full-width row (6, 0.7), a
+    // row square (0.7, 0.7)
+    Metrics(6, 0.7f);
+    enum class Class { Row, Full, Square };
+    struct Case {
+        const char* name;
+        std::function<kplIGui3dBaseController*()> create;
+        Class sizeClass;
+        bool inFront;
+    };
+    const std::vector<Case> cases = {
+        {"Pulse", [] { return vnFactory::CreatePulse("pulse").get(); }, Class::Row, false},
+        {"Lock", [] { return vnFactory::CreateLock("lock").get(); }, Class::Row, false},
+        {"InfoColor", [] { return vnFactory::CreateInfoColor("infocolor").get(); }, Class::Row, false},
+        {"InfoColorText", [] { return vnFactory::CreateInfoColorText("infocolortext").get(); }, Class::Row, false},
+        {"Browser", [] { return vnFactory::CreateBrowser("browser").get(); }, Class::Row, false},
+        {"Scenario", [] { return vnFactory::CreateScenario("scenario").get(); }, Class::Row, false},
+        {"RemoteScenario", [] { return vnFactory::CreateRemoteScenario("remotescenario").get(); }, Class::Row, false},
+        {"RowUser", [] { return vnFactory::CreateRowUser("rowuser").get(); }, Class::Row, false},
+        {"RowClima", [] { return vnFactory::CreateRowClima("rowclima").get(); }, Class::Row, false},
+        {"RowCheckIn", [] { return vnFactory::CreateRowCheckIn("rowcheckin").get(); }, Class::Row, false},
+        {"RowListView", [] { return vnFactory::CreateRowListView("rowlistview").get(); }, Class::Row, false},
+        {"RadiusButton", [] { return vnFactory::CreateRadiusButton("radiusbutton").get(); }, Class::Row, false},
+        {"RemoteControlRow", [] { return vnFactory::CreateRemoteControlRow("remotecontrolrow").get(); }, Class::Row,
+         false},
+        {"WeekTimerCalendarRow", [] { return vnFactory::CreateWeekTimerCalendarRow("weektimercalendarrow").get(); },
+         Class::Row, false},
+        {"ChartRow", [] { return vnFactory::CreateChartRow("chartrow").get(); }, Class::Row, true},
+        {"FormRow", [] { return vnFactory::CreateFormRow("formrow").get(); }, Class::Row, true},
+        {"TimerEditorRow", [] { return vnFactory::CreateTimerEditorRow("timereditorrow").get(); }, Class::Row, true},
+        {"Info", [] { return vnFactory::CreateInfo("info").get(); }, Class::Full, false},
+        {"RowMapTemplate", [] { return vnFactory::CreateRowMapTemplate("rowmaptemplate").get(); }, Class::Square,
+         false},
+        {"PinPadRow", [] { return vnFactory::CreatePinPadRow("pinpadrow").get(); }, Class::Square, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kplIGui3dBaseController* w = c.create();
+        ASSERT_NE(nullptr, w);
+        ASSERT_NE(nullptr, w->item());
+        const Vector3 size = c.sizeClass == Class::Row    ? Vector3{5.475f, 0.7f, 0}
+                             : c.sizeClass == Class::Full ? Vector3{6, 0.7f, 0}
+                                                          : Vector3{0.7f, 0.7f, 0};
+        ExpectNear(size, w->item()->size());
+        EXPECT_EQ(kpl::Stage::Gui::System::mainLayerID(), w->item()->layer());
+        std::string expectedName = c.name;
+        for (char& ch : expectedName) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(expectedName, w->item()->name());
+        if (c.inFront) EXPECT_NEAR(-0.001f, w->item()->transform()->localPosition().z, 1e-6f);
+        w->item()->gameObject()->Destroy();
+    }
+    Frames(1);
 }
 
 TEST_F(FactoryCreatorsTest, PopUpKeepsTheAlignmentOfItsMomentAndStandsSlightlyInFront) {
