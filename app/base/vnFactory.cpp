@@ -75,6 +75,7 @@ struct TimerEditorRowTag {};
 struct InfoTag {};
 struct RowMapTemplateTag {};
 struct PinPadRowTag {};
+struct RowTag {};
 struct IconTag {};
 struct IconRecordTag {};
 struct IconBareTag {};
@@ -143,6 +144,7 @@ VN_FACTORY_NAMED_SLOT(PasswordMessageBox, kplIGui3dPasswordMessageBoxProControll
 VN_FACTORY_NAMED_SLOT(NotificationItem, kplIGui3dNotificationItemProController)
 VN_FACTORY_NAMED_SLOT(Switch, kplIGui3dTavRowSwitchProController)
 VN_FACTORY_NAMED_SLOT(BarGraphRow, kplIGui3dTavRowBarGraphProController)
+VN_FACTORY_NAMED_SLOT(Row, kplIGui3dTavRowProController)
 VN_FACTORY_NAMED_SLOT(Pulse, kplIGui3dTavRowPulseProController)
 VN_FACTORY_NAMED_SLOT(Lock, kplIGui3dTavRowLockProController)
 VN_FACTORY_NAMED_SLOT(InfoColor, kplIGui3dTavRowInfoColorProController)

@@ -30,6 +30,7 @@ class kplIGui3dNotificationItemProController;
 class kplIGui3dTavIconProController;
 class kplIGui3dTavRowSwitchProController;
 class kplIGui3dTavRowBarGraphProController;
+class kplIGui3dTavRowProController;
 class kplIGui3dTavRowPulseProController;
 class kplIGui3dTavRowLockProController;
 class kplIGui3dTavRowInfoColorProController;
@@ -126,6 +127,9 @@ public:
     // Bar-graph row: a double row (two row heights), centred, row text, named `name`.
     static void InstallCreateBarGraphRow(NamedCreator<kplIGui3dTavRowBarGraphProController> creator);
     static kplControllerRef<kplIGui3dTavRowBarGraphProController> CreateBarGraphRow(const std::string& name);
+    // Plain scene row: the app width, one row high, not aligned, named `name`.
+    static void InstallCreateRow(NamedCreator<kplIGui3dTavRowProController> creator);
+    static kplControllerRef<kplIGui3dTavRowProController> CreateRow(const std::string& name);
     // The further scene rows.
     // Pulse row: a row, centred, row text, showing its value true, feedback bar hidden, named `name`.
     static void InstallCreatePulse(NamedCreator<kplIGui3dTavRowPulseProController> creator);

@@ -32,6 +32,7 @@
 #include "widgets/rows/kplGui3dTavRowLockPro.h"
 #include "widgets/rows/kplGui3dTavRowMapTemplatePro.h"
 #include "widgets/rows/kplGui3dTavRowPinPadPro.h"
+#include "widgets/rows/kplGui3dTavRowPro.h"
 #include "widgets/rows/kplGui3dTavRowPulsePro.h"
 #include "widgets/rows/kplGui3dTavRowRadiusButtonPro.h"
 #include "widgets/rows/kplGui3dTavRowRemoteScenarioPro.h"
@@ -247,6 +248,12 @@ kplControllerRef<kplIGui3dTavRowPinPadProController> vnFactoryCreators::CreatePi
     return w;
 }
 
+kplControllerRef<kplIGui3dTavRowProController> vnFactoryCreators::CreateRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowPro>("CreateRow");
+    F::Finish(*w.get(), F::FullWidthRow(), F::kUnaligned, false, name);
+    return w;
+}
+
 kplControllerRef<kplIGui3dTavCustomRowProController> vnFactoryCreators::CreateCustomRow(const std::string& name) {
     auto w = F::New<kplGui3dTavCustomRowPro>("CreateCustomRow");
     F::Finish(*w.get(), F::FullWidthRow(), kCenter, true, name);
@@ -372,6 +379,7 @@ void vnFactoryCreators::Install() {
     vnFactory::InstallCreateNotificationViewer(&CreateNotificationViewer);
     vnFactory::InstallCreateSwitch(&CreateSwitch);
     vnFactory::InstallCreateBarGraphRow(&CreateBarGraphRow);
+    vnFactory::InstallCreateRow(&CreateRow);
     vnFactory::InstallCreatePulse(&CreatePulse);
     vnFactory::InstallCreateLock(&CreateLock);
     vnFactory::InstallCreateInfoColor(&CreateInfoColor);
@@ -411,6 +419,7 @@ void vnFactoryCreators::Uninstall() {
     vnFactory::InstallCreateNotificationViewer({});
     vnFactory::InstallCreateSwitch({});
     vnFactory::InstallCreateBarGraphRow({});
+    vnFactory::InstallCreateRow({});
     vnFactory::InstallCreatePulse({});
     vnFactory::InstallCreateLock({});
     vnFactory::InstallCreateInfoColor({});

@@ -31,6 +31,7 @@ class kplIGui3dNotificationViewerProController;
 class kplIGui3dTavIconProController;
 class kplIGui3dTavRowSwitchProController;
 class kplIGui3dTavRowBarGraphProController;
+class kplIGui3dTavRowProController;
 class kplIGui3dTavRowPulseProController;
 class kplIGui3dTavRowLockProController;
 class kplIGui3dTavRowInfoColorProController;
@@ -92,6 +93,7 @@ public:
     // No text set-up.
     static kplControllerRef<kplIGui3dTavRowRadiusButtonProController> CreateRadiusButton(const std::string& name);
     // ---- full-width row, not aligned, no text set-up
+    static kplControllerRef<kplIGui3dTavRowProController> CreateRow(const std::string& name);
     static kplControllerRef<kplIGui3dTavRowInfoProController> CreateInfo(const std::string& name);
     // ---- row square, not aligned, no text set-up
     static kplControllerRef<kplIGui3dTavRowMapTemplateProController> CreateRowMapTemplate(const std::string& name);

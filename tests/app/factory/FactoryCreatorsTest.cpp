@@ -34,6 +34,7 @@
 #include "widgets/rows/kplIGui3dTavRowLockProController.h"
 #include "widgets/rows/kplIGui3dTavRowMapTemplateProController.h"
 #include "widgets/rows/kplIGui3dTavRowPinPadProController.h"
+#include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 #include "widgets/rows/kplIGui3dTavRowRadiusButtonProController.h"
 #include "widgets/rows/kplIGui3dTavRowRemoteControlProController.h"
@@ -184,6 +185,7 @@ TEST_F(FactoryCreatorsTest, SceneRowCreatorsMakeTheirWidgetNamedInItsSizeClass) 
         {"FormRow", [] { return vnFactory::CreateFormRow("formrow").get(); }, Class::Row, true},
         {"TimerEditorRow", [] { return vnFactory::CreateTimerEditorRow("timereditorrow").get(); }, Class::Row, true},
         {"Info", [] { return vnFactory::CreateInfo("info").get(); }, Class::Full, false},
+        {"Row", [] { return vnFactory::CreateRow("row").get(); }, Class::Full, false},
         {"RowMapTemplate", [] { return vnFactory::CreateRowMapTemplate("rowmaptemplate").get(); }, Class::Square,
          false},
         {"PinPadRow", [] { return vnFactory::CreatePinPadRow("pinpadrow").get(); }, Class::Square, false},
