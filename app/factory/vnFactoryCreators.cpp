@@ -51,6 +51,15 @@ constexpr int kCenter = static_cast<int>(kplAlignUtility::EMode::Center);
 
 int AppAligned() { return static_cast<int>(F::AppAlignment()); }
 
+// A row made centred with the row text; HideFeedbackBar for the rows that start without it.
+template <class Component, bool HideFeedbackBar = false>
+auto CenteredRow(const char* creator, const std::string& name) {
+    auto w = F::New<Component>(creator);
+    if constexpr (HideFeedbackBar) w.get()->set_isFeedbackBarVisible(false);
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
 kpl::Stage::Factory::ComponentAdder& IconTile() {
     static kpl::Stage::Factory::ComponentAdder adder;
     return adder;
@@ -101,10 +110,7 @@ vnFactoryCreators::CreateCheckBoxSquare(const std::string& name) {
 }
 
 kplControllerRef<kplIGui3dTavRowSwitchProController> vnFactoryCreators::CreateSwitch(const std::string& name) {
-    auto w = F::New<kplGui3dTavRowSwitchPro>("CreateSwitch");
-    w.get()->set_isFeedbackBarVisible(false);
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRowSwitchPro, true>("CreateSwitch", name);
 }
 
 kplControllerRef<kplIGui3dTavRowBarGraphProController> vnFactoryCreators::CreateBarGraphRow(const std::string& name) {
@@ -122,71 +128,45 @@ kplControllerRef<kplIGui3dTavRowPulseProController> vnFactoryCreators::CreatePul
 }
 
 kplControllerRef<kplIGui3dTavRowLockProController> vnFactoryCreators::CreateLock(const std::string& name) {
-    auto w = F::New<kplGui3dTavRowLockPro>("CreateLock");
-    w.get()->set_isFeedbackBarVisible(false);
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRowLockPro, true>("CreateLock", name);
 }
 
 kplControllerRef<kplIGui3dTavRowInfoColorProController> vnFactoryCreators::CreateInfoColor(const std::string& name) {
-    auto w = F::New<kplGui3dTavRowInfoColorPro>("CreateInfoColor");
-    w.get()->set_isFeedbackBarVisible(false);
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRowInfoColorPro, true>("CreateInfoColor", name);
 }
 
 kplControllerRef<kplIGui3dTavRowInfoColorTextProController>
 vnFactoryCreators::CreateInfoColorText(const std::string& name) {
-    auto w = F::New<kplGui3dTavRowInfoColorTextPro>("CreateInfoColorText");
-    w.get()->set_isFeedbackBarVisible(false);
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRowInfoColorTextPro, true>("CreateInfoColorText", name);
 }
 
 kplControllerRef<kplIGui3dTavRowBrowserProController> vnFactoryCreators::CreateBrowser(const std::string& name) {
-    auto w = F::New<kplGui3dTavRowBrowserPro>("CreateBrowser");
-    w.get()->set_isFeedbackBarVisible(false);
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRowBrowserPro, true>("CreateBrowser", name);
 }
 
 kplControllerRef<kplIGui3dTavRowScenarioProController> vnFactoryCreators::CreateScenario(const std::string& name) {
-    auto w = F::New<kplGui3dTavRowScenarioPro>("CreateScenario");
-    w.get()->set_isFeedbackBarVisible(false);
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRowScenarioPro, true>("CreateScenario", name);
 }
 
 kplControllerRef<kplIGui3dTavRowRemoteScenarioProController>
 vnFactoryCreators::CreateRemoteScenario(const std::string& name) {
-    auto w = F::New<kplGui3dTavRowRemoteScenarioPro>("CreateRemoteScenario");
-    w.get()->set_isFeedbackBarVisible(false);
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRowRemoteScenarioPro, true>("CreateRemoteScenario", name);
 }
 
 kplControllerRef<kplIGui3dTavRowUserProController> vnFactoryCreators::CreateRowUser(const std::string& name) {
-    auto w = F::New<kplGui3dTavRowUserPro>("CreateRowUser");
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRowUserPro>("CreateRowUser", name);
 }
 
 kplControllerRef<kplIGui3dTavRowClimaProController> vnFactoryCreators::CreateRowClima(const std::string& name) {
-    auto w = F::New<kplGui3dTavRowClimaPro>("CreateRowClima");
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRowClimaPro>("CreateRowClima", name);
 }
 
 kplControllerRef<kplIGui3dTavRowCheckInProController> vnFactoryCreators::CreateRowCheckIn(const std::string& name) {
-    auto w = F::New<kplGui3dTavRowCheckInPro>("CreateRowCheckIn");
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRowCheckInPro>("CreateRowCheckIn", name);
 }
 
 kplControllerRef<kplIGui3dTavRowListViewProController> vnFactoryCreators::CreateRowListView(const std::string& name) {
-    auto w = F::New<kplGui3dTavListViewRowPro>("CreateRowListView");
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavListViewRowPro>("CreateRowListView", name);
 }
 
 kplControllerRef<kplIGui3dTavRowRadiusButtonProController>
@@ -198,16 +178,12 @@ vnFactoryCreators::CreateRadiusButton(const std::string& name) {
 
 kplControllerRef<kplIGui3dTavRowRemoteControlProController>
 vnFactoryCreators::CreateRemoteControlRow(const std::string& name) {
-    auto w = F::New<kplGui3dTavRemoteControlRowPro>("CreateRemoteControlRow");
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRemoteControlRowPro>("CreateRemoteControlRow", name);
 }
 
 kplControllerRef<kplIGui3dTavRowWeekTimerCalendarProController>
 vnFactoryCreators::CreateWeekTimerCalendarRow(const std::string& name) {
-    auto w = F::New<kplGui3dTavRowWeekTimerCalendarPro>("CreateWeekTimerCalendarRow");
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
-    return w;
+    return CenteredRow<kplGui3dTavRowWeekTimerCalendarPro>("CreateWeekTimerCalendarRow", name);
 }
 
 kplControllerRef<kplIGui3dTavRowChartProController> vnFactoryCreators::CreateChartRow(const std::string& name) {
