@@ -203,7 +203,9 @@ TEST_F(FactoryCreatorsTest, SceneRowCreatorsMakeTheirWidgetNamedInItsSizeClass) 
         std::string expectedName = c.name;
         for (char& ch : expectedName) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         EXPECT_EQ(expectedName, w->item()->name());
-        if (c.inFront) EXPECT_NEAR(-0.001f, w->item()->transform()->localPosition().z, 1e-6f);
+        if (c.inFront) {
+            EXPECT_NEAR(-0.001f, w->item()->transform()->localPosition().z, 1e-6f);
+        }
         w->item()->gameObject()->Destroy();
     }
     Frames(1);
