@@ -9,6 +9,7 @@
 #include "link/TavClientController.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
+#include "tests/extras/ServedProjectTest.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
@@ -31,25 +32,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TavMainSceneTest : public ::testing::Test {
+class TavMainSceneTest : public tavtest::ServedProjectTest {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("tav-extras-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-        platform::SetUserDataDir(dir);
-        platform::EngineLog::SetQuiet(true);
-        std::string error;
-        const std::string project = (dir / "served.db").string();
-        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("list-home.json"), project, &error)) << error;
-        tavtest::ServerOptions o;
-        o.user = "anna";
-        o.password = "pw";
-        server = std::make_unique<tavtest::TestServer>(o);
-        tavtest::DownloadScript script;
-        script.data = tavtest::DownloadService::ReadFile(project);
-        download = std::make_unique<tavtest::DownloadService>(*server, script);
-        ASSERT_TRUE(server->Start(&error)) << error;
+        ServedProjectTest::SetUp();
+        if (HasFatalFailure()) return;
         TavMainAccount account;
         account.host = "127.0.0.1";
         account.port = server->port();
@@ -59,28 +46,8 @@ protected:
     }
     void TearDown() override {
         tav_main::set_account({});
-        server->Stop();
-        kpl::Storage::Data::Setting::set_pathDb({});
-        platform::EngineLog::SetQuiet(false);
-        platform::SetUserDataDir({});
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        ServedProjectTest::TearDown();
     }
-    // Steps the world until `done` holds, at most a minute of real time (the session
-    // works on its own threads and on the real clock).
-    static bool StepUntil(engine::World& world, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step();
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
-    fs::path dir;
-    std::unique_ptr<tavtest::TestServer> server;
-    std::unique_ptr<tavtest::DownloadService> download;
 };
 
 TEST_F(TavMainSceneTest, EachPictureGivesATextureAndItsSelectedFormASecondOne) {

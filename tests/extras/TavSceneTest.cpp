@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "scene/SceneGraphBase.h"
 #include "scene/SceneGraphScene.h"
+#include "tests/extras/ServedProjectTest.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
@@ -56,25 +57,11 @@ protected:
     }
 };
 
-class TavSceneTest : public ::testing::Test {
+class TavSceneTest : public tavtest::ServedProjectTest {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("tav-scene-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-        platform::SetUserDataDir(dir);
-        platform::EngineLog::SetQuiet(true);
-        std::string error;
-        const std::string project = (dir / "served.db").string();
-        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("list-home.json"), project, &error)) << error;
-        tavtest::ServerOptions o;
-        o.user = "anna";
-        o.password = "pw";
-        server = std::make_unique<tavtest::TestServer>(o);
-        tavtest::DownloadScript script;
-        script.data = tavtest::DownloadService::ReadFile(project);
-        download = std::make_unique<tavtest::DownloadService>(*server, script);
-        ASSERT_TRUE(server->Start(&error)) << error;
+        ServedProjectTest::SetUp();
+        if (HasFatalFailure()) return;
         kpl::Stage::TavScene::Install();
     }
     void TearDown() override {
@@ -82,21 +69,7 @@ protected:
         kpl::Stage::Factory::InstallTavClientCreator({});
         vnFactoryCreators::Uninstall();
         kpl::Stage::Gui::System::Term();
-        server->Stop();
-        kpl::Storage::Data::Setting::set_pathDb({});
-        platform::EngineLog::SetQuiet(false);
-        platform::SetUserDataDir({});
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    static bool StepUntil(engine::World& world, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step();
-            std::this_thread::yield();
-        }
-        return true;
+        ServedProjectTest::TearDown();
     }
     static int LiveMenus(engine::World& world) {
         int n = 0;
@@ -104,10 +77,6 @@ protected:
             if (o->name() == "kpl.Stage.Menu" && !o->isDestroyRequested()) ++n;
         return n;
     }
-
-    fs::path dir;
-    std::unique_ptr<tavtest::TestServer> server;
-    std::unique_ptr<tavtest::DownloadService> download;
 };
 
 TEST_F(TavSceneTest, ReadySceneShowsOneMenuOfTheTopLevelNodes) {
