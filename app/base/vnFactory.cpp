@@ -79,6 +79,11 @@ struct RowTag {};
 struct IconTag {};
 struct IconRecordTag {};
 struct IconBareTag {};
+struct MainListTag {};
+struct TabListTag {};
+struct RowListTag {};
+struct TavListTag {};
+struct SafeButtonTag {};
 
 } // namespace
 
@@ -165,6 +170,11 @@ VN_FACTORY_NAMED_SLOT(TimerEditorRow, kplIGui3dTavRowTimerEditorProController)
 VN_FACTORY_NAMED_SLOT(Info, kplIGui3dTavRowInfoProController)
 VN_FACTORY_NAMED_SLOT(RowMapTemplate, kplIGui3dTavRowMapTemplateProController)
 VN_FACTORY_NAMED_SLOT(PinPadRow, kplIGui3dTavRowPinPadProController)
+VN_FACTORY_UNNAMED_SLOT(MainList, kplIGui3dTavMainListProController)
+VN_FACTORY_UNNAMED_SLOT(TabList, kplIGui3dTavTabListProController)
+VN_FACTORY_UNNAMED_SLOT(RowList, kplIGui3dTavRowListProController)
+VN_FACTORY_UNNAMED_SLOT(TavList, kplIGui3dTavListProController)
+VN_FACTORY_NAMED_SLOT(SafeButton, kplIGui3dTavSafeButtonProController)
 
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,
                                   NamedCreator<kplIGui3dTavIconProController> bare) {

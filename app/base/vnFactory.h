@@ -51,6 +51,11 @@ class kplIGui3dTavRowTimerEditorProController;
 class kplIGui3dTavRowInfoProController;
 class kplIGui3dTavRowMapTemplateProController;
 class kplIGui3dTavRowPinPadProController;
+class kplIGui3dTavMainListProController;
+class kplIGui3dTavTabListProController;
+class kplIGui3dTavRowListProController;
+class kplIGui3dTavListProController;
+class kplIGui3dTavSafeButtonProController;
 class IconModel;
 
 namespace engine {
@@ -229,4 +234,23 @@ public:
     // dragging it resizes the widget. Throws kpl::kplException (InvalidPointer) for a
     // missing widget or item, or before the GUI system is started.
     static kplIGui3dResizeProController* attactToResize(kplIGui3dBaseController* widget);
+
+    // ---- list containers
+    // Main list: on the main layer, named "mainList".
+    static void InstallCreateMainList(UnnamedCreator<kplIGui3dTavMainListProController> creator);
+    static kplControllerRef<kplIGui3dTavMainListProController> CreateMainList();
+    // Tab list: (W - R, H) above the view (top edge at its height + 1, left edge one row
+    // height right of the view's left edge), transparent and untextured, its list
+    // vertical without scroll bar and outline, items centred, named "tabList".
+    static void InstallCreateTabList(UnnamedCreator<kplIGui3dTavTabListProController> creator);
+    static kplControllerRef<kplIGui3dTavTabListProController> CreateTabList();
+    // Row list: (W - R, H), app-aligned, named "TavRowList".
+    static void InstallCreateRowList(UnnamedCreator<kplIGui3dTavRowListProController> creator);
+    static kplControllerRef<kplIGui3dTavRowListProController> CreateRowList();
+    // Titled list panel: the app area, app-aligned, named "TavList", its list restacked.
+    static void InstallCreateTavList(UnnamedCreator<kplIGui3dTavListProController> creator);
+    static kplControllerRef<kplIGui3dTavListProController> CreateTavList();
+    // Safe button: (W, 2), centred, font 0.3 R, in Reload mode, named `name`.
+    static void InstallCreateSafeButton(NamedCreator<kplIGui3dTavSafeButtonProController> creator);
+    static kplControllerRef<kplIGui3dTavSafeButtonProController> CreateSafeButton(const std::string& name);
 };

@@ -377,6 +377,7 @@ void vnFactoryCreators::Install() {
     vnFactory::InstallCreateRowMapTemplate(&CreateRowMapTemplate);
     vnFactory::InstallCreatePinPadRow(&CreatePinPadRow);
     vnFactory::InstallCreateIcon(&CreateIcon, &CreateIconRecord, &CreateIconBare);
+    InstallContainers();
     kpl::Stage::Gui::System::InstallCursorCreator(&CreateCursor);
     // The toolkit's panels make their cards and preset buttons through these.
     kplGui3dAppCreators::Install([](const std::string& name) { return vnFactory::CreateNotificationItem(name); },
@@ -417,6 +418,7 @@ void vnFactoryCreators::Uninstall() {
     vnFactory::InstallCreateRowMapTemplate({});
     vnFactory::InstallCreatePinPadRow({});
     vnFactory::InstallCreateIcon({}, {}, {});
+    UninstallContainers();
     kpl::Stage::Gui::System::InstallCursorCreator({});
     kplGui3dAppCreators::Install({}, {});
 }

@@ -52,6 +52,11 @@ class kplIGui3dTavRowTimerEditorProController;
 class kplIGui3dTavRowInfoProController;
 class kplIGui3dTavRowMapTemplateProController;
 class kplIGui3dTavRowPinPadProController;
+class kplIGui3dTavMainListProController;
+class kplIGui3dTavTabListProController;
+class kplIGui3dTavRowListProController;
+class kplIGui3dTavListProController;
+class kplIGui3dTavSafeButtonProController;
 class IconModel;
 
 class vnFactoryCreators {
@@ -131,4 +136,20 @@ public:
 
     // The shared caret under `parent`: (0.03 R, R), centred, named "_cursor".
     static kpl::Stage::Factory::Widget CreateCursor(engine::Transform* parent);
+
+    // ---- list containers (vnFactoryCreatorsContainers.cpp)
+    // Main layer, named "mainList".
+    static kplControllerRef<kplIGui3dTavMainListProController> CreateMainList();
+    // (W - R, H) at world (L + R, H + 1, its z), transparent, untextured, named "tabList";
+    // its list vertical without scroll bar and outline, items centred.
+    static kplControllerRef<kplIGui3dTavTabListProController> CreateTabList();
+    // (W - R, H), app-aligned, named "TavRowList".
+    static kplControllerRef<kplIGui3dTavRowListProController> CreateRowList();
+    // The app area, app-aligned, named "TavList", its list restacked and updated.
+    static kplControllerRef<kplIGui3dTavListProController> CreateTavList();
+    // (W, 2), centred, font 0.3 R, Reload mode, named `name`.
+    static kplControllerRef<kplIGui3dTavSafeButtonProController> CreateSafeButton(const std::string& name);
+    // Fills and empties the container slots (Install and Uninstall call them).
+    static void InstallContainers();
+    static void UninstallContainers();
 };

@@ -40,6 +40,12 @@ public:
     void set_withoutBackgroud(bool) override {}
     bool isLogoutIcon() const override { return false; }
     bool isTimerMode() const override { return false; }
+    void setIconState(bool) override {}
+    kplIGui3dButtonProController* content() const override { return nullptr; }
+    void set_withoutText(bool) override {}
+    void set_fontSize(float) override {}
+    void set_iconScale(engine::Vector2) override {}
+    void set_isAddButton(bool) override {}
 
     kplGui3dButtonProController m_base;
     std::shared_ptr<IconModel> record;

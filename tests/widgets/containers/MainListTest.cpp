@@ -1,0 +1,235 @@
+// The main list on an app area of 6 x 2 with a row height of 0.5: its expanded layout,
+// the collapse into the bar and the expansion back on the engine's clock, the overlaps of
+// the two, the add tile of the editing flow, the highlight and the captions.
+#include "tests/widgets/containers/ContainersTestSupport.h"
+
+#include "toolkit/charts/kplGui3dMeshChart.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplSelectionCallbacks.h"
+#include "widgets/containers/kplGui3dTavMainListPro.h"
+
+#include <vector>
+
+using namespace containers_test;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kR = 0.5f;
+
+class MainListTest : public ContainersTest {
+protected:
+    void SetUp() override {
+        ContainersTest::SetUp();
+        main = &MakeWidget<kplGui3dTavMainListPro>("mainList");
+        main->onStartAnimation() += log.Recorder("start");
+        main->onEndAnimation() += log.Recorder("end");
+    }
+    void AddTiles(int n) {
+        for (int i = 0; i < n; ++i) main->AddItem(MakeTile("tile" + std::to_string(i), i + 1).get());
+        main->Update();
+    }
+    std::vector<kplIGui3dBaseController*> Items() const { return main->list()->children(); }
+    kplIGui3dItem& Body() const { return *main->item(); }
+    // The body's width and height as drawn (its size times its scale).
+    Vector3 OnScreen() const {
+        const Vector3 s = Body().size();
+        const Vector3 k = Body().transform()->lossyScale();
+        return {s.x * k.x, s.y * k.y, 0};
+    }
+    bool SeparatorShown() const { return main->lines()->gameObject()->activeInHierarchy(); }
+
+    kplGui3dTavMainListProController* main = nullptr;
+    EventLog log;
+};
+
+TEST_F(MainListTest, ANewListIsExpandedAndEmptyAndShowDoesNothing) {
+    EXPECT_FALSE(main->isHide());
+    EXPECT_EQ(main->lastIconClicked(), -1);
+    EXPECT_EQ(main->ChildCount(), 0);
+    main->Show();
+    Run(0.5);
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_FALSE(main->isOnAnimation());
+}
+
+TEST_F(MainListTest, UpdateLaysTheTilesOutOverTheAppArea) {
+    AddTiles(3);
+    ASSERT_EQ(Items().size(), 3u);
+    for (kplIGui3dBaseController* tile : Items()) {
+        EXPECT_NEAR(tile->item()->size().x, 6, 1e-4);
+        EXPECT_NEAR(tile->item()->size().y, 2 * kR, 1e-4);
+    }
+    EXPECT_NEAR(Body().size().x, 6, 1e-4);
+    EXPECT_NEAR(Body().size().y, 2, 1e-4);
+    EXPECT_NEAR(Body().transform()->position().y, ViewMax().y, 1e-4);
+    EXPECT_NEAR(Body().transform()->position().x, ViewMin().x, 1e-4);
+    EXPECT_TRUE(SeparatorShown());
+}
+
+TEST_F(MainListTest, HideCollapsesIntoABarOneRowWideAlongTheLeftEdge) {
+    AddTiles(3);
+    main->Hide();
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start"}));
+    EXPECT_FALSE(main->isHide());
+    EXPECT_TRUE(main->isOnAnimation());
+    Run(0.15);
+    EXPECT_EQ(log.Count("end"), 0);
+    Run(0.15);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start", "end"}));
+    EXPECT_TRUE(main->isHide());
+    EXPECT_FALSE(main->isOnAnimation());
+    EXPECT_NEAR(OnScreen().x, kR, 1e-4);
+    EXPECT_NEAR(OnScreen().y, 2 - kR, 1e-4);
+    EXPECT_NEAR(Body().transform()->position().y, 1 - kR, 1e-4);
+    EXPECT_NEAR(Body().transform()->position().x, ViewMin().x, 1e-4);
+    EXPECT_TRUE(SeparatorShown());
+    // the separator runs down the right edge of the list, top to bottom
+    const Vector3 size = Body().size();
+    EXPECT_EQ(main->linesPoints()[0], Vector3(size.x, 0, 0));
+    EXPECT_EQ(main->linesPoints()[1], Vector3(size.x, -size.y, 0));
+    Run(0.5);
+    EXPECT_EQ(log.events.size(), 2u); // nothing more
+}
+
+TEST_F(MainListTest, ShowExpandsAgainAndClearsTheHighlight) {
+    AddTiles(3);
+    main->set_lastIconClicked(2);
+    main->Hide();
+    Run(kSlide);
+    ASSERT_TRUE(main->isHide());
+    log.events.clear();
+
+    main->Show();
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start"}));
+    EXPECT_FALSE(main->isHide());
+    EXPECT_FALSE(SeparatorShown());
+    EXPECT_EQ(main->lastIconClicked(), -1);
+    for (kplIGui3dBaseController* tile : Items()) EXPECT_FALSE(Tile(tile).on);
+    Run(kSlide);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start", "end"}));
+    EXPECT_NEAR(OnScreen().x, 6, 1e-4);
+    EXPECT_NEAR(OnScreen().y, 2, 1e-4);
+    EXPECT_NEAR(Body().transform()->position().y, 1, 1e-4);
+}
+
+TEST_F(MainListTest, AShowDuringACollapseIsIgnoredAndAHideDuringAnExpansionEndsCollapsed) {
+    AddTiles(3);
+    main->Hide();
+    Run(0.1);
+    main->Show();
+    Run(0.5);
+    EXPECT_TRUE(main->isHide());
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start", "end"}));
+
+    log.events.clear();
+    main->Show();
+    Run(0.1);
+    main->Hide();
+    Run(0.5);
+    // the expansion still ends; the collapse started during it ends last
+    EXPECT_EQ(log.events, (std::vector<std::string>{"start", "start", "end", "end"}));
+    EXPECT_TRUE(main->isHide());
+    EXPECT_FALSE(main->isOnAnimation());
+    EXPECT_NEAR(OnScreen().x, kR, 1e-3);
+    EXPECT_NEAR(OnScreen().y, 2 - kR, 1e-3);
+}
+
+TEST_F(MainListTest, HideOnAnEmptyListChangesNothingAndTheLayoutGoesOn) {
+    main->Hide();
+    Run(0.5);
+    EXPECT_FALSE(main->isOnAnimation());
+    EXPECT_FALSE(main->isHide());
+    EXPECT_TRUE(log.events.empty());
+    // later layouts still place the list
+    AddTiles(2);
+    EXPECT_NEAR(Items().front()->item()->size().x, 6, 1e-4);
+    main->Hide();
+    Run(kSlide);
+    EXPECT_TRUE(main->isHide());
+}
+
+TEST_F(MainListTest, TheAddTileIsLastWhileEditingAndGoesWithTheCollapse) {
+    AddTiles(3);
+    std::vector<kplIGui3dTavMainListProController*> senders;
+    main->onOptionClickedCallback() += [&](kplIGui3dTavMainListProController* s) {
+        senders.push_back(dynamic_cast<kplGui3dTavMainListProController*>(s));
+    };
+    main->set_isEditable(true);
+    ASSERT_EQ(main->ChildCount(), 4);
+    kplIGui3dBaseController* add = Items().back();
+    EXPECT_EQ(add, main->addButton());
+    EXPECT_TRUE(Tile(add).isAddButton);
+    EXPECT_EQ(Tile(add).iconID(), -1);
+    EXPECT_EQ(add->text()->text(), "Add");
+
+    // a tap on it raises the option event with the list as sender
+    add->item()->selectionCallbacks()->onClickedCallback()(nullptr);
+    EXPECT_EQ(senders, (std::vector<kplIGui3dTavMainListProController*>{main}));
+
+    // each layout pass makes a new one, still last
+    main->Update();
+    ASSERT_EQ(main->ChildCount(), 4);
+    EXPECT_EQ(Items().back(), main->addButton());
+
+    main->Hide();
+    Run(kSlide);
+    EXPECT_EQ(main->ChildCount(), 3);
+    EXPECT_EQ(main->addButton(), nullptr);
+    for (kplIGui3dBaseController* tile : Items()) EXPECT_FALSE(Tile(tile).isAddButton);
+
+    main->Show();
+    Run(kSlide);
+    EXPECT_EQ(main->ChildCount(), 4);
+    main->set_isEditable(false);
+    EXPECT_EQ(main->ChildCount(), 3);
+}
+
+TEST_F(MainListTest, AnAddTileTakenOutOfTheListIsBuiltAgainWithItsCaption) {
+    AddTiles(1);
+    main->set_isEditable(true);
+    main->addButton()->text()->gameObject()->set_active(false);
+    main->Update();
+    EXPECT_FALSE(main->addButton()->text()->gameObject()->active()); // kept hidden
+    main->RemoveAllItems(true);
+    Run(0.05);
+    main->Update();
+    ASSERT_EQ(main->ChildCount(), 1);
+    EXPECT_TRUE(main->addButton()->text()->gameObject()->active());
+}
+
+TEST_F(MainListTest, TheHighlightFollowsTheIconId) {
+    AddTiles(3);
+    const auto states = [&] {
+        std::vector<bool> on;
+        for (kplIGui3dBaseController* tile : Items()) on.push_back(Tile(tile).on);
+        return on;
+    };
+    main->set_lastIconClicked(2);
+    EXPECT_EQ(states(), (std::vector<bool>{false, true, false}));
+    main->set_lastIconClicked(3);
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, true}));
+    main->set_lastIconClicked(42);
+    EXPECT_EQ(states(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(main->lastIconClicked(), 42);
+}
+
+TEST_F(MainListTest, CaptionsFollowTheHideTextFlags) {
+    AddTiles(2);
+    main->set_hideTextOnHide(true);
+    main->Hide();
+    for (kplIGui3dBaseController* tile : Items()) EXPECT_FALSE(tile->text()->gameObject()->active());
+    Run(kSlide);
+    for (kplIGui3dBaseController* tile : Items()) {
+        EXPECT_TRUE(Tile(tile).withoutText);
+        EXPECT_EQ(tile->text()->eOverflow(), kplGui3dMeshTextEOverFlow::AddNewLine);
+    }
+    main->Show();
+    Run(kSlide);
+    for (kplIGui3dBaseController* tile : Items()) {
+        EXPECT_FALSE(Tile(tile).withoutText);
+        EXPECT_EQ(tile->text()->eOverflow(), kplGui3dMeshTextEOverFlow::Continue);
+    }
+}
+
+} // namespace

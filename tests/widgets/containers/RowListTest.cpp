@@ -1,0 +1,150 @@
+// The row list's slides on the engine's clock (in from the right edge, out again, out
+// and straight back in), the order of its events, the Show and Hide that come during a
+// slide, and its layout of rows under the bar.
+#include "tests/widgets/containers/ContainersTestSupport.h"
+
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "widgets/containers/kplGui3dTavListProController.h"
+#include "widgets/containers/kplGui3dTavRowListPro.h"
+
+#include <vector>
+
+using namespace containers_test;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kR = 0.5f;
+
+class RowListTest : public ContainersTest {
+protected:
+    void SetUp() override {
+        ContainersTest::SetUp();
+        rows = &MakeWidget<kplGui3dTavRowListPro>("rowList");
+        rows->item()->set_size({5.5f, 2, 0});
+        rows->item()->transform()->set_localPosition({ViewMax().x, 1, 0.5f});
+        rows->onStartShow() += log.Recorder("startShow");
+        rows->onEndAnimation() += log.Recorder("endAnimation");
+        rows->onEndHide() += log.Recorder("endHide");
+    }
+    Vector3 At() const { return rows->item()->transform()->localPosition(); }
+    void Shown() {
+        rows->Animate(true);
+        Run(kSlide);
+        log.events.clear();
+    }
+
+    kplGui3dTavRowListProController* rows = nullptr;
+    EventLog log;
+};
+
+TEST_F(RowListTest, ANewListIsHiddenAndEmptyAndOnlyShowingMovesIt) {
+    EXPECT_TRUE(rows->isHide());
+    EXPECT_TRUE(rows->list()->children().empty());
+    rows->Hide();
+    rows->Animate(false);
+    Run(0.5);
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_EQ(At(), Vector3(ViewMax().x, 1, 0.5f));
+}
+
+TEST_F(RowListTest, ShowingSlidesInRightOfTheCollapsedMainList) {
+    rows->Animate(true);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"startShow"}));
+    EXPECT_TRUE(rows->isHide());
+    Run(0.15);
+    EXPECT_TRUE(rows->isHide());
+    EXPECT_LT(At().x, ViewMax().x);
+    Run(0.15);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"startShow", "endAnimation"}));
+    EXPECT_FALSE(rows->isHide());
+    EXPECT_NEAR(At().x, ViewMin().x + kR, 1e-5);
+    EXPECT_NEAR(At().y, 1, 1e-5);
+    EXPECT_NEAR(At().z, 0.5f, 1e-5);
+}
+
+TEST_F(RowListTest, OutAndInEndsTheHideThenStartsTheShow) {
+    Shown();
+    rows->Animate(false);
+    Run(0.15);
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_FALSE(rows->isHide());
+    Run(0.15);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"endHide", "startShow"}));
+    Run(kSlide);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"endHide", "startShow", "endAnimation"}));
+    EXPECT_FALSE(rows->isHide());
+    EXPECT_NEAR(At().x, ViewMin().x + kR, 1e-5);
+}
+
+TEST_F(RowListTest, HideSlidesOutBeyondTheRightEdge) {
+    Shown();
+    rows->Hide();
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_FALSE(rows->isHide());
+    Run(kSlide);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"endHide"}));
+    EXPECT_TRUE(rows->isHide());
+    EXPECT_NEAR(At().x, ViewMax().x, 1e-5);
+}
+
+TEST_F(RowListTest, ASecondShowDuringASlideInBuildsNothingTwice) {
+    rows->Show();
+    Run(0.1);
+    rows->Show();
+    rows->Animate(true);
+    Run(0.5);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"startShow", "endAnimation"}));
+    EXPECT_FALSE(rows->isHide());
+}
+
+TEST_F(RowListTest, AHideDuringTheWayOutOfAnOutAndInKeepsItOut) {
+    Shown();
+    rows->Animate(false);
+    Run(0.1);
+    rows->Hide();
+    Run(0.75);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"endHide"}));
+    EXPECT_TRUE(rows->isHide());
+    EXPECT_NEAR(At().x, ViewMax().x, 1e-5);
+}
+
+TEST_F(RowListTest, RowsTakeThePanelsWidthAndKeepTheirHeightsUnderTheBar) {
+    const float heights[] = {0.5f, 1.0f, 0.25f};
+    std::vector<kplIGui3dBaseController*> added;
+    for (float h : heights) {
+        kplIGui3dBaseController* row = MakeTile("row", 0).get();
+        row->item()->set_size({1, h, 0});
+        rows->AddItem(row);
+        added.push_back(row);
+    }
+    rows->Update();
+    for (size_t i = 0; i < added.size(); ++i) {
+        EXPECT_NEAR(added[i]->item()->size().x, 5.5f, 1e-5);
+        EXPECT_NEAR(added[i]->item()->size().y, heights[i], 1e-5);
+    }
+    EXPECT_NEAR(rows->barHeight(), kR, 1e-5);
+    EXPECT_NEAR(rows->list()->item()->size().x, 5.5f, 1e-5);
+    EXPECT_NEAR(rows->list()->item()->size().y, 2 - kR, 1e-5);
+    // the rows stand one under another
+    EXPECT_NEAR(added[1]->item()->transform()->localPosition().y - added[0]->item()->transform()->localPosition().y,
+                -0.5f, 1e-4);
+}
+
+TEST_F(RowListTest, ThePanelsTitleOptionAndBackReachTheRowList) {
+    rows->set_titleList("Kitchen");
+    EXPECT_EQ(rows->panel().barText()->textValue(), "Kitchen");
+    EXPECT_FALSE(rows->showOption());
+    rows->set_showOption(true);
+    EXPECT_TRUE(rows->panel().barOptionButton()->item()->isActive());
+    std::vector<std::string> got;
+    rows->onOptionClickedCallback() +=
+        [&](kplIGui3dTavRowListProController* s) { got.push_back(s == rows ? "option" : "?"); };
+    rows->onBackCallback() +=
+        [&](kplIGui3dTavListProController* s) { got.push_back(s == &rows->panel() ? "back" : "?"); };
+    rows->panel().barOptionButton()->onClickedCallback()(rows->panel().barOptionButton());
+    rows->panel().bar()->onClickedCallback()(rows->panel().bar());
+    EXPECT_EQ(got, (std::vector<std::string>{"option", "back"}));
+}
+
+} // namespace
