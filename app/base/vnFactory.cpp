@@ -76,6 +76,11 @@ struct InfoTag {};
 struct RowMapTemplateTag {};
 struct PinPadRowTag {};
 struct RowTag {};
+struct TunerTag {};
+struct TunerRangeTag {};
+struct SliderTag {};
+struct ShutterTag {};
+struct TavNumericPadTag {};
 struct IconTag {};
 struct IconRecordTag {};
 struct IconBareTag {};
@@ -175,6 +180,22 @@ VN_FACTORY_UNNAMED_SLOT(TabList, kplIGui3dTavTabListProController)
 VN_FACTORY_UNNAMED_SLOT(RowList, kplIGui3dTavRowListProController)
 VN_FACTORY_UNNAMED_SLOT(TavList, kplIGui3dTavListProController)
 VN_FACTORY_NAMED_SLOT(SafeButton, kplIGui3dTavSafeButtonProController)
+VN_FACTORY_NAMED_SLOT(Tuner, kplIGui3dTavRowTunerProController)
+VN_FACTORY_NAMED_SLOT(Slider, kplIGui3dTavRowSliderProController)
+VN_FACTORY_NAMED_SLOT(Shutter, kplIGui3dTavRowShutterProController)
+VN_FACTORY_NAMED_SLOT(TavNumericPad, kplIGui3dTavNumericPadProController)
+
+void vnFactory::InstallCreateTunerRange(TunerRangeCreator creator) {
+    SlotOf<TunerRangeTag, TunerRangeCreator>() = std::move(creator);
+}
+
+kplControllerRef<kplIGui3dTavRowTunerProController> vnFactory::CreateTuner(const std::string& name, float minValue,
+                                                                           float maxValue, float increment,
+                                                                           int numberOfDigit,
+                                                                           const std::string& measurementUnit) {
+    return Call<TunerRangeTag, TunerRangeCreator>("CreateTuner", name, minValue, maxValue, increment, numberOfDigit,
+                                                  measurementUnit);
+}
 
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,
                                   NamedCreator<kplIGui3dTavIconProController> bare) {

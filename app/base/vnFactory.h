@@ -56,6 +56,10 @@ class kplIGui3dTavTabListProController;
 class kplIGui3dTavRowListProController;
 class kplIGui3dTavListProController;
 class kplIGui3dTavSafeButtonProController;
+class kplIGui3dTavRowTunerProController;
+class kplIGui3dTavRowSliderProController;
+class kplIGui3dTavRowShutterProController;
+class kplIGui3dTavNumericPadProController;
 class IconModel;
 
 namespace engine {
@@ -253,4 +257,27 @@ public:
     // Safe button: (W, 2), centred, font 0.3 R, in Reload mode, named `name`.
     static void InstallCreateSafeButton(NamedCreator<kplIGui3dTavSafeButtonProController> creator);
     static kplControllerRef<kplIGui3dTavSafeButtonProController> CreateSafeButton(const std::string& name);
+    // ---- value rows and the numeric pad (widgets/values, widgets/entry)
+    // Tuner row: a row, centred, row text, feedback bar hidden, named `name`.
+    static void InstallCreateTuner(NamedCreator<kplIGui3dTavRowTunerProController> creator);
+    static kplControllerRef<kplIGui3dTavRowTunerProController> CreateTuner(const std::string& name);
+    // The same, then minValue, maxValue, increment, numberOfDigit and measurementUnit set
+    // from the arguments, in that order.
+    using TunerRangeCreator = std::function<kplControllerRef<kplIGui3dTavRowTunerProController>(
+        const std::string& name, float minValue, float maxValue, float increment, int numberOfDigit,
+        const std::string& measurementUnit)>;
+    static void InstallCreateTunerRange(TunerRangeCreator creator);
+    static kplControllerRef<kplIGui3dTavRowTunerProController> CreateTuner(const std::string& name, float minValue,
+                                                                           float maxValue, float increment,
+                                                                           int numberOfDigit,
+                                                                           const std::string& measurementUnit);
+    // Slider row: a row, centred, row text, feedback bar hidden, named `name`.
+    static void InstallCreateSlider(NamedCreator<kplIGui3dTavRowSliderProController> creator);
+    static kplControllerRef<kplIGui3dTavRowSliderProController> CreateSlider(const std::string& name);
+    // Shutter row: a row, centred, row text, value 1, feedback bar hidden, named `name`.
+    static void InstallCreateShutter(NamedCreator<kplIGui3dTavRowShutterProController> creator);
+    static kplControllerRef<kplIGui3dTavRowShutterProController> CreateShutter(const std::string& name);
+    // Numeric pad: the app area, app-aligned, label font 0.3 R, named `name`.
+    static void InstallCreateTavNumericPad(NamedCreator<kplIGui3dTavNumericPadProController> creator);
+    static kplControllerRef<kplIGui3dTavNumericPadProController> CreateTavNumericPad(const std::string& name);
 };

@@ -1,0 +1,204 @@
+#include "widgets/values/kplGui3dTavValueRow.h"
+
+#include "app/base/vnFactory.h"
+#include "app/base/vnScreen.h"
+#include "core/Console.h"
+#include "core/kplException.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "toolkit/core/kplIGui3dBaseController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+#include "widgets/entry/kplIGui3dTavNumericPadProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+
+using engine::Vector3;
+using EStyle = kplGui3dItemEVisualStyle;
+using kpl::Stage::Gui::System;
+
+kplGui3dTavValueRow::kplGui3dTavValueRow(kplGui3dTavRowProController& baseItem) : m_baseItem(baseItem) {}
+
+kplGui3dTavValueRow::~kplGui3dTavValueRow() { CloseNumericPad(); }
+
+kplIGui3dItem* kplGui3dTavValueRow::rowItem() const { return m_baseItem.item(); }
+
+template <class F>
+void kplGui3dTavValueRow::each_part_item(F&& f) const {
+    for (const auto& part : m_parts)
+        if (kplIGui3dBaseController* p = part())
+            if (kplIGui3dItem* item = p->item()) f(*item);
+}
+
+// ---- building and ending
+
+void kplGui3dTavValueRow::Awake(engine::Component* behaviour, std::function<void()> layout,
+                                std::function<void()> screenChanged) {
+    m_behaviour = behaviour;
+    m_baseItem.onAwake(behaviour);
+    kplIGui3dItem* item = rowItem();
+    if (!item) return;
+    auto onLayout = [layout](kplIGui3dItem*, Vector3, Vector3) {
+        if (layout) layout();
+    };
+    item->onScreenChangedCallback() += [layout, screenChanged](float, float) {
+        if (screenChanged) screenChanged();
+        if (layout) layout();
+    };
+    item->onLayerChangedCallback() += [this](engine::SceneObject* obj, int) {
+        if (obj) move_parts_to_layer(obj->layer());
+    };
+    item->onSizeChangedCallback() += onLayout;
+    item->onTransparencyCallback() += [this](float t) { set_parts_transparency(PartTransparency(t)); };
+}
+
+void kplGui3dTavValueRow::AddPart(std::function<kplIGui3dBaseController*()> part) {
+    m_parts.push_back(std::move(part));
+}
+
+void kplGui3dTavValueRow::Destroy() {
+    CloseNumericPad();
+    m_baseItem.onDestroy();
+}
+
+void kplGui3dTavValueRow::move_parts_to_layer(int layer) {
+    each_part_item([layer](kplIGui3dItem& item) { item.set_layer(layer); });
+    if (kplIGui3dTavNumericPadProController* pad = numericPad())
+        if (kplIGui3dItem* item = pad->item()) item->set_layer(layer);
+}
+
+void kplGui3dTavValueRow::set_parts_transparency(float t) {
+    if (m_isHide) t = 1;
+    each_part_item([t](kplIGui3dItem& item) { item.set_transparency(t); });
+}
+
+// ---- hidden, disabled, timer mode
+
+bool kplGui3dTavValueRow::set_IsHide(bool value) {
+    if (value == m_isHide) return false;
+    m_isHide = value;
+    m_baseItem.set_IsHide(value);
+    return true;
+}
+
+bool kplGui3dTavValueRow::set_IsDisable(bool value) {
+    if (value == m_isDisable) return false;
+    m_isDisable = value;
+    m_baseItem.set_IsDisable(value);
+    return true;
+}
+
+void kplGui3dTavValueRow::DisableAllInteraction(bool value) {
+    m_disableAllInteraction = value;
+    const bool takesTaps = PartsTakeTaps();
+    each_part_item([takesTaps](kplIGui3dItem& item) { item.set_isInteractive(takesTaps); });
+}
+
+float kplGui3dTavValueRow::PartTransparency(float t) const {
+    if (!m_isDisable) return t;
+    kplIGui3dSkinPro* skin = System::skin();
+    const float factor = skin ? skin->disableFactor() : 0.5f;
+    return 1 - (1 - t) * factor;
+}
+
+void kplGui3dTavValueRow::ApplyHideDisable() {
+    kplIGui3dItem* row = rowItem();
+    const float t = m_isHide ? 1.f : PartTransparency(row ? row->transparency() : 0);
+    const bool takesTaps = PartsTakeTaps();
+    each_part_item([&](kplIGui3dItem& item) {
+        if (kplIGui3dMesh* mesh = item.mesh()) mesh->set_isTrasparent(m_isHide);
+        item.set_transparency(t);
+        item.set_isInteractive(takesTaps);
+    });
+}
+
+void kplGui3dTavValueRow::FinishLayout(bool touchParts) {
+    if (touchParts) ApplyHideDisable();
+    m_baseItem.set_IsDisable(m_isDisable);
+    if (kplIGui3dItem* row = rowItem()) row->set_eVisualStyle(row->eVisualStyle());
+    m_baseItem.Update();
+}
+
+// ---- numeric pad
+
+bool kplGui3dTavValueRow::OpenNumericPad(double value,
+                                         std::function<void(kplIGui3dTavNumericPadProController&)> onSave) {
+    if (numericPad()) return true;
+    try {
+        m_numericPad = vnFactory::CreateTavNumericPad(kNumericPadName);
+    } catch (const kpl::kplException& e) {
+        kpl::Console::WriteLine(e);
+        m_numericPad = nullptr;
+    }
+    kplIGui3dTavNumericPadProController* pad = numericPad();
+    if (!pad) {
+        engine::Log::Warning("value row: no numeric pad could be made");
+        return false;
+    }
+    pad->SetText(value);
+    if (kplIGui3dItem* item = pad->item())
+        if (kplIGui3dItem* row = rowItem()) item->set_layer(row->layer());
+    pad->onCloseNumericPad().Set([this](kplIGui3dTavNumericPadProController*) { CloseNumericPad(); });
+    pad->onSaveNumericPad().Set([this, onSave = std::move(onSave)](kplIGui3dTavNumericPadProController* sender) {
+        if (onSave && sender) onSave(*sender);
+        CloseNumericPad();
+    });
+    return true;
+}
+
+void kplGui3dTavValueRow::PlaceNumericPad(float z) {
+    kplIGui3dTavNumericPadProController* pad = numericPad();
+    kplIGui3dItem* item = pad ? pad->item() : nullptr;
+    if (!item) return;
+    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
+    item->AlignToScreen(vnScreen::AlignmentMode());
+    const Vector3 p = item->transform()->localPosition();
+    item->transform()->set_localPosition({p.x, p.y, z});
+}
+
+void kplGui3dTavValueRow::CloseNumericPad() {
+    kplIGui3dTavNumericPadProController* pad = numericPad();
+    m_numericPad = nullptr;
+    if (!pad) return;
+    pad->onCloseNumericPad().Clear();
+    pad->onSaveNumericPad().Clear();
+    if (kplIGui3dItem* item = pad->item()) engine::Destroy(item->gameObject());
+}
+
+// ---- overlay strip
+
+void kplGui3dTavValueRow::OpenStrip(float factor, OverlayLayerEvent onClose) {
+    kplIGui3dItem* item = rowItem();
+    if (!item) return;
+    engine::Transform* tr = item->transform();
+    const Vector3 p = tr->position();
+    const Vector3 s = item->size();
+    const Vector3 l = tr->lossyScale();
+    const float cx = p.x + s.x / 2 * l.x;
+    const float cy = p.y - s.y / 2 * l.y;
+    item->set_eVisualStyle(EStyle::SummaryStyle);
+    item->set_layer(System::overlayLayerID());
+    const float w = factor * s.x;
+    item->set_size({w, s.y, s.z});
+    tr->set_position({cx - w / 2 * l.x, cy + s.y / 2 * l.y, p.z - 0.1f});
+    System::ShowOverlayCamera(true, true, std::move(onClose));
+}
+
+void kplGui3dTavValueRow::CloseStrip(float factor) {
+    kplIGui3dItem* item = rowItem();
+    if (!item) return;
+    engine::Transform* tr = item->transform();
+    const Vector3 p = tr->position();
+    const Vector3 s = item->size();
+    const Vector3 l = tr->lossyScale();
+    const float cx = p.x + s.x / 2 * l.x;
+    const float cy = p.y - s.y / 2 * l.y;
+    item->set_eVisualStyle(EStyle::IconStyle);
+    item->set_layer(System::mainLayerID());
+    System::ShowOverlayCamera(false, false);
+    const float w = factor > 0 ? s.x / factor : s.x;
+    item->set_size({w, s.y, s.z});
+    tr->set_position({cx - w / 2 * l.x, cy + s.y / 2 * l.y, p.z + 0.1f});
+}

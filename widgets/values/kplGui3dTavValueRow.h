@@ -1,0 +1,122 @@
+#pragma once
+// kplGui3dTavValueRow: what every value row (tuner, slider, shutter and the rows built
+// like them) shares on top of its base row. A row controller owns one beside its base
+// row and calls these steps from its own onAwake, layout, setters and handlers.
+//
+// - Awake: the base row builds itself on the row's component, and the row follows its
+//   item: a screen change runs the row's screen step (when it has one) and then its
+//   layout, a size change its layout, a layer change moves the row's own parts and an
+//   open numeric pad to the item's layer, a transparency change gives the parts their
+//   part transparency.
+// - Hidden, disabled, timer mode: the setters store a changed value here and in the base
+//   row and report the change (the row then lays itself out). FinishLayout, the last
+//   step of every layout: a hidden row's parts are not drawn (renderer off, transparency
+//   1) and take no taps, so nothing invisible sends a value; a disabled row's parts take
+//   no taps and the transparency 1 - (1 - t) x disableFactor, t being the row item's (a
+//   faded-out row stays faded out); otherwise they take t and taps. DisableAllInteraction
+//   (true) keeps the parts' interaction off whatever the layouts say. Then the base row
+//   takes the disabled flag, the item its own style again, and the base row is laid out.
+// - Numeric pad: at most one, made by vnFactory::CreateTavNumericPad("_numPad") over the
+//   app area on the row item's layer, placed by every layout at the row's pad depth. Its
+//   close handler destroys it; its save handler runs the row's save step first. A row
+//   that goes destroys its open pad (its handlers cleared first), so a pad never reaches
+//   a destroyed row.
+// - Overlay strip (map tiles): OpenStrip widens the tile `factor` times around its centre,
+//   0.1 nearer, on the overlay layer with the overlay camera and its close-on-click
+//   region; CloseStrip gives the tile back its size, place and layer.
+//
+// Main thread only.
+#include "engine/Handle.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplControllerRef.h"
+#include "toolkit/core/kplIGui3dItem.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Component;
+}
+
+class kplGui3dTavRowProController;
+class kplIGui3dBaseController;
+class kplIGui3dItem;
+class kplIGui3dTavNumericPadProController;
+
+class kplGui3dTavValueRow {
+public:
+    // The pad's scene object name.
+    static constexpr const char* kNumericPadName = "_numPad";
+
+    // `baseItem` is the row's base row; it outlives this object.
+    explicit kplGui3dTavValueRow(kplGui3dTavRowProController& baseItem);
+    ~kplGui3dTavValueRow();
+    kplGui3dTavValueRow(const kplGui3dTavValueRow&) = delete;
+    kplGui3dTavValueRow& operator=(const kplGui3dTavValueRow&) = delete;
+
+    // ---- building and ending
+    void Awake(engine::Component* behaviour, std::function<void()> layout, std::function<void()> screenChanged = {});
+    // One of the row's own parts, given by a getter that reads none once it is gone.
+    void AddPart(std::function<kplIGui3dBaseController*()> part);
+    // Closes an open pad and ends the base row; harmless twice.
+    void Destroy();
+
+    engine::Component* behaviour() const { return m_behaviour.get(); }
+    // The base row's item, none before Awake.
+    kplIGui3dItem* rowItem() const;
+
+    // ---- hidden, disabled, timer mode
+    bool IsHide() const { return m_isHide; }
+    bool set_IsHide(bool value);
+    bool IsDisable() const { return m_isDisable; }
+    bool set_IsDisable(bool value);
+    bool isTimerMode() const { return m_isTimerMode; }
+    void set_isTimerMode(bool value) { m_isTimerMode = value; }
+    bool disableAllInteraction() const { return m_disableAllInteraction; }
+    // Stores the flag and makes the parts take taps exactly when it is false (the
+    // hidden and disabled rules still hold at the next layout).
+    void DisableAllInteraction(bool value);
+    // The parts' transparency for a row item at transparency t.
+    float PartTransparency(float t) const;
+    // Whether the parts take taps now: neither hidden, disabled nor switched off.
+    bool PartsTakeTaps() const { return !m_isHide && !m_isDisable && !m_disableAllInteraction; }
+    // The last step of every layout (see above); `touchParts` false leaves the parts'
+    // looks and interaction alone (the shutter's embedded copies).
+    void FinishLayout(bool touchParts = true);
+    // Only the parts' looks and interaction of FinishLayout.
+    void ApplyHideDisable();
+
+    // ---- numeric pad
+    kplIGui3dTavNumericPadProController* numericPad() const { return m_numericPad.get(); }
+    // Opens the pad showing `value` (nothing while one is open; false, with a log line,
+    // when none could be made). `onSave` runs on the save key before the pad is closed.
+    bool OpenNumericPad(double value, std::function<void(kplIGui3dTavNumericPadProController&)> onSave);
+    // The pad over the app area, aligned as the app aligns full-screen panels, at local
+    // depth `z`; nothing without a pad.
+    void PlaceNumericPad(float z);
+    // Clears the pad's handlers and destroys it; nothing without a pad.
+    void CloseNumericPad();
+
+    // ---- overlay strip
+    // `factor` times as wide, centred on the tile, 0.1 nearer, summary style, overlay
+    // layer, overlay camera with its close-on-click region raising `onClose`.
+    void OpenStrip(float factor, OverlayLayerEvent onClose);
+    // Back to the tile (1 / factor of the strip's width, centred, 0.1 farther), icon
+    // style, main layer, overlay camera hidden.
+    void CloseStrip(float factor);
+
+private:
+    void move_parts_to_layer(int layer);
+    void set_parts_transparency(float t);
+    template <class F>
+    void each_part_item(F&& f) const;
+
+    kplGui3dTavRowProController& m_baseItem;
+    engine::Handle<engine::Component> m_behaviour;
+    std::vector<std::function<kplIGui3dBaseController*()>> m_parts;
+    kplControllerRef<kplIGui3dTavNumericPadProController> m_numericPad;
+    bool m_isHide = false;
+    bool m_isDisable = false;
+    bool m_isTimerMode = false;
+    bool m_disableAllInteraction = false;
+};
