@@ -89,6 +89,9 @@ struct TabListTag {};
 struct RowListTag {};
 struct TavListTag {};
 struct SafeButtonTag {};
+// value rows: seeker and drop-down rows
+struct SeekerTag {};
+struct DropDownTag {};
 
 } // namespace
 
@@ -196,6 +199,9 @@ kplControllerRef<kplIGui3dTavRowTunerProController> vnFactory::CreateTuner(const
     return Call<TunerRangeTag, TunerRangeCreator>("CreateTuner", name, minValue, maxValue, increment, numberOfDigit,
                                                   measurementUnit);
 }
+// value rows: seeker and drop-down rows
+VN_FACTORY_NAMED_SLOT(Seeker, kplIGui3dTavRowSeekerProController)
+VN_FACTORY_NAMED_SLOT(DropDown, kplIGui3dTavRowDropDownProController)
 
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,
                                   NamedCreator<kplIGui3dTavIconProController> bare) {

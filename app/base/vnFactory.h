@@ -61,6 +61,8 @@ class kplIGui3dTavRowSliderProController;
 class kplIGui3dTavRowShutterProController;
 class kplIGui3dTavNumericPadProController;
 class IconModel;
+class kplIGui3dTavRowSeekerProController;
+class kplIGui3dTavRowDropDownProController;
 
 namespace engine {
 class Texture2D;
@@ -280,4 +282,12 @@ public:
     // Numeric pad: the app area, app-aligned, label font 0.3 R, named `name`.
     static void InstallCreateTavNumericPad(NamedCreator<kplIGui3dTavNumericPadProController> creator);
     static kplControllerRef<kplIGui3dTavNumericPadProController> CreateTavNumericPad(const std::string& name);
+    // ---- value rows: seeker and drop-down rows
+    // Seeker row: a row, centred, row text, feedback bar hidden, named `name`.
+    static void InstallCreateSeeker(NamedCreator<kplIGui3dTavRowSeekerProController> creator);
+    static kplControllerRef<kplIGui3dTavRowSeekerProController> CreateSeeker(const std::string& name);
+    // Drop-down row (not the toolkit's drop-down field): a row, centred, row text, feedback
+    // bar hidden, named `name`.
+    static void InstallCreateDropDown(NamedCreator<kplIGui3dTavRowDropDownProController> creator);
+    static kplControllerRef<kplIGui3dTavRowDropDownProController> CreateDropDown(const std::string& name);
 };

@@ -382,6 +382,7 @@ void vnFactoryCreators::Install() {
     // The toolkit's panels make their cards and preset buttons through these.
     kplGui3dAppCreators::Install([](const std::string& name) { return vnFactory::CreateNotificationItem(name); },
                                  [] { return vnFactory::CreateButtonPreset(); });
+    InstallColorRows();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -421,4 +422,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallContainers();
     kpl::Stage::Gui::System::InstallCursorCreator({});
     kplGui3dAppCreators::Install({}, {});
+    UninstallColorRows();
 }

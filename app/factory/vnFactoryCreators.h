@@ -58,6 +58,8 @@ class kplIGui3dTavRowListProController;
 class kplIGui3dTavListProController;
 class kplIGui3dTavSafeButtonProController;
 class IconModel;
+class kplIGui3dTavRowSeekerProController;
+class kplIGui3dTavRowDropDownProController;
 
 class vnFactoryCreators {
 public:
@@ -152,4 +154,11 @@ public:
     // Fills and empties the container slots (Install and Uninstall call them).
     static void InstallContainers();
     static void UninstallContainers();
+    // ---- colour-light, seeker and drop-down rows (vnFactoryCreatorsColorRows.cpp)
+    // Fills (and empties) the slots of the creators below; Install and Uninstall call them.
+    static void InstallColorRows();
+    static void UninstallColorRows();
+    // A row, centred, row text, feedback bar hidden, refreshed, named.
+    static kplControllerRef<kplIGui3dTavRowSeekerProController> CreateSeeker(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowDropDownProController> CreateDropDown(const std::string& name);
 };

@@ -1,0 +1,383 @@
+#include "widgets/values/kplGui3dTavRowDropDownProController.h"
+
+#include "app/base/vnUtility.h"
+#include "core/Console.h"
+#include "engine/Component.h"
+#include "engine/Transform.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+
+using engine::Vector3;
+using EStyle = kplGui3dItemEVisualStyle;
+using System = kpl::Stage::Gui::System;
+
+namespace {
+
+constexpr float kPartDepth = -0.001f;
+constexpr float kOverButtonDepth = -0.002f;
+constexpr float kLabelDepth = -0.005f;
+
+template <class Ref>
+kplIGui3dItem* ItemOf(const Ref& ref) {
+    auto* c = ref.get();
+    return c ? c->item() : nullptr;
+}
+
+void Parent(kplIGui3dItem& part, kplIGui3dItem& row, float z) {
+    part.transform()->SetParent(row.transform(), false);
+    const Vector3 p = part.transform()->localPosition();
+    part.transform()->set_localPosition({p.x, p.y, z});
+    part.set_layer(row.layer());
+}
+
+// Sizes an item and puts it at (x, y, z) under its parent.
+void Place(kplIGui3dItem* item, Vector3 size, float x, float y, float z) {
+    if (!item) return;
+    item->set_size(size);
+    item->transform()->set_localPosition({x, y, z});
+}
+
+void SetActive(kplIGui3dButtonProController* button, bool active) {
+    if (kplIGui3dItem* item = button ? button->item() : nullptr) item->set_isActive(active);
+}
+
+} // namespace
+
+kplGui3dTavRowDropDownProController::kplGui3dTavRowDropDownProController() = default;
+kplGui3dTavRowDropDownProController::~kplGui3dTavRowDropDownProController() = default;
+
+kplIGui3dItem* kplGui3dTavRowDropDownProController::field_item() const { return ItemOf(m_dropDown); }
+kplIGui3dItem* kplGui3dTavRowDropDownProController::over_item() const { return ItemOf(m_dropDownOverButton); }
+kplIGui3dItem* kplGui3dTavRowDropDownProController::label_item() const { return ItemOf(m_textDrp); }
+
+void kplGui3dTavRowDropDownProController::onAwake(engine::Component* behaviour) {
+    m_behaviour = behaviour;
+    m_baseItem.onAwake(behaviour);
+    kplIGui3dItem* row = item();
+    if (!row) return;
+    kplGui3dPanelParts::Follow(*row,
+                               {.layout = [this] { update_presentation(); },
+                                .layer = [this](int layer) { move_parts_to_layer(layer); },
+                                .transparency = [this](float t) { set_parts_transparency(part_transparency(t)); }});
+    m_baseItem.set_overflowScale({0.45f, 1, 0});
+
+    m_dropDown = System::CreateDropDownRef();
+    if (kplIGui3dItem* field = field_item()) {
+        field->set_name("_dropDown");
+        Parent(*field, *row, kPartDepth);
+        m_dropDown->set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle::Normal);
+        m_dropDown->onSelectionChangedCallback() +=
+            [this](kplIGui3dDropDownProController*) { m_onSelectionChangedCallback(this); };
+        if (kplIGui3dMesh* mesh = field->mesh()) {
+            mesh->set_texture(nullptr);
+            mesh->set_cornerMask(15);
+            mesh->set_cornerRadius(0.01f);
+            mesh->set_cornerResolution(10);
+            mesh->Update();
+        }
+    } else {
+        kpl::Console::WriteLine("drop-down row: no drop-down field installed, the row has no field");
+    }
+
+    m_dropDownOverButton = System::CreateButtonRef();
+    if (kplIGui3dItem* over = over_item()) {
+        over->set_name("_dropDownOverButton");
+        Parent(*over, *row, kPartDepth);
+        if (kplIGui3dItem* field = field_item()) {
+            const Vector3 f = field->transform()->localPosition();
+            over->transform()->set_localPosition({f.x, f.y, kPartDepth});
+        }
+        if (kplIGui3dMesh* mesh = over->mesh()) mesh->set_isEmpty(true);
+        over->set_isInteractive(false);
+        m_dropDownOverButton->set_label("");
+        m_dropDownOverButton->onGfxStateCallback().Set(&kplGui3dPanelParts::IgnoreGfxState);
+        m_dropDownOverButton->Update();
+        m_dropDownOverButton->onClickedCallback() += [this](kplIGui3dButtonProController*) { onOverButtonTap(); };
+    }
+
+    m_textDrp = System::CreateTextRef();
+    if (kplIGui3dItem* label = label_item()) {
+        label->set_name("_textDrp");
+        if (kplIGui3dMesh* mesh = label->mesh()) {
+            mesh->set_texture(nullptr);
+            mesh->set_color({0, 0, 0, 0});
+            mesh->Update();
+        }
+        Parent(*label, *row, label->transform()->localPosition().z);
+        if (kplIGui3dMeshText* t = m_textDrp->text()) t->set_anchor(engine::TextAnchor::MiddleLeft);
+        m_textDrp->set_textValue("");
+        m_textDrp->Update();
+        label->set_isActive(false);
+    }
+    m_zHeight = -0.001f;
+}
+
+void kplGui3dTavRowDropDownProController::onDestroy() { m_baseItem.onDestroy(); }
+
+void kplGui3dTavRowDropDownProController::Update() { update_presentation(); }
+
+// ---- entries and selection
+
+int kplGui3dTavRowDropDownProController::selectedItem() const {
+    kplIGui3dDropDownProController* d = m_dropDown.get();
+    return d ? d->selectedItem() : -1;
+}
+
+void kplGui3dTavRowDropDownProController::set_selectedItem(int value) {
+    if (kplIGui3dDropDownProController* d = m_dropDown.get()) {
+        const int count = d->countItems();
+        d->set_selectedItem(count == 0 || value < 0 ? -1 : std::min(value, count - 1));
+        d->Update();
+    }
+    show_only_text();
+}
+
+int kplGui3dTavRowDropDownProController::countItems() const {
+    kplIGui3dDropDownProController* d = m_dropDown.get();
+    return d ? d->countItems() : 0;
+}
+
+void kplGui3dTavRowDropDownProController::DisableDropDownArrow(bool disable) {
+    kplIGui3dDropDownProController* d = m_dropDown.get();
+    if (!d) return;
+    SetActive(d->Arrow(), !disable);
+    if (kplIGui3dItem* field = field_item())
+        if (kplIGui3dMesh* mesh = field->mesh()) mesh->set_isTrasparent(disable || m_isHide);
+    m_arrowDisabled = disable;
+}
+
+void kplGui3dTavRowDropDownProController::ClearAllItems() {
+    if (kplIGui3dDropDownProController* d = m_dropDown.get()) d->ClearAllItems();
+}
+
+void kplGui3dTavRowDropDownProController::AddItem(const std::string& name) {
+    if (kplIGui3dDropDownProController* d = m_dropDown.get()) d->AddItem(name);
+}
+
+void kplGui3dTavRowDropDownProController::AddItem(const std::string& name, const engine::Color& color) {
+    if (kplIGui3dDropDownProController* d = m_dropDown.get()) d->AddItem(name, color);
+}
+
+void kplGui3dTavRowDropDownProController::AddItem(const std::string& name, std::shared_ptr<engine::Texture2D> texture,
+                                                  const engine::Vector4& textureTransform) {
+    if (kplIGui3dDropDownProController* d = m_dropDown.get()) d->AddItem(name, std::move(texture), textureTransform);
+}
+
+void kplGui3dTavRowDropDownProController::AddItem(const std::string& name, const engine::Color& color,
+                                                  std::shared_ptr<engine::Texture2D> texture,
+                                                  const engine::Vector4& textureTransform) {
+    if (kplIGui3dDropDownProController* d = m_dropDown.get())
+        d->AddItem(name, color, std::move(texture), textureTransform);
+}
+
+std::optional<kplGui3dDropDownProControllerItem> kplGui3dTavRowDropDownProController::GetItem(int index) const {
+    kplIGui3dDropDownProController* d = m_dropDown.get();
+    if (!d || index < 0 || index >= d->countItems()) return std::nullopt;
+    return d->GetItem(index);
+}
+
+void kplGui3dTavRowDropDownProController::show_only_text() {
+    kplIGui3dTextProController* label = m_textDrp.get();
+    if (!label) return;
+    std::string name;
+    if (m_isOnlyText)
+        if (std::optional<kplGui3dDropDownProControllerItem> entry = GetItem(selectedItem())) name = entry->name;
+    label->set_textValue(name);
+    label->Update();
+}
+
+// ---- modes
+
+void kplGui3dTavRowDropDownProController::DisableAllInteraction(bool value) {
+    if (m_isReadOnly) return;
+    m_disableAllInteraction = value;
+    if (kplIGui3dItem* row = item()) row->set_isInteractive(!value);
+    if (kplIGui3dItem* field = field_item()) field->set_isInteractive(!value);
+}
+
+void kplGui3dTavRowDropDownProController::set_isReadOnly(bool value) {
+    if (!m_isTimerMode) {
+        if (kplIGui3dItem* over = over_item()) over->set_isInteractive(value);
+        if (kplIGui3dItem* field = field_item()) field->set_isInteractive(!value);
+    }
+    if (kplIGui3dDropDownProController* d = m_dropDown.get()) {
+        kplIGui3dItem* field = field_item();
+        SetActive(d->Arrow(), field && field->isInteractive());
+    }
+    m_isReadOnly = value;
+}
+
+void kplGui3dTavRowDropDownProController::set_isTimerMode(bool value) {
+    m_isTimerMode = value;
+    if (m_isReadOnly) return;
+    if (kplIGui3dItem* over = over_item()) over->set_isInteractive(value);
+    if (kplIGui3dItem* field = field_item()) field->set_isInteractive(!value);
+}
+
+void kplGui3dTavRowDropDownProController::set_isOnlyText(bool value) {
+    if (kplIGui3dItem* label = label_item()) label->set_isActive(value);
+    if (kplIGui3dItem* field = field_item()) field->set_isActive(!value);
+    m_isOnlyText = value;
+    show_only_text();
+    update_presentation();
+}
+
+void kplGui3dTavRowDropDownProController::set_IsHide(bool value) {
+    if (value == m_isHide) return;
+    m_isHide = value;
+    m_baseItem.set_IsHide(value);
+    update_presentation();
+}
+
+void kplGui3dTavRowDropDownProController::set_IsDisable(bool value) {
+    if (value == m_isDisable) return;
+    m_isDisable = value;
+    m_baseItem.set_IsDisable(value);
+    update_presentation();
+}
+
+void kplGui3dTavRowDropDownProController::onOverButtonTap() {
+    if (m_isTimerMode && !m_isReadOnly) m_onClickComponentCallback();
+    // read-only: the over button only swallows the tap
+}
+
+// ---- parts following the row item
+
+float kplGui3dTavRowDropDownProController::part_transparency(float t) const {
+    if (!m_isDisable) return t;
+    kplIGui3dSkinPro* skin = System::skin();
+    const float factor = skin ? skin->disableFactor() : 0.5f;
+    return 1 - (1 - t) * factor;
+}
+
+void kplGui3dTavRowDropDownProController::move_parts_to_layer(int layer) {
+    kplGui3dPanelParts::MoveToLayer(field_item(), layer);
+    kplGui3dPanelParts::MoveToLayer(over_item(), layer);
+    kplGui3dPanelParts::MoveToLayer(label_item(), layer);
+}
+
+void kplGui3dTavRowDropDownProController::set_parts_transparency(float t) {
+    if (kplIGui3dItem* field = field_item()) field->set_transparency(t);
+    if (kplIGui3dItem* label = label_item()) label->set_transparency(t);
+}
+
+// ---- layout
+
+void kplGui3dTavRowDropDownProController::update_presentation() {
+    kplIGui3dItem* row = item();
+    kplIGui3dDropDownProController* d = m_dropDown.get();
+    kplIGui3dItem* field = field_item();
+    kplIGui3dItem* over = over_item();
+    kplIGui3dItem* label = label_item();
+    if (!row || !d || !field || !over || !label) return;
+    const float R = vnUtility::CalculateHeightRow(0);
+    const Vector3 rowSize = row->size();
+    const float W = rowSize.x, H = rowSize.y;
+    kplIGui3dMeshText* fieldText = d->text();
+    kplIGui3dMeshText* labelText = m_textDrp->text();
+
+    if (!m_baseItem.withoutBackground()) {
+        if (m_isOnlyText) {
+            field->set_isActive(false);
+            m_baseItem.set_withoutBackground(true);
+        } else {
+            field->set_isActive(true);
+        }
+    }
+
+    const float z = field->transform()->localPosition().z;
+    auto transparentField = [field] {
+        if (kplIGui3dMesh* mesh = field->mesh()) {
+            mesh->set_color({0, 0, 0, 0});
+            mesh->Update();
+        }
+    };
+    auto labelLikeOver = [&] {
+        label->set_size(over->size());
+        const Vector3 f = field->transform()->localPosition();
+        label->transform()->set_localPosition({f.x, f.y, label->transform()->localPosition().z});
+        if (labelText) labelText->set_overflow(false);
+    };
+    switch (row->eVisualStyle()) {
+    case EStyle::IconStyle: {
+        if (fieldText) fieldText->set_fontSize(0.3f * R);
+        Vector3 size;
+        if (m_useTimerUI) {
+            size = {W - W / 6, H * 0.5f, 0};
+            Place(field, size, (W - size.x) * 0.5f, -H * 0.5f + size.y * 0.5f, z);
+            if (labelText) labelText->set_overflow(false);
+        } else {
+            transparentField();
+            size = {H, H, 0};
+            Place(field, size, (W - H) * 0.5f, 0, z);
+            SetActive(d->Arrow(), false);
+            if (labelText) labelText->set_overflow(true);
+        }
+        const Vector3 f = field->transform()->localPosition();
+        Place(over, size, f.x, f.y, z + kOverButtonDepth);
+        Place(label, {W, H, rowSize.z}, 0, 0, kLabelDepth);
+        if (labelText) labelText->set_anchor(engine::TextAnchor::UpperLeft);
+        m_textDrp->Update();
+        break;
+    }
+    case EStyle::RowStyle: {
+        SetActive(d->Arrow(), field->isInteractive());
+        const Vector3 size{W * 0.5f - R * 0.25f, H * 0.5f, 0};
+        if (fieldText) fieldText->set_fontSize(0.3f * R);
+        const float x = W - size.x - R * 0.25f;
+        const float y = -H * 0.5f + size.y * 0.5f;
+        Place(field, size, x, y, z);
+        Place(over, size, x, y, z + kOverButtonDepth);
+        labelLikeOver();
+        if (kplIGui3dMeshText* rowLabel = m_baseItem.text()) {
+            m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({rowLabel->offset().x, size.x}, W));
+            rowLabel->Update();
+        }
+        break;
+    }
+    case EStyle::SummaryStyle: {
+        if (fieldText) fieldText->set_fontSize(0.3f * R);
+        transparentField();
+        const Vector3 size{H, H, 0};
+        Place(field, size, (W - H) * 0.5f, 0, z);
+        Place(over, size, (W - H) * 0.5f, 0, z + kOverButtonDepth);
+        labelLikeOver();
+        SetActive(d->Arrow(), false);
+        break;
+    }
+    }
+
+    auto hideMesh = [this](kplIGui3dItem* part, bool alsoHidden) {
+        if (kplIGui3dMesh* mesh = part ? part->mesh() : nullptr) mesh->set_isTrasparent(m_isHide || alsoHidden);
+    };
+    hideMesh(field, m_arrowDisabled);
+    if (kplIGui3dButtonProController* icon = d->icon()) hideMesh(icon->item(), false);
+    hideMesh(label, false);
+
+    const float t = row->transparency();
+    if (m_isDisable) {
+        field->set_transparency(part_transparency(t));
+        field->set_isInteractive(false);
+        m_baseItem.set_IsDisable(true);
+    } else {
+        field->set_transparency(t);
+        if (!m_isReadOnly) {
+            m_baseItem.set_IsDisable(false);
+            // a hidden row's field takes no taps
+            field->set_isInteractive(!m_isHide);
+        }
+    }
+
+    d->Update();
+    m_baseItem.Update();
+
+    if (labelText) {
+        const Vector3 s = label->size();
+        labelText->set_fontSize(vnUtility::CalculateFontSize({s.x, s.y}, vnUtility::EFontSize::large, 1));
+    }
+    show_only_text();
+}

@@ -1,0 +1,399 @@
+#include "widgets/values/kplGui3dTavRowSeekerProController.h"
+
+#include "app/base/vnUtility.h"
+#include "core/Console.h"
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+
+#include <cstdint>
+
+using engine::Vector3;
+using EStyle = kplGui3dItemEVisualStyle;
+using ESeekerValue = kpl::Ruvo::SceneGraph::ESeekerValue;
+using System = kpl::Stage::Gui::System;
+
+namespace {
+
+constexpr float kButtonDepth = -0.001f;
+constexpr float kIconScale = 0.75f;
+constexpr float kExpandDepth = 0.1f;
+constexpr float kBlinkStep = 0.04f;
+
+kplIGui3dItem* ItemOf(const kplControllerRef<kplIGui3dButtonProController>& button) {
+    kplIGui3dButtonProController* b = button.get();
+    return b ? b->item() : nullptr;
+}
+
+bool ActiveInHierarchy(kplIGui3dButtonProController* button) {
+    kplIGui3dItem* item = button ? button->item() : nullptr;
+    return item && item->isActiveInHierarchy();
+}
+
+bool ShowsPrev(ESeekerValue v) { return v != ESeekerValue::NextPlay && v != ESeekerValue::NextStop; }
+
+} // namespace
+
+kplGui3dTavRowSeekerProController::kplGui3dTavRowSeekerProController()
+    : m_self(std::make_shared<kplGui3dTavRowSeekerProController*>(this)) {}
+
+kplGui3dTavRowSeekerProController::~kplGui3dTavRowSeekerProController() = default;
+
+kplControllerRef<kplIGui3dButtonProController> kplGui3dTavRowSeekerProController::create_button(const char* name) {
+    kplIGui3dItem* row = item();
+    kplControllerRef<kplIGui3dButtonProController> button = System::CreateButtonRef();
+    kplIGui3dItem* buttonItem = button ? button->item() : nullptr;
+    if (!row || !buttonItem) {
+        kpl::Console::WriteLine("seeker row: no button installed, the row has no button");
+        return {};
+    }
+    buttonItem->set_name(name);
+    buttonItem->transform()->SetParent(row->transform(), false);
+    const Vector3 p = buttonItem->transform()->localPosition();
+    buttonItem->transform()->set_localPosition({p.x, p.y, kButtonDepth});
+    buttonItem->set_layer(row->layer());
+    button->set_label("");
+    button->onGfxStateCallback().Set(&kplGui3dPanelParts::IgnoreGfxState);
+    return button;
+}
+
+void kplGui3dTavRowSeekerProController::onAwake(engine::Component* behaviour) {
+    m_behaviour = behaviour;
+    m_baseItem.onAwake(behaviour);
+    kplIGui3dItem* row = item();
+    if (!row) return;
+    kplGui3dPanelParts::Follow(*row,
+                               {.layout = [this] { update_presentation(); },
+                                .layer = [this](int layer) { move_buttons_to_layer(layer); },
+                                .transparency = [this](float t) { set_buttons_transparency(part_transparency(t)); }});
+    std::weak_ptr<kplGui3dTavRowSeekerProController*> self = m_self;
+    m_onCloseSeekerMode += [self] {
+        if (auto alive = self.lock()) (*alive)->onCloseSeekerMode();
+    };
+    m_buttonPrev = create_button("prev");
+    if (kplIGui3dButtonProController* b = m_buttonPrev.get())
+        b->onClickedCallback() += [this](kplIGui3dButtonProController*) { onTap(true); };
+    m_buttonNext = create_button("next");
+    if (kplIGui3dButtonProController* b = m_buttonNext.get())
+        b->onClickedCallback() += [this](kplIGui3dButtonProController*) { onTap(false); };
+    m_zHeight = -0.001f;
+}
+
+void kplGui3dTavRowSeekerProController::onDestroy() {
+    if (m_editMode) {
+        m_editMode = false;
+        System::ShowOverlayCamera(false, false);
+    }
+    m_self.reset();
+    m_baseItem.onDestroy();
+}
+
+void kplGui3dTavRowSeekerProController::onEnable() {
+    engine::Component* c = m_behaviour.get();
+    if (!c || m_interactionMode != ESeekerInteractionMode::Blink) return;
+    c->StopRoutine(kBlinkPrev);
+    c->StopRoutine(kBlinkNext);
+    if (m_seekerValue == ESeekerValue::NextPlay && isButtonNextGfxActive()) c->StartRoutine(kBlinkNext, co_BlinkNext());
+    if (m_seekerValue == ESeekerValue::PrevPlay && isButtonPrevGfxActive()) c->StartRoutine(kBlinkPrev, co_BlinkPrev());
+}
+
+bool kplGui3dTavRowSeekerProController::isButtonPrevGfxActive() const {
+    kplIGui3dItem* i = ItemOf(m_buttonPrev);
+    return i && i->isActive();
+}
+
+bool kplGui3dTavRowSeekerProController::isButtonNextGfxActive() const {
+    kplIGui3dItem* i = ItemOf(m_buttonNext);
+    return i && i->isActive();
+}
+
+kplIGui3dMesh* kplGui3dTavRowSeekerProController::buttonPrevMesh() const {
+    kplIGui3dItem* i = ItemOf(m_buttonPrev);
+    return i ? i->mesh() : nullptr;
+}
+
+kplIGui3dMesh* kplGui3dTavRowSeekerProController::buttonNextMesh() const {
+    kplIGui3dItem* i = ItemOf(m_buttonNext);
+    return i ? i->mesh() : nullptr;
+}
+
+// ---- setters
+
+void kplGui3dTavRowSeekerProController::set_IsHide(bool value) {
+    if (value == m_isHide) return;
+    m_isHide = value;
+    m_baseItem.set_IsHide(value);
+    update_presentation();
+}
+
+void kplGui3dTavRowSeekerProController::set_IsDisable(bool value) {
+    if (value == m_isDisable) return;
+    m_isDisable = value;
+    m_baseItem.set_IsDisable(value);
+    update_presentation();
+}
+
+void kplGui3dTavRowSeekerProController::SetValue(ESeekerValue eValue) {
+    switch (eValue) {
+    case ESeekerValue::PrevPlay:
+    case ESeekerValue::PrevStop:
+    case ESeekerValue::NextPlay:
+    case ESeekerValue::NextStop: break;
+    default: return;
+    }
+    m_seekerValue = eValue;
+    co_Manager(eValue);
+}
+
+void kplGui3dTavRowSeekerProController::SetIcon(std::optional<IconModel> iconPrev, std::optional<IconModel> iconNext) {
+    m_prevIcon = std::move(iconPrev);
+    m_nextIcon = std::move(iconNext);
+    auto look = [](kplIGui3dMesh* mesh, const std::optional<IconModel>& icon) {
+        if (!mesh || !icon) return;
+        const Vector3 size = icon->IconTextureSize();
+        const Vector3 offset = icon->IconTextureOffset();
+        mesh->set_texture(icon->Icon());
+        mesh->set_textureSize({size.x, size.y});
+        mesh->set_textureOffset({offset.x, offset.y});
+        mesh->set_color(engine::Color(icon->IconTextureColor()));
+        mesh->Update();
+    };
+    look(buttonPrevMesh(), m_prevIcon);
+    look(buttonNextMesh(), m_nextIcon);
+}
+
+void kplGui3dTavRowSeekerProController::DisableAllInteraction(bool value) {
+    m_disableAllInteraction = value;
+    m_preserveInteraction = true;
+    if (kplIGui3dItem* row = item()) row->set_isInteractive(!value);
+    if (kplIGui3dItem* i = ItemOf(m_buttonPrev)) i->set_isInteractive(!value);
+    if (kplIGui3dItem* i = ItemOf(m_buttonNext)) i->set_isInteractive(!value);
+}
+
+void kplGui3dTavRowSeekerProController::set_interactionMode(ESeekerInteractionMode mode) {
+    m_interactionMode = mode;
+    co_Manager(m_seekerValue);
+}
+
+// ---- parts following the row item
+
+float kplGui3dTavRowSeekerProController::part_transparency(float t) const {
+    if (!m_isDisable) return t;
+    kplIGui3dSkinPro* skin = System::skin();
+    const float factor = skin ? skin->disableFactor() : 0.5f;
+    return 1 - (1 - t) * factor;
+}
+
+void kplGui3dTavRowSeekerProController::move_buttons_to_layer(int layer) {
+    kplGui3dPanelParts::MoveToLayer(ItemOf(m_buttonPrev), layer);
+    kplGui3dPanelParts::MoveToLayer(ItemOf(m_buttonNext), layer);
+}
+
+void kplGui3dTavRowSeekerProController::set_buttons_transparency(float t) {
+    if (kplIGui3dItem* i = ItemOf(m_buttonPrev)) i->set_transparency(t);
+    if (kplIGui3dItem* i = ItemOf(m_buttonNext)) i->set_transparency(t);
+}
+
+// ---- layout
+
+void kplGui3dTavRowSeekerProController::update_presentation() {
+    kplIGui3dItem* row = item();
+    kplIGui3dItem* prev = ItemOf(m_buttonPrev);
+    kplIGui3dItem* next = ItemOf(m_buttonNext);
+    if (!row || !prev || !next) return;
+    const float W = row->size().x, H = row->size().y;
+    auto place = [H](kplIGui3dItem& button, Vector3 size, float x) {
+        button.set_size(size);
+        const float z = button.transform()->localPosition().z;
+        button.transform()->set_localPosition({x, -H * 0.5f + size.y * 0.5f, z});
+    };
+    switch (row->eVisualStyle()) {
+    case EStyle::IconStyle: {
+        const bool showPrev = ShowsPrev(m_seekerValue);
+        prev->set_isActive(showPrev);
+        next->set_isActive(!showPrev);
+        const Vector3 size{W, H, 0};
+        place(*prev, size, (W - size.x) * 0.5f);
+        place(*next, size, (W - size.x) * 0.5f);
+        break;
+    }
+    case EStyle::RowStyle: {
+        prev->set_isActive(true);
+        next->set_isActive(true);
+        const engine::Vector2 c = vnUtility::CalculateComponentSize(W, 2);
+        const Vector3 size{c.x, c.y, 0};
+        place(*next, size, W - size.x);
+        place(*prev, size, W - 2 * size.x);
+        if (kplIGui3dMeshText* label = m_baseItem.text()) {
+            m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({label->offset().x, size.x, size.x}, W));
+            label->Update();
+        }
+        break;
+    }
+    case EStyle::SummaryStyle: {
+        prev->set_isActive(true);
+        next->set_isActive(true);
+        const Vector3 size{W * 0.5f, H, 0};
+        place(*next, size, W - size.x);
+        place(*prev, size, W - 2 * size.x);
+        if (m_editMode) {
+            // a layout pass ends the expanded tile the way a tap outside it does
+            collapse();
+            return;
+        }
+        break;
+    }
+    }
+    for (kplIGui3dItem* button : {prev, next}) {
+        if (kplIGui3dMesh* mesh = button->mesh()) {
+            mesh->set_scale(vnUtility::CalculateScale(button->size(), kIconScale));
+            mesh->Update();
+        }
+    }
+    if (!m_preserveInteraction) {
+        const float t = part_transparency(row->transparency());
+        for (kplIGui3dItem* button : {prev, next}) {
+            if (kplIGui3dMesh* mesh = button->mesh()) mesh->set_isTrasparent(m_isHide);
+            button->set_transparency(t);
+            button->set_isInteractive(!m_isHide && !m_isDisable);
+        }
+    }
+    m_baseItem.set_IsDisable(m_isDisable);
+    m_baseItem.Update();
+}
+
+// ---- taps, expansion
+
+void kplGui3dTavRowSeekerProController::onTap(bool prev) {
+    if (m_isTimerMode) {
+        m_onClickComponentCallback();
+        return;
+    }
+    kplIGui3dItem* row = item();
+    if (!row) return;
+    if (row->eVisualStyle() != EStyle::IconStyle) {
+        const ESeekerValue value = prev ? ESeekerValue::PrevPlay : ESeekerValue::NextPlay;
+        m_onValueChangeCallback(this, value);
+        co_Manager(value);
+        return;
+    }
+    if (!m_editMode) expand();
+}
+
+void kplGui3dTavRowSeekerProController::expand() {
+    kplIGui3dItem* row = item();
+    engine::Transform* tr = row->transform();
+    const float W = row->size().x, H = row->size().y;
+    const Vector3 s = tr->lossyScale();
+    const Vector3 p = tr->position();
+    const Vector3 c{p.x + W * 0.5f * s.x, p.y - H * 0.5f * s.y, p.z};
+    row->set_size({3 * W, H, 0});
+    tr->set_position({c.x - 1.5f * W * s.x, c.y + H * 0.5f * s.y, p.z - kExpandDepth});
+    row->set_eVisualStyle(EStyle::SummaryStyle);
+    update_presentation();
+    System::ShowOverlayCamera(true, true, m_onCloseSeekerMode);
+    row->set_layer(System::overlayLayerID());
+    m_editMode = true;
+}
+
+void kplGui3dTavRowSeekerProController::onCloseSeekerMode() {
+    kplIGui3dItem* row = item();
+    if (m_isTimerMode || !row || row->eVisualStyle() != EStyle::SummaryStyle) return;
+    collapse();
+}
+
+void kplGui3dTavRowSeekerProController::collapse() {
+    kplIGui3dItem* row = item();
+    if (!row) return;
+    // the flag and the style go first, so the size change below lays out an icon tile
+    m_editMode = false;
+    row->set_eVisualStyle(EStyle::IconStyle);
+    row->set_layer(System::mainLayerID());
+    System::ShowOverlayCamera(false, false);
+    engine::Transform* tr = row->transform();
+    const float W = row->size().x, H = row->size().y;
+    const Vector3 s = tr->lossyScale();
+    const Vector3 p = tr->position();
+    const Vector3 c{p.x + W * 0.5f * s.x, p.y - H * 0.5f * s.y, p.z};
+    row->set_size({W / 3, H, 0});
+    tr->set_position({c.x - (W / 3) * 0.5f * s.x, c.y + H * 0.5f * s.y, p.z + kExpandDepth});
+    update_presentation();
+}
+
+// ---- state display
+
+void kplGui3dTavRowSeekerProController::show_steady(kplIGui3dButtonProController* button, const char* routine) {
+    engine::Component* c = m_behaviour.get();
+    if (c && ActiveInHierarchy(button)) c->StopRoutine(routine);
+    kplIGui3dItem* i = button ? button->item() : nullptr;
+    if (kplIGui3dMesh* mesh = i ? i->mesh() : nullptr) {
+        engine::Color colour = mesh->color();
+        colour.a = 1;
+        mesh->set_color(colour);
+    }
+}
+
+void kplGui3dTavRowSeekerProController::start_blink(kplIGui3dButtonProController* button, const char* routine) {
+    show_steady(button, routine);
+    engine::Component* c = m_behaviour.get();
+    if (!c || !ActiveInHierarchy(button)) return;
+    if (button == m_buttonPrev.get())
+        c->StartRoutine(routine, co_BlinkPrev());
+    else
+        c->StartRoutine(routine, co_BlinkNext());
+}
+
+void kplGui3dTavRowSeekerProController::co_Manager(ESeekerValue value) {
+    // the layout first: on an icon tile it activates the button of the new direction,
+    // whose fade can only start on an active button
+    if (!m_editMode) update_presentation();
+    kplIGui3dItem* row = item();
+    if (m_interactionMode == ESeekerInteractionMode::Selection) {
+        if (!row || row->eVisualStyle() != EStyle::SummaryStyle) return;
+        if (value != ESeekerValue::PrevPlay && value != ESeekerValue::NextPlay) return;
+        const bool prevPlays = value == ESeekerValue::PrevPlay;
+        kplIGui3dSkinPro* skin = System::skin();
+        const engine::Color selection = skin ? skin->tavSelectionColor() : engine::Color::white();
+        kplIGui3dMesh* playing = prevPlays ? buttonPrevMesh() : buttonNextMesh();
+        kplIGui3dMesh* other = prevPlays ? buttonNextMesh() : buttonPrevMesh();
+        const std::optional<IconModel>& otherIcon = prevPlays ? m_nextIcon : m_prevIcon;
+        if (playing) playing->set_color(selection);
+        if (other && otherIcon) other->set_color(engine::Color(otherIcon->IconTextureColor()));
+        return;
+    }
+    if (!m_behaviour) return;
+    switch (value) {
+    case ESeekerValue::PrevPlay: start_blink(m_buttonPrev.get(), kBlinkPrev); break;
+    case ESeekerValue::PrevStop: show_steady(m_buttonPrev.get(), kBlinkPrev); break;
+    case ESeekerValue::NextPlay: start_blink(m_buttonNext.get(), kBlinkNext); break;
+    case ESeekerValue::NextStop: show_steady(m_buttonNext.get(), kBlinkNext); break;
+    default: break;
+    }
+}
+
+bool kplGui3dTavRowSeekerProController::blink_step(kplIGui3dButtonProController* button, engine::Color32& c) {
+    kplIGui3dItem* i = button ? button->item() : nullptr;
+    kplIGui3dMesh* mesh = i ? i->mesh() : nullptr;
+    if (!mesh) return false;
+    if (engine::Color32(mesh->color()).a == 0) c.a = 255;
+    c.a = static_cast<std::uint8_t>(c.a - 10);
+    mesh->set_color(engine::Color(c));
+    return true;
+}
+
+engine::Routine kplGui3dTavRowSeekerProController::co_BlinkPrev() {
+    kplIGui3dMesh* mesh = buttonPrevMesh();
+    engine::Color32 c = mesh ? engine::Color32(mesh->color()) : engine::Color32(255, 255, 255, 255);
+    while (blink_step(m_buttonPrev.get(), c)) co_await engine::WaitSeconds{kBlinkStep};
+}
+
+engine::Routine kplGui3dTavRowSeekerProController::co_BlinkNext() {
+    kplIGui3dMesh* mesh = buttonNextMesh();
+    engine::Color32 c = mesh ? engine::Color32(mesh->color()) : engine::Color32(255, 255, 255, 255);
+    while (blink_step(m_buttonNext.get(), c)) co_await engine::WaitSeconds{kBlinkStep};
+}
