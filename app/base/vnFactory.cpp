@@ -89,7 +89,9 @@ struct TabListTag {};
 struct RowListTag {};
 struct TavListTag {};
 struct SafeButtonTag {};
-// value rows: seeker and drop-down rows
+// value rows: colour-light, seeker and drop-down rows
+struct RGBRowTag {};
+struct HUERowTag {};
 struct SeekerTag {};
 struct DropDownTag {};
 
@@ -199,7 +201,9 @@ kplControllerRef<kplIGui3dTavRowTunerProController> vnFactory::CreateTuner(const
     return Call<TunerRangeTag, TunerRangeCreator>("CreateTuner", name, minValue, maxValue, increment, numberOfDigit,
                                                   measurementUnit);
 }
-// value rows: seeker and drop-down rows
+// value rows: colour-light, seeker and drop-down rows
+VN_FACTORY_NAMED_SLOT(RGBRow, kplIGui3dTavRowRGBProController)
+VN_FACTORY_NAMED_SLOT(HUERow, kplIGui3dTavRowHUEProController)
 VN_FACTORY_NAMED_SLOT(Seeker, kplIGui3dTavRowSeekerProController)
 VN_FACTORY_NAMED_SLOT(DropDown, kplIGui3dTavRowDropDownProController)
 

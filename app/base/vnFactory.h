@@ -63,6 +63,8 @@ class kplIGui3dTavNumericPadProController;
 class IconModel;
 class kplIGui3dTavRowSeekerProController;
 class kplIGui3dTavRowDropDownProController;
+class kplIGui3dTavRowRGBProController;
+class kplIGui3dTavRowHUEProController;
 
 namespace engine {
 class Texture2D;
@@ -282,7 +284,14 @@ public:
     // Numeric pad: the app area, app-aligned, label font 0.3 R, named `name`.
     static void InstallCreateTavNumericPad(NamedCreator<kplIGui3dTavNumericPadProController> creator);
     static kplControllerRef<kplIGui3dTavNumericPadProController> CreateTavNumericPad(const std::string& name);
-    // ---- value rows: seeker and drop-down rows
+
+    // ---- value rows: colour-light, seeker and drop-down rows
+    // RGB colour-light row and HUE light row: a double row (two row heights), centred, row
+    // text, feedback bar hidden, named `name`.
+    static void InstallCreateRGBRow(NamedCreator<kplIGui3dTavRowRGBProController> creator);
+    static kplControllerRef<kplIGui3dTavRowRGBProController> CreateRGBRow(const std::string& name);
+    static void InstallCreateHUERow(NamedCreator<kplIGui3dTavRowHUEProController> creator);
+    static kplControllerRef<kplIGui3dTavRowHUEProController> CreateHUERow(const std::string& name);
     // Seeker row: a row, centred, row text, feedback bar hidden, named `name`.
     static void InstallCreateSeeker(NamedCreator<kplIGui3dTavRowSeekerProController> creator);
     static kplControllerRef<kplIGui3dTavRowSeekerProController> CreateSeeker(const std::string& name);

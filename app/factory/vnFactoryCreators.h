@@ -60,6 +60,8 @@ class kplIGui3dTavSafeButtonProController;
 class IconModel;
 class kplIGui3dTavRowSeekerProController;
 class kplIGui3dTavRowDropDownProController;
+class kplIGui3dTavRowRGBProController;
+class kplIGui3dTavRowHUEProController;
 
 class vnFactoryCreators {
 public:
@@ -158,6 +160,9 @@ public:
     // Fills (and empties) the slots of the creators below; Install and Uninstall call them.
     static void InstallColorRows();
     static void UninstallColorRows();
+    // A double row, centred, row text, feedback bar hidden, refreshed, named.
+    static kplControllerRef<kplIGui3dTavRowRGBProController> CreateRGBRow(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowHUEProController> CreateHUERow(const std::string& name);
     // A row, centred, row text, feedback bar hidden, refreshed, named.
     static kplControllerRef<kplIGui3dTavRowSeekerProController> CreateSeeker(const std::string& name);
     static kplControllerRef<kplIGui3dTavRowDropDownProController> CreateDropDown(const std::string& name);

@@ -3,6 +3,8 @@
 
 #include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryFrame.h"
+#include "widgets/values/kplGui3dTavHUERowPro.h"
+#include "widgets/values/kplGui3dTavRGBRowPro.h"
 #include "widgets/values/kplGui3dTavRowDropDownPro.h"
 #include "widgets/values/kplGui3dTavRowSeekerPro.h"
 
@@ -23,13 +25,25 @@ auto ValueRow(const char* creator, const std::string& name, const engine::Vector
 } // namespace
 
 void vnFactoryCreators::InstallColorRows() {
+    vnFactory::InstallCreateRGBRow(&CreateRGBRow);
+    vnFactory::InstallCreateHUERow(&CreateHUERow);
     vnFactory::InstallCreateSeeker(&CreateSeeker);
     vnFactory::InstallCreateDropDown(&CreateDropDown);
 }
 
 void vnFactoryCreators::UninstallColorRows() {
+    vnFactory::InstallCreateRGBRow({});
+    vnFactory::InstallCreateHUERow({});
     vnFactory::InstallCreateSeeker({});
     vnFactory::InstallCreateDropDown({});
+}
+
+kplControllerRef<kplIGui3dTavRowRGBProController> vnFactoryCreators::CreateRGBRow(const std::string& name) {
+    return ValueRow<kplGui3dTavRGBRowPro>("CreateRGBRow", name, F::DoubleRow());
+}
+
+kplControllerRef<kplIGui3dTavRowHUEProController> vnFactoryCreators::CreateHUERow(const std::string& name) {
+    return ValueRow<kplGui3dTavHUERowPro>("CreateHUERow", name, F::DoubleRow());
 }
 
 kplControllerRef<kplIGui3dTavRowSeekerProController> vnFactoryCreators::CreateSeeker(const std::string& name) {

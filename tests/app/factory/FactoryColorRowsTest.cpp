@@ -7,6 +7,8 @@
 #include "core/kplException.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
+#include "widgets/values/kplIGui3dTavRowHUEProController.h"
+#include "widgets/values/kplIGui3dTavRowRGBProController.h"
 #include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 
 #include <functional>
@@ -53,6 +55,18 @@ TEST_F(FactoryColorRowsTest, ValueRowsAreMadeInTheirSizeClassWithTheRowTextAndNo
         float rows;
     };
     const std::vector<Case> cases = {
+        {"rgb",
+         [] {
+             auto* r = vnFactory::CreateRGBRow("rgb").get();
+             return Made{r, r->isFeedbackBarVisible()};
+         },
+         2},
+        {"hue",
+         [] {
+             auto* r = vnFactory::CreateHUERow("hue").get();
+             return Made{r, r->isFeedbackBarVisible()};
+         },
+         2},
         {"seeker",
          [] {
              auto* r = vnFactory::CreateSeeker("seeker").get();
@@ -85,6 +99,8 @@ TEST_F(FactoryColorRowsTest, ValueRowsAreMadeInTheirSizeClassWithTheRowTextAndNo
     Frames(1);
 
     vnFactoryCreators::Uninstall();
+    EXPECT_THROW(vnFactory::CreateRGBRow("rgb"), kpl::kplException);
+    EXPECT_THROW(vnFactory::CreateHUERow("hue"), kpl::kplException);
     EXPECT_THROW(vnFactory::CreateSeeker("seeker"), kpl::kplException);
     EXPECT_THROW(vnFactory::CreateDropDown("dropdown"), kpl::kplException);
 }
