@@ -8,7 +8,6 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
-#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 using engine::Vector3;
@@ -56,13 +55,12 @@ kplIGui3dItem* kplGui3dTavRowDropDownProController::label_item() const { return 
 
 void kplGui3dTavRowDropDownProController::onAwake(engine::Component* behaviour) {
     m_behaviour = behaviour;
-    m_baseItem.onAwake(behaviour);
+    m_row.Awake(behaviour, [this] { update_presentation(); });
     kplIGui3dItem* row = item();
     if (!row) return;
-    kplGui3dPanelParts::Follow(*row,
-                               {.layout = [this] { update_presentation(); },
-                                .layer = [this](int layer) { move_parts_to_layer(layer); },
-                                .transparency = [this](float t) { set_parts_transparency(part_transparency(t)); }});
+    m_row.AddPart([this]() -> kplIGui3dBaseController* { return m_dropDown.get(); });
+    m_row.AddPart([this]() -> kplIGui3dBaseController* { return m_dropDownOverButton.get(); });
+    m_row.AddPart([this]() -> kplIGui3dBaseController* { return m_textDrp.get(); });
     m_baseItem.set_overflowScale({0.45f, 1, 0});
 
     m_dropDown = System::CreateDropDownRef();
@@ -116,7 +114,7 @@ void kplGui3dTavRowDropDownProController::onAwake(engine::Component* behaviour) 
     m_zHeight = -0.001f;
 }
 
-void kplGui3dTavRowDropDownProController::onDestroy() { m_baseItem.onDestroy(); }
+void kplGui3dTavRowDropDownProController::onDestroy() { m_row.Destroy(); }
 
 void kplGui3dTavRowDropDownProController::Update() { update_presentation(); }
 
@@ -146,7 +144,7 @@ void kplGui3dTavRowDropDownProController::DisableDropDownArrow(bool disable) {
     if (!d) return;
     SetActive(d->Arrow(), !disable);
     if (kplIGui3dItem* field = field_item())
-        if (kplIGui3dMesh* mesh = field->mesh()) mesh->set_isTrasparent(disable || m_isHide);
+        if (kplIGui3dMesh* mesh = field->mesh()) mesh->set_isTrasparent(disable || m_row.IsHide());
     m_arrowDisabled = disable;
 }
 
@@ -227,42 +225,16 @@ void kplGui3dTavRowDropDownProController::set_isOnlyText(bool value) {
 }
 
 void kplGui3dTavRowDropDownProController::set_IsHide(bool value) {
-    if (value == m_isHide) return;
-    m_isHide = value;
-    m_baseItem.set_IsHide(value);
-    update_presentation();
+    if (m_row.set_IsHide(value)) update_presentation();
 }
 
 void kplGui3dTavRowDropDownProController::set_IsDisable(bool value) {
-    if (value == m_isDisable) return;
-    m_isDisable = value;
-    m_baseItem.set_IsDisable(value);
-    update_presentation();
+    if (m_row.set_IsDisable(value)) update_presentation();
 }
 
 void kplGui3dTavRowDropDownProController::onOverButtonTap() {
     if (m_isTimerMode && !m_isReadOnly) m_onClickComponentCallback();
     // read-only: the over button only swallows the tap
-}
-
-// ---- parts following the row item
-
-float kplGui3dTavRowDropDownProController::part_transparency(float t) const {
-    if (!m_isDisable) return t;
-    kplIGui3dSkinPro* skin = System::skin();
-    const float factor = skin ? skin->disableFactor() : 0.5f;
-    return 1 - (1 - t) * factor;
-}
-
-void kplGui3dTavRowDropDownProController::move_parts_to_layer(int layer) {
-    kplGui3dPanelParts::MoveToLayer(field_item(), layer);
-    kplGui3dPanelParts::MoveToLayer(over_item(), layer);
-    kplGui3dPanelParts::MoveToLayer(label_item(), layer);
-}
-
-void kplGui3dTavRowDropDownProController::set_parts_transparency(float t) {
-    if (kplIGui3dItem* field = field_item()) field->set_transparency(t);
-    if (kplIGui3dItem* label = label_item()) label->set_transparency(t);
 }
 
 // ---- layout
@@ -352,15 +324,15 @@ void kplGui3dTavRowDropDownProController::update_presentation() {
     }
 
     auto hideMesh = [this](kplIGui3dItem* part, bool alsoHidden) {
-        if (kplIGui3dMesh* mesh = part ? part->mesh() : nullptr) mesh->set_isTrasparent(m_isHide || alsoHidden);
+        if (kplIGui3dMesh* mesh = part ? part->mesh() : nullptr) mesh->set_isTrasparent(m_row.IsHide() || alsoHidden);
     };
     hideMesh(field, m_arrowDisabled);
     if (kplIGui3dButtonProController* icon = d->icon()) hideMesh(icon->item(), false);
     hideMesh(label, false);
 
     const float t = row->transparency();
-    if (m_isDisable) {
-        field->set_transparency(part_transparency(t));
+    if (m_row.IsDisable()) {
+        field->set_transparency(m_row.PartTransparency(t));
         field->set_isInteractive(false);
         m_baseItem.set_IsDisable(true);
     } else {
@@ -368,7 +340,7 @@ void kplGui3dTavRowDropDownProController::update_presentation() {
         if (!m_isReadOnly) {
             m_baseItem.set_IsDisable(false);
             // a hidden row's field takes no taps
-            field->set_isInteractive(!m_isHide);
+            field->set_isInteractive(!m_row.IsHide());
         }
     }
 

@@ -15,12 +15,15 @@
 // row draws none of its parts and its field takes no taps; a disabled row's field takes no
 // taps and the transparency 1 - (1 - t) x disableFactor (t the row item's), so a
 // faded-out row stays faded out. Built by onAwake from its component
-// (kplGui3dTavRowDropDownPro); main thread only.
+// (kplGui3dTavRowDropDownPro); main thread only. The value-row steps (kplGui3dTavValueRow)
+// carry the following of the row item and the hidden and disabled flags; the row applies
+// their looks itself, as read-only and timer mode decide its field's taps.
 #include "engine/Handle.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/values/kplGui3dTavValueRow.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 
 namespace engine {
@@ -69,9 +72,9 @@ public:
     void set_isReadOnly(bool value) override;
     bool isOnlyText() const override { return m_isOnlyText; }
     void set_isOnlyText(bool value) override;
-    bool IsHide() const override { return m_isHide; }
+    bool IsHide() const override { return m_row.IsHide(); }
     void set_IsHide(bool value) override;
-    bool IsDisable() const override { return m_isDisable; }
+    bool IsDisable() const override { return m_row.IsDisable(); }
     void set_IsDisable(bool value) override;
     bool useTimerUI() const override { return m_useTimerUI; }
     void set_useTimerUI(bool value) override { m_useTimerUI = value; }
@@ -92,9 +95,6 @@ private:
     void onOverButtonTap();
     // The selected entry's name (empty for none) in only-text mode, else the empty text.
     void show_only_text();
-    float part_transparency(float t) const;
-    void move_parts_to_layer(int layer);
-    void set_parts_transparency(float t);
     // The field's and the over button's item, none while they are missing.
     kplIGui3dItem* field_item() const;
     kplIGui3dItem* over_item() const;
@@ -102,6 +102,7 @@ private:
 
     engine::Handle<engine::Component> m_behaviour;
     kplGui3dTavRowProController m_baseItem;
+    kplGui3dTavValueRow m_row{m_baseItem};
     kplControllerRef<kplIGui3dDropDownProController> m_dropDown;
     kplControllerRef<kplIGui3dButtonProController> m_dropDownOverButton;
     kplControllerRef<kplIGui3dTextProController> m_textDrp;
@@ -110,8 +111,6 @@ private:
     bool m_isReadOnly = false;
     kplGui3dTavRowProEvent m_onClickedCallback;
     kplGui3dTavRowChildComponentProEvent m_onClickComponentCallback;
-    bool m_isHide = false;
-    bool m_isDisable = false;
     bool m_useTimerUI = false;
     bool m_isTimerMode = false;
     bool m_isOnlyText = false;

@@ -22,7 +22,8 @@ namespace {
 
 constexpr float kButtonDepth = -0.001f;
 constexpr float kIconScale = 0.75f;
-constexpr float kExpandDepth = 0.1f;
+// The expanded tile is three tiles wide.
+constexpr float kStripFactor = 3;
 constexpr float kBlinkStep = 0.04f;
 
 kplIGui3dItem* ItemOf(const kplControllerRef<kplIGui3dButtonProController>& button) {
@@ -64,13 +65,10 @@ kplControllerRef<kplIGui3dButtonProController> kplGui3dTavRowSeekerProController
 
 void kplGui3dTavRowSeekerProController::onAwake(engine::Component* behaviour) {
     m_behaviour = behaviour;
-    m_baseItem.onAwake(behaviour);
-    kplIGui3dItem* row = item();
-    if (!row) return;
-    kplGui3dPanelParts::Follow(*row,
-                               {.layout = [this] { update_presentation(); },
-                                .layer = [this](int layer) { move_buttons_to_layer(layer); },
-                                .transparency = [this](float t) { set_buttons_transparency(part_transparency(t)); }});
+    m_row.Awake(behaviour, [this] { update_presentation(); });
+    if (!item()) return;
+    m_row.AddPart([this]() -> kplIGui3dBaseController* { return m_buttonPrev.get(); });
+    m_row.AddPart([this]() -> kplIGui3dBaseController* { return m_buttonNext.get(); });
     std::weak_ptr<kplGui3dTavRowSeekerProController*> self = m_self;
     m_onCloseSeekerMode += [self] {
         if (auto alive = self.lock()) (*alive)->onCloseSeekerMode();
@@ -90,7 +88,7 @@ void kplGui3dTavRowSeekerProController::onDestroy() {
         System::ShowOverlayCamera(false, false);
     }
     m_self.reset();
-    m_baseItem.onDestroy();
+    m_row.Destroy();
 }
 
 void kplGui3dTavRowSeekerProController::onEnable() {
@@ -125,17 +123,11 @@ kplIGui3dMesh* kplGui3dTavRowSeekerProController::buttonNextMesh() const {
 // ---- setters
 
 void kplGui3dTavRowSeekerProController::set_IsHide(bool value) {
-    if (value == m_isHide) return;
-    m_isHide = value;
-    m_baseItem.set_IsHide(value);
-    update_presentation();
+    if (m_row.set_IsHide(value)) update_presentation();
 }
 
 void kplGui3dTavRowSeekerProController::set_IsDisable(bool value) {
-    if (value == m_isDisable) return;
-    m_isDisable = value;
-    m_baseItem.set_IsDisable(value);
-    update_presentation();
+    if (m_row.set_IsDisable(value)) update_presentation();
 }
 
 void kplGui3dTavRowSeekerProController::SetValue(ESeekerValue eValue) {
@@ -168,35 +160,14 @@ void kplGui3dTavRowSeekerProController::SetIcon(std::optional<IconModel> iconPre
 }
 
 void kplGui3dTavRowSeekerProController::DisableAllInteraction(bool value) {
-    m_disableAllInteraction = value;
     m_preserveInteraction = true;
+    m_row.DisableAllInteraction(value);
     if (kplIGui3dItem* row = item()) row->set_isInteractive(!value);
-    if (kplIGui3dItem* i = ItemOf(m_buttonPrev)) i->set_isInteractive(!value);
-    if (kplIGui3dItem* i = ItemOf(m_buttonNext)) i->set_isInteractive(!value);
 }
 
 void kplGui3dTavRowSeekerProController::set_interactionMode(ESeekerInteractionMode mode) {
     m_interactionMode = mode;
     co_Manager(m_seekerValue);
-}
-
-// ---- parts following the row item
-
-float kplGui3dTavRowSeekerProController::part_transparency(float t) const {
-    if (!m_isDisable) return t;
-    kplIGui3dSkinPro* skin = System::skin();
-    const float factor = skin ? skin->disableFactor() : 0.5f;
-    return 1 - (1 - t) * factor;
-}
-
-void kplGui3dTavRowSeekerProController::move_buttons_to_layer(int layer) {
-    kplGui3dPanelParts::MoveToLayer(ItemOf(m_buttonPrev), layer);
-    kplGui3dPanelParts::MoveToLayer(ItemOf(m_buttonNext), layer);
-}
-
-void kplGui3dTavRowSeekerProController::set_buttons_transparency(float t) {
-    if (kplIGui3dItem* i = ItemOf(m_buttonPrev)) i->set_transparency(t);
-    if (kplIGui3dItem* i = ItemOf(m_buttonNext)) i->set_transparency(t);
 }
 
 // ---- layout
@@ -255,22 +226,15 @@ void kplGui3dTavRowSeekerProController::update_presentation() {
             mesh->Update();
         }
     }
-    if (!m_preserveInteraction) {
-        const float t = part_transparency(row->transparency());
-        for (kplIGui3dItem* button : {prev, next}) {
-            if (kplIGui3dMesh* mesh = button->mesh()) mesh->set_isTrasparent(m_isHide);
-            button->set_transparency(t);
-            button->set_isInteractive(!m_isHide && !m_isDisable);
-        }
-    }
-    m_baseItem.set_IsDisable(m_isDisable);
-    m_baseItem.Update();
+    // once DisableAllInteraction was called the buttons keep their looks and interaction
+    m_row.FinishLayout(!m_preserveInteraction);
+    if (m_row.disableAllInteraction()) row->set_isInteractive(false);
 }
 
 // ---- taps, expansion
 
 void kplGui3dTavRowSeekerProController::onTap(bool prev) {
-    if (m_isTimerMode) {
+    if (m_row.isTimerMode()) {
         m_onClickComponentCallback();
         return;
     }
@@ -286,42 +250,21 @@ void kplGui3dTavRowSeekerProController::onTap(bool prev) {
 }
 
 void kplGui3dTavRowSeekerProController::expand() {
-    kplIGui3dItem* row = item();
-    engine::Transform* tr = row->transform();
-    const float W = row->size().x, H = row->size().y;
-    const Vector3 s = tr->lossyScale();
-    const Vector3 p = tr->position();
-    const Vector3 c{p.x + W * 0.5f * s.x, p.y - H * 0.5f * s.y, p.z};
-    row->set_size({3 * W, H, 0});
-    tr->set_position({c.x - 1.5f * W * s.x, c.y + H * 0.5f * s.y, p.z - kExpandDepth});
-    row->set_eVisualStyle(EStyle::SummaryStyle);
+    m_row.OpenStrip(kStripFactor, m_onCloseSeekerMode);
     update_presentation();
-    System::ShowOverlayCamera(true, true, m_onCloseSeekerMode);
-    row->set_layer(System::overlayLayerID());
     m_editMode = true;
 }
 
 void kplGui3dTavRowSeekerProController::onCloseSeekerMode() {
     kplIGui3dItem* row = item();
-    if (m_isTimerMode || !row || row->eVisualStyle() != EStyle::SummaryStyle) return;
+    if (m_row.isTimerMode() || !row || row->eVisualStyle() != EStyle::SummaryStyle) return;
     collapse();
 }
 
 void kplGui3dTavRowSeekerProController::collapse() {
-    kplIGui3dItem* row = item();
-    if (!row) return;
-    // the flag and the style go first, so the size change below lays out an icon tile
+    // the flag goes first, so the size change of the strip's end lays out an icon tile
     m_editMode = false;
-    row->set_eVisualStyle(EStyle::IconStyle);
-    row->set_layer(System::mainLayerID());
-    System::ShowOverlayCamera(false, false);
-    engine::Transform* tr = row->transform();
-    const float W = row->size().x, H = row->size().y;
-    const Vector3 s = tr->lossyScale();
-    const Vector3 p = tr->position();
-    const Vector3 c{p.x + W * 0.5f * s.x, p.y - H * 0.5f * s.y, p.z};
-    row->set_size({W / 3, H, 0});
-    tr->set_position({c.x - (W / 3) * 0.5f * s.x, c.y + H * 0.5f * s.y, p.z + kExpandDepth});
+    m_row.CloseStrip(kStripFactor);
     update_presentation();
 }
 

@@ -23,7 +23,8 @@
 // shown button is laid out (and so active) before its fade starts. In Selection mode a
 // summary tile paints the playing button in the skin's selection colour and the other in
 // its icon's colour. Built by onAwake from its component (kplGui3dTavRowSeekerPro); main
-// thread only.
+// thread only. The value-row steps (kplGui3dTavValueRow) carry the following of the row
+// item, the hidden and disabled looks and the overlay strip.
 #include "engine/Color32.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -31,6 +32,7 @@
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/values/kplGui3dTavValueRow.h"
 #include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 
 #include <memory>
@@ -67,14 +69,14 @@ public:
     void set_isFeedbackBarVisible(bool value) override { m_baseItem.set_isFeedbackBarVisible(value); }
     bool isArrowSubMenuVisible() const override { return m_baseItem.isArrowSubMenuVisible(); }
     void set_isArrowSubMenuVisible(bool value) override { m_baseItem.set_isArrowSubMenuVisible(value); }
-    bool IsHide() const override { return m_isHide; }
+    bool IsHide() const override { return m_row.IsHide(); }
     void set_IsHide(bool value) override;
-    bool IsDisable() const override { return m_isDisable; }
+    bool IsDisable() const override { return m_row.IsDisable(); }
     void set_IsDisable(bool value) override;
     bool isButtonPrevGfxActive() const override;
     bool isButtonNextGfxActive() const override;
-    bool isTimerMode() const override { return m_isTimerMode; }
-    void set_isTimerMode(bool value) override { m_isTimerMode = value; }
+    bool isTimerMode() const override { return m_row.isTimerMode(); }
+    void set_isTimerMode(bool value) override { m_row.set_isTimerMode(value); }
     kplGui3dTavRowSeekerProEvent& onValueChangeCallback() override { return m_onValueChangeCallback; }
     kplGui3dTavRowProController* baseItemRow() override { return &m_baseItem; }
     kplGui3dTavRowChildComponentProEvent& onClickComponentCallback() override { return m_onClickComponentCallback; }
@@ -111,9 +113,6 @@ private:
     // width around the same centre, 0.1 further back, laid out.
     void collapse();
     void onCloseSeekerMode();
-    float part_transparency(float t) const;
-    void move_buttons_to_layer(int layer);
-    void set_buttons_transparency(float t);
     void show_steady(kplIGui3dButtonProController* button, const char* routine);
     void start_blink(kplIGui3dButtonProController* button, const char* routine);
     // One fade step on `button`'s mesh from the colour `c` kept by the fade; false when
@@ -122,6 +121,7 @@ private:
 
     engine::Handle<engine::Component> m_behaviour;
     kplGui3dTavRowProController m_baseItem;
+    kplGui3dTavValueRow m_row{m_baseItem};
     kplControllerRef<kplIGui3dButtonProController> m_buttonPrev;
     kplControllerRef<kplIGui3dButtonProController> m_buttonNext;
     ESeekerValue m_seekerValue = ESeekerValue::Idle;
@@ -132,11 +132,7 @@ private:
     kplGui3dTavRowSeekerProEvent m_onValueChangeCallback;
     kplGui3dTavRowChildComponentProEvent m_onClickComponentCallback;
     kplGui3dTavRowProEvent m_onClickedCallback;
-    bool m_disableAllInteraction = false;
     bool m_preserveInteraction = false;
-    bool m_isHide = false;
-    bool m_isDisable = false;
-    bool m_isTimerMode = false;
     bool m_editMode = false;
     OverlayLayerEvent m_onCloseSeekerMode;
     // The overlay's close handler holds this weakly: raised after the row is gone, it
