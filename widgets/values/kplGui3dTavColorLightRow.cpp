@@ -63,9 +63,8 @@ void kplGui3dTavColorLightRow::Awake(engine::Component* behaviour, Hooks hooks, 
     m_valueRow.Awake(behaviour, [this] { Layout(); });
     kplIGui3dItem* row = rowItem();
     if (!row) return;
-    kplGui3dPanelParts::Follow(
-        *row, {.layer = [this](int layer) { move_own_parts_to_layer(layer); },
-               .transparency = [this](float t) { set_own_parts_transparency(m_valueRow.PartTransparency(t)); }});
+    kplGui3dPanelParts::Follow(*row, {.layer = [this](int layer) { move_own_parts_to_layer(layer); },
+                                      .transparency = [this](float t) { set_own_parts_transparency(t); }});
     m_valueRow.AddPart([this]() -> kplIGui3dBaseController* { return m_color.get(); });
     m_valueRow.AddPart([this]() -> kplIGui3dBaseController* { return m_switch.get(); });
     if (m_disabledSlider == DisabledSlider::WholeSlider)
@@ -224,9 +223,11 @@ void kplGui3dTavColorLightRow::move_own_parts_to_layer(int layer) {
 }
 
 void kplGui3dTavColorLightRow::set_own_parts_transparency(float t) {
-    if (m_intensityValue) m_intensityValue->set_transparency(t);
+    const bool hidden = m_valueRow.IsHide();
+    if (m_intensityValue) m_intensityValue->set_transparency(hidden ? 1.0f : m_valueRow.PartTransparency(t));
+    // a slider dimmed by its fill follows the row's transparency as it is
     if (m_disabledSlider == DisabledSlider::FillAlpha)
-        if (kplIGui3dItem* i = ItemOf(m_slider)) i->set_transparency(t);
+        if (kplIGui3dItem* i = ItemOf(m_slider)) i->set_transparency(hidden ? 1.0f : t);
 }
 
 // ---- layout
@@ -301,7 +302,12 @@ void kplGui3dTavColorLightRow::apply_slider_state() {
     if (!slider) return;
     const bool hidden = m_valueRow.IsHide(), disabled = m_valueRow.IsDisable();
     if (kplIGui3dMesh* mesh = slider->mesh()) mesh->set_isTrasparent(hidden);
+    // a hidden row shows neither its number nor its slider's track and handle
+    kplIGui3dItem* row = rowItem();
+    const float t = hidden ? 1.0f : m_valueRow.PartTransparency(row ? row->transparency() : 0);
+    if (m_intensityValue) m_intensityValue->set_transparency(t);
     if (m_disabledSlider == DisabledSlider::FillAlpha) {
+        slider->set_transparency(hidden ? 1.0f : (row ? row->transparency() : 0));
         engine::Color fill = m_slider->filledAreaColor();
         fill.a = disabled ? 0.5f : 1.0f;
         m_slider->set_filledAreaColor(fill);

@@ -123,8 +123,8 @@ private:
     void onSwitchTap();
     void onHandleLongPress();
     void show_switch_look();
-    // The parts the value-row steps do not follow: the number (and the slider of a row
-    // that dims only its fill).
+    // The parts the value-row steps do not follow, for a row item at transparency t: the
+    // number (dimmed while disabled) and the slider of a row that dims only its fill.
     void move_own_parts_to_layer(int layer);
     void set_own_parts_transparency(float t);
     // The slider's hidden and disabled looks and the interactivity of the slider and its

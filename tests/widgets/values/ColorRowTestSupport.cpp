@@ -89,9 +89,9 @@ void ColorRowFixture::DragTo(kplIGui3dSliderProController& slider, float value, 
     const engine::Vector3 from = handle.bounds().center();
     // the handle's centre travels the slider's width less the handle's own
     const float travel = slider.item()->size().x - handle.size().x;
-    const float world = (value / 100 - slider.position()) * travel;
+    const float distance = (value / 100 - slider.position()) * travel;
     const engine::Vector3 a = MainCamera().WorldToScreenPoint(from);
-    const engine::Vector3 b = MainCamera().WorldToScreenPoint(from + engine::Vector3{world, 0, 0});
+    const engine::Vector3 b = MainCamera().WorldToScreenPoint(from + engine::Vector3{distance, 0, 0});
     const int x = static_cast<int>(std::lround(a.x)), y = static_cast<int>(std::lround(a.y));
     const int dx = static_cast<int>(std::lround(b.x - a.x));
     auto px = [y](int X) { return std::to_string(X) + " " + std::to_string(y); };

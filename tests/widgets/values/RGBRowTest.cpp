@@ -275,4 +275,16 @@ TEST_F(RGBRowTest, ADisabledRowIsDimmedByItsTransparencyAndTakesNoTouches) {
     row.DisableAllInteraction(false);
     EXPECT_TRUE(Color(row).isInteractive());
     EXPECT_TRUE(Slider(row).handler()->item()->isInteractive());
+
+    // a hidden row shows none of its controls, its number included, and none takes taps
+    row.set_IsDisable(false);
+    row.set_IsHide(true);
+    EXPECT_FLOAT_EQ(1, Parts(row).number()->transparency());
+    EXPECT_FLOAT_EQ(1, Slider(row).item()->transparency());
+    EXPECT_TRUE(Color(row).mesh()->isTrasparent());
+    EXPECT_FALSE(Switch(row).isInteractive());
+    EXPECT_FALSE(Slider(row).handler()->item()->isInteractive());
+    row.set_IsHide(false);
+    EXPECT_FLOAT_EQ(0, Parts(row).number()->transparency());
+    EXPECT_TRUE(Slider(row).handler()->item()->isInteractive());
 }

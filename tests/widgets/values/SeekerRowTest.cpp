@@ -41,8 +41,8 @@ protected:
         Script(At(1) + " click " + Px(item) + "\n");
         Frames(3);
     }
-    void TapAt(const engine::Vector3& world) {
-        Script(At(1) + " click " + Px(world) + "\n");
+    void TapAt(const engine::Vector3& at) {
+        Script(At(1) + " click " + Px(at) + "\n");
         Frames(3);
     }
     bool OverlayShown() { return F().m_overlayCamera->sceneObject()->active(); }
