@@ -207,6 +207,14 @@ VN_FACTORY_NAMED_SLOT(HUERow, kplIGui3dTavRowHUEProController)
 VN_FACTORY_NAMED_SLOT(Seeker, kplIGui3dTavRowSeekerProController)
 VN_FACTORY_NAMED_SLOT(DropDown, kplIGui3dTavRowDropDownProController)
 
+// The editor panels of the actuator controllers' edit modes.
+namespace {
+struct TimerTag {};
+struct ForceTimerTag {};
+} // namespace
+VN_FACTORY_NAMED_SLOT(Timer, kplIGui3dTavTimerProController)
+VN_FACTORY_NAMED_SLOT(ForceTimer, kplIGui3dTavForceTimerProController)
+
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,
                                   NamedCreator<kplIGui3dTavIconProController> bare) {
     SlotOf<IconTag, IconCreator>() = std::move(full);

@@ -65,6 +65,8 @@ class kplIGui3dTavRowSeekerProController;
 class kplIGui3dTavRowDropDownProController;
 class kplIGui3dTavRowRGBProController;
 class kplIGui3dTavRowHUEProController;
+class kplIGui3dTavTimerProController;
+class kplIGui3dTavForceTimerProController;
 
 namespace engine {
 class Texture2D;
@@ -299,4 +301,12 @@ public:
     // bar hidden, named `name`.
     static void InstallCreateDropDown(NamedCreator<kplIGui3dTavRowDropDownProController> creator);
     static kplControllerRef<kplIGui3dTavRowDropDownProController> CreateDropDown(const std::string& name);
+
+    // ---- the editor panels of the actuator controllers' edit modes
+    // Week-timer panel, named `name`.
+    static void InstallCreateTimer(NamedCreator<kplIGui3dTavTimerProController> creator);
+    static kplControllerRef<kplIGui3dTavTimerProController> CreateTimer(const std::string& name);
+    // Forced-timer panel (also the timer-calendar panel), named `name`.
+    static void InstallCreateForceTimer(NamedCreator<kplIGui3dTavForceTimerProController> creator);
+    static kplControllerRef<kplIGui3dTavForceTimerProController> CreateForceTimer(const std::string& name);
 };

@@ -9,6 +9,7 @@
 #include "toolkit/core/kplIGui3dCanvasProController.h"
 #include "toolkit/core/kplIGui3dColorProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
+#include "toolkit/core/kplIGui3dEventProController.h"
 #include "toolkit/core/kplIGui3dImage360ProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dLineBorderProController.h"
@@ -106,6 +107,10 @@ kplControllerRef<kplIGui3dDropDownProController> System::CreateDropDownRef() {
 
 kplControllerRef<kplIGui3dTabProController> System::CreateTabRef() {
     return CreateTyped<kplIGui3dTabProController>("CreateTab", "tab carousel");
+}
+
+kplControllerRef<kplIGui3dEventProController> System::CreateEventRef() {
+    return CreateTyped<kplIGui3dEventProController>("CreateEvent", "event editor");
 }
 
 kplControllerRef<kplIGui3dImage360ProController> System::CreateImage360Ref() {

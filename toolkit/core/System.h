@@ -37,6 +37,7 @@ class Transform;
 
 class kplIGui3dDropDownProController;
 class kplIGui3dTabProController;
+class kplIGui3dEventProController;
 class kplIGui3dTextProController;
 
 // A callback without arguments (the overlay camera's click beside the overlay).
@@ -195,6 +196,9 @@ public:
     static kplControllerRef<kplIGui3dDropDownProController> CreateDropDownRef();
     static kplIGui3dTabProController* CreateTab() { return CreateTabRef().get(); }
     static kplControllerRef<kplIGui3dTabProController> CreateTabRef();
+    // The event editor of a week-timer panel, the same way.
+    static kplIGui3dEventProController* CreateEvent() { return CreateEventRef().get(); }
+    static kplControllerRef<kplIGui3dEventProController> CreateEventRef();
     // The panels' display widgets, the same way. The 360-degree image gets no collider
     // and is put on the main layer as a whole object.
     static kplIGui3dImage360ProController* CreateImage360() { return CreateImage360Ref().get(); }

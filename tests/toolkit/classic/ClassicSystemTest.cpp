@@ -446,6 +446,13 @@ kplGui3dSystem::Widget AddWidget(engine::SceneObject& obj) {
 template <class Base>
 class TestEditor final : public TextWidget<Base> {};
 
+class TestEventEditor final : public TextWidget<kplIGui3dEventProController> {
+public:
+    std::uint8_t maskDays() const override { return 0; }
+    int hours() const override { return 0; }
+    int minutes() const override { return 0; }
+};
+
 class TestTimerEditor final : public TextWidget<kplIGui3dTimerProController> {
 public:
     void SetEventController(kplIGui3dEventProController* e) override {
@@ -602,7 +609,7 @@ TEST_F(ClassicSystemTest, SharedEditorsAreMadeHiddenAndTheTimerUsesTheSharedEven
     EXPECT_EQ(kplGui3dSystem::sharedTimerPro(), nullptr);
     ASSERT_TRUE(
         kplGui3dSystem::InstallCreator("Create3dTunerWeek", AddWidget<TestEditor<kplIGui3dTunerWeekController>>));
-    ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dEventPro", AddWidget<TestEditor<kplIGui3dEventProController>>));
+    ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dEventPro", AddWidget<TestEventEditor>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dTimerPro", AddWidget<TestTimerEditor>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dYearCalendarPro",
                                                AddWidget<TestEditor<kplIGui3dYearCalendarProController>>));

@@ -1,0 +1,19 @@
+#pragma once
+// vnISceneController: what the model-view controllers use of the scene controller that
+// built them: the favourites node being filled while the edit mode is Favorites, adding
+// a node to it, and rebuilding the shown page after a node was removed from the tree.
+// vnSceneController implements it; controllers built inside containers get none.
+#include "scene/SceneGraph.h"
+
+class vnISceneController {
+public:
+    virtual ~vnISceneController() = default;
+
+    // The favourites node being filled; none outside Favorites mode.
+    virtual kpl::Ruvo::SceneGraph::Favorites* currentFavoriteNode() const = 0;
+    // Appends `node` to the favourites node being filled; nothing for an absent node,
+    // without a favourites node, or when the node is already in its list.
+    virtual void AddFavoriteToCurrentNode(kpl::Ruvo::SceneGraph::Base* node) = 0;
+    // Rebuilds what shows the current node after the tree under it changed.
+    virtual void RefreshCurrentNode() = 0;
+};

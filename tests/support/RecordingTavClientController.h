@@ -1,0 +1,89 @@
+#pragma once
+// tavtest::RecordingTavClientController: a server client that records what the
+// controllers send through it (node values, week timers, parameter queries) and hands
+// out the scene it is given. The node's value is taken as text at the call, so a test
+// reads what went out even after the node changed again.
+#include "link/ITavClientController.h"
+#include "scene/SceneGraphAll.h"
+#include "scene/SceneWeekTimer.h"
+#include "tests/support/RecordingTavCommands.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavtest {
+
+class RecordingTavClientController final : public kpl::Ruvo::ITavClientController {
+public:
+    struct NodeValue {
+        kpl::Ruvo::SceneGraph::Base* node = nullptr;
+        std::string reference;
+        std::string text; // the node's value text at the call
+    };
+    std::vector<NodeValue> nodeValues;
+    std::vector<kpl::Ruvo::SceneWeekTimer*> timers;
+    std::vector<std::vector<std::string>> queries;
+    kpl::Ruvo::SceneGraph::Scene* sceneRoot = nullptr;
+
+    std::size_t sentCount() const { return nodeValues.size() + timers.size(); }
+
+    std::uint16_t maxFramesPerUpdate() const override { return 5; }
+    std::string connectionName() const override { return {}; }
+    std::string urlServer() const override { return {}; }
+    std::string localDb() const override { return {}; }
+    std::string logicName() const override { return {}; }
+    std::int32_t logicFramesCount() const override { return 0; }
+    std::string hostAddress() const override { return {}; }
+    std::string userName() const override { return {}; }
+    std::string userPassword() const override { return {}; }
+    std::string localAddress() const override { return {}; }
+    std::string remoteAddress() const override { return {}; }
+    std::string currentAddress() const override { return {}; }
+    std::string licenseID() const override { return {}; }
+    std::string serverSerial() const override { return {}; }
+    std::string serverName() const override { return {}; }
+    std::string serverVersion() const override { return {}; }
+    std::string serverTimeStamp() const override { return {}; }
+    std::string serverDbMd5() const override { return {}; }
+    std::string clientDbMd5() const override { return {}; }
+    std::string clientWorkingDirectory() const override { return {}; }
+    kpl::EPriorityLevel clientPriority() const override { return {}; }
+    bool isReady() const override { return true; }
+    bool isIpV6() const override { return false; }
+    kpl::Ruvo::ITavCommands& commands() override { return m_commands; }
+    kpl::Ruvo::IRuvoLogic* logic() override { return nullptr; }
+    kpl::Ruvo::SceneGraph::Scene* scene() const override { return sceneRoot; }
+    bool autoResolveIp() const override { return false; }
+    void set_autoResolveIp(bool) override {}
+    bool syncDb() const override { return false; }
+    void set_syncDb(bool) override {}
+    kpl::Ruvo::PtrTavClientInfo& onInfoCallback() override { return m_info; }
+    kpl::Ruvo::PtrTavClientInfo& onErrorCallback() override { return m_error; }
+    kpl::Ruvo::PtrTavClientReconnect& onReconnectCallback() override { return m_reconnect; }
+    kpl::Ruvo::PtrTavClientSceneLoading& onSceneLoadingCallback() override { return m_loading; }
+    kpl::Ruvo::PtrTavClientScene& onSceneReadyCallback() override { return m_ready; }
+    kpl::Ruvo::PtrDravioCom& onDravioComCallback() override { return m_dravioCom; }
+    void GetDravioServerData(const std::string&) override {}
+    void QueryAllParametersValue() override {}
+    void QueryParametesValue(const std::vector<std::string>& aUid) override { queries.push_back(aUid); }
+    void QueryLogicParameter(kpl::Ruvo::SceneGraph::Base*) override {}
+    void DispatchNodeValue(kpl::Ruvo::SceneGraph::Base* oNode) override {
+        nodeValues.push_back({oNode, oNode ? oNode->reference : std::string(), oNode ? oNode->ValueToString() : ""});
+    }
+    void DispatchTimer(kpl::Ruvo::SceneWeekTimer* oTimer) override { timers.push_back(oTimer); }
+    void Start(const std::string&, std::uint16_t, const std::string&, const std::string&, const std::string&) override {
+    }
+    void Stop() override {}
+    void Pause(bool) override {}
+
+private:
+    RecordingTavCommands m_commands;
+    kpl::Ruvo::PtrTavClientInfo m_info, m_error;
+    kpl::Ruvo::PtrTavClientReconnect m_reconnect;
+    kpl::Ruvo::PtrTavClientSceneLoading m_loading;
+    kpl::Ruvo::PtrTavClientScene m_ready;
+    kpl::Ruvo::PtrDravioCom m_dravioCom;
+};
+
+} // namespace tavtest
