@@ -1,0 +1,300 @@
+#pragma once
+// Stand-ins for the editor panels of the actuator controllers' edit modes: the week-timer
+// panel with its event lines, the event editor, and the forced-timer panel with its rows.
+// Each panel is an item on its own object and draws nothing; it records what its owner
+// sets and adds, and its Press... members act as its buttons do. The lines and rows are
+// plain objects the panel owns; each keeps the row copy it was given and reads its value
+// text as the real ones do. `LivePanels()` counts the panels whose object is alive.
+#include "app/base/vnScreen.h"
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "toolkit/core/Factory.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dItem.h"
+#include "toolkit/core/kplIGui3dEventProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+#include "toolkit/panels/kplGui3dPanelShell.h"
+#include "widgets/events/kplIGui3dTavEventSummaryProController.h"
+#include "widgets/events/kplIGui3dTavForceTimerProController.h"
+#include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
+#include "widgets/timers/kplIGui3dTavRowForceTimerProController.h"
+#include "widgets/timers/kplIGui3dTavTimerProController.h"
+
+#include <algorithm>
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace controllers_test {
+
+inline int& LivePanelsCount() {
+    static int count = 0;
+    return count;
+}
+inline int LivePanels() { return LivePanelsCount(); }
+
+// The value text of an embedded row copy, as the lines and rows read it.
+struct EmbeddedCopy {
+    kplIGui3dTavRowSwitchProController* switchRow = nullptr;
+    std::function<std::string()> text; // a copy of another kind
+    std::string Value() const {
+        if (switchRow) return switchRow->GetValueAsString();
+        return text ? text() : std::string();
+    }
+    bool empty() const { return !switchRow && !text; }
+};
+
+// A widget on its own object with an item, and nothing drawn.
+class FakeWidgetBase : public virtual kplIGui3dBaseController {
+public:
+    void onAwake(engine::Component* behaviour) {
+        engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
+        if (!obj) return;
+        m_item = std::make_unique<kplGui3dItem>();
+        m_item->Init(obj, kplGui3dPanelParts::Collider(*obj), this, 0);
+    }
+    void onDestroy() {
+        if (m_item) m_item->Term();
+    }
+    kplIGui3dItem* item() const override { return m_item.get(); }
+    kplIGui3dMeshText* text() const override { return nullptr; }
+    float zHeight() const override { return 0; }
+    void Update() override { ++updates; }
+    int updates = 0;
+
+private:
+    std::unique_ptr<kplGui3dItem> m_item;
+};
+
+class FakeEventLine final : public kplIGui3dTavEventSummaryProController {
+public:
+    kplIGui3dItem* item() const override { return nullptr; }
+    kplIGui3dMeshText* text() const override { return nullptr; }
+    float zHeight() const override { return 0; }
+    void Update() override { ++updates; }
+    std::uint8_t maskDays() const override { return days; }
+    int hours() const override { return hour; }
+    int minutes() const override { return minute; }
+    bool disable() const override { return disabled; }
+    std::uint8_t mode() const override { return eventMode; }
+    std::string GetValue() const override { return copy.Value(); }
+    void AddComponent(kplIGui3dTavRowSwitchProController* c) override { copy.switchRow = c; }
+    void AddComponent(kplIGui3dTavRowSliderProController*) override {
+        copy.text = [] { return std::string("?"); };
+    }
+    void AddComponent(kplIGui3dTavRowShutterProController*) override {
+        copy.text = [] { return std::string("?"); };
+    }
+
+    std::uint8_t days = 0;
+    int hour = 0;
+    int minute = 0;
+    bool disabled = false;
+    std::uint8_t eventMode = 0;
+    EmbeddedCopy copy;
+    int updates = 0;
+};
+
+class FakeTimerPanelController final : public FakeWidgetBase, public kplIGui3dTavTimerProController {
+public:
+    FakeTimerPanelController() { ++LivePanelsCount(); }
+    ~FakeTimerPanelController() override { --LivePanelsCount(); }
+
+    std::string label() const override { return m_label; }
+    void set_label(const std::string& label) override { m_label = label; }
+    bool isFeedbackBarVisible() const override { return feedbackBar; }
+    void set_isFeedbackBarVisible(bool v) override { feedbackBar = v; }
+    bool useModeInEvents() const override { return useMode; }
+    void set_useModeInEvents(bool v) override { useMode = v; }
+    void set_currentDay(int day) override { dayMask = static_cast<std::uint8_t>(1u << (day & 7)); }
+    int currentTimer() const override { return timer; }
+    void set_currentTimer(int index) override { timer = index; }
+    std::uint8_t currentDayMask() const override { return dayMask; }
+    void AddTimer(const std::string& name) override { timerNames.push_back(name); }
+    void SetEventController(kplIGui3dEventProController* e) override { editor = e; }
+    void SelectToday() override { ++selectTodayCalls; }
+    void RemoveAllEvents() override { lines.clear(); }
+    void DispatchEvents() override {
+        m_onTimer(this);
+        m_onDay(this);
+    }
+    kplIGui3dTavEventSummaryProController* AddEvent(std::uint8_t days, int hours, int minutes, std::uint8_t mode,
+                                                    bool disabled) override {
+        auto line = std::make_unique<FakeEventLine>();
+        line->days = static_cast<std::uint8_t>(days & 0x7F);
+        line->hour = hours;
+        line->minute = minutes;
+        line->eventMode = mode;
+        line->disabled = disabled;
+        lines.push_back(std::move(line));
+        return lines.back().get();
+    }
+    void SetEventUserData(kplIGui3dTavEventSummaryProController* line, std::any data) override {
+        userData[line] = std::move(data);
+    }
+    std::any GetEventUserData(kplIGui3dTavEventSummaryProController* line) const override {
+        auto it = userData.find(line);
+        return it == userData.end() ? std::any() : it->second;
+    }
+    std::vector<platform::DateTime> selectedDateInCalendar() const override { return calendar; }
+    void set_selectedDateInCalendar(const std::vector<platform::DateTime>& dates) override { calendar = dates; }
+
+    kplGui3dTavTimerProEvent& onBackCallback() override { return m_onBack; }
+    kplGui3dTavTimerProEvent& onTimerCallback() override { return m_onTimer; }
+    kplGui3dTavTimerProEvent& onDayCallback() override { return m_onDay; }
+    kplGui3dTavTimerProEvent& onDayRebuildCallback() override { return m_onDayRebuild; }
+    kplGui3dTavTimerProLineEvent& onCreateEventSummary() override { return m_onCreate; }
+    kplGui3dTavTimerProLineEvent& onEventRemoveCallback() override { return m_onRemove; }
+    kplGui3dTavTimerProEditEvent& onEventEditCallback() override { return m_onEdit; }
+    kplGui3dTavTimerProLineEvent& onEventEditValueCallback() override { return m_onValue; }
+    kplGui3dTavTimerProLineEvent& onEventStateCallback() override { return m_onState; }
+    kplGui3dTavTimerProLineEvent& onEventModeCallback() override { return m_onMode; }
+    kplGui3dTavTimerProEvent& onCalendarDaysChangeCallback() override { return m_onCalendar; }
+
+    // The panel's controls.
+    FakeEventLine& NewLine(std::uint8_t days, int hour, int minute, bool disabled = false) {
+        auto* line = static_cast<FakeEventLine*>(AddEvent(days, hour, minute, 0, disabled));
+        m_onCreate(this, line);
+        return *line;
+    }
+    void PressBack() { m_onBack(this); }
+    void SelectCalendar(std::vector<platform::DateTime> dates) {
+        calendar = std::move(dates);
+        m_onCalendar(this);
+    }
+    void EditValue(FakeEventLine& line) { m_onValue(this, &line); }
+    void EditState(FakeEventLine& line, bool disabled) {
+        line.disabled = disabled;
+        m_onState(this, &line);
+    }
+    void Remove(FakeEventLine& line) { m_onRemove(this, &line); }
+    void EditTime(FakeEventLine& line) { m_onEdit(this, editor, &line); }
+    // The number of handlers on every event of the panel.
+    std::size_t HandlerCount() const {
+        return m_onBack.Count() + m_onTimer.Count() + m_onDay.Count() + m_onDayRebuild.Count() + m_onCreate.Count() +
+               m_onRemove.Count() + m_onEdit.Count() + m_onValue.Count() + m_onState.Count() + m_onMode.Count() +
+               m_onCalendar.Count();
+    }
+
+    bool feedbackBar = false;
+    bool useMode = false;
+    int timer = -1;
+    std::uint8_t dayMask = 1;
+    std::vector<std::string> timerNames;
+    kplIGui3dEventProController* editor = nullptr;
+    int selectTodayCalls = 0;
+    std::vector<std::unique_ptr<FakeEventLine>> lines;
+    std::map<kplIGui3dTavEventSummaryProController*, std::any> userData;
+    std::vector<platform::DateTime> calendar;
+
+private:
+    std::string m_label;
+    kplGui3dTavTimerProEvent m_onBack, m_onTimer, m_onDay, m_onDayRebuild, m_onCalendar;
+    kplGui3dTavTimerProLineEvent m_onCreate, m_onRemove, m_onValue, m_onState, m_onMode;
+    kplGui3dTavTimerProEditEvent m_onEdit;
+};
+
+class FakeEventEditorController final : public FakeWidgetBase, public kplIGui3dEventProController {
+public:
+    std::uint8_t maskDays() const override { return days; }
+    int hours() const override { return hour; }
+    int minutes() const override { return minute; }
+    std::uint8_t days = 0;
+    int hour = 0;
+    int minute = 0;
+};
+
+class FakeForceTimerRow final : public kplIGui3dTavRowForceTimerProController {
+public:
+    kplIGui3dItem* item() const override { return nullptr; }
+    kplIGui3dMeshText* text() const override { return nullptr; }
+    float zHeight() const override { return 0; }
+    void Update() override { ++updates; }
+    platform::DateTime startDateTime() const override { return start; }
+    void set_startDateTime(platform::DateTime v) override { start = v; }
+    platform::DateTime endDateTime() const override { return end; }
+    void set_endDateTime(platform::DateTime v) override { end = v; }
+    EForceTimerRowStyle uiStyle() const override { return style; }
+    void set_uiStyle(EForceTimerRowStyle s) override { style = s; }
+    void AddComponent(kplIGui3dTavRowSwitchProController* c) override { copy.switchRow = c; }
+    void AddComponent(kplIGui3dTavRowSliderProController*) override {
+        copy.text = [] { return std::string("?"); };
+    }
+    void AddComponent(kplIGui3dTavRowShutterProController*) override {
+        copy.text = [] { return std::string("?"); };
+    }
+    std::string componentValue() const override { return copy.Value(); }
+
+    platform::DateTime start;
+    platform::DateTime end;
+    EForceTimerRowStyle style = EForceTimerRowStyle::StartDate;
+    EmbeddedCopy copy;
+    int updates = 0;
+};
+
+class FakeForceTimerPanelController final : public FakeWidgetBase, public kplIGui3dTavForceTimerProController {
+public:
+    FakeForceTimerPanelController() { ++LivePanelsCount(); }
+    ~FakeForceTimerPanelController() override { --LivePanelsCount(); }
+
+    std::string label() const override { return m_label; }
+    void set_label(const std::string& label) override { m_label = label; }
+    kplGui3dTavForceTimerProEvent& onBackCallback() override { return m_onBack; }
+    kplGui3dTavForceTimerProEvent& onAddCallback() override { return m_onAdd; }
+    kplIGui3dTavRowForceTimerProController* addEvent(EForceTimerRowStyle style) override {
+        auto row = std::make_unique<FakeForceTimerRow>();
+        row->style = style;
+        row->start = platform::DateTime::FromParts(2024, 3, 15, 8, 1).value();
+        row->end = platform::DateTime::FromParts(2024, 3, 15, 10, 0).value();
+        rows.push_back(std::move(row));
+        return rows.back().get();
+    }
+    void removeAllItemToList() override {
+        ++removeAllCalls;
+        rows.clear();
+    }
+    std::vector<ForceTimerModel> GetData() const override {
+        std::vector<ForceTimerModel> out;
+        for (const auto& row : rows) out.emplace_back(row->start, row->end, row->componentValue(), "");
+        return out;
+    }
+
+    void PressBack() { m_onBack(this); }
+    void PressAdd() { m_onAdd(this); }
+    std::size_t HandlerCount() const { return m_onBack.Count() + m_onAdd.Count(); }
+
+    std::vector<std::unique_ptr<FakeForceTimerRow>> rows;
+    int removeAllCalls = 0;
+
+private:
+    std::string m_label;
+    kplGui3dTavForceTimerProEvent m_onBack, m_onAdd;
+};
+
+using FakeTimerPanel = kplGui3dPanelShell<FakeTimerPanelController, kplIGui3dTavTimerProController>;
+using FakeForceTimerPanel = kplGui3dPanelShell<FakeForceTimerPanelController, kplIGui3dTavForceTimerProController>;
+using FakeEventEditor = kplGui3dPanelShell<FakeEventEditorController, kplIGui3dEventProController>;
+
+// The factory's creators of the stand-ins: a new object under the GUI system's root with
+// a 1 x 1 box collider and the panel on it, named `name`.
+template <class Shell, class Interface>
+kplControllerRef<Interface> CreateFake(const std::string& name) {
+    auto* obj = engine::SceneObject::Create(name);
+    obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
+    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+    auto* shell = obj->AddComponent<Shell>();
+    shell->kplController()->item()->set_name(name);
+    return {shell->kplController(), shell};
+}
+
+inline kpl::Stage::Factory::Widget AddFakeEventEditor(engine::SceneObject& obj) {
+    auto* shell = obj.AddComponent<FakeEventEditor>();
+    return {shell, shell->kplController()};
+}
+
+} // namespace controllers_test
