@@ -161,4 +161,56 @@ TEST_F(TunnelEndToEnd, RequestsWithoutACannedReplyAndOtherAddresseesGetOnlyTheEc
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(TunnelEndToEnd, TheLogicEngineKeepsCalendarDaysAndForcedTimerListsPerComponent) {
+    LogicDataTunnelManager manager(node, "app-7");
+    std::vector<LogicDataTunnelProtocolPtr> messages;
+    manager.onLogicDataProtocolMessageReceive() += [&](const LogicDataTunnelProtocolPtr& m) { messages.push_back(m); };
+    auto send = [&](ELogicDataTunnelPluginType plugin, const std::string& reference, const std::string& key,
+                    const std::string& value) {
+        auto parameters = std::make_shared<LogicDataTunnelProtocol::Parameters>();
+        parameters->emplace_back(key, value);
+        LogicDataTunnelProtocol m(plugin, ELogicDataTunnelCommandType::Request, "app-7", "TAV_Logic", reference,
+                                  parameters);
+        manager.SendMessage(&m);
+    };
+    const std::string days = R"(["03/15/2024 00:00:00"])";
+    const std::string list =
+        R"([{ "startDate":"03/15/2024 08:00:00","endDate":"03/15/2024 10:00:00","value":"1","componentID":"12"}])";
+    send(ELogicDataTunnelPluginType::Timer, "12", "days_set", days);
+    send(ELogicDataTunnelPluginType::ForceTimer, "12", "set", list);
+    send(ELogicDataTunnelPluginType::Timer, "12", "days_get", "");
+    send(ELogicDataTunnelPluginType::Timer, "13", "days_get", "");
+    send(ELogicDataTunnelPluginType::ForceTimer, "12", "get", "");
+    send(ELogicDataTunnelPluginType::TimerCalendar, "12", "get", "");
+    ASSERT_TRUE(server.WaitFor([&] { return responder.Received().size() == 6; }, 10s));
+    ASSERT_TRUE(PumpUntil([&] { return messages.size() >= 4; }));
+
+    struct Expected {
+        ELogicDataTunnelPluginType plugin;
+        const char* reference;
+        const char* key;
+        std::string value;
+    };
+    const Expected expected[] = {
+        {ELogicDataTunnelPluginType::Timer, "12", "days_get", days},
+        {ELogicDataTunnelPluginType::Timer, "13", "days_get", "[]"},
+        {ELogicDataTunnelPluginType::ForceTimer, "12", "get", list},
+        {ELogicDataTunnelPluginType::TimerCalendar, "12", "get", "[]"},
+    };
+    ASSERT_EQ(messages.size(), 4u) << "the sets get no answer";
+    for (std::size_t i = 0; i < 4; ++i) {
+        const LogicDataTunnelProtocol& m = *messages[i];
+        EXPECT_EQ(m.plugin(), expected[i].plugin) << i;
+        EXPECT_EQ(m.command(), ELogicDataTunnelCommandType::Response) << i;
+        EXPECT_EQ(m.senderID(), "TAV_Logic") << i;
+        EXPECT_EQ(m.componentReference(), expected[i].reference) << i;
+        const std::string* value = m.FindParameter(expected[i].key);
+        ASSERT_NE(value, nullptr) << i;
+        EXPECT_EQ(LogicDataTunnelProtocol::DecodeBase64(*value), expected[i].value) << i;
+    }
+    EXPECT_EQ(responder.CalendarDays("12"), days);
+    EXPECT_EQ(responder.List("forcetimer", "12"), list);
+    EXPECT_EQ(responder.List("TimerCalendar", "12"), "[]");
+}
+
 } // namespace

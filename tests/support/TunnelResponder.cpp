@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 
 namespace tavtest {
 
@@ -45,7 +46,34 @@ struct TunnelResponder::State {
     std::map<std::pair<std::string, std::string>, Parameters> replies; // (plugin, command) -> reply
     std::vector<Message> received;
     std::vector<std::string> sent;
+    // (plugin, component reference) -> the text kept: calendar days under "timer".
+    std::map<std::pair<std::string, std::string>, std::string> kept;
+
+    // The answer of the kept state to a request, none when it keeps nothing for it.
+    std::optional<Parameters> Keep(const Message& in);
 };
+
+std::optional<TunnelResponder::Parameters> TunnelResponder::State::Keep(const Message& in) {
+    const std::string plugin = Lower(in.plugin);
+    std::string get, set;
+    if (plugin == "timer") {
+        get = "days_get";
+        set = "days_set";
+    } else if (plugin == "forcetimer" || plugin == "timercalendar") {
+        get = "get";
+        set = "set";
+    } else {
+        return std::nullopt;
+    }
+    const auto key = std::make_pair(plugin, in.componentReference);
+    if (const std::string* value = Find(in.parameters, set)) {
+        kept[key] = *value;
+        return std::nullopt;
+    }
+    if (!Find(in.parameters, get)) return std::nullopt;
+    auto it = kept.find(key);
+    return Parameters{{get, it == kept.end() ? std::string("[]") : it->second}};
+}
 
 TunnelResponder::TunnelResponder(TestServer& server) : m_server(server), m_state(std::make_shared<State>()) {}
 
@@ -69,6 +97,25 @@ void TunnelResponder::SetReply(const std::string& plugin, const std::string& com
 void TunnelResponder::ClearReplies() {
     std::lock_guard l(m_state->mutex);
     m_state->replies.clear();
+}
+
+std::string TunnelResponder::CalendarDays(const std::string& componentReference) const {
+    return List("timer", componentReference);
+}
+
+void TunnelResponder::SetCalendarDays(const std::string& componentReference, std::string days) {
+    SetList("timer", componentReference, std::move(days));
+}
+
+std::string TunnelResponder::List(const std::string& plugin, const std::string& componentReference) const {
+    std::lock_guard l(m_state->mutex);
+    auto it = m_state->kept.find({Lower(plugin), componentReference});
+    return it == m_state->kept.end() ? std::string("[]") : it->second;
+}
+
+void TunnelResponder::SetList(const std::string& plugin, const std::string& componentReference, std::string list) {
+    std::lock_guard l(m_state->mutex);
+    m_state->kept[{Lower(plugin), componentReference}] = std::move(list);
 }
 
 std::vector<TunnelResponder::Message> TunnelResponder::Received() const {
@@ -148,8 +195,10 @@ bool TunnelResponder::Handle(State& state, TestServer& server, const ConnectionI
             if (it == state.replies.end()) it = state.replies.find({Lower(in.plugin), std::string()});
             if (it != state.replies.end()) {
                 reply = ResponseText(in.plugin, in.sender, in.componentReference, in.timestamp, it->second);
-                state.sent.push_back(*reply);
+            } else if (std::optional<Parameters> kept = state.Keep(in)) {
+                reply = ResponseText(in.plugin, in.sender, in.componentReference, in.timestamp, *kept);
             }
+            if (reply) state.sent.push_back(*reply);
         }
     }
     if (echo) {

@@ -11,6 +11,11 @@
 // A canned reply is chosen by plug-in text (any letter case) and by the request's
 // "command" parameter; a reply set for an empty command answers any request to that
 // plug-in that has no reply of its own.
+// Without a canned reply it keeps, per component reference, what the actuator editors
+// exchange: the calendar days of the week timers (Timer "days_set" stores the text,
+// "days_get" answers it, "[]" before any) and the forced-timer and timer-calendar lists
+// (ForceTimer and TimerCalendar "set" stores the list, "get" answers it, "[]" before
+// any). A "set" is stored without an answer.
 // Answers go to the monitor that belongs with the writing command connection.
 // Safe from any thread; the handler runs on the server's thread.
 #include <cstdint>
@@ -51,6 +56,13 @@ public:
     // The reply to requests to `plugin` whose "command" parameter is `command`.
     void SetReply(const std::string& plugin, const std::string& command, Parameters reply);
     void ClearReplies();
+
+    // The kept state of one component reference; `plugin` is "forcetimer" or
+    // "timercalendar" (any letter case).
+    std::string CalendarDays(const std::string& componentReference) const;
+    void SetCalendarDays(const std::string& componentReference, std::string days);
+    std::string List(const std::string& plugin, const std::string& componentReference) const;
+    void SetList(const std::string& plugin, const std::string& componentReference, std::string list);
 
     // What the app wrote to served parameters, in order; the replies sent, as texts.
     std::vector<Message> Received() const;
