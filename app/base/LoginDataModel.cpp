@@ -5,6 +5,7 @@
 #include "engine/render/Texture2D.h"
 #include "platform/StringCompare.h"
 #include "toolkit/core/kplMathUtility.h"
+#include "toolkit/core/kplResourcesBuilder.h"
 
 #include <fmt/format.h>
 
@@ -63,7 +64,8 @@ kpl::kplAccount LoginDataModel::ConvertTo_kplAccount() const {
 LoginDataModel LoginDataModel::FromAccount(const kpl::kplIAccount& account, bool alwaysAutoResolveIP) {
     const std::string name = account.name();
     Texture image;
-    if (const auto bytes = account.image(); bytes && !bytes->empty()) image = engine::Texture2D::Decode(*bytes);
+    if (const auto bytes = account.image(); bytes && !bytes->empty())
+        image = kplResourcesBuilder::BuildTexture2D(bytes);
     return LoginDataModel(name, account.host(), account.password(), account.user(),
                           ColorOf(account.color(), kpl::kplAccount::COLOR(), "picture colour", name),
                           ColorOf(account.colorName(), kpl::kplAccount::COLORNAME(), "name colour", name),

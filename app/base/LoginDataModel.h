@@ -56,7 +56,8 @@ public:
 
     // The record of a stored account: texts copied, colours read from their hex texts (a
     // text that is no colour gives the new accounts' default, logged), the picture
-    // decoded from its PNG bytes (none without bytes or when they are no picture), the
+    // decoded from its PNG or JPEG bytes (none without bytes; none with a log line when they
+    // are no picture), the
     // notification and editable flags on unless their text is "false" in any letter
     // case, and the address-resolve flag the account's (false when unset) unless
     // `alwaysAutoResolveIP`, as in the dashboard's connection list.

@@ -94,6 +94,9 @@ struct RGBRowTag {};
 struct HUERowTag {};
 struct SeekerTag {};
 struct DropDownTag {};
+struct TavLoginTag {};
+struct LoginItemTag {};
+struct LoginLoaderTag {};
 
 } // namespace
 
@@ -206,6 +209,9 @@ VN_FACTORY_NAMED_SLOT(RGBRow, kplIGui3dTavRowRGBProController)
 VN_FACTORY_NAMED_SLOT(HUERow, kplIGui3dTavRowHUEProController)
 VN_FACTORY_NAMED_SLOT(Seeker, kplIGui3dTavRowSeekerProController)
 VN_FACTORY_NAMED_SLOT(DropDown, kplIGui3dTavRowDropDownProController)
+VN_FACTORY_UNNAMED_SLOT(TavLogin, kplIGui3dTavLoginProController)
+VN_FACTORY_NAMED_SLOT(LoginItem, kplIGui3dTavLoginRowProController)
+VN_FACTORY_NAMED_SLOT(LoginLoader, kplIGui3dTavLoginLoaderProController)
 
 // The editor panels of the actuator controllers' edit modes.
 namespace {

@@ -67,6 +67,9 @@ class kplIGui3dTavRowRGBProController;
 class kplIGui3dTavRowHUEProController;
 class kplIGui3dTavTimerProController;
 class kplIGui3dTavForceTimerProController;
+class kplIGui3dTavLoginProController;
+class kplIGui3dTavLoginRowProController;
+class kplIGui3dTavLoginLoaderProController;
 
 namespace engine {
 class Texture2D;
@@ -239,6 +242,17 @@ public:
                                                                       std::shared_ptr<IconModel> icon, int iconID);
     // Only the widget: the object's 1 x 1 collider, main layer, centred, laid out, named.
     static kplControllerRef<kplIGui3dTavIconProController> CreateIcon(const std::string& name);
+
+    // ---- login screens (widgets/login)
+    // Login screen: the app area, app-aligned, row text, laid out, named "login".
+    static void InstallCreateTavLogin(UnnamedCreator<kplIGui3dTavLoginProController> creator);
+    static kplControllerRef<kplIGui3dTavLoginProController> CreateTavLogin();
+    // Saved-connection row: the app width by two row heights, centred, row text, named `name`.
+    static void InstallCreateLoginItem(NamedCreator<kplIGui3dTavLoginRowProController> creator);
+    static kplControllerRef<kplIGui3dTavLoginRowProController> CreateLoginItem(const std::string& name);
+    // Login progress overlay: the app width by one row height, centred, laid out, named `name`.
+    static void InstallCreateLoginLoader(NamedCreator<kplIGui3dTavLoginLoaderProController> creator);
+    static kplControllerRef<kplIGui3dTavLoginLoaderProController> CreateLoginLoader(const std::string& name);
 
     // A new resize handle (0.1 x 0.1) attached to the bottom-right corner of `widget`;
     // dragging it resizes the widget. Throws kpl::kplException (InvalidPointer) for a

@@ -378,6 +378,9 @@ void vnFactoryCreators::Install() {
     vnFactory::InstallCreatePinPadRow(&CreatePinPadRow);
     vnFactory::InstallCreateIcon(&CreateIcon, &CreateIconRecord, &CreateIconBare);
     InstallContainers();
+    vnFactory::InstallCreateTavLogin(&CreateTavLogin);
+    vnFactory::InstallCreateLoginItem(&CreateLoginItem);
+    vnFactory::InstallCreateLoginLoader(&CreateLoginLoader);
     kpl::Stage::Gui::System::InstallCursorCreator(&CreateCursor);
     // The toolkit's panels make their cards and preset buttons through these.
     kplGui3dAppCreators::Install([](const std::string& name) { return vnFactory::CreateNotificationItem(name); },
@@ -420,6 +423,9 @@ void vnFactoryCreators::Uninstall() {
     vnFactory::InstallCreatePinPadRow({});
     vnFactory::InstallCreateIcon({}, {}, {});
     UninstallContainers();
+    vnFactory::InstallCreateTavLogin({});
+    vnFactory::InstallCreateLoginItem({});
+    vnFactory::InstallCreateLoginLoader({});
     kpl::Stage::Gui::System::InstallCursorCreator({});
     kplGui3dAppCreators::Install({}, {});
     UninstallColorRows();

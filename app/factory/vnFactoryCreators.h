@@ -62,6 +62,9 @@ class kplIGui3dTavRowSeekerProController;
 class kplIGui3dTavRowDropDownProController;
 class kplIGui3dTavRowRGBProController;
 class kplIGui3dTavRowHUEProController;
+class kplIGui3dTavLoginProController;
+class kplIGui3dTavLoginRowProController;
+class kplIGui3dTavLoginLoaderProController;
 
 class vnFactoryCreators {
 public:
@@ -166,4 +169,11 @@ public:
     // A row, centred, row text, feedback bar hidden, refreshed, named.
     static kplControllerRef<kplIGui3dTavRowSeekerProController> CreateSeeker(const std::string& name);
     static kplControllerRef<kplIGui3dTavRowDropDownProController> CreateDropDown(const std::string& name);
+    // ---- login screens (vnFactoryCreatorsLogin.cpp)
+    // App area class, app-aligned, row text, named "login".
+    static kplControllerRef<kplIGui3dTavLoginProController> CreateTavLogin();
+    // (W, 2 R), centred, row text.
+    static kplControllerRef<kplIGui3dTavLoginRowProController> CreateLoginItem(const std::string& name);
+    // (W, R), centred, no text set-up.
+    static kplControllerRef<kplIGui3dTavLoginLoaderProController> CreateLoginLoader(const std::string& name);
 };

@@ -273,6 +273,51 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
     return ok;
 }
 
+// The login screens' pictures: the edition's logo (a white house in a ring; the screen
+// tints it while it is pressed) and the default picture of a saved-connection row (a dark
+// blue-grey band with a row of low buildings along its lower edge; the row tints it with
+// the connection's picture colour and writes the name over it in white).
+bool WriteLoginPictures(FT_Face face, const std::filesystem::path& currentApp) {
+    bool ok = true;
+    {
+        const int n = 128;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(n) * n * 2, 255);
+        const double c = (n - 1) / 2.0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                // a ring inside a clear margin, so the logo never touches the bar's edges
+                const double d = std::hypot(x - c, y - c) / (0.84 * n / 2.0);
+                px[(static_cast<std::size_t>(y) * n + x) * 2 + 1] = Byte(std::min(Disc(d, n), 1.0 - Disc(d / 0.88, n)));
+            }
+        ok = DrawGlyph(face, 0xf015, 54, px, n, 0, 0, n);
+        if (!ok) std::fprintf(stderr, "render-icons: no glyph for the logo\n");
+        ok = ok && WritePng(currentApp / "logo.png", n, n, 2, px);
+    }
+    {
+        const int w = 512, h = 128;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 3);
+        const double top[3] = {78, 88, 108}, bottom[3] = {34, 38, 50}, city[3] = {58, 66, 84};
+        // building outlines: left edge, width, height (pixels from the bottom)
+        const int buildings[][3] = {{8, 34, 30},   {46, 22, 48},  {72, 40, 24},  {118, 28, 40}, {150, 18, 58},
+                                    {172, 44, 28}, {222, 30, 44}, {258, 20, 34}, {284, 46, 52}, {336, 26, 30},
+                                    {366, 34, 46}, {406, 18, 26}, {428, 40, 38}, {474, 30, 50}};
+        for (int y = 0; y < h; ++y) {
+            const double t = static_cast<double>(y) / (h - 1);
+            for (int x = 0; x < w; ++x) {
+                bool inCity = false;
+                for (const auto& b : buildings)
+                    if (x >= b[0] && x < b[0] + b[1] && y >= h - b[2]) inCity = true;
+                for (int k = 0; k < 3; ++k) {
+                    const double v = inCity ? city[k] : top[k] + (bottom[k] - top[k]) * t;
+                    px[(static_cast<std::size_t>(y) * w + x) * 3 + k] = Byte(v / 255);
+                }
+            }
+        }
+        ok = ok && WritePng(currentApp / "backgrounds" / "bg_button_login.png", w, h, 3, px);
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -291,7 +336,8 @@ int main(int argc, char** argv) {
               WriteSheet(face, kGeneral, 0, outDir / "general_icons_selected.png") &&
               WriteSheet(face, kMarkers, 255, outDir / "tav_list_icon.png") &&
               WriteSheet(face, kMarkers, 0, outDir / "tav_list_icon_selected.png") &&
-              WritePictures(outDir, outDir.parent_path().parent_path().parent_path() / "kpl/textures");
+              WritePictures(outDir, outDir.parent_path().parent_path().parent_path() / "kpl/textures") &&
+              WriteLoginPictures(face, outDir.parent_path());
     for (const Picture& p : kPictures) ok = ok && WritePicture(face, p, outDir);
     FT_Done_Face(face);
     FT_Done_FreeType(lib);

@@ -1,0 +1,444 @@
+#include "widgets/login/kplGui3dTavLoginProController.h"
+
+#include "app/base/LoginDataModel.h"
+#include "app/base/vnFactory.h"
+#include "app/base/vnScreen.h"
+#include "app/base/vnUtility.h"
+#include "core/Console.h"
+#include "core/storage/kplAccount.h"
+#include "engine/Component.h"
+#include "engine/Transform.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplIGui3dImageProController.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dScrollBarProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplMathUtility.h"
+#include "toolkit/core/kplSelectionCallbacks.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+#include "widgets/login/kplIGui3dTavLoginRowProController.h"
+
+#include <exception>
+#include <utility>
+
+using engine::Vector3;
+using E = kplEGui3dSkinPro;
+using SD = kplSelectionManager::SelectionDataPtr;
+
+namespace {
+
+kplGui3dTavLoginProController::PanelsCreator& Panels() {
+    static kplGui3dTavLoginProController::PanelsCreator creator;
+    return creator;
+}
+
+E Edition() {
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    return skin ? skin->eSkin() : E::Unknown;
+}
+
+bool Small() {
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    return skin && skin->loginStyle() == ELoginRowStyle::Small;
+}
+
+kplIGui3dMesh* MeshOf(const kplIGui3dBaseController* c) {
+    kplIGui3dItem* item = c ? c->item() : nullptr;
+    return item ? item->mesh() : nullptr;
+}
+
+// A bar button of the screen: a panel button under `parent` whose look never changes,
+// with an empty label.
+kplControllerRef<kplIGui3dButtonProController> BarButton(kplIGui3dItem& parent, const char* name) {
+    auto button = kpl::Stage::Gui::System::CreateButtonRef();
+    if (kplIGui3dItem* item = button ? button->item() : nullptr) {
+        item->transform()->SetParent(parent.transform(), false);
+        item->set_layer(parent.layer());
+        item->set_name(name);
+        button->set_label("");
+        button->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+    }
+    return button;
+}
+
+void Place(kplIGui3dBaseController* c, const Vector3& size, float x, float y, float z) {
+    kplIGui3dItem* item = c ? c->item() : nullptr;
+    if (!item) return;
+    item->set_size(size);
+    item->transform()->set_localPosition({x, y, z});
+}
+
+engine::Color32 HexColor(const std::string& text) { return engine::Color32(kplMathUtility::ColorFromHex(text)); }
+
+} // namespace
+
+void kplGui3dTavLoginProController::InstallPanels(PanelsCreator creator) { Panels() = std::move(creator); }
+
+kplGui3dTavLoginProController::kplGui3dTavLoginProController() = default;
+kplGui3dTavLoginProController::~kplGui3dTavLoginProController() = default;
+
+void kplGui3dTavLoginProController::onAwake(engine::Component* component) {
+    m_behaviour = component;
+    m_accounts = kpl::kplAccounts();
+    m_baseItem.onAwake(component);
+    kplIGui3dItem* base = m_baseItem.item();
+    if (!base) return;
+    kplGui3dPanelParts::Follow(*base, {.layout = [this] { update_presentation(); },
+                                       .layer = [this](int layer) { onLayerChanged(layer); },
+                                       .transparency = [this](float t) { onTransparencyChanged(t); }});
+    m_baseItem.onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+
+    kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    const E edition = Edition();
+    const bool morlandas = edition == E::Morlanda || edition == E::Morlanda_Quintel;
+    const bool small = Small();
+
+    base->transform()->set_localPosition({0, 0, 0});
+    if (kplIGui3dMeshText* label = m_baseItem.text()) {
+        engine::Transform* t = label->transform();
+        const Vector3 p = t->localPosition();
+        t->set_localPosition({p.x, p.y, p.z - 0.001f});
+    }
+    m_baseItem.set_label("");
+    if (kplIGui3dMesh* mesh = base->mesh()) {
+        mesh->set_texture(nullptr);
+        mesh->set_color(engine::Color::clear());
+        mesh->Update();
+    }
+    if (kplIGui3dMeshText* label = m_baseItem.text()) label->Update();
+
+    // the bar
+    m_bar = BarButton(*base, "_bar");
+    kplIGui3dItem* bar = m_bar ? m_bar->item() : nullptr;
+    if (bar) {
+        if (kplIGui3dMesh* mesh = bar->mesh()) {
+            mesh->set_texture(nullptr);
+            mesh->set_color(morlandas && skin ? skin->backgroundSceneColor() : engine::Color::black());
+            mesh->Update();
+        }
+        bar->set_isInteractive(false);
+        if (skin) bar->set_transparency(skin->tavLoginBarTransparency());
+    }
+    const Vector3 iconScale = small ? Vector3{0.75f, 0.75f, 1} : Vector3{1, 1, 1};
+    if (bar) {
+        // the add button
+        m_editButton = BarButton(*bar, "_editButton");
+        if (kplIGui3dMesh* mesh = MeshOf(m_editButton.get())) {
+            if (skin) {
+                mesh->set_texture(skin->tavProfileTexture());
+                mesh->set_color(skin->tavDefaultIconColor());
+            }
+            mesh->set_scale(iconScale);
+            mesh->Update();
+        }
+        if (m_editButton)
+            m_editButton->onClickedCallback() += [this](kplIGui3dButtonProController*) { onAddClicked(); };
+
+        // the logo
+        m_logoButton = kpl::Stage::Gui::System::CreateImageRef();
+        if (kplIGui3dImageProController* logo = m_logoButton.get(); logo && logo->item()) {
+            kplIGui3dItem* item = logo->item();
+            if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_color(engine::Color::clear());
+            item->transform()->SetParent(bar->transform(), false);
+            item->set_layer(bar->layer());
+            if (skin) logo->set_image(skin->logoTexture());
+            logo->set_imageColor(engine::Color::white());
+            item->set_name("_logoButton");
+            if (kplIGui3dMeshText* label = logo->text()) {
+                label->set_text("");
+                label->Update();
+            }
+            logo->set_letterBox(true);
+            kplSelectionCallbacks* callbacks = item->selectionCallbacks();
+            callbacks->set_enableLongDown(true);
+            callbacks->onDownCallback() += [this](const SD&) {
+                if (!logo_tints()) return;
+                if (kplIGui3dSkinPro* s = kplGui3dPanelParts::skin(); s && m_logoButton)
+                    m_logoButton->set_imageColor(s->tavSelectionColor());
+            };
+            callbacks->onUpCallback() += [this](const SD&) {
+                if (m_logoButton) m_logoButton->set_imageColor(engine::Color::white());
+            };
+            callbacks->onLongDownCallback() += [this](const SD&) { CreateDebugWindow(); };
+            logo->Update();
+        }
+    }
+
+    // the list
+    m_list = kpl::Stage::Gui::System::CreateListRef();
+    if (kplIGui3dListProController* list = m_list.get(); list && list->item()) {
+        kplIGui3dItem* item = list->item();
+        if (kplIGui3dMesh* mesh = item->mesh()) {
+            mesh->set_isEmpty(false);
+            mesh->set_texture(nullptr);
+            mesh->set_color(small ? engine::Color::clear() : engine::Color(engine::Color32(0, 0, 0, 100)));
+        }
+        list->set_horizontal(false);
+        item->AlignToScreen(vnScreen::AlignmentMode());
+        list->set_outline(false);
+        item->set_name("_list");
+        item->transform()->SetParent(base->transform(), false);
+        item->set_layer(base->layer());
+        item->transform()->set_localPosition({0, 0, -0.001f});
+        list->Update();
+        // Small rows hang from the list's top; the list would centre them at every update.
+        list->set_centerItems(!small);
+        if (kplIGui3dScrollBarProController* scroll = list->scrollBar(); scroll && scroll->item())
+            scroll->item()->set_isActive(false);
+    }
+
+    // the settings button
+    if (bar) {
+        m_settingButton = BarButton(*bar, "_settingButton");
+        if (kplIGui3dMesh* mesh = MeshOf(m_settingButton.get())) {
+            if (skin) {
+                if (const std::shared_ptr<kplGui3dAtlas> icons = skin->icons()) {
+                    mesh->set_texture(icons->texture());
+                    const engine::Vector4 cell = icons->Get("setting");
+                    mesh->set_textureSize({cell.x, cell.y});
+                    mesh->set_textureOffset({cell.z, cell.w});
+                }
+                mesh->set_color(skin->tavDefaultIconColor());
+            }
+            mesh->set_scale(iconScale);
+            mesh->Update();
+        }
+        if (m_settingButton)
+            m_settingButton->onClickedCallback() += [this](kplIGui3dButtonProController*) { createSettingLogin(); };
+    }
+
+    if (Panels()) m_panels = Panels()(*this);
+    LoadAccountList(false);
+    m_zHeight = 0;
+}
+
+void kplGui3dTavLoginProController::onDestroy() {
+    m_panels.reset();
+    m_baseItem.onDestroy();
+}
+
+bool kplGui3dTavLoginProController::logo_tints() const {
+    const E edition = Edition();
+    return edition != E::Morlanda && edition != E::Morlanda_Quintel;
+}
+
+void kplGui3dTavLoginProController::set_onConnectLoginCallback(kplIGui3dTavLoginProConnectionEvent h) {
+    m_onConnectLoginCallback = std::move(h);
+}
+void kplGui3dTavLoginProController::set_onEnterInEditMode(kplIGui3dTavLoginProConnectionEvent h) {
+    m_onEnterInEditMode = std::move(h);
+}
+void kplGui3dTavLoginProController::set_onEditSetting(kplIGui3dTavLoginProEvent h) { m_onEditSetting = std::move(h); }
+void kplGui3dTavLoginProController::set_onSaveAccount(kplIGui3dTavLoginProEvent h) { m_onSaveAccount = std::move(h); }
+void kplGui3dTavLoginProController::set_onRemoveLogin(kplIGui3dTavLoginProEvent h) { m_onRemoveLogin = std::move(h); }
+void kplGui3dTavLoginProController::set_onChangePin(kplIGui3dTavLoginProEvent h) { m_onChangePin = std::move(h); }
+
+void kplGui3dTavLoginProController::set_customAppSettings(std::shared_ptr<::customAppSettings> settings) {
+    m_customAppSettings = std::move(settings);
+}
+
+void kplGui3dTavLoginProController::ClosePinPopUp() {
+    if (m_panels) m_panels->ClosePinPopUp();
+}
+
+std::vector<kplIGui3dTavLoginRowProController*> kplGui3dTavLoginProController::rows() const {
+    std::vector<kplIGui3dTavLoginRowProController*> out;
+    if (!m_list) return out;
+    for (kplIGui3dBaseController* c : m_list->children())
+        if (auto* row = dynamic_cast<kplIGui3dTavLoginRowProController*>(c)) out.push_back(row);
+    return out;
+}
+
+void kplGui3dTavLoginProController::update_presentation() {
+    kplIGui3dItem* base = m_baseItem.item();
+    if (!base) return;
+    m_bkgColorA = true;
+    const Vector3 size = base->size();
+    const float W = size.x, H = size.y;
+    const float R = vnUtility::CalculateHeightRow(0);
+    const float z0 = base->transform()->localPosition().z;
+
+    kplIGui3dItem* bar = m_bar ? m_bar->item() : nullptr;
+    if (bar) {
+        bar->set_size({W, R, 0});
+        bar->transform()->set_localPosition({0, 0, z0 - 0.05f});
+    }
+    const float B = bar ? bar->size().y : R;
+    const float barW = bar ? bar->size().x : W;
+    const float barY = bar ? bar->transform()->localPosition().y : 0;
+
+    Place(m_editButton.get(), {B, B, 0}, barW - B, barY, -0.001f);
+    if (kplIGui3dMesh* mesh = MeshOf(m_editButton.get())) {
+        mesh->set_scale(vnUtility::CalculateScale({B, B, 0}, 0.5f));
+        mesh->Update();
+    }
+    if (kplIGui3dImageProController* logo = m_logoButton.get(); logo && logo->item()) {
+        const Vector3 logoSize{barW / 3, B, 0};
+        Place(logo, logoSize, (W - logoSize.x) * 0.5f, barY + (logoSize.y - B) * 0.5f, -0.001f);
+        if (kplIGui3dMesh* mesh = logo->item()->mesh()) mesh->set_scale(vnUtility::CalculateScale(logoSize, 1));
+        logo->Update();
+    }
+
+    kplIGui3dListProController* list = m_list.get();
+    kplIGui3dItem* listItem = list ? list->item() : nullptr;
+    if (listItem) {
+        listItem->set_size({W, H - B, 0});
+        listItem->transform()->set_localPosition({0, -B, z0 - 0.001f});
+    }
+    if (Edition() == E::Morlanda) m_loginItemSizeY = 1.3f * R;
+
+    const bool small = Small();
+    const float listW = listItem ? listItem->size().x : W;
+    float y = 0;
+    bool first = true;
+    for (kplIGui3dTavLoginRowProController* row : rows()) {
+        kplIGui3dItem* item = row->item();
+        if (!item) continue;
+        if (small) {
+            item->set_size({listW / 1.3f, m_loginItemSizeY, 0});
+            const Vector3 rs = item->size();
+            if (!first) y -= 0.2f * R + rs.y;
+            first = false;
+            item->transform()->set_localPosition({(listW - rs.x) * 0.5f, y, item->transform()->localPosition().z});
+        } else {
+            item->set_size({listW, m_loginItemSizeY, 0});
+        }
+        row->Update();
+    }
+    if (list) {
+        list->Update();
+        if (small)
+            list->ReorderFromContentSize();
+        else
+            list->Reorder(false);
+    }
+
+    Place(m_settingButton.get(), {B, B, 0}, 0, barY, -0.001f);
+    if (kplIGui3dMesh* mesh = MeshOf(m_settingButton.get())) {
+        mesh->set_scale(vnUtility::CalculateScale({B, B, 0}, 0.5f));
+        mesh->Update();
+    }
+    if (m_panels) m_panels->LayoutDebugWindow();
+    if (list) list->Update();
+    if (m_panels) {
+        m_panels->LayoutNumericPad();
+        m_panels->setBlur();
+    }
+}
+
+void kplGui3dTavLoginProController::LoadAccountList(bool) {
+    if (kplIGui3dListProController* list = m_list.get()) list->RemoveAllItems(true);
+    m_accounts.LoadStorage();
+    for (const auto& account : m_accounts.allAccounts()) {
+        if (!account) continue;
+        const LoginDataModel record = LoginDataModel::FromAccount(*account);
+        addLogin(record.name(), record.host(), record.username(), record.password(), record.image(), record.textColor(),
+                 record.imageColor(), record.isFavorite(), record.notificationEnabled(), record.isEditable(),
+                 record.autoResolveIP());
+    }
+    update_presentation();
+}
+
+kplIGui3dTavLoginRowProController*
+kplGui3dTavLoginProController::addLogin(const std::string& name, const std::string& ip, const std::string& username,
+                                        const std::string& password, std::shared_ptr<engine::Texture2D> image,
+                                        engine::Color32 nameColor, engine::Color32 imageColor, bool isFavourite,
+                                        bool isNotificationEnabled, bool isEditable, bool autoResolveIP) {
+    kplIGui3dListProController* list = m_list.get();
+    if (!list) return nullptr;
+    kplControllerRef<kplIGui3dTavLoginRowProController> made;
+    try {
+        made = vnFactory::CreateLoginItem(name);
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string("kplGui3dTavLoginProController: no row for a saved connection (") +
+                                e.what() + ")");
+        return nullptr;
+    }
+    kplIGui3dTavLoginRowProController* row = made.get();
+    if (!row) return nullptr;
+    if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) row->set_rowStyle(skin->loginStyle());
+    row->setData(name, ip, username, password, std::move(image), nameColor, imageColor, isFavourite,
+                 isNotificationEnabled, isEditable, autoResolveIP);
+    list->AddItem(row, kpl::Value{}, false);
+    list->Update();
+    row->onShowAnimation() += [this](kplIGui3dTavLoginRowProController* r) { onRowShowAnimation(r); };
+    row->onFavoriteClick() += [this](kplIGui3dTavLoginRowProController* r, bool value) {
+        if (r) m_accounts.SetFavoriteStorage(r->ID(), value);
+    };
+    row->onEditClicked() += [this](kplIGui3dTavLoginRowProController* r) {
+        if (const LoginDataModel* data = r ? r->data() : nullptr) {
+            const LoginDataModel record = *data;
+            createEditLogin("Edit ", record, true);
+        }
+    };
+    row->onLogin() += [this](kplIGui3dTavLoginRowProController* r) {
+        if (m_onConnectLoginCallback.Empty() || !r || !r->data()) return;
+        const LoginDataModel record = *r->data();
+        m_onConnectLoginCallback(this, &record);
+    };
+    return row;
+}
+
+void kplGui3dTavLoginProController::onRowShowAnimation(kplIGui3dTavLoginRowProController* shown) {
+    if (!shown) return;
+    const std::string id = shown->ID();
+    for (kplIGui3dTavLoginRowProController* row : rows())
+        if (row->ID() != id) row->Hide();
+}
+
+void kplGui3dTavLoginProController::onAddClicked() {
+    const bool duna = Edition() == E::dunaLoft;
+    engine::Color32 imageColor{0, 0, 0, 0};
+    engine::Color32 textColor{255, 255, 255, 255};
+    try {
+        if (!duna) imageColor = HexColor(kpl::kplAccount::COLOR());
+        textColor = HexColor(kpl::kplAccount::COLORNAME());
+    } catch (const std::exception&) {
+        kpl::Console::WriteLine("kplGui3dTavLoginProController: the default account colours are no colours");
+    }
+    const LoginDataModel record("New account", "", "", "", imageColor, textColor, nullptr, false, true, true, false);
+    createEditLogin(vnUtility::Translate("New account"), record, false);
+}
+
+void kplGui3dTavLoginProController::createEditLogin(const std::string& title, const LoginDataModel& loginData,
+                                                    bool isEditMode) {
+    m_accounts.LoadStorage();
+    if (!m_onEnterInEditMode.Empty()) m_onEnterInEditMode(this, &loginData);
+    if (m_panels) m_panels->createEditLogin(title, loginData, isEditMode);
+}
+
+void kplGui3dTavLoginProController::createSettingLogin() {
+    if (!m_onEnterInEditMode.Empty()) m_onEnterInEditMode(this, nullptr);
+    m_bkgColorA = true;
+    if (m_panels) m_panels->createSettingLogin();
+}
+
+void kplGui3dTavLoginProController::CreateDebugWindow() {
+    if (m_panels) m_panels->CreateDebugWindow();
+}
+
+void kplGui3dTavLoginProController::onLayerChanged(int layer) {
+    if (m_panels) m_panels->onLayerChanged(layer);
+    kplGui3dPanelParts::MoveToLayer(m_baseItem.item(), layer);
+    for (kplIGui3dBaseController* part :
+         {static_cast<kplIGui3dBaseController*>(m_bar.get()), static_cast<kplIGui3dBaseController*>(m_list.get()),
+          static_cast<kplIGui3dBaseController*>(m_editButton.get()),
+          static_cast<kplIGui3dBaseController*>(m_logoButton.get()),
+          static_cast<kplIGui3dBaseController*>(m_settingButton.get())})
+        if (part) kplGui3dPanelParts::MoveToLayer(part->item(), layer);
+}
+
+void kplGui3dTavLoginProController::onTransparencyChanged(float transparency) {
+    if (m_panels) m_panels->onTransparencyChanged(transparency);
+    if (kplIGui3dItem* base = m_baseItem.item()) base->set_transparency(transparency);
+    for (kplIGui3dBaseController* part :
+         {static_cast<kplIGui3dBaseController*>(m_bar.get()), static_cast<kplIGui3dBaseController*>(m_list.get()),
+          static_cast<kplIGui3dBaseController*>(m_editButton.get()),
+          static_cast<kplIGui3dBaseController*>(m_logoButton.get()),
+          static_cast<kplIGui3dBaseController*>(m_settingButton.get())})
+        if (part && part->item()) part->item()->set_transparency(transparency);
+}
