@@ -50,6 +50,6 @@ public:
     // Closes the settings page's idle-time pad and "Set pin" pop-up, those open.
     virtual void ClosePinPopUp() = 0;
     // The custom app data of an edition build (none without one).
-    virtual std::shared_ptr<customAppSettings> customAppSettings() const = 0;
+    virtual std::shared_ptr<::customAppSettings> customAppSettings() const = 0;
     virtual void set_customAppSettings(std::shared_ptr<::customAppSettings> settings) = 0;
 };

@@ -188,9 +188,12 @@ TEST_F(LoginScreenTest, RowStylesFollowTheSkinAndTheEdition) {
             const engine::Bounds b = row.bounds();
             EXPECT_NEAR(box.center().x, b.center().x, 1e-4f) << "centred across the list";
             if (i == 0) top = b.max().y;
-            if (i > 0 && c.small)
+            if (i > 0 && c.small) {
                 EXPECT_NEAR(0.2f * R, bottom - b.max().y, 1e-4f) << "0.2 row heights below the row before";
-            if (i > 0 && !c.small) EXPECT_NEAR(bottom, b.max().y, 1e-4f) << "stacked";
+            }
+            if (i > 0 && !c.small) {
+                EXPECT_NEAR(bottom, b.max().y, 1e-4f) << "stacked";
+            }
             bottom = b.min().y;
         }
         if (c.small) {
