@@ -97,6 +97,7 @@ struct DropDownTag {};
 struct TavLoginTag {};
 struct LoginItemTag {};
 struct LoginLoaderTag {};
+struct ErrorRowTag {};
 
 } // namespace
 
@@ -247,6 +248,8 @@ kplControllerRef<kplIGui3dTavIconProController> vnFactory::CreateIcon(const std:
 kplControllerRef<kplIGui3dTavIconProController> vnFactory::CreateIcon(const std::string& name) {
     return Call<IconBareTag, NamedCreator<kplIGui3dTavIconProController>>("CreateIcon", name);
 }
+
+VN_FACTORY_UNNAMED_SLOT(ErrorRow, kplIGui3dTavErrorRowProController)
 
 #undef VN_FACTORY_NAMED_SLOT
 #undef VN_FACTORY_UNNAMED_SLOT

@@ -60,6 +60,7 @@ class kplIGui3dTavRowTunerProController;
 class kplIGui3dTavRowSliderProController;
 class kplIGui3dTavRowShutterProController;
 class kplIGui3dTavNumericPadProController;
+class kplIGui3dTavErrorRowProController;
 class IconModel;
 class kplIGui3dTavRowSeekerProController;
 class kplIGui3dTavRowDropDownProController;
@@ -253,6 +254,10 @@ public:
     // Login progress overlay: the app width by one row height, centred, laid out, named `name`.
     static void InstallCreateLoginLoader(NamedCreator<kplIGui3dTavLoginLoaderProController> creator);
     static kplControllerRef<kplIGui3dTavLoginLoaderProController> CreateLoginLoader(const std::string& name);
+    // ---- scene pages
+    // Error row: the row a page shows for a node whose widget could not be made.
+    static void InstallCreateErrorRow(UnnamedCreator<kplIGui3dTavErrorRowProController> creator);
+    static kplControllerRef<kplIGui3dTavErrorRowProController> CreateErrorRow();
 
     // A new resize handle (0.1 x 0.1) attached to the bottom-right corner of `widget`;
     // dragging it resizes the widget. Throws kpl::kplException (InvalidPointer) for a
