@@ -24,6 +24,7 @@ public:
     std::vector<NodeValue> nodeValues;
     std::vector<kpl::Ruvo::SceneWeekTimer*> timers;
     std::vector<std::vector<std::string>> queries;
+    int allQueries = 0; // QueryAllParametersValue calls
     kpl::Ruvo::SceneGraph::Scene* sceneRoot = nullptr;
 
     std::size_t sentCount() const { return nodeValues.size() + timers.size(); }
@@ -65,7 +66,7 @@ public:
     kpl::Ruvo::PtrTavClientScene& onSceneReadyCallback() override { return m_ready; }
     kpl::Ruvo::PtrDravioCom& onDravioComCallback() override { return m_dravioCom; }
     void GetDravioServerData(const std::string&) override {}
-    void QueryAllParametersValue() override {}
+    void QueryAllParametersValue() override { ++allQueries; }
     void QueryParametesValue(const std::vector<std::string>& aUid) override { queries.push_back(aUid); }
     void QueryLogicParameter(kpl::Ruvo::SceneGraph::Base*) override {}
     void DispatchNodeValue(kpl::Ruvo::SceneGraph::Base* oNode) override {

@@ -39,9 +39,16 @@ public:
     void set_withoutBackgroud(bool v) override { withoutBackground = v; }
     bool isLogoutIcon() const override { return logoutIcon; }
     bool isTimerMode() const override { return false; }
+    void setIconState(bool on) override { state = on; }
+    kplIGui3dButtonProController* content() const override { return nullptr; }
+    void set_withoutText(bool) override {}
+    void set_fontSize(float) override {}
+    void set_iconScale(engine::Vector2) override {}
+    void set_isAddButton(bool) override {}
 
     kplGui3dButtonProController m_base;
     std::shared_ptr<IconModel> record;
+    bool state = false;
     int m_iconID = -7;
     bool selectable = true, mainBarMapIcon = false, tabBarMapIcon = false, scenario = false;
     bool withoutBackground = false, logoutIcon = false;

@@ -1,0 +1,226 @@
+#pragma once
+// vnSceneController: turns the scene graph into the interface on the screen and keeps
+// the bookkeeping of what is shown: the containers of a list-style page (main list, tab
+// list, sliding row list), one model-view controller per widget made for a scene node
+// (two lists: main-bar controllers and all others), the node whose content is shown,
+// the safe button, the favourites node being filled and the navigation request through
+// which a tapped widget asks the owner to show another node.
+//
+// A plain object owned by a main controller. The main controller reaches in through the
+// public operations and answers the navigation request (onClickedCallback); the scene
+// controller reaches the main controller only through the hooks it installs
+// (set_tav_model). The model-view controllers reach it through vnISceneController.
+//
+// Every PopulateList call makes one page context (vnScenePageContext) holding the node
+// and the resources manager of that call; the handlers it installs on the containers
+// are bound to that context and hold the containers weakly. The page owns the contexts.
+//
+// User levels filter what the interface shows on this client only; the server enforces
+// what a user may do.
+//
+// Main thread only.
+#include "app/base/vnISceneController.h"
+#include "app/scene/vnScenePageContext.h"
+#include "platform/Delegate.h"
+#include "scene/SceneGraph.h"
+#include "toolkit/core/EEditMode.h"
+#include "toolkit/core/kplControllerRef.h"
+#include "widgets/containers/ESafeButtonMode.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kpl::Ruvo {
+class ITavClientController;
+}
+namespace kpl::Stage {
+class ResourcesManager;
+}
+class IBaseMVController;
+class kplIGui3dBaseController;
+class kplIGui3dButtonProController;
+class kplIGui3dTavMainListProController;
+class kplIGui3dTavTabListProController;
+class kplIGui3dTavRowListProController;
+class kplIGui3dTavSafeButtonProController;
+class kplIGui3dTavPopUpProController;
+class kplIGui3dTavMapNavigatorProController;
+class kplIGui3dTavRowProController;
+class kplIGui3dTavIconProController;
+
+// The navigation request: the node to show, whether a user tapped, whether a go-to
+// widget asked, whether the node's access password is to be asked, and in map style the
+// 1-based main-bar and tab positions (-1: not given).
+using vnButtonProEvent = kpl::Delegate<void(kpl::Ruvo::SceneGraph::Base* node, bool isUserClick, bool isGoToCallback,
+                                            bool usePassword, std::int32_t pos_x, std::int32_t pos_y)>;
+using mSceneControllerEvent = kpl::Delegate<void()>;
+
+class vnSceneController : public vnISceneController {
+public:
+    using Node = kpl::Ruvo::SceneGraph::Base;
+    using EType = kpl::Ruvo::SceneGraph::EType;
+    using Resources = kpl::Stage::ResourcesManager;
+
+    // What the scene controller needs of the single-server main controller; the main
+    // controller installs it (an unset hook does nothing).
+    struct MainControllerHooks {
+        std::function<void()> Logout;
+    };
+
+    vnSceneController();
+    ~vnSceneController() override;
+    vnSceneController(const vnSceneController&) = delete;
+    vnSceneController& operator=(const vnSceneController&) = delete;
+
+    // ---- properties
+    kpl::Ruvo::ITavClientController* TavController() const { return m_tav; }
+    void set_TavController(kpl::Ruvo::ITavClientController* tav) { m_tav = tav; }
+    kplIGui3dTavMainListProController* MainList() const;
+    kplIGui3dTavTabListProController* TabList() const;
+    kplIGui3dTavRowListProController* RowList() const;
+    // Map-style pages are not built by this controller yet: always none.
+    kplIGui3dTavMapNavigatorProController* MapNavigator() const { return nullptr; }
+    kplIGui3dTavPopUpProController* PopUp() const;
+    void set_PopUp(kplControllerRef<kplIGui3dTavPopUpProController> popup) { m_popup = std::move(popup); }
+    kplIGui3dTavPopUpProController* EditUIPopUp() const;
+    void set_EditUIPopUp(kplControllerRef<kplIGui3dTavPopUpProController> popup) { m_editUIPopUp = std::move(popup); }
+    kplIGui3dTavPopUpProController* EditUISubPopUp() const;
+    void set_EditUISubPopUp(kplControllerRef<kplIGui3dTavPopUpProController> popup) {
+        m_editUISubPopUp = std::move(popup);
+    }
+    Node* PreviousNode() const { return m_prevModel; }
+    Node* CurrentNode() const { return m_glnode; }
+    const MainControllerHooks* tav_model() const { return m_tav_model ? &*m_tav_model : nullptr; }
+    void set_tav_model(std::optional<MainControllerHooks> hooks) { m_tav_model = std::move(hooks); }
+    mSceneControllerEvent& onCreateEditMode() { return m_onCreateEditMode; }
+    void set_onCreateEditMode(mSceneControllerEvent e) { m_onCreateEditMode = std::move(e); }
+    vnButtonProEvent& onClickedCallback() { return m_onClickedCallback; }
+    void set_onClickedCallback(vnButtonProEvent e) { m_onClickedCallback = std::move(e); }
+    // Raised at the end of every Clean.
+    static mSceneControllerEvent& onReloadScene();
+    static void set_onReloadScene(mSceneControllerEvent e);
+
+    // ---- vnISceneController
+    kpl::Ruvo::SceneGraph::Favorites* currentFavoriteNode() const override { return m_currentFavoriteNode; }
+    void set_currentFavoriteNode(kpl::Ruvo::SceneGraph::Favorites* node) { m_currentFavoriteNode = node; }
+    // Appends the node to the favourites node being filled; nothing for none, without a
+    // favourites node or for a node already listed.
+    void AddFavoriteToCurrentNode(Node* node) override;
+    // Rebuilds the container of the shown node after the tree under it changed.
+    void RefreshCurrentNode() override;
+
+    // ---- pages
+    // Shows the page of `model` (list style; map style logs one line and shows nothing).
+    void PopulateList(Node* model, Resources* m_resources, bool isMapStyle, bool isGoToCallback, std::int32_t pos_x,
+                      std::int32_t pos_y);
+    // The widget and controller of one node; none for a node that is not shown, for the
+    // kinds without a widget and when the creation fails without an error row.
+    kplIGui3dBaseController* CreateGfxComponent(Node* node, Resources* m_resources);
+    void buildMainList(Node* node, Resources* resources);
+    void buildTabList(Node* node, Resources* resources);
+    void buildRowList(Node* node, Resources* resources);
+    void CreateSafeButton(ESafeButtonMode eMode);
+    void DestroySafeButton();
+    kplIGui3dTavSafeButtonProController* SafeButton() const;
+    void RemoveItemFromMVCRowList(kplIGui3dBaseController* itemToRemove);
+    void RemoveItemFromMVCListMainBar(kplIGui3dBaseController* itemToRemove);
+
+    // ---- bookkeeping
+    // Tears the page down: controllers first, then the containers; raises onReloadScene.
+    void Clean();
+    void UpdateAllComponent();
+    // Asks the server again for the values of the row controllers, then for all.
+    void RefreshParameters();
+    // Leaves interface editing in the containers when the mode becomes Normal.
+    void SetMode(EEditMode mode);
+    void ShowConnectingUI() { CreateSafeButton(ESafeButtonMode::Reload); }
+    void HideConnectingUI() { DestroySafeButton(); }
+    void LoadResources(const std::string&) {}
+    void DestroyResources(const std::string&) {}
+
+    // ---- the registry from a widget to its node (nothing registers into it)
+    static void Add(kplIGui3dButtonProController* key, Node* node);
+    static Node* Get(kplIGui3dBaseController* sender);
+    static void InitDictionary();
+
+    // Whether the scene's user may see `node`: refused only when the scene has a user,
+    // both level lists hold levels, the node is not the scene root and no level occurs
+    // in both lists (compared exactly). A node without a scene is not refused here.
+    static bool PassesUserLevels(const Node& node);
+    // The name the failure handling writes for a node kind ("Switch", "Input", ...).
+    static std::string LogName(EType kind);
+
+    // Read by the tests and the controllers of this page.
+    const std::vector<std::unique_ptr<IBaseMVController>>& mvcListRowList() const { return m_mvcListRowList; }
+    const std::vector<std::unique_ptr<IBaseMVController>>& mvcListMainBar() const { return m_mvcListMainBar; }
+    bool rowBkgColorA() const { return m_rowBkgColorA; }
+    void set_rowBkgColorA(bool v) { m_rowBkgColorA = v; }
+    std::int32_t iconIDMainList() const { return m_iconIDMainList; }
+    std::int32_t iconIDTabList() const { return m_iconIDTabList; }
+    Resources* resourceManager() const { return m_resourceManager; }
+    const kpl::Ruvo::SceneGraph::Icon* tmpIcon() const { return m_tmpIcon ? &*m_tmpIcon : nullptr; }
+
+private:
+    friend class vnScenePageContext;
+    friend struct vnSceneControllerTestAccess;
+    struct Build;
+    // The variants of the row frame: all steps; without the width and label steps; the
+    // launcher rows (map style preset on the base row, no width step, the page pop-up
+    // cleared, the label set without refresh).
+    enum class EFrame { Full, NoWidthNoText, Launcher };
+
+    kplIGui3dBaseController* create_kind(Build& b);
+    kplIGui3dBaseController* create_switch(Build& b);
+    kplIGui3dBaseController* create_main_bar(Node& node, Resources* resources);
+    kplIGui3dBaseController* create_tab_bar(Node& node, Resources* resources);
+    // The row frame around a kind's own steps: background and style, width, label,
+    // sub-menu arrow and navigation forward. `showArrow` shows the row's arrow.
+    void row_frame(Build& b, kplIGui3dBaseController& row, kplIGui3dTavRowProController& base,
+                   const std::function<void()>& showArrow, EFrame variant);
+    void on_main_bar_click(kplControllerRef<kplIGui3dTavIconProController> icon, Node* node);
+    void on_tab_click(kplControllerRef<kplIGui3dTavIconProController> icon, Node* node);
+
+    // The background step of a row: list rows alternate the skin's colours A and B from
+    // the toggle, map rows take colour B and set it.
+    void stripe(kplIGui3dBaseController& widget, bool isMapStyle);
+    void append_row_controller(std::unique_ptr<IBaseMVController> controller);
+    void append_main_bar_controller(std::unique_ptr<IBaseMVController> controller);
+    void raise_navigation(Node* node);
+    void on_safe_button_logout();
+    void on_safe_button_resize();
+    void place_safe_button();
+    void destroy_controllers(std::vector<std::unique_ptr<IBaseMVController>>& list);
+    void remove_item(std::vector<std::unique_ptr<IBaseMVController>>& list, kplIGui3dBaseController* itemToRemove);
+    void populate_list_style(const std::shared_ptr<vnScenePageContext>& context);
+
+    kpl::Ruvo::ITavClientController* m_tav = nullptr;
+    kplControllerRef<kplIGui3dTavMainListProController> m_mainList;
+    kplControllerRef<kplIGui3dTavTabListProController> m_tabList;
+    kplControllerRef<kplIGui3dTavRowListProController> m_rowList;
+    kplControllerRef<kplIGui3dTavPopUpProController> m_popup;
+    kplControllerRef<kplIGui3dTavSafeButtonProController> m_safeButton;
+    kplControllerRef<kplIGui3dTavPopUpProController> m_editUIPopUp;
+    kplControllerRef<kplIGui3dTavPopUpProController> m_editUISubPopUp;
+    std::int32_t m_iconIDMainList = 0;
+    std::int32_t m_iconIDTabList = 0;
+    bool m_animationIsDone = true;
+    std::vector<std::unique_ptr<IBaseMVController>> m_mvcListRowList;
+    std::vector<std::unique_ptr<IBaseMVController>> m_mvcListMainBar;
+    Node* m_prevModel = nullptr;
+    std::optional<kpl::Ruvo::SceneGraph::Icon> m_tmpIcon;
+    kpl::Ruvo::SceneGraph::Favorites* m_currentFavoriteNode = nullptr;
+    std::optional<MainControllerHooks> m_tav_model;
+    mSceneControllerEvent m_onCreateEditMode;
+    bool m_rowBkgColorA = true;
+    vnButtonProEvent m_onClickedCallback;
+    Node* m_glnode = nullptr;
+    Resources* m_resourceManager = nullptr;
+    // The contexts of the page's populations; they live until Clean (the handlers on
+    // the containers hold them weakly).
+    std::vector<std::shared_ptr<vnScenePageContext>> m_contexts;
+};

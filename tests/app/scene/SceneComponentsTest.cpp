@@ -1,0 +1,208 @@
+// vnSceneController::CreateGfxComponent on the widget factory with stand-in icon tiles
+// and error rows: the entry checks and the user-level table, the row stripes, the plain
+// row of the default branch with its sub-menu forward, the failure handling of a kind
+// (error row, console line, nothing left behind) and of the main-bar branch (engine log
+// only), and the main-bar and tab icons with their ids and taps.
+#include "tests/app/scene/SceneTestSupport.h"
+
+#include "app/scene/vnSceneController.h"
+#include "controllers/actuators/IBaseMVController.h"
+#include "core/Console.h"
+#include "engine/World.h"
+#include "tests/support/testing/LogCapture.h"
+#include "toolkit/core/ResourcesManager.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplSelectionCallbacks.h"
+#include "widgets/rows/kplIGui3dTavRowProController.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace widgets_test;
+using namespace scene_test;
+using kpl::Ruvo::SceneGraph;
+
+namespace {
+
+class SceneComponentsTest : public WidgetsTest {
+protected:
+    void SetUp() override {
+        WidgetsTest::SetUp();
+        StartPanels();
+        vnFactoryCreators::Install();
+        vnFactoryCreators::InstallIconTile(&AddStandInIconTile);
+        vnFactory::InstallCreateErrorRow(&CreateStandInErrorRow);
+        vnScreen::SetAppWidth(6, false);
+    }
+    void TearDown() override {
+        controller.Clean();
+        vnFactory::InstallCreateErrorRow({});
+        vnFactoryCreators::InstallIconTile({});
+        vnFactoryCreators::Uninstall();
+        WidgetsTest::TearDown();
+    }
+    kplIGui3dBaseController* Create(SceneGraph::Base* node) { return controller.CreateGfxComponent(node, &resources); }
+    static engine::Color Skin(engine::Color (kplIGui3dSkinPro::*c)() const) {
+        return (kpl::Stage::Gui::System::skin()->*c)();
+    }
+    static engine::Color MeshColor(kplIGui3dBaseController* w) { return w->item()->mesh()->color(); }
+    static void Tap(kplIGui3dBaseController* w) { w->item()->selectionCallbacks()->onClickedCallback()(nullptr); }
+
+    Project project;
+    kpl::Stage::ResourcesManager resources;
+    vnSceneController controller;
+};
+
+TEST_F(SceneComponentsTest, UserLevelsRefuseOnlyWhenBothSidesHaveLevelsAndNoneIsShared) {
+    struct Case {
+        std::vector<std::string> node;
+        std::string user;
+        std::vector<std::string> userLevels;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{"L1", "L2"}, "family", {"L3"}, false},
+        {{"L2", "L4"}, "family", {"L2", "L3"}, true},
+        {{}, "family", {"L3"}, true},
+        {{"L1"}, "family", {}, true},
+        {{"L1"}, "", {"L3"}, true},
+        {{"l2"}, "family", {"L2"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node.empty() ? std::string("none") : c.node.front());
+        project.scene.user.name = c.user;
+        project.scene.user.userlevel = c.userLevels;
+        auto* group = project.Add(nullptr, "g", 2);
+        group->userlevel = c.node;
+        EXPECT_EQ(c.shown, vnSceneController::PassesUserLevels(*group));
+        EXPECT_EQ(c.shown, Create(group) != nullptr);
+    }
+    // the scene root is never refused
+    project.scene.userlevel = {"L1"};
+    project.scene.user.userlevel = {"L3"};
+    EXPECT_TRUE(vnSceneController::PassesUserLevels(project.scene));
+}
+
+TEST_F(SceneComponentsTest, EntryChecksGiveNoneForAbsentNodesHiddenMainBarsAndLog) {
+    EXPECT_EQ(nullptr, Create(nullptr));
+    SceneGraph::Group orphan(nullptr);
+    EXPECT_EQ(nullptr, Create(&orphan));
+    auto* bar = project.Add<SceneGraph::MainBar>(nullptr, "hidden", 0);
+    bar->isHide = true;
+    EXPECT_EQ(nullptr, Create(bar));
+    EXPECT_EQ(0, controller.iconIDMainList());
+    EXPECT_EQ(nullptr, Create(project.Add<SceneGraph::Log>(nullptr, "log", 2)));
+}
+
+TEST_F(SceneComponentsTest, ListRowsAlternateStripesAndMapRowsTakeColourB) {
+    const engine::Color a = Skin(&kplIGui3dSkinPro::tavBackgroundColorA);
+    const engine::Color b = Skin(&kplIGui3dSkinPro::tavBackgroundColorB);
+    std::vector<engine::Color> colours;
+    for (int i = 0; i < 3; ++i) colours.push_back(MeshColor(Create(project.Add(nullptr, "g", 2))));
+    EXPECT_EQ((std::vector<engine::Color>{a, b, a}), colours);
+    EXPECT_FALSE(controller.rowBkgColorA());
+
+    // an error row takes a stripe too (a switch reads icon 1 for its pictures)
+    kplIGui3dBaseController* error = Create(project.Add<SceneGraph::Switch>(nullptr, "broken", 2, 1));
+    ASSERT_NE(nullptr, error);
+    EXPECT_EQ(b, MeshColor(error));
+    EXPECT_TRUE(controller.rowBkgColorA());
+    controller.set_rowBkgColorA(false);
+
+    // map style: the default kinds have no widget there, so a map row is a switch row
+    project.scene.isGuiMapStyle = true;
+    kplIGui3dBaseController* mapRow = Create(project.Add<SceneGraph::Switch>(nullptr, "lamp", 2, 2));
+    ASSERT_NE(nullptr, mapRow);
+    EXPECT_EQ(b, MeshColor(mapRow));
+    EXPECT_TRUE(controller.rowBkgColorA());
+}
+
+TEST_F(SceneComponentsTest, GroupIsAPlainRowInListStyleAndNoneInMapStyle) {
+    auto* group = project.Add(nullptr, "Living room", 2);
+    auto* row = dynamic_cast<kplIGui3dTavRowProController*>(Create(group));
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ("Living room", row->item()->name());
+    EXPECT_EQ("Living room", row->text()->text());
+    EXPECT_FALSE(row->isMapStyle());
+    EXPECT_FALSE(row->isArrowSubMenuVisible());
+    project.scene.isGuiMapStyle = true;
+    EXPECT_EQ(nullptr, Create(group));
+    // a kind still on the default branch is a plain row as well
+    project.scene.isGuiMapStyle = false;
+    EXPECT_NE(nullptr,
+              dynamic_cast<kplIGui3dTavRowProController*>(Create(project.Add<SceneGraph::Seat>(nullptr, "s", 2))));
+}
+
+TEST_F(SceneComponentsTest, NodeWithAChildShowsTheArrowAndItsTapRequestsTheNode) {
+    auto* group = project.Add(nullptr, "Kitchen", 2);
+    project.Add(group, "child", 3);
+    std::vector<std::tuple<SceneGraph::Base*, bool, bool, bool, int, int>> requests;
+    controller.onClickedCallback() += [&](SceneGraph::Base* n, bool user, bool goTo, bool password, int x, int y) {
+        requests.emplace_back(n, user, goTo, password, x, y);
+    };
+    auto* row = dynamic_cast<kplIGui3dTavRowProController*>(Create(group));
+    ASSERT_NE(nullptr, row);
+    EXPECT_TRUE(row->isArrowSubMenuVisible());
+    row->onClickedCallback()(row);
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ(std::make_tuple(static_cast<SceneGraph::Base*>(group), true, false, true, -1, -1), requests[0]);
+}
+
+TEST_F(SceneComponentsTest, NavigationIconsAreNumberedAndTheirTapsRequestTheNode) {
+    const int n = controller.iconIDMainList();
+    std::vector<int> ids;
+    for (int i = 0; i < 3; ++i) {
+        auto* bar = project.Add<SceneGraph::MainBar>(nullptr, "bar" + std::to_string(i), 0);
+        if (i == 0) project.Add<SceneGraph::TabBar>(bar, "tab", 1);
+        auto* icon = dynamic_cast<StandInIcon*>(Create(bar));
+        ASSERT_NE(nullptr, icon);
+        ids.push_back(icon->iconID());
+        EXPECT_EQ(i == 0, icon->selectable) << "a main bar without children is not selectable in list style";
+        EXPECT_EQ("bar" + std::to_string(i), icon->text()->text());
+    }
+    EXPECT_EQ((std::vector<int>{n, n + 1, n + 2}), ids);
+
+    auto* tab = dynamic_cast<StandInIcon*>(Create(project.Add<SceneGraph::TabBar>(nullptr, "tab", 1)));
+    ASSERT_NE(nullptr, tab);
+    EXPECT_EQ(-1, tab->iconID());
+    EXPECT_EQ(0, controller.iconIDTabList());
+
+    int requests = 0;
+    controller.onClickedCallback() += [&](SceneGraph::Base*, bool, bool, bool, int, int) { ++requests; };
+    Tap(tab);
+    EXPECT_EQ(1, requests);
+}
+
+TEST_F(SceneComponentsTest, FailedKindGivesAStripedErrorRowAndLeavesNothingBehind) {
+    tavtest::LogCapture log;
+    auto* node = project.Add<SceneGraph::Switch>(nullptr, "broken", 2, 1);
+    const std::size_t editHandlers = vnUtility::onChangeEditMode().Count();
+    const std::size_t before = world->objects().size();
+    kplIGui3dBaseController* error = Create(node);
+    ASSERT_NE(nullptr, dynamic_cast<kplIGui3dTavErrorRowProController*>(error));
+    EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [Switch]: "));
+    EXPECT_TRUE(controller.mvcListRowList().empty());
+    EXPECT_EQ(0u, node->onValueChangeCallback().Count());
+    EXPECT_EQ(0u, node->onGuiBehaviourChangeCallback().Count());
+    EXPECT_EQ(editHandlers, vnUtility::onChangeEditMode().Count());
+    (void)before;
+
+    // without an error row: none, and the failure is logged
+    vnFactory::InstallCreateErrorRow({});
+    log.Clear();
+    EXPECT_EQ(nullptr, Create(node));
+    EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [Switch]: "));
+}
+
+TEST_F(SceneComponentsTest, MainBarFailureGivesNoneAndWritesOnlyTheEngineLog) {
+    tavtest::LogCapture log;
+    auto* bar = project.Add<SceneGraph::MainBar>(nullptr, "no icon", 0, 0);
+    EXPECT_EQ(nullptr, Create(bar));
+    EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
+    EXPECT_EQ(1u, log.Count("CreateGfxComponent: "));
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+// A list-style page of the sample project list-home.json for the user "family", driven
+// by taps without a main controller (the test answers the navigation request as the
+// main controller would): the home menu, a main bar's tabs, a tab's rows and the row
+// list's back; the builders' placement rules; the safe button; and the screens of the
+// home menu, the tab list and the row list.
+#include "tests/app/scene/SceneTestSupport.h"
+#include "tests/widgets/containers/ContainersTestSupport.h"
+
+#include "app/scene/vnSceneController.h"
+#include "controllers/actuators/IBaseMVController.h"
+#include "engine/Time.h"
+#include "scene/SceneGraph.h"
+#include "tests/support/SampleProject.h"
+#include "toolkit/core/ResourcesManager.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+#include "widgets/containers/kplIGui3dTavMainListProController.h"
+#include "widgets/containers/kplIGui3dTavRowListProController.h"
+#include "widgets/containers/kplIGui3dTavSafeButtonProController.h"
+#include "widgets/containers/kplIGui3dTavTabListProController.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using namespace widgets_test;
+using namespace scene_test;
+using kpl::Ruvo::SceneGraph;
+
+namespace {
+
+// The containers' test tiles, their icon box on the main layer with the tile.
+kplControllerRef<kplIGui3dTavIconProController> PageTile(const std::string& name, int iconID) {
+    auto tile = containers_test::MakeTile(name, iconID);
+    if (kplIGui3dTavIconProController* icon = tile.get())
+        if (kplIGui3dButtonProController* box = icon->content())
+            kplGui3dPanelParts::MoveToLayer(box->item(), kpl::Stage::Gui::System::mainLayerID());
+    return tile;
+}
+
+void InstallPageTiles() {
+    vnFactory::InstallCreateIcon(
+        [](const std::string& name, const vnFactory::IconLooks&, int iconID) { return PageTile(name, iconID); },
+        [](const std::string& name, std::shared_ptr<IconModel>, int iconID) { return PageTile(name, iconID); },
+        [](const std::string& name) { return PageTile(name, 0); });
+}
+
+// The scene controller, its factory slots and the navigation answered by the test.
+template <class Base>
+class PageFixture : public Base {
+protected:
+    void Install() {
+        vnFactoryCreators::Install();
+        InstallPageTiles();
+        vnFactory::InstallCreateErrorRow(&CreateStandInErrorRow);
+        controller.onClickedCallback() += [this](SceneGraph::Base* node, bool, bool goTo, bool, int x, int y) {
+            ++requests;
+            controller.PopulateList(node, &resources, false, goTo, x, y);
+        };
+    }
+    void Uninstall() {
+        controller.Clean();
+        vnFactory::InstallCreateErrorRow({});
+        vnFactoryCreators::Uninstall();
+    }
+    // The sample project parsed for "family", its pictures in the resources manager.
+    SceneGraph::Scene* LoadSample() {
+        const auto folder = std::filesystem::temp_directory_path() / "tav_scene_page";
+        std::filesystem::create_directories(folder);
+        const std::string db = (folder / "list-home.ruvo").string();
+        std::string error;
+        EXPECT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("list-home.json"), db, &error)) << error;
+        EXPECT_TRUE(graph.ParseFromDb(db, "family", "3.2.1"));
+        SceneGraph::Scene* scene = graph.scene();
+        for (const auto& [id, image] : scene->images) {
+            if (image && image->data) resources.CreateTexture2D(id, *image->data);
+            if (image && image->dataSelected) resources.CreateTexture2D(id + "_selected", *image->dataSelected);
+        }
+        return scene;
+    }
+    // A tap on the middle of `widget` in the next frame.
+    void Tap(kplIGui3dBaseController* widget) {
+        this->Script(std::to_string(engine::Time::frameCount() + 1) + " click " + this->Px(*widget->item()) + "\n");
+    }
+    static std::size_t Count(kplIGui3dListProController* list) { return list ? list->children().size() : 0; }
+
+    kpl::Ruvo::SceneGraph graph;
+    kpl::Stage::ResourcesManager resources;
+    vnSceneController controller;
+    int requests = 0;
+};
+
+class ScenePageTest : public PageFixture<WidgetsTest> {
+protected:
+    void SetUp() override {
+        WidgetsTest::SetUp();
+        StartPanels();
+        Install();
+    }
+    void TearDown() override {
+        Uninstall();
+        WidgetsTest::TearDown();
+    }
+    Project project;
+};
+
+TEST_F(ScenePageTest, MainLevelPlacesMainBarsAndScenariosInChildOrder) {
+    auto* bar = project.Add<SceneGraph::MainBar>(nullptr, "bar", 0);
+    project.Add<SceneGraph::Scenario>(nullptr, "scenario", 0);
+    project.Add<SceneGraph::Switch>(nullptr, "switch", 0, 2);
+    controller.PopulateList(&project.scene, &resources, false, false, -1, -1);
+    ASSERT_NE(nullptr, controller.MainList());
+    const auto children = controller.MainList()->list()->children();
+    ASSERT_EQ(2u, children.size());
+    EXPECT_EQ(bar->name, children[0]->item()->name());
+    EXPECT_EQ("scenario", children[1]->item()->name());
+}
+
+TEST_F(ScenePageTest, TabLevelTakesTabsWebAndBrowserAsIcons) {
+    auto* bar = project.Add<SceneGraph::MainBar>(nullptr, "bar", 0);
+    project.Add<SceneGraph::TabBar>(bar, "tab", 1);
+    project.Add<SceneGraph::Web>(bar, "web", 1);
+    project.Add<SceneGraph::Browser>(bar, "browser", 1);
+    controller.PopulateList(&project.scene, &resources, false, false, -1, -1);
+    controller.PopulateList(bar, &resources, false, false, -1, -1);
+    ASSERT_NE(nullptr, controller.TabList());
+    const auto tabs = controller.TabList()->list()->children();
+    ASSERT_EQ(3u, tabs.size());
+    EXPECT_EQ(-1, dynamic_cast<kplIGui3dTavIconProController*>(tabs[0])->iconID());
+    EXPECT_NEAR(1.9f * RowH(), tabs[0]->item()->size().y, 1e-4f);
+    EXPECT_EQ(kplGui3dItemEVisualStyle::IconStyle, tabs[1]->item()->eVisualStyle());
+    EXPECT_EQ(kplGui3dItemEVisualStyle::IconStyle, tabs[2]->item()->eVisualStyle());
+}
+
+TEST_F(ScenePageTest, RowListMadeForOneNodeBuildsTheRowsOfTheNodePopulatedLast) {
+    auto* bar = project.Add<SceneGraph::MainBar>(nullptr, "bar", 0);
+    controller.PopulateList(&project.scene, &resources, false, false, -1, -1);
+    auto* a = project.Add(bar, "A", 1);
+    project.Add(a, "a1", 2);
+    auto* b = project.Add(bar, "B", 1);
+    project.Add(b, "b1", 2);
+    project.Add(b, "b2", 2);
+    controller.PopulateList(a, &resources, false, false, -1, -1);
+    ASSERT_NE(nullptr, controller.RowList());
+    Frames(8);
+    controller.PopulateList(b, &resources, false, false, -1, -1);
+    Frames(8);
+    const auto rows = controller.RowList()->list()->children();
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ("b1", rows[0]->item()->name());
+    EXPECT_EQ(b, controller.CurrentNode());
+}
+
+TEST_F(ScenePageTest, RowBuildWithoutChildrenIsEmptyBehindANormalSafeButton) {
+    auto* group = project.Add(nullptr, "g", 1);
+    project.Add(group, "x", 2);
+    controller.PopulateList(group, &resources, false, false, -1, -1);
+    Frames(8);
+    auto* empty = project.Add(nullptr, "empty", 1);
+    const std::size_t before = Count(controller.RowList()->list());
+    controller.buildRowList(empty, &resources);
+    EXPECT_EQ(before, Count(controller.RowList()->list()));
+    ASSERT_NE(nullptr, controller.SafeButton());
+    EXPECT_EQ(ESafeButtonMode::Normal, controller.SafeButton()->mode());
+    // a Reload request while the Normal shield stands leaves it as it is
+    controller.ShowConnectingUI();
+    EXPECT_EQ(ESafeButtonMode::Normal, controller.SafeButton()->mode());
+    controller.HideConnectingUI();
+    EXPECT_EQ(nullptr, controller.SafeButton());
+}
+
+TEST_F(ScenePageTest, ReloadSafeButtonLogsOutThroughTheMainControllerOnly) {
+    controller.ShowConnectingUI();
+    kplIGui3dTavSafeButtonProController* button = controller.SafeButton();
+    ASSERT_NE(nullptr, button);
+    EXPECT_EQ(ESafeButtonMode::Reload, button->mode());
+    EXPECT_FALSE(button->haveBlur());
+    // with the dashboard (no single-server hooks) a tap changes nothing
+    button->onLogoutCallback()(button);
+    EXPECT_EQ(button, controller.SafeButton());
+    int logouts = 0;
+    controller.set_tav_model(vnSceneController::MainControllerHooks{[&] { ++logouts; }});
+    button->onLogoutCallback()(button);
+    EXPECT_EQ(1, logouts);
+    EXPECT_EQ(nullptr, controller.SafeButton());
+    controller.set_tav_model(std::nullopt);
+}
+
+TEST_F(ScenePageTest, SafeButtonCoversTheAppAreaAtDepthMinus90AfterAScreenChange) {
+    controller.CreateSafeButton(ESafeButtonMode::Normal);
+    kplIGui3dTavSafeButtonProController* button = controller.SafeButton();
+    ASSERT_NE(nullptr, button);
+    vnScreen::SetAppWidth(4, false);
+    vnScreen::SetAppHeight(7, false);
+    button->item()->onScreenChangedCallback()(4, 7);
+    EXPECT_FLOAT_EQ(4, button->item()->size().x);
+    EXPECT_FLOAT_EQ(7, button->item()->size().y);
+    EXPECT_FLOAT_EQ(-90, button->item()->transform()->localPosition().z);
+}
+
+TEST_F(ScenePageTest, TapsOpenTheTabsThenTheRowsAndBackReturns) {
+    SceneGraph::Scene* scene = LoadSample();
+    ASSERT_NE(nullptr, scene);
+    controller.PopulateList(scene, &resources, false, false, -1, -1);
+    Frames(4);
+    kplIGui3dTavMainListProController* main = controller.MainList();
+    ASSERT_NE(nullptr, main);
+    const auto tiles = main->list()->children();
+    ASSERT_FALSE(tiles.empty());
+
+    Tap(tiles[0]);
+    Frames(8);
+    EXPECT_EQ(1, requests);
+    EXPECT_EQ(0, main->lastIconClicked());
+    ASSERT_NE(nullptr, controller.TabList());
+    const auto tabs = controller.TabList()->list()->children();
+    ASSERT_FALSE(tabs.empty());
+    EXPECT_FALSE(controller.TabList()->isHide());
+
+    Tap(tabs[0]);
+    Frames(8);
+    EXPECT_EQ(2, requests);
+    ASSERT_NE(nullptr, controller.RowList());
+    EXPECT_FALSE(controller.RowList()->isHide());
+    EXPECT_EQ(3u, Count(controller.RowList()->list()));
+
+    // the row list's back, as the main controller installs it: the parent again
+    SceneGraph::Base* tab = controller.CurrentNode();
+    controller.PopulateList(static_cast<SceneGraph::Base*>(tab->parent()), &resources, false, false, -1, -1);
+    Frames(8);
+    EXPECT_TRUE(controller.RowList()->isHide());
+    EXPECT_EQ(0u, Count(controller.RowList()->list()));
+}
+
+} // namespace
+
+namespace {
+
+// The screens of the sample's pages on a phone screen and on a landscape one.
+class ScreenshotScenePageTest : public PageFixture<WidgetsScreenTest>, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        WidgetsScreenTest::SetUp();
+        const bool landscape = GetParam();
+        if (!StartScreen(landscape ? 1280 : 1080, landscape ? 720 : 1920)) GTEST_SKIP() << m_skipReason;
+        vnScreen::SetAppWidth(MainCameraView().x, false);
+        vnScreen::SetAppHeight(MainCameraView().y, false);
+        Install();
+    }
+    void TearDown() override {
+        Uninstall();
+        WidgetsScreenTest::TearDown();
+    }
+    static engine::Vector3 MainCameraView() { return kpl::Stage::Gui::System::mainCamera()->worldViewDelta(); }
+    std::string Name(const std::string& page) const {
+        return "scene_" + page + (GetParam() ? "_landscape" : "") + ".png";
+    }
+};
+
+TEST_P(ScreenshotScenePageTest, HomeMenuTabsAndRows) {
+    SceneGraph::Scene* scene = LoadSample();
+    ASSERT_NE(nullptr, scene);
+    controller.PopulateList(scene, &resources, false, false, -1, -1);
+    Frames(4);
+    Check(Name("home"));
+
+    auto* home = static_cast<SceneGraph::Base*>(scene->children()[0]);
+    controller.PopulateList(home, &resources, false, false, -1, -1);
+    Frames(8);
+    Check(Name("tabs"));
+
+    auto* kitchen = static_cast<SceneGraph::Base*>(home->children()[0]);
+    controller.PopulateList(kitchen, &resources, false, false, -1, -1);
+    Frames(8);
+    Check(Name("rows"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotScenePageTest, ::testing::Values(false, true));
+
+} // namespace
