@@ -111,6 +111,9 @@ kplIGui3dBaseController* vnSceneController::CreateGfxComponent(Node* node, Resou
     } catch (const std::exception& e) {
         platform::EngineLog::Write(std::string("CreateGfxComponent: ") + e.what());
         return errorRow;
+    } catch (...) {
+        platform::EngineLog::Write("CreateGfxComponent: an error without a message");
+        return errorRow;
     }
 }
 
