@@ -66,6 +66,7 @@ class kplIGui3dTavRowSeekerProController;
 class kplIGui3dTavRowDropDownProController;
 class kplIGui3dTavRowRGBProController;
 class kplIGui3dTavRowHUEProController;
+
 class kplIGui3dTavTimerProController;
 class kplIGui3dTavForceTimerProController;
 class kplIGui3dTavLoginProController;

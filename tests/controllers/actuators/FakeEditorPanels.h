@@ -10,6 +10,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "platform/Culture.h"
+#include "platform/NumberFormat.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"
@@ -21,10 +23,11 @@
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/timers/kplIGui3dTavRowForceTimerProController.h"
 #include "widgets/timers/kplIGui3dTavTimerProController.h"
+#include "widgets/values/kplIGui3dTavRowShutterProController.h"
+#include "widgets/values/kplIGui3dTavRowSliderProController.h"
 
 #include <algorithm>
 #include <any>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,12 +44,16 @@ inline int LivePanels() { return LivePanelsCount(); }
 // The value text of an embedded row copy, as the lines and rows read it.
 struct EmbeddedCopy {
     kplIGui3dTavRowSwitchProController* switchRow = nullptr;
-    std::function<std::string()> text; // a copy of another kind
+    kplIGui3dTavRowSliderProController* sliderRow = nullptr;
+    kplIGui3dTavRowShutterProController* shutterRow = nullptr;
+    // "1"/"0", the slider's value as float text (G7), the shutter's GetValue.
     std::string Value() const {
         if (switchRow) return switchRow->GetValueAsString();
-        return text ? text() : std::string();
+        if (sliderRow) return platform::FormatNumber(sliderRow->value(), "G7", platform::Culture::Invariant());
+        if (shutterRow) return std::to_string(shutterRow->GetValue());
+        return {};
     }
-    bool empty() const { return !switchRow && !text; }
+    bool empty() const { return !switchRow && !sliderRow && !shutterRow; }
 };
 
 // A widget on its own object with an item, and nothing drawn.
@@ -84,12 +91,8 @@ public:
     std::uint8_t mode() const override { return eventMode; }
     std::string GetValue() const override { return copy.Value(); }
     void AddComponent(kplIGui3dTavRowSwitchProController* c) override { copy.switchRow = c; }
-    void AddComponent(kplIGui3dTavRowSliderProController*) override {
-        copy.text = [] { return std::string("?"); };
-    }
-    void AddComponent(kplIGui3dTavRowShutterProController*) override {
-        copy.text = [] { return std::string("?"); };
-    }
+    void AddComponent(kplIGui3dTavRowSliderProController* c) override { copy.sliderRow = c; }
+    void AddComponent(kplIGui3dTavRowShutterProController* c) override { copy.shutterRow = c; }
 
     std::uint8_t days = 0;
     int hour = 0;
@@ -222,12 +225,8 @@ public:
     EForceTimerRowStyle uiStyle() const override { return style; }
     void set_uiStyle(EForceTimerRowStyle s) override { style = s; }
     void AddComponent(kplIGui3dTavRowSwitchProController* c) override { copy.switchRow = c; }
-    void AddComponent(kplIGui3dTavRowSliderProController*) override {
-        copy.text = [] { return std::string("?"); };
-    }
-    void AddComponent(kplIGui3dTavRowShutterProController*) override {
-        copy.text = [] { return std::string("?"); };
-    }
+    void AddComponent(kplIGui3dTavRowSliderProController* c) override { copy.sliderRow = c; }
+    void AddComponent(kplIGui3dTavRowShutterProController* c) override { copy.shutterRow = c; }
     std::string componentValue() const override { return copy.Value(); }
 
     platform::DateTime start;
