@@ -27,6 +27,10 @@ kplIAnimationClip* kplGui3dTavListSlide::Run(engine::SceneObject& obj, Steps ste
     return clip;
 }
 
+void kplGui3dTavListSlide::StopAll(engine::SceneObject& obj) {
+    for (kplAnimationClipEmpty* clip : obj.GetComponents<kplAnimationClipEmpty>()) clip->kplAnimationClip()->Destroy();
+}
+
 std::function<void(float t)> kplGui3dTavListSlide::Move(kplIGui3dItem& item, engine::Vector3 target) {
     engine::Transform* t = item.transform();
     const engine::Vector3 from = t->localPosition();

@@ -31,6 +31,10 @@ public:
     // Adds and starts the clip on `obj`; the clip (none when it could not start).
     static kplIAnimationClip* Run(engine::SceneObject& obj, Steps steps);
 
+    // Ends every slide running on `obj` without its end steps (a container that goes
+    // before its object calls it, so no step reaches it afterwards).
+    static void StopAll(engine::SceneObject& obj);
+
     // An `apply` step that moves the item's local position in a straight line from where
     // it is now to `target`.
     static std::function<void(float t)> Move(kplIGui3dItem& item, engine::Vector3 target);

@@ -105,6 +105,8 @@ void kplGui3dTavMainListProController::onAwake(engine::Component* behaviour) {
 void kplGui3dTavMainListProController::onDestroy() {
     if (m_destroyed) return;
     m_destroyed = true;
+    if (kplIGui3dItem* body = m_base->item(); body && body->gameObject())
+        kplGui3dTavListSlide::StopAll(*body->gameObject());
     m_base->onDestroy();
     if (m_lines) m_lines->Term();
 }

@@ -8,6 +8,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/containers/kplGui3dTavContainerParts.h"
 #include "widgets/containers/kplGui3dTavListProController.h"
+#include "widgets/containers/kplGui3dTavListSlide.h"
 #include "widgets/containers/kplGui3dTavSlidingList.h"
 
 using engine::Vector3;
@@ -39,7 +40,11 @@ void kplGui3dTavRowListProController::onAwake(engine::Component* behaviour) {
     m_slide = std::make_unique<kplGui3dTavSlidingList>(body, std::move(rules));
 }
 
-void kplGui3dTavRowListProController::onDestroy() { m_base->onDestroy(); }
+void kplGui3dTavRowListProController::onDestroy() {
+    if (kplIGui3dItem* body = m_base->item(); body && body->gameObject())
+        kplGui3dTavListSlide::StopAll(*body->gameObject());
+    m_base->onDestroy();
+}
 
 kplIGui3dItem* kplGui3dTavRowListProController::item() const { return m_base->item(); }
 kplIGui3dMeshText* kplGui3dTavRowListProController::text() const { return m_base->text(); }

@@ -12,6 +12,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/containers/kplGui3dTavAddTile.h"
 #include "widgets/containers/kplGui3dTavContainerParts.h"
+#include "widgets/containers/kplGui3dTavListSlide.h"
 #include "widgets/containers/kplGui3dTavSlidingList.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 
@@ -65,7 +66,11 @@ void kplGui3dTavTabListProController::onAwake(engine::Component* behaviour) {
     m_slide = std::make_unique<kplGui3dTavSlidingList>(body, std::move(rules));
 }
 
-void kplGui3dTavTabListProController::onDestroy() { m_base->onDestroy(); }
+void kplGui3dTavTabListProController::onDestroy() {
+    if (kplIGui3dItem* body = m_base->item(); body && body->gameObject())
+        kplGui3dTavListSlide::StopAll(*body->gameObject());
+    m_base->onDestroy();
+}
 
 kplIGui3dItem* kplGui3dTavTabListProController::item() const { return m_base->item(); }
 kplIGui3dMeshText* kplGui3dTavTabListProController::text() const { return m_base->text(); }

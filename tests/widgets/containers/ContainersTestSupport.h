@@ -47,6 +47,7 @@ public:
         kplIGui3dItem* body = item();
         kplIGui3dItem* box = m_content ? m_content->item() : nullptr;
         if (!body || !box) return;
+        box->set_layer(body->layer());
         const engine::Vector3 size = body->size();
         const float side = 0.8f * std::min(size.x, size.y) * 0.75f;
         box->set_size({side, side, 0});

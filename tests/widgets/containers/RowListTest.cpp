@@ -3,6 +3,7 @@
 // slide, and its layout of rows under the bar.
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
+#include "toolkit/core/kplAnimationClipEmpty.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "widgets/containers/kplGui3dTavListProController.h"
 #include "widgets/containers/kplGui3dTavRowListPro.h"
@@ -107,6 +108,16 @@ TEST_F(RowListTest, AHideDuringTheWayOutOfAnOutAndInKeepsItOut) {
     EXPECT_EQ(log.events, (std::vector<std::string>{"endHide"}));
     EXPECT_TRUE(rows->isHide());
     EXPECT_NEAR(At().x, ViewMax().x, 1e-5);
+}
+
+TEST_F(RowListTest, ARowListThatGoesDuringASlideHearsNothingMore) {
+    rows->Animate(true);
+    Run(0.1);
+    engine::SceneObject* obj = rows->item()->gameObject();
+    engine::Destroy(obj->GetComponent<kplGui3dTavRowListPro>()); // the object stays
+    Run(0.5);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"startShow"}));
+    EXPECT_TRUE(obj->GetComponents<kplAnimationClipEmpty>().empty());
 }
 
 TEST_F(RowListTest, RowsTakeThePanelsWidthAndKeepTheirHeightsUnderTheBar) {
