@@ -313,12 +313,12 @@ void kplGui3dTavListProController::update_presentation() {
         }
     }
     float iconW = 0, iconH = 0;
-    if (m_icon) {
-        m_icon->set_size({0.75f * b, 0.75f * b, 0});
-        iconW = m_icon->size().x;
-        iconH = m_icon->size().y;
-        Place(m_icon.get(), {wb - iconW - 0.125f * r, -(b - iconH) / 2, -0.001f});
-        m_icon->Update();
+    if (kplGui3dMesh* icon = m_iconRef) {
+        icon->set_size({0.75f * b, 0.75f * b, 0});
+        iconW = icon->size().x;
+        iconH = icon->size().y;
+        Place(icon, {wb - iconW - 0.125f * r, -(b - iconH) / 2, -0.001f});
+        icon->Update();
     }
     if (m_back) m_back->Update();
 
