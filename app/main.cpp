@@ -18,6 +18,7 @@
 // resource the scene cannot go without is missing, tav stops with one line naming it
 // and exit status 1 (engine::RequiredResources).
 #include "app/base/iBeaconMain.h"
+#include "app/factory/vnFactoryCreators.h"
 #include "engine/Application.h"
 #include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
@@ -129,7 +130,12 @@ const std::vector<EntryScene>& EntryScenes() {
          "the beacon test scene: the GUI system and an empty full-screen list meant for beacons",
          {},
          [](const std::vector<std::string>&, std::string&) { return true; },
-         [](engine::World& world) { world.CreateObject("iBeaconMain")->AddComponent<iBeaconMain>(); },
+         [](engine::World& world) {
+             // The app's widgets the GUI system's start-up makes (the shared caret) come
+             // from the app's widget factory.
+             vnFactoryCreators::Install();
+             world.CreateObject("iBeaconMain")->AddComponent<iBeaconMain>();
+         },
          {}},
     };
     return scenes;

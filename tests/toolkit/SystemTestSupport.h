@@ -3,6 +3,7 @@
 // and stand-ins for the later ones that the start-up makes (list with its scroll bar,
 // drop-down row, log bar), installed in the factory's creator slots and the
 // system's hooks, a drop-down field, and a fixture that starts the GUI system on a host.
+#include "tests/toolkit/AppCreatorStandIns.h"
 #include "tests/toolkit/CameraTestSupport.h"
 
 #include "engine/Transform.h"
@@ -234,7 +235,7 @@ protected:
         kplGui3dSystem::ClearCreators();
     }
     void TearDown() override {
-        kpl::Stage::Gui::System::InstallCursorCreator({});
+        UninstallAppCreatorStandIns();
         kpl::Stage::Gui::System::SetTextFieldLookup({});
         kpl::Stage::Gui::System::InstallLogBarCreator({});
         kpl::Stage::Gui::System::Term();
@@ -249,6 +250,7 @@ protected:
     static void InstallWidgets() {
         using kpl::Stage::Factory;
         kplGui3dPanels::InstallCreators();
+        InstallAppCreatorStandIns();
         Factory::InstallCreator("CreateList", AddFakeList);
         Factory::InstallCreator("CreateDropDownItem", AddFakeRow);
         kpl::Stage::Gui::System::InstallLogBarCreator([](engine::Transform* parent) {

@@ -1,8 +1,7 @@
 #pragma once
 // kplGui3dAppCreators: the app's widget creators some panels make their parts with: the
 // notification viewer its cards (CreateNotificationItem), the preset button matrix its
-// cells (CreateButtonPreset). The app's widget factory installs them at start-up;
-// kplGui3dPanels::InstallCreators installs the panels' own forms until then.
+// cells (CreateButtonPreset). The app's widget factory installs them at start-up.
 //
 // process-wide: the installed creators, because the process runs one app.
 #include "toolkit/core/kplControllerRef.h"

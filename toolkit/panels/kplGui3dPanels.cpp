@@ -4,10 +4,6 @@
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
-#include "toolkit/core/kplIGui3dItem.h"
-#include "toolkit/core/kplIGui3dMeshText.h"
-#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
-#include "toolkit/panels/kplGui3dAppCreators.h"
 #include "toolkit/panels/kplGui3dBarGraphPro.h"
 #include "toolkit/panels/kplGui3dButtonMatrixPro.h"
 #include "toolkit/panels/kplGui3dButtonPro.h"
@@ -23,20 +19,14 @@
 #include "toolkit/panels/kplGui3dLoaderPro.h"
 #include "toolkit/panels/kplGui3dMenuPro.h"
 #include "toolkit/panels/kplGui3dMessageBoxPro.h"
-#include "toolkit/panels/kplGui3dNotificationItemPro.h"
 #include "toolkit/panels/kplGui3dNumericPadPro.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dResizePro.h"
 #include "toolkit/panels/kplGui3dScrollBarPro.h"
 #include "toolkit/panels/kplGui3dSliderPro.h"
 #include "toolkit/panels/kplGui3dTabPro.h"
-#include "toolkit/panels/kplGui3dTavButtonPresetPro.h"
-#include "toolkit/panels/kplGui3dTavCursorPro.h"
 #include "toolkit/panels/kplGui3dTextPro.h"
 #include "toolkit/panels/kplGui3dTitleBarPro.h"
 #include "toolkit/panels/kplGui3dWindowPro.h"
-
-using engine::Vector3;
 
 namespace {
 
@@ -102,66 +92,8 @@ void kplGui3dPanels::InstallCreators() {
     InstallClassic<kplGui3dDeviceInputPro>("Create3dDeviceInputPro");
     InstallClassic<kplGui3dTabPro>("Create3dTabPro");
 
-    kpl::Stage::Gui::System::InstallCursorCreator(&kplGui3dPanels::CreateCursor);
     kpl::Stage::Gui::System::SetTextFieldLookup([](engine::SceneObject& obj) -> kplIGui3dTextProController* {
         auto* shell = obj.GetComponent<kplGui3dTextPro>();
         return shell ? shell->kplController() : nullptr;
     });
-    kplGui3dAppCreators::Install(&kplGui3dPanels::CreateNotificationItem, &kplGui3dPanels::CreateButtonPreset);
-}
-
-kpl::Stage::Factory::Widget kplGui3dPanels::CreateCursor(engine::Transform* parent) {
-    const int layer = kpl::Stage::Gui::System::mainLayerID();
-    engine::SceneObject* obj = kpl::Stage::Factory::CreateObject(parent, layer);
-    auto* shell = obj->AddComponent<kplGui3dTavCursorPro>();
-    kplGui3dTavCursorProController& cursor = shell->controller();
-    if (kplIGui3dItem* item = cursor.item()) {
-        item->set_layer(layer);
-        const float row = kplGui3dPanelParts::RowHeight();
-        item->set_size({0.03f * row, row, 0});
-        item->AlignToScreen(kplAlignUtility::EMode::Center);
-        item->set_name("_cursor");
-    }
-    cursor.Update();
-    return {shell, shell->kplController()};
-}
-
-kplControllerRef<kplIGui3dTavButtonPresetProController> kplGui3dPanels::CreateButtonPreset() {
-    const int layer = kpl::Stage::Gui::System::mainLayerID();
-    engine::SceneObject* obj = kpl::Stage::Factory::CreateObject(kpl::Stage::Gui::System::transform(), layer);
-    auto* shell = obj->AddComponent<kplGui3dTavButtonPresetPro>();
-    kplIGui3dTavButtonPresetProController* button = shell->kplController();
-    if (kplIGui3dItem* item = button->item()) {
-        item->set_layer(layer);
-        const float row = kplGui3dPanelParts::RowHeight();
-        item->set_size({row, row, 0});
-        item->AlignToScreen(kplAlignUtility::EMode::Center);
-        item->set_name("TavPresetButton");
-    }
-    button->Update();
-    return {button, shell};
-}
-
-kplControllerRef<kplIGui3dNotificationItemProController>
-kplGui3dPanels::CreateNotificationItem(const std::string& name) {
-    const int layer = kpl::Stage::Gui::System::mainLayerID();
-    engine::SceneObject* obj = kpl::Stage::Factory::CreateObject(kpl::Stage::Gui::System::transform(), layer);
-    auto* shell = obj->AddComponent<kplGui3dNotificationItemPro>();
-    kplIGui3dNotificationItemProController* card = shell->kplController();
-    if (kplIGui3dItem* item = card->item()) {
-        item->set_layer(layer);
-        Vector3 view{2, 2, 0};
-        if (kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera())
-            view = camera->worldViewDelta();
-        item->set_size({view.x / 2, view.y / 2, 0});
-        item->AlignToScreen(kplAlignUtility::EMode::Center);
-        const float row = kplGui3dPanelParts::RowHeight();
-        if (kplIGui3dMeshText* label = card->text()) {
-            label->set_fontSize(0.3f * row);
-            label->set_offset({0.25f * row, 0, 0});
-        }
-        item->set_name(name);
-    }
-    card->Update();
-    return {card, shell};
 }

@@ -274,5 +274,5 @@ TEST_F(PresetMatrixTest, WithoutACreatorTheGridStaysEmpty) {
     m.CreateMatrix(2, 2);
     EXPECT_EQ(0, m.count());
     m.Update();
-    kplGui3dPanels::InstallCreators();
+    InstallAppCreatorStandIns();
 }
