@@ -18,7 +18,9 @@
 // resource the scene cannot go without is missing, tav stops with one line naming it
 // and exit status 1 (engine::RequiredResources).
 #include "app/base/iBeaconMain.h"
+#include "app/factory/vnFactoryComponent.h"
 #include "app/factory/vnFactoryCreators.h"
+#include "app/factory/vnFactoryGallery.h"
 #include "engine/Application.h"
 #include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
@@ -124,6 +126,23 @@ const std::vector<EntryScene>& EntryScenes() {
              case tav_main::ERunOutcome::Unreachable: return 4;
              case tav_main::ERunOutcome::NoScene: return 5;
              }
+             return 1;
+         }},
+        {"vnFactory",
+         "the widget factory's gallery: one widget of each size class on a pop-up over the app area",
+         {},
+         [](const std::vector<std::string>&, std::string&) { return true; },
+         [](engine::World& world) {
+             engine::SceneObject* object = world.CreateObject("vnFactory");
+             if (object->AddComponent<vnFactoryComponent>()->booted()) object->AddComponent<vnFactoryGallery>();
+         },
+         [](engine::World& world, std::string& why) {
+             engine::SceneObject* object = world.Find("vnFactory");
+             const auto* factory = object ? object->GetComponent<vnFactoryComponent>() : nullptr;
+             const auto* gallery = object ? object->GetComponent<vnFactoryGallery>() : nullptr;
+             if (factory && factory->booted() && gallery && gallery->popUp()) return 0;
+             why = factory && factory->booted() ? "the gallery was not made (the log says why)"
+                                                : "the widget factory did not start (the log says why)";
              return 1;
          }},
         {"iBeaconMain",

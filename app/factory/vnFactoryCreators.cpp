@@ -3,6 +3,7 @@
 #include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "engine/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -105,7 +106,7 @@ engine::Vector3 Flat(engine::Vector2 v) { return {v.x, v.y, 0}; }
 kplControllerRef<kplIGui3dTavCheckBoxSquareProController>
 vnFactoryCreators::CreateCheckBoxSquare(const std::string& name) {
     auto w = F::New<kplGui3dTavCheckBoxSquarePro>("CreateCheckBoxSquare");
-    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    F::Finish(*w.get(), F::AppArea(), AppAligned(), false, name);
     return w;
 }
 
@@ -246,6 +247,23 @@ kplControllerRef<kplIGui3dTavButtonMatrixProController> vnFactoryCreators::Creat
     auto w = F::New<kplGui3dTavButtonMatrixPro>("CreateButtonMatrix");
     F::Finish(*w.get(), F::FullWidthRow(), F::kUnaligned, false, "");
     return w;
+}
+
+kplControllerRef<kplIGui3dTavButtonMatrixProController> vnFactoryCreators::CreateButtonMatrixTest() {
+    F::Host();
+    engine::SceneObject* obj = engine::SceneObject::Create("kpl.Stage.ButtonMatrix");
+    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+    auto* shell = obj->AddComponent<kplGui3dTavButtonMatrixPro>();
+    kplIGui3dTavButtonMatrixProController* matrix = shell->kplController();
+    if (!matrix || !matrix->item()) {
+        obj->Destroy();
+        F::Fail("CreateButtonMatrixTest: the widget has no controller or no item");
+    }
+    matrix->item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
+    matrix->CreateMatrix(6, 2);
+    matrix->item()->AlignToScreen(kplAlignUtility::EMode::TopLeft);
+    vnFactory::attactToResize(matrix);
+    return {matrix, shell};
 }
 
 kplControllerRef<kplIGui3dTavPopUpProController> vnFactoryCreators::CreatePopUp() {

@@ -75,8 +75,9 @@ public:
     // Empties what Install filled (tests).
     static void Uninstall();
 
-    // ---- row class: centred, row text
-    static kplControllerRef<kplIGui3dTavCheckBoxSquareProController> CreateCheckBoxSquare(const std::string& name);
+    // ---- row class: centred, row text (a row built on the base row lays its label out
+    // again when it is refreshed, 0.4 R from its left edge: the room of its arrow and
+    // timer icon)
     // Feedback bar hidden.
     static kplControllerRef<kplIGui3dTavRowSwitchProController> CreateSwitch(const std::string& name);
     // ---- double row class: centred, row text
@@ -116,10 +117,15 @@ public:
     static kplControllerRef<kplIGui3dTavCustomButtonProController> CreateCustomButton(const std::string& name);
     // Not aligned, no text set-up, no name.
     static kplControllerRef<kplIGui3dTavButtonMatrixProController> CreateButtonMatrix();
+    // A sample matrix without a caller: a new object "kpl.Stage.ButtonMatrix" with no
+    // parent, a 1 x 1 x 0 collider and the preset matrix on the main layer; a grid of 6
+    // columns and 2 rows, aligned top left, with a resize handle attached.
+    static kplControllerRef<kplIGui3dTavButtonMatrixProController> CreateButtonMatrixTest();
     // ---- app area class: app-aligned
     // In front by position (local z -0.001); its text emptied and rebuilt; no name.
     static kplControllerRef<kplIGui3dTavPopUpProController> CreatePopUp();
     static kplControllerRef<kplIGui3dPasswordMessageBoxProController> CreatePasswordMessageBox(const std::string& name);
+    static kplControllerRef<kplIGui3dTavCheckBoxSquareProController> CreateCheckBoxSquare(const std::string& name);
     // Row text.
     static kplControllerRef<kplIGui3dNotificationViewerProController> CreateNotificationViewer(const std::string& name);
     // ---- row square class: centred, named "TavPresetButton"

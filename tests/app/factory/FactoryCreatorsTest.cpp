@@ -5,10 +5,13 @@
 // the toolkit hooks the factory fills.
 #include "tests/widgets/WidgetsTestSupport.h"
 
+#include "app/factory/vnFactoryComponent.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "core/kplException.h"
+#include "core/storage/Setting.h"
 #include "engine/World.h"
+#include "platform/Paths.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dResizeProController.h"
@@ -46,7 +49,9 @@
 #include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
 
 #include <cctype>
+#include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -101,17 +106,15 @@ TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
         Vector3 size;
         float font;
         const char* objectName;
-        // text offset in row heights after the refresh: a scene row (switch, bar graph)
-        // lays its own text out at 0.4 R when it is refreshed
+        // text offset in row heights after the refresh: the factory's 0.25 R stays on a
+        // widget that leaves its label's offset alone; a row built on the base row
+        // (switch, bar graph) places its label 0.4 R in when it is refreshed, the room
+        // its arrow and timer icon take
         float offset = 0.25f;
     };
     const std::vector<Case> cases = {
         {"row", [] { return vnFactory::CreateSwitch("switch").get(); }, {5.25f, 1, 0}, 0.3f, "switch", 0.4f},
-        {"row (check box)",
-         [] { return vnFactory::CreateCheckBoxSquare("check").get(); },
-         {5.25f, 1, 0},
-         0.3f,
-         "check"},
+
         {"double row", [] { return vnFactory::CreateBarGraphRow("bars").get(); }, {5.25f, 2, 0}, 0.3f, "bars", 0.4f},
         {"full-width row with row text",
          [] { return vnFactory::CreateCustomRow("form").get(); },
@@ -124,6 +127,7 @@ TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
          0,
          "kpl.Stage.Object"},
         {"app area", [] { return vnFactory::CreatePasswordMessageBox("password").get(); }, {6, 8, 0}, 0, "password"},
+        {"app area (check box)", [] { return vnFactory::CreateCheckBoxSquare("check").get(); }, {6, 8, 0}, 0, "check"},
         {"row square", [] { return vnFactory::CreateButtonPreset().get(); }, {1, 1, 0}, 0, "TavPresetButton"},
         {"half the app area", [] { return vnFactory::CreateNotificationItem("card").get(); }, {3, 4, 0}, 0.3f, "card"},
     };
@@ -239,6 +243,16 @@ TEST_F(FactoryCreatorsTest, PopUpKeepsTheAlignmentOfItsMomentAndStandsSlightlyIn
     EXPECT_GT(top->item()->transform()->position().y, centred->item()->transform()->position().y + 0.2f);
     // the pop-up made before keeps its place
     ExpectNear(centredAt, centred->item()->transform()->localPosition(), 1e-6f);
+    // the check box is app-aligned as well, and keeps the text metrics it made itself
+    vnScreen::SetAppHeight(0.5f, false);
+    kplIGui3dTavCheckBoxSquareProController* check = vnFactory::CreateCheckBoxSquare("check").get();
+    ASSERT_NE(nullptr, check);
+    const kplIGui3dItem& checkItem = *check->item();
+    EXPECT_NEAR(viewTop, checkItem.transform()->position().y, 1e-4f);
+    ExpectNear({1, 0.5f, 0}, checkItem.size());
+    if (const kplIGui3dMeshText* text = check->text()) {
+        EXPECT_NE(0.25f, text->offset().x);
+    }
 }
 
 TEST_F(FactoryCreatorsTest, ResizeHandleSitsOnTheBottomRightCornerAndResizesByDrag) {
@@ -263,6 +277,46 @@ TEST_F(FactoryCreatorsTest, ResizeHandleSitsOnTheBottomRightCornerAndResizesByDr
     EXPECT_THROW(vnFactory::attactToResize(nullptr), kpl::kplException);
 }
 
+TEST_F(FactoryCreatorsTest, SampleMatrixIsASixByTwoGridTopLeftWithAResizeHandle) {
+    StartPanels();
+    Metrics(6, 1);
+    kplIGui3dTavButtonMatrixProController* matrix = vnFactoryCreators::CreateButtonMatrixTest().get();
+    ASSERT_NE(nullptr, matrix);
+    engine::SceneObject* obj = matrix->item()->gameObject();
+    EXPECT_EQ("kpl.Stage.ButtonMatrix", obj->name());
+    EXPECT_EQ(nullptr, obj->transform().parent());
+    EXPECT_EQ(kpl::Stage::Gui::System::mainLayerID(), matrix->item()->layer());
+    EXPECT_EQ(12, matrix->count());
+    const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+    const Vector3 at = matrix->item()->transform()->position();
+    EXPECT_NEAR(camera->worldViewMin().x, at.x, 1e-4f);
+    EXPECT_NEAR(camera->worldViewMax().y, at.y, 1e-4f);
+    EXPECT_EQ(1, ObjectsNamed(*world, "kpl.Stage.Resize"));
+}
+
+TEST_F(FactoryCreatorsTest, FactoryComponentBootsTheGuiSystemAndEndsItWithItsObject) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tav-factory-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    platform::SetUserDataDir(dir);
+    vnFactoryCreators::Uninstall();
+    engine::SceneObject* obj = world->CreateObject("vnFactory");
+    const auto* factory = obj->AddComponent<vnFactoryComponent>();
+    EXPECT_TRUE(factory->booted());
+    ASSERT_NE(nullptr, kpl::Stage::Gui::System::transform());
+    EXPECT_EQ(vnFactoryComponent::kEffects, kpl::Stage::Gui::System::fields().m_fxMask);
+    EXPECT_FLOAT_EQ(0.7f, vnUtility::scaleFactor());
+    // the boot filled the factory's slots
+    EXPECT_NE(nullptr, vnFactory::CreateCustomRow("booted").get());
+    obj->Destroy();
+    Frames(1);
+    EXPECT_EQ(nullptr, kpl::Stage::Gui::System::transform());
+    EXPECT_TRUE(std::filesystem::exists(dir / "setting.ruvo"));
+    kpl::Storage::Data::Setting::set_pathDb({});
+    platform::SetUserDataDir({});
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(FactoryCreatorsTest, CreatorsBeforeTheGuiSystemStartsThrowAndLeaveNoObject) {
     const std::vector<std::pair<const char*, std::function<void()>>> creators = {
         {"CreateCustomRow", [] { vnFactory::CreateCustomRow("early"); }},
@@ -270,6 +324,7 @@ TEST_F(FactoryCreatorsTest, CreatorsBeforeTheGuiSystemStartsThrowAndLeaveNoObjec
         {"CreateButtonPreset", [] { vnFactory::CreateButtonPreset(); }},
         {"CreateNotificationViewer", [] { vnFactory::CreateNotificationViewer("early"); }},
         {"CreateCursor", [] { vnFactoryCreators::CreateCursor(nullptr); }},
+        {"CreateButtonMatrixTest", [] { vnFactoryCreators::CreateButtonMatrixTest(); }},
     };
     const std::size_t before = world->objects().size();
     for (const auto& [name, create] : creators) {
@@ -297,8 +352,8 @@ TEST_F(FactoryCreatorsTest, CreatorsBeforeTheGuiSystemStartsThrowAndLeaveNoObjec
 
 TEST_F(FactoryCreatorsTest, ToolkitHooksMakeTheFactorysWidgets) {
     StartPanels();
-    // the panels' start-up put their own forms in; the app's start-up installs the
-    // factory after it
+    // the widget tests' start-up put the toolkit tests' stand-ins in; the app's
+    // start-up installs the factory's creators
     vnFactoryCreators::Install();
     Metrics(6, 1);
     // the panels' preset buttons and notification cards come from the factory

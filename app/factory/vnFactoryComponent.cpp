@@ -1,0 +1,41 @@
+#include "app/factory/vnFactoryComponent.h"
+
+#include "app/base/vnScreen.h"
+#include "app/base/vnUtility.h"
+#include "app/factory/vnFactoryCreators.h"
+#include "core/Console.h"
+#include "core/Globals.h"
+#include "core/storage/Setting.h"
+#include "engine/RequiredResources.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplEGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dPanels.h"
+
+#include <exception>
+
+void vnFactoryComponent::OnCreate() {
+    try {
+        kpl::Storage::Data::Setting::set_pathDb(kpl::Globals::DirectoryUserData() +
+                                                kpl::Globals::DirectorySeparatorChar() + "setting.ruvo");
+        kpl::Storage::Data::Setting::Create();
+        // The panel controls fill the slots the GUI system's start-up draws on; the
+        // factory its own and the GUI system's caret hook.
+        kplGui3dPanels::InstallCreators();
+        vnFactoryCreators::Install();
+        kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, kEffects);
+        if (engine::RequiredResources::failed()) return;
+        vnScreen::Init(EVnScreenOrientation::AutoRotation, false, false);
+        vnUtility::set_scaleFactor(kScaleFactor);
+        m_booted = true;
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void vnFactoryComponent::OnDestroy() {
+    try {
+        kpl::Stage::Gui::System::Term();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}

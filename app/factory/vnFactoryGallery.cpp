@@ -1,0 +1,63 @@
+#include "app/factory/vnFactoryGallery.h"
+
+#include "app/base/vnFactory.h"
+#include "app/base/vnScreen.h"
+#include "app/base/vnUtility.h"
+#include "core/Console.h"
+#include "engine/Transform.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/rows/kplIGui3dTavCustomRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
+#include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+void vnFactoryGallery::OnCreate() {
+    m_appWidthChanged = vnScreen::onAppWidthChange().Connect([this](float) {
+        if (m_popUp) return;
+        m_popUp = Build();
+        m_appWidthChanged = {};
+    });
+}
+
+kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
+    try {
+        kplIGui3dTavPopUpProController* popUp = vnFactory::CreatePopUp().get();
+        popUp->set_title("vnFactory");
+        // no icon at the end of the bar (one without a picture would show as a plain square)
+        popUp->set_iconColor({0, 0, 0, 0});
+        popUp->Update();
+        // The widgets stand in a column from the top of the pop-up's content area, each
+        // at the x its creator gave it, a little in front of the pop-up.
+        kplIGui3dListProController* list = popUp->list();
+        const kplIGui3dItem* area = list && list->item() ? list->item() : popUp->item();
+        const float gap = 0.1f * vnUtility::CalculateHeightRow(0);
+        float top = area->bounds().max().y - gap;
+        const std::pair<kplIGui3dBaseController*, const char*> widgets[] = {
+            {vnFactory::CreateSwitch("switch").get(), "Row"},
+            {vnFactory::CreateBarGraphRow("barGraph").get(), "Double row"},
+            {vnFactory::CreateCustomRow("customRow").get(), "Full-width row"},
+            {vnFactory::CreateButtonPreset().get(), ""},
+        };
+        for (const auto& [widget, caption] : widgets) {
+            if (kplIGui3dMeshText* text = widget->text(); text && *caption) text->set_text(caption);
+            widget->Update();
+            engine::Transform* t = widget->item()->transform();
+            const engine::Vector3 p = t->position();
+            t->set_position({p.x, top, p.z});
+            const engine::Vector3 local = t->localPosition();
+            t->set_localPosition({local.x, local.y, -0.002f});
+            top -= widget->item()->size().y * t->lossyScale().y + gap;
+        }
+        return popUp;
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string("vnFactory gallery: ") + e.what());
+        return nullptr;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// vnFactoryGallery: the gallery the entry scene "vnFactory" shows, made once the screen
+// model knows the app area (its first change of the app width): Build's pop-up over the
+// app area and, in a column in front of it, one widget of each size class the factory
+// makes: a switch row (row), a bar-graph row (double row), a custom row (full-width row)
+// and a preset button (row square).
+#include "engine/Component.h"
+#include "platform/Delegate.h"
+
+class kplIGui3dTavPopUpProController;
+
+class vnFactoryGallery : public engine::Component {
+public:
+    // The gallery's pop-up (none before it is made, or when a creator failed).
+    kplIGui3dTavPopUpProController* popUp() const { return m_popUp; }
+
+    // Makes the gallery with the app area of the moment; none when a creator failed
+    // (the error is logged).
+    static kplIGui3dTavPopUpProController* Build();
+
+protected:
+    void OnCreate() override;
+
+private:
+    kplIGui3dTavPopUpProController* m_popUp = nullptr;
+    kpl::ScopedConnection m_appWidthChanged;
+};
