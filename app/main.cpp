@@ -1,13 +1,16 @@
 // tav: the app's executable.
 //
-//   tav --scene tav_main|iBeaconMain [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]
-//       [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]
+//   tav --scene tav_main|kpl.Stage.TavScene|vnFactory|iBeaconMain [--headless] [--frames N]
+//       [--size WxH] [--screenshot FILE.png] [--input FILE] [--account FILE] [--host NAME]
+//       [--port N] [--user NAME]
 //
 // The app's main screens are not built yet, so an entry scene must be named. tav_main
 // connects at once to one server with a fixed account: host, port, user and password
 // come from the account file (--account FILE, else "tav_main.account" in the user data
 // folder when it exists); --host, --port and --user override the file. The password is
-// read from the file only.
+// read from the file only. kpl.Stage.TavScene starts its session with the same account
+// and shows a menu of the scene's top-level nodes; vnFactory shows the widget factory's
+// gallery.
 //
 // An option the table below does not know, or one without its value, is refused with
 // the usage and exit status 2; so is a configuration that can never work (no host, no
@@ -29,6 +32,7 @@
 #include "engine/render/RenderHost.h"
 #include "engine/render/SdlWindowHost.h"
 #include "extras/TavMainAccount.h"
+#include "extras/TavSceneHost.h"
 #include "extras/tav_main.h"
 #include "platform/Paths.h"
 
@@ -75,6 +79,41 @@ const std::vector<OptionSpec>& CommonOptions() {
     return options;
 }
 
+// The fixed account options of the direct-connection scenes.
+const std::vector<OptionSpec>& AccountOptions() {
+    static const std::vector<OptionSpec> options = {
+        {"--account",
+         "FILE",
+         "host, port, user and password lines, chmod 600 (default: tav_main.account in the data folder)",
+         {}},
+        {"--host", "NAME", "the server's host name or address (overrides the file)", {}},
+        {"--port", "N", "the server's port, 1 to 65535 (overrides the file; default 18000)",
+         [](const std::string& value, std::string& error) {
+             std::uint16_t port = 0;
+             if (TavMainAccount::ParsePort(value, port)) return true;
+             error = "--port needs a number from 1 to 65535, not '" + value + "'";
+             return false;
+         }},
+        {"--user", "NAME", "the user name (overrides the file; default admin)", {}},
+        {"--password", nullptr, nullptr,
+         [](const std::string&, std::string& error) {
+             error = "the password is read from the account file only (password = ... in --account FILE)";
+             return false;
+         }},
+    };
+    return options;
+}
+
+// Reads the fixed account from the options and the account file; false with the reason.
+bool ConfigureAccount(const std::vector<std::string>& args, std::string& error) {
+    TavMainAccount account;
+    const std::string defaultFile = (platform::UserDataDir() / TavMainAccount::kDefaultFileName).string();
+    if (!account.ApplyArguments(args, defaultFile, &error)) return false;
+    if (!account.CheckComplete(defaultFile, &error)) return false;
+    tav_main::set_account(std::move(account));
+    return true;
+}
+
 tav_main* FindTavMain(engine::World& world) {
     engine::SceneObject* object = world.Find("tav_main");
     return object ? object->GetComponent<tav_main>() : nullptr;
@@ -82,36 +121,8 @@ tav_main* FindTavMain(engine::World& world) {
 
 const std::vector<EntryScene>& EntryScenes() {
     static const std::vector<EntryScene> scenes = {
-        {"tav_main",
-         "connects to one server and logs the download, the scene graph and the component keys",
-         {
-             {"--account",
-              "FILE",
-              "host, port, user and password lines, chmod 600 (default: tav_main.account in the data folder)",
-              {}},
-             {"--host", "NAME", "the server's host name or address (overrides the file)", {}},
-             {"--port", "N", "the server's port, 1 to 65535 (overrides the file; default 18000)",
-              [](const std::string& value, std::string& error) {
-                  std::uint16_t port = 0;
-                  if (TavMainAccount::ParsePort(value, port)) return true;
-                  error = "--port needs a number from 1 to 65535, not '" + value + "'";
-                  return false;
-              }},
-             {"--user", "NAME", "the user name (overrides the file; default admin)", {}},
-             {"--password", nullptr, nullptr,
-              [](const std::string&, std::string& error) {
-                  error = "the password is read from the account file only (password = ... in --account FILE)";
-                  return false;
-              }},
-         },
-         [](const std::vector<std::string>& args, std::string& error) {
-             TavMainAccount account;
-             const std::string defaultFile = (platform::UserDataDir() / TavMainAccount::kDefaultFileName).string();
-             if (!account.ApplyArguments(args, defaultFile, &error)) return false;
-             if (!account.CheckComplete(defaultFile, &error)) return false;
-             tav_main::set_account(std::move(account));
-             return true;
-         },
+        {"tav_main", "connects to one server and logs the download, the scene graph and the component keys",
+         AccountOptions(), ConfigureAccount,
          [](engine::World& world) { world.CreateObject("tav_main")->AddComponent<tav_main>(); },
          [](engine::World& world, std::string& why) {
              const tav_main* scene = FindTavMain(world);
@@ -127,6 +138,17 @@ const std::vector<EntryScene>& EntryScenes() {
              case tav_main::ERunOutcome::NoScene: return 5;
              }
              return 1;
+         }},
+        {"kpl.Stage.TavScene",
+         "connects to one server with the account of tav_main and shows a menu of the scene's top-level nodes",
+         AccountOptions(), ConfigureAccount,
+         [](engine::World& world) { world.CreateObject("TavSceneHost")->AddComponent<TavSceneHost>(); },
+         [](engine::World& world, std::string& why) {
+             engine::SceneObject* object = world.Find("TavSceneHost");
+             const auto* host = object ? object->GetComponent<TavSceneHost>() : nullptr;
+             if (host && host->menuBuilt()) return 0;
+             why = "no scene was ready when the run ended (the log says why)";
+             return 5;
          }},
         {"vnFactory",
          "the widget factory's gallery: one widget of each size class on a pop-up over the app area",
@@ -197,7 +219,8 @@ void Help(std::ostream& out) {
            "  2  a refused option or configuration, or a window run without a display\n"
            "  3  tav_main: the server refused the login\n"
            "  4  tav_main: no connection to the server during the run\n"
-           "  5  tav_main: logged in, but no scene was ready when the run ended\n";
+           "  5  tav_main: logged in, but no scene was ready when the run ended; kpl.Stage.TavScene: no menu was\n"
+           "     built (no ready scene)\n";
 }
 
 const OptionSpec* FindOption(std::string_view name) {

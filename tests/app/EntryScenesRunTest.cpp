@@ -1,0 +1,124 @@
+// The widget factory's gallery (tav --scene vnFactory) and the direct-connection scene
+// (tav --scene kpl.Stage.TavScene) run as tav runs them: headless, their screenshots
+// against reviewed references. The direct-connection scene logs in to the test server
+// on loopback with the account given as tav_main takes it and shows the menu "tAv" of
+// the served project's top-level nodes.
+#include "tests/app/ProgramRun.h"
+#include "tests/support/DownloadService.h"
+#include "tests/support/SampleProject.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/testing/RefusedAddress.h"
+#include "tests/toolkit/ScreenshotSupport.h"
+#include "tools/make-project/ProjectBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EntryScenesRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("tav-entries-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override {
+        if (server) server->Stop();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    apptest::RunResult Run(std::vector<std::string> args) {
+        args.insert(args.begin(), TAV_EXECUTABLE);
+        const apptest::Environment environment{{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}};
+        return apptest::RunProgram(args, environment, dir / "run.log", std::chrono::seconds(240));
+    }
+
+    fs::path dir;
+    std::unique_ptr<tavtest::TestServer> server;
+    std::unique_ptr<tavtest::DownloadService> download;
+};
+
+const std::pair<const char*, const char*> kSizes[] = {{"1080x1920", "1080x1920"}, {"1280x720", "1280x720"}};
+
+TEST_F(EntryScenesRunTest, FactoryGalleryShowsOneWidgetOfEachSizeClass) {
+    for (const auto& [size, suffix] : kSizes) {
+        SCOPED_TRACE(size);
+        const std::string name = std::string("factory_gallery_") + suffix + ".png";
+        const fs::path shot = dir / name;
+        const auto run =
+            Run({"--scene", "vnFactory", "--headless", "--frames", "5", "--size", size, "--screenshot", shot.string()});
+        ASSERT_TRUE(run.finished) << run.log;
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.log;
+        EXPECT_EQ(run.log.find("vnFactory gallery:"), std::string::npos) << run.log;
+        toolkit_test::CompareWithReference(shot, name);
+    }
+}
+
+TEST_F(EntryScenesRunTest, DirectConnectionSceneLogsInWithTheFixedAccountAndShowsTheMenu) {
+    // the office plan: a canvas of 1024 pixels with a left bar of 80, so the menu's unit
+    // is 80 / 1024 of a world unit
+    const std::string user = "office", password = "Kq7-pass-Zt31";
+    std::string error;
+    const std::string project = (dir / "served.db").string();
+    ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("map-office.json"), project, &error)) << error;
+    tavtest::ServerOptions o;
+    o.user = user;
+    o.password = password;
+    server = std::make_unique<tavtest::TestServer>(o);
+    tavtest::DownloadScript script;
+    script.data = tavtest::DownloadService::ReadFile(project);
+    download = std::make_unique<tavtest::DownloadService>(*server, script);
+    ASSERT_TRUE(server->Start(&error)) << error;
+    const fs::path account = dir / "tav_main.account";
+    {
+        std::ofstream out(account, std::ios::trunc);
+        out << "password = " << password << "\n";
+    }
+    fs::permissions(account, fs::perms::owner_read | fs::perms::owner_write);
+
+    for (const auto& [size, suffix] : kSizes) {
+        SCOPED_TRACE(size);
+        const std::string name = std::string("tav_scene_menu_") + suffix + ".png";
+        const fs::path shot = dir / name;
+        // 20 s at the scene's 60 frames a second: the login and the download take a
+        // fraction of it
+        const auto run = Run({"--scene", "kpl.Stage.TavScene", "--headless", "--frames", "1200", "--size", size,
+                              "--screenshot", shot.string(), "--account", account.string(), "--host", "127.0.0.1",
+                              "--port", std::to_string(server->port()), "--user", user});
+        ASSERT_TRUE(run.finished) << run.log;
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
+        ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.log;
+        EXPECT_NE(run.log.find("Info:Connection OK"), std::string::npos) << run.log;
+        EXPECT_NE(run.log.find("[Profile][Build Scene : "), std::string::npos) << run.log;
+        EXPECT_NE(run.log.find("Map Interface"), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("has no icon"), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find(password), std::string::npos);
+        toolkit_test::CompareWithReference(shot, name);
+    }
+
+    // Where every connection is refused the run ends with status 5 and says why last.
+    const tavtest::RefusedAddress refusing;
+    ASSERT_TRUE(refusing.ok());
+    const auto run = Run({"--scene", "kpl.Stage.TavScene", "--headless", "--frames", "30", "--account",
+                          account.string(), "--host", "127.0.0.1", "--port", std::to_string(refusing.port())});
+    ASSERT_TRUE(run.finished) << run.log;
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
+    EXPECT_EQ(WEXITSTATUS(run.status), 5) << run.log;
+    const auto lines = apptest::Lines(run.log);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "tav: no scene was ready when the run ended (the log says why)");
+}
+
+} // namespace
