@@ -200,9 +200,21 @@ void Help(std::ostream& out) {
     Usage(out, false);
     out << "\noptions:\n";
     ListOptions(out, CommonOptions());
-    for (const auto& scene : EntryScenes()) {
+    const auto& scenes = EntryScenes();
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const EntryScene& scene = scenes[i];
+        if (scene.options.empty()) continue;
         out << "options of " << scene.name << ":\n";
-        ListOptions(out, scene.options);
+        // a scene with the options of one listed before names that one
+        const EntryScene* same = nullptr;
+        for (std::size_t j = 0; j < i && !same; ++j)
+            if (scenes[j].options.size() == scene.options.size() && !scenes[j].options.empty() &&
+                scenes[j].options.front().name == scene.options.front().name)
+                same = &scenes[j];
+        if (same)
+            out << "  the same as " << same->name << "\n";
+        else
+            ListOptions(out, scene.options);
     }
     out << "\nentry scenes:\n";
     for (const auto& scene : EntryScenes())
@@ -215,7 +227,8 @@ void Help(std::ostream& out) {
            "  SDL_VIDEODRIVER           the video driver a window uses; when set, it is used as it stands\n"
            "\nexit status:\n"
            "  0  the entry scene reached its goal (tav_main: a scene was loaded)\n"
-           "  1  drawing could not start, or a built-in resource is missing (the line before names it)\n"
+           "  1  drawing could not start, or a built-in resource is missing (the line before names it); vnFactory:\n"
+           "     the factory did not start or made no gallery\n"
            "  2  a refused option or configuration, or a window run without a display\n"
            "  3  tav_main: the server refused the login\n"
            "  4  tav_main: no connection to the server during the run\n"
