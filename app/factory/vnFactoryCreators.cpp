@@ -399,6 +399,7 @@ void vnFactoryCreators::Install() {
     vnFactory::InstallCreateTavLogin(&CreateTavLogin);
     vnFactory::InstallCreateLoginItem(&CreateLoginItem);
     vnFactory::InstallCreateLoginLoader(&CreateLoginLoader);
+    InstallValues();
     kpl::Stage::Gui::System::InstallCursorCreator(&CreateCursor);
     // The toolkit's panels make their cards and preset buttons through these.
     kplGui3dAppCreators::Install([](const std::string& name) { return vnFactory::CreateNotificationItem(name); },
@@ -444,6 +445,7 @@ void vnFactoryCreators::Uninstall() {
     vnFactory::InstallCreateTavLogin({});
     vnFactory::InstallCreateLoginItem({});
     vnFactory::InstallCreateLoginLoader({});
+    UninstallValues();
     kpl::Stage::Gui::System::InstallCursorCreator({});
     kplGui3dAppCreators::Install({}, {});
     UninstallColorRows();

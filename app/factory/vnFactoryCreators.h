@@ -182,4 +182,20 @@ public:
     static kplControllerRef<kplIGui3dTavLoginRowProController> CreateLoginItem(const std::string& name);
     // (W, R), centred, no text set-up.
     static kplControllerRef<kplIGui3dTavLoginLoaderProController> CreateLoginLoader(const std::string& name);
+
+
+    // ---- value rows and the numeric pad (vnFactoryCreatorsValues.cpp)
+    // Fill and empty the slots of this block (Install and Uninstall call them).
+    static void InstallValues();
+    static void UninstallValues();
+    // Row class, centred, row text, feedback bar hidden; the shutter row starts at 1.
+    static kplControllerRef<kplIGui3dTavRowTunerProController> CreateTuner(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowTunerProController> CreateTuner(const std::string& name, float minValue,
+                                                                           float maxValue, float increment,
+                                                                           int numberOfDigit,
+                                                                           const std::string& measurementUnit);
+    static kplControllerRef<kplIGui3dTavRowSliderProController> CreateSlider(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowShutterProController> CreateShutter(const std::string& name);
+    // App area class, app-aligned, font size 0.3 R (no text offset).
+    static kplControllerRef<kplIGui3dTavNumericPadProController> CreateTavNumericPad(const std::string& name);
 };

@@ -27,9 +27,9 @@ kplIGui3dItem* kplGui3dTavValueRow::rowItem() const { return m_baseItem.item(); 
 
 template <class F>
 void kplGui3dTavValueRow::each_part_item(F&& f) const {
-    for (const auto& part : m_parts)
-        if (kplIGui3dBaseController* p = part())
-            if (kplIGui3dItem* item = p->item()) f(*item);
+    for (const Part& part : m_parts)
+        if (kplIGui3dBaseController* p = part.get())
+            if (kplIGui3dItem* item = p->item()) f(*item, part.takesTaps);
 }
 
 // ---- building and ending
@@ -54,8 +54,8 @@ void kplGui3dTavValueRow::Awake(engine::Component* behaviour, std::function<void
     item->onTransparencyCallback() += [this](float t) { set_parts_transparency(PartTransparency(t)); };
 }
 
-void kplGui3dTavValueRow::AddPart(std::function<kplIGui3dBaseController*()> part) {
-    m_parts.push_back(std::move(part));
+void kplGui3dTavValueRow::AddPart(std::function<kplIGui3dBaseController*()> part, bool takesTaps) {
+    m_parts.push_back({std::move(part), takesTaps});
 }
 
 void kplGui3dTavValueRow::Destroy() {
@@ -64,14 +64,14 @@ void kplGui3dTavValueRow::Destroy() {
 }
 
 void kplGui3dTavValueRow::move_parts_to_layer(int layer) {
-    each_part_item([layer](kplIGui3dItem& item) { item.set_layer(layer); });
+    each_part_item([layer](kplIGui3dItem& item, bool) { item.set_layer(layer); });
     if (kplIGui3dTavNumericPadProController* pad = numericPad())
         if (kplIGui3dItem* item = pad->item()) item->set_layer(layer);
 }
 
 void kplGui3dTavValueRow::set_parts_transparency(float t) {
     if (m_isHide) t = 1;
-    each_part_item([t](kplIGui3dItem& item) { item.set_transparency(t); });
+    each_part_item([t](kplIGui3dItem& item, bool) { item.set_transparency(t); });
 }
 
 // ---- hidden, disabled, timer mode
@@ -93,7 +93,7 @@ bool kplGui3dTavValueRow::set_IsDisable(bool value) {
 void kplGui3dTavValueRow::DisableAllInteraction(bool value) {
     m_disableAllInteraction = value;
     const bool takesTaps = PartsTakeTaps();
-    each_part_item([takesTaps](kplIGui3dItem& item) { item.set_isInteractive(takesTaps); });
+    each_part_item([takesTaps](kplIGui3dItem& item, bool part) { item.set_isInteractive(part && takesTaps); });
 }
 
 float kplGui3dTavValueRow::PartTransparency(float t) const {
@@ -107,10 +107,10 @@ void kplGui3dTavValueRow::ApplyHideDisable() {
     kplIGui3dItem* row = rowItem();
     const float t = m_isHide ? 1.f : PartTransparency(row ? row->transparency() : 0);
     const bool takesTaps = PartsTakeTaps();
-    each_part_item([&](kplIGui3dItem& item) {
+    each_part_item([&](kplIGui3dItem& item, bool part) {
         if (kplIGui3dMesh* mesh = item.mesh()) mesh->set_isTrasparent(m_isHide);
         item.set_transparency(t);
-        item.set_isInteractive(takesTaps);
+        item.set_isInteractive(part && takesTaps);
     });
 }
 

@@ -56,8 +56,9 @@ public:
 
     // ---- building and ending
     void Awake(engine::Component* behaviour, std::function<void()> layout, std::function<void()> screenChanged = {});
-    // One of the row's own parts, given by a getter that reads none once it is gone.
-    void AddPart(std::function<kplIGui3dBaseController*()> part);
+    // One of the row's own parts, given by a getter that reads none once it is gone;
+    // `takesTaps` false: a part that never takes taps (only its looks follow the row).
+    void AddPart(std::function<kplIGui3dBaseController*()> part, bool takesTaps = true);
     // Closes an open pad and ends the base row; harmless twice.
     void Destroy();
 
@@ -113,7 +114,11 @@ private:
 
     kplGui3dTavRowProController& m_baseItem;
     engine::Handle<engine::Component> m_behaviour;
-    std::vector<std::function<kplIGui3dBaseController*()>> m_parts;
+    struct Part {
+        std::function<kplIGui3dBaseController*()> get;
+        bool takesTaps = true;
+    };
+    std::vector<Part> m_parts;
     kplControllerRef<kplIGui3dTavNumericPadProController> m_numericPad;
     bool m_isHide = false;
     bool m_isDisable = false;
