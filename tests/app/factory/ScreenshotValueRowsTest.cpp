@@ -1,11 +1,12 @@
 // Headless screens of the value rows made by the widget factory: the tuner as a list
 // row, as a map tile and as its expanded strip, the slider as a list row and with its
 // strip open, the shutter as a list row and as a tile, and the numeric pad with effects
-// off; upright and on a landscape screen.
+// off and over the blurred screen; upright and on a landscape screen.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryCreators.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "toolkit/core/kplGui3dAtlas.h"
@@ -30,8 +31,15 @@ protected:
         vnFactoryCreators::Uninstall();
         WidgetsScreenTest::TearDown();
     }
-    bool Start(int width, int height) {
-        if (!StartScreen(width, height)) return false;
+    // `fx` 1: the GUI system with its blur camera.
+    bool Start(int width, int height, int fx = 0) {
+        std::string error;
+        if (!m_device.Start(width, height, &error)) {
+            m_skipReason = error;
+            return false;
+        }
+        engine::Screen::SetSize(width, height);
+        StartPanels(true, fx);
         vnFactoryCreators::Install();
         const engine::Vector2 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
         vnScreen::SetAppWidth(view.x, false);
@@ -145,4 +153,16 @@ TEST_F(ScreenshotValueRowsTest, NumericPadWithoutEffects) {
     pad->Update();
     pad->SetText(21.5);
     Check("numeric_pad_1080x1920.png");
+}
+
+TEST_F(ScreenshotValueRowsTest, NumericPadOverTheBlurredScreen) {
+    if (!Start(1080, 1920, 1)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    vnUtility::set_useFX(true);
+    Lay(kpl::Stage::Gui::System::mainCamera()->worldViewDelta().x);
+    Frames(1);
+    auto* pad = dynamic_cast<kplGui3dTavNumericPadProController*>(vnFactory::CreateTavNumericPad("_numPad").get());
+    pad->Update();
+    pad->SetText(70);
+    Frames(2);
+    Check("numeric_pad_blurred_1080x1920.png");
 }
