@@ -183,7 +183,6 @@ public:
     // (W, R), centred, no text set-up.
     static kplControllerRef<kplIGui3dTavLoginLoaderProController> CreateLoginLoader(const std::string& name);
 
-
     // ---- value rows and the numeric pad (vnFactoryCreatorsValues.cpp)
     // Fill and empty the slots of this block (Install and Uninstall call them).
     static void InstallValues();
