@@ -9,7 +9,7 @@
 #include "engine/Screen.h"
 #include "engine/input/ScreenEvents.h"
 #include "link/ITavClientController.h"
-#include "tests/support/RecordingTavCommands.h"
+#include "tests/support/RecordingTavClientController.h"
 #include "tests/toolkit/ToolkitTestSupport.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/ResourcesManager.h"
@@ -62,66 +62,8 @@ public:
     std::vector<Call> calls;
 };
 
-// A session that only hands out the scene it is given.
-class FakeSession final : public kpl::Ruvo::ITavClientController {
-public:
-    std::uint16_t maxFramesPerUpdate() const override { return 5; }
-    std::string connectionName() const override { return {}; }
-    std::string urlServer() const override { return {}; }
-    std::string localDb() const override { return {}; }
-    std::string logicName() const override { return {}; }
-    std::int32_t logicFramesCount() const override { return 0; }
-    std::string hostAddress() const override { return {}; }
-    std::string userName() const override { return {}; }
-    std::string userPassword() const override { return {}; }
-    std::string localAddress() const override { return {}; }
-    std::string remoteAddress() const override { return {}; }
-    std::string currentAddress() const override { return {}; }
-    std::string licenseID() const override { return {}; }
-    std::string serverSerial() const override { return {}; }
-    std::string serverName() const override { return {}; }
-    std::string serverVersion() const override { return {}; }
-    std::string serverTimeStamp() const override { return {}; }
-    std::string serverDbMd5() const override { return {}; }
-    std::string clientDbMd5() const override { return {}; }
-    std::string clientWorkingDirectory() const override { return {}; }
-    kpl::EPriorityLevel clientPriority() const override { return {}; }
-    bool isReady() const override { return true; }
-    bool isIpV6() const override { return false; }
-    kpl::Ruvo::ITavCommands& commands() override { return m_commands; }
-    kpl::Ruvo::IRuvoLogic* logic() override { return nullptr; }
-    kpl::Ruvo::SceneGraph::Scene* scene() const override { return sceneRoot; }
-    bool autoResolveIp() const override { return false; }
-    void set_autoResolveIp(bool) override {}
-    bool syncDb() const override { return false; }
-    void set_syncDb(bool) override {}
-    kpl::Ruvo::PtrTavClientInfo& onInfoCallback() override { return m_info; }
-    kpl::Ruvo::PtrTavClientInfo& onErrorCallback() override { return m_error; }
-    kpl::Ruvo::PtrTavClientReconnect& onReconnectCallback() override { return m_reconnect; }
-    kpl::Ruvo::PtrTavClientSceneLoading& onSceneLoadingCallback() override { return m_loading; }
-    kpl::Ruvo::PtrTavClientScene& onSceneReadyCallback() override { return m_ready; }
-    kpl::Ruvo::PtrDravioCom& onDravioComCallback() override { return m_dravioCom; }
-    void GetDravioServerData(const std::string&) override {}
-    void QueryAllParametersValue() override {}
-    void QueryParametesValue(const std::vector<std::string>&) override {}
-    void QueryLogicParameter(kpl::Ruvo::SceneGraph::Base*) override {}
-    void DispatchNodeValue(kpl::Ruvo::SceneGraph::Base*) override {}
-    void DispatchTimer(kpl::Ruvo::SceneWeekTimer*) override {}
-    void Start(const std::string&, std::uint16_t, const std::string&, const std::string&, const std::string&) override {
-    }
-    void Stop() override {}
-    void Pause(bool) override {}
-
-    kpl::Ruvo::SceneGraph::Scene* sceneRoot = nullptr;
-
-private:
-    tavtest::RecordingTavCommands m_commands;
-    kpl::Ruvo::PtrTavClientInfo m_info, m_error;
-    kpl::Ruvo::PtrTavClientReconnect m_reconnect;
-    kpl::Ruvo::PtrTavClientSceneLoading m_loading;
-    kpl::Ruvo::PtrTavClientScene m_ready;
-    kpl::Ruvo::PtrDravioCom m_dravioCom;
-};
+// A session that only hands out the scene it is given (and records what is sent).
+using FakeSession = tavtest::RecordingTavClientController;
 
 // A world on a fake clock with the test skin, the fake main camera, a 1080 x 1920
 // portrait screen, a desktop device and the app state of a fresh start; the hooks the
