@@ -3,7 +3,12 @@
 // built them: the favourites node being filled while the edit mode is Favorites, adding
 // a node to it, and rebuilding the shown page after a node was removed from the tree.
 // vnSceneController implements it; controllers built inside containers get none.
+// onReloadScene is raised at the end of every page clean: whatever still holds a pop-up
+// or panel of the old page closes it there.
+#include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
+
+using mSceneControllerEvent = kpl::Delegate<void()>;
 
 class vnISceneController {
 public:
@@ -16,4 +21,8 @@ public:
     virtual void AddFavoriteToCurrentNode(kpl::Ruvo::SceneGraph::Base* node) = 0;
     // Rebuilds what shows the current node after the tree under it changed.
     virtual void RefreshCurrentNode() = 0;
+
+    // Raised at the end of every Clean of a scene controller.
+    static mSceneControllerEvent& onReloadScene();
+    static void set_onReloadScene(mSceneControllerEvent e);
 };

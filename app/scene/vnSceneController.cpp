@@ -30,11 +30,6 @@ namespace {
 using Node = vnSceneController::Node;
 using EType = vnSceneController::EType;
 
-mSceneControllerEvent& ReloadScene() {
-    static mSceneControllerEvent event;
-    return event;
-}
-
 std::unordered_map<const kplIGui3dBaseController*, Node*>& Registry() {
     static std::unordered_map<const kplIGui3dBaseController*, Node*> registry;
     return registry;
@@ -67,9 +62,6 @@ kplIGui3dTavPopUpProController* vnSceneController::PopUp() const { return m_popu
 kplIGui3dTavPopUpProController* vnSceneController::EditUIPopUp() const { return m_editUIPopUp.get(); }
 kplIGui3dTavPopUpProController* vnSceneController::EditUISubPopUp() const { return m_editUISubPopUp.get(); }
 kplIGui3dTavSafeButtonProController* vnSceneController::SafeButton() const { return m_safeButton.get(); }
-
-mSceneControllerEvent& vnSceneController::onReloadScene() { return ReloadScene(); }
-void vnSceneController::set_onReloadScene(mSceneControllerEvent e) { ReloadScene() = std::move(e); }
 
 // ---- registry
 
@@ -235,7 +227,7 @@ void vnSceneController::Clean() {
     m_iconIDMainList = 0;
     m_contexts.clear();
     MediaStreamManager::Clean();
-    ReloadScene()();
+    onReloadScene()();
 }
 
 void vnSceneController::RefreshCurrentNode() {

@@ -58,7 +58,6 @@ class kplIGui3dTavIconProController;
 // 1-based main-bar and tab positions (-1: not given).
 using vnButtonProEvent = kpl::Delegate<void(kpl::Ruvo::SceneGraph::Base* node, bool isUserClick, bool isGoToCallback,
                                             bool usePassword, std::int32_t pos_x, std::int32_t pos_y)>;
-using mSceneControllerEvent = kpl::Delegate<void()>;
 
 class vnSceneController : public vnISceneController {
 public:
@@ -101,9 +100,6 @@ public:
     void set_onCreateEditMode(mSceneControllerEvent e) { m_onCreateEditMode = std::move(e); }
     vnButtonProEvent& onClickedCallback() { return m_onClickedCallback; }
     void set_onClickedCallback(vnButtonProEvent e) { m_onClickedCallback = std::move(e); }
-    // Raised at the end of every Clean.
-    static mSceneControllerEvent& onReloadScene();
-    static void set_onReloadScene(mSceneControllerEvent e);
 
     // ---- vnISceneController
     kpl::Ruvo::SceneGraph::Favorites* currentFavoriteNode() const override { return m_currentFavoriteNode; }
