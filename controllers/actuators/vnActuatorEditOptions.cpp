@@ -5,6 +5,7 @@
 #include "app/base/vnISceneController.h"
 #include "app/base/vnScreen.h"
 #include "app/base/vnUtility.h"
+#include "controllers/editing/vnEditUI.h"
 #include "core/Console.h"
 #include "core/kplJson.h"
 #include "engine/SceneObject.h"
@@ -121,10 +122,7 @@ void vnActuatorEditOptions::SubscribeTimerChange() {
 void vnActuatorEditOptions::onBuildOptions() {
     switch (vnUtility::editMode()) {
     case EEditMode::Timer: open_timer(); break;
-    case EEditMode::EditUI:
-        // The interface-edit panel comes with the interface editing; until then nothing opens.
-        Log("actuator controller: no interface-edit panel installed; nothing opens");
-        break;
+    case EEditMode::EditUI: vnEditUI::Open(m_node, m_host.rowGfx(), true, m_sceneController); break;
     case EEditMode::ForceTimer: open_force_timer(EForcePanel::ForceTimer); break;
     case EEditMode::Favorites: add_favorite(); break;
     case EEditMode::TimerCalendar: open_force_timer(EForcePanel::TimerCalendar); break;
