@@ -21,6 +21,8 @@ public:
     virtual void AddFavoriteToCurrentNode(kpl::Ruvo::SceneGraph::Base* node) = 0;
     // Rebuilds what shows the current node after the tree under it changed.
     virtual void RefreshCurrentNode() = 0;
+    // Whether the page has no main list shown (none counts as hidden).
+    virtual bool isMainListHidden() const { return true; }
 
     // Raised at the end of every Clean of a scene controller.
     static mSceneControllerEvent& onReloadScene();

@@ -16,8 +16,9 @@
 #include <string>
 
 namespace engine {
+class SceneObject;
 class Transform;
-}
+} // namespace engine
 
 class kplIGui3dTavCustomRowProController;
 class kplIGui3dTavPopUpProController;
@@ -29,6 +30,7 @@ class kplIGui3dPasswordMessageBoxProController;
 class kplIGui3dNotificationItemProController;
 class kplIGui3dNotificationViewerProController;
 class kplIGui3dTavIconProController;
+class kplIGui3dTavErrorRowProController;
 class kplIGui3dTavRowSwitchProController;
 class kplIGui3dTavRowBarGraphProController;
 class kplIGui3dTavRowProController;
@@ -197,4 +199,14 @@ public:
     static kplControllerRef<kplIGui3dTavRowShutterProController> CreateShutter(const std::string& name);
     // App area class, app-aligned, font size 0.3 R (no text offset).
     static kplControllerRef<kplIGui3dTavNumericPadProController> CreateTavNumericPad(const std::string& name);
+
+    // ---- page components (vnFactoryCreatorsPage.cpp)
+    // Fill and empty the slots of this block and the icon widget step (Install and
+    // Uninstall call them).
+    static void InstallPage();
+    static void UninstallPage();
+    // The step that adds the icon widget (kplGui3dTavIconPro) to a new object.
+    static kpl::Stage::Factory::Widget AddIconTile(engine::SceneObject& obj);
+    // (W, R), unaligned, no text set-up, refreshed, named "errorRow".
+    static kplControllerRef<kplIGui3dTavErrorRowProController> CreateErrorRow();
 };

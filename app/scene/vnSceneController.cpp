@@ -408,3 +408,8 @@ void vnSceneController::buildRowList(Node* node, Resources* resources) {
     }
     if (kplIGui3dTavRowListProController* rows = m_rowList.get()) rows->Update();
 }
+
+bool vnSceneController::isMainListHidden() const {
+    const kplIGui3dTavMainListProController* main = m_mainList.get();
+    return !main || main->isHide();
+}

@@ -109,6 +109,7 @@ public:
     void AddFavoriteToCurrentNode(Node* node) override;
     // Rebuilds the container of the shown node after the tree under it changed.
     void RefreshCurrentNode() override;
+    bool isMainListHidden() const override;
 
     // ---- pages
     // Shows the page of `model` (list style; map style logs one line and shows nothing).
@@ -172,6 +173,8 @@ private:
 
     kplIGui3dBaseController* create_kind(Build& b);
     kplIGui3dBaseController* create_switch(Build& b);
+    kplIGui3dBaseController* create_shutter(Build& b);
+    kplIGui3dBaseController* create_slider(Build& b);
     kplIGui3dBaseController* create_main_bar(Node& node, Resources* resources);
     kplIGui3dBaseController* create_tab_bar(Node& node, Resources* resources);
     // The row frame around a kind's own steps: background and style, width, label,

@@ -6,7 +6,12 @@
 #include "app/base/vnUtility.h"
 #include "app/scene/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
+#include "controllers/actuators/shutterMVController.h"
+#include "controllers/actuators/sliderMVController.h"
 #include "controllers/actuators/switchMVController.h"
+#include "controllers/features/mainBarMVController.h"
+#include "controllers/features/tabBarMVController.h"
+#include "controllers/features/unknownMVController.h"
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "engine/SceneObject.h"
@@ -26,6 +31,8 @@
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
+#include "widgets/values/kplIGui3dTavRowShutterProController.h"
+#include "widgets/values/kplIGui3dTavRowSliderProController.h"
 
 #include <exception>
 #include <functional>
@@ -155,6 +162,8 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     Node& node = b.node;
     switch (node.eType()) {
     case EType::Switch: return create_switch(b);
+    case EType::Shutter: return create_shutter(b);
+    case EType::Slider: return create_slider(b);
     default: break;
     }
     // Default branch: a plain row (none in map style).
@@ -164,6 +173,8 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     b.widget = row;
     row_frame(
         b, *row, *row, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<unknownMVController>(&node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
     return row;
 }
 
@@ -181,6 +192,45 @@ kplIGui3dBaseController* vnSceneController::create_switch(Build& b) {
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     b.controller = std::make_unique<switchMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_shutter(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Shutter*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no shutter");
+    kplIGui3dTavRowShutterProController* row = vnFactory::CreateShutter(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateShutter gave no row");
+    b.widget = row;
+    const auto icons = vnSceneIcons::Shutter(*node, b.resources);
+    EShutterState state = EShutterState::center;
+    switch (node->value()) {
+    case kpl::Ruvo::SceneGraph::EShutterValue::Close: state = EShutterState::left; break;
+    case kpl::Ruvo::SceneGraph::EShutterValue::Open: state = EShutterState::right; break;
+    default: break;
+    }
+    row->SetIcons(icons[0].value_or(IconModel{}), icons[1].value_or(IconModel{}), icons[2].value_or(IconModel{}),
+                  state);
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the shutter row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<shutterMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_slider(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Slider*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no slider");
+    kplIGui3dTavRowSliderProController* row = vnFactory::CreateSlider(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateSlider gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the slider row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<sliderMVController>(node, m_tav, row, b.resources, this);
     append_row_controller(std::move(b.controller));
     return row;
 }
@@ -224,7 +274,8 @@ kplIGui3dBaseController* vnSceneController::create_main_bar(Node& node, Resource
     }
     Node* target = &node;
     AddClick(*widget, [this, icon, target] { on_main_bar_click(icon, target); });
-    kpl::Console::WriteLine("CreateGfxComponent [MainBar]: no main-bar controller yet for " + node.reference);
+    append_main_bar_controller(std::make_unique<mainBarMVController>(
+        dynamic_cast<kpl::Ruvo::SceneGraph::MainBar*>(&node), m_tav, widget, this));
     return widget;
 }
 
@@ -244,7 +295,8 @@ kplIGui3dBaseController* vnSceneController::create_tab_bar(Node& node, Resources
     if (node.ChildCount() == 0 && !map) widget->set_isSelectable(false);
     Node* target = &node;
     AddClick(*widget, [this, icon, target] { on_tab_click(icon, target); });
-    kpl::Console::WriteLine("CreateGfxComponent [TabBar]: no tab-bar controller yet for " + node.reference);
+    append_row_controller(
+        std::make_unique<tabBarMVController>(dynamic_cast<kpl::Ruvo::SceneGraph::TabBar*>(&node), m_tav, widget, this));
     return widget;
 }
 

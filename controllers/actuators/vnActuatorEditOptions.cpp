@@ -6,6 +6,7 @@
 #include "app/base/vnScreen.h"
 #include "app/base/vnUtility.h"
 #include "controllers/editing/vnEditUI.h"
+#include "controllers/features/vnDisplayMVController.h"
 #include "core/Console.h"
 #include "core/kplJson.h"
 #include "engine/SceneObject.h"
@@ -74,18 +75,7 @@ vnActuatorEditOptions::vnActuatorEditOptions(IHost& host, R::SceneGraph::Base* n
 vnActuatorEditOptions::~vnActuatorEditOptions() { Destroy(); }
 
 std::optional<bool> vnActuatorEditOptions::TimerModeFor(EEditMode mode) {
-    switch (mode) {
-    case EEditMode::Timer:
-    case EEditMode::EditUI:
-    case EEditMode::ForceTimer:
-    case EEditMode::Favorites:
-    case EEditMode::TimerCalendar: return true;
-    case EEditMode::Info:
-    case EEditMode::Normal:
-    case EEditMode::Recording: return false;
-    case EEditMode::Zwave: break;
-    }
-    return std::nullopt;
+    return vnDisplayMVController::TimerModeFor(vnDisplayMVController::EEditModeVariant::Marking, mode);
 }
 
 std::string vnActuatorEditOptions::DateText(platform::DateTime date) {
@@ -98,13 +88,8 @@ void vnActuatorEditOptions::onChangeEditMode(EEditMode mode) {
     kplGui3dTavRowProController* base = m_host.baseRow();
     if (base) base->set_isConfirmActionBarVisible(false);
     if (const std::optional<bool> timerMode = TimerModeFor(mode)) m_host.set_rowTimerMode(*timerMode);
-    if (mode != EEditMode::Favorites || !base || !m_node || !m_sceneController) return;
-    const R::SceneGraph::Favorites* favorites = m_sceneController->currentFavoriteNode();
-    if (!favorites) return;
-    const std::string& reference = m_node->reference;
-    const bool listed = std::any_of(favorites->favoriteList.begin(), favorites->favoriteList.end(),
-                                    [&](const R::SceneGraph::Base* n) { return n && n->reference == reference; });
-    if (listed) base->set_isConfirmActionBarVisible(true);
+    if (mode != EEditMode::Favorites || !base || !m_node) return;
+    if (vnDisplayMVController::IsInFavourites(m_sceneController, *m_node)) base->set_isConfirmActionBarVisible(true);
 }
 
 void vnActuatorEditOptions::SubscribeEditMode() {

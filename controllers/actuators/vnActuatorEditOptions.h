@@ -80,7 +80,8 @@ public:
     vnActuatorEditOptions(const vnActuatorEditOptions&) = delete;
     vnActuatorEditOptions& operator=(const vnActuatorEditOptions&) = delete;
 
-    // The row's timer mode by TimerModeFor(mode); none leaves it as it was.
+    // The row's timer mode in `mode`: the display controllers' marking rule
+    // (vnDisplayMVController::TimerModeFor); none leaves it as it was.
     static std::optional<bool> TimerModeFor(EEditMode mode);
 
     // The edit-mode reaction: hides the confirm-action bar, then sets the row's timer

@@ -1,7 +1,6 @@
-// The factory's icon creators on a test icon tile (a panel button behind the icon
-// widget's interface): the record the full creator builds (8-bit colours rounded half to
-// even, sizes and offsets with z 0, a shared record for the record form), the widget's
-// frame, and the null-object errors without a tile.
+// The factory's icon creators on the icon widget: the record the full creator builds
+// (8-bit colours rounded half to even, sizes and offsets with z 0, a shared record for
+// the record form), the widget's frame, and the null-object errors without a tile.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "app/factory/vnFactoryCreators.h"
@@ -9,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/render/Texture2D.h"
 #include "toolkit/core/IconModel.h"
+#include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
@@ -23,66 +23,17 @@ using engine::Vector3;
 
 namespace {
 
-class TestIconController final : public kplIGui3dTavIconProController {
-public:
-    kplIGui3dItem* item() const override { return m_base.item(); }
-    kplIGui3dMeshText* text() const override { return m_base.text(); }
-    float zHeight() const override { return m_base.zHeight(); }
-    // Counts the refreshes; the tile keeps the looks the creator gave it.
-    void Update() override { ++updates; }
-    void set_icon(std::shared_ptr<IconModel> icon) override { record = std::move(icon); }
-    int iconID() const override { return m_iconID; }
-    void set_iconID(int id) override { m_iconID = id; }
-    void set_isSelectable(bool) override {}
-    void set_isMainBarMapIcon(bool) override {}
-    void set_isTabBarMapIcon(bool) override {}
-    void set_isScenario(bool) override {}
-    void set_withoutBackgroud(bool) override {}
-    bool isLogoutIcon() const override { return false; }
-    bool isTimerMode() const override { return false; }
-    void setIconState(bool) override {}
-    kplIGui3dButtonProController* content() const override { return nullptr; }
-    void set_withoutText(bool) override {}
-    void set_fontSize(float) override {}
-    void set_iconScale(engine::Vector2) override {}
-    void set_isAddButton(bool) override {}
-
-    kplGui3dButtonProController m_base;
-    std::shared_ptr<IconModel> record;
-    int m_iconID = -7;
-    int updates = 0;
-};
-
-class TestIconTile final : public engine::Component {
-public:
-    TestIconController controller;
-
-protected:
-    void OnCreate() override { controller.m_base.onAwake(this); }
-    void OnDestroy() override { controller.m_base.onDestroy(); }
-};
-
-kpl::Stage::Factory::Widget AddTestTile(engine::SceneObject& obj) {
-    auto* tile = obj.AddComponent<TestIconTile>();
-    return {tile, &tile->controller};
-}
-
 class FactoryIconTest : public WidgetsTest {
 protected:
     void SetUp() override {
         WidgetsTest::SetUp();
         StartPanels();
         vnFactoryCreators::Install();
-        vnFactoryCreators::InstallIconTile(&AddTestTile);
         vnScreen::SetAppWidth(6, false);
     }
     void TearDown() override {
-        vnFactoryCreators::InstallIconTile({});
         vnFactoryCreators::Uninstall();
         WidgetsTest::TearDown();
-    }
-    static TestIconController& Tile(kplIGui3dTavIconProController* icon) {
-        return *dynamic_cast<TestIconController*>(icon);
     }
 };
 
@@ -93,9 +44,8 @@ TEST_F(FactoryIconTest, FullCreatorBuildsTheRecordWithByteColoursAndFlatSizes) {
                               {3, 4}, {0.5f / 255 * 3, 1, 0, 0.5f}, 42)
             .get();
     ASSERT_NE(nullptr, icon);
-    TestIconController& tile = Tile(icon);
-    ASSERT_NE(nullptr, tile.record);
-    const IconModel& r = *tile.record;
+    ASSERT_NE(nullptr, icon->icon());
+    const IconModel& r = *icon->icon();
     // 1.2 clamps to 255, -0.1 to 0, 127.5 rounds to the even 128; 1.5 rounds to 2
     EXPECT_EQ(Color32(255, 0, 128, 255), r.IconTextureColor());
     EXPECT_EQ(Color32(2, 255, 0, 128), r.IconSelectedTextureColor());
@@ -121,21 +71,23 @@ TEST_F(FactoryIconTest, FullCreatorBuildsTheRecordWithByteColoursAndFlatSizes) {
     EXPECT_EQ(nullptr, icon->item()->mesh()->texture());
     EXPECT_EQ(engine::Color(0, 0, 0, 0), icon->item()->mesh()->color());
     EXPECT_EQ(kpl::Stage::Gui::System::mainLayerID(), icon->item()->layer());
-    EXPECT_EQ(1, tile.updates);
+    // laid out once: the icon box is placed and shows the normal picture
+    EXPECT_GT(icon->content()->item()->size().x, 0);
+    EXPECT_EQ(normal, icon->content()->item()->mesh()->texture());
 }
 
 TEST_F(FactoryIconTest, RecordFormSharesTheCallersRecordAndBareFormOnlyCentres) {
     auto record = std::make_shared<IconModel>();
     kplIGui3dTavIconProController* icon = vnFactory::CreateIcon("shared", record, 3).get();
     ASSERT_NE(nullptr, icon);
-    EXPECT_EQ(record, Tile(icon).record);
+    EXPECT_EQ(record, icon->icon());
     EXPECT_EQ(3, icon->iconID());
 
     kplIGui3dTavIconProController* bare = vnFactory::CreateIcon("bare").get();
     ASSERT_NE(nullptr, bare);
     EXPECT_EQ(Vector3(1, 1, 0), bare->item()->size());
-    EXPECT_EQ(nullptr, Tile(bare).record);
-    EXPECT_EQ(-7, bare->iconID());
+    EXPECT_EQ(nullptr, bare->icon()->Icon());
+    EXPECT_EQ(0, bare->iconID());
     EXPECT_EQ("bare", bare->item()->name());
 }
 

@@ -6,16 +6,22 @@
 #include "tests/app/scene/SceneTestSupport.h"
 
 #include "app/scene/vnSceneController.h"
+#include "app/scene/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
 #include "core/Console.h"
 #include "engine/World.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/ResourcesManager.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
+#include "widgets/containers/kplIGui3dTavRowListProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
+#include "widgets/values/kplGui3dTavRowShutterProController.h"
+#include "widgets/values/kplIGui3dTavRowShutterProController.h"
+#include "widgets/values/kplIGui3dTavRowSliderProController.h"
 
 #include <string>
 #include <tuple>
@@ -33,14 +39,10 @@ protected:
         WidgetsTest::SetUp();
         StartPanels();
         vnFactoryCreators::Install();
-        vnFactoryCreators::InstallIconTile(&AddStandInIconTile);
-        vnFactory::InstallCreateErrorRow(&CreateStandInErrorRow);
         vnScreen::SetAppWidth(6, false);
     }
     void TearDown() override {
         controller.Clean();
-        vnFactory::InstallCreateErrorRow({});
-        vnFactoryCreators::InstallIconTile({});
         vnFactoryCreators::Uninstall();
         WidgetsTest::TearDown();
     }
@@ -157,15 +159,16 @@ TEST_F(SceneComponentsTest, NavigationIconsAreNumberedAndTheirTapsRequestTheNode
     for (int i = 0; i < 3; ++i) {
         auto* bar = project.Add<SceneGraph::MainBar>(nullptr, "bar" + std::to_string(i), 0);
         if (i == 0) project.Add<SceneGraph::TabBar>(bar, "tab", 1);
-        auto* icon = dynamic_cast<StandInIcon*>(Create(bar));
+        auto* icon = dynamic_cast<kplIGui3dTavIconProController*>(Create(bar));
         ASSERT_NE(nullptr, icon);
         ids.push_back(icon->iconID());
-        EXPECT_EQ(i == 0, icon->selectable) << "a main bar without children is not selectable in list style";
+        EXPECT_EQ(i == 0, icon->isSelectable()) << "a main bar without children is not selectable in list style";
         EXPECT_EQ("bar" + std::to_string(i), icon->text()->text());
     }
     EXPECT_EQ((std::vector<int>{n, n + 1, n + 2}), ids);
 
-    auto* tab = dynamic_cast<StandInIcon*>(Create(project.Add<SceneGraph::TabBar>(nullptr, "tab", 1)));
+    auto* tab =
+        dynamic_cast<kplIGui3dTavIconProController*>(Create(project.Add<SceneGraph::TabBar>(nullptr, "tab", 1)));
     ASSERT_NE(nullptr, tab);
     EXPECT_EQ(-1, tab->iconID());
     EXPECT_EQ(0, controller.iconIDTabList());
@@ -195,6 +198,66 @@ TEST_F(SceneComponentsTest, FailedKindGivesAStripedErrorRowAndLeavesNothingBehin
     log.Clear();
     EXPECT_EQ(nullptr, Create(node));
     EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [Switch]: "));
+}
+
+TEST_F(SceneComponentsTest, ShutterRowsTakeTheirIconsAndStateFromTheNode) {
+    // no icons: three empty records
+    auto* bare = project.Add<SceneGraph::Shutter>(nullptr, "blind", 2, 0);
+    auto* row = dynamic_cast<kplIGui3dTavRowShutterProController*>(Create(bare));
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ(nullptr, row->arrowLeftIcon().Icon());
+    EXPECT_EQ(nullptr, row->handIcon().Icon());
+    EXPECT_EQ(nullptr, row->arrowRightIcon().Icon());
+    EXPECT_EQ("blind", row->text()->text());
+    ASSERT_EQ(1u, controller.mvcListRowList().size());
+    EXPECT_EQ(bare->reference, controller.mvcListRowList()[0]->referenceID());
+
+    // the node's command picks the button drawn selected; no command yet is the hand
+    struct Case {
+        int value;
+        int selected; // 0 left arrow, 1 hand, 2 right arrow
+    };
+    const engine::Color chosen(vnSceneIcons::TavSelectionColor());
+    for (const Case& c : {Case{3, 2}, Case{1, 0}, Case{2, 1}, Case{0, 1}}) {
+        SCOPED_TRACE(c.value);
+        auto* node = project.Add<SceneGraph::Shutter>(nullptr, "blind", 2, 3);
+        node->withoutCache = true;
+        node->SetValue(static_cast<SceneGraph::EShutterValue>(c.value));
+        auto* shutter = dynamic_cast<kplGui3dTavRowShutterProController*>(Create(node));
+        ASSERT_NE(nullptr, shutter);
+        kplIGui3dButtonProController* buttons[] = {shutter->arrowLeft(), shutter->hand(), shutter->arrowRight()};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(i == c.selected, buttons[i]->item()->mesh()->color() == chosen) << "button " << i;
+    }
+}
+
+TEST_F(SceneComponentsTest, SliderRowsTakeTheRowListsWidthAndADimmerWithoutItsPartsIsAPlainRow) {
+    auto* bar = project.Add<SceneGraph::MainBar>(nullptr, "bar", 0);
+    auto* group = project.Add(bar, "g", 1);
+    project.Add(group, "row", 2);
+    controller.PopulateList(&project.scene, &resources, false, false, -1, -1);
+    controller.PopulateList(group, &resources, false, false, -1, -1);
+    ASSERT_NE(nullptr, controller.RowList());
+    kplIGui3dItem* list = controller.RowList()->item();
+    list->set_size({4.5f, list->size().y, list->size().z});
+    const std::size_t controllers = controller.mvcListRowList().size();
+
+    auto* node = project.Add<SceneGraph::Slider>(nullptr, "level", 2);
+    auto* slider = dynamic_cast<kplIGui3dTavRowSliderProController*>(Create(node));
+    ASSERT_NE(nullptr, slider);
+    EXPECT_FLOAT_EQ(4.5f, slider->item()->size().x);
+    EXPECT_EQ("level", slider->text()->text());
+    ASSERT_EQ(controllers + 1, controller.mvcListRowList().size());
+    EXPECT_EQ(node->reference, controller.mvcListRowList().back()->referenceID());
+    // the slider controller needs an icon: without one the row becomes an error row
+    tavtest::LogCapture log;
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavErrorRowProController*>(
+                           Create(project.Add<SceneGraph::Slider>(nullptr, "bare", 2, 0))));
+    EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [Slider]: "));
+    EXPECT_EQ(controllers + 1, controller.mvcListRowList().size());
+
+    auto* dimmer = project.Add<SceneGraph::Dimmer>(nullptr, "dimmer", 2);
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowProController*>(Create(dimmer)));
 }
 
 TEST_F(SceneComponentsTest, MainBarFailureGivesNoneAndWritesOnlyTheEngineLog) {

@@ -2,7 +2,6 @@
 // the parameter refresh over the row controllers, the favourites node being filled, the
 // registry, and the safe button's modes and placement.
 #include "tests/app/scene/SceneTestSupport.h"
-#include "tests/widgets/containers/ContainersTestSupport.h"
 
 #include "app/scene/vnSceneController.h"
 #include "controllers/actuators/IBaseMVController.h"
@@ -117,7 +116,7 @@ TEST_F(SceneControllerTest, ParameterRefreshAsksForTheRowReferencesThenForAll) {
 
 TEST_F(SceneControllerTest, RemovingAWidgetDestroysOnlyItsControllerInItsOwnList) {
     int destroyed = 0;
-    StandInErrorRow a, b;
+    kplGui3dButtonProController a, b;
     vnSceneControllerTestAccess::AddRow(controller, std::make_unique<CountingController>("1", &destroyed, &a));
     vnSceneControllerTestAccess::AddRow(controller, std::make_unique<CountingController>("2", &destroyed, &b));
     vnSceneControllerTestAccess::AddMainBar(controller, std::make_unique<CountingController>("3", &destroyed, &a));
@@ -146,7 +145,6 @@ TEST_F(SceneControllerTest, NormalModeEndsEditingInTheContainersAndOtherModesCha
     auto* bar = project.Add<SceneGraph::MainBar>(nullptr, "bar", 0, 0);
     auto* group = project.Add(bar, "g", 1);
     project.Add(group, "row", 2);
-    containers_test::InstallTestTiles();
     controller.PopulateList(&project.scene, &resources, false, false, -1, -1);
     controller.PopulateList(group, &resources, false, false, -1, -1);
     ASSERT_TRUE(controller.MainList() && controller.TabList() && controller.RowList());
@@ -164,13 +162,13 @@ TEST_F(SceneControllerTest, NormalModeEndsEditingInTheContainersAndOtherModesCha
 }
 
 TEST_F(SceneControllerTest, RegistryAnswersTheRegisteredNodeOrNoneAndIsEmptiedByClean) {
-    StandInErrorRow row;
+    kplGui3dButtonProController row;
     EXPECT_EQ(nullptr, vnSceneController::Get(&row));
     auto* lamp = project.Add(nullptr, "lamp", 2);
-    vnSceneController::Add(&row.m_base, lamp);
-    EXPECT_EQ(lamp, vnSceneController::Get(&row.m_base));
+    vnSceneController::Add(&row, lamp);
+    EXPECT_EQ(lamp, vnSceneController::Get(&row));
     controller.Clean();
-    EXPECT_EQ(nullptr, vnSceneController::Get(&row.m_base));
+    EXPECT_EQ(nullptr, vnSceneController::Get(&row));
 }
 
 } // namespace

@@ -31,30 +31,12 @@ using kpl::Ruvo::SceneGraph;
 
 namespace {
 
-// The containers' test tiles, their icon box on the main layer with the tile.
-kplControllerRef<kplIGui3dTavIconProController> PageTile(const std::string& name, int iconID) {
-    auto tile = containers_test::MakeTile(name, iconID);
-    if (kplIGui3dTavIconProController* icon = tile.get())
-        if (kplIGui3dButtonProController* box = icon->content())
-            kplGui3dPanelParts::MoveToLayer(box->item(), kpl::Stage::Gui::System::mainLayerID());
-    return tile;
-}
-
-void InstallPageTiles() {
-    vnFactory::InstallCreateIcon(
-        [](const std::string& name, const vnFactory::IconLooks&, int iconID) { return PageTile(name, iconID); },
-        [](const std::string& name, std::shared_ptr<IconModel>, int iconID) { return PageTile(name, iconID); },
-        [](const std::string& name) { return PageTile(name, 0); });
-}
-
 // The scene controller, its factory slots and the navigation answered by the test.
 template <class Base>
 class PageFixture : public Base {
 protected:
     void Install() {
         vnFactoryCreators::Install();
-        InstallPageTiles();
-        vnFactory::InstallCreateErrorRow(&CreateStandInErrorRow);
         controller.onClickedCallback() += [this](SceneGraph::Base* node, bool, bool goTo, bool, int x, int y) {
             ++requests;
             controller.PopulateList(node, &resources, false, goTo, x, y);
@@ -62,7 +44,6 @@ protected:
     }
     void Uninstall() {
         controller.Clean();
-        vnFactory::InstallCreateErrorRow({});
         vnFactoryCreators::Uninstall();
     }
     // The sample project parsed for "family", its pictures in the resources manager.

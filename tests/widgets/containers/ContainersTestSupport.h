@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "tests/widgets/page/IconStandInBase.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -24,7 +25,7 @@
 
 namespace containers_test {
 
-class TestTileController final : public kplIGui3dTavIconProController {
+class TestTileController final : public widgets_test::IconStandInBase {
 public:
     void onAwake(engine::Component* shell) {
         m_base.onAwake(shell);
@@ -65,24 +66,14 @@ public:
             t->Update();
         }
     }
-    void set_icon(std::shared_ptr<IconModel>) override {}
     int iconID() const override { return m_iconID; }
     void set_iconID(int id) override { m_iconID = id; }
-    void set_isSelectable(bool) override {}
-    void set_isMainBarMapIcon(bool) override {}
-    void set_isTabBarMapIcon(bool) override {}
-    void set_isScenario(bool) override {}
-    void set_withoutBackgroud(bool) override {}
-    bool isLogoutIcon() const override { return false; }
-    bool isTimerMode() const override { return false; }
     void setIconState(bool state) override {
         on = state;
         Update();
     }
     kplIGui3dButtonProController* content() const override { return m_content.get(); }
     void set_withoutText(bool v) override { withoutText = v; }
-    void set_fontSize(float) override {}
-    void set_iconScale(engine::Vector2) override {}
     void set_isAddButton(bool v) override { isAddButton = v; }
 
     void set_caption(const std::string& caption) {

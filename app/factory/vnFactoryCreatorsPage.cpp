@@ -1,0 +1,38 @@
+// The widget factory's creators of the page components: the icon widget behind the icon
+// creators, the error row, and the plain item behind the GUI system's creator.
+#include "app/base/vnFactory.h"
+#include "app/factory/vnFactoryCreators.h"
+#include "app/factory/vnFactoryFrame.h"
+#include "engine/SceneObject.h"
+#include "widgets/page/kplGui3dTavErrorRowPro.h"
+#include "widgets/page/kplGui3dTavIconPro.h"
+#include "widgets/page/kplGui3dTavItemPro.h"
+
+namespace {
+
+using F = vnFactoryFrame;
+
+} // namespace
+
+kpl::Stage::Factory::Widget vnFactoryCreators::AddIconTile(engine::SceneObject& obj) {
+    auto* tile = obj.AddComponent<kplGui3dTavIconPro>();
+    return {tile, tile->kplController()};
+}
+
+kplControllerRef<kplIGui3dTavErrorRowProController> vnFactoryCreators::CreateErrorRow() {
+    auto w = F::New<kplGui3dTavErrorRowPro>("CreateErrorRow");
+    F::Finish(*w.get(), F::FullWidthRow(), F::kUnaligned, false, "errorRow");
+    return w;
+}
+
+void vnFactoryCreators::InstallPage() {
+    InstallIconTile(&AddIconTile);
+    vnFactory::InstallCreateErrorRow(&CreateErrorRow);
+    kplGui3dTavItemPro::InstallCreator();
+}
+
+void vnFactoryCreators::UninstallPage() {
+    InstallIconTile({});
+    vnFactory::InstallCreateErrorRow({});
+    kplGui3dTavItemPro::InstallCreator(false);
+}
