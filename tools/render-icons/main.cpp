@@ -123,6 +123,7 @@ const std::vector<Picture> kPictures = {
     {"sunrise_offset_minus", 0xf185, 0xf068},
     {"sunset_offset_plus", 0xf186, 0xf067},
     {"sunset_offset_minus", 0xf186, 0xf068},
+    {"tavError", 0xf071},
 };
 
 bool WritePicture(FT_Face face, const Picture& picture, const std::filesystem::path& dir) {

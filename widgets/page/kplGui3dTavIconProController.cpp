@@ -38,11 +38,12 @@ void SetLocal(engine::Transform* t, const Vector3& p) {
     if (t) t->set_localPosition(p);
 }
 
-// A mesh on an object of its own under `parent` at (0, 0, -0.001), on the parent's layer.
-std::unique_ptr<kplGui3dMesh> Part(engine::SceneObject& parent, const char* name, engine::Color color) {
+// A mesh on an object of its own under `parent` at (0, 0, z), on the parent's layer.
+std::unique_ptr<kplGui3dMesh> Part(engine::SceneObject& parent, const char* name, engine::Color color,
+                                   float z = -0.001f) {
     engine::SceneObject* obj = engine::SceneObject::Create(name);
     obj->transform().SetParent(&parent.transform(), false);
-    obj->transform().set_localPosition({0, 0, -0.001f});
+    obj->transform().set_localPosition({0, 0, z});
     obj->set_layer(parent.layer());
     auto mesh = std::make_unique<kplGui3dMesh>(0);
     mesh->Init(obj);
@@ -91,6 +92,16 @@ void kplGui3dTavIconProController::onAwake(engine::Component* behaviour) {
     m_baseItem.onClickedCallback() += [this](kplIGui3dButtonProController*) { on_clicked(); };
     if (label) label->set_anchor(engine::TextAnchor::UpperCenter);
 
+    // the marks lie between the tile and the icon box, so the picture stays in sight
+    const Vector3 size = tile->size();
+    m_feedbackBar = Part(*obj, "_feedbackBar", skin ? skin->tavFeedbackColor() : engine::Color::white(), -0.0005f);
+    m_confirmActionBar =
+        Part(*obj, "_confirmActionBar", skin ? skin->tavConfirmActionColor() : engine::Color::white(), -0.0005f);
+    for (kplGui3dMesh* bar : {m_feedbackBar.get(), m_confirmActionBar.get()}) {
+        bar->set_size(size);
+        SetActive(bar, false);
+    }
+
     m_iconLetterBox = kplGui3dPanelParts::CreatePicture(*obj, "_iconLetterBox", -0.001f);
     kplIGui3dItem* box = m_iconLetterBox ? m_iconLetterBox->item() : nullptr;
     if (box && box->mesh()) box->mesh()->set_texture(nullptr);
@@ -121,13 +132,6 @@ void kplGui3dTavIconProController::onAwake(engine::Component* behaviour) {
             if (skin) m_timerIcon->set_texture(skin->tavTimerTexture());
             SetActive(m_timerIcon.get(), false);
         }
-    }
-    const Vector3 size = tile->size();
-    m_feedbackBar = Part(*obj, "_feedbackBar", skin ? skin->tavFeedbackColor() : engine::Color::white());
-    m_confirmActionBar = Part(*obj, "_confirmActionBar", skin ? skin->tavConfirmActionColor() : engine::Color::white());
-    for (kplGui3dMesh* bar : {m_feedbackBar.get(), m_confirmActionBar.get()}) {
-        bar->set_size(size);
-        SetActive(bar, false);
     }
     m_zHeight = -0.001f;
 }

@@ -84,7 +84,7 @@ TEST_F(ScreenshotPageWidgetsTest, PageWidgetsUpright) {
     kplGui3dTavItemPro::InstallCreator();
     PinRowHeight(0.12f);
     Lay(1.05f);
-    Check("page_widgets");
+    Check("page_widgets.png");
     kplGui3dTavItemPro::InstallCreator(false);
 }
 
@@ -93,6 +93,6 @@ TEST_F(ScreenshotPageWidgetsTest, PageWidgetsLandscape) {
     kplGui3dTavItemPro::InstallCreator();
     PinRowHeight(0.12f);
     Lay(2.4f);
-    Check("page_widgets_landscape");
+    Check("page_widgets_landscape.png");
     kplGui3dTavItemPro::InstallCreator(false);
 }
