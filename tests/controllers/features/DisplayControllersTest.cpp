@@ -237,12 +237,12 @@ TEST_F(DisplayControllersTest, IconBarsShowTheEditButtonInEditUIOnly) {
     kplGui3dTavIconProController& barIcon = Icon();
     kplGui3dTavIconProController& tabIcon = Icon();
     kplGui3dTavIconProController& goIcon = Icon();
-    mainBarMVController main(&bar, &tav, &barIcon, &sceneController);
+    mainBarMVController bars(&bar, &tav, &barIcon, &sceneController);
     tabBarMVController tabs(&tab, &tav, &tabIcon, &sceneController);
     SG::GoTo link(&scene);
     goToMVController go(&link, &tav, &goIcon, &sceneController);
     EXPECT_TRUE(go.isValid());
-    EXPECT_TRUE(main.isValid());
+    EXPECT_TRUE(bars.isValid());
 
     struct Step {
         EEditMode mode;
@@ -283,7 +283,7 @@ TEST_F(DisplayControllersTest, TheMainBarsRemoveButtonNeedsAListStylePageWithIts
                           Case{false, true, false, false}}) {
         scene.isGuiMapStyle = c.map;
         list.shown = c.listShown;
-        mainBarMVController main(&bar, &tav, &icon, c.withSceneController ? &list : nullptr);
+        mainBarMVController bars(&bar, &tav, &icon, c.withSceneController ? &list : nullptr);
         opened.clear();
         icon.onClickComponentCallback()();
         ASSERT_EQ(1u, opened.size());
@@ -309,7 +309,7 @@ TEST_F(DisplayControllersTest, RemovingATabBarTakesItOutOfItsMainBarAndRebuildsT
 TEST_F(DisplayControllersTest, MainBarsBlinkByTheirRuleAndTabBarsStartFromTheirFlags) {
     SG::MainBar bar(&scene);
     kplGui3dTavIconProController& icon = Icon();
-    mainBarMVController main(&bar, &tav, &icon, &sceneController);
+    mainBarMVController bars(&bar, &tav, &icon, &sceneController);
     bar.isBlinking = true;
     bar.onGuiBehaviourChangeCallback()(&bar);
     EXPECT_TRUE(icon.GetValue());
