@@ -251,6 +251,20 @@ kplControllerRef<kplIGui3dTavIconProController> vnFactory::CreateIcon(const std:
 
 VN_FACTORY_UNNAMED_SLOT(ErrorRow, kplIGui3dTavErrorRowProController)
 
+// Scene chrome: tree navigator, loader, recording bar, web-page frame, log monitor.
+namespace {
+struct TreeNavigatorTag {};
+struct LogBarTag {};
+struct LoaderTag {};
+struct WebPageTag {};
+struct MonitorTag {};
+} // namespace
+VN_FACTORY_UNNAMED_SLOT(TreeNavigator, kplIGui3dTavTreeNavigatorProController)
+VN_FACTORY_UNNAMED_SLOT(LogBar, kplIGui3dTavLogBarProController)
+VN_FACTORY_UNNAMED_SLOT(Loader, kplIGui3dTavLoaderProController)
+VN_FACTORY_NAMED_SLOT(WebPage, kplIGui3dTavWebPageProController)
+VN_FACTORY_UNNAMED_SLOT(Monitor, kplIGui3dTavMonitorProController)
+
 #undef VN_FACTORY_NAMED_SLOT
 #undef VN_FACTORY_UNNAMED_SLOT
 

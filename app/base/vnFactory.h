@@ -72,6 +72,11 @@ class kplIGui3dTavForceTimerProController;
 class kplIGui3dTavLoginProController;
 class kplIGui3dTavLoginRowProController;
 class kplIGui3dTavLoginLoaderProController;
+class kplIGui3dTavTreeNavigatorProController;
+class kplIGui3dTavLogBarProController;
+class kplIGui3dTavLoaderProController;
+class kplIGui3dTavWebPageProController;
+class kplIGui3dTavMonitorProController;
 
 namespace engine {
 class Texture2D;
@@ -329,4 +334,22 @@ public:
     // Forced-timer panel (also the timer-calendar panel), named `name`.
     static void InstallCreateForceTimer(NamedCreator<kplIGui3dTavForceTimerProController> creator);
     static kplControllerRef<kplIGui3dTavForceTimerProController> CreateForceTimer(const std::string& name);
+
+    // ---- scene chrome: tree navigator, loader, recording bar, web-page frame, log monitor
+    // Tree navigator: the app area, app-aligned, laid out.
+    static void InstallCreateTreeNavigator(UnnamedCreator<kplIGui3dTavTreeNavigatorProController> creator);
+    static kplControllerRef<kplIGui3dTavTreeNavigatorProController> CreateTreeNavigator();
+    // Recording bar: the app width by half a row height, at the bottom centre of the
+    // screen, laid out.
+    static void InstallCreateLogBar(UnnamedCreator<kplIGui3dTavLogBarProController> creator);
+    static kplControllerRef<kplIGui3dTavLogBarProController> CreateLogBar();
+    // Bare loader panel: the app area, app-aligned, font 0.3 R, text offset 0.25 R, laid out.
+    static void InstallCreateLoader(UnnamedCreator<kplIGui3dTavLoaderProController> creator);
+    static kplControllerRef<kplIGui3dTavLoaderProController> CreateLoader();
+    // Web-page frame: the app area, app-aligned, laid out, named `name`.
+    static void InstallCreateWebPage(NamedCreator<kplIGui3dTavWebPageProController> creator);
+    static kplControllerRef<kplIGui3dTavWebPageProController> CreateWebPage(const std::string& name);
+    // Log monitor: the app area, app-aligned, laid out.
+    static void InstallCreateMonitor(UnnamedCreator<kplIGui3dTavMonitorProController> creator);
+    static kplControllerRef<kplIGui3dTavMonitorProController> CreateMonitor();
 };

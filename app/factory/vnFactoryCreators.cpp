@@ -406,6 +406,7 @@ void vnFactoryCreators::Install() {
                                  [] { return vnFactory::CreateButtonPreset(); });
     InstallColorRows();
     InstallPage();
+    InstallChrome();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -451,4 +452,5 @@ void vnFactoryCreators::Uninstall() {
     kplGui3dAppCreators::Install({}, {});
     UninstallColorRows();
     UninstallPage();
+    UninstallChrome();
 }

@@ -67,6 +67,11 @@ class kplIGui3dTavRowHUEProController;
 class kplIGui3dTavLoginProController;
 class kplIGui3dTavLoginRowProController;
 class kplIGui3dTavLoginLoaderProController;
+class kplIGui3dTavTreeNavigatorProController;
+class kplIGui3dTavLogBarProController;
+class kplIGui3dTavLoaderProController;
+class kplIGui3dTavWebPageProController;
+class kplIGui3dTavMonitorProController;
 
 class vnFactoryCreators {
 public:
@@ -209,4 +214,20 @@ public:
     static kpl::Stage::Factory::Widget AddIconTile(engine::SceneObject& obj);
     // (W, R), unaligned, no text set-up, refreshed, named "errorRow".
     static kplControllerRef<kplIGui3dTavErrorRowProController> CreateErrorRow();
+    // ---- scene chrome (vnFactoryCreatorsChrome.cpp)
+    // Fill and empty the slots of this block and the GUI system's log-bar hook (Install
+    // and Uninstall call them).
+    static void InstallChrome();
+    static void UninstallChrome();
+    // App area class, app-aligned, laid out.
+    static kplControllerRef<kplIGui3dTavTreeNavigatorProController> CreateTreeNavigator();
+    static kplControllerRef<kplIGui3dTavMonitorProController> CreateMonitor();
+    // App area class, app-aligned, row text, laid out.
+    static kplControllerRef<kplIGui3dTavLoaderProController> CreateLoader();
+    // App area class, app-aligned, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavWebPageProController> CreateWebPage(const std::string& name);
+    // (W, 0.5 R), bottom centre, laid out.
+    static kplControllerRef<kplIGui3dTavLogBarProController> CreateLogBar();
+    // The GUI system's shared recording bar: the same under `parent`.
+    static kpl::Stage::Factory::Widget CreateSharedLogBar(engine::Transform* parent);
 };

@@ -10,10 +10,13 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/containers/kplIGui3dTavMonitorProController.h"
+#include "widgets/containers/kplIGui3dTavWebPageProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -54,6 +57,27 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             const engine::Vector3 local = t->localPosition();
             t->set_localPosition({local.x, local.y, -0.002f});
             top -= widget->item()->size().y * t->lossyScale().y + gap;
+        }
+        // Below them, the scene chrome at a reduced height: a web-page frame and a log
+        // monitor with a few lines.
+        const float r = vnUtility::CalculateHeightRow(0);
+        kplIGui3dTavWebPageProController* page = vnFactory::CreateWebPage("webPage").get();
+        page->set_title("Web page");
+        kplIGui3dTavMonitorProController* monitor = vnFactory::CreateMonitor().get();
+        for (const char* line : {"Log monitor", "line 2", "line 3"}) monitor->addLogToList(line, ELogType::Info);
+        // the monitor takes what is left of the content area, at least three row heights
+        const float left = top - 2 * r - gap - area->bounds().min().y;
+        const std::pair<kplIGui3dBaseController*, float> chrome[] = {{page, 2 * r}, {monitor, std::max(3 * r, left)}};
+        for (const auto& [widget, height] : chrome) {
+            kplIGui3dItem* item = widget->item();
+            item->set_size({item->size().x, height, 0});
+            widget->Update();
+            engine::Transform* t = item->transform();
+            const engine::Vector3 p = t->position();
+            t->set_position({p.x, top, p.z});
+            const engine::Vector3 local = t->localPosition();
+            t->set_localPosition({local.x, local.y, -0.002f});
+            top -= height * t->lossyScale().y + gap;
         }
         return popUp;
     } catch (const std::exception& e) {

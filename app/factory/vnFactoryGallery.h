@@ -3,7 +3,8 @@
 // model knows the app area (its first change of the app width): Build's pop-up over the
 // app area and, in a column in front of it, one widget of each size class the factory
 // makes: a switch row (row), a bar-graph row (double row), a custom row (full-width row)
-// and a preset button (row square).
+// and a preset button (row square); below them a web-page frame and a log monitor with
+// three lines, at reduced heights.
 #include "engine/Component.h"
 #include "platform/Delegate.h"
 

@@ -1,0 +1,76 @@
+// Headless screens of the scene chrome made by the widget factory: the log monitor with
+// twenty lines (one of them long enough to wrap) and the web-page frame with a title
+// too long for its bar, upright and on a landscape screen.
+#include "tests/widgets/WidgetsTestSupport.h"
+
+#include "app/base/vnFactory.h"
+#include "app/factory/vnFactoryCreators.h"
+#include "engine/Screen.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "widgets/containers/kplIGui3dTavMonitorProController.h"
+#include "widgets/containers/kplIGui3dTavWebPageProController.h"
+
+#include <string>
+
+using namespace widgets_test;
+
+namespace {
+
+class ScreenshotChromeTest : public WidgetsScreenTest {
+protected:
+    void TearDown() override {
+        vnFactoryCreators::Uninstall();
+        WidgetsScreenTest::TearDown();
+    }
+    bool Start(int width, int height) {
+        std::string error;
+        if (!m_device.Start(width, height, &error)) {
+            m_skipReason = error;
+            return false;
+        }
+        engine::Screen::SetSize(width, height);
+        StartPanels();
+        vnFactoryCreators::Install();
+        const engine::Vector2 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
+        vnScreen::SetAppWidth(view.x, false);
+        vnScreen::SetAppHeight(view.y, false);
+        return true;
+    }
+    struct Size {
+        int w, h;
+        const char* suffix;
+    };
+    static constexpr Size kSizes[] = {{1080, 1920, "1080x1920"}, {1280, 720, "1280x720"}};
+};
+
+} // namespace
+
+TEST_F(ScreenshotChromeTest, LogMonitorWithTwentyLines) {
+    for (const Size& s : kSizes) {
+        SCOPED_TRACE(s.suffix);
+        if (!Start(s.w, s.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+        kplIGui3dTavMonitorProController* monitor = vnFactory::CreateMonitor().get();
+        for (int i = 0; i < 20; ++i) {
+            std::string line = "12:00:" + std::to_string(10 + i) + " frame " + std::to_string(i) + " from 127.0.0.1";
+            if (i == 3) line += " payload 00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF 00 11 22 33 44 55 66 77";
+            monitor->addLogToList(line, ELogType::Info);
+        }
+        Frames(2, 0.05);
+        Check(std::string("chrome_log_monitor_") + s.suffix + ".png");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ScreenshotChromeTest, WebPageFrameWithALongTitle) {
+    for (const Size& s : kSizes) {
+        SCOPED_TRACE(s.suffix);
+        if (!Start(s.w, s.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+        kplIGui3dTavWebPageProController* page = vnFactory::CreateWebPage("_backWebPage").get();
+        page->set_title("Weather station of the garden house, with the forecast of the whole week");
+        Frames(2, 0.05);
+        Check(std::string("chrome_web_page_") + s.suffix + ".png");
+        TearDown();
+        SetUp();
+    }
+}
