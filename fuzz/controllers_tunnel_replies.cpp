@@ -1,11 +1,16 @@
 // Feeds arbitrary texts to the tunnel reply handlers of the actuators' open editors (the
-// week-timer panel's calendar days, the forced-timer and the timer-calendar lists): as
-// the tunnel's whole value, as the Base64 value of a reply of the logic engine, and as a
-// reply value that is not Base64. Nothing may crash, and nothing may be sent: the
-// editors only take what arrives.
+// week-timer panel's calendar days, the forced-timer and the timer-calendar lists), for
+// the shared editors, a lock and a choice list: as the tunnel's whole value, as the
+// Base64 value of a reply of the logic engine, and as a reply value that is not Base64.
+// Nothing may crash, and nothing may be sent: the editors only take what arrives. The
+// same bytes drive the stored-value readers and the choice list's mapping between items
+// and values, which must agree both ways.
 #include "app/base/vnFactory.h"
 #include "app/base/vnIMainController.h"
 #include "app/base/vnUtility.h"
+#include "controllers/actuators/comboMVController.h"
+#include "controllers/actuators/lockMVController.h"
+#include "controllers/actuators/seekerMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
 #include "engine/World.h"
 #include "link/LogicDataTunnelManager.h"
@@ -19,7 +24,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +67,8 @@ struct Fixture {
             controllers_test::CreateFake<controllers_test::FakeForceTimerPanel, kplIGui3dTavForceTimerProController>);
         kpl::Stage::Factory::InstallCreator("CreateEvent", controllers_test::AddFakeEventEditor);
         node.reference = "12";
+        lock.reference = "12";
+        combo.reference = "12";
         tunnel.reference = "900";
         scene.logicDataTunnel = &tunnel;
         main.tunnel = &manager;
@@ -73,6 +82,8 @@ struct Fixture {
     engine::World world{&clock};
     SG::Scene scene;
     SG::Switch node{&scene};
+    SG::Lock lock{&scene};
+    SG::Combo combo{&scene};
     SG::LogicDataTunnel tunnel{&scene};
     kpl::Ruvo::LogicDataTunnelManager manager{&tunnel, "app-1"};
     MainController main;
@@ -90,38 +101,79 @@ void Server(Fixture& f, const std::string& text) {
     f.tunnel.SetValue(frame);
 }
 
+// The choice list's mapping: every offered item maps to its description and back.
+void CheckMapping(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return;
+    const std::size_t count = data[0] % 32;
+    std::vector<std::string> descriptions(count);
+    std::vector<bool> enabled;
+    for (std::size_t i = 2; i < size && enabled.size() < count + 2; ++i) enabled.push_back(data[i] & 1);
+    const auto items = comboMVController::OfferedItems(descriptions, enabled, data[1] % 40);
+    for (int value = 0; value < 256; ++value) {
+        const std::int32_t item = comboMVController::ItemOf(items, value);
+        if (item < -1 || item >= static_cast<std::int32_t>(items.size())) std::abort();
+        if (item >= 0 && comboMVController::ValueOf(items, item) != value) std::abort();
+    }
+    if (comboMVController::ValueOf(items, -1) || comboMVController::ValueOf(items, static_cast<int>(items.size())))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Kept to the end of the process: the engine's registries go before a static world would.
     static Fixture& f = *new Fixture;
     const std::string text(reinterpret_cast<const char*>(data), size);
+    CheckMapping(data, size);
+    if (const auto unlocked = lockMVController::StoredValue(text); unlocked && text != "0" && !*unlocked) std::abort();
+    if (const auto state = seekerMVController::StoredValue(text);
+        state && static_cast<int>(*state) > static_cast<int>(SG::ESeekerValue::NextStop))
+        std::abort();
     struct Editor {
         EEditMode mode;
         const char* plugin;
         const char* key;
     };
+    // The shared editors alone, then as a lock's and a choice list's (without rows: the
+    // controllers follow the edit mode and open their editors).
     for (const Editor& e :
          {Editor{EEditMode::Timer, "timer", "days_get"}, Editor{EEditMode::ForceTimer, "forcetimer", "get"},
           Editor{EEditMode::TimerCalendar, "timercalendar", "get"}}) {
-        vnActuatorEditOptions options(f.host, &f.node, &f.tav, nullptr);
-        vnUtility::set_editMode(e.mode);
-        options.onBuildOptions();
-        const int requests = f.written;
-        Server(f, text);
-        Server(f, tavtest::TunnelResponder::ResponseText(e.plugin, "app-1", "12", "t", {{e.key, text}}));
-        std::string raw = tavtest::TunnelResponder::ResponseText(e.plugin, "app-1", "12", "t", {{e.key, ""}});
-        const std::string empty = R"("value":"")";
-        if (const auto at = raw.find(empty); at != std::string::npos) {
-            std::string quoted;
-            for (char c : text)
-                if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) quoted += c;
-            raw.replace(at, empty.size(), R"("value":")" + quoted + '"');
+        // The lock's and the choice list's own part is the forced-timer rows they fill.
+        const int kinds = e.mode == EEditMode::ForceTimer ? 3 : 1;
+        for (int kind = 0; kind < kinds; ++kind) {
+            vnUtility::set_editMode(e.mode);
+            std::unique_ptr<vnActuatorEditOptions> shared;
+            std::unique_ptr<lockMVController> lock;
+            std::unique_ptr<comboMVController> combo;
+            vnActuatorEditOptions* options = nullptr;
+            if (kind == 0) {
+                shared = std::make_unique<vnActuatorEditOptions>(f.host, &f.node, &f.tav, nullptr);
+                options = shared.get();
+            } else if (kind == 1) {
+                lock = std::make_unique<lockMVController>(&f.lock, &f.tav, nullptr, nullptr);
+                options = &lock->options();
+            } else {
+                combo = std::make_unique<comboMVController>(&f.combo, &f.tav, nullptr, nullptr, nullptr);
+                options = &combo->options();
+            }
+            options->onBuildOptions();
+            const int requests = f.written;
+            Server(f, text);
+            Server(f, tavtest::TunnelResponder::ResponseText(e.plugin, "app-1", "12", "t", {{e.key, text}}));
+            std::string raw = tavtest::TunnelResponder::ResponseText(e.plugin, "app-1", "12", "t", {{e.key, ""}});
+            const std::string empty = R"("value":"")";
+            if (const auto at = raw.find(empty); at != std::string::npos) {
+                std::string quoted;
+                for (char c : text)
+                    if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) quoted += c;
+                raw.replace(at, empty.size(), R"("value":")" + quoted + '"');
+            }
+            Server(f, raw);
+            if (f.written != requests || f.tav.sentCount() != 0) std::abort(); // a reply made the editor send
+            options->Destroy();
+            f.world.StepFrames(1, f.clock, 0.1);
         }
-        Server(f, raw);
-        if (f.written != requests || f.tav.sentCount() != 0) std::abort(); // a reply made the editor send
-        options.Destroy();
-        f.world.StepFrames(1, f.clock, 0.1);
     }
     vnUtility::set_editMode(EEditMode::Normal);
     return 0;

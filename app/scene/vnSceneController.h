@@ -168,13 +168,18 @@ private:
     struct Build;
     // The variants of the row frame: all steps; without the width and label steps; the
     // launcher rows (map style preset on the base row, no width step, the page pop-up
-    // cleared, the label set without refresh).
-    enum class EFrame { Full, NoWidthNoText, Launcher };
+    // cleared, the label set without refresh); all steps, but the label only refreshed
+    // (its controller sets it).
+    enum class EFrame { Full, NoWidthNoText, Launcher, RefreshText };
 
     kplIGui3dBaseController* create_kind(Build& b);
     kplIGui3dBaseController* create_switch(Build& b);
     kplIGui3dBaseController* create_shutter(Build& b);
     kplIGui3dBaseController* create_slider(Build& b);
+    kplIGui3dBaseController* create_pulse(Build& b);
+    kplIGui3dBaseController* create_lock(Build& b);
+    kplIGui3dBaseController* create_seeker(Build& b);
+    kplIGui3dBaseController* create_combo(Build& b);
     kplIGui3dBaseController* create_main_bar(Node& node, Resources* resources);
     kplIGui3dBaseController* create_tab_bar(Node& node, Resources* resources);
     // The row frame around a kind's own steps: background and style, width, label,

@@ -6,6 +6,10 @@
 #include "app/base/vnUtility.h"
 #include "app/scene/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
+#include "controllers/actuators/comboMVController.h"
+#include "controllers/actuators/lockMVController.h"
+#include "controllers/actuators/pulseMVController.h"
+#include "controllers/actuators/seekerMVController.h"
 #include "controllers/actuators/shutterMVController.h"
 #include "controllers/actuators/sliderMVController.h"
 #include "controllers/actuators/switchMVController.h"
@@ -29,8 +33,12 @@
 #include "widgets/page/kplIGui3dTavErrorRowProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowLockProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
+#include "widgets/values/kplIGui3dTavRowDropDownProController.h"
+#include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
 
@@ -136,7 +144,7 @@ void vnSceneController::row_frame(Build& b, kplIGui3dBaseController& row, kplIGu
     } else {
         base.set_isMapStyle(false);
     }
-    if (variant == EFrame::Full)
+    if (variant == EFrame::Full || variant == EFrame::RefreshText)
         if (kplIGui3dTavRowListProController* rows = m_rowList.get())
             if (kplIGui3dItem* item = row.item(); item && rows->item()) {
                 const engine::Vector3 size = item->size();
@@ -144,7 +152,7 @@ void vnSceneController::row_frame(Build& b, kplIGui3dBaseController& row, kplIGu
             }
     kplIGui3dMeshText* text = row.text();
     if (variant != EFrame::NoWidthNoText && text) {
-        text->set_text(node.name);
+        if (variant != EFrame::RefreshText) text->set_text(node.name);
         text->Update();
     }
     if (node.ChildCount() > 0) {
@@ -164,6 +172,10 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::Switch: return create_switch(b);
     case EType::Shutter: return create_shutter(b);
     case EType::Slider: return create_slider(b);
+    case EType::Pulse: return create_pulse(b);
+    case EType::Lock: return create_lock(b);
+    case EType::Seeker: return create_seeker(b);
+    case EType::Combo: return create_combo(b);
     default: break;
     }
     // Default branch: a plain row (none in map style).
@@ -231,6 +243,69 @@ kplIGui3dBaseController* vnSceneController::create_slider(Build& b) {
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     b.controller = std::make_unique<sliderMVController>(node, m_tav, row, b.resources, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_pulse(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Pulse*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no pulse");
+    kplIGui3dTavRowPulseProController* row = vnFactory::CreatePulse(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreatePulse gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Pair(*node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the pulse row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<pulseMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_lock(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Lock*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no lock");
+    kplIGui3dTavRowLockProController* row = vnFactory::CreateLock(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateLock gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Pair(*node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the lock row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::RefreshText);
+    b.controller = std::make_unique<lockMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_seeker(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Seeker*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no seeker");
+    kplIGui3dTavRowSeekerProController* row = vnFactory::CreateSeeker(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateSeeker gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Doubled(*node, 0, b.resources), vnSceneIcons::Doubled(*node, 1, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the seeker row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<seekerMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_combo(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Combo*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no choice list");
+    kplIGui3dTavRowDropDownProController* row = vnFactory::CreateDropDown(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateDropDown gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the drop-down row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<comboMVController>(node, m_tav, row, b.resources, this, false);
     append_row_controller(std::move(b.controller));
     return row;
 }

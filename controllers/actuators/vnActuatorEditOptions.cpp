@@ -68,6 +68,10 @@ std::uint8_t Clock(int v, int max) { return static_cast<std::uint8_t>(std::clamp
 
 float vnActuatorEditOptions::IHost::EventEditorWidth() const { return vnScreen::AppWidth(); }
 
+std::string vnActuatorEditOptions::IHost::NewEventValue() const { return "0"; }
+
+std::string vnActuatorEditOptions::IHost::KeptEventValue(const std::string& oldValue) const { return oldValue; }
+
 vnActuatorEditOptions::vnActuatorEditOptions(IHost& host, R::SceneGraph::Base* node, R::ITavClientController* tav,
                                              vnISceneController* sceneController)
     : m_host(host), m_node(node), m_tav(tav), m_sceneController(sceneController) {}
@@ -437,7 +441,7 @@ void vnActuatorEditOptions::on_event_create(kplIGui3dTavEventSummaryProControlle
     R::SceneWeekTimer* timer = current_timer();
     if (!timer || !line) return;
     replace_event(line, *timer, nullptr, line->hours(), line->minutes(), DaysByte(line->maskDays(), line->disable()),
-                  "0");
+                  m_host.NewEventValue());
 }
 
 void vnActuatorEditOptions::on_event_remove(kplIGui3dTavEventSummaryProController* line) {
@@ -458,7 +462,7 @@ void vnActuatorEditOptions::on_event_edit(kplIGui3dEventProController* editor,
     R::SceneWeekTimer::EventPtr old = EventOf(*panel, line);
     if (!old) return;
     replace_event(line, *timer, old, editor->hours(), editor->minutes(), DaysByte(editor->maskDays(), line->disable()),
-                  old->value());
+                  m_host.KeptEventValue(old->value()));
 }
 
 void vnActuatorEditOptions::on_event_value(kplIGui3dTavEventSummaryProController* line) {
@@ -479,7 +483,7 @@ void vnActuatorEditOptions::on_event_line(kplIGui3dTavEventSummaryProController*
     R::SceneWeekTimer::EventPtr old = EventOf(*panel, line);
     if (!old) return;
     replace_event(line, *timer, old, line->hours(), line->minutes(), DaysByte(line->maskDays(), line->disable()),
-                  old->value());
+                  m_host.KeptEventValue(old->value()));
 }
 
 void vnActuatorEditOptions::on_calendar_days_change() {

@@ -63,6 +63,11 @@ public:
         virtual void FillEventLine(kplIGui3dTavEventSummaryProController& line, const std::string& value) = 0;
         // The value text stored for a line whose value the user edited; none stores nothing.
         virtual std::optional<std::string> EventValueText(const kplIGui3dTavEventSummaryProController& line) = 0;
+        // The value text of an event the user creates: "0" unless the controller says otherwise.
+        virtual std::string NewEventValue() const;
+        // The value text an event keeps when its time, days, state or mode change: the old
+        // one unless the controller stores one value for every event.
+        virtual std::string KeptEventValue(const std::string& oldValue) const;
         // Puts a row copy into `row`: showing `entryValue` (a reply entry) when it reads,
         // else (none, or a text that does not read) the value it is made with; with none
         // the copy shows the node's current value (the add button).

@@ -13,6 +13,7 @@
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplResourcesBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -20,11 +21,13 @@
 // The edition settings resource ("kpl/settings/edition.json"):
 //   { "edition": "Tav",
 //     "demoConnections": {
-//        "<edition name>": [ {"host": "...", "user": "...", "password": "..."}, ... ] } }
+//        "<edition name>": [ {"host": "...", "user": "...", "password": "..."}, ... ] },
+//     "defaultLockCode": "dddd" }
 // Entry i gives the host, user and password of the edition's demo connection i; the
 // titles, flags and colours of the connections are the edition's own (below). A
 // missing resource, edition or entry leaves those texts empty. Hosts are bare host
-// names without a port.
+// names without a port. "defaultLockCode" (four decimal digits) is the code of a lock
+// whose code comes from the server and has no value yet.
 
 namespace {
 
@@ -287,6 +290,23 @@ std::optional<kplEGui3dSkinPro> kplGui3dSkinPro::EditionFromSettings() {
     const kpl::JsonValue* v = root ? root->find("edition") : nullptr;
     const std::string* name = v ? v->asString() : nullptr;
     return name ? ParseSkinEdition(*name) : std::nullopt;
+}
+
+std::optional<std::string> kplGui3dSkinPro::DefaultLockCodeFromSettings() {
+    auto* asset = engine::Resources::Load<engine::TextAsset>(kEditionSettingsPath);
+    if (!asset) return std::nullopt;
+    auto root = kpl::kplJson::Parse(asset->text());
+    const kpl::JsonValue* v = root ? root->find("defaultLockCode") : nullptr;
+    const std::string* code = v ? v->asString() : nullptr;
+    if (!code) return std::nullopt;
+    const bool fourDigits =
+        code->size() == 4 && std::all_of(code->begin(), code->end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!fourDigits) {
+        // The code itself stays out of the log.
+        kpl::Console::WriteLine("kplGui3dSkinPro: the default lock code of the edition settings is not four digits");
+        return std::nullopt;
+    }
+    return *code;
 }
 
 void kplGui3dSkinPro::Init(kplEGui3dSkinPro edition) {

@@ -7,11 +7,13 @@
 // (one log line naming it and the folder looked in), which stops the program. A missing
 // picture of the texture set leaves its field empty. Main thread only.
 //
-// The demo connections' hosts, users and passwords are settings of the edition build
-// (resource "kpl/settings/edition"); see kplGui3dSkinPro.cpp for its layout.
+// The demo connections' hosts, users and passwords and the default lock code are
+// settings of the edition build (resource "kpl/settings/edition"); see
+// kplGui3dSkinPro.cpp for its layout.
 #include "toolkit/core/kplIGui3dSkinPro.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ public:
 
     // The edition named by the edition settings ("edition"), or none.
     static std::optional<kplEGui3dSkinPro> EditionFromSettings();
+    // The default lock code of the edition settings ("defaultLockCode"), four decimal
+    // digits; none when the settings have none or another text (logged, without it).
+    static std::optional<std::string> DefaultLockCodeFromSettings();
 
     kplEGui3dSkinPro eSkin() const override { return m_eSkin; }
     ELoginRowStyle loginStyle() const override { return m_loginStyle; }

@@ -10,6 +10,10 @@
 class kplIGui3dTavRowSwitchProController;
 class kplIGui3dTavRowSliderProController;
 class kplIGui3dTavRowShutterProController;
+class kplIGui3dTavRowPulseProController;
+class kplIGui3dTavRowSeekerProController;
+class kplIGui3dTavRowLockProController;
+class kplIGui3dTavRowDropDownProController;
 
 class kplIGui3dTavRowForceTimerProController : public virtual kplIGui3dBaseController {
 public:
@@ -23,7 +27,12 @@ public:
     virtual void AddComponent(kplIGui3dTavRowSwitchProController* component) = 0;
     virtual void AddComponent(kplIGui3dTavRowSliderProController* component) = 0;
     virtual void AddComponent(kplIGui3dTavRowShutterProController* component) = 0;
-    // The embedded copy's value text: "1"/"0" for an on/off row, the slider's value as
-    // float text, the shutter's GetValue as decimal text; "" without a copy.
+    virtual void AddComponent(kplIGui3dTavRowPulseProController* component) = 0;
+    virtual void AddComponent(kplIGui3dTavRowSeekerProController* component) = 0;
+    virtual void AddComponent(kplIGui3dTavRowLockProController* component) = 0;
+    virtual void AddComponent(kplIGui3dTavRowDropDownProController* component) = 0;
+    // The embedded copy's value text: "1"/"0" for an on/off or a lock row, the slider's
+    // value as float text, the shutter's GetValue, the seeker's value and the drop-down's
+    // selected index as decimal text, "1" for a pulse row; "" without a copy.
     virtual std::string componentValue() const = 0;
 };

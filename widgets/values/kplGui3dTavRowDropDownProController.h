@@ -84,6 +84,8 @@ public:
     // Stored only; the row never raises it.
     kplGui3dTavRowProEvent& onClickedCallback() { return m_onClickedCallback; }
     bool disableAllInteraction() const { return m_disableAllInteraction; }
+    // DisableDropDownArrow's last value.
+    bool isDropDownArrowDisabled() const { return m_arrowDisabled; }
 
     // The parts, for tests.
     kplIGui3dDropDownProController* dropDown() const { return m_dropDown.get(); }

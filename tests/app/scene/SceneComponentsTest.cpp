@@ -2,7 +2,8 @@
 // and error rows: the entry checks and the user-level table, the row stripes, the plain
 // row of the default branch with its sub-menu forward, the failure handling of a kind
 // (error row, console line, nothing left behind) and of the main-bar branch (engine log
-// only), and the main-bar and tab icons with their ids and taps.
+// only), the main-bar and tab icons with their ids and taps, and the actuator kinds'
+// rows and controllers.
 #include "tests/app/scene/SceneTestSupport.h"
 
 #include "app/scene/vnSceneController.h"
@@ -22,6 +23,10 @@
 #include "widgets/values/kplGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
+#include "widgets/rows/kplIGui3dTavRowLockProController.h"
+#include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/values/kplIGui3dTavRowDropDownProController.h"
+#include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 
 #include <string>
 #include <tuple>
@@ -266,6 +271,52 @@ TEST_F(SceneComponentsTest, MainBarFailureGivesNoneAndWritesOnlyTheEngineLog) {
     EXPECT_EQ(nullptr, Create(bar));
     EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
     EXPECT_EQ(1u, log.Count("CreateGfxComponent: "));
+}
+
+TEST_F(SceneComponentsTest, ActuatorKindsGetTheirRowsIconsAndControllers) {
+    tavtest::LogCapture log;
+    // A pulse reads icon 1 for its selected look: with one icon it is an error row, striped.
+    const bool stripe = controller.rowBkgColorA();
+    kplIGui3dBaseController* error = Create(project.Add<SceneGraph::Pulse>(nullptr, "bell", 2, 1));
+    ASSERT_NE(nullptr, dynamic_cast<kplIGui3dTavErrorRowProController*>(error));
+    EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [Pulse]: "));
+    EXPECT_NE(stripe, controller.rowBkgColorA()) << "the toggle advanced once";
+    EXPECT_TRUE(controller.mvcListRowList().empty());
+
+    auto* pulse =
+        dynamic_cast<kplIGui3dTavRowPulseProController*>(Create(project.Add<SceneGraph::Pulse>(nullptr, "bell", 2, 2)));
+    ASSERT_NE(nullptr, pulse);
+    EXPECT_TRUE(pulse->GetIcon().has_value());
+
+    // A seeker's two records are each doubled from one icon: previous from 0, next from 1.
+    auto* seekerNode = project.Add<SceneGraph::Seeker>(nullptr, "scenes", 2, 2);
+    seekerNode->icons[1].textureTransform.size[0] = 0.5f;
+    auto* seeker = dynamic_cast<kplIGui3dTavRowSeekerProController*>(Create(seekerNode));
+    ASSERT_NE(nullptr, seeker);
+    ASSERT_TRUE(seeker->prevIcon() && seeker->nextIcon());
+    EXPECT_NEAR(0.25f, seeker->prevIcon()->IconTextureSize().x, 1e-6f);
+    EXPECT_NEAR(0.25f, seeker->prevIcon()->IconSelectedTextureSize().x, 1e-6f);
+    EXPECT_NEAR(0.5f, seeker->nextIcon()->IconTextureSize().x, 1e-6f);
+    EXPECT_NEAR(0.5f, seeker->nextIcon()->IconSelectedTextureSize().x, 1e-6f);
+
+    // A lock's label is the one its controller sets: the node's name.
+    auto* lock = dynamic_cast<kplIGui3dTavRowLockProController*>(
+        Create(project.Add<SceneGraph::Lock>(nullptr, "Front door", 2, 2)));
+    ASSERT_NE(nullptr, lock);
+    EXPECT_EQ("Front door", lock->text()->text());
+
+    // A choice list is a drop-down row in both styles.
+    auto* comboNode = project.Add<SceneGraph::Combo>(nullptr, "Fan", 2, 2);
+    comboNode->descriptions = {"Low", "High"};
+    comboNode->descriptionsEnabled = {true, true};
+    auto* combo = dynamic_cast<kplIGui3dTavRowDropDownProController*>(Create(comboNode));
+    ASSERT_NE(nullptr, combo);
+    EXPECT_EQ(2, combo->countItems());
+    project.scene.isGuiMapStyle = true;
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowDropDownProController*>(Create(comboNode)));
+
+    EXPECT_EQ(5u, controller.mvcListRowList().size());
+    EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent"));
 }
 
 } // namespace

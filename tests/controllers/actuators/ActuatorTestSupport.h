@@ -98,6 +98,22 @@ protected:
         Frames(1);
         return row;
     }
+    // A row of shell `Shell` one unit wide and one row high at the top left of the view,
+    // labelled "Hall light".
+    template <class Shell>
+    auto* NewRowOf(const char* name) {
+        auto* row = MakeRow<Shell>(name, 1.0f, RowH(), kplGui3dItemEVisualStyle::RowStyle).kplController();
+        row->baseItemRow()->set_label("Hall light");
+        row->Update();
+        Frames(1);
+        return row;
+    }
+    // A click on `item` through the input system.
+    void Click(const kplIGui3dItem& item) {
+        Frames(1);
+        Script(std::to_string(static_cast<long>(world->time().frameCount) + 1) + " click " + Px(item) + "\n");
+        Frames(3);
+    }
     // A tap on the row's switch element, through the input system.
     void Tap(kplIGui3dTavRowSwitchProController& row) {
         Frames(1);

@@ -20,9 +20,13 @@
 #include "toolkit/panels/kplGui3dPanelShell.h"
 #include "widgets/events/kplIGui3dTavEventSummaryProController.h"
 #include "widgets/events/kplIGui3dTavForceTimerProController.h"
+#include "widgets/rows/kplIGui3dTavRowLockProController.h"
+#include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/timers/kplIGui3dTavRowForceTimerProController.h"
 #include "widgets/timers/kplIGui3dTavTimerProController.h"
+#include "widgets/values/kplIGui3dTavRowDropDownProController.h"
+#include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
 
@@ -46,14 +50,35 @@ struct EmbeddedCopy {
     kplIGui3dTavRowSwitchProController* switchRow = nullptr;
     kplIGui3dTavRowSliderProController* sliderRow = nullptr;
     kplIGui3dTavRowShutterProController* shutterRow = nullptr;
-    // "1"/"0", the slider's value as float text (G7), the shutter's GetValue.
+    kplIGui3dTavRowPulseProController* pulseRow = nullptr;
+    kplIGui3dTavRowSeekerProController* seekerRow = nullptr;
+    kplIGui3dTavRowLockProController* lockRow = nullptr;
+    kplIGui3dTavRowDropDownProController* dropDownRow = nullptr;
+    // "1"/"0", the slider's value as float text (G7), the shutter's GetValue, "1" for a
+    // pulse, the seeker's value, the lock's GetValueAsString, the drop-down's selection.
     std::string Value() const {
         if (switchRow) return switchRow->GetValueAsString();
         if (sliderRow) return platform::FormatNumber(sliderRow->value(), "G7", platform::Culture::Invariant());
         if (shutterRow) return std::to_string(shutterRow->GetValue());
+        if (pulseRow) return "1";
+        if (seekerRow) return std::to_string(static_cast<int>(seekerRow->GetValue()));
+        if (lockRow) return lockRow->GetValueAsString();
+        if (dropDownRow) return std::to_string(dropDownRow->selectedItem());
         return {};
     }
-    bool empty() const { return !switchRow && !sliderRow && !shutterRow; }
+    bool empty() const {
+        return !switchRow && !sliderRow && !shutterRow && !pulseRow && !seekerRow && !lockRow && !dropDownRow;
+    }
+    // The copy as a base controller, whichever kind it is.
+    kplIGui3dBaseController* any() const {
+        if (switchRow) return switchRow;
+        if (sliderRow) return sliderRow;
+        if (shutterRow) return shutterRow;
+        if (pulseRow) return pulseRow;
+        if (seekerRow) return seekerRow;
+        if (lockRow) return lockRow;
+        return dropDownRow;
+    }
 };
 
 // A widget on its own object with an item, and nothing drawn.
@@ -93,6 +118,10 @@ public:
     void AddComponent(kplIGui3dTavRowSwitchProController* c) override { copy.switchRow = c; }
     void AddComponent(kplIGui3dTavRowSliderProController* c) override { copy.sliderRow = c; }
     void AddComponent(kplIGui3dTavRowShutterProController* c) override { copy.shutterRow = c; }
+    void AddComponent(kplIGui3dTavRowPulseProController* c) override { copy.pulseRow = c; }
+    void AddComponent(kplIGui3dTavRowSeekerProController* c) override { copy.seekerRow = c; }
+    void AddComponent(kplIGui3dTavRowLockProController* c) override { copy.lockRow = c; }
+    void AddComponent(kplIGui3dTavRowDropDownProController* c) override { copy.dropDownRow = c; }
 
     std::uint8_t days = 0;
     int hour = 0;
@@ -227,6 +256,10 @@ public:
     void AddComponent(kplIGui3dTavRowSwitchProController* c) override { copy.switchRow = c; }
     void AddComponent(kplIGui3dTavRowSliderProController* c) override { copy.sliderRow = c; }
     void AddComponent(kplIGui3dTavRowShutterProController* c) override { copy.shutterRow = c; }
+    void AddComponent(kplIGui3dTavRowPulseProController* c) override { copy.pulseRow = c; }
+    void AddComponent(kplIGui3dTavRowSeekerProController* c) override { copy.seekerRow = c; }
+    void AddComponent(kplIGui3dTavRowLockProController* c) override { copy.lockRow = c; }
+    void AddComponent(kplIGui3dTavRowDropDownProController* c) override { copy.dropDownRow = c; }
     std::string componentValue() const override { return copy.Value(); }
 
     platform::DateTime start;

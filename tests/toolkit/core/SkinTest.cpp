@@ -375,3 +375,29 @@ TEST(SkinSettings, TheShippedSettingsPointEveryDemoConnectionAtTheLocalTestServe
     skin.Term();
     engine::Resources::UnloadAll();
 }
+
+TEST_F(SkinTest, TheDefaultLockCodeIsFourDigitsOfTheEditionSettings) {
+    // the settings of this fixture carry none
+    EXPECT_EQ(kplGui3dSkinPro::DefaultLockCodeFromSettings(), std::nullopt);
+    struct Case {
+        const char* code;
+        std::optional<std::string> read;
+    };
+    const Case cases[] = {
+        {R"("0042")", "0042"}, {R"("123")", std::nullopt}, {R"("12a4")", std::nullopt}, {"1234", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        WriteText(m_dir / "kpl/settings/edition.json",
+                  std::string(R"({"edition": "Tav", "defaultLockCode": )") + c.code + "}");
+        engine::Resources::UnloadAll();
+        tavtest::LogCapture log;
+        EXPECT_EQ(kplGui3dSkinPro::DefaultLockCodeFromSettings(), c.read);
+        for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("12"), std::string::npos) << line;
+    }
+}
+
+TEST(SkinSettings, TheShippedSettingsCarryTheDefaultLockCode) {
+    engine::Resources::UnloadAll();
+    EXPECT_EQ(kplGui3dSkinPro::DefaultLockCodeFromSettings(), std::optional<std::string>("6482"));
+    engine::Resources::UnloadAll();
+}
