@@ -251,6 +251,14 @@ kplControllerRef<kplIGui3dTavIconProController> vnFactory::CreateIcon(const std:
 
 VN_FACTORY_UNNAMED_SLOT(ErrorRow, kplIGui3dTavErrorRowProController)
 
+// Interface editing.
+namespace {
+struct EditUITag {};
+struct IconsViewerTag {};
+} // namespace
+VN_FACTORY_UNNAMED_SLOT(EditUI, kplIGui3dTavEditUIProController)
+VN_FACTORY_UNNAMED_SLOT(IconsViewer, kplIGui3dTavIconsViewerProController)
+
 #undef VN_FACTORY_NAMED_SLOT
 #undef VN_FACTORY_UNNAMED_SLOT
 

@@ -72,6 +72,8 @@ class kplIGui3dTavForceTimerProController;
 class kplIGui3dTavLoginProController;
 class kplIGui3dTavLoginRowProController;
 class kplIGui3dTavLoginLoaderProController;
+class kplIGui3dTavEditUIProController;
+class kplIGui3dTavIconsViewerProController;
 
 namespace engine {
 class Texture2D;
@@ -329,4 +331,12 @@ public:
     // Forced-timer panel (also the timer-calendar panel), named `name`.
     static void InstallCreateForceTimer(NamedCreator<kplIGui3dTavForceTimerProController> creator);
     static kplControllerRef<kplIGui3dTavForceTimerProController> CreateForceTimer(const std::string& name);
+
+    // ---- interface editing
+    // Component edit panel: the app area, app-aligned, on the main layer, laid out.
+    static void InstallCreateEditUI(UnnamedCreator<kplIGui3dTavEditUIProController> creator);
+    static kplControllerRef<kplIGui3dTavEditUIProController> CreateEditUI();
+    // Icon picker: the app area, app-aligned, on the main layer, laid out.
+    static void InstallCreateIconsViewer(UnnamedCreator<kplIGui3dTavIconsViewerProController> creator);
+    static kplControllerRef<kplIGui3dTavIconsViewerProController> CreateIconsViewer();
 };

@@ -65,6 +65,8 @@ class kplIGui3dTavRowHUEProController;
 class kplIGui3dTavLoginProController;
 class kplIGui3dTavLoginRowProController;
 class kplIGui3dTavLoginLoaderProController;
+class kplIGui3dTavEditUIProController;
+class kplIGui3dTavIconsViewerProController;
 
 class vnFactoryCreators {
 public:
@@ -197,4 +199,13 @@ public:
     static kplControllerRef<kplIGui3dTavRowShutterProController> CreateShutter(const std::string& name);
     // App area class, app-aligned, font size 0.3 R (no text offset).
     static kplControllerRef<kplIGui3dTavNumericPadProController> CreateTavNumericPad(const std::string& name);
+
+    // ---- interface editing (vnFactoryCreatorsEditing.cpp)
+    // Fill and empty the slots of this block and the interface editor's opener (the edit
+    // overlays of vnEditUIOverlays); Install and Uninstall call them.
+    static void InstallEditing();
+    static void UninstallEditing();
+    // App area class, app-aligned, laid out, no name.
+    static kplControllerRef<kplIGui3dTavEditUIProController> CreateEditUI();
+    static kplControllerRef<kplIGui3dTavIconsViewerProController> CreateIconsViewer();
 };
