@@ -4,6 +4,7 @@
 
 #include "app/factory/vnFactoryFrame.h"
 #include "controllers/editing/kplGui3dTavEditUIPro.h"
+#include "controllers/editing/kplGui3dTavIconsViewerPro.h"
 #include "controllers/editing/vnEditUIOverlays.h"
 
 namespace {
@@ -18,12 +19,20 @@ kplControllerRef<kplIGui3dTavEditUIProController> vnFactoryCreators::CreateEditU
     return w;
 }
 
+kplControllerRef<kplIGui3dTavIconsViewerProController> vnFactoryCreators::CreateIconsViewer() {
+    auto w = F::New<kplGui3dTavIconsViewerPro>("CreateIconsViewer");
+    F::Finish(*w.get(), F::AppArea(), static_cast<int>(F::AppAlignment()), false, "");
+    return w;
+}
+
 void vnFactoryCreators::InstallEditing() {
     vnFactory::InstallCreateEditUI(&CreateEditUI);
+    vnFactory::InstallCreateIconsViewer(&CreateIconsViewer);
     vnEditUIOverlays::Install();
 }
 
 void vnFactoryCreators::UninstallEditing() {
     vnEditUIOverlays::Uninstall();
     vnFactory::InstallCreateEditUI({});
+    vnFactory::InstallCreateIconsViewer({});
 }
