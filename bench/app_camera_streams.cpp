@@ -57,6 +57,7 @@ public:
     float zHeight() const override { return 0; }
     void Update() override {}
     void setImage(std::shared_ptr<engine::Texture2D> texture) override { m_shown = std::move(texture); }
+    void setIcon(std::optional<IconModel>) override {}
     void ShowLoader() override { m_loaderIsHide = false; }
     void HideLoader() override { m_loaderIsHide = true; }
     bool loaderIsHide() const override { return m_loaderIsHide; }

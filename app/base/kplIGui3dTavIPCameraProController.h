@@ -5,9 +5,11 @@
 // letter-box image, hears when the tile is destroyed and lays it out every frame
 // (Update, from kplIGui3dBaseController).
 #include "platform/Delegate.h"
+#include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 class Texture2D;
@@ -34,4 +36,8 @@ public:
     // The item of the tile's letter-box image, on which a video player draws.
     virtual kplIGui3dItem* letterBoxImage() const = 0;
     virtual kplGui3dTavIPCameraProControllerEvent& onDestroyCamera() = 0;
+    // Shows the record's normal look (texture, offset, size, colour) in the tile's image on
+    // the skin's item background, without letter-boxing, hides the loader and marks the
+    // tile as showing an icon (none: nothing changes).
+    virtual void setIcon(std::optional<IconModel> icon) = 0;
 };

@@ -264,6 +264,13 @@ VN_FACTORY_UNNAMED_SLOT(LogBar, kplIGui3dTavLogBarProController)
 VN_FACTORY_UNNAMED_SLOT(Loader, kplIGui3dTavLoaderProController)
 VN_FACTORY_NAMED_SLOT(WebPage, kplIGui3dTavWebPageProController)
 VN_FACTORY_UNNAMED_SLOT(Monitor, kplIGui3dTavMonitorProController)
+// Interface editing.
+namespace {
+struct EditUITag {};
+struct IconsViewerTag {};
+} // namespace
+VN_FACTORY_UNNAMED_SLOT(EditUI, kplIGui3dTavEditUIProController)
+VN_FACTORY_UNNAMED_SLOT(IconsViewer, kplIGui3dTavIconsViewerProController)
 
 #undef VN_FACTORY_NAMED_SLOT
 #undef VN_FACTORY_UNNAMED_SLOT

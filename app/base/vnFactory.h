@@ -77,6 +77,8 @@ class kplIGui3dTavLogBarProController;
 class kplIGui3dTavLoaderProController;
 class kplIGui3dTavWebPageProController;
 class kplIGui3dTavMonitorProController;
+class kplIGui3dTavEditUIProController;
+class kplIGui3dTavIconsViewerProController;
 
 namespace engine {
 class Texture2D;
@@ -352,4 +354,11 @@ public:
     // Log monitor: the app area, app-aligned, laid out.
     static void InstallCreateMonitor(UnnamedCreator<kplIGui3dTavMonitorProController> creator);
     static kplControllerRef<kplIGui3dTavMonitorProController> CreateMonitor();
+    // ---- interface editing
+    // Component edit panel: the app area, app-aligned, on the main layer, laid out.
+    static void InstallCreateEditUI(UnnamedCreator<kplIGui3dTavEditUIProController> creator);
+    static kplControllerRef<kplIGui3dTavEditUIProController> CreateEditUI();
+    // Icon picker: the app area, app-aligned, on the main layer, laid out.
+    static void InstallCreateIconsViewer(UnnamedCreator<kplIGui3dTavIconsViewerProController> creator);
+    static kplControllerRef<kplIGui3dTavIconsViewerProController> CreateIconsViewer();
 };

@@ -407,6 +407,7 @@ void vnFactoryCreators::Install() {
     InstallColorRows();
     InstallPage();
     InstallChrome();
+    InstallEditing();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -453,4 +454,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallColorRows();
     UninstallPage();
     UninstallChrome();
+    UninstallEditing();
 }

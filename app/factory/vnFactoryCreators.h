@@ -72,6 +72,8 @@ class kplIGui3dTavLogBarProController;
 class kplIGui3dTavLoaderProController;
 class kplIGui3dTavWebPageProController;
 class kplIGui3dTavMonitorProController;
+class kplIGui3dTavEditUIProController;
+class kplIGui3dTavIconsViewerProController;
 
 class vnFactoryCreators {
 public:
@@ -230,4 +232,12 @@ public:
     static kplControllerRef<kplIGui3dTavLogBarProController> CreateLogBar();
     // The GUI system's shared recording bar: the same under `parent`.
     static kpl::Stage::Factory::Widget CreateSharedLogBar(engine::Transform* parent);
+    // ---- interface editing (vnFactoryCreatorsEditing.cpp)
+    // Fill and empty the slots of this block and the interface editor's opener (the edit
+    // overlays of vnEditUIOverlays); Install and Uninstall call them.
+    static void InstallEditing();
+    static void UninstallEditing();
+    // App area class, app-aligned, laid out, no name.
+    static kplControllerRef<kplIGui3dTavEditUIProController> CreateEditUI();
+    static kplControllerRef<kplIGui3dTavIconsViewerProController> CreateIconsViewer();
 };

@@ -3,6 +3,7 @@
 #include "app/base/vnFactory.h"
 #include "app/base/vnScreen.h"
 #include "app/base/vnUtility.h"
+#include "controllers/editing/kplIGui3dTavIconsViewerProController.h"
 #include "core/Console.h"
 #include "engine/Transform.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -14,12 +15,54 @@
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
+#include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 
 #include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
+
+namespace {
+
+// A pop-up over the app area holding the icon picker in its id view; a tap on the bar
+// closes it, and so does the choice of an icon (which is logged).
+void OpenIconPicker() {
+    try {
+        kplIGui3dTavPopUpProController* popUp = vnFactory::CreatePopUp().get();
+        popUp->set_title("Icons");
+        popUp->set_iconColor({0, 0, 0, 0});
+        popUp->set_closeOnClick(true);
+        popUp->set_oneItem(true);
+        popUp->Update();
+        kplIGui3dTavIconsViewerProController* picker = vnFactory::CreateIconsViewer().get();
+        if (kplIGui3dListProController* list = popUp->list()) list->AddItem(picker, kpl::Value{}, false);
+        kplGui3dTavIconsViewerProEvent chosen;
+        chosen += [popUp](kplIGui3dTavIconsViewerProController*, const std::string& srcID, engine::Vector3,
+                          engine::Vector3, engine::Vector3, int id) {
+            kpl::Console::WriteLine("vnFactory gallery: icon " + std::to_string(id) + " of " + srcID + " chosen");
+            popUp->ClosePopUp(false);
+        };
+        picker->set_onIconSelected(std::move(chosen));
+        picker->showId();
+        popUp->Update();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string("vnFactory gallery: ") + e.what());
+    }
+}
+
+// The row that opens the icon picker, from the left edge of `area`.
+kplIGui3dBaseController* IconPickerEntry(const kplIGui3dItem& area) {
+    kplIGui3dTavRowProController* row = vnFactory::CreateRow("iconPicker").get();
+    engine::Transform* t = row->item()->transform();
+    const engine::Vector3 p = t->position();
+    t->set_position({area.bounds().min().x, p.y, p.z});
+    row->set_isArrowSubMenuVisible(true);
+    row->onClickedCallback() += [](kplIGui3dTavRowProController*) { OpenIconPicker(); };
+    return row;
+}
+
+} // namespace
 
 void vnFactoryGallery::OnCreate() {
     m_appWidthChanged = vnScreen::onAppWidthChange().Connect([this](float) {
@@ -47,6 +90,7 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             {vnFactory::CreateBarGraphRow("barGraph").get(), "Double row"},
             {vnFactory::CreateCustomRow("customRow").get(), "Full-width row"},
             {vnFactory::CreateButtonPreset().get(), ""},
+            {IconPickerEntry(*area), "Icon picker"},
         };
         for (const auto& [widget, caption] : widgets) {
             if (kplIGui3dMeshText* text = widget->text(); text && *caption) text->set_text(caption);

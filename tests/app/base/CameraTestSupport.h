@@ -53,6 +53,7 @@ public:
     void Update() override { ++updates; }
 
     void setImage(std::shared_ptr<engine::Texture2D> texture) override { images.push_back(std::move(texture)); }
+    void setIcon(std::optional<IconModel>) override {}
     void ShowLoader() override { m_loaderIsHide = false; }
     void HideLoader() override { m_loaderIsHide = true; }
     bool loaderIsHide() const override { return m_loaderIsHide; }

@@ -244,6 +244,7 @@ TEST_F(EditOptionsTest, WeekTimerEventsAreStoredWithTheirDaysByteAndSentThroughT
 
 TEST_F(EditOptionsTest, PanelsMissingFromTheFactoryOpenNothingAndLogOneLine) {
     vnFactory::InstallCreateForceTimer({});
+    vnFactory::InstallCreateEditUI({});
     kpl::Stage::Factory::InstallCreator("CreateEvent", {});
     tavtest::LogCapture log;
     for (EEditMode mode : {EEditMode::ForceTimer, EEditMode::Timer, EEditMode::EditUI}) {
