@@ -19,14 +19,14 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
-#include "widgets/rows/kplIGui3dTavRowProController.h"
-#include "widgets/values/kplGui3dTavRowShutterProController.h"
-#include "widgets/values/kplIGui3dTavRowShutterProController.h"
-#include "widgets/values/kplIGui3dTavRowSliderProController.h"
 #include "widgets/rows/kplIGui3dTavRowLockProController.h"
+#include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/values/kplGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 #include "widgets/values/kplIGui3dTavRowSeekerProController.h"
+#include "widgets/values/kplIGui3dTavRowShutterProController.h"
+#include "widgets/values/kplIGui3dTavRowSliderProController.h"
 
 #include <string>
 #include <tuple>

@@ -41,14 +41,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-kplControllerRef<kplIGui3dTavIconProController> PageTile(const std::string& name, int iconID) {
-    auto tile = containers_test::MakeTile(name, iconID);
-    if (kplIGui3dTavIconProController* icon = tile.get())
-        if (kplIGui3dButtonProController* box = icon->content())
-            kplGui3dPanelParts::MoveToLayer(box->item(), kpl::Stage::Gui::System::mainLayerID());
-    return tile;
-}
-
 // The sample's kitchen page built by the scene controller, the project's local UI
 // database in a folder of its own.
 template <class Base>
@@ -61,16 +53,10 @@ protected:
         LocalUIDb::set_pathDb((folder / "srv_localUI.ruvo").string());
         LocalUIDb::Create();
         vnFactoryCreators::Install();
-        vnFactory::InstallCreateIcon(
-            [](const std::string& name, const vnFactory::IconLooks&, int iconID) { return PageTile(name, iconID); },
-            [](const std::string& name, std::shared_ptr<IconModel>, int iconID) { return PageTile(name, iconID); },
-            [](const std::string& name) { return PageTile(name, 0); });
-        vnFactory::InstallCreateErrorRow(&scene_test::CreateStandInErrorRow);
     }
     void Uninstall() {
         vnUtility::set_editMode(EEditMode::Normal);
         controller.Clean();
-        vnFactory::InstallCreateErrorRow({});
         vnFactoryCreators::Uninstall();
         LocalUIDb::set_pathDb("");
         std::error_code ec;

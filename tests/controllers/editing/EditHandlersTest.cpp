@@ -229,13 +229,15 @@ TEST_F(EditHandlersTest, CameraTileTakesTheIconOutsideTheClassicViewAndNavigatio
     SG::TabBar* tab = Node<SG::TabBar>("Kitchen", 2);
     tab->icons[1].enableColors = true;
     tab->icons[1].color = {1, 2, 3, 255};
-    scene_test::StandInIcon icon;
-    const Opened o = Open(tab, &icon);
+    kplControllerRef<kplIGui3dTavIconProController> icon = vnFactory::CreateIcon("Kitchen");
+    ASSERT_TRUE(icon);
+    const Opened o = Open(tab, icon.get());
     ChangeIcon(o, 1);
-    ASSERT_TRUE(icon.record);
-    EXPECT_EQ(SizeOf(tab->icons[1]), icon.record->IconTextureSize());
-    EXPECT_EQ(SizeOf(tab->icons[1]), icon.record->IconSelectedTextureSize());
-    EXPECT_EQ(engine::Color32(1, 2, 3, 255), icon.record->IconTextureColor());
-    EXPECT_EQ(engine::Color32(1, 2, 3, 255), icon.record->IconSelectedTextureColor());
+    const std::shared_ptr<IconModel> record = icon->icon();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(SizeOf(tab->icons[1]), record->IconTextureSize());
+    EXPECT_EQ(SizeOf(tab->icons[1]), record->IconSelectedTextureSize());
+    EXPECT_EQ(engine::Color32(1, 2, 3, 255), record->IconTextureColor());
+    EXPECT_EQ(engine::Color32(1, 2, 3, 255), record->IconSelectedTextureColor());
     EXPECT_EQ(std::vector<std::string>{"Kitchen"}, stored);
 }

@@ -49,7 +49,6 @@ class IconPickerTest : public EditingTest {
 protected:
     void SetUp() override {
         EditingTest::SetUp();
-        vnFactoryCreators::InstallIconTile(&scene_test::AddStandInIconTile);
         main.manager = &resources;
         session.sceneRoot = &scene;
         vnUtility::set_tav_model(&main);
@@ -58,7 +57,6 @@ protected:
     void TearDown() override {
         vnUtility::set_tavController(nullptr);
         vnUtility::set_tav_model(nullptr);
-        vnFactoryCreators::InstallIconTile({});
         EditingTest::TearDown();
     }
     // An icon sheet `id` of w x h pixels in cells of `cell` pixels.
@@ -158,10 +156,8 @@ TEST_F(IconPickerTest, TwoSheetsNumberTheirIconsFromZeroEachAndATapReportsTheIco
         EXPECT_EQ(kplGui3dItemEVisualStyle::IconStyle, icon->item()->eVisualStyle());
         EXPECT_FLOAT_EQ(W, icon->item()->size().x); // restacked at the list's width
         EXPECT_NEAR(W / 6, icon->item()->size().y, 1e-5);
-        auto* standIn = dynamic_cast<scene_test::StandInIcon*>(icon);
-        ASSERT_NE(nullptr, standIn);
-        EXPECT_TRUE(standIn->withoutBackground);
-        EXPECT_TRUE(standIn->scenario);
+        EXPECT_TRUE(icon->withoutBackgroud());
+        EXPECT_TRUE(icon->isScenario());
     }
 
     // the third icon is the first of "blinds"
