@@ -72,6 +72,8 @@ class kplIGui3dTavForceTimerProController;
 class kplIGui3dTavLoginProController;
 class kplIGui3dTavLoginRowProController;
 class kplIGui3dTavLoginLoaderProController;
+class kplIGui3dTavZoomableButtonProController;
+class kplIGui3dTavMapNavigatorProController;
 
 namespace engine {
 class Texture2D;
@@ -329,4 +331,12 @@ public:
     // Forced-timer panel (also the timer-calendar panel), named `name`.
     static void InstallCreateForceTimer(NamedCreator<kplIGui3dTavForceTimerProController> creator);
     static kplControllerRef<kplIGui3dTavForceTimerProController> CreateForceTimer(const std::string& name);
+
+    // ---- map-style pages (widgets/containers)
+    // Zoomable image container: the app area, on the main layer, app-aligned, local z -0.001.
+    static void InstallCreateZoomableButton(UnnamedCreator<kplIGui3dTavZoomableButtonProController> creator);
+    static kplControllerRef<kplIGui3dTavZoomableButtonProController> CreateZoomableButton();
+    // Map navigator: the app area, on the main layer, app-aligned, laid out, named `name`.
+    static void InstallCreateMapNavigator(NamedCreator<kplIGui3dTavMapNavigatorProController> creator);
+    static kplControllerRef<kplIGui3dTavMapNavigatorProController> CreateMapNavigator(const std::string& name);
 };

@@ -405,6 +405,7 @@ void vnFactoryCreators::Install() {
     kplGui3dAppCreators::Install([](const std::string& name) { return vnFactory::CreateNotificationItem(name); },
                                  [] { return vnFactory::CreateButtonPreset(); });
     InstallColorRows();
+    InstallMap();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -449,4 +450,5 @@ void vnFactoryCreators::Uninstall() {
     kpl::Stage::Gui::System::InstallCursorCreator({});
     kplGui3dAppCreators::Install({}, {});
     UninstallColorRows();
+    UninstallMap();
 }

@@ -65,6 +65,8 @@ class kplIGui3dTavRowHUEProController;
 class kplIGui3dTavLoginProController;
 class kplIGui3dTavLoginRowProController;
 class kplIGui3dTavLoginLoaderProController;
+class kplIGui3dTavZoomableButtonProController;
+class kplIGui3dTavMapNavigatorProController;
 
 class vnFactoryCreators {
 public:
@@ -197,4 +199,13 @@ public:
     static kplControllerRef<kplIGui3dTavRowShutterProController> CreateShutter(const std::string& name);
     // App area class, app-aligned, font size 0.3 R (no text offset).
     static kplControllerRef<kplIGui3dTavNumericPadProController> CreateTavNumericPad(const std::string& name);
+
+    // ---- map-style pages (vnFactoryCreatorsMap.cpp)
+    // Fill and empty the slots of this block (Install and Uninstall call them).
+    static void InstallMap();
+    static void UninstallMap();
+    // App area class, app-aligned, local z -0.001.
+    static kplControllerRef<kplIGui3dTavZoomableButtonProController> CreateZoomableButton();
+    // App area class, app-aligned, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavMapNavigatorProController> CreateMapNavigator(const std::string& name);
 };
