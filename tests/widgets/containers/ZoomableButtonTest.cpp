@@ -40,8 +40,8 @@ protected:
         ContainersTest::TearDown();
     }
     kplIGui3dItem& Body() const { return *zoom->item(); }
-    Vector2 Pixel(Vector3 world) const {
-        const Vector3 p = MainCamera().WorldToScreenPoint(world);
+    Vector2 Pixel(Vector3 point) const {
+        const Vector3 p = MainCamera().WorldToScreenPoint(point);
         return {p.x, p.y};
     }
     // One selection record on the container, then one engine frame.
