@@ -222,6 +222,14 @@ struct ForceTimerTag {};
 VN_FACTORY_NAMED_SLOT(Timer, kplIGui3dTavTimerProController)
 VN_FACTORY_NAMED_SLOT(ForceTimer, kplIGui3dTavForceTimerProController)
 
+// Map-style pages.
+namespace {
+struct ZoomableButtonTag {};
+struct MapNavigatorTag {};
+} // namespace
+VN_FACTORY_UNNAMED_SLOT(ZoomableButton, kplIGui3dTavZoomableButtonProController)
+VN_FACTORY_NAMED_SLOT(MapNavigator, kplIGui3dTavMapNavigatorProController)
+
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,
                                   NamedCreator<kplIGui3dTavIconProController> bare) {
     SlotOf<IconTag, IconCreator>() = std::move(full);

@@ -79,6 +79,8 @@ class kplIGui3dTavWebPageProController;
 class kplIGui3dTavMonitorProController;
 class kplIGui3dTavEditUIProController;
 class kplIGui3dTavIconsViewerProController;
+class kplIGui3dTavZoomableButtonProController;
+class kplIGui3dTavMapNavigatorProController;
 
 namespace engine {
 class Texture2D;
@@ -361,4 +363,11 @@ public:
     // Icon picker: the app area, app-aligned, on the main layer, laid out.
     static void InstallCreateIconsViewer(UnnamedCreator<kplIGui3dTavIconsViewerProController> creator);
     static kplControllerRef<kplIGui3dTavIconsViewerProController> CreateIconsViewer();
+    // ---- map-style pages (widgets/containers)
+    // Zoomable image container: the app area, on the main layer, app-aligned, local z -0.001.
+    static void InstallCreateZoomableButton(UnnamedCreator<kplIGui3dTavZoomableButtonProController> creator);
+    static kplControllerRef<kplIGui3dTavZoomableButtonProController> CreateZoomableButton();
+    // Map navigator: the app area, on the main layer, app-aligned, laid out, named `name`.
+    static void InstallCreateMapNavigator(NamedCreator<kplIGui3dTavMapNavigatorProController> creator);
+    static kplControllerRef<kplIGui3dTavMapNavigatorProController> CreateMapNavigator(const std::string& name);
 };

@@ -408,6 +408,7 @@ void vnFactoryCreators::Install() {
     InstallPage();
     InstallChrome();
     InstallEditing();
+    InstallMap();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -455,4 +456,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallPage();
     UninstallChrome();
     UninstallEditing();
+    UninstallMap();
 }

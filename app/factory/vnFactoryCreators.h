@@ -74,6 +74,8 @@ class kplIGui3dTavWebPageProController;
 class kplIGui3dTavMonitorProController;
 class kplIGui3dTavEditUIProController;
 class kplIGui3dTavIconsViewerProController;
+class kplIGui3dTavZoomableButtonProController;
+class kplIGui3dTavMapNavigatorProController;
 
 class vnFactoryCreators {
 public:
@@ -240,4 +242,12 @@ public:
     // App area class, app-aligned, laid out, no name.
     static kplControllerRef<kplIGui3dTavEditUIProController> CreateEditUI();
     static kplControllerRef<kplIGui3dTavIconsViewerProController> CreateIconsViewer();
+    // ---- map-style pages (vnFactoryCreatorsMap.cpp)
+    // Fill and empty the slots of this block (Install and Uninstall call them).
+    static void InstallMap();
+    static void UninstallMap();
+    // App area class, app-aligned, local z -0.001.
+    static kplControllerRef<kplIGui3dTavZoomableButtonProController> CreateZoomableButton();
+    // App area class, app-aligned, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavMapNavigatorProController> CreateMapNavigator(const std::string& name);
 };

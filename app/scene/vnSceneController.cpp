@@ -220,6 +220,7 @@ void vnSceneController::Clean() {
         list->RemoveAllItems(true);
         DestroyObject(list);
     }
+    destroy_map_navigator();
     m_prevModel = nullptr;
     m_mainList = nullptr;
     m_tabList = nullptr;

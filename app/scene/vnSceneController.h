@@ -69,6 +69,11 @@ public:
     // controller installs it (an unset hook does nothing).
     struct MainControllerHooks {
         std::function<void()> Logout;
+        // Map style: the logout icon shown over the main view, hidden when it is left;
+        // the edit-mode menu opened by a long press on the home button.
+        std::function<void()> ShowLogoutIcon;
+        std::function<void()> HideLogoutIcon;
+        std::function<void()> CreateEditMode;
     };
 
     vnSceneController();
@@ -82,8 +87,9 @@ public:
     kplIGui3dTavMainListProController* MainList() const;
     kplIGui3dTavTabListProController* TabList() const;
     kplIGui3dTavRowListProController* RowList() const;
-    // Map-style pages are not built by this controller yet: always none.
-    kplIGui3dTavMapNavigatorProController* MapNavigator() const { return nullptr; }
+    // The navigator of a map-style page (none until the first map-style population and
+    // after Clean).
+    kplIGui3dTavMapNavigatorProController* MapNavigator() const;
     kplIGui3dTavPopUpProController* PopUp() const;
     void set_PopUp(kplControllerRef<kplIGui3dTavPopUpProController> popup) { m_popup = std::move(popup); }
     kplIGui3dTavPopUpProController* EditUIPopUp() const;
@@ -112,7 +118,8 @@ public:
     bool isMainListHidden() const override;
 
     // ---- pages
-    // Shows the page of `model` (list style; map style logs one line and shows nothing).
+    // Shows the page of `model` in list or map style. A failure is logged and leaves the
+    // page as far as it was built.
     void PopulateList(Node* model, Resources* m_resources, bool isMapStyle, bool isGoToCallback, std::int32_t pos_x,
                       std::int32_t pos_y);
     // The widget and controller of one node; none for a node that is not shown, for the
@@ -202,10 +209,31 @@ private:
     void remove_item(std::vector<std::unique_ptr<IBaseMVController>>& list, kplIGui3dBaseController* itemToRemove);
     void populate_list_style(const std::shared_ptr<vnScenePageContext>& context);
 
+    // ---- map style (vnSceneControllerMap.cpp)
+    void populate_map_style(const std::shared_ptr<vnScenePageContext>& context, bool isGoToCallback, std::int32_t pos_x,
+                            std::int32_t pos_y);
+    void create_map_navigator(const std::shared_ptr<vnScenePageContext>& context);
+    void map_scene_root(Node& root, Resources* resources);
+    void map_entry(Node& entry, Resources* resources);
+    void map_tab(Node& tab, Resources* resources, bool isGoToCallback, std::int32_t pos_x, std::int32_t pos_y);
+    // Fills the tab bar with the widgets of `entry`'s children.
+    void map_fill_tabs(Node& entry, Resources* resources);
+    // The navigator's handlers.
+    void map_end_animation(vnScenePageContext& context, kplIGui3dTavMapNavigatorProController* sender, bool show);
+    void map_build_plan(kplIGui3dTavMapNavigatorProController& navigator, Resources* resources);
+    void map_long_down_home();
+    void map_hide_logout_icon(bool show);
+    void map_clean(kplIGui3dTavMapNavigatorProController* sender, int part);
+    void map_relayout();
+    // Empties the map, the main bar and the tab bar, in that order, and destroys the
+    // navigator.
+    void destroy_map_navigator();
+
     kpl::Ruvo::ITavClientController* m_tav = nullptr;
     kplControllerRef<kplIGui3dTavMainListProController> m_mainList;
     kplControllerRef<kplIGui3dTavTabListProController> m_tabList;
     kplControllerRef<kplIGui3dTavRowListProController> m_rowList;
+    kplControllerRef<kplIGui3dTavMapNavigatorProController> m_mapNavigator;
     kplControllerRef<kplIGui3dTavPopUpProController> m_popup;
     kplControllerRef<kplIGui3dTavSafeButtonProController> m_safeButton;
     kplControllerRef<kplIGui3dTavPopUpProController> m_editUIPopUp;

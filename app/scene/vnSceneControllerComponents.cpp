@@ -28,6 +28,7 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "widgets/containers/kplIGui3dTavMainListProController.h"
+#include "widgets/containers/kplIGui3dTavMapNavigatorProController.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
 #include "widgets/containers/kplIGui3dTavTabListProController.h"
 #include "widgets/page/kplIGui3dTavErrorRowProController.h"
@@ -387,10 +388,13 @@ void vnSceneController::on_main_bar_click(kplControllerRef<kplIGui3dTavIconProCo
         if (m_tav_model && m_tav_model->Logout) m_tav_model->Logout();
         return;
     }
+    if (kplIGui3dTavMapNavigatorProController* map = m_mapNavigator.get())
+        map->set_lastMainIconClicked(widget->iconID());
     raise_navigation(node);
 }
 
 void vnSceneController::on_tab_click(kplControllerRef<kplIGui3dTavIconProController> icon, Node* node) {
     if (!icon) return;
+    if (kplIGui3dTavMapNavigatorProController* map = m_mapNavigator.get()) map->set_lastTabIconClicked(icon->iconID());
     raise_navigation(node);
 }

@@ -113,12 +113,16 @@ void vnSceneController::PopulateList(Node* model, Resources* m_resources, bool i
     m_resourceManager = m_resources;
     if (!model) return;
     if (!PassesUserLevels(*model)) return;
-    if (isMapStyle) {
-        kpl::Console::WriteLine("PopulateList: map-style pages are not shown by this build");
-        return;
-    }
     auto context = std::make_shared<vnScenePageContext>(*this, model, m_resources);
     m_contexts.push_back(context);
+    if (isMapStyle) {
+        try {
+            populate_map_style(context, isGoToCallback, pos_x, pos_y);
+        } catch (const std::exception& e) {
+            kpl::Console::WriteLine(std::string("exception on PopulateList [map style]: ") + e.what());
+        }
+        return;
+    }
     populate_list_style(context);
 }
 

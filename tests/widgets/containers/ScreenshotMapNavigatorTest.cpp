@@ -1,0 +1,159 @@
+// Headless screens of the map navigator with the real Tav skin, small test tiles and a
+// drawn plan picture, compared with their reviewed references: the map view with widgets
+// on the plan (upright and in landscape), the same plan zoomed to twice its size, the
+// main view, and the four bar combinations.
+#include "tests/widgets/containers/ContainersTestSupport.h"
+
+#include "engine/render/Texture2D.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "widgets/containers/kplGui3dTavMapNavigatorPro.h"
+#include "widgets/containers/kplGui3dTavZoomableButtonPro.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace containers_test;
+using engine::Vector3;
+
+namespace {
+
+kplControllerRef<kplIGui3dTavZoomableButtonProController> MakeZoomable() {
+    auto* obj = engine::SceneObject::Create("zoomable");
+    obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
+    kplGui3dPanelParts::Collider(*obj);
+    auto* shell = obj->AddComponent<kplGui3dTavZoomableButtonPro>();
+    shell->kplController()->item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
+    return {shell->kplController(), shell};
+}
+
+// A floor plan of 160 x 90 pixels: a pale floor, darker walls and two rooms.
+std::shared_ptr<engine::Texture2D> PlanPicture() {
+    const int w = 160, h = 90;
+    auto texture = std::make_shared<engine::Texture2D>(w, h);
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(w * h), engine::Color32(236, 232, 222, 255));
+    const auto wall = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) pixels[static_cast<std::size_t>(y * w + x)] = {90, 96, 110, 255};
+    };
+    wall(0, 0, w - 1, 2);
+    wall(0, h - 3, w - 1, h - 1);
+    wall(0, 0, 2, h - 1);
+    wall(w - 3, 0, w - 1, h - 1);
+    wall(70, 0, 72, 55);
+    wall(72, 40, 120, 42);
+    texture->SetPixels32(pixels);
+    texture->Apply();
+    return texture;
+}
+
+class ScreenshotMapNavigatorTest : public widgets_test::WidgetsScreenTest {
+protected:
+    bool Start(int w, int h) {
+        if (!StartScreen(w, h)) return false;
+        InstallTestTiles();
+        vnFactory::InstallCreateZoomableButton(&MakeZoomable);
+        vnScreen::Init(w < h ? EVnScreenOrientation::Portrait : EVnScreenOrientation::LandscapeLeft, false, false);
+        Frames(2, 0.05);
+        return true;
+    }
+    void TearDown() override {
+        vnFactory::InstallCreateZoomableButton({});
+        vnFactory::InstallCreateIcon({}, {}, {});
+        WidgetsScreenTest::TearDown();
+    }
+    void Run(double seconds) { Frames(static_cast<int>(seconds * 20 + 0.5), 0.05); }
+
+    // A navigator over the whole view with three entries, three tabs and a plan of
+    // 1600 x 900 pixels with three widgets on it.
+    kplGui3dTavMapNavigatorProController& Navigator(EMainBarPosition main, ETabBarPosition tab) {
+        auto& nav = MakeWidget<kplGui3dTavMapNavigatorPro>("_mapNavigator");
+        const Vector3 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
+        Place(*nav.item(), ViewMin().x, ViewMax().y, view.x, view.y);
+        const float bar = 0.28f;
+        nav.set_mainBarWidth(bar);
+        nav.set_tabBarHeight(bar);
+        nav.set_mainBarPosition(main);
+        nav.set_tabBarPosition(tab);
+        nav.set_barsColor({38, 42, 52, 255});
+        nav.set_backgroundColor({210, 212, 218, 255});
+        nav.set_zoomableAreaSize({1600, 900});
+        nav.set_aspectRatio(1600.0f / 900);
+        const char* entries[] = {"Ground", "First", "Garden"};
+        for (int i = 0; i < 3; ++i) nav.addItem(MakeTile(entries[i], i).get(), EComponentType::MainList);
+        const char* tabs[] = {"Hall", "Office", "Lab"};
+        for (int i = 0; i < 3; ++i) nav.addItem(MakeTile(tabs[i], i).get(), EComponentType::TabList);
+        nav.set_isSubMenuTextVisible(false);
+        nav.set_isBarMenuTextVisible(false);
+        nav.set_lastMainIconClicked(0);
+        nav.set_lastTabIconClicked(1);
+        nav.set_tabImage(PlanPicture());
+        nav.SetZoomableAreaSize({1600.0f / 900, 1, 0});
+        const float spots[][2] = {{0.2f, 0.3f}, {0.6f, 0.2f}, {0.55f, 0.7f}};
+        float z = -0.002f;
+        for (int i = 0; i < 3; ++i) {
+            z -= 0.09f;
+            nav.addItem(MakeTile("spot" + std::to_string(i), 10 + i).get(), EComponentType::DragArea,
+                        {spots[i][0], spots[i][1], z}, {0.1f, 0.16f});
+        }
+        nav.Update();
+        nav.Show(false);
+        Run(0.3);
+        return nav;
+    }
+};
+
+TEST_F(ScreenshotMapNavigatorTest, PlanWithWidgetsUprightAndInLandscape) {
+    struct Case {
+        int w, h;
+        const char* name;
+    } cases[] = {{1080, 1920, "map_navigator_plan_1080x1920.png"}, {1280, 720, "map_navigator_plan_1280x720.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!Start(c.w, c.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+        Navigator(EMainBarPosition::Left, ETabBarPosition::Down);
+        Check(c.name);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ScreenshotMapNavigatorTest, PlanZoomedToTwiceItsSize) {
+    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& nav = Navigator(EMainBarPosition::Left, ETabBarPosition::Down);
+    kplIGui3dItem* map = nav.map()->item();
+    const Vector3 s = map->transform()->localScale();
+    map->transform()->set_localScale({2 * s.x, 2 * s.y, 1});
+    nav.Update(); // the zoom survives and the plan stays centred
+    Check("map_navigator_zoomed_1280x720.png");
+}
+
+TEST_F(ScreenshotMapNavigatorTest, MainView) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& nav = Navigator(EMainBarPosition::Left, ETabBarPosition::Down);
+    nav.set_isMainMenuTextVisible(true);
+    nav.SetMainView(true);
+    Run(0.3);
+    Check("map_navigator_main_view_1080x1920.png");
+}
+
+TEST_F(ScreenshotMapNavigatorTest, BarCombinations) {
+    struct Case {
+        EMainBarPosition main;
+        ETabBarPosition tab;
+        const char* name;
+    } cases[] = {{EMainBarPosition::Left, ETabBarPosition::Down, "map_navigator_left_down_1280x720.png"},
+                 {EMainBarPosition::Right, ETabBarPosition::Down, "map_navigator_right_down_1280x720.png"},
+                 {EMainBarPosition::Left, ETabBarPosition::Up, "map_navigator_left_up_1280x720.png"},
+                 {EMainBarPosition::Right, ETabBarPosition::Up, "map_navigator_right_up_1280x720.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+        Navigator(c.main, c.tab);
+        Check(c.name);
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace
