@@ -38,7 +38,6 @@ protected:
         StartPanels();
         vnFactoryCreators::Install();
         containers_test::InstallTestTiles();
-        vnFactory::InstallCreateErrorRow(&CreateStandInErrorRow);
         controller.onClickedCallback() += [this](SceneGraph::Base* node, bool, bool goTo, bool, int x, int y) {
             controller.PopulateList(node, &resources, true, goTo, x, y);
         };
@@ -68,7 +67,6 @@ protected:
     }
     void TearDown() override {
         controller.Clean();
-        vnFactory::InstallCreateErrorRow({});
         vnFactoryCreators::Uninstall();
         vnUtility::set_editMode(EEditMode::Normal);
         WidgetsTest::TearDown();
