@@ -9,7 +9,9 @@
 #include "core/storage/kplAccount.h"
 #include "core/storage/kplAccounts.h"
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "link/LogicDataTunnelProtocol.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
@@ -290,6 +292,40 @@ TEST_F(FlowTest, GoToCommandsAreTakenOnlyFromTheLogicForThisUser) {
     text.replace(at, 4, "%%%");
     Server(text);
     EXPECT_EQ(log.Count("Error on BuildAtIndex: "), 1u);
+}
+
+TEST_F(FlowTest, TheMapStyleLogoutButtonStaysInsideTheSafeArea) {
+    SceneGraph::Scene scene;
+    scene.isGuiMapStyle = true;
+    scene.canvas.w = scene.canvas.h = 1000;
+    scene.mainBarWidth = 100;
+    scene.tabBarHeight = 0; // square: w by w
+    session->sceneRoot = &scene;
+    tav_model* model = Make();
+    kplIGui3dItem* button = model->logoutButton()->item();
+    const struct {
+        bool mainFlipped, tabFlipped;
+        float dx, dy; // the move by the safe area, in deltas
+    } cases[] = {{false, false, 1, 1}, {true, false, -1, 1}, {false, true, 1, -1}, {true, true, -1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mainFlipped) + std::to_string(c.tabFlipped));
+        scene.isMainBarFlipped = c.mainFlipped;
+        scene.isTabBarFlipped = c.tabFlipped;
+        engine::Screen::set_safeArea({});
+        model->setLogoutIcon();
+        const engine::Vector3 whole = button->transform()->localPosition();
+        EXPECT_FLOAT_EQ(button->size().x, button->size().y);
+        engine::Screen::set_safeArea(engine::Rect(40, 60, 1000, 1800));
+        const float dW = vnScreen::SafeAreaDeltaWidth();
+        const float dH = vnScreen::SafeAreaDeltaHeight();
+        ASSERT_GT(dW, 0.0f);
+        ASSERT_GT(dH, 0.0f);
+        model->setLogoutIcon();
+        const engine::Vector3 inside = button->transform()->localPosition();
+        EXPECT_NEAR(inside.x - whole.x, c.dx * dW, 1e-5f);
+        EXPECT_NEAR(inside.y - whole.y, c.dy * dH, 1e-5f);
+    }
+    engine::Screen::set_safeArea({});
 }
 
 TEST_F(FlowTest, LogoutEndsTheSessionAndShowsANewLoginScreen) {
