@@ -2,7 +2,7 @@
 // in by a fixed connection of the custom app data (the server listens on a free port):
 // the first page of the sample project with the position report and the value query, a
 // second start on the same data folder that downloads nothing, a wrong password on the
-// overlay, and the server going away and coming back on the same port.
+// overlay, and the server going away and coming back on the same port three times.
 #include "tests/extras/ServedProjectTest.h"
 
 #include "app/base/vnScreen.h"
@@ -104,6 +104,36 @@ TEST_F(ServedStartTest, AWrongPasswordIsShownOnTheOverlay) {
     ASSERT_TRUE(StepUntil(*world, [&] { return overlayText() == "Authentication failed : please check credentials"; }));
     EXPECT_FALSE(model->isLogged());
     EXPECT_TRUE(model->loginLoader()->item()->isActive());
+}
+
+TEST_F(ServedStartTest, TheServerComingBackOnItsPortGivesAReconnectionWithoutADownload) {
+    FixConnection("pw");
+    tav_model* model = Start();
+    ASSERT_TRUE(StepUntil(*world, [&] { return PageShown(model); }));
+    int reconnections = 0;
+    model->session()->onReconnectCallback() += [&](kpl::Ruvo::ITavClientController&) { ++reconnections; };
+    const std::uint16_t port = server->port();
+    const std::vector<std::uint8_t> project = tavtest::DownloadService::ReadFile((dir / "served.db").string());
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        download.reset();
+        server->Stop();
+        tavtest::ServerOptions o;
+        o.user = "anna";
+        o.password = "pw";
+        o.port = port;
+        server = std::make_unique<tavtest::TestServer>(o);
+        tavtest::DownloadScript script;
+        script.data = project;
+        download = std::make_unique<tavtest::DownloadService>(*server, script);
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << error;
+        ASSERT_TRUE(StepUntil(*world, [&] { return reconnections == round; }));
+        // The values are asked for again on the new connection; nothing is downloaded.
+        EXPECT_TRUE(StepUntil(*world, [&] { return !server->Received().empty(); }));
+        EXPECT_EQ(download->requests(), 0u);
+        EXPECT_TRUE(PageShown(model));
+    }
 }
 
 } // namespace
