@@ -294,6 +294,47 @@ TEST_F(FlowTest, GoToCommandsAreTakenOnlyFromTheLogicForThisUser) {
     EXPECT_EQ(log.Count("Error on BuildAtIndex: "), 1u);
 }
 
+TEST_F(FlowTest, ASubPageSlidesTheBackBarInAndHomeGoesBack) {
+    SceneGraph::Scene* scene = LoadScene();
+    tav_model* model = Make();
+    Frames(1);
+    model->onSceneReady(*session);
+    Frames(30);
+    EXPECT_FALSE(model->backIsVisible());
+    EXPECT_FALSE(model->isMainBarHide());
+    auto* main = dynamic_cast<SceneGraph::Base*>(scene->GetChildByIndex(0));
+    ASSERT_NE(main, nullptr);
+    model->Build(main, true, false, true, -1, -1);
+    Frames(30);
+    EXPECT_TRUE(model->backIsVisible());
+    EXPECT_TRUE(model->isMainBarHide());
+    EXPECT_FALSE(model->logoutButton()->item()->isActive());
+    EXPECT_EQ(model->sceneController().CurrentNode(), main);
+
+    // The row list's back from a tab goes up to its main bar; home goes back to the menu.
+    auto* tab = dynamic_cast<SceneGraph::Base*>(main->GetChildByIndex(0));
+    ASSERT_NE(tab, nullptr);
+    model->Build(tab, true, false, true, -1, -1);
+    EXPECT_EQ(model->sceneController().CurrentNode(), tab);
+    model->BackRow();
+    EXPECT_EQ(model->sceneController().CurrentNode(), main);
+    model->Back();
+    Frames(30);
+    EXPECT_FALSE(model->backIsVisible());
+    EXPECT_FALSE(model->isMainBarHide());
+    EXPECT_TRUE(model->logoutButton()->item()->isActive());
+
+    // The home button blinks while asked to, and takes the skin's colour again after.
+    const engine::Color normal = model->homeButton()->imageColor();
+    model->set_homeButtonColorB(engine::Color32(255, 0, 0, 255));
+    model->coManagerHomeButton(true, 1.0f);
+    Frames(30);
+    EXPECT_NE(model->homeButton()->imageColor(), normal);
+    model->coManagerHomeButton(false, 1.0f);
+    Frames(2);
+    EXPECT_EQ(model->homeButton()->imageColor(), normal);
+}
+
 TEST_F(FlowTest, TheMapStyleLogoutButtonStaysInsideTheSafeArea) {
     SceneGraph::Scene scene;
     scene.isGuiMapStyle = true;
