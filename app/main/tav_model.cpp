@@ -852,12 +852,16 @@ void tav_model::OnQuit() {
     engine::Screen::set_sleepTimeout(kSleepSystemSetting);
     if (vnUtility::tav_model() == this) vnUtility::set_tav_model(nullptr);
     m_sceneController->set_tav_model(std::nullopt);
+    // The notification manager and the app's utilities let go of the session first.
+    m_notificationManager->SendInfoToDravio(static_cast<ITavClientController*>(nullptr));
+    vnUtility::set_tavController(nullptr);
     if (m_tav) m_tav->Stop();
 }
 
 void tav_model::OnDestroy() {
     try {
         if (vnUtility::tav_model() == this) vnUtility::set_tav_model(nullptr);
+        if (vnUtility::tavController() == m_tav) vnUtility::set_tavController(nullptr);
         vnISceneController::onReloadScene().Clear();
         m_sceneController->Clean();
         m_logicDataTunnelManager.reset();

@@ -20,6 +20,7 @@
 #include "tests/support/RecordingTavClientController.h"
 #include "tests/widgets/containers/ContainersTestSupport.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplHIDManager.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ protected:
         engine::Preferences::Reset();
         vnUtility::ResetStatic();
         vnScreen::ResetStatic();
+        kplHIDManager::ResetStatic();
         engine::Screen::SetSize(1080, 1920);
         engine::Device::set_isMobilePlatform(false);
         kplGui3dPanels::InstallCreators();
