@@ -1,10 +1,11 @@
 // tav: the app's executable.
 //
-//   tav --scene tav_main|kpl.Stage.TavScene|vnFactory|iBeaconMain [--headless] [--frames N]
+//   tav [--scene tav_main|kpl.Stage.TavScene|vnFactory|iBeaconMain] [--headless] [--frames N]
 //       [--size WxH] [--screenshot FILE.png] [--input FILE] [--account FILE] [--host NAME]
 //       [--port N] [--user NAME]
 //
-// The app's main screens are not built yet, so an entry scene must be named. tav_main
+// Without --scene the app starts: the entry component tavSelector on the first scene
+// object attaches the main controller, which shows the login screen. tav_main
 // connects at once to one server with a fixed account: host, port, user and password
 // come from the account file (--account FILE, else "tav_main.account" in the user data
 // folder when it exists); --host, --port and --user override the file. The password is
@@ -24,6 +25,7 @@
 #include "app/factory/vnFactoryComponent.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryGallery.h"
+#include "app/main/tavSelector.h"
 #include "engine/Application.h"
 #include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
@@ -68,7 +70,7 @@ struct EntryScene {
 
 const std::vector<OptionSpec>& CommonOptions() {
     static const std::vector<OptionSpec> options = {
-        {"--scene", "NAME", "the entry scene to start (the app's main screens are not built yet)", {}},
+        {"--scene", "NAME", "an entry scene to start instead of the app", {}},
         {"--headless", nullptr, "draw off-screen and open no window", {}},
         {"--frames", "N", "end after N frames (without it: until the window closes or tav is stopped)", {}},
         {"--size", "WxH", "the screen size in pixels, for example 1280x720", {}},
@@ -182,8 +184,28 @@ const std::vector<EntryScene>& EntryScenes() {
     return scenes;
 }
 
+// The app itself: the entry component picks the main controller.
+const EntryScene& AppScene() {
+    static const EntryScene scene = {
+        "",
+        "the app: the login screen, then the pages of the chosen server",
+        {},
+        [](const std::vector<std::string>& args, std::string& error) {
+            for (const auto& a : args)
+                if (a == "--account" || a == "--host" || a == "--port" || a == "--user") {
+                    error = a + " belongs to --scene tav_main and kpl.Stage.TavScene; the app logs in from its login "
+                                "screen";
+                    return false;
+                }
+            return true;
+        },
+        [](engine::World& world) { world.CreateObject("tavSelector")->AddComponent<tavSelector>(); },
+        {}};
+    return scene;
+}
+
 void Usage(std::ostream& out, bool hint = true) {
-    out << "usage: tav --scene NAME [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
+    out << "usage: tav [--scene NAME] [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
            "           [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]\n";
     if (hint) out << "(tav --help lists every option)\n";
 }
@@ -312,9 +334,7 @@ int main(int argc, char** argv) {
     std::string sceneName;
     for (std::size_t i = 0; i + 1 < options.rest.size(); ++i)
         if (options.rest[i] == "--scene") sceneName = options.rest[i + 1];
-    if (sceneName.empty())
-        return refuse("the app's main screens are not built yet; name an entry scene with --scene", true);
-    const EntryScene* scene = nullptr;
+    const EntryScene* scene = sceneName.empty() ? &AppScene() : nullptr;
     for (const auto& s : EntryScenes())
         if (sceneName == s.name) scene = &s;
     if (!scene) return refuse("no entry scene '" + sceneName + "'", true);

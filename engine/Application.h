@@ -86,6 +86,11 @@ public:
     // How the loop waits for the next frame (tests advance a fake clock instead).
     using Sleeper = std::function<void(std::chrono::nanoseconds)>;
     void SetSleeper(Sleeper sleeper) { m_sleeper = std::move(sleeper); }
+    // Holds the main thread for `duration` through the sleeper (a frame step that paces
+    // itself calls it, so runs on a fake clock do not sleep).
+    void Sleep(std::chrono::nanoseconds duration) {
+        if (m_sleeper) m_sleeper(duration);
+    }
 
     // Installed once by the rendering library.
     using WindowHostFactory = std::function<std::unique_ptr<IWindowHost>()>;

@@ -238,7 +238,12 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
          "tav: --port needs a number from 1 to 65535, not '99999'",
          true},
         {"option without its value", {"--scene", "tav_main", "--host"}, {}, 2, "tav: --host needs a value", true},
-        {"no scene", {"--headless"}, {}, 2, "tav: the app's main screens are not built yet", true},
+        {"account option without a scene",
+         {"--headless", "--host", "127.0.0.1"},
+         {},
+         2,
+         "tav: --host belongs to --scene tav_main and kpl.Stage.TavScene",
+         false},
         {"unknown scene", {"--scene", "nope"}, {}, 2, "tav: no entry scene 'nope'", true},
         {"no host", {"--scene", "tav_main", "--headless"}, {}, 2, "tav: no server host is set", false},
         {"no password",
@@ -259,7 +264,7 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
          2,
          "tav: no display available; run with --headless",
          false},
-        {"help", {"--help"}, {}, 0, "usage: tav --scene NAME", false},
+        {"help", {"--help"}, {}, 0, "usage: tav [--scene NAME]", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -26,6 +26,19 @@ public:
     std::vector<std::vector<std::string>> queries;
     int allQueries = 0; // QueryAllParametersValue calls
     kpl::Ruvo::SceneGraph::Scene* sceneRoot = nullptr;
+    // What Start was called with, the Stop calls, and what the session reports of itself.
+    struct StartCall {
+        std::string host;
+        std::uint16_t port = 0;
+        std::string user, password, name;
+        bool autoResolveIp = false; // the flag when Start was called
+    };
+    std::vector<StartCall> starts;
+    int stops = 0;
+    bool autoResolve = false;
+    std::string user;
+    std::string address;
+    std::string serial = "serial";
 
     std::size_t sentCount() const { return nodeValues.size() + timers.size(); }
 
@@ -36,13 +49,13 @@ public:
     std::string logicName() const override { return {}; }
     std::int32_t logicFramesCount() const override { return 0; }
     std::string hostAddress() const override { return {}; }
-    std::string userName() const override { return {}; }
+    std::string userName() const override { return user; }
     std::string userPassword() const override { return {}; }
     std::string localAddress() const override { return {}; }
     std::string remoteAddress() const override { return {}; }
-    std::string currentAddress() const override { return {}; }
+    std::string currentAddress() const override { return address; }
     std::string licenseID() const override { return {}; }
-    std::string serverSerial() const override { return {}; }
+    std::string serverSerial() const override { return serial; }
     std::string serverName() const override { return {}; }
     std::string serverVersion() const override { return {}; }
     std::string serverTimeStamp() const override { return {}; }
@@ -55,8 +68,8 @@ public:
     kpl::Ruvo::ITavCommands& commands() override { return m_commands; }
     kpl::Ruvo::IRuvoLogic* logic() override { return nullptr; }
     kpl::Ruvo::SceneGraph::Scene* scene() const override { return sceneRoot; }
-    bool autoResolveIp() const override { return false; }
-    void set_autoResolveIp(bool) override {}
+    bool autoResolveIp() const override { return autoResolve; }
+    void set_autoResolveIp(bool v) override { autoResolve = v; }
     bool syncDb() const override { return false; }
     void set_syncDb(bool) override {}
     kpl::Ruvo::PtrTavClientInfo& onInfoCallback() override { return m_info; }
@@ -73,9 +86,11 @@ public:
         nodeValues.push_back({oNode, oNode ? oNode->reference : std::string(), oNode ? oNode->ValueToString() : ""});
     }
     void DispatchTimer(kpl::Ruvo::SceneWeekTimer* oTimer) override { timers.push_back(oTimer); }
-    void Start(const std::string&, std::uint16_t, const std::string&, const std::string&, const std::string&) override {
+    void Start(const std::string& host, std::uint16_t port, const std::string& userName, const std::string& password,
+               const std::string& name) override {
+        starts.push_back({host, port, userName, password, name, autoResolve});
     }
-    void Stop() override {}
+    void Stop() override { ++stops; }
     void Pause(bool) override {}
 
 private:

@@ -1,0 +1,54 @@
+#include "app/main/tavSelector.h"
+
+#include "app/factory/vnFactoryCreators.h"
+#include "app/main/tav_model.h"
+#include "core/Console.h"
+#include "engine/Device.h"
+#include "engine/Preferences.h"
+#include "engine/SceneObject.h"
+#include "toolkit/panels/kplGui3dPanels.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+std::string& dev_id() {
+    static std::string id;
+    return id;
+}
+} // namespace
+
+std::string ToString(AppVisualStyle style) {
+    switch (style) {
+    case AppVisualStyle::Normal: return "Normal";
+    case AppVisualStyle::Dashboard: return "Dashboard";
+    }
+    return std::to_string(static_cast<int>(style));
+}
+
+tavSelector::tavSelector() = default;
+
+const std::string& tavSelector::DevID() { return dev_id(); }
+
+AppVisualStyle tavSelector::StyleOf(std::string_view stored) {
+    std::string lower(stored);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string dashboard = ToString(AppVisualStyle::Dashboard);
+    std::transform(dashboard.begin(), dashboard.end(), dashboard.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == dashboard ? AppVisualStyle::Dashboard : AppVisualStyle::Normal;
+}
+
+void tavSelector::OnCreate() {
+    // Numbers and dates are written in invariant form throughout the app, and the
+    // engine draws one frame per refresh, so neither needs setting here.
+    dev_id() = engine::Device::uniqueIdentifier();
+    // The widgets the main controllers make come from the panels' and the app's creators.
+    kplGui3dPanels::InstallCreators();
+    vnFactoryCreators::Install();
+    const std::string stored = engine::Preferences::GetString("AppVisualStyle", ToString(AppVisualStyle::Normal));
+    if (StyleOf(stored) == AppVisualStyle::Dashboard)
+        kpl::Console::WriteLine("tavSelector: the dashboard style is not built yet; starting the single-server style");
+    sceneObject()->AddComponent<tav_model>();
+}
