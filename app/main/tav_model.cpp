@@ -283,7 +283,9 @@ void tav_model::creation_step() {
     read_edition();
     m_notificationManager->set_enableNotification(m_useNotification);
     kpl::Console::WriteLine(std::string("use not ") + TrueFalse(m_useNotification));
-    m_sceneController->set_tav_model(vnSceneController::MainControllerHooks{[this] { Logout(); }});
+    m_sceneController->set_tav_model(
+        vnSceneController::MainControllerHooks{[this] { Logout(); }, [this] { ShowLogoutIcon(); },
+                                               [this] { HideLogoutIcon(); }, [this] { CreateEditMode(); }});
     kpl::Storage::Data::Setting::set_pathDb(kpl::Globals::DirectoryUserData() + kpl::Globals::DirectorySeparatorChar() +
                                             "setting.ruvo");
     kpl::Storage::Data::Setting::Create();
