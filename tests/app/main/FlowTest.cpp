@@ -241,12 +241,14 @@ TEST_F(FlowTest, SceneReadyBuildsTheFirstPageAndReportsThePosition) {
     EXPECT_EQ(LogicDataTunnelProtocol::DecodeBase64(*report->FindParameter("actualPosition")), "[2,3]");
     EXPECT_EQ(LogicDataTunnelProtocol::DecodeBase64(*report->FindParameter("user")), "family");
 
-    // The instance identifier stays for the run; a second scene ready keeps one edit-mode
-    // subscriber.
+    // The instance identifier stays for the run; a second scene ready replaces the main
+    // controller's edit-mode subscription instead of adding one (the page's own controllers
+    // subscribe too, and the same page is built again).
     const std::string id = model->InstanceID();
+    const std::size_t subscribers = vnUtility::onChangeEditMode().Count();
     model->onSceneReady(*session);
     EXPECT_EQ(model->InstanceID(), id);
-    EXPECT_EQ(vnUtility::onChangeEditMode().Count(), 1u);
+    EXPECT_EQ(vnUtility::onChangeEditMode().Count(), subscribers);
 }
 
 TEST_F(FlowTest, GoToCommandsAreTakenOnlyFromTheLogicForThisUser) {
