@@ -87,11 +87,12 @@ InputScript InputScript::Parse(std::string_view text) {
         if (!isText) {
             if (auto h = line.find('#'); h != std::string_view::npos) line = line.substr(0, h);
         }
+        // "tap on NAME" and "click on NAME" name an object; "tap X Y" and "click X Y" a point
+        const bool onObject = firstWords.size() == 3 && (firstWords[1] == "tap" || firstWords[1] == "click") &&
+                              Split(firstWords[2], 2).front() == "on";
         const bool isNamed =
-            firstWords.size() >= 2 &&
-            (firstWords[1] == "wait" || firstWords[1] == "screenshot" ||
-             (firstWords[1] == "tap" && firstWords.size() == 3 && Split(firstWords[2], 2).front() == "on"));
-        auto w = Split(line, isText ? 3 : isNamed ? (firstWords[1] == "tap" ? 4 : 3) : 8);
+            onObject || (firstWords.size() >= 2 && (firstWords[1] == "wait" || firstWords[1] == "screenshot"));
+        auto w = Split(line, isText ? 3 : isNamed ? (onObject ? 4 : 3) : 8);
         if (w.empty()) {
             if (end == text.size()) break;
             continue;
@@ -126,19 +127,19 @@ InputScript InputScript::Parse(std::string_view text) {
         };
         float x = 0, y = 0;
         if (isNamed) {
-            const std::string_view target = w.size() == (cmd == "tap" ? 4u : 3u) ? Trim(w.back()) : std::string_view{};
+            const std::string_view target = w.size() == (onObject ? 4u : 3u) ? Trim(w.back()) : std::string_view{};
             if (cmd == "wait") {
                 if (target.empty()) {
                     fail("wait <object name or path>");
                     continue;
                 }
                 addNamed(Step::Kind::Wait, target);
-            } else if (cmd == "tap") {
+            } else if (onObject) {
                 if (target.empty()) {
-                    fail("tap on <object name or path>");
+                    fail(std::string(cmd) + " on <object name or path>");
                     continue;
                 }
-                addNamed(Step::Kind::TapObject, target);
+                addNamed(cmd == "tap" ? Step::Kind::TapObject : Step::Kind::ClickObject, target);
             } else {
                 if (target.size() < 5 || target.substr(target.size() - 4) != ".png") {
                     fail("screenshot <file ending in .png>");

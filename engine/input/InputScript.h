@@ -18,6 +18,7 @@
 //                                      it was found in (0: that frame)
 //   <frame> tap on <name>              finger 0 down on the centre of the active object of
 //                                      that name as it is seen in this frame, up in the next
+//   <frame> click on <name>            the same with the left mouse button (as `click`)
 //   <frame> screenshot <file.png>      writes what this frame shows to the file
 //
 // A name runs to the end of the line (a '#' there still starts a comment). Lines run
@@ -35,13 +36,13 @@ namespace engine {
 class InputScript {
 public:
     struct Step {
-        enum class Kind { Event, Wait, TapObject, Screenshot };
+        enum class Kind { Event, Wait, TapObject, ClickObject, Screenshot };
         Kind kind = Kind::Event;
         // From the start of the run (the first frame is 1), or from the frame in which
         // the last wait before this step ended.
         long frame = 0;
         InputEvent event;   // Event
-        std::string target; // Wait, TapObject: the object's name or path; Screenshot: the file
+        std::string target; // Wait, TapObject, ClickObject: the object's name or path; Screenshot: the file
     };
 
     // Parses a script; lines that cannot be read are skipped and described in

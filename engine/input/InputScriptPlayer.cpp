@@ -76,18 +76,25 @@ void InputScriptPlayer::BeginFrame(const World& world, long frame) {
             Log::Info("input script: '" + step.target + "' is active in frame " + std::to_string(frame));
         } else if (step.kind == Kind::Event) {
             Input::Post(step.event);
-        } else if (step.kind == Kind::TapObject) {
+        } else if (step.kind == Kind::TapObject || step.kind == Kind::ClickObject) {
+            const bool tap = step.kind == Kind::TapObject;
             const SceneObject* object = world.Find(step.target);
             const std::optional<Vector2> at = object ? ScreenCentre(*object) : std::nullopt;
             if (!at) {
-                Log::Warning("input script: no tap in frame " + std::to_string(frame) + ": '" + step.target + "' is " +
+                Log::Warning(std::string("input script: no ") + (tap ? "tap" : "click") + " in frame " +
+                             std::to_string(frame) + ": '" + step.target + "' is " +
                              (object ? "drawn by no screen camera" : "not active"));
             } else {
                 InputEvent down;
-                down.kind = InputEvent::Kind::FingerDown;
+                down.kind = tap ? InputEvent::Kind::FingerDown : InputEvent::Kind::MouseDown;
                 down.position = *at;
                 InputEvent up = down;
-                up.kind = InputEvent::Kind::FingerUp;
+                up.kind = tap ? InputEvent::Kind::FingerUp : InputEvent::Kind::MouseUp;
+                if (!tap) {
+                    InputEvent move = down;
+                    move.kind = InputEvent::Kind::MouseMove;
+                    Input::Post(move);
+                }
                 Input::Post(down);
                 m_later.emplace_back(frame + 1, up);
             }

@@ -25,6 +25,7 @@ std::string Describe(const InputScript::Step& s) {
     switch (s.kind) {
     case Kind::Wait: return std::to_string(s.frame) + " wait " + s.target;
     case Kind::TapObject: return std::to_string(s.frame) + " tap on " + s.target;
+    case Kind::ClickObject: return std::to_string(s.frame) + " click on " + s.target;
     case Kind::Screenshot: return std::to_string(s.frame) + " screenshot " + s.target;
     case Kind::Event: break;
     }
@@ -50,20 +51,23 @@ TEST(InputScriptSteps, NamedStepsParseAndOrderBetweenWaits) {
                                               "5 tap on  rows/Lamp \n"
                                               "0 screenshot out/a b.png\n"
                                               "1 text x\n"
+                                              "3 click on Live Demo (Map)\n"
                                               "4 wait\n"
                                               "6 tap on # nothing\n"
+                                              "6 click on\n"
                                               "7 screenshot a.jpg\n");
     std::vector<std::string> steps;
     for (const auto& s : sc.steps()) steps.push_back(Describe(s));
     const auto key = [](InputEvent::Kind k) { return " event " + std::to_string(static_cast<int>(k)); };
-    EXPECT_EQ(steps,
-              (std::vector<std::string>{"1" + key(InputEvent::Kind::KeyDown), "2" + key(InputEvent::Kind::KeyUp),
-                                        "3" + key(InputEvent::Kind::FingerDown), "4" + key(InputEvent::Kind::FingerUp),
-                                        "2 wait Live Demo (Classic)", "0 screenshot out/a b.png",
-                                        "1" + key(InputEvent::Kind::Text), "5 tap on rows/Lamp"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"1" + key(InputEvent::Kind::KeyDown), "2" + key(InputEvent::Kind::KeyUp),
+                                               "3" + key(InputEvent::Kind::FingerDown),
+                                               "4" + key(InputEvent::Kind::FingerUp), "2 wait Live Demo (Classic)",
+                                               "0 screenshot out/a b.png", "1" + key(InputEvent::Kind::Text),
+                                               "3 click on Live Demo (Map)", "5 tap on rows/Lamp"}));
     EXPECT_EQ(sc.errors(),
-              (std::vector<std::string>{"line 7: wait <object name or path>", "line 8: tap on <object name or path>",
-                                        "line 9: screenshot <file ending in .png>"}));
+              (std::vector<std::string>{"line 8: wait <object name or path>", "line 9: tap on <object name or path>",
+                                        "line 10: click on <object name or path>",
+                                        "line 11: screenshot <file ending in .png>"}));
 }
 
 class InputScriptRunTest : public render_test::SceneTest {
@@ -88,14 +92,20 @@ protected:
     // Steps one frame and notes the touch of finger 0 seen in it ("frame:phase@x,y").
     void Frame() {
         world->StepFrames(1, clock, 1.0 / 60);
+        const std::string frame = std::to_string(world->time().frameCount);
+        const auto at = [](Vector2 p) {
+            return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+        };
+        const Vector3 mouse = Input::mousePosition();
+        if (Input::GetMouseButtonDown(0)) clicks.push_back(frame + ":down@" + at({mouse.x, mouse.y}));
+        if (Input::GetMouseButtonUp(0)) clicks.push_back(frame + ":up@" + at({mouse.x, mouse.y}));
         if (Input::touchCount() == 0) return;
         const Touch t = Input::GetTouch(0);
-        touches.push_back(std::to_string(world->time().frameCount) + ":" + ToString(t.phase) + "@" +
-                          std::to_string(static_cast<int>(t.position.x)) + "," +
-                          std::to_string(static_cast<int>(t.position.y)));
+        touches.push_back(frame + ":" + ToString(t.phase) + "@" + at(t.position));
     }
     std::filesystem::path dir;
     std::vector<std::string> touches;
+    std::vector<std::string> clicks;
 };
 
 TEST_F(InputScriptRunTest, WaitsForTheObjectTapsItsCentreAndWritesTheFramesItShows) {
@@ -107,7 +117,8 @@ TEST_F(InputScriptRunTest, WaitsForTheObjectTapsItsCentreAndWritesTheFramesItSho
                                (dir / "found.png").string() +
                                "\n"
                                "3 tap on button\n"
-                               "3 tap on gone\n";
+                               "3 tap on gone\n"
+                               "5 click on button\n";
     InputSystem::Attach(*world, std::make_shared<InputScript>(InputScript::Parse(script)));
     tavtest::LogCapture log;
     for (int i = 0; i < 4; ++i) Frame();
@@ -117,9 +128,10 @@ TEST_F(InputScriptRunTest, WaitsForTheObjectTapsItsCentreAndWritesTheFramesItSho
     auto* collider = quad->sceneObject()->AddComponent<BoxCollider>();
     collider->set_center({0.125f, 0.25f, 0});
     collider->set_size({0.25f, 0.5f, 0});
-    for (int i = 0; i < 6; ++i) Frame();
+    for (int i = 0; i < 7; ++i) Frame();
 
     EXPECT_EQ(touches, (std::vector<std::string>{"8:Began@36,40", "9:Ended@36,40"}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"10:down@36,40", "11:up@36,40"}));
     EXPECT_TRUE(Near(PixelOf(dir / "before.png", 40, 40), {0, 0, 0, 255}));
     EXPECT_TRUE(Near(PixelOf(dir / "found.png", 40, 40), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(PixelOf(dir / "found.png", 20, 20), {0, 0, 0, 255}));
