@@ -71,9 +71,13 @@ TEST(TestServerArguments, TypedValues) {
         EXPECT_EQ(v.frame.parameterID(), static_cast<std::uint32_t>(std::stoul(k.text)));
         EXPECT_EQ(v.frame.scope(), kpl::EProtocolDataFrameScope::Response);
         ASSERT_EQ(v.frame.typeValue(), k.type);
-        if (k.type == kpl::EValue::UChar) EXPECT_EQ(std::to_string(v.frame.GetAsUChar()), k.shown);
-        if (k.type == kpl::EValue::Float) EXPECT_EQ(v.frame.GetAsFloat(), std::stof(k.shown));
-        if (k.type == kpl::EValue::CharString) EXPECT_EQ(v.frame.GetAsString(), k.shown);
+        if (k.type == kpl::EValue::UChar) {
+            EXPECT_EQ(std::to_string(v.frame.GetAsUChar()), k.shown);
+        } else if (k.type == kpl::EValue::Float) {
+            EXPECT_EQ(v.frame.GetAsFloat(), std::stof(k.shown));
+        } else {
+            EXPECT_EQ(v.frame.GetAsString(), k.shown);
+        }
     }
 }
 
