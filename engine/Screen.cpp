@@ -14,7 +14,7 @@ struct State {
     EScreenOrientation orientation = EScreenOrientation::LandscapeLeft;
     Rect safeArea;
     bool hasSafeArea = false;
-    int sleepTimeout = -1;
+    int sleepTimeout = Screen::kSystemSetting;
     EScreenOrientation requested = EScreenOrientation::AutoRotation;
     bool toPortrait = true;
     bool toPortraitUpsideDown = true;

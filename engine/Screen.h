@@ -34,7 +34,11 @@ public:
     // The part of the screen not covered by notches or bars, in pixels from the
     // bottom-left corner; the whole screen unless set.
     static Rect safeArea();
-    // Seconds of inactivity before the device may dim the screen; negative: never.
+    // Seconds of inactivity before the device may dim the screen, or one of the two
+    // settings below (the default: kSystemSetting). A window lets the desktop's screen
+    // saver run unless the screen never sleeps.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSetting = -2;
     static int sleepTimeout();
 
     // Setters for the window and for tests. A size below 1 pixel is refused.

@@ -36,6 +36,12 @@ bool Int(std::string_view s, long& v) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    return s;
+}
+
 std::string Unescape(std::string_view s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -63,6 +69,12 @@ InputScript InputScript::Parse(std::string_view text) {
     using K = InputEvent::Kind;
     std::size_t pos = 0;
     int lineNo = 0;
+    // The steps after the last wait are ordered by frame (file order within a frame).
+    std::size_t segmentStart = 0;
+    auto sortSegment = [&] {
+        std::stable_sort(sc.m_steps.begin() + static_cast<std::ptrdiff_t>(segmentStart), sc.m_steps.end(),
+                         [](const Step& a, const Step& b) { return a.frame < b.frame; });
+    };
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
@@ -75,7 +87,12 @@ InputScript InputScript::Parse(std::string_view text) {
         if (!isText) {
             if (auto h = line.find('#'); h != std::string_view::npos) line = line.substr(0, h);
         }
-        auto w = Split(line, isText ? 3 : 8);
+        // "tap on NAME" and "click on NAME" name an object; "tap X Y" and "click X Y" a point
+        const bool onObject = firstWords.size() == 3 && (firstWords[1] == "tap" || firstWords[1] == "click") &&
+                              Split(firstWords[2], 2).front() == "on";
+        const bool isNamed =
+            onObject || (firstWords.size() >= 2 && (firstWords[1] == "wait" || firstWords[1] == "screenshot"));
+        auto w = Split(line, isText ? 3 : isNamed ? (onObject ? 4 : 3) : 8);
         if (w.empty()) {
             if (end == text.size()) break;
             continue;
@@ -93,9 +110,44 @@ InputScript InputScript::Parse(std::string_view text) {
             continue;
         }
         std::string_view cmd = w[1];
-        auto add = [&](long f, InputEvent e) { sc.m_entries.push_back({f, std::move(e)}); };
+        auto add = [&](long f, InputEvent e) {
+            Step step;
+            step.frame = f;
+            step.event = std::move(e);
+            sc.m_steps.push_back(std::move(step));
+        };
+        auto addNamed = [&](Step::Kind kind, std::string_view target) {
+            Step step;
+            step.kind = kind;
+            step.frame = frame;
+            step.target = std::string(target);
+            if (kind == Step::Kind::Wait) sortSegment();
+            sc.m_steps.push_back(std::move(step));
+            if (kind == Step::Kind::Wait) segmentStart = sc.m_steps.size();
+        };
         float x = 0, y = 0;
-        if (cmd == "touch") {
+        if (isNamed) {
+            const std::string_view target = w.size() == (onObject ? 4u : 3u) ? Trim(w.back()) : std::string_view{};
+            if (cmd == "wait") {
+                if (target.empty()) {
+                    fail("wait <object name or path>");
+                    continue;
+                }
+                addNamed(Step::Kind::Wait, target);
+            } else if (onObject) {
+                if (target.empty()) {
+                    fail(std::string(cmd) + " on <object name or path>");
+                    continue;
+                }
+                addNamed(cmd == "tap" ? Step::Kind::TapObject : Step::Kind::ClickObject, target);
+            } else {
+                if (target.size() < 5 || target.substr(target.size() - 4) != ".png") {
+                    fail("screenshot <file ending in .png>");
+                    continue;
+                }
+                addNamed(Step::Kind::Screenshot, target);
+            }
+        } else if (cmd == "touch") {
             long finger = 0;
             if (w.size() != 6 || !Int(w[3], finger) || !Num(w[4], x) || !Num(w[5], y)) {
                 fail("touch began|moved|ended|cancelled <finger> <x> <y>");
@@ -194,8 +246,7 @@ InputScript InputScript::Parse(std::string_view text) {
         }
         if (end == text.size()) break;
     }
-    std::stable_sort(sc.m_entries.begin(), sc.m_entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+    sortSegment();
     return sc;
 }
 
@@ -213,13 +264,5 @@ bool InputScript::Load(const std::string& path, InputScript& out) {
     out = Parse(text);
     return true;
 }
-
-void InputScript::Feed(long frame) const {
-    auto it =
-        std::lower_bound(m_entries.begin(), m_entries.end(), frame, [](const Entry& e, long f) { return e.frame < f; });
-    for (; it != m_entries.end() && it->frame == frame; ++it) Input::Post(it->event);
-}
-
-long InputScript::lastFrame() const { return m_entries.empty() ? -1 : m_entries.back().frame; }
 
 } // namespace engine

@@ -12,6 +12,19 @@
 //   <frame> wheel <dx> <dy>
 //   <frame> key down|up|press <KeyName>   press: down in this frame, up in the next
 //   <frame> text <characters to the end of the line>   (\b backspace, \n, \\)
+//   <frame> wait <name>                from this frame on, until an object of that name
+//                                      (or '/' path from a root) is active; the frame
+//                                      numbers of the lines after it count from the frame
+//                                      it was found in (0: that frame)
+//   <frame> tap on <name>              finger 0 down on the centre of the active object of
+//                                      that name as it is seen in this frame, up in the next
+//   <frame> click on <name>            the same with the left mouse button (as `click`)
+//   <frame> screenshot <file.png>      writes what this frame shows to the file
+//
+// A name runs to the end of the line (a '#' there still starts a comment). Lines run
+// in order: a wait begins once the lines before it have run, and the lines between two
+// waits run by their frame numbers (file order within a frame). InputScriptPlayer plays
+// a script.
 #include "engine/input/Input.h"
 
 #include <string>
@@ -22,9 +35,14 @@ namespace engine {
 
 class InputScript {
 public:
-    struct Entry {
-        long frame;
-        InputEvent event;
+    struct Step {
+        enum class Kind { Event, Wait, TapObject, ClickObject, Screenshot };
+        Kind kind = Kind::Event;
+        // From the start of the run (the first frame is 1), or from the frame in which
+        // the last wait before this step ended.
+        long frame = 0;
+        InputEvent event;   // Event
+        std::string target; // Wait, TapObject, ClickObject: the object's name or path; Screenshot: the file
     };
 
     // Parses a script; lines that cannot be read are skipped and described in
@@ -33,14 +51,12 @@ public:
     // Reads a file (at most 4 MB); false with an error when it cannot be read.
     static bool Load(const std::string& path, InputScript& out);
 
-    // Posts the events of `frame` to Input (call before Input::NewFrame of that frame).
-    void Feed(long frame) const;
-    const std::vector<Entry>& entries() const { return m_entries; }
+    // In the order they run: between two waits by frame, file order within a frame.
+    const std::vector<Step>& steps() const { return m_steps; }
     const std::vector<std::string>& errors() const { return m_errors; }
-    long lastFrame() const;
 
 private:
-    std::vector<Entry> m_entries; // sorted by frame, file order within a frame
+    std::vector<Step> m_steps;
     std::vector<std::string> m_errors;
 };
 

@@ -2,10 +2,13 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Redraw.h"
 #include "engine/World.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/input/ScreenEvents.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/WindowContext.h"
 #include "platform/Delegate.h"
 
@@ -14,10 +17,26 @@
 namespace engine {
 
 namespace {
-// The BeforeUpdate hook of every attached world.
-std::map<World*, kpl::ScopedConnection>& Hooks() {
-    static std::map<World*, kpl::ScopedConnection> h;
+// The hooks of an attached world.
+struct Attachment {
+    kpl::ScopedConnection beforeUpdate;
+    kpl::ScopedConnection endOfFrame;
+};
+std::map<World*, Attachment>& Hooks() {
+    static std::map<World*, Attachment> h;
     return h;
+}
+
+// Writes what the frame shows to each file; draws it first when the frame drew nothing
+// (a window's back buffer holds no picture then).
+void WriteScreenshots(const std::vector<std::string>& paths, std::uint64_t framesDrawnAtStart) {
+    if (!GraphicsDevice::isReady()) {
+        for (const auto& path : paths) Log::Warning("input script: no screenshot " + path + ": nothing draws");
+        return;
+    }
+    if (Redraw::framesDrawn() == framesDrawnAtStart) RenderPipeline::RenderFrame(false);
+    for (const auto& path : paths)
+        if (GraphicsDevice::WriteScreenshotPng(path)) Log::Info("input script: screenshot written to " + path);
 }
 // A window that the rendering library opened hands its SDL events to the input.
 void WireWindow() {
@@ -38,18 +57,30 @@ void WireWindow() {
 void InputSystem::Attach(World& world, std::shared_ptr<const InputScript> script) {
     Detach(world);
     World* w = &world;
-    Hooks()[w] = world.onFrameStage(EFrameStage::BeforeUpdate).Connect([w, script] {
+    Attachment& a = Hooks()[w];
+    auto player = script ? std::make_shared<InputScriptPlayer>(script) : nullptr;
+    // Redraw::framesDrawn() as the frame began
+    auto drawnAtStart = std::make_shared<std::uint64_t>(0);
+    a.beforeUpdate = world.onFrameStage(EFrameStage::BeforeUpdate).Connect([w, player, drawnAtStart] {
         WireWindow();
-        if (script) script->Feed(static_cast<long>(w->time().frameCount));
+        if (player) {
+            player->BeginFrame(*w, static_cast<long>(w->time().frameCount));
+            *drawnAtStart = Redraw::framesDrawn();
+        }
         Input::NewFrame(static_cast<double>(w->time().unscaledTimeNs) / 1e9);
         ScreenEvents::Poll();
     });
+    if (player)
+        a.endOfFrame = world.onFrameStage(EFrameStage::EndOfFrame).Connect([player, drawnAtStart] {
+            const std::vector<std::string> paths = player->TakeScreenshots();
+            if (!paths.empty()) WriteScreenshots(paths, *drawnAtStart);
+        });
 }
 
 void InputSystem::Detach(World& world) {
     auto it = Hooks().find(&world);
     if (it == Hooks().end()) return;
-    Hooks().erase(it); // its connection removes the hook
+    Hooks().erase(it); // its connections remove the hooks
 }
 
 bool InputSystem::ParseInputOption(const std::vector<std::string>& args, std::string& path, std::string* error) {

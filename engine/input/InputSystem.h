@@ -1,7 +1,9 @@
 #pragma once
 // Drives engine::Input from a world's frame loop: at the start of every frame it
-// posts the frame's scripted events (when a script is given), applies the posted
-// events (Input::NewFrame) and checks the screen for changes (ScreenEvents::Poll).
+// plays the script's steps that are due (when a script is given: InputScriptPlayer),
+// applies the posted events (Input::NewFrame) and checks the screen for changes
+// (ScreenEvents::Poll); at the end of a frame it writes the screenshots the script's
+// steps asked for in it.
 // When the graphics device is a window, its SDL events are routed to the input
 // (events of the first frame after the window opened are read from the next one).
 #include "engine/input/InputScript.h"

@@ -79,8 +79,21 @@ bool SdlWindowHost::Open(Application& app) {
     SDL_StartTextInput();
     SdlInput::UseSystemClipboard();
     ScreenEvents::SetFullScreenHandler([window = m_window](bool on) { window->SetFullScreen(on); });
+    m_screenSaverHeld.reset();
+    follow_sleep_timeout();
     m_open = true;
     return true;
+}
+
+void SdlWindowHost::follow_sleep_timeout() {
+    // SDL holds the screen saver off while its video runs unless told otherwise.
+    const bool hold = Screen::sleepTimeout() == Screen::kNeverSleep;
+    if (m_screenSaverHeld == hold) return;
+    m_screenSaverHeld = hold;
+    if (hold)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 bool SdlWindowHost::PumpEvents() {
@@ -91,6 +104,7 @@ bool SdlWindowHost::PumpEvents() {
         m_shownHeight = Screen::height();
         m_window->Resize(m_shownWidth, m_shownHeight);
     }
+    follow_sleep_timeout();
     return m_window->PumpEvents();
 }
 

@@ -4,12 +4,15 @@
 // for a headless application, the off-screen device. When no window can be opened
 // (no display) it draws headless. It shows a frame only when the renderer drew a new
 // one; an exposed, shown or resized window is drawn again. A screen size the app sets
-// (engine::Screen::SetSize) resizes the window before the next frame.
+// (engine::Screen::SetSize) resizes the window before the next frame, and the screen's
+// sleep time-out (engine::Screen::sleepTimeout) decides before each frame whether the
+// desktop's screen saver may run: not while the screen never sleeps.
 #include "engine/Application.h"
 #include "platform/Delegate.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -35,6 +38,7 @@ public:
 
 private:
     void handle(const void* sdlEvent);
+    void follow_sleep_timeout();
 
     std::string m_title;
     std::function<void()> m_beforeClose;
@@ -46,6 +50,8 @@ private:
     // The screen size the window was last given or reported.
     int m_shownWidth = 0;
     int m_shownHeight = 0;
+    // Whether the screen saver is held off, as last set (none before the first frame).
+    std::optional<bool> m_screenSaverHeld;
 };
 
 } // namespace engine

@@ -228,6 +228,37 @@ TEST_F(TcpClientTest, TooManyClientsByTheServersCount) {
     EXPECT_EQ(r2.completedState(), State::MaxClientsReached);
 }
 
+TEST_F(TcpClientTest, SeveralAccountsEachLogInWithTheirOwnPassword) {
+    tavtest::ServerOptions o;
+    o.accounts = {{"demo_map", "map-pw"}, {"demo_classic", "classic-pw"}};
+    tavtest::TestServer several(o);
+    ASSERT_TRUE(several.Start());
+    struct Case {
+        const char* user;
+        const char* password;
+        State state;
+    };
+    const std::vector<Case> cases = {
+        {"demo_map", "map-pw", State::Opened},
+        {"demo_classic", "classic-pw", State::Opened},
+        {"demo_map", "classic-pw", State::AuthenticationFailed}, // another account's password
+        {"user", "password", State::AuthenticationFailed},       // the one-user fields are not used
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.user) + " / " + k.password);
+        TcpClient c(TcpClient::EType::Monitor);
+        Recorder r(c);
+        c.Start("127.0.0.1", several.port(), k.user, k.password);
+        ASSERT_TRUE(r.waitCompleted());
+        EXPECT_EQ(r.completedState(), k.state);
+        c.Stop();
+    }
+    std::vector<std::string> loggedIn;
+    for (const auto& info : several.Connections())
+        if (info.loggedIn) loggedIn.push_back(info.user);
+    EXPECT_EQ(loggedIn, (std::vector<std::string>{"demo_map", "demo_classic"}));
+}
+
 TEST_F(TcpClientTest, AnswerForTheWrongRoleIsAConnectionError) {
     struct Case {
         TcpClient::EType type;

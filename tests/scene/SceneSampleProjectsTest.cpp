@@ -2,6 +2,7 @@
 // them, in the list style and in the map style; the list sample parses without a log line.
 #include "tests/scene/SceneTestSupport.h"
 
+#include "core/kplJson.h"
 #include "tests/support/testing/LogCapture.h"
 
 #include <set>
@@ -47,9 +48,9 @@ struct Sample {
 };
 
 const Sample kSamples[] = {
-    {"devices.json", "dora", false},     {"list-home.json", "family", false}, {"list-home.json", "ben", false},
-    {"odd-components.json", "u", false}, {"map-office.json", "office", true}, {"features.json", "eve", false},
-    {"features.json", "max", true},
+    {"devices.json", "dora", false},     {"list-home.json", "family", false},  {"list-home.json", "ben", false},
+    {"odd-components.json", "u", false}, {"map-office.json", "office", true},  {"features.json", "eve", false},
+    {"features.json", "max", true},      {"demo.json", "demo_classic", false}, {"demo.json", "demo_map", true},
 };
 
 } // namespace
@@ -131,4 +132,64 @@ TEST(SampleProjects, FeatureSampleComponentsParseWithTheirParts) {
     auto* pages = dynamic_cast<SG::DynamicWebPage*>(component("804"));
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->urls(), (std::vector<std::string>{"https://example.org/a"}));
+}
+
+TEST(SampleProjects, TheDemoSampleServesTheEditionsDemoConnections) {
+    // The users of the edition's built-in demo connections are the sample's users.
+    const auto edition =
+        kpl::kplJson::Parse(ReadFile(fs::path(TAV_SOURCE_DIR) / "resources/kpl/settings/edition.json"));
+    ASSERT_TRUE(edition);
+    const std::string* name = (*edition)["edition"].asString();
+    ASSERT_NE(name, nullptr);
+    const auto demoConnections = (*edition)["demoConnections"].asObject();
+    ASSERT_TRUE(demoConnections);
+    const auto connections = (*demoConnections)[*name].asArray();
+    ASSERT_TRUE(connections);
+    std::vector<std::string> users;
+    for (const auto& connection : *connections) {
+        const auto object = connection.asObject();
+        ASSERT_TRUE(object);
+        EXPECT_EQ(*(*object)["host"].asString(), "127.0.0.1");
+        users.push_back(*(*object)["user"].asString());
+    }
+    EXPECT_EQ(users, (std::vector<std::string>{"demo_map", "demo_classic"}));
+
+    TempFolder folder;
+    const std::string db = BuildFixture(folder, "demo.json");
+    for (const std::string& user : users) {
+        SCOPED_TRACE(user);
+        SG graph;
+        tavtest::LogCapture log;
+        ASSERT_TRUE(graph.ParseFromDb(db, user, "3.2.0"));
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{});
+        EXPECT_EQ(graph.scene()->isGuiMapStyle, user == "demo_map");
+        EXPECT_EQ(graph.scene()->logicDataTunnel->reference, "110");
+    }
+
+    // The list user's one page: main bar Home, tab Ground floor, a switch, a slider and
+    // a shutter.
+    SG graph;
+    ASSERT_TRUE(graph.ParseFromDb(db, "demo_classic", "3.2.0"));
+    auto child = [](const kpl::Tree* node, const std::string& childName) -> SG::Base* {
+        for (kpl::Tree* c : node->children())
+            if (auto* base = dynamic_cast<SG::Base*>(c); base && base->name == childName) return base;
+        return nullptr;
+    };
+    SG::Base* home = child(graph.scene(), "Home");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->eType(), E::MainBar);
+    SG::Base* floor = child(home, "Ground floor");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->eType(), E::TabBar);
+    std::vector<std::string> rows;
+    for (kpl::Tree* c : floor->children()) {
+        auto* row = static_cast<SG::Base*>(c);
+        rows.push_back(row->name + " " + ToString(row->eType()) + " " + row->reference);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Lamp Switch 100", "Dimmer Slider 101", "Blind Shutter 102"}));
+    auto* dimmer = dynamic_cast<SG::Slider*>(child(floor, "Dimmer"));
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_EQ(dimmer->min, 0.0f);
+    EXPECT_EQ(dimmer->max, 100.0f);
+    EXPECT_EQ(dimmer->step, 25.0f);
 }

@@ -314,7 +314,7 @@ struct TestServer::Impl {
                 if (other->role == role && other->loggedIn && !other->closed) ++logged;
             if (logged >= options.maxClients)
                 result = kpl::Ruvo::Login::kResultMaxClients;
-            else if (credentials->user == options.user && credentials->password == options.password)
+            else if (options.Accepts(credentials->user, credentials->password))
                 result = 0;
             else
                 result = 2;
@@ -394,6 +394,13 @@ struct TestServer::Impl {
         }
     }
 };
+
+bool ServerOptions::Accepts(const std::string& userName, const std::string& userPassword) const {
+    if (accounts.empty()) return userName == user && userPassword == password;
+    for (const auto& a : accounts)
+        if (a.user == userName && a.password == userPassword) return true;
+    return false;
+}
 
 TestServer::TestServer(ServerOptions options) : m_impl(std::make_shared<Impl>(std::move(options))) {
     m_impl->owner = this;

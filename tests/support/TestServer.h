@@ -32,11 +32,20 @@ namespace tavtest {
 enum class Role { Unknown, Monitor, Command };
 std::string ToString(Role r);
 
+// A user name and password that may log in.
+struct ServerAccount {
+    std::string user;
+    std::string password;
+};
+
 struct ServerOptions {
     std::string bindAddress = "127.0.0.1";
     std::uint16_t port = 0; // 0: an ephemeral port
+    // The one account that logs in while `accounts` is empty.
     std::string user = "user";
     std::string password = "password";
+    // When not empty: the accounts that log in, in place of `user` and `password`.
+    std::vector<ServerAccount> accounts;
     std::string serial = "TAV0000001";
     std::string version = "3.2.0";
     std::string name = "TAV test server";
@@ -47,6 +56,9 @@ struct ServerOptions {
     std::uint32_t maxClients = 16;     // logged-in connections per role; above that, result 1
     std::uint32_t firstUid = 1;        // identifiers are handed out from here on
     platform::IClock* clock = nullptr; // time stamps (default clock when null)
+
+    // Whether the user name and password are those of an account that logs in.
+    bool Accepts(const std::string& userName, const std::string& userPassword) const;
 };
 
 // How the next logins of one role are answered.

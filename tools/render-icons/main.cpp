@@ -124,6 +124,9 @@ const std::vector<Picture> kPictures = {
     {"sunset_offset_plus", 0xf186, 0xf067},
     {"sunset_offset_minus", 0xf186, 0xf068},
     {"tavError", 0xf071},
+    // the header's home button (tinted with the home-button colour) and its logout button
+    {"home", 0xf015},
+    {"setting", 0xf013},
 };
 
 bool WritePicture(FT_Face face, const Picture& picture, const std::filesystem::path& dir) {

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
+#include "engine/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "tests/support/testing/FakeTouchScreenKeyboard.h"
 
 #include <gtest/gtest.h>
@@ -171,10 +173,11 @@ TEST_F(InputFixture, ScriptDrivesFrames) {
                                  "9 key press NoSuchKey\n"
                                  "9 wobble\n");
     EXPECT_EQ(sc.errors().size(), 4u);
-    EXPECT_EQ(sc.lastFrame(), 7);
+    World world;
+    InputScriptPlayer player(std::make_shared<InputScript>(sc));
     std::vector<std::string> log;
     for (long f = 0; f <= 7; ++f) {
-        sc.Feed(f);
+        player.BeginFrame(world, f);
         Frame();
         if (Input::touchCount() > 0) log.push_back(std::to_string(f) + ":" + ToString(Input::GetTouch(0).phase));
         if (Input::GetMouseButtonDown(0)) log.push_back(std::to_string(f) + ":click");
@@ -184,6 +187,7 @@ TEST_F(InputFixture, ScriptDrivesFrames) {
     EXPECT_EQ(log, (std::vector<std::string>{"2:Began", "3:Ended", "3:click", "5:return", "5:text h\bi # not a comment",
                                              "6:Began", "7:Moved"}));
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(4, 6));
+    EXPECT_TRUE(player.finished());
     InputScript missing;
     EXPECT_FALSE(InputScript::Load("/nonexistent/input.txt", missing));
 }

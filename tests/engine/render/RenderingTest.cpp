@@ -436,6 +436,8 @@ TEST_F(ScreenFollowTest, HeadlessScreenFollowsTheScreenSize) {
 
 #include "engine/render/SdlWindowHost.h"
 
+#include <SDL2/SDL.h>
+
 namespace {
 
 // A screen size the app sets resizes the window before the next frame; a size the
@@ -461,6 +463,33 @@ TEST(SdlWindowHostTest, TheWindowFollowsTheScreenSizeTheAppSets) {
         EXPECT_EQ(Screen::height(), 72);
         EXPECT_TRUE(host.PumpEvents());
         EXPECT_EQ(window->width(), 40);
+        host.Close();
+    }
+    Screen::Reset();
+}
+
+// The desktop's screen saver runs unless the screen never sleeps; the window follows
+// changes of the sleep time-out before the next frame.
+TEST(SdlWindowHostTest, TheScreenSaverRunsUnlessTheScreenNeverSleeps) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    if (!WindowContext::Create("probe", 16, 16, &error)) GTEST_SKIP() << "no window backend here: " << error;
+    platform::FakeClock clock;
+    Screen::Reset();
+    EXPECT_EQ(Screen::sleepTimeout(), Screen::kSystemSetting);
+    {
+        Application app(ApplicationOptions{}, &clock);
+        SdlWindowHost host("test");
+        ASSERT_TRUE(host.Open(app));
+        EXPECT_TRUE(SDL_IsScreenSaverEnabled()); // SDL alone would hold it off
+        const std::vector<std::pair<int, bool>> steps = {
+            {Screen::kNeverSleep, false}, {Screen::kSystemSetting, true}, {30, true}, {Screen::kNeverSleep, false}};
+        for (const auto& [timeout, enabled] : steps) {
+            SCOPED_TRACE(timeout);
+            Screen::set_sleepTimeout(timeout);
+            EXPECT_TRUE(host.PumpEvents());
+            EXPECT_EQ(SDL_IsScreenSaverEnabled() == SDL_TRUE, enabled);
+        }
         host.Close();
     }
     Screen::Reset();

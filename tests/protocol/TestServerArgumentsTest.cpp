@@ -1,0 +1,156 @@
+// The test server program's command line: typed values, the owner-only accounts file
+// and the options that cannot go together.
+#include "tests/support/TestServerArguments.h"
+#include "protocol/EProtocolDataFrameScope.h"
+#include "protocol/EValue.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tavtest::TestServerArguments;
+
+class TestServerArgumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("tav-server-args-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& text, fs::perms perms) {
+        const fs::path p = dir / name;
+        std::ofstream(p, std::ios::binary) << text;
+        fs::permissions(p, perms);
+        return p.string();
+    }
+    static constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    fs::path dir;
+};
+
+} // namespace
+
+TEST(TestServerArguments, TypedValues) {
+    struct Case {
+        const char* text;
+        bool ok;
+        kpl::EValue type;
+        std::string shown; // the value as read back
+    };
+    const std::vector<Case> cases = {
+        {"100=1", true, kpl::EValue::UChar, "1"},
+        {"100=byte:255", true, kpl::EValue::UChar, "255"},
+        {"101=float:0.5", true, kpl::EValue::Float, "0.5"},
+        {"101=float:-12.25", true, kpl::EValue::Float, "-12.25"},
+        {"102=text:Good morning", true, kpl::EValue::CharString, "Good morning"},
+        {"102=text:", true, kpl::EValue::CharString, ""},
+        {"100=256", false, {}, ""},
+        {"100=byte:-1", false, {}, ""},
+        {"101=float:", false, {}, ""},
+        {"101=float:nan", false, {}, ""},
+        {"101=float:0.5x", false, {}, ""},
+        {"100=short:1", false, {}, ""},
+        {"1234567=1", false, {}, ""},
+        {"=1", false, {}, ""},
+        {"100", false, {}, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        TestServerArguments::Value v;
+        std::string error;
+        ASSERT_EQ(TestServerArguments::ParseValue(k.text, v, error), k.ok) << error;
+        if (!k.ok) {
+            EXPECT_NE(error.find("--value needs ID=N"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(v.frame.parameterID(), static_cast<std::uint32_t>(std::stoul(k.text)));
+        EXPECT_EQ(v.frame.scope(), kpl::EProtocolDataFrameScope::Response);
+        ASSERT_EQ(v.frame.typeValue(), k.type);
+        if (k.type == kpl::EValue::UChar) {
+            EXPECT_EQ(std::to_string(v.frame.GetAsUChar()), k.shown);
+        } else if (k.type == kpl::EValue::Float) {
+            EXPECT_EQ(v.frame.GetAsFloat(), std::stof(k.shown));
+        } else {
+            EXPECT_EQ(v.frame.GetAsString(), k.shown);
+        }
+    }
+}
+
+TEST_F(TestServerArgumentsTest, AccountsComeFromAFileOnlyItsOwnerCanReach) {
+    const std::string text = "# demo accounts\n"
+                             "demo_map demo\r\n"
+                             "\n"
+                             "  demo_classic\t two words \n";
+    const std::string good = Write("good.accounts", text, kOwnerOnly);
+    TestServerArguments a;
+    std::string error;
+    ASSERT_TRUE(a.Parse({"--port", "0", "--accounts", good, "--value", "101=float:0.5"}, error)) << error;
+    ASSERT_EQ(a.options.accounts.size(), 2u);
+    EXPECT_EQ(a.options.accounts[0].user, "demo_map");
+    EXPECT_EQ(a.options.accounts[0].password, "demo");
+    EXPECT_EQ(a.options.accounts[1].user, "demo_classic");
+    EXPECT_EQ(a.options.accounts[1].password, "two words ");
+    EXPECT_TRUE(a.options.Accepts("demo_classic", "two words "));
+    EXPECT_FALSE(a.options.Accepts("user", "password"));
+    EXPECT_EQ(a.options.port, 0);
+    ASSERT_EQ(a.values.size(), 1u);
+    EXPECT_EQ(a.values[0].id, 101u);
+
+    struct Refused {
+        const char* name;
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const std::string readable = Write("readable.accounts", text, kOwnerOnly | fs::perms::group_read);
+    const std::string writable = Write("writable.accounts", text, kOwnerOnly | fs::perms::others_write);
+    const std::string empty = Write("empty.accounts", "# none\n\n", kOwnerOnly);
+    const std::string userOnly = Write("user-only.accounts", "demo_map demo\ndemo_classic\n", kOwnerOnly);
+    const std::string password = Write("server.password", "secret\n", kOwnerOnly);
+    const std::vector<Refused> refused = {
+        {"group can read",
+         {"--accounts", readable},
+         "the accounts file " + readable + " can be read or changed by other users; chmod 600 " + readable},
+        {"others can write",
+         {"--accounts", writable},
+         "the accounts file " + writable + " can be read or changed by other users; chmod 600 " + writable},
+        {"missing",
+         {"--accounts", (dir / "none").string()},
+         "cannot read the accounts file " + (dir / "none").string()},
+        {"no account", {"--accounts", empty}, "the accounts file " + empty + " holds no account"},
+        {"no password",
+         {"--accounts", userOnly},
+         "the accounts file " + userOnly + ", line 2: a user name, blanks and a password"},
+        {"with one account",
+         {"--accounts", good, "--password-file", password},
+         "--accounts names every account; it does not go with --user, --password or --password-file"},
+        {"no value", {"--accounts"}, "--accounts needs a value"},
+        {"unknown option", {"--colour", "red"}, "unknown option --colour"},
+        {"bad port", {"--port", "65536"}, "not a port: 65536"},
+    };
+    for (const auto& k : refused) {
+        SCOPED_TRACE(k.name);
+        TestServerArguments r;
+        std::string why;
+        EXPECT_FALSE(r.Parse(k.args, why));
+        EXPECT_EQ(why, k.error);
+    }
+}
+
+TEST_F(TestServerArgumentsTest, OneAccountFromTheUserAndAPasswordFile) {
+    const std::string password = Write("server.password", "s3cret pw\r\nignored\n", kOwnerOnly);
+    TestServerArguments a;
+    std::string error;
+    ASSERT_TRUE(a.Parse({"--user", "anna", "--password-file", password}, error)) << error;
+    EXPECT_EQ(a.options.port, 18000);
+    EXPECT_TRUE(a.options.accounts.empty());
+    EXPECT_TRUE(a.options.Accepts("anna", "s3cret pw"));
+    const std::string open = Write("open.password", "pw\n", kOwnerOnly | fs::perms::others_read);
+    TestServerArguments b;
+    EXPECT_FALSE(b.Parse({"--password-file", open}, error));
+    EXPECT_EQ(error, "the password file " + open + " can be read or changed by other users; chmod 600 " + open);
+}

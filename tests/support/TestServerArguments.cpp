@@ -1,0 +1,189 @@
+#include "tests/support/TestServerArguments.h"
+
+#include "protocol/EProtocolDataFrameScope.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace tavtest {
+
+namespace {
+
+bool ParsePort(const std::string& text, std::uint16_t& port) {
+    unsigned v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || v > 65535) return false;
+    port = static_cast<std::uint16_t>(v);
+    return true;
+}
+
+bool Digits(const std::string& s, std::size_t maxLength) {
+    return !s.empty() && s.size() <= maxLength && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Opens a file only its owner may read or change.
+bool OpenPrivate(const std::string& path, const char* what, std::ifstream& in, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(status)) {
+        error = std::string("cannot read the ") + what + " " + path;
+        return false;
+    }
+    if ((status.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+        error = std::string("the ") + what + " " + path + " can be read or changed by other users; chmod 600 " + path;
+        return false;
+    }
+    in.open(path, std::ios::binary);
+    if (!in) {
+        error = std::string("cannot read the ") + what + " " + path;
+        return false;
+    }
+    return true;
+}
+
+void DropCarriageReturn(std::string& line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+} // namespace
+
+TestServerArguments::TestServerArguments() { options.port = 18000; }
+
+const char* TestServerArguments::Usage() {
+    return "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]\n"
+           "                       [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]\n"
+           "                       [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=float:X|ID=text:T]...\n";
+}
+
+bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::string& error) {
+    error = "--value needs ID=N (N from 0 to 255), ID=byte:N, ID=float:X or ID=text:T, not " + text;
+    const auto eq = text.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string id = text.substr(0, eq), value = text.substr(eq + 1);
+    if (!Digits(id, 6)) return false;
+    out.id = static_cast<std::uint32_t>(std::stoul(id));
+    out.frame = kpl::Ruvo::Frame{};
+    out.frame.SetParameterID(out.id);
+    const auto colon = value.find(':');
+    const std::string type = colon == std::string::npos ? "byte" : value.substr(0, colon);
+    const std::string rest = colon == std::string::npos ? value : value.substr(colon + 1);
+    if (type == "byte") {
+        if (!Digits(rest, 3) || std::stoul(rest) > 255) return false;
+        out.frame.SetAsUChar(static_cast<std::uint8_t>(std::stoul(rest)));
+    } else if (type == "float") {
+        float f = 0;
+        const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), f);
+        if (rest.empty() || r.ec != std::errc() || r.ptr != rest.data() + rest.size() || !std::isfinite(f))
+            return false;
+        out.frame.SetAsFloat(f);
+    } else if (type == "text") {
+        out.frame.SetAsString(rest);
+    } else {
+        return false;
+    }
+    out.frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    error.clear();
+    return true;
+}
+
+bool TestServerArguments::ReadAccountsFile(const std::string& path, std::vector<ServerAccount>& accounts,
+                                           std::string& error) {
+    std::ifstream in;
+    if (!OpenPrivate(path, "accounts file", in, error)) return false;
+    std::vector<ServerAccount> read;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        DropCarriageReturn(line);
+        const auto start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        const auto gap = line.find_first_of(" \t", start);
+        const auto password = gap == std::string::npos ? std::string::npos : line.find_first_not_of(" \t", gap);
+        if (password == std::string::npos) {
+            error = "the accounts file " + path + ", line " + std::to_string(number) +
+                    ": a user name, blanks and a password";
+            return false;
+        }
+        read.push_back({line.substr(start, gap - start), line.substr(password)});
+    }
+    if (read.empty()) {
+        error = "the accounts file " + path + " holds no account";
+        return false;
+    }
+    accounts = std::move(read);
+    return true;
+}
+
+bool TestServerArguments::ReadPasswordFile(const std::string& path, std::string& password, std::string& error) {
+    std::ifstream in;
+    if (!OpenPrivate(path, "password file", in, error)) return false;
+    if (!std::getline(in, password)) {
+        error = "cannot read the password file " + path;
+        return false;
+    }
+    DropCarriageReturn(password);
+    return true;
+}
+
+bool TestServerArguments::Parse(const std::vector<std::string>& args, std::string& error) {
+    bool oneAccount = false;
+    bool accountsFile = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            return true;
+        }
+        if (i + 1 >= args.size()) {
+            error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected argument " + arg;
+            return false;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--port") {
+            if (!ParsePort(value, options.port)) {
+                error = "not a port: " + value;
+                return false;
+            }
+        } else if (arg == "--db") {
+            options.databaseFile = value;
+        } else if (arg == "--user") {
+            options.user = value;
+            oneAccount = true;
+        } else if (arg == "--password") {
+            options.password = value;
+            oneAccount = true;
+        } else if (arg == "--password-file") {
+            if (!ReadPasswordFile(value, options.password, error)) return false;
+            oneAccount = true;
+        } else if (arg == "--accounts") {
+            if (!ReadAccountsFile(value, options.accounts, error)) return false;
+            accountsFile = true;
+        } else if (arg == "--serial") {
+            options.serial = value;
+        } else if (arg == "--version") {
+            options.version = value;
+        } else if (arg == "--name") {
+            options.name = value;
+        } else if (arg == "--bind") {
+            options.bindAddress = value;
+        } else if (arg == "--value") {
+            Value v;
+            if (!ParseValue(value, v, error)) return false;
+            values.push_back(std::move(v));
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    if (oneAccount && accountsFile) {
+        error = "--accounts names every account; it does not go with --user, --password or --password-file";
+        return false;
+    }
+    return true;
+}
+
+} // namespace tavtest

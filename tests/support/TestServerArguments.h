@@ -1,0 +1,47 @@
+#pragma once
+// The command line of tools/tav-test-server, read into the server's options: the
+// accounts (one from --user with --password or --password-file, or several from an
+// --accounts file), the project database and the values reads are answered with.
+//
+// Files that hold passwords must be readable and writable by their owner only; one that
+// group or others can reach is refused (with the chmod 600 hint), so no password needs a
+// command line.
+#include "protocol/Frame.h"
+#include "tests/support/TestServer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavtest {
+
+class TestServerArguments {
+public:
+    struct Value {
+        std::uint32_t id = 0;
+        kpl::Ruvo::Frame frame; // the answer to reads: a Response of the parameter
+    };
+
+    ServerOptions options;
+    std::vector<Value> values;
+    bool help = false;
+
+    // The tool's defaults: port 18000.
+    TestServerArguments();
+
+    // Reads the arguments (without the program's name); false with the reason.
+    bool Parse(const std::vector<std::string>& args, std::string& error);
+
+    // "ID=N" (a byte, 0 to 255), "ID=byte:N", "ID=float:X" or "ID=text:T"; the
+    // identifier is a device parameter's (below 1000000).
+    static bool ParseValue(const std::string& text, Value& out, std::string& error);
+    // One account a line: the user name, blanks, the password to the end of the line;
+    // empty lines and lines starting with '#' are skipped.
+    static bool ReadAccountsFile(const std::string& path, std::vector<ServerAccount>& accounts, std::string& error);
+    // The first line of the file.
+    static bool ReadPasswordFile(const std::string& path, std::string& password, std::string& error);
+
+    static const char* Usage();
+};
+
+} // namespace tavtest
