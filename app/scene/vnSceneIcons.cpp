@@ -1,5 +1,6 @@
 #include "app/scene/vnSceneIcons.h"
 
+#include "app/base/vnIconRecipe.h"
 #include "core/kplException.h"
 #include "engine/Color.h"
 #include "scene/SceneGraphBase.h"
@@ -12,41 +13,23 @@
 namespace {
 
 using Icon = vnSceneIcons::Icon;
+using vnIconRecipe::Offset;
+using vnIconRecipe::Record;
+using vnIconRecipe::Size;
 
 IconModel::Texture Texture(const vnSceneIcons::Resources* resources, const std::string& key) {
     return resources ? resources->GetTexture2D(key) : nullptr;
 }
 
-engine::Vector3 Size(const Icon& icon) { return {icon.textureTransform.size[0], icon.textureTransform.size[1], 0}; }
-
-engine::Vector3 Offset(const Icon& icon) {
-    return {icon.textureTransform.offset[0], icon.textureTransform.offset[1], 0};
-}
-
-IconModel Record(IconModel::Texture icon, engine::Vector3 size, engine::Vector3 offset, engine::Color32 color,
-                 IconModel::Texture selected, engine::Vector3 selectedSize, engine::Vector3 selectedOffset,
-                 engine::Color32 selectedColor) {
-    IconModel record;
-    record.Init(std::move(icon), size, offset, color, std::move(selected), selectedSize, selectedOffset, selectedColor,
-                "", false, false, -1.0f, EEditMode::Normal);
-    return record;
-}
-
-engine::Color32 SkinColor(engine::Color (kplIGui3dSkinPro::*color)() const, engine::Color32 fallback) {
-    kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
-    return skin ? engine::Color32((skin->*color)()) : fallback;
-}
-
 } // namespace
 
-engine::Color32 vnSceneIcons::White() { return {255, 255, 255, 255}; }
-engine::Color32 vnSceneIcons::Clear() { return {0, 0, 0, 0}; }
-engine::Color32 vnSceneIcons::SelectionColor() { return SkinColor(&kplIGui3dSkinPro::selectionColor, White()); }
-engine::Color32 vnSceneIcons::TavSelectionColor() { return SkinColor(&kplIGui3dSkinPro::tavSelectionColor, White()); }
+engine::Color32 vnSceneIcons::White() { return vnIconRecipe::White(); }
+engine::Color32 vnSceneIcons::Clear() { return vnIconRecipe::Clear(); }
+engine::Color32 vnSceneIcons::SelectionColor() { return vnIconRecipe::SelectionColor(); }
+engine::Color32 vnSceneIcons::TavSelectionColor() { return vnIconRecipe::TavSelectionColor(); }
 
 engine::Color32 vnSceneIcons::NodeColor(const Icon& icon, engine::Color32 fallback) {
-    if (!icon.enableColors) return fallback;
-    return {icon.color.r, icon.color.g, icon.color.b, icon.color.a};
+    return vnIconRecipe::NodeColor(icon, fallback);
 }
 
 const Icon& vnSceneIcons::At(const Node& node, std::size_t index) {
