@@ -25,6 +25,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 using namespace widgets_test;
 using namespace scene_test;
 using kpl::Ruvo::SceneGraph;
@@ -48,7 +50,8 @@ protected:
     }
     // The sample project parsed for "family", its pictures in the resources manager.
     SceneGraph::Scene* LoadSample() {
-        const auto folder = std::filesystem::temp_directory_path() / "tav_scene_page";
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("tav_scene_page-" + std::to_string(::getpid())); // tests run side by side
         std::filesystem::create_directories(folder);
         const std::string db = (folder / "list-home.ruvo").string();
         std::string error;

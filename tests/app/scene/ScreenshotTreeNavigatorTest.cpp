@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 using namespace widgets_test;
 using kpl::Ruvo::SceneGraph;
 
@@ -36,7 +38,8 @@ protected:
         WidgetsScreenTest::TearDown();
     }
     SceneGraph::Scene* LoadSample() {
-        const auto folder = std::filesystem::temp_directory_path() / "tav_tree_navigator";
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("tav_tree_navigator-" + std::to_string(::getpid())); // tests run side by side
         std::filesystem::create_directories(folder);
         const std::string db = (folder / "list-home.ruvo").string();
         std::string error;
