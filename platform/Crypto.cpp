@@ -116,6 +116,18 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
     return out;
 }
 
+Bytes Pbkdf2HmacSha256(std::string_view password, const Bytes& salt, std::uint32_t iterations, std::size_t length) {
+    if (iterations == 0 || iterations > 0x7fffffffu || length > 0x7fffffffu)
+        throw std::invalid_argument("PBKDF2: iterations or length out of range");
+    Bytes out(length);
+    if (length == 0) return out;
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                          static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
+                          static_cast<int>(length), out.data()) != 1)
+        throw std::runtime_error("PKCS5_PBKDF2_HMAC failed");
+    return out;
+}
+
 Bytes RandomBytes(std::size_t n) {
     Bytes b(n);
     if (n && RAND_bytes(b.data(), static_cast<int>(n)) != 1) throw std::runtime_error("RAND_bytes failed");

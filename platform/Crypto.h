@@ -44,6 +44,10 @@ inline std::string Base64Encode(std::string_view s) { return Base64Encode(s.data
 // length or misplaced padding gives nullopt.
 std::optional<Bytes> Base64Decode(std::string_view text);
 
+// PBKDF2 with HMAC-SHA256: `length` bytes derived from `password` and `salt` in
+// `iterations` rounds (at least 1).
+Bytes Pbkdf2HmacSha256(std::string_view password, const Bytes& salt, std::uint32_t iterations, std::size_t length);
+
 // Cryptographically strong random bytes.
 Bytes RandomBytes(std::size_t n);
 

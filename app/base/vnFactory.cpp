@@ -81,6 +81,7 @@ struct TunerRangeTag {};
 struct SliderTag {};
 struct ShutterTag {};
 struct TavNumericPadTag {};
+struct PinTag {};
 struct IconTag {};
 struct IconRecordTag {};
 struct IconBareTag {};
@@ -193,6 +194,7 @@ VN_FACTORY_NAMED_SLOT(Tuner, kplIGui3dTavRowTunerProController)
 VN_FACTORY_NAMED_SLOT(Slider, kplIGui3dTavRowSliderProController)
 VN_FACTORY_NAMED_SLOT(Shutter, kplIGui3dTavRowShutterProController)
 VN_FACTORY_NAMED_SLOT(TavNumericPad, kplIGui3dTavNumericPadProController)
+VN_FACTORY_NAMED_SLOT(Pin, kplIGui3dTavPinButtonMatrixProController)
 
 void vnFactory::InstallCreateTunerRange(TunerRangeCreator creator) {
     SlotOf<TunerRangeTag, TunerRangeCreator>() = std::move(creator);

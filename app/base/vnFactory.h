@@ -60,6 +60,7 @@ class kplIGui3dTavRowTunerProController;
 class kplIGui3dTavRowSliderProController;
 class kplIGui3dTavRowShutterProController;
 class kplIGui3dTavNumericPadProController;
+class kplIGui3dTavPinButtonMatrixProController;
 class kplIGui3dTavErrorRowProController;
 class IconModel;
 class kplIGui3dTavRowSeekerProController;
@@ -315,6 +316,10 @@ public:
     // Numeric pad: the app area, app-aligned, label font 0.3 R, named `name`.
     static void InstallCreateTavNumericPad(NamedCreator<kplIGui3dTavNumericPadProController> creator);
     static kplControllerRef<kplIGui3dTavNumericPadProController> CreateTavNumericPad(const std::string& name);
+    // PIN keypad: the four-digit keypad over the app area, app-aligned, on the main layer,
+    // font 0.3 R, named `name`.
+    static void InstallCreatePin(NamedCreator<kplIGui3dTavPinButtonMatrixProController> creator);
+    static kplControllerRef<kplIGui3dTavPinButtonMatrixProController> CreatePin(const std::string& name);
 
     // ---- value rows: colour-light, seeker and drop-down rows
     // RGB colour-light row and HUE light row: a double row (two row heights), centred, row
