@@ -183,7 +183,10 @@ void TextMesh::Rebuild() {
             if (static_cast<int>(m_pageObjects.size()) < page) m_pageObjects.resize(static_cast<std::size_t>(page));
             m_pageObjects[static_cast<std::size_t>(page - 1)] = o;
         }
-        const std::shared_ptr<Mesh>& mesh = o->GetComponent<MeshFilter>()->mesh();
+        // a page object being torn down with its parent may have lost its filter already
+        auto* filter = o->GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh()) continue;
+        const std::shared_ptr<Mesh>& mesh = filter->mesh();
         WritePage(*mesh, m_layout.quads, page, z);
         mesh->RecalculateBounds();
     }

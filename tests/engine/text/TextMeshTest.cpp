@@ -234,6 +234,13 @@ TEST(TextMesh, ALongChineseTextDrawsEveryGlyphAcrossAtlasPages) {
         t->set_text("");
         EXPECT_EQ(t->pageCount(), 0);
         EXPECT_EQ(t->pageObject(1)->GetComponent<MeshRenderer>()->sharedMaterial(), nullptr);
+        // a page object that lost its filter (torn down with the label's object) is left
+        // alone by the next layout
+        engine::Destroy(t->pageObject(1)->GetComponent<MeshFilter>());
+        world.FlushDestroyed();
+        t->set_text(text);
+        EXPECT_EQ(t->pageMesh(1), nullptr);
+        EXPECT_TRUE(t->pageMesh(2));
         engine::Destroy(t);
         world.FlushDestroyed();
         EXPECT_EQ(o->transform().childCount(), 0u);
