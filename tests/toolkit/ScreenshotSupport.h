@@ -18,6 +18,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 namespace toolkit_test {
 
@@ -88,6 +91,12 @@ inline bool RenderControl(const kplIGui3dItem& item, const engine::Camera& camer
     return engine::GraphicsDevice::WritePixelsPng(std::move(crop), right - left, bottom - top, path.string());
 }
 
+// Where a test writes what it drew before comparing; kept only when it differs. The
+// process id keeps test programs that run side by side apart.
+inline std::filesystem::path ActualPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("tav_actual_" + std::to_string(::getpid()) + "_" + name);
+}
+
 // A headless drawing device for the length of a test.
 class ScreenDevice {
 public:
@@ -107,13 +116,13 @@ public:
     // Renders one frame and compares the screen with the reference `name`.
     static void Check(const std::string& name) {
         engine::RenderPipeline::RenderFrame();
-        const auto actual = std::filesystem::temp_directory_path() / ("tav_actual_" + name);
+        const auto actual = ActualPath(name);
         ASSERT_TRUE(engine::GraphicsDevice::WriteScreenshotPng(actual.string()));
         CompareWithReference(actual, name);
     }
     // Renders one frame and compares the rectangle of `item` with the reference `name`.
     static void CheckControl(const kplIGui3dItem& item, const engine::Camera& camera, const std::string& name) {
-        const auto actual = std::filesystem::temp_directory_path() / ("tav_actual_" + name);
+        const auto actual = ActualPath(name);
         ASSERT_TRUE(RenderControl(item, camera, actual));
         CompareWithReference(actual, name);
     }
