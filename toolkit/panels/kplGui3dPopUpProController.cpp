@@ -157,6 +157,8 @@ void kplGui3dPopUpProController::onAwake(engine::Component* behaviour) {
 
     m_icon = CreateMesh(barT, "icon");
     m_icon->Update();
+    // without a picture the icon draws nothing (not the plain quad of an untextured mesh)
+    if (engine::SceneObject* icon = m_icon->gameObject()) icon->set_active(false);
 
     m_list = System::CreateListRef();
     if (kplIGui3dListProController* list = m_list.get(); list && list->item()) {
@@ -233,6 +235,7 @@ std::shared_ptr<engine::Texture2D> kplGui3dPopUpProController::iconTexture() con
 }
 void kplGui3dPopUpProController::set_iconTexture(std::shared_ptr<engine::Texture2D> texture) {
     if (!m_icon) return;
+    if (engine::SceneObject* icon = m_icon->gameObject()) icon->set_active(texture != nullptr);
     m_icon->set_texture(std::move(texture));
     m_icon->Update();
 }

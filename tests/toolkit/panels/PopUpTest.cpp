@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
@@ -247,4 +248,15 @@ TEST_F(PopUpTest, TheOptionButtonRaisesItsEventAndSwapsItsIconWhilePressed) {
     Frames(1);
     EXPECT_EQ(engine::Color(engine::Color32(255, 0, 0, 255)), mesh->color());
     Frames(3);
+}
+
+TEST_F(PopUpTest, TheIconShowsOnlyWithAPicture) {
+    auto& p = NewPopUp();
+    engine::Transform* icon = p.bar()->item()->transform()->Find("icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->sceneObject().activeInHierarchy()) << "no picture: nothing drawn at the bar's end";
+    p.set_iconTexture(Skin().icons()->texture());
+    EXPECT_TRUE(icon->sceneObject().activeInHierarchy());
+    p.set_iconTexture(nullptr);
+    EXPECT_FALSE(icon->sceneObject().activeInHierarchy());
 }
