@@ -281,6 +281,13 @@ struct IconsViewerTag {};
 } // namespace
 VN_FACTORY_UNNAMED_SLOT(EditUI, kplIGui3dTavEditUIProController)
 VN_FACTORY_UNNAMED_SLOT(IconsViewer, kplIGui3dTavIconsViewerProController)
+// The app's guards and information.
+namespace {
+struct EditModeTag {};
+struct SystemInfoTag {};
+} // namespace
+VN_FACTORY_UNNAMED_SLOT(EditMode, kplIGui3dTavEditModeProController)
+VN_FACTORY_UNNAMED_SLOT(SystemInfo, kplIGui3dTavSystemInfoProController)
 
 #undef VN_FACTORY_NAMED_SLOT
 #undef VN_FACTORY_UNNAMED_SLOT

@@ -82,6 +82,8 @@ class kplIGui3dTavEditUIProController;
 class kplIGui3dTavIconsViewerProController;
 class kplIGui3dTavZoomableButtonProController;
 class kplIGui3dTavMapNavigatorProController;
+class kplIGui3dTavEditModeProController;
+class kplIGui3dTavSystemInfoProController;
 
 namespace engine {
 class Texture2D;
@@ -375,4 +377,11 @@ public:
     // Map navigator: the app area, on the main layer, app-aligned, laid out, named `name`.
     static void InstallCreateMapNavigator(NamedCreator<kplIGui3dTavMapNavigatorProController> creator);
     static kplControllerRef<kplIGui3dTavMapNavigatorProController> CreateMapNavigator(const std::string& name);
+    // ---- the app's guards and information
+    // Edit-mode chooser: the app area, app-aligned, on the main layer, laid out.
+    static void InstallCreateEditMode(UnnamedCreator<kplIGui3dTavEditModeProController> creator);
+    static kplControllerRef<kplIGui3dTavEditModeProController> CreateEditMode();
+    // System-information panel: the app area, app-aligned, named "systemInfo".
+    static void InstallCreateSystemInfo(UnnamedCreator<kplIGui3dTavSystemInfoProController> creator);
+    static kplControllerRef<kplIGui3dTavSystemInfoProController> CreateSystemInfo();
 };

@@ -76,6 +76,7 @@ class kplIGui3dTavEditUIProController;
 class kplIGui3dTavIconsViewerProController;
 class kplIGui3dTavZoomableButtonProController;
 class kplIGui3dTavMapNavigatorProController;
+class kplIGui3dTavEditModeProController;
 
 class vnFactoryCreators {
 public:
@@ -250,4 +251,10 @@ public:
     static kplControllerRef<kplIGui3dTavZoomableButtonProController> CreateZoomableButton();
     // App area class, app-aligned, laid out, named `name`.
     static kplControllerRef<kplIGui3dTavMapNavigatorProController> CreateMapNavigator(const std::string& name);
+    // ---- the app's guards and information (vnFactoryCreatorsGuards.cpp)
+    // Fill and empty the slots of this block (Install and Uninstall call them).
+    static void InstallGuards();
+    static void UninstallGuards();
+    // App area class, app-aligned, laid out, no name.
+    static kplControllerRef<kplIGui3dTavEditModeProController> CreateEditMode();
 };
