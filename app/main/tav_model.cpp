@@ -8,6 +8,7 @@
 #include "app/base/vnScreen.h"
 #include "app/base/vnUtility.h"
 #include "app/main/DravioSettingData.h"
+#include "app/main/vnLogicPing.h"
 #include "core/Console.h"
 #include "core/Globals.h"
 #include "core/kplJson.h"
@@ -29,6 +30,7 @@
 #include "platform/Crypto.h"
 #include "platform/Paths.h"
 #include "scene/SceneGraphAll.h"
+#include "toolkit/core/IconModel.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAnimationClipEmpty.h"
@@ -291,6 +293,10 @@ void tav_model::creation_step() {
     kpl::Storage::Data::Setting::Create();
     read_preferences();
     kpl::Stage::Gui::System::Init(this, -1, m_forceInput, m_skin, m_FX);
+    // The edit-mode chooser's options follow the scene's features.
+    IconModel::InstallFeaturesReader([] {
+        return IconModel::Features{vnUtility::isTimed(), vnUtility::isZWave(), vnUtility::isUIEditable()};
+    });
     kplGui3dMeshText::set_fontSample(engine::Device::isMobilePlatform() ? 4.0f : 2.5f);
     kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
     auto defaults = skin ? skin->defaultAccount() : nullptr;
@@ -370,6 +376,7 @@ void tav_model::creation_step() {
         }
     }
     m_notificationManager->Init(this);
+    m_logicPing = sceneObject()->AddComponent<vnLogicPing>();
 }
 
 void tav_model::create_header_controls() {
@@ -494,21 +501,6 @@ void tav_model::on_home_long_press() {
     vnUtility::set_editMode(EEditMode::Normal);
 }
 
-// ---- neighbours
-
-void tav_model::openPin(bool, bool) {
-    // The PIN pad comes with the app's guards; until then the stored value alone keeps
-    // automatic login off.
-    m_pinValue = engine::Preferences::GetInt("pinActive", 0);
-}
-
-void tav_model::ShowPasswordGui(const std::string&, Node* node) {
-    kpl::Console::WriteLine("tav_model: the page password prompt is not built yet");
-    (void)node;
-}
-
-void tav_model::CreateEditMode() { kpl::Console::WriteLine("tav_model: the edit-mode chooser is not built yet"); }
-
 // ---- start
 
 void tav_model::OnStart() {
@@ -574,6 +566,10 @@ void tav_model::start_step() {
     update_app_area();
     vnScreen::set_AlignmentMode(EMode::Center);
     make_safe_area_bars();
+    kplIGui3dSkinPro* guiSkin = kpl::Stage::Gui::System::skin();
+    if (guiSkin && guiSkin->eSkin() == kplEGui3dSkinPro::dunaLoft &&
+        engine::Preferences::GetString("show_privacy", "true") == "true")
+        ShowPrivacyDunaLoft();
 }
 
 void tav_model::update_app_area() {
@@ -866,6 +862,10 @@ void tav_model::OnDestroy() {
         if (vnUtility::tavController() == m_tav) vnUtility::set_tavController(nullptr);
         vnISceneController::onReloadScene().Clear();
         m_sceneController->Clean();
+        if (vnLogicPing* ping = m_logicPing.get()) {
+            ping->Stop();
+            ping->set_logicDataTunnelManager(nullptr);
+        }
         m_logicDataTunnelManager.reset();
         if (m_resources) m_resources->DestroyAllResources();
         kpl::Stage::Gui::System::Term();
@@ -912,9 +912,20 @@ void tav_model::onSceneReady(ITavClientController& sender) {
         kpl::Console::WriteLine(path);
     });
     if (m_randomAppID.empty()) m_randomAppID = NewInstanceID();
+    // A running logic ping moves to the new tunnel manager.
+    vnLogicPing* ping = m_logicPing.get();
+    const bool pinging = ping && ping->isRunning();
+    if (ping) {
+        ping->Stop();
+        ping->set_logicDataTunnelManager(nullptr);
+    }
     m_logicDataTunnelManager.reset();
     m_logicDataTunnelManager =
         std::make_unique<kpl::Ruvo::LogicDataTunnelManager>(scene->logicDataTunnel, m_randomAppID, nullptr);
+    if (pinging) {
+        ping->set_logicDataTunnelManager(m_logicDataTunnelManager.get());
+        ping->Init();
+    }
     m_notificationManager->SendInfoToDravio(&sender);
     vnUtility::set_tavController(&sender);
     setLogoutIcon();
@@ -1298,6 +1309,7 @@ void tav_model::BackRow() {
 
 void tav_model::Logout() {
     if (m_login) return;
+    if (vnLogicPing* ping = m_logicPing.get()) ping->Stop();
     kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
     if (IsMorlanda(m_skin) && skin) {
         if (auto* camera = kpl::Stage::Gui::System::mainCamera(); camera && camera->background()) {

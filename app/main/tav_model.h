@@ -21,9 +21,11 @@
 // Main thread only.
 #include "app/base/customAppSettings.h"
 #include "app/base/vnIMainController.h"
+#include "app/main/ETavSystemInfoEnum.h"
 #include "app/scene/vnSceneController.h"
 #include "engine/Color32.h"
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "link/ITavClientController.h"
 #include "platform/Delegate.h"
@@ -58,6 +60,10 @@ class kplIGui3dPasswordMessageBoxProController;
 class kplIGui3dTavPopUpProController;
 class vnNotificationManager;
 class LoginDataModel;
+class vnLogicPing;
+class kplIGui3dTavEditModeProController;
+class kplIGui3dTavSystemInfoProController;
+class kplIGui3dTavPinButtonMatrixProController;
 
 class tav_model : public engine::Component, public vnIMainController {
 public:
@@ -254,4 +260,53 @@ private:
     kpl::ScopedConnection m_appHeightConnection;
     kpl::ScopedConnection m_orientationConnection;
     kpl::ScopedConnection m_tunnelConnection;
+
+    // ---- the app's guards and information: the PIN lock, page passwords, the edit-mode
+    // chooser, the information pop-up, the privacy page and the logic ping
+public:
+    // One item of the system information: its translated label and its value.
+    struct SystemInfoItem {
+        std::string label;
+        std::string value;
+    };
+    void Info();
+    // The label and value of one item; both empty without a session or for the items the
+    // pop-up never shows.
+    SystemInfoItem TavSystemInfo(ETavSystemInfoEnum info) const;
+    // The translation key of the app-version label in an edition ("Tav Remote v." unless
+    // the edition has its own).
+    static const char* RemoteVersionLabelKey(kplEGui3dSkinPro skin);
+    void ShowPrivacyDunaLoft();
+    // A message of the privacy page, by its path: "accept", "ask_deny", "deny",
+    // "full_doc_1", "full_doc_2", "index"; other paths do nothing.
+    void OnPrivacyMessage(const std::string& path);
+    // What "deny" on the privacy page runs; the default asks the application to quit. An
+    // empty hook restores the default (tests install their own).
+    static void SetQuitHook(std::function<void()> hook);
+    // The built-in page a privacy path loads.
+    static constexpr const char* kPrivacyFolder = "duna_loft_privacy/";
+    vnLogicPing* logicPing() const;
+    kplIGui3dTavEditModeProController* editModeUI() const;
+    kplIGui3dTavPopUpProController* infoPopUp() const;
+    kplIGui3dPasswordMessageBoxProController* passwordMessageBox() const;
+    // The open PIN keypad, none while the lock is closed.
+    kplIGui3dTavPinButtonMatrixProController* pin() const;
+
+private:
+    void on_edit_mode_chosen(EEditMode mode);
+    void on_info_closed();
+    void place_edit_mode();
+    void load_privacy_page(const std::string& page);
+    void on_password_confirmed(const std::string& password, Node* node);
+    void close_password_prompt();
+    void place_password_prompt();
+    void place_pin();
+    void on_pin_correct(bool isEditPin);
+    void on_pin_close(bool isEditPin);
+
+    engine::Handle<vnLogicPing> m_logicPing;
+    kplControllerRef<kplIGui3dTavEditModeProController> m_editModeUI;
+    kplControllerRef<kplIGui3dTavSystemInfoProController> m_systemInfo;
+    kplControllerRef<kplIGui3dTavPinButtonMatrixProController> m_pin;
+    kpl::ScopedConnection m_privacyConnection;
 };

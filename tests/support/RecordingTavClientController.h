@@ -39,30 +39,36 @@ public:
     std::string user;
     std::string address;
     std::string serial = "serial";
+    // What the session's other getters give.
+    struct Details {
+        std::string connectionName, hostAddress, localAddress, remoteAddress, licenseID, serverName, serverVersion,
+            serverTimeStamp;
+        kpl::EPriorityLevel clientPriority{};
+    } details;
 
     std::size_t sentCount() const { return nodeValues.size() + timers.size(); }
 
     std::uint16_t maxFramesPerUpdate() const override { return 5; }
-    std::string connectionName() const override { return {}; }
+    std::string connectionName() const override { return details.connectionName; }
     std::string urlServer() const override { return {}; }
     std::string localDb() const override { return {}; }
     std::string logicName() const override { return {}; }
     std::int32_t logicFramesCount() const override { return 0; }
-    std::string hostAddress() const override { return {}; }
+    std::string hostAddress() const override { return details.hostAddress; }
     std::string userName() const override { return user; }
     std::string userPassword() const override { return {}; }
-    std::string localAddress() const override { return {}; }
-    std::string remoteAddress() const override { return {}; }
+    std::string localAddress() const override { return details.localAddress; }
+    std::string remoteAddress() const override { return details.remoteAddress; }
     std::string currentAddress() const override { return address; }
-    std::string licenseID() const override { return {}; }
+    std::string licenseID() const override { return details.licenseID; }
     std::string serverSerial() const override { return serial; }
-    std::string serverName() const override { return {}; }
-    std::string serverVersion() const override { return {}; }
-    std::string serverTimeStamp() const override { return {}; }
+    std::string serverName() const override { return details.serverName; }
+    std::string serverVersion() const override { return details.serverVersion; }
+    std::string serverTimeStamp() const override { return details.serverTimeStamp; }
     std::string serverDbMd5() const override { return {}; }
     std::string clientDbMd5() const override { return {}; }
     std::string clientWorkingDirectory() const override { return {}; }
-    kpl::EPriorityLevel clientPriority() const override { return {}; }
+    kpl::EPriorityLevel clientPriority() const override { return details.clientPriority; }
     bool isReady() const override { return true; }
     bool isIpV6() const override { return false; }
     kpl::Ruvo::ITavCommands& commands() override { return m_commands; }
