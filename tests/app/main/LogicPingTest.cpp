@@ -162,7 +162,9 @@ TEST_F(LogicPingTest, AnswersThatCarryNoDateKeepTheVersionButMarkTheLogicActive)
         EXPECT_NO_THROW(Server(text));
         EXPECT_TRUE(ping->IsLogicActive());
         EXPECT_EQ(events, c.event ? 1 : 0);
-        if (c.logged) EXPECT_EQ(log.Count(c.logged), 1u);
+        if (c.logged) {
+            EXPECT_EQ(log.Count(c.logged), 1u);
+        }
         EXPECT_EQ(ping->LogicVersion(), "2022.12.1");
         Wait(20);
     }
