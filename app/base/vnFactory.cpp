@@ -281,6 +281,11 @@ struct IconsViewerTag {};
 } // namespace
 VN_FACTORY_UNNAMED_SLOT(EditUI, kplIGui3dTavEditUIProController)
 VN_FACTORY_UNNAMED_SLOT(IconsViewer, kplIGui3dTavIconsViewerProController)
+// The Z-Wave wizard's countdown.
+namespace {
+struct CountdownTag {};
+} // namespace
+VN_FACTORY_UNNAMED_SLOT(Countdown, kplIGui3dTavCountdownProController)
 
 #undef VN_FACTORY_NAMED_SLOT
 #undef VN_FACTORY_UNNAMED_SLOT

@@ -82,6 +82,7 @@ class kplIGui3dTavEditUIProController;
 class kplIGui3dTavIconsViewerProController;
 class kplIGui3dTavZoomableButtonProController;
 class kplIGui3dTavMapNavigatorProController;
+class kplIGui3dTavCountdownProController;
 
 namespace engine {
 class Texture2D;
@@ -375,4 +376,8 @@ public:
     // Map navigator: the app area, on the main layer, app-aligned, laid out, named `name`.
     static void InstallCreateMapNavigator(NamedCreator<kplIGui3dTavMapNavigatorProController> creator);
     static kplControllerRef<kplIGui3dTavMapNavigatorProController> CreateMapNavigator(const std::string& name);
+    // ---- the Z-Wave wizard's countdown (widgets/timers)
+    // Countdown panel: the app area, app-aligned, on the main layer, laid out.
+    static void InstallCreateCountdown(UnnamedCreator<kplIGui3dTavCountdownProController> creator);
+    static kplControllerRef<kplIGui3dTavCountdownProController> CreateCountdown();
 };
