@@ -260,6 +260,14 @@ TEST_F(ZWaveWizardTest, TheDevicesPageListsTheReadableDescriptionsAndLogsEachOth
     EXPECT_EQ(log.Count("Z-wave wizard: skipped the device description 3.xml"), 1u);
     EXPECT_EQ(log.Count("Z-wave wizard: skipped the device description 6.xml"), 1u);
     EXPECT_EQ(log.Count("Z-wave wizard: skipped"), 2u);
+
+    // A screen change fits the page to the new app area at its depth.
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
+    EXPECT_NEAR(page->item()->size().x, vnScreen::AppWidth(), 1e-4);
+    EXPECT_NEAR(page->item()->size().y, vnScreen::AppHeight(), 1e-4);
+    EXPECT_GT(vnScreen::AppWidth(), vnScreen::AppHeight());
+    EXPECT_NEAR(Depth(page), -0.015f, 1e-4);
 }
 
 TEST_F(ZWaveWizardTest, DescriptionsComeFromZwaveInTheUserDataFolderByDefault) {
