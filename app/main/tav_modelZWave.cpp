@@ -224,10 +224,11 @@ void tav_model::createZWaveInterface() {
     if (vnUtility::editMode() != EEditMode::Zwave) vnUtility::set_editMode(EEditMode::Zwave);
     const float width = page->item()->size().x;
     const float r = vnUtility::CalculateHeightRow(0);
-    const std::pair<EEditLoginRow, const char*> entries[] = {{EEditLoginRow::ZwaveInclusion, "Inclusion"},
-                                                             {EEditLoginRow::ZwaveExclusion, "Exclusion"},
-                                                             {EEditLoginRow::ZwaveReset, "Reset"},
-                                                             {EEditLoginRow::ZwaveDevices, "Devices"}};
+    const std::pair<EEditLoginRow, std::string> entries[] = {
+        {EEditLoginRow::ZwaveInclusion, vnUtility::Translate("Inclusion")},
+        {EEditLoginRow::ZwaveExclusion, vnUtility::Translate("Exclusion")},
+        {EEditLoginRow::ZwaveReset, vnUtility::Translate("Reset")},
+        {EEditLoginRow::ZwaveDevices, vnUtility::Translate("Devices")}};
     bool colorA = true;
     for (const auto& [type, text] : entries) {
         const auto ref = NewFormRow(ToString(type));
@@ -235,7 +236,7 @@ void tav_model::createZWaveInterface() {
         if (!row || !row->item()) continue;
         row->set_rowType(type);
         row->item()->set_size({width, r, 0});
-        if (kplIGui3dMeshText* t = row->text()) t->set_text(vnUtility::Translate(text));
+        if (kplIGui3dMeshText* t = row->text()) t->set_text(text);
         row->set_isTextEditable(false);
         row->set_isPassword(false);
         row->set_isArrowSubMenuVisible(true);

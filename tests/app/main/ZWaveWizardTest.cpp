@@ -147,6 +147,14 @@ TEST_F(ZWaveWizardTest, TheMainPageListsFourEntriesAndHoldsTheZwaveModeUntilItCl
     EXPECT_EQ(model.zWavePopUp(), nullptr);
     EXPECT_EQ(vnUtility::editMode(), EEditMode::Normal);
     EXPECT_EQ(session->sentCount() + session->queries.size(), 0u);
+
+    // The title and the entries are translated.
+    vnUtility::set_Language("it");
+    model.createZWaveInterface();
+    EXPECT_EQ(model.zWavePopUp()->title(), "Procedura guidata Z-wave");
+    std::vector<std::string> italian;
+    for (FormRow* row : Rows<FormRow>(model.zWavePopUp())) italian.push_back(row->text()->text());
+    EXPECT_EQ(italian, (std::vector<std::string>{"Inclusione", "Esclusione", "Ripristino", "Dispositivi"}));
 }
 
 TEST_F(ZWaveWizardTest, WithoutASessionTheWizardDoesNotOpen) {
