@@ -384,8 +384,8 @@ void tav_model::zwave_open_device(std::shared_ptr<const ZWaveDevices> devices, U
         data.set_ID(id);
         row->set_data(std::move(data));
         row->onClickedCallback() += [this, devices, deviceRow](kplIGui3dTavRowUserProController* sender) {
-            const std::string id = sender && sender->data() ? sender->data()->ID() : std::string();
-            zwave_open_parameters(devices, deviceRow, id);
+            const std::string tapped = sender && sender->data() ? sender->data()->ID() : std::string();
+            zwave_open_parameters(devices, deviceRow, tapped);
         };
         AddToPage(*page, *row);
         row->Update();
