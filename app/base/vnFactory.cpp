@@ -288,6 +288,11 @@ struct SystemInfoTag {};
 } // namespace
 VN_FACTORY_UNNAMED_SLOT(EditMode, kplIGui3dTavEditModeProController)
 VN_FACTORY_UNNAMED_SLOT(SystemInfo, kplIGui3dTavSystemInfoProController)
+// The Z-Wave wizard's countdown.
+namespace {
+struct CountdownTag {};
+} // namespace
+VN_FACTORY_UNNAMED_SLOT(Countdown, kplIGui3dTavCountdownProController)
 
 #undef VN_FACTORY_NAMED_SLOT
 #undef VN_FACTORY_UNNAMED_SLOT

@@ -84,6 +84,7 @@ class kplIGui3dTavZoomableButtonProController;
 class kplIGui3dTavMapNavigatorProController;
 class kplIGui3dTavEditModeProController;
 class kplIGui3dTavSystemInfoProController;
+class kplIGui3dTavCountdownProController;
 
 namespace engine {
 class Texture2D;
@@ -384,4 +385,8 @@ public:
     // System-information panel: the app area, app-aligned, named "systemInfo".
     static void InstallCreateSystemInfo(UnnamedCreator<kplIGui3dTavSystemInfoProController> creator);
     static kplControllerRef<kplIGui3dTavSystemInfoProController> CreateSystemInfo();
+    // ---- the Z-Wave wizard's countdown (widgets/timers)
+    // Countdown panel: the app area, app-aligned, on the main layer, laid out.
+    static void InstallCreateCountdown(UnnamedCreator<kplIGui3dTavCountdownProController> creator);
+    static kplControllerRef<kplIGui3dTavCountdownProController> CreateCountdown();
 };

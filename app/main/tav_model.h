@@ -36,6 +36,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,7 @@ class kplIGui3dTavLoginProController;
 class kplIGui3dTavLoginLoaderProController;
 class kplIGui3dPasswordMessageBoxProController;
 class kplIGui3dTavPopUpProController;
+class kplIGui3dTavRowUserProController;
 class vnNotificationManager;
 class LoginDataModel;
 class vnLogicPing;
@@ -309,4 +311,38 @@ private:
     kplControllerRef<kplIGui3dTavSystemInfoProController> m_systemInfo;
     kplControllerRef<kplIGui3dTavPinButtonMatrixProController> m_pin;
     kpl::ScopedConnection m_privacyConnection;
+    // ---- the Z-Wave wizard (tav_modelZWave.cpp): full-screen pop-up pages over the
+    // interface for the main page (inclusion, exclusion, reset, devices), the device
+    // browser and its device, placement and parameter pages. It sends nothing to the
+    // server; the pages are the fields m_zWavePopUp and the four after it.
+public:
+    // Builds and shows the main page and sets the edit mode Zwave until it closes;
+    // nothing without a session.
+    void createZWaveInterface();
+    // The folder of the device descriptions 0.xml to 9.xml: the preference
+    // "zWaveFolder" when set, else zwave/ in the user data folder.
+    static std::filesystem::path ZWaveDescriptionFolder();
+    // The page last made at each level of the wizard; none once it is gone.
+    kplIGui3dTavPopUpProController* zWavePopUp() const { return m_zWavePopUp.get(); }
+    kplIGui3dTavPopUpProController* zWaveSubPopUp() const { return m_zWaveSubPopUp.get(); }
+    kplIGui3dTavPopUpProController* zWaveDeviceConfigPopUp() const { return m_zWaveDeviceConfigPopUp.get(); }
+    kplIGui3dTavPopUpProController* treeNavigatorPopUp() const { return m_treeNavigatorPopUp.get(); }
+    kplIGui3dTavPopUpProController* configurationParameterPopUp() const { return m_configurationParameterPopUp.get(); }
+
+private:
+    struct ZWaveDevices;
+    kplIGui3dTavPopUpProController* zwave_page(kplControllerRef<kplIGui3dTavPopUpProController>& field,
+                                               const std::string& name, const std::string& title, float depth,
+                                               bool oneItem);
+    static float zwave_depth_below(const kplControllerRef<kplIGui3dTavPopUpProController>& page);
+    void zwave_open_countdown(const std::string& title);
+    void zwave_confirm_reset();
+    void zwave_open_devices();
+    void zwave_open_device(std::shared_ptr<const ZWaveDevices> devices,
+                           kplControllerRef<kplIGui3dTavRowUserProController> deviceRow);
+    void zwave_open_placement(kplControllerRef<kplIGui3dTavRowUserProController> deviceRow);
+    void zwave_open_parameters(std::shared_ptr<const ZWaveDevices> devices,
+                               kplControllerRef<kplIGui3dTavRowUserProController> deviceRow,
+                               const std::string& deviceID);
+    void zwave_open_parameter();
 };

@@ -93,7 +93,9 @@ TEST_F(PinStore, OnlyFourDigitsAreStored) {
         EXPECT_FALSE(vnPinStore::Store(pin)) << '"' << pin << '"';
         EXPECT_EQ(StoredPin(), before) << '"' << pin << '"';
         EXPECT_EQ(log.Lines().size(), 1u);
-        if (*pin) EXPECT_FALSE(log.Contains(pin));
+        if (*pin) {
+            EXPECT_FALSE(log.Contains(pin));
+        }
     }
 }
 
