@@ -141,9 +141,7 @@ void tav_model::on_edit_mode_chosen(EEditMode mode) {
     case EEditMode::Favorites:
     case EEditMode::TimerCalendar: vnUtility::SetHomeState(mode); break;
     case EEditMode::Info: Info(); break;
-    case EEditMode::Zwave:
-        // The Z-Wave wizard's pages are opened from their own screens.
-        break;
+    case EEditMode::Zwave: createZWaveInterface(); break;
     default: break;
     }
 }

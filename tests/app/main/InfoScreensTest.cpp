@@ -264,3 +264,17 @@ TEST_F(InfoScreensTest, ThePrivacyPageHandlesEachOfItsMessages) {
 }
 
 } // namespace
+
+TEST_F(InfoScreensTest, ChoosingZwaveOpensTheWizard) {
+    tav_model* model = LoggedIn();
+    vnUtility::set_isZWave(true);
+    model->CreateEditMode();
+    ASSERT_NE(model->editModeUI(), nullptr);
+    const std::vector<EEditMode> options = Options(*model->editModeUI());
+    ASSERT_FALSE(options.empty());
+    EXPECT_EQ(options.front(), EEditMode::Zwave) << "offered first while the scene has no week timers";
+    Choose(*model->editModeUI(), EEditMode::Zwave);
+    EXPECT_EQ(model->editModeUI(), nullptr);
+    ASSERT_NE(model->zWavePopUp(), nullptr);
+    EXPECT_EQ(vnUtility::editMode(), EEditMode::Zwave);
+}
