@@ -359,4 +359,49 @@ TEST_F(ScreenshotAppRunTest, AWrongPasswordShowsItOnTheOverlayAndTheLoginScreenS
     EXPECT_FALSE(loggedIn("demo_classic"));
 }
 
+TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsSize) {
+    StartServer();
+    // A landscape screen, as the plan is drawn for one. The main view's "Ground floor"
+    // opens its plan "Plan", with the lamp, the dimmer and the blind at their pixel
+    // positions on the plan's picture. Left and right buttons held together zoom it:
+    // a downward travel of one world unit (455 pixels here) from where the zoom began
+    // (the first move past the pointer's tolerance) doubles it.
+    const std::string script = "1 wait Live Demo (Map)\n"
+                               "1 click on Live Demo (Map)\n"
+                               "0 wait Ground floor\n"
+                               "60 click on Ground floor\n"
+                               "0 wait Plan\n"
+                               "60 screenshot " +
+                               Shot("map_plan.png") +
+                               "\n"
+                               "61 mouse move 480 500\n"
+                               "62 mouse down 0 480 500\n"
+                               "63 mouse down 1 480 500\n"
+                               "64 mouse move 480 490\n"
+                               "65 mouse move 480 300\n"
+                               "66 mouse move 480 150\n"
+                               "67 mouse move 480 35\n"
+                               "68 mouse up 1 480 35\n"
+                               "69 mouse up 0 480 35\n"
+                               "120 screenshot " +
+                               Shot("map_plan_zoomed.png") +
+                               "\n"
+                               "121 quit\n";
+    const fs::path file = dir / "map.script";
+    std::ofstream(file) << script;
+    apptest::RunningProgram program;
+    std::string error;
+    ASSERT_TRUE(
+        program.Start({TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", "960x540", "--input", file.string()},
+                      {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}}, dir / "map.log", &error))
+        << error;
+    ExpectNoException(FinishTav(program));
+    for (const char* name : {"map_plan.png", "map_plan_zoomed.png"}) {
+        SCOPED_TRACE(name);
+        Compare(name);
+    }
+    // Looking and zooming write nothing to a device.
+    EXPECT_EQ(Writes(false), std::vector<std::string>{});
+}
+
 } // namespace
