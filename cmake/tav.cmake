@@ -28,11 +28,13 @@ function(tav_library target)
   endif()
 endfunction()
 
-# tav_test(<target> [DEPS <targets>...])
+# tav_test(<target> [DEPS <targets>...] [LOCK <resource>])
 # One GoogleTest executable of every .cpp in the calling folder, registered with CTest.
-# Every test executable links the test aids (`testing`, tests/support/testing).
+# Every test executable links the test aids (`testing`, tests/support/testing). With
+# LOCK, every test of it holds that CTest resource lock (for example port_18000 for the
+# tests that listen on the fixed login port), so no two holders run side by side.
 function(tav_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LOCK" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # drop sources of nested folders that are test executables of their own
   file(GLOB_RECURSE nested LIST_DIRECTORIES false ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
@@ -44,10 +46,15 @@ function(tav_test target)
   target_compile_options(${target} PRIVATE ${TAV_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} testing GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${target} PRIVATE TAV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(lock "")
+  if(ARG_LOCK)
+    set(lock RESOURCE_LOCK ${ARG_LOCK})
+  endif()
+  # One value per property: a list here would be split into property names (the tests
+  # take their time limit from the preset).
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TAV_RESOURCES=${CMAKE_SOURCE_DIR}/resources;TAV_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-               TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "TAV_RESOURCES=${CMAKE_SOURCE_DIR}/resources" ${lock})
 endfunction()
 
 # tav_benchmark(<target> SOURCES <files>... DEPS <targets>...)

@@ -121,9 +121,10 @@ InputScript InputScript::Parse(std::string_view text) {
             step.kind = kind;
             step.frame = frame;
             step.target = std::string(target);
-            if (kind == Step::Kind::Wait) sortSegment();
+            const bool wait = kind == Step::Kind::Wait || kind == Step::Kind::WaitGone;
+            if (wait) sortSegment();
             sc.m_steps.push_back(std::move(step));
-            if (kind == Step::Kind::Wait) segmentStart = sc.m_steps.size();
+            if (wait) segmentStart = sc.m_steps.size();
         };
         float x = 0, y = 0;
         if (isNamed) {
@@ -133,7 +134,16 @@ InputScript InputScript::Parse(std::string_view text) {
                     fail("wait <object name or path>");
                     continue;
                 }
-                addNamed(Step::Kind::Wait, target);
+                if (target.rfind("gone", 0) == 0 && (target.size() == 4 || target[4] == ' ' || target[4] == '\t')) {
+                    const std::string_view gone = Trim(target.substr(4));
+                    if (gone.empty()) {
+                        fail("wait gone <object name or path>");
+                        continue;
+                    }
+                    addNamed(Step::Kind::WaitGone, gone);
+                } else {
+                    addNamed(Step::Kind::Wait, target);
+                }
             } else if (onObject) {
                 if (target.empty()) {
                     fail(std::string(cmd) + " on <object name or path>");
@@ -236,6 +246,15 @@ InputScript InputScript::Parse(std::string_view text) {
             } else {
                 fail("key down|up|press <KeyName>");
             }
+        } else if (cmd == "quit") {
+            if (w.size() != 2) {
+                fail("quit takes nothing after it");
+                continue;
+            }
+            Step step;
+            step.kind = Step::Kind::Quit;
+            step.frame = frame;
+            sc.m_steps.push_back(std::move(step));
         } else if (cmd == "text") {
             InputEvent e;
             e.kind = K::Text;

@@ -16,10 +16,15 @@
 //                                      (or '/' path from a root) is active; the frame
 //                                      numbers of the lines after it count from the frame
 //                                      it was found in (0: that frame)
+//   <frame> wait gone <name>           the same, until no active object of that name is
+//                                      left (so a name that starts with "gone " cannot be
+//                                      waited for)
 //   <frame> tap on <name>              finger 0 down on the centre of the active object of
 //                                      that name as it is seen in this frame, up in the next
 //   <frame> click on <name>            the same with the left mouse button (as `click`)
 //   <frame> screenshot <file.png>      writes what this frame shows to the file
+//   <frame> quit                       ends the run after this frame (as the window's
+//                                      close button does)
 //
 // A name runs to the end of the line (a '#' there still starts a comment). Lines run
 // in order: a wait begins once the lines before it have run, and the lines between two
@@ -36,13 +41,14 @@ namespace engine {
 class InputScript {
 public:
     struct Step {
-        enum class Kind { Event, Wait, TapObject, ClickObject, Screenshot };
+        enum class Kind { Event, Wait, WaitGone, TapObject, ClickObject, Screenshot, Quit };
         Kind kind = Kind::Event;
         // From the start of the run (the first frame is 1), or from the frame in which
         // the last wait before this step ended.
         long frame = 0;
         InputEvent event;   // Event
-        std::string target; // Wait, TapObject, ClickObject: the object's name or path; Screenshot: the file
+        std::string target; // Wait, WaitGone, TapObject, ClickObject: the object's name or path;
+                            // Screenshot: the file
     };
 
     // Parses a script; lines that cannot be read are skipped and described in

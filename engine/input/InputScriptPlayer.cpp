@@ -1,5 +1,6 @@
 #include "engine/input/InputScriptPlayer.h"
 
+#include "engine/Application.h"
 #include "engine/Bounds.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -74,6 +75,15 @@ void InputScriptPlayer::BeginFrame(const World& world, long frame) {
             m_waiting = false;
             m_base = frame;
             Log::Info("input script: '" + step.target + "' is active in frame " + std::to_string(frame));
+        } else if (step.kind == Kind::WaitGone) {
+            m_waiting = true;
+            if (world.Find(step.target)) break;
+            m_waiting = false;
+            m_base = frame;
+            Log::Info("input script: '" + step.target + "' is gone in frame " + std::to_string(frame));
+        } else if (step.kind == Kind::Quit) {
+            Log::Info("input script: quit in frame " + std::to_string(frame));
+            Application::RequestQuit();
         } else if (step.kind == Kind::Event) {
             Input::Post(step.event);
         } else if (step.kind == Kind::TapObject || step.kind == Kind::ClickObject) {

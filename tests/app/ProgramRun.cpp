@@ -26,13 +26,26 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-RunResult RunProgram(const std::vector<std::string>& args, const Environment& environment,
-                     const std::filesystem::path& logFile, std::chrono::seconds limit) {
-    RunResult result;
+RunningProgram::~RunningProgram() {
+    if (m_pid <= 0) return;
+    kill(m_pid, SIGKILL);
+    int st = 0;
+    while (waitpid(m_pid, &st, 0) < 0 && errno == EINTR) {}
+}
+
+bool RunningProgram::Start(const std::vector<std::string>& args, const Environment& environment,
+                           const std::filesystem::path& logFile, std::string* error) {
+    if (m_pid > 0 || args.empty()) {
+        if (error) *error = m_pid > 0 ? "already running" : "no program";
+        return false;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    // Nothing else of this process goes along: a test server's listening socket left
+    // open in the program would keep its port taken after the server stopped.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string_view entry = *e;
@@ -51,9 +64,22 @@ RunResult RunProgram(const std::vector<std::string>& args, const Environment& en
     const int rc = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        result.log = "posix_spawn failed: " + std::to_string(rc);
+        if (error) *error = "posix_spawn failed: " + std::to_string(rc);
+        return false;
+    }
+    m_pid = pid;
+    m_logFile = logFile;
+    return true;
+}
+
+RunResult RunningProgram::Wait(std::chrono::seconds limit) {
+    RunResult result;
+    if (m_pid <= 0) {
+        result.log = "not running";
         return result;
     }
+    const pid_t pid = m_pid;
+    m_pid = -1;
     // A waiting thread reports the end; the test waits for that report with a limit.
     std::mutex m;
     std::condition_variable cv;
@@ -77,8 +103,20 @@ RunResult RunProgram(const std::vector<std::string>& args, const Environment& en
         result.status = status;
     }
     waiter.join();
-    result.log = tavtest::ReadText(logFile);
+    result.log = tavtest::ReadText(m_logFile);
     return result;
+}
+
+RunResult RunProgram(const std::vector<std::string>& args, const Environment& environment,
+                     const std::filesystem::path& logFile, std::chrono::seconds limit) {
+    RunningProgram program;
+    std::string error;
+    if (!program.Start(args, environment, logFile, &error)) {
+        RunResult result;
+        result.log = error;
+        return result;
+    }
+    return program.Wait(limit);
 }
 
 } // namespace apptest

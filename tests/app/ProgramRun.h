@@ -21,6 +21,27 @@ struct Environment {
     std::vector<std::string> drop;
 };
 
+// A program started in the background, so a test can act while it runs. Wait() ends the
+// run (it kills the program after the limit); a program never waited for is killed
+// when this goes.
+class RunningProgram {
+public:
+    RunningProgram() = default;
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Starts `args` with `environment`, its stdout and stderr going to `logFile`; false
+    // with the reason in `error`.
+    bool Start(const std::vector<std::string>& args, const Environment& environment,
+               const std::filesystem::path& logFile, std::string* error = nullptr);
+    RunResult Wait(std::chrono::seconds limit);
+
+private:
+    int m_pid = -1;
+    std::filesystem::path m_logFile;
+};
+
 // Runs a program with `args` and `environment`, its output going to `logFile`; kills it
 // when it has not ended after `limit`.
 RunResult RunProgram(const std::vector<std::string>& args, const Environment& environment,

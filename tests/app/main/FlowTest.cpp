@@ -337,6 +337,32 @@ TEST_F(FlowTest, ASubPageSlidesTheBackBarInAndHomeGoesBack) {
     EXPECT_EQ(model->homeButton()->imageColor(), normal);
 }
 
+TEST_F(FlowTest, TheMapStyleTurnsToAutoRotationAndHidesHomeAndTheBackBar) {
+    // The demo sample's map user: its first page turns the screen to auto-rotation and
+    // hides the home button and the back bar (a list page keeps home: see above).
+    std::string error;
+    const std::string db = (dir / "demo.ruvo").string();
+    ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("demo.json"), db, &error)) << error;
+    ASSERT_TRUE(graph.ParseFromDb(db, "demo_map", "3.2.1"));
+    ASSERT_TRUE(graph.scene()->isGuiMapStyle);
+    session->sceneRoot = graph.scene();
+    session->user = "demo_map";
+    tav_model* model = Make();
+    Frames(1);
+    // The app's own orientation: portrait either way up, never landscape.
+    ASSERT_FALSE(vnScreen::IsMapStyle());
+    ASSERT_FALSE(engine::Screen::autorotateToLandscapeLeft() || engine::Screen::autorotateToLandscapeRight());
+    model->onSceneReady(*session);
+    Frames(2);
+    EXPECT_TRUE(vnScreen::IsMapStyle());
+    EXPECT_EQ(engine::Screen::requestedOrientation(), engine::EScreenOrientation::AutoRotation);
+    EXPECT_TRUE(engine::Screen::autorotateToPortrait() && engine::Screen::autorotateToPortraitUpsideDown() &&
+                engine::Screen::autorotateToLandscapeLeft() && engine::Screen::autorotateToLandscapeRight());
+    EXPECT_FALSE(model->homeButton()->item()->isActive());
+    EXPECT_FALSE(model->backBackground()->item()->isActive());
+    EXPECT_TRUE(model->logoutButton()->item()->isActive());
+}
+
 TEST_F(FlowTest, TheMapStyleLogoutButtonStaysInsideTheSafeArea) {
     SceneGraph::Scene scene;
     scene.isGuiMapStyle = true;

@@ -2,6 +2,8 @@
 // named object, tapping it and writing screenshots of the frame.
 #include "tests/engine/render/SceneSupport.h"
 
+#include "engine/Application.h"
+#include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderPipeline.h"
+#include "platform/Clock.h"
 #include "tests/support/testing/LogCapture.h"
 
 #include <filesystem>
@@ -24,6 +27,8 @@ namespace {
 std::string Describe(const InputScript::Step& s) {
     switch (s.kind) {
     case Kind::Wait: return std::to_string(s.frame) + " wait " + s.target;
+    case Kind::WaitGone: return std::to_string(s.frame) + " wait gone " + s.target;
+    case Kind::Quit: return std::to_string(s.frame) + " quit";
     case Kind::TapObject: return std::to_string(s.frame) + " tap on " + s.target;
     case Kind::ClickObject: return std::to_string(s.frame) + " click on " + s.target;
     case Kind::Screenshot: return std::to_string(s.frame) + " screenshot " + s.target;
@@ -170,4 +175,47 @@ TEST_F(InputScriptRunTest, AWaitHoldsTheStepsAfterItUntilItsObjectIsActive) {
     Input::NewFrame(7.0);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(player.finished());
+}
+
+TEST_F(InputScriptRunTest, GoneWaitsAndQuitParseAndAGoneWaitHoldsWhileItsObjectIsActive) {
+    const InputScript parsed = InputScript::Parse("1 wait gone  root/panel \n"
+                                                  "2 wait gone\n"
+                                                  "2 wait gone-ish\n"
+                                                  "3 quit\n"
+                                                  "4 quit now\n");
+    std::vector<std::string> steps;
+    for (const auto& s : parsed.steps()) steps.push_back(Describe(s));
+    EXPECT_EQ(steps, (std::vector<std::string>{"1 wait gone root/panel", "2 wait gone-ish", "3 quit"}));
+    EXPECT_EQ(parsed.errors(), (std::vector<std::string>{"line 2: wait gone <object name or path>",
+                                                         "line 5: quit takes nothing after it"}));
+
+    MakeCamera();
+    SceneObject* root = world->CreateObject("root");
+    MeshRenderer* quad = MakeQuad("panel", -1, -1, 0, 0, 0, Color::green());
+    quad->sceneObject()->transform().SetParent(&root->transform());
+    InputScriptPlayer player(std::make_shared<InputScript>(InputScript::Parse("0 wait gone root/panel\n"
+                                                                              "1 tap on root\n")));
+    tavtest::LogCapture log;
+    for (long f = 1; f <= 3; ++f) player.BeginFrame(*world, f);
+    EXPECT_EQ(player.waitingFor(), std::optional<std::string>("root/panel"));
+    root->set_active(false); // the parent going takes the child with it
+    player.BeginFrame(*world, 4);
+    EXPECT_FALSE(player.waitingFor());
+    EXPECT_TRUE(log.Contains("input script: 'root/panel' is gone in frame 4"));
+    EXPECT_FALSE(player.finished()); // the tap counts from frame 4
+}
+
+TEST(InputScriptQuit, AQuitStepEndsTheApplicationAfterItsFrame) {
+    platform::FakeClock clock;
+    const char* args[] = {"tav", "--headless", "--frames", "50"};
+    ApplicationOptions options;
+    ASSERT_TRUE(ApplicationOptions::Parse(4, args, options, nullptr));
+    Application app(options, &clock);
+    InputSystem::Attach(app.world(), std::make_shared<InputScript>(InputScript::Parse("4 quit\n")));
+    long frames = 0;
+    auto counted = app.world().onFrameStage(EFrameStage::EndOfFrame).Connect([&] { ++frames; });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(frames, 4);
+    InputSystem::Detach(app.world());
+    Input::Reset();
 }

@@ -1,0 +1,407 @@
+// The app as its users start it: the real tav executable without --scene, headless, a
+// scripted user (an input script whose steps wait for named objects, never for a frame
+// count alone) against the test server on the fixed login port 127.0.0.1:18000 serving
+// the demo sample to the edition's two demo accounts. Each run is bounded: the script
+// ends it, --frames caps it, and a run that has not ended after its time limit is killed
+// and fails.
+//
+// The screenshots are compared with reviewed references in tests/fixtures/screens/
+// (tools/refresh-screens takes them again: the suites are named Screenshot*).
+#include "core/kplJson.h"
+#include "protocol/EProtocolDataFrameScope.h"
+#include "protocol/EValue.h"
+#include "tests/app/ProgramRun.h"
+#include "tests/support/DownloadService.h"
+#include "tests/support/SampleProject.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestServerArguments.h"
+#include "tests/toolkit/ScreenshotSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint16_t kLoginPort = 18000; // the login screen always logs in on it
+constexpr std::uint32_t kLamp = 100, kDimmer = 101, kBlind = 102, kTunnel = 110;
+// A fixed screen, so the scripted drag of the dimmer's handle lands on it.
+constexpr const char* kSize = "540x960";
+constexpr std::chrono::seconds kRunLimit{240};
+
+kpl::Ruvo::Frame Value(const std::string& text) {
+    tavtest::TestServerArguments::Value v;
+    std::string error;
+    EXPECT_TRUE(tavtest::TestServerArguments::ParseValue(text, v, error)) << error;
+    return v.frame;
+}
+
+// The edition's demo connections: their users and passwords are the server's accounts.
+std::vector<tavtest::ServerAccount> DemoAccounts() {
+    std::vector<tavtest::ServerAccount> accounts;
+    const auto edition = kpl::kplJson::Parse(
+        tavtest::ReadText(fs::path(TAV_SOURCE_DIR) / "resources" / "kpl" / "settings" / "edition.json"));
+    if (!edition) return accounts;
+    const std::string* name = (*edition)["edition"].asString();
+    const auto demo = (*edition)["demoConnections"].asObject();
+    const auto connections = name && demo ? (*demo)[*name].asArray() : nullptr;
+    if (!connections) return accounts;
+    for (const auto& c : *connections)
+        if (const auto o = c.asObject()) {
+            const std::string* user = (*o)["user"].asString();
+            const std::string* password = (*o)["password"].asString();
+            if (user && password) accounts.push_back({*user, *password});
+        }
+    return accounts;
+}
+
+// A write the server received, as "<parameter> <type> <value>"; a plug-in message on
+// the tunnel node as "<parameter> <plugin> <command>".
+std::string Describe(const kpl::Ruvo::Frame& f) {
+    const std::string id = std::to_string(f.parameterID());
+    if (f.parameterID() == kTunnel)
+        if (const auto message = kpl::kplJson::Parse(f.GetAsString())) {
+            const std::string* plugin = (*message)["plugin"].asString();
+            const std::string* command = (*message)["command"].asString();
+            return id + " " + (plugin ? *plugin : "?") + " " + (command ? *command : "?");
+        }
+    std::ostringstream out;
+    out << id << " " << kpl::ToString(f.typeValue()) << " ";
+    if (f.typeValue() == kpl::EValue::Float)
+        out << f.GetAsFloat();
+    else if (kpl::Ruvo::Frame::IsSmall(f.typeValue()))
+        out << static_cast<int>(f.GetAsUChar());
+    else
+        out << f.GetAsString();
+    return out.str();
+}
+
+bool IsWrite(const tavtest::ReceivedFrame& r) {
+    const auto scope = r.frame.scope();
+    return r.frame.parameterID() < 1000000 &&
+           (scope == kpl::EProtocolDataFrameScope::Write || scope == kpl::EProtocolDataFrameScope::Physical);
+}
+
+class AppRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("tav-run-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dir / "data");
+        project = (dir / "demo.ruvo").string();
+        std::string error;
+        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("demo.json"), project, &error)) << error;
+        accounts = DemoAccounts();
+        ASSERT_EQ(accounts.size(), 2u);
+    }
+    void TearDown() override {
+        StopServer();
+        // A failed run keeps its screenshots, scripts and logs for a look.
+        if (HasFailure()) {
+            std::cerr << "the run's files are in " << dir << "\n";
+            return;
+        }
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // The server on 127.0.0.1:18000 with the demo sample and the lamp, the dimmer and
+    // the blind at their values. After its first write of the lamp it pushes the dimmer
+    // at half and the blind on its right arrow (after the write's echo).
+    void StartServer(int lamp = 0) {
+        tavtest::ServerOptions o;
+        o.port = kLoginPort;
+        o.accounts = accounts;
+        o.databaseFile = project;
+        server = std::make_unique<tavtest::TestServer>(o);
+        server->SetParameterValue(kLamp, Value("100=" + std::to_string(lamp)));
+        server->SetParameterValue(kDimmer, Value("101=float:0"));
+        server->SetParameterValue(kBlind, Value("102=2"));
+        auto pushed = std::make_shared<bool>(false);
+        server->SetHandler(kLamp,
+                           [pushed](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
+                               if (f.scope() == kpl::EProtocolDataFrameScope::Read || *pushed) return false;
+                               *pushed = true;
+                               for (const char* v : {"101=float:0.5", "102=3"}) {
+                                   const kpl::Ruvo::Frame value = Value(v);
+                                   s.SetParameterValue(value.parameterID(), value);
+                                   s.SendToMonitors(value);
+                               }
+                               return false; // the built-in handling echoes the write first
+                           });
+        tavtest::DownloadScript script;
+        script.data = tavtest::DownloadService::ReadFile(project);
+        download = std::make_unique<tavtest::DownloadService>(*server, script);
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << "port " << kLoginPort << " must be free: " << error;
+    }
+    void StopServer() {
+        download.reset();
+        if (server) server->Stop();
+        server.reset();
+    }
+
+    // Writes the script and starts tav with it on the test's data folder.
+    void StartTav(const std::string& name, const std::string& script, apptest::RunningProgram& program) {
+        const fs::path file = dir / (name + ".script");
+        std::ofstream(file) << script;
+        std::string error;
+        ASSERT_TRUE(program.Start(
+            {TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", kSize, "--input", file.string()},
+            {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}}, dir / (name + ".log"), &error))
+            << error;
+    }
+    // Waits for the run's end: it must end by the script's quit, with status 0.
+    std::string FinishTav(apptest::RunningProgram& program) {
+        const apptest::RunResult run = program.Wait(kRunLimit);
+        EXPECT_TRUE(run.finished) << "tav did not end in time\n" << run.log;
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.log;
+        EXPECT_NE(run.log.find("input script: quit in frame"), std::string::npos) << run.log;
+        return run.log;
+    }
+    std::string RunTav(const std::string& name, const std::string& script) {
+        apptest::RunningProgram program;
+        StartTav(name, script, program);
+        return FinishTav(program);
+    }
+
+    std::string Shot(const std::string& name) const { return (dir / name).string(); }
+    // Compares the run's screenshot `name` with the reference app_run_<reference>.
+    void Compare(const std::string& name, const std::string& reference = "") {
+        toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference));
+    }
+    // Waits (bounded) until the run has written the screenshot `name`.
+    bool WaitForShot(const std::string& name) const {
+        const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+        while (!fs::exists(dir / name)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    // The writes the server received, in order: those of the tunnel node or the others.
+    std::vector<std::string> Writes(bool tunnel) const {
+        std::vector<std::string> writes;
+        for (const auto& r : server->Received())
+            if (IsWrite(r) && (r.frame.parameterID() == kTunnel) == tunnel) writes.push_back(Describe(r.frame));
+        return writes;
+    }
+    bool Read(std::uint32_t id) const {
+        for (const auto& r : server->ReceivedWithId(id))
+            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Read) return true;
+        return false;
+    }
+    bool ReadEveryRow() const { return Read(kLamp) && Read(kDimmer) && Read(kBlind); }
+
+    // No exception reached the log but the one the first download's digest check logs
+    // by design (the server's digest arrives after its serial).
+    static void ExpectNoException(const std::string& log) {
+        for (const std::string& line : apptest::Lines(log)) {
+            std::string lower = line;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (lower.find("exception") == std::string::npos) continue;
+            EXPECT_EQ(line, "kpl.kplException (Failed): Server DB Md5 if null") << log;
+        }
+    }
+
+    // From the login screen to the demo list user's page: the saved connection, the
+    // main bar "Home", the tab "Ground floor" and its rows.
+    static std::string ToThePage(const std::string& loginShot = "", const std::string& homeShot = "",
+                                 const std::string& tabsShot = "") {
+        std::string s = "1 wait Live Demo (Classic)\n";
+        if (!loginShot.empty()) s += "40 screenshot " + loginShot + "\n";
+        s += "41 click on Live Demo (Classic)\n"
+             "0 wait Home\n";
+        if (!homeShot.empty()) s += "40 screenshot " + homeShot + "\n";
+        s += "41 click on Home\n"
+             "0 wait Ground floor\n";
+        if (!tabsShot.empty()) s += "40 screenshot " + tabsShot + "\n";
+        s += "41 click on Ground floor\n"
+             "0 wait _switch\n";
+        return s;
+    }
+
+    fs::path dir;
+    std::string project;
+    std::vector<tavtest::ServerAccount> accounts;
+    std::unique_ptr<tavtest::TestServer> server;
+    std::unique_ptr<tavtest::DownloadService> download;
+};
+
+class ScreenshotAppRunTest : public AppRunTest {};
+
+TEST_F(ScreenshotAppRunTest, TheClassicDemoFromTheLoginScreenToItsPageAndItsWrites) {
+    StartServer();
+    // The lamp's write makes the server push the dimmer at half: its handle sits at pixel
+    // (426, 742) from the bottom left, on a track of 146 pixels. A first move starts the
+    // drag, the next ones carry the handle by their offset from it (37 pixels to the
+    // left: a quarter of the track), then the release. Then the blind's left arrow.
+    const std::string script =
+        ToThePage(Shot("classic_login.png"), Shot("classic_home.png"), Shot("classic_tabs.png")) + "40 screenshot " +
+        Shot("classic_page.png") +
+        "\n"
+        "41 click on _switch\n"
+        "100 screenshot " +
+        Shot("classic_lamp_on.png") +
+        "\n"
+        "101 mouse move 426 742\n"
+        "102 mouse down 0 426 742\n"
+        "103 mouse move 466 742\n"
+        "104 mouse move 448 742\n"
+        "105 mouse move 429 742\n"
+        "106 mouse up 0 429 742\n"
+        "130 click on _arrowLeft\n"
+        "190 screenshot " +
+        Shot("classic_dimmer_quarter.png") +
+        "\n"
+        "191 quit\n";
+    const std::string log = RunTav("classic", script);
+    ExpectNoException(log);
+    for (const char* name : {"classic_login.png", "classic_home.png", "classic_tabs.png", "classic_page.png",
+                             "classic_lamp_on.png", "classic_dimmer_quarter.png"}) {
+        SCOPED_TRACE(name);
+        Compare(name);
+    }
+    // The device writes: the lamp on, the dimmer at a quarter and the blind's left arrow.
+    const std::vector<std::string> expected = {"100 UChar 1", "101 Float 0.25", "102 UChar 1"};
+    EXPECT_TRUE(server->WaitFor([&] { return Writes(false).size() >= expected.size(); }));
+    EXPECT_EQ(Writes(false), expected);
+    // On the tunnel node: the three position reports (scene, main bar, tab) and the
+    // logic's graph request of the scene ready, whose place among them is the logic's.
+    std::vector<std::string> tunnel = Writes(true);
+    std::sort(tunnel.begin(), tunnel.end());
+    EXPECT_EQ(tunnel, (std::vector<std::string>{"110 goto response", "110 goto response", "110 goto response",
+                                                "110 upnp request"}));
+    EXPECT_TRUE(ReadEveryRow());
+    EXPECT_EQ(download->requests(), 1u);
+}
+
+TEST_F(ScreenshotAppRunTest, TheServerComingBackThreeTimesAndASecondRunDownloadNothing) {
+    StartServer();
+    // After the page: each time the connection is lost the overlay shows; once it has
+    // gone the page is taken again.
+    std::string script = ToThePage() + "40 screenshot " + Shot("page.png") + "\n";
+    for (int round = 1; round <= 3; ++round) {
+        const std::string n = std::to_string(round);
+        script += "0 wait _loginLoader\n"
+                  "1 screenshot " +
+                  Shot("lost-" + n + ".png") +
+                  "\n"
+                  "2 wait gone _loginLoader\n"
+                  "40 screenshot " +
+                  Shot("back-" + n + ".png") + "\n";
+    }
+    script += "41 quit\n";
+    apptest::RunningProgram program;
+    StartTav("reconnecting", script, program);
+    ASSERT_TRUE(WaitForShot("page.png"));
+    EXPECT_EQ(download->requests(), 1u);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::string n = std::to_string(round);
+        StopServer();
+        ASSERT_TRUE(WaitForShot("lost-" + n + ".png")); // the app saw the connection go
+        // The same project, the lamp switched on the server meanwhile (on, off, on).
+        StartServer(round % 2);
+        ASSERT_TRUE(WaitForShot("back-" + n + ".png"));
+        // Logged in again: the shown rows' values asked for again, nothing downloaded.
+        EXPECT_TRUE(server->WaitFor([&] { return ReadEveryRow(); }));
+        EXPECT_EQ(download->requests(), 0u);
+        Compare("back-" + n + ".png", round % 2 ? "reconnected_lamp_on.png" : "reconnected_lamp_off.png");
+    }
+    ExpectNoException(FinishTav(program));
+    Compare("page.png", "classic_page.png");
+
+    // A second run on the same data folder takes the stored project: no download.
+    const std::string log = RunTav("second", ToThePage() + "40 screenshot " + Shot("second.png") + "\n41 quit\n");
+    ExpectNoException(log);
+    EXPECT_EQ(download->requests(), 0u);
+    EXPECT_TRUE(ReadEveryRow());
+    Compare("second.png", "reconnected_lamp_on.png"); // the lamp as the last server left it
+}
+
+TEST_F(ScreenshotAppRunTest, AWrongPasswordShowsItOnTheOverlayAndTheLoginScreenStaysUsable) {
+    accounts[1].password += "-changed"; // demo_classic's password is no longer the edition's
+    StartServer();
+    // Then the other saved connection, whose account is still right, logs in.
+    const std::string log = RunTav("refused", "1 wait Live Demo (Classic)\n"
+                                              "1 click on Live Demo (Classic)\n"
+                                              "0 wait _loginLoader\n"
+                                              "60 screenshot " +
+                                                  Shot("refused.png") +
+                                                  "\n"
+                                                  "61 click on Live Demo (Map)\n"
+                                                  "240 quit\n");
+    ExpectNoException(log);
+    EXPECT_NE(log.find("AuthenticationFailed"), std::string::npos) << log;
+    Compare("refused.png");
+    auto loggedIn = [&](const std::string& user) {
+        for (const auto& c : server->Connections())
+            if (c.user == user && c.loggedIn) return true;
+        return false;
+    };
+    EXPECT_TRUE(server->WaitFor([&] { return loggedIn("demo_map"); }));
+    EXPECT_FALSE(loggedIn("demo_classic"));
+}
+
+TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsSize) {
+    StartServer();
+    // A landscape screen, as the plan is drawn for one. The main view's "Ground floor"
+    // opens its plan "Plan", with the lamp, the dimmer and the blind at their pixel
+    // positions on the plan's picture. Left and right buttons held together zoom it:
+    // a downward travel of one world unit (455 pixels here) from where the zoom began
+    // (the first move past the pointer's tolerance) doubles it.
+    const std::string script = "1 wait Live Demo (Map)\n"
+                               "1 click on Live Demo (Map)\n"
+                               "0 wait Ground floor\n"
+                               "60 click on Ground floor\n"
+                               "0 wait Plan\n"
+                               "60 screenshot " +
+                               Shot("map_plan.png") +
+                               "\n"
+                               "61 mouse move 480 500\n"
+                               "62 mouse down 0 480 500\n"
+                               "63 mouse down 1 480 500\n"
+                               "64 mouse move 480 490\n"
+                               "65 mouse move 480 300\n"
+                               "66 mouse move 480 150\n"
+                               "67 mouse move 480 35\n"
+                               "68 mouse up 1 480 35\n"
+                               "69 mouse up 0 480 35\n"
+                               "120 screenshot " +
+                               Shot("map_plan_zoomed.png") +
+                               "\n"
+                               "121 quit\n";
+    const fs::path file = dir / "map.script";
+    std::ofstream(file) << script;
+    apptest::RunningProgram program;
+    std::string error;
+    ASSERT_TRUE(
+        program.Start({TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", "960x540", "--input", file.string()},
+                      {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}}, dir / "map.log", &error))
+        << error;
+    ExpectNoException(FinishTav(program));
+    for (const char* name : {"map_plan.png", "map_plan_zoomed.png"}) {
+        SCOPED_TRACE(name);
+        Compare(name);
+    }
+    // Looking and zooming write nothing to a device.
+    EXPECT_EQ(Writes(false), std::vector<std::string>{});
+}
+
+} // namespace
