@@ -82,6 +82,9 @@ class kplIGui3dTavEditUIProController;
 class kplIGui3dTavIconsViewerProController;
 class kplIGui3dTavZoomableButtonProController;
 class kplIGui3dTavMapNavigatorProController;
+class kplIGui3dTavMapTemplateProController;
+class kplIGui3dTavLabelProController;
+class kplIGui3dTavListViewProController;
 
 namespace engine {
 class Texture2D;
@@ -375,4 +378,14 @@ public:
     // Map navigator: the app area, on the main layer, app-aligned, laid out, named `name`.
     static void InstallCreateMapNavigator(NamedCreator<kplIGui3dTavMapNavigatorProController> creator);
     static kplControllerRef<kplIGui3dTavMapNavigatorProController> CreateMapNavigator(const std::string& name);
+    // ---- page extras (widgets/containers)
+    // Map-template canvas: one row height square, on the main layer, laid out, named `name`.
+    static void InstallCreateMapTemplate(NamedCreator<kplIGui3dTavMapTemplateProController> creator);
+    static kplControllerRef<kplIGui3dTavMapTemplateProController> CreateMapTemplate(const std::string& name);
+    // Label: the app width by one row height, on the main layer, laid out, named `name`.
+    static void InstallCreateLabel(NamedCreator<kplIGui3dTavLabelProController> creator);
+    static kplControllerRef<kplIGui3dTavLabelProController> CreateLabel(const std::string& name);
+    // List view: the app width by one row height, on the main layer, laid out, named `name`.
+    static void InstallCreateListView(NamedCreator<kplIGui3dTavListViewProController> creator);
+    static kplControllerRef<kplIGui3dTavListViewProController> CreateListView(const std::string& name);
 };

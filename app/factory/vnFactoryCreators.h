@@ -76,6 +76,9 @@ class kplIGui3dTavEditUIProController;
 class kplIGui3dTavIconsViewerProController;
 class kplIGui3dTavZoomableButtonProController;
 class kplIGui3dTavMapNavigatorProController;
+class kplIGui3dTavMapTemplateProController;
+class kplIGui3dTavLabelProController;
+class kplIGui3dTavListViewProController;
 
 class vnFactoryCreators {
 public:
@@ -250,4 +253,13 @@ public:
     static kplControllerRef<kplIGui3dTavZoomableButtonProController> CreateZoomableButton();
     // App area class, app-aligned, laid out, named `name`.
     static kplControllerRef<kplIGui3dTavMapNavigatorProController> CreateMapNavigator(const std::string& name);
+    // ---- page extras (vnFactoryCreatorsExtras.cpp)
+    // Fill and empty the slots of this block (Install and Uninstall call them).
+    static void InstallExtras();
+    static void UninstallExtras();
+    // (R, R), unaligned, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavMapTemplateProController> CreateMapTemplate(const std::string& name);
+    // (W, R), unaligned, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavLabelProController> CreateLabel(const std::string& name);
+    static kplControllerRef<kplIGui3dTavListViewProController> CreateListView(const std::string& name);
 };
