@@ -162,6 +162,8 @@ public:
     // MapTemplate, IPCamera, IPCameraImage, CustomWidget, Image, Chart and Seat. Each
     // runs its own steps once its parts are installed and takes the default branch
     // until then (and again after empty parts are installed).
+    //
+    // process-wide: the installed parts, because each kind has one controller, installed at start-up.
     struct KindArgs {
         Node* node = nullptr;
         // The canvas, camera tile, image, chart panel or seat row; none for a launcher row.
