@@ -155,7 +155,8 @@ void vnSceneController::open_edit_menu(const std::shared_ptr<vnScenePageContext>
         if (kplIGui3dMesh* mesh = row->item()->mesh()) mesh->set_color(SkinColor(colourA));
         colourA = !colourA;
         if (kplIGui3dMeshText* text = row->text())
-            text->set_text(vnUtility::Translate(type == EEditLoginRow::AddComponent ? "Add component" : "Add icon"));
+            text->set_text(type == EEditLoginRow::AddComponent ? vnUtility::Translate("Add component")
+                                                               : vnUtility::Translate("Add icon"));
         row->set_isTextEditable(false);
         row->set_isPassword(false);
         row->set_isArrowSubMenuVisible(true);
