@@ -175,7 +175,7 @@ TEST_F(SceneExtrasTest, KindsWhosePartsComeLaterArePlainRowsInListStyleAndNothin
 // A controller that only keeps what its kind's steps gave it.
 class StandInKindController final : public IBaseMVController {
 public:
-    explicit StandInKindController(const vnSceneController::KindArgs& args) : args(args) {}
+    explicit StandInKindController(const vnSceneController::KindArgs& given) : args(given) {}
     void Destroy() override {}
     void UpdatePresentation() override {}
     std::string referenceID() const override { return args.node ? args.node->reference : ""; }
