@@ -231,6 +231,15 @@ struct MapNavigatorTag {};
 } // namespace
 VN_FACTORY_UNNAMED_SLOT(ZoomableButton, kplIGui3dTavZoomableButtonProController)
 VN_FACTORY_NAMED_SLOT(MapNavigator, kplIGui3dTavMapNavigatorProController)
+// Page extras.
+namespace {
+struct MapTemplateTag {};
+struct LabelTag {};
+struct ListViewTag {};
+} // namespace
+VN_FACTORY_NAMED_SLOT(MapTemplate, kplIGui3dTavMapTemplateProController)
+VN_FACTORY_NAMED_SLOT(Label, kplIGui3dTavLabelProController)
+VN_FACTORY_NAMED_SLOT(ListView, kplIGui3dTavListViewProController)
 
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,
                                   NamedCreator<kplIGui3dTavIconProController> bare) {

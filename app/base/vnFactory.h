@@ -85,6 +85,9 @@ class kplIGui3dTavMapNavigatorProController;
 class kplIGui3dTavEditModeProController;
 class kplIGui3dTavSystemInfoProController;
 class kplIGui3dTavCountdownProController;
+class kplIGui3dTavMapTemplateProController;
+class kplIGui3dTavLabelProController;
+class kplIGui3dTavListViewProController;
 
 namespace engine {
 class Texture2D;
@@ -389,4 +392,14 @@ public:
     // Countdown panel: the app area, app-aligned, on the main layer, laid out.
     static void InstallCreateCountdown(UnnamedCreator<kplIGui3dTavCountdownProController> creator);
     static kplControllerRef<kplIGui3dTavCountdownProController> CreateCountdown();
+    // ---- page extras (widgets/containers)
+    // Map-template canvas: one row height square, on the main layer, laid out, named `name`.
+    static void InstallCreateMapTemplate(NamedCreator<kplIGui3dTavMapTemplateProController> creator);
+    static kplControllerRef<kplIGui3dTavMapTemplateProController> CreateMapTemplate(const std::string& name);
+    // Label: the app width by one row height, on the main layer, laid out, named `name`.
+    static void InstallCreateLabel(NamedCreator<kplIGui3dTavLabelProController> creator);
+    static kplControllerRef<kplIGui3dTavLabelProController> CreateLabel(const std::string& name);
+    // List view: the app width by one row height, on the main layer, laid out, named `name`.
+    static void InstallCreateListView(NamedCreator<kplIGui3dTavListViewProController> creator);
+    static kplControllerRef<kplIGui3dTavListViewProController> CreateListView(const std::string& name);
 };

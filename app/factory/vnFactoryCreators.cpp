@@ -410,6 +410,7 @@ void vnFactoryCreators::Install() {
     InstallEditing();
     InstallMap();
     InstallGuards();
+    InstallExtras();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -459,4 +460,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallEditing();
     UninstallMap();
     UninstallGuards();
+    UninstallExtras();
 }

@@ -77,6 +77,9 @@ class kplIGui3dTavIconsViewerProController;
 class kplIGui3dTavZoomableButtonProController;
 class kplIGui3dTavMapNavigatorProController;
 class kplIGui3dTavEditModeProController;
+class kplIGui3dTavMapTemplateProController;
+class kplIGui3dTavLabelProController;
+class kplIGui3dTavListViewProController;
 
 class vnFactoryCreators {
 public:
@@ -257,4 +260,13 @@ public:
     static void UninstallGuards();
     // App area class, app-aligned, laid out, no name.
     static kplControllerRef<kplIGui3dTavEditModeProController> CreateEditMode();
+    // ---- page extras (vnFactoryCreatorsExtras.cpp)
+    // Fill and empty the slots of this block (Install and Uninstall call them).
+    static void InstallExtras();
+    static void UninstallExtras();
+    // (R, R), unaligned, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavMapTemplateProController> CreateMapTemplate(const std::string& name);
+    // (W, R), unaligned, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavLabelProController> CreateLabel(const std::string& name);
+    static kplControllerRef<kplIGui3dTavListViewProController> CreateListView(const std::string& name);
 };

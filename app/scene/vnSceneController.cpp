@@ -227,6 +227,7 @@ void vnSceneController::Clean() {
     m_rowList = nullptr;
     m_iconIDMainList = 0;
     m_contexts.clear();
+    release_label_handlers();
     MediaStreamManager::Clean();
     onReloadScene()();
 }

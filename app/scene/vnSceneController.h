@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kpl::Ruvo {
@@ -52,6 +53,8 @@ class kplIGui3dTavPopUpProController;
 class kplIGui3dTavMapNavigatorProController;
 class kplIGui3dTavRowProController;
 class kplIGui3dTavIconProController;
+class kplIGui3dTavTreeNavigatorProController;
+class kplGui3dTavRowProController;
 
 // The navigation request: the node to show, whether a user tapped, whether a go-to
 // widget asked, whether the node's access password is to be asked, and in map style the
@@ -75,6 +78,9 @@ public:
         std::function<void()> HideLogoutIcon;
         std::function<void()> CreateEditMode;
     };
+
+    // The page lists that offer the "Edit" menu while the interface is edited.
+    enum class EAddList { MainList, TabList, RowList };
 
     vnSceneController();
     ~vnSceneController() override;
@@ -142,10 +148,41 @@ public:
     void RefreshParameters();
     // Leaves interface editing in the containers when the mode becomes Normal.
     void SetMode(EEditMode mode);
+    // The tap of a go-to icon: asks for the tab bar at the node's 1-based position
+    // (x: main bar among the scene root's children, y: tab bar among its children) as a
+    // go-to request and highlights both on the map navigator; (0, 0) logs out. Nothing
+    // in timer mode, for another pair or when no such main bar and tab bar exist.
+    void GoToClicked(kplIGui3dTavIconProController* icon, kpl::Ruvo::SceneGraph::GoTo* node);
     void ShowConnectingUI() { CreateSafeButton(ESafeButtonMode::Reload); }
     void HideConnectingUI() { DestroySafeButton(); }
     void LoadResources(const std::string&) {}
     void DestroyResources(const std::string&) {}
+
+    // ---- kinds whose controllers (and some widgets) come from libraries built later:
+    // MapTemplate, IPCamera, IPCameraImage, CustomWidget, Image, Chart and Seat. Each
+    // runs its own steps once its parts are installed and takes the default branch
+    // until then (and again after empty parts are installed).
+    //
+    // process-wide: the installed parts, because each kind has one controller, installed at start-up.
+    struct KindArgs {
+        Node* node = nullptr;
+        // The canvas, camera tile, image, chart panel or seat row; none for a launcher row.
+        kplIGui3dBaseController* widget = nullptr;
+        // The launcher row of a map template or a chart; none otherwise.
+        kplIGui3dBaseController* row = nullptr;
+        Resources* resources = nullptr;
+    };
+    struct KindParts {
+        // The kind's widget where the factory has no creator for it: the camera tile,
+        // the chart panel and the seat row, named after the node.
+        std::function<kplIGui3dBaseController*(const std::string& name)> widget;
+        // The seat row's base row.
+        std::function<kplGui3dTavRowProController*(kplIGui3dBaseController& row)> baseRow;
+        // The kind's model-view controller.
+        std::function<std::unique_ptr<IBaseMVController>(vnSceneController& sceneController, const KindArgs& args)>
+            controller;
+    };
+    static void InstallKindParts(EType kind, KindParts parts);
 
     // ---- the registry from a widget to its node (nothing registers into it)
     static void Add(kplIGui3dButtonProController* key, Node* node);
@@ -187,6 +224,33 @@ private:
     kplIGui3dBaseController* create_lock(Build& b);
     kplIGui3dBaseController* create_seeker(Build& b);
     kplIGui3dBaseController* create_combo(Build& b);
+    // ---- page extras (vnSceneControllerExtras.cpp)
+    kplIGui3dBaseController* create_label(Build& b);
+    kplIGui3dBaseController* create_go_to(Build& b);
+    // The kinds of KindParts; none when the kind has no parts installed.
+    kplIGui3dBaseController* create_later_kind(Build& b);
+    kplIGui3dBaseController* create_map_template(Build& b, const KindParts& parts);
+    kplIGui3dBaseController* create_tile(Build& b, const KindParts& parts);
+    kplIGui3dBaseController* create_image(Build& b, const KindParts& parts);
+    kplIGui3dBaseController* create_chart(Build& b, const KindParts& parts);
+    kplIGui3dBaseController* create_seat(Build& b, const KindParts& parts);
+    void append_kind_controller(Build& b, const KindParts& parts, const KindArgs& args);
+    // Takes back the visibility handlers the labels put on their nodes.
+    void release_label_handlers();
+
+    // ---- adding entries from the page lists (vnSceneControllerAdd.cpp)
+    // The "Edit" menu of a list's option button.
+    void open_edit_menu(const std::shared_ptr<vnScenePageContext>& context, EAddList list);
+    // "Add component": the chooser of the scene's component folder.
+    void open_component_chooser(const std::shared_ptr<vnScenePageContext>& context, EAddList list);
+    void on_chooser_back(const std::shared_ptr<vnScenePageContext>& context, EAddList list,
+                         const kplControllerRef<kplIGui3dTavTreeNavigatorProController>& navigator,
+                         const kplControllerRef<kplIGui3dTavPopUpProController>& chooser);
+    void on_component_chosen(const std::shared_ptr<vnScenePageContext>& context, EAddList list, Node* node);
+    // "Add icon": a new empty main bar or tab bar.
+    void add_icon(const std::shared_ptr<vnScenePageContext>& context, EAddList list);
+    // Closes the menu and the chooser and removes the safe button.
+    void close_edit_pop_ups();
     kplIGui3dBaseController* create_main_bar(Node& node, Resources* resources);
     kplIGui3dBaseController* create_tab_bar(Node& node, Resources* resources);
     // The row frame around a kind's own steps: background and style, width, label,
@@ -255,4 +319,6 @@ private:
     // The contexts of the page's populations; they live until Clean (the handlers on
     // the containers hold them weakly).
     std::vector<std::shared_ptr<vnScenePageContext>> m_contexts;
+    // The labels' visibility handlers on their nodes, until Clean.
+    std::vector<std::pair<Node*, kpl::DelegateToken>> m_labelHandlers;
 };

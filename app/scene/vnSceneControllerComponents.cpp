@@ -1,6 +1,7 @@
 // vnSceneController::CreateGfxComponent: the entry checks, the dispatch by node kind, the
 // row set-up most kinds share, the navigation icons and the failure handling.
 #include "app/scene/vnSceneController.h"
+#include "app/scene/vnSceneControllerBuild.h"
 
 #include "app/base/vnFactory.h"
 #include "app/base/vnUtility.h"
@@ -64,14 +65,6 @@ engine::Color SkinColor(engine::Color (kplIGui3dSkinPro::*color)() const) {
 }
 
 } // namespace
-
-// What one kind's creation has made so far: the handler destroys it when the kind fails.
-struct vnSceneController::Build {
-    Node& node;
-    Resources* resources;
-    kplIGui3dBaseController* widget = nullptr;
-    std::unique_ptr<IBaseMVController> controller;
-};
 
 void vnSceneController::stripe(kplIGui3dBaseController& widget, bool isMapStyle) {
     engine::Color color;
@@ -177,8 +170,11 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::Lock: return create_lock(b);
     case EType::Seeker: return create_seeker(b);
     case EType::Combo: return create_combo(b);
+    case EType::Label: return create_label(b);
+    case EType::GoTo: return create_go_to(b);
     default: break;
     }
+    if (kplIGui3dBaseController* own = create_later_kind(b)) return own;
     // Default branch: a plain row (none in map style).
     if (IsMapStyle(node)) return nullptr;
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(node.name).get();

@@ -106,6 +106,18 @@ void vnScenePageContext::OnRowListScreenChanged() {
     SetPosition(item, {x, 1 - vnScreen::SafeAreaDeltaHeight(), p.z});
 }
 
+void vnScenePageContext::OnMainListOption() {
+    m_sceneController.open_edit_menu(shared_from_this(), vnSceneController::EAddList::MainList);
+}
+
+void vnScenePageContext::OnTabListOption() {
+    m_sceneController.open_edit_menu(shared_from_this(), vnSceneController::EAddList::TabList);
+}
+
+void vnScenePageContext::OnRowListOption() {
+    m_sceneController.open_edit_menu(shared_from_this(), vnSceneController::EAddList::RowList);
+}
+
 // ---- PopulateList
 
 void vnSceneController::PopulateList(Node* model, Resources* m_resources, bool isMapStyle, bool isGoToCallback,
@@ -166,6 +178,8 @@ void vnSceneController::populate_list_style(const std::shared_ptr<vnScenePageCon
                 if (main) {
                     main->onStartAnimation().Set(Weak(context, [](vnScenePageContext& c) { c.OnStartAnimation(); }));
                     main->onEndAnimation().Set(Weak(context, [](vnScenePageContext& c) { c.OnEndAnimation(); }));
+                    main->onOptionClickedCallback() +=
+                        Weak(context, [](vnScenePageContext& c) { c.OnMainListOption(); });
                     main->set_hideTextOnShow(scene && !scene->isClassicMainMenuTextVisible);
                     main->set_hideTextOnHide(scene && !scene->isClassicBarMenuTextVisible);
                 }
@@ -179,6 +193,8 @@ void vnSceneController::populate_list_style(const std::shared_ptr<vnScenePageCon
                             Weak(context, [](vnScenePageContext& c) { c.OnTabListScreenChanged(); });
                     tabs->onStartAnimation().Set(Weak(context, [](vnScenePageContext& c) { c.OnStartAnimation(); }));
                     tabs->onEndAnimation().Set(Weak(context, [](vnScenePageContext& c) { c.OnEndAnimation(); }));
+                    tabs->onOptionClickedCallback() +=
+                        Weak(context, [](vnScenePageContext& c) { c.OnTabListOption(); });
                     tabs->set_hideText(scene && !scene->isClassicSubMenuTextVisible);
                 }
             }
@@ -202,6 +218,8 @@ void vnSceneController::populate_list_style(const std::shared_ptr<vnScenePageCon
                     rows->onStartShow().Set(Weak(context, [](vnScenePageContext& c) { c.OnRowListStartShow(); }));
                     rows->onEndAnimation().Set(Weak(context, [](vnScenePageContext& c) { c.OnEndAnimation(); }));
                     rows->onEndHide().Set(Weak(context, [](vnScenePageContext& c) { c.OnRowListEndHide(); }));
+                    rows->onOptionClickedCallback() +=
+                        Weak(context, [](vnScenePageContext& c) { c.OnRowListOption(); });
                 }
             }
             if (*level == 0) {

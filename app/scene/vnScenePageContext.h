@@ -38,6 +38,10 @@ public:
     // Screen change of the tab list's and of the row list's item.
     void OnTabListScreenChanged();
     void OnRowListScreenChanged();
+    // The option buttons of the three lists (interface editing): the "Edit" menu.
+    void OnMainListOption();
+    void OnTabListOption();
+    void OnRowListOption();
 
 private:
     vnSceneController& m_sceneController;

@@ -1,0 +1,252 @@
+// vnSceneController: the label and go-to kinds of CreateGfxComponent, the go-to tap, and
+// the steps of the kinds whose controllers come from libraries built later.
+#include "app/scene/vnSceneController.h"
+#include "app/scene/vnSceneControllerBuild.h"
+
+#include "app/base/vnFactory.h"
+#include "app/scene/vnSceneIcons.h"
+#include "controllers/features/goToMVController.h"
+#include "core/kplException.h"
+#include "engine/Color32.h"
+#include "scene/SceneGraphAll.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplSelectionCallbacks.h"
+#include "widgets/containers/kplIGui3dTavLabelProController.h"
+#include "widgets/containers/kplIGui3dTavMapNavigatorProController.h"
+#include "widgets/containers/kplIGui3dTavMapTemplateProController.h"
+#include "widgets/containers/kplIGui3dTavRowListProController.h"
+#include "widgets/page/kplIGui3dTavIconProController.h"
+#include "widgets/page/kplIGui3dTavImageProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowChartProController.h"
+#include "widgets/rows/kplIGui3dTavRowMapTemplateProController.h"
+
+#include <map>
+
+namespace {
+
+using Node = vnSceneController::Node;
+using EType = vnSceneController::EType;
+using SceneGraph = kpl::Ruvo::SceneGraph;
+
+// The child at `index` of `parent` when it is a node of `kind`.
+Node* ChildOfKind(const Node& parent, int index, EType kind) {
+    if (index < 0 || index >= static_cast<int>(parent.ChildCount())) return nullptr;
+    auto* child = dynamic_cast<Node*>(parent.GetChildByIndex(index));
+    return child && child->eType() == kind ? child : nullptr;
+}
+
+bool IsMapStyle(const Node& node) { return node.scene() && node.scene()->isGuiMapStyle; }
+
+std::map<EType, vnSceneController::KindParts>& Parts() {
+    static std::map<EType, vnSceneController::KindParts> parts;
+    return parts;
+}
+
+[[noreturn]] void Fail(const std::string& what) { throw kpl::kplException(kpl::EError::InvalidPointer, what); }
+
+} // namespace
+
+kplIGui3dBaseController* vnSceneController::create_label(Build& b) {
+    auto* node = dynamic_cast<SceneGraph::Label*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no label");
+    kplControllerRef<kplIGui3dTavLabelProController> ref = vnFactory::CreateLabel(node->name);
+    kplIGui3dTavLabelProController* label = ref.get();
+    if (!label || !label->item()) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateLabel gave no label");
+    b.widget = label;
+    kplIGui3dMeshText* text = label->text();
+    if (!text) throw kpl::kplException(kpl::EError::InvalidPointer, "the label has no text");
+    text->set_text(node->name);
+    label->set_textScaleFactor(node->scaleFactor);
+    if (const SceneGraph::Scene* scene = node->scene()) label->set_mapHSize(static_cast<float>(scene->canvas.h));
+    const SceneGraph::ColorByte c = node->GetColor();
+    text->set_color(engine::Color32(c.r, c.g, c.b, c.a));
+    text->Update();
+    label->item()->set_isActive(!node->isHide);
+    // The node's behaviour handler is this label's alone; it reaches the label only
+    // while the label lives.
+    node->onGuiBehaviourChangeCallback().Clear();
+    const kpl::DelegateToken token = node->onGuiBehaviourChangeCallback() += [ref](Node* sender) {
+        kplIGui3dTavLabelProController* shown = ref.get();
+        if (shown && shown->item() && sender) shown->item()->set_isActive(!sender->isHide);
+    };
+    m_labelHandlers.emplace_back(node, token);
+    text->set_fontStyle(node->boldText ? engine::FontStyle::Bold : engine::FontStyle::Normal);
+    label->Update();
+    return label;
+}
+
+void vnSceneController::release_label_handlers() {
+    for (auto& [node, token] : m_labelHandlers) node->onGuiBehaviourChangeCallback() -= token;
+    m_labelHandlers.clear();
+}
+
+kplIGui3dBaseController* vnSceneController::create_go_to(Build& b) {
+    auto* node = dynamic_cast<SceneGraph::GoTo*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no go-to node");
+    const vnFactory::IconLooks looks = vnSceneIcons::NavigationLooks(*node, b.resources);
+    kplControllerRef<kplIGui3dTavIconProController> ref = vnFactory::CreateIcon(
+        node->name, looks.icon, looks.iconTextureSize, looks.iconTextureOffset, looks.iconColor, looks.iconSelected,
+        looks.iconSelectedTextureSize, looks.iconSelectedTextureOffset, looks.iconColorSelected, -1);
+    kplIGui3dTavIconProController* icon = ref.get();
+    if (!icon) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateIcon gave no icon");
+    b.widget = icon;
+    icon->set_withoutBackgroud(node->disableCircle);
+    icon->set_isScenario(true);
+    if (kplIGui3dMeshText* text = icon->text()) {
+        text->set_text(node->name);
+        text->Update();
+    }
+    if (node->ChildCount() == 0) icon->set_isSelectable(false);
+    if (kplIGui3dItem* item = icon->item(); item && item->selectionCallbacks())
+        item->selectionCallbacks()->onClickedCallback() +=
+            [this, ref, node](const kplSelectionManager::SelectionDataPtr&) { GoToClicked(ref.get(), node); };
+    b.controller = std::make_unique<goToMVController>(node, m_tav, icon, this);
+    append_row_controller(std::move(b.controller));
+    return icon;
+}
+
+void vnSceneController::GoToClicked(kplIGui3dTavIconProController* icon, SceneGraph::GoTo* node) {
+    if (!icon || !node || icon->isTimerMode()) return;
+    const std::int32_t x = node->x();
+    const std::int32_t y = node->y();
+    if (x >= 1) {
+        if (y < 1) return;
+        const Node* root = node->scene();
+        if (!root) return;
+        const Node* mainBar = ChildOfKind(*root, x - 1, EType::MainBar);
+        if (!mainBar) return;
+        Node* tabBar = ChildOfKind(*mainBar, y - 1, EType::TabBar);
+        if (!tabBar) return;
+        m_onClickedCallback(tabBar, true, true, true, -1, -1);
+        if (kplIGui3dTavMapNavigatorProController* map = m_mapNavigator.get()) {
+            map->set_lastMainIconClicked(x - 1);
+            map->set_lastTabIconClicked(y - 1);
+        }
+        return;
+    }
+    if (x == 0 && y == 0 && m_tav_model && m_tav_model->Logout) m_tav_model->Logout();
+}
+
+// ---- the kinds whose parts come later
+
+void vnSceneController::InstallKindParts(EType kind, KindParts parts) {
+    if (!parts.controller) {
+        Parts().erase(kind);
+        return;
+    }
+    Parts()[kind] = std::move(parts);
+}
+
+kplIGui3dBaseController* vnSceneController::create_later_kind(Build& b) {
+    const EType kind = b.node.eType();
+    const auto it = Parts().find(kind);
+    if (it == Parts().end()) return nullptr;
+    const KindParts parts = it->second; // a copy: a controller may install parts again
+    switch (kind) {
+    case EType::MapTemplate: return create_map_template(b, parts);
+    case EType::IPCamera:
+    case EType::IPCameraImage: return create_tile(b, parts);
+    case EType::CustomWidget:
+    case EType::Image: return create_image(b, parts);
+    case EType::Chart: return create_chart(b, parts);
+    case EType::Seat: return create_seat(b, parts);
+    default: return nullptr;
+    }
+}
+
+void vnSceneController::append_kind_controller(Build& b, const KindParts& parts, const KindArgs& args) {
+    b.controller = parts.controller(*this, args);
+    append_row_controller(std::move(b.controller));
+}
+
+kplIGui3dBaseController* vnSceneController::create_map_template(Build& b, const KindParts& parts) {
+    Node& node = b.node;
+    if (IsMapStyle(node) || node.viewMode == SceneGraph::EComponentGuiViewMode::Classic) {
+        kplIGui3dTavMapTemplateProController* canvas = vnFactory::CreateMapTemplate(node.name).get();
+        if (!canvas) Fail("CreateMapTemplate gave no canvas");
+        b.widget = canvas;
+        append_kind_controller(b, parts, {&node, canvas, nullptr, b.resources});
+        return canvas;
+    }
+    kplIGui3dTavRowMapTemplateProController* row = vnFactory::CreateRowMapTemplate(node.name).get();
+    if (!row) Fail("CreateRowMapTemplate gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Single(node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) Fail("the map-template row has no base row");
+    stripe(*row, false);
+    base->set_isMapStyle(false);
+    kplIGui3dTavRowListProController* rows = m_rowList.get();
+    if (!rows || !rows->item() || !row->item()) Fail("a map-template row needs the row list");
+    const engine::Vector3 size = row->item()->size();
+    row->item()->set_size({rows->item()->size().x, size.y, size.z});
+    if (kplIGui3dMeshText* text = row->text()) text->set_text(node.name);
+    row->Update();
+    if (node.ChildCount() > 0) {
+        row->set_isArrowSubMenuVisible(true);
+        base->onClickedCallback() += [this, target = &node](kplIGui3dTavRowProController*) {
+            m_onClickedCallback(target, true, false, true, -1, -1);
+        };
+    }
+    append_kind_controller(b, parts, {&node, nullptr, row, b.resources});
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_tile(Build& b, const KindParts& parts) {
+    kplIGui3dBaseController* tile = parts.widget ? parts.widget(b.node.name) : nullptr;
+    if (!tile) Fail("no camera tile could be made");
+    b.widget = tile;
+    append_kind_controller(b, parts, {&b.node, tile, nullptr, b.resources});
+    return tile;
+}
+
+kplIGui3dBaseController* vnSceneController::create_image(Build& b, const KindParts& parts) {
+    kplIGui3dTavImageProController* image = vnFactory::CreateImage();
+    if (!image || !image->item()) Fail("CreateImage gave no image");
+    b.widget = image;
+    Resources* resources = b.resources;
+    if (b.node.eType() == EType::Image) {
+        if (kplIGui3dMesh* mesh = image->item()->mesh()) mesh->set_color(engine::Color::clear());
+        image->set_imageColor(engine::Color::white());
+        image->item()->set_name(b.node.name);
+        resources = m_resourceManager;
+    }
+    append_kind_controller(b, parts, {&b.node, image, nullptr, resources});
+    return image;
+}
+
+kplIGui3dBaseController* vnSceneController::create_chart(Build& b, const KindParts& parts) {
+    Node& node = b.node;
+    if (node.viewMode != SceneGraph::EComponentGuiViewMode::Classic) {
+        kplIGui3dBaseController* panel = parts.widget ? parts.widget(node.name) : nullptr;
+        if (!panel) Fail("no chart panel could be made");
+        b.widget = panel;
+        append_kind_controller(b, parts, {&node, panel, nullptr, b.resources});
+        return panel;
+    }
+    kplIGui3dTavRowChartProController* row = vnFactory::CreateChartRow(node.name).get();
+    if (!row) Fail("CreateChartRow gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Single(node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) Fail("the chart row has no base row");
+    row_frame(
+        b, *row, *base, [base] { base->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    append_kind_controller(b, parts, {&node, nullptr, row, b.resources});
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_seat(Build& b, const KindParts& parts) {
+    kplIGui3dBaseController* row = parts.widget ? parts.widget(b.node.name) : nullptr;
+    if (!row) Fail("no seat row could be made");
+    b.widget = row;
+    kplGui3dTavRowProController* base = parts.baseRow ? parts.baseRow(*row) : nullptr;
+    if (!base) Fail("the seat row has no base row");
+    row_frame(
+        b, *row, *base, [base] { base->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    append_kind_controller(b, parts, {&b.node, row, nullptr, b.resources});
+    return row;
+}

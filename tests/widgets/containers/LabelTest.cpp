@@ -1,0 +1,77 @@
+// The label: its text size on a page and in a map template, and its hidden and disabled
+// looks, each taking effect at the next layout.
+#include "tests/widgets/containers/ContainersTestSupport.h"
+
+#include "widgets/containers/kplGui3dTavLabelPro.h"
+
+using namespace containers_test;
+
+namespace {
+
+class LabelTest : public ContainersTest {
+protected:
+    void SetUp() override {
+        ContainersTest::SetUp();
+        label = &MakeWidget<kplGui3dTavLabelPro>("label");
+        label->set_label("Kitchen");
+        label->Update();
+    }
+    kplIGui3dMeshText& Text() const { return *label->text(); }
+
+    kplGui3dTavLabelProController* label = nullptr;
+};
+
+TEST_F(LabelTest, TheFontFollowsTheScaleAndTheMapHeightOnAPage) {
+    // F / 2.5 with the classic GUI system's font size 0.05
+    struct Case {
+        float scale;
+        float mapHSize;
+        float fontSize;
+    };
+    const Case cases[] = {
+        {1, 768, 0.02f}, {0.5f, 768, 0.02f}, // the scale counts only above 1
+        {2, 768, 0.04f}, {1, 1536, 0.01f},   // a taller map gives smaller text
+        {0, 768, 1},     {-1, 768, 1},       // no scale
+        {1, 0, 1},       {3, 0, 1},          // no map height
+    };
+    for (const Case& c : cases) {
+        label->set_mapHSize(c.mapHSize);
+        label->set_textScaleFactor(c.scale); // lays out at once
+        EXPECT_NEAR(Text().fontSize(), c.fontSize, 1e-6) << c.scale << " " << c.mapHSize;
+        EXPECT_FALSE(Text().isV2());
+    }
+    EXPECT_EQ(Text().anchor(), engine::TextAnchor::UpperLeft);
+    EXPECT_EQ(Text().text(), "Kitchen");
+    EXPECT_FALSE(label->item()->isInteractive());
+}
+
+TEST_F(LabelTest, InAMapTemplateTheScaleIsTheCharacterSize) {
+    label->set_isInMapTemplate(true);
+    label->set_textScaleFactor(0.7f);
+    EXPECT_TRUE(Text().isV2());
+    EXPECT_EQ(Text().fontSize(), 300);
+    EXPECT_NEAR(Text().characterSize(), 0.7f, 1e-6);
+    label->set_textScaleFactor(0);
+    EXPECT_NEAR(Text().characterSize(), 0.001f, 1e-7);
+}
+
+TEST_F(LabelTest, HiddenAndDisabledLooksWaitForTheNextLayout) {
+    struct Case {
+        bool hide;
+        bool disable;
+        float transparency;
+    };
+    const Case cases[] = {{true, true, 1}, {true, false, 1}, {false, true, 0.5f}, {false, false, 0}};
+    for (const Case& c : cases) {
+        label->set_IsHide(c.hide);
+        label->set_IsDisable(c.disable);
+        label->Update();
+        EXPECT_EQ(Text().transparency(), c.transparency) << c.hide << c.disable;
+    }
+    label->set_IsHide(true);
+    EXPECT_EQ(Text().transparency(), 0); // stored only
+    label->item()->onScreenChangedCallback()(1080, 1920);
+    EXPECT_EQ(Text().transparency(), 1);
+}
+
+} // namespace
