@@ -232,6 +232,14 @@ struct MapNavigatorTag {};
 VN_FACTORY_UNNAMED_SLOT(ZoomableButton, kplIGui3dTavZoomableButtonProController)
 VN_FACTORY_NAMED_SLOT(MapNavigator, kplIGui3dTavMapNavigatorProController)
 
+// Connection editor and settings page.
+namespace {
+struct EditLoginTag {};
+struct ScreenOrientationSelectorTag {};
+} // namespace
+VN_FACTORY_UNNAMED_SLOT(EditLogin, kplIGui3dTavEditLoginProController)
+VN_FACTORY_UNNAMED_SLOT(ScreenOrientationSelector, kplIGui3dTavScreenOrientationSelectorProController)
+
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,
                                   NamedCreator<kplIGui3dTavIconProController> bare) {
     SlotOf<IconTag, IconCreator>() = std::move(full);

@@ -82,6 +82,8 @@ class kplIGui3dTavEditUIProController;
 class kplIGui3dTavIconsViewerProController;
 class kplIGui3dTavZoomableButtonProController;
 class kplIGui3dTavMapNavigatorProController;
+class kplIGui3dTavEditLoginProController;
+class kplIGui3dTavScreenOrientationSelectorProController;
 
 namespace engine {
 class Texture2D;
@@ -375,4 +377,14 @@ public:
     // Map navigator: the app area, on the main layer, app-aligned, laid out, named `name`.
     static void InstallCreateMapNavigator(NamedCreator<kplIGui3dTavMapNavigatorProController> creator);
     static kplControllerRef<kplIGui3dTavMapNavigatorProController> CreateMapNavigator(const std::string& name);
+    // ---- connection editor and settings page (widgets/login)
+    // Connection editor panel: the app area, app-aligned, on the main layer, row text,
+    // named "_editLogin".
+    static void InstallCreateEditLogin(UnnamedCreator<kplIGui3dTavEditLoginProController> creator);
+    static kplControllerRef<kplIGui3dTavEditLoginProController> CreateEditLogin();
+    // Screen-orientation selector: on the main layer, app-aligned, local z -0.001, font
+    // 0.3 row heights, named "screenOrientationSelector".
+    static void
+    InstallCreateScreenOrientationSelector(UnnamedCreator<kplIGui3dTavScreenOrientationSelectorProController> creator);
+    static kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> CreateScreenOrientationSelector();
 };

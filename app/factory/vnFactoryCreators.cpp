@@ -409,6 +409,7 @@ void vnFactoryCreators::Install() {
     InstallChrome();
     InstallEditing();
     InstallMap();
+    InstallConnection();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -457,4 +458,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallChrome();
     UninstallEditing();
     UninstallMap();
+    UninstallConnection();
 }
