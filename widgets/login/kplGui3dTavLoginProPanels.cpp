@@ -130,7 +130,30 @@ kplGui3dTavLoginProPanels::kplGui3dTavLoginProPanels(kplGui3dTavLoginProControll
     : m_screen(screen), m_loginData(EmptyRecord()), m_old(EmptyRecord()) {}
 
 kplGui3dTavLoginProPanels::~kplGui3dTavLoginProPanels() {
-    // The screen is going: its pop-ups and windows go with it.
+    // The screen is going: its pop-ups and windows go with it, and none of their handlers
+    // (which reach this object) runs any more.
+    for (kplIGui3dTavPopUpProController* popUp : {m_popUpEdit.get(), m_popUpOrientation.get()}) {
+        if (!popUp) continue;
+        popUp->onClosePopUp().Clear();
+        popUp->onClickBack().Clear();
+    }
+    if (kplIGui3dTavScreenOrientationSelectorProController* selector = m_orientationSelector.get())
+        selector->onChangeRotation().Clear();
+    if (kplIGui3dTavNumericPadProController* pad = m_numericPad.get()) {
+        pad->onCloseNumericPad().Clear();
+        pad->onSaveNumericPad().Clear();
+    }
+    if (kplIGui3dButtonProController* panel = m_debugButton.get()) panel->onClickedCallback().Clear();
+    if (kplIGui3dTextProController* ip = m_debugIpValue.get())
+        if (kplKeyboardManagerEvent* keyboard = ip->onKeyboardCallback()) keyboard->Clear();
+    if (m_editLogin)
+        for (kplIGui3dBaseController* c : m_editLogin->children())
+            if (auto* row = dynamic_cast<kplIGui3dTavCustomRowProController*>(c)) {
+                row->onTextChange().Clear();
+                row->onFlagValueChange().Clear();
+                row->onClickedComponent().Clear();
+                if (kplIGui3dDropDownProController* d = row->dropDown()) d->onSelectionChangedCallback().Clear();
+            }
     for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_numericPad.get()),
                                           static_cast<kplIGui3dBaseController*>(m_popUpOrientation.get()),
                                           static_cast<kplIGui3dBaseController*>(m_popUpEdit.get()),

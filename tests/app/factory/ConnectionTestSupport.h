@@ -19,6 +19,7 @@
 #include "widgets/login/kplGui3dTavLoginProPanels.h"
 #include "widgets/login/kplGui3dTavServerSearch.h"
 #include "widgets/login/kplIGui3dTavEditLoginProController.h"
+#include "widgets/login/kplIGui3dTavLoginRowProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 
 #include <deque>
@@ -81,6 +82,11 @@ protected:
         connections.reset();
     }
 
+    void Restart() {
+        TearDown();
+        SetUp();
+        events.clear();
+    }
     kplGui3dTavLoginProController& NewScreen() {
         screenRef = vnFactory::CreateTavLogin();
         auto* screen = dynamic_cast<kplGui3dTavLoginProController*>(screenRef.get());
