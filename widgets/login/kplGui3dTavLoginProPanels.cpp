@@ -4,6 +4,7 @@
 #include "app/base/vnFactory.h"
 #include "app/base/vnIMainController.h"
 #include "app/base/vnNotificationManager.h"
+#include "app/base/vnPinStore.h"
 #include "app/base/vnUtility.h"
 #include "core/Console.h"
 #include "core/storage/kplAccount.h"
@@ -32,6 +33,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/entry/kplIGui3dTavNumericPadProController.h"
+#include "widgets/entry/kplIGui3dTavPinButtonMatrixProController.h"
 #include "widgets/login/kplGui3dTavLoginProController.h"
 #include "widgets/login/kplGui3dTavLoginQRCode.h"
 #include "widgets/login/kplIGui3dTavEditLoginProController.h"
@@ -132,7 +134,7 @@ kplGui3dTavLoginProPanels::kplGui3dTavLoginProPanels(kplGui3dTavLoginProControll
 kplGui3dTavLoginProPanels::~kplGui3dTavLoginProPanels() {
     // The screen is going: its pop-ups and windows go with it, and none of their handlers
     // (which reach this object) runs any more.
-    for (kplIGui3dTavPopUpProController* popUp : {m_popUpEdit.get(), m_popUpOrientation.get()}) {
+    for (kplIGui3dTavPopUpProController* popUp : {m_popUpEdit.get(), m_popUpOrientation.get(), m_popUpPin.get()}) {
         if (!popUp) continue;
         popUp->onClosePopUp().Clear();
         popUp->onClickBack().Clear();
@@ -143,6 +145,7 @@ kplGui3dTavLoginProPanels::~kplGui3dTavLoginProPanels() {
         pad->onCloseNumericPad().Clear();
         pad->onSaveNumericPad().Clear();
     }
+    if (kplIGui3dTavPinButtonMatrixProController* keypad = m_pinKeypad.get()) keypad->onSavePressed().Clear();
     if (kplIGui3dButtonProController* panel = m_debugButton.get()) panel->onClickedCallback().Clear();
     if (kplIGui3dTextProController* ip = m_debugIpValue.get())
         if (kplKeyboardManagerEvent* keyboard = ip->onKeyboardCallback()) keyboard->Clear();
@@ -156,6 +159,7 @@ kplGui3dTavLoginProPanels::~kplGui3dTavLoginProPanels() {
             }
     for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_numericPad.get()),
                                           static_cast<kplIGui3dBaseController*>(m_popUpOrientation.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_popUpPin.get()),
                                           static_cast<kplIGui3dBaseController*>(m_popUpEdit.get()),
                                           static_cast<kplIGui3dBaseController*>(m_debugButton.get())})
         if (kplIGui3dItem* item = ItemOf(part)) item->gameObject()->Destroy();
@@ -594,10 +598,7 @@ void kplGui3dTavLoginProPanels::add_setting_row(E kind) {
     case E::Pin:
         switch_row("Pin", "pinActive", false, std::nullopt, false);
         row->setComponentIcon(icon_of(&kplIGui3dSkinPro::tavPinTexture), 0.75f);
-        row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) {
-            if (!m_screen.onChangePin().Empty()) m_screen.onChangePin()(&m_screen);
-            not_available("the PIN keypad");
-        };
+        row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) { open_pin_panel(); };
         break;
     case E::ScreenOrientation:
         switch_row("Force orientation", "screenOverride", false, std::nullopt, false);
@@ -791,6 +792,76 @@ void kplGui3dTavLoginProPanels::LayoutNumericPad() {
 void kplGui3dTavLoginProPanels::ClosePinPopUp() {
     if (kplIGui3dItem* item = ItemOf(m_numericPad.get())) item->gameObject()->Destroy();
     m_numericPad = nullptr;
+    close_pin_panel();
+}
+
+void kplGui3dTavLoginProPanels::open_pin_panel() {
+    if (!m_screen.onChangePin().Empty()) m_screen.onChangePin()(&m_screen);
+    if (m_popUpPin) return;
+    kplControllerRef<kplIGui3dTavPinButtonMatrixProController> keypadRef;
+    try {
+        keypadRef = vnFactory::CreatePin("_pin");
+    } catch (const std::exception&) {
+        not_available("the PIN keypad");
+        return;
+    }
+    kplControllerRef<kplIGui3dTavPopUpProController> popUpRef;
+    try {
+        popUpRef = vnFactory::CreatePopUp();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string("kplGui3dTavLoginProPanels: no pop-up (") + e.what() + ")");
+    }
+    kplIGui3dTavPopUpProController* popUp = popUpRef.get();
+    kplIGui3dTavPinButtonMatrixProController* keypad = keypadRef.get();
+    kplIGui3dItem* item = ItemOf(popUp);
+    if (!item || !keypad || !keypad->item()) {
+        for (kplIGui3dBaseController* part :
+             {static_cast<kplIGui3dBaseController*>(popUp), static_cast<kplIGui3dBaseController*>(keypad)})
+            if (kplIGui3dItem* i = ItemOf(part)) i->gameObject()->Destroy();
+        return;
+    }
+    m_popUpPin = popUpRef;
+    m_pinKeypad = keypadRef;
+    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
+    item->AlignToScreen(vnScreen::AlignmentMode());
+    const kplIGui3dItem* edit = ItemOf(m_popUpEdit.get());
+    const float z = edit ? edit->transform()->localPosition().z : 0;
+    const Vector3 p = item->transform()->localPosition();
+    item->transform()->set_localPosition({p.x, p.y, z - 0.08f});
+    if (const kplIGui3dSkinPro* skin = Skin()) {
+        popUp->set_iconTexture(skin->tavPinTexture());
+        popUp->set_iconColor(engine::Color32(skin->tavDefaultIconColor()));
+    }
+    popUp->set_iconTextureSize({1, 1});
+    popUp->set_iconTextureOffset({1, 1});
+    popUp->set_title(vnUtility::Translate("Set pin"));
+    popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) {
+        m_popUpPin = nullptr;
+        m_pinKeypad = nullptr;
+    };
+    keypad->item()->set_size({vnScreen::AppWidth(), item->size().y - vnUtility::CalculateHeightRow(0), 0});
+    if (kplIGui3dListProController* list = popUp->list()) {
+        list->AddItem(keypad, kpl::Value{}, false);
+        list->Update();
+    }
+    keypad->onSavePressed() += [this](kplIGui3dTavPinButtonMatrixProController* sender) {
+        if (!sender) return;
+        m_screen.set_callOnEditSettingsCallback(true);
+        vnPinStore::Store(sender->getPin());
+        close_pin_panel();
+    };
+    popUp->Update();
+}
+
+void kplGui3dTavLoginProPanels::close_pin_panel() {
+    if (kplIGui3dTavPinButtonMatrixProController* keypad = m_pinKeypad.get()) keypad->onSavePressed().Clear();
+    if (kplIGui3dTavPopUpProController* popUp = m_popUpPin.get()) {
+        popUp->onClosePopUp().Clear();
+        if (kplIGui3dItem* item = popUp->item()) item->gameObject()->Destroy();
+    }
+    if (kplIGui3dItem* item = ItemOf(m_pinKeypad.get())) item->gameObject()->Destroy();
+    m_popUpPin = nullptr;
+    m_pinKeypad = nullptr;
 }
 
 // ---- debug window

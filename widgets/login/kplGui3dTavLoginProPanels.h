@@ -23,7 +23,8 @@
 // and on the clipboard.
 //
 // Rows whose widget is not in this build (colour picker, camera picture, QR camera, PIN
-// keypad) log one line when tapped. Passwords and codes are never logged.
+// keypad) log one line when tapped. The "Set pin" panel stores the PIN only through
+// vnPinStore (salted). Passwords and codes are never logged.
 #include "app/base/LoginDataModel.h"
 #include "app/base/vnScreen.h"
 #include "toolkit/core/kplControllerRef.h"
@@ -42,6 +43,7 @@ class kplIGui3dTextProController;
 class kplIGui3dTavCustomRowProController;
 class kplIGui3dTavEditLoginProController;
 class kplIGui3dTavNumericPadProController;
+class kplIGui3dTavPinButtonMatrixProController;
 class kplIGui3dTavPopUpProController;
 class kplIGui3dTavScreenOrientationSelectorProController;
 
@@ -78,6 +80,7 @@ public:
         return m_orientationSelector.get();
     }
     kplIGui3dTavNumericPadProController* numericPad() const { return m_numericPad.get(); }
+    kplIGui3dTavPopUpProController* popUpPin() const { return m_popUpPin.get(); }
     kplIGui3dButtonProController* debugButton() const { return m_debugButton.get(); }
     kplIGui3dTextProController* debugIpValue() const { return m_debugIpValue.get(); }
     kplIGui3dTextProController* debugCustomFilePath() const { return m_debugCustomFilePath.get(); }
@@ -98,6 +101,8 @@ private:
     // settings page
     void add_setting_row(EEditLoginRow kind);
     void open_orientation_panel();
+    void open_pin_panel();
+    void close_pin_panel();
     void open_idle_time_pad();
     void on_settings_back();
     // debug window
@@ -115,6 +120,8 @@ private:
     kplControllerRef<kplIGui3dTavPopUpProController> m_popUpOrientation;
     kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> m_orientationSelector;
     kplControllerRef<kplIGui3dTavNumericPadProController> m_numericPad;
+    kplControllerRef<kplIGui3dTavPopUpProController> m_popUpPin;
+    kplControllerRef<kplIGui3dTavPinButtonMatrixProController> m_pinKeypad;
     kplControllerRef<kplIGui3dButtonProController> m_debugButton;
     kplControllerRef<kplIGui3dTextProController> m_debugIpValue;
     kplControllerRef<kplIGui3dTextProController> m_debugCustomFilePath;

@@ -6,7 +6,9 @@
 #include "tests/app/factory/ConnectionTestSupport.h"
 
 #include "app/base/customAppSettings.h"
+#include "app/base/vnPinStore.h"
 #include "engine/Device.h"
+#include "tests/widgets/entry/FakePinKeypad.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
@@ -154,4 +156,36 @@ TEST_F(SettingsPageTest, AChosenOrientationIsAppliedAndStoredWhileTheCheckMarkIs
     EXPECT_NE(nullptr, Panels(screen).popUpOrientation()) << "the panel stays open";
     Back(screen);
     EXPECT_EQ((Strings{"edit setting"}), events);
+}
+
+TEST_F(SettingsPageTest, TheSetPinPanelStoresTheSaltedPinAndWithoutAKeypadLogsOneLine) {
+    auto& screen = NewScreen();
+    int pinAsked = 0;
+    screen.onChangePin() += [&](kplIGui3dTavLoginProController*) { ++pinAsked; };
+    screen.createSettingLogin();
+    auto* pinRow = RowOf(screen, "Pin");
+    {
+        tavtest::LogCapture log;
+        pinRow->onClickedComponent()(pinRow);
+        EXPECT_EQ(1u, log.Count("the PIN keypad is not available"));
+        EXPECT_EQ(nullptr, Panels(screen).popUpPin());
+    }
+    auto keypads = widgets_test::InstallFakePinKeypads();
+    pinRow->onClickedComponent()(pinRow);
+    EXPECT_EQ(2, pinAsked) << "the PIN is asked before each panel";
+    ASSERT_NE(nullptr, Panels(screen).popUpPin());
+    EXPECT_EQ(vnUtility::Translate("Set pin"), Panels(screen).popUpPin()->title());
+    EXPECT_EQ("_pin", keypads->lastName);
+    tavtest::LogCapture log;
+    keypads->Current()->Type("2468");
+    keypads->Current()->PressSave();
+    Frames(1);
+    EXPECT_EQ(nullptr, Panels(screen).popUpPin()) << "the panel closes";
+    const std::string stored = Preferences::GetString("pin");
+    EXPECT_EQ(0u, stored.rfind("pbkdf2-sha256$", 0)) << "salted, never MD5";
+    EXPECT_TRUE(vnPinStore::Check("2468"));
+    EXPECT_FALSE(log.Contains("2468"));
+    Back(screen);
+    EXPECT_EQ((Strings{"edit setting"}), events);
+    vnFactory::InstallCreatePin({});
 }
