@@ -84,6 +84,8 @@ class kplIGui3dTavZoomableButtonProController;
 class kplIGui3dTavMapNavigatorProController;
 class kplIGui3dTavEditLoginProController;
 class kplIGui3dTavScreenOrientationSelectorProController;
+class kplIGui3dTavRGBProController;
+class kplIGui3dCameraSnapshotProController;
 
 namespace engine {
 class Texture2D;
@@ -387,4 +389,10 @@ public:
     static void
     InstallCreateScreenOrientationSelector(UnnamedCreator<kplIGui3dTavScreenOrientationSelectorProController> creator);
     static kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> CreateScreenOrientationSelector();
+    // Colour picker: the app area, twelve preset colours, current colour grey, named `name`.
+    static void InstallCreateColor(NamedCreator<kplIGui3dTavRGBProController> creator);
+    static kplControllerRef<kplIGui3dTavRGBProController> CreateColor(const std::string& name);
+    // Camera snapshot widget: 1 x 1, centred, updated, the device camera started (Play).
+    static void InstallCreateCamerasnapshot(UnnamedCreator<kplIGui3dCameraSnapshotProController> creator);
+    static kplControllerRef<kplIGui3dCameraSnapshotProController> CreateCamerasnapshot();
 };

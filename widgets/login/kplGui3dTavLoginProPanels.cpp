@@ -5,6 +5,7 @@
 #include "app/base/vnIMainController.h"
 #include "app/base/vnNotificationManager.h"
 #include "app/base/vnPinStore.h"
+#include "app/base/vnQRCode.h"
 #include "app/base/vnUtility.h"
 #include "core/Console.h"
 #include "core/storage/kplAccount.h"
@@ -32,8 +33,10 @@
 #include "toolkit/core/kplSystem.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
 #include "widgets/entry/kplIGui3dTavNumericPadProController.h"
 #include "widgets/entry/kplIGui3dTavPinButtonMatrixProController.h"
+#include "widgets/entry/kplIGui3dTavRGBProController.h"
 #include "widgets/login/kplGui3dTavLoginProController.h"
 #include "widgets/login/kplGui3dTavLoginQRCode.h"
 #include "widgets/login/kplIGui3dTavEditLoginProController.h"
@@ -134,6 +137,9 @@ kplGui3dTavLoginProPanels::kplGui3dTavLoginProPanels(kplGui3dTavLoginProControll
 kplGui3dTavLoginProPanels::~kplGui3dTavLoginProPanels() {
     // The screen is going: its pop-ups and windows go with it, and none of their handlers
     // (which reach this object) runs any more.
+    kplIGui3dTavPopUpProController* child = m_popUpChild.get();
+    close_child_pop_up();
+    if (kplIGui3dItem* item = ItemOf(child)) item->gameObject()->Destroy();
     for (kplIGui3dTavPopUpProController* popUp : {m_popUpEdit.get(), m_popUpOrientation.get(), m_popUpPin.get()}) {
         if (!popUp) continue;
         popUp->onClosePopUp().Clear();
@@ -363,17 +369,15 @@ void kplGui3dTavLoginProPanels::add_editor_row(E kind) {
         break;
     case E::ColorText:
         icon_row("Title color", tex(&kplIGui3dSkinPro::tavColorChangeTexture), 0.65f);
-        row->onClickedComponent() +=
-            [this](kplIGui3dTavCustomRowProController*) { not_available("the colour picker"); };
+        row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) { open_color_pop_up(true); };
         break;
     case E::Photo:
         icon_row("Picture", tex(&kplIGui3dSkinPro::tavCameraTexture), 1);
-        row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) { not_available("the camera"); };
+        row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) { open_camera_pop_up(false); };
         break;
     case E::ColorImage:
         icon_row("Picture color", tex(&kplIGui3dSkinPro::tavColorChangeTexture), 0.65f);
-        row->onClickedComponent() +=
-            [this](kplIGui3dTavCustomRowProController*) { not_available("the colour picker"); };
+        row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) { open_color_pop_up(false); };
         break;
     case E::DeleteLogin:
         icon_row(
@@ -384,8 +388,7 @@ void kplGui3dTavLoginProPanels::add_editor_row(E kind) {
         break;
     case E::QRCodeAccess:
         icon_row("QR code access", tex(&kplIGui3dSkinPro::tavQRCodeTexture), 1);
-        row->onClickedComponent() +=
-            [this](kplIGui3dTavCustomRowProController*) { not_available("the QR code camera"); };
+        row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) { open_camera_pop_up(true); };
         break;
     default: break;
     }
@@ -464,7 +467,159 @@ void kplGui3dTavLoginProPanels::onQRCodeDecoded(const std::string& text) {
         row->setText(m_loginData.username(), vnUtility::Translate("Username"), engine::TextAnchor::MiddleCenter);
     if (auto* row = editor_row(E::Password))
         row->setText(m_loginData.password(), vnUtility::Translate("Password"), engine::TextAnchor::MiddleCenter);
+    if (kplIGui3dTavPopUpProController* qr = m_popUpChild.get()) {
+        close_child_pop_up();
+        qr->ClosePopUp(false);
+    }
     if (kplIGui3dTavPopUpProController* popUp = m_popUpEdit.get()) popUp->ClosePopUp(true);
+}
+
+vnQRCode* kplGui3dTavLoginProPanels::QRCodeManager() const { return dynamic_cast<vnQRCode*>(m_QRCodeManager.get()); }
+
+kplControllerRef<kplIGui3dTavPopUpProController>
+kplGui3dTavLoginProPanels::child_pop_up(const std::string& title, std::shared_ptr<engine::Texture2D> icon,
+                                        engine::Vector2 iconOffset) {
+    kplControllerRef<kplIGui3dTavPopUpProController> popUpRef;
+    try {
+        popUpRef = vnFactory::CreatePopUp();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string("kplGui3dTavLoginProPanels: no pop-up (") + e.what() + ")");
+        return popUpRef;
+    }
+    kplIGui3dTavPopUpProController* popUp = popUpRef.get();
+    kplIGui3dItem* item = ItemOf(popUp);
+    if (!item) return nullptr;
+    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
+    item->AlignToScreen(vnScreen::AlignmentMode());
+    const kplIGui3dItem* edit = ItemOf(m_popUpEdit.get());
+    const float z = edit ? edit->transform()->localPosition().z : 0;
+    const Vector3 p = item->transform()->localPosition();
+    item->transform()->set_localPosition({p.x, p.y, z - 0.03f});
+    popUp->set_iconTexture(std::move(icon));
+    if (const kplIGui3dSkinPro* skin = Skin()) popUp->set_iconColor(engine::Color32(skin->tavDefaultIconColor()));
+    popUp->set_iconTextureSize({1, 1});
+    popUp->set_iconTextureOffset(iconOffset);
+    popUp->set_title(vnUtility::Translate(title));
+    return popUpRef;
+}
+
+void kplGui3dTavLoginProPanels::open_color_pop_up(bool titleColor) {
+    if (m_popUpChild || !m_popUpEdit) return;
+    kplControllerRef<kplIGui3dTavRGBProController> pickerRef;
+    try {
+        pickerRef = vnFactory::CreateColor("_colorPicker");
+    } catch (const std::exception&) {
+        not_available("the colour picker");
+        return;
+    }
+    kplIGui3dTavRGBProController* picker = pickerRef.get();
+    if (!picker || !picker->item()) return;
+    const kplIGui3dSkinPro* skin = Skin();
+    m_popUpChild = child_pop_up(titleColor ? "Title color" : "Picture color",
+                                skin ? skin->tavColorChangeTexture() : nullptr, {1, 1});
+    kplIGui3dTavPopUpProController* popUp = m_popUpChild.get();
+    if (!popUp) {
+        picker->item()->gameObject()->Destroy();
+        return;
+    }
+    m_picker = pickerRef;
+    picker->item()->set_size({vnScreen::AppWidth(), popUp->item()->size().y - vnUtility::CalculateHeightRow(0), 0});
+    picker->SetColor(engine::Color(titleColor ? m_loginData.textColor() : m_loginData.imageColor()));
+    const auto take = [this, titleColor](kplIGui3dTavRGBProController*, engine::Color color) {
+        if (titleColor)
+            m_loginData.set_textColor(engine::Color32(color));
+        else
+            m_loginData.set_imageColor(engine::Color32(color));
+    };
+    picker->onColorChangeCallback() += take;
+    picker->onMouseUpCallback() += take;
+    if (kplIGui3dListProController* list = popUp->list()) {
+        list->AddItem(picker, kpl::Value{}, false);
+        list->Update();
+    }
+    popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) { close_child_pop_up(); };
+    popUp->Update();
+}
+
+void kplGui3dTavLoginProPanels::open_camera_pop_up(bool qrCode) {
+    if (m_popUpChild || !m_popUpEdit) return;
+    kplControllerRef<kplIGui3dCameraSnapshotProController> cameraRef;
+    try {
+        cameraRef = vnFactory::CreateCamerasnapshot();
+    } catch (const std::exception&) {
+        not_available("the camera");
+        return;
+    }
+    kplIGui3dCameraSnapshotProController* camera = cameraRef.get();
+    if (!camera || !camera->item()) return;
+    const kplIGui3dSkinPro* skin = Skin();
+    m_popUpChild = qrCode ? child_pop_up("QR code access", skin ? skin->tavQRCodeTexture() : nullptr, {0, 0})
+                          : child_pop_up("Login picture", skin ? skin->tavCameraTexture() : nullptr, {1, 1});
+    kplIGui3dTavPopUpProController* popUp = m_popUpChild.get();
+    if (!popUp) {
+        camera->Stop();
+        camera->item()->gameObject()->Destroy();
+        return;
+    }
+    m_camera = cameraRef;
+    camera->item()->set_size({vnScreen::AppWidth(), popUp->item()->size().y - vnUtility::CalculateHeightRow(0), 0});
+    const kplIGui3dItem* base = m_screen.item();
+    if (qrCode)
+        camera->setVisibleArea({vnScreen::AppWidth(), vnScreen::AppHeight()});
+    else
+        camera->setVisibleArea({base ? base->size().x : vnScreen::AppWidth(), m_screen.loginItemSizeY()});
+    camera->onSnapshotCallback() += [this](kplIGui3dCameraSnapshotProController* sender) {
+        if (!sender) return;
+        if (sender->isInPlay()) {
+            m_loginData.set_image(sender->GetSnapshot(true));
+            sender->Pause();
+        } else {
+            sender->Play();
+        }
+    };
+    camera->onDeleteSnapshotCallback() += [this, qrCode](kplIGui3dCameraSnapshotProController*) {
+        // Cancelling a scan must not wipe the connection's picture.
+        if (!qrCode) m_loginData.set_image(nullptr);
+        if (kplIGui3dTavPopUpProController* p = m_popUpChild.get()) p->ClosePopUp(false);
+    };
+    if (qrCode) {
+        camera->set_snapshotMode(EKplCameraSnapshotMode::QrCode);
+        camera->Update();
+        if (engine::SceneObject* obj = popUp->item()->gameObject()) {
+            auto* reader = obj->AddComponent<vnQRCode>();
+            reader->set_camController(camera);
+            reader->onQRCodeDecoded() += [this](const std::string& text) { onQRCodeDecoded(text); };
+            m_QRCodeManager = reader;
+        }
+    }
+    if (kplIGui3dListProController* list = popUp->list()) {
+        list->AddItem(camera, kpl::Value{}, false);
+        list->Update();
+    }
+    popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) { close_child_pop_up(); };
+    popUp->Update();
+}
+
+void kplGui3dTavLoginProPanels::close_child_pop_up() {
+    if (kplIGui3dCameraSnapshotProController* camera = m_camera.get()) {
+        camera->Stop();
+        camera->onSnapshotCallback().Clear();
+        camera->onDeleteSnapshotCallback().Clear();
+        if (kplIGui3dItem* item = camera->item()) item->gameObject()->Destroy();
+    }
+    if (vnQRCode* reader = QRCodeManager()) {
+        reader->onQRCodeDecoded().Clear();
+        reader->set_camController(nullptr);
+    }
+    if (kplIGui3dTavRGBProController* picker = m_picker.get()) {
+        picker->onColorChangeCallback().Clear();
+        picker->onMouseUpCallback().Clear();
+    }
+    if (kplIGui3dTavPopUpProController* popUp = m_popUpChild.get()) popUp->onClosePopUp().Clear();
+    m_camera = nullptr;
+    m_picker = nullptr;
+    m_QRCodeManager = nullptr;
+    m_popUpChild = nullptr;
 }
 
 // ---- settings page

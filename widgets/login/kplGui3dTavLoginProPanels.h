@@ -22,16 +22,22 @@
 // path and the notification state; a long press on the field puts the device id in it
 // and on the clipboard.
 //
-// Rows whose widget is not in this build (colour picker, camera picture, QR camera, PIN
-// keypad) log one line when tapped. The "Set pin" panel stores the PIN only through
+// The title and picture colour rows open a colour picker, the picture row the device
+// camera (a snapshot while it plays freezes it as the connection's picture; delete clears
+// the picture), the QR-code row the camera with a QR decoder (delete only closes it).
+// Rows whose widget is not in this build (colour picker, camera, PIN keypad) log one
+// line when tapped. The "Set pin" panel stores the PIN only through
 // vnPinStore (salted). Passwords and codes are never logged.
 #include "app/base/LoginDataModel.h"
 #include "app/base/vnScreen.h"
+#include "engine/Handle.h"
+#include "engine/Vector2.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "widgets/login/kplIGui3dTavLoginProPanels.h"
 #include "widgets/rows/EEditLoginRow.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,6 +50,13 @@ class kplIGui3dTavCustomRowProController;
 class kplIGui3dTavEditLoginProController;
 class kplIGui3dTavNumericPadProController;
 class kplIGui3dTavPinButtonMatrixProController;
+class kplIGui3dTavRGBProController;
+class kplIGui3dCameraSnapshotProController;
+class vnQRCode;
+namespace engine {
+class Component;
+class Texture2D;
+} // namespace engine
 class kplIGui3dTavPopUpProController;
 class kplIGui3dTavScreenOrientationSelectorProController;
 
@@ -81,6 +94,12 @@ public:
     }
     kplIGui3dTavNumericPadProController* numericPad() const { return m_numericPad.get(); }
     kplIGui3dTavPopUpProController* popUpPin() const { return m_popUpPin.get(); }
+    // The colour, picture or QR-code pop-up open in front of the editor.
+    kplIGui3dTavPopUpProController* popUpChild() const { return m_popUpChild.get(); }
+    kplIGui3dCameraSnapshotProController* camera() const { return m_camera.get(); }
+    kplIGui3dTavRGBProController* colorPicker() const { return m_picker.get(); }
+    // The running QR decoder (none while no QR-code pop-up is open).
+    vnQRCode* QRCodeManager() const;
     kplIGui3dButtonProController* debugButton() const { return m_debugButton.get(); }
     kplIGui3dTextProController* debugIpValue() const { return m_debugIpValue.get(); }
     kplIGui3dTextProController* debugCustomFilePath() const { return m_debugCustomFilePath.get(); }
@@ -96,6 +115,11 @@ private:
     void on_save();
     void on_delete();
     void on_server_picked(kplIGui3dTavCustomRowProController* autoSearchRow);
+    void open_color_pop_up(bool titleColor);
+    void open_camera_pop_up(bool qrCode);
+    void close_child_pop_up();
+    kplControllerRef<kplIGui3dTavPopUpProController>
+    child_pop_up(const std::string& title, std::shared_ptr<engine::Texture2D> icon, engine::Vector2 iconOffset);
     kplIGui3dTavCustomRowProController* editor_row(EEditLoginRow kind) const;
     std::string unique_name(const std::string& text) const;
     // settings page
@@ -122,6 +146,10 @@ private:
     kplControllerRef<kplIGui3dTavNumericPadProController> m_numericPad;
     kplControllerRef<kplIGui3dTavPopUpProController> m_popUpPin;
     kplControllerRef<kplIGui3dTavPinButtonMatrixProController> m_pinKeypad;
+    kplControllerRef<kplIGui3dTavPopUpProController> m_popUpChild;
+    kplControllerRef<kplIGui3dCameraSnapshotProController> m_camera;
+    kplControllerRef<kplIGui3dTavRGBProController> m_picker;
+    engine::Handle<engine::Component> m_QRCodeManager;
     kplControllerRef<kplIGui3dButtonProController> m_debugButton;
     kplControllerRef<kplIGui3dTextProController> m_debugIpValue;
     kplControllerRef<kplIGui3dTextProController> m_debugCustomFilePath;

@@ -4,9 +4,20 @@
 // connection codes, applied whole or not at all.
 #include "tests/app/factory/ConnectionTestSupport.h"
 
+#include "app/base/vnQRCode.h"
 #include "core/Utility.h"
 #include "core/storage/kplAccount.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Texture2D.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+#include "toolkit/panels/kplGui3dPanelShell.h"
+#include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
+#include "widgets/entry/kplIGui3dTavRGBProController.h"
 
 #include <optional>
 
@@ -220,4 +231,195 @@ TEST_F(ConnectionEditorTest, QRCodesAreAppliedWholeOrNotAtAll) {
             EXPECT_EQ("", RowOf(screen, "IpAddress")->getText());
         }
     }
+}
+
+TEST_F(ConnectionEditorTest, WithoutPickerOrCameraATapLogsOneLineAndOpensNothing) {
+    auto& screen = NewScreen();
+    screen.createEditLogin("New account", NewRecord(), false);
+    for (const char* name : {"ColorText", "Photo", "ColorImage", "QRCodeAccess"}) {
+        SCOPED_TRACE(name);
+        tavtest::LogCapture log;
+        RowOf(screen, name)->onClickedComponent()(RowOf(screen, name));
+        EXPECT_EQ(1u, log.Lines().size());
+        EXPECT_TRUE(log.Contains("is not available"));
+        EXPECT_EQ(nullptr, Panels(screen).popUpChild());
+    }
+}
+
+// ---- the colour, picture and QR-code pop-ups, with stand-ins for the picker and the camera
+
+namespace {
+
+class FakePickerController final : public kplIGui3dTavRGBProController {
+public:
+    void onAwake(engine::Component* behaviour) {
+        m_item = kplGui3dPanelParts::CreateItem(*behaviour->sceneObject(), this, {});
+    }
+    void onDestroy() {
+        if (m_item) m_item->Term();
+    }
+    kplIGui3dItem* item() const override { return m_item.get(); }
+    kplIGui3dMeshText* text() const override { return nullptr; }
+    float zHeight() const override { return 0; }
+    void Update() override {}
+    void SetColor(const engine::Color& c) override { color = c; }
+    kplGui3dTavColorProEvent& onColorChangeCallback() override { return change; }
+    kplGui3dTavColorUpEvent& onMouseUpCallback() override { return up; }
+
+    engine::Color color;
+    kplGui3dTavColorProEvent change;
+    kplGui3dTavColorUpEvent up;
+
+private:
+    std::unique_ptr<kplGui3dItem> m_item;
+};
+
+class FakeCameraController final : public kplIGui3dCameraSnapshotProController {
+public:
+    void onAwake(engine::Component* behaviour) {
+        m_item = kplGui3dPanelParts::CreateItem(*behaviour->sceneObject(), this, {});
+    }
+    void onDestroy() {
+        if (m_item) m_item->Term();
+    }
+    kplIGui3dItem* item() const override { return m_item.get(); }
+    kplIGui3dMeshText* text() const override { return nullptr; }
+    float zHeight() const override { return 0; }
+    void Update() override {}
+    void Play() override { playing = true; }
+    void Pause() override { playing = false; }
+    void Stop() override {
+        playing = false;
+        ++stops;
+    }
+    bool isInPlay() const override { return playing; }
+    engine::DeviceCameraTexture* cameraTexture() const override { return nullptr; }
+    std::shared_ptr<engine::Texture2D> GetSnapshot(bool) override { return picture; }
+    void setVisibleArea(const engine::Vector2& size) override { area = size; }
+    EKplCameraSnapshotMode snapshotMode() const override { return mode; }
+    void set_snapshotMode(EKplCameraSnapshotMode m) override { mode = m; }
+    kplGui3dCameraSnapshotProEvent& onSnapshotCallback() override { return snapshot; }
+    kplGui3dCameraSnapshotProEvent& onDeleteSnapshotCallback() override { return deleted; }
+
+    bool playing = true;
+    int stops = 0;
+    engine::Vector2 area;
+    EKplCameraSnapshotMode mode = EKplCameraSnapshotMode::Normal;
+    std::shared_ptr<engine::Texture2D> picture =
+        std::make_shared<engine::Texture2D>(4, 2, engine::TextureFormat::RGBA32, false);
+    kplGui3dCameraSnapshotProEvent snapshot, deleted;
+
+private:
+    std::unique_ptr<kplGui3dItem> m_item;
+};
+
+template <class Controller, class Interface>
+kplControllerRef<Interface> MakeStandIn(const char* name) {
+    auto* obj = engine::SceneObject::Create(name);
+    obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
+    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+    auto* shell = obj->AddComponent<kplGui3dPanelShell<Controller, Interface>>();
+    return kplControllerRef<Interface>(shell->kplController(), shell);
+}
+
+class EditorPopUpsTest : public ConnectionEditorTest {
+protected:
+    void SetUp() override {
+        ConnectionEditorTest::SetUp();
+        vnFactory::InstallCreateColor([](const std::string& name) {
+            return MakeStandIn<FakePickerController, kplIGui3dTavRGBProController>(name.c_str());
+        });
+        vnFactory::InstallCreateCamerasnapshot(
+            [] { return MakeStandIn<FakeCameraController, kplIGui3dCameraSnapshotProController>("camera"); });
+    }
+    void TearDown() override {
+        vnFactory::InstallCreateColor({});
+        vnFactory::InstallCreateCamerasnapshot({});
+        ConnectionEditorTest::TearDown();
+    }
+    static void Tap(kplIGui3dTavCustomRowProController* row) {
+        ASSERT_TRUE(row);
+        row->onClickedComponent()(row);
+    }
+    static FakeCameraController& Camera(const kplGui3dTavLoginProController& screen) {
+        return dynamic_cast<FakeCameraController&>(*Panels(screen).camera());
+    }
+};
+
+} // namespace
+
+TEST_F(EditorPopUpsTest, ColourPickersWriteTheirColourIntoTheRecord) {
+    auto& screen = NewScreen();
+    screen.createEditLogin("New account", NewRecord(), false);
+    Tap(RowOf(screen, "ColorText"));
+    ASSERT_NE(nullptr, Panels(screen).popUpChild());
+    EXPECT_EQ(vnUtility::Translate("Title color"), Panels(screen).popUpChild()->title());
+    auto& picker = dynamic_cast<FakePickerController&>(*Panels(screen).colorPicker());
+    EXPECT_EQ(engine::Color(engine::Color32(255, 255, 255, 255)), picker.color) << "starts at the record's colour";
+    picker.change(&picker, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(engine::Color32(255, 0, 0, 255), Panels(screen).loginData().textColor());
+    picker.up(&picker, engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(engine::Color32(0, 0, 255, 255), Panels(screen).loginData().textColor());
+    Panels(screen).popUpChild()->ClosePopUp(true);
+    Frames(2);
+    EXPECT_EQ(nullptr, Panels(screen).popUpChild());
+    Tap(RowOf(screen, "ColorImage"));
+    ASSERT_NE(nullptr, Panels(screen).popUpChild());
+    dynamic_cast<FakePickerController&>(*Panels(screen).colorPicker()).up(nullptr, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(engine::Color32(0, 255, 0, 255), Panels(screen).loginData().imageColor());
+    EXPECT_EQ(engine::Color32(0, 0, 255, 255), Panels(screen).loginData().textColor());
+}
+
+TEST_F(EditorPopUpsTest, ThePictureIsFrozenFromTheLiveCameraAndDeleteClearsItButNotInTheQRPopUp) {
+    auto& screen = NewScreen();
+    screen.createEditLogin("New account", NewRecord(), false);
+    Tap(RowOf(screen, "Photo"));
+    FakeCameraController& camera = Camera(screen);
+    EXPECT_EQ(EKplCameraSnapshotMode::Normal, camera.mode);
+    EXPECT_NEAR(screen.loginItemSizeY(), camera.area.y, 1e-5f) << "framed like a connection row";
+    camera.snapshot(&camera);
+    EXPECT_EQ(camera.picture, Panels(screen).loginData().image());
+    EXPECT_FALSE(camera.playing) << "frozen";
+    camera.snapshot(&camera);
+    EXPECT_TRUE(camera.playing) << "live again";
+    EXPECT_EQ(camera.picture, Panels(screen).loginData().image()) << "the picture stays";
+    camera.snapshot(&camera);
+    Panels(screen).popUpChild()->ClosePopUp(true);
+    Frames(2);
+    ASSERT_TRUE(Panels(screen).loginData().image());
+
+    Tap(RowOf(screen, "QRCodeAccess"));
+    FakeCameraController& qr = Camera(screen);
+    EXPECT_EQ(EKplCameraSnapshotMode::QrCode, qr.mode);
+    EXPECT_EQ(vnUtility::Translate("QR code access"), Panels(screen).popUpChild()->title());
+    ASSERT_NE(nullptr, Panels(screen).QRCodeManager());
+    EXPECT_EQ(&qr, Panels(screen).QRCodeManager()->camController());
+    qr.deleted(&qr);
+    Frames(2);
+    EXPECT_EQ(nullptr, Panels(screen).popUpChild()) << "delete closes the QR pop-up";
+    EXPECT_EQ(nullptr, Panels(screen).QRCodeManager());
+    EXPECT_TRUE(Panels(screen).loginData().image()) << "and keeps the picture";
+    ASSERT_NE(nullptr, Panels(screen).popUpEdit()) << "the editor stays open";
+
+    Tap(RowOf(screen, "Photo"));
+    FakeCameraController& again = Camera(screen);
+    again.deleted(&again);
+    Frames(2);
+    EXPECT_EQ(nullptr, Panels(screen).popUpChild());
+    EXPECT_FALSE(Panels(screen).loginData().image()) << "the picture pop-up's delete clears it";
+    EXPECT_TRUE(events.empty()) << "closed without saving";
+}
+
+TEST_F(EditorPopUpsTest, ADecodedCodeClosesTheQRPopUpAndSavesTheEditor) {
+    auto& screen = NewScreen();
+    screen.createEditLogin("New account", NewRecord(), false);
+    Tap(RowOf(screen, "QRCodeAccess"));
+    vnQRCode* reader = Panels(screen).QRCodeManager();
+    ASSERT_TRUE(reader);
+    reader->onQRCodeDecoded()(Scrambled(R"({"title":"Plant","ipAddress":"10.0.0.8","username":"op","password":"p"})"));
+    Frames(2);
+    EXPECT_EQ(nullptr, Panels(screen).popUpChild());
+    EXPECT_EQ(nullptr, Panels(screen).popUpEdit());
+    EXPECT_TRUE(login_test::SavedConnections::Stored("Plant"));
+    EXPECT_EQ((Strings{"save"}), events);
 }
