@@ -241,6 +241,21 @@ VN_FACTORY_NAMED_SLOT(MapTemplate, kplIGui3dTavMapTemplateProController)
 VN_FACTORY_NAMED_SLOT(Label, kplIGui3dTavLabelProController)
 VN_FACTORY_NAMED_SLOT(ListView, kplIGui3dTavListViewProController)
 
+// Connection editor and settings page.
+namespace {
+struct EditLoginTag {};
+struct ScreenOrientationSelectorTag {};
+} // namespace
+VN_FACTORY_UNNAMED_SLOT(EditLogin, kplIGui3dTavEditLoginProController)
+VN_FACTORY_UNNAMED_SLOT(ScreenOrientationSelector, kplIGui3dTavScreenOrientationSelectorProController)
+// Filled by the libraries of the colour picker and the camera snapshot widget.
+namespace {
+struct ColorTag {};
+struct CamerasnapshotTag {};
+} // namespace
+VN_FACTORY_NAMED_SLOT(Color, kplIGui3dTavRGBProController)
+VN_FACTORY_UNNAMED_SLOT(Camerasnapshot, kplIGui3dCameraSnapshotProController)
+
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,
                                   NamedCreator<kplIGui3dTavIconProController> bare) {
     SlotOf<IconTag, IconCreator>() = std::move(full);

@@ -88,6 +88,10 @@ class kplIGui3dTavCountdownProController;
 class kplIGui3dTavMapTemplateProController;
 class kplIGui3dTavLabelProController;
 class kplIGui3dTavListViewProController;
+class kplIGui3dTavEditLoginProController;
+class kplIGui3dTavScreenOrientationSelectorProController;
+class kplIGui3dTavRGBProController;
+class kplIGui3dCameraSnapshotProController;
 
 namespace engine {
 class Texture2D;
@@ -402,4 +406,20 @@ public:
     // List view: the app width by one row height, on the main layer, laid out, named `name`.
     static void InstallCreateListView(NamedCreator<kplIGui3dTavListViewProController> creator);
     static kplControllerRef<kplIGui3dTavListViewProController> CreateListView(const std::string& name);
+    // ---- connection editor and settings page (widgets/login)
+    // Connection editor panel: the app area, app-aligned, on the main layer, row text,
+    // named "_editLogin".
+    static void InstallCreateEditLogin(UnnamedCreator<kplIGui3dTavEditLoginProController> creator);
+    static kplControllerRef<kplIGui3dTavEditLoginProController> CreateEditLogin();
+    // Screen-orientation selector: on the main layer, app-aligned, local z -0.001, font
+    // 0.3 row heights, named "screenOrientationSelector".
+    static void
+    InstallCreateScreenOrientationSelector(UnnamedCreator<kplIGui3dTavScreenOrientationSelectorProController> creator);
+    static kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> CreateScreenOrientationSelector();
+    // Colour picker: the app area, twelve preset colours, current colour grey, named `name`.
+    static void InstallCreateColor(NamedCreator<kplIGui3dTavRGBProController> creator);
+    static kplControllerRef<kplIGui3dTavRGBProController> CreateColor(const std::string& name);
+    // Camera snapshot widget: 1 x 1, centred, updated, the device camera started (Play).
+    static void InstallCreateCamerasnapshot(UnnamedCreator<kplIGui3dCameraSnapshotProController> creator);
+    static kplControllerRef<kplIGui3dCameraSnapshotProController> CreateCamerasnapshot();
 };

@@ -15,6 +15,7 @@ namespace kpl::Stage {
 class ResourcesManager;
 }
 class WebPageManager;
+class vnNotificationManager;
 
 class vnIMainController {
 public:
@@ -29,6 +30,8 @@ public:
     virtual kpl::Stage::ResourcesManager* resources() const = 0;
     // The web page manager on the controller's scene object (none by default).
     virtual WebPageManager* webPageManager() const { return nullptr; }
+    // The push-notification manager of the running controller, or none.
+    virtual vnNotificationManager* notificationManager() const { return nullptr; }
 
     // The two colours the home button blinks between.
     virtual engine::Color32 homeButtonColorA() const = 0;

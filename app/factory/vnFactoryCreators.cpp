@@ -411,6 +411,7 @@ void vnFactoryCreators::Install() {
     InstallMap();
     InstallGuards();
     InstallExtras();
+    InstallConnection();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -461,4 +462,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallMap();
     UninstallGuards();
     UninstallExtras();
+    UninstallConnection();
 }

@@ -269,4 +269,13 @@ public:
     // (W, R), unaligned, laid out, named `name`.
     static kplControllerRef<kplIGui3dTavLabelProController> CreateLabel(const std::string& name);
     static kplControllerRef<kplIGui3dTavListViewProController> CreateListView(const std::string& name);
+    // ---- connection editor and settings page (vnFactoryCreatorsConnection.cpp)
+    // Fill and empty the slots of this block and the login screen's panels (the
+    // connection editor, settings page and debug window); Install and Uninstall call them.
+    static void InstallConnection();
+    static void UninstallConnection();
+    // App area class, app-aligned, row text, named "_editLogin".
+    static kplControllerRef<kplIGui3dTavEditLoginProController> CreateEditLogin();
+    // App area class, app-aligned, local z -0.001, font 0.3 R, named "screenOrientationSelector".
+    static kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> CreateScreenOrientationSelector();
 };

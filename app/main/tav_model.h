@@ -92,6 +92,7 @@ public:
     void set_Resources(std::shared_ptr<kpl::Stage::ResourcesManager> resources);
     bool isLogged() const { return m_isLogged; }
     vnNotificationManager* NotificationManager() const { return m_notificationManager.get(); }
+    vnNotificationManager* notificationManager() const override { return m_notificationManager.get(); }
 
     // ---- vnIMainController
     std::string randomAppID() const override { return m_randomAppID; }

@@ -309,6 +309,31 @@ std::optional<std::string> kplGui3dSkinPro::DefaultLockCodeFromSettings() {
     return *code;
 }
 
+namespace {
+
+std::optional<std::string> TextFromSettings(const char* path, std::string_view key) {
+    auto* asset = engine::Resources::Load<engine::TextAsset>(path);
+    if (!asset) return std::nullopt;
+    auto root = kpl::kplJson::Parse(asset->text());
+    const kpl::JsonValue* v = root ? root->find(key) : nullptr;
+    const std::string* text = v ? v->asString() : nullptr;
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> kplGui3dSkinPro::DiscoveredServerUsernameFromSettings() {
+    return TextFromSettings(kEditionSettingsPath, "discoveredServerUsername");
+}
+
+std::optional<std::string> kplGui3dSkinPro::DiscoveredServerPasswordFromSettings() {
+    return TextFromSettings(kEditionSettingsPath, "discoveredServerPassword");
+}
+
+std::optional<std::string> kplGui3dSkinPro::SupportEmailFromSettings() {
+    return TextFromSettings(kEditionSettingsPath, "supportEmail");
+}
+
 void kplGui3dSkinPro::Init(kplEGui3dSkinPro edition) {
     try {
         if (edition == m_eSkin) return;

@@ -39,6 +39,13 @@ public:
     // The default lock code of the edition settings ("defaultLockCode"), four decimal
     // digits; none when the settings have none or another text (logged, without it).
     static std::optional<std::string> DefaultLockCodeFromSettings();
+    // The user name and password the connection editor offers for a server found on the
+    // local network ("discoveredServerUsername", "discoveredServerPassword"); none when
+    // the settings have none. Never logged.
+    static std::optional<std::string> DiscoveredServerUsernameFromSettings();
+    static std::optional<std::string> DiscoveredServerPasswordFromSettings();
+    // The support address of the settings page's "Contact us:" row ("supportEmail").
+    static std::optional<std::string> SupportEmailFromSettings();
 
     kplEGui3dSkinPro eSkin() const override { return m_eSkin; }
     ELoginRowStyle loginStyle() const override { return m_loginStyle; }

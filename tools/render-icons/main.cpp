@@ -127,6 +127,12 @@ const std::vector<Picture> kPictures = {
     // the header's home button (tinted with the home-button colour) and its logout button
     {"home", 0xf015},
     {"setting", 0xf013},
+    // the connection editor's and settings page's rows
+    {"qrcode", 0xf029},
+    {"color_change", 0xf1fc},
+    {"pin", 0xf084},
+    {"screen_orientation", 0xf01e},
+    {"mobile", 0xf10b},
 };
 
 bool WritePicture(FT_Face face, const Picture& picture, const std::filesystem::path& dir) {

@@ -33,8 +33,18 @@ public:
     void Update() override {}
     bool isInPlay() const override { return playing; }
     engine::DeviceCameraTexture* cameraTexture() const override { return texture.get(); }
+    void Play() override { playing = true; }
+    void Pause() override { playing = false; }
+    void Stop() override { playing = false; }
+    std::shared_ptr<engine::Texture2D> GetSnapshot(bool) override { return nullptr; }
+    void setVisibleArea(const engine::Vector2&) override {}
+    EKplCameraSnapshotMode snapshotMode() const override { return EKplCameraSnapshotMode::QrCode; }
+    void set_snapshotMode(EKplCameraSnapshotMode) override {}
+    kplGui3dCameraSnapshotProEvent& onSnapshotCallback() override { return snapshot; }
+    kplGui3dCameraSnapshotProEvent& onDeleteSnapshotCallback() override { return deleted; }
 
     bool playing = true;
+    kplGui3dCameraSnapshotProEvent snapshot, deleted;
     std::unique_ptr<engine::DeviceCameraTexture> texture = std::make_unique<engine::DeviceCameraTexture>();
 };
 

@@ -1,0 +1,161 @@
+#pragma once
+// kplGui3dTavLoginProPanels: the panels the login screen opens over itself.
+//
+// Connection editor (createEditLogin): a pop-up holding a connection editor panel of
+// form rows: name, network search, address, user name and password (for an existing
+// connection only while it is editable), notification (mobile platforms only), address
+// resolution, title colour, picture, picture colour and last delete (existing) or QR
+// code (new). Every confirmed change goes into the record at once; the back arrow saves
+// it: an existing connection replaces the one stored under its old name with what the
+// fields hold, a new one is stored (under a name no stored connection has) only with an
+// address, user name and password. A discovered server fills only the address field and
+// the empty user name and password fields (the edition's default credentials); it never
+// logs in. A complete QR code is applied all at once (kplGui3dTavLoginQRCode) and saved;
+// a code that fails changes nothing.
+//
+// Settings page (createSettingLogin): one form row per device setting, each writing its
+// preference the moment it changes (see the .cpp for the table); leaving it raises
+// onEditSetting once after a change, and the mark is cleared then.
+//
+// Debug window (CreateDebugWindow): the log-forwarding address field (a literal IPv4
+// address with an optional port 1 to 65535, 10000 without one), the automatic-login
+// path and the notification state; a long press on the field puts the device id in it
+// and on the clipboard.
+//
+// The title and picture colour rows open a colour picker, the picture row the device
+// camera (a snapshot while it plays freezes it as the connection's picture; delete clears
+// the picture), the QR-code row the camera with a QR decoder (delete only closes it).
+// Rows whose widget is not in this build (colour picker, camera, PIN keypad) log one
+// line when tapped. The "Set pin" panel stores the PIN only through
+// vnPinStore (salted). Passwords and codes are never logged.
+#include "app/base/LoginDataModel.h"
+#include "app/base/vnScreen.h"
+#include "engine/Handle.h"
+#include "engine/Vector2.h"
+#include "toolkit/core/kplControllerRef.h"
+#include "widgets/login/kplIGui3dTavLoginProPanels.h"
+#include "widgets/rows/EEditLoginRow.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class kplGui3dTavLoginProController;
+class kplIGui3dButtonProController;
+class kplIGui3dTextProController;
+class kplIGui3dTavCustomRowProController;
+class kplIGui3dTavEditLoginProController;
+class kplIGui3dTavNumericPadProController;
+class kplIGui3dTavPinButtonMatrixProController;
+class kplIGui3dTavRGBProController;
+class kplIGui3dCameraSnapshotProController;
+class vnQRCode;
+namespace engine {
+class Component;
+class Texture2D;
+} // namespace engine
+class kplIGui3dTavPopUpProController;
+class kplIGui3dTavScreenOrientationSelectorProController;
+
+class kplGui3dTavLoginProPanels final : public kplIGui3dTavLoginProPanels {
+public:
+    // The forwarding port of an address typed without one.
+    static constexpr std::uint16_t kDefaultDebugPort = 10000;
+
+    explicit kplGui3dTavLoginProPanels(kplGui3dTavLoginProController& screen);
+    ~kplGui3dTavLoginProPanels() override;
+    kplGui3dTavLoginProPanels(const kplGui3dTavLoginProPanels&) = delete;
+    kplGui3dTavLoginProPanels& operator=(const kplGui3dTavLoginProPanels&) = delete;
+
+    void createEditLogin(const std::string& title, const LoginDataModel& loginData, bool isEditMode) override;
+    void createSettingLogin() override;
+    void CreateDebugWindow() override;
+    void ClosePinPopUp() override;
+    void LayoutDebugWindow() override;
+    void LayoutNumericPad() override;
+    void setBlur() override;
+    void onLayerChanged(int layer) override;
+    void onTransparencyChanged(float transparency) override;
+
+    // The host and port of a debug address ("a.b.c.d" or "a.b.c.d:port"); none with the
+    // reason in `error` for anything else.
+    static std::optional<std::pair<std::string, std::uint16_t>> ParseDebugAddress(const std::string& text,
+                                                                                  std::string& error);
+
+    // The open parts, for the library's own code and tests (none while closed).
+    kplIGui3dTavPopUpProController* popUpEdit() const { return m_popUpEdit.get(); }
+    kplIGui3dTavEditLoginProController* editLogin() const { return m_editLogin.get(); }
+    kplIGui3dTavPopUpProController* popUpOrientation() const { return m_popUpOrientation.get(); }
+    kplIGui3dTavScreenOrientationSelectorProController* orientationSelector() const {
+        return m_orientationSelector.get();
+    }
+    kplIGui3dTavNumericPadProController* numericPad() const { return m_numericPad.get(); }
+    kplIGui3dTavPopUpProController* popUpPin() const { return m_popUpPin.get(); }
+    // The colour, picture or QR-code pop-up open in front of the editor.
+    kplIGui3dTavPopUpProController* popUpChild() const { return m_popUpChild.get(); }
+    kplIGui3dCameraSnapshotProController* camera() const { return m_camera.get(); }
+    kplIGui3dTavRGBProController* colorPicker() const { return m_picker.get(); }
+    // The running QR decoder (none while no QR-code pop-up is open).
+    vnQRCode* QRCodeManager() const;
+    kplIGui3dButtonProController* debugButton() const { return m_debugButton.get(); }
+    kplIGui3dTextProController* debugIpValue() const { return m_debugIpValue.get(); }
+    kplIGui3dTextProController* debugCustomFilePath() const { return m_debugCustomFilePath.get(); }
+    kplIGui3dTextProController* debugNotificationID() const { return m_debugNotificationID.get(); }
+    // The editor's record.
+    const LoginDataModel& loginData() const { return m_loginData; }
+    // The QR handler: the text a QR decoder found.
+    void onQRCodeDecoded(const std::string& text);
+
+private:
+    // editor
+    void add_editor_row(EEditLoginRow kind);
+    void on_save();
+    void on_delete();
+    void on_server_picked(kplIGui3dTavCustomRowProController* autoSearchRow);
+    void open_color_pop_up(bool titleColor);
+    void open_camera_pop_up(bool qrCode);
+    void close_child_pop_up();
+    kplControllerRef<kplIGui3dTavPopUpProController>
+    child_pop_up(const std::string& title, std::shared_ptr<engine::Texture2D> icon, engine::Vector2 iconOffset);
+    kplIGui3dTavCustomRowProController* editor_row(EEditLoginRow kind) const;
+    std::string unique_name(const std::string& text) const;
+    // settings page
+    void add_setting_row(EEditLoginRow kind);
+    void open_orientation_panel();
+    void open_pin_panel();
+    void close_pin_panel();
+    void open_idle_time_pad();
+    void on_settings_back();
+    // debug window
+    void on_debug_connect(const std::string& text);
+    void close_debug_window();
+    void on_device_id();
+    // shared
+    kplControllerRef<kplIGui3dTavPopUpProController> new_pop_up(const std::string& title, float zOffset);
+    void place_pop_up(kplIGui3dTavPopUpProController& popUp, float width, float zOffset);
+    void not_available(const char* what);
+
+    kplGui3dTavLoginProController& m_screen;
+    kplControllerRef<kplIGui3dTavPopUpProController> m_popUpEdit;
+    kplControllerRef<kplIGui3dTavEditLoginProController> m_editLogin;
+    kplControllerRef<kplIGui3dTavPopUpProController> m_popUpOrientation;
+    kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> m_orientationSelector;
+    kplControllerRef<kplIGui3dTavNumericPadProController> m_numericPad;
+    kplControllerRef<kplIGui3dTavPopUpProController> m_popUpPin;
+    kplControllerRef<kplIGui3dTavPinButtonMatrixProController> m_pinKeypad;
+    kplControllerRef<kplIGui3dTavPopUpProController> m_popUpChild;
+    kplControllerRef<kplIGui3dCameraSnapshotProController> m_camera;
+    kplControllerRef<kplIGui3dTavRGBProController> m_picker;
+    engine::Handle<engine::Component> m_QRCodeManager;
+    kplControllerRef<kplIGui3dButtonProController> m_debugButton;
+    kplControllerRef<kplIGui3dTextProController> m_debugIpValue;
+    kplControllerRef<kplIGui3dTextProController> m_debugCustomFilePath;
+    kplControllerRef<kplIGui3dTextProController> m_debugNotificationID;
+
+    bool m_isEditMode = false;
+    LoginDataModel m_loginData;
+    LoginDataModel m_old;
+};

@@ -1,0 +1,166 @@
+#include "widgets/login/kplGui3dTavScreenOrientationSelectorProController.h"
+
+#include "app/base/vnUtility.h"
+#include "engine/Transform.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+
+#include <utility>
+
+using engine::Vector3;
+
+namespace {
+
+kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
+
+void Clear(kplIGui3dItem* item) {
+    if (kplIGui3dMesh* mesh = item ? item->mesh() : nullptr) {
+        mesh->set_texture(nullptr);
+        mesh->set_color(engine::Color::clear());
+        mesh->Update();
+    }
+}
+
+} // namespace
+
+kplGui3dTavScreenOrientationSelectorProController::kplGui3dTavScreenOrientationSelectorProController() = default;
+kplGui3dTavScreenOrientationSelectorProController::~kplGui3dTavScreenOrientationSelectorProController() = default;
+
+void kplGui3dTavScreenOrientationSelectorProController::onAwake(engine::Component* component) {
+    m_base.onAwake(component);
+    m_base.onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+    kplIGui3dItem* panel = m_base.item();
+    if (!panel) return;
+    Clear(panel);
+    m_base.set_label("");
+    kplGui3dPanelParts::Follow(
+        *panel,
+        {.layout = [this] { update_presentation(); },
+         .layer =
+             [this](int layer) {
+                 for (kplIGui3dBaseController* c : {static_cast<kplIGui3dBaseController*>(m_autoRotationButton.get()),
+                                                    static_cast<kplIGui3dBaseController*>(m_landscapeLeftButton.get()),
+                                                    static_cast<kplIGui3dBaseController*>(m_landscapeRightButton.get()),
+                                                    static_cast<kplIGui3dBaseController*>(m_portraitButton.get()),
+                                                    static_cast<kplIGui3dBaseController*>(m_portraitUpsideDown.get())})
+                     kplGui3dPanelParts::MoveToLayer(ItemOf(c), layer);
+             },
+         .transparency =
+             [this](float t) {
+                 for (kplIGui3dBaseController* c : {static_cast<kplIGui3dBaseController*>(m_autoRotationButton.get()),
+                                                    static_cast<kplIGui3dBaseController*>(m_landscapeLeftButton.get()),
+                                                    static_cast<kplIGui3dBaseController*>(m_landscapeRightButton.get()),
+                                                    static_cast<kplIGui3dBaseController*>(m_portraitButton.get()),
+                                                    static_cast<kplIGui3dBaseController*>(m_portraitUpsideDown.get())})
+                     if (kplIGui3dItem* i = ItemOf(c)) i->set_transparency(t);
+             }});
+    if (kplIGui3dMeshText* label = m_base.text()) {
+        label->set_anchor(engine::TextAnchor::MiddleLeft);
+        label->Update();
+    }
+
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    m_autoRotationButton = kpl::Stage::Gui::System::CreateImageRef();
+    if (kplIGui3dImageProController* phone = m_autoRotationButton.get(); phone && phone->item()) {
+        kplIGui3dItem* item = phone->item();
+        item->set_name("_autoRotationButton");
+        item->transform()->SetParent(panel->transform(), false);
+        item->set_layer(panel->layer());
+        Clear(item);
+        if (kplIGui3dMeshText* label = phone->text()) {
+            label->set_text("");
+            label->Update();
+        }
+        if (skin) {
+            phone->set_imageColor(skin->tavDefaultIconColor());
+            phone->set_image(skin->tavMobileTexture());
+        }
+        phone->set_letterBox(true);
+        item->set_isInteractive(false);
+    }
+    m_landscapeLeftButton = make_button("_landscapeLeftButton", "Landscape left", EVnScreenOrientation::LandscapeLeft);
+    m_landscapeRightButton =
+        make_button("_landscapeRightButton", "Landscape right", EVnScreenOrientation::LandscapeRight);
+    m_portraitButton = make_button("_portraitButton", "Portrait", EVnScreenOrientation::Portrait);
+    m_portraitUpsideDown =
+        make_button("_portraitUpsideDown", "Portrait upside down", EVnScreenOrientation::PortraitUpsideDown);
+    m_zHeight = m_base.zHeight() - 0.001f;
+}
+
+kplControllerRef<kplIGui3dButtonProController>
+kplGui3dTavScreenOrientationSelectorProController::make_button(const char* name, const char* text,
+                                                               EVnScreenOrientation orientation) {
+    auto button = kpl::Stage::Gui::System::CreateButtonRef();
+    kplIGui3dItem* panel = m_base.item();
+    kplIGui3dItem* item = ItemOf(button.get());
+    if (!item || !panel) return button;
+    button->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+    item->set_name(name);
+    item->transform()->SetParent(panel->transform(), false);
+    item->set_layer(panel->layer());
+    Clear(item);
+    button->set_label(vnUtility::Translate(text));
+    if (kplIGui3dMeshText* label = button->text()) {
+        label->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
+        label->set_overflow(false);
+        label->Update();
+    }
+    button->onClickedCallback() += [this, orientation](kplIGui3dButtonProController*) { raise(orientation); };
+    return button;
+}
+
+void kplGui3dTavScreenOrientationSelectorProController::onDestroy() {
+    m_onChangeRotation.Clear();
+    m_base.onDestroy();
+}
+
+void kplGui3dTavScreenOrientationSelectorProController::set_onChangeRotation(
+    kplIGui3dTavScreenOrientationSelectorProEvent handlers) {
+    m_onChangeRotation = std::move(handlers);
+}
+
+void kplGui3dTavScreenOrientationSelectorProController::raise(EVnScreenOrientation orientation) {
+    if (m_onChangeRotation.Empty()) return;
+    const kplIGui3dTavScreenOrientationSelectorProEvent handlers = m_onChangeRotation;
+    handlers(this, orientation);
+}
+
+void kplGui3dTavScreenOrientationSelectorProController::Update() {
+    m_base.Update();
+    update_presentation();
+}
+
+void kplGui3dTavScreenOrientationSelectorProController::update_presentation() {
+    kplIGui3dItem* panel = m_base.item();
+    if (!panel) return;
+    const Vector3 size = panel->size();
+    const float W = size.x, H = size.y, w = W / 3, h = H / 3;
+    const float z = panel->transform()->localPosition().z - 0.001f;
+    const float font = 0.3f * vnUtility::CalculateHeightRow(0);
+    const struct {
+        kplIGui3dBaseController* control;
+        float x, y;
+    } cells[] = {
+        {m_portraitUpsideDown.get(), (W - w) / 2, 0},
+        {m_landscapeLeftButton.get(), 0, -(H - h) / 2},
+        {m_autoRotationButton.get(), (W - w) / 2, -(H - h) / 2},
+        {m_landscapeRightButton.get(), W - w, -(H - h) / 2},
+        {m_portraitButton.get(), (W - w) / 2, -(H - h)},
+    };
+    for (const auto& cell : cells) {
+        kplIGui3dItem* item = ItemOf(cell.control);
+        if (!item) continue;
+        item->set_size({w, h, 0});
+        item->transform()->set_localPosition({cell.x, cell.y, z});
+        if (kplIGui3dMeshText* label = cell.control->text()) {
+            label->set_fontSize(font);
+            label->set_containerSize({w, h, 0});
+            label->Update();
+        }
+        cell.control->Update();
+    }
+}
