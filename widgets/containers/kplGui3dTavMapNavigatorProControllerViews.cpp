@@ -6,6 +6,8 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshBorder.h"
+#include "toolkit/core/kplIGui3dScrollBarProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
@@ -118,7 +120,15 @@ void kplGui3dTavMapNavigatorProController::SetMainView(bool show) {
 }
 
 void kplGui3dTavMapNavigatorProController::set_list_fade(float t) {
-    if (kplIGui3dItem* list = P::ItemOf(m_verticalList.get())) list->set_transparency(t);
+    // Only the main bar's own strip, border and scroll bar fade: the list's item would pass
+    // its transparency on to the icons, which stand in the middle of the main view.
+    if (kplIGui3dListProController* list = m_verticalList.get()) {
+        if (kplIGui3dItem* item = list->item())
+            if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_transparency(t);
+        if (kplIGui3dMeshBorder* border = list->border()) border->set_transparency(t);
+        if (kplIGui3dScrollBarProController* bar = list->scrollBar())
+            if (kplIGui3dItem* item = bar->item()) item->set_transparency(t);
+    }
     if (kplIGui3dItem* body = m_base->item())
         if (kplIGui3dMesh* mesh = body->mesh()) mesh->set_transparency(t);
 }

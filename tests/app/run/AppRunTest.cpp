@@ -361,7 +361,8 @@ TEST_F(ScreenshotAppRunTest, AWrongPasswordShowsItOnTheOverlayAndTheLoginScreenS
 
 TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsSize) {
     StartServer();
-    // A landscape screen, as the plan is drawn for one. The main view's "Ground floor"
+    // A landscape screen, as the plan is drawn for one. The main view (the main bar's
+    // entries as one centred column) comes first; its "Ground floor"
     // opens its plan "Plan", with the lamp, the dimmer and the blind at their pixel
     // positions on the plan's picture. Left and right buttons held together zoom it:
     // a downward travel of one world unit (455 pixels here) from where the zoom began
@@ -369,6 +370,9 @@ TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsS
     const std::string script = "1 wait Live Demo (Map)\n"
                                "1 click on Live Demo (Map)\n"
                                "0 wait Ground floor\n"
+                               "59 screenshot " +
+                               Shot("map_main_view.png") +
+                               "\n"
                                "60 click on Ground floor\n"
                                "0 wait Plan\n"
                                "60 screenshot " +
@@ -396,7 +400,7 @@ TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsS
                       {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}}, dir / "map.log", &error))
         << error;
     ExpectNoException(FinishTav(program));
-    for (const char* name : {"map_plan.png", "map_plan_zoomed.png"}) {
+    for (const char* name : {"map_main_view.png", "map_plan.png", "map_plan_zoomed.png"}) {
         SCOPED_TRACE(name);
         Compare(name);
     }

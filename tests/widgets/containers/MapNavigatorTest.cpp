@@ -253,7 +253,9 @@ TEST_F(MapNavigatorTest, TheMainViewCentresTheMainBarAndTheHomeTileTakesNoClicks
     for (kplIGui3dBaseController* icon : nav->getComponents(EComponentType::MainList)) {
         EXPECT_FALSE(Tile(icon).on);
         EXPECT_NEAR(icon->item()->transform()->position().x, Main().transform()->position().x, 1e-4f);
+        EXPECT_NEAR(icon->item()->transparency(), 0, 1e-6f) << "the icons stay, only the strip fades";
     }
+    EXPECT_NEAR(Main().mesh()->transparency(), 1, 1e-6f);
     EXPECT_NEAR(Local(Main()).x, (4 - 0.3f) / 2, 1e-4f);
     ExpectNear(Main().size(), {0.3f, 2, 0});
     EXPECT_FALSE(Tabs().isActive());
