@@ -1,5 +1,6 @@
 #include "controllers/editing/kplGui3dTavEditModeProController.h"
 
+#include "app/base/vnBackdrop.h"
 #include "app/base/vnFactory.h"
 #include "app/base/vnScreen.h"
 #include "app/base/vnUtility.h"
@@ -191,30 +192,7 @@ void kplGui3dTavEditModeProController::on_option_chosen(kplIGui3dTavButtonPreset
     m_onCloseCallback(this, mode);
 }
 
-void kplGui3dTavEditModeProController::setBlur() {
-    kplIGui3dItem* body = m_base.item();
-    kplIGui3dMesh* mesh = body ? body->mesh() : nullptr;
-    if (!mesh) return;
-    kplIGui3dMeshText* label = m_base.text();
-    if (vnUtility::useFX()) {
-        int layer = 0;
-        std::shared_ptr<engine::RenderTexture> blurred;
-        engine::Vector2 offset, size;
-        if (System::GetBluredTextureSetting(this, layer, blurred, offset, size)) {
-            body->set_layer(layer);
-            mesh->set_textureRender(blurred);
-            mesh->set_textureOffset(offset);
-            mesh->set_textureSize(size);
-        }
-        mesh->set_color(engine::Color::white());
-        if (label) label->set_color({0, 0, 0, 1});
-    } else {
-        mesh->set_textureRender(nullptr);
-        mesh->set_color({0, 0, 0, 0.8f});
-    }
-    mesh->Update();
-    if (label) label->Update();
-}
+void kplGui3dTavEditModeProController::setBlur() { vnBackdrop::Apply(this, m_base.item(), m_base.text()); }
 
 void kplGui3dTavEditModeProController::update_presentation() {
     kplIGui3dItem* body = m_base.item();

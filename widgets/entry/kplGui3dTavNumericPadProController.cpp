@@ -1,5 +1,6 @@
 #include "widgets/entry/kplGui3dTavNumericPadProController.h"
 
+#include "app/base/vnBackdrop.h"
 #include "app/base/vnFactory.h"
 #include "app/base/vnUtility.h"
 #include "core/Console.h"
@@ -244,27 +245,7 @@ void kplGui3dTavNumericPadProController::set_withBlur(bool value) {
 }
 
 void kplGui3dTavNumericPadProController::set_background() {
-    kplIGui3dItem* body = m_base.item();
-    kplIGui3dMesh* mesh = body ? body->mesh() : nullptr;
-    if (!mesh) return;
-    if (vnUtility::useFX() && m_withBlur) {
-        int layer = 0;
-        std::shared_ptr<engine::RenderTexture> blurred;
-        engine::Vector2 offset, size;
-        if (System::GetBluredTextureSetting(this, layer, blurred, offset, size)) {
-            body->set_layer(layer);
-            mesh->set_textureRender(blurred);
-            mesh->set_textureOffset(offset);
-            mesh->set_textureSize(size);
-        }
-        mesh->set_color(engine::Color::white());
-        if (kplIGui3dMeshText* t = m_base.text()) t->set_color({0, 0, 0, 1});
-    } else {
-        mesh->set_textureRender(nullptr);
-        mesh->set_color({0, 0, 0, 0.8f});
-    }
-    mesh->Update();
-    if (kplIGui3dMeshText* t = m_base.text()) t->Update();
+    vnBackdrop::Apply(this, m_base.item(), m_base.text(), m_withBlur);
 }
 
 void kplGui3dTavNumericPadProController::update_presentation() {
