@@ -478,7 +478,7 @@ vnQRCode* kplGui3dTavLoginProPanels::QRCodeManager() const { return dynamic_cast
 
 kplControllerRef<kplIGui3dTavPopUpProController>
 kplGui3dTavLoginProPanels::child_pop_up(const std::string& title, std::shared_ptr<engine::Texture2D> icon,
-                                        engine::Vector2 iconOffset) {
+                                        engine::Vector2 iconOffset, float depthBelowEditor) {
     kplControllerRef<kplIGui3dTavPopUpProController> popUpRef;
     try {
         popUpRef = vnFactory::CreatePopUp();
@@ -494,7 +494,7 @@ kplGui3dTavLoginProPanels::child_pop_up(const std::string& title, std::shared_pt
     const kplIGui3dItem* edit = ItemOf(m_popUpEdit.get());
     const float z = edit ? edit->transform()->localPosition().z : 0;
     const Vector3 p = item->transform()->localPosition();
-    item->transform()->set_localPosition({p.x, p.y, z - 0.03f});
+    item->transform()->set_localPosition({p.x, p.y, z - depthBelowEditor});
     popUp->set_iconTexture(std::move(icon));
     if (const kplIGui3dSkinPro* skin = Skin()) popUp->set_iconColor(engine::Color32(skin->tavDefaultIconColor()));
     popUp->set_iconTextureSize({1, 1});
@@ -851,30 +851,13 @@ void kplGui3dTavLoginProPanels::on_settings_back() {
 
 void kplGui3dTavLoginProPanels::open_orientation_panel() {
     if (m_popUpOrientation) return;
-    kplControllerRef<kplIGui3dTavPopUpProController> popUpRef;
-    try {
-        popUpRef = vnFactory::CreatePopUp();
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(std::string("kplGui3dTavLoginProPanels: no pop-up (") + e.what() + ")");
-        return;
-    }
+    const kplIGui3dSkinPro* skin = Skin();
+    kplControllerRef<kplIGui3dTavPopUpProController> popUpRef =
+        child_pop_up("Force orientation", skin ? skin->tavScreenOrientationTexture() : nullptr, {1, 1}, 0.08f);
     kplIGui3dTavPopUpProController* popUp = popUpRef.get();
     kplIGui3dItem* item = ItemOf(popUp);
     if (!item) return;
     m_popUpOrientation = popUpRef;
-    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
-    item->AlignToScreen(vnScreen::AlignmentMode());
-    const kplIGui3dItem* edit = ItemOf(m_popUpEdit.get());
-    const float z = edit ? edit->transform()->localPosition().z : 0;
-    const Vector3 p = item->transform()->localPosition();
-    item->transform()->set_localPosition({p.x, p.y, z - 0.08f});
-    if (const kplIGui3dSkinPro* skin = Skin()) {
-        popUp->set_iconTexture(skin->tavScreenOrientationTexture());
-        popUp->set_iconColor(engine::Color32(skin->tavDefaultIconColor()));
-    }
-    popUp->set_iconTextureSize({1, 1});
-    popUp->set_iconTextureOffset({1, 1});
-    popUp->set_title(vnUtility::Translate("Force orientation"));
     popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) {
         m_popUpOrientation = nullptr;
         m_orientationSelector = nullptr;
@@ -960,12 +943,9 @@ void kplGui3dTavLoginProPanels::open_pin_panel() {
         not_available("the PIN keypad");
         return;
     }
-    kplControllerRef<kplIGui3dTavPopUpProController> popUpRef;
-    try {
-        popUpRef = vnFactory::CreatePopUp();
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(std::string("kplGui3dTavLoginProPanels: no pop-up (") + e.what() + ")");
-    }
+    const kplIGui3dSkinPro* skin = Skin();
+    kplControllerRef<kplIGui3dTavPopUpProController> popUpRef =
+        child_pop_up("Set pin", skin ? skin->tavPinTexture() : nullptr, {1, 1}, 0.08f);
     kplIGui3dTavPopUpProController* popUp = popUpRef.get();
     kplIGui3dTavPinButtonMatrixProController* keypad = keypadRef.get();
     kplIGui3dItem* item = ItemOf(popUp);
@@ -977,19 +957,6 @@ void kplGui3dTavLoginProPanels::open_pin_panel() {
     }
     m_popUpPin = popUpRef;
     m_pinKeypad = keypadRef;
-    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
-    item->AlignToScreen(vnScreen::AlignmentMode());
-    const kplIGui3dItem* edit = ItemOf(m_popUpEdit.get());
-    const float z = edit ? edit->transform()->localPosition().z : 0;
-    const Vector3 p = item->transform()->localPosition();
-    item->transform()->set_localPosition({p.x, p.y, z - 0.08f});
-    if (const kplIGui3dSkinPro* skin = Skin()) {
-        popUp->set_iconTexture(skin->tavPinTexture());
-        popUp->set_iconColor(engine::Color32(skin->tavDefaultIconColor()));
-    }
-    popUp->set_iconTextureSize({1, 1});
-    popUp->set_iconTextureOffset({1, 1});
-    popUp->set_title(vnUtility::Translate("Set pin"));
     popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) {
         m_popUpPin = nullptr;
         m_pinKeypad = nullptr;

@@ -118,8 +118,12 @@ private:
     void open_color_pop_up(bool titleColor);
     void open_camera_pop_up(bool qrCode);
     void close_child_pop_up();
-    kplControllerRef<kplIGui3dTavPopUpProController>
-    child_pop_up(const std::string& title, std::shared_ptr<engine::Texture2D> icon, engine::Vector2 iconOffset);
+    // A pop-up over the app area, `depthBelowEditor` in front of the editor's, with the
+    // translated title and the icon in the skin's default icon colour.
+    kplControllerRef<kplIGui3dTavPopUpProController> child_pop_up(const std::string& title,
+                                                                  std::shared_ptr<engine::Texture2D> icon,
+                                                                  engine::Vector2 iconOffset,
+                                                                  float depthBelowEditor = 0.03f);
     kplIGui3dTavCustomRowProController* editor_row(EEditLoginRow kind) const;
     std::string unique_name(const std::string& text) const;
     // settings page
