@@ -96,6 +96,7 @@ struct HUERowTag {};
 struct SeekerTag {};
 struct DropDownTag {};
 struct TavLoginTag {};
+struct TavDashboardLoginTag {};
 struct LoginItemTag {};
 struct LoginLoaderTag {};
 struct ErrorRowTag {};
@@ -213,6 +214,7 @@ VN_FACTORY_NAMED_SLOT(HUERow, kplIGui3dTavRowHUEProController)
 VN_FACTORY_NAMED_SLOT(Seeker, kplIGui3dTavRowSeekerProController)
 VN_FACTORY_NAMED_SLOT(DropDown, kplIGui3dTavRowDropDownProController)
 VN_FACTORY_UNNAMED_SLOT(TavLogin, kplIGui3dTavLoginProController)
+VN_FACTORY_UNNAMED_SLOT(TavDashboardLogin, kplIGui3dTavDashboardLoginProController)
 VN_FACTORY_NAMED_SLOT(LoginItem, kplIGui3dTavLoginRowProController)
 VN_FACTORY_NAMED_SLOT(LoginLoader, kplIGui3dTavLoginLoaderProController)
 

@@ -71,6 +71,7 @@ class kplIGui3dTavRowHUEProController;
 class kplIGui3dTavTimerProController;
 class kplIGui3dTavForceTimerProController;
 class kplIGui3dTavLoginProController;
+class kplIGui3dTavDashboardLoginProController;
 class kplIGui3dTavLoginRowProController;
 class kplIGui3dTavLoginLoaderProController;
 class kplIGui3dTavTreeNavigatorProController;
@@ -269,6 +270,10 @@ public:
     // Login screen: the app area, app-aligned, row text, laid out, named "login".
     static void InstallCreateTavLogin(UnnamedCreator<kplIGui3dTavLoginProController> creator);
     static kplControllerRef<kplIGui3dTavLoginProController> CreateTavLogin();
+    // Dashboard server column: the app area, app-aligned, on the main layer, text 0.3 R with
+    // offset 0.25 R, laid out, named "login" (its owner narrows it to its column).
+    static void InstallCreateTavDashboardLogin(UnnamedCreator<kplIGui3dTavDashboardLoginProController> creator);
+    static kplControllerRef<kplIGui3dTavDashboardLoginProController> CreateTavDashboardLogin();
     // Saved-connection row: the app width by two row heights, centred, row text, named `name`.
     static void InstallCreateLoginItem(NamedCreator<kplIGui3dTavLoginRowProController> creator);
     static kplControllerRef<kplIGui3dTavLoginRowProController> CreateLoginItem(const std::string& name);
