@@ -1,8 +1,8 @@
 #include "app/main/tavSelector.h"
 
 #include "app/factory/vnFactoryCreators.h"
+#include "app/main/multiTAV.h"
 #include "app/main/tav_model.h"
-#include "core/Console.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/SceneObject.h"
@@ -49,6 +49,7 @@ void tavSelector::OnCreate() {
     vnFactoryCreators::Install();
     const std::string stored = engine::Preferences::GetString("AppVisualStyle", ToString(AppVisualStyle::Normal));
     if (StyleOf(stored) == AppVisualStyle::Dashboard)
-        kpl::Console::WriteLine("tavSelector: the dashboard style is not built yet; starting the single-server style");
-    sceneObject()->AddComponent<tav_model>();
+        sceneObject()->AddComponent<multiTAV>();
+    else
+        sceneObject()->AddComponent<tav_model>();
 }

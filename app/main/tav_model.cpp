@@ -35,7 +35,6 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAnimationClipEmpty.h"
 #include "toolkit/core/kplGui3dMeshText.h"
-#include "toolkit/core/kplHIDManager.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -158,10 +157,16 @@ void DestroyWidget(kplIGui3dBaseController* widget) {
 
 void tav_model::SetSessionFactory(SessionFactory factory) { session_factory() = std::move(factory); }
 
+tav_model::ITavClientController* tav_model::MakeSession(engine::SceneObject& object) {
+    return session_factory() ? session_factory()(object)
+                             : &object.AddComponent<kpl::Stage::TavClient>()->kplController();
+}
+
 tav_model::tav_model()
     : m_resources(std::make_shared<kpl::Stage::ResourcesManager>()),
       m_sceneController(std::make_unique<vnSceneController>()),
-      m_notificationManager(std::make_unique<vnNotificationManager>()) {}
+      m_notificationManager(std::make_unique<vnNotificationManager>()),
+      m_guards(std::make_unique<vnMainGuards>(guard_hooks())) {}
 
 tav_model::~tav_model() = default;
 
@@ -328,13 +333,7 @@ void tav_model::creation_step() {
         vnScreen::Init(EVnScreenOrientation::Tav, false, true);
     }
 
-    // Idle lock.
-    const int idleTimeValue = engine::Preferences::GetInt("idleTimeValue", -1);
-    if (engine::Preferences::GetInt("idleTime", -1) == 1 && idleTimeValue >= 1) {
-        kplHIDManager::set_idleThreshold(static_cast<float>(idleTimeValue) * 60.0f);
-        m_idleConnection =
-            kplHIDManager::onIdleCallback().Connect([this](kplHIDManager*, bool idle) { on_idle(idle); });
-    }
+    m_guards->BindIdleLock();
     m_appHeightConnection = vnScreen::onAppHeigthChange().Connect([this](float) {
         if (m_isLogged) m_sceneController->UpdateAllComponent();
     });
@@ -351,8 +350,7 @@ void tav_model::creation_step() {
                                                                  : std::string("en"));
 
     // The session.
-    m_tav = session_factory() ? session_factory()(*sceneObject())
-                              : &sceneObject()->AddComponent<kpl::Stage::TavClient>()->kplController();
+    m_tav = MakeSession(*sceneObject());
     if (m_tav) {
         m_tav->set_autoResolveIp(false);
         m_tav->onDravioComCallback() +=
@@ -465,18 +463,12 @@ void tav_model::create_header_controls() {
     }
 }
 
-void tav_model::on_idle(bool idle) {
-    openPin(false, false);
-    m_isInIdle = idle;
-    kpl::Console::WriteLine(idle ? "Idle" : "Not idle");
-}
-
 void tav_model::on_reload_scene() {
     auto close = [](kplControllerRef<kplIGui3dTavPopUpProController>& popUp) {
         if (kplIGui3dTavPopUpProController* p = popUp.get()) p->ClosePopUp(false);
         popUp = nullptr;
     };
-    close(m_infoPopUp);
+    close(m_guards->infoPopUpRef());
     close(m_zWavePopUp);
     close(m_zWaveSubPopUp);
     close(m_zWaveDeviceConfigPopUp);
@@ -646,7 +638,7 @@ void tav_model::make_login_loader(bool aboveBottomBar) {
 
 void tav_model::login_favorite() {
     const kpl::kplIAccount* favorite = OnlyFavorite(m_accounts.get());
-    if (!favorite || m_pinValue != 0 || !m_tav) return;
+    if (!favorite || pinValue() != 0 || !m_tav) return;
     m_tav->set_autoResolveIp(favorite->autoResolveIP().value_or(true));
     Login(favorite->host(), kDefaultPort, favorite->user(), favorite->password(), favorite->name());
 }
@@ -789,23 +781,9 @@ void tav_model::onSceneLoading(ITavClientController&,
     slider->SetValue(iDonwload.percentage());
 }
 
-void tav_model::start_slider_error() { StartRoutine("co_DownloadSliderError", co_DownloadSliderError()); }
+void tav_model::start_slider_error() { StartRoutine("co_DownloadSliderError", m_guards->co_DownloadSliderError()); }
 
 void tav_model::stop_slider_error() { StopRoutine("co_DownloadSliderError"); }
-
-engine::Routine tav_model::co_DownloadSliderError() {
-    kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get();
-    kplIGui3dSliderProController* slider = loader ? loader->Slider() : nullptr;
-    if (slider) {
-        const engine::Color kept = slider->filledAreaColor();
-        slider->set_filledAreaColor(engine::Color32(255, 79, 0, 100));
-        co_await engine::WaitSeconds{1.0f};
-        // The overlay may have gone meanwhile.
-        if (kplIGui3dTavLoginLoaderProController* l = m_loginLoader.get(); l && l->Slider())
-            l->Slider()->set_filledAreaColor(kept);
-    }
-    co_await engine::NextFrame{};
-}
 
 // ---- frames and the app's life
 
@@ -828,7 +806,7 @@ void tav_model::OnPauseChanged(bool paused) {
     if (m_accounts) {
         m_accounts->LoadStorage();
         const kpl::kplIAccount* favorite = OnlyFavorite(m_accounts.get());
-        if (m_autoLogoutOnReload && favorite && m_pinValue == 0 && m_loginLoader && m_tav) {
+        if (m_autoLogoutOnReload && favorite && pinValue() == 0 && m_loginLoader && m_tav) {
             m_tav->set_autoResolveIp(favorite->autoResolveIP().value_or(true));
             Login(favorite->host(), kDefaultPort, favorite->user(), favorite->password(), favorite->name());
         }

@@ -22,6 +22,7 @@
 #include "app/base/customAppSettings.h"
 #include "app/base/vnIMainController.h"
 #include "app/main/ETavSystemInfoEnum.h"
+#include "app/main/vnMainGuards.h"
 #include "app/scene/vnSceneController.h"
 #include "engine/Color32.h"
 #include "engine/Component.h"
@@ -76,6 +77,8 @@ public:
     // install a fake session. An empty factory restores the default.
     using SessionFactory = std::function<ITavClientController*(engine::SceneObject& object)>;
     static void SetSessionFactory(SessionFactory factory);
+    // Makes a session on `object` by the installed factory (both main controllers use it).
+    static ITavClientController* MakeSession(engine::SceneObject& object);
 
     // The app version text shown on the login screen's settings page.
     static constexpr const char* kClassicVersion = "2022.0.4";
@@ -166,11 +169,11 @@ public:
     bool isArabic() const { return m_isArabic; }
     bool useNotification() const { return m_useNotification; }
     bool autoLogoutOnReload() const { return m_autoLogoutOnReload; }
-    bool isInIdle() const { return m_isInIdle; }
+    bool isInIdle() const { return m_guards->isInIdle(); }
     bool isMainBarHide() const { return m_isMainBarHide; }
-    bool infoState() const { return m_infoState; }
+    bool infoState() const { return m_guards->infoState(); }
     bool backIsVisible() const { return m_backIsVisible; }
-    std::int32_t pinValue() const { return m_pinValue; }
+    std::int32_t pinValue() const { return m_guards->pinValue(); }
     const std::vector<std::string>& uuidsIBeacons() const { return m_uuidsIBeacons; }
     // The target frame rate and the sleep per frame the pacing uses for `frameRate`.
     static int TargetFrameRate(std::int32_t frameRate);
@@ -199,14 +202,12 @@ private:
     void make_safe_area_bars();
     void on_reload_scene();
     void on_home_long_press();
-    void on_idle(bool idle);
     void report_position(kpl::Ruvo::SceneGraph::Scene& scene);
     void scene_ready_steps(kpl::Ruvo::SceneGraph::Scene& scene);
     void dispatch_tunnel_message(const kpl::Ruvo::LogicDataTunnelProtocol& message);
     kplIGui3dImageProController* home_button_for_blink() const;
     void start_slider_error();
     void stop_slider_error();
-    engine::Routine co_DownloadSliderError();
     engine::Routine co_BlinkHome();
 
     // The edition, from the built-in edition settings.
@@ -226,8 +227,6 @@ private:
     kplControllerRef<kplIGui3dImageProController> m_logout;
     kplControllerRef<kplIGui3dTavLoginProController> m_login;
     kplControllerRef<kplIGui3dTavLoginLoaderProController> m_loginLoader;
-    kplControllerRef<kplIGui3dPasswordMessageBoxProController> m_passwordMessageBox;
-    kplControllerRef<kplIGui3dTavPopUpProController> m_infoPopUp;
     // Z-Wave wizard pages.
     kplControllerRef<kplIGui3dTavPopUpProController> m_zWavePopUp;
     kplControllerRef<kplIGui3dTavPopUpProController> m_zWaveSubPopUp;
@@ -240,17 +239,13 @@ private:
     kplControllerRef<kplIGui3dButtonProController> m_topSafeAreaBar;
     kplControllerRef<kplIGui3dButtonProController> m_leftSafeAreaBar;
     kplControllerRef<kplIGui3dButtonProController> m_rightSafeAreaBar;
-    // The information pop-up is open.
-    bool m_infoState = false;
     bool m_backIsVisible = false;
     bool m_isLogged = false;
-    std::int32_t m_pinValue = 0;
     bool m_autoLogoutOnReload = false;
     bool m_isMainBarHide = false;
     bool m_useVibration = true;
     bool m_isArabic = false;
     bool m_useNotification = false;
-    bool m_isInIdle = false;
     std::vector<std::string> m_uuidsIBeacons;
     std::int32_t m_FX = 0;
     std::unique_ptr<kpl::kplAccounts> m_accounts;
@@ -259,7 +254,6 @@ private:
     bool m_started = false;
     // The one edit-mode subscription of the current scene, replaced at each scene ready.
     kpl::ScopedConnection m_editModeConnection;
-    kpl::ScopedConnection m_idleConnection;
     kpl::ScopedConnection m_appHeightConnection;
     kpl::ScopedConnection m_orientationConnection;
     kpl::ScopedConnection m_tunnelConnection;
@@ -268,10 +262,7 @@ private:
     // chooser, the information pop-up, the privacy page and the logic ping
 public:
     // One item of the system information: its translated label and its value.
-    struct SystemInfoItem {
-        std::string label;
-        std::string value;
-    };
+    using SystemInfoItem = vnMainGuards::SystemInfoItem;
     void Info();
     // The label and value of one item; both empty without a session or for the items the
     // pop-up never shows.
@@ -297,20 +288,13 @@ public:
 
 private:
     void on_edit_mode_chosen(EEditMode mode);
-    void on_info_closed();
-    void place_edit_mode();
+    void on_pin_unlocked();
+    vnMainGuards::Hooks guard_hooks();
     void load_privacy_page(const std::string& page);
-    void on_password_confirmed(const std::string& password, Node* node);
-    void close_password_prompt();
-    void place_password_prompt();
-    void place_pin();
-    void on_pin_correct(bool isEditPin);
-    void on_pin_close(bool isEditPin);
 
     engine::Handle<vnLogicPing> m_logicPing;
-    kplControllerRef<kplIGui3dTavEditModeProController> m_editModeUI;
-    kplControllerRef<kplIGui3dTavSystemInfoProController> m_systemInfo;
-    kplControllerRef<kplIGui3dTavPinButtonMatrixProController> m_pin;
+    // The PIN lock, the password prompt, the edit-mode chooser and the information pop-up.
+    std::unique_ptr<vnMainGuards> m_guards;
     kpl::ScopedConnection m_privacyConnection;
     // ---- the Z-Wave wizard (tav_modelZWave.cpp): full-screen pop-up pages over the
     // interface for the main page (inclusion, exclusion, reset, devices), the device

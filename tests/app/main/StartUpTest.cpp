@@ -3,6 +3,8 @@
 // idle lock on the fake clock and the edition settings resource.
 #include "tests/app/main/MainTestSupport.h"
 
+#include "app/main/multiTAV.h"
+
 #include "app/main/DravioSettingData.h"
 #include "app/main/tavSelector.h"
 #include "engine/Time.h"
@@ -123,14 +125,20 @@ TEST_F(StartUpTest, TheDashboardStyleIsChosenInAnyLetterCase) {
     EXPECT_EQ(tavSelector::StyleOf("DaShBoArD"), AppVisualStyle::Dashboard);
     for (const char* other : {"Normal", "", "dashboards", "Dash board"})
         EXPECT_EQ(tavSelector::StyleOf(other), AppVisualStyle::Normal) << other;
-    // Until the dashboard comes, a stored dashboard still starts the single-server controller.
-    engine::Preferences::SetString("AppVisualStyle", "Dashboard");
-    tavtest::LogCapture log;
+    // A stored dashboard in any letter case attaches the dashboard controller alone.
+    engine::Preferences::SetString("AppVisualStyle", "dashBOARD");
     engine::SceneObject* object = app->world().CreateObject("entry");
     object->AddComponent<tavSelector>();
-    EXPECT_NE(object->GetComponent<tav_model>(), nullptr);
-    EXPECT_EQ(log.Count("dashboard style is not built yet"), 1u);
+    EXPECT_NE(object->GetComponent<multiTAV>(), nullptr);
+    EXPECT_EQ(object->GetComponent<tav_model>(), nullptr);
     EXPECT_EQ(tavSelector::DevID(), engine::Device::uniqueIdentifier());
+    object->Destroy();
+    Frames(1);
+    engine::Preferences::SetString("AppVisualStyle", "Normal");
+    engine::SceneObject* normal = app->world().CreateObject("entry");
+    normal->AddComponent<tavSelector>();
+    EXPECT_NE(normal->GetComponent<tav_model>(), nullptr);
+    EXPECT_EQ(normal->GetComponent<multiTAV>(), nullptr);
 }
 
 TEST_F(StartUpTest, CustomAppDataFilesThatAreRefusedOrBroken) {
