@@ -1,0 +1,236 @@
+// The dashboard controller with its real session against two test servers, A on
+// 127.0.0.1:18000 and B on 127.0.0.2:18000, both serving the map-style office project
+// with their own values: tapping B while A's page is shown ends A's session and shows B's
+// page with B's values behind the waiting overlay until it is built; a refused password
+// leaves the overlay with its text and picking a server starts over; B going away and
+// coming back has its values asked for again; a list-style project is refused.
+#include "tests/app/main/FakeDashboardLogin.h"
+
+#include "app/base/vnScreen.h"
+#include "app/base/vnUtility.h"
+#include "app/factory/vnFactoryCreators.h"
+#include "app/main/multiTAV.h"
+#include "app/scene/vnSceneController.h"
+#include "core/storage/Setting.h"
+#include "engine/Preferences.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "platform/EngineLog.h"
+#include "platform/Paths.h"
+#include "protocol/EProtocolDataFrameScope.h"
+#include "scene/SceneGraphAll.h"
+#include "tests/support/DownloadService.h"
+#include "tests/support/SampleProject.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestServerArguments.h"
+#include "tests/widgets/containers/ContainersTestSupport.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dMessageBoxProController.h"
+#include "toolkit/panels/kplGui3dPanels.h"
+#include "widgets/containers/kplIGui3dTavSafeButtonProController.h"
+#include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kpl::Ruvo::SceneGraph;
+
+constexpr std::uint16_t kLoginPort = 18000;
+constexpr std::uint32_t kLobbyTemperature = 706; // an information node on the first map page
+
+kpl::Ruvo::Frame Value(const std::string& text) {
+    tavtest::TestServerArguments::Value v;
+    std::string error;
+    EXPECT_TRUE(tavtest::TestServerArguments::ParseValue(text, v, error)) << error;
+    return v.frame;
+}
+
+// One test server on the login port of `address`, serving `project` to `user`.
+struct Served {
+    std::unique_ptr<tavtest::TestServer> server;
+    std::unique_ptr<tavtest::DownloadService> download;
+
+    bool Start(const std::string& address, const std::string& serial, const std::string& project,
+               const std::string& user, const std::string& temperature) {
+        tavtest::ServerOptions o;
+        o.bindAddress = address;
+        o.port = kLoginPort;
+        o.user = user;
+        o.password = "pw";
+        o.serial = serial;
+        o.databaseFile = project;
+        server = std::make_unique<tavtest::TestServer>(o);
+        tavtest::DownloadScript script;
+        script.data = tavtest::DownloadService::ReadFile(project);
+        download = std::make_unique<tavtest::DownloadService>(*server, script);
+        server->SetParameterValue(kLobbyTemperature, Value(std::to_string(kLobbyTemperature) + "=text:" + temperature));
+        std::string error;
+        const bool ok = server->Start(&error);
+        EXPECT_TRUE(ok) << address << ": " << error;
+        return ok;
+    }
+    void Stop() {
+        download.reset();
+        if (server) server->Stop();
+        server.reset();
+    }
+    bool ReadTemperature() const {
+        for (const auto& r : server->ReceivedWithId(kLobbyTemperature))
+            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Read) return true;
+        return false;
+    }
+};
+
+class DashboardServedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("tav-dashboard-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dir);
+        platform::SetUserDataDir(dir);
+        platform::EngineLog::SetQuiet(true);
+        engine::Preferences::Reset();
+        vnUtility::ResetStatic();
+        vnScreen::ResetStatic();
+        engine::Screen::SetSize(1080, 1920);
+        kplGui3dPanels::InstallCreators();
+        vnFactoryCreators::Install();
+        containers_test::InstallTestTiles();
+        columns = main_test::InstallFakeDashboardLogin();
+        std::string error;
+        office = (dir / "office.db").string();
+        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("map-office.json"), office, &error)) << error;
+        home = (dir / "home.db").string();
+        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("list-home.json"), home, &error)) << error;
+    }
+    void TearDown() override {
+        world.reset();
+        a.Stop();
+        b.Stop();
+        kpl::Stage::Gui::System::Term();
+        vnFactoryCreators::Uninstall();
+        vnUtility::ResetStatic();
+        vnScreen::ResetStatic();
+        engine::Preferences::Reset();
+        kpl::Storage::Data::Setting::set_pathDb({});
+        platform::EngineLog::SetQuiet(false);
+        platform::SetUserDataDir({});
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    multiTAV* Start() {
+        world = std::make_unique<engine::World>();
+        multiTAV* m = world->CreateObject("tav")->AddComponent<multiTAV>();
+        world->Step();
+        return m;
+    }
+    // At most a minute of real time: the sessions work on their own threads.
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            world->Step();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+    void Tap(const std::string& name, const std::string& host, const std::string& user, const std::string& password) {
+        ASSERT_NE(columns->last, nullptr);
+        columns->last->Tap(name, host, user, password);
+    }
+    static bool PageShown(multiTAV* m) {
+        return m->sceneController() && m->sceneController()->CurrentNode() != nullptr && m->loader() == nullptr;
+    }
+    static std::string Temperature(multiTAV* m) {
+        SceneGraph::Scene* scene = m->session() ? m->session()->scene() : nullptr;
+        SceneGraph::Base* node = scene ? scene->GetComponentByReference(std::to_string(kLobbyTemperature)) : nullptr;
+        return node && node->eType() == SceneGraph::EType::Info ? static_cast<SceneGraph::Info*>(node)->value()
+                                                                : std::string();
+    }
+    static std::string OverlayText(multiTAV* m) {
+        kplIGui3dTavLoginLoaderProController* loader = m->loginLoader();
+        return loader && loader->text() ? loader->text()->text() : std::string();
+    }
+
+    fs::path dir;
+    std::string office, home;
+    Served a, b;
+    std::shared_ptr<main_test::FakeDashboardLogins> columns;
+    std::unique_ptr<engine::World> world;
+};
+
+TEST_F(DashboardServedTest, SwitchingServersShowsTheChosenServersPageAndValues) {
+    ASSERT_TRUE(a.Start("127.0.0.1", "TAVA000001", office, "office", "21 C"));
+    ASSERT_TRUE(b.Start("127.0.0.2", "TAVB000001", office, "office", "17 C"));
+    multiTAV* m = Start();
+    Tap("A", "127.0.0.1", "office", "pw");
+    ASSERT_NE(m->loader(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return PageShown(m) && Temperature(m) == "21 C"; })) << Temperature(m);
+    EXPECT_EQ(m->session()->serverSerial(), "TAVA000001");
+
+    // B while A is shown: A's page and session end, the overlay waits for B's page.
+    Tap("B", "127.0.0.2", "office", "pw");
+    EXPECT_EQ(m->sceneController(), nullptr);
+    EXPECT_NE(m->loader(), nullptr);
+    EXPECT_TRUE(a.server->WaitFor([&] { return a.server->LoggedIn(tavtest::Role::Monitor) == 0; }));
+    ASSERT_TRUE(StepUntil([&] {
+        if (!m->sceneController()) EXPECT_NE(m->loader(), nullptr) << "the overlay shows until B's page is built";
+        return PageShown(m) && Temperature(m) == "17 C";
+    })) << Temperature(m);
+    EXPECT_EQ(m->session()->serverSerial(), "TAVB000001");
+
+    // B goes away and comes back on its address: the values are asked for again.
+    int reconnections = 0;
+    m->session()->onReconnectCallback() += [&](kpl::Ruvo::ITavClientController&) { ++reconnections; };
+    b.Stop();
+    ASSERT_TRUE(b.Start("127.0.0.2", "TAVB000001", office, "office", "18 C"));
+    ASSERT_TRUE(StepUntil([&] { return reconnections == 1; }));
+    EXPECT_TRUE(b.server->WaitFor([&] { return b.ReadTemperature(); }));
+    EXPECT_TRUE(StepUntil([&] { return Temperature(m) == "18 C"; })) << Temperature(m);
+    EXPECT_EQ(b.download->requests(), 0u);
+}
+
+TEST_F(DashboardServedTest, ARefusedPasswordKeepsTheOverlayAndPickingAServerStartsOver) {
+    ASSERT_TRUE(a.Start("127.0.0.1", "TAVA000001", office, "office", "21 C"));
+    multiTAV* m = Start();
+    Tap("A", "127.0.0.1", "office", "wrong");
+    ASSERT_TRUE(StepUntil([&] { return OverlayText(m) == "Authentication failed : please check credentials"; }));
+    EXPECT_NE(m->loader(), nullptr);
+    EXPECT_TRUE(m->loginLoader()->item()->isActive());
+    EXPECT_EQ(m->sceneController(), nullptr);
+
+    Tap("A", "127.0.0.1", "office", "pw");
+    EXPECT_TRUE(StepUntil([&] { return PageShown(m) && Temperature(m) == "21 C"; }));
+}
+
+TEST_F(DashboardServedTest, AListStyleProjectIsRefusedAndAnotherServerCanBePicked) {
+    ASSERT_TRUE(a.Start("127.0.0.1", "TAVA000001", home, "family", "-"));
+    ASSERT_TRUE(b.Start("127.0.0.2", "TAVB000001", office, "office", "17 C"));
+    multiTAV* m = Start();
+    Tap("Home", "127.0.0.1", "family", "pw");
+    ASSERT_TRUE(StepUntil([&] { return vnUtility::oMessageBox() != nullptr; }));
+    EXPECT_EQ(vnUtility::oMessageBox()->message(), multiTAV::kListStyleRefused);
+    EXPECT_EQ(m->sceneController(), nullptr);
+    EXPECT_EQ(m->loader(), nullptr);
+    kplIGui3dButtonProController* ok = vnUtility::oMessageBox()->GetButton(0);
+    ASSERT_NE(ok, nullptr);
+    ok->onClickedCallback()(ok);
+    EXPECT_EQ(vnUtility::oMessageBox(), nullptr);
+
+    Tap("B", "127.0.0.2", "office", "pw");
+    EXPECT_TRUE(StepUntil([&] { return PageShown(m) && Temperature(m) == "17 C"; }));
+}
+
+} // namespace
