@@ -15,6 +15,7 @@
 #include "controllers/editing/kplIGui3dTavEditModeProController.h"
 #include "core/storage/kplAccount.h"
 #include "core/storage/kplAccounts.h"
+#include "engine/Time.h"
 #include "scene/SceneGraphAll.h"
 #include "tests/support/SampleProject.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
@@ -322,6 +323,30 @@ TEST_F(DashboardTest, AProtectedPageAsksForItsPassword) {
     const int stops = session->stops;
     m->BuildAtIndex(0, 1);
     EXPECT_EQ(session->stops, stops);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DashboardTest, TheCustomAppDataComesFromTheUserDataFolderWithItsOwnerChecksAndNeverLogsIn) {
+    const std::string custom = R"({"settings": {"displaysize": "2", "powerconsumption": "2"},
+        "autologin": {"name": "Site", "ip": "127.0.0.9", "port": "18000", "user": "u", "password": "pw"}})";
+    // The user's own file: its display settings apply; its connection is not used.
+    WriteCustom(custom);
+    multiTAV* m = Start();
+    EXPECT_FLOAT_EQ(vnUtility::scaleFactor(), 0.7f);
+    EXPECT_EQ(engine::Time::targetFrameRate(), 15);
+    EXPECT_EQ(m->appSettings().ip(), "127.0.0.9");
+    EXPECT_TRUE(session->starts.empty());
+
+    // A file others may write is refused.
+    TearDown();
+    SetUp();
+    WriteCustom(custom, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write);
+    m = Start();
+    EXPECT_FLOAT_EQ(vnUtility::scaleFactor(), 1.0f);
+    EXPECT_TRUE(m->appSettings().ip().empty());
 }
 
 } // namespace
