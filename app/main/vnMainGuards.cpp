@@ -86,7 +86,8 @@ void vnMainGuards::place_pin() {
     kplIGui3dItem* item = keypad->item();
     auto* camera = System::mainCamera();
     if (m_hooks.pinArea == PinArea::WholeView && camera) {
-        item->set_size(camera->worldViewDelta());
+        const engine::Vector3 view = camera->worldViewDelta();
+        item->set_size({view.x, view.y, 0});
         item->AlignToScreen(kplAlignUtility::EMode::Center);
     } else {
         item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
