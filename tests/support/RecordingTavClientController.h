@@ -32,6 +32,7 @@ public:
         std::uint16_t port = 0;
         std::string user, password, name;
         bool autoResolveIp = false; // the flag when Start was called
+        int stopsBefore = 0;        // the Stop calls made before this Start
     };
     std::vector<StartCall> starts;
     int stops = 0;
@@ -94,7 +95,7 @@ public:
     void DispatchTimer(kpl::Ruvo::SceneWeekTimer* oTimer) override { timers.push_back(oTimer); }
     void Start(const std::string& host, std::uint16_t port, const std::string& userName, const std::string& password,
                const std::string& name) override {
-        starts.push_back({host, port, userName, password, name, autoResolve});
+        starts.push_back({host, port, userName, password, name, autoResolve, stops});
     }
     void Stop() override { ++stops; }
     void Pause(bool) override {}

@@ -191,6 +191,7 @@ TEST_F(DashboardTest, TappingAnotherServerCleansThePageStopsTheSessionAndStartsT
     EXPECT_EQ(m->sceneController(), nullptr);
     EXPECT_GT(session->stops, stopsBefore);
     ASSERT_EQ(session->starts.size(), 2u);
+    EXPECT_GT(session->starts[1].stopsBefore, stopsBefore) << "A's session stops before B's starts";
     EXPECT_EQ(session->starts[1].host, "127.0.0.2");
     EXPECT_EQ(session->starts[1].password, "pb");
     EXPECT_NE(m->loader(), nullptr);
@@ -216,6 +217,11 @@ TEST_F(DashboardTest, AFailedLoginKeepsTheOverlayWithItsTextUntilAnotherServerOr
     Column()->OpenEditor();
     EXPECT_EQ(m->loader(), nullptr);
     EXPECT_FALSE(m->loginLoader()->item()->isActive());
+
+    // A setting changed in the settings page takes effect at the next start.
+    Column()->EditSetting();
+    ASSERT_NE(vnUtility::oMessageBox(), nullptr);
+    EXPECT_EQ(vnUtility::oMessageBox()->message(), "Restart the application to apply new settings");
 }
 
 TEST_F(DashboardTest, AListStyleSceneIsRefusedWithAMessageAndAnotherServerCanBePicked) {
