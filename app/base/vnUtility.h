@@ -234,6 +234,10 @@ public:
     static std::string ReadFile(const std::string& path);
     static void Copy(const std::string& text);
     static std::string Paste();
+    // Ends the app: the installed quit hook, or engine::Application::RequestQuit without
+    // one. SetQuitHook installs one (an empty function removes it).
+    static void RequestQuit();
+    static void SetQuitHook(std::function<void()> hook);
     // AndroidUtility::CurrentSDCardPath, or "" when the call fails (always outside Android).
     static std::string GetAndroidSDCardPath();
 

@@ -4,6 +4,7 @@
 #include "app/base/AndroidUtility.h"
 
 #include "core/kplException.h"
+#include "engine/Application.h"
 #include "engine/input/Input.h"
 #include "platform/Crypto.h"
 #include "platform/Files.h"
@@ -11,6 +12,8 @@
 #include "toolkit/core/kplMathUtility.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -111,6 +114,22 @@ std::string vnUtility::ReadFile(const std::string& path) {
 void vnUtility::Copy(const std::string& text) { engine::Clipboard::set_text(text); }
 
 std::string vnUtility::Paste() { return engine::Clipboard::text(); }
+
+namespace {
+std::function<void()>& QuitHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void vnUtility::RequestQuit() {
+    if (const std::function<void()> hook = QuitHook())
+        hook();
+    else
+        engine::Application::RequestQuit();
+}
+
+void vnUtility::SetQuitHook(std::function<void()> hook) { QuitHook() = std::move(hook); }
 
 std::string vnUtility::GetAndroidSDCardPath() {
     try {

@@ -412,6 +412,7 @@ void vnFactoryCreators::Install() {
     InstallGuards();
     InstallExtras();
     InstallConnection();
+    InstallDashboard();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -463,4 +464,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallGuards();
     UninstallExtras();
     UninstallConnection();
+    UninstallDashboard();
 }

@@ -65,6 +65,7 @@ class kplIGui3dTavRowDropDownProController;
 class kplIGui3dTavRowRGBProController;
 class kplIGui3dTavRowHUEProController;
 class kplIGui3dTavLoginProController;
+class kplIGui3dTavDashboardLoginProController;
 class kplIGui3dTavLoginRowProController;
 class kplIGui3dTavLoginLoaderProController;
 class kplIGui3dTavTreeNavigatorProController;
@@ -278,4 +279,11 @@ public:
     static kplControllerRef<kplIGui3dTavEditLoginProController> CreateEditLogin();
     // App area class, app-aligned, local z -0.001, font 0.3 R, named "screenOrientationSelector".
     static kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> CreateScreenOrientationSelector();
+    // ---- dashboard (vnFactoryCreatorsDashboard.cpp)
+    // Fill and empty the slots of this block; Install and Uninstall call them.
+    static void InstallDashboard();
+    static void UninstallDashboard();
+    // The dashboard's server column: app area class, app-aligned, main layer, row text,
+    // named "login" (its owner narrows it to its column).
+    static kplControllerRef<kplIGui3dTavDashboardLoginProController> CreateTavDashboardLogin();
 };

@@ -20,6 +20,7 @@
 #include "toolkit/core/kplMathUtility.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
+#include "widgets/login/kplGui3dTavLoginProParts.h"
 #include "widgets/login/kplIGui3dTavLoginRowProController.h"
 
 #include <exception>
@@ -41,39 +42,6 @@ E Edition() {
     return skin ? skin->eSkin() : E::Unknown;
 }
 
-bool Small() {
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    return skin && skin->loginStyle() == ELoginRowStyle::Small;
-}
-
-kplIGui3dMesh* MeshOf(const kplIGui3dBaseController* c) {
-    kplIGui3dItem* item = c ? c->item() : nullptr;
-    return item ? item->mesh() : nullptr;
-}
-
-// A bar button of the screen: a panel button under `parent` whose look never changes,
-// with an empty label.
-kplControllerRef<kplIGui3dButtonProController> BarButton(kplIGui3dItem& parent, const char* name) {
-    auto button = kpl::Stage::Gui::System::CreateButtonRef();
-    if (kplIGui3dItem* item = button ? button->item() : nullptr) {
-        item->transform()->SetParent(parent.transform(), false);
-        item->set_layer(parent.layer());
-        item->set_name(name);
-        button->set_label("");
-        button->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
-    }
-    return button;
-}
-
-void Place(kplIGui3dBaseController* c, const Vector3& size, float x, float y, float z) {
-    kplIGui3dItem* item = c ? c->item() : nullptr;
-    if (!item) return;
-    item->set_size(size);
-    item->transform()->set_localPosition({x, y, z});
-}
-
-engine::Color32 HexColor(const std::string& text) { return engine::Color32(kplMathUtility::ColorFromHex(text)); }
-
 } // namespace
 
 void kplGui3dTavLoginProController::InstallPanels(PanelsCreator creator) { Panels() = std::move(creator); }
@@ -93,48 +61,14 @@ void kplGui3dTavLoginProController::onAwake(engine::Component* component) {
     m_baseItem.onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
 
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    const E edition = Edition();
-    const bool morlandas = edition == E::Morlanda || edition == E::Morlanda_Quintel;
-    const bool small = Small();
-
-    base->transform()->set_localPosition({0, 0, 0});
-    if (kplIGui3dMeshText* label = m_baseItem.text()) {
-        engine::Transform* t = label->transform();
-        const Vector3 p = t->localPosition();
-        t->set_localPosition({p.x, p.y, p.z - 0.001f});
-    }
-    m_baseItem.set_label("");
-    if (kplIGui3dMesh* mesh = base->mesh()) {
-        mesh->set_texture(nullptr);
-        mesh->set_color(engine::Color::clear());
-        mesh->Update();
-    }
-    if (kplIGui3dMeshText* label = m_baseItem.text()) label->Update();
+    kplGui3dTavLoginProParts::PrepareBase(m_baseItem);
 
     // the bar
-    m_bar = BarButton(*base, "_bar");
+    m_bar = kplGui3dTavLoginProParts::CreateBar(*base);
     kplIGui3dItem* bar = m_bar ? m_bar->item() : nullptr;
     if (bar) {
-        if (kplIGui3dMesh* mesh = bar->mesh()) {
-            mesh->set_texture(nullptr);
-            mesh->set_color(morlandas && skin ? skin->backgroundSceneColor() : engine::Color::black());
-            mesh->Update();
-        }
-        bar->set_isInteractive(false);
-        if (skin) bar->set_transparency(skin->tavLoginBarTransparency());
-    }
-    const Vector3 iconScale = small ? Vector3{0.75f, 0.75f, 1} : Vector3{1, 1, 1};
-    if (bar) {
         // the add button
-        m_editButton = BarButton(*bar, "_editButton");
-        if (kplIGui3dMesh* mesh = MeshOf(m_editButton.get())) {
-            if (skin) {
-                mesh->set_texture(skin->tavProfileTexture());
-                mesh->set_color(skin->tavDefaultIconColor());
-            }
-            mesh->set_scale(iconScale);
-            mesh->Update();
-        }
+        m_editButton = kplGui3dTavLoginProParts::CreateAddButton(*bar);
         if (m_editButton)
             m_editButton->onClickedCallback() += [this](kplIGui3dButtonProController*) { onAddClicked(); };
 
@@ -169,44 +103,11 @@ void kplGui3dTavLoginProController::onAwake(engine::Component* component) {
     }
 
     // the list
-    m_list = kpl::Stage::Gui::System::CreateListRef();
-    if (kplIGui3dListProController* list = m_list.get(); list && list->item()) {
-        kplIGui3dItem* item = list->item();
-        if (kplIGui3dMesh* mesh = item->mesh()) {
-            mesh->set_isEmpty(false);
-            mesh->set_texture(nullptr);
-            mesh->set_color(small ? engine::Color::clear() : engine::Color(engine::Color32(0, 0, 0, 100)));
-        }
-        list->set_horizontal(false);
-        item->AlignToScreen(vnScreen::AlignmentMode());
-        list->set_outline(false);
-        item->set_name("_list");
-        item->transform()->SetParent(base->transform(), false);
-        item->set_layer(base->layer());
-        item->transform()->set_localPosition({0, 0, -0.001f});
-        list->Update();
-        // Small rows hang from the list's top; the list would centre them at every update.
-        list->set_centerItems(!small);
-        if (kplIGui3dScrollBarProController* scroll = list->scrollBar(); scroll && scroll->item())
-            scroll->item()->set_isActive(false);
-    }
+    m_list = kplGui3dTavLoginProParts::CreateList(*base);
 
     // the settings button
     if (bar) {
-        m_settingButton = BarButton(*bar, "_settingButton");
-        if (kplIGui3dMesh* mesh = MeshOf(m_settingButton.get())) {
-            if (skin) {
-                if (const std::shared_ptr<kplGui3dAtlas> icons = skin->icons()) {
-                    mesh->set_texture(icons->texture());
-                    const engine::Vector4 cell = icons->Get("setting");
-                    mesh->set_textureSize({cell.x, cell.y});
-                    mesh->set_textureOffset({cell.z, cell.w});
-                }
-                mesh->set_color(skin->tavDefaultIconColor());
-            }
-            mesh->set_scale(iconScale);
-            mesh->Update();
-        }
+        m_settingButton = kplGui3dTavLoginProParts::CreateSettingButton(*bar);
         if (m_settingButton)
             m_settingButton->onClickedCallback() += [this](kplIGui3dButtonProController*) { createSettingLogin(); };
     }
@@ -237,6 +138,19 @@ void kplGui3dTavLoginProController::set_onSaveAccount(kplIGui3dTavLoginProEvent 
 void kplGui3dTavLoginProController::set_onRemoveLogin(kplIGui3dTavLoginProEvent h) { m_onRemoveLogin = std::move(h); }
 void kplGui3dTavLoginProController::set_onChangePin(kplIGui3dTavLoginProEvent h) { m_onChangePin = std::move(h); }
 
+void kplGui3dTavLoginProController::raise_save_account() {
+    if (!m_onSaveAccount.Empty()) m_onSaveAccount(this);
+}
+void kplGui3dTavLoginProController::raise_remove_login(const LoginDataModel&) {
+    if (!m_onRemoveLogin.Empty()) m_onRemoveLogin(this);
+}
+void kplGui3dTavLoginProController::raise_edit_setting() {
+    if (!m_onEditSetting.Empty()) m_onEditSetting(this);
+}
+void kplGui3dTavLoginProController::raise_change_pin() {
+    if (!m_onChangePin.Empty()) m_onChangePin(this);
+}
+
 void kplGui3dTavLoginProController::set_customAppSettings(std::shared_ptr<::customAppSettings> settings) {
     m_customAppSettings = std::move(settings);
 }
@@ -246,11 +160,7 @@ void kplGui3dTavLoginProController::ClosePinPopUp() {
 }
 
 std::vector<kplIGui3dTavLoginRowProController*> kplGui3dTavLoginProController::rows() const {
-    std::vector<kplIGui3dTavLoginRowProController*> out;
-    if (!m_list) return out;
-    for (kplIGui3dBaseController* c : m_list->children())
-        if (auto* row = dynamic_cast<kplIGui3dTavLoginRowProController*>(c)) out.push_back(row);
-    return out;
+    return kplGui3dTavLoginProParts::Rows(m_list.get());
 }
 
 void kplGui3dTavLoginProController::update_presentation() {
@@ -271,14 +181,11 @@ void kplGui3dTavLoginProController::update_presentation() {
     const float barW = bar ? bar->size().x : W;
     const float barY = bar ? bar->transform()->localPosition().y : 0;
 
-    Place(m_editButton.get(), {B, B, 0}, barW - B, barY, -0.001f);
-    if (kplIGui3dMesh* mesh = MeshOf(m_editButton.get())) {
-        mesh->set_scale(vnUtility::CalculateScale({B, B, 0}, 0.5f));
-        mesh->Update();
-    }
+    kplGui3dTavLoginProParts::PlaceBarButton(m_editButton.get(), B, barW - B, barY);
     if (kplIGui3dImageProController* logo = m_logoButton.get(); logo && logo->item()) {
         const Vector3 logoSize{barW / 3, B, 0};
-        Place(logo, logoSize, (W - logoSize.x) * 0.5f, barY + (logoSize.y - B) * 0.5f, -0.001f);
+        kplGui3dTavLoginProParts::Place(logo, logoSize, (W - logoSize.x) * 0.5f, barY + (logoSize.y - B) * 0.5f,
+                                        -0.001f);
         if (kplIGui3dMesh* mesh = logo->item()->mesh()) mesh->set_scale(vnUtility::CalculateScale(logoSize, 1));
         logo->Update();
     }
@@ -291,37 +198,8 @@ void kplGui3dTavLoginProController::update_presentation() {
     }
     if (Edition() == E::Morlanda) m_loginItemSizeY = 1.3f * R;
 
-    const bool small = Small();
-    const float listW = listItem ? listItem->size().x : W;
-    float y = 0;
-    bool first = true;
-    for (kplIGui3dTavLoginRowProController* row : rows()) {
-        kplIGui3dItem* item = row->item();
-        if (!item) continue;
-        if (small) {
-            item->set_size({listW / 1.3f, m_loginItemSizeY, 0});
-            const Vector3 rs = item->size();
-            if (!first) y -= 0.2f * R + rs.y;
-            first = false;
-            item->transform()->set_localPosition({(listW - rs.x) * 0.5f, y, item->transform()->localPosition().z});
-        } else {
-            item->set_size({listW, m_loginItemSizeY, 0});
-        }
-        row->Update();
-    }
-    if (list) {
-        list->Update();
-        if (small)
-            list->ReorderFromContentSize();
-        else
-            list->Reorder(false);
-    }
-
-    Place(m_settingButton.get(), {B, B, 0}, 0, barY, -0.001f);
-    if (kplIGui3dMesh* mesh = MeshOf(m_settingButton.get())) {
-        mesh->set_scale(vnUtility::CalculateScale({B, B, 0}, 0.5f));
-        mesh->Update();
-    }
+    if (list) kplGui3dTavLoginProParts::LayoutRows(*list, rows(), m_loginItemSizeY);
+    kplGui3dTavLoginProParts::PlaceBarButton(m_settingButton.get(), B, 0, barY);
     if (m_panels) m_panels->LayoutDebugWindow();
     if (list) list->Update();
     if (m_panels) {
@@ -395,8 +273,8 @@ void kplGui3dTavLoginProController::onAddClicked() {
     engine::Color32 imageColor{0, 0, 0, 0};
     engine::Color32 textColor{255, 255, 255, 255};
     try {
-        if (!duna) imageColor = HexColor(kpl::kplAccount::COLOR());
-        textColor = HexColor(kpl::kplAccount::COLORNAME());
+        if (!duna) imageColor = kplGui3dTavLoginProParts::HexColor(kpl::kplAccount::COLOR());
+        textColor = kplGui3dTavLoginProParts::HexColor(kpl::kplAccount::COLORNAME());
     } catch (const std::exception&) {
         kpl::Console::WriteLine("kplGui3dTavLoginProController: the default account colours are no colours");
     }

@@ -27,6 +27,7 @@
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "widgets/login/kplIGui3dTavLoginProController.h"
 #include "widgets/login/kplIGui3dTavLoginProPanels.h"
+#include "widgets/login/kplIGui3dTavLoginProPanelsHost.h"
 
 #include <functional>
 #include <memory>
@@ -41,7 +42,8 @@ class kplIGui3dImageProController;
 class kplIGui3dListProController;
 class kplIGui3dTavLoginRowProController;
 
-class kplGui3dTavLoginProController final : public kplIGui3dTavLoginProController {
+class kplGui3dTavLoginProController final : public kplIGui3dTavLoginProController,
+                                            public kplIGui3dTavLoginProPanelsHost {
 public:
     // Makes the panels of a screen being built; installed once by the library that owns
     // them (an empty one removes it).
@@ -81,9 +83,9 @@ public:
     std::shared_ptr<::customAppSettings> customAppSettings() const override { return m_customAppSettings; }
     void set_customAppSettings(std::shared_ptr<::customAppSettings> settings) override;
 
-    void update_presentation();
+    void update_presentation() override;
     // Rebuilds the list from storage and lays the screen out; `firstLoad` is not used.
-    void LoadAccountList(bool firstLoad);
+    void LoadAccountList(bool firstLoad) override;
     // Adds one row to the list; none (logged) when no row can be made.
     kplIGui3dTavLoginRowProController* addLogin(const std::string& name, const std::string& ip,
                                                 const std::string& username, const std::string& password,
@@ -97,21 +99,25 @@ public:
     void CreateDebugWindow();
 
     // What the panels read and write of the screen.
-    kpl::kplAccounts& accounts() { return m_accounts; }
-    bool bkgColorA() const { return m_bkgColorA; }
-    void set_bkgColorA(bool value) { m_bkgColorA = value; }
+    kpl::kplAccounts& accounts() override { return m_accounts; }
+    bool bkgColorA() const override { return m_bkgColorA; }
+    void set_bkgColorA(bool value) override { m_bkgColorA = value; }
     // The height of a Small row.
-    float loginItemSizeY() const { return m_loginItemSizeY; }
-    bool callOnEditSettingsCallback() const { return m_callOnEditSettingsCallback; }
-    void set_callOnEditSettingsCallback(bool value) { m_callOnEditSettingsCallback = value; }
-    kplIGui3dButtonProController* bar() const { return m_bar.get(); }
+    float loginItemSizeY() const override { return m_loginItemSizeY; }
+    bool callOnEditSettingsCallback() const override { return m_callOnEditSettingsCallback; }
+    void set_callOnEditSettingsCallback(bool value) override { m_callOnEditSettingsCallback = value; }
+    kplIGui3dButtonProController* bar() const override { return m_bar.get(); }
     kplIGui3dButtonProController* editButton() const { return m_editButton.get(); }
     kplIGui3dImageProController* logoButton() const { return m_logoButton.get(); }
     kplIGui3dButtonProController* settingButton() const { return m_settingButton.get(); }
     kplIGui3dListProController* list() const { return m_list.get(); }
     // The rows in list order.
-    std::vector<kplIGui3dTavLoginRowProController*> rows() const;
+    std::vector<kplIGui3dTavLoginRowProController*> rows() const override;
     kplIGui3dTavLoginProPanels* panels() const { return m_panels.get(); }
+    void raise_save_account() override;
+    void raise_remove_login(const LoginDataModel& removed) override;
+    void raise_edit_setting() override;
+    void raise_change_pin() override;
 
 private:
     void onLayerChanged(int layer);

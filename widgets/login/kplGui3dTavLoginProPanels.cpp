@@ -9,7 +9,6 @@
 #include "app/base/vnUtility.h"
 #include "core/Console.h"
 #include "core/storage/kplAccount.h"
-#include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/SceneObject.h"
@@ -25,6 +24,7 @@
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTavCursorProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
@@ -37,7 +37,6 @@
 #include "widgets/entry/kplIGui3dTavNumericPadProController.h"
 #include "widgets/entry/kplIGui3dTavPinButtonMatrixProController.h"
 #include "widgets/entry/kplIGui3dTavRGBProController.h"
-#include "widgets/login/kplGui3dTavLoginProController.h"
 #include "widgets/login/kplGui3dTavLoginQRCode.h"
 #include "widgets/login/kplIGui3dTavEditLoginProController.h"
 #include "widgets/login/kplIGui3dTavLoginRowProController.h"
@@ -129,10 +128,68 @@ void SetPref(const char* key, int value) {
 
 std::string OrientationName(EVnScreenOrientation o) { return ToString(o); }
 
+// The world size of what the main GUI camera shows: the whole screen.
+Vector3 ViewSize() {
+    if (kplIGui3dOrthogonalCameraProController* camera = System::mainCamera()) {
+        const Vector3 view = camera->worldViewDelta();
+        return {view.x, view.y, 0};
+    }
+    return {vnScreen::AppWidth(), vnScreen::AppHeight(), 0};
+}
+
+// Sizes a pop-up to the whole camera view in custom-size mode, app-aligned, at local z.
+void CoverView(kplIGui3dTavPopUpProController& popUp, float z) {
+    kplIGui3dItem* item = popUp.item();
+    if (!item) return;
+    popUp.set_customSize(true);
+    item->set_size(ViewSize());
+    item->AlignToScreen(vnScreen::AlignmentMode());
+    const Vector3 p = item->transform()->localPosition();
+    item->transform()->set_localPosition({p.x, p.y, z});
+}
+
+float LocalZ(const kplIGui3dBaseController* c) {
+    const kplIGui3dItem* item = ItemOf(c);
+    return item ? item->transform()->localPosition().z : 0;
+}
+
 } // namespace
 
-kplGui3dTavLoginProPanels::kplGui3dTavLoginProPanels(kplGui3dTavLoginProController& screen)
-    : m_screen(screen), m_loginData(EmptyRecord()), m_old(EmptyRecord()) {}
+kplGui3dTavLoginProPanels::Options kplGui3dTavLoginProPanels::Options::Dashboard() {
+    Options o;
+    o.fullView = true;
+    o.editorDepth = 0.04f;
+    o.newConnectionRows = {E::Title,     E::AutoSearch, E::IpAddress,  E::Username,    E::Password,
+                           E::ColorText, E::Photo,      E::ColorImage, E::QRCodeAccess};
+    o.editConnectionRows = o.newConnectionRows;
+    o.editConnectionRows.push_back(E::DeleteLogin);
+    o.settingRows = {E::AppVersion,
+                     E::Pin,
+                     E::ScreenOrientation,
+                     E::AlwaysOnScreen,
+                     E::AutoLogoutOnUpToBackground,
+                     E::UseFX,
+                     E::PowerConsumption,
+                     E::ScaleSize,
+                     E::IsArabic,
+                     E::AutoResolveIP,
+                     E::IdleTime,
+                     E::ScreenWidth,
+                     E::ScreenHeight,
+                     E::ForceExit,
+                     E::MultiTAV};
+    o.cameraQRIcon = true;
+    o.qrKeepsEditorOpen = true;
+    o.translateChoices = false;
+    o.scaleSizeLabel = "Display size";
+    return o;
+}
+
+kplGui3dTavLoginProPanels::kplGui3dTavLoginProPanels(kplIGui3dTavLoginProPanelsHost& screen)
+    : kplGui3dTavLoginProPanels(screen, Options{}) {}
+
+kplGui3dTavLoginProPanels::kplGui3dTavLoginProPanels(kplIGui3dTavLoginProPanelsHost& screen, Options options)
+    : m_screen(screen), m_options(std::move(options)), m_loginData(EmptyRecord()), m_old(EmptyRecord()) {}
 
 kplGui3dTavLoginProPanels::~kplGui3dTavLoginProPanels() {
     // The screen is going: its pop-ups and windows go with it, and none of their handlers
@@ -180,6 +237,10 @@ void kplGui3dTavLoginProPanels::not_available(const char* what) {
 void kplGui3dTavLoginProPanels::place_pop_up(kplIGui3dTavPopUpProController& popUp, float width, float zOffset) {
     kplIGui3dItem* item = popUp.item();
     if (!item) return;
+    if (m_options.fullView) {
+        CoverView(popUp, LocalZ(m_screen.bar()) + zOffset);
+        return;
+    }
     item->set_size({width, vnScreen::AppHeight(), 0});
     item->AlignToScreen(vnScreen::AlignmentMode());
     const kplIGui3dItem* bar = ItemOf(m_screen.bar());
@@ -215,6 +276,20 @@ kplControllerRef<kplIGui3dTavPopUpProController> kplGui3dTavLoginProPanels::new_
     return popUp;
 }
 
+void kplGui3dTavLoginProPanels::LayoutFullView() {
+    if (!m_options.fullView) return;
+    kplIGui3dTavPopUpProController* popUp = m_popUpEdit.get();
+    if (!popUp || !popUp->item()) return;
+    CoverView(*popUp, LocalZ(m_screen.bar()) - m_options.editorDepth);
+    if (kplIGui3dTavPopUpProController* pin = m_popUpPin.get(); pin && pin->item()) {
+        pin->set_customSize(true);
+        pin->item()->set_size(popUp->item()->size());
+        pin->item()->AlignToScreen(vnScreen::AlignmentMode());
+        const Vector3 p = pin->item()->transform()->localPosition();
+        pin->item()->transform()->set_localPosition({p.x, p.y, LocalZ(popUp) - 0.08f});
+    }
+}
+
 void kplGui3dTavLoginProPanels::onLayerChanged(int layer) {
     for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_debugButton.get()),
                                           static_cast<kplIGui3dBaseController*>(m_debugIpValue.get()),
@@ -240,7 +315,7 @@ void kplGui3dTavLoginProPanels::createEditLogin(const std::string& title, const 
         kpl::Console::WriteLine(std::string("kplGui3dTavLoginProPanels: no connection editor (") + e.what() + ")");
         return;
     }
-    m_popUpEdit = new_pop_up(title, -0.032f);
+    m_popUpEdit = new_pop_up(title, -m_options.editorDepth);
     kplIGui3dTavPopUpProController* popUp = m_popUpEdit.get();
     if (!popUp || !m_editLogin) {
         if (kplIGui3dItem* item = ItemOf(m_editLogin.get())) item->gameObject()->Destroy();
@@ -248,17 +323,16 @@ void kplGui3dTavLoginProPanels::createEditLogin(const std::string& title, const 
         return;
     }
     popUp->onClickBack() += [this](kplIGui3dTavPopUpProController*) { on_save(); };
-    popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) {
-        System::HideKeyboard();
-        m_popUpEdit = nullptr;
-        m_editLogin = nullptr;
-    };
+    popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) { on_pop_up_closed(); };
 
-    std::vector<E> kinds{E::Title};
-    if (!isEditMode || loginData.isEditable())
-        kinds.insert(kinds.end(), {E::AutoSearch, E::IpAddress, E::Username, E::Password});
-    kinds.insert(kinds.end(), {E::EnableNotification, E::AutoResolveIP, E::ColorText, E::Photo, E::ColorImage,
-                               isEditMode ? E::DeleteLogin : E::QRCodeAccess});
+    std::vector<E> kinds = isEditMode ? m_options.editConnectionRows : m_options.newConnectionRows;
+    if (kinds.empty()) {
+        kinds.push_back(E::Title);
+        if (!isEditMode || loginData.isEditable())
+            kinds.insert(kinds.end(), {E::AutoSearch, E::IpAddress, E::Username, E::Password});
+        kinds.insert(kinds.end(), {E::EnableNotification, E::AutoResolveIP, E::ColorText, E::Photo, E::ColorImage,
+                                   isEditMode ? E::DeleteLogin : E::QRCodeAccess});
+    }
     for (E kind : kinds) {
         if (kind == E::EnableNotification && !Mobile()) continue;
         add_editor_row(kind);
@@ -268,6 +342,14 @@ void kplGui3dTavLoginProPanels::createEditLogin(const std::string& title, const 
         list->Update();
     }
     popUp->Update();
+    if (m_options.fullView) System::ShowLayerPopUp(popUp);
+}
+
+void kplGui3dTavLoginProPanels::on_pop_up_closed() {
+    System::HideKeyboard();
+    if (m_options.fullView) System::HideLayerPopUp();
+    m_popUpEdit = nullptr;
+    m_editLogin = nullptr;
 }
 
 std::string kplGui3dTavLoginProPanels::unique_name(const std::string& text) const {
@@ -387,7 +469,9 @@ void kplGui3dTavLoginProPanels::add_editor_row(E kind) {
         row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) { on_delete(); };
         break;
     case E::QRCodeAccess:
-        icon_row("QR code access", tex(&kplIGui3dSkinPro::tavQRCodeTexture), 1);
+        icon_row(
+            "QR code access",
+            tex(m_options.cameraQRIcon ? &kplIGui3dSkinPro::tavCameraTexture : &kplIGui3dSkinPro::tavQRCodeTexture), 1);
         row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) { open_camera_pop_up(true); };
         break;
     default: break;
@@ -441,14 +525,14 @@ void kplGui3dTavLoginProPanels::on_save() {
     }
     m_screen.LoadAccountList(false);
     System::HideKeyboard();
-    if (!m_screen.onSaveAccount().Empty()) m_screen.onSaveAccount()(&m_screen);
+    m_screen.raise_save_account();
 }
 
 void kplGui3dTavLoginProPanels::on_delete() {
     m_screen.accounts().RemoveStorage(m_old.name());
     if (kplIGui3dTavPopUpProController* popUp = m_popUpEdit.get()) popUp->ClosePopUp(false);
     m_screen.LoadAccountList(false);
-    if (!m_screen.onRemoveLogin().Empty()) m_screen.onRemoveLogin()(&m_screen);
+    m_screen.raise_remove_login(m_loginData);
 }
 
 void kplGui3dTavLoginProPanels::onQRCodeDecoded(const std::string& text) {
@@ -471,7 +555,47 @@ void kplGui3dTavLoginProPanels::onQRCodeDecoded(const std::string& text) {
         close_child_pop_up();
         qr->ClosePopUp(false);
     }
+    if (m_options.qrKeepsEditorOpen) return;
     if (kplIGui3dTavPopUpProController* popUp = m_popUpEdit.get()) popUp->ClosePopUp(true);
+}
+
+float kplGui3dTavLoginProPanels::content_width(const kplIGui3dTavPopUpProController& popUp) const {
+    const kplIGui3dItem* item = popUp.item();
+    return m_options.fullView && item ? item->size().x : vnScreen::AppWidth();
+}
+
+kpl::ScopedConnection kplGui3dTavLoginProPanels::follow_screen(kplIGui3dTavPopUpProController& popUp) {
+    kplIGui3dItem* item = popUp.item();
+    if (!m_options.fullView || !item) return {};
+    kplOnScreenChangedCallback& changed = item->onScreenChangedCallback();
+    return kpl::ScopedConnection(
+        changed, changed += [this](float, float) { relayout_secondary_pop_ups(); });
+}
+
+void kplGui3dTavLoginProPanels::relayout_secondary_pop_ups() {
+    const float R = vnUtility::CalculateHeightRow(0);
+    const float z = LocalZ(m_popUpEdit.get());
+    if (kplIGui3dTavPopUpProController* popUp = m_popUpChild.get(); popUp && popUp->item()) {
+        CoverView(*popUp, z - 0.03f);
+        const Vector3 size = popUp->item()->size();
+        if (kplIGui3dTavRGBProController* picker = m_picker.get(); picker && picker->item()) {
+            picker->item()->set_size({size.x, size.y - R, 0});
+            picker->Update();
+        }
+        if (kplIGui3dCameraSnapshotProController* camera = m_camera.get(); camera && camera->item()) {
+            camera->item()->set_size({size.x, size.y - R, 0});
+            if (!QRCodeManager()) {
+                const kplIGui3dItem* base = m_screen.item();
+                camera->setVisibleArea({base ? base->size().x : vnScreen::AppWidth(), m_screen.loginItemSizeY()});
+            }
+            camera->Update();
+        }
+        popUp->Update();
+    }
+    if (kplIGui3dTavPopUpProController* popUp = m_popUpOrientation.get(); popUp && popUp->item()) {
+        CoverView(*popUp, z - 0.08f);
+        popUp->Update();
+    }
 }
 
 vnQRCode* kplGui3dTavLoginProPanels::QRCodeManager() const { return dynamic_cast<vnQRCode*>(m_QRCodeManager.get()); }
@@ -489,12 +613,17 @@ kplGui3dTavLoginProPanels::child_pop_up(const std::string& title, std::shared_pt
     kplIGui3dTavPopUpProController* popUp = popUpRef.get();
     kplIGui3dItem* item = ItemOf(popUp);
     if (!item) return nullptr;
-    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
-    item->AlignToScreen(vnScreen::AlignmentMode());
     const kplIGui3dItem* edit = ItemOf(m_popUpEdit.get());
     const float z = edit ? edit->transform()->localPosition().z : 0;
-    const Vector3 p = item->transform()->localPosition();
-    item->transform()->set_localPosition({p.x, p.y, z - depthBelowEditor});
+    if (m_options.fullView) {
+        CoverView(*popUp, z - depthBelowEditor);
+        if (edit) kplGui3dPanelParts::MoveToLayer(item, edit->layer());
+    } else {
+        item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
+        item->AlignToScreen(vnScreen::AlignmentMode());
+        const Vector3 p = item->transform()->localPosition();
+        item->transform()->set_localPosition({p.x, p.y, z - depthBelowEditor});
+    }
     popUp->set_iconTexture(std::move(icon));
     if (const kplIGui3dSkinPro* skin = Skin()) popUp->set_iconColor(engine::Color32(skin->tavDefaultIconColor()));
     popUp->set_iconTextureSize({1, 1});
@@ -523,7 +652,7 @@ void kplGui3dTavLoginProPanels::open_color_pop_up(bool titleColor) {
         return;
     }
     m_picker = pickerRef;
-    picker->item()->set_size({vnScreen::AppWidth(), popUp->item()->size().y - vnUtility::CalculateHeightRow(0), 0});
+    picker->item()->set_size({content_width(*popUp), popUp->item()->size().y - vnUtility::CalculateHeightRow(0), 0});
     picker->SetColor(engine::Color(titleColor ? m_loginData.textColor() : m_loginData.imageColor()));
     const auto take = [this, titleColor](kplIGui3dTavRGBProController*, engine::Color color) {
         if (titleColor)
@@ -538,6 +667,7 @@ void kplGui3dTavLoginProPanels::open_color_pop_up(bool titleColor) {
         list->Update();
     }
     popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) { close_child_pop_up(); };
+    m_childRelayout = follow_screen(*popUp);
     popUp->Update();
 }
 
@@ -553,8 +683,12 @@ void kplGui3dTavLoginProPanels::open_camera_pop_up(bool qrCode) {
     kplIGui3dCameraSnapshotProController* camera = cameraRef.get();
     if (!camera || !camera->item()) return;
     const kplIGui3dSkinPro* skin = Skin();
-    m_popUpChild = qrCode ? child_pop_up("QR code access", skin ? skin->tavQRCodeTexture() : nullptr, {0, 0})
-                          : child_pop_up("Login picture", skin ? skin->tavCameraTexture() : nullptr, {1, 1});
+    if (qrCode && m_options.cameraQRIcon)
+        m_popUpChild = child_pop_up("QR code access", skin ? skin->tavCameraTexture() : nullptr, {1, 1});
+    else if (qrCode)
+        m_popUpChild = child_pop_up("QR code access", skin ? skin->tavQRCodeTexture() : nullptr, {0, 0});
+    else
+        m_popUpChild = child_pop_up("Login picture", skin ? skin->tavCameraTexture() : nullptr, {1, 1});
     kplIGui3dTavPopUpProController* popUp = m_popUpChild.get();
     if (!popUp) {
         camera->Stop();
@@ -562,7 +696,7 @@ void kplGui3dTavLoginProPanels::open_camera_pop_up(bool qrCode) {
         return;
     }
     m_camera = cameraRef;
-    camera->item()->set_size({vnScreen::AppWidth(), popUp->item()->size().y - vnUtility::CalculateHeightRow(0), 0});
+    camera->item()->set_size({content_width(*popUp), popUp->item()->size().y - vnUtility::CalculateHeightRow(0), 0});
     const kplIGui3dItem* base = m_screen.item();
     if (qrCode)
         camera->setVisibleArea({vnScreen::AppWidth(), vnScreen::AppHeight()});
@@ -597,10 +731,12 @@ void kplGui3dTavLoginProPanels::open_camera_pop_up(bool qrCode) {
         list->Update();
     }
     popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) { close_child_pop_up(); };
+    m_childRelayout = follow_screen(*popUp);
     popUp->Update();
 }
 
 void kplGui3dTavLoginProPanels::close_child_pop_up() {
+    m_childRelayout.Disconnect();
     if (kplIGui3dCameraSnapshotProController* camera = m_camera.get()) {
         camera->Stop();
         camera->onSnapshotCallback().Clear();
@@ -640,31 +776,32 @@ void kplGui3dTavLoginProPanels::createSettingLogin() {
         m_editLogin = nullptr;
         return;
     }
-    popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) {
-        System::HideKeyboard();
-        m_popUpEdit = nullptr;
-        m_editLogin = nullptr;
-    };
+    popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) { on_pop_up_closed(); };
     popUp->onClickBack() += [this](kplIGui3dTavPopUpProController*) { on_settings_back(); };
 
-    std::vector<E> kinds{E::AppVersion,
-                         E::Pin,
-                         E::ScreenOrientation,
-                         E::AlwaysOnScreen,
-                         E::AutoLogoutOnUpToBackground,
-                         E::UseFX,
-                         E::PowerConsumption,
-                         E::ScaleSize,
-                         E::IsArabic,
-                         E::IdleTime,
-                         E::ScreenWidth,
-                         E::ScreenHeight,
-                         E::FullScreen,
-                         E::ForceExit};
-    if (Mobile()) std::erase(kinds, E::FullScreen);
-    if (const kplIGui3dSkinPro* skin = Skin(); skin && skin->eSkin() == kplEGui3dSkinPro::dunaLoft) {
-        kinds.insert(kinds.begin() + 1, E::Language);
-        kinds.insert(kinds.end() - 1, E::SupportEmail);
+    std::vector<E> kinds = m_options.settingRows;
+    if (!kinds.empty()) {
+        if (Mobile()) std::erase(kinds, E::MultiTAV);
+    } else {
+        kinds = {E::AppVersion,
+                 E::Pin,
+                 E::ScreenOrientation,
+                 E::AlwaysOnScreen,
+                 E::AutoLogoutOnUpToBackground,
+                 E::UseFX,
+                 E::PowerConsumption,
+                 E::ScaleSize,
+                 E::IsArabic,
+                 E::IdleTime,
+                 E::ScreenWidth,
+                 E::ScreenHeight,
+                 E::FullScreen,
+                 E::ForceExit};
+        if (Mobile()) std::erase(kinds, E::FullScreen);
+        if (const kplIGui3dSkinPro* skin = Skin(); skin && skin->eSkin() == kplEGui3dSkinPro::dunaLoft) {
+            kinds.insert(kinds.begin() + 1, E::Language);
+            kinds.insert(kinds.end() - 1, E::SupportEmail);
+        }
     }
     for (E kind : kinds) add_setting_row(kind);
     if (kplIGui3dListProController* list = popUp->list()) {
@@ -673,6 +810,10 @@ void kplGui3dTavLoginProPanels::createSettingLogin() {
         list->Update();
     }
     popUp->Update();
+    if (m_options.fullView) {
+        System::ShowLayerPopUp(popUp);
+        m_screen.update_presentation();
+    }
 }
 
 void kplGui3dTavLoginProPanels::add_setting_row(E kind) {
@@ -721,7 +862,8 @@ void kplGui3dTavLoginProPanels::add_setting_row(E kind) {
         SetLabel(*row, key);
         row->set_isDropDown(true);
         if (kplIGui3dDropDownProController* dropDown = row->dropDown()) {
-            for (const char* item : items) dropDown->AddItem(vnUtility::Translate(item));
+            for (const char* item : items)
+                dropDown->AddItem(m_options.translateChoices ? vnUtility::Translate(item) : std::string(item));
             dropDown->set_selectedItem(selected >= 0 && selected < static_cast<int>(items.size()) ? selected : 0);
             dropDown->Update();
         }
@@ -781,7 +923,7 @@ void kplGui3dTavLoginProPanels::add_setting_row(E kind) {
         });
         break;
     case E::ScaleSize:
-        drop_down("Text size", {"Large", "Medium", "Small"},
+        drop_down(m_options.scaleSizeLabel, {"Large", "Medium", "Small"},
                   custom && !custom->displaySize().empty() ? IntOr0(custom->displaySize())
                                                            : engine::Preferences::GetInt("displayscale", 1));
         on_pick([this](int index) {
@@ -806,25 +948,29 @@ void kplGui3dTavLoginProPanels::add_setting_row(E kind) {
     case E::ScreenWidth: text_only("Screen width", std::to_string(engine::Screen::width())); break;
     case E::ScreenHeight: text_only("Screen height", std::to_string(engine::Screen::height())); break;
     case E::FullScreen: switch_row("Full screen", "fullscreen", true, std::nullopt, true); break;
+    case E::AutoResolveIP: switch_row("Auto Resolve IP", "autoresolveip", true, std::nullopt, true); break;
     case E::SupportEmail: text_only("Contact us:", kplGui3dSkinPro::SupportEmailFromSettings().value_or("")); break;
     case E::ForceExit:
         label("Quit");
         row->set_flag(false);
         row->setComponentIcon(IconModel::QuitIcon(), 0.75f);
-        row->onClickedComponent() += [](kplIGui3dTavCustomRowProController*) {
-            const auto buttons = vnUtility::showGfxMessage(
-                vnUtility::Translate("Sure ?"), vnUtility::EMessaggeBoxLogType::Alert,
-                std::vector<std::string>{vnUtility::Translate("Yes"), vnUtility::Translate("No")},
-                engine::TextAlignment::Center, false);
-            if (!buttons) return;
-            const auto ok = buttons->find(vnUtility::EMessaggeBoxButtonType::Ok);
-            const auto cancel = buttons->find(vnUtility::EMessaggeBoxButtonType::Cancel);
-            if (ok == buttons->end() || cancel == buttons->end() || !ok->second || !cancel->second) return;
-            ok->second->onClickedCallback() += [](kplIGui3dButtonProController*) {
-                vnUtility::CloseMessageBox();
-                engine::Application::RequestQuit();
-            };
-            cancel->second->onClickedCallback() += [](kplIGui3dButtonProController*) { vnUtility::CloseMessageBox(); };
+        row->onClickedComponent() +=
+            [this](kplIGui3dTavCustomRowProController*) { confirm([] { vnUtility::RequestQuit(); }); };
+        break;
+    case E::MultiTAV:
+        label("Normal View");
+        row->set_flag(false);
+        row->setComponentIcon(IconModel::RepeatIcon(), 0.75f);
+        row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) {
+            confirm([] {
+                const std::string style =
+                    platform::ToLowerInvariant(engine::Preferences::GetString("AppVisualStyle", "Normal"));
+                if (style == "normal" || style == "dashboard") {
+                    engine::Preferences::SetString("AppVisualStyle", style == "normal" ? "Dashboard" : "Normal");
+                    SavePreferences();
+                }
+                vnUtility::RequestQuit();
+            });
         };
         break;
     default: break;
@@ -839,12 +985,30 @@ void kplGui3dTavLoginProPanels::add_setting_row(E kind) {
     m_editLogin->Update();
 }
 
+void kplGui3dTavLoginProPanels::confirm(std::function<void()> onYes) {
+    const auto text = [this](const char* key) {
+        return m_options.translateChoices ? vnUtility::Translate(key) : std::string(key);
+    };
+    const auto buttons = vnUtility::showGfxMessage(text("Sure ?"), vnUtility::EMessaggeBoxLogType::Alert,
+                                                   std::vector<std::string>{text("Yes"), text("No")},
+                                                   engine::TextAlignment::Center, !m_options.translateChoices);
+    if (!buttons) return;
+    const auto ok = buttons->find(vnUtility::EMessaggeBoxButtonType::Ok);
+    const auto cancel = buttons->find(vnUtility::EMessaggeBoxButtonType::Cancel);
+    if (ok == buttons->end() || cancel == buttons->end() || !ok->second || !cancel->second) return;
+    ok->second->onClickedCallback() += [onYes = std::move(onYes)](kplIGui3dButtonProController*) {
+        vnUtility::CloseMessageBox();
+        if (onYes) onYes();
+    };
+    cancel->second->onClickedCallback() += [](kplIGui3dButtonProController*) { vnUtility::CloseMessageBox(); };
+}
+
 void kplGui3dTavLoginProPanels::on_settings_back() {
     for (kplIGui3dTavLoginRowProController* row : m_screen.rows()) row->Hide();
     if (m_screen.callOnEditSettingsCallback()) {
         // Raised once per change: the next visit starts unmarked.
         m_screen.set_callOnEditSettingsCallback(false);
-        if (!m_screen.onEditSetting().Empty()) m_screen.onEditSetting()(&m_screen);
+        m_screen.raise_edit_setting();
     }
     m_screen.LoadAccountList(false);
 }
@@ -859,9 +1023,11 @@ void kplGui3dTavLoginProPanels::open_orientation_panel() {
     if (!item) return;
     m_popUpOrientation = popUpRef;
     popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) {
+        m_orientationRelayout.Disconnect();
         m_popUpOrientation = nullptr;
         m_orientationSelector = nullptr;
     };
+    m_orientationRelayout = follow_screen(*popUp);
     try {
         m_orientationSelector = vnFactory::CreateScreenOrientationSelector();
     } catch (const std::exception& e) {
@@ -869,7 +1035,7 @@ void kplGui3dTavLoginProPanels::open_orientation_panel() {
     }
     if (kplIGui3dTavScreenOrientationSelectorProController* selector = m_orientationSelector.get()) {
         if (kplIGui3dItem* s = selector->item()) {
-            s->set_size({vnScreen::AppWidth(), item->size().y - vnUtility::CalculateHeightRow(0), 0});
+            s->set_size({content_width(*popUp), item->size().y - vnUtility::CalculateHeightRow(0), 0});
             s->transform()->set_localPosition({0, 0, -0.001f});
         }
         selector->onChangeRotation() +=
@@ -889,7 +1055,7 @@ void kplGui3dTavLoginProPanels::open_orientation_panel() {
 }
 
 void kplGui3dTavLoginProPanels::open_idle_time_pad() {
-    if (!m_screen.onChangePin().Empty()) m_screen.onChangePin()(&m_screen);
+    m_screen.raise_change_pin();
     if (m_numericPad) return;
     try {
         m_numericPad = vnFactory::CreateTavNumericPad("_numPad");
@@ -900,7 +1066,8 @@ void kplGui3dTavLoginProPanels::open_idle_time_pad() {
     kplIGui3dTavNumericPadProController* pad = m_numericPad.get();
     if (!pad || !pad->item()) return;
     pad->SetText(engine::Preferences::GetInt("idleTimeValue", 1));
-    if (const kplIGui3dItem* base = m_screen.item()) kplGui3dPanelParts::MoveToLayer(pad->item(), base->layer());
+    const kplIGui3dItem* owner = m_options.fullView ? ItemOf(m_popUpEdit.get()) : m_screen.item();
+    if (owner) kplGui3dPanelParts::MoveToLayer(pad->item(), owner->layer());
     const auto close = [this] {
         if (kplIGui3dItem* item = ItemOf(m_numericPad.get())) item->gameObject()->Destroy();
         m_numericPad = nullptr;
@@ -920,7 +1087,7 @@ void kplGui3dTavLoginProPanels::open_idle_time_pad() {
 void kplGui3dTavLoginProPanels::LayoutNumericPad() {
     kplIGui3dItem* item = ItemOf(m_numericPad.get());
     if (!item) return;
-    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
+    item->set_size(m_options.fullView ? ViewSize() : Vector3{vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
     item->AlignToScreen(vnScreen::AlignmentMode());
     const Vector3 p = item->transform()->localPosition();
     item->transform()->set_localPosition({p.x, p.y, -2});
@@ -934,7 +1101,7 @@ void kplGui3dTavLoginProPanels::ClosePinPopUp() {
 }
 
 void kplGui3dTavLoginProPanels::open_pin_panel() {
-    if (!m_screen.onChangePin().Empty()) m_screen.onChangePin()(&m_screen);
+    m_screen.raise_change_pin();
     if (m_popUpPin) return;
     kplControllerRef<kplIGui3dTavPinButtonMatrixProController> keypadRef;
     try {
@@ -957,6 +1124,13 @@ void kplGui3dTavLoginProPanels::open_pin_panel() {
     }
     m_popUpPin = popUpRef;
     m_pinKeypad = keypadRef;
+    if (m_options.fullView) {
+        if (const kplIGui3dItem* edit = ItemOf(m_popUpEdit.get())) {
+            popUp->set_customSize(true);
+            item->set_size(edit->size());
+            item->AlignToScreen(vnScreen::AlignmentMode());
+        }
+    }
     popUp->onClosePopUp() += [this](kplIGui3dTavPopUpProController*) {
         m_popUpPin = nullptr;
         m_pinKeypad = nullptr;
@@ -973,6 +1147,7 @@ void kplGui3dTavLoginProPanels::open_pin_panel() {
         close_pin_panel();
     };
     popUp->Update();
+    if (m_options.fullView) m_screen.update_presentation();
 }
 
 void kplGui3dTavLoginProPanels::close_pin_panel() {

@@ -32,18 +32,20 @@
 #include "app/base/vnScreen.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
+#include "platform/Delegate.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "widgets/login/kplIGui3dTavLoginProPanels.h"
+#include "widgets/login/kplIGui3dTavLoginProPanelsHost.h"
 #include "widgets/rows/EEditLoginRow.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-class kplGui3dTavLoginProController;
 class kplIGui3dButtonProController;
 class kplIGui3dTextProController;
 class kplIGui3dTavCustomRowProController;
@@ -65,7 +67,40 @@ public:
     // The forwarding port of an address typed without one.
     static constexpr std::uint16_t kDefaultDebugPort = 10000;
 
-    explicit kplGui3dTavLoginProPanels(kplGui3dTavLoginProController& screen);
+    // How a screen's panels differ; the default is the normal login screen's.
+    struct Options {
+        // The dashboard's narrow server column: the editor, the settings page and their
+        // secondary pop-ups cover the whole camera view (custom size), the first two on
+        // the GUI system's pop-up layer and the others on their layer, and every one is
+        // laid out again on each screen change.
+        bool fullView = false;
+        // The editor pop-up's depth in front of the bar.
+        float editorDepth = 0.032f;
+        // The editor's rows for a new and for an existing connection; empty: the normal
+        // rule (address rows only while editable, notification on mobile platforms,
+        // address resolution, QR code for a new connection, delete for an existing one).
+        std::vector<EEditLoginRow> newConnectionRows;
+        std::vector<EEditLoginRow> editConnectionRows;
+        // The settings page's rows; empty: the normal rule.
+        std::vector<EEditLoginRow> settingRows;
+        // The QR-code row and pop-up show the camera icon (else the QR-code icon).
+        bool cameraQRIcon = false;
+        // A complete QR code fills the editor's rows and only the QR pop-up closes: the
+        // connection is stored when the editor is left. Otherwise the code is saved at once.
+        bool qrKeepsEditorOpen = false;
+        // The settings page's drop-down entries and confirmation texts are translated
+        // (the labels always are); the confirmations cover the app area, else the screen.
+        bool translateChoices = true;
+        // The label of the display-scale row.
+        const char* scaleSizeLabel = "Text size";
+
+        // The dashboard's column.
+        static Options Dashboard();
+    };
+
+    // The normal login screen's panels.
+    explicit kplGui3dTavLoginProPanels(kplIGui3dTavLoginProPanelsHost& screen);
+    kplGui3dTavLoginProPanels(kplIGui3dTavLoginProPanelsHost& screen, Options options);
     ~kplGui3dTavLoginProPanels() override;
     kplGui3dTavLoginProPanels(const kplGui3dTavLoginProPanels&) = delete;
     kplGui3dTavLoginProPanels& operator=(const kplGui3dTavLoginProPanels&) = delete;
@@ -78,6 +113,9 @@ public:
     void LayoutNumericPad() override;
     void setBlur() override;
     void onLayerChanged(int layer) override;
+    // With a full view: the open editor or settings page covers the camera view again,
+    // and its "Set pin" pop-up with it.
+    void LayoutFullView();
     void onTransparencyChanged(float transparency) override;
 
     // The host and port of a debug address ("a.b.c.d" or "a.b.c.d:port"); none with the
@@ -118,6 +156,13 @@ private:
     void open_color_pop_up(bool titleColor);
     void open_camera_pop_up(bool qrCode);
     void close_child_pop_up();
+    // The width of a secondary pop-up's content: the pop-up's own with a full view, else
+    // the app width.
+    float content_width(const kplIGui3dTavPopUpProController& popUp) const;
+    // With a full view: lays the secondary pop-ups out again on each screen change of
+    // `popUp` for as long as the connection is held.
+    kpl::ScopedConnection follow_screen(kplIGui3dTavPopUpProController& popUp);
+    void relayout_secondary_pop_ups();
     // A pop-up over the app area, `depthBelowEditor` in front of the editor's, with the
     // translated title and the icon in the skin's default icon colour.
     kplControllerRef<kplIGui3dTavPopUpProController> child_pop_up(const std::string& title,
@@ -133,6 +178,10 @@ private:
     void close_pin_panel();
     void open_idle_time_pad();
     void on_settings_back();
+    // The "Sure ?" confirmation: "Yes" closes it and runs `onYes`, "No" only closes it;
+    // nothing while another message box is open.
+    void confirm(std::function<void()> onYes);
+    void on_pop_up_closed();
     // debug window
     void on_debug_connect(const std::string& text);
     void close_debug_window();
@@ -142,7 +191,8 @@ private:
     void place_pop_up(kplIGui3dTavPopUpProController& popUp, float width, float zOffset);
     void not_available(const char* what);
 
-    kplGui3dTavLoginProController& m_screen;
+    kplIGui3dTavLoginProPanelsHost& m_screen;
+    Options m_options;
     kplControllerRef<kplIGui3dTavPopUpProController> m_popUpEdit;
     kplControllerRef<kplIGui3dTavEditLoginProController> m_editLogin;
     kplControllerRef<kplIGui3dTavPopUpProController> m_popUpOrientation;
@@ -154,6 +204,8 @@ private:
     kplControllerRef<kplIGui3dCameraSnapshotProController> m_camera;
     kplControllerRef<kplIGui3dTavRGBProController> m_picker;
     engine::Handle<engine::Component> m_QRCodeManager;
+    kpl::ScopedConnection m_childRelayout;
+    kpl::ScopedConnection m_orientationRelayout;
     kplControllerRef<kplIGui3dButtonProController> m_debugButton;
     kplControllerRef<kplIGui3dTextProController> m_debugIpValue;
     kplControllerRef<kplIGui3dTextProController> m_debugCustomFilePath;

@@ -1,0 +1,93 @@
+#pragma once
+// Stand-ins for the colour picker and the device camera in vnFactory's CreateColor and
+// CreateCamerasnapshot slots: plain items that keep what the code under test sets and
+// whose events a test raises.
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Texture2D.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dItem.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+#include "toolkit/panels/kplGui3dPanelShell.h"
+#include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
+#include "widgets/entry/kplIGui3dTavRGBProController.h"
+
+#include <memory>
+
+namespace connection_test {
+
+class FakePickerController final : public kplIGui3dTavRGBProController {
+public:
+    void onAwake(engine::Component* behaviour) {
+        m_item = kplGui3dPanelParts::CreateItem(*behaviour->sceneObject(), this, {});
+    }
+    void onDestroy() {
+        if (m_item) m_item->Term();
+    }
+    kplIGui3dItem* item() const override { return m_item.get(); }
+    kplIGui3dMeshText* text() const override { return nullptr; }
+    float zHeight() const override { return 0; }
+    void Update() override {}
+    void SetColor(const engine::Color& c) override { color = c; }
+    kplGui3dTavColorProEvent& onColorChangeCallback() override { return change; }
+    kplGui3dTavColorUpEvent& onMouseUpCallback() override { return up; }
+
+    engine::Color color;
+    kplGui3dTavColorProEvent change;
+    kplGui3dTavColorUpEvent up;
+
+private:
+    std::unique_ptr<kplGui3dItem> m_item;
+};
+
+class FakeCameraController final : public kplIGui3dCameraSnapshotProController {
+public:
+    void onAwake(engine::Component* behaviour) {
+        m_item = kplGui3dPanelParts::CreateItem(*behaviour->sceneObject(), this, {});
+    }
+    void onDestroy() {
+        if (m_item) m_item->Term();
+    }
+    kplIGui3dItem* item() const override { return m_item.get(); }
+    kplIGui3dMeshText* text() const override { return nullptr; }
+    float zHeight() const override { return 0; }
+    void Update() override {}
+    void Play() override { playing = true; }
+    void Pause() override { playing = false; }
+    void Stop() override {
+        playing = false;
+        ++stops;
+    }
+    bool isInPlay() const override { return playing; }
+    engine::DeviceCameraTexture* cameraTexture() const override { return nullptr; }
+    std::shared_ptr<engine::Texture2D> GetSnapshot(bool) override { return picture; }
+    void setVisibleArea(const engine::Vector2& size) override { area = size; }
+    EKplCameraSnapshotMode snapshotMode() const override { return mode; }
+    void set_snapshotMode(EKplCameraSnapshotMode m) override { mode = m; }
+    kplGui3dCameraSnapshotProEvent& onSnapshotCallback() override { return snapshot; }
+    kplGui3dCameraSnapshotProEvent& onDeleteSnapshotCallback() override { return deleted; }
+
+    bool playing = true;
+    int stops = 0;
+    engine::Vector2 area;
+    EKplCameraSnapshotMode mode = EKplCameraSnapshotMode::Normal;
+    std::shared_ptr<engine::Texture2D> picture =
+        std::make_shared<engine::Texture2D>(4, 2, engine::TextureFormat::RGBA32, false);
+    kplGui3dCameraSnapshotProEvent snapshot, deleted;
+
+private:
+    std::unique_ptr<kplGui3dItem> m_item;
+};
+
+template <class Controller, class Interface>
+kplControllerRef<Interface> MakeStandIn(const char* name) {
+    auto* obj = engine::SceneObject::Create(name);
+    obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
+    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+    auto* shell = obj->AddComponent<kplGui3dPanelShell<Controller, Interface>>();
+    return kplControllerRef<Interface>(shell->kplController(), shell);
+}
+
+} // namespace connection_test
