@@ -19,6 +19,7 @@
 #include "core/storage/kplAccounts.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
+#include "engine/Rect.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -288,6 +289,10 @@ void multiTAV::start_step() {
     vnUtility::set_multiTAV(this);
     if (m_accounts) m_accounts->LoadStorage();
     openPin(false, false);
+    // The app area is as tall as the screen's safe area from the start (a screen change
+    // sets it so too); until then it would hold vnScreen's initial height.
+    if (auto* camera = System::mainCamera())
+        vnScreen::SetAppHeight(engine::Screen::safeArea().height * camera->pixelSize().y, true);
     make_servers();
     make_login_loader();
     login_favorite();
@@ -306,6 +311,8 @@ void multiTAV::place_servers() {
     s->item()->transform()->set_localPosition(
         engine::Vector3(camera->worldViewMin().x, camera->worldViewMax().y, -98.0f));
     vnScreen::SetAppWidth(camera->worldViewDelta().x - width, true);
+    // The column lays its bar and rows out again for its new size.
+    s->Update();
 }
 
 void multiTAV::make_servers() {
