@@ -161,6 +161,9 @@ TEST_F(DashboardTest, WithAnActivePinTheFavouriteLogsInOnlyAfterTheRightPinOnAPa
 
 TEST_F(DashboardTest, TheColumnKeepsThreeRowsOfWidthAndTheAppAreaIsTheRestAfterAScreenChange) {
     Start();
+    // From the start the app area and the column are as tall as the screen.
+    EXPECT_NEAR(vnScreen::AppHeight(), Camera().worldViewDelta().y, 1e-4f);
+    EXPECT_NEAR(Column()->item()->size().y, Camera().worldViewDelta().y, 1e-4f);
     for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
         engine::Screen::SetSize(w, h);
         Frames(2);

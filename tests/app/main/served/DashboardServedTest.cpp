@@ -1,21 +1,26 @@
-// The dashboard controller with its real session against two test servers, A on
+// The dashboard controller with its real session and server column (its rows clicked
+// through scripted input) against two test servers, A on
 // 127.0.0.1:18000 and B on 127.0.0.2:18000, both serving the map-style office project
 // with their own values: tapping B while A's page is shown ends A's session and shows B's
 // page with B's values behind the waiting overlay until it is built; a refused password
 // leaves the overlay with its text and picking a server starts over; B going away and
 // coming back has its values asked for again; a list-style project is refused.
-#include "tests/app/main/FakeDashboardLogin.h"
-
 #include "app/base/vnScreen.h"
 #include "app/base/vnUtility.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "app/main/multiTAV.h"
 #include "app/scene/vnSceneController.h"
 #include "core/storage/Setting.h"
+#include "core/storage/kplAccount.h"
+#include "core/storage/kplAccounts.h"
 #include "engine/Preferences.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
 #include "protocol/EProtocolDataFrameScope.h"
@@ -26,21 +31,29 @@
 #include "tests/support/TestServerArguments.h"
 #include "tests/widgets/containers/ContainersTestSupport.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dMessageBoxProController.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "widgets/containers/kplIGui3dTavSafeButtonProController.h"
+#include "widgets/login/kplGui3dTavDashboardLoginProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
+#include "widgets/login/kplIGui3dTavLoginRowProController.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,7 +121,6 @@ protected:
         kplGui3dPanels::InstallCreators();
         vnFactoryCreators::Install();
         containers_test::InstallTestTiles();
-        columns = main_test::InstallFakeDashboardLogin();
         std::string error;
         office = (dir / "office.db").string();
         ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("map-office.json"), office, &error)) << error;
@@ -116,6 +128,7 @@ protected:
         ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("list-home.json"), home, &error)) << error;
     }
     void TearDown() override {
+        if (world) engine::InputSystem::Detach(*world);
         world.reset();
         a.Stop();
         b.Stop();
@@ -130,10 +143,27 @@ protected:
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
+    // The saved connections the column lists: (name, host, user, password).
+    void SaveConnections(const std::vector<std::vector<std::string>>& connections) {
+        kpl::Storage::Data::Setting::set_pathDb((dir / "setting.ruvo").string());
+        kpl::Storage::Data::Setting::Create();
+        kpl::kplAccounts accounts;
+        for (const auto& c : connections) {
+            kpl::kplAccount account;
+            account.set_name(c.at(0));
+            account.set_host(c.at(1));
+            account.set_user(c.at(2));
+            account.set_password(c.at(3));
+            ASSERT_TRUE(accounts.AddStorage(account));
+        }
+    }
     multiTAV* Start() {
         world = std::make_unique<engine::World>();
         multiTAV* m = world->CreateObject("tav")->AddComponent<multiTAV>();
         world->Step();
+        if (m->servers())
+            m->servers()->onConnectLoginCallback() +=
+                [this](kplIGui3dTavDashboardLoginProController*, const LoginDataModel*) { ++m_taps; };
         return m;
     }
     // At most a minute of real time: the sessions work on their own threads.
@@ -146,9 +176,23 @@ protected:
         }
         return true;
     }
-    void Tap(const std::string& name, const std::string& host, const std::string& user, const std::string& password) {
-        ASSERT_NE(columns->last, nullptr);
-        columns->last->Tap(name, host, user, password);
+    // A click on the face of the column's row of that connection, two frames from now.
+    void Tap(multiTAV* m, const std::string& name) {
+        auto* column = dynamic_cast<kplGui3dTavDashboardLoginProController*>(m->servers());
+        ASSERT_NE(column, nullptr);
+        kplIGui3dTavLoginRowProController* row = nullptr;
+        for (kplIGui3dTavLoginRowProController* r : column->rows())
+            if (r->ID() == name) row = r;
+        ASSERT_NE(row, nullptr) << name;
+        const engine::Bounds box = row->item()->bounds();
+        const engine::Vector3 face{box.min().x + 0.3f * box.size().x, box.center().y, box.center().z};
+        const engine::Vector3 p = kpl::Stage::Gui::System::mainCamera()->camera()->WorldToScreenPoint(face);
+        const std::string script = std::to_string(engine::Time::frameCount() + 2) + " click " +
+                                   std::to_string(static_cast<int>(std::lround(p.x))) + " " +
+                                   std::to_string(static_cast<int>(std::lround(p.y))) + "\n";
+        engine::InputSystem::Attach(*world, std::make_shared<engine::InputScript>(engine::InputScript::Parse(script)));
+        const std::size_t before = m_taps;
+        ASSERT_TRUE(StepUntil([&] { return m_taps > before; })) << "the row of " << name << " took no tap";
     }
     static bool PageShown(multiTAV* m) {
         return m->sceneController() && m->sceneController()->CurrentNode() != nullptr && m->loader() == nullptr;
@@ -167,21 +211,22 @@ protected:
     fs::path dir;
     std::string office, home;
     Served a, b;
-    std::shared_ptr<main_test::FakeDashboardLogins> columns;
+    std::size_t m_taps = 0;
     std::unique_ptr<engine::World> world;
 };
 
 TEST_F(DashboardServedTest, SwitchingServersShowsTheChosenServersPageAndValues) {
     ASSERT_TRUE(a.Start("127.0.0.1", "TAVA000001", office, "office", "21 C"));
     ASSERT_TRUE(b.Start("127.0.0.2", "TAVB000001", office, "office", "17 C"));
+    SaveConnections({{"A", "127.0.0.1", "office", "pw"}, {"B", "127.0.0.2", "office", "pw"}});
     multiTAV* m = Start();
-    Tap("A", "127.0.0.1", "office", "pw");
+    Tap(m, "A");
     ASSERT_NE(m->loader(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return PageShown(m) && Temperature(m) == "21 C"; })) << Temperature(m);
     EXPECT_EQ(m->session()->serverSerial(), "TAVA000001");
 
     // B while A is shown: A's page and session end, the overlay waits for B's page.
-    Tap("B", "127.0.0.2", "office", "pw");
+    Tap(m, "B");
     EXPECT_EQ(m->sceneController(), nullptr);
     EXPECT_NE(m->loader(), nullptr);
     EXPECT_TRUE(a.server->WaitFor([&] { return a.server->LoggedIn(tavtest::Role::Monitor) == 0; }));
@@ -204,22 +249,24 @@ TEST_F(DashboardServedTest, SwitchingServersShowsTheChosenServersPageAndValues) 
 
 TEST_F(DashboardServedTest, ARefusedPasswordKeepsTheOverlayAndPickingAServerStartsOver) {
     ASSERT_TRUE(a.Start("127.0.0.1", "TAVA000001", office, "office", "21 C"));
+    SaveConnections({{"Wrong", "127.0.0.1", "office", "wrong"}, {"A", "127.0.0.1", "office", "pw"}});
     multiTAV* m = Start();
-    Tap("A", "127.0.0.1", "office", "wrong");
+    Tap(m, "Wrong");
     ASSERT_TRUE(StepUntil([&] { return OverlayText(m) == "Authentication failed : please check credentials"; }));
     EXPECT_NE(m->loader(), nullptr);
     EXPECT_TRUE(m->loginLoader()->item()->isActive());
     EXPECT_EQ(m->sceneController(), nullptr);
 
-    Tap("A", "127.0.0.1", "office", "pw");
+    Tap(m, "A");
     EXPECT_TRUE(StepUntil([&] { return PageShown(m) && Temperature(m) == "21 C"; }));
 }
 
 TEST_F(DashboardServedTest, AListStyleProjectIsRefusedAndAnotherServerCanBePicked) {
     ASSERT_TRUE(a.Start("127.0.0.1", "TAVA000001", home, "family", "-"));
     ASSERT_TRUE(b.Start("127.0.0.2", "TAVB000001", office, "office", "17 C"));
+    SaveConnections({{"Home", "127.0.0.1", "family", "pw"}, {"B", "127.0.0.2", "office", "pw"}});
     multiTAV* m = Start();
-    Tap("Home", "127.0.0.1", "family", "pw");
+    Tap(m, "Home");
     ASSERT_TRUE(StepUntil([&] { return vnUtility::oMessageBox() != nullptr; }));
     EXPECT_EQ(vnUtility::oMessageBox()->message(), multiTAV::kListStyleRefused);
     EXPECT_EQ(m->sceneController(), nullptr);
@@ -229,7 +276,7 @@ TEST_F(DashboardServedTest, AListStyleProjectIsRefusedAndAnotherServerCanBePicke
     ok->onClickedCallback()(ok);
     EXPECT_EQ(vnUtility::oMessageBox(), nullptr);
 
-    Tap("B", "127.0.0.2", "office", "pw");
+    Tap(m, "B");
     EXPECT_TRUE(StepUntil([&] { return PageShown(m) && Temperature(m) == "17 C"; }));
 }
 
