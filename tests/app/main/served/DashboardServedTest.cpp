@@ -231,7 +231,9 @@ TEST_F(DashboardServedTest, SwitchingServersShowsTheChosenServersPageAndValues) 
     EXPECT_NE(m->loader(), nullptr);
     EXPECT_TRUE(a.server->WaitFor([&] { return a.server->LoggedIn(tavtest::Role::Monitor) == 0; }));
     ASSERT_TRUE(StepUntil([&] {
-        if (!m->sceneController()) EXPECT_NE(m->loader(), nullptr) << "the overlay shows until B's page is built";
+        if (!m->sceneController()) {
+            EXPECT_NE(m->loader(), nullptr) << "the overlay shows until B's page is built";
+        }
         return PageShown(m) && Temperature(m) == "17 C";
     })) << Temperature(m);
     EXPECT_EQ(m->session()->serverSerial(), "TAVB000001");
