@@ -161,6 +161,19 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return m_localToWorld;
 }
 
+Bounds Transform::TransformBounds(const Bounds& local) const {
+    const Matrix4x4 m = localToWorldMatrix();
+    const Vector3 e = local.extents();
+    // Extents of the transformed box: |M| times the local extents.
+    Vector3 we;
+    for (int row = 0; row < 3; ++row)
+        we[row] = std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y + std::fabs(m(row, 2)) * e.z;
+    Bounds b;
+    b.set_center(m.MultiplyPoint3x4(local.center()));
+    b.set_extents(we);
+    return b;
+}
+
 Vector3 Transform::position() const {
     if (!m_parent) return m_localPosition;
     update_world();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Bounds.h"
 #include "engine/Matrix4x4.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
@@ -88,6 +89,8 @@ public:
     Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
     Vector3 TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
     Vector3 InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
+    // The world-space box holding a box of local space (axis-aligned, so a rotation widens it).
+    Bounds TransformBounds(const Bounds& local) const;
 
 private:
     friend class SceneObject;

@@ -62,18 +62,7 @@ Bounds MeshRenderer::bounds() const {
     const Transform& t = sceneObject()->transform();
     const MeshFilter* filter = sceneObject()->GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertexCount() == 0) return Bounds(t.position(), {});
-    const Bounds local = filter->sharedMesh()->bounds();
-    const Matrix4x4 m = t.localToWorldMatrix();
-    const Vector3 c = m.MultiplyPoint3x4(local.center());
-    const Vector3 e = local.extents();
-    // Extents of the transformed box: |M| times the local extents.
-    Vector3 we;
-    for (int row = 0; row < 3; ++row)
-        we[row] = std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y + std::fabs(m(row, 2)) * e.z;
-    Bounds b;
-    b.set_center(c);
-    b.set_extents(we);
-    return b;
+    return t.TransformBounds(filter->sharedMesh()->bounds());
 }
 
 } // namespace engine

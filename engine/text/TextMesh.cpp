@@ -119,6 +119,8 @@ Bounds TextMesh::localBounds() const {
     return b;
 }
 
+Bounds TextMesh::bounds() const { return sceneObject()->transform().TransformBounds(localBounds()); }
+
 namespace {
 
 // The quads of one atlas page as geometry.

@@ -61,6 +61,10 @@ public:
 
     // The layout's box in the object's local space (zero size when nothing is drawn).
     Bounds localBounds() const;
+    // The same box in world space. Unlike the renderer's bounds it holds the whole text
+    // also when every glyph lies on a further atlas page (the object's own mesh then has
+    // no vertex).
+    Bounds bounds() const;
     int lineCount() const { return m_layout.lineCount; }
     // The mesh of the first atlas page (the object's own).
     const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }

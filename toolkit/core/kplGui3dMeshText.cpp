@@ -158,6 +158,8 @@ void kplGui3dMeshText::set_transparency(float v) {
 }
 
 engine::Bounds kplGui3dMeshText::textBounds() const {
+    // the text's own box: the renderer's is empty when all glyphs lie on further atlas pages
+    if (auto* m = m_meshText.get()) return m->bounds();
     auto* r = m_meshRender.get();
     return r ? r->bounds() : engine::Bounds();
 }

@@ -226,6 +226,23 @@ TEST(TextMesh, ALongChineseTextDrawsEveryGlyphAcrossAtlasPages) {
             }
         EXPECT_GT(lit, 50);
 
+        // a text whose every glyph lands past the full first page keeps its size
+        SceneObject* lateObject = world.CreateObject("late label");
+        lateObject->transform().set_position({1, 2, 0});
+        lateObject->AddComponent<MeshRenderer>();
+        auto* late = lateObject->AddComponent<TextMesh>();
+        late->set_font(font.get());
+        late->set_fontSize(96);
+        late->set_characterSize(0.0034f);
+        late->set_text("\xE9\xBE\x8D"); // 龍, not in the text above
+        ASSERT_EQ(late->pageMesh(0)->vertexCount(), 0);
+        ASSERT_GT(late->pageCount(), 1);
+        EXPECT_GT(late->localBounds().size().x, 0);
+        EXPECT_NEAR(late->bounds().size().x, late->localBounds().size().x, 1e-6f);
+        EXPECT_NEAR(late->bounds().center().x, 1 + late->localBounds().center().x, 1e-6f);
+        engine::Destroy(lateObject);
+        world.FlushDestroyed();
+
         // a short text afterwards needs one page: the page objects draw nothing
         t->set_text("\xE4\xBD\xA0\xE5\xA5\xBD"); // 你好
         int shortDrawn = 0;
