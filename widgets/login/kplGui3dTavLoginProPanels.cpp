@@ -541,6 +541,8 @@ void kplGui3dTavLoginProPanels::onQRCodeDecoded(const std::string& text) {
     LoginDataModel record = m_loginData;
     if (!kplGui3dTavLoginQRCode::Apply(text, record, [this](const std::string& title) { return unique_name(title); }))
         return;
+    // The column shows every connection row whatever the code says about editing.
+    if (m_options.qrKeepsEditorOpen) record.set_isEditable(m_loginData.isEditable());
     kpl::Console::WriteLine("kplGui3dTavLoginProPanels: the QR code was decoded");
     m_loginData = std::move(record);
     if (auto* row = editor_row(E::Title))

@@ -152,3 +152,10 @@ TEST_F(DashboardColumnTest, ClosePinPopUpClosesTheIdlePadAndTheSetPinPopUpAndOth
     EXPECT_TRUE(Panels(column).popUpEdit());
     vnFactory::InstallCreatePin({});
 }
+
+TEST_F(DashboardColumnTest, TheFactorySlotIsFilledByInstallAndEmptiedByUninstall) {
+    vnFactoryCreators::Uninstall();
+    EXPECT_ANY_THROW(vnFactory::CreateTavDashboardLogin());
+    vnFactoryCreators::Install();
+    EXPECT_TRUE(vnFactory::CreateTavDashboardLogin());
+}

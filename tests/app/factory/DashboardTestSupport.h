@@ -54,8 +54,10 @@ protected:
         vnScreen::SetAppWidth(view.x - width, false);
         kplIGui3dItem* item = column.item();
         item->set_size({width, vnScreen::AppHeight(), 0});
-        const engine::Vector3 p = item->transform()->localPosition();
-        item->transform()->set_localPosition({-view.x / 2 + width / 2, p.y, p.z});
+        // the item's origin is its top left corner
+        kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+        const engine::Vector3 p = item->transform()->position();
+        item->transform()->set_position({camera->worldViewMin().x, camera->worldViewMax().y, p.z});
         column.update_presentation();
     }
     static engine::Vector3 View() {
