@@ -9,6 +9,7 @@
 #include "app/base/vnUtility.h"
 #include "app/main/DravioSettingData.h"
 #include "app/main/tav_model.h"
+#include "app/main/vnMainSceneSteps.h"
 #include "app/scene/vnSceneController.h"
 #include "core/Console.h"
 #include "core/Globals.h"
@@ -65,19 +66,6 @@ using kpl::Stage::Gui::System;
 // is asked for with kSleepSystemSetting.
 constexpr int kSleepNever = -1;
 constexpr int kSleepSystemSetting = -2;
-
-// An integer preference, or the custom app data's text when that is not empty (a text
-// that is no integer counts as 0).
-int PreferenceOrCustom(std::string_view key, int defaultValue, const std::string& custom) {
-    if (custom.empty()) return engine::Preferences::GetInt(key, defaultValue);
-    try {
-        std::size_t used = 0;
-        const int v = std::stoi(custom, &used);
-        return used == custom.size() ? v : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
 
 float RowHeight() { return vnUtility::CalculateHeightRow(0); }
 
@@ -158,50 +146,16 @@ void multiTAV::OnCreate() {
 }
 
 void multiTAV::read_edition() {
-    try {
-        auto data = DravioSettingData::Load();
-        auto selected = data ? data->selected() : std::nullopt;
-        if (!selected) {
-            kpl::Console::WriteLine("multiTAV: the edition settings are missing or unreadable");
-            return;
-        }
-        m_skin = selected->skin;
-        m_forceInput = selected->forceInput;
-        m_useNotification = engine::Device::isMobilePlatform() && selected->useAndroidNotification;
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(e);
+    if (auto edition = vnMainSceneSteps::ReadEdition("multiTAV")) {
+        m_skin = edition->skin;
+        m_forceInput = edition->forceInput;
+        m_useNotification = edition->useNotification;
     }
 }
 
 void multiTAV::read_preferences() {
     const customAppSettings& c = m_appSettings;
-    switch (PreferenceOrCustom("displayscale", 1, c.displaySize())) {
-    case 0: vnUtility::set_scaleFactor(1.2f); break;
-    case 1: vnUtility::set_scaleFactor(1.0f); break;
-    case 2: vnUtility::set_scaleFactor(0.7f); break;
-    default: break;
-    }
-    switch (PreferenceOrCustom("isarabic", -1, c.arabic())) {
-    case -1:
-    case 0: m_isArabic = false; break;
-    case 1: m_isArabic = true; break;
-    default: break;
-    }
-    kplGui3dMeshText::set_isArabic(m_isArabic);
-    switch (PreferenceOrCustom("useFX", -1, c.useEffect())) {
-    case 0:
-        m_FX = 0;
-        vnUtility::set_useFX(false);
-        m_useVibration = false;
-        break;
-    case 1:
-    case -1:
-        m_FX |= 1;
-        vnUtility::set_useFX(true);
-        m_useVibration = true;
-        break;
-    default: break;
-    }
+    vnMainSceneSteps::ReadDisplayPreferences(c, m_isArabic, m_FX, m_useVibration);
 }
 
 void multiTAV::creation_step() {
@@ -214,7 +168,7 @@ void multiTAV::creation_step() {
     read_preferences();
     // The power consumption picks the engine's target frame rate.
     int rate = 60;
-    switch (PreferenceOrCustom("powerconsumption", 0, m_appSettings.powerConsumption())) {
+    switch (vnMainSceneSteps::PreferenceOrCustom("powerconsumption", 0, m_appSettings.powerConsumption())) {
     case 1: rate = 30; break;
     case 2: rate = 15; break;
     default: rate = 60; break;
@@ -228,13 +182,13 @@ void multiTAV::creation_step() {
     m_accounts = std::make_unique<kpl::kplAccounts>(kpl::kplIAccounts::AccountList{});
 
     const customAppSettings& c = m_appSettings;
-    switch (PreferenceOrCustom("alwaysOnScreen", -1, c.forceScreenAlwayson())) {
+    switch (vnMainSceneSteps::PreferenceOrCustom("alwaysOnScreen", -1, c.forceScreenAlwayson())) {
     case -1:
     case 0: engine::Screen::set_sleepTimeout(kSleepSystemSetting); break;
     case 1: engine::Screen::set_sleepTimeout(kSleepNever); break;
     default: break;
     }
-    switch (PreferenceOrCustom("autoLogout", -1, c.logoutWhenInBackground())) {
+    switch (vnMainSceneSteps::PreferenceOrCustom("autoLogout", -1, c.logoutWhenInBackground())) {
     case -1:
     case 0: m_autoLogoutOnReload = false; break;
     case 1: m_autoLogoutOnReload = true; break;
@@ -594,71 +548,8 @@ void multiTAV::scene_ready_steps(SG::Scene& scene) {
 }
 
 void multiTAV::on_tunnel_value_change(Node* node, SG::EChanger eChanger) {
-    try {
-        if (eChanger == SG::EChanger::Model) {
-            if (m_tav) m_tav->DispatchNodeValue(node);
-            return;
-        }
-        if (eChanger != SG::EChanger::Tav || !node || node->eType() != SG::EType::LogicDataTunnel) return;
-        const auto& json = static_cast<SG::LogicDataTunnel*>(node)->json();
-        if (!json) return;
-        auto message = LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(json, m_randomAppID);
-        if (message) dispatch_tunnel_message(*message);
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(std::string("Error on BuildAtIndex: ") + e.what());
-    }
-}
-
-void multiTAV::dispatch_tunnel_message(const LogicDataTunnelProtocol& message) {
-    // Messages and go-to commands come from the server's logic engine only.
-    if (message.senderID() != LogicDataTunnelProtocol::TAV_LOGIC_ID) return;
-    if (message.plugin() == ELogicDataTunnelPluginType::Message) {
-        const std::string* text = message.FindParameter("message");
-        if (!text || text->empty()) return;
-        vnUtility::showGfxMessage(LogicDataTunnelProtocol::DecodeBase64(*text), vnUtility::EMessaggeBoxLogType::Normal,
-                                  std::nullopt, engine::TextAlignment::Center, false);
-        return;
-    }
-    if (message.plugin() != ELogicDataTunnelPluginType::GoTo) return;
-    const std::string* response = message.FindParameter("response");
-    if (!response) return;
-    auto root = kpl::kplJson::Parse(LogicDataTunnelProtocol::DecodeBase64(*response));
-    if (!root) return;
-    const kpl::JsonValue* x = root->find("x");
-    const kpl::JsonValue* y = root->find("y");
-    const kpl::JsonValue* users = root->find("users");
-    auto list = users ? users->asArray() : nullptr;
-    if (!x || !y || !list || !m_tav || !m_tav->scene()) return;
-    const std::string user = m_tav->userName();
-    bool listed = false;
-    for (const auto& item : *list) {
-        auto text = item.TextForm();
-        if (text && *text == user) listed = true;
-    }
-    if (!listed) return;
-    auto parse = [](const kpl::JsonValue& v) {
-        auto text = v.TextForm();
-        if (!text) return 0;
-        try {
-            std::size_t used = 0;
-            const int n = std::stoi(*text, &used);
-            return used == text->size() ? n : 0;
-        } catch (const std::exception&) {
-            return 0;
-        }
-    };
-    BuildAtIndex(parse(*x), parse(*y));
-}
-
-void multiTAV::report_position(SG::Scene& scene) {
-    if (!scene.logicDataTunnel) return;
-    auto parameters = std::make_shared<LogicDataTunnelProtocol::Parameters>();
-    parameters->emplace_back("actualPosition", "[" + std::to_string(scene.defaultLocaltion.x) + "," +
-                                                   std::to_string(scene.defaultLocaltion.y) + "]");
-    parameters->emplace_back("user", m_tav ? m_tav->userName() : std::string());
-    const LogicDataTunnelProtocol message(ELogicDataTunnelPluginType::GoTo, ELogicDataTunnelCommandType::Response,
-                                          m_randomAppID, "TAVLogic", "TAVBroadcastMessage", std::move(parameters));
-    scene.logicDataTunnel->SetValue(message.ToString());
+    vnMainSceneSteps::OnTunnelValueChange(m_tav, m_randomAppID, node, eChanger,
+                                          [this](int x, int y) { BuildAtIndex(x, y); });
 }
 
 void multiTAV::Build(Node* node, bool isUserClick, bool isGoToCallback, bool usePassword, std::int32_t pos_x,
@@ -683,7 +574,8 @@ void multiTAV::Build(Node* node, bool isUserClick, bool isGoToCallback, bool use
         m_guards->ShowPasswordGui(password, node);
         return;
     }
-    if ((isUserClick || node->eType() == SG::EType::Scene) && scene) report_position(*scene);
+    if ((isUserClick || node->eType() == SG::EType::Scene) && scene)
+        vnMainSceneSteps::ReportPosition(*scene, m_tav, m_randomAppID);
 
     if (node->ChildCount() == 0) {
         if (!(node->eType() == SG::EType::TabBar && mapStyle)) {
@@ -712,14 +604,7 @@ void multiTAV::BuildAtIndex(std::int32_t x, std::int32_t y) {
 void multiTAV::ActivateIBeaconBridge(const std::vector<std::string>&, bool) {}
 
 void multiTAV::OnIBeaconComponentValueChange(Node* sender, SG::EChanger eChanger) {
-    if (!sender) return;
-    kpl::Console::WriteLine("Sender: " + sender->name);
-    if (eChanger == SG::EChanger::Model) {
-        if (m_tav) m_tav->DispatchNodeValue(sender);
-        kpl::Console::WriteLine("DispatchNodeValue: " + sender->name);
-    } else if (eChanger == SG::EChanger::Tav) {
-        kpl::Console::WriteLine("TAV Change: " + sender->name);
-    }
+    vnMainSceneSteps::OnIBeaconValueChange(m_tav, sender, eChanger);
 }
 
 void multiTAV::Logout() {

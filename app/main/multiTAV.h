@@ -171,8 +171,6 @@ private:
     void show_list_style_refusal();
     void scene_ready_steps(kpl::Ruvo::SceneGraph::Scene& scene);
     void on_tunnel_value_change(Node* node, kpl::Ruvo::SceneGraph::EChanger eChanger);
-    void dispatch_tunnel_message(const kpl::Ruvo::LogicDataTunnelProtocol& message);
-    void report_position(kpl::Ruvo::SceneGraph::Scene& scene);
     void on_edit_mode_chosen(EEditMode mode);
     kplIGui3dImageProController* home_button_for_blink() const;
     void start_slider_error();

@@ -9,6 +9,7 @@
 #include "app/base/vnUtility.h"
 #include "app/main/DravioSettingData.h"
 #include "app/main/vnLogicPing.h"
+#include "app/main/vnMainSceneSteps.h"
 #include "core/Console.h"
 #include "core/Globals.h"
 #include "core/kplJson.h"
@@ -82,19 +83,6 @@ constexpr int kSleepNever = -1;
 constexpr int kSleepSystemSetting = -2;
 
 const char* TrueFalse(bool v) { return v ? "True" : "False"; }
-
-// An integer preference, or the custom app data's text when that is not empty (a text
-// that is no integer counts as 0).
-int PreferenceOrCustom(std::string_view key, int defaultValue, const std::string& custom) {
-    if (custom.empty()) return engine::Preferences::GetInt(key, defaultValue);
-    try {
-        std::size_t used = 0;
-        const int v = std::stoi(custom, &used);
-        return used == custom.size() ? v : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
 
 float RowHeight() { return vnUtility::CalculateHeightRow(0); }
 
@@ -230,51 +218,17 @@ void tav_model::OnCreate() {
 }
 
 void tav_model::read_edition() {
-    try {
-        auto data = DravioSettingData::Load();
-        auto selected = data ? data->selected() : std::nullopt;
-        if (!selected) {
-            kpl::Console::WriteLine("tav_model: the edition settings are missing or unreadable");
-            return;
-        }
-        m_skin = selected->skin;
-        m_forceInput = selected->forceInput;
-        m_useNotification = engine::Device::isMobilePlatform() && selected->useAndroidNotification;
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(e);
+    if (auto edition = vnMainSceneSteps::ReadEdition("tav_model")) {
+        m_skin = edition->skin;
+        m_forceInput = edition->forceInput;
+        m_useNotification = edition->useNotification;
     }
 }
 
 void tav_model::read_preferences() {
     const customAppSettings& c = m_appSettings;
-    switch (PreferenceOrCustom("displayscale", 1, c.displaySize())) {
-    case 0: vnUtility::set_scaleFactor(1.2f); break;
-    case 1: vnUtility::set_scaleFactor(1.0f); break;
-    case 2: vnUtility::set_scaleFactor(0.7f); break;
-    default: break;
-    }
-    switch (PreferenceOrCustom("isarabic", -1, c.arabic())) {
-    case -1:
-    case 0: m_isArabic = false; break;
-    case 1: m_isArabic = true; break;
-    default: break;
-    }
-    kplGui3dMeshText::set_isArabic(m_isArabic);
-    switch (PreferenceOrCustom("useFX", -1, c.useEffect())) {
-    case 0:
-        m_FX = 0;
-        vnUtility::set_useFX(false);
-        m_useVibration = false;
-        break;
-    case 1:
-    case -1:
-        m_FX |= 1;
-        vnUtility::set_useFX(true);
-        m_useVibration = true;
-        break;
-    default: break;
-    }
-    switch (PreferenceOrCustom("powerconsumption", 0, c.powerConsumption())) {
+    vnMainSceneSteps::ReadDisplayPreferences(c, m_isArabic, m_FX, m_useVibration);
+    switch (vnMainSceneSteps::PreferenceOrCustom("powerconsumption", 0, c.powerConsumption())) {
     case 0: m_frameRate = 60; break;
     case 1: m_frameRate = 30; break;
     case 2: m_frameRate = 15; break;
@@ -310,13 +264,13 @@ void tav_model::creation_step() {
 
     // Screen always on, logout in background, orientation.
     const customAppSettings& c = m_appSettings;
-    switch (PreferenceOrCustom("alwaysOnScreen", -1, c.forceScreenAlwayson())) {
+    switch (vnMainSceneSteps::PreferenceOrCustom("alwaysOnScreen", -1, c.forceScreenAlwayson())) {
     case -1:
     case 0: engine::Screen::set_sleepTimeout(kSleepSystemSetting); break;
     case 1: engine::Screen::set_sleepTimeout(kSleepNever); break;
     default: break;
     }
-    switch (PreferenceOrCustom("autoLogout", -1, c.logoutWhenInBackground())) {
+    switch (vnMainSceneSteps::PreferenceOrCustom("autoLogout", -1, c.logoutWhenInBackground())) {
     case -1:
     case 0: m_autoLogoutOnReload = false; break;
     case 1: m_autoLogoutOnReload = true; break;
@@ -1005,73 +959,9 @@ void tav_model::scene_ready_steps(SG::Scene& scene) {
 }
 
 void tav_model::on_tunnel_value_change(Node* node, SG::EChanger eChanger) {
-    try {
-        if (eChanger == SG::EChanger::Model) {
-            if (m_tav) m_tav->DispatchNodeValue(node);
-            return;
-        }
-        if (eChanger != SG::EChanger::Tav || !node || node->eType() != SG::EType::LogicDataTunnel) return;
-        const auto& json = static_cast<SG::LogicDataTunnel*>(node)->json();
-        if (!json) return;
-        auto message = LogicDataTunnelProtocol::ToLogicDataTunnelProtocol(json, m_randomAppID);
-        if (message) dispatch_tunnel_message(*message);
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(std::string("Error on BuildAtIndex: ") + e.what());
-    }
-}
-
-void tav_model::dispatch_tunnel_message(const LogicDataTunnelProtocol& message) {
-    // Messages and go-to commands come from the server's logic engine only.
-    if (message.senderID() != LogicDataTunnelProtocol::TAV_LOGIC_ID) return;
-    if (message.plugin() == ELogicDataTunnelPluginType::Message) {
-        const std::string* text = message.FindParameter("message");
-        if (!text || text->empty()) return;
-        vnUtility::showGfxMessage(LogicDataTunnelProtocol::DecodeBase64(*text), vnUtility::EMessaggeBoxLogType::Normal,
-                                  std::nullopt, engine::TextAlignment::Center, false);
-        return;
-    }
-    if (message.plugin() != ELogicDataTunnelPluginType::GoTo) return;
-    const std::string* response = message.FindParameter("response");
-    if (!response) return;
-    auto root = kpl::kplJson::Parse(LogicDataTunnelProtocol::DecodeBase64(*response));
-    if (!root) return;
-    const kpl::JsonValue* x = root->find("x");
-    const kpl::JsonValue* y = root->find("y");
-    const kpl::JsonValue* users = root->find("users");
-    auto list = users ? users->asArray() : nullptr;
-    if (!x || !y || !list || !m_tav || !m_tav->scene()) return;
-    const std::string user = m_tav->userName();
-    bool listed = false;
-    for (const auto& item : *list) {
-        auto text = item.TextForm();
-        if (text && *text == user) listed = true;
-    }
-    if (!listed) return;
-    auto parse = [](const kpl::JsonValue& v) {
-        auto text = v.TextForm();
-        if (!text) return 0;
-        try {
-            std::size_t used = 0;
-            const int n = std::stoi(*text, &used);
-            return used == text->size() ? n : 0;
-        } catch (const std::exception&) {
-            return 0;
-        }
-    };
-    const int px = parse(*x);
-    const int py = parse(*y);
-    if (px >= 1 && py >= 1) BuildAtIndex(px, py);
-}
-
-void tav_model::report_position(SG::Scene& scene) {
-    if (!scene.logicDataTunnel) return;
-    auto parameters = std::make_shared<LogicDataTunnelProtocol::Parameters>();
-    parameters->emplace_back("actualPosition", "[" + std::to_string(scene.defaultLocaltion.x) + "," +
-                                                   std::to_string(scene.defaultLocaltion.y) + "]");
-    parameters->emplace_back("user", m_tav ? m_tav->userName() : std::string());
-    const LogicDataTunnelProtocol message(ELogicDataTunnelPluginType::GoTo, ELogicDataTunnelCommandType::Response,
-                                          m_randomAppID, "TAVLogic", "TAVBroadcastMessage", std::move(parameters));
-    scene.logicDataTunnel->SetValue(message.ToString());
+    vnMainSceneSteps::OnTunnelValueChange(m_tav, m_randomAppID, node, eChanger, [this](int x, int y) {
+        if (x >= 1 && y >= 1) BuildAtIndex(x, y); // a position below 1 would log out
+    });
 }
 
 void tav_model::Build(Node* node, bool isUserClick, bool isGoToCallback, bool usePassword, std::int32_t pos_x,
@@ -1094,7 +984,8 @@ void tav_model::Build(Node* node, bool isUserClick, bool isGoToCallback, bool us
         ShowPasswordGui(password, node);
         return;
     }
-    if ((isUserClick || node->eType() == SG::EType::Scene) && scene) report_position(*scene);
+    if ((isUserClick || node->eType() == SG::EType::Scene) && scene)
+        vnMainSceneSteps::ReportPosition(*scene, m_tav, m_randomAppID);
 
     if (kplIGui3dTavRowListProController* rows = m_sceneController->RowList(); rows && rows->onBackCallback().Empty())
         rows->onBackCallback() += [this](auto*) { BackRow(); };
@@ -1141,14 +1032,7 @@ void tav_model::BuildAtIndex(std::int32_t x, std::int32_t y) {
 void tav_model::ActivateIBeaconBridge(const std::vector<std::string>&, bool) {}
 
 void tav_model::OnIBeaconComponentValueChange(Node* sender, SG::EChanger eChanger) {
-    if (!sender) return;
-    kpl::Console::WriteLine("Sender: " + sender->name);
-    if (eChanger == SG::EChanger::Model) {
-        if (m_tav) m_tav->DispatchNodeValue(sender);
-        kpl::Console::WriteLine("DispatchNodeValue: " + sender->name);
-    } else if (eChanger == SG::EChanger::Tav) {
-        kpl::Console::WriteLine("TAV Change: " + sender->name);
-    }
+    vnMainSceneSteps::OnIBeaconValueChange(m_tav, sender, eChanger);
 }
 
 void tav_model::TraverseIcons(const Node* node, int depth) {

@@ -202,9 +202,7 @@ private:
     void make_safe_area_bars();
     void on_reload_scene();
     void on_home_long_press();
-    void report_position(kpl::Ruvo::SceneGraph::Scene& scene);
     void scene_ready_steps(kpl::Ruvo::SceneGraph::Scene& scene);
-    void dispatch_tunnel_message(const kpl::Ruvo::LogicDataTunnelProtocol& message);
     kplIGui3dImageProController* home_button_for_blink() const;
     void start_slider_error();
     void stop_slider_error();

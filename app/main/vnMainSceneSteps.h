@@ -1,0 +1,60 @@
+#pragma once
+// vnMainSceneSteps: the steps both main controllers (single server and dashboard) take
+// alike: reading the edition and the display preferences, the scene's logic tunnel
+// (messages and go-to commands from the logic engine, the position report) and the
+// iBeacon components' value changes. Each controller keeps its own state and passes it in.
+#include "app/base/customAppSettings.h"
+#include "link/ITavClientController.h"
+#include "scene/SceneGraph.h"
+#include "toolkit/core/kplEGui3dSkinPro.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kpl::Ruvo {
+class LogicDataTunnelProtocol;
+}
+
+class vnMainSceneSteps {
+public:
+    // What the edition settings say of the running edition.
+    struct Edition {
+        kplEGui3dSkinPro skin = kplEGui3dSkinPro::Unknown;
+        bool forceInput = false;
+        bool useNotification = false;
+    };
+    // The selected edition; none (one log line naming `owner`) when the settings are
+    // missing or unreadable.
+    static std::optional<Edition> ReadEdition(std::string_view owner);
+
+    // An integer preference, or the custom app data's text when that is not empty (a text
+    // that is no integer counts as 0).
+    static int PreferenceOrCustom(std::string_view key, int defaultValue, const std::string& custom);
+
+    // Display scale, writing direction and effects from the preferences (the custom app
+    // data first); an unknown stored value leaves the flag as it was.
+    static void ReadDisplayPreferences(const customAppSettings& custom, bool& isArabic, std::int32_t& FX,
+                                       bool& useVibration);
+
+    // A value change of a scene node: a model change goes to the server; a server change
+    // of the logic tunnel is read as a message from the logic engine: a text message is
+    // shown, a go-to command naming the session's user calls `goTo(x, y)`. Bad input is
+    // dropped with at most one log line.
+    static void OnTunnelValueChange(kpl::Ruvo::ITavClientController* session, const std::string& appID,
+                                    kpl::Ruvo::SceneGraph::Base* node, kpl::Ruvo::SceneGraph::EChanger eChanger,
+                                    const std::function<void(int x, int y)>& goTo);
+    static void DispatchTunnelMessage(kpl::Ruvo::ITavClientController* session,
+                                      const kpl::Ruvo::LogicDataTunnelProtocol& message,
+                                      const std::function<void(int x, int y)>& goTo);
+
+    // Tells the logic engine the scene's default position and the user shown.
+    static void ReportPosition(kpl::Ruvo::SceneGraph::Scene& scene, kpl::Ruvo::ITavClientController* session,
+                               const std::string& appID);
+
+    // An iBeacon component's value change: a model change goes to the server.
+    static void OnIBeaconValueChange(kpl::Ruvo::ITavClientController* session, kpl::Ruvo::SceneGraph::Base* sender,
+                                     kpl::Ruvo::SceneGraph::EChanger eChanger);
+};
