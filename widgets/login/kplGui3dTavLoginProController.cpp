@@ -29,6 +29,7 @@
 using engine::Vector3;
 using E = kplEGui3dSkinPro;
 using SD = kplSelectionManager::SelectionDataPtr;
+using Parts = kplGui3dTavLoginProParts;
 
 namespace {
 
@@ -228,44 +229,19 @@ kplGui3dTavLoginProController::addLogin(const std::string& name, const std::stri
                                         bool isNotificationEnabled, bool isEditable, bool autoResolveIP) {
     kplIGui3dListProController* list = m_list.get();
     if (!list) return nullptr;
-    kplControllerRef<kplIGui3dTavLoginRowProController> made;
-    try {
-        made = vnFactory::CreateLoginItem(name);
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(std::string("kplGui3dTavLoginProController: no row for a saved connection (") +
-                                e.what() + ")");
-        return nullptr;
-    }
-    kplIGui3dTavLoginRowProController* row = made.get();
-    if (!row) return nullptr;
-    if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) row->set_rowStyle(skin->loginStyle());
-    row->setData(name, ip, username, password, std::move(image), nameColor, imageColor, isFavourite,
-                 isNotificationEnabled, isEditable, autoResolveIP);
-    list->AddItem(row, kpl::Value{}, false);
-    list->Update();
-    row->onShowAnimation() += [this](kplIGui3dTavLoginRowProController* r) { onRowShowAnimation(r); };
-    row->onFavoriteClick() += [this](kplIGui3dTavLoginRowProController* r, bool value) {
-        if (r) m_accounts.SetFavoriteStorage(r->ID(), value);
+    Parts::RowHandlers handlers;
+    handlers.shown = [this](kplIGui3dTavLoginRowProController* r) { onRowShowAnimation(r); };
+    handlers.edit = [this](const LoginDataModel& record) { createEditLogin("Edit ", record, true); };
+    handlers.login = [this](const LoginDataModel& record) {
+        if (!m_onConnectLoginCallback.Empty()) m_onConnectLoginCallback(this, &record);
     };
-    row->onEditClicked() += [this](kplIGui3dTavLoginRowProController* r) {
-        if (const LoginDataModel* data = r ? r->data() : nullptr) {
-            const LoginDataModel record = *data;
-            createEditLogin("Edit ", record, true);
-        }
-    };
-    row->onLogin() += [this](kplIGui3dTavLoginRowProController* r) {
-        if (m_onConnectLoginCallback.Empty() || !r || !r->data()) return;
-        const LoginDataModel record = *r->data();
-        m_onConnectLoginCallback(this, &record);
-    };
-    return row;
+    return Parts::AddRow(*list, "kplGui3dTavLoginProController", m_accounts, std::move(handlers), name, ip, username,
+                         password, std::move(image), nameColor, imageColor, isFavourite, isNotificationEnabled,
+                         isEditable, autoResolveIP);
 }
 
 void kplGui3dTavLoginProController::onRowShowAnimation(kplIGui3dTavLoginRowProController* shown) {
-    if (!shown) return;
-    const std::string id = shown->ID();
-    for (kplIGui3dTavLoginRowProController* row : rows())
-        if (row->ID() != id) row->Hide();
+    Parts::HideOtherRows(rows(), shown);
 }
 
 void kplGui3dTavLoginProController::onAddClicked() {

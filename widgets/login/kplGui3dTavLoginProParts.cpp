@@ -1,8 +1,13 @@
 #include "widgets/login/kplGui3dTavLoginProParts.h"
 
+#include "app/base/LoginDataModel.h"
+#include "app/base/vnFactory.h"
 #include "app/base/vnScreen.h"
 #include "app/base/vnUtility.h"
+#include "core/Console.h"
+#include "core/storage/kplAccounts.h"
 #include "engine/Transform.h"
+#include "engine/render/Texture2D.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -200,4 +205,52 @@ std::vector<kplIGui3dTavLoginRowProController*> kplGui3dTavLoginProParts::Rows(c
 
 engine::Color32 kplGui3dTavLoginProParts::HexColor(const std::string& text) {
     return engine::Color32(kplMathUtility::ColorFromHex(text));
+}
+
+kplIGui3dTavLoginRowProController* kplGui3dTavLoginProParts::AddRow(
+    kplIGui3dListProController& list, std::string_view owner, kpl::kplAccounts& accounts, RowHandlers handlers,
+    const std::string& name, const std::string& ip, const std::string& username, const std::string& password,
+    std::shared_ptr<engine::Texture2D> image, engine::Color32 nameColor, engine::Color32 imageColor, bool isFavourite,
+    bool isNotificationEnabled, bool isEditable, bool autoResolveIP) {
+    kplControllerRef<kplIGui3dTavLoginRowProController> made;
+    try {
+        made = vnFactory::CreateLoginItem(name);
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string(owner) + ": no row for a saved connection (" + e.what() + ")");
+        return nullptr;
+    }
+    kplIGui3dTavLoginRowProController* row = made.get();
+    if (!row) return nullptr;
+    if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) row->set_rowStyle(skin->loginStyle());
+    row->setData(name, ip, username, password, std::move(image), nameColor, imageColor, isFavourite,
+                 isNotificationEnabled, isEditable, autoResolveIP);
+    list.AddItem(row, kpl::Value{}, false);
+    list.Update();
+    row->onShowAnimation() += [shown = std::move(handlers.shown)](kplIGui3dTavLoginRowProController* r) {
+        if (shown) shown(r);
+    };
+    row->onFavoriteClick() += [&accounts](kplIGui3dTavLoginRowProController* r, bool value) {
+        if (r) accounts.SetFavoriteStorage(r->ID(), value);
+    };
+    row->onEditClicked() += [edit = std::move(handlers.edit)](kplIGui3dTavLoginRowProController* r) {
+        const LoginDataModel* data = r ? r->data() : nullptr;
+        if (!data || !edit) return;
+        const LoginDataModel record = *data;
+        edit(record);
+    };
+    row->onLogin() += [login = std::move(handlers.login)](kplIGui3dTavLoginRowProController* r) {
+        const LoginDataModel* data = r ? r->data() : nullptr;
+        if (!data || !login) return;
+        const LoginDataModel record = *data;
+        login(record);
+    };
+    return row;
+}
+
+void kplGui3dTavLoginProParts::HideOtherRows(const std::vector<kplIGui3dTavLoginRowProController*>& rows,
+                                             const kplIGui3dTavLoginRowProController* shown) {
+    if (!shown) return;
+    const std::string id = shown->ID();
+    for (kplIGui3dTavLoginRowProController* row : rows)
+        if (row->ID() != id) row->Hide();
 }

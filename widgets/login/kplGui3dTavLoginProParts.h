@@ -5,9 +5,13 @@
 #include "engine/Color32.h"
 #include "toolkit/core/kplControllerRef.h"
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class LoginDataModel;
 class kplGui3dButtonProController;
 class kplIGui3dBaseController;
 class kplIGui3dButtonProController;
@@ -15,8 +19,12 @@ class kplIGui3dItem;
 class kplIGui3dListProController;
 class kplIGui3dTavLoginRowProController;
 namespace engine {
+class Texture2D;
 struct Vector3;
 } // namespace engine
+namespace kpl {
+class kplAccounts;
+} // namespace kpl
 
 class kplGui3dTavLoginProParts {
 public:
@@ -52,6 +60,24 @@ public:
                            const std::vector<kplIGui3dTavLoginRowProController*>& rows, float rowHeight);
     // The rows of a list in list order.
     static std::vector<kplIGui3dTavLoginRowProController*> Rows(const kplIGui3dListProController* list);
+    // What a saved connection's row reports to its screen: its options opened (`shown`),
+    // its edit button (`edit`) and a tap on its face (`login`), with the row's record.
+    struct RowHandlers {
+        std::function<void(kplIGui3dTavLoginRowProController*)> shown;
+        std::function<void(const LoginDataModel&)> edit;
+        std::function<void(const LoginDataModel&)> login;
+    };
+    // A saved connection's row from the factory in the skin's login style, holding the
+    // given data, added to `list`; its star stores the favourite flag in `accounts`.
+    // None, with a log line naming `owner`, when the factory makes no row.
+    static kplIGui3dTavLoginRowProController*
+    AddRow(kplIGui3dListProController& list, std::string_view owner, kpl::kplAccounts& accounts, RowHandlers handlers,
+           const std::string& name, const std::string& ip, const std::string& username, const std::string& password,
+           std::shared_ptr<engine::Texture2D> image, engine::Color32 nameColor, engine::Color32 imageColor,
+           bool isFavourite, bool isNotificationEnabled, bool isEditable, bool autoResolveIP);
+    // Closes the options of every row but `shown`.
+    static void HideOtherRows(const std::vector<kplIGui3dTavLoginRowProController*>& rows,
+                              const kplIGui3dTavLoginRowProController* shown);
     // A colour written as hex text; throws for anything else.
     static engine::Color32 HexColor(const std::string& text);
 };
