@@ -878,51 +878,10 @@ void tav_model::onSceneReady(ITavClientController& sender) {
 }
 
 void tav_model::scene_ready_steps(SG::Scene& scene) {
-    Guarded("the week timers", [&] {
-        if (scene.weekTimers.empty()) {
-            vnUtility::set_isTimed(false);
-            vnUtility::set_timers({});
-        } else {
-            std::vector<std::string> names;
-            for (const auto& [key, node] : scene.weekTimers)
-                if (node) names.push_back(node->name);
-            vnUtility::set_timers(std::move(names));
-            vnUtility::set_isTimed(true);
-            vnUtility::set_isSunriseSunsetPresent(scene.isSunriseSunsetPresent);
-        }
-        vnUtility::set_isZWave(false);
-        vnUtility::set_isUIEditable(true);
-    });
-    Guarded("the tunnel handler", [&] {
-        m_tunnelConnection.Reset();
-        if (scene.logicDataTunnel)
-            m_tunnelConnection = scene.logicDataTunnel->onValueChangeCallback().Connect(
-                [this](Node* node, SG::EChanger eChanger) { on_tunnel_value_change(node, eChanger); });
-    });
-    Guarded("the text direction", [&] {
-        kplGui3dMeshText::set_isArabic(scene.isArabic);
-        kplGui3dMeshText::set_locale(scene.locale);
-    });
-    Guarded("the beacons", [&] {
-        m_uuidsIBeacons.clear();
-        for (const auto* beacon : scene.iBeacons) {
-            if (!beacon) continue;
-            if (std::find(m_uuidsIBeacons.begin(), m_uuidsIBeacons.end(), beacon->UUID()) == m_uuidsIBeacons.end())
-                m_uuidsIBeacons.push_back(beacon->UUID());
-        }
-    });
-    // One picture that fails is skipped; the others still load.
-    for (const auto& entry : scene.images) {
-        const std::shared_ptr<SG::SourceImage> image = entry.second;
-        if (!image || !image->isIcons) continue;
-        Guarded("an icon texture", [&] {
-            if (image->data) m_resources->CreateTexture2D(image->id, *image->data);
-            if (image->dataSelected) m_resources->CreateTexture2D(image->id + "_selected", *image->dataSelected);
-        });
-    }
-    Guarded("the value query", [&] {
-        if (m_tav) m_tav->QueryAllParametersValue();
-    });
+    vnMainSceneSteps::PrepareScene(
+        "tav_model", scene, true, m_tunnelConnection,
+        [this](Node* node, SG::EChanger eChanger) { on_tunnel_value_change(node, eChanger); }, m_uuidsIBeacons,
+        *m_resources, m_tav);
     Guarded("the logout icon", [&] {
         kplIGui3dImageProController* logout = m_logout.get();
         if (!logout || !scene.logoutIcon || scene.logoutIcon->icons.empty()) return;

@@ -9,8 +9,12 @@
 #include "engine/text/TextTypes.h"
 #include "link/LogicDataTunnelProtocol.h"
 #include "scene/SceneGraphAll.h"
+#include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -32,6 +36,16 @@ int WholeNumber(const kpl::JsonValue& v) {
         return used == text->size() ? n : 0;
     } catch (const std::exception&) {
         return 0;
+    }
+}
+
+// Runs one step of the scene-ready sequence: a failure is logged and the next steps still run.
+template <class F>
+void Guarded(std::string_view owner, const char* what, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(fmt::format("{}: scene ready, {} failed: {}", owner, what, e.what()));
     }
 }
 
@@ -166,4 +180,54 @@ void vnMainSceneSteps::OnIBeaconValueChange(kpl::Ruvo::ITavClientController* ses
     } else if (eChanger == SG::EChanger::Tav) {
         kpl::Console::WriteLine("TAV Change: " + sender->name);
     }
+}
+
+void vnMainSceneSteps::PrepareScene(std::string_view owner, SG::Scene& scene, bool uiEditable,
+                                    kpl::ScopedConnection& tunnel,
+                                    std::function<void(SG::Base*, SG::EChanger)> onTunnel,
+                                    std::vector<std::string>& beaconIDs, kpl::Stage::ResourcesManager& resources,
+                                    kpl::Ruvo::ITavClientController* session) {
+    Guarded(owner, "the week timers", [&] {
+        if (scene.weekTimers.empty()) {
+            vnUtility::set_isTimed(false);
+            vnUtility::set_timers({});
+        } else {
+            std::vector<std::string> names;
+            for (const auto& [key, node] : scene.weekTimers)
+                if (node) names.push_back(node->name);
+            vnUtility::set_timers(std::move(names));
+            vnUtility::set_isTimed(true);
+            vnUtility::set_isSunriseSunsetPresent(scene.isSunriseSunsetPresent);
+        }
+        vnUtility::set_isZWave(false);
+        vnUtility::set_isUIEditable(uiEditable);
+    });
+    Guarded(owner, "the tunnel handler", [&] {
+        tunnel.Reset();
+        if (scene.logicDataTunnel) tunnel = scene.logicDataTunnel->onValueChangeCallback().Connect(std::move(onTunnel));
+    });
+    Guarded(owner, "the text direction", [&] {
+        kplGui3dMeshText::set_isArabic(scene.isArabic);
+        kplGui3dMeshText::set_locale(scene.locale);
+    });
+    Guarded(owner, "the beacons", [&] {
+        beaconIDs.clear();
+        for (const auto* beacon : scene.iBeacons) {
+            if (!beacon) continue;
+            if (std::find(beaconIDs.begin(), beaconIDs.end(), beacon->UUID()) == beaconIDs.end())
+                beaconIDs.push_back(beacon->UUID());
+        }
+    });
+    // One picture that fails is skipped; the others still load.
+    for (const auto& entry : scene.images) {
+        const std::shared_ptr<SG::SourceImage> image = entry.second;
+        if (!image || !image->isIcons) continue;
+        Guarded(owner, "an icon texture", [&] {
+            if (image->data) resources.CreateTexture2D(image->id, *image->data);
+            if (image->dataSelected) resources.CreateTexture2D(image->id + "_selected", *image->dataSelected);
+        });
+    }
+    Guarded(owner, "the value query", [&] {
+        if (session) session->QueryAllParametersValue();
+    });
 }

@@ -5,6 +5,7 @@
 // iBeacon components' value changes. Each controller keeps its own state and passes it in.
 #include "app/base/customAppSettings.h"
 #include "link/ITavClientController.h"
+#include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 
@@ -13,9 +14,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kpl::Ruvo {
 class LogicDataTunnelProtocol;
+}
+namespace kpl::Stage {
+class ResourcesManager;
 }
 
 class vnMainSceneSteps {
@@ -49,6 +54,18 @@ public:
     static void DispatchTunnelMessage(kpl::Ruvo::ITavClientController* session,
                                       const kpl::Ruvo::LogicDataTunnelProtocol& message,
                                       const std::function<void(int x, int y)>& goTo);
+
+    // The first steps at a ready scene, each on its own (a failing one is logged naming
+    // `owner` and the next still runs): the week timers' flags, Z-Wave off, interface
+    // editing as `uiEditable`, the tunnel's handler `onTunnel` (held in `tunnel`), the text
+    // direction and locale, the scene's iBeacon identifiers (`beaconIDs`), the icon
+    // textures and the query of every value.
+    static void
+    PrepareScene(std::string_view owner, kpl::Ruvo::SceneGraph::Scene& scene, bool uiEditable,
+                 kpl::ScopedConnection& tunnel,
+                 std::function<void(kpl::Ruvo::SceneGraph::Base*, kpl::Ruvo::SceneGraph::EChanger)> onTunnel,
+                 std::vector<std::string>& beaconIDs, kpl::Stage::ResourcesManager& resources,
+                 kpl::Ruvo::ITavClientController* session);
 
     // Tells the logic engine the scene's default position and the user shown.
     static void ReportPosition(kpl::Ruvo::SceneGraph::Scene& scene, kpl::Ruvo::ITavClientController* session,
