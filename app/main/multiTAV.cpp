@@ -423,19 +423,7 @@ void multiTAV::OnError(ITavClientController& sender, EState eState, const std::s
 }
 
 void multiTAV::OnSceneLoading(ITavClientController&, const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& download) {
-    kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get();
-    if (loader) loader->setInfo("Optimizing your experience ...");
-    vnUtility::SetHomeState(EEditMode::Normal);
-    if (!loader) return;
-    const engine::Color selection = SkinColor(&kplIGui3dSkinPro::tavSelectionColor, engine::Color::white());
-    kplIGui3dSliderProController* slider = loader->Slider();
-    if (loader->item() && !loader->item()->isActive()) {
-        loader->item()->set_isActive(true);
-        if (slider) slider->set_filledAreaColor(selection);
-    }
-    if (!slider) return;
-    if (slider->filledAreaColor() != selection) slider->set_filledAreaColor(selection);
-    slider->SetValue(download.percentage());
+    vnMainSceneSteps::ShowDownloadProgress(m_loginLoader.get(), download.percentage());
 }
 
 void multiTAV::start_slider_error() { StartRoutine("co_DownloadSliderError", m_guards->co_DownloadSliderError()); }

@@ -720,19 +720,7 @@ void tav_model::onReconect(ITavClientController&) { m_sceneController->RefreshPa
 
 void tav_model::onSceneLoading(ITavClientController&,
                                const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& iDonwload) {
-    kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get();
-    if (loader) loader->setInfo("Optimizing your experience ...");
-    vnUtility::SetHomeState(EEditMode::Normal);
-    if (!loader) return;
-    const engine::Color selection = SkinColor(&kplIGui3dSkinPro::tavSelectionColor, engine::Color::white());
-    kplIGui3dSliderProController* slider = loader->Slider();
-    if (loader->item() && !loader->item()->isActive()) {
-        loader->item()->set_isActive(true);
-        if (slider) slider->set_filledAreaColor(selection);
-    }
-    if (!slider) return;
-    if (slider->filledAreaColor() != selection) slider->set_filledAreaColor(selection);
-    slider->SetValue(iDonwload.percentage());
+    vnMainSceneSteps::ShowDownloadProgress(m_loginLoader.get(), iDonwload.percentage());
 }
 
 void tav_model::start_slider_error() { StartRoutine("co_DownloadSliderError", m_guards->co_DownloadSliderError()); }

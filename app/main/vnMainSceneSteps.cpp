@@ -10,7 +10,12 @@
 #include "link/LogicDataTunnelProtocol.h"
 #include "scene/SceneGraphAll.h"
 #include "toolkit/core/ResourcesManager.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dSliderProController.h"
+#include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
 
 #include <fmt/format.h>
 
@@ -230,4 +235,20 @@ void vnMainSceneSteps::PrepareScene(std::string_view owner, SG::Scene& scene, bo
     Guarded(owner, "the value query", [&] {
         if (session) session->QueryAllParametersValue();
     });
+}
+
+void vnMainSceneSteps::ShowDownloadProgress(kplIGui3dTavLoginLoaderProController* loader, float percentage) {
+    if (loader) loader->setInfo("Optimizing your experience ...");
+    vnUtility::SetHomeState(EEditMode::Normal);
+    if (!loader) return;
+    const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+    const engine::Color selection = skin ? skin->tavSelectionColor() : engine::Color::white();
+    kplIGui3dSliderProController* slider = loader->Slider();
+    if (loader->item() && !loader->item()->isActive()) {
+        loader->item()->set_isActive(true);
+        if (slider) slider->set_filledAreaColor(selection);
+    }
+    if (!slider) return;
+    if (slider->filledAreaColor() != selection) slider->set_filledAreaColor(selection);
+    slider->SetValue(percentage);
 }

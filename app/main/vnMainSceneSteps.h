@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+class kplIGui3dTavLoginLoaderProController;
 namespace kpl::Ruvo {
 class LogicDataTunnelProtocol;
 }
@@ -54,6 +55,11 @@ public:
     static void DispatchTunnelMessage(kpl::Ruvo::ITavClientController* session,
                                       const kpl::Ruvo::LogicDataTunnelProtocol& message,
                                       const std::function<void(int x, int y)>& goTo);
+
+    // A download's progress on the login progress bar: "Optimizing your experience ...",
+    // the edit mode back to Normal, the bar shown in the skin's selection colour at
+    // `percentage`.
+    static void ShowDownloadProgress(kplIGui3dTavLoginLoaderProController* loader, float percentage);
 
     // The first steps at a ready scene, each on its own (a failing one is logged naming
     // `owner` and the next still runs): the week timers' flags, Z-Wave off, interface
