@@ -21,7 +21,6 @@
 // The built-in resources are found by platform::LocateResources; when the folder or a
 // resource the scene cannot go without is missing, tav stops with one line naming it
 // and exit status 1 (engine::RequiredResources).
-#include "app/base/iBeaconMain.h"
 #include "app/factory/vnFactoryComponent.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryGallery.h"
@@ -37,6 +36,7 @@
 #include "extras/TavSceneHost.h"
 #include "extras/tav_main.h"
 #include "platform/Paths.h"
+#include "services/iBeaconMain.h"
 
 #include <functional>
 #include <iomanip>

@@ -2,4 +2,4 @@
 # beside the bare decode of the same pictures.
 tav_benchmark(bench_app_camera_streams
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_camera_streams.cpp
-  DEPS app_base test_support)
+  DEPS services test_support)

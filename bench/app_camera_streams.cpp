@@ -4,15 +4,15 @@
 // same pictures into a texture, in the same run. The figure to watch is
 // "update_over_decode" of BM_StreamsRatio: close to 1, as the streams add little to the
 // decoding they must do.
-#include "app/base/IVideoStreamingClient.h"
-#include "app/base/MediaStreamManager.h"
-#include "app/base/VideoStreaming.h"
-#include "app/base/kplIGui3dTavIPCameraProController.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/render/Texture2D.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
+#include "services/IVideoStreamingClient.h"
+#include "services/MediaStreamManager.h"
+#include "services/VideoStreaming.h"
+#include "services/kplIGui3dTavIPCameraProController.h"
 #include "tests/support/VideoFixtures.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,6 @@
 // (microseconds per row of the page's Clean).
 #include <benchmark/benchmark.h>
 
-#include "app/base/vnUtility.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "app/scene/vnSceneController.h"
 #include "engine/Screen.h"
@@ -15,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnUtility.h"
 #include "tests/widgets/StandInImage.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dItem.h"

@@ -1,3 +1,3 @@
 tav_benchmark(bench_app_zwave
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/app_zwave.cpp
-  DEPS app_base)
+  DEPS services)

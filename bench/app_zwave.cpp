@@ -3,10 +3,10 @@
 // to watch are "read_over_parse" of BM_ReadRatio (reading every parameter over parsing
 // the text, in the same run): it stays about the same for both sizes, as reading the
 // whole list takes time in proportion to the text.
-#include "app/base/ZwaveDeviceConfiguration.h"
 #include "core/kplXml.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
+#include "services/ZwaveDeviceConfiguration.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,11 +6,11 @@
 // row), item_us (per bare item) and ratio (row over item).
 #include <benchmark/benchmark.h>
 
-#include "app/base/vnFactory.h"
-#include "app/base/vnUtility.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "platform/Clock.h"
+#include "services/vnFactory.h"
+#include "services/vnUtility.h"
 #include "tests/widgets/StandInImage.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "widgets/rows/kplGui3dTavRowPro.h"

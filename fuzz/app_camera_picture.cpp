@@ -2,10 +2,10 @@
 // it: never a crash; a picture shown is at least 17 pixels on each side and went into the
 // same texture; anything else takes the below-17 path (the stream lets go of the
 // texture), and a failed decode leaves the texture's old pixels as they were.
-#include "app/base/VideoStreaming.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "platform/EngineLog.h"
+#include "services/VideoStreaming.h"
 
 #include <cstdint>
 #include <cstdlib>

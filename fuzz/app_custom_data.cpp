@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the custom app data reader, as the owner-only file
 // <user data folder>/dravio/autologin.json and as text. Nothing may crash.
-#include "app/base/customAppSettings.h"
 #include "app/main/tav_model.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
+#include "services/customAppSettings.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 // The Digest challenge reader on arbitrary "WWW-Authenticate" text: each attribute read
 // either gives a value found in the text or fails with its message; a challenge that
 // reads whole gives an answer header on one line.
-#include "app/base/DigestHttpWebRequest.h"
+#include "services/DigestHttpWebRequest.h"
 
 #include "core/kplException.h"
 #include "platform/EngineLog.h"

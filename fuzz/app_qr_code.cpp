@@ -1,8 +1,8 @@
 // Camera pixels handed to the QR reader's decoder: the bytes are the grey values of a
 // square picture (as many whole rows as they fill, at most 96 x 96). Never a crash;
 // a picture with no code gives none, and a wrong size is refused with an exception.
-#include "app/base/vnQRCodeDecoder.h"
 #include "platform/EngineLog.h"
+#include "services/vnQRCodeDecoder.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,17 +2,17 @@
 // timers, irrigation programs, time intervals, string and form list documents and the
 // custom app data. Whatever a reader returns must write a text that reads back to the
 // same text.
-#include "app/base/CheckInGate.h"
-#include "app/base/CheckInManager.h"
-#include "app/base/CheckInPermission.h"
-#include "app/base/CheckInUser.h"
-#include "app/base/CheckInZone.h"
-#include "app/base/ForceTimerModel.h"
-#include "app/base/GardenModel.h"
-#include "app/base/ListDataDocument.h"
-#include "app/base/TimeIntervalModel.h"
-#include "app/base/customAppSettings.h"
 #include "platform/EngineLog.h"
+#include "services/CheckInGate.h"
+#include "services/CheckInManager.h"
+#include "services/CheckInPermission.h"
+#include "services/CheckInUser.h"
+#include "services/CheckInZone.h"
+#include "services/ForceTimerModel.h"
+#include "services/GardenModel.h"
+#include "services/ListDataDocument.h"
+#include "services/TimeIntervalModel.h"
+#include "services/customAppSettings.h"
 
 #include <cstdint>
 #include <cstdlib>

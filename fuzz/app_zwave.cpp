@@ -1,10 +1,10 @@
 // The Z-Wave description reader on arbitrary text: the device, the whole parameter list
 // and every getter never crash; the list read at once holds what the getters read of
 // each parameter alone.
-#include "app/base/ZwaveDevice.h"
-#include "app/base/ZwaveDeviceConfiguration.h"
 #include "core/kplException.h"
 #include "platform/EngineLog.h"
+#include "services/ZwaveDevice.h"
+#include "services/ZwaveDeviceConfiguration.h"
 
 #include <bit>
 #include <cstdint>

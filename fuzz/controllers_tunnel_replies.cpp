@@ -5,9 +5,6 @@
 // Nothing may crash, and nothing may be sent: the editors only take what arrives. The
 // same bytes drive the stored-value readers and the choice list's mapping between items
 // and values, which must agree both ways.
-#include "app/base/vnFactory.h"
-#include "app/base/vnIMainController.h"
-#include "app/base/vnUtility.h"
 #include "controllers/actuators/comboMVController.h"
 #include "controllers/actuators/lockMVController.h"
 #include "controllers/actuators/seekerMVController.h"
@@ -17,6 +14,9 @@
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
 #include "protocol/Frame.h"
+#include "services/vnFactory.h"
+#include "services/vnIMainController.h"
+#include "services/vnUtility.h"
 #include "tests/controllers/actuators/FakeEditorPanels.h"
 #include "tests/support/RecordingTavClientController.h"
 #include "tests/support/TunnelResponder.h"

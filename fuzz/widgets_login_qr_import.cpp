@@ -3,9 +3,9 @@
 // decoded text itself, even scrambles the rest first (so the JSON reader sees it).
 // Never a crash; the record changes only when the code is complete, and then exactly
 // to the code's values.
-#include "app/base/LoginDataModel.h"
 #include "core/Utility.h"
 #include "platform/EngineLog.h"
+#include "services/LoginDataModel.h"
 #include "widgets/login/kplGui3dTavLoginQRCode.h"
 
 #include <cstdint>

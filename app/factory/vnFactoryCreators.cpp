@@ -1,9 +1,9 @@
 #include "app/factory/vnFactoryCreators.h"
 
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"

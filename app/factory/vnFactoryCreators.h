@@ -9,7 +9,7 @@
 // stay empty and throw.
 //
 // process-wide: through the slots and hooks it fills.
-#include "app/base/vnFactory.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplControllerRef.h"
 

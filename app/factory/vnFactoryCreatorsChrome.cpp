@@ -2,9 +2,9 @@
 // loader panel, the web-page frame and the log monitor.
 #include "app/factory/vnFactoryCreators.h"
 
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "engine/SceneObject.h"
+#include "services/vnFactory.h"
 #include "widgets/containers/kplGui3dTavLoaderPro.h"
 #include "widgets/containers/kplGui3dTavMonitorPro.h"
 #include "widgets/containers/kplGui3dTavRecordingBarPro.h"

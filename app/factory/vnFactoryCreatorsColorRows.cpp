@@ -1,8 +1,8 @@
 // The creators of the colour-light, seeker and drop-down rows.
 #include "app/factory/vnFactoryCreators.h"
 
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryFrame.h"
+#include "services/vnFactory.h"
 #include "widgets/values/kplGui3dTavHUERowPro.h"
 #include "widgets/values/kplGui3dTavRGBRowPro.h"
 #include "widgets/values/kplGui3dTavRowDropDownPro.h"

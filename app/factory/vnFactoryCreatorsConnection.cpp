@@ -3,8 +3,8 @@
 // connection editor, the settings page and the debug window) built on them.
 #include "app/factory/vnFactoryCreators.h"
 
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryFrame.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "widgets/login/kplGui3dTavEditLoginPro.h"
 #include "widgets/login/kplGui3dTavLoginProController.h"

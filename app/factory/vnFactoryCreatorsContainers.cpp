@@ -1,10 +1,10 @@
 // The creators of the list containers and the safe button.
 #include "app/factory/vnFactoryCreators.h"
 
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "engine/Color.h"
 #include "engine/Transform.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dScrollBarProController.h"

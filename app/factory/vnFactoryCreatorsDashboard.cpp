@@ -1,8 +1,8 @@
 // The creators of the dashboard style's widgets: its server column.
 #include "app/factory/vnFactoryCreators.h"
 
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryFrame.h"
+#include "services/vnFactory.h"
 #include "widgets/login/kplGui3dTavDashboardLoginPro.h"
 
 kplControllerRef<kplIGui3dTavDashboardLoginProController> vnFactoryCreators::CreateTavDashboardLogin() {

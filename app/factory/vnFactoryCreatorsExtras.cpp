@@ -1,8 +1,8 @@
 // The creators of the page extras: the map-template canvas, the label and the list view.
 #include "app/factory/vnFactoryCreators.h"
 
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryFrame.h"
+#include "services/vnFactory.h"
 #include "widgets/containers/kplGui3dTavLabelPro.h"
 #include "widgets/containers/kplGui3dTavListViewPro.h"
 #include "widgets/containers/kplGui3dTavMapTemplatePro.h"

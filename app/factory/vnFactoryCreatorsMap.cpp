@@ -2,8 +2,8 @@
 // map navigator.
 #include "app/factory/vnFactoryCreators.h"
 
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryFrame.h"
+#include "services/vnFactory.h"
 #include "widgets/containers/kplGui3dTavMapNavigatorPro.h"
 #include "widgets/containers/kplGui3dTavZoomableButtonPro.h"
 

@@ -1,9 +1,9 @@
 // The widget factory's creators of the page components: the icon widget behind the icon
 // creators, the error row, and the plain item behind the GUI system's creator.
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "engine/SceneObject.h"
+#include "services/vnFactory.h"
 #include "widgets/page/kplGui3dTavErrorRowPro.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
 #include "widgets/page/kplGui3dTavItemPro.h"

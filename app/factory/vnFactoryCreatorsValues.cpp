@@ -1,7 +1,7 @@
 // The widget factory's creators of the value rows and the numeric pad.
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
+#include "services/vnFactory.h"
 #include "widgets/entry/kplGui3dTavNumericPadPro.h"
 #include "widgets/values/kplGui3dTavRowShutterPro.h"
 #include "widgets/values/kplGui3dTavRowSliderPro.h"

@@ -1,8 +1,8 @@
 #include "app/factory/vnFactoryFrame.h"
 
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "engine/Transform.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 
 float vnFactoryFrame::RowHeight() { return vnUtility::CalculateHeightRow(0); }

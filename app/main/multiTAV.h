@@ -20,8 +20,6 @@
 // information pop-up are the app's shared vnMainGuards, set up for the dashboard.
 //
 // Main thread only.
-#include "app/base/customAppSettings.h"
-#include "app/base/vnIMainController.h"
 #include "app/main/ETavSystemInfoEnum.h"
 #include "app/main/vnMainGuards.h"
 #include "engine/Color32.h"
@@ -30,6 +28,8 @@
 #include "link/ITavClientController.h"
 #include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
+#include "services/customAppSettings.h"
+#include "services/vnIMainController.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 

@@ -19,8 +19,6 @@
 // scene controller's upward hooks (logout, and the navigation request answered by Build).
 //
 // Main thread only.
-#include "app/base/customAppSettings.h"
-#include "app/base/vnIMainController.h"
 #include "app/main/ETavSystemInfoEnum.h"
 #include "app/main/vnMainGuards.h"
 #include "app/scene/vnSceneController.h"
@@ -31,6 +29,8 @@
 #include "link/ITavClientController.h"
 #include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
+#include "services/customAppSettings.h"
+#include "services/vnIMainController.h"
 #include "toolkit/core/EEditMode.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"

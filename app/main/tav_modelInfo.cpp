@@ -2,10 +2,6 @@
 // the system information and the logic ping, and the dunaLoft edition's privacy page.
 #include "app/main/tav_model.h"
 
-#include "app/base/WebPageManager.h"
-#include "app/base/vnFactory.h"
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "app/main/vnLogicPing.h"
 #include "controllers/editing/kplIGui3dTavEditModeProController.h"
 #include "core/Console.h"
@@ -19,6 +15,10 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "platform/Paths.h"
+#include "services/WebPageManager.h"
+#include "services/vnFactory.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"

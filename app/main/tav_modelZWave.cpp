@@ -16,11 +16,6 @@
 // these screens only. Main thread only.
 #include "app/main/tav_model.h"
 
-#include "app/base/CheckInUser.h"
-#include "app/base/ZwaveDevice.h"
-#include "app/base/vnFactory.h"
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "core/Console.h"
 #include "core/Tree.h"
 #include "engine/Preferences.h"
@@ -30,6 +25,11 @@
 #include "platform/Paths.h"
 #include "platform/TimeSpan.h"
 #include "scene/SceneGraphScene.h"
+#include "services/CheckInUser.h"
+#include "services/ZwaveDevice.h"
+#include "services/vnFactory.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"

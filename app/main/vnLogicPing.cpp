@@ -1,12 +1,12 @@
 #include "app/main/vnLogicPing.h"
 
-#include "app/base/vnUtility.h"
 #include "core/Console.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "link/ELogicDataTunnelPluginType.h"
 #include "link/LogicDataTunnelManager.h"
 #include "platform/Culture.h"
+#include "services/vnUtility.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,5 @@
 #include "app/main/vnMainSceneSteps.h"
 
-#include "app/base/vnUtility.h"
 #include "app/main/DravioSettingData.h"
 #include "core/Console.h"
 #include "core/kplJson.h"
@@ -9,6 +8,7 @@
 #include "engine/text/TextTypes.h"
 #include "link/LogicDataTunnelProtocol.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMeshText.h"

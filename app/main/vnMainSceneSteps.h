@@ -3,10 +3,10 @@
 // alike: reading the edition and the display preferences, the scene's logic tunnel
 // (messages and go-to commands from the logic engine, the position report) and the
 // iBeacon components' value changes. Each controller keeps its own state and passes it in.
-#include "app/base/customAppSettings.h"
 #include "link/ITavClientController.h"
 #include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
+#include "services/customAppSettings.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 
 #include <cstdint>

@@ -19,10 +19,10 @@
 // what a user may do.
 //
 // Main thread only.
-#include "app/base/vnISceneController.h"
 #include "app/scene/vnScenePageContext.h"
 #include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
+#include "services/vnISceneController.h"
 #include "toolkit/core/EEditMode.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "widgets/containers/ESafeButtonMode.h"

@@ -3,8 +3,6 @@
 #include "app/scene/vnSceneController.h"
 #include "app/scene/vnSceneControllerBuild.h"
 
-#include "app/base/vnFactory.h"
-#include "app/base/vnUtility.h"
 #include "app/scene/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/comboMVController.h"
@@ -22,6 +20,8 @@
 #include "engine/SceneObject.h"
 #include "platform/EngineLog.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnFactory.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

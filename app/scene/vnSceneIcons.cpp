@@ -1,9 +1,9 @@
 #include "app/scene/vnSceneIcons.h"
 
-#include "app/base/vnIconRecipe.h"
 #include "core/kplException.h"
 #include "engine/Color.h"
 #include "scene/SceneGraphBase.h"
+#include "services/vnIconRecipe.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"

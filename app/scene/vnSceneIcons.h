@@ -12,9 +12,9 @@
 // (OutOfRange); the caller's per-kind handling turns that into an error row.
 //
 // Main thread only.
-#include "app/base/vnFactory.h"
 #include "engine/Color32.h"
 #include "scene/SceneGraph.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/IconModel.h"
 
 #include <array>

@@ -2,14 +2,14 @@
 // list style, creating the containers on first use and installing their handlers.
 #include "app/scene/vnScenePageContext.h"
 
-#include "app/base/MediaStreamManager.h"
-#include "app/base/vnFactory.h"
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "app/scene/vnSceneController.h"
 #include "core/Console.h"
 #include "engine/Transform.h"
 #include "scene/SceneGraphAll.h"
+#include "services/MediaStreamManager.h"
+#include "services/vnFactory.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMesh.h"

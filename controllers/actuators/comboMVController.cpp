@@ -1,11 +1,11 @@
 #include "controllers/actuators/comboMVController.h"
 
-#include "app/base/vnFactory.h"
-#include "app/base/vnUtility.h"
 #include "controllers/actuators/vnActuatorValueText.h"
 #include "core/Console.h"
 #include "link/ITavClientController.h"
 #include "platform/EngineLog.h"
+#include "services/vnFactory.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "widgets/events/kplIGui3dTavEventSummaryProController.h"

@@ -1,10 +1,10 @@
 #include "controllers/actuators/lockMVController.h"
 
-#include "app/base/vnFactory.h"
-#include "app/base/vnUtility.h"
 #include "controllers/actuators/vnActuatorValueText.h"
 #include "core/Console.h"
 #include "link/ITavClientController.h"
+#include "services/vnFactory.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"

@@ -1,9 +1,9 @@
 #include "controllers/actuators/seekerMVController.h"
 
-#include "app/base/vnFactory.h"
 #include "controllers/actuators/vnActuatorValueText.h"
 #include "core/Console.h"
 #include "link/ITavClientController.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "widgets/events/kplIGui3dTavEventSummaryProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"

@@ -1,11 +1,11 @@
 #include "controllers/actuators/shutterMVController.h"
 
-#include "app/base/vnFactory.h"
-#include "app/base/vnScreen.h"
 #include "core/Console.h"
 #include "link/ITavClientController.h"
 #include "platform/Culture.h"
 #include "platform/NumberFormat.h"
+#include "services/vnFactory.h"
+#include "services/vnScreen.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"

@@ -1,11 +1,11 @@
 #include "controllers/actuators/sliderMVController.h"
 
-#include "app/base/vnFactory.h"
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "link/ITavClientController.h"
 #include "platform/Culture.h"
 #include "platform/NumberFormat.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dItem.h"

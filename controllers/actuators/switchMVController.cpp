@@ -1,8 +1,8 @@
 #include "controllers/actuators/switchMVController.h"
 
-#include "app/base/vnFactory.h"
 #include "core/Console.h"
 #include "link/ITavClientController.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "widgets/events/kplIGui3dTavEventSummaryProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"

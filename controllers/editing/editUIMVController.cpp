@@ -1,14 +1,14 @@
 #include "controllers/editing/editUIMVController.h"
 
-#include "app/base/vnFactory.h"
-#include "app/base/vnISceneController.h"
-#include "app/base/vnScreen.h"
 #include "controllers/editing/kplIGui3dTavEditUIProController.h"
 #include "controllers/editing/vnEditUIHandlers.h"
 #include "core/Console.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "scene/SceneGraphBase.h"
+#include "services/vnFactory.h"
+#include "services/vnISceneController.h"
+#include "services/vnScreen.h"
 #include "toolkit/core/kplIGui3dItem.h"
 
 #include <exception>

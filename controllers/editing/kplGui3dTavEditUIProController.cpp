@@ -1,8 +1,5 @@
 #include "controllers/editing/kplGui3dTavEditUIProController.h"
 
-#include "app/base/vnBackdrop.h"
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Redraw.h"
@@ -10,6 +7,9 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/RenderTexture.h"
+#include "services/vnBackdrop.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

@@ -1,9 +1,9 @@
 #include "controllers/editing/vnEditUI.h"
 
-#include "app/base/vnISceneController.h"
 #include "core/Console.h"
 #include "scene/SceneGraphBase.h"
 #include "scene/SceneGraphScene.h"
+#include "services/vnISceneController.h"
 
 #include <memory>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "controllers/editing/vnEditUIIcons.h"
 
-#include "app/base/vnIconRecipe.h"
-#include "app/base/vnUtility.h"
 #include "engine/Color.h"
 #include "scene/SceneGraphBase.h"
+#include "services/vnIconRecipe.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"

@@ -1,7 +1,7 @@
 #include "controllers/features/mainBarMVController.h"
 
-#include "app/base/vnISceneController.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnISceneController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 
 namespace R = kpl::Ruvo;

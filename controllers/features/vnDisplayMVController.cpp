@@ -1,11 +1,11 @@
 #include "controllers/features/vnDisplayMVController.h"
 
-#include "app/base/vnISceneController.h"
-#include "app/base/vnUtility.h"
 #include "controllers/editing/vnEditUI.h"
 #include "core/Console.h"
 #include "link/ITavClientController.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnISceneController.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 
 #include <algorithm>

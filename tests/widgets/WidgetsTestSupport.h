@@ -5,10 +5,10 @@
 #include "tests/toolkit/PanelsTestSupport.h"
 #include "tests/widgets/StandInImage.h"
 
-#include "app/base/vnFactory.h"
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "engine/Device.h"
+#include "services/vnFactory.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/panels/kplIGui3dAppUtility.h"

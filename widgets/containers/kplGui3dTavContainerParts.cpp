@@ -1,10 +1,10 @@
 #include "widgets/containers/kplGui3dTavContainerParts.h"
 
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "engine/Color.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"

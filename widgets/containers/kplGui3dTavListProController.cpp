@@ -1,10 +1,10 @@
 #include "widgets/containers/kplGui3dTavListProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Component.h"
 #include "engine/Quaternion.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"

@@ -1,8 +1,8 @@
 #include "widgets/containers/kplGui3dTavMapNavigatorProController.h"
 
-#include "app/base/vnFactory.h"
 #include "engine/Component.h"
 #include "engine/Transform.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAnimationClipEmpty.h"
 #include "toolkit/core/kplIGui3dImageProController.h"

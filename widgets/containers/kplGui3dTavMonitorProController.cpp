@@ -1,11 +1,11 @@
 #include "widgets/containers/kplGui3dTavMonitorProController.h"
 
-#include "app/base/vnFactory.h"
-#include "app/base/vnUtility.h"
 #include "core/Console.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnFactory.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

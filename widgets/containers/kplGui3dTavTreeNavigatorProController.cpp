@@ -1,6 +1,5 @@
 #include "widgets/containers/kplGui3dTavTreeNavigatorProController.h"
 
-#include "app/base/vnFactory.h"
 #include "core/Console.h"
 #include "core/Tree.h"
 #include "engine/Component.h"
@@ -8,6 +7,7 @@
 #include "engine/Transform.h"
 #include "scene/SceneGraphBase.h"
 #include "scene/SceneGraphScene.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The tree navigator (see kplGui3dTavTreeNavigatorProController): the children of one
 // tree node as a list of rows; a branch row opens its node, a leaf row is reported.
-#include "app/base/vnUtility.h"
 #include "platform/Delegate.h"
 #include "scene/SceneGraphBase.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 
 namespace kpl {

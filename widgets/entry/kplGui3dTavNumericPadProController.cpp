@@ -1,8 +1,5 @@
 #include "widgets/entry/kplGui3dTavNumericPadProController.h"
 
-#include "app/base/vnBackdrop.h"
-#include "app/base/vnFactory.h"
-#include "app/base/vnUtility.h"
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "engine/Color.h"
@@ -13,6 +10,9 @@
 #include "engine/Transform.h"
 #include "engine/render/RenderTexture.h"
 #include "platform/Decimal.h"
+#include "services/vnBackdrop.h"
+#include "services/vnFactory.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplGui3dMeshBorder.h"

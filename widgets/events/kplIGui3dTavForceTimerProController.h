@@ -4,8 +4,8 @@
 //
 // The delegate properties return the delegate itself: `+=` adds a handler, `=` replaces
 // what is held.
-#include "app/base/ForceTimerModel.h"
 #include "platform/Delegate.h"
+#include "services/ForceTimerModel.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 #include "widgets/timers/EForceTimerRowStyle.h"
 

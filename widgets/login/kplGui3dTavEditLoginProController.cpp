@@ -1,8 +1,8 @@
 #include "widgets/login/kplGui3dTavEditLoginProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Transform.h"
 #include "platform/StringCompare.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAlignUtility.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"

@@ -1,7 +1,7 @@
 #include "widgets/login/kplGui3dTavLoginLoaderProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

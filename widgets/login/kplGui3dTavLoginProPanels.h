@@ -28,11 +28,11 @@
 // Rows whose widget is not in this build (colour picker, camera, PIN keypad) log one
 // line when tapped. The "Set pin" panel stores the PIN only through
 // vnPinStore (salted). Passwords and codes are never logged.
-#include "app/base/LoginDataModel.h"
-#include "app/base/vnScreen.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
 #include "platform/Delegate.h"
+#include "services/LoginDataModel.h"
+#include "services/vnScreen.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "widgets/login/kplIGui3dTavLoginProPanels.h"
 #include "widgets/login/kplIGui3dTavLoginProPanelsHost.h"

@@ -1,10 +1,10 @@
 #include "widgets/login/kplGui3dTavLoginQRCode.h"
 
-#include "app/base/LoginDataModel.h"
 #include "core/Console.h"
 #include "core/Utility.h"
 #include "core/kplJson.h"
 #include "platform/StringCompare.h"
+#include "services/LoginDataModel.h"
 
 #include <exception>
 

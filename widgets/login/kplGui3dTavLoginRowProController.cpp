@@ -1,10 +1,10 @@
 #include "widgets/login/kplGui3dTavLoginRowProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "platform/StringCompare.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAnimationClipEmpty.h"
 #include "toolkit/core/kplGestureCallbacks.h"

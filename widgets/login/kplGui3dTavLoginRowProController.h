@@ -12,8 +12,8 @@
 // Laid out on Update, on size and screen changes and after a style change; while a slide
 // runs only the slide moves the face and fades the edit button. The record it carries
 // holds the password: nothing here logs it.
-#include "app/base/LoginDataModel.h"
 #include "engine/Handle.h"
+#include "services/LoginDataModel.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"

@@ -3,8 +3,8 @@
 // forces one screen orientation: a phone picture in the middle and four text buttons
 // around it. A click on a button raises onChangeRotation with its orientation; the
 // selector shows no current choice and applies nothing itself.
-#include "app/base/vnScreen.h"
 #include "platform/Delegate.h"
+#include "services/vnScreen.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 
 class kplIGui3dTavScreenOrientationSelectorProController;

@@ -1,10 +1,10 @@
 #include "widgets/page/kplGui3dTavErrorRowProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Component.h"
 #include "engine/Quaternion.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dItem.h"

@@ -1,10 +1,10 @@
 #include "widgets/page/kplGui3dTavIconProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Component.h"
 #include "engine/Redraw.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"

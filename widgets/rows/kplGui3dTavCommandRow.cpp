@@ -1,12 +1,12 @@
 #include "widgets/rows/kplGui3dTavCommandRow.h"
 
-#include "app/base/vnUtility.h"
 #include "core/Console.h"
 #include "engine/Color32.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

@@ -1,9 +1,9 @@
 #include "widgets/rows/kplGui3dTavCustomRowProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"

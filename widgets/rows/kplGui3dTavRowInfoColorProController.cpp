@@ -1,8 +1,8 @@
 #include "widgets/rows/kplGui3dTavRowInfoColorProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Color.h"
 #include "engine/SceneObject.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

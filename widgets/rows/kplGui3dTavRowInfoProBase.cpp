@@ -1,11 +1,11 @@
 #include "widgets/rows/kplGui3dTavRowInfoProBase.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Color.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
+#include "services/vnUtility.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

@@ -1,10 +1,10 @@
 #include "widgets/rows/kplGui3dTavRowLauncherBase.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

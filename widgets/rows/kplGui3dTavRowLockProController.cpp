@@ -1,10 +1,10 @@
 #include "widgets/rows/kplGui3dTavRowLockProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "platform/Crypto.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"

@@ -1,7 +1,5 @@
 #include "widgets/rows/kplGui3dTavRowRemoteScenarioProController.h"
 
-#include "app/base/vnFactory.h"
-#include "app/base/vnScreen.h"
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "engine/Color32.h"
@@ -10,6 +8,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "platform/LogText.h"
+#include "services/vnFactory.h"
+#include "services/vnScreen.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dItem.h"

@@ -3,8 +3,8 @@
 // and a record its owner fills. A click on the row raises onClickedCallback, a tap on the
 // edit button onValueChangeCallback; the row holds no value, has no timer mode and never
 // blinks.
-#include "app/base/CheckInUser.h"
 #include "platform/Delegate.h"
+#include "services/CheckInUser.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 #include "widgets/rows/kplGui3dTavRowChildComponentProEvent.h"

@@ -1,9 +1,9 @@
 #include "widgets/values/kplGui3dTavRowDropDownProController.h"
 
-#include "app/base/vnUtility.h"
 #include "core/Console.h"
 #include "engine/Component.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

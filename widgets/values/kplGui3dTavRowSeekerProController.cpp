@@ -1,10 +1,10 @@
 #include "widgets/values/kplGui3dTavRowSeekerProController.h"
 
-#include "app/base/vnUtility.h"
 #include "core/Console.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"

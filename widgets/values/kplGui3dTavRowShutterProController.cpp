@@ -1,9 +1,9 @@
 #include "widgets/values/kplGui3dTavRowShutterProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Log.h"
 #include "engine/Redraw.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

@@ -1,11 +1,11 @@
 #include "widgets/values/kplGui3dTavRowSliderProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Quaternion.h"
 #include "engine/Redraw.h"
 #include "engine/Transform.h"
 #include "platform/Culture.h"
 #include "platform/NumberFormat.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

@@ -1,12 +1,12 @@
 #include "widgets/values/kplGui3dTavRowTunerProController.h"
 
-#include "app/base/vnUtility.h"
 #include "engine/Log.h"
 #include "engine/Redraw.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "platform/Culture.h"
 #include "platform/NumberFormat.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dItem.h"

@@ -20,7 +20,7 @@
 // on the value raises onClickComponentCallback.
 //
 // Main thread only.
-#include "app/base/vnTextFormat.h"
+#include "services/vnTextFormat.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"

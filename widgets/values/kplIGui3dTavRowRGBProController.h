@@ -4,8 +4,8 @@
 // row raises its three events (with the row as sender) only for user actions; setColor
 // and SetSwitchState show the server's values and raise nothing. In timer mode a tap
 // raises only onClickComponentCallback.
-#include "app/base/HSLColor.h"
 #include "engine/Color32.h"
+#include "services/HSLColor.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 #include "widgets/rows/kplGui3dTavRowChildComponentProEvent.h"

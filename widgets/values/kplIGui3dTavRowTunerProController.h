@@ -13,7 +13,7 @@
 //
 // The range is 0..0 until the owner sets it. Range, step, digits, unit and text formats
 // take effect at the next SetValue or layout.
-#include "app/base/vnTextFormat.h"
+#include "services/vnTextFormat.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
 #include "widgets/rows/kplGui3dTavRowChildComponentProEvent.h"

@@ -6,10 +6,10 @@
 #include "tests/support/testing/LogCapture.h"
 #include "tests/widgets/login/LoginTestSupport.h"
 
-#include "app/base/LoginDataModel.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "engine/Preferences.h"
 #include "protocol/TavEvent.h"
+#include "services/LoginDataModel.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"

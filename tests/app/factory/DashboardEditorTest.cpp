@@ -6,9 +6,9 @@
 #include "tests/app/factory/DashboardTestSupport.h"
 #include "tests/app/factory/EditorStandIns.h"
 
-#include "app/base/vnQRCode.h"
 #include "core/Utility.h"
 #include "core/storage/kplAccount.h"
+#include "services/vnQRCode.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"

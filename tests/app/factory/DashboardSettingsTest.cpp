@@ -5,9 +5,9 @@
 // settings-changed notice, and the PIN and orientation pop-ups over the whole view.
 #include "tests/app/factory/DashboardTestSupport.h"
 
-#include "app/base/vnPinStore.h"
 #include "engine/Device.h"
 #include "engine/Screen.h"
+#include "services/vnPinStore.h"
 #include "tests/widgets/entry/FakePinKeypad.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMessageBoxProController.h"

@@ -3,8 +3,8 @@
 // and its two backgrounds.
 #include "tests/app/factory/ValueRowsTestSupport.h"
 
-#include "app/base/vnFactory.h"
 #include "engine/render/RenderTexture.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dTextProController.h"

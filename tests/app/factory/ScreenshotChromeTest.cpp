@@ -3,9 +3,9 @@
 // too long for its bar, upright and on a landscape screen.
 #include "tests/widgets/WidgetsTestSupport.h"
 
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "engine/Screen.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"

@@ -4,11 +4,11 @@
 // off and over the blurred screen; upright and on a landscape screen.
 #include "tests/widgets/WidgetsTestSupport.h"
 
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"

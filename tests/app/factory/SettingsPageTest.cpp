@@ -5,9 +5,9 @@
 // the settings-changed notice raised once per change.
 #include "tests/app/factory/ConnectionTestSupport.h"
 
-#include "app/base/customAppSettings.h"
-#include "app/base/vnPinStore.h"
 #include "engine/Device.h"
+#include "services/customAppSettings.h"
+#include "services/vnPinStore.h"
 #include "tests/widgets/entry/FakePinKeypad.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"

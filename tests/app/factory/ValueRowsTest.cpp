@@ -8,8 +8,8 @@
 
 #include "engine/text/TextMesh.h"
 
-#include "app/base/vnFactory.h"
 #include "engine/render/Texture2D.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"

@@ -8,7 +8,6 @@
 #include "tests/app/main/MainTestSupport.h"
 #include "tests/widgets/entry/FakePinKeypad.h"
 
-#include "app/base/vnPinStore.h"
 #include "app/main/DravioSettingData.h"
 #include "app/main/multiTAV.h"
 #include "app/scene/vnSceneController.h"
@@ -17,6 +16,7 @@
 #include "core/storage/kplAccounts.h"
 #include "engine/Time.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnPinStore.h"
 #include "tests/support/SampleProject.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"

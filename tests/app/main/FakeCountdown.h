@@ -3,10 +3,10 @@
 // seconds left. The test plays its Start and Stop buttons and its one-second steps:
 // a running count shows each second down to 0 and raises onEndTime at the step after
 // 0. Every setTime call is recorded.
-#include "app/base/vnFactory.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"

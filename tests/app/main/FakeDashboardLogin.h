@@ -3,11 +3,11 @@
 // the handlers the controller sets and lets a test raise them (a tap on a connection, the
 // editor or the settings page opening, a connection stored or deleted, a PIN change).
 // Every ClosePinPopUp call is counted; the number of columns made is kept.
-#include "app/base/LoginDataModel.h"
-#include "app/base/vnFactory.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/LoginDataModel.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"

@@ -3,10 +3,10 @@
 // tavBackgroundColorB with one vertical list filling it, to which AddInfoItem appends
 // rows. InstallFakeSystemInfo fills vnFactory's slot with it (the app area,
 // app-aligned, named "systemInfo"); the product's slot stays empty until the real panel.
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "core/Value.h"
 #include "engine/Transform.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"

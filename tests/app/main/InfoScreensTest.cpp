@@ -4,7 +4,6 @@
 #include "tests/app/main/FakeSystemInfo.h"
 #include "tests/app/main/MainTestSupport.h"
 
-#include "app/base/WebPageManager.h"
 #include "app/main/vnLogicPing.h"
 #include "controllers/editing/kplGui3dTavEditModeProController.h"
 #include "core/EPriorityLevel.h"
@@ -12,6 +11,7 @@
 #include "link/LogicDataTunnelProtocol.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
+#include "services/WebPageManager.h"
 #include "tests/support/SampleProject.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"

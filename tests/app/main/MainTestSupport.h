@@ -3,8 +3,6 @@
 // records, a scratch user data folder with fresh preferences, the panels' and the app's
 // creators (the icon slots making the containers' test tiles), and a fake session the
 // controller makes instead of its client component.
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "app/main/tav_model.h"
 #include "core/storage/Setting.h"
@@ -17,6 +15,8 @@
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "tests/support/RecordingTavClientController.h"
 #include "tests/widgets/containers/ContainersTestSupport.h"
 #include "toolkit/core/System.h"

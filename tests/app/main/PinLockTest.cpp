@@ -4,10 +4,10 @@
 #include "tests/app/main/MainTestSupport.h"
 #include "tests/widgets/entry/FakePinKeypad.h"
 
-#include "app/base/vnPinStore.h"
 #include "core/storage/kplAccount.h"
 #include "core/storage/kplAccounts.h"
 #include "platform/Crypto.h"
+#include "services/vnPinStore.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "widgets/entry/kplIGui3dTavPinButtonMatrixProController.h"

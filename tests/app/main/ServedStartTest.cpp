@@ -5,8 +5,6 @@
 // overlay, and the server going away and coming back on the same port three times.
 #include "tests/extras/ServedProjectTest.h"
 
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "app/main/tav_model.h"
 #include "engine/Preferences.h"
@@ -14,6 +12,8 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "tests/widgets/containers/ContainersTestSupport.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dMeshText.h"

@@ -8,8 +8,6 @@
 #include "tests/support/testing/FakeTouchScreenKeyboard.h"
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "app/scene/vnSceneController.h"
 #include "controllers/editing/editUIMVController.h"
 #include "controllers/editing/kplGui3dTavEditUIPro.h"
@@ -20,6 +18,8 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"

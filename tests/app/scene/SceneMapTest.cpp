@@ -5,10 +5,10 @@
 #include "tests/app/scene/SceneTestSupport.h"
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
-#include "app/base/vnUtility.h"
 #include "app/scene/vnSceneController.h"
 #include "engine/render/Texture2D.h"
 #include "scene/SceneGraph.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "widgets/containers/kplGui3dTavMapNavigatorProController.h"

@@ -2,11 +2,11 @@
 // Pieces of the scene-controller tests: scene nodes made in code.
 #include "tests/widgets/WidgetsTestSupport.h"
 
-#include "app/base/vnFactory.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"

@@ -3,8 +3,8 @@
 // text-only and map-style looks, and what its editors store and send.
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
-#include "app/base/ForceTimerModel.h"
 #include "controllers/actuators/comboMVController.h"
+#include "services/ForceTimerModel.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "widgets/values/kplGui3dTavRowDropDownPro.h"
 

@@ -4,9 +4,9 @@
 // panels missing from the factory, and Destroy with an editor open.
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
-#include "app/base/ForceTimerModel.h"
 #include "controllers/actuators/switchMVController.h"
 #include "engine/Transform.h"
+#include "services/ForceTimerModel.h"
 #include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 // sets and adds, and its Press... members act as its buttons do. The lines and rows are
 // plain objects the panel owns; each keeps the row copy it was given and reads its value
 // text as the real ones do. `LivePanels()` counts the panels whose object is alive.
-#include "app/base/vnScreen.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "platform/Culture.h"
 #include "platform/NumberFormat.h"
+#include "services/vnScreen.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"

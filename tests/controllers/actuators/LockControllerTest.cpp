@@ -4,8 +4,8 @@
 // carry, and no code, digest or typed text in the log.
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
-#include "app/base/ForceTimerModel.h"
 #include "controllers/actuators/lockMVController.h"
+#include "services/ForceTimerModel.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dMeshText.h"

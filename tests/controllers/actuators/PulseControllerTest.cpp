@@ -3,8 +3,8 @@
 // Destroy with the forced-timer editor open.
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
-#include "app/base/ForceTimerModel.h"
 #include "controllers/actuators/pulseMVController.h"
+#include "services/ForceTimerModel.h"
 #include "widgets/rows/kplGui3dTavRowPulsePro.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // included), and the icon-style copies.
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
-#include "app/base/ForceTimerModel.h"
 #include "controllers/actuators/seekerMVController.h"
 #include "link/RuvoTavClient.h"
+#include "services/ForceTimerModel.h"
 #include "tests/support/RecordingTavCommands.h"
 #include "widgets/values/kplGui3dTavRowSeekerPro.h"
 

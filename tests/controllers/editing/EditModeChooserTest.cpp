@@ -4,9 +4,9 @@
 // icons, and the Morlanda band colour.
 #include "tests/controllers/editing/EditingTestSupport.h"
 
-#include "app/base/vnFactory.h"
-#include "app/base/vnUtility.h"
 #include "controllers/editing/kplGui3dTavEditModeProController.h"
+#include "services/vnFactory.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

@@ -2,8 +2,8 @@
 // remove handler takes the node out of the tree while its scene keeps the object.
 #include "controllers/editing/vnEditUI.h"
 
-#include "app/base/vnISceneController.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnISceneController.h"
 #include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the widgets whose handlers the interface editor's tests watch: each keeps
 // what the editor hands it (no scene objects; the rows' base row is a plain one).
-#include "app/base/kplIGui3dTavIPCameraProController.h"
+#include "services/kplIGui3dTavIPCameraProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"

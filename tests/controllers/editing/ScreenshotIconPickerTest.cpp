@@ -3,14 +3,14 @@
 #include "tests/support/RecordingTavClientController.h"
 #include "tests/widgets/WidgetsTestSupport.h"
 
-#include "app/base/vnFactory.h"
-#include "app/base/vnIMainController.h"
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "controllers/editing/kplIGui3dTavIconsViewerProController.h"
 #include "engine/Screen.h"
 #include "scene/SceneGraphScene.h"
+#include "services/vnFactory.h"
+#include "services/vnIMainController.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 

@@ -4,8 +4,6 @@
 // tab-bar and go-to controllers on real icons with the editor seam faked.
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
-#include "app/base/vnISceneController.h"
-#include "app/base/vnUtility.h"
 #include "controllers/editing/vnEditUI.h"
 #include "controllers/features/goToMVController.h"
 #include "controllers/features/mainBarMVController.h"
@@ -13,6 +11,8 @@
 #include "controllers/features/unknownMVController.h"
 #include "controllers/features/vnDisplayMVController.h"
 #include "core/kplException.h"
+#include "services/vnISceneController.h"
+#include "services/vnUtility.h"
 #include "widgets/page/kplGui3dTavIconProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 

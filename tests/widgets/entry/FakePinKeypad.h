@@ -8,12 +8,12 @@
 //   ...                                                      // code under test opens one
 //   keypads->Current()->Type("1234"); keypads->Current()->PressSave();
 //   vnFactory::InstallCreatePin({});                         // in TearDown
-#include "app/base/vnFactory.h"
-#include "app/base/vnPinStore.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "services/vnFactory.h"
+#include "services/vnPinStore.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"

@@ -3,9 +3,9 @@
 // without one, the two row styles, and taps and swipes scripted on the fake clock.
 #include "tests/widgets/login/LoginTestSupport.h"
 
-#include "app/base/LoginDataModel.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/LoginDataModel.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dItem.h"

@@ -3,12 +3,12 @@
 // object and nothing drawn. It records what its owner sets and adds, and its Press...
 // members act as the panel's buttons do (the options button moves the selection on
 // first, then raises its event). `Live()` counts the panels whose object is alive.
-#include "app/base/vnScreen.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "services/vnScreen.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"

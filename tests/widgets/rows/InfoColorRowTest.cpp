@@ -3,7 +3,7 @@
 // the square in and outside timer mode, and the label's room in a list row.
 #include "tests/widgets/rows/InfoRowsTestSupport.h"
 
-#include "app/base/vnUtility.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"

@@ -3,7 +3,7 @@
 // and fields that wait for the next layout.
 #include "tests/widgets/rows/InfoRowsTestSupport.h"
 
-#include "app/base/vnUtility.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"

@@ -3,7 +3,7 @@
 // local clock's seconds, and the parts of a disabled or hidden row.
 #include "tests/widgets/rows/InfoRowsTestSupport.h"
 
-#include "app/base/vnUtility.h"
+#include "services/vnUtility.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"

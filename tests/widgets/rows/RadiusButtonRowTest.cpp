@@ -4,7 +4,7 @@
 // Done and Cancel, textValue of an inactive field, the layout and the depth.
 #include "tests/widgets/WidgetsTestSupport.h"
 
-#include "app/base/vnUtility.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplSystem.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"

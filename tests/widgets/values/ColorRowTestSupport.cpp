@@ -1,9 +1,9 @@
 #include "tests/widgets/values/ColorRowTestSupport.h"
 
-#include "app/base/vnFactory.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dTavButtonPresetPro.h"

@@ -5,8 +5,6 @@
 // page with B's values behind the waiting overlay until it is built; a refused password
 // leaves the overlay with its text and picking a server starts over; B going away and
 // coming back has its values asked for again; a list-style project is refused.
-#include "app/base/vnScreen.h"
-#include "app/base/vnUtility.h"
 #include "app/factory/vnFactoryCreators.h"
 #include "app/main/multiTAV.h"
 #include "app/scene/vnSceneController.h"
@@ -25,6 +23,8 @@
 #include "platform/Paths.h"
 #include "protocol/EProtocolDataFrameScope.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"

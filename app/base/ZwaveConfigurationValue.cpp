@@ -1,5 +1,0 @@
-#include "app/base/ZwaveConfigurationValue.h"
-
-std::string ZwaveConfigurationValue::GetConfigurationValueStringByCulture(const std::string& culture) const {
-    return CultureString::FindValue(m_descriptions, culture);
-}

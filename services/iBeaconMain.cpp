@@ -1,0 +1,46 @@
+#include "services/iBeaconMain.h"
+
+#include "core/Console.h"
+#include "engine/RequiredResources.h"
+#include "engine/Transform.h"
+#include "services/vnScreen.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplEGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dMeshBorder.h"
+#include "toolkit/panels/kplGui3dPanels.h"
+
+#include <exception>
+
+void iBeaconMain::OnStart() {
+    try {
+        // The panel controls fill the widget slots the GUI system's start-up draws on.
+        kplGui3dPanels::InstallCreators();
+        kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, 1);
+        if (engine::RequiredResources::failed()) return;
+        vnScreen::Init(EVnScreenOrientation::AutoRotation, false, false);
+        m_beaconsList = kpl::Stage::Gui::System::CreateListRef();
+        kplIGui3dListProController* list = m_beaconsList.get();
+        if (!list || !list->item()) {
+            kpl::Console::WriteLine("iBeaconMain: no list could be made");
+            return;
+        }
+        layout_list();
+        m_screenChanged = list->item()->onScreenChangedCallback().Connect([this](float, float) { layout_list(); });
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void iBeaconMain::layout_list() {
+    kplIGui3dListProController* list = m_beaconsList.get();
+    if (!list || !list->item()) return;
+    kplIGui3dItem* item = list->item();
+    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
+    item->AlignToScreen(vnScreen::AlignmentMode());
+    if (kplIGui3dMeshBorder* border = list->border()) border->set_isEmpty(true);
+    engine::Vector3 p = item->transform()->localPosition();
+    p.z = -0.001f;
+    item->transform()->set_localPosition(p);
+}
