@@ -1,7 +1,7 @@
 // The edit mode and its chrome: the broadcast, the home button of the single-server and
 // the dashboard controller, the mode bar, the option icons of the feature flags, and
 // the lookups on the running main controller.
-#include "tests/services/AppBaseTestSupport.h"
+#include "tests/services/ServicesTestSupport.h"
 
 #include "engine/Transform.h"
 #include "tests/toolkit/SystemTestSupport.h"

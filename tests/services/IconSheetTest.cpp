@@ -1,5 +1,5 @@
 // Icon sheets of a loaded scene cut into icon records, and the default scene icon.
-#include "tests/services/AppBaseTestSupport.h"
+#include "tests/services/ServicesTestSupport.h"
 
 #include "engine/render/Texture2D.h"
 #include "scene/SceneGraphScene.h"

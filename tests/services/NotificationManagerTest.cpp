@@ -13,7 +13,7 @@
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
 #include "services/vnNotificationManager.h"
-#include "tests/services/AppBaseTestSupport.h"
+#include "tests/services/ServicesTestSupport.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplGui3dItem.h"

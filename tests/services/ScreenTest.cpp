@@ -1,7 +1,7 @@
 // The screen manager: the app area and its events as the toolkit's screen watcher
 // reports screen changes frame by frame, orientation settings and their conversions,
 // and the safe-area sizes.
-#include "tests/services/AppBaseTestSupport.h"
+#include "tests/services/ServicesTestSupport.h"
 
 #include "engine/Rect.h"
 #include "engine/SceneObject.h"

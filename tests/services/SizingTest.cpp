@@ -1,6 +1,6 @@
 // Sizing: the row height from the screen, device and camera; font, component and icon
 // sizes; which kinds each bar draws; and the same sizing as the toolkit's panels read it.
-#include "tests/services/AppBaseTestSupport.h"
+#include "tests/services/ServicesTestSupport.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include "app/scene/vnSceneController.h"
 #include "controllers/actuators/IBaseMVController.h"
-#include "tests/services/AppBaseTestSupport.h"
+#include "tests/services/ServicesTestSupport.h"
 #include "tests/support/RecordingTavClientController.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "widgets/containers/kplIGui3dTavMainListProController.h"
