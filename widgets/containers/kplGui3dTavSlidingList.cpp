@@ -21,7 +21,15 @@ void kplGui3dTavSlidingList::Show() {
 }
 
 void kplGui3dTavSlidingList::Hide() {
-    if (m_isHide) return;
+    if (m_isHide) {
+        // A slide in whose end isHide waits for: the last request wins, so it turns back
+        // from where it is (its end events never come; the slide out raises its own).
+        if (m_runningIn > 0 && !m_rules.flagAtStart) {
+            cancel_in();
+            slide_out(false);
+        }
+        return;
+    }
     if (m_runningOut > 0) {
         // Already going out: no second slide, and no way back in at its end.
         if (std::shared_ptr<Out> out = std::move(m_pendingTurn)) {
@@ -46,18 +54,33 @@ void kplGui3dTavSlidingList::slide_in() {
     engine::SceneObject* obj = m_item ? m_item->gameObject() : nullptr;
     if (!obj || !m_rules.shown) return;
     ++m_runningIn;
+    auto in = std::make_shared<In>();
+    m_runningInSlide = in;
     kplGui3dTavListSlide::Run(*obj, {.started =
                                          [this] {
                                              Raise(m_rules.inStarted);
                                              if (m_rules.flagAtStart) m_isHide = false;
                                          },
-                                     .apply = kplGui3dTavListSlide::Move(*m_item, m_rules.shown()),
+                                     .apply =
+                                         [in, move = kplGui3dTavListSlide::Move(*m_item, m_rules.shown())](float t) {
+                                             if (!in->cancelled) move(t);
+                                         },
                                      .ended =
-                                         [this] {
+                                         [this, in] {
+                                             if (in->cancelled) return;
+                                             if (m_runningInSlide == in) m_runningInSlide.reset();
                                              --m_runningIn;
                                              if (!m_rules.flagAtStart) m_isHide = false;
                                              Raise(m_rules.inEnded);
                                          }});
+}
+
+void kplGui3dTavSlidingList::cancel_in() {
+    // Its clip runs out without moving the item or ending anything.
+    if (std::shared_ptr<In> in = std::move(m_runningInSlide)) {
+        in->cancelled = true;
+        --m_runningIn;
+    }
 }
 
 void kplGui3dTavSlidingList::slide_out(bool turn) {

@@ -14,7 +14,9 @@
 // turn of an out-and-in, so the container stays out of view with isHide true. A Show
 // while a slide out runs (when isHide already says hidden) or a Hide while a slide in
 // runs (when isHide says shown) starts its slide at once; the one started last ends
-// last and leaves the container at its place.
+// last and leaves the container at its place. A Hide while a slide in runs whose end
+// isHide waits for (flagAtStart false) turns it back: the slide in stops where it is
+// without its end event, and the slide out runs from there and raises its own.
 #include "engine/Vector3.h"
 #include "platform/Delegate.h"
 
@@ -60,7 +62,11 @@ private:
         bool turn = false;     // slides back in at its end
         bool likeHide = false; // raises the slide out's events and sets isHide
     };
+    struct In {
+        bool cancelled = false; // turned back by a Hide: no more moves, no end
+    };
     void slide_in();
+    void cancel_in();
     void slide_out(bool turn);
     void end_out(const std::shared_ptr<Out>& out);
 
@@ -69,6 +75,8 @@ private:
     bool m_isHide = true;
     int m_runningIn = 0;
     int m_runningOut = 0;
+    // The slide in that runs (at most one: a Show while it runs is ignored).
+    std::shared_ptr<In> m_runningInSlide;
     // The out-and-in whose turn is still to come, while its slide out runs.
     std::shared_ptr<Out> m_pendingTurn;
 };

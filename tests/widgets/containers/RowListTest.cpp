@@ -99,6 +99,31 @@ TEST_F(RowListTest, ASecondShowDuringASlideInBuildsNothingTwice) {
     EXPECT_FALSE(rows->isHide());
 }
 
+TEST_F(RowListTest, AHideDuringASlideInTurnsItBack) {
+    // The last request wins: a back tap a tenth of a second into the slide in sends the
+    // list back out from where it is, and it ends hidden with the slide out's event only.
+    rows->Animate(true);
+    Run(0.1);
+    const float turned = At().x;
+    ASSERT_LT(turned, ViewMax().x);
+    rows->Hide();
+    Run(0.1);
+    EXPECT_GT(At().x, turned);
+    EXPECT_TRUE(rows->isHide());
+    Run(0.5);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"startShow", "endHide"}));
+    EXPECT_TRUE(rows->isHide());
+    EXPECT_NEAR(At().x, ViewMax().x, 1e-5);
+
+    // Shown again afterwards as from the start.
+    log.events.clear();
+    rows->Animate(true);
+    Run(0.5);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"startShow", "endAnimation"}));
+    EXPECT_FALSE(rows->isHide());
+    EXPECT_NEAR(At().x, ViewMin().x + kR, 1e-5);
+}
+
 TEST_F(RowListTest, AHideDuringTheWayOutOfAnOutAndInKeepsItOut) {
     Shown();
     rows->Animate(false);
