@@ -88,3 +88,16 @@ void kplGui3dTavAddTile::Refresh(kplIGui3dListProController& list, Tile& tile, s
     list.AddItem(add, kpl::Value{}, false);
     add->item()->transform()->set_localScale({1, 1, 1});
 }
+
+void kplGui3dTavAddTile::Keep(kplIGui3dListProController& list, Tile& tile, std::function<void()> clicked) {
+    kplIGui3dTavIconProController* add = tile.get();
+    if (!add || !InList(list, add)) {
+        Refresh(list, tile, std::move(clicked));
+        return;
+    }
+    const std::vector<kplIGui3dBaseController*> rows = list.children();
+    if (rows.back() == add) return;
+    list.RemoveItem(add, false);
+    list.AddItem(add, kpl::Value{}, false);
+    if (kplIGui3dItem* item = add->item()) item->transform()->set_localScale({1, 1, 1});
+}

@@ -311,10 +311,11 @@ void kplGui3dTavMainListProController::Hide() {
 void kplGui3dTavMainListProController::SetEditMode() {
     kplIGui3dListProController* list = m_list.get();
     if (!list) return;
+    // Every frame of a slide runs a layout pass: the tile is built once and kept.
     if (!m_isEditable || m_isHide)
         kplGui3dTavAddTile::Remove(*list, m_addButton);
     else
-        kplGui3dTavAddTile::Refresh(*list, m_addButton, [this] { m_onOptionClickedCallback(this); });
+        kplGui3dTavAddTile::Keep(*list, m_addButton, [this] { m_onOptionClickedCallback(this); });
     list->Reorder(false);
     list->Update();
 }

@@ -17,8 +17,10 @@
 // end). A list without items does not collapse (its first tile's icon box is what the
 // collapse measures).
 //
-// While isEditable is set and the list is expanded, each layout pass puts a new "Add"
-// tile last (kplGui3dTavAddTile); a tap on it raises onOptionClickedCallback.
+// While isEditable is set and the list is expanded, the layout keeps an "Add" tile last
+// (kplGui3dTavAddTile): built once when editing starts or the list is expanded, not on
+// every pass (an animation's frames each run one); a tap on it raises
+// onOptionClickedCallback.
 //
 // The layout runs on Update, on the hide-text setters and on a screen or size change of
 // the item; while an animation runs it leaves the body's place and size to it. Built by

@@ -167,22 +167,45 @@ TEST_F(MainListTest, TheAddTileIsLastWhileEditingAndGoesWithTheCollapse) {
     add->item()->selectionCallbacks()->onClickedCallback()(nullptr);
     EXPECT_EQ(senders, (std::vector<kplIGui3dTavMainListProController*>{main}));
 
-    // each layout pass makes a new one, still last
+    // Layout passes keep the same tile (marked by a name of the test's), and a tile added
+    // after it puts it last again.
+    const auto kept = [&] {
+        kplIGui3dTavIconProController* tile = main->addButton();
+        return tile && tile->item()->gameObject()->name() == "kept";
+    };
+    add->item()->gameObject()->set_name("kept");
+    main->Update();
     main->Update();
     ASSERT_EQ(main->ChildCount(), 4);
+    EXPECT_TRUE(kept());
+    main->AddItem(MakeTile("late", 4).get());
+    main->Update();
+    ASSERT_EQ(main->ChildCount(), 5);
     EXPECT_EQ(Items().back(), main->addButton());
+    EXPECT_TRUE(kept());
 
+    // Every frame of the collapse runs a layout pass: the tile stays the one built until
+    // the collapse ends and takes it away.
     main->Hide();
+    for (int frame = 0; frame < 4; ++frame) {
+        Run(0.05);
+        EXPECT_TRUE(kept()) << frame;
+    }
     Run(kSlide);
-    EXPECT_EQ(main->ChildCount(), 3);
+    EXPECT_EQ(main->ChildCount(), 4);
     EXPECT_EQ(main->addButton(), nullptr);
     for (kplIGui3dBaseController* tile : Items()) EXPECT_FALSE(Tile(tile).isAddButton);
 
+    // The expansion builds one at its start and keeps it to its end.
     main->Show();
+    ASSERT_NE(main->addButton(), nullptr);
+    main->addButton()->item()->gameObject()->set_name("kept");
     Run(kSlide);
-    EXPECT_EQ(main->ChildCount(), 4);
+    EXPECT_EQ(main->ChildCount(), 5);
+    EXPECT_TRUE(kept());
+    EXPECT_EQ(Items().back(), main->addButton());
     main->set_isEditable(false);
-    EXPECT_EQ(main->ChildCount(), 3);
+    EXPECT_EQ(main->ChildCount(), 4);
 }
 
 TEST_F(MainListTest, AnAddTileTakenOutOfTheListIsBuiltAgainWithItsCaption) {
