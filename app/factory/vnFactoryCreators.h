@@ -81,6 +81,10 @@ class kplIGui3dTavEditModeProController;
 class kplIGui3dTavMapTemplateProController;
 class kplIGui3dTavLabelProController;
 class kplIGui3dTavListViewProController;
+class kplIGui3dImage360ProController;
+class kplIGui3dTabProController;
+class kplIGui3dNumericPadProController;
+class kplIGui3dImageProController;
 
 class vnFactoryCreators {
 public:
@@ -137,6 +141,23 @@ public:
     // parent, a 1 x 1 x 0 collider and the preset matrix on the main layer; a grid of 6
     // columns and 2 rows, aligned top left, with a resize handle attached.
     static kplControllerRef<kplIGui3dTavButtonMatrixProController> CreateButtonMatrixTest();
+    // ---- the 360-degree view and the developer routines (vnFactoryCreatorsDeveloper.cpp)
+    // None of them has a caller in the app; the gallery offers the 360-degree view. Each
+    // leaves its widget on screen and hands it back; each throws the null-object error
+    // when the toolkit makes no such widget.
+    // The toolkit's 360-degree image, its sphere turned inside out (radius -20, 6
+    // subdivisions) around the perspective camera, on the perspective layer.
+    static kplControllerRef<kplIGui3dImage360ProController> Create360Image();
+    // A turning tab carousel (W x 0.5, blue, centred) with the tabs "0", "1" and "2" and
+    // two page buttons that follow its interaction (labels "C <tab>", moved and turned
+    // with the pages, over half a second once the finger lifts); the current tab asked
+    // for is 3, which it clamps to 2; shown animated. A change of tab is logged.
+    static kplControllerRef<kplIGui3dTabProController> create_tab();
+    // The toolkit's numeric pad, 1 x 1, centred; each key's number is logged.
+    static kplControllerRef<kplIGui3dNumericPadProController> create_numeric_pad();
+    // A letter-boxed toolkit image over the app area (W x H, app-aligned) that keeps that
+    // size and place on every screen change. It opens no stream.
+    static kplControllerRef<kplIGui3dImageProController> TestStreamingRTSP();
     // ---- app area class: app-aligned
     // In front by position (local z -0.001); its text emptied and rebuilt; no name.
     static kplControllerRef<kplIGui3dTavPopUpProController> CreatePopUp();

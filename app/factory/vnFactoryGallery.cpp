@@ -1,11 +1,14 @@
 #include "app/factory/vnFactoryGallery.h"
 
+#include "app/factory/vnFactoryCreators.h"
+
 #include "controllers/editing/kplIGui3dTavIconsViewerProController.h"
 #include "core/Console.h"
 #include "engine/Transform.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
+#include "toolkit/core/kplIGui3dImage360ProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -20,6 +23,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -62,6 +66,27 @@ kplIGui3dBaseController* IconPickerEntry(const kplIGui3dItem& area) {
     return row;
 }
 
+// The row that puts the 360-degree view around the perspective camera, from the left
+// edge of `area`; a tap while one is there makes no second one.
+kplIGui3dBaseController* Image360Entry(const kplIGui3dItem& area) {
+    kplIGui3dTavRowProController* row = vnFactory::CreateRow("image360").get();
+    engine::Transform* t = row->item()->transform();
+    const engine::Vector3 p = t->position();
+    t->set_position({area.bounds().min().x, p.y, p.z});
+    row->set_isArrowSubMenuVisible(true);
+    auto view = std::make_shared<kplControllerRef<kplIGui3dImage360ProController>>();
+    row->onClickedCallback() += [view](kplIGui3dTavRowProController*) {
+        if (view->get()) return;
+        try {
+            *view = vnFactoryCreators::Create360Image();
+            kpl::Console::WriteLine("vnFactory gallery: 360-degree image made around the perspective camera");
+        } catch (const std::exception& e) {
+            kpl::Console::WriteLine(std::string("vnFactory gallery: ") + e.what());
+        }
+    };
+    return row;
+}
+
 } // namespace
 
 void vnFactoryGallery::OnCreate() {
@@ -91,6 +116,7 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             {vnFactory::CreateCustomRow("customRow").get(), "Full-width row"},
             {vnFactory::CreateButtonPreset().get(), ""},
             {IconPickerEntry(*area), "Icon picker"},
+            {Image360Entry(*area), "360-degree image"},
         };
         for (const auto& [widget, caption] : widgets) {
             if (kplIGui3dMeshText* text = widget->text(); text && *caption) text->set_text(caption);

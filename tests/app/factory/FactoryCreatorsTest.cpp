@@ -11,11 +11,21 @@
 #include "core/kplException.h"
 #include "core/storage/Setting.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
 #include "platform/Paths.h"
+#include "tests/support/testing/LogCapture.h"
+#include "toolkit/core/kplGui3dMeshOctahedron.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dImage360ProController.h"
+#include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dPerspectiveCameraProController.h"
 #include "toolkit/core/kplIGui3dResizeProController.h"
+#include "toolkit/core/kplIGui3dTabProController.h"
 #include "toolkit/panels/kplGui3dAppCreators.h"
+#include "toolkit/panels/kplGui3dButtonPro.h"
 #include "toolkit/panels/kplIGui3dNotificationItemProController.h"
 #include "toolkit/panels/kplIGui3dPasswordMessageBoxProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
@@ -48,6 +58,7 @@
 #include "widgets/rows/kplIGui3dTavRowUserProController.h"
 #include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
 
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -294,6 +305,84 @@ TEST_F(FactoryCreatorsTest, SampleMatrixIsASixByTwoGridTopLeftWithAResizeHandle)
     EXPECT_EQ(1, ObjectsNamed(*world, "kpl.Stage.Resize"));
 }
 
+TEST_F(FactoryCreatorsTest, The360ImageSurroundsThePerspectiveCameraOnItsLayer) {
+    StartPanels();
+    Metrics(6, 1);
+    kplIGui3dImage360ProController* view = vnFactoryCreators::Create360Image().get();
+    ASSERT_NE(nullptr, view);
+    kplGui3dMeshOctahedron* sphere = view->mesh();
+    ASSERT_NE(nullptr, sphere);
+    EXPECT_FLOAT_EQ(-20, sphere->radius());
+    EXPECT_EQ(6, sphere->subdivisions());
+    engine::SceneObject* obj = sphere->gameObject();
+    EXPECT_EQ(kpl::Stage::Gui::System::perspectiveLayerID(), obj->layer());
+    kplIGui3dPerspectiveCameraProController* perspective = kpl::Stage::Gui::System::perspectiveCamera();
+    ASSERT_NE(nullptr, perspective);
+    ASSERT_NE(nullptr, perspective->camera());
+    ExpectNear(perspective->camera()->sceneObject()->transform().position(), obj->transform().position());
+}
+
+TEST_F(FactoryCreatorsTest, TheDeveloperRoutinesMakeTheirWidgets) {
+    StartPanels();
+    Metrics(6, 1);
+    tavtest::LogCapture log;
+    const Vector3 centre = [] {
+        const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+        return (camera->worldViewMin() + camera->worldViewMax()) * 0.5f;
+    }();
+
+    // The tab carousel: three tabs, the 3 asked for clamped to the last (and logged), and
+    // two page buttons that take the carousel's slot record.
+    kplIGui3dTabProController* tab = vnFactoryCreators::create_tab().get();
+    ASSERT_NE(nullptr, tab);
+    EXPECT_EQ(kplGui3dTabProControllerEMode::Rotate, tab->mode());
+    EXPECT_EQ(3, tab->tabsCount());
+    EXPECT_EQ(2, tab->currentID());
+    EXPECT_EQ(1u, log.Count("Current Tab: 2"));
+    ExpectNear({6, 0.5f, 0}, tab->item()->size());
+    std::vector<kplIGui3dButtonProController*> pages;
+    engine::Transform* carousel = tab->item()->transform();
+    for (std::size_t i = 0; i < carousel->childCount(); ++i)
+        if (auto* shell = carousel->GetChild(i)->sceneObject().GetComponent<kplGui3dButtonPro>())
+            if (kplIGui3dButtonProController* page = shell->kplController();
+                page && page->item()->size() == tab->visibleSize())
+                pages.push_back(page);
+    ASSERT_EQ(2u, pages.size());
+    const std::array<int, 2> indices{1, -1};
+    const std::array<float, 2> deltas{0.25f, 1};
+    const std::array<float, 2> positions{0.5f, 2};
+    const std::array<engine::Quaternion, 2> rotations{engine::Quaternion::Euler(0, 30, 0),
+                                                      engine::Quaternion::identity()};
+    tab->onInteractCallback()(tab, indices, deltas, positions, rotations);
+    EXPECT_EQ("C 1", pages[0]->label());
+    EXPECT_EQ("C 1", pages[0]->item()->name());
+    EXPECT_TRUE(pages[0]->item()->isActive());
+    EXPECT_FLOAT_EQ(0.25f, pages[0]->item()->transparency());
+    EXPECT_NEAR(0.5f, pages[0]->item()->transform()->position().x, 1e-4f);
+    EXPECT_EQ("C -1", pages[1]->label());
+    EXPECT_FALSE(pages[1]->item()->isActive());
+
+    // The numeric pad: 1 x 1 at the centre, each key logged.
+    kplIGui3dNumericPadProController* pad = vnFactoryCreators::create_numeric_pad().get();
+    ASSERT_NE(nullptr, pad);
+    ExpectNear({1, 1, 0}, pad->item()->size());
+    EXPECT_NEAR(centre.x, pad->item()->bounds().center().x, 1e-4f);
+    EXPECT_NEAR(centre.y, pad->item()->bounds().center().y, 1e-4f);
+    const std::size_t before = log.Count(std::to_string(pad->lastNumber()));
+    pad->onNumberCallback()(pad);
+    EXPECT_EQ(before + 1, log.Count(std::to_string(pad->lastNumber())));
+
+    // The streamed-image stand-in: letter-boxed over the app area, and so again after a
+    // screen change.
+    kplIGui3dImageProController* image = vnFactoryCreators::TestStreamingRTSP().get();
+    ASSERT_NE(nullptr, image);
+    EXPECT_TRUE(image->letterBox());
+    ExpectNear({6, 8, 0}, image->item()->size());
+    Metrics(5, 1);
+    image->item()->onScreenChangedCallback()(5, 8);
+    ExpectNear({5, 8, 0}, image->item()->size());
+}
+
 TEST_F(FactoryCreatorsTest, FactoryComponentBootsTheGuiSystemAndEndsItWithItsObject) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("tav-factory-" + std::to_string(std::random_device{}()));
@@ -325,6 +414,10 @@ TEST_F(FactoryCreatorsTest, CreatorsBeforeTheGuiSystemStartsThrowAndLeaveNoObjec
         {"CreateNotificationViewer", [] { vnFactory::CreateNotificationViewer("early"); }},
         {"CreateCursor", [] { vnFactoryCreators::CreateCursor(nullptr); }},
         {"CreateButtonMatrixTest", [] { vnFactoryCreators::CreateButtonMatrixTest(); }},
+        {"Create360Image", [] { vnFactoryCreators::Create360Image(); }},
+        {"create_tab", [] { vnFactoryCreators::create_tab(); }},
+        {"create_numeric_pad", [] { vnFactoryCreators::create_numeric_pad(); }},
+        {"TestStreamingRTSP", [] { vnFactoryCreators::TestStreamingRTSP(); }},
     };
     const std::size_t before = world->objects().size();
     for (const auto& [name, create] : creators) {
