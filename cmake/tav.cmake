@@ -29,7 +29,8 @@ function(tav_library target)
 endfunction()
 
 # tav_test(<target> [DEPS <targets>...] [LOCK <resource>])
-# One GoogleTest executable of every .cpp in the calling folder, registered with CTest.
+# One GoogleTest executable of every .cpp in the calling folder, registered with CTest
+# once per test and once whole (<target>.whole).
 # Every test executable links the test aids (`testing`, tests/support/testing). With
 # LOCK, every test of it holds that CTest resource lock (for example port_18000 for the
 # tests that listen on the fixed login port), so no two holders run side by side.
@@ -55,6 +56,13 @@ function(tav_test target)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "TAV_RESOURCES=${CMAKE_SOURCE_DIR}/resources" ${lock})
+  # Beside one process per test, the whole program once in one process, as the app runs
+  # scene after scene: state one test leaves behind (a font, an atlas page, a cache, a
+  # static) fails the next one here. It is the longest test of its program, so it starts
+  # first (COST).
+  add_test(NAME ${target}.whole COMMAND ${target} --gtest_repeat=1 --gtest_brief=1)
+  set_tests_properties(${target}.whole PROPERTIES
+    ENVIRONMENT "TAV_RESOURCES=${CMAKE_SOURCE_DIR}/resources" LABELS whole COST 1000 TIMEOUT 1800 ${lock})
 endfunction()
 
 # tav_benchmark(<target> SOURCES <files>... DEPS <targets>...)
