@@ -110,23 +110,40 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
         const kplIGui3dItem* area = list && list->item() ? list->item() : popUp->item();
         const float gap = 0.1f * vnUtility::CalculateHeightRow(0);
         float top = area->bounds().max().y - gap;
-        const std::pair<kplIGui3dBaseController*, const char*> widgets[] = {
-            {vnFactory::CreateSwitch("switch").get(), "Row"},
-            {vnFactory::CreateBarGraphRow("barGraph").get(), "Double row"},
-            {vnFactory::CreateCustomRow("customRow").get(), "Full-width row"},
-            {vnFactory::CreateButtonPreset().get(), ""},
-            {IconPickerEntry(*area), "Icon picker"},
-            {Image360Entry(*area), "360-degree image"},
+        // The two entry rows share a line, each half the content area wide.
+        struct Entry {
+            kplIGui3dBaseController* widget;
+            const char* caption;
+            bool beside; // right of the one before, on its line
         };
-        for (const auto& [widget, caption] : widgets) {
+        const Entry widgets[] = {
+            {vnFactory::CreateSwitch("switch").get(), "Row", false},
+            {vnFactory::CreateBarGraphRow("barGraph").get(), "Double row", false},
+            {vnFactory::CreateCustomRow("customRow").get(), "Full-width row", false},
+            {vnFactory::CreateButtonPreset().get(), "", false},
+            {IconPickerEntry(*area), "Icon picker", false},
+            {Image360Entry(*area), "Panorama", true},
+        };
+        const float half = 0.5f * area->bounds().size().x;
+        for (kplIGui3dBaseController* entry : {widgets[4].widget, widgets[5].widget}) {
+            kplIGui3dItem* item = entry->item();
+            item->set_size({half / item->transform()->lossyScale().x, item->size().y, item->size().z});
+        }
+        float lineTop = top;
+        for (const auto& [widget, caption, beside] : widgets) {
             if (kplIGui3dMeshText* text = widget->text(); text && *caption) text->set_text(caption);
             widget->Update();
             engine::Transform* t = widget->item()->transform();
             const engine::Vector3 p = t->position();
-            t->set_position({p.x, top, p.z});
+            if (beside) {
+                t->set_position({area->bounds().min().x + half, lineTop, p.z});
+            } else {
+                lineTop = top;
+                t->set_position({p.x, top, p.z});
+            }
             const engine::Vector3 local = t->localPosition();
             t->set_localPosition({local.x, local.y, -0.002f});
-            top -= widget->item()->size().y * t->lossyScale().y + gap;
+            if (!beside) top -= widget->item()->size().y * t->lossyScale().y + gap;
         }
         // Below them, the scene chrome at a reduced height: a web-page frame and a log
         // monitor with a few lines.
