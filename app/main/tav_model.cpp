@@ -49,6 +49,7 @@
 #include "toolkit/core/kplSystem.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/containers/kplIGui3dTavMainListProController.h"
+#include "widgets/containers/kplIGui3dTavMapNavigatorProController.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
 #include "widgets/containers/kplIGui3dTavTabListProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
@@ -1165,7 +1166,11 @@ void tav_model::Logout() {
 // ---- the home button's blink
 
 kplIGui3dImageProController* tav_model::home_button_for_blink() const {
-    // The map navigator's home button comes with the map-style pages.
+    // A map-style scene hides the header's home button: the map navigator's own one blinks.
+    if (m_tav && m_tav->scene() && m_tav->scene()->isGuiMapStyle) {
+        kplIGui3dTavMapNavigatorProController* navigator = m_sceneController->MapNavigator();
+        return navigator ? navigator->homeButton() : nullptr;
+    }
     return m_homeButton.get();
 }
 

@@ -20,8 +20,12 @@
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "widgets/containers/kplIGui3dTavMainListProController.h"
+#include "widgets/containers/kplIGui3dTavMapNavigatorProController.h"
+#include "widgets/containers/kplIGui3dTavRowListProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
 #include "widgets/login/kplIGui3dTavLoginProController.h"
 
@@ -361,6 +365,95 @@ TEST_F(FlowTest, TheMapStyleTurnsToAutoRotationAndHidesHomeAndTheBackBar) {
     EXPECT_FALSE(model->homeButton()->item()->isActive());
     EXPECT_FALSE(model->backBackground()->item()->isActive());
     EXPECT_TRUE(model->logoutButton()->item()->isActive());
+}
+
+TEST_F(FlowTest, ABackTapDuringTheRowListsSlideInLeavesTheMenuShown) {
+    SceneGraph::Scene* scene = LoadScene();
+    tav_model* model = Make();
+    Frames(1);
+    model->onSceneReady(*session);
+    Frames(30);
+    auto* main = dynamic_cast<SceneGraph::Base*>(scene->GetChildByIndex(0));
+    ASSERT_NE(main, nullptr);
+    model->Build(main, true, false, true, -1, -1);
+    Frames(30);
+    auto* tab = dynamic_cast<SceneGraph::Base*>(main->GetChildByIndex(0));
+    ASSERT_NE(tab, nullptr);
+    model->Build(tab, true, false, true, -1, -1);
+    kplIGui3dTavRowListProController* rows = model->sceneController().RowList();
+    ASSERT_NE(rows, nullptr);
+    Frames(5, 20); // a tenth of a second into the quarter-second slide
+    ASSERT_TRUE(rows->isHide());
+    model->Back();
+    Frames(30);
+    EXPECT_TRUE(rows->isHide());
+    EXPECT_GE(rows->item()->transform()->position().x, kpl::Stage::Gui::System::mainCamera()->worldViewMax().x - 1e-4f)
+        << "out of view";
+    kplIGui3dTavMainListProController* menu = model->sceneController().MainList();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isHide());
+    EXPECT_EQ(model->sceneController().SafeButton(), nullptr) << "the page takes taps again";
+}
+
+TEST_F(FlowTest, AnEditModeBlinksTheHomeButtonOfTheStyleShown) {
+    // List style blinks the header's home button; map style hides it, so the map
+    // navigator's own home button blinks instead and the header's keeps its colour.
+    const struct {
+        const char* project;
+        const char* user;
+        bool map;
+    } cases[] = {{"list-home.json", "family", false}, {"demo.json", "demo_map", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        SceneGraph project;
+        std::string error;
+        const std::string db = (dir / (std::string(c.user) + ".ruvo")).string();
+        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription(c.project), db, &error)) << error;
+        ASSERT_TRUE(project.ParseFromDb(db, c.user, "3.2.1"));
+        ASSERT_EQ(project.scene()->isGuiMapStyle, c.map);
+        session->sceneRoot = project.scene();
+        session->user = c.user;
+        tav_model* model = Make();
+        Frames(1);
+        model->onSceneReady(*session);
+        Frames(2, 100);
+        kplIGui3dImageProController* header = model->homeButton();
+        kplIGui3dImageProController* blinking = header;
+        if (c.map) {
+            kplIGui3dTavMapNavigatorProController* navigator = model->sceneController().MapNavigator();
+            ASSERT_NE(navigator, nullptr);
+            blinking = navigator->homeButton();
+        }
+        ASSERT_NE(blinking, nullptr);
+        const engine::Color a = kpl::Stage::Gui::System::skin()->tavHomeButtonColor();
+        const engine::Color headerBefore = header->imageColor();
+
+        // EditUI blinks with a cycle of two seconds: on frames of 0.1 s the colour is B at
+        // half the cycle (the first step runs at once) and A again at its end.
+        vnUtility::set_editMode(EEditMode::EditUI);
+        vnUtility::SetHomeState(EEditMode::EditUI);
+        auto near = [](const engine::Color& x, const engine::Color& y) {
+            return std::abs(x.r - y.r) < 0.01f && std::abs(x.g - y.g) < 0.01f && std::abs(x.b - y.b) < 0.01f;
+        };
+        const engine::Color b = vnUtility::color32ToColor(model->homeButtonColorB());
+        ASSERT_FALSE(near(a, b));
+        Frames(9, 100);
+        EXPECT_TRUE(near(blinking->imageColor(), b));
+        Frames(10, 100);
+        EXPECT_TRUE(near(blinking->imageColor(), a));
+        if (c.map) {
+            EXPECT_EQ(header->imageColor(), headerBefore);
+        }
+
+        vnUtility::set_editMode(EEditMode::Normal);
+        vnUtility::SetHomeState(EEditMode::Normal);
+        Frames(5, 100);
+        EXPECT_TRUE(near(blinking->imageColor(), a));
+        EXPECT_FALSE(model->IsRoutineRunning("co_BlinkHome"));
+        model->Logout();
+        model->sceneObject()->Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(FlowTest, TheMapStyleLogoutButtonStaysInsideTheSafeArea) {
