@@ -7,8 +7,12 @@
 #include "platform/KeyStore.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace kpl::Storage {
 namespace {
@@ -211,6 +215,77 @@ void Data::Setting::Create() {
             if (!IsDuplicateColumn(e)) detail::LogFailure("Setting Create upgrade", e);
         }
     }
+}
+
+namespace {
+
+// The columns this version reads and writes, table by table.
+struct TableColumns {
+    const char* table;
+    std::vector<const char*> columns;
+};
+const std::vector<TableColumns>& OwnTables() {
+    static const std::vector<TableColumns> tables = {
+        {"LOCALDBMD5", {"SERVER", "MD5"}},
+        {"LOGIN", {"NAME", "HOST", "USER", "PASSWORD", "FAVORITE", "NOTIFICATION", "IS_EDITABLE", "AUTORESOLVEIP"}},
+        {"LOGINRESOURCES", {"NAME", "COLOR", "COLORNAME", "TEXTURE"}},
+        {"LOGINRESOLVE", {"NAME", "DATA"}},
+    };
+    return tables;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+Data::Setting::Health Data::Setting::CreateChecked() {
+    Health health;
+    const std::string path = pathDb();
+    auto fail = [&](bool damaged, std::string reason) {
+        health.usable = false;
+        health.damaged = damaged;
+        health.reason = std::move(reason);
+        return health;
+    };
+    struct stat st {};
+    if (!path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return fail(true, path + " is no regular file");
+    Create();
+    try {
+        auto db = detail::Open(path, detail::OpenMode::ReadOnly);
+        // Every page is read: a truncated or overwritten file shows here, not at the first
+        // login that reaches the damaged page.
+        SQLite::Statement check(*db, "PRAGMA quick_check");
+        std::string verdict;
+        if (check.executeStep()) verdict = check.getColumn(0).getString();
+        if (verdict != "ok") return fail(true, "damaged pages: " + verdict);
+        for (const TableColumns& t : OwnTables()) {
+            std::vector<std::string> present;
+            SQLite::Statement info(*db, "SELECT name FROM pragma_table_info(?)");
+            info.bind(1, t.table);
+            while (info.executeStep()) present.push_back(info.getColumn(0).getString());
+            if (present.empty()) return fail(true, std::string("the table ") + t.table + " is missing");
+            for (const char* column : t.columns)
+                if (std::none_of(present.begin(), present.end(),
+                                 [&](const std::string& p) { return SameName(p, column); }))
+                    return fail(true, std::string("the table ") + t.table + " has no column " + column +
+                                          " (another program's file)");
+        }
+    } catch (const SQLite::Exception& e) {
+        // Only content SQLite cannot take as a database is damage; a locked, unreadable
+        // or missing file is a problem of its own, and the file is kept as it is.
+        const int code = e.getErrorCode();
+        return fail(code == SQLITE_NOTADB || code == SQLITE_CORRUPT, e.what());
+    } catch (const std::exception& e) {
+        return fail(false, e.what());
+    }
+    return health;
 }
 
 bool Data::Setting::SaveLogin(const Login& login, bool bOnlyOneFavorite) {
