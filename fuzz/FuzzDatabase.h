@@ -57,6 +57,8 @@ public:
     static void InsertRows(SQLite::Database& db, const std::vector<std::string>& tables, std::string_view script,
                            std::size_t maxRows = 64) {
         if (tables.empty()) return;
+        // One transaction for all the rows: a commit per row would sync the file each time.
+        SQLite::Transaction transaction(db);
         std::size_t rows = 0;
         while (!script.empty() && rows++ < maxRows) {
             const auto end = script.find('\n');
@@ -96,6 +98,7 @@ public:
                 // a constraint or a type the table refuses: the row is left out
             }
         }
+        transaction.commit();
     }
 
 private:
