@@ -253,30 +253,48 @@ Data::Setting::Health Data::Setting::CreateChecked() {
         health.reason = std::move(reason);
         return health;
     };
-    struct stat st {};
-    if (!path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return fail(true, path + " is no regular file");
-    Create();
-    try {
-        auto db = detail::Open(path, detail::OpenMode::ReadOnly);
+    // What the file holds of this app's tables: every page readable, and each of our
+    // tables with the columns this version reads (`base`: only those every version had,
+    // before Create adds the later ones).
+    auto check = [&](bool base) -> std::optional<Health> {
+        // Read and write: a journal left by a crash is played back first, as any open does.
+        auto db = detail::Open(path, detail::OpenMode::ReadWrite);
         // Every page is read: a truncated or overwritten file shows here, not at the first
         // login that reaches the damaged page.
-        SQLite::Statement check(*db, "PRAGMA quick_check");
+        SQLite::Statement quick(*db, "PRAGMA quick_check");
         std::string verdict;
-        if (check.executeStep()) verdict = check.getColumn(0).getString();
+        if (quick.executeStep()) verdict = quick.getColumn(0).getString();
         if (verdict != "ok") return fail(true, "damaged pages: " + verdict);
         for (const TableColumns& t : OwnTables()) {
             std::vector<std::string> present;
             SQLite::Statement info(*db, "SELECT name FROM pragma_table_info(?)");
             info.bind(1, t.table);
             while (info.executeStep()) present.push_back(info.getColumn(0).getString());
-            if (present.empty()) return fail(true, std::string("the table ") + t.table + " is missing");
-            for (const char* column : t.columns)
+            if (present.empty()) {
+                if (base) continue; // Create adds it
+                return fail(true, std::string("the table ") + t.table + " is missing");
+            }
+            // The three columns the upgrade steps add come last in LOGIN.
+            const std::size_t needed = base && std::string_view(t.table) == "LOGIN" ? 5 : t.columns.size();
+            for (std::size_t i = 0; i < needed; ++i)
                 if (std::none_of(present.begin(), present.end(),
-                                 [&](const std::string& p) { return SameName(p, column); }))
-                    return fail(true, std::string("the table ") + t.table + " has no column " + column +
+                                 [&](const std::string& p) { return SameName(p, t.columns[i]); }))
+                    return fail(true, std::string("the table ") + t.table + " has no column " + t.columns[i] +
                                           " (another program's file)");
         }
+        return std::nullopt;
+    };
+    try {
+        struct stat st {};
+        if (!path.empty() && ::stat(path.c_str(), &st) == 0) {
+            if (!S_ISREG(st.st_mode)) return fail(true, path + " is no regular file");
+            // Checked before Create changes anything: a file of another program is kept
+            // as it was.
+            if (st.st_size > 0)
+                if (auto bad = check(true)) return *bad;
+        }
+        Create();
+        if (auto bad = check(false)) return *bad;
     } catch (const SQLite::Exception& e) {
         // Only content SQLite cannot take as a database is damage; a locked, unreadable
         // or missing file is a problem of its own, and the file is kept as it is.

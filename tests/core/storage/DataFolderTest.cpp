@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <vector>
@@ -119,14 +120,22 @@ TEST_F(DataFolderTest, ADamagedSettingsFileIsMovedAsideAndAFreshOneStarts) {
         ASSERT_TRUE(problem);
         EXPECT_EQ(problem->screenText, DataFolder::TextSettingsReset);
         EXPECT_NE(problem->detail.find("was damaged"), std::string::npos) << problem->detail;
+        // The file, and its journal unless SQLite found that no journal and dropped it: either
+        // way none is left to be played into the fresh file.
         const auto aside = Aside();
-        ASSERT_EQ(aside.size(), 2u); // the file and its journal
-        const fs::path kept = aside[0].string().size() < aside[1].string().size() ? aside[0] : aside[1];
+        ASSERT_GE(aside.size(), 1u);
+        ASSERT_LE(aside.size(), 2u);
+        const auto file = std::find_if(aside.begin(), aside.end(), [](const fs::path& p) {
+            const std::string n = p.string();
+            return n.size() < 8 || n.compare(n.size() - 8, 8, "-journal") != 0;
+        });
+        ASSERT_NE(file, aside.end());
+        const fs::path kept = *file;
         EXPECT_NE(problem->detail.find(kept.string()), std::string::npos) << problem->detail;
         if (fifo)
             EXPECT_TRUE(fs::is_fifo(kept));
         else
-            EXPECT_EQ(ReadFileBytes(kept), before); // nothing is lost
+            EXPECT_TRUE(ReadFileBytes(kept) == before); // nothing is lost, nothing changed
         EXPECT_FALSE(fs::exists(dir / "setting.ruvo-journal"));
         // The fresh file is whole and of this version, and owner-only.
         EXPECT_TRUE(Setting::CreateChecked().usable);
