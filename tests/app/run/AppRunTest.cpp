@@ -508,13 +508,31 @@ TEST_F(ScreenshotAppRunTest, AProjectThatCannotBeReadIsSaidOnTheOverlayAndTheScr
     tavtest::DownloadScript broken;
     broken.data = std::vector<std::uint8_t>(8192, 0x5A);
     download->SetScript(broken);
-    const std::string log = RunTav("project", "1 wait Live Demo (Classic)\n"
-                                              "1 click on Live Demo (Classic)\n"
-                                              "0 wait Project error : the project of this server can not be read\n"
-                                              "60 screenshot " +
-                                                  Shot("project_failed.png") + "\n61 quit\n");
-    ExpectNoException(log);
-    EXPECT_EQ(download->requests(), 1u); // a fresh copy is not downloaded once more
+    // The overlay shows from the login on; the failure follows the download at once (the
+    // project is 8 KiB), well within the ten seconds before the screenshot.
+    // Then the server's project is whole again, and the other connection logs in.
+    apptest::RunningProgram program;
+    StartTav("project",
+             "1 wait Live Demo (Classic)\n"
+             "1 click on Live Demo (Classic)\n"
+             "0 wait _loginLoader\n"
+             "600 screenshot " +
+                 Shot("project_failed.png") +
+                 "\n"
+                 "900 click on Live Demo (Map)\n"
+                 "0 wait Ground floor\n"
+                 "1 quit\n",
+             program);
+    ASSERT_TRUE(WaitForShot("project_failed.png"));
+    EXPECT_EQ(download->requests(), 1u); // a fresh copy that fails is not downloaded once more
+    tavtest::DownloadScript whole;
+    whole.data = tavtest::DownloadService::ReadFile(project);
+    download->SetScript(whole);
+    const std::string log = FinishTav(program);
+    // The parse says why in its own lines (an exception text among them).
+    EXPECT_NE(log.find("The project of server TAV0000001 cannot be used: No root node found"), std::string::npos)
+        << log;
+    EXPECT_EQ(download->requests(), 2u);
     Compare("project_failed.png");
 }
 
