@@ -80,8 +80,8 @@ TEST_F(TavMainSceneTest, TheOutcomeFollowsWhatTheSessionReported) {
         std::vector<Report> reports;
         bool sceneReady;
         O outcome;
-        const char* projectFailure = nullptr; // the project could not be used
         const char* line;                     // a part of the closing line
+        const char* projectFailure = nullptr; // the project could not be used
     } cases[] = {
         {"nothing heard", {}, false, O::Unreachable, "no connection to the server 127.0.0.1:"},
         {"refused port",
