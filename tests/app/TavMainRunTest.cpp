@@ -288,7 +288,9 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
         SCOPED_TRACE(c.what);
         std::error_code ec;
         fs::remove(defaultFifo, ec);
-        if (std::string(c.what) == "default account file a FIFO") ASSERT_EQ(::mkfifo(defaultFifo.c_str(), 0600), 0);
+        if (std::string(c.what) == "default account file a FIFO") {
+            ASSERT_EQ(::mkfifo(defaultFifo.c_str(), 0600), 0);
+        }
         const RunResult run = Run(c.args, c.environment);
         ASSERT_TRUE(run.finished) << run.log;
         ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
