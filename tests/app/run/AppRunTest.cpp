@@ -190,10 +190,11 @@ protected:
     void Compare(const std::string& name, const std::string& reference = "") {
         toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference));
     }
-    // Waits (bounded) until the run has written the screenshot `name`.
+    // Waits (bounded) until the run has written the screenshot `name` whole: the file
+    // shows before its last bytes do, so it must read as a picture.
     bool WaitForShot(const std::string& name) const {
         const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
-        while (!fs::exists(dir / name)) {
+        while (!fs::exists(dir / name) || !toolkit_test::LoadPng(dir / name)) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
