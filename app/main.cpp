@@ -25,6 +25,7 @@
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryGallery.h"
 #include "app/main/tavSelector.h"
+#include "core/storage/DataFolder.h"
 #include "engine/Application.h"
 #include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
@@ -48,6 +49,7 @@
 namespace {
 
 constexpr int kExitUsage = 2;
+constexpr int kExitStorage = 7;
 
 struct OptionSpec {
     const char* name;
@@ -138,6 +140,7 @@ const std::vector<EntryScene>& EntryScenes() {
              case tav_main::ERunOutcome::LoginRefused: return 3;
              case tav_main::ERunOutcome::Unreachable: return 4;
              case tav_main::ERunOutcome::NoScene: return 5;
+             case tav_main::ERunOutcome::ProjectFailed: return 6;
              }
              return 1;
          }},
@@ -255,7 +258,10 @@ void Help(std::ostream& out) {
            "  3  tav_main: the server refused the login\n"
            "  4  tav_main: no connection to the server during the run\n"
            "  5  tav_main: logged in, but no scene was ready when the run ended; kpl.Stage.TavScene: no menu was\n"
-           "     built (no ready scene)\n";
+           "     built (no ready scene)\n"
+           "  6  tav_main: the server's project cannot be opened or read, even as a fresh download\n"
+           "  7  the data folder cannot be used, or the settings database in it could not be opened or was damaged\n"
+           "     (then it is kept as setting.ruvo.damaged-<time> and the run goes on with fresh settings)\n";
 }
 
 const OptionSpec* FindOption(std::string_view name) {
@@ -368,10 +374,19 @@ int main(int argc, char** argv) {
             engine::RenderHost::Finish();
             return engine::RequiredResources::kExitCode;
         }
+        // A stop asked for by the system (kill, Ctrl-C) ends the run like a closed window.
+        engine::Application::StopOnSignals();
         rc = app.Run();
         if (!engine::RenderHost::Finish()) rc = 1;
         if (engine::RequiredResources::failed()) return engine::RequiredResources::kExitCode;
         if (rc == 0 && scene->outcome) rc = scene->outcome(app.world(), why);
+        // A data folder or settings database that could not be used as it was ends any
+        // run that could draw with its own status, whatever the scene reached.
+        if (rc != 1)
+            if (const auto problem = kpl::Storage::DataFolder::problem()) {
+                rc = kExitStorage;
+                why = problem->detail;
+            }
     }
     // Last, after the scene and its connections have gone.
     if (rc != 0 && !why.empty()) std::cerr << "tav: " << why << "\n";

@@ -1,6 +1,8 @@
 #include "engine/Application.h"
 
+#include <atomic>
 #include <charconv>
+#include <csignal>
 #include <string_view>
 #include <thread>
 
@@ -12,6 +14,11 @@
 namespace engine {
 namespace {
 Application* g_current = nullptr;
+// Written by the signal handler, so lock-free.
+std::atomic<int> g_stopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void OnStopSignal(int number) { g_stopSignal.store(number); }
 Application::WindowHostFactory& Factory() {
     static Application::WindowHostFactory f;
     return f;
@@ -87,6 +94,20 @@ void Application::RequestQuit() {
     if (g_current) g_current->Quit();
 }
 
+void Application::StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    // Once: a second signal finds the default again and ends a stop that hangs.
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+int Application::stopSignal() { return g_stopSignal.load(); }
+
+void Application::ResetStopSignal() { g_stopSignal.store(0); }
+
 void Application::SetFocus(bool hasFocus) {
     if (m_focus == hasFocus) return;
     m_focus = hasFocus;
@@ -140,7 +161,17 @@ int Application::Run() {
         m_headless = true;
     }
     long long done = 0;
+    auto signalled = [this] {
+        const int number = g_stopSignal.load();
+        if (number == 0) return false;
+        Log::Info(std::string("stopping on ") + (number == SIGINT    ? "SIGINT"
+                                                 : number == SIGTERM ? "SIGTERM"
+                                                                     : "a signal"));
+        m_quit = true;
+        return true;
+    };
     while (!m_quit && (m_options.frames < 0 || done < m_options.frames)) {
+        if (signalled()) break;
         if (m_window && !m_window->PumpEvents()) {
             m_quit = true;
             break;
@@ -150,7 +181,7 @@ int Application::Run() {
         m_world.Step();
         ++done;
         if (m_window) m_window->Present();
-        if (m_quit) break;
+        if (m_quit || signalled()) break;
         if (m_options.frames < 0 || done < m_options.frames) pace(Redraw::framesDrawn() != drawnBefore);
     }
     m_world.NotifyQuit();

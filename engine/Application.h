@@ -77,6 +77,16 @@ public:
     static void RequestQuit();
     bool quitRequested() const { return m_quit; }
 
+    // From now on SIGTERM and SIGINT (Ctrl-C) end the loop at the next frame instead of
+    // killing the process, so the run's orderly end follows (every component hears
+    // OnQuit, the preferences are saved, the world's objects go). A second such signal
+    // while stopping ends the process as the signal does by default.
+    static void StopOnSignals();
+    // The number of the stop signal that arrived, 0 while none did.
+    static int stopSignal();
+    // Tests: forget the signal that arrived.
+    static void ResetStopSignal();
+
     // Focus and pause changes, from the window host; passed to every component.
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);

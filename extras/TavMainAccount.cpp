@@ -1,9 +1,10 @@
 #include "extras/TavMainAccount.h"
 
+#include "platform/Files.h"
+#include "platform/LogText.h"
+
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -45,6 +46,11 @@ bool TavMainAccount::ReadText(std::string_view text, std::string* error) {
         }
         const std::string_view key = Trim(line.substr(0, eq));
         const std::string_view value = Trim(line.substr(eq + 1));
+        if ((key == "host" || key == "user") && value.find('\0') != std::string_view::npos) {
+            // Cut at the NUL it would name another host or user than the file says.
+            SetError(error, "line " + std::to_string(number) + ": the " + std::string(key) + " holds a NUL character");
+            return false;
+        }
         if (key == "host") {
             host = value;
         } else if (key == "port") {
@@ -57,7 +63,7 @@ bool TavMainAccount::ReadText(std::string_view text, std::string* error) {
         } else if (key == "password") {
             password = value;
         } else {
-            SetError(error, "line " + std::to_string(number) + ": unknown key '" + std::string(key) + "'");
+            SetError(error, "line " + std::to_string(number) + ": unknown key '" + platform::BoundLogText(key) + "'");
             return false;
         }
     }
@@ -65,11 +71,17 @@ bool TavMainAccount::ReadText(std::string_view text, std::string* error) {
 }
 
 bool TavMainAccount::ReadFile(const std::string& path, std::string* error) {
-    // A folder opens like an empty file: it would pass for an account without values.
+    const std::string shown = platform::BoundLogText(path);
+    // Only a regular file: a folder opens like an empty file (an account without values),
+    // and a FIFO or a device would keep the reader waiting for ever.
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (ec || std::filesystem::is_directory(status)) {
-        SetError(error, "cannot read the account file " + path);
+    if (ec) {
+        SetError(error, "cannot read the account file " + shown + ": " + ec.message());
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        SetError(error, "the account file " + shown + " is no regular file");
         return false;
     }
     // The file holds a password: one that other users may read (or change, and so
@@ -77,24 +89,21 @@ bool TavMainAccount::ReadFile(const std::string& path, std::string* error) {
     using std::filesystem::perms;
     const perms others = perms::group_all | perms::others_all;
     if ((status.permissions() & others) != perms::none) {
-        SetError(error, "the account file " + path +
-                            " can be read or changed by other users; make it readable by you only: chmod 600 " + path);
+        SetError(error, "the account file " + shown +
+                            " can be read or changed by other users; make it readable by you only: chmod 600 " + shown);
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        SetError(error, "cannot read the account file " + path);
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        SetError(error, "cannot read the account file " + path);
+    // Opened without blocking and checked again on the open file (it may have been
+    // replaced since the check above).
+    std::string why;
+    const auto bytes = platform::ReadAllBytes(path, &why, kMaxFileBytes);
+    if (!bytes) {
+        SetError(error, "cannot read the account file " + shown + " (" + platform::BoundLogText(why) + ")");
         return false;
     }
     std::string reason;
-    if (!ReadText(text.str(), &reason)) {
-        SetError(error, path + ": " + reason);
+    if (!ReadText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &reason)) {
+        SetError(error, shown + ": " + reason);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 // (--account FILE, --host NAME, --port N, --user NAME). The password is taken from the
 // file only, so that it never shows in a process list, and it is never logged; a file
 // that other users may read or change is refused.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ public:
     static constexpr std::uint16_t kDefaultPort = 18000;
     // The file read when no --account is given (in the user data folder), when present.
     static constexpr const char* kDefaultFileName = "tav_main.account";
+    // A larger file is no account file.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     std::string host; // none by default: the deployment names it
     std::uint16_t port = kDefaultPort;

@@ -3,6 +3,7 @@
 #include "app/factory/vnFactoryCreators.h"
 #include "core/Console.h"
 #include "core/Globals.h"
+#include "core/storage/DataFolder.h"
 #include "core/storage/Setting.h"
 #include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
@@ -25,9 +26,9 @@ bool TavSceneHost::menuBuilt() const { return m_scene && m_scene->controller().m
 
 void TavSceneHost::OnCreate() {
     try {
-        kpl::Storage::Data::Setting::set_pathDb(kpl::Globals::DirectoryUserData() +
-                                                kpl::Globals::DirectorySeparatorChar() + "setting.ruvo");
-        kpl::Storage::Data::Setting::Create();
+        // The data folder and the settings database first (a problem is logged and ends
+        // the run with its status).
+        kpl::Storage::DataFolder::Prepare();
         kplGui3dPanels::InstallCreators();
         vnFactoryCreators::Install();
         kpl::Stage::TavScene::Install();

@@ -5,11 +5,14 @@
 #include "core/Globals.h"
 #include "core/Profiler.h"
 #include "core/Tree.h"
+#include "core/storage/DataFolder.h"
 #include "core/storage/Setting.h"
+#include "engine/Application.h"
 #include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
 #include "link/TavClient.h"
 #include "link/TavClientController.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraph.h"
 #include "scene/SceneGraphScene.h"
 #include "toolkit/classic/kplGui3dSystem.h"
@@ -47,9 +50,13 @@ std::string tav_main::LoadingText(float percentage) {
 
 void tav_main::OnCreate() {
     try {
-        kpl::Storage::Data::Setting::set_pathDb(kpl::Globals::DirectoryUserData() +
-                                                kpl::Globals::DirectorySeparatorChar() + "setting.ruvo");
-        kpl::Storage::Data::Setting::Create();
+        // The data folder and the settings database first: without a usable folder nothing
+        // can be stored, so no session starts and the run ends (with its status).
+        kpl::Storage::DataFolder::Prepare();
+        if (kpl::Storage::Data::Setting::pathDb().empty()) {
+            m_noDataFolder = true;
+            return;
+        }
         // The panel controls fill the widget slots the GUI system's start-up draws on.
         kplGui3dPanels::InstallCreators();
         // The app's widget factory fills its own slots and the GUI system's caret hook.
@@ -68,6 +75,7 @@ void tav_main::OnCreate() {
         m_tav->onErrorCallback() += kpl::Bind(this, &tav_main::onError);
         m_tav->onSceneReadyCallback() += kpl::Bind(this, &tav_main::onSceneReady);
         m_tav->onSceneLoadingCallback() += kpl::Bind(this, &tav_main::onSceneLoading);
+        m_tav->onProjectFailedCallback() += kpl::Bind(this, &tav_main::onProjectFailed);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }
@@ -75,6 +83,10 @@ void tav_main::OnCreate() {
 
 void tav_main::OnStart() {
     try {
+        if (m_noDataFolder) {
+            engine::Application::RequestQuit(); // the run's status says why
+            return;
+        }
         if (!m_tav) return;
         const TavMainAccount& a = Account();
         if (a.host.empty()) {
@@ -94,6 +106,7 @@ void tav_main::OnDestroy() {
             m_tav->onErrorCallback() -= kpl::Bind(this, &tav_main::onError);
             m_tav->onSceneReadyCallback() -= kpl::Bind(this, &tav_main::onSceneReady);
             m_tav->onSceneLoadingCallback() -= kpl::Bind(this, &tav_main::onSceneLoading);
+            m_tav->onProjectFailedCallback() -= kpl::Bind(this, &tav_main::onProjectFailed);
         }
         m_tav = nullptr;
     } catch (const std::exception& e) {
@@ -108,13 +121,13 @@ void tav_main::OnDestroy() {
 
 void tav_main::onInfo(kpl::Ruvo::ITavClientController&, EState eState, const std::string& strInfo) {
     if (eState == EState::Opened) m_loggedIn = true;
-    kpl::Console::WriteLine("Info:" + strInfo);
+    kpl::Console::WriteLine("Info:" + platform::BoundLogText(strInfo));
 }
 
 void tav_main::onError(kpl::Ruvo::ITavClientController&, EState eState, const std::string& strInfo) {
     if (eState == EState::AuthenticationFailed || eState == EState::MaxClientsReached) m_refusal = eState;
     if (!m_loggedIn) m_lastError = strInfo;
-    kpl::Console::WriteLine("Error:" + strInfo);
+    kpl::Console::WriteLine("Error:" + platform::BoundLogText(strInfo));
 }
 
 void tav_main::onSceneLoading(kpl::Ruvo::ITavClientController&,
@@ -134,8 +147,14 @@ void tav_main::onSceneReady(kpl::Ruvo::ITavClientController&) {
     kpl::Profiler::End(true);
 }
 
+void tav_main::onProjectFailed(kpl::Ruvo::ITavClientController&, const std::string& why) {
+    m_projectFailure = why;
+    kpl::Console::WriteLine("Error:the server's project cannot be used: " + platform::BoundLogText(why));
+}
+
 tav_main::ERunOutcome tav_main::runOutcome() const {
     if (m_sceneReady) return ERunOutcome::SceneReady;
+    if (m_projectFailure) return ERunOutcome::ProjectFailed;
     if (m_loggedIn) return ERunOutcome::NoScene;
     if (m_refusal) return ERunOutcome::LoginRefused;
     return ERunOutcome::Unreachable;
@@ -143,18 +162,21 @@ tav_main::ERunOutcome tav_main::runOutcome() const {
 
 std::string tav_main::runOutcomeText() const {
     const TavMainAccount& a = Account();
-    const std::string server = a.host + ":" + std::to_string(a.port);
+    const std::string server = platform::BoundLogText(a.host) + ":" + std::to_string(a.port);
     switch (runOutcome()) {
     case ERunOutcome::SceneReady: return {};
     case ERunOutcome::NoScene: return "logged in to " + server + ", but no scene was ready when the run ended";
+    case ERunOutcome::ProjectFailed:
+        return "logged in to " + server + ", but the server's project cannot be used, even as a fresh download (" +
+               platform::BoundLogText(m_projectFailure.value_or(std::string())) + ")";
     case ERunOutcome::LoginRefused:
         if (m_refusal == EState::MaxClientsReached)
             return "the server " + server + " refused the login: it serves no further client (MaxClientsReached)";
-        return "the server " + server + " refused the login of user '" + a.user +
+        return "the server " + server + " refused the login of user '" + platform::BoundLogText(a.user) +
                "' (AuthenticationFailed); check user and password in the account file";
     case ERunOutcome::Unreachable:
         return "no connection to the server " + server + " during the run" +
-               (m_lastError.empty() ? std::string() : " (" + m_lastError + ")");
+               (m_lastError.empty() ? std::string() : " (" + platform::BoundLogText(m_lastError) + ")");
     }
     return {};
 }
@@ -165,6 +187,7 @@ std::string ToString(tav_main::ERunOutcome e) {
     case tav_main::ERunOutcome::LoginRefused: return "LoginRefused";
     case tav_main::ERunOutcome::Unreachable: return "Unreachable";
     case tav_main::ERunOutcome::NoScene: return "NoScene";
+    case tav_main::ERunOutcome::ProjectFailed: return "ProjectFailed";
     }
     return std::to_string(static_cast<int>(e));
 }

@@ -26,9 +26,10 @@ public:
     using EState = kpl::Ruvo::tcp_client::EState;
 
     // How the session went so far: a scene was ready (what the scene exists for); else
-    // the server refused the login; else no login answer came at all; else it logged in
-    // but no scene became ready.
-    enum class ERunOutcome { SceneReady, LoginRefused, Unreachable, NoScene };
+    // the server's project could not be used (even as a fresh download); else it logged
+    // in but no scene became ready; else the server refused the login; else no login
+    // answer came at all.
+    enum class ERunOutcome { SceneReady, LoginRefused, Unreachable, NoScene, ProjectFailed };
 
     tav_main() = default;
 
@@ -40,6 +41,7 @@ public:
     void onInfo(kpl::Ruvo::ITavClientController& sender, EState eState, const std::string& strInfo);
     void onError(kpl::Ruvo::ITavClientController& sender, EState eState, const std::string& strInfo);
     void onSceneReady(kpl::Ruvo::ITavClientController& sender);
+    void onProjectFailed(kpl::Ruvo::ITavClientController& sender, const std::string& why);
     void onSceneLoading(kpl::Ruvo::ITavClientController& sender,
                         const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& iDonwload);
 
@@ -69,7 +71,9 @@ private:
     kpl::Stage::ResourcesManager m_resources;
 
     // What the session reported, for runOutcome.
+    bool m_noDataFolder = false; // the data folder cannot be used: no session
     bool m_sceneReady = false;
+    std::optional<std::string> m_projectFailure; // why the project could not be used
     bool m_loggedIn = false;
     std::optional<EState> m_refusal;
     std::string m_lastError;

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +59,11 @@ public:
     static void InsertRows(SQLite::Database& db, const std::vector<std::string>& tables, std::string_view script,
                            std::size_t maxRows = 64) {
         if (tables.empty()) return;
+        // One transaction for all the rows (a commit per row would sync the file each
+        // time), and one prepared insert per table, reset for each row.
+        SQLite::Transaction transaction(db);
+        std::map<std::string, std::unique_ptr<SQLite::Statement>> inserts;
+        std::map<std::string, int> widths;
         std::size_t rows = 0;
         while (!script.empty() && rows++ < maxRows) {
             const auto end = script.find('\n');
@@ -73,29 +80,37 @@ public:
                 line.remove_prefix(tab + 1);
             }
             try {
-                int columns = 0;
-                {
+                auto width = widths.find(table);
+                if (width == widths.end()) {
                     SQLite::Statement info(db, "SELECT COUNT(*) FROM pragma_table_info(?)");
                     info.bind(1, table);
-                    if (info.executeStep()) columns = info.getColumn(0).getInt();
+                    width = widths.emplace(table, info.executeStep() ? info.getColumn(0).getInt() : 0).first;
                 }
+                const int columns = width->second;
                 if (columns <= 0) continue;
-                std::string sql = "INSERT OR REPLACE INTO \"" + table + "\" VALUES (?";
-                for (int i = 1; i < columns; ++i) sql += ",?";
-                sql += ")";
-                SQLite::Statement insert(db, sql);
+                auto& insert = inserts[table];
+                if (!insert) {
+                    std::string sql = "INSERT OR REPLACE INTO \"" + table + "\" VALUES (?";
+                    for (int i = 1; i < columns; ++i) sql += ",?";
+                    sql += ")";
+                    insert = std::make_unique<SQLite::Statement>(db, sql);
+                }
+                insert->reset();
+                insert->clearBindings();
                 for (int i = 0; i < columns; ++i) {
                     if (static_cast<std::size_t>(i) >= values.size()) {
-                        insert.bind(i + 1);
+                        insert->bind(i + 1);
                         continue;
                     }
-                    Bind(insert, i + 1, values[static_cast<std::size_t>(i)]);
+                    Bind(*insert, i + 1, values[static_cast<std::size_t>(i)]);
                 }
-                insert.exec();
+                insert->exec();
             } catch (const SQLite::Exception&) {
                 // a constraint or a type the table refuses: the row is left out
             }
         }
+        inserts.clear();
+        transaction.commit();
     }
 
 private:

@@ -135,13 +135,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char* key;
     };
     // The shared editors alone, then as a lock's and a choice list's (without rows: the
-    // controllers follow the edit mode and open their editors).
+    // controllers follow the edit mode and open their editors). One of the five per
+    // input, picked by its length: each parses the whole input three times, so all five
+    // would cost five times as much for the same reach.
+    const int picked = static_cast<int>(size % 5);
+    int editor = 0;
     for (const Editor& e :
          {Editor{EEditMode::Timer, "timer", "days_get"}, Editor{EEditMode::ForceTimer, "forcetimer", "get"},
           Editor{EEditMode::TimerCalendar, "timercalendar", "get"}}) {
         // The lock's and the choice list's own part is the forced-timer rows they fill.
         const int kinds = e.mode == EEditMode::ForceTimer ? 3 : 1;
         for (int kind = 0; kind < kinds; ++kind) {
+            if (editor++ != picked) continue;
             vnUtility::set_editMode(e.mode);
             std::unique_ptr<vnActuatorEditOptions> shared;
             std::unique_ptr<lockMVController> lock;

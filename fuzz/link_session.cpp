@@ -27,7 +27,6 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -102,9 +101,16 @@ std::unique_ptr<kpl::Stage::TavClientController> NewController() {
     return controller;
 }
 
+// One controller for every input, stopped after each (a stop resets what a login set):
+// making one per input would start and join its threads every time.
+kpl::Stage::TavClientController& Controller() {
+    static kpl::Stage::TavClientController& controller = *NewController().release();
+    return controller;
+}
+
 void Script(std::string_view script) {
     InWorkDir here;
-    auto controller = NewController();
+    auto* controller = &Controller();
     int steps = 0;
     while (!script.empty() && steps++ < 32) {
         const auto end = script.find('\n');
@@ -144,7 +150,7 @@ void Script(std::string_view script) {
         }
         CheckFileNames(controller->serverSerial());
     }
-    controller->Term();
+    controller->Stop();
 }
 
 // One login on loopback answered with `answer`, then the peer closes. Returns the frames
@@ -182,8 +188,10 @@ std::vector<IFramePtr> Login(bool command, std::string_view answer) {
         peer.shutdown(asio::ip::tcp::socket::shutdown_send, ec);
     }
     {
+        // Every login ends with a result or an error once the peer closed: a connection
+        // that never reports is a hang, and libFuzzer's own limit reports it.
         std::unique_lock l(mutex);
-        cv.wait_for(l, std::chrono::seconds(10), [&] { return done; });
+        cv.wait(l, [&] { return done; });
     }
     client.Stop();
     peer.close(ec);
@@ -219,12 +227,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto frames = Login(command, input.substr(2));
     if (!frames.empty()) {
         InWorkDir here;
-        auto controller = NewController();
+        auto& controller = Controller();
         for (const auto& frame : frames) {
-            controller->ReceiveFrame(frame);
-            CheckFileNames(controller->serverSerial());
+            controller.ReceiveFrame(frame);
+            CheckFileNames(controller.serverSerial());
         }
-        controller->Term();
+        controller.Stop();
     }
     return 0;
 }

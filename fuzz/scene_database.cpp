@@ -74,10 +74,11 @@ void ProjectDatabase(std::string_view input, bool newerVersion) {
         for (const auto& [key, list] : scene->components)
             for (SG::Base* node : list) Check(node != nullptr);
     }
-    for (const char* info : {"img/features.png", "%", "_", "snd"}) {
-        (void)Ruvo::LoadImage(db.string(), info, true);
-        (void)Ruvo::LoadAudio(db.string(), info, false);
-    }
+    // Each lookup opens the file anew: both kinds, by pattern and exactly, once each.
+    (void)Ruvo::LoadImage(db.string(), "img/features.png", false);
+    (void)Ruvo::LoadImage(db.string(), "%_", true);
+    (void)Ruvo::LoadAudio(db.string(), "snd", false);
+    (void)Ruvo::LoadAudio(db.string(), "_", true);
     (void)Ruvo::LoadProject(db.string());
 }
 
@@ -98,7 +99,13 @@ void LocalInterface(std::string_view input) {
         }
     }
     if (const auto rows = LocalUI::LoadAllUI()) {
-        for (const auto& row : *rows) (void)LocalUI::LoadUI(row.USER());
+        // Each load opens the file anew: a few rows reach the reader, all 64 would not
+        // reach more.
+        std::size_t read = 0;
+        for (const auto& row : *rows) {
+            if (++read > 4) break;
+            (void)LocalUI::LoadUI(row.USER());
+        }
     }
     g_scene->scene()->LoadLocalUI();
     LocalUI::set_pathDb({});

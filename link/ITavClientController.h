@@ -24,6 +24,9 @@ using PtrTavClientReconnect = kpl::Delegate<void(ITavClientController& sender)>;
 using PtrTavClientScene = kpl::Delegate<void(ITavClientController& sender)>;
 using PtrTavClientSceneLoading =
     kpl::Delegate<void(ITavClientController& sender, const TcpClientTav::IDownloadConfiguration& iDonwload)>;
+// The project of the server cannot be opened or read, even as a fresh download: no scene
+// becomes ready for this login. `why` says what failed.
+using PtrTavClientProjectFailed = kpl::Delegate<void(ITavClientController& sender, const std::string& why)>;
 using PtrDravioCom =
     kpl::Delegate<void(ITavClientController& sender, const kpl::Storage::Data::Setting::LoginResolve& resolve)>;
 
@@ -75,6 +78,8 @@ public:
     virtual PtrTavClientSceneLoading& onSceneLoadingCallback() = 0;
     virtual PtrTavClientScene& onSceneReadyCallback() = 0;
     virtual PtrDravioCom& onDravioComCallback() = 0;
+    // Raised instead of the scene-ready callback when the project cannot be used.
+    virtual PtrTavClientProjectFailed& onProjectFailedCallback() = 0;
 
     virtual void GetDravioServerData(const std::string& strServerSerial) = 0;
     // Ask the server for every value the scene needs, or for those of the given

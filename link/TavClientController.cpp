@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "protocol/DownloadConfiguration.h"
 #include "protocol/ETavCommand.h"
+#include "protocol/ProjectDatabaseFiles.h"
 #include "protocol/TavEvent.h"
 #include "protocol/logic/RuvoLogicProtocol.h"
 
@@ -27,7 +28,12 @@ namespace tav_event = kpl::Ruvo::tav_event;
 namespace tcp_client = kpl::Ruvo::tcp_client;
 using Setting = kpl::Storage::Data::Setting;
 // Texts from the server, the cloud or the stored records go into log lines escaped.
+using platform::BoundLogText;
 using platform::EscapeLogText;
+
+// A download was asked for before the server's digest was known (the first login to a
+// server): the digest is asked for again, and its answer starts the download.
+constexpr const char* TextNoServerDigest = "Server DB Md5 if null";
 
 TavClientController::TavClientController(platform::IClock* clock)
     : m_tavConnector(std::make_unique<TcpClientTavConnector>(true)),
@@ -124,6 +130,8 @@ void TavClientController::reset_fields() {
     m_clientDbMd5.clear();
     m_clientPriority = kpl::EPriorityLevel::Level_UnKnown;
     m_downloading = false;
+    m_projectRefetched = false;
+    m_projectFailed = false;
     m_clientWorkingDirectory.clear();
     m_currentAddress.clear();
 }
@@ -157,7 +165,7 @@ void TavClientController::Pause(bool bPause) {
 void TavClientController::GetDravioServerData(const std::string& strServerSerial) {
     try {
         if (strServerSerial.empty()) return;
-        kpl::Console::WriteLine("GetDravioServerData " + EscapeLogText(strServerSerial));
+        kpl::Console::WriteLine("GetDravioServerData " + BoundLogText(strServerSerial));
         m_tavConnector->QueryCloudTavInfoAsync(strServerSerial);
     } catch (const std::exception& e) {
         raise_error(e);
@@ -213,7 +221,7 @@ void TavClientController::Start(const std::string& strHost, std::uint16_t usPort
         m_addressFamily = probe_address_family();
 
         std::string list = "\nAddresses:";
-        for (const auto& a : m_addressess) list += "\n" + EscapeLogText(a);
+        for (const auto& a : m_addressess) list += "\n" + BoundLogText(a);
         list += "\n";
         kpl::Console::WriteLine(list);
 
@@ -227,14 +235,14 @@ void TavClientController::Start(const std::string& strHost, std::uint16_t usPort
             m_tav->Start(m_hostAddress, usPort, m_userName, m_userPassword, m_addressFamily);
         } else if (m_licenseID.empty() && m_serverSerial.empty()) {
             // Without a stored serial a lookup has no key: connect to the host directly.
-            kpl::Console::WriteLine("No license id and no serial: connecting to " + EscapeLogText(m_hostAddress));
+            kpl::Console::WriteLine("No license id and no serial: connecting to " + BoundLogText(m_hostAddress));
             m_currentAddress = m_hostAddress;
             m_tav->Start(m_hostAddress, usPort, m_userName, m_userPassword, m_addressFamily);
         } else if (m_licenseID.empty()) {
             kpl::Console::WriteLine("No license id");
             GetDravioServerData(m_serverSerial);
         } else {
-            kpl::Console::WriteLine("Start with license id " + EscapeLogText(m_licenseID));
+            kpl::Console::WriteLine("Start with license id " + BoundLogText(m_licenseID));
             GetDravioServerData(m_licenseID);
             start_race();
         }
@@ -291,7 +299,7 @@ void TavClientController::Update(int targetFrameRate, float deltaTime) {
                     kpl::Console::WriteLine("No license id");
                     if (!m_serverSerial.empty()) GetDravioServerData(m_serverSerial);
                 } else {
-                    kpl::Console::WriteLine("Start with license id " + EscapeLogText(m_licenseID));
+                    kpl::Console::WriteLine("Start with license id " + BoundLogText(m_licenseID));
                     start_race();
                 }
             }
@@ -342,7 +350,7 @@ void TavClientController::on_connection_result(EState eState, const tcp_client::
 void TavClientController::onTryOtherAddress() {
     try {
         if (!m_autoResolveIp) return;
-        kpl::Console::WriteLine(EscapeLogText(m_localAddress) + " " + EscapeLogText(m_remoteAddress));
+        kpl::Console::WriteLine(BoundLogText(m_localAddress) + " " + BoundLogText(m_remoteAddress));
         if (m_localAddress.empty() || m_remoteAddress.empty()) {
             kpl::Console::WriteLine("No addresses available");
             return;
@@ -356,9 +364,9 @@ void TavClientController::onTryOtherAddress() {
 
 void TavClientController::onBestTavAddressInfo(const std::string& data) {
     try {
-        kpl::Console::WriteLine("[onBestTavaddressInfo][" + EscapeLogText(data) + "]");
+        kpl::Console::WriteLine("[onBestTavaddressInfo][" + BoundLogText(data) + "]");
         if (m_tav->isReady()) return;
-        kpl::Console::WriteLine("Try to reach " + EscapeLogText(data));
+        kpl::Console::WriteLine("Try to reach " + BoundLogText(data));
         m_tav->Stop();
         m_currentAddress = data;
         m_tav->Start(data, kRacePort, m_userName, m_userPassword, m_addressFamily);
@@ -370,7 +378,7 @@ void TavClientController::onBestTavAddressInfo(const std::string& data) {
 void TavClientController::onCloudTavInfo(const TcpClientTavConnector::ICloudTavInfo& data) {
     try {
         TcpClientTavConnector::CloudTavInfo copy(data);
-        kpl::Console::WriteLine("[onCloudTavInfo][" + EscapeLogText(copy.ToString()) + "]");
+        kpl::Console::WriteLine("[onCloudTavInfo][" + BoundLogText(copy.ToString()) + "]");
         if (const auto error = data.error()) {
             raise_error(m_tav->state(), *error);
             return;
@@ -388,8 +396,8 @@ void TavClientController::onCloudTavInfo(const TcpClientTavConnector::ICloudTavI
 void TavClientController::onDravioServerData(const std::string& strLicenseId, const std::string& strLocalAddress,
                                              const std::string& strRemoteAddress) {
     try {
-        kpl::Console::WriteLine("[onDravioServerData][" + EscapeLogText(strLicenseId) + "," +
-                                EscapeLogText(strLocalAddress) + "," + EscapeLogText(strRemoteAddress) + "]");
+        kpl::Console::WriteLine("[onDravioServerData][" + BoundLogText(strLicenseId) + "," +
+                                BoundLogText(strLocalAddress) + "," + BoundLogText(strRemoteAddress) + "]");
         m_remoteAddress = strRemoteAddress;
         m_licenseID = strLicenseId;
         m_localAddress = strLocalAddress;
@@ -518,15 +526,19 @@ void TavClientController::onFrameCallback(const kpl::Ruvo::IFrame& iFrame) {
 void TavClientController::on_server_digest(const std::string& md5) {
     if (!SameDigest(md5, m_serverDbMd5)) {
         m_serverDbMd5 = md5;
+        // Another project on the server: one that failed before may be whole now.
+        m_projectRefetched = false;
+        m_projectFailed = false;
         // a running download ends with its own verdict against the new digest; the answers
         // after it decide again
         if (!m_downloading) onServerDbMd5Changed();
     } else if (m_downloading) {
         // The project is being replaced: no reconnection of the scene that goes; the end
         // of the download brings the new scene.
-    } else if (m_syncDb && !m_serverDbMd5.empty() && !SameDigest(m_clientDbMd5, m_serverDbMd5)) {
+    } else if (m_syncDb && !m_projectFailed && !m_serverDbMd5.empty() && !SameDigest(m_clientDbMd5, m_serverDbMd5)) {
         // The database held is not the server's (an earlier download failed): decide
-        // again instead of going on without the project.
+        // again instead of going on without the project. A project that failed even as a
+        // fresh copy waits for the server's next one.
         onServerDbMd5Changed();
     } else {
         m_onReconnectCallback(*this);
@@ -537,7 +549,17 @@ void TavClientController::onSerialServerChanged() {
     GetDravioServerData(m_serverSerial);
     const auto row = Setting::LoadLocalDbMd5(m_serverSerial);
     if (!row) {
-        if (m_syncDb) query_download_db();
+        if (!m_syncDb) return;
+        if (m_serverDbMd5.empty()) {
+            // The first login to this server: nothing is stored yet, and the download
+            // waits for the server's digest, asked for again here.
+            kpl::Console::WriteLine("No stored project of server " + BoundLogText(m_serverSerial) +
+                                    " yet: it is downloaded once the server's digest arrives");
+            m_tav->QueryDbMd5();
+            raise_error(m_tav->state(), TextNoServerDigest);
+            return;
+        }
+        query_download_db();
     } else if (!SameDigest(row->MD5(), m_clientDbMd5)) {
         m_clientDbMd5 = row->MD5();
     }
@@ -570,7 +592,7 @@ void TavClientController::onServerDbMd5Changed() {
 void TavClientController::query_download_db() {
     if (m_serverDbMd5.empty()) {
         m_tav->QueryDbMd5();
-        throw kpl::kplException(kpl::EError::Failed, "Server DB Md5 if null");
+        throw kpl::kplException(kpl::EError::Failed, TextNoServerDigest);
     }
     if (!platform::IsSafeFileNameComponent(m_serverSerial))
         throw kpl::kplException(kpl::EError::Failed, "The server's serial is no valid file name");
@@ -597,15 +619,10 @@ void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDo
         if (SameDigest(m_clientDbMd5, m_serverDbMd5)) return;
         if (!platform::IsSafeFileNameComponent(m_serverSerial))
             throw kpl::kplException(kpl::EError::Failed, "The server's serial is no valid file name");
-        const auto dir = std::filesystem::path(m_clientWorkingDirectory);
-        const auto tmp = dir / (m_serverSerial + ".tmp");
-        const auto db = dir / (m_serverSerial + ".ruvo");
-        std::error_code ec;
-        std::filesystem::remove(db, ec);
-        std::filesystem::rename(tmp, db, ec);
-        if (ec)
-            throw kpl::kplException(kpl::EError::Failed,
-                                    "The downloaded database could not be stored: " + ec.message());
+        // The verified download, flushed, takes the stored file's place in one rename:
+        // until then the old project stays whole. Its digest is recorded only after.
+        if (!kpl::Ruvo::ProjectDatabaseFiles::ReplaceDatabase(iDonwload, m_serverSerial))
+            throw kpl::kplException(kpl::EError::Failed, "The downloaded database could not be stored");
         Setting::LocalDbMb5 row;
         row.set_SERVER(m_serverSerial);
         row.set_MD5(iDonwload.clientMd5File());
@@ -617,14 +634,40 @@ void TavClientController::process_download_db(const kpl::Ruvo::TcpClientTav::IDo
     }
 }
 
-void TavClientController::parse_scene() {
+bool TavClientController::parse_scene() {
     const auto result = m_sceneGraph->ParseFromDb(localDb(), m_userName, m_serverVersion);
-    // The user hears of a failed parse, and still gets what could be built.
-    if (!result) raise_error(m_tav->state(), result.error);
+    if (result) return true;
+    on_project_failed(result.error);
+    return false;
+}
+
+void TavClientController::on_project_failed(const std::string& why) {
+    // The stored digest vouches for a file that cannot be used: without it the next
+    // decision downloads the project (the file itself stays until a download replaces it).
+    if (!m_serverSerial.empty()) Setting::DeleteLocalDbMd5(m_serverSerial);
+    m_clientDbMd5.clear();
+    if (m_syncDb && !m_projectRefetched && !m_serverDbMd5.empty()) {
+        m_projectRefetched = true;
+        kpl::Console::WriteLine("The stored project of server " + BoundLogText(m_serverSerial) + " cannot be used (" +
+                                BoundLogText(why) + "): it is downloaded again");
+        query_download_db();
+        return;
+    }
+    m_projectFailed = true;
+    kpl::Console::WriteLine("The project of server " + BoundLogText(m_serverSerial) +
+                            " cannot be used: " + BoundLogText(why));
+    raise_error(m_tav->state(), why);
+    try {
+        m_onProjectFailedCallback(*this, why);
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
 }
 
 void TavClientController::onDbChanged() {
-    parse_scene();
+    // A fresh copy that fails is not downloaded once more.
+    m_projectRefetched = true;
+    if (!parse_scene()) return;
     m_onSceneReadyCallback(*this);
 }
 
@@ -642,7 +685,7 @@ void TavClientController::register_logic_references() {
 }
 
 void TavClientController::onSceneReady() {
-    parse_scene();
+    if (!parse_scene()) return;
     register_logic_references();
     m_onSceneReadyCallback(*this);
 }

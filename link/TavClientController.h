@@ -96,6 +96,7 @@ public:
     kpl::Ruvo::PtrTavClientSceneLoading& onSceneLoadingCallback() override { return m_onSceneLoadingCallback; }
     kpl::Ruvo::PtrTavClientScene& onSceneReadyCallback() override { return m_onSceneReadyCallback; }
     kpl::Ruvo::PtrDravioCom& onDravioComCallback() override { return m_onDravioComCallback; }
+    kpl::Ruvo::PtrTavClientProjectFailed& onProjectFailedCallback() override { return m_onProjectFailedCallback; }
 
     void GetDravioServerData(const std::string& strServerSerial) override;
     void Start(const std::string& strHost, std::uint16_t usPort, const std::string& strUserName,
@@ -158,7 +159,12 @@ private:
     void onDbChanged();
     void onSceneReady();
     void register_logic_references();
-    void parse_scene();
+    // Parses the stored project; false (after healing or reporting it) when it could not
+    // be opened or read.
+    bool parse_scene();
+    // A stored project that cannot be used: its digest is forgotten and it is downloaded
+    // again, once a login; a fresh copy that fails too is the login's project failure.
+    void on_project_failed(const std::string& why);
     void handle_event(const kpl::Ruvo::ITavEvent& e);
     void on_connection_result(EState eState, const kpl::Ruvo::tcp_client::Info& info);
     void raise_error(EState eState, const std::string& text);
@@ -196,6 +202,10 @@ private:
     kpl::EPriorityLevel m_clientPriority = kpl::EPriorityLevel::Level_UnKnown;
     std::string m_clientDbMd5;
     bool m_downloading = false; // a download was asked for and has not ended
+    // The stored project failed and was downloaded again for this server digest; when the
+    // fresh copy failed too, no further download until the digest changes.
+    bool m_projectRefetched = false;
+    bool m_projectFailed = false;
     std::unique_ptr<kpl::Ruvo::SceneGraph> m_sceneGraph;
     std::string m_logicName;
     std::string m_clientWorkingDirectory;
@@ -210,6 +220,7 @@ private:
     kpl::Ruvo::PtrTavClientSceneLoading m_onSceneLoadingCallback;
     kpl::Ruvo::PtrTavClientScene m_onSceneReadyCallback;
     kpl::Ruvo::PtrDravioCom m_onDravioComCallback;
+    kpl::Ruvo::PtrTavClientProjectFailed m_onProjectFailedCallback;
 };
 
 } // namespace kpl::Stage

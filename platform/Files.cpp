@@ -161,20 +161,37 @@ std::string DecodeText(const void* data, std::size_t size) {
     return {};
 }
 
+int OpenRegularFile(const fs::path& file, std::string* error) {
+    // Without blocking: opening a FIFO for reading would wait for a writer for ever.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        SetError(error, ErrnoText("open", file, errno));
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        SetError(error, ErrnoText("stat", file, errno));
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error,
+                 "read '" + file.string() + "': " + (S_ISDIR(st.st_mode) ? "is a folder" : "is no regular file"));
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
 std::optional<Bytes> ReadAllBytes(const fs::path& file, std::string* error, std::size_t maxBytes) {
     Fd f;
-    f.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (f.fd < 0) {
-        SetError(error, ErrnoText("open", file, errno));
-        return std::nullopt;
-    }
+    f.fd = OpenRegularFile(file, error);
+    if (f.fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(f.fd, &st) != 0) {
         SetError(error, ErrnoText("stat", file, errno));
-        return std::nullopt;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        SetError(error, "read '" + file.string() + "': is a folder");
         return std::nullopt;
     }
     if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) {
@@ -209,11 +226,8 @@ std::optional<std::string> ReadAllText(const fs::path& file, std::string* error,
 
 std::optional<Bytes> ReadBytesAt(const fs::path& file, std::uint64_t offset, std::size_t count, std::string* error) {
     Fd f;
-    f.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (f.fd < 0) {
-        SetError(error, ErrnoText("open", file, errno));
-        return std::nullopt;
-    }
+    f.fd = OpenRegularFile(file, error);
+    if (f.fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(f.fd, &st) != 0) {
         SetError(error, ErrnoText("stat", file, errno));

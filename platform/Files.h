@@ -29,6 +29,12 @@ TextEncoding DetectEncoding(const void* data, std::size_t size, std::size_t& bom
 // invalid sequences become U+FFFD.
 std::string DecodeText(const void* data, std::size_t size);
 
+// Opens an existing regular file for reading (a symbolic link to one too) and answers its
+// descriptor, or -1 when it cannot be opened or is anything but a regular file (a folder,
+// a FIFO, a device, a socket): such a file is refused before it is read, so it can never
+// block the reader. The caller closes the descriptor. The readers below all open this way.
+int OpenRegularFile(const std::filesystem::path& file, std::string* error = nullptr);
+
 // The whole file as UTF-8 text (see DecodeText). Files larger than `maxBytes` fail.
 std::optional<std::string> ReadAllText(const std::filesystem::path& file, std::string* error = nullptr,
                                        std::size_t maxBytes = std::size_t(1) << 30);

@@ -62,7 +62,8 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t n) {
 
 // Reads an existing key file; nullopt with errno ENOENT when there is none.
 std::optional<Bytes> ReadKeyFile(const fs::path& p, std::string* error) {
-    Fd f(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // Without blocking: a FIFO in the key's place must not stall the app (it is refused below).
+    Fd f(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (f.fd < 0) {
         int e = errno;
         if (e != ENOENT) SetError(error, Errno("cannot open the key file", p));
@@ -80,6 +81,8 @@ std::optional<Bytes> ReadKeyFile(const fs::path& p, std::string* error) {
         errno = EINVAL;
         return std::nullopt;
     }
+    const int flags = ::fcntl(f.fd, F_GETFL);
+    if (flags >= 0) ::fcntl(f.fd, F_SETFL, flags & ~O_NONBLOCK);
     // Someone loosened the mode: the key is for its owner only.
     if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0 && st.st_uid == ::geteuid()) ::fchmod(f.fd, S_IRUSR | S_IWUSR);
     Bytes key(kKeySize);

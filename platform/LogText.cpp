@@ -1,5 +1,7 @@
 #include "platform/LogText.h"
 
+#include "platform/Utf8.h"
+
 namespace platform {
 
 std::string EscapeLogText(std::string_view text) {
@@ -16,6 +18,13 @@ std::string EscapeLogText(std::string_view text) {
             out += c;
         }
     }
+    return out;
+}
+
+std::string BoundLogText(std::string_view text, std::size_t maxCodePoints) {
+    const std::size_t keep = CodePointPrefixBytes(text, maxCodePoints);
+    std::string out = EscapeLogText(text.substr(0, keep));
+    if (keep < text.size()) out += "\xE2\x80\xA6"; // …
     return out;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -42,6 +45,28 @@ fs::path UserDataDir() {
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
     }
     return dir;
+}
+
+bool PrepareUserDataDir(std::string* error) {
+    const fs::path dir = UserDataDir();
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "the data folder " + dir.string() + " cannot be used: " + why;
+        return false;
+    };
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        const int err = errno;
+        if (err != ENOENT) return fail(std::strerror(err));
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) return fail("it cannot be made (" + ec.message() + ")");
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+        if (::stat(dir.c_str(), &st) != 0) return fail(std::strerror(errno));
+    }
+    if (!S_ISDIR(st.st_mode)) return fail("it is no folder");
+    if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0)
+        return fail("it is not writable (" + std::string(std::strerror(errno)) + ")");
+    return true;
 }
 
 ResourcesLocation LocateResources(const char* environment, const fs::path& configured, const fs::path& executableDir) {

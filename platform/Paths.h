@@ -9,6 +9,10 @@ namespace platform {
 // $TAV_DATA_DIR, else $XDG_DATA_HOME/tav, else ~/.local/share/tav. Created (owner
 // only) on first use.
 std::filesystem::path UserDataDir();
+// Makes sure UserDataDir() can be used: a missing folder is created (owner only). False,
+// with the reason in `error`, when it cannot be made or is no folder the user may write
+// in (a file in its place, or in the place of one of its parents).
+bool PrepareUserDataDir(std::string* error = nullptr);
 // Where the built-in resources are, the same rule for every executable:
 //   1. $TAV_RESOURCES when it is set (used as it stands, even when it is no folder);
 //   2. else the "resources" folder of the source tree the build was configured from

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kpl::Ruvo::tcp_client_tav {
 
@@ -29,8 +32,25 @@ constexpr std::uint32_t IFrameHeaderSize = 9;
 class DownloadConfiguration::Writer {
 public:
     Writer(const std::string& path, bool truncate) {
-        m_file = std::fopen(path.c_str(), truncate ? "wb" : "ab");
-        if (m_file) std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
+        // Readable by its owner only: the project describes the building.
+        // Without blocking: a FIFO in the file's place is refused, never waited on.
+        const int fd =
+            ::open(path.c_str(),
+                   O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (truncate ? O_TRUNC : O_APPEND), 0600);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0) ::fchmod(fd, S_IRUSR | S_IWUSR);
+        m_file = ::fdopen(fd, truncate ? "wb" : "ab");
+        if (!m_file) {
+            ::close(fd);
+            return;
+        }
+        std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
     }
     ~Writer() {
         if (m_file) std::fclose(m_file);
@@ -42,10 +62,12 @@ public:
         m_md5.Update(data, size);
         return true;
     }
-    // Closes the file; false when the last bytes could not be written.
+    // Closes the file after flushing it to the disk; false when the last bytes could not
+    // be written.
     bool Close() {
         if (!m_file) return false;
-        const bool ok = std::fclose(m_file) == 0;
+        bool ok = std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
+        ok = std::fclose(m_file) == 0 && ok;
         m_file = nullptr;
         return ok;
     }

@@ -3,12 +3,16 @@
 // user data folder, and the one way a download replaces it.
 //
 // The database of the server with serial S is "<user data folder>/S.ruvo"; a
-// download goes to "S.tmp" beside it. The serial comes from the server, so it is used
-// only when it is a safe file-name component; any other serial is refused with a log
-// line and no path.
+// download goes to "S.tmp" beside it (readable by its owner only: a project describes the
+// building). The serial comes from the server, so it is used only when it is a safe
+// file-name component; any other serial is refused with a log line and no path.
+//
+// The downloaded file is flushed to the disk and renamed over the stored one in one step,
+// so a crash at any moment leaves either the old project or the new one, never none.
 #include "protocol/DownloadConfiguration.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +30,11 @@ public:
     // file and the file on disk still has the verified digest. Anything else leaves
     // the stored database as it is and answers false (logged).
     static bool ReplaceDatabase(const tcp_client_tav::IDownloadConfiguration& outcome, std::string_view serial);
+
+    // Tests: called after the downloaded file was verified and flushed, just before it is
+    // renamed over the stored one (a test ends the process there). Empty: none.
+    using ReplaceHook = std::function<void(const std::filesystem::path& temp, const std::filesystem::path& database)>;
+    static void set_beforeReplaceHook(ReplaceHook hook);
 };
 
 } // namespace kpl::Ruvo

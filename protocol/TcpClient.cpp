@@ -17,6 +17,7 @@
 #include <array>
 #include <cctype>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace kpl::Ruvo {
@@ -211,6 +212,11 @@ std::optional<TcpClient::Info> TcpClient::start_locked(const std::string& strHos
                                                        const std::string& strUserName, const std::string& strPassword,
                                                        AddressFamily family) {
     try {
+        // A name with a NUL in it would reach the resolver and the login cut at the NUL:
+        // another host or user than the one given.
+        if (strHost.find('\0') != std::string::npos) throw std::invalid_argument("The host name holds a NUL character");
+        if (strUserName.find('\0') != std::string::npos)
+            throw std::invalid_argument("The user name holds a NUL character");
         std::string h;
         std::uint16_t p = usPort;
         SplitHost(strHost, h, p);

@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "core/kplException.h"
+#include "platform/LogText.h"
 #include "protocol/Frame.h"
 #include "protocol/TavEvent.h"
 
@@ -110,8 +111,8 @@ void TcpClientTav::Start(const std::string& strHost, std::uint16_t usPort, const
             m_command.Start(strHost, usPort, strUserName, strPassword, family);
         }
         // The password is never written to the log.
-        kpl::Console::WriteLine("[" + ToString(family) + "][" + strHost + "][" + std::to_string(usPort) + "][" +
-                                strUserName + "]");
+        kpl::Console::WriteLine("[" + ToString(family) + "][" + platform::BoundLogText(strHost) + "][" +
+                                std::to_string(usPort) + "][" + platform::BoundLogText(strUserName) + "]");
     } catch (const std::exception& e) {
         LogError("Start", e);
     }

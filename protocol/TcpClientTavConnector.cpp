@@ -228,9 +228,15 @@ void TcpClientTavConnector::QueryCloudTavInfoAsync(const std::string& serial) {
         auto lookup = std::make_unique<Lookup>();
         lookup->url = LookupUrl(cloudEndpoint(), &lookup->urlError);
         lookup->form = LookupForm(serial);
-        lookup->multi = curl_multi_init();
         Lookup* raw = lookup.get();
         m_webClient = std::move(lookup);
+        if (!raw->url && m_useQueueEvents) {
+            // Nothing can be asked (no endpoint, or one refused): the error answer is
+            // queued at once, as the lookup's thread would queue it, without a thread.
+            complete_lookup(*raw, "Cloud lookup: " + raw->urlError, {});
+            return;
+        }
+        raw->multi = curl_multi_init();
         raw->thread = std::thread([this, raw] { run_lookup(*raw); });
     } catch (const std::exception& e) {
         Log(std::string("QueryCloudTavInfoAsync ") + e.what());

@@ -3,6 +3,7 @@
 #include "app/factory/vnFactoryCreators.h"
 #include "core/Console.h"
 #include "core/Globals.h"
+#include "core/storage/DataFolder.h"
 #include "core/storage/Setting.h"
 #include "engine/RequiredResources.h"
 #include "services/vnScreen.h"
@@ -15,9 +16,7 @@
 
 void vnFactoryComponent::OnCreate() {
     try {
-        kpl::Storage::Data::Setting::set_pathDb(kpl::Globals::DirectoryUserData() +
-                                                kpl::Globals::DirectorySeparatorChar() + "setting.ruvo");
-        kpl::Storage::Data::Setting::Create();
+        kpl::Storage::DataFolder::Prepare();
         // The panel controls fill the slots the GUI system's start-up draws on; the
         // factory its own and the GUI system's caret hook.
         kplGui3dPanels::InstallCreators();

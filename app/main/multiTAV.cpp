@@ -7,6 +7,7 @@
 #include "core/Console.h"
 #include "core/Globals.h"
 #include "core/kplJson.h"
+#include "core/storage/DataFolder.h"
 #include "core/storage/LocalUI.h"
 #include "core/storage/Setting.h"
 #include "core/storage/kplAccount.h"
@@ -21,6 +22,7 @@
 #include "link/LogicDataTunnelManager.h"
 #include "link/LogicDataTunnelProtocol.h"
 #include "platform/Crypto.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "services/LoginDataModel.h"
 #include "services/MediaStreamManager.h"
@@ -162,9 +164,8 @@ void multiTAV::creation_step() {
     m_appSettings = LoadCustomAppData();
     read_edition();
     m_notificationManager->set_enableNotification(m_useNotification);
-    kpl::Storage::Data::Setting::set_pathDb(kpl::Globals::DirectoryUserData() + kpl::Globals::DirectorySeparatorChar() +
-                                            "setting.ruvo");
-    kpl::Storage::Data::Setting::Create();
+    // The data folder and the settings database; a problem shows on the login screen.
+    m_storageProblem = kpl::Storage::DataFolder::Prepare();
     read_preferences();
     // The power consumption picks the engine's target frame rate.
     int rate = 60;
@@ -217,6 +218,10 @@ void multiTAV::creation_step() {
             [this](ITavClientController& s, EState e, const std::string& i) { OnError(s, e, i); };
         m_tav->onInfoCallback() += [this](ITavClientController& s, EState e, const std::string& i) { OnInfo(s, e, i); };
         m_tav->onSceneReadyCallback() += [this](ITavClientController& s) { onSceneReady(s); };
+        m_tav->onProjectFailedCallback() += [this](ITavClientController&, const std::string&) {
+            vnMainSceneSteps::ShowLoginProblem(m_loginLoader.get(), vnMainSceneSteps::TextProjectFailed);
+            start_slider_error();
+        };
         // After a reconnection the page asks the server for its values again.
         m_tav->onReconnectCallback() += [this](ITavClientController&) {
             if (m_sceneController) m_sceneController->RefreshParameters();
@@ -249,6 +254,10 @@ void multiTAV::start_step() {
         vnScreen::SetAppHeight(engine::Screen::safeArea().height * camera->pixelSize().y, true);
     make_servers();
     make_login_loader();
+    if (m_storageProblem) {
+        vnMainSceneSteps::ShowLoginProblem(m_loginLoader.get(), m_storageProblem->screenText);
+        start_slider_error();
+    }
     login_favorite();
     if (kplIGui3dTavDashboardLoginProController* s = m_servers.get()) {
         s->set_appVersion(m_tav_classic_version);
@@ -346,6 +355,12 @@ void multiTAV::drop_scene_controller() {
 void multiTAV::OnLoginButtonClicked(const std::string& host, std::uint16_t port, const std::string& username,
                                     const std::string& password, const std::string& connectionName) {
     if (!m_tav) return;
+    if (password.empty()) {
+        // A saved password that could not be read is no empty password.
+        kpl::Console::WriteLine("multiTAV: no login without a password (" + platform::BoundLogText(connectionName) +
+                                ")");
+        return;
+    }
     drop_scene_controller();
     m_tav->Stop();
     m_tav->Start(host, port, username, password, connectionName);

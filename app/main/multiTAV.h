@@ -22,6 +22,7 @@
 // Main thread only.
 #include "app/main/ETavSystemInfoEnum.h"
 #include "app/main/vnMainGuards.h"
+#include "core/storage/DataFolder.h"
 #include "engine/Color32.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -35,6 +36,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,6 +193,8 @@ private:
     engine::Color32 m_homeButtonColorA{255, 255, 255, 255};
     engine::Color32 m_homeButtonColorB{0, 0, 0, 255};
     customAppSettings m_appSettings;
+    // What the start-up found wrong with the data folder or the settings (shown on the login screen).
+    std::optional<kpl::Storage::DataFolder::Problem> m_storageProblem;
     std::unique_ptr<vnNotificationManager> m_notificationManager;
     std::unique_ptr<kpl::kplAccounts> m_accounts;
     ITavClientController* m_tav = nullptr;

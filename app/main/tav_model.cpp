@@ -6,6 +6,7 @@
 #include "core/Console.h"
 #include "core/Globals.h"
 #include "core/kplJson.h"
+#include "core/storage/DataFolder.h"
 #include "core/storage/LocalUI.h"
 #include "core/storage/Setting.h"
 #include "core/storage/kplAccount.h"
@@ -22,6 +23,7 @@
 #include "link/LogicDataTunnelProtocol.h"
 #include "link/TavClient.h"
 #include "platform/Crypto.h"
+#include "platform/LogText.h"
 #include "platform/Paths.h"
 #include "scene/SceneGraphAll.h"
 #include "services/LoginDataModel.h"
@@ -248,9 +250,8 @@ void tav_model::creation_step() {
     m_sceneController->set_tav_model(
         vnSceneController::MainControllerHooks{[this] { Logout(); }, [this] { ShowLogoutIcon(); },
                                                [this] { HideLogoutIcon(); }, [this] { CreateEditMode(); }});
-    kpl::Storage::Data::Setting::set_pathDb(kpl::Globals::DirectoryUserData() + kpl::Globals::DirectorySeparatorChar() +
-                                            "setting.ruvo");
-    kpl::Storage::Data::Setting::Create();
+    // The data folder and the settings database; a problem shows on the login screen.
+    m_storageProblem = kpl::Storage::DataFolder::Prepare();
     read_preferences();
     kpl::Stage::Gui::System::Init(this, -1, m_forceInput, m_skin, m_FX);
     // The edit-mode chooser's options follow the scene's features.
@@ -488,6 +489,10 @@ void tav_model::start_step() {
         if (m_accounts) m_accounts->LoadStorage();
         show_login_screen();
         make_login_loader(true);
+        if (m_storageProblem) {
+            vnMainSceneSteps::ShowLoginProblem(m_loginLoader.get(), m_storageProblem->screenText);
+            start_slider_error();
+        }
         if (!fixed) login_favorite();
     }
 
@@ -497,6 +502,11 @@ void tav_model::start_step() {
             [this](ITavClientController& s, EState e, const std::string& i) { onError(s, e, i); };
         m_tav->onReconnectCallback() += [this](ITavClientController& s) { onReconect(s); };
         m_tav->onSceneReadyCallback() += [this](ITavClientController& s) { onSceneReady(s); };
+        // The project cannot be read: the login screen stays, with the reason on its overlay.
+        m_tav->onProjectFailedCallback() += [this](ITavClientController&, const std::string&) {
+            vnMainSceneSteps::ShowLoginProblem(m_loginLoader.get(), vnMainSceneSteps::TextProjectFailed);
+            start_slider_error();
+        };
         m_tav->onSceneLoadingCallback() +=
             [this](ITavClientController& s, const kpl::Ruvo::TcpClientTav::IDownloadConfiguration& d) {
                 onSceneLoading(s, d);
@@ -651,6 +661,12 @@ void tav_model::make_safe_area_bars() {
 void tav_model::Login(const std::string& host, std::uint16_t port, const std::string& username,
                       const std::string& password, const std::string& connectionName) {
     if (!m_tav) return;
+    if (password.empty()) {
+        // A saved password that could not be read is no empty password: nothing is sent.
+        kpl::Console::WriteLine("tav_model: no login without a password (" + platform::BoundLogText(connectionName) +
+                                ")");
+        return;
+    }
     m_tav->Stop();
     if (!m_loginLoader) make_login_loader(false);
     if (kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get()) {

@@ -22,6 +22,7 @@
 #include "app/main/ETavSystemInfoEnum.h"
 #include "app/main/vnMainGuards.h"
 #include "app/scene/vnSceneController.h"
+#include "core/storage/DataFolder.h"
 #include "engine/Color32.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -220,6 +221,8 @@ private:
     std::unique_ptr<vnSceneController> m_sceneController;
     std::unique_ptr<vnNotificationManager> m_notificationManager;
     customAppSettings m_appSettings;
+    // What the start-up found wrong with the data folder or the settings (shown on the login screen).
+    std::optional<kpl::Storage::DataFolder::Problem> m_storageProblem;
     kplControllerRef<kplIGui3dImageProController> m_homeButton;
     kplControllerRef<kplIGui3dImageProController> m_backBackground;
     kplControllerRef<kplIGui3dImageProController> m_logout;

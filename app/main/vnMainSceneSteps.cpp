@@ -237,6 +237,13 @@ void vnMainSceneSteps::PrepareScene(std::string_view owner, SG::Scene& scene, bo
     });
 }
 
+void vnMainSceneSteps::ShowLoginProblem(kplIGui3dTavLoginLoaderProController* loader, const std::string& text) {
+    if (!loader) return;
+    loader->setInfo(text);
+    if (loader->item() && !loader->item()->isActive()) loader->item()->set_isActive(true);
+    if (kplIGui3dSliderProController* slider = loader->Slider()) slider->SetValue(1);
+}
+
 void vnMainSceneSteps::ShowDownloadProgress(kplIGui3dTavLoginLoaderProController* loader, float percentage) {
     if (loader) loader->setInfo("Optimizing your experience ...");
     vnUtility::SetHomeState(EEditMode::Normal);

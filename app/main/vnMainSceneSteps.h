@@ -60,6 +60,12 @@ public:
     // the edit mode back to Normal, the bar shown in the skin's selection colour at
     // `percentage`.
     static void ShowDownloadProgress(kplIGui3dTavLoginLoaderProController* loader, float percentage);
+    // A problem the user must hear of on the login screen (a project that cannot be read,
+    // a data folder or settings file that cannot be used), as one line on the login
+    // progress overlay, shown with its bar full; the caller runs its error animation.
+    static void ShowLoginProblem(kplIGui3dTavLoginLoaderProController* loader, const std::string& text);
+    // The line for a server's project that cannot be opened or read.
+    static constexpr const char* TextProjectFailed = "Project error : the project of this server can not be read";
 
     // The first steps at a ready scene, each on its own (a failing one is logged naming
     // `owner` and the next still runs): the week timers' flags, Z-Wave off, interface

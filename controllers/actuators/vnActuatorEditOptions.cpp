@@ -288,8 +288,11 @@ void vnActuatorEditOptions::close_timer() {
     m_tunnelConnection.Reset();
     m_timerPanelConnections.clear();
     kplIGui3dTavTimerProController* panel = m_timerGfx.get();
+    kplIGui3dEventProController* editor = m_eventGfx.get();
     m_timerGfx = nullptr;
     m_eventGfx = nullptr;
+    // The event editor is an object of its own: it goes with the panel it was made for.
+    DestroyObjectOf(editor);
     DestroyObjectOf(panel);
 }
 

@@ -7,8 +7,12 @@
 #include "platform/KeyStore.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace kpl::Storage {
 namespace {
@@ -211,6 +215,95 @@ void Data::Setting::Create() {
             if (!IsDuplicateColumn(e)) detail::LogFailure("Setting Create upgrade", e);
         }
     }
+}
+
+namespace {
+
+// The columns this version reads and writes, table by table.
+struct TableColumns {
+    const char* table;
+    std::vector<const char*> columns;
+};
+const std::vector<TableColumns>& OwnTables() {
+    static const std::vector<TableColumns> tables = {
+        {"LOCALDBMD5", {"SERVER", "MD5"}},
+        {"LOGIN", {"NAME", "HOST", "USER", "PASSWORD", "FAVORITE", "NOTIFICATION", "IS_EDITABLE", "AUTORESOLVEIP"}},
+        {"LOGINRESOURCES", {"NAME", "COLOR", "COLORNAME", "TEXTURE"}},
+        {"LOGINRESOLVE", {"NAME", "DATA"}},
+    };
+    return tables;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+Data::Setting::Health Data::Setting::CreateChecked() {
+    Health health;
+    const std::string path = pathDb();
+    auto fail = [&](bool damaged, std::string reason) {
+        health.usable = false;
+        health.damaged = damaged;
+        health.reason = std::move(reason);
+        return health;
+    };
+    // What the file holds of this app's tables: every page readable, and each of our
+    // tables with the columns this version reads (`base`: only those every version had,
+    // before Create adds the later ones).
+    auto check = [&](bool base) -> std::optional<Health> {
+        // Read and write: a journal left by a crash is played back first, as any open does.
+        auto db = detail::Open(path, detail::OpenMode::ReadWrite);
+        // Every page is read: a truncated or overwritten file shows here, not at the first
+        // login that reaches the damaged page.
+        SQLite::Statement quick(*db, "PRAGMA quick_check");
+        std::string verdict;
+        if (quick.executeStep()) verdict = quick.getColumn(0).getString();
+        if (verdict != "ok") return fail(true, "damaged pages: " + verdict);
+        for (const TableColumns& t : OwnTables()) {
+            std::vector<std::string> present;
+            SQLite::Statement info(*db, "SELECT name FROM pragma_table_info(?)");
+            info.bind(1, t.table);
+            while (info.executeStep()) present.push_back(info.getColumn(0).getString());
+            if (present.empty()) {
+                if (base) continue; // Create adds it
+                return fail(true, std::string("the table ") + t.table + " is missing");
+            }
+            // The three columns the upgrade steps add come last in LOGIN.
+            const std::size_t needed = base && std::string_view(t.table) == "LOGIN" ? 5 : t.columns.size();
+            for (std::size_t i = 0; i < needed; ++i)
+                if (std::none_of(present.begin(), present.end(),
+                                 [&](const std::string& p) { return SameName(p, t.columns[i]); }))
+                    return fail(true, std::string("the table ") + t.table + " has no column " + t.columns[i] +
+                                          " (another program's file)");
+        }
+        return std::nullopt;
+    };
+    try {
+        struct stat st {};
+        if (!path.empty() && ::stat(path.c_str(), &st) == 0) {
+            if (!S_ISREG(st.st_mode)) return fail(true, path + " is no regular file");
+            // Checked before Create changes anything: a file of another program is kept
+            // as it was.
+            if (st.st_size > 0)
+                if (auto bad = check(true)) return *bad;
+        }
+        Create();
+        if (auto bad = check(false)) return *bad;
+    } catch (const SQLite::Exception& e) {
+        // Only content SQLite cannot take as a database is damage; a locked, unreadable
+        // or missing file is a problem of its own, and the file is kept as it is.
+        const int code = e.getErrorCode();
+        return fail(code == SQLITE_NOTADB || code == SQLITE_CORRUPT, e.what());
+    } catch (const std::exception& e) {
+        return fail(false, e.what());
+    }
+    return health;
 }
 
 bool Data::Setting::SaveLogin(const Login& login, bool bOnlyOneFavorite) {

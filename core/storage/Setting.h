@@ -108,6 +108,18 @@ public:
     // then runs the upgrade steps that add the columns older files lack.
     static void Create();
 
+    // What CreateChecked found out about the file.
+    struct Health {
+        bool usable = true;
+        // Its content is no settings database of this app (no database at all, damaged
+        // pages, another program's tables, or no regular file): only then is it replaced.
+        bool damaged = false;
+        std::string reason; // why it is not usable; empty when it is
+    };
+    // Create, then the start-up's checks: SQLite's quick check of every page and the
+    // columns of the four tables. Changes nothing beyond what Create does.
+    static Health CreateChecked();
+
     // Inserts or replaces the login's row. With bOnlyOneFavorite and a favourite login,
     // every other row stops being a favourite, in the same transaction.
     static bool SaveLogin(const Login& login, bool bOnlyOneFavorite);

@@ -13,20 +13,29 @@ namespace kpl::Storage::detail {
 
 void EnsureOwnerOnlyFile(const std::string& path) {
     if (path.empty()) throw std::runtime_error("no database path is set");
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // Without blocking: a FIFO in the file's place must not stall the app.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, S_IRUSR | S_IWUSR);
     if (fd < 0) {
         // A read-only file is still readable: the write that follows reports itself.
         if (errno == EACCES || errno == EROFS) return;
         throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (regular && st.st_uid == ::geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         ::fchmod(fd, st.st_mode & S_IRWXU);
     ::close(fd);
+    if (!regular) throw std::runtime_error(path + " is no regular file");
+}
+
+void RefuseIrregularFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw std::runtime_error(path + " is no regular file");
 }
 
 std::unique_ptr<SQLite::Database> Open(const std::string& path, OpenMode mode) {
+    // A folder, FIFO or device is never handed to SQLite (a FIFO would block it).
+    RefuseIrregularFile(path);
     const int flags = mode == OpenMode::ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE;
     auto db = std::make_unique<SQLite::Database>(path, flags, 2000);
     return db;

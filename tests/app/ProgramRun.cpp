@@ -72,6 +72,8 @@ bool RunningProgram::Start(const std::vector<std::string>& args, const Environme
     return true;
 }
 
+bool RunningProgram::Signal(int signal) { return m_pid > 0 && kill(m_pid, signal) == 0; }
+
 RunResult RunningProgram::Wait(std::chrono::seconds limit) {
     RunResult result;
     if (m_pid <= 0) {

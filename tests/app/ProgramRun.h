@@ -36,6 +36,8 @@ public:
     bool Start(const std::vector<std::string>& args, const Environment& environment,
                const std::filesystem::path& logFile, std::string* error = nullptr);
     RunResult Wait(std::chrono::seconds limit);
+    // Sends `signal` to the running program; false when it is not running.
+    bool Signal(int signal);
 
 private:
     int m_pid = -1;

@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,6 +216,11 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
                                           fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                               fs::perms::others_read); // 644
     const Environment noDisplay{{}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}};
+    // A FIFO as the account file, given or as the default in the data folder: refused at
+    // once (a reader would wait for a writer for ever).
+    const std::string fifo = (dir / "fifo.account").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string defaultFifo = (dir / "data" / "tav_main.account").string();
     const struct {
         const char* what;
         std::vector<std::string> args;
@@ -265,9 +271,26 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
          "tav: no display available; run with --headless",
          false},
         {"help", {"--help"}, {}, 0, "usage: tav [--scene NAME]", false},
+        {"account file a FIFO",
+         {"--scene", "tav_main", "--headless", "--host", "127.0.0.1", "--account", fifo},
+         {},
+         2,
+         "tav: the account file " + fifo + " is no regular file",
+         false},
+        {"default account file a FIFO",
+         {"--scene", "tav_main", "--headless", "--host", "127.0.0.1"},
+         {},
+         2,
+         "tav: the account file " + defaultFifo + " is no regular file",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove(defaultFifo, ec);
+        if (std::string(c.what) == "default account file a FIFO") {
+            ASSERT_EQ(::mkfifo(defaultFifo.c_str(), 0600), 0);
+        }
         const RunResult run = Run(c.args, c.environment);
         ASSERT_TRUE(run.finished) << run.log;
         ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
@@ -348,6 +371,91 @@ TEST_F(TavMainRunTest, ABoundedRunEndsWithTheStatusOfWhatItReachedAndSaysWhyLast
         EXPECT_EQ(run.log.find(kPassword), std::string::npos);
         EXPECT_EQ(run.log.find("not-the-password"), std::string::npos);
     }
+}
+
+// What cannot be used ends the run with its own status and says why last: the server's
+// project that cannot be read even as a fresh download (6), a data folder that is a
+// file and a damaged settings database (7, the damaged file kept aside).
+TEST_F(TavMainRunTest, AnUnusableProjectDataFolderOrSettingsEndTheRunWithTheirStatus) {
+    const std::string account = WriteAccount("good.account", kPassword);
+    const std::string port = std::to_string(server->port());
+    auto args = [&](const char* frames) {
+        return std::vector<std::string>{TAV_EXECUTABLE, "--scene",   "tav_main", "--headless", "--frames",
+                                        frames,         "--account", account,    "--host",     "127.0.0.1",
+                                        "--port",       port,        "--user",   kUser};
+    };
+    auto run = [&](const fs::path& data, const char* frames) {
+        return RunProgram(args(frames), {{"TAV_DATA_DIR=" + data.string()}, {"TAV_DATA_DIR"}}, dir / "tav.log",
+                          std::chrono::seconds(240));
+    };
+
+    { std::ofstream(dir / "a-file") << "x"; }
+    RunResult r = run(dir / "a-file", "100000"); // ends at once, without waiting for the frames
+    ASSERT_TRUE(r.finished) << r.log;
+    ASSERT_TRUE(WIFEXITED(r.status)) << r.log;
+    EXPECT_EQ(WEXITSTATUS(r.status), 7) << r.log;
+    EXPECT_TRUE(StartsWith(LastLine(r.log),
+                           "tav: the data folder " + (dir / "a-file").string() + " cannot be used: it is no folder"))
+        << r.log;
+    EXPECT_EQ(download->requests(), 0u);
+
+    const fs::path damaged = dir / "damaged";
+    fs::create_directories(damaged);
+    { std::ofstream(damaged / "setting.ruvo", std::ios::binary) << std::string(3000, 'g'); }
+    r = run(damaged, "300");
+    ASSERT_TRUE(r.finished) << r.log;
+    ASSERT_TRUE(WIFEXITED(r.status)) << r.log;
+    EXPECT_EQ(WEXITSTATUS(r.status), 7) << r.log;
+    EXPECT_NE(LastLine(r.log).find("was damaged (file is not a database): it is kept as " + damaged.string() +
+                                   "/setting.ruvo.damaged-"),
+              std::string::npos)
+        << r.log;
+    EXPECT_NE(r.log.find("[Profile][Build Scene : "), std::string::npos) << r.log; // the run itself went on
+
+    // A project the server sends damaged: one download, no scene, status 6.
+    tavtest::DownloadScript broken;
+    broken.data = std::vector<std::uint8_t>(8192, 0x5A);
+    download->SetScript(broken);
+    const std::size_t before = download->requests();
+    r = run(dir / "data", "300");
+    ASSERT_TRUE(r.finished) << r.log;
+    ASSERT_TRUE(WIFEXITED(r.status)) << r.log;
+    EXPECT_EQ(WEXITSTATUS(r.status), 6) << r.log;
+    EXPECT_TRUE(StartsWith(LastLine(r.log), "tav: logged in to 127.0.0.1:" + port +
+                                                ", but the server's project cannot be used, even as a fresh download"))
+        << r.log;
+    EXPECT_EQ(download->requests(), before + 1);
+    EXPECT_EQ(r.log.find("[Profile][Build Scene : "), std::string::npos) << r.log;
+}
+
+// Text from the command line and the account file is bounded in the log: a huge host
+// gives short lines, and a NUL in the file's host is refused, not cut at the NUL.
+TEST_F(TavMainRunTest, HugeOrOddTextsFromTheCommandLineAndTheFileStayBoundedInTheLog) {
+    const tavtest::RefusedAddress refusing;
+    ASSERT_TRUE(refusing.ok());
+    const std::string account = WriteAccount("good.account", kPassword);
+    const std::string huge = std::string(100000, 'h') + "\x01";
+    const RunResult r = Run({"--scene", "tav_main", "--headless", "--frames", "60", "--account", account, "--host",
+                             huge, "--port", std::to_string(refusing.port()), "--user", kUser});
+    ASSERT_TRUE(r.finished) << r.log.substr(0, 2000);
+    ASSERT_TRUE(WIFEXITED(r.status));
+    EXPECT_EQ(WEXITSTATUS(r.status), 4);
+    EXPECT_LT(r.log.size(), 64u * 1024u);
+    for (const auto& line : Lines(r.log)) EXPECT_LT(line.size(), 600u) << line.substr(0, 300);
+    EXPECT_NE(r.log.find(std::string(160, 'h') + "\xE2\x80\xA6"), std::string::npos);
+    EXPECT_EQ(r.log.find('\x01'), std::string::npos);
+
+    const fs::path nul = dir / "nul.account";
+    {
+        std::ofstream out(nul, std::ios::binary);
+        out << "password = " << kPassword << "\n" << std::string("host = 127.0.0.1\0evil\n", 22);
+    }
+    fs::permissions(nul, fs::perms::owner_read | fs::perms::owner_write);
+    const RunResult n = Run({"--scene", "tav_main", "--headless", "--frames", "60", "--account", nul.string()});
+    ASSERT_TRUE(n.finished);
+    ASSERT_TRUE(WIFEXITED(n.status));
+    EXPECT_EQ(WEXITSTATUS(n.status), 2);
+    EXPECT_EQ(FirstLine(n.log), "tav: " + nul.string() + ": line 2: the host holds a NUL character");
 }
 
 } // namespace

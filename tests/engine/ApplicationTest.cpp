@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -52,11 +54,14 @@ public:
     int updates = 0;
     bool quit = false;
     int quitAfter = -1;
+    int signalAfter = -1;
+    int signal = 0;
 
 protected:
     void OnUpdate() override {
         ++updates;
         if (updates == quitAfter) Application::RequestQuit();
+        if (updates == signalAfter) std::raise(signal);
     }
     void OnQuit() override { quit = true; }
 };
@@ -183,6 +188,30 @@ TEST(Application, QuitEndsTheLoopAfterTheFrame) {
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(c->updates, 3);
     EXPECT_TRUE(c->quit);
+}
+
+// SIGTERM and SIGINT end the loop like a quit: after the frame they arrived in, with the
+// orderly end (OnQuit); once taken, the signal's default is back, so a second one would
+// end a stop that hangs.
+TEST(Application, AStopSignalEndsTheLoopAfterTheFrameWithTheOrderlyEnd) {
+    for (int number : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(number);
+        Application::ResetStopSignal();
+        Application::StopOnSignals();
+        platform::FakeClock clock;
+        Application app(Parse({"--headless"}), &clock);
+        auto* c = SceneObject::Create("c")->AddComponent<Counter>();
+        c->signalAfter = 4;
+        c->signal = number;
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(c->updates, 4);
+        EXPECT_TRUE(c->quit);
+        EXPECT_EQ(Application::stopSignal(), number);
+        struct sigaction now {};
+        sigaction(number, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+    Application::ResetStopSignal();
 }
 
 TEST(Application, TheDisplayHostIsToldWhetherToOpenAWindow) {

@@ -80,7 +80,8 @@ TEST_F(TavMainSceneTest, TheOutcomeFollowsWhatTheSessionReported) {
         std::vector<Report> reports;
         bool sceneReady;
         O outcome;
-        const char* line; // a part of the closing line
+        const char* line;                     // a part of the closing line
+        const char* projectFailure = nullptr; // the project could not be used
     } cases[] = {
         {"nothing heard", {}, false, O::Unreachable, "no connection to the server 127.0.0.1:"},
         {"refused port",
@@ -108,6 +109,12 @@ TEST_F(TavMainSceneTest, TheOutcomeFollowsWhatTheSessionReported) {
          true,
          O::SceneReady,
          ""},
+        {"logged in, the project unreadable",
+         {{false, E::Opened, "Connection OK"}, {true, E::Opened, "file is not a database"}},
+         false,
+         O::ProjectFailed,
+         "the server's project cannot be used, even as a fresh download (file is not a database)",
+         "file is not a database"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,6 +128,7 @@ TEST_F(TavMainSceneTest, TheOutcomeFollowsWhatTheSessionReported) {
             else
                 script->onInfo(sender, r.state, r.text);
         }
+        if (c.projectFailure) script->onProjectFailed(sender, c.projectFailure);
         if (c.sceneReady) script->onSceneReady(sender);
         EXPECT_EQ(ToString(script->runOutcome()), ToString(c.outcome));
         const std::string line = script->runOutcomeText();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -75,6 +77,50 @@ TEST(TavMainAccountTest, BadLinesAreRefusedWithoutShowingTheirValues) {
         EXPECT_EQ(error, c.error) << c.text;
         EXPECT_EQ(error.find("secret-one"), std::string::npos);
     }
+    // An unknown key is echoed cut to 160 characters and escaped; a host or user with a
+    // NUL is refused, not cut at the NUL.
+    const std::string longKey = std::string(100000, 'k') + "\x1B";
+    const std::string nulHost = std::string("host = good.lan\0evil.lan\n", 25);
+    const std::string nulUser = std::string("user = an\0na\n", 13);
+    const struct {
+        std::string text;
+        std::string error;
+    } bounded[] = {
+        {longKey + " = 1\n", "line 1: unknown key '" + std::string(160, 'k') + "\xE2\x80\xA6'"},
+        {"\x01\x02 = 1\n", "line 1: unknown key '\\x01\\x02'"},
+        {nulHost, "line 1: the host holds a NUL character"},
+        {nulUser, "line 1: the user holds a NUL character"},
+    };
+    for (const auto& c : bounded) {
+        TavMainAccount a;
+        std::string error;
+        EXPECT_FALSE(a.ReadText(c.text, &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(a.host.empty());
+    }
+}
+
+// A FIFO (or device) in the account file's place is refused at once, never read: a
+// reader would wait for a writer for ever.
+TEST(TavMainAccountTest, AnAccountFileThatIsNoRegularFileIsRefusedAtOnce) {
+    std::random_device rd;
+    const fs::path dir = fs::temp_directory_path() / ("tav-account-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    const fs::path fifo = dir / "tav_main.account";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--account", fifo.string()}, std::vector<std::string>{}}) {
+        TavMainAccount a;
+        std::string error;
+        EXPECT_FALSE(a.ApplyArguments(args, fifo.string(), &error));
+        EXPECT_EQ(error, "the account file " + fifo.string() + " is no regular file");
+    }
+    TavMainAccount a;
+    std::string error;
+    EXPECT_FALSE(a.ReadFile("/dev/zero", &error));
+    EXPECT_EQ(error, "the account file /dev/zero is no regular file");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 TEST(TavMainAccountTest, OptionsOverrideTheFileAndTheDefaultFileIsOptional) {

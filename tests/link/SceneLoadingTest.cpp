@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Crypto.h"
 #include "platform/EngineLog.h"
+#include "protocol/ProjectDatabaseFiles.h"
 #include "protocol/logic/RuvoLogicParser.h"
 #include "protocol/logic/RuvoLogicProtocol.h"
 #include "scene/SceneGraphActuators.h"
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -656,8 +659,186 @@ TEST_F(SceneLoadingTest, AServerTextWithALineFeedStaysOnOneLogLine) {
         ++lines;
         EXPECT_NE(line.find("A\\x0AInfo:Connection OK"), std::string::npos) << line;
     }
-    EXPECT_EQ(lines, 1u);
+    EXPECT_EQ(lines, 2u); // the serial's cloud lookup, and that no project of it is stored yet
     EXPECT_FALSE(log.Contains("\nInfo:Connection OK")); // no line of the server's own making
+}
+
+// A stored project damaged on the disk (by a crash, a full disk, another program) heals:
+// its digest is forgotten, it is downloaded again once and the page appears, on this
+// login already. Each damage on its own data folder.
+TEST_F(SceneLoadingTest, ADamagedStoredProjectIsDownloadedAgainOnceAndTheSceneAppears) {
+    const auto served = tavtest::DownloadService::ReadFile(project);
+    ASSERT_GT(served.size(), 3u * 4096u);
+    const struct {
+        const char* what;
+        std::function<void(link_test::Bytes&)> damage;
+    } cases[] = {
+        {"truncated", [](link_test::Bytes& b) { b.resize(b.size() / 2); }},
+        {"garbage", [](link_test::Bytes& b) { b = link_test::Pattern(b.size(), 5); }},
+        {"empty", [](link_test::Bytes& b) { b.clear(); }},
+        // The first page after the header page, where the table's rows begin.
+        {"page overwritten", [](link_test::Bytes& b) { std::fill(b.begin() + 4096, b.begin() + 8192, 0x5A); }},
+    };
+    const auto db = dir / "TAV0000001.ruvo";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A stored project and its digest, as an earlier login left them.
+        controller.reset();
+        std::error_code ec;
+        std::filesystem::remove(db, ec);
+        Setting::DeleteLocalDbMd5("TAV0000001");
+        const std::size_t before = download->requests();
+        sceneReady = 0;
+        NewController();
+        controller->Start(At(), 18000, "anna", "pw", "home");
+        ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+        ASSERT_EQ(download->requests(), before + 1);
+        const std::string digest = controller->clientDbMd5();
+
+        auto bytes = link_test::ReadBytes(db);
+        c.damage(bytes);
+        link_test::WriteBytes(db, bytes);
+        kpl::Ruvo::SceneGraph check;
+        ASSERT_FALSE(check.ParseFromDb(db.string(), "anna", "3.2.0")) << "the damage must make the parse fail";
+
+        // The next login: one download, the page, and a digest that vouches for it again.
+        controller.reset();
+        sceneReady = 0;
+        errors.clear();
+        int failures = 0;
+        NewController();
+        controller->onProjectFailedCallback() +=
+            [&](kpl::Ruvo::ITavClientController&, const std::string&) { ++failures; };
+        controller->Start(At(), 18000, "anna", "pw", "home");
+        ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+        EXPECT_EQ(download->requests(), before + 2);
+        EXPECT_EQ(failures, 0);
+        // The user hears of nothing (but that this build has no cloud lookup): it healed.
+        for (const auto& e : errors) EXPECT_NE(e.find("no cloud endpoint"), std::string::npos) << e;
+        EXPECT_EQ(link_test::ReadBytes(db), served);
+        ASSERT_TRUE(Setting::LoadLocalDbMd5("TAV0000001"));
+        EXPECT_EQ(Setting::LoadLocalDbMd5("TAV0000001")->MD5(), digest);
+        ASSERT_NE(controller->scene(), nullptr);
+        EXPECT_NE(controller->scene()->components.find("900001"), nullptr);
+    }
+}
+
+// A project the server itself sends damaged: the stored one fails, the fresh copy fails
+// too, and that is said once (no scene, no endless downloads); the digest's next answers
+// download nothing more, and a new project on the server is taken.
+TEST_F(SceneLoadingTest, AProjectThatFailsAsAFreshCopyTooIsReportedOnceAndNotFetchedForEver) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    const auto db = dir / "TAV0000001.ruvo";
+    link_test::WriteBytes(db, link_test::Pattern(8192, 3));
+    tavtest::DownloadScript broken;
+    broken.data = link_test::Pattern(8192, 4);
+    download->SetScript(broken);
+
+    controller.reset();
+    sceneReady = 0;
+    errors.clear();
+    std::vector<std::string> failures;
+    NewController();
+    controller->onProjectFailedCallback() +=
+        [&](kpl::Ruvo::ITavClientController&, const std::string& why) { failures.push_back(why); };
+    int reconnects = 0;
+    controller->onReconnectCallback() += [&](kpl::Ruvo::ITavClientController&) { ++reconnects; };
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(download->requests(), 2u);
+    EXPECT_EQ(sceneReady, 0);
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), failures.front()), 1) << failures.front();
+    // No digest vouches for what cannot be read.
+    EXPECT_FALSE(Setting::LoadLocalDbMd5("TAV0000001"));
+
+    // The server is asked again (as after a reconnection): the same digest downloads
+    // nothing more.
+    const int reconnectsBefore = reconnects;
+    controller->session().QueryDbMd5();
+    controller->session().QueryDbMd5();
+    ASSERT_TRUE(PumpUntil([&] { return reconnects == reconnectsBefore + 2; }));
+    EXPECT_EQ(download->requests(), 2u);
+    EXPECT_EQ(failures.size(), 1u);
+
+    // The server's project is whole again (another digest): it is taken.
+    tavtest::DownloadScript whole;
+    whole.data = tavtest::DownloadService::ReadFile(project);
+    download->SetScript(whole);
+    kpl::Ruvo::Frame reload;
+    reload.SetAsUChar(1);
+    reload.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    reload.SetParameterID(1010003);
+    server->SendToMonitors(reload);
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    EXPECT_EQ(download->requests(), 3u);
+}
+
+// The first login finds no stored project: the log says so, in so many words.
+TEST_F(SceneLoadingTest, TheFirstLoginLogsThatNoProjectIsStoredYetAndNoException) {
+    tavtest::LogCapture log;
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    EXPECT_EQ(log.Count("No stored project of server TAV0000001 yet: it is downloaded once the server's digest "
+                        "arrives"),
+              1u);
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.find("xception"), std::string::npos) << line;
+    // The downloaded project is its owner's only: it describes the building.
+    const auto mode = std::filesystem::status(dir / "TAV0000001.ruvo").permissions();
+    EXPECT_EQ(mode & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+}
+
+// The process ends between the verified download and the rename: the old project is
+// still whole, still opens and still has its digest.
+TEST_F(SceneLoadingTest, AWriterKilledBeforeTheRenameLeavesTheOldProjectWhole) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    const auto db = dir / "TAV0000001.ruvo";
+    const auto stored = link_test::ReadBytes(db);
+    const std::string storedMd5 = controller->clientDbMd5();
+    controller.reset();
+    server->Stop();
+
+    // The child logs in to a server with another project and is killed by the hook.
+    const std::string changed = changedProject;
+    auto child = [&] {
+        tavtest::ServerOptions o;
+        o.user = "anna";
+        o.password = "pw";
+        o.serial = "TAV0000001";
+        tavtest::TestServer other(o);
+        tavtest::DownloadScript script;
+        script.data = tavtest::DownloadService::ReadFile(changed);
+        tavtest::DownloadService service(other, script);
+        std::string error;
+        if (!other.Start(&error)) std::_Exit(3);
+        kpl::Ruvo::ProjectDatabaseFiles::set_beforeReplaceHook(
+            [](const std::filesystem::path&, const std::filesystem::path&) { std::raise(SIGKILL); });
+        TavClientController c(&clock);
+        c.Init(nullptr);
+        c.Start("127.0.0.1:" + std::to_string(other.port()), 18000, "anna", "pw", "home");
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end) {
+            c.Update(60, 0.016f);
+            std::this_thread::yield();
+        }
+        std::_Exit(4); // the hook never ran
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(child(), ::testing::KilledBySignal(SIGKILL), "");
+
+    EXPECT_EQ(link_test::ReadBytes(db), stored);
+    ASSERT_TRUE(Setting::LoadLocalDbMd5("TAV0000001"));
+    EXPECT_EQ(Setting::LoadLocalDbMd5("TAV0000001")->MD5(), storedMd5);
+    kpl::Ruvo::SceneGraph graph;
+    EXPECT_TRUE(graph.ParseFromDb(db.string(), "anna", "3.2.0"));
+    // The verified download it left is the new project, never yet in the old one's place.
+    EXPECT_EQ(link_test::ReadBytes(dir / "TAV0000001.tmp"), tavtest::DownloadService::ReadFile(changedProject));
 }
 
 } // namespace

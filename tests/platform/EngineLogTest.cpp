@@ -99,4 +99,28 @@ TEST(LogText, ControlCharactersAreWrittenAsHexAndTheRestIsKept) {
     for (const auto& [in, out] : cases) EXPECT_EQ(platform::EscapeLogText(in), out) << in;
 }
 
+TEST(LogText, BoundedTextIsCutAtItsLimitByCodePointAndEscaped) {
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::string euro = "\xE2\x82\xAC";
+    struct Case {
+        std::string in;
+        std::size_t limit;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"host.example", 160, "host.example"},
+        {std::string(160, 'h'), 160, std::string(160, 'h')},
+        {std::string(161, 'h'), 160, std::string(160, 'h') + ellipsis},
+        // a cut never splits a sequence: three euro signs are three characters
+        {euro + euro + euro + "x", 3, euro + euro + euro + ellipsis},
+        // control characters and NUL are escaped after the cut; the escape does not count
+        {std::string("a\0b\nc", 5), 3, "a\\x00b" + ellipsis},
+        {"", 160, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::BoundLogText(c.in, c.limit), c.out) << c.in;
+    // A 100 MB host name gives one short line.
+    const std::string huge(100u << 20, 'x');
+    EXPECT_EQ(platform::BoundLogText(huge).size(), platform::kLogTextLimit + ellipsis.size());
+}
+
 } // namespace

@@ -128,6 +128,32 @@ TEST(Files, AtomicWriteCanBeOwnerOnlyAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(platform::WriteFileAtomic(t.dir / "no" / "such" / "dir", "x"));
 }
 
+// A FIFO, a folder or a device in a file's place is refused at once: a reader never
+// waits for a writer that does not come. (No writer ever opens the FIFO here, so a
+// reader that blocked would hang the test.)
+TEST(Files, ReadersRefuseAnythingButARegularFileWithoutBlocking) {
+    Tmp t;
+    const fs::path fifo = t.dir / "tav_main.account";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path link = t.dir / "link";
+    ASSERT_TRUE(platform::WriteFileAtomic(t.dir / "real", "text"));
+    fs::create_symlink(t.dir / "real", link);
+    for (const fs::path& p : {fifo, t.dir, fs::path("/dev/null")}) {
+        SCOPED_TRACE(p.string());
+        std::string err;
+        EXPECT_EQ(platform::OpenRegularFile(p, &err), -1);
+        EXPECT_NE(err.find(p.string()), std::string::npos) << err;
+        EXPECT_FALSE(platform::ReadAllBytes(p));
+        EXPECT_FALSE(platform::ReadAllText(p));
+        EXPECT_FALSE(platform::ReadBytesAt(p, 0, 4));
+    }
+    std::string err;
+    EXPECT_FALSE(platform::ReadAllBytes(fifo, &err));
+    EXPECT_NE(err.find("is no regular file"), std::string::npos) << err;
+    // A link to a regular file is read as the file.
+    EXPECT_EQ(platform::ReadAllText(link).value_or(""), "text");
+}
+
 TEST(Files, TextDecodingByByteOrderMark) {
     struct Case {
         std::string bytes;

@@ -85,6 +85,7 @@ public:
     kpl::Ruvo::PtrTavClientSceneLoading& onSceneLoadingCallback() override { return m_loading; }
     kpl::Ruvo::PtrTavClientScene& onSceneReadyCallback() override { return m_ready; }
     kpl::Ruvo::PtrDravioCom& onDravioComCallback() override { return m_dravioCom; }
+    kpl::Ruvo::PtrTavClientProjectFailed& onProjectFailedCallback() override { return m_projectFailed; }
     void GetDravioServerData(const std::string&) override {}
     void QueryAllParametersValue() override { ++allQueries; }
     void QueryParametesValue(const std::vector<std::string>& aUid) override { queries.push_back(aUid); }
@@ -107,6 +108,7 @@ private:
     kpl::Ruvo::PtrTavClientSceneLoading m_loading;
     kpl::Ruvo::PtrTavClientScene m_ready;
     kpl::Ruvo::PtrDravioCom m_dravioCom;
+    kpl::Ruvo::PtrTavClientProjectFailed m_projectFailed;
 };
 
 } // namespace tavtest

@@ -157,6 +157,13 @@ kplIGui3dTavLoginRowProController* kplGui3dTavDashboardLoginProController::addLo
     handlers.shown = [this](kplIGui3dTavLoginRowProController* r) { onRowShowAnimation(r); };
     handlers.edit = [this](const LoginDataModel& record) { createEditLogin("Edit ", record, true); };
     handlers.login = [this](const LoginDataModel& record) {
+        // No stored password (it could not be read, say under a damaged key): the editor
+        // asks for it; an empty one is never sent in its place.
+        if (record.password().empty()) {
+            kpl::Console::WriteLine("The saved connection has no readable password: the editor asks for it");
+            createEditLogin("Edit ", record, true);
+            return;
+        }
         if (!m_onConnectLoginCallback.Empty()) m_onConnectLoginCallback(this, &record);
     };
     return Parts::AddRow(*list, "kplGui3dTavDashboardLoginProController", m_accounts, std::move(handlers), name, ip,

@@ -330,6 +330,8 @@ void kplGui3dTavLoginProPanels::createEditLogin(const std::string& title, const 
         kinds.push_back(E::Title);
         if (!isEditMode || loginData.isEditable())
             kinds.insert(kinds.end(), {E::AutoSearch, E::IpAddress, E::Username, E::Password});
+        else if (loginData.password().empty())
+            kinds.push_back(E::Password); // the stored password cannot be read: it is asked for
         kinds.insert(kinds.end(), {E::EnableNotification, E::AutoResolveIP, E::ColorText, E::Photo, E::ColorImage,
                                    isEditMode ? E::DeleteLogin : E::QRCodeAccess});
     }

@@ -21,6 +21,7 @@
 #include "widgets/login/kplGui3dTavLoginRowProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,6 +271,26 @@ TEST_F(LoginScreenTest, TheRowsCarryTheStoredRecordsAndATapOnAFaceConnectsWithIt
     EXPECT_FALSE(connected->isEditable());
     EXPECT_TRUE(connected->autoResolveIP());
     EXPECT_EQ(0u, log.Count("s3cret"));
+}
+
+// A damaged key file (of the wrong size) opens no saved password: a tap on the row asks
+// for the password in the connection editor and never connects with an empty one.
+TEST_F(LoginScreenTest, ARowWhosePasswordCannotBeReadOpensTheEditorInsteadOfConnecting) {
+    ASSERT_TRUE(SavedConnections::Save(SavedConnections::Account("Plant")));
+    {
+        std::ofstream key(platform::UserDataDir() / "tav.key", std::ios::binary | std::ios::trunc);
+        key << "too short";
+    }
+    tavtest::LogCapture log;
+    auto& screen = NewScreen();
+    auto& plant = Row(screen, 0);
+    EXPECT_EQ("", plant.data()->password());
+    Script(FromNow("2 click " +
+                   Px(Vector3{plant.item()->bounds().center().x - 0.1f, plant.item()->bounds().center().y, 0}) + "\n"));
+    Frames(5);
+    EXPECT_EQ((Strings{"edit mode Plant", "editor \"Edit \" Plant edit"}), calls);
+    EXPECT_FALSE(connected);
+    EXPECT_EQ(1u, log.Count("The saved connection has no readable password: the editor asks for it"));
 }
 
 TEST_F(LoginScreenTest, ALeftSwipeOnOneRowHidesTheEditButtonAnotherRowShows) {

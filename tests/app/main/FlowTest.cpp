@@ -26,8 +26,11 @@
 #include "widgets/containers/kplIGui3dTavMainListProController.h"
 #include "widgets/containers/kplIGui3dTavMapNavigatorProController.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
+#include "widgets/login/kplGui3dTavLoginLoaderProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
 #include "widgets/login/kplIGui3dTavLoginProController.h"
+
+#include <fstream>
 
 using namespace main_test;
 using kpl::Ruvo::ELogicDataTunnelCommandType;
@@ -162,6 +165,39 @@ TEST_F(FlowTest, OnlyOneFavouriteLogsInAtOnce) {
     Make();
     Frames(1);
     EXPECT_TRUE(session->starts.empty());
+}
+
+// A damaged key file (of the wrong size) opens no saved password: the favourite does not
+// log in with an empty one, and no login ever sends an empty password.
+TEST_F(FlowTest, ASavedPasswordThatCannotBeReadIsNeverSentEmpty) {
+    SaveConnections({{"a", true}});
+    { std::ofstream(dir / "tav.key", std::ios::binary | std::ios::trunc) << "too short"; }
+    tavtest::LogCapture log;
+    tav_model* model = Make();
+    Frames(1);
+    EXPECT_TRUE(session->starts.empty());
+    EXPECT_EQ(log.Count("tav_model: no login without a password (a)"), 1u);
+    model->Login("127.0.0.1", 18000, "u-a", "", "a");
+    EXPECT_TRUE(session->starts.empty());
+    model->Login("127.0.0.1", 18000, "u-a", "typed", "a");
+    ASSERT_EQ(session->starts.size(), 1u);
+    EXPECT_EQ(session->starts[0].password, "typed");
+}
+
+// The project of the server cannot be read, even as a fresh download: the login screen
+// stays, with the reason on its overlay in the error tint.
+TEST_F(FlowTest, AProjectThatCannotBeReadIsSaidOnTheOverlayAndTheLoginScreenStays) {
+    tav_model* model = Make();
+    Frames(1);
+    kplIGui3dTavLoginLoaderProController* loader = model->loginLoader();
+    ASSERT_NE(loader, nullptr);
+    session->onProjectFailedCallback()(*session, "file is not a database");
+    EXPECT_TRUE(loader->item()->isActive());
+    auto* strip = dynamic_cast<kplGui3dTavLoginLoaderProController*>(loader);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->label(), "Project error : the project of this server can not be read");
+    EXPECT_EQ(loader->Slider()->filledAreaColor(), engine::Color(engine::Color32(255, 79, 0, 100)));
+    EXPECT_NE(model->login(), nullptr);
 }
 
 TEST_F(FlowTest, ThePowerSettingPacesEveryFrame) {

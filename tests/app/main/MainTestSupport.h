@@ -18,6 +18,7 @@
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "tests/support/RecordingTavClientController.h"
+#include "tests/support/testing/TempFolder.h"
 #include "tests/widgets/containers/ContainersTestSupport.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplHIDManager.h"
@@ -40,9 +41,8 @@ namespace fs = std::filesystem;
 class MainTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("tav-main-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
+        // Letters only: the PIN tests look for digits in the log, which logs paths.
+        dir = tavtest::NewTempFolder("tav-main-");
         platform::SetUserDataDir(dir);
         platform::EngineLog::SetQuiet(true);
         engine::Preferences::Reset();

@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <csignal>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -156,13 +160,15 @@ protected:
     }
 
     // Writes the script and starts tav with it on the test's data folder.
-    void StartTav(const std::string& name, const std::string& script, apptest::RunningProgram& program) {
+    void StartTav(const std::string& name, const std::string& script, apptest::RunningProgram& program,
+                  const fs::path& data = {}) {
         const fs::path file = dir / (name + ".script");
         std::ofstream(file) << script;
         std::string error;
-        ASSERT_TRUE(program.Start(
-            {TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", kSize, "--input", file.string()},
-            {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}}, dir / (name + ".log"), &error))
+        ASSERT_TRUE(
+            program.Start({TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", kSize, "--input", file.string()},
+                          {{"TAV_DATA_DIR=" + (data.empty() ? dir / "data" : data).string()}, {"TAV_DATA_DIR"}},
+                          dir / (name + ".log"), &error))
             << error;
     }
     // Waits for the run's end: it must end by the script's quit, with status 0.
@@ -184,10 +190,11 @@ protected:
     void Compare(const std::string& name, const std::string& reference = "") {
         toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference));
     }
-    // Waits (bounded) until the run has written the screenshot `name`.
+    // Waits (bounded) until the run has written the screenshot `name` whole: the file
+    // shows before its last bytes do, so it must read as a picture.
     bool WaitForShot(const std::string& name) const {
         const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
-        while (!fs::exists(dir / name)) {
+        while (!fs::exists(dir / name) || !toolkit_test::LoadPng(dir / name)) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -208,14 +215,13 @@ protected:
     }
     bool ReadEveryRow() const { return Read(kLamp) && Read(kDimmer) && Read(kBlind); }
 
-    // No exception reached the log but the one the first download's digest check logs
-    // by design (the server's digest arrives after its serial).
+    // No exception reached the log (the first download, which waits for the server's
+    // digest, says so in a line of its own).
     static void ExpectNoException(const std::string& log) {
         for (const std::string& line : apptest::Lines(log)) {
             std::string lower = line;
             for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (lower.find("exception") == std::string::npos) continue;
-            EXPECT_EQ(line, "kpl.kplException (Failed): Server DB Md5 if null") << log;
+            EXPECT_EQ(lower.find("exception"), std::string::npos) << line;
         }
     }
 
@@ -289,6 +295,22 @@ TEST_F(ScreenshotAppRunTest, TheClassicDemoFromTheLoginScreenToItsPageAndItsWrit
                                                 "110 upnp request"}));
     EXPECT_TRUE(ReadEveryRow());
     EXPECT_EQ(download->requests(), 1u);
+}
+
+// What a run's end tells: its status and its last line.
+struct Ending {
+    bool byItself = false;
+    int status = -1;
+    std::string lastLine;
+};
+
+Ending EndOf(const apptest::RunResult& run) {
+    Ending e;
+    e.byItself = run.finished && WIFEXITED(run.status);
+    e.status = e.byItself ? WEXITSTATUS(run.status) : -1;
+    const auto lines = apptest::Lines(run.log);
+    if (!lines.empty()) e.lastLine = lines.back();
+    return e;
 }
 
 TEST_F(ScreenshotAppRunTest, TheServerComingBackThreeTimesAndASecondRunDownloadNothing) {
@@ -406,6 +428,113 @@ TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsS
     }
     // Looking and zooming write nothing to a device.
     EXPECT_EQ(Writes(false), std::vector<std::string>{});
+}
+
+// A data folder that cannot be used, and a settings file that is no database, are said on
+// the login screen in one line; the damaged file is kept beside the fresh one, and the
+// run ends with the status that says so.
+TEST_F(ScreenshotAppRunTest, AnUnusableDataFolderOrDamagedSettingsAreSaidOnTheLoginScreen) {
+    { std::ofstream(dir / "a-file") << "not a folder"; }
+    const fs::path damaged = dir / "damaged";
+    fs::create_directories(damaged);
+    const std::string garbage(3000, 'g');
+    { std::ofstream(damaged / "setting.ruvo", std::ios::binary) << garbage; }
+    const struct {
+        const char* what;
+        fs::path data;
+        const char* shot;
+        const char* logLine;
+    } cases[] = {
+        {"the data folder is a file", dir / "a-file", "storage_folder.png", "cannot be used: it is no folder"},
+        {"its parent is a file", dir / "a-file" / "tav", nullptr, "cannot be used: Not a directory"},
+        {"the settings are garbage", damaged, "storage_settings.png", "was damaged (file is not a database)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = c.shot ? fs::path(c.shot).stem().string() : "storage_parent";
+        std::string script = "1 wait _loginLoader\n";
+        if (c.shot) script += "30 screenshot " + Shot(c.shot) + "\n";
+        script += "31 quit\n";
+        apptest::RunningProgram program;
+        StartTav(name, script, program, c.data);
+        const apptest::RunResult run = program.Wait(kRunLimit);
+        const Ending end = EndOf(run);
+        ASSERT_TRUE(end.byItself) << run.log;
+        EXPECT_EQ(end.status, 7) << run.log;
+        EXPECT_EQ(end.lastLine.rfind("tav: the ", 0), 0u) << run.log;
+        EXPECT_NE(end.lastLine.find(c.logLine), std::string::npos) << run.log;
+        if (c.shot) Compare(c.shot);
+    }
+    // Nothing was deleted: the garbage is kept aside, and a fresh database took its place.
+    EXPECT_TRUE(fs::is_regular_file(dir / "a-file"));
+    std::vector<fs::path> aside;
+    for (const auto& e : fs::directory_iterator(damaged))
+        if (e.path().filename().string().rfind("setting.ruvo.damaged-", 0) == 0) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(tavtest::ReadText(aside.front()), garbage);
+    EXPECT_NE(tavtest::ReadText(damaged / "setting.ruvo").rfind("SQLite format 3", 0), std::string::npos);
+}
+
+// The system stops a logged-in app (kill, Ctrl-C): the frame loop ends at the next frame
+// and the orderly stop runs, so the run ends by itself with status 0 and the settings
+// database is whole.
+TEST_F(AppRunTest, ATermSignalStopsALoggedInAppInOrder) {
+    StartServer();
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        apptest::RunningProgram program;
+        const std::string shot = "signal-" + std::to_string(signal) + ".png";
+        StartTav("signal-" + std::to_string(signal), ToThePage() + "40 screenshot " + Shot(shot) + "\n", program);
+        ASSERT_TRUE(WaitForShot(shot));
+        ASSERT_TRUE(program.Signal(signal));
+        const apptest::RunResult run = program.Wait(kRunLimit);
+        const Ending end = EndOf(run);
+        ASSERT_TRUE(end.byItself) << run.log;
+        EXPECT_EQ(end.status, 0) << run.log;
+        EXPECT_NE(run.log.find(signal == SIGTERM ? "stopping on SIGTERM" : "stopping on SIGINT"), std::string::npos)
+            << run.log;
+        ExpectNoException(run.log);
+        SQLite::Database db((dir / "data" / "setting.ruvo").string(), SQLite::OPEN_READONLY);
+        SQLite::Statement check(db, "PRAGMA integrity_check");
+        ASSERT_TRUE(check.executeStep());
+        EXPECT_EQ(check.getColumn(0).getString(), "ok");
+        EXPECT_FALSE(check.executeStep());
+    }
+}
+
+// The server's project cannot be read, even as a fresh download: the login screen stays,
+// the reason shows on its overlay, and another connection still logs in.
+TEST_F(ScreenshotAppRunTest, AProjectThatCannotBeReadIsSaidOnTheOverlayAndTheScreenStaysUsable) {
+    StartServer();
+    tavtest::DownloadScript broken;
+    broken.data = std::vector<std::uint8_t>(8192, 0x5A);
+    download->SetScript(broken);
+    // The overlay shows from the login on; the failure follows the download at once (the
+    // project is 8 KiB), well within the ten seconds before the screenshot.
+    // Then the server's project is whole again, and the other connection logs in.
+    apptest::RunningProgram program;
+    StartTav("project",
+             "1 wait Live Demo (Classic)\n"
+             "1 click on Live Demo (Classic)\n"
+             "0 wait _loginLoader\n"
+             "600 screenshot " +
+                 Shot("project_failed.png") +
+                 "\n"
+                 "900 click on Live Demo (Map)\n"
+                 "0 wait Ground floor\n"
+                 "1 quit\n",
+             program);
+    ASSERT_TRUE(WaitForShot("project_failed.png"));
+    EXPECT_EQ(download->requests(), 1u); // a fresh copy that fails is not downloaded once more
+    tavtest::DownloadScript whole;
+    whole.data = tavtest::DownloadService::ReadFile(project);
+    download->SetScript(whole);
+    const std::string log = FinishTav(program);
+    // The parse says why in its own lines (an exception text among them).
+    EXPECT_NE(log.find("The project of server TAV0000001 cannot be used: No root node found"), std::string::npos)
+        << log;
+    EXPECT_EQ(download->requests(), 2u);
+    Compare("project_failed.png");
 }
 
 } // namespace

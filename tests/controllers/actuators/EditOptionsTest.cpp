@@ -2,6 +2,8 @@
 // stand-in panels: the tunnel requests and the reply filter of the forced-timer editor,
 // what back sends, the calendar days of the week-timer editor, the event handlers, the
 // panels missing from the factory, and Destroy with an editor open.
+#include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
 #include "controllers/actuators/switchMVController.h"
@@ -200,7 +202,15 @@ TEST_F(EditOptionsTest, WeekTimerEventsAreStoredWithTheirDaysByteAndSentThroughT
     heating->AddEvent(9, 0, 0, 0x80 | 0x03, 0, "bad");
     heating->AddEvent(11, 0, 0, 0x80 | 0x01, 0, "0");
     node.SetTimers(&timers);
+    auto editors = [] {
+        std::size_t n = 0;
+        for (const engine::SceneObject* o : engine::World::current().objects())
+            if (o && o->name() == "kpl.Stage.Event" && !o->isDestroyRequested()) ++n;
+        return n;
+    };
+    const std::size_t before = editors();
     FakeTimerPanelController& panel = OpenWeekTimer();
+    EXPECT_EQ(editors(), before + 1);
     EXPECT_EQ(panel.timerNames, (std::vector<std::string>{"Heating"}));
     EXPECT_EQ(panel.timer, 0);
     ASSERT_NE(panel.editor, nullptr);
@@ -240,6 +250,7 @@ TEST_F(EditOptionsTest, WeekTimerEventsAreStoredWithTheirDaysByteAndSentThroughT
     EXPECT_EQ(written.size(), 1u) << "back sends nothing";
     Frames(1);
     EXPECT_EQ(LivePanels(), 0);
+    EXPECT_EQ(editors(), before) << "the event editor went with the panel";
 }
 
 TEST_F(EditOptionsTest, PanelsMissingFromTheFactoryOpenNothingAndLogOneLine) {

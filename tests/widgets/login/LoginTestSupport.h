@@ -1,6 +1,7 @@
 #pragma once
 // Pieces of the login widgets' tests: scripted input whose frame numbers count from the
 // current frame, strokes of 100 pixels, and a small PNG picture.
+#include "tests/support/testing/TempFolder.h"
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "core/storage/Setting.h"
@@ -64,9 +65,8 @@ inline std::vector<std::uint8_t> PngOf(engine::Color color, int w = 8, int h = 4
 class SavedConnections {
 public:
     SavedConnections() {
-        std::random_device rd;
-        m_dir = std::filesystem::temp_directory_path() / ("tav-login-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(m_dir);
+        // Letters only: the PIN tests look for digits in the log, which logs paths.
+        m_dir = tavtest::NewTempFolder("tav-login-");
         platform::SetUserDataDir(m_dir);
         kpl::Storage::Data::Setting::set_pathDb((m_dir / "setting.ruvo").string());
         kpl::Storage::Data::Setting::Create();
