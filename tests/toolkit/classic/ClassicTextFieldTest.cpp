@@ -147,6 +147,7 @@ TEST_F(ClassicTextFieldTest, ReportsAsTheKeyboardGivesThem) {
     Frames(10);
     log.clear();
     Click(*f.item());
+    // (as at the first open, the system's first look at the keyboard reports its text)
     log.erase(std::remove(log.begin(), log.end(), "change older"), log.end());
     for (Action a : {Action::Init, static_cast<Action>(5)}) f.OnKeyboard(a, "nothing");
     EXPECT_EQ((Strings{"begin older"}), log);
@@ -286,5 +287,17 @@ TEST_F(ClassicTextFieldDesktopTest, TypedKeysBecomeReports) {
          14);
     EXPECT_EQ((Strings{"Active a", "Active ab", "Active abc", "Active ab", "Done ab"}), log);
     EXPECT_EQ("ab", f.text()->text());
+    EXPECT_FALSE(kplSystem::hasKeyboardClient());
+
+    // Delete removes too; Escape cancels with the text typed so far
+    log.clear();
+    f.onEditCancelCallback() += [&log](kplIGui3dTextController* t) { log.push_back("Cancel " + t->text()->text()); };
+    Play("1 click " + Px(*f.item()) +
+             "\n"
+             "4 text xy\n"
+             "5 key press Delete\n5 text \b\n"
+             "7 key press Escape\n",
+         10);
+    EXPECT_EQ((Strings{"Active abxy", "Active abx", "Cancel abx"}), log);
     EXPECT_FALSE(kplSystem::hasKeyboardClient());
 }
