@@ -69,6 +69,7 @@ kplSelectionManager* kplGui3dSystem::mainSelectionManager() { return System::mai
 #include "core/kplException.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "toolkit/classic/kplIGui3dBackgroundController.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dTunerWeekController.h"
 #include "toolkit/core/kplGui3dItem.h"
@@ -550,6 +551,7 @@ void kplGui3dSystem::BuildSharedResources() {
         kpl::Console::WriteLine(std::string("kplGui3dSystem: going without the modal region: ") + e.what());
     }
     BuildMessageBox();
+    BuildTextCursor();
     // the scene's blur camera, when it has one
     if (auto* blur = engine::SceneObject::Find("blur_camera")) {
         if (auto* cam = MainEngineCamera()) blur->transform().set_position(cam->transform().position());
@@ -597,6 +599,37 @@ void kplGui3dSystem::onFocusModalRegion() {
     if (callback) callback();
 }
 
+// ---------------------------------------------------------------- text cursor
+
+kplIGui3dBackgroundController* kplGui3dSystem::textCursor() { return Storage().m_textCursor.get(); }
+
+kplIGui3dBackgroundController* kplGui3dSystem::BuildTextCursor() {
+    auto& f = Storage();
+    if (auto* cursor = f.m_textCursor.get()) return cursor;
+    Widget w;
+    try {
+        w = Create3dBackground();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string("kplGui3dSystem: going without the text cursor: ") + e.what());
+        return nullptr;
+    }
+    auto* cursor = dynamic_cast<kplIGui3dBackgroundController*>(w.controller);
+    kplIGui3dItem* item = cursor ? cursor->item() : nullptr;
+    if (!item || !item->gameObject()) {
+        kpl::Console::WriteLine("kplGui3dSystem: going without the text cursor: the background's controller is not a "
+                                "kplIGui3dBackgroundController");
+        if (w.component) w.component->sceneObject()->Destroy();
+        return nullptr;
+    }
+    item->set_isInteractive(false);
+    item->set_isGesturable(false);
+    item->set_isDraggable(false);
+    item->set_name("text_cursor");
+    item->gameObject()->set_active(false);
+    f.m_textCursor = kplControllerRef<kplIGui3dBackgroundController>(cursor, w.component);
+    return cursor;
+}
+
 // ---------------------------------------------------------------- message box
 
 kplIGui3dMessageBoxController* kplGui3dSystem::messageBox() { return Storage().m_messageBox.get(); }
@@ -618,7 +651,12 @@ void kplGui3dSystem::ShowMessageBox(const std::string& strBody, bool bShowModalR
         {box->buttonLeft(), &left}, {box->buttonCenter(), &center}, {box->buttonRight(), &right}};
     for (const auto& [button, caption] : captions)
         if (button && button->text()) button->text()->set_text(*caption);
-    item->set_size({1.5f, 0.3f, 0});
+    // 1.5 units wide, but never wider than the view: on a narrower (upright) screen the
+    // box leaves a fortieth of the view free on each side
+    float width = 1.5f;
+    const float view = viewDelta().x;
+    if (view > 0 && width > view * 0.95f) width = view * 0.95f;
+    item->set_size({width, 0.3f, 0});
     item->AlignToScreen(messageBoxAlign());
     box->set_selectedButton(0);
     box->onButtonCallback() = buttonCallback;

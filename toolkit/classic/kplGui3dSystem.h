@@ -46,6 +46,7 @@ class SceneObject;
 class Texture2D;
 } // namespace engine
 
+class kplIGui3dBackgroundController;
 class kplIGui3dBaseController;
 class kplIGui3dEventProController;
 class kplIGui3dItem;
@@ -55,6 +56,7 @@ class kplIGui3dTunerWeekController;
 class kplIGui3dYearCalendarProController;
 class kplIGui3dYearTimerCalendarProController;
 class kplIGui3dSkinPro;
+class kplIGui3dTextController;
 class kplSelectionManager;
 enum class kplEGui3dSkinPro : std::int32_t;
 
@@ -76,6 +78,9 @@ public:
         bool m_modalRegionExitOnFocus = false;
         kplModalRegionFocusCallback m_modalRegionCallback;
         kplControllerRef<kplIGui3dMessageBoxController> m_messageBox;
+        // the one cursor of the classic text fields, and the field clicked for editing last
+        kplControllerRef<kplIGui3dBackgroundController> m_textCursor;
+        kplControllerRef<kplIGui3dTextController> m_currentCursorTextObject;
         kplAlignUtility::EMode m_messageBoxAlign = kplAlignUtility::EMode::Center;
         engine::Color m_colorEmpty{0, 0, 0, 0};
         engine::Color m_modalRegionColor{0, 0, 0, 0.8f};
@@ -208,6 +213,10 @@ public:
     static Widget Create3dMessageBox() { return Create3d("Create3dMessageBox"); }
     static Widget Create3dText() { return Create3d("Create3dText"); }
     static Widget Create3dButton() { return Create3d("Create3dButton"); }
+    static Widget Create3dSlider() { return Create3d("Create3dSlider"); }
+    static Widget Create3dBar() { return Create3d("Create3dBar"); }
+    static Widget Create3dButtonsBox() { return Create3d("Create3dButtonsBox"); }
+    static Widget Create3dBarGraph() { return Create3d("Create3dBarGraph"); }
     // The lists on a viewport layer of their own when `bViewport` (the list with a crop
     // camera "kplGui3dListCameraCrop", attached to a list engine with AttachCropCamera);
     // the layer goes back to the pool, and the crop camera goes, when the list's object
@@ -249,13 +258,19 @@ public:
     static engine::Bounds PixelToItem(const engine::Bounds& pixelBounds);
 
     // ---- the shared resources (made by BuildSharedResources)
-    // Makes the modal region and the message box, links the scene's "blur_camera",
-    // adds the screen-change handler that refits the region, applies the skin's
-    // edition and makes the six shared editors (hidden). A widget whose creator slot
-    // is empty is left out with a line in the log.
+    // Makes the modal region, the message box and the text fields' cursor, links the
+    // scene's "blur_camera", adds the screen-change handler that refits the region,
+    // applies the skin's edition and makes the six shared editors (hidden). A widget
+    // whose creator slot is empty is left out with a line in the log.
     static void BuildSharedResources();
+    // The classic text fields' one cursor: a background "text_cursor" under the parent
+    // that takes no taps, drags or swipes, hidden. Made once (by the shared resources or
+    // the first field); none, with a line in the log, while no background is installed.
+    static kplIGui3dBackgroundController* BuildTextCursor();
+    static kplIGui3dBackgroundController* textCursor();
     // Shows the shared message box with `strBody` and the three button captions
-    // (`buttonMask`: bit 0 left, 1 centre, 2 right), aligned by messageBoxAlign; the
+    // (`buttonMask`: bit 0 left, 1 centre, 2 right), 1.5 x 0.3 (narrowed to 0.95 of a
+    // view narrower than that), aligned by messageBoxAlign; the
     // left button selected; `buttonCallback` raised on a click. With
     // `bShowModalRegion` the modal region swallows clicks outside the box. Without a
     // message box (none installed) nothing is shown and the log says so.

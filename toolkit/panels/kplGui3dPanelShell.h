@@ -1,9 +1,10 @@
 #pragma once
 // kplGui3dPanelShell<Controller, Interface>: the engine component every panel control
-// stands on. It owns the control's controller, made together with the component, and
-// gives it out as the control's interface (kplController). Adding the component builds
-// the control at once: OnCreate runs the controller's onAwake with the shell; when the
-// engine destroys the component, OnDestroy runs the controller's onDestroy.
+// and every classic widget (toolkit/classic) stands on. It owns the control's
+// controller, made together with the component, and gives it out as the control's
+// interface (kplController). Adding the component builds the control at once: OnCreate
+// runs the controller's onAwake with the shell; when the engine destroys the component,
+// OnDestroy runs the controller's onDestroy.
 //
 // Our engine has no immediate-mode interface layout pass, so a shell has nothing to
 // switch off for itself. A shell has no per-frame hook; a control that needs further

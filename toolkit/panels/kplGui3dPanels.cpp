@@ -1,7 +1,15 @@
 #include "toolkit/panels/kplGui3dPanels.h"
 
 #include "engine/SceneObject.h"
+#include "toolkit/classic/kplGui3dBackground.h"
+#include "toolkit/classic/kplGui3dBar.h"
+#include "toolkit/classic/kplGui3dBarGraph.h"
+#include "toolkit/classic/kplGui3dButton.h"
+#include "toolkit/classic/kplGui3dButtonsBox.h"
+#include "toolkit/classic/kplGui3dMessageBox.h"
+#include "toolkit/classic/kplGui3dSlider.h"
 #include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/classic/kplGui3dText.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/panels/kplGui3dBarGraphPro.h"
@@ -77,6 +85,16 @@ void kplGui3dPanels::InstallCreators() {
     Install<kplGui3dDropDownPro>("CreateDropDown");
     Install<kplGui3dDropDownItemPro>("CreateDropDownItem");
     Install<kplGui3dTabPro>("CreateTab");
+
+    // the classic widgets
+    InstallClassic<kplGui3dButton>("Create3dButton");
+    InstallClassic<kplGui3dBackground>("Create3dBackground");
+    InstallClassic<kplGui3dBar>("Create3dBar");
+    InstallClassic<kplGui3dButtonsBox>("Create3dButtonsBox");
+    InstallClassic<kplGui3dMessageBox>("Create3dMessageBox");
+    InstallClassic<kplGui3dBarGraph>("Create3dBarGraph");
+    InstallClassic<kplGui3dSlider>("Create3dSlider");
+    InstallClassic<kplGui3dText>("Create3dText");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");

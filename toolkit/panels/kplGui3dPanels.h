@@ -1,10 +1,13 @@
 #pragma once
 // kplGui3dPanels: puts the panel controls into the widget creator slots of the toolkit's
 // factory (kpl::Stage::Factory, "CreateButton" and the like) and of the classic GUI
-// system ("Create3dButtonPro" and the like). Start-up calls InstallCreators before
-// kpl::Stage::Gui::System::Init, whose shared widgets and camera backgrounds come from
-// these slots. The controls made by the app's widget factory (the custom button) are
-// not among them.
+// system ("Create3dButtonPro" and the like), and the classic widgets of toolkit/classic
+// into theirs ("Create3dButton", "Create3dBackground", "Create3dBar",
+// "Create3dButtonsBox", "Create3dMessageBox", "Create3dBarGraph", "Create3dSlider",
+// "Create3dText"). Start-up calls InstallCreators before kpl::Stage::Gui::System::Init,
+// whose shared widgets and camera backgrounds come from these slots, as do the classic
+// system's shared resources. The controls made by the app's widget factory (the custom
+// button) are not among them.
 //
 // It also installs the GUI system's text-field lookup, so that a tap on another editable
 // text field moves the edit there. The shared caret, the preset buttons and the

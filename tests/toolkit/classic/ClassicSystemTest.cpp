@@ -402,7 +402,20 @@ private:
     kplGui3dItem m_item;
 };
 
-class TestButton final : public TextWidget<kplIGui3dButtonController> {};
+class TestButton final : public TextWidget<kplIGui3dButtonController> {
+public:
+    bool selected() const override { return false; }
+    void set_selected(bool) override {}
+    std::shared_ptr<engine::Texture2D> texture() const override { return nullptr; }
+    void set_texture(std::shared_ptr<engine::Texture2D>) override {}
+    std::shared_ptr<engine::Texture2D> textureSelected() const override { return nullptr; }
+    void set_textureSelected(std::shared_ptr<engine::Texture2D>) override {}
+    kplButtonOnDownCallback& onDownCallback() override { return events; }
+    kplButtonOnUpCallback& onUpCallback() override { return events; }
+    kplButtonOnLostCallback& onLostCallback() override { return events; }
+    kplButtonOnClickedCallback& onClickedCallback() override { return events; }
+    kplButtonOnClickedCallback events;
+};
 
 // The message box stand-in: three buttons of its own, the mask, the selection and the
 // button callback as the classic system drives them.

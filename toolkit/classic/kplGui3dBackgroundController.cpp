@@ -1,0 +1,25 @@
+#include "toolkit/classic/kplGui3dBackgroundController.h"
+
+#include "engine/Component.h"
+#include "toolkit/classic/kplGui3dClassicParts.h"
+#include "toolkit/core/kplGui3dItem.h"
+#include "toolkit/core/kplGui3dMeshText.h"
+
+kplGui3dBackgroundController::kplGui3dBackgroundController() = default;
+kplGui3dBackgroundController::~kplGui3dBackgroundController() = default;
+
+void kplGui3dBackgroundController::onAwake(engine::Component* behaviour) {
+    engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
+    if (!obj) return;
+    m_baseItem = kplGui3dClassicParts::CreateItem(*obj, this);
+    // container, text and anchor stay as the text mesh makes them
+    m_textItem = kplGui3dClassicParts::CreateText(*obj, -0.01f);
+}
+
+void kplGui3dBackgroundController::onDestroy() {
+    if (m_textItem) m_textItem->Term();
+    if (m_baseItem) m_baseItem->Term();
+}
+
+kplIGui3dItem* kplGui3dBackgroundController::item() const { return m_baseItem.get(); }
+kplIGui3dMeshText* kplGui3dBackgroundController::text() const { return m_textItem.get(); }
