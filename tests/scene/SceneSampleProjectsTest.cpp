@@ -281,11 +281,12 @@ TEST(SampleProjects, TheDemoSampleServesTheEditionsDemoConnections) {
     EXPECT_EQ(dimmer->max, 100.0f);
     EXPECT_EQ(dimmer->step, 25.0f);
 
-    // Each user shows a device of every kind the app draws in its style: rows and tab
-    // entries in the list style, the kinds a plan places in the map style (information
-    // rows and scenarios are drawn in lists only).
-    const std::set<E> rowKinds = {E::Switch, E::Slider, E::Shutter,  E::Pulse, E::Seeker, E::Lock,
-                                  E::Combo,  E::Info,   E::Scenario, E::Label, E::GoTo};
+    // Each user shows a device of every kind the app draws in its style: the rows of the
+    // list style, the kinds a plan places in the map style (information rows and
+    // scenarios are drawn in lists only, labels on plans only: a list page has no
+    // canvas to size their text by).
+    const std::set<E> rowKinds = {E::Switch, E::Slider, E::Shutter, E::Pulse,    E::Seeker,
+                                  E::Lock,   E::Combo,  E::Info,    E::Scenario, E::GoTo};
     const std::set<E> planKinds = {E::Switch, E::Slider, E::Shutter, E::Pulse, E::Seeker,
                                    E::Lock,   E::Combo,  E::Label,   E::GoTo};
     for (const auto& [user, kinds] : {std::pair{"demo_classic", rowKinds}, {"demo_map", planKinds}}) {
