@@ -307,10 +307,11 @@ TEST_F(SceneParse, PicturesAreLoadedOnlyWhenTheInterfaceNamesThem) {
     unsigned char* pixels =
         stbi_load_from_memory(sheet->data->data(), static_cast<int>(sheet->data->size()), &w, &h, &channels, 4);
     ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(w, 128);
-    EXPECT_EQ(h, 128);
-    EXPECT_EQ(pixels[0], 0x20); // the drawn fill colour 2050A0
-    EXPECT_EQ(pixels[2], 0xA0);
+    // drawn from the icon font four times as large as the sheet names (a sharper sheet of
+    // the same cells), white glyphs on a clear ground
+    EXPECT_EQ(w, 4 * 128);
+    EXPECT_EQ(h, 4 * 128);
+    EXPECT_EQ(pixels[3], 0);
     stbi_image_free(pixels);
     EXPECT_NE(*sheet->data, *sheet->dataSelected);
     EXPECT_EQ(scene->homeIcon->icons.size(), 1u);
@@ -323,8 +324,10 @@ TEST_F(SceneParse, PicturesAreLoadedOnlyWhenTheInterfaceNamesThem) {
     EXPECT_EQ(scene->sceneBackgroundImage, *scene->images.find("../img/floor.png"));
     EXPECT_EQ(scene->sceneBackgroundImage->path, "/img/floor.png");
     ASSERT_TRUE(scene->sceneBackgroundImage->data.has_value());
-    EXPECT_EQ(*scene->sceneBackgroundImage->data,
-              tav::ProjectBuilder::DrawPng(64, 48, {0xE0, 0xE0, 0xD0, 255}, {0x40, 0x50, 0x60, 255}, 8));
+    const auto& plan = *scene->sceneBackgroundImage->data;
+    ASSERT_TRUE(stbi_info_from_memory(plan.data(), static_cast<int>(plan.size()), &w, &h, &channels));
+    EXPECT_EQ(w, 1024); // the drawn floor plan
+    EXPECT_EQ(h, 768);
 }
 
 TEST_F(SceneParse, PicturePathsAreLookedUpAsDataNeverAsFiles) {

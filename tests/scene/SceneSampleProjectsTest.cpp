@@ -1,10 +1,17 @@
 // The sample projects together: every node kind that a project can make appears in
-// them, in the list style and in the map style; the list sample parses without a log line.
+// them, in the list style and in the map style; the list sample parses without a log line;
+// every icon they name is a drawn picture, never a plain square.
 #include "tests/scene/SceneTestSupport.h"
 
 #include "core/kplJson.h"
 #include "tests/support/testing/LogCapture.h"
 
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
 #include <set>
 
 using namespace scene_test;
@@ -53,7 +60,87 @@ const Sample kSamples[] = {
     {"features.json", "max", true},      {"demo.json", "demo_classic", false}, {"demo.json", "demo_map", true},
 };
 
+// A decoded picture: RGBA, rows from the top.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+std::shared_ptr<Picture> Decode(const kpl::Bytes& bytes) {
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> data(
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4), stbi_image_free);
+    if (!data) return nullptr;
+    auto p = std::make_shared<Picture>();
+    p->width = w;
+    p->height = h;
+    p->rgba.assign(data.get(), data.get() + static_cast<std::size_t>(w) * h * 4);
+    return p;
+}
+
+// Why an icon record shows no picture, or empty when it shows one: its sheet, its cell,
+// and whether that cell holds more than one colour (a flat cell is a plain square, or
+// nothing where it is clear).
+std::string MissingPicture(const SG& graph, const SG::Icon& icon,
+                           std::map<std::string, std::shared_ptr<Picture>>& decoded) {
+    const auto* found = graph.scene()->images.find(icon.srcId);
+    if (!found || !*found || !(*found)->data) return "names no picture of the project (" + icon.srcId + ")";
+    auto& picture = decoded[icon.srcId];
+    if (!picture) picture = Decode(*(*found)->data);
+    if (!picture) return "names a sheet that is no picture (" + icon.srcId + ")";
+    const auto& t = icon.textureTransform;
+    const int w = picture->width, h = picture->height;
+    // the transform's offset is the cell's lower-left corner, counted from the bottom
+    const int x0 = std::clamp(static_cast<int>(std::lround(t.offset[0] * w)), 0, w);
+    const int x1 = std::clamp(static_cast<int>(std::lround((t.offset[0] + t.size[0]) * w)), 0, w);
+    const int top = std::clamp(static_cast<int>(std::lround((1 - t.offset[1] - t.size[1]) * h)), 0, h);
+    const int bottom = std::clamp(static_cast<int>(std::lround((1 - t.offset[1]) * h)), 0, h);
+    if (x1 <= x0 || bottom <= top) return "takes no pixel of its sheet";
+    bool clear = true, oneColour = true;
+    const std::uint8_t* first = &picture->rgba[(static_cast<std::size_t>(top) * w + x0) * 4];
+    for (int y = top; y < bottom; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* p = &picture->rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+            if (p[3] != 0) clear = false;
+            if (!std::equal(p, p + 4, first)) oneColour = false;
+        }
+    const std::string cell = icon.srcId + " pixels " + std::to_string(x0) + "," + std::to_string(top) + " to " +
+                             std::to_string(x1) + "," + std::to_string(bottom);
+    if (clear) return "is a clear cell (" + cell + ")";
+    if (oneColour) return "is a cell of a single flat colour (" + cell + ")";
+    return "";
+}
+
 } // namespace
+
+TEST(SampleProjects, EveryIconTheyNameIsADrawnPictureNotAPlainSquare) {
+    // The screens of the app and of the scene tests show these sheets: a cell of one
+    // colour would be a plain square where an icon belongs.
+    TempFolder folder;
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(std::string(sample.fixture) + " / " + sample.user);
+        SG graph;
+        tavtest::LogCapture log;
+        ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, sample.fixture), sample.user, "3.2.0"));
+        // What the interface shows: the user's tree and its header icons (the sheets of
+        // components no page places are not even loaded). A record naming no sheet at
+        // all is no icon.
+        std::set<const SG::Base*> shown;
+        CollectTree(graph.scene(), shown);
+        CollectTree(graph.scene()->homeIcon, shown);
+        CollectTree(graph.scene()->logoutIcon, shown);
+        std::map<std::string, std::shared_ptr<Picture>> decoded;
+        std::vector<std::string> missing;
+        for (const SG::Base* node : shown)
+            for (std::size_t i = 0; i < node->icons.size(); ++i)
+                if (!node->icons[i].srcId.empty())
+                    if (const std::string why = MissingPicture(graph, node->icons[i], decoded); !why.empty())
+                        missing.push_back(node->name + " icon " + std::to_string(i) + " " + why);
+        std::sort(missing.begin(), missing.end());
+        missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+        EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    }
+}
 
 TEST(SampleProjects, TogetherTheyHoldEveryKindAProjectCanMakeInBothStyles) {
     TempFolder folder;
@@ -166,8 +253,8 @@ TEST(SampleProjects, TheDemoSampleServesTheEditionsDemoConnections) {
         EXPECT_EQ(graph.scene()->logicDataTunnel->reference, "110");
     }
 
-    // The list user's one page: main bar Home, tab Ground floor, a switch, a slider and
-    // a shutter.
+    // The list user's first page: the main bar Ground floor, its tab Living room with a
+    // switch, a slider, a shutter and an information row.
     SG graph;
     ASSERT_TRUE(graph.ParseFromDb(db, "demo_classic", "3.2.0"));
     auto child = [](const kpl::Tree* node, const std::string& childName) -> SG::Base* {
@@ -175,10 +262,10 @@ TEST(SampleProjects, TheDemoSampleServesTheEditionsDemoConnections) {
             if (auto* base = dynamic_cast<SG::Base*>(c); base && base->name == childName) return base;
         return nullptr;
     };
-    SG::Base* home = child(graph.scene(), "Home");
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->eType(), E::MainBar);
-    SG::Base* floor = child(home, "Ground floor");
+    SG::Base* ground = child(graph.scene(), "Ground floor");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->eType(), E::MainBar);
+    SG::Base* floor = child(ground, "Living room");
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(floor->eType(), E::TabBar);
     std::vector<std::string> rows;
@@ -186,10 +273,33 @@ TEST(SampleProjects, TheDemoSampleServesTheEditionsDemoConnections) {
         auto* row = static_cast<SG::Base*>(c);
         rows.push_back(row->name + " " + ToString(row->eType()) + " " + row->reference);
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"Lamp Switch 100", "Dimmer Slider 101", "Blind Shutter 102"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Lamp Switch 100", "Dimmer Slider 101", "Blind Shutter 102",
+                                              "Temperature Info 103"}));
     auto* dimmer = dynamic_cast<SG::Slider*>(child(floor, "Dimmer"));
     ASSERT_NE(dimmer, nullptr);
     EXPECT_EQ(dimmer->min, 0.0f);
     EXPECT_EQ(dimmer->max, 100.0f);
     EXPECT_EQ(dimmer->step, 25.0f);
+
+    // Each user shows a device of every kind the app draws in its style: the rows of the
+    // list style, the kinds a plan places in the map style (information rows and
+    // scenarios are drawn in lists only, labels on plans only: a list page has no
+    // canvas to size their text by).
+    const std::set<E> rowKinds = {E::Switch, E::Slider, E::Shutter, E::Pulse,    E::Seeker,
+                                  E::Lock,   E::Combo,  E::Info,    E::Scenario, E::GoTo};
+    const std::set<E> planKinds = {E::Switch, E::Slider, E::Shutter, E::Pulse, E::Seeker,
+                                   E::Lock,   E::Combo,  E::Label,   E::GoTo};
+    for (const auto& [user, kinds] : {std::pair{"demo_classic", rowKinds}, {"demo_map", planKinds}}) {
+        SCOPED_TRACE(user);
+        SG shown;
+        ASSERT_TRUE(shown.ParseFromDb(db, user, "3.2.0"));
+        std::set<const SG::Base*> nodes;
+        CollectTree(shown.scene(), nodes);
+        std::set<E> seen;
+        for (const SG::Base* node : nodes) seen.insert(node->eType());
+        std::vector<std::string> missing;
+        for (E kind : kinds)
+            if (!seen.count(kind)) missing.push_back(ToString(kind));
+        EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    }
 }

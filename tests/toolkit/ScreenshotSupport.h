@@ -1,14 +1,18 @@
 #pragma once
 // Headless screens compared with reviewed reference pictures in tests/fixtures/screens/:
 // Start a device, build the scene, then Check("name.png") for the whole screen or
-// CheckControl(control, "name.png") for the screen rectangle of one control.
+// CheckControl(control, "name.png") for the screen rectangle of one control. Both also
+// fail when a drawn icon cell is a single flat colour (FlatIconCells).
 // tools/refresh-screens writes the references again (TAV_UPDATE_SCREENS=1) after a
 // reviewed change of the look.
 #include "tests/toolkit/ToolkitTestSupport.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "toolkit/core/kplIGui3dItem.h"
 
@@ -18,7 +22,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -65,6 +71,71 @@ inline void CompareWithReference(const std::filesystem::path& actualPath, const 
     EXPECT_LE(off, static_cast<int>(a.size() / 200))
         << off << " pixels differ from " << reference << "; this run drew " << actualPath;
     if (off <= static_cast<int>(a.size() / 200)) std::filesystem::remove(actualPath);
+}
+
+// The icon cells the visible cameras draw as a single flat colour, described: a mesh
+// whose texture coordinates take a part of its picture (a cell of a sheet), where the
+// picture as a whole is not one colour but that part is, shows a plain square (or
+// nothing) where an icon belongs. Texts (their glyph sheet) and plain fills (a picture
+// of one colour, or one drawn whole or repeated) are not cells.
+inline std::vector<std::string> FlatIconCells() {
+    std::vector<std::string> flat;
+    auto same = [](const engine::Color32& a, const engine::Color32& b) {
+        return (a.a == 0 && b.a == 0) || (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a);
+    };
+    // whether the pixels [x0, x1) x [y0, y1) (rows from the bottom) are one colour
+    auto flatPart = [&](const engine::Texture2D& t, const std::vector<engine::Color32>& px, int x0, int y0, int x1,
+                        int y1) {
+        const engine::Color32 first = px[static_cast<std::size_t>(y0) * t.width() + x0];
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (!same(px[static_cast<std::size_t>(y) * t.width() + x], first)) return false;
+        return true;
+    };
+    std::map<const engine::Texture2D*, std::vector<engine::Color32>> pixels;
+    std::vector<engine::RenderPipeline::DrawItem> items;
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+        engine::RenderPipeline::CollectDrawList(*camera, items);
+        for (const auto& item : items) {
+            const engine::Material& m = *item.material;
+            if (m.shader()->name().find("text") != std::string::npos) continue;
+            if (m.color().a < 0.01f || (m.HasProperty("_transparency") && m.GetFloat("_transparency") > 0.99f))
+                continue;
+            const auto texture = std::dynamic_pointer_cast<engine::Texture2D>(m.mainTexture());
+            const auto& uv = item.mesh->uv();
+            if (!texture || texture->width() < 2 || texture->height() < 2 || uv.empty()) continue;
+            const engine::Vector2 scale = m.mainTextureScale(), offset = m.mainTextureOffset();
+            float u0 = 1e9f, v0 = 1e9f, u1 = -1e9f, v1 = -1e9f;
+            for (const auto& p : uv) {
+                const float u = p.x * scale.x + offset.x, v = p.y * scale.y + offset.y;
+                u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+            }
+            constexpr float kEdge = 0.001f;
+            const bool inside = u0 > -kEdge && v0 > -kEdge && u1 < 1 + kEdge && v1 < 1 + kEdge;
+            const bool part = u1 - u0 < 1 - kEdge || v1 - v0 < 1 - kEdge;
+            if (!inside || !part || u1 <= u0 || v1 <= v0) continue;
+            auto& px = pixels[texture.get()];
+            if (px.empty()) px = texture->GetPixels32();
+            const int w = texture->width(), h = texture->height();
+            if (flatPart(*texture, px, 0, 0, w, h)) continue;
+            const int x0 = std::clamp(static_cast<int>(std::floor(u0 * w + 0.5f)), 0, w - 1);
+            const int y0 = std::clamp(static_cast<int>(std::floor(v0 * h + 0.5f)), 0, h - 1);
+            const int x1 = std::clamp(static_cast<int>(std::floor(u1 * w + 0.5f)), x0 + 1, w);
+            const int y1 = std::clamp(static_cast<int>(std::floor(v1 * h + 0.5f)), y0 + 1, h);
+            if (!flatPart(*texture, px, x0, y0, x1, y1)) continue;
+            const engine::SceneObject* object = item.renderer->sceneObject();
+            flat.push_back((object ? object->name() : std::string("?")) + ": pixels " + std::to_string(x0) + "," +
+                           std::to_string(y0) + " to " + std::to_string(x1) + "," + std::to_string(y1) + " of a " +
+                           std::to_string(w) + " x " + std::to_string(h) + " picture");
+        }
+    }
+    return flat;
+}
+
+inline void ExpectNoFlatIconCells() {
+    const std::vector<std::string> flat = FlatIconCells();
+    EXPECT_TRUE(flat.empty()) << "icon cells of a single flat colour (a square where an icon belongs):\n"
+                              << ::testing::PrintToString(flat);
 }
 
 // Renders one frame and writes the pixels that `item` covers on the screen (through
@@ -118,12 +189,14 @@ public:
         engine::RenderPipeline::RenderFrame();
         const auto actual = ActualPath(name);
         ASSERT_TRUE(engine::GraphicsDevice::WriteScreenshotPng(actual.string()));
+        ExpectNoFlatIconCells();
         CompareWithReference(actual, name);
     }
     // Renders one frame and compares the rectangle of `item` with the reference `name`.
     static void CheckControl(const kplIGui3dItem& item, const engine::Camera& camera, const std::string& name) {
         const auto actual = ActualPath(name);
         ASSERT_TRUE(RenderControl(item, camera, actual));
+        ExpectNoFlatIconCells();
         CompareWithReference(actual, name);
     }
 

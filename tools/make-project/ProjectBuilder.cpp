@@ -1,6 +1,8 @@
 #include "tools/make-project/ProjectBuilder.h"
 
 #include "platform/Crypto.h"
+#include "tools/glyphs/FontFace.h"
+#include "tools/make-project/ProjectPictures.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -13,63 +15,6 @@
 namespace tav {
 
 namespace {
-
-// ---- PNG ----
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
-void PutU32(kpl::Bytes& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v >> 24));
-    out.push_back(static_cast<std::uint8_t>(v >> 16));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-    out.push_back(static_cast<std::uint8_t>(v));
-}
-
-void PutChunk(kpl::Bytes& out, const char* type, const kpl::Bytes& body) {
-    PutU32(out, static_cast<std::uint32_t>(body.size()));
-    kpl::Bytes typed(type, type + 4);
-    typed.insert(typed.end(), body.begin(), body.end());
-    out.insert(out.end(), typed.begin(), typed.end());
-    PutU32(out, Crc32(typed.data(), typed.size()));
-}
-
-// A zlib stream of stored (uncompressed) deflate blocks.
-kpl::Bytes ZlibStored(const kpl::Bytes& raw) {
-    kpl::Bytes out{0x78, 0x01};
-    std::size_t pos = 0;
-    do {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
-        const bool last = pos + n == raw.size();
-        out.push_back(last ? 1 : 0);
-        out.push_back(static_cast<std::uint8_t>(n & 0xFF));
-        out.push_back(static_cast<std::uint8_t>(n >> 8));
-        out.push_back(static_cast<std::uint8_t>(~n & 0xFF));
-        out.push_back(static_cast<std::uint8_t>((~n >> 8) & 0xFF));
-        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
-                   raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
-        pos += n;
-    } while (pos < raw.size());
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    PutU32(out, (b << 16) | a);
-    return out;
-}
 
 // ---- JSON text ----
 
@@ -108,7 +53,22 @@ int IntOf(const kpl::JsonObject& o, const char* key, int fallback) {
     return fallback;
 }
 
-bool ReadResources(const kpl::JsonValue* list, const char* kind, bool images,
+// The fonts the drawn pictures take their glyphs from, opened on first use.
+struct Fonts {
+    const std::string& iconFile;
+    const std::string& textFile;
+    FontFace icons, text;
+    const FontFace* Icons(std::string* error) { return Open(icons, iconFile, error); }
+    const FontFace* Text(std::string* error) { return Open(text, textFile, error); }
+
+private:
+    static const FontFace* Open(FontFace& face, const std::string& file, std::string* error) {
+        if (!face.isOpen() && !face.Open(file, error)) return nullptr;
+        return &face;
+    }
+};
+
+bool ReadResources(const kpl::JsonValue* list, const char* kind, bool images, Fonts& fonts,
                    std::vector<std::pair<std::string, kpl::Bytes>>& out, std::string* error) {
     if (!list) return true;
     auto array = list->asArray();
@@ -131,6 +91,20 @@ bool ReadResources(const kpl::JsonValue* list, const char* kind, bool images,
                 return false;
             }
             data = std::move(*decoded);
+        } else if (auto sheet = (*entry)["icons"].asObject(); images && sheet) {
+            std::string reason;
+            const FontFace* face = fonts.Icons(&reason);
+            if (!face || !ProjectPictures::DrawIconSheet(*sheet, *face, data, &reason)) {
+                if (error) *error = "the icon sheet " + *path + ": " + reason;
+                return false;
+            }
+        } else if (auto plan = (*entry)["plan"].asObject(); images && plan) {
+            std::string reason;
+            const FontFace* face = fonts.Text(&reason);
+            if (!face || !ProjectPictures::DrawPlan(*plan, *face, data, &reason)) {
+                if (error) *error = "the plan " + *path + ": " + reason;
+                return false;
+            }
         } else if (auto draw = (*entry)["draw"].asObject(); images && draw) {
             ProjectBuilder::Rgba fill{200, 200, 200, 255}, accent{40, 40, 40, 255};
             if (auto t = (*draw)["fill"].asString(); t && !ProjectBuilder::ParseColor(*t, fill)) {
@@ -200,8 +174,9 @@ bool ProjectBuilder::LoadDescription(std::string_view descriptionJson, std::stri
         return false;
     }
     std::vector<std::pair<std::string, kpl::Bytes>> images, audios;
-    if (!ReadResources(root->find("images"), "images", true, images, error)) return false;
-    if (!ReadResources(root->find("audios"), "audios", false, audios, error)) return false;
+    Fonts fonts{m_iconFontFile, m_textFontFile, {}, {}};
+    if (!ReadResources(root->find("images"), "images", true, fonts, images, error)) return false;
+    if (!ReadResources(root->find("audios"), "audios", false, fonts, audios, error)) return false;
     m_projectJson = ToJsonText(*project);
     for (auto& image : images) m_images.push_back(std::move(image));
     for (auto& audio : audios) m_audios.push_back(std::move(audio));
@@ -244,25 +219,15 @@ bool ProjectBuilder::Write(const std::string& dbPath, std::string* error) const 
 }
 
 kpl::Bytes ProjectBuilder::DrawPng(int width, int height, Rgba fill, Rgba accent, int grid) {
-    kpl::Bytes raw;
-    raw.reserve(static_cast<std::size_t>(height) * (static_cast<std::size_t>(width) * 4 + 1));
-    for (int y = 0; y < height; ++y) {
-        raw.push_back(0); // no filter
+    std::vector<std::uint8_t> raw;
+    raw.reserve(static_cast<std::size_t>(height) * static_cast<std::size_t>(width) * 4);
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const bool useAccent = grid > 0 && ((x / grid) + (y / grid)) % 2 == 1;
             const Rgba& c = useAccent ? accent : fill;
             raw.insert(raw.end(), {c.r, c.g, c.b, c.a});
         }
-    }
-    kpl::Bytes png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    kpl::Bytes header;
-    PutU32(header, static_cast<std::uint32_t>(width));
-    PutU32(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA, no interlace
-    PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", ZlibStored(raw));
-    PutChunk(png, "IEND", {});
-    return png;
+    return ProjectPictures::EncodePng(raw.data(), width, height, 4);
 }
 
 kpl::Bytes ProjectBuilder::MakeTone(int milliseconds, int hertz) {

@@ -7,15 +7,19 @@
 // A description is a JSON object:
 //   {
 //     "project": { "Application": {...}, "Components": [...], "Users": [...] },
-//     "images": [ {"path": "img/icons.png",
+//     "images": [ {"path": "img/icons.png", "icons": {...}},
+//                 {"path": "img/plan.png", "plan": {...}},
+//                 {"path": "img/fill.png",
 //                  "draw": {"width": 64, "height": 64, "fill": "3060C0", "accent": "FFFFFF", "grid": 16}} ],
 //     "audios": [ {"path": "snd/bell.wav", "tone": {"ms": 40, "hz": 880}} ]
 //   }
-// Pictures are drawn here (a filled PNG, with "grid" a checker of fill and accent
-// cells); sounds are short sine tones as 8-bit PCM WAV. "bytes" (Base64) gives a
-// resource's bytes as they are instead.
+// Pictures are drawn here: icon sheets from the icon font and floor plans
+// (tools/make-project/ProjectPictures.h), or a filled PNG ("draw", with "grid" a
+// checker of fill and accent cells); sounds are short sine tones as 8-bit PCM WAV.
+// "bytes" (Base64) gives a resource's bytes as they are instead.
 #include "core/Value.h"
 #include "core/kplJson.h"
+#include "tools/glyphs/FontFace.h"
 
 #include <cstdint>
 #include <string>
@@ -33,7 +37,15 @@ public:
 
     ProjectBuilder() = default;
 
-    // Reads a description; false (with the reason in `error`) when it is malformed.
+    // The fonts the icon sheets and the plans' texts are drawn from (by default the
+    // packaged icon font and text font, tav::kIconFontFile and tav::kTextFontFile).
+    void SetFontFiles(std::string iconFont, std::string textFont) {
+        m_iconFontFile = std::move(iconFont);
+        m_textFontFile = std::move(textFont);
+    }
+
+    // Reads a description and draws its pictures; false (with the reason in `error`)
+    // when it is malformed or a font it needs cannot be read.
     bool LoadDescription(std::string_view descriptionJson, std::string* error);
 
     void SetProjectJson(std::string text) { m_projectJson = std::move(text); }
@@ -64,6 +76,8 @@ public:
     static std::string MakeLargeProjectJson(int count);
 
 private:
+    std::string m_iconFontFile = kIconFontFile;
+    std::string m_textFontFile = kTextFontFile;
     std::string m_projectJson;
     std::vector<std::pair<std::string, kpl::Bytes>> m_images;
     std::vector<std::pair<std::string, kpl::Bytes>> m_audios;

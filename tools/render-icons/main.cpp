@@ -2,10 +2,9 @@
 // 128 pixel cells, eight to a row, in the order of the skin's icon names. The normal sheets and the single-icon
 // pictures draw each icon white (the meshes tint them), the selected sheets black (drawn on the light selected
 // background).
-#include <stb_image_write.h>
+#include "tools/glyphs/FontFace.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,30 +46,32 @@ const std::vector<Icon> kMarkers = {
 };
 
 bool WritePng(const std::filesystem::path& file, int w, int h, int channels, const std::vector<std::uint8_t>& px);
+std::uint8_t Byte(double v);
+double Disc(double d, int size);
 
 // Draws the glyph of `cp` at `pixels` pixels centred in the box (left, top, size) of a grey +
 // alpha picture `w` pixels wide (rows from the top), keeping the larger alpha where it
 // overlaps what is drawn already; nothing is drawn outside the box.
-bool DrawGlyph(FT_Face face, char32_t cp, int pixels, std::vector<std::uint8_t>& px, int w, int left, int top,
-               int size) {
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
-    if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) return false;
-    const FT_Bitmap& bm = face->glyph->bitmap;
-    const int ox = left + (size - static_cast<int>(bm.width)) / 2;
-    const int oy = top + (size - static_cast<int>(bm.rows)) / 2;
-    for (unsigned y = 0; y < bm.rows; ++y) {
-        for (unsigned x = 0; x < bm.width; ++x) {
-            const int X = ox + static_cast<int>(x);
-            const int Y = oy + static_cast<int>(y);
+bool DrawGlyph(const tav::FontFace& face, char32_t cp, int pixels, std::vector<std::uint8_t>& px, int w, int left,
+               int top, int size) {
+    tav::FontFace::Glyph glyph;
+    if (!face.Render(cp, pixels, glyph)) return false;
+    int ox = 0, oy = 0;
+    tav::CentreInBox(glyph, left, top, size, ox, oy);
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            const int X = ox + x;
+            const int Y = oy + y;
             if (X < left || X >= left + size || Y < top || Y >= top + size) continue;
             std::uint8_t& a = px[(static_cast<std::size_t>(Y) * w + X) * 2 + 1];
-            a = std::max(a, bm.buffer[y * bm.pitch + x]);
+            a = std::max(a, glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x]);
         }
     }
     return true;
 }
 
-bool WriteSheet(FT_Face face, const std::vector<Icon>& icons, std::uint8_t shade, const std::filesystem::path& file) {
+bool WriteSheet(const tav::FontFace& face, const std::vector<Icon>& icons, std::uint8_t shade,
+                const std::filesystem::path& file) {
     const int rows = static_cast<int>((icons.size() + kPerRow - 1) / kPerRow);
     const int w = kCell * kPerRow;
     const int h = kCell * rows;
@@ -89,11 +90,13 @@ bool WriteSheet(FT_Face face, const std::vector<Icon>& icons, std::uint8_t shade
 }
 
 // A picture of the skin's texture set: one white icon in a 128-pixel square, with an
-// optional badge (a smaller glyph in the lower right corner, set off by a clear ring).
+// optional badge (a smaller glyph in the lower right corner, set off by a clear ring), or
+// knocked out of a white disc (the icon's "on" picture beside its plain one).
 struct Picture {
     const char* file; // without ".png"
     char32_t cp;
     char32_t badge = 0;
+    bool knockout = false;
 };
 
 // The skin textures the standard icons and the edit-mode options show.
@@ -133,12 +136,33 @@ const std::vector<Picture> kPictures = {
     {"pin", 0xf084},
     {"screen_orientation", 0xf01e},
     {"mobile", 0xf10b},
+    // the seeker's pictures (stepping left and right; on: cut out of a disc), the info
+    // row's and the plain check mark
+    {"seeker", 0xf07e},
+    {"seekerOn", 0xf07e, 0, true},
+    {"info", 0xf05a},
+    {"check_mark", 0xf00c},
 };
 
-bool WritePicture(FT_Face face, const Picture& picture, const std::filesystem::path& dir) {
+bool WritePicture(const tav::FontFace& face, const Picture& picture, const std::filesystem::path& dir) {
     const int n = kCell;
     std::vector<std::uint8_t> px(static_cast<std::size_t>(n) * n * 2, 0);
     for (std::size_t p = 0; p < px.size(); p += 2) px[p] = 255;
+    if (picture.knockout) {
+        std::vector<std::uint8_t> glyph = px;
+        if (!DrawGlyph(face, picture.cp, 64, glyph, n, 0, 0, n)) {
+            std::fprintf(stderr, "render-icons: no glyph for %s\n", picture.file);
+            return false;
+        }
+        const double c = (n - 1) / 2.0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * n + x) * 2 + 1;
+                const double disc = Disc(std::hypot(x - c, y - c) / (0.94 * n / 2.0), n);
+                px[i] = Byte(disc * (1.0 - glyph[i] / 255.0));
+            }
+        return WritePng(dir / (std::string(picture.file) + ".png"), n, n, 2, px);
+    }
     bool ok = DrawGlyph(face, picture.cp, picture.badge ? 76 : kGlyphPixels, px, n, 0, 0, picture.badge ? 104 : n);
     if (ok && picture.badge) {
         const int size = 52, left = n - size, top = n - size;
@@ -287,7 +311,7 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
 // tints it while it is pressed) and the default picture of a saved-connection row (a dark
 // blue-grey band with a row of low buildings along its lower edge; the row tints it with
 // the connection's picture colour and writes the name over it in white).
-bool WriteLoginPictures(FT_Face face, const std::filesystem::path& currentApp) {
+bool WriteLoginPictures(const tav::FontFace& face, const std::filesystem::path& currentApp) {
     bool ok = true;
     {
         const int n = 128;
@@ -331,14 +355,14 @@ bool WriteLoginPictures(FT_Face face, const std::filesystem::path& currentApp) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string fontFile = argc > 1 ? argv[1] : "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+    const std::string fontFile = argc > 1 ? argv[1] : tav::kIconFontFile;
     const std::filesystem::path outDir =
         argc > 2 ? std::filesystem::path(argv[2])
                  : std::filesystem::path(TAV_SOURCE_DIR) / "resources/dravio/current_app/gui_items";
-    FT_Library lib = nullptr;
-    FT_Face face = nullptr;
-    if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, fontFile.c_str(), 0, &face) != 0) {
-        std::fprintf(stderr, "render-icons: cannot open %s (install fonts-font-awesome)\n", fontFile.c_str());
+    tav::FontFace face;
+    std::string error;
+    if (!face.Open(fontFile, &error)) {
+        std::fprintf(stderr, "render-icons: %s (install fonts-font-awesome)\n", error.c_str());
         return 1;
     }
     std::filesystem::create_directories(outDir);
@@ -349,7 +373,5 @@ int main(int argc, char** argv) {
               WritePictures(outDir, outDir.parent_path().parent_path().parent_path() / "kpl/textures") &&
               WriteLoginPictures(face, outDir.parent_path());
     for (const Picture& p : kPictures) ok = ok && WritePicture(face, p, outDir);
-    FT_Done_Face(face);
-    FT_Done_FreeType(lib);
     return ok ? 0 : 1;
 }

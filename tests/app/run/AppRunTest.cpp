@@ -42,7 +42,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint16_t kLoginPort = 18000; // the login screen always logs in on it
-constexpr std::uint32_t kLamp = 100, kDimmer = 101, kBlind = 102, kTunnel = 110;
+constexpr std::uint32_t kLamp = 100, kDimmer = 101, kBlind = 102, kTemperature = 103, kTunnel = 110;
+// The rows of the living room, the page the scripts open.
+const std::vector<std::uint32_t> kShownRows = {kLamp, kDimmer, kBlind, kTemperature};
 // A fixed screen, so the scripted drag of the dimmer's handle lands on it.
 constexpr const char* kSize = "540x960";
 constexpr std::chrono::seconds kRunLimit{240};
@@ -133,8 +135,12 @@ protected:
         o.databaseFile = project;
         server = std::make_unique<tavtest::TestServer>(o);
         server->SetParameterValue(kLamp, Value("100=" + std::to_string(lamp)));
-        server->SetParameterValue(kDimmer, Value("101=float:0"));
-        server->SetParameterValue(kBlind, Value("102=2"));
+        // the rest of the house as ./run serves it
+        for (const char* v : {"101=float:0", "102=2", "103=float:21.5", "104=1", "105=0", "106=0", "109=0", "112=1",
+                              "115=0", "116=2", "117=0", "118=float:48", "119=float:0"}) {
+            const kpl::Ruvo::Frame value = Value(v);
+            server->SetParameterValue(value.parameterID(), value);
+        }
         auto pushed = std::make_shared<bool>(false);
         server->SetHandler(kLamp,
                            [pushed](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
@@ -208,12 +214,24 @@ protected:
             if (IsWrite(r) && (r.frame.parameterID() == kTunnel) == tunnel) writes.push_back(Describe(r.frame));
         return writes;
     }
-    bool Read(std::uint32_t id) const {
-        for (const auto& r : server->ReceivedWithId(id))
-            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Read) return true;
-        return false;
+    // The device parameters the server was asked for, in order (the app's own
+    // parameters, from 900000 on, left out).
+    std::vector<std::uint32_t> Reads() const {
+        std::vector<std::uint32_t> reads;
+        for (const auto& r : server->Received())
+            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Read && r.frame.parameterID() < 900000)
+                reads.push_back(r.frame.parameterID());
+        return reads;
     }
-    bool ReadEveryRow() const { return Read(kLamp) && Read(kDimmer) && Read(kBlind); }
+    // Every shown row asked for: at least once, or with `once` exactly once.
+    bool ReadEveryRow(bool once = false) const {
+        const std::vector<std::uint32_t> reads = Reads();
+        for (std::uint32_t id : kShownRows) {
+            const auto n = std::count(reads.begin(), reads.end(), id);
+            if (once ? n != 1 : n < 1) return false;
+        }
+        return true;
+    }
 
     // No exception reached the log (the first download, which waits for the server's
     // digest, says so in a line of its own).
@@ -226,18 +244,18 @@ protected:
     }
 
     // From the login screen to the demo list user's page: the saved connection, the
-    // main bar "Home", the tab "Ground floor" and its rows.
+    // main bar "Ground floor", its tab "Living room" and its rows.
     static std::string ToThePage(const std::string& loginShot = "", const std::string& homeShot = "",
                                  const std::string& tabsShot = "") {
         std::string s = "1 wait Live Demo (Classic)\n";
         if (!loginShot.empty()) s += "40 screenshot " + loginShot + "\n";
         s += "41 click on Live Demo (Classic)\n"
-             "0 wait Home\n";
-        if (!homeShot.empty()) s += "40 screenshot " + homeShot + "\n";
-        s += "41 click on Home\n"
              "0 wait Ground floor\n";
-        if (!tabsShot.empty()) s += "40 screenshot " + tabsShot + "\n";
+        if (!homeShot.empty()) s += "40 screenshot " + homeShot + "\n";
         s += "41 click on Ground floor\n"
+             "0 wait Living room\n";
+        if (!tabsShot.empty()) s += "40 screenshot " + tabsShot + "\n";
+        s += "41 click on Living room\n"
              "0 wait _switch\n";
         return s;
     }
@@ -293,7 +311,8 @@ TEST_F(ScreenshotAppRunTest, TheClassicDemoFromTheLoginScreenToItsPageAndItsWrit
     std::sort(tunnel.begin(), tunnel.end());
     EXPECT_EQ(tunnel, (std::vector<std::string>{"110 goto response", "110 goto response", "110 goto response",
                                                 "110 upnp request"}));
-    EXPECT_TRUE(ReadEveryRow());
+    // The scene's query of every value asks for each row once, and no row asks again.
+    EXPECT_TRUE(ReadEveryRow(true)) << ::testing::PrintToString(Reads());
     EXPECT_EQ(download->requests(), 1u);
 }
 
@@ -342,7 +361,7 @@ TEST_F(ScreenshotAppRunTest, TheServerComingBackThreeTimesAndASecondRunDownloadN
         StartServer(round % 2);
         ASSERT_TRUE(WaitForShot("back-" + n + ".png"));
         // Logged in again: the shown rows' values asked for again, nothing downloaded.
-        EXPECT_TRUE(server->WaitFor([&] { return ReadEveryRow(); }));
+        EXPECT_TRUE(server->WaitFor([&] { return ReadEveryRow(); })) << ::testing::PrintToString(Reads());
         EXPECT_EQ(download->requests(), 0u);
         Compare("back-" + n + ".png", round % 2 ? "reconnected_lamp_on.png" : "reconnected_lamp_off.png");
     }
@@ -353,7 +372,7 @@ TEST_F(ScreenshotAppRunTest, TheServerComingBackThreeTimesAndASecondRunDownloadN
     const std::string log = RunTav("second", ToThePage() + "40 screenshot " + Shot("second.png") + "\n41 quit\n");
     ExpectNoException(log);
     EXPECT_EQ(download->requests(), 0u);
-    EXPECT_TRUE(ReadEveryRow());
+    EXPECT_TRUE(ReadEveryRow()) << ::testing::PrintToString(Reads());
     Compare("second.png", "reconnected_lamp_on.png"); // the lamp as the last server left it
 }
 
@@ -385,10 +404,10 @@ TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsS
     StartServer();
     // A landscape screen, as the plan is drawn for one. The main view (the main bar's
     // entries as one centred column) comes first; its "Ground floor"
-    // opens its plan "Plan", with the lamp, the dimmer and the blind at their pixel
-    // positions on the plan's picture. Left and right buttons held together zoom it:
-    // a downward travel of one world unit (455 pixels here) from where the zoom began
-    // (the first move past the pointer's tolerance) doubles it.
+    // opens its plan "Plan", the drawn floor with its devices at their pixel positions
+    // in their rooms. Left and right buttons held together on the plan (below the tab
+    // bar's 70 pixels) zoom it: a downward travel of one world unit (455 pixels here) from
+    // where the zoom began (the first move past the pointer's tolerance) doubles it.
     const std::string script = "1 wait Live Demo (Map)\n"
                                "1 click on Live Demo (Map)\n"
                                "0 wait Ground floor\n"
@@ -400,15 +419,15 @@ TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsS
                                "60 screenshot " +
                                Shot("map_plan.png") +
                                "\n"
-                               "61 mouse move 480 500\n"
-                               "62 mouse down 0 480 500\n"
-                               "63 mouse down 1 480 500\n"
-                               "64 mouse move 480 490\n"
+                               "61 mouse move 480 465\n"
+                               "62 mouse down 0 480 465\n"
+                               "63 mouse down 1 480 465\n"
+                               "64 mouse move 480 455\n"
                                "65 mouse move 480 300\n"
                                "66 mouse move 480 150\n"
-                               "67 mouse move 480 35\n"
-                               "68 mouse up 1 480 35\n"
-                               "69 mouse up 0 480 35\n"
+                               "67 mouse move 480 0\n"
+                               "68 mouse up 1 480 0\n"
+                               "69 mouse up 0 480 0\n"
                                "120 screenshot " +
                                Shot("map_plan_zoomed.png") +
                                "\n"

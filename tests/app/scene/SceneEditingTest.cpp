@@ -82,6 +82,14 @@ protected:
         controller.PopulateList(node, &resources, false, false, -1, -1);
         this->Frames(8);
     }
+    // The page as a user reaches it: the home menu, the main bar's page, then its own,
+    // so that its title takes the tab's icon.
+    void ShowAsReached(SceneGraph::Base* node) {
+        std::vector<SceneGraph::Base*> path;
+        for (kpl::Tree* at = node; at; at = at->parent())
+            if (auto* base = dynamic_cast<SceneGraph::Base*>(at)) path.insert(path.begin(), base);
+        for (SceneGraph::Base* page : path) Show(page);
+    }
     std::vector<kplIGui3dBaseController*> Rows() {
         kplIGui3dTavRowListProController* rows = controller.RowList();
         return rows && rows->list() ? rows->list()->children() : std::vector<kplIGui3dBaseController*>{};
@@ -209,7 +217,7 @@ protected:
 
 TEST_F(ScreenshotSceneEditingTest, EditPanelOverTheListPageWithoutEffects) {
     if (!Start(0)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    Show(Load());
+    ShowAsReached(Load());
     ASSERT_NE(nullptr, OpenEditor());
     Frames(2);
     Check("edit_panel_1080x1920.png");
@@ -217,7 +225,7 @@ TEST_F(ScreenshotSceneEditingTest, EditPanelOverTheListPageWithoutEffects) {
 
 TEST_F(ScreenshotSceneEditingTest, EditPanelOverTheBlurredListPage) {
     if (!Start(1)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    Show(Load());
+    ShowAsReached(Load());
     ASSERT_NE(nullptr, OpenEditor());
     Frames(2);
     Check("edit_panel_blurred_1080x1920.png");

@@ -83,3 +83,42 @@ TEST_F(ScreenshotTest, ColourRing) {
     ring.Update();
     Check("toolkit_colour_ring.png");
 }
+
+// The screens' check for plain squares: a mesh drawing one cell of a picture that is one
+// colour there, where the picture as a whole is not, is reported; a cell holding two
+// colours, a picture drawn whole or a plain picture is not.
+TEST_F(ScreenshotTest, AnIconCellOfOneFlatColourIsFound) {
+    Start(64, 64);
+    if (IsSkipped()) return;
+    MakeCamera();
+    toolkit_test::TestWidget w("icon", {1, 1, 0});
+    kplGui3dItem& item = w.it();
+    item.set_layer(30);
+    auto* mesh = item.gui3dMesh();
+    auto plain = engine::Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) plain->SetPixel(x, y, Color(1, 1, 1, 1));
+    plain->Apply();
+    const struct {
+        std::shared_ptr<engine::Texture2D> texture;
+        engine::Vector2 size, offset;
+        bool flat;
+    } cases[] = {
+        {Checker(), {0.25f, 0.25f}, {0.5f, 0.25f}, true}, // one texel of the checker
+        {Checker(), {0.5f, 0.5f}, {0.5f, 0.5f}, false},   // four texels, two colours
+        {Checker(), {1, 1}, {0, 0}, false},               // drawn whole: no cell
+        {plain, {0.25f, 0.25f}, {0, 0}, false},           // a plain fill
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.size.x) + " " + ::testing::PrintToString(c.offset.x));
+        mesh->set_texture(c.texture);
+        mesh->set_textureSize(c.size);
+        mesh->set_textureOffset(c.offset);
+        mesh->Update();
+        const std::vector<std::string> flat = toolkit_test::FlatIconCells();
+        EXPECT_EQ(flat.size(), c.flat ? 1u : 0u) << ::testing::PrintToString(flat);
+        if (c.flat && !flat.empty()) {
+            EXPECT_NE(flat[0].find("icon"), std::string::npos) << flat[0];
+        }
+    }
+}

@@ -135,7 +135,10 @@ TEST_F(SkinTest, TavLoadsItsConnectionsIconsAndFont) {
     EXPECT_TRUE(skin.logoTexture());
     EXPECT_TRUE(skin.tavBarBackground());
     EXPECT_TRUE(skin.trashTexture());
-    EXPECT_EQ(skin.tavSeekerTexture(), nullptr); // not shipped here: left empty, loading goes on
+    for (auto t :
+         {skin.tavSeekerTexture(), skin.tavSeekerOnTexture(), skin.tavInfoTexture(), skin.tavCheckmarkTexture()})
+        EXPECT_TRUE(t);
+    EXPECT_EQ(skin.tavAxisTexture(), nullptr); // not shipped here: left empty, loading goes on
     ExpectColor(skin.tavSelectionColor(), C(78, 201, 255, 255));
     ExpectColor(skin.tavBackgroundColorA(), C(48, 48, 48, 255));
     EXPECT_FLOAT_EQ(skin.tavLoginBarTransparency(), 0.3f);
