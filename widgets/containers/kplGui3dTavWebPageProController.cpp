@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/WebView.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -14,6 +16,8 @@
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/containers/kplGui3dTavContainerParts.h"
+
+#include <algorithm>
 
 using engine::Vector3;
 using P = kplGui3dTavContainerParts;
@@ -32,7 +36,9 @@ void kplGui3dTavWebPageProController::onAwake(engine::Component* behaviour) {
                                        .layer = [this](int layer) { apply_layer(layer); },
                                        .transparency = [this](float t) { apply_transparency(t); }});
     m_baseItem->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
-    m_baseItem->set_label("");
+    // Without a web view nothing ever covers the panel: its own label says so.
+    m_baseItem->set_label(
+        engine::WebView::Available() ? "" : vnUtility::Translate("Web pages cannot be shown on this device"));
     if (kplIGui3dMeshText* text = m_baseItem->text()) text->Update();
     if (kplIGui3dMesh* mesh = body->mesh()) {
         mesh->set_texture(nullptr);
@@ -110,6 +116,18 @@ void kplGui3dTavWebPageProController::update_presentation() {
         text->set_anchor(engine::TextAnchor::MiddleLeft);
         text->set_fontSize(0.3f * r);
         text->set_offset({0.4f * r, 0, 0});
+        text->Update();
+    }
+    if (kplIGui3dMeshText* text = m_baseItem->text(); text && !text->text().empty()) {
+        // the line about the missing web view, in the middle of the area under the bar
+        const kplIGui3dItem* body = m_baseItem->item();
+        const Vector3 size = body ? body->size() : Vector3{};
+        text->set_anchor(engine::TextAnchor::MiddleCenter);
+        text->set_alignment(engine::TextAlignment::Center);
+        text->set_fontSize(0.3f * r);
+        text->set_containerSize({std::max(size.x - 0.8f * r, 0.0f), std::max(size.y - r, 0.0f), 0});
+        text->set_offset({0, 0, 0});
+        text->transform()->set_localPosition({size.x / 2, -(size.y + r) / 2, -0.001f});
         text->Update();
     }
     const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
