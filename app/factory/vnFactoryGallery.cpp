@@ -6,6 +6,7 @@
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
+#include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -75,7 +76,7 @@ void vnFactoryGallery::OnCreate() {
 kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
     try {
         kplIGui3dTavPopUpProController* popUp = vnFactory::CreatePopUp().get();
-        popUp->set_title("vnFactory");
+        popUp->set_title("Widget gallery");
         // no icon at the end of the bar (one without a picture would show as a plain square)
         popUp->set_iconColor({0, 0, 0, 0});
         popUp->Update();
@@ -85,11 +86,14 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
         const kplIGui3dItem* area = list && list->item() ? list->item() : popUp->item();
         const float gap = 0.1f * vnUtility::CalculateHeightRow(0);
         float top = area->bounds().max().y - gap;
+        // the switch row with the skin's switch pictures, as a project's switch has its own
+        kplIGui3dTavRowSwitchProController* lamp = vnFactory::CreateSwitch("switch").get();
+        lamp->SetIcon(IconModel::SwitchOffIcon(), IconModel::SwitchOnIcon());
         const std::pair<kplIGui3dBaseController*, const char*> widgets[] = {
-            {vnFactory::CreateSwitch("switch").get(), "Row"},
+            {lamp, "Row"},
             {vnFactory::CreateBarGraphRow("barGraph").get(), "Double row"},
             {vnFactory::CreateCustomRow("customRow").get(), "Full-width row"},
-            {vnFactory::CreateButtonPreset().get(), ""},
+            {vnFactory::CreateButtonPreset().get(), "Preset"},
             {IconPickerEntry(*area), "Icon picker"},
         };
         for (const auto& [widget, caption] : widgets) {

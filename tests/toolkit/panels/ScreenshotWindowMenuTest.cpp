@@ -5,6 +5,8 @@
 #include "tests/toolkit/PanelsTestSupport.h"
 
 #include "toolkit/core/kplIGui3dButtonMatrixProController.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/panels/kplGui3dFloatMenuPro.h"
 #include "toolkit/panels/kplGui3dMenuProController.h"
 #include "toolkit/panels/kplGui3dWindowPro.h"
@@ -68,6 +70,12 @@ TEST_F(ScreenshotWindowMenuTest, MenuOfSixEntriesClippedByItsViewport) {
 TEST_F(ScreenshotWindowMenuTest, FloatingMenuWithOneSectorLit) {
     auto& floating = Make<kplGui3dFloatMenuPro>("floating");
     Place(*floating.item(), -0.45f, 0.45f, 0.9f, 0.9f);
+    // the owner's captions: none on the background and the pad, one word per sector
+    floating.text()->set_text("");
+    floating.pad()->set_label("");
+    const char* sectors[] = {"Lights", "Blinds", "Scenes", "Climate"};
+    const auto cells = floating.matrix()->buttons();
+    for (std::size_t i = 0; i < cells.size() && i < 4; ++i) cells[i]->set_label(sectors[i]);
     floating.Update();
     const engine::Vector3 c = MainCamera().WorldToScreenPoint(floating.pad()->item()->bounds().center());
     const int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
