@@ -77,9 +77,9 @@ public:
     }
     // The cell of the skin's general sheet a tile of `iconID` shows.
     static const char* Picture(int iconID) {
-        static const char* const cells[] = {"logo",      "setting", "player", "camera", "sunrise",
-                                            "about",     "search",  "menu",   "edit",   "player_device",
-                                            "switch_on", "sunset",  "help"};
+        static const char* const cells[] = {"menu",      "logo",       "arrow_up", "sunset", "setting",
+                                            "player",    "camera",     "search",   "about",  "edit",
+                                            "switch_on", "arrow_down", "sunrise",  "help"};
         const int n = static_cast<int>(sizeof cells / sizeof cells[0]);
         return cells[((iconID % n) + n) % n];
     }

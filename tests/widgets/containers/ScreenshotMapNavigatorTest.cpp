@@ -73,7 +73,9 @@ kplGui3dTavRowSwitchProController& Lamp(const std::string& name, bool on) {
     auto& row = MakeWidget<kplGui3dTavRowSwitchPro>(name.c_str());
     row.baseItemRow()->set_isMapStyle(true);
     row.baseItemRow()->set_label(name);
-    row.SetIcon(SheetIcon("switch_off"), SheetIcon("switch_on"));
+    IconModel lit = SheetIcon("switch_on"); // an "on" picture in the selection colour, as the scene gives it
+    lit.set_IconTextureColor(engine::Color32(kpl::Stage::Gui::System::skin()->tavSelectionColor()));
+    row.SetIcon(SheetIcon("switch_off"), lit);
     row.SetValue(on);
     return row;
 }
