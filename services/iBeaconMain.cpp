@@ -39,6 +39,7 @@ void iBeaconMain::OnStart() {
     }
 }
 
+iBeaconMain::iBeaconMain() = default;
 iBeaconMain::~iBeaconMain() = default;
 
 void iBeaconMain::OnDestroy() {

@@ -22,6 +22,7 @@ public:
     // The text in the middle of the empty list ("" before the start).
     std::string emptyText() const;
 
+    iBeaconMain();
     ~iBeaconMain() override;
 
 protected:

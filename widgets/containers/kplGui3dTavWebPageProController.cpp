@@ -17,8 +17,6 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/containers/kplGui3dTavContainerParts.h"
 
-#include <algorithm>
-
 using engine::Vector3;
 using P = kplGui3dTavContainerParts;
 
@@ -119,15 +117,9 @@ void kplGui3dTavWebPageProController::update_presentation() {
         text->Update();
     }
     if (kplIGui3dMeshText* text = m_baseItem->text(); text && !text->text().empty()) {
-        // the line about the missing web view, in the middle of the area under the bar
-        const kplIGui3dItem* body = m_baseItem->item();
-        const Vector3 size = body ? body->size() : Vector3{};
-        text->set_anchor(engine::TextAnchor::MiddleCenter);
+        // the line about the missing web view, centred on the panel as a button's label is
         text->set_alignment(engine::TextAlignment::Center);
         text->set_fontSize(0.3f * r);
-        text->set_containerSize({std::max(size.x - 0.8f * r, 0.0f), std::max(size.y - r, 0.0f), 0});
-        text->set_offset({0, 0, 0});
-        text->transform()->set_localPosition({size.x / 2, -(size.y + r) / 2, -0.001f});
         text->Update();
     }
     const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
