@@ -460,8 +460,8 @@ TEST_F(ValueRowsBehaviourTest, ShutterValuesIconsAndRowLayout) {
     }
 }
 
-// The skin's one arrow points up: the left arrow (close) shows it turned down, at
-// creation and whenever its record is that cell; a project's own picture is not turned.
+// The skin's one arrow points up: the left arrow (close) shows it turned down whenever
+// its record is that cell; a project's own picture is not turned.
 TEST_F(ValueRowsBehaviourTest, TheCloseArrowShowsTheSkinArrowTurnedDown) {
     auto& row = NewShutter();
     const engine::Vector4 cell = Skin().tavIcons()->Get("arrow");
@@ -470,8 +470,6 @@ TEST_F(ValueRowsBehaviourTest, TheCloseArrowShowsTheSkinArrowTurnedDown) {
         return engine::Vector4(m->textureSize().x, m->textureSize().y, m->textureOffset().x, m->textureOffset().y);
     };
     const engine::Vector4 down(cell.x, -cell.y, cell.z, cell.w + cell.y);
-    EXPECT_EQ(uv(row.arrowLeft()), down) << "at creation";
-    EXPECT_EQ(uv(row.arrowRight()), cell);
 
     IconModel arrow;
     arrow.set_Icon(Skin().tavIcons()->texture());

@@ -75,8 +75,15 @@ TEST_F(ScreenshotWindowMenuTest, FloatingMenuWithOneSectorLit) {
     floating.pad()->set_label("");
     const char* sectors[] = {"Lights", "Blinds", "Scenes", "Climate"};
     const auto cells = floating.matrix()->buttons();
-    for (std::size_t i = 0; i < cells.size() && i < 4; ++i) cells[i]->set_label(sectors[i]);
     floating.Update();
+    // each caption towards its sector's outer corner, clear of the pad in the middle
+    const float towards[][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+    for (std::size_t i = 0; i < cells.size() && i < 4; ++i) {
+        cells[i]->set_label(sectors[i]);
+        const engine::Vector3 size = cells[i]->item()->size();
+        cells[i]->text()->set_offset({0.05f * towards[i][0] * size.x, 0.25f * towards[i][1] * size.y, 0});
+        cells[i]->text()->Update();
+    }
     const engine::Vector3 c = MainCamera().WorldToScreenPoint(floating.pad()->item()->bounds().center());
     const int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
     const long f = static_cast<long>(world->time().frameCount) + 1;
