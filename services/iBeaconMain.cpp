@@ -60,12 +60,15 @@ void iBeaconMain::layout_list() {
     p.z = -0.001f;
     item->transform()->set_localPosition(p);
     if (m_emptyLine) {
+        // centred in the list, broken at spaces within the margins of a row's label
         const engine::Vector3 size = item->size();
         const float r = vnUtility::CalculateHeightRow(0);
         m_emptyLine->set_fontSize(0.3f * r);
-        m_emptyLine->set_containerSize({size.x - 0.8f * r, r, 0});
+        m_emptyLine->set_containerSize({size.x, size.y, 0});
         m_emptyLine->set_alignment(engine::TextAlignment::Center);
-        m_emptyLine->transform()->set_localPosition({size.x / 2, -size.y / 2, -0.001f});
+        m_emptyLine->set_overflow(false);
+        m_emptyLine->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
+        if (size.x > 0.8f * r) m_emptyLine->set_overflowScale({(size.x - 0.8f * r) / size.x, 1, 0});
         m_emptyLine->Update();
     }
 }

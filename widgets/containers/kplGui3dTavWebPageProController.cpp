@@ -117,8 +117,8 @@ void kplGui3dTavWebPageProController::update_presentation() {
         text->Update();
     }
     if (kplIGui3dMeshText* text = m_baseItem->text(); text && !text->text().empty()) {
-        // the line about the missing web view, centred on the panel as a button's label is,
-        // broken at spaces within the margins of a row's label (0.4 R each side)
+        // the line about the missing web view, centred under the bar, broken at spaces within
+        // the margins of a row's label (0.4 R each side)
         const kplIGui3dItem* body = m_baseItem->item();
         const float w = body ? body->size().x : 0;
         text->set_alignment(engine::TextAlignment::Center);
@@ -126,6 +126,8 @@ void kplGui3dTavWebPageProController::update_presentation() {
         text->set_overflow(false);
         text->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
         if (w > 0.8f * r) text->set_overflowScale({(w - 0.8f * r) / w, 1, 0});
+        // half a bar lower: the middle of the area under the bar
+        text->set_offset({0, -0.5f * r, 0});
         text->Update();
     }
     const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
