@@ -37,6 +37,11 @@ void WebView::SetCreator(Creator creator) {
     g_creator = std::move(creator);
 }
 
+bool WebView::Available() {
+    std::lock_guard lock(g_mutex);
+    return static_cast<bool>(g_creator);
+}
+
 void NullWebView::Load(const std::string&) { Log::Info("web view: web pages are not shown on this platform"); }
 
 } // namespace engine

@@ -52,6 +52,8 @@ public:
     static WebView* AddTo(SceneObject& obj);
     // Installs the creator of web views (none returns to NullWebView).
     static void SetCreator(Creator creator);
+    // Whether web pages can be shown: a creator is installed.
+    static bool Available();
 
     virtual void AddPermissionTrustDomain(const std::string& domain) = 0;
     virtual void SetShowSpinnerWhileLoading(bool show) = 0;

@@ -8,6 +8,7 @@
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
+#include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dImage360ProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
@@ -100,7 +101,7 @@ void vnFactoryGallery::OnCreate() {
 kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
     try {
         kplIGui3dTavPopUpProController* popUp = vnFactory::CreatePopUp().get();
-        popUp->set_title("vnFactory");
+        popUp->set_title("Widget gallery");
         // no icon at the end of the bar (one without a picture would show as a plain square)
         popUp->set_iconColor({0, 0, 0, 0});
         popUp->Update();
@@ -116,11 +117,14 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             const char* caption;
             bool beside; // right of the one before, on its line
         };
+        // the switch row with the skin's switch pictures, as a project's switch has its own
+        kplIGui3dTavRowSwitchProController* lamp = vnFactory::CreateSwitch("switch").get();
+        lamp->SetIcon(IconModel::SwitchOffIcon(), IconModel::SwitchOnIcon());
         const Entry widgets[] = {
-            {vnFactory::CreateSwitch("switch").get(), "Row", false},
+            {lamp, "Row", false},
             {vnFactory::CreateBarGraphRow("barGraph").get(), "Double row", false},
             {vnFactory::CreateCustomRow("customRow").get(), "Full-width row", false},
-            {vnFactory::CreateButtonPreset().get(), "", false},
+            {vnFactory::CreateButtonPreset().get(), "Preset", false},
             {IconPickerEntry(*area), "Icon picker", false},
             {Image360Entry(*area), "Panorama", true},
         };

@@ -252,6 +252,10 @@ void multiTAV::start_step() {
     // sets it so too); until then it would hold vnScreen's initial height.
     if (auto* camera = System::mainCamera())
         vnScreen::SetAppHeight(engine::Screen::safeArea().height * camera->pixelSize().y, true);
+    // The app area is the part of the view right of the server column: what is aligned by
+    // the app's alignment mode (the pages, the waiting overlay) stands in it, flush with
+    // the view's top right corner, instead of centred on the whole view under the column.
+    vnScreen::set_AlignmentMode(EMode::TopRight);
     make_servers();
     make_login_loader();
     if (m_storageProblem) {
@@ -709,7 +713,10 @@ void multiTAV::OnPauseChanged(bool paused) {
 
 void multiTAV::OnDestroy() {
     try {
-        if (vnUtility::multiTAV() == this) vnUtility::set_multiTAV(nullptr);
+        if (vnUtility::multiTAV() == this) {
+            vnUtility::set_multiTAV(nullptr);
+            vnScreen::set_AlignmentMode(EMode::Center);
+        }
         if (vnUtility::tavController() == m_tav) vnUtility::set_tavController(nullptr);
         if (m_sceneController) m_sceneController->Clean();
         m_logicDataTunnelManager.reset();

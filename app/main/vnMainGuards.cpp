@@ -57,11 +57,11 @@ void Destroy(kplIGui3dBaseController* widget) {
     if (widget && widget->item() && widget->item()->gameObject()) widget->item()->gameObject()->Destroy();
 }
 
-// The logic status row: green with the "on" picture while the logic answers, else red
-// with the "off" picture.
+// The logic status row: its square green while the logic answers, else red. The radio
+// pictures of the logic records tinted so would show a bare ring; the row's own square
+// picture is kept (no record) and takes the colour.
 void ShowLogicStatus(kplIGui3dTavRowInfoColorProController& row, bool active) {
-    const IconModel icon = active ? IconModel::LogicOn() : IconModel::LogicOff();
-    row.SetIcon(&icon, 0.5f);
+    row.SetIcon(nullptr, 0.5f);
     row.SetColor(active ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
 }
 

@@ -216,7 +216,9 @@ void kplGui3dDropDownProController::light_arrow(bool lit) {
     kplIGui3dMesh* mesh = MeshOf(m_arrow.get());
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (!mesh || !skin) return;
-    const std::shared_ptr<kplGui3dAtlas> atlas = lit ? skin->iconsSelected() : skin->icons();
+    // the white sheet in both looks: the selected sheet is drawn black for light
+    // backgrounds, and tinted with the selection colour it would stay black
+    const std::shared_ptr<kplGui3dAtlas> atlas = skin->icons();
     mesh->set_color(lit ? skin->tavSelectionColor() : skin->textColor());
     if (atlas) {
         mesh->set_texture(atlas->texture());

@@ -10,6 +10,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
@@ -118,6 +119,14 @@ void kplGui3dFloatMenuProController::itemSelected(float angle) {
         if (mesh) {
             mesh->set_color(position == index ? engine::Color::white() : engine::Color::black());
             mesh->Update();
+        }
+        // the caption of the lit sector in the skin's text colour for light faces, so it
+        // stays readable on the white
+        if (kplIGui3dMeshText* label = button ? button->text() : nullptr) {
+            if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
+                label->set_color(position == index ? skin->textSelectedColor() : skin->textColor());
+                label->Update();
+            }
         }
         ++position;
     }

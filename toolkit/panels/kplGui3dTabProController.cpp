@@ -118,8 +118,10 @@ void kplGui3dTabProController::onAwake(engine::Component* behaviour) {
             if (!mesh || !s) return;
             switch (state) {
             case EGfxState::Selected:
+                // the white sheet: the selected sheet is drawn black for light backgrounds,
+                // and the arrows stand on the carousel's dark face
                 mesh->set_color(s->backgroundSelectedColor());
-                if (s->iconsSelected()) mesh->set_texture(s->iconsSelected()->texture());
+                if (s->icons()) mesh->set_texture(s->icons()->texture());
                 break;
             case EGfxState::NotSelected:
                 mesh->set_color(Scaled(s->backgroundSelectedColor(), 0.5f));

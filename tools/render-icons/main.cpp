@@ -42,7 +42,7 @@ const std::vector<Icon> kGeneral = {
 // In the order of kplGui3dSkinPro::MarkerIconNames().
 const std::vector<Icon> kMarkers = {
     {"plus", 0xf067},   {"less", 0xf068},      {"hand", 0xf25a},   {"circle", 0xf111}, {"arrow", 0xf062},
-    {"sphere", 0xf0ac}, {"perimeter", 0xf096}, {"square", 0xf0c8}, {"lock", 0xf023},   {"star", 0xf005},
+    {"sphere", 0xf0ac}, {"perimeter", 0xf0e7}, {"square", 0xf0c8}, {"lock", 0xf023},   {"star", 0xf005},
 };
 
 bool WritePng(const std::filesystem::path& file, int w, int h, int channels, const std::vector<std::uint8_t>& px);

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/WebView.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -32,7 +34,9 @@ void kplGui3dTavWebPageProController::onAwake(engine::Component* behaviour) {
                                        .layer = [this](int layer) { apply_layer(layer); },
                                        .transparency = [this](float t) { apply_transparency(t); }});
     m_baseItem->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
-    m_baseItem->set_label("");
+    // Without a web view nothing ever covers the panel: its own label says so.
+    m_baseItem->set_label(
+        engine::WebView::Available() ? "" : vnUtility::Translate("Web pages cannot be shown on this device"));
     if (kplIGui3dMeshText* text = m_baseItem->text()) text->Update();
     if (kplIGui3dMesh* mesh = body->mesh()) {
         mesh->set_texture(nullptr);
@@ -110,6 +114,20 @@ void kplGui3dTavWebPageProController::update_presentation() {
         text->set_anchor(engine::TextAnchor::MiddleLeft);
         text->set_fontSize(0.3f * r);
         text->set_offset({0.4f * r, 0, 0});
+        text->Update();
+    }
+    if (kplIGui3dMeshText* text = m_baseItem->text(); text && !text->text().empty()) {
+        // the line about the missing web view, centred under the bar, broken at spaces within
+        // the margins of a row's label (0.4 R each side)
+        const kplIGui3dItem* body = m_baseItem->item();
+        const float w = body ? body->size().x : 0;
+        text->set_alignment(engine::TextAlignment::Center);
+        text->set_fontSize(0.3f * r);
+        text->set_overflow(false);
+        text->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
+        if (w > 0.8f * r) text->set_overflowScale({(w - 0.8f * r) / w, 1, 0});
+        // half a bar lower: the middle of the area under the bar
+        text->set_offset({0, -0.5f * r, 0});
         text->Update();
     }
     const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();

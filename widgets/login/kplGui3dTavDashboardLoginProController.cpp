@@ -9,6 +9,7 @@
 #include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/login/kplGui3dTavLoginProPanels.h"
@@ -35,6 +36,12 @@ void kplGui3dTavDashboardLoginProController::onAwake(engine::Component* componen
                                        .transparency = [this](float t) { onTransparencyChanged(t); }});
     m_baseItem.onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
     Parts::PrepareBase(m_baseItem);
+    // The column stands over the camera's background picture (a map project's plan):
+    // opaque, so that picture never shows through its bar and its translucent list.
+    if (kplIGui3dMesh* mesh = base->mesh()) {
+        mesh->set_color(engine::Color::black());
+        mesh->Update();
+    }
 
     m_bar = Parts::CreateBar(*base);
     kplIGui3dItem* bar = m_bar ? m_bar->item() : nullptr;

@@ -178,7 +178,6 @@ kplGui3dTavLoginProPanels::Options kplGui3dTavLoginProPanels::Options::Dashboard
                      E::ScreenHeight,
                      E::ForceExit,
                      E::MultiTAV};
-    o.cameraQRIcon = true;
     o.qrKeepsEditorOpen = true;
     o.translateChoices = false;
     o.scaleSizeLabel = "Display size";
@@ -471,9 +470,8 @@ void kplGui3dTavLoginProPanels::add_editor_row(E kind) {
         row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) { on_delete(); };
         break;
     case E::QRCodeAccess:
-        icon_row(
-            "QR code access",
-            tex(m_options.cameraQRIcon ? &kplIGui3dSkinPro::tavCameraTexture : &kplIGui3dSkinPro::tavQRCodeTexture), 1);
+        // both editors show the QR-code picture here: a camera would read as the Picture row
+        icon_row("QR code access", tex(&kplIGui3dSkinPro::tavQRCodeTexture), 1);
         row->onClickedComponent() += [this](kplIGui3dTavCustomRowProController*) { open_camera_pop_up(true); };
         break;
     default: break;
@@ -687,9 +685,7 @@ void kplGui3dTavLoginProPanels::open_camera_pop_up(bool qrCode) {
     kplIGui3dCameraSnapshotProController* camera = cameraRef.get();
     if (!camera || !camera->item()) return;
     const kplIGui3dSkinPro* skin = Skin();
-    if (qrCode && m_options.cameraQRIcon)
-        m_popUpChild = child_pop_up("QR code access", skin ? skin->tavCameraTexture() : nullptr, {1, 1});
-    else if (qrCode)
+    if (qrCode)
         m_popUpChild = child_pop_up("QR code access", skin ? skin->tavQRCodeTexture() : nullptr, {0, 0});
     else
         m_popUpChild = child_pop_up("Login picture", skin ? skin->tavCameraTexture() : nullptr, {1, 1});

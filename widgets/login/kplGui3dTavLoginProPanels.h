@@ -83,8 +83,6 @@ public:
         std::vector<EEditLoginRow> editConnectionRows;
         // The settings page's rows; empty: the normal rule.
         std::vector<EEditLoginRow> settingRows;
-        // The QR-code row and pop-up show the camera icon (else the QR-code icon).
-        bool cameraQRIcon = false;
         // A complete QR code fills the editor's rows and only the QR pop-up closes: the
         // connection is stored when the editor is left. Otherwise the code is saved at once.
         bool qrKeepsEditorOpen = false;

@@ -169,15 +169,17 @@ void kplGui3dTavLoginRowProController::onStarGfxState(kplIGui3dButtonProControll
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     kplIGui3dMesh* mesh = MeshOf(star);
     if (!skin || !mesh) return;
+    // A favourite's star is the white sheet's star in the selection colour: the selected
+    // sheet is drawn black for light backgrounds, and a black star on the row's picture
+    // would read as "off".
     const std::shared_ptr<kplGui3dAtlas> icons = skin->icons();
-    const std::shared_ptr<kplGui3dAtlas> atlas = state == EGfxState::Selected ? skin->iconsSelected() : icons;
-    if (atlas) mesh->set_texture(atlas->texture());
     if (icons) {
+        mesh->set_texture(icons->texture());
         const engine::Vector4 cell = icons->Get("starred");
         mesh->set_textureSize({cell.x, cell.y});
         mesh->set_textureOffset({cell.z, cell.w});
     }
-    mesh->set_color(skin->tavDefaultIconColor());
+    mesh->set_color(state == EGfxState::Selected ? skin->tavSelectionColor() : skin->tavDefaultIconColor());
     mesh->Update();
 }
 

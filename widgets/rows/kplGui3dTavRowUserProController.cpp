@@ -1,5 +1,6 @@
 #include "widgets/rows/kplGui3dTavRowUserProController.h"
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -22,6 +23,13 @@ void kplGui3dTavRowUserProController::onAwake(engine::Component* behaviour) {
                 show_look(state == kplGui3dButtonProControllerEGfxState::Selected);
             });
         button->onClickedCallback() += [this](kplIGui3dButtonProController*) { m_onValueChangeCallback(this); };
+        // Until the owner gives it a picture the edit button draws nothing: the plain
+        // button's own disc at the row's end would read as an icon that failed to load.
+        if (kplIGui3dMesh* mesh = m_row.buttonMesh()) {
+            mesh->set_texture(nullptr);
+            mesh->set_color(engine::Color(0, 0, 0, 0));
+            mesh->Update();
+        }
     }
     if (kplIGui3dItem* row = m_baseItem.item()) {
         if (kplSelectionCallbacks* callbacks = row->selectionCallbacks()) {

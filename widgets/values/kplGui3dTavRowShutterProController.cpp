@@ -12,6 +12,9 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/rows/kplGui3dTavCommandRow.h"
 
+#include <cmath>
+#include <memory>
+
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
 using GfxState = kplGui3dButtonProControllerEGfxState;
@@ -40,6 +43,27 @@ void Place(kplIGui3dButtonProController* button, Vector3 size, float x, float y)
         mesh->set_scale(vnUtility::CalculateScale(size, kIconScale));
         mesh->Update();
     }
+}
+
+// The skin has one arrow, pointing up, for both shutter arrows: the left arrow (close)
+// shows it turned down, a vertical flip of the cell, while its look is that cell.
+// Pictures of a project's own sheets are drawn as they are.
+void TurnDown(kplIGui3dMesh& mesh) {
+    const engine::Vector2 size = mesh.textureSize();
+    const engine::Vector2 offset = mesh.textureOffset();
+    mesh.set_textureSize({size.x, -size.y});
+    mesh.set_textureOffset({offset.x, offset.y + size.y});
+}
+
+bool ShowsSkinArrow(const kplIGui3dMesh& mesh) {
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    const std::shared_ptr<kplGui3dAtlas> atlas = skin ? skin->tavIcons() : nullptr;
+    if (!atlas || !atlas->texture() || mesh.texture() != atlas->texture()) return false;
+    const engine::Vector4 cell = atlas->Get("arrow");
+    const engine::Vector2 size = mesh.textureSize(), offset = mesh.textureOffset();
+    constexpr float kEps = 1e-5f;
+    return std::fabs(size.x - cell.x) < kEps && std::fabs(size.y - cell.y) < kEps &&
+           std::fabs(offset.x - cell.z) < kEps && std::fabs(offset.y - cell.w) < kEps;
 }
 
 void SetActive(kplIGui3dButtonProController* button, bool active) {
@@ -78,6 +102,7 @@ kplControllerRef<kplIGui3dButtonProController> kplGui3dTavRowShutterProControlle
             mesh->set_textureOffset({c.z, c.w});
         }
         mesh->set_color(engine::Color::white());
+        if (value == EShutterState::left && ShowsSkinArrow(*mesh)) TurnDown(*mesh);
         mesh->Update();
     }
     button->set_toggle(toggle);
@@ -128,8 +153,14 @@ void kplGui3dTavRowShutterProController::paint(EShutterState state) {
         {m_arrowLeft.get(), &m_arrowLeftIcon}, {m_hand.get(), &m_handIcon}, {m_arrowRight.get(), &m_arrowRightIcon}};
     kplIGui3dButtonProController* selected = button_of(state);
     for (const auto& [button, icon] : buttons)
-        if (kplIGui3dItem* item = ItemOf(button); item && item->mesh())
-            kplGui3dTavCommandRow::ShowLook(*item->mesh(), *icon, button == selected);
+        if (kplIGui3dItem* item = ItemOf(button); item && item->mesh()) {
+            kplIGui3dMesh& mesh = *item->mesh();
+            kplGui3dTavCommandRow::ShowLook(mesh, *icon, button == selected);
+            if (button == m_arrowLeft.get() && ShowsSkinArrow(mesh)) {
+                TurnDown(mesh);
+                mesh.Update();
+            }
+        }
     engine::Redraw::MarkDirty();
 }
 

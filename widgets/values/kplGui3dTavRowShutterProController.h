@@ -3,7 +3,8 @@
 // kplIGui3dTavRowShutterProController): a value row (kplGui3dTavValueRow) with the buttons
 // "_arrowLeft" (a push button, value 1), "_hand" (a toggle, 2) and "_arrowRight" (a
 // toggle, 3), painted from the three icon records: the current value's button with its
-// selected look, the others with their normal look.
+// selected look, the others with their normal look. The skin's one arrow points up: the
+// left arrow (close) draws it turned down while its look is that cell.
 //
 // Row style: three buttons of vnUtility::CalculateComponentSize at the right end; the
 // label yields their room. Icon style: only the current value's button, square, in the

@@ -75,7 +75,8 @@ TEST_F(DashboardEditorTest, FixedRowsWithQRCodeInBothAndAllConnectionRowsForANon
     EXPECT_EQ(newRows, Names(column));
     auto* qrRow = dynamic_cast<kplGui3dTavCustomRowProController*>(RowOf(column, "QRCodeAccess"));
     ASSERT_TRUE(qrRow);
-    EXPECT_EQ(Skin().tavCameraTexture(), qrRow->component()->item()->mesh()->texture());
+    // the QR-code picture, not a second camera beside the Picture row's
+    EXPECT_EQ(Skin().tavQRCodeTexture(), qrRow->component()->item()->mesh()->texture());
     Back(column);
 
     EditStored(column, "Locked");
@@ -184,8 +185,8 @@ TEST_F(DashboardEditorTest, AQRCodeFillsTheFourRowsAndStoresNothingUntilBack) {
     Tap(RowOf(column, "QRCodeAccess"));
     vnQRCode* reader = Panels(column).QRCodeManager();
     ASSERT_TRUE(reader);
-    EXPECT_EQ(Skin().tavCameraTexture(), Panels(column).popUpChild()->iconTexture());
-    EXPECT_EQ(engine::Vector2(1, 1), Panels(column).popUpChild()->iconTextureOffset());
+    EXPECT_EQ(Skin().tavQRCodeTexture(), Panels(column).popUpChild()->iconTexture());
+    EXPECT_EQ(engine::Vector2(0, 0), Panels(column).popUpChild()->iconTextureOffset());
 
     reader->onQRCodeDecoded()(Scrambled(R"({"title":"Plant","ipAddress":"10.0.0.8","username":"op"})"));
     Frames(2);

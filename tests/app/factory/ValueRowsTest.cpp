@@ -11,10 +11,12 @@
 #include "engine/render/Texture2D.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "widgets/values/kplGui3dTavRowShutterPro.h"
@@ -456,6 +458,38 @@ TEST_F(ValueRowsBehaviourTest, ShutterValuesIconsAndRowLayout) {
         EXPECT_NEAR(row.hand()->item()->size().x, expected, 1e-4);
         EXPECT_NEAR(row.arrowRight()->item()->transform()->localPosition().x, width - expected, 1e-4);
     }
+}
+
+// The skin's one arrow points up: the left arrow (close) shows it turned down whenever
+// its record is that cell; a project's own picture is not turned.
+TEST_F(ValueRowsBehaviourTest, TheCloseArrowShowsTheSkinArrowTurnedDown) {
+    auto& row = NewShutter();
+    const engine::Vector4 cell = Skin().tavIcons()->Get("arrow");
+    auto uv = [](kplIGui3dButtonProController* b) {
+        const kplIGui3dMesh* m = b->item()->mesh();
+        return engine::Vector4(m->textureSize().x, m->textureSize().y, m->textureOffset().x, m->textureOffset().y);
+    };
+    const engine::Vector4 down(cell.x, -cell.y, cell.z, cell.w + cell.y);
+
+    IconModel arrow;
+    arrow.set_Icon(Skin().tavIcons()->texture());
+    arrow.set_IconSelected(Skin().tavIcons()->texture());
+    arrow.set_IconTextureSize({cell.x, cell.y, 0});
+    arrow.set_IconTextureOffset({cell.z, cell.w, 0});
+    arrow.set_IconSelectedTextureSize({cell.x, cell.y, 0});
+    arrow.set_IconSelectedTextureOffset({cell.z, cell.w, 0});
+    for (EShutterState state : {EShutterState::left, EShutterState::right}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        row.SetIcons(arrow, IconModel{}, arrow, state);
+        EXPECT_EQ(uv(row.arrowLeft()), down) << "selected and plain looks alike";
+        EXPECT_EQ(uv(row.arrowRight()), cell);
+    }
+
+    IconModel own = arrow;
+    own.set_Icon(std::make_shared<engine::Texture2D>(4, 4));
+    own.set_IconSelected(own.Icon());
+    row.SetIcons(own, IconModel{}, own, EShutterState::right);
+    EXPECT_EQ(uv(row.arrowLeft()), cell) << "a project's picture is drawn as it is";
 }
 
 TEST_F(ValueRowsBehaviourTest, AShutterMadeWithoutTheFactoryIsUnknown) {

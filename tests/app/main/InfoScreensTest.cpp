@@ -13,6 +13,7 @@
 #include "scene/SceneGraphAll.h"
 #include "services/WebPageManager.h"
 #include "tests/support/SampleProject.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -180,6 +181,11 @@ TEST_F(InfoScreensTest, TheInformationPopUpListsItsRowsAndFollowsTheLogicPing) {
     LogicAnswers(*model, "07/05/2023 build");
     EXPECT_EQ(engine::Color32(dynamic_cast<kplIGui3dBaseController*>(status->component())->item()->mesh()->color()),
               engine::Color32(0, 255, 0, 255));
+    // the coloured square: the row keeps the skin's square picture, not a ring
+    const kplIGui3dMesh* square = dynamic_cast<kplIGui3dBaseController*>(status->component())->item()->mesh();
+    EXPECT_EQ(square->texture(), skin->tavIcons()->texture());
+    EXPECT_EQ(square->textureOffset(),
+              engine::Vector2(skin->tavIcons()->Get("square").z, skin->tavIcons()->Get("square").w));
     EXPECT_EQ(shown(logicVersion), "2023.5.7");
     Frames(16 * 10, 100);
     EXPECT_EQ(engine::Color32(dynamic_cast<kplIGui3dBaseController*>(status->component())->item()->mesh()->color()),

@@ -9,8 +9,13 @@
 #include "app/scene/vnSceneController.h"
 #include "core/storage/kplAccount.h"
 #include "core/storage/kplAccounts.h"
+#include "engine/physics/BoxCollider.h"
 #include "scene/SceneGraphAll.h"
 #include "tests/support/SampleProject.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "widgets/login/kplIGui3dTavDashboardLoginProController.h"
 
 #include <string>
 #include <utility>
@@ -79,6 +84,14 @@ TEST_P(ScreenshotDashboardPagesTest, TheServerColumnBesideAMapPage) {
     ASSERT_NE(model->servers(), nullptr);
     ASSERT_NE(model->sceneController(), nullptr);
     ASSERT_EQ(model->loader(), nullptr);
+    // the page fills the app area beside the column: flush with its right edge, not under it
+    engine::SceneObject* page = app->world().Find("_mapNavigator");
+    ASSERT_NE(page, nullptr);
+    const engine::BoxCollider* box = page->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    const float columnRight = model->servers()->item()->bounds().max().x;
+    EXPECT_NEAR(box->bounds().min().x, columnRight, 1e-3f);
+    EXPECT_NEAR(box->bounds().max().x, kpl::Stage::Gui::System::mainCamera()->worldViewMax().x, 1e-3f);
     toolkit_test::ScreenDevice::Check(Name("map"));
 }
 

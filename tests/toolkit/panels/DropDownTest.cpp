@@ -51,7 +51,8 @@ protected:
     void ExpectArrowLit(kplGui3dDropDownProController& d) {
         EXPECT_TRUE(d.arrowLit());
         EXPECT_EQ(Skin().tavSelectionColor(), ArrowColor(d));
-        EXPECT_EQ(Skin().iconsSelected()->texture(), d.Arrow()->item()->mesh()->texture());
+        // the white sheet, so the selection colour shows (the selected sheet is black)
+        EXPECT_EQ(Skin().icons()->texture(), d.Arrow()->item()->mesh()->texture());
     }
 };
 

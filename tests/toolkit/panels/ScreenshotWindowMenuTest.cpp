@@ -5,6 +5,8 @@
 #include "tests/toolkit/PanelsTestSupport.h"
 
 #include "toolkit/core/kplIGui3dButtonMatrixProController.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/panels/kplGui3dFloatMenuPro.h"
 #include "toolkit/panels/kplGui3dMenuProController.h"
 #include "toolkit/panels/kplGui3dWindowPro.h"
@@ -68,7 +70,20 @@ TEST_F(ScreenshotWindowMenuTest, MenuOfSixEntriesClippedByItsViewport) {
 TEST_F(ScreenshotWindowMenuTest, FloatingMenuWithOneSectorLit) {
     auto& floating = Make<kplGui3dFloatMenuPro>("floating");
     Place(*floating.item(), -0.45f, 0.45f, 0.9f, 0.9f);
+    // the owner's captions: none on the background and the pad, one word per sector
+    floating.text()->set_text("");
+    floating.pad()->set_label("");
+    const char* sectors[] = {"Lights", "Blinds", "Scenes", "Climate"};
+    const auto cells = floating.matrix()->buttons();
     floating.Update();
+    // each caption towards its sector's outer corner, clear of the pad in the middle
+    const float towards[][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+    for (std::size_t i = 0; i < cells.size() && i < 4; ++i) {
+        cells[i]->set_label(sectors[i]);
+        const engine::Vector3 size = cells[i]->item()->size();
+        cells[i]->text()->set_offset({0.05f * towards[i][0] * size.x, 0.25f * towards[i][1] * size.y, 0});
+        cells[i]->text()->Update();
+    }
     const engine::Vector3 c = MainCamera().WorldToScreenPoint(floating.pad()->item()->bounds().center());
     const int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
     const long f = static_cast<long>(world->time().frameCount) + 1;

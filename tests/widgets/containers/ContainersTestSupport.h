@@ -1,7 +1,8 @@
 #pragma once
 // Pieces of the list-container tests: a small icon tile behind the icon widget's
-// interface (a panel button with a square icon box in its upper part and its caption
-// under it; the box shows the selection colour while the tile's state is on), the
+// interface (a panel button with a picture of the skin's general sheet in its upper part
+// and its caption under it; the picture takes the selection colour while the tile's
+// state is on), the
 // factory's icon slots filled with it, an app area and row height of the test's choice,
 // and the view's edges.
 #include "tests/widgets/WidgetsTestSupport.h"
@@ -11,6 +12,7 @@
 #include "engine/Transform.h"
 #include "tests/widgets/page/IconStandInBase.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -54,8 +56,15 @@ public:
         box->set_size({side, side, 0});
         box->transform()->set_localPosition({(size.x - side) / 2, -0.05f * size.y, -0.001f});
         if (kplIGui3dMesh* mesh = box->mesh()) {
+            // a picture of the skin's general sheet, white, in the selection colour while on
             const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
-            mesh->set_color(on ? engine::Color(skin->tavSelectionColor()) : engine::Color(0.85f, 0.85f, 0.85f, 1));
+            if (const std::shared_ptr<kplGui3dAtlas> atlas = skin->icons()) {
+                const engine::Vector4 cell = atlas->Get(Picture(m_iconID));
+                mesh->set_texture(atlas->texture());
+                mesh->set_textureSize({cell.x, cell.y});
+                mesh->set_textureOffset({cell.z, cell.w});
+            }
+            mesh->set_color(on ? engine::Color(skin->tavSelectionColor()) : engine::Color(skin->tavDefaultIconColor()));
             mesh->Update();
         }
         if (kplIGui3dMeshText* t = text()) {
@@ -66,8 +75,19 @@ public:
             t->Update();
         }
     }
+    // The cell of the skin's general sheet a tile of `iconID` shows.
+    static const char* Picture(int iconID) {
+        static const char* const cells[] = {"menu",      "logo",       "arrow_up", "sunset", "setting",
+                                            "player",    "camera",     "search",   "about",  "edit",
+                                            "switch_on", "arrow_down", "sunrise",  "help"};
+        const int n = static_cast<int>(sizeof cells / sizeof cells[0]);
+        return cells[((iconID % n) + n) % n];
+    }
     int iconID() const override { return m_iconID; }
-    void set_iconID(int id) override { m_iconID = id; }
+    void set_iconID(int id) override {
+        m_iconID = id;
+        Update();
+    }
     void setIconState(bool state) override {
         on = state;
         Update();

@@ -1,13 +1,16 @@
-// Headless screens of the map navigator with the real Tav skin, small test tiles and a
-// drawn plan picture, compared with their reviewed references: the map view with widgets
-// on the plan (upright and in landscape), the same plan zoomed to twice its size, the
-// main view, and the four bar combinations.
+// Headless screens of the map navigator with the real Tav skin, small test tiles in its
+// bars, three lamps (switch rows) on a drawn plan picture, compared with their reviewed references: the map view with
+// widgets on the plan (upright and in landscape), the same plan zoomed to twice its size, the main view, and the four
+// bar combinations.
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
 #include "engine/render/Texture2D.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/containers/kplGui3dTavMapNavigatorPro.h"
 #include "widgets/containers/kplGui3dTavZoomableButtonPro.h"
+#include "widgets/rows/kplGui3dTavRowSwitchPro.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +48,36 @@ std::shared_ptr<engine::Texture2D> PlanPicture() {
     texture->SetPixels32(pixels);
     texture->Apply();
     return texture;
+}
+
+// One of the skin's general icons, white, in the selection colour when selected.
+IconModel SheetIcon(const char* name) {
+    IconModel icon;
+    const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+    const auto atlas = skin->icons();
+    const engine::Vector4 cell = atlas->Get(name);
+    icon.set_Icon(atlas->texture());
+    icon.set_IconTextureSize({cell.x, cell.y, 0});
+    icon.set_IconTextureOffset({cell.z, cell.w, 0});
+    icon.set_IconTextureColor({255, 255, 255, 255});
+    icon.set_IconSelected(atlas->texture());
+    icon.set_IconSelectedTextureSize({cell.x, cell.y, 0});
+    icon.set_IconSelectedTextureOffset({cell.z, cell.w, 0});
+    icon.set_IconSelectedTextureColor(engine::Color32(skin->tavSelectionColor()));
+    return icon;
+}
+
+// A lamp on the plan as the scene places it: a switch row in map style, which the
+// navigator turns into a tile (icon style: its picture on the round background, no label).
+kplGui3dTavRowSwitchProController& Lamp(const std::string& name, bool on) {
+    auto& row = MakeWidget<kplGui3dTavRowSwitchPro>(name.c_str());
+    row.baseItemRow()->set_isMapStyle(true);
+    row.baseItemRow()->set_label(name);
+    IconModel lit = SheetIcon("switch_on"); // an "on" picture in the selection colour, as the scene gives it
+    lit.set_IconTextureColor(engine::Color32(kpl::Stage::Gui::System::skin()->tavSelectionColor()));
+    row.SetIcon(SheetIcon("switch_off"), lit);
+    row.SetValue(on);
+    return row;
 }
 
 class ScreenshotMapNavigatorTest : public widgets_test::WidgetsScreenTest {
@@ -90,11 +123,12 @@ protected:
         nav.set_tabImage(PlanPicture());
         nav.SetZoomableAreaSize({1600.0f / 900, 1, 0});
         const float spots[][2] = {{0.2f, 0.3f}, {0.6f, 0.2f}, {0.55f, 0.7f}};
+        const char* lamps[] = {"Hall light", "Office light", "Lab light"};
         float z = -0.002f;
         for (int i = 0; i < 3; ++i) {
             z -= 0.09f;
-            nav.addItem(MakeTile("spot" + std::to_string(i), 10 + i).get(), EComponentType::DragArea,
-                        {spots[i][0], spots[i][1], z}, {0.1f, 0.16f});
+            nav.addItem(&Lamp(lamps[i], i == 1), EComponentType::DragArea, {spots[i][0], spots[i][1], z},
+                        {0.1f, 0.16f});
         }
         nav.Update();
         nav.Show(false);

@@ -3,7 +3,9 @@
 #include "tests/widgets/containers/ChromeTestSupport.h"
 
 #include "engine/Screen.h"
+#include "engine/WebView.h"
 #include "toolkit/core/kplGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "widgets/containers/kplGui3dTavWebPagePro.h"
 
 #include <string>
@@ -70,4 +72,24 @@ TEST_F(WebPageFrameTest, TheBarSpansTheViewOneRowHighWithTheArrowAtItsLeftEdge) 
     Run(0.1);
     EXPECT_NEAR(bar.size().x, ViewWidth(), 1e-4);
     EXPECT_NEAR(bar.size().y, r, 1e-5);
+}
+
+// Without a web view nothing would ever cover the black panel: its own label says that
+// pages cannot be shown, in the middle of the area under the bar. A build with a web view
+// keeps the panel empty (the page covers it).
+TEST_F(WebPageFrameTest, WithoutAWebViewThePanelSaysPagesCannotBeShown) {
+    ASSERT_FALSE(engine::WebView::Available());
+    kplIGui3dMeshText* line = frame->text();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "Web pages cannot be shown on this device");
+    const engine::Bounds panel = frame->item()->bounds();
+    const engine::Vector3 at = line->transform()->position();
+    EXPECT_NEAR(at.x, panel.center().x, 1e-3f);
+    EXPECT_LT(at.y, frame->bar()->item()->bounds().min().y);
+
+    engine::WebView::SetCreator(
+        [](engine::SceneObject& obj) -> engine::WebView* { return obj.AddComponent<engine::NullWebView>(); });
+    auto& withView = MakeWidget<kplGui3dTavWebPagePro>("_withView");
+    engine::WebView::SetCreator({});
+    EXPECT_EQ(withView.text()->text(), "");
 }

@@ -51,7 +51,7 @@ protected:
         row.onLogin() += [this](kplIGui3dTavLoginRowProController*) { events.push_back("login"); };
         row.onFavoriteClick() += [this](kplIGui3dTavLoginRowProController* r, bool value) {
             auto& c = static_cast<kplGui3dTavLoginRowProController&>(*r);
-            const bool selectedLook = c.star()->item()->mesh()->texture() == Skin().iconsSelected()->texture();
+            const bool selectedLook = c.star()->item()->mesh()->color() == Skin().tavSelectionColor();
             events.push_back(std::string("favourite ") + (value ? "true" : "false") +
                              (selectedLook ? " (selected star)" : " (plain star)"));
         };
@@ -189,7 +189,9 @@ TEST_F(LoginRowTest, SmallRowsHaveRoundedCornersAndNoShadeNormalRowsSquareOnes) 
 TEST_F(LoginRowTest, TapsAndSwipesOnTheFaceTheStarAndTheEditButton) {
     auto& row = NewRow(kWidth, 0, true);
     Record(row);
-    EXPECT_EQ(Skin().iconsSelected()->texture(), row.star()->item()->mesh()->texture()) << "a favourite's star";
+    // a favourite's star: the white sheet's star in the selection colour, never black
+    EXPECT_EQ(Skin().icons()->texture(), row.star()->item()->mesh()->texture()) << "a favourite's star";
+    EXPECT_EQ(Skin().tavSelectionColor(), row.star()->item()->mesh()->color()) << "a favourite's star";
     const std::string face = Px(Vector3{kLeft + 0.3f * kWidth, kTop - H / 2, 0});
 
     Script(FromNow("2 click " + face + "\n4 click " + Px(*row.star()->item()) + "\n"));
@@ -197,6 +199,7 @@ TEST_F(LoginRowTest, TapsAndSwipesOnTheFaceTheStarAndTheEditButton) {
     EXPECT_EQ((Strings{"login", "favourite false (plain star)"}), events);
     EXPECT_FALSE(row.star()->selected());
     EXPECT_EQ(Skin().icons()->texture(), row.star()->item()->mesh()->texture());
+    EXPECT_EQ(Skin().tavDefaultIconColor(), row.star()->item()->mesh()->color());
 
     events.clear();
     Script(FromNow(Swipe(2, face, -25)));

@@ -1,5 +1,6 @@
 // The user row on a started GUI system with the real skin and the app's sizes: its two
-// events, the edit button lit while the row is pressed, a press before any icon, the
+// events, the edit button lit while the row is pressed, a press before any icon (the
+// button draws nothing until it has a picture), the
 // hidden and disabled looks and DisableAllInteraction across layouts.
 #include "tests/widgets/WidgetsTestSupport.h"
 
@@ -90,6 +91,9 @@ TEST_F(UserRowTest, WithoutADrawableIconAPressKeepsTheButtonsLook) {
         SCOPED_TRACE(emptyRecord ? "an empty record" : "no record");
         auto& row = NewRow();
         kplIGui3dMesh& mesh = *Button(row).mesh();
+        // until a picture is given the button draws nothing (no plain disc at the row's end)
+        EXPECT_EQ(nullptr, mesh.texture());
+        EXPECT_EQ(0, mesh.color().a);
         if (emptyRecord) row.SetIcon(IconModel{});
         const auto texture = mesh.texture();
         const engine::Color color = mesh.color();
