@@ -12,6 +12,7 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanels.h"
+#include "toolkit/time/kplGui3dTimeControls.h"
 
 #include <exception>
 
@@ -29,6 +30,7 @@ void TavSceneHost::OnCreate() {
                                                 kpl::Globals::DirectorySeparatorChar() + "setting.ruvo");
         kpl::Storage::Data::Setting::Create();
         kplGui3dPanels::InstallCreators();
+        kplGui3dTimeControls::InstallCreators();
         vnFactoryCreators::Install();
         kpl::Stage::TavScene::Install();
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, 0);
