@@ -112,4 +112,4 @@ TEST_P(ScreenshotTimeControlsTest, CalendarMonthWithTodaySelectedAndDisabledDays
 }
 
 INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotTimeControlsTest, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });
