@@ -13,6 +13,7 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanels.h"
+#include "toolkit/time/kplGui3dTimeControls.h"
 
 #include <exception>
 
@@ -30,6 +31,7 @@ void TavSceneHost::OnCreate() {
         // the run with its status).
         kpl::Storage::DataFolder::Prepare();
         kplGui3dPanels::InstallCreators();
+        kplGui3dTimeControls::InstallCreators();
         vnFactoryCreators::Install();
         kpl::Stage::TavScene::Install();
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, 0);

@@ -19,6 +19,7 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanels.h"
+#include "toolkit/time/kplGui3dTimeControls.h"
 
 #include <cmath>
 #include <exception>
@@ -57,8 +58,10 @@ void tav_main::OnCreate() {
             m_noDataFolder = true;
             return;
         }
-        // The panel controls fill the widget slots the GUI system's start-up draws on.
+        // The panel and time controls fill the widget slots the GUI system's start-up
+        // and the classic system's shared editors draw on.
         kplGui3dPanels::InstallCreators();
+        kplGui3dTimeControls::InstallCreators();
         // The app's widget factory fills its own slots and the GUI system's caret hook.
         vnFactoryCreators::Install();
         // Tav edition, forced desktop input off, no effects.

@@ -1,5 +1,6 @@
 #include "platform/StringCompare.h"
 
+#include "platform/Culture.h"
 #include "platform/Utf8.h"
 
 #include <unicode/locid.h>
@@ -75,6 +76,21 @@ std::size_t IndexOfOrdinalIgnoreCase(std::string_view text, std::string_view nee
 std::string ToUpperInvariant(std::string_view s) {
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
     u.toUpper(icu::Locale::getRoot());
+    std::string out;
+    u.toUTF8String(out);
+    return out;
+}
+
+std::string ToUpper(std::string_view s, const Culture& culture) {
+    if (culture.isInvariant()) return ToUpperInvariant(s);
+    std::string tag = culture.name();
+    for (char& c : tag)
+        if (c == '_') c = '-';
+    UErrorCode st = U_ZERO_ERROR;
+    icu::Locale locale = icu::Locale::forLanguageTag(tag, st);
+    if (U_FAILURE(st) || locale.isBogus()) return ToUpperInvariant(s);
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
+    u.toUpper(locale);
     std::string out;
     u.toUTF8String(out);
     return out;

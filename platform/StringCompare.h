@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class Culture;
+
 // <0, 0 or >0, by the bytes of the UTF-8 text (which is code point order).
 int CompareOrdinal(std::string_view a, std::string_view b);
 int CompareOrdinalIgnoreCase(std::string_view a, std::string_view b);
@@ -18,5 +20,8 @@ std::size_t IndexOfOrdinalIgnoreCase(std::string_view text, std::string_view nee
 // Case mapping of the whole text, the same in every culture.
 std::string ToUpperInvariant(std::string_view s);
 std::string ToLowerInvariant(std::string_view s);
+// Upper-case mapping by the rules of the culture's language (a Turkish "i" becomes a
+// dotted capital); the invariant culture maps as ToUpperInvariant.
+std::string ToUpper(std::string_view s, const Culture& culture);
 
 } // namespace platform

@@ -31,6 +31,11 @@ vnFactory::TimingSchedulerCreator& TimingSchedulerSlot() {
     return slot;
 }
 
+vnFactory::TimePickerCreator& TimePickerSlot() {
+    static vnFactory::TimePickerCreator slot;
+    return slot;
+}
+
 // One slot per creator: Tag tells apart creators of the same signature.
 template <class Tag, class F>
 F& SlotOf() {
@@ -137,6 +142,17 @@ kplIGui3dTimingSchedulerProController* vnFactory::CreateTimingScheduler(const st
 kplControllerRef<kplIGui3dTimingSchedulerProController> vnFactory::CreateTimingSchedulerRef(const std::string& name) {
     if (!TimingSchedulerSlot()) ThrowEmpty("CreateTimingScheduler");
     return TimingSchedulerSlot()(name);
+}
+
+void vnFactory::InstallCreateTimePicker(TimePickerCreator creator) { TimePickerSlot() = std::move(creator); }
+
+kplIGui3dTimePickerProController* vnFactory::CreateTimePicker(const std::string& name) {
+    return CreateTimePickerRef(name).get();
+}
+
+kplControllerRef<kplIGui3dTimePickerProController> vnFactory::CreateTimePickerRef(const std::string& name) {
+    if (!TimePickerSlot()) ThrowEmpty("CreateTimePicker");
+    return TimePickerSlot()(name);
 }
 
 #define VN_FACTORY_NAMED_SLOT(Kind, Interface)                                     \

@@ -17,6 +17,7 @@
 class kplIGui3dTavImageProController;
 class kplIGui3dNotificationViewerProController;
 class kplIGui3dTimingSchedulerProController;
+class kplIGui3dTimePickerProController;
 class kplIGui3dBaseController;
 class kplIGui3dResizeProController;
 class kplIGui3dTavCustomRowProController;
@@ -127,6 +128,15 @@ public:
     static void InstallCreateTimingScheduler(TimingSchedulerCreator creator);
     static kplIGui3dTimingSchedulerProController* CreateTimingScheduler(const std::string& name);
     static kplControllerRef<kplIGui3dTimingSchedulerProController> CreateTimingSchedulerRef(const std::string& name);
+
+    // ---- time picker: a new object, its item over the whole app area (app width by app
+    // height), aligned by the app alignment mode, on the main layer, laid out once and
+    // named `name`.
+    using TimePickerCreator =
+        std::function<kplControllerRef<kplIGui3dTimePickerProController>(const std::string& name)>;
+    static void InstallCreateTimePicker(TimePickerCreator creator);
+    static kplIGui3dTimePickerProController* CreateTimePicker(const std::string& name);
+    static kplControllerRef<kplIGui3dTimePickerProController> CreateTimePickerRef(const std::string& name);
 
     // ---- the creators of app/factory (vnFactoryCreators::Install fills these slots);
     // each is a new widget under the GUI host on the main layer, sized from the row

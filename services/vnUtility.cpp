@@ -65,6 +65,7 @@ public:
     bool useFX() const override { return vnUtility::useFX(); }
     engine::Vector2 appSize() const override { return {vnScreen::AppWidth(), vnScreen::AppHeight()}; }
     kplAlignUtility::EMode alignmentMode() const override { return vnScreen::AlignmentMode(); }
+    std::string Translate(const std::string& text) const override { return vnUtility::Translate(text); }
 };
 
 // The running main controller: the single-server one, else the dashboard.

@@ -11,15 +11,17 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanels.h"
+#include "toolkit/time/kplGui3dTimeControls.h"
 
 #include <exception>
 
 void vnFactoryComponent::OnCreate() {
     try {
         kpl::Storage::DataFolder::Prepare();
-        // The panel controls fill the slots the GUI system's start-up draws on; the
-        // factory its own and the GUI system's caret hook.
+        // The panel and time controls fill the slots the GUI system's start-up and the
+        // gallery draw on; the factory its own and the GUI system's caret hook.
         kplGui3dPanels::InstallCreators();
+        kplGui3dTimeControls::InstallCreators();
         vnFactoryCreators::Install();
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, kEffects);
         if (engine::RequiredResources::failed()) return;

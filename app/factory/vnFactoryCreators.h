@@ -220,7 +220,7 @@ public:
     // (W, R), centred, no text set-up.
     static kplControllerRef<kplIGui3dTavLoginLoaderProController> CreateLoginLoader(const std::string& name);
 
-    // ---- value rows and the numeric pad (vnFactoryCreatorsValues.cpp)
+    // ---- value rows, the numeric pad and the time picker (vnFactoryCreatorsValues.cpp)
     // Fill and empty the slots of this block (Install and Uninstall call them).
     static void InstallValues();
     static void UninstallValues();
@@ -234,6 +234,8 @@ public:
     static kplControllerRef<kplIGui3dTavRowShutterProController> CreateShutter(const std::string& name);
     // App area class, app-aligned, font size 0.3 R (no text offset).
     static kplControllerRef<kplIGui3dTavNumericPadProController> CreateTavNumericPad(const std::string& name);
+    // App area class, app-aligned, no text set-up.
+    static kplControllerRef<kplIGui3dTimePickerProController> CreateTimePicker(const std::string& name);
 
     // ---- page components (vnFactoryCreatorsPage.cpp)
     // Fill and empty the slots of this block and the icon widget step (Install and

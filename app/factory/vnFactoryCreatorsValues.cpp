@@ -1,7 +1,8 @@
-// The widget factory's creators of the value rows and the numeric pad.
+// The widget factory's creators of the value rows, the numeric pad and the time picker.
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "services/vnFactory.h"
+#include "toolkit/time/kplGui3dTimePickerPro.h"
 #include "widgets/entry/kplGui3dTavNumericPadPro.h"
 #include "widgets/values/kplGui3dTavRowShutterPro.h"
 #include "widgets/values/kplGui3dTavRowSliderPro.h"
@@ -59,6 +60,12 @@ kplControllerRef<kplIGui3dTavNumericPadProController> vnFactoryCreators::CreateT
     return w;
 }
 
+kplControllerRef<kplIGui3dTimePickerProController> vnFactoryCreators::CreateTimePicker(const std::string& name) {
+    auto w = F::New<kplGui3dTimePickerPro>("CreateTimePicker");
+    F::Finish(*w.get(), F::AppArea(), static_cast<int>(F::AppAlignment()), false, name);
+    return w;
+}
+
 void vnFactoryCreators::InstallValues() {
     vnFactory::InstallCreateTuner([](const std::string& name) { return CreateTuner(name); });
     vnFactory::InstallCreateTunerRange(
@@ -67,6 +74,7 @@ void vnFactoryCreators::InstallValues() {
     vnFactory::InstallCreateSlider(&CreateSlider);
     vnFactory::InstallCreateShutter(&CreateShutter);
     vnFactory::InstallCreateTavNumericPad(&CreateTavNumericPad);
+    vnFactory::InstallCreateTimePicker(&CreateTimePicker);
 }
 
 void vnFactoryCreators::UninstallValues() {
@@ -75,4 +83,5 @@ void vnFactoryCreators::UninstallValues() {
     vnFactory::InstallCreateSlider({});
     vnFactory::InstallCreateShutter({});
     vnFactory::InstallCreateTavNumericPad({});
+    vnFactory::InstallCreateTimePicker({});
 }

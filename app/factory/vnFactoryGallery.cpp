@@ -4,17 +4,22 @@
 
 #include "controllers/editing/kplIGui3dTavIconsViewerProController.h"
 #include "core/Console.h"
+#include "core/kplException.h"
 #include "engine/Transform.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dImage360ProController.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "toolkit/time/kplIGui3dTimePickerProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
@@ -26,44 +31,134 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
 
-// A pop-up over the app area holding the icon picker in its id view; a tap on the bar
-// closes it, and so does the choice of an icon (which is logged).
-void OpenIconPicker() {
+// The column's depth under the GUI host: in front of the gallery pop-up's content list
+// (0.002 in front of the host).
+constexpr float kColumnZ = -0.004f;
+
+// How many of the gallery's pop-ups are open: they stand on the GUI system's pop-up layer,
+// whose camera shows while one is open, each one 0.01 in front of the one it opened from.
+int& OpenPopUps() {
+    static int open = 0;
+    return open;
+}
+
+// A pop-up over the app area with its title and no icon, filled by `fill` (one widget, or
+// a stack of rows with `oneItem` false); a tap on its bar closes it. What cannot be made
+// closes it again, with a log line.
+template <class Fill>
+void OpenPopUp(const char* title, bool oneItem, Fill fill) {
+    kplIGui3dTavPopUpProController* popUp = nullptr;
     try {
-        kplIGui3dTavPopUpProController* popUp = vnFactory::CreatePopUp().get();
-        popUp->set_title("Icons");
+        popUp = vnFactory::CreatePopUp().get();
+        popUp->set_title(title);
         popUp->set_iconColor({0, 0, 0, 0});
         popUp->set_closeOnClick(true);
-        popUp->set_oneItem(true);
+        popUp->set_oneItem(oneItem);
         popUp->Update();
-        kplIGui3dTavIconsViewerProController* picker = vnFactory::CreateIconsViewer().get();
-        if (kplIGui3dListProController* list = popUp->list()) list->AddItem(picker, kpl::Value{}, false);
-        kplGui3dTavIconsViewerProEvent chosen;
-        chosen += [popUp](kplIGui3dTavIconsViewerProController*, const std::string& srcID, engine::Vector3,
-                          engine::Vector3, engine::Vector3, int id) {
-            kpl::Console::WriteLine("vnFactory gallery: icon " + std::to_string(id) + " of " + srcID + " chosen");
-            popUp->ClosePopUp(false);
+        kpl::Stage::Gui::System::ShowLayerPopUp(popUp);
+        ++OpenPopUps();
+        popUp->onClosePopUp() += [](kplIGui3dTavPopUpProController*) {
+            if (--OpenPopUps() <= 0) {
+                OpenPopUps() = 0;
+                kpl::Stage::Gui::System::HideLayerPopUp();
+            }
         };
-        picker->set_onIconSelected(std::move(chosen));
-        picker->showId();
+        if (engine::Transform* t = popUp->item()->transform()) {
+            const engine::Vector3 p = t->localPosition();
+            t->set_localPosition({p.x, p.y, -0.01f * static_cast<float>(OpenPopUps())});
+        }
+        if (!fill(*popUp))
+            throw kpl::kplException(kpl::EError::InvalidPointer, std::string(title) + " is not installed");
         popUp->Update();
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(std::string("vnFactory gallery: ") + e.what());
+        if (popUp) popUp->ClosePopUp(false);
     }
 }
 
-// The row that opens the icon picker, from the left edge of `area`.
-kplIGui3dBaseController* IconPickerEntry(const kplIGui3dItem& area) {
-    kplIGui3dTavRowProController* row = vnFactory::CreateRow("iconPicker").get();
+// Puts `widget` into the pop-up's list; false for none.
+bool Hold(kplIGui3dTavPopUpProController& popUp, kplIGui3dBaseController* widget) {
+    if (!widget) return false;
+    if (kplIGui3dListProController* list = popUp.list()) list->AddItem(widget, kpl::Value{}, false);
+    return true;
+}
+
+// The icon picker in its id view; the choice of an icon (which is logged) closes it.
+void OpenIconPicker() {
+    OpenPopUp("Icons", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavIconsViewerProController* picker = vnFactory::CreateIconsViewer().get();
+        kplGui3dTavIconsViewerProEvent chosen;
+        kplIGui3dTavPopUpProController* owner = &popUp;
+        chosen += [owner](kplIGui3dTavIconsViewerProController*, const std::string& srcID, engine::Vector3,
+                          engine::Vector3, engine::Vector3, int id) {
+            kpl::Console::WriteLine("vnFactory gallery: icon " + std::to_string(id) + " of " + srcID + " chosen");
+            owner->ClosePopUp(false);
+        };
+        picker->set_onIconSelected(std::move(chosen));
+        picker->showId();
+        return Hold(popUp, picker);
+    });
+}
+
+// The time picker with its days strip.
+void OpenTimePicker() {
+    OpenPopUp("Time picker", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTimePickerProController* picker = vnFactory::CreateTimePicker("_timePicker");
+        if (picker) picker->set_useDaysSelector(true);
+        return Hold(popUp, picker);
+    });
+}
+
+// The year calendar on the current month; a tapped day is logged.
+void OpenYearCalendar() {
+    OpenPopUp("Year calendar", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dYearCalendarProController* calendar = kpl::Stage::Gui::System::CreateYearCalendar();
+        if (calendar)
+            calendar->onDaySelectedCallback() +=
+                [](kplIGui3dYearCalendarProController* sender, kplIGui3dButtonProController*) {
+                    kpl::Console::WriteLine("vnFactory gallery: day " + sender->selectedDate().ToString("yyyy-MM-dd") +
+                                            " tapped");
+                };
+        return Hold(popUp, calendar);
+    });
+}
+
+// A row named `name` with an arrow and `caption` that runs `open`.
+kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
+    kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
+    row->set_isArrowSubMenuVisible(true);
+    if (kplIGui3dMeshText* text = row->text()) text->set_text(caption);
+    row->onClickedCallback() += [open](kplIGui3dTavRowProController*) { open(); };
+    return row;
+}
+
+// The pickers the factory and the toolkit offer, one row each.
+void OpenPickers() {
+    OpenPopUp("Pickers", false, [](kplIGui3dTavPopUpProController& popUp) {
+        const std::tuple<const char*, const char*, void (*)()> entries[] = {
+            {"iconPicker", "Icon picker", &OpenIconPicker},
+            {"timePicker", "Time picker", &OpenTimePicker},
+            {"yearCalendar", "Year calendar", &OpenYearCalendar}};
+        for (const auto& [name, caption, open] : entries) {
+            kplIGui3dTavRowProController* row = EntryRow(name, caption, open);
+            row->Update();
+            Hold(popUp, row);
+        }
+        return true;
+    });
+}
+
+// The row that opens the pickers, from the left edge of `area`.
+kplIGui3dBaseController* PickersEntry(const kplIGui3dItem& area) {
+    kplIGui3dTavRowProController* row = EntryRow("pickers", "Pickers", &OpenPickers);
     engine::Transform* t = row->item()->transform();
     const engine::Vector3 p = t->position();
     t->set_position({area.bounds().min().x, p.y, p.z});
-    row->set_isArrowSubMenuVisible(true);
-    row->onClickedCallback() += [](kplIGui3dTavRowProController*) { OpenIconPicker(); };
     return row;
 }
 
@@ -106,7 +201,8 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
         popUp->set_iconColor({0, 0, 0, 0});
         popUp->Update();
         // The widgets stand in a column from the top of the pop-up's content area, each
-        // at the x its creator gave it, a little in front of the pop-up.
+        // at the x its creator gave it, in front of the pop-up's (empty) content list, so
+        // that they take the taps on them.
         kplIGui3dListProController* list = popUp->list();
         const kplIGui3dItem* area = list && list->item() ? list->item() : popUp->item();
         const float gap = 0.1f * vnUtility::CalculateHeightRow(0);
@@ -125,7 +221,7 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             {vnFactory::CreateBarGraphRow("barGraph").get(), "Double row", false},
             {vnFactory::CreateCustomRow("customRow").get(), "Full-width row", false},
             {vnFactory::CreateButtonPreset().get(), "Preset", false},
-            {IconPickerEntry(*area), "Icon picker", false},
+            {PickersEntry(*area), "Pickers", false},
             {Image360Entry(*area), "Panorama", true},
         };
         const float half = 0.5f * area->bounds().size().x;
@@ -146,7 +242,7 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
                 t->set_position({p.x, top, p.z});
             }
             const engine::Vector3 local = t->localPosition();
-            t->set_localPosition({local.x, local.y, -0.002f});
+            t->set_localPosition({local.x, local.y, kColumnZ});
             if (!beside) top -= widget->item()->size().y * t->lossyScale().y + gap;
         }
         // Below them, the scene chrome at a reduced height: a web-page frame and a log
@@ -167,7 +263,7 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             const engine::Vector3 p = t->position();
             t->set_position({p.x, top, p.z});
             const engine::Vector3 local = t->localPosition();
-            t->set_localPosition({local.x, local.y, -0.002f});
+            t->set_localPosition({local.x, local.y, kColumnZ});
             top -= height * t->lossyScale().y + gap;
         }
         return popUp;

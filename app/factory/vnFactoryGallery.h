@@ -3,10 +3,11 @@
 // model knows the app area (its first change of the app width): Build's pop-up over the
 // app area and, in a column in front of it, one widget of each size class the factory
 // makes: a switch row (row), a bar-graph row (double row), a custom row (full-width row),
-// a preset button (row square) and, side by side, a row that opens the icon picker in
-// a pop-up (closed by its bar or by the choice of an icon) and a row that puts the
-// 360-degree image around the perspective camera; below them a web-page frame and a log monitor
-// with three lines, at reduced heights.
+// a preset button (row square) and, side by side, a row that opens the pickers in a
+// pop-up, one row each: the icon picker (closed by the choice of an icon too), the time
+// picker with its days strip and the year calendar, each in a pop-up of its own closed by
+// its bar, and a row that puts the 360-degree image around the perspective camera; below
+// them a web-page frame and a log monitor with three lines, at reduced heights.
 #include "engine/Component.h"
 #include "platform/Delegate.h"
 

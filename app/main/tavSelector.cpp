@@ -7,6 +7,7 @@
 #include "engine/Preferences.h"
 #include "engine/SceneObject.h"
 #include "toolkit/panels/kplGui3dPanels.h"
+#include "toolkit/time/kplGui3dTimeControls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,8 +45,10 @@ void tavSelector::OnCreate() {
     // Numbers and dates are written in invariant form throughout the app, and the
     // engine draws one frame per refresh, so neither needs setting here.
     dev_id() = engine::Device::uniqueIdentifier();
-    // The widgets the main controllers make come from the panels' and the app's creators.
+    // The widgets the main controllers make come from the panels', the time controls' and
+    // the app's creators.
     kplGui3dPanels::InstallCreators();
+    kplGui3dTimeControls::InstallCreators();
     vnFactoryCreators::Install();
     const std::string stored = engine::Preferences::GetString("AppVisualStyle", ToString(AppVisualStyle::Normal));
     if (StyleOf(stored) == AppVisualStyle::Dashboard)

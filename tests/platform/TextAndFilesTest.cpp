@@ -1,3 +1,4 @@
+#include "platform/Culture.h"
 #include "platform/Files.h"
 #include "platform/StringCompare.h"
 #include "platform/Utf8.h"
@@ -67,8 +68,11 @@ TEST(StringCompare, OrdinalAndIgnoreCase) {
     EXPECT_TRUE(platform::EndsWithOrdinalIgnoreCase("photo.JPG", ".jpg"));
     EXPECT_EQ(platform::IndexOfOrdinalIgnoreCase("abcDEF", "cd"), 2u);
     EXPECT_EQ(platform::IndexOfOrdinalIgnoreCase("abc", "x"), std::string_view::npos);
-    // the invariant mapping has no Turkish dotless i
+    // the invariant mapping has no Turkish dotless i; a culture's own mapping has
     EXPECT_EQ(platform::ToUpperInvariant("istanbul"), "ISTANBUL");
+    EXPECT_EQ(platform::ToUpper("istanbul", *platform::Culture::Get("tr-TR")), "\xC4\xB0STANBUL"); // İSTANBUL
+    EXPECT_EQ(platform::ToUpper("istanbul", *platform::Culture::Get("en_US")), "ISTANBUL");
+    EXPECT_EQ(platform::ToUpper("lunedi", platform::Culture::Invariant()), "LUNEDI");
     EXPECT_EQ(platform::ToLowerInvariant("\xC3\x88"
                                          "A"),
               "\xC3\xA8"

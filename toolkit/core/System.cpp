@@ -24,6 +24,8 @@
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
 #include "toolkit/core/kplIGui3dWindowProController.h"
+#include "toolkit/core/kplIGui3dYearCalendarProController.h"
+#include "toolkit/time/kplIGui3dDaysProController.h"
 
 namespace kpl::Stage::Gui {
 
@@ -111,6 +113,14 @@ kplControllerRef<kplIGui3dTabProController> System::CreateTabRef() {
 
 kplControllerRef<kplIGui3dEventProController> System::CreateEventRef() {
     return CreateTyped<kplIGui3dEventProController>("CreateEvent", "event editor");
+}
+
+kplControllerRef<kplIGui3dDaysProController> System::CreateDaysRef() {
+    return CreateTyped<kplIGui3dDaysProController>("CreateDays", "week-days selector");
+}
+
+kplControllerRef<kplIGui3dYearCalendarProController> System::CreateYearCalendarRef() {
+    return CreateTyped<kplIGui3dYearCalendarProController>("CreateYearCalendar", "year calendar");
 }
 
 kplControllerRef<kplIGui3dImage360ProController> System::CreateImage360Ref() {

@@ -38,6 +38,8 @@ class Transform;
 class kplIGui3dDropDownProController;
 class kplIGui3dTabProController;
 class kplIGui3dEventProController;
+class kplIGui3dDaysProController;
+class kplIGui3dYearCalendarProController;
 class kplIGui3dTextProController;
 
 // A callback without arguments (the overlay camera's click beside the overlay).
@@ -196,9 +198,14 @@ public:
     static kplControllerRef<kplIGui3dDropDownProController> CreateDropDownRef();
     static kplIGui3dTabProController* CreateTab() { return CreateTabRef().get(); }
     static kplControllerRef<kplIGui3dTabProController> CreateTabRef();
-    // The event editor of a week-timer panel, the same way.
+    // The time controls, the same way: the event editor of a week-timer panel, the
+    // week-days selector and the year calendar (built when it is handed out).
     static kplIGui3dEventProController* CreateEvent() { return CreateEventRef().get(); }
     static kplControllerRef<kplIGui3dEventProController> CreateEventRef();
+    static kplIGui3dDaysProController* CreateDays() { return CreateDaysRef().get(); }
+    static kplControllerRef<kplIGui3dDaysProController> CreateDaysRef();
+    static kplIGui3dYearCalendarProController* CreateYearCalendar() { return CreateYearCalendarRef().get(); }
+    static kplControllerRef<kplIGui3dYearCalendarProController> CreateYearCalendarRef();
     // The panels' display widgets, the same way. The 360-degree image gets no collider
     // and is put on the main layer as a whole object.
     static kplIGui3dImage360ProController* CreateImage360() { return CreateImage360Ref().get(); }

@@ -104,6 +104,19 @@ float kplGui3dPanelParts::FontSize(engine::Vector2 size, kplIGui3dAppUtility::EF
     return std::min(size.x, size.y) * factor * addScaleFactor;
 }
 
+engine::Vector3 kplGui3dPanelParts::Scale(engine::Vector3 componentSize, float otherScale) {
+    if (const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed())
+        return app->CalculateScale(componentSize, otherScale);
+    const float m = std::min(componentSize.x, componentSize.y);
+    if (!(componentSize.x > 0) || !(componentSize.y > 0)) return {otherScale, otherScale, 0};
+    return {m / componentSize.x * otherScale, m / componentSize.y * otherScale, 0};
+}
+
+std::string kplGui3dPanelParts::Translate(const std::string& text) {
+    const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed();
+    return app ? app->Translate(text) : text;
+}
+
 bool kplGui3dPanelParts::useFX() {
     const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed();
     return app && app->useFX();

@@ -74,7 +74,13 @@ public:
     // a tenth of the 2-unit-high view, the same font-size rule, effects off.
     static float RowHeight();
     static float FontSize(engine::Vector2 size, kplIGui3dAppUtility::EFontSize fontScale, float addScaleFactor);
+    // The mesh scale that draws a centred square of `otherScale` times the smaller side
+    // of an item of `componentSize`: (m / width, m / height, 0) times `otherScale`, m the
+    // smaller side (one for an item without area).
+    static engine::Vector3 Scale(engine::Vector3 componentSize, float otherScale);
     static bool useFX();
+    // A caption in the app's language; the key itself without an installed app.
+    static std::string Translate(const std::string& text);
     // The app area and the alignment of full-screen panels (kplIGui3dAppUtility); without
     // an installed app: the main GUI camera's view (2 x 2 without one), centred.
     static engine::Vector2 AppSize();

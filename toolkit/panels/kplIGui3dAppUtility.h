@@ -1,8 +1,9 @@
 #pragma once
 // kplIGui3dAppUtility: what the toolkit's panels ask of the app they are drawn for: the
 // row height every building block derives its sizes from, font sizes, the scale that
-// draws a square picture in an item, and whether effects (blurred backdrops, animations)
-// are on. The app implements it and installs it at start-up.
+// draws a square picture in an item, whether effects (blurred backdrops, animations)
+// are on, and the captions in the app's language. The app implements it and installs it
+// at start-up.
 //
 // process-wide: the installed implementation, because the process runs one app.
 #include "engine/Vector2.h"
@@ -32,6 +33,8 @@ public:
     // centred.
     virtual engine::Vector2 appSize() const;
     virtual kplAlignUtility::EMode alignmentMode() const { return kplAlignUtility::EMode::Center; }
+    // A caption in the app's language; an app that does not say: the key itself.
+    virtual std::string Translate(const std::string& text) const { return text; }
 
     // The installed implementation; none before the app installs one.
     static kplIGui3dAppUtility* installed();

@@ -131,6 +131,9 @@ void kplGui3dTavCustomRowProController::onAwake(engine::Component* behaviour) {
         iconRow->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
         iconRow->onGfxStateCallback() +=
             [this](kplIGui3dButtonProController* b, EGfxState s) { on_icon_gfx(b, m_iconRowModel, s); };
+        // shown with a row icon only: before it is laid out its collider would take the
+        // taps meant for whatever lies under the row
+        iconRow->item()->set_isActive(false);
     }
 
     m_oText = System::CreateTextRef();
@@ -286,6 +289,7 @@ void kplGui3dTavCustomRowProController::setComponentIcon(std::optional<IconModel
 void kplGui3dTavCustomRowProController::setRowIcon(std::optional<IconModel> icon, float scale) {
     m_iconRowModel = std::move(icon);
     m_iconRowScale = scale;
+    if (kplIGui3dItem* item = ItemOf(m_iconRow.get())) item->set_isActive(m_iconRowModel.has_value());
     if (!m_iconRowModel) return;
     show_look(m_iconRow.get(), *m_iconRowModel, false);
     update_presentation();

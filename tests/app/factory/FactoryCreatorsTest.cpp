@@ -33,6 +33,7 @@
 #include "toolkit/panels/kplIGui3dTavCheckBoxSquareProController.h"
 #include "toolkit/panels/kplIGui3dTavCustomButtonProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "toolkit/time/kplIGui3dTimePickerProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowBrowserProController.h"
@@ -139,6 +140,11 @@ TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
          "kpl.Stage.Object"},
         {"app area", [] { return vnFactory::CreatePasswordMessageBox("password").get(); }, {6, 8, 0}, 0, "password"},
         {"app area (check box)", [] { return vnFactory::CreateCheckBoxSquare("check").get(); }, {6, 8, 0}, 0, "check"},
+        {"app area (time picker)",
+         [] { return vnFactory::CreateTimePicker("_timePicker"); },
+         {6, 8, 0},
+         0,
+         "_timePicker"},
         {"row square", [] { return vnFactory::CreateButtonPreset().get(); }, {1, 1, 0}, 0, "TavPresetButton"},
         {"half the app area", [] { return vnFactory::CreateNotificationItem("card").get(); }, {3, 4, 0}, 0.3f, "card"},
     };

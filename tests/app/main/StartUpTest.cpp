@@ -10,6 +10,8 @@
 #include "engine/Time.h"
 #include "engine/input/ScreenEvents.h"
 #include "tests/support/testing/LogCapture.h"
+#include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/core/Factory.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 #include "toolkit/core/kplHIDManager.h"
@@ -139,6 +141,12 @@ TEST_F(StartUpTest, TheDashboardStyleIsChosenInAnyLetterCase) {
     normal->AddComponent<tavSelector>();
     EXPECT_NE(normal->GetComponent<tav_model>(), nullptr);
     EXPECT_EQ(normal->GetComponent<multiTAV>(), nullptr);
+    // the time controls are installed with the panels: the controllers' week-timer panels
+    // get the real event editor, the gallery its time picker
+    for (const char* creator : {"CreateDays", "CreateEvent", "CreateYearCalendar"})
+        EXPECT_TRUE(kpl::Stage::Factory::HasCreator(creator)) << creator;
+    EXPECT_TRUE(kplGui3dSystem::HasCreator("Create3dEventPro"));
+    EXPECT_TRUE(kplGui3dSystem::HasCreator("Create3dYearCalendarPro"));
 }
 
 TEST_F(StartUpTest, CustomAppDataFilesThatAreRefusedOrBroken) {

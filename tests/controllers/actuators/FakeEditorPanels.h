@@ -233,12 +233,26 @@ private:
 
 class FakeEventEditorController final : public FakeWidgetBase, public kplIGui3dEventProController {
 public:
-    std::uint8_t maskDays() const override { return days; }
-    int hours() const override { return hour; }
-    int minutes() const override { return minute; }
-    std::uint8_t days = 0;
-    int hour = 0;
-    int minute = 0;
+    kplIGui3dTitleBarProController* titleBar() const override { return nullptr; }
+    kplIGui3dDaysProController* days() const override { return nullptr; }
+    kplIGui3dNumericPadProController* numericPad() const override { return nullptr; }
+    int maskDays() const override { return mask; }
+    void set_maskDays(int v) override { mask = v & 0x7F; }
+    std::uint8_t hours() const override { return hour; }
+    void set_hours(std::uint8_t v) override { hour = v; }
+    std::uint8_t minutes() const override { return minute; }
+    void set_minutes(std::uint8_t v) override { minute = v; }
+    void SetNowDateTime() override {}
+    void SetDateTime(const platform::DateTime&) override {}
+    kplGui3dEventProControllerEvent& onBackCallback() override { return back; }
+    kplGui3dEventProControllerEvent& onDeleteCallback() override { return remove; }
+    float titleBarSizeY() const override { return barHeight; }
+    void set_titleBarSizeY(float v) override { barHeight = v; }
+    int mask = 0;
+    std::uint8_t hour = 0;
+    std::uint8_t minute = 0;
+    float barHeight = 0;
+    kplGui3dEventProControllerEvent back, remove;
 };
 
 class FakeForceTimerRow final : public kplIGui3dTavRowForceTimerProController {

@@ -461,9 +461,48 @@ class TestEditor final : public TextWidget<Base> {};
 
 class TestEventEditor final : public TextWidget<kplIGui3dEventProController> {
 public:
-    std::uint8_t maskDays() const override { return 0; }
-    int hours() const override { return 0; }
-    int minutes() const override { return 0; }
+    kplIGui3dTitleBarProController* titleBar() const override { return nullptr; }
+    kplIGui3dDaysProController* days() const override { return nullptr; }
+    kplIGui3dNumericPadProController* numericPad() const override { return nullptr; }
+    int maskDays() const override { return 0; }
+    void set_maskDays(int) override {}
+    std::uint8_t hours() const override { return 0; }
+    void set_hours(std::uint8_t) override {}
+    std::uint8_t minutes() const override { return 0; }
+    void set_minutes(std::uint8_t) override {}
+    void SetNowDateTime() override {}
+    void SetDateTime(const platform::DateTime&) override {}
+    kplGui3dEventProControllerEvent& onBackCallback() override { return events; }
+    kplGui3dEventProControllerEvent& onDeleteCallback() override { return events; }
+    float titleBarSizeY() const override { return 0; }
+    void set_titleBarSizeY(float) override {}
+    kplGui3dEventProControllerEvent events;
+};
+
+class TestYearCalendar final : public TextWidget<kplIGui3dYearCalendarProController> {
+public:
+    kplIGui3dTitleBarProController* titleBar() const override { return nullptr; }
+    bool bottomTitleBar() const override { return false; }
+    void set_bottomTitleBar(bool) override {}
+    platform::DateTime min() const override { return {}; }
+    void set_min(const platform::DateTime&) override {}
+    platform::DateTime max() const override { return {}; }
+    void set_max(const platform::DateTime&) override {}
+    platform::DateTime currentMonthYear() const override { return {}; }
+    platform::DateTime selectedDate() const override { return {}; }
+    void SelectMonthYear(const platform::DateTime&) override {}
+    void SelectDays(const std::vector<platform::DateTime>&) override {}
+    void DisableDays(const std::vector<platform::DateTime>&) override {}
+    std::vector<platform::DateTime> GetSelectedDays() const override { return {}; }
+    void Draw() override {}
+    kplGui3dYearCalendarProControllerEvent& onPreviousCallback() override { return months; }
+    kplGui3dYearCalendarProControllerEvent& onNextCallback() override { return months; }
+    kplGui3dYearCalendarProControllerEvent& onChangeMonthCallback() override { return months; }
+    kplGui3dYearCalendarProControllerDaySelectedEvent& onDaySelectedCallback() override { return day; }
+    kplGui3dYearCalendarProControllerGfxEvent& onGfxStateCallback() override { return gfx; }
+    kplGui3dYearCalendarProControllerEvent months;
+    kplGui3dYearCalendarProControllerDaySelectedEvent day;
+    kplGui3dYearCalendarProControllerGfxEvent gfx;
 };
 
 class TestTimerEditor final : public TextWidget<kplIGui3dTimerProController> {
@@ -624,8 +663,7 @@ TEST_F(ClassicSystemTest, SharedEditorsAreMadeHiddenAndTheTimerUsesTheSharedEven
         kplGui3dSystem::InstallCreator("Create3dTunerWeek", AddWidget<TestEditor<kplIGui3dTunerWeekController>>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dEventPro", AddWidget<TestEventEditor>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dTimerPro", AddWidget<TestTimerEditor>));
-    ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dYearCalendarPro",
-                                               AddWidget<TestEditor<kplIGui3dYearCalendarProController>>));
+    ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dYearCalendarPro", AddWidget<TestYearCalendar>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dYearTimerCalendarPro",
                                                AddWidget<TestEditor<kplIGui3dYearTimerCalendarProController>>));
     // the panels' loader

@@ -6,6 +6,7 @@
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "widgets/rows/kplGui3dTavCustomRowPro.h"
@@ -300,4 +301,27 @@ TEST_F(FormRowTest, ARelayoutClosingTheOptionsGivesTheInteractivityBackToo) {
     EXPECT_TRUE(Interactive(row.component()));
     EXPECT_TRUE(Interactive(row.flagButton()));
     EXPECT_FALSE(Interactive(row.textField())) << "still read-only";
+}
+
+TEST_F(FormRowTest, ARowWithoutARowIconLeavesTheTapsUnderItAlone) {
+    auto& row = NewRow();
+    engine::Transform* found = row.item()->transform()->Find("_iconRow");
+    ASSERT_NE(nullptr, found);
+    engine::SceneObject* iconRow = &found->sceneObject();
+    EXPECT_FALSE(iconRow->active()) << "no row icon: nothing to show or tap";
+    // a button just under the row, where the row icon's collider would hang before its
+    // first layout
+    kplGui3dButtonProController* under = toolkit_test::MakeButton("under", kpl::Stage::Gui::System::transform());
+    under->item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
+    under->item()->set_size({0.5f, 0.2f, 0});
+    under->item()->transform()->set_position({kLeft, kTop - H - 0.05f, 0});
+    int taps = 0;
+    under->onClickedCallback() += [&](kplIGui3dButtonProController*) { ++taps; };
+    Tap(Px(*under->item()));
+    EXPECT_EQ(1, taps);
+
+    row.setRowIcon(Picture(), 0.8f);
+    EXPECT_TRUE(iconRow->active());
+    row.setRowIcon(std::nullopt, 1);
+    EXPECT_FALSE(iconRow->active());
 }

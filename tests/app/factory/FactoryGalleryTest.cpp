@@ -1,0 +1,85 @@
+// The widget factory's gallery on the panels' GUI system with the factory's and the time
+// controls' creators and the app area the view: the row that opens the pickers takes the
+// tap, and its pop-up opens the icon picker, the time picker with its days strip and the
+// year calendar, each in a pop-up in front of the one it came from, on the pop-up layer.
+#include "tests/toolkit/TimeControlsTestSupport.h"
+#include "tests/widgets/WidgetsTestSupport.h"
+
+#include "app/factory/vnFactoryCreators.h"
+#include "app/factory/vnFactoryGallery.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/time/kplGui3dTimePickerPro.h"
+#include "toolkit/time/kplGui3dYearCalendarPro.h"
+
+#include <string>
+
+using namespace widgets_test;
+
+namespace {
+
+class FactoryGalleryTest : public WidgetsTest {
+protected:
+    void SetUp() override {
+        WidgetsTest::SetUp();
+        m_hooks.Install(clock);
+        vnFactoryCreators::Install();
+        StartPanels();
+        const engine::Vector3 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
+        vnScreen::SetAppWidth(view.x, false);
+        vnScreen::SetAppHeight(view.y, false);
+    }
+    void TearDown() override {
+        vnFactoryCreators::Uninstall();
+        WidgetsTest::TearDown();
+        m_hooks.Uninstall();
+    }
+    // The active object named `name`, none when there is none.
+    engine::SceneObject* Active(const std::string& name) const {
+        for (engine::SceneObject* o : world->objects())
+            if (o->name() == name && o->activeInHierarchy() && !o->isDestroyRequested()) return o;
+        return nullptr;
+    }
+    // Taps the row named `name` a quarter in from its left edge (a row takes the taps on
+    // its left half) and runs the frames.
+    void TapRow(const std::string& name) {
+        engine::SceneObject* row = Active(name);
+        ASSERT_NE(nullptr, row) << name;
+        const engine::Bounds b = row->GetComponent<engine::BoxCollider>()->bounds();
+        const engine::Vector3 at{b.min().x + 0.25f * b.size().x, b.center().y, b.center().z};
+        Script(std::to_string(world->time().frameCount + 1) + " click " + Px(at) + "\n");
+        Frames(4);
+    }
+
+    toolkit_test::TimeControlsHooks m_hooks;
+};
+
+} // namespace
+
+TEST_F(FactoryGalleryTest, ThePickersRowOpensTheTimePickerAndTheYearCalendar) {
+    ASSERT_NE(nullptr, vnFactoryGallery::Build());
+    TapRow("pickers");
+    ASSERT_NE(nullptr, Active("timePicker")) << "the pickers' pop-up";
+    EXPECT_NE(nullptr, Active("iconPicker"));
+    TapRow("timePicker");
+    engine::SceneObject* picker = Active("_timePicker");
+    ASSERT_NE(nullptr, picker);
+    auto* shell = picker->GetComponent<kplGui3dTimePickerPro>();
+    ASSERT_NE(nullptr, shell);
+    EXPECT_TRUE(shell->controller().useDaysSelector());
+    EXPECT_TRUE(shell->controller().days()->item()->isActive());
+    EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, picker->layer());
+
+    // its bar closes it; the pickers' pop-up is still there for the calendar
+    Script(std::to_string(world->time().frameCount + 1) + " click " +
+           Px(engine::Vector3{0, kpl::Stage::Gui::System::mainCamera()->worldViewMax().y - 0.02f, 0}) + "\n");
+    Frames(4);
+    EXPECT_EQ(nullptr, Active("_timePicker"));
+    TapRow("yearCalendar");
+    engine::SceneObject* calendar = Active("kpl.Stage.YearCalendar");
+    ASSERT_NE(nullptr, calendar);
+    EXPECT_NE(nullptr, calendar->GetComponent<kplGui3dYearCalendarPro>());
+    EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, calendar->layer());
+}

@@ -1,0 +1,115 @@
+// Headless screens of the time controls on a started GUI system with the real Tav skin,
+// upright (1080 x 1920) and landscape (1280 x 720), compared with their reviewed
+// references: three days strips in en-US, zh-CN and he-IL; the time picker over the view
+// with its days strip and the second hour digit being typed; the event editor; a
+// calendar month with today, two selected days and the days before today disabled.
+#include "tests/toolkit/TimeControlsTestSupport.h"
+
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dNumericPadProController.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/time/kplGui3dEventProController.h"
+#include "toolkit/time/kplGui3dTimePickerPro.h"
+#include "toolkit/time/kplGui3dYearCalendarProController.h"
+
+#include <string>
+#include <vector>
+
+using namespace toolkit_test;
+
+namespace {
+
+struct ScreenSize {
+    int width, height;
+    const char* suffix;
+    const char* name;
+};
+const ScreenSize kSizes[] = {{1080, 1920, "", "Upright"}, {1280, 720, "_landscape", "Landscape"}};
+
+class ScreenshotTimeControlsTest : public PanelsScreenTest, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        PanelsScreenTest::SetUp();
+        SetNow(clock, Local(2024, 5, 15, 9, 41)); // a Wednesday
+        m_hooks.Install(clock);
+        if (!StartScreen(GetParam().width, GetParam().height))
+            GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    }
+    void TearDown() override {
+        PanelsScreenTest::TearDown();
+        m_hooks.Uninstall();
+    }
+    static std::string Name(const char* base) { return std::string(base) + GetParam().suffix + ".png"; }
+    // Sizes an item to the whole view and puts it at the view's top-left corner.
+    static void FillView(kplIGui3dItem& item) {
+        const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+        const engine::Vector3 min = camera->worldViewMin(), delta = camera->worldViewDelta();
+        Place(item, min.x, min.y + delta.y, delta.x, delta.y);
+    }
+    void Type(kplIGui3dNumericPadProController& pad, int digit) {
+        const long f = static_cast<long>(world->time().frameCount) + 1;
+        Script(std::to_string(f) + " click " + Px(*pad.numbers()[static_cast<std::size_t>(digit)]->item()) + "\n");
+        Frames(3);
+    }
+
+    TimeControlsHooks m_hooks;
+};
+
+} // namespace
+
+TEST_P(ScreenshotTimeControlsTest, DaysStripsInThreeLocales) {
+    const engine::Vector3 min = kpl::Stage::Gui::System::mainCamera()->worldViewMin();
+    const engine::Vector3 delta = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
+    const float width = 0.9f * delta.x, height = 0.16f;
+    float top = min.y + 0.75f * delta.y;
+    for (const char* locale : {"en-US", "zh-CN", "he-IL"}) {
+        kplGui3dMeshText::set_locale(locale);
+        kplIGui3dDaysProController* days = kpl::Stage::Gui::System::CreateDays();
+        ASSERT_NE(nullptr, days);
+        Place(*days->item(), min.x + 0.05f * delta.x, top, width, height);
+        days->set_toggle(true);
+        days->set_maskDays(0x15); // Monday, Wednesday, Friday
+        days->Update();
+        top -= 0.25f * delta.y;
+    }
+    kplGui3dMeshText::set_locale("en-US");
+    Check(Name("time_days_locales"));
+}
+
+TEST_P(ScreenshotTimeControlsTest, TimePickerWithItsDaysStripWhileTypingTheHours) {
+    auto& picker = Make<kplGui3dTimePickerPro>("_timePicker");
+    FillView(*picker.item());
+    picker.set_useDaysSelector(true);
+    picker.set_daysMask(0x1F); // Monday to Friday
+    picker.Update();
+    Type(*picker.numericPad(), 1); // 19:41, the second hour digit next
+    ASSERT_EQ(2, picker.editPosition());
+    Check(Name("time_picker"));
+}
+
+TEST_P(ScreenshotTimeControlsTest, EventEditor) {
+    auto* editor = dynamic_cast<kplGui3dEventProController*>(kpl::Stage::Gui::System::CreateEvent());
+    ASSERT_NE(nullptr, editor);
+    FillView(*editor->item());
+    editor->set_maskDays(0x21); // Monday and Saturday
+    editor->set_hours(7);
+    editor->set_minutes(30);
+    editor->Update();
+    Check(Name("time_event_editor"));
+}
+
+TEST_P(ScreenshotTimeControlsTest, CalendarMonthWithTodaySelectedAndDisabledDays) {
+    auto* calendar = dynamic_cast<kplGui3dYearCalendarProController*>(kpl::Stage::Gui::System::CreateYearCalendar());
+    ASSERT_NE(nullptr, calendar);
+    // as the weekly timer's calendar: from today, the days before it disabled
+    calendar->set_min(Local(2024, 5, 15));
+    std::vector<platform::DateTime> before;
+    for (int d = 1; d < 15; ++d) before.push_back(Local(2024, 5, d));
+    calendar->DisableDays(before);
+    calendar->SelectDays({Local(2024, 5, 17), Local(2024, 5, 24)});
+    FillView(*calendar->item());
+    Check(Name("time_year_calendar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotTimeControlsTest, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });
