@@ -126,7 +126,8 @@ void kplGui3dTavRowChronothermostatProController::set_IsDisable(bool value) {
 
 void kplGui3dTavRowChronothermostatProController::DisableAllInteraction(bool value) {
     m_row.DisableAllInteraction(value);
-    if (kplIGui3dItem* row = m_baseItem.item()) row->set_isInteractive(!value);
+    // a disabled row item stays untouchable (its base row's rule)
+    if (kplIGui3dItem* row = m_baseItem.item()) row->set_isInteractive(!value && !m_row.IsDisable());
 }
 
 // ---- taps

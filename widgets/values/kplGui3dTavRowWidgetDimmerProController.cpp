@@ -169,7 +169,8 @@ void kplGui3dTavRowWidgetDimmerProController::set_zHeigthNumericPad(float value)
 
 void kplGui3dTavRowWidgetDimmerProController::DisableAllInteraction(bool value) {
     m_row.DisableAllInteraction(value);
-    if (kplIGui3dItem* row = m_baseItem.item()) row->set_isInteractive(!value);
+    // a disabled row item stays untouchable (its base row's rule)
+    if (kplIGui3dItem* row = m_baseItem.item()) row->set_isInteractive(!value && !m_row.IsDisable());
     apply_slider_state();
 }
 
