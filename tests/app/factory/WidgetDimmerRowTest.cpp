@@ -348,9 +348,9 @@ TEST_F(WidgetDimmerRowTest, HiddenRowsTakeNoTapOnAnyPartAndDisabledPartsFollowTh
     struct Row {
         const char* kind;
         kplIGui3dBaseController* row;
-        // the parts a user taps, those that show the disabled transparency, and a counter of
-        // the row's events
-        std::vector<kplIGui3dItem*> taps, dimmed;
+        // the parts a user taps, those that show the disabled transparency, and those that
+        // keep their own look when disabled but are not drawn either when hidden
+        std::vector<kplIGui3dItem*> taps, dimmed, undrawn;
         std::function<void(bool)> hide, disable;
     };
     int events = 0;
@@ -367,12 +367,14 @@ TEST_F(WidgetDimmerRowTest, HiddenRowsTakeNoTapOnAnyPartAndDisabledPartsFollowTh
          &dimmer,
          {dimmer.switchButton()->item(), dimmer.slider()->handler()->item()},
          {dimmer.switchButton()->item(), dimmer.textValue()->item()},
+         {dimmer.slider()->item(), dimmer.slider()->handler()->item()},
          [&](bool v) { dimmer.set_IsHide(v); },
          [&](bool v) { dimmer.set_IsDisable(v); }},
         {"chronothermostat",
          chrono,
          {chrono->switchButton()->item(), chrono->chronothermostatButton()->item()},
          {chrono->switchButton()->item(), chrono->chronothermostatButton()->item()},
+         {},
          [&](bool v) { chrono->set_IsHide(v); },
          [&](bool v) { chrono->set_IsDisable(v); }},
     };
@@ -384,8 +386,12 @@ TEST_F(WidgetDimmerRowTest, HiddenRowsTakeNoTapOnAnyPartAndDisabledPartsFollowTh
             Tap(*part);
         }
         for (kplIGui3dItem* part : r.dimmed) EXPECT_NEAR(1, part->transparency(), 1e-5f) << "not drawn";
+        for (kplIGui3dItem* part : r.undrawn) EXPECT_NEAR(1, part->transparency(), 1e-5f) << "not drawn";
+        r.row->Update();
+        for (kplIGui3dItem* part : r.undrawn) EXPECT_NEAR(1, part->transparency(), 1e-5f) << "after a layout";
         EXPECT_EQ(0, events);
         r.hide(false);
+        for (kplIGui3dItem* part : r.undrawn) EXPECT_NEAR(0, part->transparency(), 1e-5f) << "drawn again";
 
         r.disable(true);
         for (kplIGui3dItem* part : r.taps) {
