@@ -100,6 +100,8 @@ struct RGBRowTag {};
 struct HUERowTag {};
 struct SeekerTag {};
 struct DropDownTag {};
+struct RowWidgetDimmerTag {};
+struct ChronotermostatRowTag {};
 struct TavLoginTag {};
 struct TavDashboardLoginTag {};
 struct LoginItemTag {};
@@ -229,6 +231,8 @@ VN_FACTORY_NAMED_SLOT(RGBRow, kplIGui3dTavRowRGBProController)
 VN_FACTORY_NAMED_SLOT(HUERow, kplIGui3dTavRowHUEProController)
 VN_FACTORY_NAMED_SLOT(Seeker, kplIGui3dTavRowSeekerProController)
 VN_FACTORY_NAMED_SLOT(DropDown, kplIGui3dTavRowDropDownProController)
+VN_FACTORY_NAMED_SLOT(RowWidgetDimmer, kplIGui3dTavRowWidgetDimmerProController)
+VN_FACTORY_NAMED_SLOT(ChronotermostatRow, kplIGui3dTavRowChronothermostatProController)
 VN_FACTORY_UNNAMED_SLOT(TavLogin, kplIGui3dTavLoginProController)
 VN_FACTORY_UNNAMED_SLOT(TavDashboardLogin, kplIGui3dTavDashboardLoginProController)
 VN_FACTORY_NAMED_SLOT(LoginItem, kplIGui3dTavLoginRowProController)

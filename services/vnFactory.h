@@ -68,6 +68,8 @@ class kplIGui3dTavRowSeekerProController;
 class kplIGui3dTavRowDropDownProController;
 class kplIGui3dTavRowRGBProController;
 class kplIGui3dTavRowHUEProController;
+class kplIGui3dTavRowWidgetDimmerProController;
+class kplIGui3dTavRowChronothermostatProController;
 
 class kplIGui3dTavTimerProController;
 class kplIGui3dTavForceTimerProController;
@@ -360,6 +362,13 @@ public:
     // bar hidden, named `name`.
     static void InstallCreateDropDown(NamedCreator<kplIGui3dTavRowDropDownProController> creator);
     static kplControllerRef<kplIGui3dTavRowDropDownProController> CreateDropDown(const std::string& name);
+    // Widget-dimmer row: a double row, centred, row text, feedback bar hidden, named `name`.
+    static void InstallCreateRowWidgetDimmer(NamedCreator<kplIGui3dTavRowWidgetDimmerProController> creator);
+    static kplControllerRef<kplIGui3dTavRowWidgetDimmerProController> CreateRowWidgetDimmer(const std::string& name);
+    // Chronothermostat row: a row, centred, row text, named `name`.
+    static void InstallCreateChronotermostatRow(NamedCreator<kplIGui3dTavRowChronothermostatProController> creator);
+    static kplControllerRef<kplIGui3dTavRowChronothermostatProController>
+    CreateChronotermostatRow(const std::string& name);
 
     // ---- the editor panels of the actuator controllers' edit modes
     // Week-timer panel, named `name`.
@@ -431,7 +440,8 @@ public:
     static void
     InstallCreateScreenOrientationSelector(UnnamedCreator<kplIGui3dTavScreenOrientationSelectorProController> creator);
     static kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> CreateScreenOrientationSelector();
-    // Colour picker: the app area, twelve preset colours, current colour grey, named `name`.
+    // Colour picker: the app area, app-aligned, font 0.3 row heights, a clear untextured
+    // background, the twelve default preset colours, current colour grey, named `name`.
     static void InstallCreateColor(NamedCreator<kplIGui3dTavRGBProController> creator);
     static kplControllerRef<kplIGui3dTavRGBProController> CreateColor(const std::string& name);
     // Camera snapshot widget: 1 x 1, centred, updated, the device camera started (Play).

@@ -13,6 +13,9 @@
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplControllerRef.h"
 
+#include "engine/Color32.h"
+
+#include <array>
 #include <string>
 
 namespace engine {
@@ -236,6 +239,17 @@ public:
     static kplControllerRef<kplIGui3dTavNumericPadProController> CreateTavNumericPad(const std::string& name);
     // App area class, app-aligned, no text set-up.
     static kplControllerRef<kplIGui3dTimePickerProController> CreateTimePicker(const std::string& name);
+    // Double row class, centred, row text, feedback bar hidden.
+    static kplControllerRef<kplIGui3dTavRowWidgetDimmerProController> CreateRowWidgetDimmer(const std::string& name);
+    // Row class, centred, row text.
+    static kplControllerRef<kplIGui3dTavRowChronothermostatProController>
+    CreateChronotermostatRow(const std::string& name);
+    // App area class, app-aligned, font size 0.3 R, a clear untextured background, the
+    // twelve default preset colours (DefaultPresetColors) and grey (0.5, 0.5, 0.5, 1) as
+    // the current colour.
+    static kplControllerRef<kplIGui3dTavRGBProController> CreateColor(const std::string& name);
+    // The colour picker's default presets 0 to 11, opaque.
+    static const std::array<engine::Color32, 12>& DefaultPresetColors();
 
     // ---- page components (vnFactoryCreatorsPage.cpp)
     // Fill and empty the slots of this block and the icon widget step (Install and

@@ -1,12 +1,17 @@
-// The widget factory's creators of the value rows, the numeric pad and the time picker.
+// The widget factory's creators of the value rows, the numeric pad, the time picker and
+// the colour picker.
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "services/vnFactory.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/time/kplGui3dTimePickerPro.h"
 #include "widgets/entry/kplGui3dTavNumericPadPro.h"
+#include "widgets/entry/kplGui3dTavRGBPro.h"
+#include "widgets/values/kplGui3dTavChronothermostatRowPro.h"
 #include "widgets/values/kplGui3dTavRowShutterPro.h"
 #include "widgets/values/kplGui3dTavRowSliderPro.h"
 #include "widgets/values/kplGui3dTavRowTunerPro.h"
+#include "widgets/values/kplGui3dTavRowWidgetDimmerPro.h"
 
 namespace {
 
@@ -66,6 +71,57 @@ kplControllerRef<kplIGui3dTimePickerProController> vnFactoryCreators::CreateTime
     return w;
 }
 
+kplControllerRef<kplIGui3dTavRowWidgetDimmerProController>
+vnFactoryCreators::CreateRowWidgetDimmer(const std::string& name) {
+    auto w = F::New<kplGui3dTavRowWidgetDimmerPro>("CreateRowWidgetDimmer");
+    w.get()->set_isFeedbackBarVisible(false);
+    F::Finish(*w.get(), F::DoubleRow(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavRowChronothermostatProController>
+vnFactoryCreators::CreateChronotermostatRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavChronothermostatRowPro<>>("CreateChronotermostatRow");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+const std::array<engine::Color32, 12>& vnFactoryCreators::DefaultPresetColors() {
+    static const std::array<engine::Color32, 12> presets{{
+        {0, 255, 115, 255},
+        {0, 254, 252, 255},
+        {248, 3, 81, 255},
+        {255, 127, 0, 255},
+        {255, 204, 0, 255},
+        {255, 0, 68, 255},
+        {127, 0, 255, 255},
+        {1, 11, 255, 255},
+        {0, 151, 254, 255},
+        {0, 150, 255, 255},
+        {0, 255, 208, 255},
+        {28, 255, 0, 255},
+    }};
+    return presets;
+}
+
+kplControllerRef<kplIGui3dTavRGBProController> vnFactoryCreators::CreateColor(const std::string& name) {
+    auto w = F::New<kplGui3dTavRGBPro>("CreateColor");
+    kplIGui3dTavRGBProController* picker = w.get();
+    F::FontSize(*picker);
+    if (kplIGui3dMesh* mesh = picker->item()->mesh()) {
+        mesh->set_texture(nullptr);
+        mesh->set_color({0, 0, 0, 0});
+        mesh->Update();
+    }
+    F::Finish(*picker, F::AppArea(), static_cast<int>(F::AppAlignment()), false, name, false);
+    const auto& presets = DefaultPresetColors();
+    for (int id = 0; id < static_cast<int>(presets.size()); ++id)
+        picker->SetPresetColor(id, engine::Color(presets[static_cast<std::size_t>(id)]));
+    picker->SetColor(engine::Color(0.5f, 0.5f, 0.5f, 1));
+    picker->Update();
+    return w;
+}
+
 void vnFactoryCreators::InstallValues() {
     vnFactory::InstallCreateTuner([](const std::string& name) { return CreateTuner(name); });
     vnFactory::InstallCreateTunerRange(
@@ -75,6 +131,9 @@ void vnFactoryCreators::InstallValues() {
     vnFactory::InstallCreateShutter(&CreateShutter);
     vnFactory::InstallCreateTavNumericPad(&CreateTavNumericPad);
     vnFactory::InstallCreateTimePicker(&CreateTimePicker);
+    vnFactory::InstallCreateRowWidgetDimmer(&CreateRowWidgetDimmer);
+    vnFactory::InstallCreateChronotermostatRow(&CreateChronotermostatRow);
+    vnFactory::InstallCreateColor(&CreateColor);
 }
 
 void vnFactoryCreators::UninstallValues() {
@@ -84,4 +143,7 @@ void vnFactoryCreators::UninstallValues() {
     vnFactory::InstallCreateShutter({});
     vnFactory::InstallCreateTavNumericPad({});
     vnFactory::InstallCreateTimePicker({});
+    vnFactory::InstallCreateRowWidgetDimmer({});
+    vnFactory::InstallCreateChronotermostatRow({});
+    vnFactory::InstallCreateColor({});
 }

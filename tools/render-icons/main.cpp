@@ -97,6 +97,12 @@ struct Picture {
     char32_t cp;
     char32_t badge = 0;
     bool knockout = false;
+    // with a badge: the icon's square in the upper left corner and its glyph, the badge's
+    // square and glyph, in pixels
+    int mainBox = 104;
+    int mainPixels = 76;
+    int badgeBox = 52;
+    int badgePixels = 40;
 };
 
 // The skin textures the standard icons and the edit-mode options show.
@@ -127,6 +133,9 @@ const std::vector<Picture> kPictures = {
     {"sunset_offset_plus", 0xf186, 0xf067},
     {"sunset_offset_minus", 0xf186, 0xf068},
     {"tavError", 0xf071},
+    // the chronothermostat row's week-programme button: a thermometer with a clock
+    // (both large, as the button shows the picture at half its side)
+    {"chronothermostat", 0xf2c9, 0xf017, false, 84, 80, 68, 56},
     // the header's home button (tinted with the home-button colour) and its logout button
     {"home", 0xf015},
     {"setting", 0xf013},
@@ -163,14 +172,15 @@ bool WritePicture(const tav::FontFace& face, const Picture& picture, const std::
             }
         return WritePng(dir / (std::string(picture.file) + ".png"), n, n, 2, px);
     }
-    bool ok = DrawGlyph(face, picture.cp, picture.badge ? 76 : kGlyphPixels, px, n, 0, 0, picture.badge ? 104 : n);
+    bool ok = picture.badge ? DrawGlyph(face, picture.cp, picture.mainPixels, px, n, 0, 0, picture.mainBox)
+                            : DrawGlyph(face, picture.cp, kGlyphPixels, px, n, 0, 0, n);
     if (ok && picture.badge) {
-        const int size = 52, left = n - size, top = n - size;
+        const int size = picture.badgeBox, left = n - size, top = n - size;
         const double c = left + size / 2.0, r = size / 2.0;
         for (int y = top - 6; y < n; ++y)
             for (int x = left - 6; x < n; ++x)
                 if (std::hypot(x + 0.5 - c, y + 0.5 - c) < r + 4) px[(static_cast<std::size_t>(y) * n + x) * 2 + 1] = 0;
-        ok = DrawGlyph(face, picture.badge, 40, px, n, left, top, size);
+        ok = DrawGlyph(face, picture.badge, picture.badgePixels, px, n, left, top, size);
     }
     if (!ok) {
         std::fprintf(stderr, "render-icons: no glyph for %s\n", picture.file);

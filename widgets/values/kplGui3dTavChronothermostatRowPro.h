@@ -10,9 +10,7 @@
 // the chronothermostat row is kplGui3dTavChronothermostatRowPro<> with its controller
 // kplGui3dTavRowChronothermostatProController.
 #include "toolkit/panels/kplGui3dPanelShell.h"
-
-class kplGui3dTavRowChronothermostatProController;
-class kplIGui3dTavRowChronothermostatProController;
+#include "widgets/values/kplGui3dTavRowChronothermostatProController.h"
 
 template <class Controller = kplGui3dTavRowChronothermostatProController,
           class Interface = kplIGui3dTavRowChronothermostatProController>

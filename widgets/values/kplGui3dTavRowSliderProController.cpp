@@ -3,8 +3,6 @@
 #include "engine/Quaternion.h"
 #include "engine/Redraw.h"
 #include "engine/Transform.h"
-#include "platform/Culture.h"
-#include "platform/NumberFormat.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -184,12 +182,7 @@ void kplGui3dTavRowSliderProController::SetIcon(std::optional<IconModel> icon) {
 }
 
 std::string kplGui3dTavRowSliderProController::value_text() const {
-    const int d = std::clamp(m_digits, 0, 15);
-    const double scale = std::pow(10.0, d);
-    double v = static_cast<double>(value());
-    const double r = std::nearbyint(v * scale) / scale;
-    if (std::isfinite(r)) v = r;
-    return platform::FormatNumber(v, "G15", platform::Culture::Invariant()) + m_suffix;
+    return kplGui3dTavValueRow::NumberText(value(), m_digits, m_suffix);
 }
 
 // ---- input
@@ -251,9 +244,7 @@ void kplGui3dTavRowSliderProController::on_handle_long_down() {
 
 void kplGui3dTavRowSliderProController::open_numeric_pad() {
     if (m_row.numericPad()) return;
-    const int d = std::clamp(m_digits, 0, 15);
-    const double scale = std::pow(10.0, d);
-    const double shown = std::nearbyint(static_cast<double>(value()) * scale) / scale;
+    const double shown = kplGui3dTavValueRow::RoundToDigits(value(), m_digits);
     const bool opened = m_row.OpenNumericPad(shown, [this](kplIGui3dTavNumericPadProController& pad) {
         bool correct = false;
         const double typed = pad.GetValue(correct);

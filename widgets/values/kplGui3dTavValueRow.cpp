@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "platform/Culture.h"
+#include "platform/NumberFormat.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
@@ -14,6 +16,9 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/entry/kplIGui3dTavNumericPadProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+
+#include <algorithm>
+#include <cmath>
 
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
@@ -165,6 +170,18 @@ void kplGui3dTavValueRow::CloseNumericPad() {
     pad->onCloseNumericPad().Clear();
     pad->onSaveNumericPad().Clear();
     if (kplIGui3dItem* item = pad->item()) engine::Destroy(item->gameObject());
+}
+
+// ---- numbers shown by value rows
+
+double kplGui3dTavValueRow::RoundToDigits(double value, int digits) {
+    const double scale = std::pow(10.0, std::clamp(digits, 0, 15));
+    const double r = std::nearbyint(value * scale) / scale;
+    return std::isfinite(r) ? r : value;
+}
+
+std::string kplGui3dTavValueRow::NumberText(double value, int digits, const std::string& suffix) {
+    return platform::FormatNumber(RoundToDigits(value, digits), "G15", platform::Culture::Invariant()) + suffix;
 }
 
 // ---- overlay strip

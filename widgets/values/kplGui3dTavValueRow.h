@@ -32,6 +32,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -97,6 +98,14 @@ public:
     void PlaceNumericPad(float z);
     // Clears the pad's handlers and destroys it; nothing without a pad.
     void CloseNumericPad();
+
+    // ---- numbers shown by value rows
+    // `value` rounded to `digits` decimals, halves to even; digits outside 0..15 count as
+    // the nearest end, and a value the rounding cannot hold stays as it is.
+    static double RoundToDigits(double value, int digits);
+    // The rounded value in the general form with "." (no exponent below 1e15), then the
+    // suffix.
+    static std::string NumberText(double value, int digits, const std::string& suffix);
 
     // ---- overlay strip
     // `factor` times as wide, centred on the tile, 0.1 nearer, summary style, overlay

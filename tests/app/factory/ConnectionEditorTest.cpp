@@ -18,7 +18,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dPanelShell.h"
 #include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
-#include "widgets/entry/kplIGui3dTavRGBProController.h"
+#include "widgets/entry/kplGui3dTavRGBProController.h"
 
 #include <optional>
 
@@ -235,6 +235,7 @@ TEST_F(ConnectionEditorTest, QRCodesAreAppliedWholeOrNotAtAll) {
 }
 
 TEST_F(ConnectionEditorTest, WithoutPickerOrCameraATapLogsOneLineAndOpensNothing) {
+    vnFactory::InstallCreateColor({});
     auto& screen = NewScreen();
     screen.createEditLogin("New account", NewRecord(), false);
     for (const char* name : {"ColorText", "Photo", "ColorImage", "QRCodeAccess"}) {
@@ -247,7 +248,26 @@ TEST_F(ConnectionEditorTest, WithoutPickerOrCameraATapLogsOneLineAndOpensNothing
     }
 }
 
-// ---- the colour, picture and QR-code pop-ups, with stand-ins for the picker and the camera
+// ---- the colour pop-ups with the product's picker; the picture and QR-code pop-ups with a
+// stand-in for the camera
+
+TEST_F(ConnectionEditorTest, TheColourRowsOpenTheProductsPickerAtTheRecordsColour) {
+    auto& screen = NewScreen();
+    screen.createEditLogin("New account", NewRecord(), false);
+    tavtest::LogCapture log;
+    RowOf(screen, "ColorText")->onClickedComponent()(RowOf(screen, "ColorText"));
+    EXPECT_FALSE(log.Contains("is not available"));
+    ASSERT_NE(nullptr, Panels(screen).popUpChild());
+    EXPECT_EQ(vnUtility::Translate("Title color"), Panels(screen).popUpChild()->title());
+    auto* picker = dynamic_cast<kplGui3dTavRGBProController*>(Panels(screen).colorPicker());
+    ASSERT_NE(nullptr, picker);
+    EXPECT_EQ(engine::Color::white(), picker->color()) << "starts at the record's title colour";
+    EXPECT_EQ("_colorPicker", picker->item()->name());
+    EXPECT_TRUE(picker->item()->isActive());
+    Panels(screen).popUpChild()->ClosePopUp(true);
+    Frames(2);
+    EXPECT_EQ(nullptr, Panels(screen).popUpChild());
+}
 
 namespace {
 
@@ -255,14 +275,10 @@ class EditorPopUpsTest : public ConnectionEditorTest {
 protected:
     void SetUp() override {
         ConnectionEditorTest::SetUp();
-        vnFactory::InstallCreateColor([](const std::string& name) {
-            return MakeStandIn<FakePickerController, kplIGui3dTavRGBProController>(name.c_str());
-        });
         vnFactory::InstallCreateCamerasnapshot(
             [] { return MakeStandIn<FakeCameraController, kplIGui3dCameraSnapshotProController>("camera"); });
     }
     void TearDown() override {
-        vnFactory::InstallCreateColor({});
         vnFactory::InstallCreateCamerasnapshot({});
         ConnectionEditorTest::TearDown();
     }
@@ -282,19 +298,18 @@ TEST_F(EditorPopUpsTest, ColourPickersWriteTheirColourIntoTheRecord) {
     screen.createEditLogin("New account", NewRecord(), false);
     Tap(RowOf(screen, "ColorText"));
     ASSERT_NE(nullptr, Panels(screen).popUpChild());
-    EXPECT_EQ(vnUtility::Translate("Title color"), Panels(screen).popUpChild()->title());
-    auto& picker = dynamic_cast<FakePickerController&>(*Panels(screen).colorPicker());
-    EXPECT_EQ(engine::Color(engine::Color32(255, 255, 255, 255)), picker.color) << "starts at the record's colour";
-    picker.change(&picker, engine::Color(1, 0, 0, 1));
+    kplIGui3dTavRGBProController& picker = *Panels(screen).colorPicker();
+    // a colour set (a drag, a preset) and a release both go into the record
+    picker.SetColor(engine::Color(1, 0, 0, 1));
     EXPECT_EQ(engine::Color32(255, 0, 0, 255), Panels(screen).loginData().textColor());
-    picker.up(&picker, engine::Color(0, 0, 1, 1));
+    picker.onMouseUpCallback()(&picker, engine::Color(0, 0, 1, 1));
     EXPECT_EQ(engine::Color32(0, 0, 255, 255), Panels(screen).loginData().textColor());
     Panels(screen).popUpChild()->ClosePopUp(true);
     Frames(2);
     EXPECT_EQ(nullptr, Panels(screen).popUpChild());
     Tap(RowOf(screen, "ColorImage"));
     ASSERT_NE(nullptr, Panels(screen).popUpChild());
-    dynamic_cast<FakePickerController&>(*Panels(screen).colorPicker()).up(nullptr, engine::Color(0, 1, 0, 1));
+    Panels(screen).colorPicker()->SetColor(engine::Color(0, 1, 0, 1));
     EXPECT_EQ(engine::Color32(0, 255, 0, 255), Panels(screen).loginData().imageColor());
     EXPECT_EQ(engine::Color32(0, 0, 255, 255), Panels(screen).loginData().textColor());
 }

@@ -13,11 +13,11 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSystem.h"
+#include "widgets/entry/kplIGui3dTavRGBProController.h"
 #include "widgets/rows/kplGui3dTavCustomRowProController.h"
 
 using namespace dashboard_test;
 using connection_test::FakeCameraController;
-using connection_test::FakePickerController;
 using connection_test::MakeStandIn;
 using login_test::SavedConnections;
 
@@ -27,14 +27,10 @@ class DashboardEditorTest : public DashboardTest {
 protected:
     void SetUp() override {
         DashboardTest::SetUp();
-        vnFactory::InstallCreateColor([](const std::string& name) {
-            return MakeStandIn<FakePickerController, kplIGui3dTavRGBProController>(name.c_str());
-        });
         vnFactory::InstallCreateCamerasnapshot(
             [] { return MakeStandIn<FakeCameraController, kplIGui3dCameraSnapshotProController>("camera"); });
     }
     void TearDown() override {
-        vnFactory::InstallCreateColor({});
         vnFactory::InstallCreateCamerasnapshot({});
         kpl::Stage::kplSystem::onScreenChangedCallback().Clear();
         engine::Screen::Reset();

@@ -1,7 +1,6 @@
 #pragma once
-// Stand-ins for the colour picker and the device camera in vnFactory's CreateColor and
-// CreateCamerasnapshot slots: plain items that keep what the code under test sets and
-// whose events a test raises.
+// A stand-in for the device camera in vnFactory's CreateCamerasnapshot slot: a plain
+// item that keeps what the code under test sets and whose events a test raises.
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -12,35 +11,10 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dPanelShell.h"
 #include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
-#include "widgets/entry/kplIGui3dTavRGBProController.h"
 
 #include <memory>
 
 namespace connection_test {
-
-class FakePickerController final : public kplIGui3dTavRGBProController {
-public:
-    void onAwake(engine::Component* behaviour) {
-        m_item = kplGui3dPanelParts::CreateItem(*behaviour->sceneObject(), this, {});
-    }
-    void onDestroy() {
-        if (m_item) m_item->Term();
-    }
-    kplIGui3dItem* item() const override { return m_item.get(); }
-    kplIGui3dMeshText* text() const override { return nullptr; }
-    float zHeight() const override { return 0; }
-    void Update() override {}
-    void SetColor(const engine::Color& c) override { color = c; }
-    kplGui3dTavColorProEvent& onColorChangeCallback() override { return change; }
-    kplGui3dTavColorUpEvent& onMouseUpCallback() override { return up; }
-
-    engine::Color color;
-    kplGui3dTavColorProEvent change;
-    kplGui3dTavColorUpEvent up;
-
-private:
-    std::unique_ptr<kplGui3dItem> m_item;
-};
 
 class FakeCameraController final : public kplIGui3dCameraSnapshotProController {
 public:

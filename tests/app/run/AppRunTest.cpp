@@ -556,4 +556,37 @@ TEST_F(ScreenshotAppRunTest, AProjectThatCannotBeReadIsSaidOnTheOverlayAndTheScr
     Compare("project_failed.png");
 }
 
+TEST_F(ScreenshotAppRunTest, TheConnectionEditorsColourRowOpensThePicker) {
+    // The login screen's add button opens the editor of a new connection; its "Title
+    // color" row opens the colour picker in a pop-up over the editor, upright and on a
+    // landscape screen. Nothing logs in.
+    for (const char* size : {"1080x1920", "1280x720"}) {
+        SCOPED_TRACE(size);
+        const std::string name = std::string("login_colour_picker_") + size + ".png";
+        const std::string script =
+            "1 wait Live Demo (Classic)\n"
+            "20 click on _editButton\n"
+            "0 wait ColorText\n"
+            "20 click on tavSelector/popUp/List/_driver/_editLogin/list/_driver/ColorText/_icon\n"
+            "0 wait _colorPicker\n"
+            "40 screenshot " +
+            Shot(name) +
+            "\n"
+            "41 quit\n";
+        const fs::path file = dir / (std::string("colour-") + size + ".script");
+        std::ofstream(file) << script;
+        apptest::RunningProgram program;
+        std::string error;
+        ASSERT_TRUE(
+            program.Start({TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", size, "--input", file.string()},
+                          {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}},
+                          dir / (std::string("colour-") + size + ".log"), &error))
+            << error;
+        const std::string log = FinishTav(program);
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("is not available in this build"), std::string::npos) << log;
+        Compare(name);
+    }
+}
+
 } // namespace

@@ -10,6 +10,8 @@
 #include "scene/SceneGraphAll.h"
 #include "toolkit/core/IconModel.h"
 #include "widgets/rows/kplGui3dTavRowPro.h"
+#include "widgets/values/kplGui3dTavChronothermostatRowPro.h"
+#include "widgets/values/kplGui3dTavRowWidgetDimmerPro.h"
 
 #include <vector>
 
@@ -110,14 +112,13 @@ TEST_F(EditHandlersTest, StoringFollowsTheKindWhenTheWidgetIsOfAnotherType) {
 TEST_F(EditHandlersTest, KindsWithoutIconHandlersAndOutsideTheTable) {
     // Dimmer: no icon handler at all, a rename reaches its row and is stored
     SG::Dimmer* dimmer = Node<SG::Dimmer>("dimmer");
-    FakeDimmerRow dimmerRow;
-    dimmerRow.base = dynamic_cast<kplGui3dTavRowProController*>(
-        MakeRow<kplGui3dTavRowPro>("dimmer", 1.0f, RowH(), kplGui3dItemEVisualStyle::RowStyle).kplController());
-    ASSERT_NE(nullptr, dimmerRow.base);
+    auto& dimmerRow =
+        *MakeRow<kplGui3dTavRowWidgetDimmerPro>("dimmer", 1.0f, 2 * RowH(), kplGui3dItemEVisualStyle::RowStyle)
+             .kplController();
     Opened o = Open(dimmer, &dimmerRow);
     EXPECT_EQ(0u, o.panel->onChangeIcon().Count());
     Rename(o, "Hall dimmer");
-    EXPECT_EQ("Hall dimmer", dimmerRow.base->label());
+    EXPECT_EQ("Hall dimmer", dimmerRow.baseItemRow()->label());
     EXPECT_EQ("Hall dimmer", dimmer->name);
     EXPECT_EQ(std::vector<std::string>{"Hall dimmer"}, stored);
     o.overlay->Destroy();
@@ -147,6 +148,23 @@ TEST_F(EditHandlersTest, KindsWithoutIconHandlersAndOutsideTheTable) {
     EXPECT_FALSE(vnEditUIHandlers::HasTextHandler(SG::EType::Form));
     EXPECT_TRUE(vnEditUIHandlers::HasTextHandler(SG::EType::Dimmer));
     EXPECT_FALSE(vnEditUIHandlers::HasIconHandler(SG::EType::Dimmer));
+}
+
+TEST_F(EditHandlersTest, TheChronothermostatRowIsRenamedAndTakesBothLooksOfTheChangedIcon) {
+    SG::TimedThermostat* node = Node<SG::TimedThermostat>("Bedroom");
+    auto& row =
+        *MakeRow<kplGui3dTavChronothermostatRowPro<>>("chrono", 1.0f, RowH(), kplGui3dItemEVisualStyle::RowStyle)
+             .kplController();
+    const Opened o = Open(node, &row);
+    Rename(o, "Guest room");
+    EXPECT_EQ("Guest room", row.baseItemRow()->label());
+    EXPECT_EQ("Guest room", node->name);
+    stored.clear();
+    ChangeIcon(o, 1);
+    EXPECT_EQ(SizeOf(node->icons[0]), row.GetIcon().IconTextureSize());
+    EXPECT_EQ(SizeOf(node->icons[1]), row.GetIcon().IconSelectedTextureSize());
+    EXPECT_EQ(1u, stored.size());
+    o.overlay->Destroy();
 }
 
 TEST_F(EditHandlersTest, ShutterShowsTheButtonOfItsValueAndPassesMissingIconsEmpty) {

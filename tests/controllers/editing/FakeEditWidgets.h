@@ -5,7 +5,6 @@
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
-#include "widgets/values/kplIGui3dTavRowWidgetDimmerProController.h"
 
 #include <algorithm>
 #include <optional>
@@ -138,13 +137,6 @@ public:
 
 private:
     kplGui3dTavIPCameraProControllerEvent m_onDestroy;
-};
-
-// Its base row is the one the test hands it (none: no base row).
-class FakeDimmerRow final : public FakeWidget, public kplIGui3dTavRowWidgetDimmerProController {
-public:
-    kplGui3dTavRowProController* baseItemRow() override { return base; }
-    kplGui3dTavRowProController* base = nullptr;
 };
 
 } // namespace editing_test
