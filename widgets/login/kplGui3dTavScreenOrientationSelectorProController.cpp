@@ -141,24 +141,29 @@ void kplGui3dTavScreenOrientationSelectorProController::update_presentation() {
     const float W = size.x, H = size.y, w = W / 3, h = H / 3;
     const float z = panel->transform()->localPosition().z - 0.001f;
     const float font = 0.3f * vnUtility::CalculateHeightRow(0);
+    // The choices at the top and the bottom have the whole width for their labels; those
+    // at the sides a third each. Every label keeps the rows' margin from the screen's edges.
+    const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
     const struct {
         kplIGui3dBaseController* control;
-        float x, y;
+        float x, y, width;
     } cells[] = {
-        {m_portraitUpsideDown.get(), (W - w) / 2, 0},
-        {m_landscapeLeftButton.get(), 0, -(H - h) / 2},
-        {m_autoRotationButton.get(), (W - w) / 2, -(H - h) / 2},
-        {m_landscapeRightButton.get(), W - w, -(H - h) / 2},
-        {m_portraitButton.get(), (W - w) / 2, -(H - h)},
+        {m_portraitUpsideDown.get(), 0, 0, W},
+        {m_landscapeLeftButton.get(), 0, -(H - h) / 2, w},
+        {m_autoRotationButton.get(), (W - w) / 2, -(H - h) / 2, w},
+        {m_landscapeRightButton.get(), W - w, -(H - h) / 2, w},
+        {m_portraitButton.get(), 0, -(H - h), W},
     };
     for (const auto& cell : cells) {
         kplIGui3dItem* item = ItemOf(cell.control);
         if (!item) continue;
-        item->set_size({w, h, 0});
+        item->set_size({cell.width, h, 0});
         item->transform()->set_localPosition({cell.x, cell.y, z});
         if (kplIGui3dMeshText* label = cell.control->text()) {
             label->set_fontSize(font);
-            label->set_containerSize({w, h, 0});
+            label->set_containerSize({cell.width, h, 0});
+            const float room = cell.width - 2 * margin;
+            label->set_overflowScale({cell.width > 0 && room > 0 ? room / cell.width : 1.0f, 1, 1});
             label->Update();
         }
         cell.control->Update();
