@@ -4,6 +4,7 @@
 #include "engine/RequiredResources.h"
 #include "engine/Transform.h"
 #include "services/vnScreen.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -17,6 +18,8 @@ void iBeaconMain::OnStart() {
     try {
         // The panel controls fill the widget slots the GUI system's start-up draws on.
         kplGui3dPanels::InstallCreators();
+        // The panels size themselves by the app's rows and fonts.
+        vnUtility::InstallToolkitHooks();
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, 1);
         if (engine::RequiredResources::failed()) return;
         vnScreen::Init(EVnScreenOrientation::AutoRotation, false, false);

@@ -22,6 +22,8 @@ void vnFactoryComponent::OnCreate() {
         // factory its own and the GUI system's caret hook.
         kplGui3dPanels::InstallCreators();
         vnFactoryCreators::Install();
+        // The panels size themselves by the app's rows and fonts.
+        vnUtility::InstallToolkitHooks();
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, kEffects);
         if (engine::RequiredResources::failed()) return;
         vnScreen::Init(EVnScreenOrientation::AutoRotation, false, false);
