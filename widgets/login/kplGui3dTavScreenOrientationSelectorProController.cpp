@@ -9,11 +9,27 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 using engine::Vector3;
 
 namespace {
+
+// The width of the label's widest word in its current font.
+float WidestWord(kplIGui3dMeshText& label) {
+    const std::string& text = label.text();
+    float widest = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) widest = std::max(widest, label.MeasureText(text.substr(start, end - start)).x);
+        start = end + 1;
+    }
+    return widest;
+}
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
@@ -165,6 +181,13 @@ void kplGui3dTavScreenOrientationSelectorProController::update_presentation() {
             const float room = cell.width - 2 * margin;
             label->set_overflowScale({cell.width > 0 && room > 0 ? room / cell.width : 1.0f, 1, 1});
             label->Update();
+            // a word wider than its cell takes a smaller font (down to the app's smallest)
+            // rather than being cut
+            const float widest = WidestWord(*label);
+            if (room > 0 && widest > room) {
+                label->set_fontSize(std::max(0.98f * font * room / widest, 0.5f * font));
+                label->Update();
+            }
         }
         cell.control->Update();
     }

@@ -228,6 +228,24 @@ TEST_F(OrientationSelectorTest, ButtonsRaiseTheirOrientationAndThePhoneNothing) 
     EXPECT_EQ((std::vector<int>{0, 0, 1, 2, 3}), raised);
 }
 
+TEST_F(OrientationSelectorTest, AWordWiderThanItsCellTakesASmallerFontRatherThanACut) {
+    const float row = vnUtility::CalculateHeightRow(0), margin = 0.4f * row;
+    auto& s = NewSelector(3.0f, 1.5f);
+    kplIGui3dMeshText& side = *s.landscapeLeftButton()->text();
+    ASSERT_NEAR(0.3f * row, side.fontSize(), 1e-6f);
+    const float word = side.MeasureText("Landscape").x;
+    // side cells whose room (less both margins) is three quarters of the word
+    s.item()->set_size({3 * (2 * margin + 0.75f * word), 1.5f, 0});
+    for (kplIGui3dBaseController* c : {s.landscapeLeftButton(), s.landscapeRightButton()}) {
+        SCOPED_TRACE(c->item()->name());
+        kplIGui3dMeshText& label = *c->text();
+        EXPECT_NEAR(0.98f * 0.75f * 0.3f * row, label.fontSize(), 1e-4f);
+        EXPECT_EQ(std::string::npos, label.OverflowText().find("...")) << label.OverflowText();
+        EXPECT_EQ(0u, label.OverflowText().find("Landscape\n")) << label.OverflowText();
+    }
+    EXPECT_NEAR(0.3f * row, s.portraitButton()->text()->fontSize(), 1e-6f) << "the whole-width rows keep theirs";
+}
+
 TEST_F(OrientationSelectorTest, CellsFollowAResizeAndLongTextsWrapBetweenWordsInsideTheMargins) {
     auto& s = NewSelector(0.6f, 1.2f);
     kplIGui3dMeshText& side = *s.landscapeRightButton()->text();
