@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "extras/TavScene.h"
 #include "extras/tav_main.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
@@ -34,6 +35,8 @@ void TavSceneHost::OnCreate() {
         kplGui3dTimeControls::InstallCreators();
         vnFactoryCreators::Install();
         kpl::Stage::TavScene::Install();
+        // The panels size themselves by the app's rows and fonts.
+        vnUtility::InstallToolkitHooks();
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, 0);
         if (engine::RequiredResources::failed()) return;
         auto* scene =

@@ -15,6 +15,7 @@
 #include "platform/LogText.h"
 #include "scene/SceneGraph.h"
 #include "scene/SceneGraphScene.h"
+#include "services/vnUtility.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
@@ -64,6 +65,8 @@ void tav_main::OnCreate() {
         kplGui3dTimeControls::InstallCreators();
         // The app's widget factory fills its own slots and the GUI system's caret hook.
         vnFactoryCreators::Install();
+        // The panels size themselves by the app's rows and fonts.
+        vnUtility::InstallToolkitHooks();
         // Tav edition, forced desktop input off, no effects.
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, 0);
         // A missing built-in resource (reported by the skin) stops the program: no

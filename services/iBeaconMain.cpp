@@ -20,6 +20,8 @@ void iBeaconMain::OnStart() {
     try {
         // The panel controls fill the widget slots the GUI system's start-up draws on.
         kplGui3dPanels::InstallCreators();
+        // The panels size themselves by the app's rows and fonts.
+        vnUtility::InstallToolkitHooks();
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, 1);
         if (engine::RequiredResources::failed()) return;
         vnScreen::Init(EVnScreenOrientation::AutoRotation, false, false);

@@ -15,6 +15,7 @@
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dMessageBoxProController.h"
 
 #include <algorithm>
 
@@ -106,6 +107,9 @@ void PlaceBox(kplIGui3dMessageBoxProController& box) {
     ApplyBoxTexture(*item);
 }
 
+// The buttons' captions: the size of a row's label.
+float ButtonFontSize() { return 0.3f * vnUtility::CalculateHeightRow(0); }
+
 // A pressed button takes the selection colour, any other state the buttons' colour;
 // an Alert's labels turn black and white with them.
 void ApplyButtonLook(kplIGui3dButtonProController* button, EGfxState state, bool alert) {
@@ -132,8 +136,13 @@ engine::Vector2 vnUtility::calculateMessageBoxSize(kplIGui3dMeshText* meshText, 
     const float base = 2 * CalculateHeightRow(0);
     float height = base;
     if (meshText) {
+        // measured as the box lays it out: its lines wrap inside the border
         const engine::Vector3 container = meshText->containerSize();
         meshText->set_containerSize({width, container.y, container.z});
+        meshText->set_overflowScale({width > kplGui3dMessageBoxProController::kTextMargin
+                                         ? (width - kplGui3dMessageBoxProController::kTextMargin) / width
+                                         : 1.0f,
+                                     1, 1});
         meshText->Update();
         const float textHeight = meshText->textBounds().size().y + meshText->MeasureText("I").y;
         if (textHeight > base) height = std::min(textHeight, vnScreen::AppHeight());
@@ -196,8 +205,8 @@ vnUtility::showGfxMessage(const std::string& message, EMessaggeBoxLogType logTyp
         button->onGfxStateCallback().Set(
             [alert](kplIGui3dButtonProController* sender, EGfxState state) { ApplyButtonLook(sender, state, alert); });
         if (kplIGui3dMeshText* label = button->text()) {
-            const engine::Vector3 size = button->item()->size();
-            label->set_fontSize(CalculateFontSize({size.x, size.y}, EFontSize::small, 1) * 0.5f);
+            // the captions in the app's type scale: a row's label
+            label->set_fontSize(ButtonFontSize());
             label->Update();
         }
         if (kplIGui3dMesh* mesh = button->item()->mesh()) mesh->set_texture(nullptr);
@@ -218,14 +227,9 @@ vnUtility::showGfxMessage(const std::string& message, EMessaggeBoxLogType logTyp
 
     box->onSelectionAreaCallback() += [](kplIGui3dMessageBoxProController*) { CloseMessageBox(); };
 
+    // The message keeps the size it was given above (medium of its two-row area): grown
+    // with the box it would dwarf the buttons and outgrow the box it was measured for.
     PlaceBox(*box);
-    if (kplIGui3dMeshText* text = box->text()) {
-        const engine::Vector3 size = item->size();
-        text->set_fontSize(CalculateFontSize({size.x, size.y}, EFontSize::medium, 1));
-        // The box's font is larger than the one it was measured with: measured again,
-        // so that the text stays inside the box.
-        PlaceBox(*box);
-    }
     item->onScreenChangedCallback() += [](float, float) { layout_message_box(); };
     box->Update();
 

@@ -23,6 +23,8 @@ void vnFactoryComponent::OnCreate() {
         kplGui3dPanels::InstallCreators();
         kplGui3dTimeControls::InstallCreators();
         vnFactoryCreators::Install();
+        // The panels size themselves by the app's rows and fonts.
+        vnUtility::InstallToolkitHooks();
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, kplEGui3dSkinPro::Tav, kEffects);
         if (engine::RequiredResources::failed()) return;
         vnScreen::Init(EVnScreenOrientation::AutoRotation, false, false);

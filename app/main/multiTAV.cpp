@@ -31,7 +31,6 @@
 #include "services/vnNotificationManager.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
-#include "toolkit/core/IconModel.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMeshText.h"
@@ -175,9 +174,9 @@ void multiTAV::creation_step() {
     default: rate = 60; break;
     }
     System::Init(this, rate, m_forceInput, m_skin, m_FX);
-    IconModel::InstallFeaturesReader([] {
-        return IconModel::Features{vnUtility::isTimed(), vnUtility::isZWave(), vnUtility::isUIEditable()};
-    });
+    // The panels size themselves by the app's rows and fonts, and the edit-mode chooser's
+    // options follow the scene's features.
+    vnUtility::InstallToolkitHooks();
     kplGui3dMeshText::set_fontSample(engine::Device::isMobilePlatform() ? 4.0f : 2.5f);
     // The edition's demo connections are never part of the dashboard.
     m_accounts = std::make_unique<kpl::kplAccounts>(kpl::kplIAccounts::AccountList{});

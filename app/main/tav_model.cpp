@@ -33,7 +33,6 @@
 #include "services/vnNotificationManager.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
-#include "toolkit/core/IconModel.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAnimationClipEmpty.h"
@@ -254,10 +253,9 @@ void tav_model::creation_step() {
     m_storageProblem = kpl::Storage::DataFolder::Prepare();
     read_preferences();
     kpl::Stage::Gui::System::Init(this, -1, m_forceInput, m_skin, m_FX);
-    // The edit-mode chooser's options follow the scene's features.
-    IconModel::InstallFeaturesReader([] {
-        return IconModel::Features{vnUtility::isTimed(), vnUtility::isZWave(), vnUtility::isUIEditable()};
-    });
+    // The panels size themselves by the app's rows and fonts, and the edit-mode chooser's
+    // options follow the scene's features.
+    vnUtility::InstallToolkitHooks();
     kplGui3dMeshText::set_fontSample(engine::Device::isMobilePlatform() ? 4.0f : 2.5f);
     kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
     auto defaults = skin ? skin->defaultAccount() : nullptr;

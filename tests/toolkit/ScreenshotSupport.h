@@ -4,17 +4,26 @@
 // CheckControl(control, "name.png") for the screen rectangle of one control. Both also
 // fail when a drawn icon cell is a single flat colour (FlatIconCells).
 // tools/refresh-screens writes the references again (TAV_UPDATE_SCREENS=1) after a
-// reviewed change of the look.
+// reviewed change of the look. Every check also asks that no label the screen shows is
+// drawn smaller than the app's smallest font size at that screen size.
 #include "tests/toolkit/ToolkitTestSupport.h"
 
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/TextMesh.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,6 +147,53 @@ inline void ExpectNoFlatIconCells() {
                               << ::testing::PrintToString(flat);
 }
 
+// The app's smallest font size at the current screen, in screen pixels: the small size
+// class of a row (kplGui3dPanelParts, the app's own sizing once installed), in the world
+// units of the main GUI camera (of `fallback` in scenes without the GUI system).
+inline float SmallestFontPixels(const engine::Camera& fallback) {
+    const float row = kplGui3dPanelParts::RowHeight();
+    const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+    const kplIGui3dOrthogonalCameraProController* main = kpl::Stage::Gui::System::mainCamera();
+    const engine::Camera* camera = main && main->camera() ? main->camera() : &fallback;
+    if (!camera->orthographic() || camera->orthographicSize() <= 0) return 0;
+    return smallest * static_cast<float>(camera->pixelHeight()) / (2 * camera->orthographicSize());
+}
+
+// Every label drawn on the screen (by an enabled orthographic camera of the screen, on
+// the camera's view, not clear) has a font size (the height its glyphs are drawn at) of
+// at least the app's smallest one.
+inline void ExpectReadableLabels(const std::string& name) {
+    if (!engine::World::hasCurrent()) return;
+    for (engine::TextMesh* text : engine::World::current().FindComponents<engine::TextMesh>()) {
+        engine::SceneObject* obj = text->sceneObject();
+        if (!obj || !obj->activeInHierarchy() || !text->enabled()) continue;
+        if (text->text().find_first_not_of(" \n\t") == std::string::npos || text->color().a <= 0.01f) continue;
+        const auto* renderer = obj->GetComponent<engine::MeshRenderer>();
+        const engine::Material* material = renderer ? renderer->sharedMaterial().get() : nullptr;
+        if (!renderer || !renderer->enabled() || !material || material->GetFloat("_transparency") >= 0.99f) continue;
+        const engine::Bounds b = text->bounds();
+        if (b.size().x <= 0 || b.size().y <= 0) continue;
+        for (const engine::Camera* camera : engine::Camera::allCameras()) {
+            if (!camera->isActiveAndEnabled() || !camera->orthographic() || camera->targetTexture() ||
+                !camera->DrawsLayer(obj->layer()) || camera->orthographicSize() <= 0)
+                continue;
+            const engine::Vector3 lo = camera->WorldToViewportPoint(b.min()),
+                                  hi = camera->WorldToViewportPoint(b.max());
+            if (std::max(lo.x, hi.x) <= 0 || std::min(lo.x, hi.x) >= 1 || std::max(lo.y, hi.y) <= 0 ||
+                std::min(lo.y, hi.y) >= 1)
+                continue; // off this camera's view
+            const float perUnit = static_cast<float>(camera->pixelHeight()) / (2 * camera->orthographicSize());
+            const float em = static_cast<float>(text->fontSize()) * text->characterSize() / 10 *
+                             std::fabs(obj->transform().lossyScale().y) * perUnit;
+            const float smallest = SmallestFontPixels(*camera);
+            EXPECT_GE(em + 0.5f, smallest)
+                << name << ": the label \"" << text->text() << "\" (" << obj->name() << ") is drawn at a font size of "
+                << em << " pixels, below the smallest font size " << smallest;
+            break;
+        }
+    }
+}
+
 // Renders one frame and writes the pixels that `item` covers on the screen (through
 // `camera`, its bounds widened by `margin` pixels on each side) to `path` as a PNG.
 inline bool RenderControl(const kplIGui3dItem& item, const engine::Camera& camera, const std::filesystem::path& path,
@@ -190,6 +246,7 @@ public:
         const auto actual = ActualPath(name);
         ASSERT_TRUE(engine::GraphicsDevice::WriteScreenshotPng(actual.string()));
         ExpectNoFlatIconCells();
+        ExpectReadableLabels(name);
         CompareWithReference(actual, name);
     }
     // Renders one frame and compares the rectangle of `item` with the reference `name`.
@@ -197,6 +254,7 @@ public:
         const auto actual = ActualPath(name);
         ASSERT_TRUE(RenderControl(item, camera, actual));
         ExpectNoFlatIconCells();
+        ExpectReadableLabels(name);
         CompareWithReference(actual, name);
     }
 

@@ -17,7 +17,10 @@ void kplGui3dCameraBlurController::onAwake(engine::Camera* camera) {
     m_camera = camera;
     const Vector2 s = kplGui3dCameraBlurProController::TextureSize(m_size);
     m_renderTexture = engine::RenderTexture::Create(static_cast<int>(s.x), static_cast<int>(s.y), 0);
-    if (camera) camera->set_targetTexture(m_renderTexture);
+    if (camera) {
+        camera->set_targetTexture(m_renderTexture);
+        kplGui3dCameraBlurProController::MatchScreen(*camera);
+    }
     m_screenConnection = kpl::Stage::kplSystem::onScreenChangedCallback().Connect([this] { on_screen_changed(); });
 }
 
@@ -32,6 +35,7 @@ void kplGui3dCameraBlurController::on_screen_changed() {
     m_renderTexture = engine::RenderTexture::Create(static_cast<int>(s.x), static_cast<int>(s.y), 24);
     if (camera) {
         camera->set_targetTexture(m_renderTexture);
+        kplGui3dCameraBlurProController::MatchScreen(*camera);
         camera->set_enabled(true);
     }
 }

@@ -42,6 +42,14 @@ Vector2 kplGui3dCameraBlurProController::TextureSize(int sampleSize) {
     return Vector2(static_cast<float>(sampleSize), static_cast<float>(height));
 }
 
+void kplGui3dCameraBlurProController::MatchScreen(engine::Camera& camera) {
+    const int w = kpl::Stage::kplSystem::width(), h = kpl::Stage::kplSystem::height();
+    if (w > 0 && h > 0)
+        camera.set_aspect(static_cast<float>(w) / static_cast<float>(h));
+    else
+        camera.ResetAspect();
+}
+
 kplGui3dCameraBlurClearAlpha* kplGui3dCameraBlurProController::clearAlpha() const {
     return static_cast<kplGui3dCameraBlurClearAlpha*>(m_clearAlpha.get());
 }
@@ -61,6 +69,7 @@ void kplGui3dCameraBlurProController::onAwake(engine::Component* behaviour) {
         const Vector2 s = TextureSize(m_sampleSize);
         m_renderTexture = engine::RenderTexture::Create(static_cast<int>(s.x), static_cast<int>(s.y), 24);
         cam->set_targetTexture(m_renderTexture);
+        MatchScreen(*cam);
 
         auto* blur = obj->AddComponent<engine::BlurEffect>();
         m_blur = blur;
@@ -102,6 +111,7 @@ void kplGui3dCameraBlurProController::Update() {
         m_renderTexture = engine::RenderTexture::Create(static_cast<int>(s.x), static_cast<int>(s.y), 24);
         m_renderTexture->Create();
         cam->set_targetTexture(m_renderTexture);
+        MatchScreen(*cam);
         cam->set_enabled(true);
     } catch (...) {
         // a failed rebuild leaves the camera as it is

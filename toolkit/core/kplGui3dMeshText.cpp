@@ -37,7 +37,7 @@ const platform::Culture* DotCulture(const std::string& name) {
     const platform::Culture* base = platform::Culture::Get(name);
     if (!base) return nullptr;
     auto copy = std::make_unique<platform::Culture>(*base);
-    copy->decimalSeparator = ".";
+    copy->decimalSeparator.assign(1, '.');
     return cultures.emplace(name, std::move(copy)).first->second.get();
 }
 
@@ -189,80 +189,85 @@ engine::Vector3 kplGui3dMeshText::MeasureText(const std::string& text) { return 
 
 float kplGui3dMeshText::MeasureSpace() { return MeasureText("a a").x - 2.0f * MeasureText("a").x; }
 
+std::string kplGui3dMeshText::ellipsised(const std::vector<std::string>& cps, float W) {
+    // the longest start of the word that fits with "..." after it
+    std::size_t lo = 0, hi = cps.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        set_shown(Join(cps, mid) + "...");
+        if (shown_width() <= W)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    if (lo > 0) return Join(cps, lo) + "...";
+    set_shown("...");
+    return shown_width() <= W ? std::string("...") : std::string(".");
+}
+
+std::string kplGui3dMeshText::wrapped(const std::string& t, float W) {
+    // Lines break at spaces only (and stay broken where the text breaks them); a word
+    // wider than the whole line is ellipsised, never split across lines.
+    std::string result;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t nl = t.find('\n', start);
+        const std::string paragraph = t.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::string line;
+        std::size_t wordStart = 0;
+        bool firstLine = true;
+        auto flush = [&] {
+            if (!firstLine) result += "\n";
+            result += line;
+            firstLine = false;
+            line.clear();
+        };
+        while (wordStart <= paragraph.size()) {
+            const std::size_t sp = paragraph.find(' ', wordStart);
+            std::string word =
+                paragraph.substr(wordStart, sp == std::string::npos ? std::string::npos : sp - wordStart);
+            wordStart = sp == std::string::npos ? paragraph.size() + 1 : sp + 1;
+            if (word.empty()) continue;
+            set_shown(word);
+            if (shown_width() > W) word = ellipsised(CodePoints(word), W);
+            const std::string candidate = line.empty() ? word : line + " " + word;
+            set_shown(candidate);
+            if (line.empty() || shown_width() <= W) {
+                line = candidate;
+            } else {
+                flush();
+                line = word;
+            }
+        }
+        flush();
+        if (nl == std::string::npos) break;
+        result += "\n";
+        start = nl + 1;
+    }
+    return result;
+}
+
 void kplGui3dMeshText::apply_overflow(const std::string& t) {
     auto* tr = transform();
     const engine::Vector3 scale = tr ? tr->lossyScale() : engine::Vector3(1, 1, 1);
-    const float W = (m_containerSize.x - m_textOffset.x) * m_overflowScale.x * scale.x;
-    const float H = (m_containerSize.y - m_textOffset.y) * m_overflowScale.y * scale.y;
+    // An offset moves the text in from either edge (left or upper anchors move it with a
+    // positive offset, right or lower ones with a negative one): the room left is the
+    // container less the offset's length.
+    const float W = (m_containerSize.x - std::fabs(m_textOffset.x)) * m_overflowScale.x * scale.x;
+    const float H = (m_containerSize.y - std::fabs(m_textOffset.y)) * m_overflowScale.y * scale.y;
     if (W <= 0 || H <= 0) {
         set_shown("");
         return;
     }
-    const std::vector<std::string> cps = CodePoints(t);
-    switch (m_eOverflow) {
-    case EOverFlow::Continue: {
-        if (shown_width() > W) {
-            std::string shown;
-            set_shown(shown);
-            std::size_t k = 0;
-            for (const auto& cp : cps) {
-                if (shown_width() >= W) break;
-                shown += cp;
-                set_shown(shown);
-                ++k;
-            }
-            set_shown(k >= 3 ? Join(cps, k - 3) + "..." : std::string("."));
-        }
+    if (m_eOverflow == EOverFlow::Continue) {
+        if (shown_width() > W) set_shown(ellipsised(CodePoints(t), W));
         m_overflowText = shownText();
-        break;
+        return;
     }
-    case EOverFlow::AddNewLine: {
-        if (shown_width() <= W) return;
-        std::string done;
-        std::vector<std::string> line; // the line being built, by code point
-        set_shown("");
-        for (std::size_t i = 0; i < cps.size(); ++i) {
-            if (!line.empty() && shown_width() >= W) {
-                done += Join(line, line.size() - 1) + "\n";
-                line = {cps[i - 1]};
-            }
-            line.push_back(cps[i]);
-            set_shown(Join(line, line.size()));
-        }
-        set_shown(done + Join(line, line.size()));
-        m_overflowText = shownText();
-        break;
-    }
-    case EOverFlow::AddNewLineWithoutBreak: {
-        if (shown_width() <= W) return;
-        std::vector<std::string> words;
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t sp = t.find(' ', start);
-            if (sp == std::string::npos) {
-                words.push_back(t.substr(start));
-                break;
-            }
-            words.push_back(t.substr(start, sp - start));
-            start = sp + 1;
-        }
-        std::string shown;
-        set_shown(shown);
-        for (const auto& w : words) {
-            const std::string before = shown;
-            if (shown_width() < W) {
-                shown = before + w + " ";
-                set_shown(shown);
-                if (shown_width() > W) shown = before + "\n" + w + " ";
-            } else {
-                shown = before + "\n" + w;
-            }
-            set_shown(shown);
-        }
-        m_overflowText = shownText();
-        break;
-    }
-    }
+    // AddNewLine and AddNewLineWithoutBreak both break between words
+    if (shown_width() <= W) return;
+    set_shown(wrapped(t, W));
+    m_overflowText = shownText();
 }
 
 void kplGui3dMeshText::Update() {

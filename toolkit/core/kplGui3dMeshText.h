@@ -14,6 +14,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Material;
@@ -112,6 +114,11 @@ private:
     void set_shown(const std::string& s);
     float shown_width() const;
     void apply_overflow(const std::string& t);
+    // The word of code points `cps` cut to fit `W` with "..." after it ("." when not even
+    // "..." fits). Leaves the mesh holding a measuring text.
+    std::string ellipsised(const std::vector<std::string>& cps, float W);
+    // `t` broken into lines no wider than `W` between words.
+    std::string wrapped(const std::string& t, float W);
 
     engine::Handle<engine::SceneObject> m_obj;
     engine::Handle<engine::TextMesh> m_meshText;

@@ -26,10 +26,13 @@ class kplIGui3dMeshText;
 // Raised after a look was saved under the id `state`.
 using kplGui3dMeshTextOnGraphicStateSavedCallback = kpl::Delegate<void(kplIGui3dMeshText* sender, int state)>;
 
+// What a label does with a text wider than its container. A label never breaks inside a
+// word: both line-breaking modes break between words, and a word wider than the whole
+// line is cut and ended with "..." (so is the whole text in Continue).
 enum class kplGui3dMeshTextEOverFlow {
     Continue = 0,               // cut the text and end it with "..."
-    AddNewLine = 1,             // break lines at any character
-    AddNewLineWithoutBreak = 2, // break lines at spaces
+    AddNewLine = 1,             // break lines between words
+    AddNewLineWithoutBreak = 2, // break lines between words
 };
 std::string ToString(kplGui3dMeshTextEOverFlow e);
 

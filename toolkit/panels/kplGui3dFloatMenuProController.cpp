@@ -14,6 +14,7 @@
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Vector3;
@@ -84,14 +85,34 @@ void kplGui3dFloatMenuProController::update_presentation() {
     if (!item) return;
     const Vector3 size = item->size();
     const float r = kplGui3dPanelParts::RowHeight();
+    // The menu is round: its background and its pad are discs and the four sectors the
+    // quarters of a disc around the pad, all drawn by the meshes' corners (the skin's
+    // fill is a plain picture).
+    Round(item->mesh(), std::min(size.x, size.y) * 0.5f, 15);
     if (kplIGui3dButtonProController* pad = m_pad.get(); pad && pad->item()) {
         pad->item()->set_size({r, r, 0});
         pad->item()->transform()->set_localPosition({(size.x - r) * 0.5f, -(size.y - r) * 0.5f, -0.006f});
+        Round(pad->item()->mesh(), r * 0.5f, 15);
     }
     if (kplIGui3dButtonMatrixProController* matrix = m_test.get(); matrix && matrix->item()) {
         matrix->item()->set_size({2 * r, 2 * r, 0});
         matrix->item()->transform()->set_localPosition({(size.x - 2 * r) * 0.5f, -(size.y - 2 * r) * 0.5f, -0.001f});
+        // the cells in reading order; each rounds its outer corner
+        constexpr int kOuterCorner[] = {1, 2, 8, 4};
+        int i = 0;
+        for (kplIGui3dButtonProController* button : matrix->buttons()) {
+            if (button && button->item() && i < 4) Round(button->item()->mesh(), r, kOuterCorner[i]);
+            ++i;
+        }
     }
+}
+
+void kplGui3dFloatMenuProController::Round(kplIGui3dMesh* mesh, float radius, int corners) {
+    if (!mesh) return;
+    mesh->set_cornerMask(corners);
+    mesh->set_cornerRadius(radius);
+    mesh->set_cornerResolution(32);
+    mesh->Update();
 }
 
 float kplGui3dFloatMenuProController::Angle(engine::Vector2 delta) {

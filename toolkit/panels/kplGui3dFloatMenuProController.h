@@ -1,7 +1,9 @@
 #pragma once
 // kplGui3dFloatMenuProController: a direction selector on a panel button (composed, its
-// look frozen, its label anchored middle-left). In its centre a draggable square pad
-// "_bar" one row high lies in front of a 2 x 2 button matrix "_test" two rows high.
+// look frozen, its label anchored middle-left). In its centre a draggable pad "_bar" one
+// row high lies in front of a 2 x 2 button matrix "_test" two rows high. It is round:
+// the background and the pad are discs and the matrix's buttons the four quarters of a
+// disc, shaped by their meshes' corners.
 // Each pointer move over the pad takes the direction of the pointer's last movement:
 // its angle in degrees in [0, 360) (0 for no movement) picks one of four sectors of 90
 // degrees, whose matrix button (in the matrix's order) is lit white and the others
@@ -19,6 +21,8 @@
 namespace engine {
 class Component;
 } // namespace engine
+
+class kplIGui3dMesh;
 
 class kplGui3dFloatMenuProController final : public kplIGui3dFloatMenuProController {
 public:
@@ -51,6 +55,8 @@ private:
     void onMove();
     // Lights the sector of the angle; an angle outside [0, 360] changes nothing.
     void itemSelected(float angle);
+    // Rounds the `corners` of `mesh` (the mesh's corner mask) with `radius`.
+    static void Round(kplIGui3dMesh* mesh, float radius, int corners);
 
     kplGui3dButtonProController m_base;
     kplControllerRef<kplIGui3dButtonProController> m_pad;

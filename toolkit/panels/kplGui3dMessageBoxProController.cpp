@@ -188,6 +188,8 @@ void kplGui3dMessageBoxProController::update_presentation() {
     if (!m_baseItem || !m_textItem) return;
     const Vector3 size = m_baseItem->size();
     m_textItem->set_containerSize(size);
+    // the text wraps inside the border, not on it (still centred on the box)
+    m_textItem->set_overflowScale({size.x > kTextMargin ? (size.x - kTextMargin) / size.x : 1.0f, 1, 1});
     m_textItem->Update();
 
     if (m_bntCount > 0) {

@@ -1,7 +1,8 @@
 #pragma once
 // kplGui3dMessageBoxProController: the message box of the panels. The box is a plain
 // item (the skin's background colour and picture) with the message centred on it
-// ("_textItem", 0.01 in front), four button slots ("0" to "3") sharing its lowest 0.2
+// ("_textItem", 0.01 in front; its lines wrap inside the box less kTextMargin, half of
+// it on each side, so they never touch the border), four button slots ("0" to "3") sharing its lowest 0.2
 // units, a line border ("_border", hidden unless enabled) and the selection area
 // ("_itemSelectionArea"), a button just behind the box that covers the main camera's
 // whole view unless given a size, painted in selectionAreaColor. All measures are world
@@ -34,6 +35,9 @@ class kplGui3dMeshText;
 
 class kplGui3dMessageBoxProController final : public kplIGui3dMessageBoxProController {
 public:
+    // The width the message's lines leave free across the box (the margin FitToText adds).
+    static constexpr float kTextMargin = 0.1f;
+
     kplGui3dMessageBoxProController();
     ~kplGui3dMessageBoxProController() override;
     kplGui3dMessageBoxProController(const kplGui3dMessageBoxProController&) = delete;

@@ -1,7 +1,7 @@
 #pragma once
 // kplGui3dTextProController: the one-line text field of the panels: an item (its
 // rectangle in the skin's background colour) with a centred label that shows the text
-// or, while the text is empty, the placeholder at half the text colour's strength.
+// or, while the text is empty, the placeholder in the text colour at 60 % alpha.
 // The field stores its text, placeholder, colours and its editable and password flags in
 // the label; setting them shows nothing until Update.
 //
@@ -43,6 +43,9 @@ class kplGui3dMeshText;
 
 class kplGui3dTextProController final : public kplIGui3dTextProController {
 public:
+    // The alpha of the placeholder against the text colour's.
+    static constexpr float kPlaceholderAlpha = 0.6f;
+
     kplGui3dTextProController();
     ~kplGui3dTextProController() override;
     kplGui3dTextProController(const kplGui3dTextProController&) = delete;

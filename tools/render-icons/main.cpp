@@ -229,7 +229,11 @@ double Disc(double d, int size) { return std::clamp((1.0 - d) * size / 2.0 + 0.5
 // scene background.
 bool WritePictures(const std::filesystem::path& items, const std::filesystem::path& textures) {
     const int n = 128;
-    bool ok = WriteRound(items / "circle_background.png", n, [&](double d, double) { return Disc(d, n); });
+    // the widgets' fill (buttons, windows, menus, message boxes, pads): plain white, so it
+    // stays right however far a widget stretches it and every widget shows its skin colour
+    // as it is (rounded outlines come from the widget's own corner radius; the meshes tint
+    // it)
+    bool ok = WritePng(items / "circle_background.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
     ok = ok && WriteRound(items / "circle_empty_background.png", n,
                           [&](double d, double) { return std::min(Disc(d, n), 1.0 - Disc(d / 0.86, n)); });
     ok = ok && WriteRound(items / "circle_shadow.png", n,
@@ -241,12 +245,13 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
     ok = ok && WritePng(items / "item_background.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
     ok = ok && WritePng(items / "cursor_01.png", 4, 32, 2, std::vector<std::uint8_t>(4 * 32 * 2, 255));
     {
-        // the rows' and frames' fill, one tile per row height: light at the top, a little
-        // darker towards the bottom (the meshes tint it)
+        // the rows' and frames' fill, one tile per row height: a little darker across the
+        // middle, back to full at both edges, so that the tiles of a panel taller than one
+        // row meet without a seam (the meshes tint it)
         const int s = 64;
         std::vector<std::uint8_t> px(static_cast<std::size_t>(s) * s * 2, 255);
         for (int y = 0; y < s; ++y) {
-            const double v = 1.0 - 0.15 * y / (s - 1.0);
+            const double v = 1.0 - 0.05 * (1.0 - std::cos(2 * 3.14159265358979 * (y + 0.5) / s));
             for (int x = 0; x < s; ++x) px[(static_cast<std::size_t>(y) * s + x) * 2] = Byte(v);
         }
         ok = ok && WritePng(items / "tav_item_background.png", s, s, 2, px);

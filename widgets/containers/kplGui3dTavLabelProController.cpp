@@ -77,7 +77,12 @@ void kplGui3dTavLabelProController::update_presentation() {
         text->set_characterSize(m_textScaleFactor > 0 ? m_textScaleFactor : 0.001f);
     } else if (m_mapHSize > 0 && m_textScaleFactor > 0) {
         const float f = kplGui3dSystem::fontSize();
-        text->set_fontSize(std::max(m_textScaleFactor, 1.0f) * (f / 2.5f) / (m_mapHSize / kDesignMapHeight));
+        // the project's size, never below the app's smallest font size (a scale of 1 on
+        // a canvas of the designed height gives 0.02 units, too small to read)
+        const float row = kplGui3dPanelParts::RowHeight();
+        const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+        text->set_fontSize(
+            std::max(std::max(m_textScaleFactor, 1.0f) * (f / 2.5f) / (m_mapHSize / kDesignMapHeight), smallest));
     } else {
         text->set_fontSize(1);
     }

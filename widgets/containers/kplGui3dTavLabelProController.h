@@ -9,7 +9,8 @@
 //                       size textScaleFactor (0.001 when that is 0 or below);
 //   on a map or a page  font size max(textScaleFactor, 1) x (F / 2.5) / (mapHSize / 768),
 //                       F the classic GUI system's font size, when both values are
-//                       above 0; font size 1 otherwise.
+//                       above 0, but never below the app's smallest font size (the
+//                       small class of a row); font size 1 otherwise.
 // A hidden label's text is fully transparent, a disabled one's half transparent.
 //
 // Built by onAwake (from its shell, kplGui3dTavLabelPro); main thread only.

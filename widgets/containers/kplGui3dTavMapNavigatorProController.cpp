@@ -1,10 +1,14 @@
 #include "widgets/containers/kplGui3dTavMapNavigatorProController.h"
 
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAnimationClipEmpty.h"
+#include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
@@ -20,6 +24,8 @@
 #include "widgets/containers/kplIGui3dTavZoomableButtonProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/values/kplIGui3dTavRowTunerProController.h"
+
+#include <algorithm>
 
 using engine::Vector2;
 using engine::Vector3;
@@ -65,6 +71,10 @@ Vector3 Size(const kplIGui3dItem* item) { return item ? item->size() : Vector3{}
 void Place(kplIGui3dItem* item, const Vector3& p) {
     if (item && item->transform()) item->transform()->set_localPosition(p);
 }
+
+// The map's clip: the mask writes 2 where the map may draw, the map's parts draw where it is 2.
+constexpr const char* kClipWrite = "stencil ref 2 comp always pass replace";
+constexpr const char* kClipTest = "stencil ref 2 comp equal pass keep";
 
 void SetUpBar(kplIGui3dListProController& list, kplIGui3dItem& body, const std::string& name, bool horizontal) {
     kplIGui3dItem* item = list.item();
@@ -147,6 +157,20 @@ void kplGui3dTavMapNavigatorProController::onAwake(engine::Component* behaviour)
         }
         map->set_IsMapComponents(true);
     }
+    // the map's clip mask, drawn before every surface of the interface and without colour
+    if (engine::SceneObject* clip = engine::SceneObject::Create("_mapClip")) {
+        clip->transform().SetParent(body->transform(), false);
+        clip->set_layer(body->gameObject()->layer());
+        m_mapClip = std::make_unique<kplGui3dMesh>(0);
+        m_mapClip->Init(clip);
+        if (auto* renderer = clip->GetComponent<engine::MeshRenderer>()) {
+            if (std::shared_ptr<engine::Material> m = renderer->material()) {
+                m->OverrideState(kClipWrite);
+                m->OverrideState("colormask none");
+                m->set_renderQueue(engine::Material::kTransparentQueue);
+            }
+        }
+    }
     // 7.
     m_zHeight = depth;
 }
@@ -156,6 +180,7 @@ void kplGui3dTavMapNavigatorProController::onDestroy() {
     m_destroyed = true;
     stop_clip(m_fade);
     stop_clip(m_move);
+    if (m_mapClip) m_mapClip->Term();
     m_base->onDestroy();
 }
 
@@ -246,7 +271,7 @@ void kplGui3dTavMapNavigatorProController::addItem(kplIGui3dBaseController* item
         if (kplIGui3dListProController* list = m_verticalList.get()) {
             list->AddItem(item, kpl::Value{}, false);
             if (kplIGui3dTavIconProController* icon = P::IconOf(item)) {
-                icon->set_fontSize(m_mainBarFontSize);
+                icon->set_fontSize(bar_font_size());
                 icon->Update();
             }
         }
@@ -254,7 +279,7 @@ void kplGui3dTavMapNavigatorProController::addItem(kplIGui3dBaseController* item
     case EComponentType::TabList:
         if (kplIGui3dListProController* list = m_horizontalList.get()) {
             if (kplIGui3dTavIconProController* icon = P::IconOf(item)) {
-                icon->set_fontSize(m_mainBarFontSize);
+                icon->set_fontSize(bar_font_size());
                 icon->Update();
             }
             list->AddItem(item, kpl::Value{}, false);
@@ -373,6 +398,36 @@ void kplGui3dTavMapNavigatorProController::UpdateZoomAreaTransform() {
     const float y = (index == 2 || index == 3) ? -(hh + (H - hh - sy) / 2) : -(H - hh - sy) / 2;
     Place(mapItem, {x, y, -0.001f});
     map->Update();
+    place_map_clip((index == 0 || index == 2) ? vw : 0, (index == 2 || index == 3) ? -hh : 0, W - vw, H - hh);
+    clip_map();
+}
+
+float kplGui3dTavMapNavigatorProController::bar_font_size() const {
+    if (m_mainBarFontSize <= 0) return m_mainBarFontSize; // the icons keep their own
+    const float row = P::RowHeight();
+    return std::max(m_mainBarFontSize,
+                    kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1));
+}
+
+void kplGui3dTavMapNavigatorProController::place_map_clip(float x, float y, float w, float h) {
+    if (!m_mapClip) return;
+    engine::SceneObject* obj = m_mapClip->gameObject();
+    if (!obj) return;
+    obj->transform().set_localPosition({x, y, -0.0005f});
+    m_mapClip->set_size({std::max(w, 0.0f), std::max(h, 0.0f), 0});
+    m_mapClip->Update();
+}
+
+void kplGui3dTavMapNavigatorProController::clip_map() {
+    const kplIGui3dItem* mapItem = P::ItemOf(m_zoomableContainer.get());
+    engine::SceneObject* obj = mapItem ? mapItem->gameObject() : nullptr;
+    if (!obj || !m_mapClip) return;
+    for (engine::MeshRenderer* renderer : obj->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        std::shared_ptr<engine::Material> m = renderer->material();
+        // clipped already, here or by a list of its own
+        if (!m || m->passState(0).stencil) continue;
+        m->OverrideState(kClipTest);
+    }
 }
 
 void kplGui3dTavMapNavigatorProController::SetZoomableAreaLetterBox() {
@@ -473,7 +528,7 @@ void kplGui3dTavMapNavigatorProController::update_presentation() {
     // 8.
     for (kplIGui3dBaseController* child : tabs->children())
         if (kplIGui3dTavIconProController* icon = P::IconOf(child)) {
-            icon->set_fontSize(m_mainBarFontSize);
+            icon->set_fontSize(bar_font_size());
             icon->Update();
         }
     // 9. the main view's column stands in the middle
@@ -499,6 +554,7 @@ void kplGui3dTavMapNavigatorProController::update_presentation() {
         mesh->set_color(m_backgroundColor);
         mesh->Update();
     }
+    clip_map();
 }
 
 // ---- handlers
@@ -518,6 +574,7 @@ void kplGui3dTavMapNavigatorProController::on_layer_changed(int layer) {
     kplGui3dPanelParts::MoveToLayer(P::ItemOf(m_horizontalList.get()), layer);
     kplGui3dPanelParts::MoveToLayer(P::ItemOf(m_homeButton.get()), layer);
     kplGui3dPanelParts::MoveToLayer(P::ItemOf(m_zoomableContainer.get()), layer);
+    if (m_mapClip) kplGui3dPanelParts::MoveToLayer(m_mapClip->gameObject(), layer);
 }
 
 void kplGui3dTavMapNavigatorProController::on_transparency_changed(float t) {

@@ -34,6 +34,7 @@ class Component;
 
 class kplAnimationClipEmpty;
 class kplGui3dButtonProController;
+class kplGui3dMesh;
 class kplIGui3dItem;
 class kplIGui3dListProController;
 class kplIGui3dTavZoomableButtonProController;
@@ -141,8 +142,19 @@ private:
     void on_layer_changed(int layer);
     void on_transparency_changed(float t);
     void on_home_clicked();
+    // The map draws only inside the area the bars leave it: the clip mask ("_mapClip",
+    // stencil 2, drawn before the interface and invisible) covers that area, and every
+    // surface and text of the map is drawn only where the mask is (surfaces that clip
+    // to a mask of their own, a list's, keep theirs). Run after each layout and each
+    // item added, so the map's new parts are clipped too.
+    void place_map_clip(float x, float y, float w, float h);
+    // The bars' label size: mainBarFontSize, never below the app's smallest font size (a
+    // project's default bar font height gives about 0.011 units, too small to read).
+    float bar_font_size() const;
+    void clip_map();
 
     std::unique_ptr<kplGui3dButtonProController> m_base;
+    std::unique_ptr<kplGui3dMesh> m_mapClip;
     kplControllerRef<kplIGui3dListProController> m_verticalList;
     kplControllerRef<kplIGui3dListProController> m_horizontalList;
     kplControllerRef<kplIGui3dImageProController> m_homeButton;

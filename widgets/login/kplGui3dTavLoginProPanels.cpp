@@ -1236,7 +1236,8 @@ void kplGui3dTavLoginProPanels::CreateDebugWindow() {
         }
         f->set_backgroundColor(engine::Color(1, 1, 1, 127.0f / 255));
         f->set_textColor(engine::Color::black());
-        f->set_placeholderColor(engine::Color(0, 0, 0, 127.0f / 255));
+        // dark enough to read on the half-clear white field over the dark panel
+        f->set_placeholderColor(engine::Color(0, 0, 0, 0.8f));
         fi->transform()->set_localPosition({0, 0, -0.002f});
         return made;
     };

@@ -9,11 +9,27 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 using engine::Vector3;
 
 namespace {
+
+// The width of the label's widest word in its current font.
+float WidestWord(kplIGui3dMeshText& label) {
+    const std::string& text = label.text();
+    float widest = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) widest = std::max(widest, label.MeasureText(text.substr(start, end - start)).x);
+        start = end + 1;
+    }
+    return widest;
+}
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
@@ -141,25 +157,37 @@ void kplGui3dTavScreenOrientationSelectorProController::update_presentation() {
     const float W = size.x, H = size.y, w = W / 3, h = H / 3;
     const float z = panel->transform()->localPosition().z - 0.001f;
     const float font = 0.3f * vnUtility::CalculateHeightRow(0);
+    // The choices at the top and the bottom have the whole width for their labels; those
+    // at the sides a third each. Every label keeps the rows' margin from the screen's edges.
+    const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
     const struct {
         kplIGui3dBaseController* control;
-        float x, y;
+        float x, y, width;
     } cells[] = {
-        {m_portraitUpsideDown.get(), (W - w) / 2, 0},
-        {m_landscapeLeftButton.get(), 0, -(H - h) / 2},
-        {m_autoRotationButton.get(), (W - w) / 2, -(H - h) / 2},
-        {m_landscapeRightButton.get(), W - w, -(H - h) / 2},
-        {m_portraitButton.get(), (W - w) / 2, -(H - h)},
+        {m_portraitUpsideDown.get(), 0, 0, W},
+        {m_landscapeLeftButton.get(), 0, -(H - h) / 2, w},
+        {m_autoRotationButton.get(), (W - w) / 2, -(H - h) / 2, w},
+        {m_landscapeRightButton.get(), W - w, -(H - h) / 2, w},
+        {m_portraitButton.get(), 0, -(H - h), W},
     };
     for (const auto& cell : cells) {
         kplIGui3dItem* item = ItemOf(cell.control);
         if (!item) continue;
-        item->set_size({w, h, 0});
+        item->set_size({cell.width, h, 0});
         item->transform()->set_localPosition({cell.x, cell.y, z});
         if (kplIGui3dMeshText* label = cell.control->text()) {
             label->set_fontSize(font);
-            label->set_containerSize({w, h, 0});
+            label->set_containerSize({cell.width, h, 0});
+            const float room = cell.width - 2 * margin;
+            label->set_overflowScale({cell.width > 0 && room > 0 ? room / cell.width : 1.0f, 1, 1});
             label->Update();
+            // a word wider than its cell takes a smaller font (down to the app's smallest)
+            // rather than being cut
+            const float widest = WidestWord(*label);
+            if (room > 0 && widest > room) {
+                label->set_fontSize(std::max(0.98f * font * room / widest, 0.5f * font));
+                label->Update();
+            }
         }
         cell.control->Update();
     }

@@ -4,10 +4,12 @@
 // picture "_autoRotationButton" (the skin's tavMobileTexture, letter-boxed, takes no
 // clicks) sits in the middle cell of a three-by-three grid, "Portrait upside down" above
 // it, "Landscape left" and "Landscape right" beside it and "Portrait" below it; each
-// button's label breaks at spaces inside its cell.
+// button's label breaks between words inside its cell, the rows' margin (0.4 row
+// heights) in from the cell's sides.
 //
 // Laid out on Update, on size changes of the panel and on screen changes: every cell a
-// third of the panel's width and height, the labels 0.3 row heights high.
+// third of the panel's height, the middle row's cells a third of its width and the top
+// and bottom cells the whole width; the labels 0.3 row heights high.
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"

@@ -9,13 +9,13 @@
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
-#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
-#include <vector>
+#include <algorithm>
+#include <string>
 
 using engine::Vector3;
 using kpl::Stage::Gui::System;
@@ -24,12 +24,6 @@ using Action = kplKeyboardManagerControllerEKeybordAction;
 using SD = kplSelectionManager::SelectionDataPtr;
 
 namespace {
-
-// The world width of one screen pixel.
-float Px() {
-    const kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
-    return camera ? camera->pixelSize().x : 0.0f;
-}
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
@@ -404,7 +398,6 @@ void kplGui3dTavCustomRowProController::update_presentation() {
     restore_if_closed();
     const Vector3 rowSize = row->size();
     const float W = rowSize.x, H = rowSize.y;
-    const float px = Px();
     const engine::Vector2 componentSize = vnUtility::CalculateComponentSize(W, 1);
     kplIGui3dButtonProController* icon = m_icon.get();
     kplIGui3dButtonProController* iconRow = m_iconRow.get();
@@ -425,25 +418,43 @@ void kplGui3dTavCustomRowProController::update_presentation() {
         label->set_offset({SizeOf(iconRow).x, label->offset().y, 0});
     }
 
+    // Fields and values end where the check boxes' pictures end, a margin in from the
+    // row's right edge, and leave the label what it needs: they take half the row, less
+    // when the label needs more and they need less (so a label is not cut while there is
+    // room for it), never less than they need themselves.
+    const float margin = 0.35f * componentSize.x;
+    const float labelStart = label->offset().x;
+    const float labelNeed = label->text().empty() ? 0.0f : label->MeasureText(label->text()).x;
+    auto share = [&](float need) {
+        // a hair more for the label, so that a label given just its width is not cut by
+        // the rounding of its room
+        const float room = W - margin - margin - labelStart - labelNeed - 0.002f * W;
+        return std::max(0.0f, std::min(W * 0.5f, std::max(need, room)));
+    };
+    const bool flagShown = flag();
+    float right = 0; // the width the right-hand parts take from the row's end
+
     // 2. the component and the value text
     if (icon && field) {
         kplIGui3dMeshText* fieldText = field->text();
-        if (m_isOnlyText) {
-            icon->item()->set_size({W * 0.5f, H, 0});
-            field->set_backgroundColor({0, 0, 0, 0});
-            if (fieldText) fieldText->set_offset({-4 * px, 0, 0});
-        } else {
-            if (isTextEditable()) {
-                icon->item()->set_size({W * 0.5f, H, 0});
-            } else {
-                icon->item()->set_size({componentSize.x, componentSize.y, 0});
-                if (kplIGui3dMesh* mesh = icon->item()->mesh()) {
-                    mesh->set_scale(vnUtility::CalculateScale(icon->item()->size(), m_iconScale));
-                    mesh->Update();
-                }
+        const bool textShown = m_isOnlyText || isTextEditable();
+        if (textShown) {
+            float need = 0;
+            if (fieldText) {
+                for (const std::string& t : {field->textValue(), field->placeholderValue()})
+                    if (!t.empty()) need = std::max(need, fieldText->MeasureText(t).x);
+                if (!m_isOnlyText && need > 0) need += H * 0.5f; // the field's own padding
             }
-            if (fieldText) fieldText->set_offset({0, 0, 0});
+            icon->item()->set_size({share(need), H, 0});
+        } else {
+            icon->item()->set_size({componentSize.x, componentSize.y, 0});
+            if (kplIGui3dMesh* mesh = icon->item()->mesh()) {
+                mesh->set_scale(vnUtility::CalculateScale(icon->item()->size(), m_iconScale));
+                mesh->Update();
+            }
         }
+        if (m_isOnlyText) field->set_backgroundColor({0, 0, 0, 0});
+        if (fieldText) fieldText->set_offset({0, 0, 0});
         if (fieldText) fieldText->Update();
     }
 
@@ -460,27 +471,33 @@ void kplGui3dTavCustomRowProController::update_presentation() {
 
     const Vector3 c = SizeOf(icon);
     const Vector3 f = SizeOf(flagButton);
-    const bool flagShown = flag();
-    // 4.-6. the text field inside the component, the component left of the flag
-    if (field && field->item()) field->item()->set_size({c.x - 4 * px, c.y / 1.5f, 0});
+    // 4.-6. the text field inside the component, the component left of the flag (or a
+    // margin in from the end when it holds text)
+    const bool textComponent = m_isOnlyText || isTextEditable();
+    if (field && field->item()) field->item()->set_size({c.x, c.y / 1.5f, 0});
     if (icon) {
-        SetLocal(icon, {flagShown ? W - f.x - c.x : W - c.x, (H - c.y) * -0.5f, -0.001f});
+        const float end = flagShown ? W - f.x : (textComponent ? W - margin : W);
+        SetLocal(icon, {end - c.x, (H - c.y) * -0.5f, -0.001f});
         if (field && field->item()) {
             const Vector3 t = field->item()->size();
             SetLocal(field, {0, (t.y - c.y) * 0.5f, icon->item()->transform()->localPosition().z - 0.001f});
         }
+        if (!m_withoutIcon && (m_iconModel || textComponent)) right = W - end + c.x;
     }
+    if (flagShown) right = std::max(right, f.x);
 
     // 7. the drop-down
     if (m_isDropDown && dropDown && dropDown->item()) {
-        dropDown->item()->set_size({W * 0.5f - 4 * px, H / 1.5f, 0});
+        const float h = H / 1.5f;
+        dropDown->item()->set_size({share(0.5f * h + dropDown->maxTextLength() + h), h, 0});
         const Vector3 d = dropDown->item()->size();
-        SetLocal(dropDown, {W - d.x - 4 * px, d.y * 0.5f - H * 0.5f, -0.001f});
+        SetLocal(dropDown, {W - d.x - margin, d.y * 0.5f - H * 0.5f, -0.001f});
         if (kplIGui3dButtonProController* arrow = dropDown->Arrow(); arrow && arrow->item())
             if (kplIGui3dMesh* mesh = arrow->item()->mesh()) {
                 mesh->set_scale(vnUtility::CalculateScale(arrow->item()->size(), 0.5f));
                 mesh->Update();
             }
+        right = std::max(right, d.x + margin);
     }
 
     // 8. without the component the flag stands at the right end
@@ -492,12 +509,12 @@ void kplGui3dTavCustomRowProController::update_presentation() {
         }
     }
 
-    // 9. the label region
-    std::vector<float> taken{label->offset().x};
-    if (flagShown) taken.push_back(f.x);
-    if (m_isDropDown) taken.push_back(SizeOf(dropDown).x);
-    if (m_isOnlyText) taken.push_back(SizeOf(field).x);
-    if (m_iconModel) taken.push_back(c.x);
-    if (W > 0) m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale(taken, W));
+    // 9. the label region: the row less the label's offset, the right-hand parts and a
+    // margin between them
+    if (W > 0) {
+        const float free = W - labelStart;
+        const float room = W - labelStart - right - (right > 0 ? margin : 0.0f);
+        m_baseItem.set_overflowScale({free > 0 ? std::clamp(room / free, 0.0f, 1.0f) : 1.0f, 1, 0});
+    }
     label->Update();
 }

@@ -14,6 +14,8 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
+#include <algorithm>
+
 using engine::Vector3;
 using Style = kplGui3dItemEVisualStyle;
 using SD = kplSelectionManager::SelectionDataPtr;
@@ -159,27 +161,24 @@ void kplGui3dTavRowInfoColorTextProController::update_presentation() {
         info->Update();
         break;
     case Style::RowStyle: {
-        m_baseItem->set_overflowScale({0.5f, 0.5f, 0.5f});
         kplIGui3dMeshText* rowLabel = m_baseItem->text();
         if (m_textXOffest >= 0) {
-            if (rowLabel) {
-                rowLabel->set_offset({m_textXOffest, 0, 0});
-                rowLabel->Update();
-            }
+            if (rowLabel) rowLabel->set_offset({m_textXOffest, 0, 0});
         } else {
             label->set_offset({-(unit / 3) - edit_icon_width(), 0, 0});
         }
-        if (rowLabel) rowLabel->Update();
         if (!m_customSize) label->set_fontSize(unit * 0.3f);
-        const Vector3 size{w * 0.5f, h, 0};
+        // The label and the value share the row (kplGui3dTavRowInfoProBase).
+        const float inset = std::max(0.0f, -label->offset().x);
+        const float gap = unit / 3;
+        const Vector3 size{shared_value_width(*label, info->textValue(), inset, gap, w), h, 0};
         infoItem->set_size(size);
         infoItem->transform()->set_localPosition({w - size.x, -(h - size.y) / 2, -0.001f});
         label->set_overflow(false);
         label->set_anchor(engine::TextAnchor::MiddleRight);
         label->set_fontStyle(StyleFor(bold));
         info->Update();
-        const float offset = rowLabel ? rowLabel->offset().x : 0.0f;
-        m_baseItem->set_overflowScale(vnUtility::TextOverFlowScale({offset, size.x}, w));
+        limit_label(size.x, gap, w);
         break;
     }
     case Style::SummaryStyle:

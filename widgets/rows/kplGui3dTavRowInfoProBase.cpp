@@ -15,6 +15,7 @@
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
 #include <algorithm>
+#include <string>
 
 using engine::Vector3;
 
@@ -116,6 +117,43 @@ kplGui3dTavRowInfoProBase::create_edit_icon(std::shared_ptr<engine::Texture2D> t
     button->Update();
     item->set_isActive(false);
     return icon;
+}
+
+namespace {
+
+// What a label needs, and a hair more, so that a label given just its width is not
+// wrapped by the rounding of its room.
+constexpr float kHair = 0.002f;
+
+float LabelNeed(kplIGui3dMeshText* label) {
+    const std::string name = label ? label->text() : std::string();
+    return name.empty() ? 0.0f : label->MeasureText(name).x;
+}
+
+} // namespace
+
+float kplGui3dTavRowInfoProBase::shared_value_width(kplIGui3dMeshText& value, const std::string& text, float inset,
+                                                    float gap, float w) const {
+    const float half = w * 0.5f;
+    value.Update(); // measured in its font
+    const float valueNeed = text.empty() ? 0.0f : value.MeasureText(text).x + inset;
+    m_baseItem->Update();
+    kplIGui3dMeshText* label = m_baseItem->text();
+    const float labelStart = label ? label->offset().x : 0.0f;
+    float leftover = w - labelStart - LabelNeed(label) - gap - kHair * w;
+    // half the gap gives way before either text is cut
+    if (leftover < valueNeed) leftover = std::min(valueNeed, leftover + gap * 0.5f);
+    return std::max(0.0f, std::clamp(leftover, std::min(valueNeed, half), std::max(valueNeed, half)));
+}
+
+void kplGui3dTavRowInfoProBase::limit_label(float valueWidth, float gap, float w) const {
+    kplIGui3dMeshText* label = m_baseItem->text();
+    const float labelStart = label ? label->offset().x : 0.0f;
+    const float free = w - labelStart;
+    float room = w - labelStart - valueWidth - gap;
+    const float need = LabelNeed(label) + kHair * w;
+    if (room < need) room = std::min(need, room + gap * 0.5f);
+    m_baseItem->set_overflowScale({free > 0 ? std::clamp(room / free, 0.0f, 1.0f) : 1.0f, 1, 0});
 }
 
 float kplGui3dTavRowInfoProBase::edit_icon_width() const {

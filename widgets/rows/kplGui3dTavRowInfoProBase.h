@@ -19,6 +19,7 @@
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include <memory>
+#include <string>
 
 class kplGui3dTavRowProController;
 class kplIGui3dItem;
@@ -73,6 +74,16 @@ protected:
     void layout_edit_icon() const;
     // The edit icon's width while it shows, else 0.
     float edit_icon_width() const;
+    // A list row's label and value share its width `w`: the value takes half of it, or
+    // what it needs (`text` measured in `value`'s font, plus `inset` from the row's end)
+    // when the label leaves more, or less when the label needs more and the value less,
+    // never less than it needs while that is no more than half; `gap` stays between them,
+    // or half of it where that lets the value show whole. Lays the row's label out first,
+    // so that it is measured in its own font.
+    float shared_value_width(kplIGui3dMeshText& value, const std::string& text, float inset, float gap, float w) const;
+    // Limits the row's label to the row less the value's width and the gap (half of it
+    // where that lets the label show whole).
+    void limit_label(float valueWidth, float gap, float w) const;
     // The value text's font on floor plans: on a map template the label's second mode
     // with font size 300 and the scale factor as character size (0.001 for a factor of 0
     // or less); elsewhere max(factor, 1) x (toolkit font size / 2.5) / (canvas height /

@@ -139,16 +139,19 @@ void kplGui3dTavRowInfoProController::update_presentation() {
 
     switch (row->eVisualStyle()) {
     case Style::RowStyle: {
-        const Vector3 size{w * 0.5f, h, 0};
-        label->set_fontSize(vnUtility::CalculateFontSize({size.x, size.y}, vnUtility::EFontSize::large, 1));
+        // The label and the value share the row (kplGui3dTavRowInfoProBase).
+        label->set_fontSize(vnUtility::CalculateFontSize({w * 0.5f, h}, vnUtility::EFontSize::large, 1));
+        layout_edit_icon();
+        const float inset = unit / 3 + edit_icon_width();
+        const float gap = unit / 3;
+        const Vector3 size{shared_value_width(*label, info->textValue(), inset, gap, w), h, 0};
         infoItem->set_size(size);
         infoItem->transform()->set_localPosition({w - size.x, -(h - size.y) / 2, -0.001f});
-        layout_edit_icon();
-        label->set_offset({-(unit / 3) - edit_icon_width(), 0, 0});
+        label->set_offset({-inset, 0, 0});
         label->set_overflow(false);
         label->set_fontStyle(StyleFor(bold));
         info->Update();
-        m_baseItem->set_overflowScale(vnUtility::TextOverFlowScale({size.x}, w));
+        limit_label(size.x, gap, w);
         break;
     }
     case Style::IconStyle:

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "protocol/TavSearch.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -227,24 +228,47 @@ TEST_F(OrientationSelectorTest, ButtonsRaiseTheirOrientationAndThePhoneNothing) 
     EXPECT_EQ((std::vector<int>{0, 0, 1, 2, 3}), raised);
 }
 
-TEST_F(OrientationSelectorTest, CellsAreThirdsAgainAfterAResizeAndLongTextsWrapAtSpaces) {
+TEST_F(OrientationSelectorTest, AWordWiderThanItsCellTakesASmallerFontRatherThanACut) {
+    const float row = vnUtility::CalculateHeightRow(0), margin = 0.4f * row;
+    auto& s = NewSelector(3.0f, 1.5f);
+    kplIGui3dMeshText& side = *s.landscapeLeftButton()->text();
+    ASSERT_NEAR(0.3f * row, side.fontSize(), 1e-6f);
+    const float word = side.MeasureText("Landscape").x;
+    // side cells whose room (less both margins) is three quarters of the word
+    s.item()->set_size({3 * (2 * margin + 0.75f * word), 1.5f, 0});
+    for (kplIGui3dBaseController* c : {s.landscapeLeftButton(), s.landscapeRightButton()}) {
+        SCOPED_TRACE(c->item()->name());
+        kplIGui3dMeshText& label = *c->text();
+        EXPECT_NEAR(0.98f * 0.75f * 0.3f * row, label.fontSize(), 1e-4f);
+        EXPECT_EQ(std::string::npos, label.OverflowText().find("...")) << label.OverflowText();
+        EXPECT_EQ(0u, label.OverflowText().find("Landscape\n")) << label.OverflowText();
+    }
+    EXPECT_NEAR(0.3f * row, s.portraitButton()->text()->fontSize(), 1e-6f) << "the whole-width rows keep theirs";
+}
+
+TEST_F(OrientationSelectorTest, CellsFollowAResizeAndLongTextsWrapBetweenWordsInsideTheMargins) {
     auto& s = NewSelector(0.6f, 1.2f);
-    kplIGui3dMeshText& label = *s.portraitUpsideDown()->text();
-    EXPECT_EQ(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak, label.eOverflow());
-    EXPECT_GT(label.textBounds().size().y, label.fontSize() * 1.5f)
+    kplIGui3dMeshText& side = *s.landscapeRightButton()->text();
+    EXPECT_EQ(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak, side.eOverflow());
+    EXPECT_GT(side.textBounds().size().y, side.fontSize() * 1.5f)
         << "in a cell 0.2 wide the text takes more than one line";
-    EXPECT_LE(label.textBounds().size().x, 0.2f + 1e-4f) << "and stays inside its cell";
+    EXPECT_LE(side.textBounds().size().x, 0.2f + 1e-4f) << "and stays inside its cell";
+    // the choices above and below have the whole width, less the rows' margins
+    kplIGui3dMeshText& top = *s.portraitUpsideDown()->text();
+    const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
+    EXPECT_LE(top.textBounds().size().x, 0.6f - 2 * margin + 1e-4f);
 
     s.item()->set_size({1.5f, 0.9f, 0});
     struct Cell {
         kplIGui3dBaseController* c;
-        float x, y;
+        float x, y, w;
     };
-    for (const Cell& c : {Cell{s.portraitUpsideDown(), 0.5f, 0}, Cell{s.landscapeLeftButton(), 0, -0.3f},
-                          Cell{s.autoRotationButton(), 0.5f, -0.3f}, Cell{s.landscapeRightButton(), 1.0f, -0.3f},
-                          Cell{s.portraitButton(), 0.5f, -0.6f}}) {
+    for (const Cell& c :
+         {Cell{s.portraitUpsideDown(), 0, 0, 1.5f}, Cell{s.landscapeLeftButton(), 0, -0.3f, 0.5f},
+          Cell{s.autoRotationButton(), 0.5f, -0.3f, 0.5f}, Cell{s.landscapeRightButton(), 1.0f, -0.3f, 0.5f},
+          Cell{s.portraitButton(), 0, -0.6f, 1.5f}}) {
         SCOPED_TRACE(c.c->item()->name());
-        EXPECT_NEAR(0.5f, c.c->item()->size().x, 1e-5f);
+        EXPECT_NEAR(c.w, c.c->item()->size().x, 1e-5f);
         EXPECT_NEAR(0.3f, c.c->item()->size().y, 1e-5f);
         EXPECT_NEAR(c.x, c.c->item()->transform()->localPosition().x, 1e-5f);
         EXPECT_NEAR(c.y, c.c->item()->transform()->localPosition().y, 1e-5f);

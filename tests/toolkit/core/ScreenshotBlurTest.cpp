@@ -9,6 +9,7 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 using engine::Color;
@@ -92,6 +93,37 @@ TEST_F(ScreenshotBlurTest, PanelOverBlurredBackground) {
     // The first frame fills the blur picture; the compared frame shows it.
     engine::RenderPipeline::RenderFrame();
     Check("toolkit_blurred_panel.png");
+}
+
+} // namespace
+
+namespace {
+
+// The blur picture is a whole number of pixels high (128 / aspect, truncated), so its own
+// aspect is a little wider than the screen's; the blur camera still sees exactly the
+// screen, so nothing past the screen's edges (a list's border line lies on the right one)
+// reaches the picture's edge columns for the blur to spread inwards.
+TEST_F(ScreenshotBlurTest, TheBlurCameraSeesExactlyTheScreen) {
+    for (const auto& [w, h] : {std::pair{135, 240}, std::pair{1080, 1920}, std::pair{1000, 700}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        Start(w, h);
+        if (IsSkipped()) return;
+        auto* mainPro = Factory::CreateOrthographicCameraPro(nullptr, 30, -2);
+        engine::Camera* main = mainPro->kplController()->camera();
+        engine::Camera* blurCam = Factory::CreateOrthographicCamera(nullptr, -1, 1);
+        auto* blur = blurCam->sceneObject()->AddComponent<kplGui3dCameraBlurPro>()->kplController();
+        const Vector2 picture = kplGui3dCameraBlurProController::TextureSize(128);
+        ASSERT_NE(picture.x / picture.y, static_cast<float>(w) / h); // the case that matters
+        ASSERT_TRUE(blur->texture());
+        for (const Vector3& corner : {Vector3(0, 0, 1), Vector3(1, 1, 1), Vector3(1, 0, 1)}) {
+            const Vector3 seen = blurCam->ViewportToWorldPoint(corner), shown = main->ViewportToWorldPoint(corner);
+            EXPECT_NEAR(seen.x, shown.x, 1e-5f);
+            EXPECT_NEAR(seen.y, shown.y, 1e-5f);
+        }
+        mainPro->sceneObject()->Destroy();
+        blurCam->sceneObject()->Destroy();
+        m_device.Stop();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Screens of text labels: anchored and wrapped Latin, Chinese and Arabic labels with the
-// Tav edition's skin, compared with a reviewed reference in tests/fixtures/screens/.
+// Tav edition's skin, compared with a reviewed reference in tests/fixtures/screens/; and
+// the screens' check that no label shown is drawn below the smallest font size.
 #include "tests/toolkit/ScreenshotSupport.h"
 
 #include "engine/Resources.h"
@@ -7,6 +8,8 @@
 #include "engine/text/Font.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <list>
 
@@ -99,4 +102,56 @@ TEST_F(ScreenshotTextTest, AnchoredAndWrappedLabels) {
     ar.Update();
     skin->font()->UpdateTexture(); // the text meshes do it after the frame's updates
     Check("toolkit_text_labels.png");
+}
+
+// Every screen check fails for a label drawn below the app's smallest font size at that
+// screen size (here the toolkit's own sizing: a 0.2 row, its small class 0.03 units, 10.8
+// pixels at 360 pixels a unit), and only for a label the screen really shows.
+TEST_F(ScreenshotTextTest, ALabelDrawnBelowTheSmallestFontSizeFailsTheScreensCheck) {
+    Start(1280, 720);
+    if (IsSkipped()) return;
+    auto skin = std::make_shared<kplGui3dSkinPro>();
+    skin->Init(kplEGui3dSkinPro::Tav);
+    kpl::Stage::Gui::System::fields().m_skin = skin;
+    MakeCamera();
+    const float smallest = 0.03f;
+    ASSERT_NEAR(10.8f, toolkit_test::SmallestFontPixels(*engine::Camera::allCameras().front()), 1e-3f);
+
+    auto& readable = Label(Box(-1.7f, 0.9f, 1.5f, 0.5f), "Living room", engine::TextAnchor::MiddleLeft);
+    readable.set_fontSize(smallest * 1.1f);
+    readable.Update();
+    auto& tiny = Label(Box(0.1f, 0.9f, 1.5f, 0.5f), "Kitchen", engine::TextAnchor::MiddleLeft);
+    tiny.set_fontSize(smallest * 0.8f);
+    tiny.Update();
+    EXPECT_NONFATAL_FAILURE(toolkit_test::ExpectReadableLabels("tiny.png"),
+                            "the label \"Kitchen\""); // and only it
+
+    // a label the screen does not show is not counted: hidden, clear, off the view, or
+    // drawn by no camera
+    struct Case {
+        const char* name;
+        void (*hide)(kplGui3dMeshText&);
+    };
+    const Case cases[] = {
+        {"inactive", [](kplGui3dMeshText& t) { t.gameObject()->set_active(false); }},
+        {"clear",
+         [](kplGui3dMeshText& t) {
+             t.set_color({1, 1, 1, 0});
+         }},
+        {"off the view",
+         [](kplGui3dMeshText& t) {
+             t.transform()->parent()->set_position({5, 5, 0});
+         }},
+        {"another layer", [](kplGui3dMeshText& t) { t.gameObject()->set_layer(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& hidden = Label(Box(-1.7f, -0.1f, 1.5f, 0.5f), "Hall", engine::TextAnchor::MiddleLeft);
+        hidden.set_fontSize(smallest * 0.5f);
+        c.hide(hidden);
+        hidden.Update();
+        tiny.gameObject()->set_active(false);
+        toolkit_test::ExpectReadableLabels(std::string(c.name) + ".png");
+        hidden.gameObject()->set_active(false);
+    }
 }

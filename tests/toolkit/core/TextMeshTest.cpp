@@ -1,5 +1,6 @@
 // The text label: font size against the screen height, the cut at 2000 characters,
-// placeholder, password mask, the three overflow modes (with a fixed-advance font),
+// placeholder, password mask, the three overflow modes (with a fixed-advance font; no
+// mode breaks inside a word),
 // anchoring, Arabic shaping, saved looks and the locale.
 #include "tests/toolkit/ToolkitTestSupport.h"
 
@@ -145,14 +146,16 @@ TEST_F(TextMeshTest, OverflowModes) {
         // too wide: characters taken while narrower than the container, the last three give way to "..."
         {EOverFlow::Continue, Repeat(B, 10), 6, Repeat(B, 3) + "..."},
         {EOverFlow::Continue, Repeat(B, 10), 2, "."},
-        // any character: lines break before the character that made a line too wide
-        {EOverFlow::AddNewLine, Repeat(B, 6), 3, Repeat(B, 2) + "\n" + Repeat(B, 2) + "\n" + Repeat(B, 2)},
+        // both line-breaking modes break between words, never inside one
+        {EOverFlow::AddNewLine, B + B + " " + B + B + " " + B + B, 5, B + B + " " + B + B + "\n" + B + B},
+        {EOverFlow::AddNewLineWithoutBreak, B + B + " " + B + B + " " + B + B, 5, B + B + " " + B + B + "\n" + B + B},
         {EOverFlow::AddNewLine, Repeat(B, 2), 3, Repeat(B, 2)},
-        // at spaces
-        {EOverFlow::AddNewLineWithoutBreak, B + B + " " + B + B + " " + B + B, 5, B + B + " " + B + B + " \n" + B + B},
-        // a first word wider than the container: a break before it, then every word on its own line
-        {EOverFlow::AddNewLineWithoutBreak, Repeat(B, 3) + " " + B + " " + B + B, 2,
-         "\n" + Repeat(B, 3) + " \n" + B + "\n" + B + B},
+        // a word wider than the whole line is cut with "..." on a line of its own
+        {EOverFlow::AddNewLine, Repeat(B, 7) + " " + B + " " + B + B, 5, B + B + "...\n" + B + " " + B + B},
+        {EOverFlow::AddNewLineWithoutBreak, Repeat(B, 6), 3, "..."},
+        // the text's own line breaks stay
+        {EOverFlow::AddNewLineWithoutBreak, B + B + "\n" + Repeat(B, 3) + " " + B + B, 4,
+         B + B + "\n" + Repeat(B, 3) + "\n" + B + B},
     };
     label.set_overflow(false);
     for (const auto& c : cases) {
@@ -183,6 +186,14 @@ TEST_F(TextMeshTest, OverflowEdges) {
     label.Update();
     EXPECT_EQ(label.shownText(), "");
     EXPECT_EQ(label.OverflowText(), cut);
+    // an offset towards the inside from the right edge leaves less room, not more
+    label.set_anchor(engine::TextAnchor::MiddleRight);
+    label.set_text(Repeat(kBlock, 6));
+    ContainerFits(Repeat(kBlock, 6));
+    label.set_offset({-label.MeasureText(kBlock).x, 0, 0});
+    label.Update();
+    EXPECT_EQ(label.shownText(), Repeat(kBlock, 2) + "...");
+    label.set_anchor(engine::TextAnchor::MiddleLeft);
     // cutting never splits a character
     label.set_offset({0, 0, 0});
     label.set_text(Repeat("\xF0\x9F\x98\x80", 40));

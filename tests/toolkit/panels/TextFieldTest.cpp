@@ -17,6 +17,8 @@
 #include "toolkit/panels/kplGui3dTavCursorProController.h"
 #include "toolkit/panels/kplGui3dTextPro.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -76,13 +78,33 @@ protected:
 
 } // namespace
 
+TEST_F(TextFieldTest, ThePlaceholderReadsOnTheFieldsItIsShownOn) {
+    Begin();
+    auto& f = Make<kplGui3dTextPro>("field");
+    // WCAG contrast of the placeholder drawn over a field's colour
+    auto luminance = [](const engine::Color& c) {
+        auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const engine::Color p = f.placeholderColor();
+    for (const engine::Color& field : {Skin().backgroundColor(), Skin().tavDropDownColor(), engine::Color::black()}) {
+        const engine::Color shown(p.r * p.a + field.r * (1 - p.a), p.g * p.a + field.g * (1 - p.a),
+                                  p.b * p.a + field.b * (1 - p.a), 1);
+        const float hi = std::max(luminance(shown), luminance(field)),
+                    lo = std::min(luminance(shown), luminance(field));
+        EXPECT_GE((hi + 0.05f) / (lo + 0.05f), 4.5f) << field.r << " " << field.g << " " << field.b;
+    }
+}
+
 TEST_F(TextFieldTest, ANewFieldShowsNothingUntilUpdateAndIsNotEditable) {
     Begin();
     auto& f = Make<kplGui3dTextPro>("field");
     EXPECT_FALSE(f.editable());
     EXPECT_EQ("", f.textValue());
     EXPECT_EQ(Skin().textColor(), f.textColor());
-    EXPECT_EQ(Skin().textColor() * 0.5f, f.placeholderColor());
+    engine::Color placeholder = Skin().textColor();
+    placeholder.a *= kplGui3dTextProController::kPlaceholderAlpha;
+    EXPECT_EQ(placeholder, f.placeholderColor());
     EXPECT_EQ(Skin().backgroundColor(), f.backgroundColor());
     EXPECT_FLOAT_EQ(-0.001f, f.zHeight());
     EXPECT_EQ("_textItem", f.text()->gameObject()->name());

@@ -23,6 +23,7 @@
 #include "widgets/page/kplIGui3dTavIconProController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace containers_test {
@@ -68,7 +69,11 @@ public:
             mesh->Update();
         }
         if (kplIGui3dMeshText* t = text()) {
-            t->set_fontSize(0.15f * size.y);
+            // a tile's caption is never below the app's smallest font size, on a plan
+            // scaled down to fit the screen too
+            const float row = vnUtility::CalculateHeightRow(0);
+            const float scale = std::fabs(body->transform()->lossyScale().y);
+            t->set_fontSize(std::max(0.15f * size.y, 0.15f * row / (scale > 0 ? scale : 1.0f)));
             t->set_containerSize({size.x, size.y, 0});
             t->transform()->set_localPosition({size.x / 2, -size.y, -0.002f});
             if (engine::SceneObject* obj = t->gameObject(); obj && withoutText) obj->set_active(false);

@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(LabelTest, TheFontFollowsTheScaleAndTheMapHeightOnAPage) {
-    // F / 2.5 with the classic GUI system's font size 0.05
+    // F / 2.5 with the classic GUI system's font size 0.05, at least the smallest font size
     struct Case {
         float scale;
         float mapHSize;
@@ -33,11 +33,14 @@ TEST_F(LabelTest, TheFontFollowsTheScaleAndTheMapHeightOnAPage) {
         {2, 768, 0.04f}, {1, 1536, 0.01f},   // a taller map gives smaller text
         {0, 768, 1},     {-1, 768, 1},       // no scale
         {1, 0, 1},       {3, 0, 1},          // no map height
+        {8, 768, 0.16f},                     // above the smallest font size
     };
+    // never below the app's smallest font size (the small class of a row)
+    const float smallest = 0.15f * vnUtility::CalculateHeightRow(0);
     for (const Case& c : cases) {
         label->set_mapHSize(c.mapHSize);
         label->set_textScaleFactor(c.scale); // lays out at once
-        EXPECT_NEAR(Text().fontSize(), c.fontSize, 1e-6) << c.scale << " " << c.mapHSize;
+        EXPECT_NEAR(Text().fontSize(), std::max(c.fontSize, smallest), 1e-6) << c.scale << " " << c.mapHSize;
         EXPECT_FALSE(Text().isV2());
     }
     EXPECT_EQ(Text().anchor(), engine::TextAnchor::UpperLeft);

@@ -92,7 +92,7 @@ TEST_F(LogMonitorTest, PauseTappedTwiceRaisesPauseThenResume) {
     EXPECT_EQ(Rows().size(), 1u);
 }
 
-TEST_F(LogMonitorTest, EveryKindGivesTheSameRowAndALongLineWraps) {
+TEST_F(LogMonitorTest, EveryKindGivesTheSameRowAndALongLineWrapsBetweenWords) {
     for (ELogType type : {ELogType::Error, ELogType::Info, ELogType::Warning})
         monitor->addLogToList(ToString(type), type);
     const auto rows = Rows();
@@ -101,14 +101,20 @@ TEST_F(LogMonitorTest, EveryKindGivesTheSameRowAndALongLineWraps) {
     EXPECT_EQ(MeshColor(*rows[0]), MeshColor(*rows[2]));
     EXPECT_EQ(ToString(static_cast<ELogType>(7)), "7");
 
-    const std::string longLine(300, 'x');
+    // a long line wraps between its words; a word wider than the row is cut, never split
+    std::string longLine;
+    for (int i = 0; i < 40; ++i) longLine += (i ? " " : "") + std::string("word") + std::to_string(i);
     monitor->addLogToList(longLine, ELogType::Info);
     const std::string shown = Rows().back()->text()->OverflowText();
     EXPECT_NE(shown.find('\n'), std::string::npos);
     std::string joined;
-    for (char c : shown)
-        if (c != '\n') joined += c;
+    for (char c : shown) joined += c == '\n' ? ' ' : c;
     EXPECT_EQ(joined, longLine);
+
+    monitor->addLogToList(std::string(300, 'x'), ELogType::Info);
+    const std::string cut = Rows().back()->text()->OverflowText();
+    EXPECT_EQ(cut.find('\n'), std::string::npos);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "...");
 }
 
 TEST_F(LogMonitorTest, ANewSizeKeepsThreeButtonsAcrossAndTheListBelowThem) {

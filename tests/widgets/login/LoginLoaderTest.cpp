@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(LoginLoaderTest, ALongTextWrapsAtSpacesAndAWordWiderThanTheStripStaysWhole) {
+TEST_F(LoginLoaderTest, ALongTextWrapsAtSpacesAndAWordWiderThanTheStripIsCutOnItsOwnLine) {
     kplIGui3dMeshText& text = *loader->text();
     EXPECT_EQ(engine::TextAnchor::UpperCenter, text.anchor());
     EXPECT_NEAR(-0.0625f * loader->item()->size().y, text.offset().y, 1e-6f) << "hangs from the top centre";
@@ -75,9 +75,10 @@ TEST_F(LoginLoaderTest, ALongTextWrapsAtSpacesAndAWordWiderThanTheStripStaysWhol
     const std::string word(60, 'W');
     loader->setInfo("to " + word + " end");
     const auto wordLines = Lines();
-    EXPECT_NE(wordLines.end(), std::find_if(wordLines.begin(), wordLines.end(),
-                                            [&](const std::string& l) { return l.find(word) != std::string::npos; }))
-        << "the word is not split";
+    ASSERT_EQ(wordLines.size(), 3u) << "the word on a line of its own";
+    EXPECT_EQ(wordLines[1].find_first_not_of('W'), wordLines[1].size() - 3) << "cut, not split: " << wordLines[1];
+    EXPECT_EQ(wordLines[1].substr(wordLines[1].size() - 3), "...");
+    EXPECT_LE(text.MeasureText(wordLines[1]).x, loader->item()->size().x + 1e-4f);
 
     const Vector3 barBefore = loader->Slider()->item()->transform()->localPosition();
     loader->setInfo("");

@@ -78,6 +78,13 @@ protected:
 
     std::shared_ptr<tavtest::FakeTouchScreenKeyboard::Recorder> keyboard;
     float H = 0;
+    // Fields and values end this far in from the row's right end and keep it from the label.
+    static float Margin() { return 0.35f * vnUtility::CalculateComponentSize(kWidth, 1).x; }
+    // The label's share of the row (its overflow scale) when `right` of the row's end is taken.
+    static float LabelShare(const kplGui3dTavCustomRowProController& row, float right) {
+        const float O = row.text()->offset().x;
+        return (kWidth - O - right - Margin()) / (kWidth - O);
+    }
     engine::SceneObject* list = nullptr;
     Strings events;
 };
@@ -103,12 +110,12 @@ TEST_F(FormRowTest, ANewRowIsAnEditableTextRow) {
     EXPECT_FALSE(Active(row.flagButton()));
     EXPECT_EQ(row.component()->item()->transform(), row.textField()->item()->transform()->parent());
 
-    // editable text: the component takes half the row at its right end, the field in it
+    // editable text: the component takes half the row, a margin in from its right end, the
+    // field in it; the label keeps the rest, a margin before the field
     EXPECT_EQ(Vector3(kWidth * 0.5f, H, 0), row.component()->item()->size());
-    EXPECT_NEAR(kWidth * 0.5f, LocalX(row.component()), 1e-5f);
+    EXPECT_NEAR(kWidth * 0.5f - Margin(), LocalX(row.component()), 1e-5f);
     EXPECT_NEAR(H / 1.5f, row.textField()->item()->size().y, 1e-5f);
-    // the field does not narrow the label region
-    EXPECT_NEAR(1 - 0.25f * H / kWidth, row.baseItemRow()->overflowScale().x, 1e-5f);
+    EXPECT_NEAR(LabelShare(row, kWidth * 0.5f + Margin()), row.baseItemRow()->overflowScale().x, 1e-5f);
 }
 
 TEST_F(FormRowTest, DropDownWithoutIconAndReadOnlyModes) {
@@ -124,8 +131,9 @@ TEST_F(FormRowTest, DropDownWithoutIconAndReadOnlyModes) {
         EXPECT_FALSE(row.flag()) << "even a flag shown before";
         EXPECT_FALSE(row.isTextEditable());
         const Vector3 d = row.dropDown()->item()->size();
-        EXPECT_NEAR(kWidth * 0.5f, d.x + 4 * kpl::Stage::Gui::System::mainCamera()->pixelSize().x, 1e-5f);
-        EXPECT_NEAR(1 - (0.25f * H + d.x) / kWidth, row.baseItemRow()->overflowScale().x, 1e-5f);
+        EXPECT_NEAR(kWidth * 0.5f, d.x, 1e-5f);
+        EXPECT_NEAR(kWidth - d.x - Margin(), LocalX(row.dropDown()), 1e-5f);
+        EXPECT_NEAR(LabelShare(row, d.x + Margin()), row.baseItemRow()->overflowScale().x, 1e-5f);
 
         row.set_isDropDown(false);
         EXPECT_FALSE(Active(row.dropDown()));
@@ -156,7 +164,8 @@ TEST_F(FormRowTest, DropDownWithoutIconAndReadOnlyModes) {
         EXPECT_FALSE(Interactive(row.textField()));
         EXPECT_EQ(engine::Color(0, 0, 0, 0), row.textField()->backgroundColor());
         const float w_t = row.textField()->item()->size().x;
-        EXPECT_NEAR(1 - (0.25f * H + w_t) / kWidth, row.baseItemRow()->overflowScale().x, 1e-5f);
+        EXPECT_NEAR(kWidth - Margin() - w_t, LocalX(row.component()), 1e-5f) << "the value ends a margin in";
+        EXPECT_NEAR(LabelShare(row, w_t + Margin()), row.baseItemRow()->overflowScale().x, 1e-5f);
     }
 }
 
@@ -169,9 +178,8 @@ TEST_F(FormRowTest, TapsReachTheLabelTheComponentOrNeither) {
     row.Update();
     Record(row);
 
-    const float O = row.text()->offset().x;
     const float w_c = row.component()->item()->size().x, w_f = row.flagButton()->item()->size().x;
-    const float share = 1 - (O + w_f + w_c) / kWidth;
+    const float share = LabelShare(row, w_f + w_c);
     EXPECT_NEAR(share, row.baseItemRow()->overflowScale().x, 1e-5f);
     EXPECT_NEAR(share * 100, row.baseItemRow()->PercentualAreaRegion(), 1e-3f);
     EXPECT_NEAR(kWidth - w_f - w_c, LocalX(row.component()), 1e-5f);
@@ -324,4 +332,24 @@ TEST_F(FormRowTest, ARowWithoutARowIconLeavesTheTapsUnderItAlone) {
     EXPECT_TRUE(iconRow->active());
     row.setRowIcon(std::nullopt, 1);
     EXPECT_FALSE(iconRow->active());
+}
+
+TEST_F(FormRowTest, ALongLabelBesideAShortFieldIsNotCut) {
+    auto& row = NewRow();
+    row.text()->set_text("Power consumption");
+    row.set_isDropDown(true);
+    row.dropDown()->AddItem("High");
+    row.dropDown()->AddItem("Low");
+    row.Update();
+    const float d = row.dropDown()->item()->size().x;
+    EXPECT_LT(d, kWidth * 0.5f) << "the drop-down leaves the label what it needs";
+    EXPECT_GT(d, row.dropDown()->maxTextLength()) << "and keeps what it needs itself";
+    EXPECT_EQ("Power consumption", row.text()->OverflowText());
+
+    // a label too long for any share is cut, the field keeps what it needs
+    row.text()->set_text("A power consumption setting with a very long name indeed");
+    row.Update();
+    EXPECT_LT(row.dropDown()->item()->size().x, d);
+    EXPECT_GT(row.dropDown()->item()->size().x, row.dropDown()->maxTextLength());
+    EXPECT_EQ("...", row.text()->OverflowText().substr(row.text()->OverflowText().size() - 3));
 }

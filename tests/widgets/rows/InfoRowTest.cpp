@@ -5,10 +5,13 @@
 
 #include "services/vnUtility.h"
 #include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/rows/kplGui3dTavRowInfoPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+
+#include <string>
 
 using namespace rows_test;
 using Row = kplGui3dTavRowInfoProController;
@@ -28,6 +31,10 @@ protected:
     }
     static kplIGui3dMeshText& Value(const Row& row) { return *row.info()->text(); }
     static kplIGui3dItem& ValueItem(const Row& row) { return *row.info()->item(); }
+    // What a label shows (after its cut or its line breaks).
+    static std::string Shown(const kplIGui3dMeshText& text) {
+        return dynamic_cast<const kplGui3dMeshText&>(text).shownText();
+    }
 };
 
 } // namespace
@@ -66,26 +73,79 @@ TEST_F(InfoRowTest, FloorPlanFontFollowsTheCanvasAndTheScaleFactor) {
     }
 }
 
-TEST_F(InfoRowTest, ARowStyleValueFillsTheRightHalfInsetFromTheEnd) {
+TEST_F(InfoRowTest, ARowStyleValueSharesTheRowWithTheLabelInsetFromTheEnd) {
     StartPanels();
-    Row& row = NewInfo(0.3f);
     const float unit = vnUtility::CalculateHeightRow(0);
-    EXPECT_EQ(engine::Vector3(0.45f, 0.2f, 0), ValueItem(row).size());
-    EXPECT_NEAR(0.45f, ValueItem(row).transform()->localPosition().x, 1e-6);
-    EXPECT_EQ(engine::TextAnchor::MiddleRight, Value(row).anchor());
-    EXPECT_NEAR(-unit / 3, Value(row).offset().x, 1e-6);
-    EXPECT_FALSE(Value(row).overflow());
-    EXPECT_NEAR(0.5f, row.baseItemRow()->overflowScale().x, 1e-6);
-    EXPECT_EQ("21.5 °C", row.GetValue());
+    const float w = 0.9f;
+    const std::string longName = "Temperature of the north wing's second floor";
+    const std::string longValue = "07/05/2023 10:00:00 measured by the outdoor unit";
+    struct Case {
+        std::string name, value;
+        bool nameWhole, valueWhole;
+        float valueWidth; // < 0: at least what the value needs, else this share of the row
+    };
+    const Case cases[] = {
+        {"Temperature", "21.5 °C", true, true, -1}, // both fit: neither cut
+        {"Time", longValue, true, false, -1},       // a short label leaves the value more than half
+        {longName, "21.5 °C", false, true, -1},     // a short value leaves the label more than half
+        {longName, longValue, false, false, 0.5f},  // both long: half each
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " | " + c.value);
+        Row& row = NewInfo(0.3f);
+        row.baseItemRow()->set_label(c.name);
+        row.SetValue(c.value);
+        row.Update();
+        const kplIGui3dItem& value = ValueItem(row);
+        EXPECT_EQ(engine::TextAnchor::MiddleRight, Value(row).anchor());
+        EXPECT_NEAR(-unit / 3, Value(row).offset().x, 1e-6);
+        EXPECT_FALSE(Value(row).overflow());
+        EXPECT_NEAR(w - value.size().x, value.transform()->localPosition().x, 1e-6)
+            << "the value ends at the row's end";
+        if (c.valueWidth > 0) {
+            EXPECT_NEAR(c.valueWidth * w, value.size().x, 1e-5);
+        } else if (c.valueWhole) {
+            EXPECT_GE(value.size().x, Value(row).MeasureText(c.value).x + unit / 3 - 1e-5f);
+        }
+        EXPECT_EQ(c.valueWhole, Shown(Value(row)) == c.value) << Shown(Value(row));
+        EXPECT_EQ(c.nameWhole, Shown(*row.baseItemRow()->text()) == c.name) << Shown(*row.baseItemRow()->text());
+        // the label's region ends a third of a row before the value, or half that where
+        // it lets the label show whole
+        const float O = row.baseItemRow()->text()->offset().x;
+        const float region = row.baseItemRow()->overflowScale().x * (w - O);
+        EXPECT_LE(region, w - O - value.size().x - unit / 6 + 1e-5f);
+        EXPECT_GE(region, w - O - value.size().x - unit / 3 - 1e-5f);
+        row.item()->gameObject()->Destroy();
+    }
+
+    // a row a little too narrow for both texts and a third of a row between them: the gap
+    // narrows to keep both whole
+    {
+        const std::string name = "Current address", text = "192.168.1.10";
+        Row& row = NewInfo(0.3f);
+        row.baseItemRow()->set_label(name);
+        row.SetValue(text);
+        row.Update();
+        const float O = row.baseItemRow()->text()->offset().x;
+        const float narrow = O + row.baseItemRow()->text()->MeasureText(name).x + Value(row).MeasureText(text).x +
+                             unit / 3 + 0.75f * unit / 3;
+        row.item()->set_size({narrow, ValueItem(row).size().y, 0});
+        row.Update();
+        EXPECT_EQ(text, Shown(Value(row)));
+        EXPECT_EQ(name, Shown(*row.baseItemRow()->text()));
+        EXPECT_EQ(std::string::npos, Shown(*row.baseItemRow()->text()).find('\n')) << "on one line";
+        row.item()->gameObject()->Destroy();
+    }
 
     // the edit icon of the EditUI mode moves the value a further icon width in
+    Row& row = NewInfo(0.3f);
     vnUtility::set_editMode(EEditMode::EditUI);
     row.set_isTimerMode(true);
     const kplIGui3dItem& icon = *row.editIcon()->item();
     ASSERT_TRUE(icon.isActive());
-    EXPECT_NEAR(0.9f - icon.size().x, icon.transform()->localPosition().x, 1e-6);
+    EXPECT_NEAR(w - icon.size().x, icon.transform()->localPosition().x, 1e-6);
     EXPECT_NEAR(-unit / 3 - icon.size().x, Value(row).offset().x, 1e-6);
-    EXPECT_NEAR(0.5f, row.baseItemRow()->overflowScale().x, 1e-6);
+    EXPECT_EQ("21.5 °C", Shown(Value(row)));
 }
 
 TEST_F(InfoRowTest, TapsReportOnlyInTimerModeAndTheEditIconFollowsTheModeAtTheNextSet) {
