@@ -6,10 +6,19 @@
 #include <string>
 #include <utility>
 
+#include "engine/HierarchyRevision.h"
 #include "engine/Log.h"
 #include "engine/Redraw.h"
 
 namespace engine {
+
+namespace {
+std::uint64_t g_hierarchyRevision = 0;
+} // namespace
+
+std::uint64_t HierarchyRevision() { return g_hierarchyRevision; }
+void BumpHierarchyRevision() { ++g_hierarchyRevision; }
+
 namespace {
 // The live worlds, newest last, and the owner of the fallback world. Made before any
 // code runs (constant initialisation), so every world can find it; at exit it destroys
@@ -239,6 +248,7 @@ void World::refresh_active(SceneObject& o) {
 
 void World::request_destroy(SceneObject& o) {
     if (o.m_destroyRequested) return;
+    BumpHierarchyRevision();
     Redraw::MarkDirty(); // from now on it is not drawn
     m_updatersDirty = true;
     // Mark the subtree now: nothing of it updates any more and its routines stop.
@@ -338,7 +348,10 @@ void World::destroy_subtree(SceneObject& o) {
     }
 }
 
-void World::destroy_now(SceneObject& o) { destroy_subtree(o); }
+void World::destroy_now(SceneObject& o) {
+    BumpHierarchyRevision();
+    destroy_subtree(o);
+}
 
 void World::FlushDestroyed() {
     if (m_flushing || m_inStep || m_runningSteps > 0) return; // inside a frame: at its end
