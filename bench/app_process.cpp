@@ -34,6 +34,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,9 @@ const fs::path& Scratch() {
     }();
     return dir;
 }
+
+// The scratch folder goes when the benchmarks end (the servers with it: see Project).
+void RemoveScratch();
 
 // CPU ticks (user + system, every thread) and resident kilobytes of a process.
 long Ticks(pid_t pid) {
@@ -102,6 +106,14 @@ struct Served {
     std::unique_ptr<tavtest::DownloadService> download;
     bool cached = false;
 
+    Served() = default;
+    Served(const Served&) = delete;
+    Served& operator=(const Served&) = delete;
+    ~Served() {
+        download.reset();
+        if (server) server->Stop();
+    }
+
     bool Start(const std::string& projectName, const std::string& user, const tav::ProjectBuilder& builder,
                std::string& error) {
         name = projectName;
@@ -126,9 +138,22 @@ struct Served {
     }
 };
 
+std::map<std::pair<int, int>, std::unique_ptr<Served>>& Projects() {
+    static std::map<std::pair<int, int>, std::unique_ptr<Served>> projects;
+    return projects;
+}
+
+void RemoveScratch() {
+    Projects().clear();
+    std::error_code ec;
+    fs::remove_all(Scratch(), ec);
+}
+
 // A generated project whose first tab holds `rows` rows; the demo project for 0.
 Served* Project(int rows, int components = 0) {
-    static std::map<std::pair<int, int>, std::unique_ptr<Served>> projects;
+    static const bool cleanup = [] { return std::atexit(RemoveScratch) == 0; }();
+    (void)cleanup;
+    auto& projects = Projects();
     auto& slot = projects[{rows, components}];
     if (slot) return slot.get();
     auto s = std::make_unique<Served>();
