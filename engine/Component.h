@@ -68,8 +68,11 @@ protected:
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnAfterUpdate() {}
+    // The world calls these only for components that override them: the base ones
+    // note that they are not (so a component that only draws or holds data costs
+    // nothing a frame).
+    virtual void OnUpdate() { m_noUpdate = true; }
+    virtual void OnAfterUpdate() { m_noAfterUpdate = true; }
     virtual void OnDeactivate() {}
     virtual void OnDestroy() {}
     virtual void OnFocusChanged(bool hasFocus) {}
@@ -85,6 +88,8 @@ private:
     bool m_enabled = true;
     bool m_started = false;
     bool m_activeNotified = false; // OnActivate was called and OnDeactivate not yet
+    bool m_noUpdate = false;       // the base OnUpdate ran: the class has none of its own
+    bool m_noAfterUpdate = false;  // the same for OnAfterUpdate
     int m_routineCount = 0;
     std::size_t m_registryIndex = 0;
 };

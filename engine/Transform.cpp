@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/HierarchyRevision.h"
 #include "engine/Log.h"
 #include "engine/Redraw.h"
 #include "engine/SceneObject.h"
@@ -74,6 +75,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (m_parent) m_parent->RemoveChild(this);
     m_parent = parent;
+    BumpHierarchyRevision();
     if (parent) parent->m_children.push_back(this);
     mark_changed();
     if (worldPositionStays) {

@@ -4,11 +4,21 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 
+#include "engine/HierarchyRevision.h"
 #include "engine/Log.h"
 #include "engine/Redraw.h"
 
 namespace engine {
+
+namespace {
+std::uint64_t g_hierarchyRevision = 0;
+} // namespace
+
+std::uint64_t HierarchyRevision() { return g_hierarchyRevision; }
+void BumpHierarchyRevision() { ++g_hierarchyRevision; }
+
 namespace {
 // The live worlds, newest last, and the owner of the fallback world. Made before any
 // code runs (constant initialisation), so every world can find it; at exit it destroys
@@ -152,16 +162,65 @@ void World::register_component(Component* c) {
     c->m_registryIndex = m_components.size();
     m_components.push_back(c);
     m_startQueue.emplace_back(c);
+    m_startQueueDue = true;
 }
 
 void World::sync_active(Component& c) {
     const bool should = c.m_enabled && c.m_owner->m_activeInHierarchy;
     if (should && !c.m_activeNotified) {
         c.m_activeNotified = true;
+        ++m_activations;
+        m_startQueueDue = true;
+        m_updatersDirty = true;
         Guarded("OnActivate", &c, [&] { c.OnActivate(); });
     } else if (!should && c.m_activeNotified) {
         c.m_activeNotified = false;
+        m_updatersDirty = true;
         Guarded("OnDeactivate", &c, [&] { c.OnDeactivate(); });
+    }
+}
+
+void World::rebuild_updaters() {
+    m_updaters.clear();
+    m_afterUpdaters.clear();
+    for (Component* c : m_components) {
+        if (!c || !c->m_started || c->m_destroyRequested || !c->m_enabled || !c->m_owner->m_activeInHierarchy) continue;
+        if (!c->m_noUpdate) m_updaters.push_back(c);
+        if (!c->m_noAfterUpdate) m_afterUpdaters.push_back(c);
+    }
+    m_updatersDirty = false;
+}
+
+// Calls OnUpdate (OnAfterUpdate) of the started, enabled and active components in the
+// order they were added, each checked when its turn comes, as a visit of every
+// component would: one that an earlier one activates in this pass gets its call too.
+void World::run_updates(bool after) {
+    if (m_updatersDirty) rebuild_updaters();
+    std::size_t k = 0;
+    std::uint64_t activations = m_activations;
+    while (true) {
+        const std::vector<Component*>& list = after ? m_afterUpdaters : m_updaters;
+        if (k >= list.size()) break;
+        Component* c = list[k++];
+        if (!c->m_started || c->m_destroyRequested || !c->m_enabled || !c->m_owner->m_activeInHierarchy) continue;
+        if (after) {
+            Guarded("OnAfterUpdate", c, [&] { c->OnAfterUpdate(); });
+            if (c->m_noAfterUpdate) m_updatersDirty = true;
+        } else {
+            Guarded("OnUpdate", c, [&] { c->OnUpdate(); });
+            if (c->m_noUpdate) m_updatersDirty = true;
+        }
+        if (m_activations != activations) {
+            // Something became active: go on after this component in the new list.
+            activations = m_activations;
+            const std::size_t at = c->m_registryIndex;
+            rebuild_updaters();
+            const std::vector<Component*>& next = after ? m_afterUpdaters : m_updaters;
+            k = static_cast<std::size_t>(
+                std::upper_bound(next.begin(), next.end(), at,
+                                 [](std::size_t i, const Component* x) { return i < x->m_registryIndex; }) -
+                next.begin());
+        }
     }
 }
 
@@ -189,7 +248,9 @@ void World::refresh_active(SceneObject& o) {
 
 void World::request_destroy(SceneObject& o) {
     if (o.m_destroyRequested) return;
+    BumpHierarchyRevision();
     Redraw::MarkDirty(); // from now on it is not drawn
+    m_updatersDirty = true;
     // Mark the subtree now: nothing of it updates any more and its routines stop.
     std::vector<SceneObject*> todo{&o};
     while (!todo.empty()) {
@@ -206,6 +267,7 @@ void World::request_destroy(SceneObject& o) {
 void World::request_destroy(Component& c) {
     if (c.m_destroyRequested) return;
     Redraw::MarkDirty();
+    m_updatersDirty = true;
     if (c.m_owner) ++c.m_owner->m_componentsRevision;
     c.m_destroyRequested = true;
     if (c.m_routineCount > 0) StopRoutines(c, nullptr, 0);
@@ -213,6 +275,7 @@ void World::request_destroy(Component& c) {
 }
 
 void World::destroy_component_now(Component& c) {
+    m_updatersDirty = true; // the lists must not keep it
     Handle<Component> h(&c);
     c.m_destroyRequested = true;
     if (c.m_activeNotified) {
@@ -285,7 +348,10 @@ void World::destroy_subtree(SceneObject& o) {
     }
 }
 
-void World::destroy_now(SceneObject& o) { destroy_subtree(o); }
+void World::destroy_now(SceneObject& o) {
+    BumpHierarchyRevision();
+    destroy_subtree(o);
+}
 
 void World::FlushDestroyed() {
     if (m_flushing || m_inStep || m_runningSteps > 0) return; // inside a frame: at its end
@@ -363,8 +429,7 @@ void World::Step() {
     run_hooks(EFrameStage::BeforeUpdate);
 
     // 3. starts, then updates (components added from here on wait for the next frame)
-    const std::size_t n = m_components.size();
-    {
+    if (std::exchange(m_startQueueDue, false)) {
         std::vector<Handle<Component>> queue = std::move(m_startQueue);
         m_startQueue.clear();
         std::vector<Handle<Component>> waiting;
@@ -376,26 +441,19 @@ void World::Step() {
                 continue;
             }
             c->m_started = true;
+            m_updatersDirty = true;
             Guarded("OnStart", c, [&] { c->OnStart(); });
         }
         for (auto& h : waiting)
             if (Component* c = h.get(); c && !c->m_started) m_startQueue.push_back(h);
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_components[i];
-        if (!c || !c->m_started || c->m_destroyRequested || !c->m_enabled || !c->m_owner->m_activeInHierarchy) continue;
-        Guarded("OnUpdate", c, [&] { c->OnUpdate(); });
-    }
+    run_updates(false);
 
     // 4. routines
     resume_routines();
 
     // 5. late updates
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_components[i];
-        if (!c || !c->m_started || c->m_destroyRequested || !c->m_enabled || !c->m_owner->m_activeInHierarchy) continue;
-        Guarded("OnAfterUpdate", c, [&] { c->OnAfterUpdate(); });
-    }
+    run_updates(true);
 
     // 6. drawing
     run_hooks(EFrameStage::Render);

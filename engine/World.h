@@ -34,6 +34,8 @@
 
 namespace engine {
 
+class BoxCollider;
+
 enum class EFrameStage { BeforeUpdate = 0, Render = 1, EndOfFrame = 2 };
 
 class World {
@@ -68,6 +70,8 @@ public:
     // Live components of type T (or derived), in the order they were added.
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = false) const;
+    // The box colliders that are enabled on active objects, in no particular order.
+    const std::vector<BoxCollider*>& activeColliders() const { return m_activeColliders; }
 
     // Stage hooks (renderer, input): one delegate per frame stage. Its handlers run in
     // the order added, on a snapshot, each on its own (an exception is logged and the
@@ -122,6 +126,7 @@ private:
     friend class Component;
     friend class Transform;
     friend void Destroy(Object* object);
+    friend class BoxCollider;
 
     void register_component(Component* c);
     void sync_active(Component& c);
@@ -136,6 +141,11 @@ private:
     void destroy_now(SceneObject& o); // subtree, then removal
     void destroy_component_now(Component& c);
     void compact_components();
+    // The started, active components with an OnUpdate (OnAfterUpdate) of their own, in
+    // the order added, made again when an activation, a start or a destruction changed
+    // them; a step calls these instead of visiting every component.
+    void rebuild_updaters();
+    void run_updates(bool after);
     void compact_routines();
     void resume_routines();
     void run_hooks(EFrameStage stage);
@@ -149,6 +159,14 @@ private:
     std::vector<Component*> m_components; // in order added; null once destroyed
     bool m_componentsDirty = false;
     std::vector<Handle<Component>> m_startQueue;
+    // A component was added or became active since the start queue was last looked at
+    // (else the queue holds only inactive ones that cannot start).
+    bool m_startQueueDue = false;
+    std::vector<BoxCollider*> m_activeColliders;
+    std::vector<Component*> m_updaters;
+    std::vector<Component*> m_afterUpdaters;
+    bool m_updatersDirty = true;
+    std::uint64_t m_activations = 0; // components that became active, counted
     std::vector<Handle<SceneObject>> m_pendingObjects;
     std::vector<Handle<Component>> m_pendingComponents;
     std::vector<std::unique_ptr<RoutineState>> m_routines;

@@ -19,11 +19,15 @@
 // the delegate's owner, does nothing.
 //
 // Threads: adding, removing, clearing and raising are safe from any thread at any
-// time. Every change publishes a new handler list as one step (a pooled lock guards
-// only the swap of the list's pointer, never a handler) and a raise calls the list it
-// loaded, so a raise that began before a change still ends on the old list
-// (a handler removed meanwhile may be called once more by it). Copying, moving or
-// assigning a delegate, and each ScopedConnection object, belong to one thread.
+// time. The handlers live in a list that only grows at its end while raises read it:
+// a raise takes the list and its length under the delegate's lock (held only for
+// that, and for the change of the list, never while a handler runs) and calls that
+// many, so a raise that began before a change still ends on what it took (a handler
+// removed meanwhile may be called once more by it). Adding is amortised constant
+// time (the list grows in place, or into a list twice its size); removing takes the
+// handler out in place when no raise holds the list, else it makes a new list without
+// it. Copying, moving or assigning a delegate, and each ScopedConnection object,
+// belong to one thread.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -219,17 +223,20 @@ template <class... Args>
 class Delegate<void(Args...)> {
 public:
     using HandlerType = Handler<void(Args...)>;
-    using List = std::vector<HandlerType>;
 
     Delegate() = default;
     // A copy has the same handlers; connections stay with the delegate they were made on.
     Delegate(const Delegate& other) {
-        if (auto list = other.snapshot()) core()->list.store(std::move(list));
+        const Snapshot theirs = other.snapshot();
+        if (theirs.count > 0) core()->Assign(theirs);
     }
     Delegate& operator=(const Delegate& other) {
         if (this == &other) return *this;
-        auto list = other.snapshot();
-        if (m_core.load() || list) core()->list.store(std::move(list));
+        const Snapshot theirs = other.snapshot();
+        if (theirs.count > 0)
+            core()->Assign(theirs);
+        else if (const std::shared_ptr<Core> c = m_core.load())
+            c->Clear();
         return *this;
     }
     // Moving takes the handlers and their connections along; a delegate assigned over
@@ -279,13 +286,10 @@ public:
     }
     // Another delegate's handlers added to / removed from this one.
     void operator+=(const Delegate& other) {
-        auto theirs = other.snapshot();
-        if (!theirs) return;
-        core()->update([&theirs](const std::shared_ptr<const List>& current) -> std::shared_ptr<const List> {
-            auto next = std::make_shared<List>(current ? *current : List{});
-            next->insert(next->end(), theirs->begin(), theirs->end());
-            return next;
-        });
+        const Snapshot theirs = other.snapshot();
+        if (theirs.count == 0) return;
+        std::shared_ptr<Core> c = core();
+        for (std::size_t i = 0; i < theirs.count; ++i) c->Append((*theirs.list)[i]);
     }
 
     // Replaces every handler by this one (the multicast `=`).
@@ -296,19 +300,15 @@ public:
     }
 
     void Clear() {
-        if (const std::shared_ptr<Core> c = m_core.load()) c->list.store(nullptr);
+        if (const std::shared_ptr<Core> c = m_core.load()) c->Clear();
     }
     bool Empty() const { return Count() == 0; }
     explicit operator bool() const { return !Empty(); }
-    std::size_t Count() const {
-        const std::shared_ptr<const List> list = snapshot();
-        return list ? list->size() : 0;
-    }
+    std::size_t Count() const { return snapshot().count; }
 
     void operator()(Args... args) const {
-        std::shared_ptr<const List> snapshot = this->snapshot();
-        if (!snapshot) return;
-        for (const auto& h : *snapshot) h.fn(args...);
+        const Snapshot s = snapshot();
+        for (std::size_t i = 0; i < s.count; ++i) (*s.list)[i]->fn(args...);
     }
     void Invoke(Args... args) const { (*this)(args...); }
 
@@ -316,54 +316,98 @@ public:
     // does: for an owner that guards each handler on its own.
     template <class G>
     void InvokeEach(G&& call) const {
-        std::shared_ptr<const List> snapshot = this->snapshot();
-        if (!snapshot) return;
-        for (const auto& h : *snapshot) call(h.fn);
+        const Snapshot s = snapshot();
+        for (std::size_t i = 0; i < s.count; ++i) call((*s.list)[i]->fn);
     }
 
 private:
+    using Entry = std::shared_ptr<const HandlerType>;
+    // The handlers in order. Its capacity is reserved when it is made and it never
+    // reallocates: entries past the length a raise took are added while it reads, and
+    // entries it reads are never changed while a raise holds the list.
+    using List = std::vector<Entry>;
+    struct Snapshot {
+        std::shared_ptr<const List> list;
+        std::size_t count = 0;
+    };
+
     // The control block: owned by the delegate alone, seen weakly by its connections.
     struct Core final : detail::DelegateCore {
-        // The current handlers; replaced whole by every change, never changed in place.
-        detail::SharedSlot<const List> list;
+        mutable std::mutex lock;
+        std::shared_ptr<List> list; // null or with at least one handler
 
+        Snapshot Take() const {
+            std::lock_guard l(lock);
+            return Snapshot{list, list ? list->size() : 0};
+        }
+        void Append(Entry h) {
+            std::lock_guard l(lock);
+            if (!list) {
+                list = Fresh(4);
+            } else if (list->size() == list->capacity()) {
+                // Full: into a list twice the size; raises keep the old one.
+                auto grown = Fresh(2 * list->size());
+                grown->insert(grown->end(), list->begin(), list->end());
+                list = std::move(grown);
+            }
+            list->push_back(std::move(h));
+        }
+        // Replaces the handlers by the first `count` of another list.
+        void Assign(const Snapshot& from) {
+            auto next = Fresh(from.count);
+            next->insert(next->end(), from.list->begin(), from.list->begin() + static_cast<std::ptrdiff_t>(from.count));
+            std::shared_ptr<List> released;
+            {
+                std::lock_guard l(lock);
+                released = std::exchange(list, std::move(next));
+            }
+        }
+        void Clear() {
+            std::shared_ptr<List> released;
+            {
+                std::lock_guard l(lock);
+                released = std::move(list);
+            }
+        }
         void Remove(std::uint64_t serial) override {
             erase_last([serial](const HandlerType& h) { return h.serial == serial; });
         }
         bool Holds(std::uint64_t serial) const override {
-            const std::shared_ptr<const List> current = list.load();
-            if (!current) return false;
-            for (const auto& h : *current)
-                if (h.serial == serial) return true;
+            const Snapshot s = Take();
+            for (std::size_t i = 0; i < s.count; ++i)
+                if ((*s.list)[i]->serial == serial) return true;
             return false;
         }
-        // Publishes `change(current)` as the new list, again on a list that another
-        // thread replaced meanwhile. A change that returns the list it was given does
-        // nothing.
-        template <class F>
-        void update(F&& change) {
-            std::shared_ptr<const List> current = list.load();
-            while (true) {
-                std::shared_ptr<const List> next = change(current);
-                if (next == current) return;
-                if (list.compare_exchange(current, next)) return;
-            }
-        }
-        // Removes the last handler that matches, as a multicast delegate does.
+        // Removes the last handler that matches, as a multicast delegate does. What it
+        // lets go of (the handler, a list no raise holds any more) is released after the
+        // lock.
         template <class P>
         void erase_last(P&& matches) {
-            update([&matches](const std::shared_ptr<const List>& current) -> std::shared_ptr<const List> {
-                if (!current) return current;
-                for (std::size_t i = current->size(); i-- > 0;) {
-                    if (matches((*current)[i])) {
-                        auto next = std::make_shared<List>(*current);
-                        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                        if (next->empty()) return nullptr;
-                        return next;
-                    }
+            Entry released;
+            std::shared_ptr<List> releasedList;
+            std::lock_guard l(lock);
+            if (!list) return;
+            for (std::size_t i = list->size(); i-- > 0;) {
+                if (!matches(*(*list)[i])) continue;
+                if (list->size() == 1) {
+                    releasedList = std::move(list);
+                } else if (list.use_count() == 1) {
+                    // No raise holds the list: in place.
+                    released = std::move((*list)[i]);
+                    list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+                } else {
+                    auto next = Fresh(list->size());
+                    for (std::size_t k = 0; k < list->size(); ++k)
+                        if (k != i) next->push_back((*list)[k]);
+                    releasedList = std::exchange(list, std::move(next));
                 }
-                return current;
-            });
+                return;
+            }
+        }
+        static std::shared_ptr<List> Fresh(std::size_t capacity) {
+            auto l = std::make_shared<List>();
+            l->reserve(capacity < 4 ? 4 : capacity);
+            return l;
         }
     };
 
@@ -415,18 +459,14 @@ private:
         if (m_core.compare_exchange(c, made)) return made;
         return c; // another thread made it first
     }
-    std::shared_ptr<const List> snapshot() const {
+    Snapshot snapshot() const {
         const std::shared_ptr<Core> c = m_core.load();
-        return c ? c->list.load() : nullptr;
+        return c ? c->Take() : Snapshot{};
     }
     // Appends `h` and returns its serial number.
     std::uint64_t append(HandlerType h) {
         const std::uint64_t serial = h.serial;
-        core()->update([&h](const std::shared_ptr<const List>& current) -> std::shared_ptr<const List> {
-            auto next = std::make_shared<List>(current ? *current : List{});
-            next->push_back(h);
-            return next;
-        });
+        core()->Append(std::make_shared<const HandlerType>(std::move(h)));
         return serial;
     }
     void remove_key(const HandlerKey& k) {

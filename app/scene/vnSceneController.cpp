@@ -358,12 +358,15 @@ void vnSceneController::DestroySafeButton() {
 
 void vnSceneController::buildMainList(Node* node, Resources* resources) {
     if (!node) return;
-    for (std::size_t i = 0; i < node->ChildCount(); ++i) {
-        Node* child = dynamic_cast<Node*>(node->children()[i]);
-        kplIGui3dBaseController* widget = CreateGfxComponent(child, resources);
-        if (!widget || !child) continue;
-        const EType kind = child->eType();
-        if ((kind == EType::MainBar || kind == EType::Scenario) && m_mainList) m_mainList->AddItem(widget);
+    {
+        const kplListItemsBatch batch(m_mainList ? m_mainList->list() : nullptr);
+        for (std::size_t i = 0; i < node->ChildCount(); ++i) {
+            Node* child = dynamic_cast<Node*>(node->children()[i]);
+            kplIGui3dBaseController* widget = CreateGfxComponent(child, resources);
+            if (!widget || !child) continue;
+            const EType kind = child->eType();
+            if ((kind == EType::MainBar || kind == EType::Scenario) && m_mainList) m_mainList->AddItem(widget);
+        }
     }
     if (kplIGui3dTavMainListProController* main = m_mainList.get()) main->Update();
 }
@@ -377,20 +380,23 @@ void vnSceneController::buildTabList(Node* node, Resources* resources) {
         if (list && !widgets.empty()) list->RemoveAllItems(true);
     }
     if (!node) return;
-    for (std::size_t i = 0; i < node->ChildCount(); ++i) {
-        Node* child = dynamic_cast<Node*>(node->children()[i]);
-        kplIGui3dBaseController* widget = CreateGfxComponent(child, resources);
-        if (!widget || !child || !m_tabList) continue;
-        switch (child->eType()) {
-        case EType::TabBar:
-        case EType::Scenario: m_tabList->AddItem(widget); break;
-        case EType::Web:
-        case EType::Browser:
-            if (kplIGui3dItem* item = widget->item()) item->set_eVisualStyle(kplGui3dItemEVisualStyle::IconStyle);
-            widget->Update();
-            m_tabList->AddItem(widget);
-            break;
-        default: break;
+    {
+        const kplListItemsBatch batch(tabs ? tabs->list() : nullptr);
+        for (std::size_t i = 0; i < node->ChildCount(); ++i) {
+            Node* child = dynamic_cast<Node*>(node->children()[i]);
+            kplIGui3dBaseController* widget = CreateGfxComponent(child, resources);
+            if (!widget || !child || !m_tabList) continue;
+            switch (child->eType()) {
+            case EType::TabBar:
+            case EType::Scenario: m_tabList->AddItem(widget); break;
+            case EType::Web:
+            case EType::Browser:
+                if (kplIGui3dItem* item = widget->item()) item->set_eVisualStyle(kplGui3dItemEVisualStyle::IconStyle);
+                widget->Update();
+                m_tabList->AddItem(widget);
+                break;
+            default: break;
+            }
         }
     }
     if (kplIGui3dTavTabListProController* t = m_tabList.get()) t->Update();
@@ -402,11 +408,14 @@ void vnSceneController::buildRowList(Node* node, Resources* resources) {
     if (kpl::Ruvo::SceneGraph::Scene* scene = node->scene())
         for (kpl::Ruvo::SceneGraph::ColorPreset* preset : scene->colorPresets())
             if (preset) preset->onValueChangeCallback().Clear();
-    for (std::size_t i = 0; i < node->ChildCount(); ++i) {
-        Node* child = dynamic_cast<Node*>(node->children()[i]);
-        if (child && (child->eType() == EType::TabBar || child->eType() == EType::MainBar)) continue;
-        kplIGui3dBaseController* widget = CreateGfxComponent(child, resources);
-        if (widget && m_rowList) m_rowList->AddItem(widget);
+    {
+        const kplListItemsBatch batch(m_rowList ? m_rowList->list() : nullptr);
+        for (std::size_t i = 0; i < node->ChildCount(); ++i) {
+            Node* child = dynamic_cast<Node*>(node->children()[i]);
+            if (child && (child->eType() == EType::TabBar || child->eType() == EType::MainBar)) continue;
+            kplIGui3dBaseController* widget = CreateGfxComponent(child, resources);
+            if (widget && m_rowList) m_rowList->AddItem(widget);
+        }
     }
     if (kplIGui3dTavRowListProController* rows = m_rowList.get()) rows->Update();
 }

@@ -40,6 +40,9 @@ Node* ChildOfKind(const Node& parent, int index, EType kind) {
 
 bool IsMapStyle(const Node& node) { return node.scene() && node.scene()->isGuiMapStyle; }
 
+// The map height for which a label's text is as large as a row's.
+constexpr float kRowsMapHeight = 768.0f / 2.5f;
+
 std::map<EType, vnSceneController::KindParts>& Parts() {
     static std::map<EType, vnSceneController::KindParts> parts;
     return parts;
@@ -59,8 +62,14 @@ kplIGui3dBaseController* vnSceneController::create_label(Build& b) {
     kplIGui3dMeshText* text = label->text();
     if (!text) throw kpl::kplException(kpl::EError::InvalidPointer, "the label has no text");
     text->set_text(node->name);
-    label->set_textScaleFactor(node->scaleFactor);
-    if (const SceneGraph::Scene* scene = node->scene()) label->set_mapHSize(static_cast<float>(scene->canvas.h));
+    // A label is sized for the canvas of a map. A scene without a canvas (a list-style
+    // page) or a label without a scale would give the fallback font size 1, a text many
+    // rows tall: there the label takes the rows' text size, which the label's rule
+    // (max(scale, 1) x F / 2.5 / (map height / 768)) gives for a map height of 768 / 2.5.
+    const SceneGraph::Scene* scene = node->scene();
+    const float canvasHeight = scene ? static_cast<float>(scene->canvas.h) : 0.0f;
+    label->set_mapHSize(canvasHeight > 0 ? canvasHeight : kRowsMapHeight);
+    label->set_textScaleFactor(node->scaleFactor > 0 ? node->scaleFactor : 1.0f);
     const SceneGraph::ColorByte c = node->GetColor();
     text->set_color(engine::Color32(c.r, c.g, c.b, c.a));
     text->Update();
@@ -75,6 +84,13 @@ kplIGui3dBaseController* vnSceneController::create_label(Build& b) {
     m_labelHandlers.emplace_back(node, token);
     text->set_fontStyle(node->boldText ? engine::FontStyle::Bold : engine::FontStyle::Normal);
     label->Update();
+    if (canvasHeight <= 0) {
+        // On a list page the label is a row of the list: its text stands where a row's
+        // text stands, a quarter of the row's height in and in the middle of its height.
+        const float rowHeight = label->item()->size().y;
+        text->set_offset({0.25f * rowHeight, -0.5f * (rowHeight - text->fontSize()), 0});
+        text->Update();
+    }
     return label;
 }
 

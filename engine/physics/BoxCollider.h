@@ -7,11 +7,14 @@
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace engine {
 
 class BoxCollider : public Component {
 public:
-    BoxCollider() = default;
+    BoxCollider();
 
     Vector3 size() const { return m_size; }
     void set_size(const Vector3& s) { m_size = s; }
@@ -22,8 +25,19 @@ public:
 
     // The world-space axis-aligned box around the collider (enabled or not).
     Bounds bounds() const;
+    // Creation order (ties between hits at one distance go to the older collider).
+    std::uint64_t serial() const { return m_serial; }
+
+protected:
+    // An active collider is in its world's list of active colliders, which ray casts
+    // walk instead of every component.
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
+    std::uint64_t m_serial;
+    std::size_t m_listIndex = 0;
+    bool m_listed = false;
     Vector3 m_size = Vector3::one();
     Vector3 m_center = Vector3::zero();
     bool m_trigger = false;

@@ -62,14 +62,18 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     if (!World::hasCurrent()) return hits;
     Ray r(ray.origin, ray.direction); // normalised direction
     if (r.direction == Vector3::zero()) return hits;
-    for (BoxCollider* c : World::current().FindComponents<BoxCollider>(false)) {
+    for (BoxCollider* c : World::current().activeColliders()) {
+        if (c->isDestroyRequested() || !c->isActiveAndEnabled()) continue;
         int layer = c->sceneObject()->layer();
         if ((static_cast<unsigned>(layerMask) & (1u << static_cast<unsigned>(layer))) == 0) continue;
         RaycastHit h;
         if (RaycastCollider(*c, r, h, maxDistance)) hits.push_back(h);
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    // Nearest first; at one distance the older collider first.
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->serial() < b.collider->serial();
+    });
     return hits;
 }
 

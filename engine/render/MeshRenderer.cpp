@@ -14,16 +14,36 @@ std::vector<MeshRenderer*>& registry() {
     return all;
 }
 
+// The gaps in registry().
+std::size_t& gaps() {
+    static std::size_t n = 0;
+    return n;
+}
+
 } // namespace
 
 MeshRenderer::MeshRenderer() {
+    m_allIndex = registry().size();
     registry().push_back(this);
     Redraw::MarkDirty();
 }
 
 MeshRenderer::~MeshRenderer() {
     auto& all = registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    if (m_allIndex < all.size() && all[m_allIndex] == this) {
+        all[m_allIndex] = nullptr;
+        ++gaps();
+    }
+    if (gaps() * 2 <= all.size()) return;
+    // Half of it are gaps: closed in one pass, the order kept.
+    std::size_t w = 0;
+    for (MeshRenderer* r : all) {
+        if (!r) continue;
+        r->m_allIndex = w;
+        all[w++] = r;
+    }
+    all.resize(w);
+    gaps() = 0;
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() { return registry(); }

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/render/Material.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -36,7 +37,9 @@ public:
     // without geometry).
     Bounds bounds() const;
 
-    // Live renderers of a world, in creation order (the renderer's own registry).
+    // Live renderers of every world, in creation order (the renderer's own registry);
+    // the place of a renderer that went reads null until the list closes its gaps, which
+    // it does once they are half of it (so going is constant time however many live).
     static const std::vector<MeshRenderer*>& All();
 
     // The mesh filter on the same object, or none (kept until the object's components change).
@@ -47,6 +50,7 @@ private:
     bool m_ownMaterial = false;
     mutable MeshFilter* m_filter = nullptr;
     mutable std::uint64_t m_filterRevision = ~std::uint64_t(0);
+    std::size_t m_allIndex = 0; // place in All()
 };
 
 } // namespace engine

@@ -382,6 +382,7 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
     const auto& all = MeshRenderer::All();
     for (std::size_t i = 0; i < all.size(); ++i) {
         MeshRenderer* r = all[i];
+        if (!r) continue;
         SceneObject* obj = r->sceneObject();
         if (!obj || &obj->world() != world || r->isDestroyRequested() || !r->isActiveAndEnabled()) continue;
         if (!camera.DrawsLayer(obj->layer())) continue;

@@ -1,5 +1,6 @@
 #include "engine/text/TextMesh.h"
 
+#include "engine/Redraw.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -22,6 +23,7 @@ void TextMesh::OnCreate() {
 }
 
 void TextMesh::OnAfterUpdate() {
+    lay_out_if_due();
     Font* f = m_font.get();
     if (!f) {
         if (!m_layout.quads.empty()) Rebuild(); // the font went away
@@ -33,12 +35,33 @@ void TextMesh::OnAfterUpdate() {
 }
 
 void TextMesh::OnDestroy() {
+    set_filters_due(nullptr);
+    m_due = false;
     for (auto& h : m_pageObjects)
         if (SceneObject* o = h.get()) engine::Destroy(o);
     m_pageObjects.clear();
 }
 
+void TextMesh::mark_due() {
+    if (!m_mesh) return;
+    m_due = true;
+    set_filters_due(this);
+    Redraw::MarkDirty();
+}
+
+void TextMesh::set_filters_due(TextMesh* text) const {
+    SceneObject* own = sceneObject();
+    if (!own) return;
+    if (auto* filter = own->GetComponent<MeshFilter>(); filter && (text || filter->m_dueText == this))
+        filter->m_dueText = text;
+    for (const auto& h : m_pageObjects)
+        if (SceneObject* o = h.get())
+            if (auto* filter = o->GetComponent<MeshFilter>(); filter && (text || filter->m_dueText == this))
+                filter->m_dueText = text;
+}
+
 std::shared_ptr<Mesh> TextMesh::pageMesh(int page) const {
+    lay_out_if_due();
     if (page == 0) return m_mesh;
     SceneObject* o = pageObject(page);
     if (!o || page >= m_layout.pageCount) return nullptr;
@@ -47,6 +70,7 @@ std::shared_ptr<Mesh> TextMesh::pageMesh(int page) const {
 }
 
 SceneObject* TextMesh::pageObject(int page) const {
+    lay_out_if_due();
     if (page < 1 || page > static_cast<int>(m_pageObjects.size())) return nullptr;
     return m_pageObjects[static_cast<std::size_t>(page - 1)].get();
 }
@@ -77,7 +101,7 @@ void TextMesh::sync_pages() {
 void TextMesh::set_text(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
-    Rebuild();
+    mark_due();
 }
 
 void TextMesh::set_font(Font* font) {
@@ -87,14 +111,14 @@ void TextMesh::set_font(Font* font) {
         if (auto* r = sceneObject()->GetComponent<MeshRenderer>(); r && !r->sharedMaterial())
             r->set_sharedMaterial(m_font->material());
     }
-    Rebuild();
+    mark_due();
 }
 
 #define TAV_TEXT_SETTER(name, field, type) \
     void TextMesh::set_##name(type v) {    \
         if (m_settings.field == v) return; \
         m_settings.field = v;              \
-        Rebuild();                         \
+        mark_due();                        \
     }
 TAV_TEXT_SETTER(fontSize, fontSize, int)
 TAV_TEXT_SETTER(characterSize, characterSize, float)
@@ -110,10 +134,11 @@ TAV_TEXT_SETTER(tabSize, tabSize, int)
 void TextMesh::set_color(const Color& c) {
     if (m_settings.color == c) return;
     m_settings.color = c;
-    Rebuild();
+    mark_due();
 }
 
 Bounds TextMesh::localBounds() const {
+    lay_out_if_due();
     Bounds b;
     b.SetMinMax({m_layout.minX, m_layout.minY, m_settings.offsetZ}, {m_layout.maxX, m_layout.maxY, m_settings.offsetZ});
     return b;
@@ -167,6 +192,10 @@ void WritePage(Mesh& mesh, const std::vector<TextQuad>& quads, int page, float z
 
 void TextMesh::Rebuild() {
     if (!m_mesh) return;
+    if (m_due) {
+        m_due = false;
+        set_filters_due(nullptr);
+    }
     if (Font* f = m_font.get())
         TextLayout::Build(*f, m_text, m_settings, m_layout);
     else

@@ -1,8 +1,10 @@
 #pragma once
 // Draws a string with a font on its scene object: the text is laid out (shaping,
 // right-to-left runs, fallback faces, "\n" line breaks) into the mesh of the object's
-// mesh filter as soon as a property changes, so the mesh and the renderer's bounds
-// can be read in the same frame. One font pixel is characterSize / 10 units; the
+// mesh filter once its properties changed and something reads the result (its bounds,
+// its meshes, the mesh filters it writes, the renderer drawing it, the frame's late
+// step), so several properties set in a row cost one layout, and the mesh and the
+// renderer's bounds can still be read in the same frame. One font pixel is characterSize / 10 units; the
 // anchor point of the block sits at the object's origin; vertices get the colour and
 // z = offsetZ. Rich text (<b>, <i>, <color=...>) is off unless switched on. The font's
 // atlas textures are updated after the frame's updates (OnAfterUpdate), before drawing.
@@ -65,17 +67,30 @@ public:
     // also when every glyph lies on a further atlas page (the object's own mesh then has
     // no vertex).
     Bounds bounds() const;
-    int lineCount() const { return m_layout.lineCount; }
+    int lineCount() const {
+        lay_out_if_due();
+        return m_layout.lineCount;
+    }
     // The mesh of the first atlas page (the object's own).
-    const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }
+    const std::shared_ptr<Mesh>& mesh() const {
+        lay_out_if_due();
+        return m_mesh;
+    }
     // The atlas pages the text uses (0 when nothing is drawn), and the mesh of page
     // `page` (the object's own for page 0; none past the pages in use).
-    int pageCount() const { return m_layout.pageCount; }
+    int pageCount() const {
+        lay_out_if_due();
+        return m_layout.pageCount;
+    }
     std::shared_ptr<Mesh> pageMesh(int page) const;
     // The child object drawing page `page` (1 or more), or none.
     SceneObject* pageObject(int page) const;
     // Lays the text out again now (normally automatic).
     void Rebuild();
+    // Lays the text out when a property changed since the last layout.
+    void lay_out_if_due() const {
+        if (m_due) const_cast<TextMesh*>(this)->Rebuild();
+    }
 
 protected:
     void OnCreate() override;
@@ -85,6 +100,9 @@ protected:
 private:
     // Material, layer and enabled state of the page objects from the object's renderer.
     void sync_pages();
+    // A property changed: the layout is due (the filters it writes ask for it on a read).
+    void mark_due();
+    void set_filters_due(TextMesh* text) const;
 
     std::string m_text;
     Handle<Font> m_font;
@@ -93,6 +111,7 @@ private:
     std::shared_ptr<Mesh> m_mesh;
     // objects of pages 1, 2, ... (index page - 1), made when a text first needs them
     std::vector<Handle<SceneObject>> m_pageObjects;
+    bool m_due = false;
 };
 
 } // namespace engine

@@ -134,6 +134,38 @@ TEST_F(EngineTest, StartRunsOnceBeforeTheFirstUpdateAndStepsComeInOrder) {
     EXPECT_EQ(std::count(l.begin(), l.end(), "d.start"), 1);
 }
 
+// The frame calls only the components that are started, enabled and active, in the order
+// added, each checked when its turn comes: one that an earlier update activates is
+// updated in the same pass, one that it deactivates is not; a component without updates
+// of its own, or on an inactive object, costs no call.
+TEST_F(EngineTest, UpdatesReachExactlyTheComponentsActiveWhenTheirTurnComes) {
+    SceneObject* o = SceneObject::Create("o");
+    SceneObject* later = SceneObject::Create("later");
+    SceneObject* off = SceneObject::Create("off");
+    auto* a = o->AddComponent<Recorder>("a");
+    later->AddComponent<Recorder>("b");
+    off->AddComponent<Recorder>("c");
+    for (int i = 0; i < 1000; ++i) SceneObject::Create("plain")->AddComponent<Other>();
+    Frame();
+    off->set_active(false);
+    Frame();
+    Take();
+
+    bool flip = false;
+    a->onUpdate = [&] {
+        later->set_active(flip);
+        off->set_active(!flip);
+    };
+    Frame();
+    EXPECT_EQ(Take(), (Log{"a.update", "b.deactivate", "c.activate", "c.update", "a.after", "c.after"}));
+    flip = true;
+    Frame();
+    EXPECT_EQ(Take(), (Log{"a.update", "b.activate", "c.deactivate", "b.update", "a.after", "b.after"}));
+    a->onUpdate = nullptr;
+    Frame();
+    EXPECT_EQ(Take(), (Log{"a.update", "b.update", "a.after", "b.after"}));
+}
+
 TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadNull) {
     SceneObject* parent = SceneObject::Create("parent");
     SceneObject* child = SceneObject::Create("child", parent);

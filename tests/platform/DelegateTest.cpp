@@ -297,4 +297,43 @@ TEST(Delegate, HandlersMayBeAddedAndRemovedWhileOtherThreadsRaise) {
     EXPECT_EQ(calls.load(), 2 * kPerThread);
 }
 
+// A long list grows in place while raises hold it: a raise calls exactly the handlers
+// there were when it began, in order, whatever handlers do to the list meanwhile; a
+// handler removed with no raise running lets go of what it captured at once.
+TEST(Delegate, ALongListKeepsItsOrderAndEachRaiseItsSnapshot) {
+    kpl::Delegate<void()> d;
+    std::vector<int> seen;
+    std::vector<kpl::DelegateToken> tokens;
+    for (int i = 0; i < 100; ++i) tokens.push_back(d += [&seen, i] { seen.push_back(i); });
+    d -= tokens[50];
+    d -= tokens[0];
+    kpl::ScopedConnection added;
+    bool once = false;
+    d += [&] {
+        if (std::exchange(once, true)) return;
+        d -= tokens[99];                                                      // later in this raise: still called now
+        added = d.Connect([&seen] { seen.push_back(1000); });                 // added: from the next raise on
+        for (int i = 0; i < 100; ++i) d += [&seen] { seen.push_back(2000); }; // grows the list past its room
+    };
+    d();
+    std::vector<int> expected;
+    for (int i = 1; i < 100; ++i)
+        if (i != 50) expected.push_back(i);
+    EXPECT_EQ(seen, expected);
+    seen.clear();
+    d();
+    ASSERT_EQ(seen.size(), 97u + 1 + 100);
+    EXPECT_EQ(seen[96], 98) << "99 is gone";
+    EXPECT_EQ(seen[97], 1000);
+    EXPECT_EQ(seen.back(), 2000);
+
+    auto captured = std::make_shared<int>(7);
+    const kpl::DelegateToken token = d += [captured] {};
+    EXPECT_EQ(captured.use_count(), 2);
+    d -= token;
+    EXPECT_EQ(captured.use_count(), 1) << "nothing held the list: the handler went at once";
+    const kpl::Delegate<void()> copy = d;
+    EXPECT_EQ(copy.Count(), d.Count());
+}
+
 } // namespace

@@ -74,8 +74,28 @@ public:
                          const kpl::Value& userData, bool inverted) = 0;
     // true destroys the row.
     virtual void RemoveItem(kplIGui3dBaseController* row, bool bDestroy) = 0;
+    // Rows added between BeginItems and EndItems (pairs may nest) lay the list out once,
+    // at the last EndItems, instead of once per row. kplListItemsBatch pairs them.
+    virtual void BeginItems() {}
+    virtual void EndItems() {}
     // Stacks the rows again at their remembered sizes (true: at their sizes now).
     virtual void Reorder(bool bRecompute) = 0;
     virtual void ReorderFromContentSize() = 0;
     virtual kplGui3dListProEvenContentUpdate& onContentUpdateCallback() = 0;
+};
+
+// Begins a batch of rows on a list (none: nothing) and ends it when it goes.
+class kplListItemsBatch {
+public:
+    explicit kplListItemsBatch(kplIGui3dListProController* list) : m_list(list) {
+        if (m_list) m_list->BeginItems();
+    }
+    ~kplListItemsBatch() {
+        if (m_list) m_list->EndItems();
+    }
+    kplListItemsBatch(const kplListItemsBatch&) = delete;
+    kplListItemsBatch& operator=(const kplListItemsBatch&) = delete;
+
+private:
+    kplIGui3dListProController* m_list;
 };

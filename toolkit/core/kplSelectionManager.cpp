@@ -95,20 +95,31 @@ bool kplSelectionManager::hit_test(const engine::Vector2& pixel, engine::Raycast
 
 void kplSelectionManager::OnUpdate() {
     if (m_queueEvents.empty()) {
-        frame_step(kplHIDManager::touchCount(), static_cast<int>(kplHIDManager::phase()), kplHIDManager::position());
+        frame_step(kplHIDManager::touchCount(), static_cast<int>(kplHIDManager::phase()), kplHIDManager::position(),
+                   true);
         return;
     }
     while (!m_queueEvents.empty()) {
         const DispatchData d = m_queueEvents.front();
         m_queueEvents.pop_front();
-        frame_step(d.touchCount, d.phase, d.pixelPosition);
+        frame_step(d.touchCount, d.phase, d.pixelPosition, false);
     }
 }
 
-void kplSelectionManager::frame_step(int touchCount, int phase, const engine::Vector2& pixel) {
+void kplSelectionManager::frame_step(int touchCount, int phase, const engine::Vector2& pixel, bool polled) {
     const bool pressed = touchCount > 0;
+    // A pointer that neither moved nor changed and is not pressed finds what it found
+    // before: no ray is cast (what it is over stays as the last cast saw it).
+    bool cast = !polled || pressed;
+    if (polled) {
+        cast = cast || !m_polled || touchCount != m_lastTouchCount || phase != m_lastPhase || !(pixel == m_lastPixel);
+        m_polled = true;
+        m_lastTouchCount = touchCount;
+        m_lastPhase = phase;
+        m_lastPixel = pixel;
+    }
     engine::RaycastHit hit;
-    const bool hitSomething = hit_test(pixel, hit);
+    const bool hitSomething = cast && hit_test(pixel, hit);
     if (hitSomething) {
         m_hitInfo = hit;
         m_onHitCallback(hit);

@@ -91,7 +91,9 @@ protected:
 
 private:
     bool hit_test(const engine::Vector2& pixel, engine::RaycastHit& hit) const;
-    void frame_step(int touchCount, int phase, const engine::Vector2& pixel);
+    // `polled`: the pointer's state as the frame reads it (not a queued event); an
+    // unchanged pointer that is not pressed casts no ray.
+    void frame_step(int touchCount, int phase, const engine::Vector2& pixel, bool polled);
     void deliver(EState state);
 
     kplOnSelectionManageCallBack m_onSelectionManageCallBack;
@@ -104,6 +106,11 @@ private:
     bool m_userInteracting = false;
     std::vector<engine::Handle<engine::Camera>> m_listViewport;
     std::deque<DispatchData> m_queueEvents;
+    // The pointer as the last polled frame saw it.
+    bool m_polled = false;
+    int m_lastTouchCount = 0;
+    int m_lastPhase = 0;
+    engine::Vector2 m_lastPixel;
 };
 
 std::string ToString(kplSelectionManager::EState state);

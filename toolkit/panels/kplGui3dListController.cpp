@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "engine/Bounds.h"
+#include "engine/HierarchyRevision.h"
 #include "engine/Log.h"
 #include "engine/Rect.h"
 #include "engine/SceneObject.h"
@@ -83,6 +84,10 @@ kplIGui3dMeshText* kplGui3dListController::text() const { return m_textItem.get(
 // ---------------------------------------------------------------- the item list
 
 void kplGui3dListController::prune() const {
+    // Nothing can have left the list while the hierarchy did not change.
+    const std::uint64_t revision = engine::HierarchyRevision();
+    if (revision == m_prunedAt) return;
+    m_prunedAt = revision;
     engine::SceneObject* driver = m_driver.get();
     for (std::size_t i = m_listSelection.size(); i-- > 0;) {
         engine::SceneObject* obj = m_listSelection[i].object.get();

@@ -34,6 +34,7 @@
 #include "toolkit/core/kplSelectionManager.h"
 #include "toolkit/core/kplStateMachineTimer.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -181,6 +182,9 @@ private:
     // destroyed objects are dropped on every use, hence mutable).
     mutable std::vector<kplIGui3dBaseController*> m_list;
     mutable std::vector<Slot> m_listSelection;
+    // engine::HierarchyRevision() at the last prune (the entries are looked at again only
+    // once it moved).
+    mutable std::uint64_t m_prunedAt = ~std::uint64_t(0);
     kplGui3dListOnSelectionChangeCallback m_on_selection_change_callback;
     kplMomentumScrolling m_momentumScrollig;
     kplStateMachineTimer m_alignOverflow;

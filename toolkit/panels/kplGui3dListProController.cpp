@@ -1,5 +1,7 @@
 #include "toolkit/panels/kplGui3dListProController.h"
 
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -194,9 +196,17 @@ void kplGui3dListProController::AddItem(kplIGui3dBaseController* row, const engi
                                            : Vector3{offsetPosition.x, d.y - offsetPosition.y, 0};
     m_list->AddGui3dItem(row, position, item->size(), inverted);
     if (!m_centerItems) m_list->set_driverOffset({0, 0, 0});
-    m_list->ForceUpdate();
+    if (m_itemsBatch > 0)
+        m_itemsPending = true;
+    else
+        m_list->ForceUpdate();
     m_userData[row] = userData;
     m_itemsSize[row] = row_length(row);
+}
+
+void kplGui3dListProController::EndItems() {
+    if (m_itemsBatch == 0 || --m_itemsBatch > 0) return;
+    if (std::exchange(m_itemsPending, false) && m_list) m_list->ForceUpdate();
 }
 
 void kplGui3dListProController::RemoveItem(kplIGui3dBaseController* row, bool bDestroy) {

@@ -64,6 +64,8 @@ public:
     void AddItem(kplIGui3dBaseController* row, const engine::Vector2& offsetPosition, const kpl::Value& userData,
                  bool inverted) override;
     void RemoveItem(kplIGui3dBaseController* row, bool bDestroy) override;
+    void BeginItems() override { ++m_itemsBatch; }
+    void EndItems() override;
     void RemoveAllItems(bool bDestroy) override;
     void Reorder(bool bRecompute) override;
     void ReorderFromContentSize() override;
@@ -92,6 +94,9 @@ private:
     float m_maxItemZ = 0;
     bool m_bHorizontal = false;
     bool m_bScrollable = true;
+    // Open BeginItems calls, and whether a row was added since the first of them.
+    int m_itemsBatch = 0;
+    bool m_itemsPending = false;
     kplGui3dListProEvenContentUpdate m_onContentUpdateCallback;
     kplGui3dListProEvenSelectionChanged m_onSelectionChangedCallback;
 };

@@ -260,7 +260,9 @@ kpl::Bytes ProjectBuilder::MakeTone(int milliseconds, int hertz) {
     return wav;
 }
 
-std::string ProjectBuilder::MakeLargeProjectJson(int count) {
+std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
+    if (tabRows < 1) tabRows = 1;
+    const int menuRows = tabRows * 10;
     static const char* const kinds[] = {"switch", "slider",     "info",     "shutter", "pulse",
                                         "dimmer", "thermostat", "scenario", "combo",   "label"};
     kpl::JsonWriter w;
@@ -312,8 +314,8 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count) {
     icon(1);
     w.Key("homeIcon");
     icon(2);
-    // Every component is placed: a menu per hundred components, a tab per ten, a row
-    // per component.
+    // Every component is placed: a menu per ten tabs, a tab per `tabRows` components, a
+    // row per component.
     auto named = [](const char* prefix, int n) {
         std::string text(prefix);
         text += std::to_string(n);
@@ -322,23 +324,23 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count) {
     w.Key("UI").BeginArray();
     for (int i = 0; i < count; ++i) {
         const int uid = 1000 + i;
-        if (i % 100 == 0) {
-            w.BeginObject().Member("UId", named("m", i / 100));
-            w.Member("name", named("Menu ", i / 100));
+        if (i % menuRows == 0) {
+            w.BeginObject().Member("UId", named("m", i / menuRows));
+            w.Member("name", named("Menu ", i / menuRows));
             w.Key("icon");
-            icon(i / 100);
+            icon(i / menuRows);
             w.EndObject();
         }
-        if (i % 10 == 0) {
-            w.BeginObject().Member("UId", named("t", i / 10));
-            w.Member("parentUid", named("m", i / 100)).Member("UILevel", "level-12");
-            w.Member("name", named("Tab ", i / 10));
+        if (i % tabRows == 0) {
+            w.BeginObject().Member("UId", named("t", i / tabRows));
+            w.Member("parentUid", named("m", i / menuRows)).Member("UILevel", "level-12");
+            w.Member("name", named("Tab ", i / tabRows));
             w.Key("icon");
-            icon(i / 10);
+            icon(i / tabRows);
             w.EndObject();
         }
         w.BeginObject().Member("UId", named("r", i));
-        w.Member("parentUid", named("t", i / 10)).Member("UILevel", "level-2");
+        w.Member("parentUid", named("t", i / tabRows)).Member("UILevel", "level-2");
         w.Member("name", named("Row ", i)).Member("referenceUId", std::to_string(uid));
         w.Member("guiUUID", named("g-", uid));
         w.Key("icon");

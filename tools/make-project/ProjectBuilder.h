@@ -72,8 +72,9 @@ public:
     // The project JSON text of a generated project: one icon sheet "sheet", `count`
     // components of the common kinds (UIds 1000, 1001, ...), every tenth inside a
     // group, and one list-style user "user" whose interface places every component (a
-    // menu per hundred, a tab per ten, a row each).
-    static std::string MakeLargeProjectJson(int count);
+    // tab per `tabRows` components, a menu per ten tabs, a row each: with the default of
+    // ten, a menu per hundred).
+    static std::string MakeLargeProjectJson(int count, int tabRows = 10);
 
 private:
     std::string m_iconFontFile = kIconFontFile;

@@ -230,3 +230,37 @@ TEST_F(ScreenshotSceneEditingTest, EditPanelOverTheBlurredListPage) {
     Frames(2);
     Check("edit_panel_blurred_1080x1920.png");
 }
+
+namespace {
+
+// The first tab of a generated project (tools/make-project --generate): every tenth row
+// is a label, whose text takes the size of a row's text instead of running many rows
+// tall over the rows below it.
+class ScreenshotGeneratedPageTest : public ScreenshotSceneEditingTest {
+protected:
+    SceneGraph::Base* LoadGenerated(int rows) {
+        const std::string db = (folder / "generated.ruvo").string();
+        tav::ProjectBuilder builder;
+        builder.SetProjectJson(tav::ProjectBuilder::MakeLargeProjectJson(rows, rows));
+        builder.AddImage("img/sheet.png",
+                         tav::ProjectBuilder::DrawPng(512, 512, {40, 80, 160, 255}, {250, 250, 250, 255}, 64));
+        std::string error;
+        EXPECT_TRUE(builder.Write(db, &error)) << error;
+        graph = std::make_unique<SceneGraph>();
+        EXPECT_TRUE(graph->ParseFromDb(db, "user", "3.2.1"));
+        SceneGraph::Scene* scene = graph->scene();
+        for (const auto& [id, image] : scene->images)
+            if (image && image->data) resources.CreateTexture2D(id, *image->data);
+        auto* menu = static_cast<SceneGraph::Base*>(scene->children()[0]);
+        return static_cast<SceneGraph::Base*>(menu->children()[0]);
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenshotGeneratedPageTest, LabelRowsAmongTheRowsOfAGeneratedTab) {
+    if (!Start(0)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Show(LoadGenerated(20));
+    Frames(2);
+    Check("scene_generated_rows_1080x1920.png");
+}

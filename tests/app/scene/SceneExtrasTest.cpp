@@ -9,6 +9,7 @@
 #include "controllers/features/goToMVController.h"
 #include "core/kplException.h"
 #include "tests/support/testing/LogCapture.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -92,6 +93,31 @@ TEST_F(SceneExtrasTest, ALabelFollowsItsNodesVisibilityUntilThePageIsCleaned) {
     auto* plain = dynamic_cast<kplIGui3dTavLabelProController*>(Create(node));
     ASSERT_NE(nullptr, plain);
     EXPECT_EQ(engine::FontStyle::Normal, plain->text()->fontStyle());
+}
+
+// A page without a canvas (list style) or a label without a scale sized the text by the
+// fallback font size 1, many rows tall: such a label takes the rows' text size.
+TEST_F(SceneExtrasTest, ALabelOnAPageWithoutACanvasHasTheRowsTextSize) {
+    const float rows = kplGui3dSystem::fontSize();
+    struct Case {
+        int canvasHeight;
+        float scale;
+        float fontSize;
+    };
+    const Case cases[] = {
+        {0, 0, rows},                   // the generated list page's labels
+        {0, 2, 2 * rows},               // a scale still counts
+        {768, 0, rows / 2.5f},          // a map label without a scale: the scale 1
+        {1536, 2, 2 * rows / 2.5f / 2}, // a map's canvas as before
+    };
+    for (const Case& c : cases) {
+        project.scene.canvas.h = c.canvasHeight;
+        auto* node = project.Add<SceneGraph::Label>(nullptr, "Hall", 2, 0);
+        node->scaleFactor = c.scale;
+        auto* label = dynamic_cast<kplIGui3dTavLabelProController*>(Create(node));
+        ASSERT_NE(nullptr, label);
+        EXPECT_NEAR(label->text()->fontSize(), c.fontSize, 1e-5) << c.canvasHeight << " " << c.scale;
+    }
 }
 
 TEST_F(SceneExtrasTest, AGoToIconHasItsControllerAndIsSelectableOnlyWithChildren) {

@@ -1,0 +1,457 @@
+// The real app (the tav executable, headless) as a user meets it, each figure beside its
+// reference from the same run. The test server runs in this process on a loopback port of
+// its own and serves a generated project; the app logs in through a fixed connection of
+// its custom app data and is driven by an input script; a screenshot the script writes
+// marks the frame it names (its file appears once the frame is drawn and encoded, so
+// figures between two screenshots carry no encoding, and a figure from the process start
+// has the encoding measured here taken off). CPU is the process's, all its threads
+// (the rasteriser's too), read from /proc.
+//
+//   BM_PageBuild/N      a tap on a tab of N rows until its rows are drawn (page_ms), and
+//                       x_100: the figure over the one of 100 rows
+//   BM_IdlePage/N       idle CPU over ten seconds with that page shown (idle_percent of
+//                       one core) beside the same app on the demo's three-row page
+//                       (demo_percent); resident memory beside the demo page's (rss_MB,
+//                       demo_MB, KB_per_row)
+//   BM_Drag/W/H         a drag of a 1,000-row list for 120 frames: drawn frames a second
+//                       (fps) and process CPU per drawn frame (cpu_ms_per_frame), beside
+//                       the idle figure of the same page (idle_percent)
+//   BM_StartToHome      process start to the first drawn frame of the home menu of a
+//                       cached 1,000-component project (start_ms) beside the bare parse
+//                       of the same database in this process (parse_ms, x_parse)
+//
+// Run through tools/bench, on a machine as quiet as can be had: these are times.
+#include "engine/render/ImageCodec.h"
+#include "platform/EngineLog.h"
+#include "scene/SceneGraphAll.h"
+#include "tests/support/DownloadService.h"
+#include "tests/support/SampleProject.h"
+#include "tests/support/TestServer.h"
+#include "tools/make-project/ProjectBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+const fs::path& Scratch() {
+    static const fs::path dir = [] {
+        platform::EngineLog::SetQuiet(true);
+        std::random_device rd;
+        fs::path d = fs::temp_directory_path() / ("tav_bench_app_process_" + std::to_string(rd()));
+        fs::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+// The scratch folder goes when the benchmarks end (the servers with it: see Project).
+void RemoveScratch();
+
+// CPU ticks (user + system, every thread) and resident kilobytes of a process.
+long Ticks(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(text.substr(close + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
+long ResidentKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+double TickSeconds(long ticks) { return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)); }
+
+// A project served on loopback, with a data folder whose custom app data logs in to it.
+struct Served {
+    std::string name;
+    fs::path db, data;
+    std::unique_ptr<tavtest::TestServer> server;
+    std::unique_ptr<tavtest::DownloadService> download;
+    bool cached = false;
+
+    Served() = default;
+    Served(const Served&) = delete;
+    Served& operator=(const Served&) = delete;
+    ~Served() {
+        download.reset();
+        if (server) server->Stop();
+    }
+
+    bool Start(const std::string& projectName, const std::string& user, const tav::ProjectBuilder& builder,
+               std::string& error) {
+        name = projectName;
+        db = Scratch() / (name + ".ruvo");
+        data = Scratch() / (name + ".data");
+        if (!builder.Write(db.string(), &error)) return false;
+        tavtest::ServerOptions o;
+        o.user = user;
+        o.password = "bench-" + std::to_string(std::random_device{}());
+        o.databaseFile = db.string();
+        server = std::make_unique<tavtest::TestServer>(o);
+        tavtest::DownloadScript script;
+        script.data = tavtest::DownloadService::ReadFile(db.string());
+        download = std::make_unique<tavtest::DownloadService>(*server, script);
+        if (!server->Start(&error)) return false;
+        fs::create_directories(data / "dravio");
+        const fs::path file = data / "dravio" / "autologin.json";
+        std::ofstream(file) << R"({"autologin": {"name": "Bench", "ip": "127.0.0.1", "port": ")" << server->port()
+                            << R"(", "user": ")" << user << R"(", "password": ")" << o.password << R"("}})";
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        return true;
+    }
+};
+
+std::map<std::pair<int, int>, std::unique_ptr<Served>>& Projects() {
+    static std::map<std::pair<int, int>, std::unique_ptr<Served>> projects;
+    return projects;
+}
+
+void RemoveScratch() {
+    Projects().clear();
+    std::error_code ec;
+    fs::remove_all(Scratch(), ec);
+}
+
+// A generated project whose first tab holds `rows` rows; the demo project for 0.
+Served* Project(int rows, int components = 0) {
+    static const bool cleanup = [] { return std::atexit(RemoveScratch) == 0; }();
+    (void)cleanup;
+    auto& projects = Projects();
+    auto& slot = projects[{rows, components}];
+    if (slot) return slot.get();
+    auto s = std::make_unique<Served>();
+    tav::ProjectBuilder builder;
+    std::string error;
+    std::string name;
+    if (rows == 0) {
+        if (!builder.LoadDescription(tavtest::SampleDescription("demo.json"), &error)) return nullptr;
+        name = "demo";
+    } else {
+        const int n = components > 0 ? components : rows;
+        builder.SetProjectJson(tav::ProjectBuilder::MakeLargeProjectJson(n, rows));
+        builder.AddImage("img/sheet.png",
+                         tav::ProjectBuilder::DrawPng(512, 512, {40, 80, 160, 255}, {250, 250, 250, 255}, 64));
+        name = "rows" + std::to_string(rows) + "_of_" + std::to_string(n);
+    }
+    if (!s->Start(name, rows == 0 ? "demo_classic" : "user", builder, error)) {
+        std::fprintf(stderr, "bench_app_process: %s: %s\n", name.c_str(), error.c_str());
+        return nullptr;
+    }
+    slot = std::move(s);
+    return slot.get();
+}
+
+// One run of the app: Shot names the screenshot files its script may write, Launch
+// starts the app with the script, Wait waits for a screenshot file.
+class AppRun {
+public:
+    explicit AppRun(Served& project) : m_project(project) {
+        static int counter = 0;
+        m_tag = project.name + "_" + std::to_string(++counter);
+    }
+    ~AppRun() { Stop(); }
+    AppRun(const AppRun&) = delete;
+    AppRun& operator=(const AppRun&) = delete;
+
+    std::string Shot(const std::string& name) const { return (Scratch() / (m_tag + "_" + name + ".png")).string(); }
+
+    bool Launch(const std::string& script, int width, int height) {
+        const fs::path scriptFile = Scratch() / (m_tag + ".input");
+        std::ofstream(scriptFile) << script;
+        const std::string log = (Scratch() / (m_tag + ".log")).string();
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        std::vector<std::string> args = {TAV_APP_EXE, "--headless", "--size", size, "--input", scriptFile.string()};
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string v = *e;
+            if (v.rfind("TAV_DATA_DIR=", 0) != 0) env.push_back(v);
+        }
+        env.push_back("TAV_DATA_DIR=" + m_project.data.string());
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        m_start = Clock::now();
+        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        return m_pid > 0;
+    }
+
+    struct Mark {
+        Clock::time_point at;
+        long ticks = 0;
+        bool ok = false;
+    };
+    // The moment the screenshot file appeared and the process's CPU ticks then.
+    Mark Wait(const std::string& name, double timeoutSeconds = 180) {
+        Mark m;
+        const std::string file = Shot(name);
+        const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
+        while (Clock::now() < deadline) {
+            if (fs::exists(file)) {
+                m.at = Clock::now();
+                m.ticks = Ticks(m_pid);
+                m.ok = true;
+                return m;
+            }
+            int status = 0;
+            if (m_pid <= 0 || waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        std::fprintf(stderr, "bench_app_process: %s never appeared; the app's log is %s\n", file.c_str(),
+                     (Scratch() / (m_tag + ".log")).c_str());
+        return m;
+    }
+    pid_t pid() const { return m_pid; }
+    Clock::time_point start() const { return m_start; }
+    void Stop() {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+
+private:
+    Served& m_project;
+    std::string m_tag;
+    pid_t m_pid = -1;
+    Clock::time_point m_start;
+};
+
+// The encoding of one screenshot like the file (decoded and encoded again here).
+double EncodeSeconds(const std::string& file) {
+    const auto bytes = tavtest::DownloadService::ReadFile(file);
+    engine::ImageCodec::Image image;
+    if (!engine::ImageCodec::Decode(bytes.data(), bytes.size(), image)) return 0;
+    const auto t0 = Clock::now();
+    const auto png = engine::ImageCodec::EncodePng(image.pixels.data(), image.width, image.height, image.channels);
+    benchmark::DoNotOptimize(png.data());
+    return Seconds(t0, Clock::now());
+}
+
+std::string Menu(const Served& p) { return p.name == "demo" ? "Home" : "Menu 0"; }
+std::string Tab(const Served& p) { return p.name == "demo" ? "Ground floor" : "Tab 0"; }
+// The object that shows once the tab's rows are built: the first row's switch (the first
+// row of a generated tab is a switch too).
+std::string FirstRow(const Served&) { return "_switch"; }
+
+// The first start downloads the project; the measured ones find it cached.
+bool EnsureCached(Served& p) {
+    if (p.cached) return true;
+    AppRun run(p);
+    if (!run.Launch("1 wait " + Menu(p) + "\n10 screenshot " + run.Shot("home") + "\n", 1280, 720)) return false;
+    p.cached = run.Wait("home").ok;
+    return p.cached;
+}
+
+// The lines that open the home menu's first entry, wait for its tabs and tap the first
+// tab in the frame that writes `tabs`, then wait for the rows. (A line's frame counts from
+// the frame in which the wait before it ended.)
+std::string ToTab(const Served& p, const std::string& tabs) {
+    return "1 wait " + Menu(p) + "\n2 click on " + Menu(p) + "\n0 wait " + Tab(p) + "\n30 screenshot " + tabs +
+           "\n30 click on " + Tab(p) + "\n0 wait " + FirstRow(p) + "\n";
+}
+
+struct PageFigures {
+    double pageSeconds = 0, idlePercent = 0, residentMb = 0;
+    bool ok = false;
+};
+
+// A tap on the first tab until its rows are drawn; then, with `idle`, the idle CPU over
+// ten seconds (after two for the slides to end) and the resident memory.
+PageFigures MeasurePage(Served& p, int width, int height, bool idle) {
+    PageFigures f;
+    if (!EnsureCached(p)) return f;
+    AppRun run(p);
+    if (!run.Launch(ToTab(p, run.Shot("tabs")) + "0 screenshot " + run.Shot("rows") + "\n", width, height)) return f;
+    const AppRun::Mark tabs = run.Wait("tabs");
+    const AppRun::Mark rows = tabs.ok ? run.Wait("rows") : AppRun::Mark{};
+    if (!rows.ok) return f;
+    f.pageSeconds = Seconds(tabs.at, rows.at);
+    if (idle) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const long before = Ticks(run.pid());
+        const auto t0 = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        const long after = Ticks(run.pid());
+        f.idlePercent = 100 * TickSeconds(after - before) / Seconds(t0, Clock::now());
+        f.residentMb = static_cast<double>(ResidentKb(run.pid())) / 1024;
+    }
+    f.ok = true;
+    return f;
+}
+
+double g_pageBuild100 = 0;
+
+// Arg: rows of the tab.
+void BM_PageBuild(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    Served* p = Project(rows);
+    double total = 0;
+    for (auto _ : state) {
+        const PageFigures f = p ? MeasurePage(*p, 1280, 720, false) : PageFigures{};
+        if (!f.ok) {
+            state.SkipWithError("the page was not shown");
+            return;
+        }
+        total += f.pageSeconds;
+    }
+    const double page = total / static_cast<double>(state.iterations());
+    if (rows == 100) g_pageBuild100 = page;
+    state.counters["rows"] = rows;
+    state.counters["page_ms"] = 1e3 * page;
+    state.counters["x_100"] = g_pageBuild100 > 0 ? page / g_pageBuild100 : 0;
+}
+BENCHMARK(BM_PageBuild)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Arg: rows of the tab.
+void BM_IdlePage(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    Served* p = Project(rows);
+    Served* demo = Project(0);
+    PageFigures page, bare;
+    for (auto _ : state) {
+        page = p ? MeasurePage(*p, 1280, 720, true) : PageFigures{};
+        bare = demo ? MeasurePage(*demo, 1280, 720, true) : PageFigures{};
+        if (!page.ok || !bare.ok) {
+            state.SkipWithError("a page was not shown");
+            return;
+        }
+    }
+    state.counters["rows"] = rows;
+    state.counters["idle_percent"] = page.idlePercent;
+    state.counters["demo_percent"] = bare.idlePercent;
+    state.counters["rss_MB"] = page.residentMb;
+    state.counters["demo_MB"] = bare.residentMb;
+    state.counters["KB_per_row"] = 1024 * (page.residentMb - bare.residentMb) / (rows - 3);
+}
+BENCHMARK(BM_IdlePage)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Args: width, height. A drag of 120 frames over a tab of 1,000 rows: the pointer goes
+// down in the middle of the list, moves up by 6 pixels a frame for 60 frames and down
+// again for 60.
+void BM_Drag(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Served* p = Project(1000);
+    constexpr int kFrames = 120;
+    double fps = 0, cpuPerFrame = 0;
+    for (auto _ : state) {
+        if (!p || !EnsureCached(*p)) {
+            state.SkipWithError("no project");
+            return;
+        }
+        AppRun run(*p);
+        const int x = width / 2, y0 = height * 2 / 5;
+        std::string script = ToTab(*p, run.Shot("tabs")) + "60 screenshot " + run.Shot("start") + "\n";
+        script += "61 mouse down 0 " + std::to_string(x) + " " + std::to_string(y0) + "\n";
+        int y = y0;
+        for (int i = 1; i <= kFrames; ++i) {
+            y += i <= kFrames / 2 ? 6 : -6;
+            script += std::to_string(61 + i) + " mouse move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        }
+        script += std::to_string(61 + kFrames) + " screenshot " + run.Shot("end") + "\n" +
+                  std::to_string(62 + kFrames) + " mouse up 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        if (!run.Launch(script, width, height)) {
+            state.SkipWithError("the app did not start");
+            return;
+        }
+        const AppRun::Mark start = run.Wait("start");
+        const AppRun::Mark end = start.ok ? run.Wait("end") : AppRun::Mark{};
+        if (!end.ok) {
+            state.SkipWithError("the drag did not end");
+            return;
+        }
+        // from the frame of the first screenshot to the frame of the last
+        fps = (kFrames + 1) / Seconds(start.at, end.at);
+        cpuPerFrame = 1e3 * TickSeconds(end.ticks - start.ticks) / (kFrames + 1);
+    }
+    state.counters["fps"] = fps;
+    state.counters["cpu_ms_per_frame"] = cpuPerFrame;
+}
+BENCHMARK(BM_Drag)->Args({540, 960})->Args({1280, 720})->Unit(benchmark::kSecond)->Iterations(1);
+
+// Process start to the first drawn frame of the home menu of a cached 1,000-component
+// project (tabs of ten rows), beside the bare parse of the same database here.
+void BM_StartToHome(benchmark::State& state) {
+    Served* p = Project(10, 1000);
+    double start = 0, parse = 0;
+    for (auto _ : state) {
+        if (!p || !EnsureCached(*p)) {
+            state.SkipWithError("no project");
+            return;
+        }
+        AppRun run(*p);
+        if (!run.Launch("1 wait " + Menu(*p) + "\n0 screenshot " + run.Shot("home") + "\n", 1280, 720)) {
+            state.SkipWithError("the app did not start");
+            return;
+        }
+        const AppRun::Mark home = run.Wait("home");
+        if (!home.ok) {
+            state.SkipWithError("the home menu was not shown");
+            return;
+        }
+        run.Stop();
+        start += Seconds(run.start(), home.at) - EncodeSeconds(run.Shot("home"));
+        kpl::Ruvo::SceneGraph graph;
+        const auto t0 = Clock::now();
+        const bool parsed = static_cast<bool>(graph.ParseFromDb(p->db.string(), "user", "3.2.1"));
+        parse += Seconds(t0, Clock::now());
+        if (!parsed) {
+            state.SkipWithError("the project did not parse");
+            return;
+        }
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["start_ms"] = 1e3 * start / n;
+    state.counters["parse_ms"] = 1e3 * parse / n;
+    state.counters["x_parse"] = parse > 0 ? start / parse : 0;
+}
+BENCHMARK(BM_StartToHome)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
