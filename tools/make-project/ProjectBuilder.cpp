@@ -260,6 +260,29 @@ kpl::Bytes ProjectBuilder::MakeTone(int milliseconds, int hertz) {
     return wav;
 }
 
+bool ProjectBuilder::AddLargeProjectIconSheet(std::string* error) {
+    // 64 cells of common building-automation glyphs (light, power, thermometer, ...),
+    // the icon records of the generated project take them by index
+    static const char* const kGlyphs[] = {"f0eb", "f011", "f2c9", "f015", "f0e7", "f185", "f186", "f023",
+                                          "f1eb", "f043", "f06d", "f0c2", "f072", "f1b9", "f0f4", "f236"};
+    kpl::JsonWriter w;
+    w.BeginObject().Key("width").Int(512).Key("height").Int(512).Key("cell").Int(64).Key("glyphPixels").Int(44);
+    w.Key("cells").BeginArray();
+    for (int i = 0; i < 64; ++i) w.BeginObject().Member("glyph", kGlyphs[i % 16]).EndObject();
+    w.EndArray().EndObject();
+    const auto description = kpl::kplJson::Parse(w.Take());
+    Fonts fonts{m_iconFontFile, m_textFontFile, {}, {}};
+    std::string reason;
+    const FontFace* face = fonts.Icons(&reason);
+    kpl::Bytes png;
+    if (!description || !face || !ProjectPictures::DrawIconSheet(*description, *face, png, &reason)) {
+        if (error) *error = "the generated icon sheet: " + reason;
+        return false;
+    }
+    AddImage("img/sheet.png", std::move(png));
+    return true;
+}
+
 std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
     if (tabRows < 1) tabRows = 1;
     const int menuRows = tabRows * 10;
@@ -280,7 +303,8 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
     };
     w.BeginObject();
     w.Key("Application").BeginObject().Key("iconsPans").BeginArray();
-    w.BeginObject().Member("id", "sheet").Member("path", "img/sheet.png").Member("pathSelected", "");
+    // the same picture for the selected icons, as a project without its own selected sheet
+    w.BeginObject().Member("id", "sheet").Member("path", "img/sheet.png").Member("pathSelected", "img/sheet.png");
     w.Key("Pan").BeginObject().Key("params").BeginObject();
     w.Key("imgHeight").Int(512).Key("imgWidth").Int(512).Key("iconsHeight").Int(64).Key("iconsWidth").Int(64);
     w.EndObject().EndObject().EndObject();

@@ -75,6 +75,10 @@ public:
     // tab per `tabRows` components, a menu per ten tabs, a row each: with the default of
     // ten, a menu per hundred).
     static std::string MakeLargeProjectJson(int count, int tabRows = 10);
+    // Adds the icon sheet that project names ("img/sheet.png": 512 x 512, 64-pixel
+    // cells, each cell a glyph of the icon font, so no icon shows as a plain square);
+    // false (with the reason in `error`) when the icon font cannot be read.
+    bool AddLargeProjectIconSheet(std::string* error = nullptr);
 
 private:
     std::string m_iconFontFile = kIconFontFile;

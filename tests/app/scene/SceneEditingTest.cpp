@@ -242,15 +242,16 @@ protected:
         const std::string db = (folder / "generated.ruvo").string();
         tav::ProjectBuilder builder;
         builder.SetProjectJson(tav::ProjectBuilder::MakeLargeProjectJson(rows, rows));
-        builder.AddImage("img/sheet.png",
-                         tav::ProjectBuilder::DrawPng(512, 512, {40, 80, 160, 255}, {250, 250, 250, 255}, 64));
         std::string error;
+        EXPECT_TRUE(builder.AddLargeProjectIconSheet(&error)) << error;
         EXPECT_TRUE(builder.Write(db, &error)) << error;
         graph = std::make_unique<SceneGraph>();
         EXPECT_TRUE(graph->ParseFromDb(db, "user", "3.2.1"));
         SceneGraph::Scene* scene = graph->scene();
-        for (const auto& [id, image] : scene->images)
+        for (const auto& [id, image] : scene->images) {
             if (image && image->data) resources.CreateTexture2D(id, *image->data);
+            if (image && image->dataSelected) resources.CreateTexture2D(id + "_selected", *image->dataSelected);
+        }
         auto* menu = static_cast<SceneGraph::Base*>(scene->children()[0]);
         return static_cast<SceneGraph::Base*>(menu->children()[0]);
     }

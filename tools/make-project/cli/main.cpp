@@ -44,9 +44,11 @@ int main(int argc, char** argv) {
         const char* out = argv[argc - 1];
         tav::ProjectBuilder builder;
         builder.SetProjectJson(tav::ProjectBuilder::MakeLargeProjectJson(count, tabRows));
-        builder.AddImage("img/sheet.png",
-                         tav::ProjectBuilder::DrawPng(512, 512, {40, 80, 160, 255}, {250, 250, 250, 255}, 64));
         std::string error;
+        if (!builder.AddLargeProjectIconSheet(&error)) {
+            std::fprintf(stderr, "make-project: %s\n", error.c_str());
+            return 1;
+        }
         if (!builder.Write(out, &error)) {
             std::fprintf(stderr, "make-project: cannot write %s: %s\n", out, error.c_str());
             return 1;
