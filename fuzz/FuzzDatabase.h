@@ -8,6 +8,7 @@
 // text: every column may hold any type, as SQLite allows. Rows that break a constraint
 // are left out.
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -45,6 +46,14 @@ public:
         return dir;
     }
 
+    // Connections of this process to a file that one of them holds open share its page
+    // cache and its parsed schema: a reader that opens the harness's own database (its
+    // tables fixed) then reads no schema of its own, which would cost more than its
+    // query. A file written anew for an input is opened and read as in the app, the
+    // harness keeping no connection to it. Everything here runs on one thread, so the
+    // shared cache's table locks never meet.
+    static void ShareOpenFiles() { sqlite3_enable_shared_cache(1); }
+
     static void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -58,60 +67,126 @@ public:
     // Inserts the script's rows into `tables` (picked by the first byte of a line).
     static void InsertRows(SQLite::Database& db, const std::vector<std::string>& tables, std::string_view script,
                            std::size_t maxRows = 64) {
-        if (tables.empty()) return;
-        // One transaction for all the rows (a commit per row would sync the file each
-        // time), and one prepared insert per table, reset for each row.
-        SQLite::Transaction transaction(db);
-        std::map<std::string, std::unique_ptr<SQLite::Statement>> inserts;
-        std::map<std::string, int> widths;
-        std::size_t rows = 0;
-        while (!script.empty() && rows++ < maxRows) {
-            const auto end = script.find('\n');
-            std::string_view line = script.substr(0, end);
-            script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
-            if (line.empty()) continue;
-            const std::string& table = tables[static_cast<unsigned char>(line[0]) % tables.size()];
-            line.remove_prefix(1);
-            std::vector<std::string_view> values;
-            for (;;) {
-                const auto tab = line.find('\t');
-                values.push_back(line.substr(0, tab));
-                if (tab == std::string_view::npos) break;
-                line.remove_prefix(tab + 1);
-            }
-            try {
-                auto width = widths.find(table);
-                if (width == widths.end()) {
-                    SQLite::Statement info(db, "SELECT COUNT(*) FROM pragma_table_info(?)");
-                    info.bind(1, table);
-                    width = widths.emplace(table, info.executeStep() ? info.getColumn(0).getInt() : 0).first;
+        RowWriter(db, tables).Insert(script, maxRows);
+    }
+
+    // Writes rows of a script into the tables of one connection; the tables' widths and
+    // their prepared inserts are kept for the writer's lifetime.
+    class RowWriter {
+    public:
+        RowWriter(SQLite::Database& db, std::vector<std::string> tables) : m_db(db), m_tables(std::move(tables)) {}
+
+        // The script's rows, in one transaction (a commit per row would sync the file
+        // each time).
+        void Insert(std::string_view script, std::size_t maxRows = 64) {
+            if (m_tables.empty()) return;
+            SQLite::Transaction transaction(m_db);
+            InsertInTransaction(script, maxRows);
+            transaction.commit();
+        }
+
+        // The same in a transaction the caller holds.
+        void InsertInTransaction(std::string_view script, std::size_t maxRows = 64) {
+            if (m_tables.empty()) return;
+            std::size_t rows = 0;
+            while (!script.empty() && rows++ < maxRows) {
+                const auto end = script.find('\n');
+                std::string_view line = script.substr(0, end);
+                script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
+                if (line.empty()) continue;
+                const std::string& table = m_tables[static_cast<unsigned char>(line[0]) % m_tables.size()];
+                line.remove_prefix(1);
+                std::vector<std::string_view> values;
+                for (;;) {
+                    const auto tab = line.find('\t');
+                    values.push_back(line.substr(0, tab));
+                    if (tab == std::string_view::npos) break;
+                    line.remove_prefix(tab + 1);
                 }
-                const int columns = width->second;
-                if (columns <= 0) continue;
-                auto& insert = inserts[table];
-                if (!insert) {
-                    std::string sql = "INSERT OR REPLACE INTO \"" + table + "\" VALUES (?";
-                    for (int i = 1; i < columns; ++i) sql += ",?";
-                    sql += ")";
-                    insert = std::make_unique<SQLite::Statement>(db, sql);
-                }
-                insert->reset();
-                insert->clearBindings();
-                for (int i = 0; i < columns; ++i) {
-                    if (static_cast<std::size_t>(i) >= values.size()) {
-                        insert->bind(i + 1);
-                        continue;
+                SQLite::Statement* insert = nullptr;
+                try {
+                    const int columns = Width(table);
+                    if (columns <= 0) continue;
+                    insert = &Prepared(table, columns);
+                    for (int i = 0; i < columns; ++i) {
+                        if (static_cast<std::size_t>(i) >= values.size()) {
+                            insert->bind(i + 1);
+                            continue;
+                        }
+                        Bind(*insert, i + 1, values[static_cast<std::size_t>(i)]);
                     }
-                    Bind(*insert, i + 1, values[static_cast<std::size_t>(i)]);
+                    insert->exec();
+                } catch (const SQLite::Exception&) {
+                    // a constraint or a type the table refuses: the row is left out
                 }
-                insert->exec();
-            } catch (const SQLite::Exception&) {
-                // a constraint or a type the table refuses: the row is left out
+                if (insert) {
+                    // (A reset answers the failure of the last step again: not a new one.)
+                    (void)insert->tryReset();
+                    insert->clearBindings();
+                }
             }
         }
-        inserts.clear();
-        transaction.commit();
-    }
+
+    private:
+        int Width(const std::string& table) {
+            auto width = m_widths.find(table);
+            if (width == m_widths.end()) {
+                SQLite::Statement info(m_db, "SELECT COUNT(*) FROM pragma_table_info(?)");
+                info.bind(1, table);
+                width = m_widths.emplace(table, info.executeStep() ? info.getColumn(0).getInt() : 0).first;
+            }
+            return width->second;
+        }
+
+        SQLite::Statement& Prepared(const std::string& table, int columns) {
+            auto& insert = m_inserts[table];
+            if (!insert) {
+                std::string sql = "INSERT OR REPLACE INTO \"" + table + "\" VALUES (?";
+                for (int i = 1; i < columns; ++i) sql += ",?";
+                sql += ")";
+                insert = std::make_unique<SQLite::Statement>(m_db, sql);
+            }
+            return *insert;
+        }
+
+        SQLite::Database& m_db;
+        std::vector<std::string> m_tables;
+        std::map<std::string, std::unique_ptr<SQLite::Statement>> m_inserts;
+        std::map<std::string, int> m_widths;
+    };
+
+    // A database file whose tables (made once, by the target) are filled anew for every
+    // input on a connection kept open: emptied, then the input's rows. An input costs its
+    // rows only, not a file, a connection, the schema's reading and the statements.
+    class RowTables {
+    public:
+        // `file` must exist with `tables` in it.
+        RowTables(const std::filesystem::path& file, const std::vector<std::string>& tables)
+            : m_db(file.string(), SQLite::OPEN_READWRITE), m_writer(m_db, tables) {
+            // The readers under test open the file on connections of their own; this one
+            // only writes it, and a lost write on a crash of the fuzzer costs nothing.
+            m_db.exec("PRAGMA synchronous=OFF");
+            m_db.exec("PRAGMA journal_mode=MEMORY");
+            for (const auto& table : tables)
+                m_empty.push_back(std::make_unique<SQLite::Statement>(m_db, "DELETE FROM \"" + table + "\""));
+        }
+
+        // Only the script's rows are in the tables afterwards.
+        void Fill(std::string_view script, std::size_t maxRows = 64) {
+            SQLite::Transaction transaction(m_db);
+            for (auto& empty : m_empty) {
+                empty->exec();
+                (void)empty->tryReset();
+            }
+            m_writer.InsertInTransaction(script, maxRows);
+            transaction.commit();
+        }
+
+    private:
+        SQLite::Database m_db;
+        RowWriter m_writer;
+        std::vector<std::unique_ptr<SQLite::Statement>> m_empty;
+    };
 
 private:
     static void Bind(SQLite::Statement& statement, int index, std::string_view value) {

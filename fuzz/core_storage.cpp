@@ -15,11 +15,12 @@
 #include "platform/Paths.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,11 @@ using Setting = kpl::Storage::Data::Setting;
 using tavfuzz::FuzzDatabase;
 
 fs::path g_dir;
-// A fresh settings database as Create makes it, made once: the rows of an input go into
-// a copy (Create for every input would cost more than all the reading).
-std::string g_fresh;
+// The settings database the rows of an input go to: made once as Create makes it, and
+// filled anew for each input on a connection kept open (a new file, connection and
+// statements for every input would cost more than all the reading).
+const char* const kTables[] = {"LOGIN", "LOGINRESOURCES", "LOGINRESOLVE", "LOCALDBMD5"};
+std::unique_ptr<FuzzDatabase::RowTables> g_rows;
 
 void Check(bool ok) {
     if (!ok) std::abort();
@@ -79,15 +82,15 @@ void ReadAndStore() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!std::getenv("TAV_FUZZ_VERBOSE")) platform::EngineLog::SetQuiet(true);
     g_dir = FuzzDatabase::WorkDir("fuzz_core_storage");
+    FuzzDatabase::ShareOpenFiles();
     platform::SetUserDataDir(g_dir);
     platform::SetKeyStore(std::make_shared<platform::FileKeyStore>(g_dir / "tav.key"));
-    const fs::path fresh = g_dir / "fresh.ruvo";
-    Setting::set_pathDb(fresh.string());
+    const fs::path rows = g_dir / "setting.ruvo";
+    Setting::set_pathDb(rows.string());
     Setting::Create();
     Setting::set_pathDb({});
-    std::ifstream in(fresh, std::ios::binary);
-    g_fresh.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (g_fresh.empty()) std::abort();
+    g_rows = std::make_unique<FuzzDatabase::RowTables>(
+        rows, std::vector<std::string>(std::begin(kTables), std::end(kTables)));
     return 0;
 }
 
@@ -98,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.remove_prefix(1);
     std::error_code ec;
     // The key file is written only when it changes (most inputs keep the fixed key).
-    static std::string written;
+    static std::optional<std::string> written;
     std::string key(32, '\x5A');
     if (ownKey) {
         const std::size_t n = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
@@ -106,38 +109,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         key = std::string(input.substr(0, n));
         input.remove_prefix(std::min(n, input.size()));
     }
-    if (key != written || !fs::exists(g_dir / "tav.key", ec)) {
-        FuzzDatabase::WriteFile(g_dir / "tav.key", key);
+    const fs::path keyFile = g_dir / "tav.key";
+    if (key != written || !fs::exists(keyFile, ec)) {
+        FuzzDatabase::WriteFile(keyFile, key);
         written = key;
     }
 
-    const fs::path db = g_dir / "setting.ruvo";
-    fs::remove(db, ec);
-    Setting::set_pathDb(db.string());
     const bool rawFile = FuzzDatabase::IsSqliteFile(input);
-    if (rawFile) {
-        FuzzDatabase::WriteFile(db, input);
-        // A file of an older version gets its missing columns here.
-        if (size % 2) Setting::Create();
-    } else {
-        FuzzDatabase::WriteFile(db, g_fresh);
-        try {
-            SQLite::Database handle(db.string(), SQLite::OPEN_READWRITE);
-            FuzzDatabase::InsertRows(handle, {"LOGIN", "LOGINRESOURCES", "LOGINRESOLVE", "LOCALDBMD5"}, input);
-        } catch (const SQLite::Exception&) {
-            return 0;
-        }
-    }
-
     if (rawFile) {
         // A file of another program or a damaged one: every reader opens it on its own,
         // as each does in the app.
+        const fs::path db = g_dir / "raw.ruvo";
+        fs::remove(db, ec);
+        FuzzDatabase::WriteFile(db, input);
+        Setting::set_pathDb(db.string());
+        // A file of an older version gets its missing columns here.
+        if (size % 2) Setting::Create();
         ReadAndStore();
     } else {
+        try {
+            g_rows->Fill(input);
+        } catch (const SQLite::Exception& e) {
+            // The harness's own file must always take rows.
+            std::fprintf(stderr, "the rows could not be written: %s\n", e.what());
+            std::abort();
+        }
         // A sound file with the input's rows: the readers share one connection (each
         // opening the file anew would cost more than all the reading).
+        Setting::set_pathDb((g_dir / "setting.ruvo").string());
         Setting::InTransaction(ReadAndStore);
     }
     Setting::set_pathDb({});
+    if (key.size() != 32) {
+        // A save replaced the damaged key by a fresh one and kept the damaged file aside:
+        // the next input writes its key again, and the kept files go.
+        written.reset();
+        for (const auto& entry : fs::directory_iterator(g_dir, ec))
+            if (entry.path().filename().string().rfind("tav.key.damaged-", 0) == 0) fs::remove_all(entry.path(), ec);
+    }
     return 0;
 }

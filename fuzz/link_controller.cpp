@@ -132,15 +132,14 @@ void Interfaces(std::string_view text) {
         text.remove_prefix(bar + 1);
     }
     field[i] = std::string(text);
+    // The loopback interface stays as the start wrote it; the other one is the input's.
     const fs::path net = g_dir / "net";
     std::error_code ec;
-    fs::remove_all(net, ec);
-    fs::create_directories(net / "lo", ec);
-    WriteFile(net / "lo" / "ifindex", "1\n");
-    WriteFile(net / "lo" / "type", "772\n");
-    WriteFile(net / "lo" / "operstate", "unknown\n");
     std::string name = field[3];
     if (!platform::IsSafeFileNameComponent(name) || name == "lo") name = "eth0";
+    static std::string last;
+    if (!last.empty() && last != name) fs::remove_all(net / last, ec);
+    last = name;
     fs::create_directories(net / name, ec);
     WriteFile(net / name / "ifindex", field[0]);
     WriteFile(net / name / "type", field[1]);
@@ -195,7 +194,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // One folder a process: parallel fuzzing jobs must not share the interface files.
     g_dir = fs::path(dataDir ? dataDir : fs::temp_directory_path().string()) /
             ("fuzz_link_controller_" + std::to_string(::getpid()));
-    fs::create_directories(g_dir);
+    fs::create_directories(g_dir / "net" / "lo");
+    WriteFile(g_dir / "net" / "lo" / "ifindex", "1\n");
+    WriteFile(g_dir / "net" / "lo" / "type", "772\n");
+    WriteFile(g_dir / "net" / "lo" / "operstate", "unknown\n");
     const auto records = kpl::kplJson::ParseAsArray(kRecords);
     Check(records != nullptr);
     for (const auto& entry : *records) {
@@ -211,8 +213,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view script(reinterpret_cast<const char*>(data), size);
 
-    kpl::Stage::TavClientController controller;
-    controller.Init(nullptr);
+    // One controller for every input (made and torn down for each, it would cost more than
+    // most scripts); each input gets a scene of its own and finds nothing of the last one.
+    static kpl::Stage::TavClientController& controller = []() -> kpl::Stage::TavClientController& {
+        auto* made = new kpl::Stage::TavClientController();
+        made->Init(nullptr);
+        return *made;
+    }();
+    auto* logic = dynamic_cast<kpl::Ruvo::RuvoLogic*>(controller.logic());
+    Check(logic != nullptr);
     SG& graph = controller.sceneGraph();
     graph.InitWithoutParse();
     for (const auto& [uid, record] : g_records) graph.AddComponentRecord(uid, record);
@@ -230,8 +239,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(timer && scene->weekTimers.add(uid, timer));
     }
     controller.RegisterLogicReferences();
-    auto* logic = dynamic_cast<kpl::Ruvo::RuvoLogic*>(controller.logic());
-    Check(logic != nullptr);
 
     SG::RemoteScenario* scenarios[2] = {dynamic_cast<SG::RemoteScenario*>(scene->GetComponentByReference("100")),
                                         dynamic_cast<SG::RemoteScenario*>(scene->GetComponentByReference("101"))};
@@ -321,6 +328,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckNodes(*scene);
     }
     (void)scenarios[0]->logicCommand().ToString();
-    controller.Term();
+    // What Term would undo, but for the controller itself: the session's queues and
+    // events, the scene, the fields a login set, and the logic's references and messages.
+    controller.Stop();
+    logic->ClearAllParameters();
+    logic->ClearAllMessages();
     return 0;
 }

@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,7 @@ using tavfuzz::FuzzDatabase;
 fs::path g_dir;
 std::unique_ptr<asio::io_context> g_io;
 std::unique_ptr<asio::ip::tcp::acceptor> g_peer;
+std::unique_ptr<SQLite::Database> g_settings;
 
 void Check(bool ok) {
     if (!ok) std::abort();
@@ -65,8 +67,12 @@ IFramePtr Answer(ETavCommand id, Scope scope, std::string_view text) {
     return f;
 }
 
-// A file name is made only from a safe serial, and stays in the user data folder.
+// A file name is made only from a safe serial, and stays in the user data folder. (Checked
+// when the serial changed: the names are made from it alone.)
 void CheckFileNames(const std::string& serial) {
+    static std::optional<std::string> checked;
+    if (checked == serial) return;
+    checked = serial;
     const bool safe = platform::IsSafeFileNameComponent(serial);
     for (const auto& path :
          {kpl::Ruvo::ProjectDatabaseFiles::TempFile(serial), kpl::Ruvo::ProjectDatabaseFiles::DatabaseFile(serial)}) {
@@ -205,8 +211,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!std::getenv("TAV_FUZZ_VERBOSE")) platform::EngineLog::SetQuiet(true);
     g_dir = FuzzDatabase::WorkDir("fuzz_link_session");
     platform::SetUserDataDir(g_dir);
+    FuzzDatabase::ShareOpenFiles();
     kpl::Storage::Data::Setting::set_pathDb((g_dir / "setting.ruvo").string());
     kpl::Storage::Data::Setting::Create();
+    // Held open, so that every reading of a stored digest or lookup answer shares its
+    // schema (the controller opens the file for each).
+    g_settings = std::make_unique<SQLite::Database>((g_dir / "setting.ruvo").string(), SQLite::OPEN_READONLY);
     // No cloud endpoint: every lookup fails at once with an error answer, nothing leaves.
     kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint({});
     g_io = std::make_unique<asio::io_context>();

@@ -3,11 +3,12 @@
 // server's local interface file (the user's renames) applied to a parsed scene. Nothing
 // may crash or hang; a failed parse always says why.
 //
-// Byte 0 picks the file: even, the project database; odd, the local interface file. The
-// rest is the file (FuzzDatabase.h: its own bytes, or rows). A project script may begin
-// with a line "=<columns>" that gives table tav_project its columns (else "type TEXT,
-// info TEXT, data BLOB"); its rows go to tav_project. A local interface script's rows go
-// to table UI(USER, JSON_UI, GUI_UUID).
+// Byte 0 picks the file: even, the project database; odd, the local interface file. Of a
+// project database, bit 1 picks the server version and bits 2 and 3 the resource lookup
+// (a picture or a sound, by pattern or exactly). The rest is the file (FuzzDatabase.h: its own bytes, or rows). A
+// project script may begin with a line "=<columns>" that gives table tav_project its columns (else "type TEXT, info
+// TEXT, data BLOB"); its rows go to tav_project. A local interface script's rows go to table UI(USER, JSON_UI,
+// GUI_UUID).
 #include "core/storage/LocalUI.h"
 #include "core/storage/Ruvo.h"
 #include "fuzz/FuzzDatabase.h"
@@ -16,6 +17,7 @@
 #include "tools/make-project/ProjectBuilder.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,15 +37,21 @@ using tavfuzz::FuzzDatabase;
 fs::path g_dir;
 // The scene the local interface files are applied to: the features sample for "eve".
 std::unique_ptr<SG> g_scene;
+// The local interface file the rows of an input go to: made once as Create makes it, and
+// filled anew for each input on a connection kept open.
+std::unique_ptr<FuzzDatabase::RowTables> g_localRows;
 
 void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-void ProjectDatabase(std::string_view input, bool newerVersion) {
+void ProjectDatabase(std::string_view input, bool newerVersion, unsigned lookup) {
     const fs::path db = g_dir / "project.ruvo";
     std::error_code ec;
     fs::remove(db, ec);
+    // The connection that made a scripted file stays open while it is read: the readers
+    // share its schema. A file of the input's own bytes is read as in the app.
+    std::unique_ptr<SQLite::Database> maker;
     if (FuzzDatabase::IsSqliteFile(input)) {
         FuzzDatabase::WriteFile(db, input);
     } else {
@@ -54,7 +62,8 @@ void ProjectDatabase(std::string_view input, bool newerVersion) {
             input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
         }
         try {
-            SQLite::Database handle(db.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            maker = std::make_unique<SQLite::Database>(db.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            SQLite::Database& handle = *maker;
             handle.exec("PRAGMA journal_mode=MEMORY");
             handle.exec("PRAGMA synchronous=OFF");
             // The harness makes the server's schema, whatever it is: the column list is
@@ -74,29 +83,33 @@ void ProjectDatabase(std::string_view input, bool newerVersion) {
         for (const auto& [key, list] : scene->components)
             for (SG::Base* node : list) Check(node != nullptr);
     }
-    // Each lookup opens the file anew: both kinds, by pattern and exactly, once each.
-    (void)Ruvo::LoadImage(db.string(), "img/features.png", false);
-    (void)Ruvo::LoadImage(db.string(), "%_", true);
-    (void)Ruvo::LoadAudio(db.string(), "snd", false);
-    (void)Ruvo::LoadAudio(db.string(), "_", true);
+    // Each lookup opens the file anew, so an input makes one of them (they share their
+    // reader; what differs is the kind and the match, which the input picks).
+    switch (lookup & 3) {
+    case 0: (void)Ruvo::LoadImage(db.string(), "img/features.png", false); break;
+    case 1: (void)Ruvo::LoadImage(db.string(), "%_", true); break;
+    case 2: (void)Ruvo::LoadAudio(db.string(), "snd", false); break;
+    default: (void)Ruvo::LoadAudio(db.string(), "_", true); break;
+    }
     (void)Ruvo::LoadProject(db.string());
 }
 
 void LocalInterface(std::string_view input) {
-    const fs::path db = g_dir / "TAV0000001_localUI.ruvo";
     std::error_code ec;
-    fs::remove(db, ec);
-    LocalUI::set_pathDb(db.string());
     if (FuzzDatabase::IsSqliteFile(input)) {
+        const fs::path db = g_dir / "TAV0000002_localUI.ruvo";
+        fs::remove(db, ec);
         FuzzDatabase::WriteFile(db, input);
+        LocalUI::set_pathDb(db.string());
     } else {
-        LocalUI::Create();
         try {
-            SQLite::Database handle(db.string(), SQLite::OPEN_READWRITE);
-            FuzzDatabase::InsertRows(handle, {"UI"}, input);
-        } catch (const SQLite::Exception&) {
-            return;
+            g_localRows->Fill(input);
+        } catch (const SQLite::Exception& e) {
+            // The harness's own file must always take rows.
+            std::fprintf(stderr, "the rows could not be written: %s\n", e.what());
+            std::abort();
         }
+        LocalUI::set_pathDb((g_dir / "TAV0000001_localUI.ruvo").string());
     }
     if (const auto rows = LocalUI::LoadAllUI()) {
         // Each load opens the file anew: a few rows reach the reader, all 64 would not
@@ -116,6 +129,7 @@ void LocalInterface(std::string_view input) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!std::getenv("TAV_FUZZ_VERBOSE")) platform::EngineLog::SetQuiet(true);
     g_dir = FuzzDatabase::WorkDir("fuzz_scene_database");
+    FuzzDatabase::ShareOpenFiles();
     std::ifstream in(fs::path(TAV_SOURCE_DIR) / "tests" / "fixtures" / "projects" / "features.json");
     std::stringstream description;
     description << in.rdbuf();
@@ -128,6 +142,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     g_scene = std::make_unique<SG>();
     if (!g_scene->ParseFromDb(path, "eve", "3.2.0") || !g_scene->scene()) std::abort();
+    const fs::path localRows = g_dir / "TAV0000001_localUI.ruvo";
+    LocalUI::set_pathDb(localRows.string());
+    LocalUI::Create();
+    LocalUI::set_pathDb({});
+    g_localRows = std::make_unique<FuzzDatabase::RowTables>(localRows, std::vector<std::string>{"UI"});
     return 0;
 }
 
@@ -139,6 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mode & 1)
         LocalInterface(input);
     else
-        ProjectDatabase(input, (mode & 2) == 0);
+        ProjectDatabase(input, (mode & 2) == 0, mode >> 2);
     return 0;
 }

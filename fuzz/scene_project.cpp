@@ -4,6 +4,7 @@
 // gets a step list naming each component. Nothing may crash or hang.
 #include "core/kplException.h"
 #include "core/kplJson.h"
+#include "fuzz/FuzzDatabase.h"
 #include "platform/EngineLog.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
@@ -35,6 +36,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     builder.AddImage("img/main-icons.png", tav::ProjectBuilder::DrawPng(4, 4, {1, 2, 3, 255}, {}, 0));
     builder.AddAudio("snd/bell.wav", tav::ProjectBuilder::MakeTone(5, 440));
     if (!builder.Write(g_dbPath)) std::abort();
+    // The connection the inputs are written on stays open: the parse's own connection
+    // shares its schema.
+    tavfuzz::FuzzDatabase::ShareOpenFiles();
     g_db = std::make_unique<SQLite::Database>(g_dbPath, SQLite::OPEN_READWRITE);
     g_db->exec("PRAGMA journal_mode=MEMORY");
     g_db->exec("PRAGMA synchronous=OFF");
@@ -45,14 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     using SG = kpl::Ruvo::SceneGraph;
     SG listGraph;
-    (void)listGraph.ParseFromJson(text, "");
-    // Only a JSON object can get past the first check of the database parse; other
-    // texts skip the (slower) round trip through the database.
-    if (!kpl::kplJson::Parse(text)) return 0;
+    const auto listed = listGraph.ParseFromJson(text, "");
+    // A text that is no JSON cannot get past the first check of the database parse
+    // either: it skips the (slower) round trip through the database. (The list parse
+    // has parsed the text already; parsing it once more to tell would cost as much.)
+    if (!listed && listed.error == "No root node found") return 0;
     {
-        SQLite::Statement update(*g_db, "UPDATE tav_project SET info=? WHERE type='objects'");
+        // Prepared once: the statement is the harness's, not the reader's.
+        static SQLite::Statement update(*g_db, "UPDATE tav_project SET info=? WHERE type='objects'");
         update.bind(1, text);
         update.exec();
+        (void)update.tryReset();
+        update.clearBindings();
     }
     SG graph;
     const char* version = size % 2 ? "3.2.1" : "3.1";

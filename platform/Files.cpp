@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -63,6 +64,20 @@ bool DeleteFile(const fs::path& file, std::string* error) {
     if (::unlink(file.c_str()) == 0 || errno == ENOENT) return true;
     SetError(error, ErrnoText("delete", file, errno));
     return false;
+}
+
+fs::path DamagedAsideName(const fs::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const fs::path base = fs::path(file.string() + ".damaged-" + stamp);
+    fs::path candidate = base;
+    std::error_code ec;
+    for (int n = 2; fs::symlink_status(candidate, ec).type() != fs::file_type::not_found && n < 1000; ++n)
+        candidate = fs::path(base.string() + "-" + std::to_string(n));
+    return candidate;
 }
 
 bool MoveFileIfAbsent(const fs::path& from, const fs::path& to, std::string* error) {

@@ -20,6 +20,9 @@ bool DeleteFile(const std::filesystem::path& file, std::string* error = nullptr)
 // Moves or renames a file; fails when the destination already exists (it is never
 // replaced, even by a concurrent writer).
 bool MoveFileIfAbsent(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
+// Where a damaged file is kept when a fresh one takes its place: "<file>.damaged-<local
+// time>", with "-2", "-3", ... when that name is taken.
+std::filesystem::path DamagedAsideName(const std::filesystem::path& file);
 
 // The encoding of a text file, told by its byte-order mark.
 enum class TextEncoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Utf32LE, Utf32BE };

@@ -1,5 +1,8 @@
 #include "platform/KeyStore.h"
 
+#include "platform/EngineLog.h"
+#include "platform/Files.h"
+#include "platform/LogText.h"
 #include "platform/Paths.h"
 
 #include <openssl/evp.h>
@@ -60,8 +63,18 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t n) {
     return true;
 }
 
-// Reads an existing key file; nullopt with errno ENOENT when there is none.
-std::optional<Bytes> ReadKeyFile(const fs::path& p, std::string* error) {
+// A key file that can never hold a key: of the wrong size, or no regular file. Which one
+// was found (its device and inode), so that only that file is moved aside.
+struct Damage {
+    bool found = false;
+    std::string reason;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+// Reads an existing key file; nullopt with errno ENOENT when there is none. A file that
+// cannot be a key is described in `damage`.
+std::optional<Bytes> ReadKeyFile(const fs::path& p, std::string* error, Damage* damage = nullptr) {
     // Without blocking: a FIFO in the key's place must not stall the app (it is refused below).
     Fd f(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (f.fd < 0) {
@@ -71,13 +84,15 @@ std::optional<Bytes> ReadKeyFile(const fs::path& p, std::string* error) {
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        SetError(error, "the key file " + p.string() + " is no regular file");
-        errno = EINVAL;
+    if (::fstat(f.fd, &st) != 0) {
+        SetError(error, Errno("cannot read the key file", p));
+        errno = EIO;
         return std::nullopt;
     }
-    if (st.st_size != static_cast<off_t>(kKeySize)) {
-        SetError(error, "the key file " + p.string() + " has the wrong size");
+    if (!S_ISREG(st.st_mode) || st.st_size != static_cast<off_t>(kKeySize)) {
+        const std::string reason = S_ISREG(st.st_mode) ? "has the wrong size" : "is no regular file";
+        SetError(error, "the key file " + p.string() + " " + reason);
+        if (damage) *damage = {true, reason, st.st_dev, st.st_ino};
         errno = EINVAL;
         return std::nullopt;
     }
@@ -131,6 +146,26 @@ std::optional<Bytes> CreateKeyFile(const fs::path& p, std::string* error) {
     errno = e;
     SetError(error, Errno("cannot create the key file", p));
     return std::nullopt;
+}
+
+// Moves the damaged key file aside ("<file>.damaged-<time>": nothing is deleted), so that
+// a fresh key can take its place. False with the reason when it stays.
+bool MoveDamagedAside(const fs::path& p, const Damage& damage, fs::path& aside, std::string* error) {
+    aside = DamagedAsideName(p);
+    std::string why;
+    if (!MoveFileIfAbsent(p, aside, &why)) {
+        SetError(error, "the key file " + p.string() + " " + damage.reason + " and cannot be moved aside: " + why);
+        return false;
+    }
+    // Another process may have replaced the damaged file by a fresh key meanwhile: that
+    // key is put back, and it is the one used.
+    struct stat st {};
+    if (::lstat(aside.c_str(), &st) == 0 && (st.st_dev != damage.device || st.st_ino != damage.inode)) {
+        std::string ignored;
+        MoveFileIfAbsent(aside, p, &ignored);
+        aside.clear();
+    }
+    return true;
 }
 
 std::mutex g_storeMutex;
@@ -216,8 +251,22 @@ std::optional<Bytes> FileKeyStore::load_key(bool create, std::string* error) con
     std::lock_guard lock(g_keyMutex);
     const fs::path p = keyFile();
     errno = 0;
-    auto key = ReadKeyFile(p, error);
+    Damage damage;
+    auto key = ReadKeyFile(p, error, &damage);
     if (key) return key;
+    if (damage.found && create) {
+        // What was sealed with the damaged key can never be opened again: the key is kept
+        // aside for a look and a fresh one seals from now on.
+        fs::path aside;
+        if (!MoveDamagedAside(p, damage, aside, error)) return std::nullopt;
+        key = aside.empty() ? ReadKeyFile(p, error) : CreateKeyFile(p, error);
+        if (key && !aside.empty())
+            EngineLog::Write("KeyStore: the key file " + BoundLogText(p.string(), 400) + " " + damage.reason +
+                             ": it is kept as " + BoundLogText(aside.string(), 400) +
+                             ", and a fresh key takes its place (passwords saved with the old key are to be "
+                             "entered again)");
+        return key;
+    }
     if (errno != ENOENT) return std::nullopt;
     if (!create) {
         SetError(error, "there is no key file " + p.string());

@@ -30,9 +30,12 @@ public:
                                             std::string* error = nullptr) = 0;
 };
 
-// The key kept in a file. The file is made on first use (32 random bytes, mode 0600);
-// a file of another size is refused rather than replaced, so a damaged key never
-// silently turns into a new one.
+// The key kept in a file. The file is made on first use (32 random bytes, mode 0600).
+// A damaged file (of another size, or no regular file) opens nothing; the next Seal
+// moves it aside as "<file>.damaged-<time>" (nothing is deleted), makes a fresh key and
+// logs one line saying so, so that a password entered again is saved. What was sealed
+// with the damaged key stays unreadable. A file that merely cannot be opened (its
+// rights, a symbolic link) is never replaced.
 class FileKeyStore final : public IKeyStore {
 public:
     // An empty path means "<user data folder>/tav.key", looked up at each use.

@@ -6,7 +6,6 @@
 #include "platform/LogText.h"
 #include "platform/Paths.h"
 
-#include <ctime>
 #include <filesystem>
 #include <mutex>
 
@@ -25,25 +24,10 @@ std::optional<DataFolder::Problem> Report(DataFolder::Problem problem) {
     return problem;
 }
 
-// "<file>.damaged-<local time>", with "-2", "-3", ... when that name is taken.
-fs::path AsideName(const fs::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32] = {};
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const fs::path base = fs::path(file.string() + ".damaged-" + stamp);
-    fs::path candidate = base;
-    std::error_code ec;
-    for (int n = 2; fs::symlink_status(candidate, ec).type() != fs::file_type::not_found && n < 1000; ++n)
-        candidate = fs::path(base.string() + "-" + std::to_string(n));
-    return candidate;
-}
-
 // Moves the damaged file aside with its journal files (a journal left behind would be
 // played into the fresh file). False with the reason when the file itself stays.
 bool MoveAside(const fs::path& file, fs::path& aside, std::string& error) {
-    aside = AsideName(file);
+    aside = platform::DamagedAsideName(file);
     if (!platform::MoveFileIfAbsent(file, aside, &error)) return false;
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const fs::path side = file.string() + suffix;

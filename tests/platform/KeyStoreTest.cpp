@@ -1,11 +1,14 @@
 #include "platform/KeyStore.h"
 
 #include "platform/Paths.h"
+#include "tests/support/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <random>
 #include <sys/stat.h>
 
@@ -76,18 +79,81 @@ TEST_F(KeyStoreTest, RefusesChangedBytesOtherContextsAndOtherKeys) {
     EXPECT_FALSE(other.Open(*sealed, "login A"));
 }
 
-TEST_F(KeyStoreTest, OpeningNeverMakesAKeyAndADamagedKeyIsNotReplaced) {
+TEST_F(KeyStoreTest, OpeningNeverMakesAKey) {
     platform::FileKeyStore store;
     std::string error;
     EXPECT_FALSE(store.Open(platform::Bytes(40, 1), "c", &error));
     EXPECT_FALSE(fs::exists(dir / "tav.key"));
     EXPECT_NE(error.find("no key file"), std::string::npos);
+}
 
-    { std::ofstream(dir / "tav.key", std::ios::binary) << "too short"; }
-    error.clear();
+// A key file that can never hold a key opens nothing; the next seal keeps it aside and
+// seals with a fresh key, which the next start reads. What the old key sealed stays shut.
+TEST_F(KeyStoreTest, ADamagedKeyIsKeptAsideAndAFreshOneSealsFromTheNextSaveOn) {
+    const fs::path key = dir / "tav.key";
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        std::string reason;
+    } cases[] = {
+        {"too short", [&] { std::ofstream(key, std::ios::binary) << "too short"; }, "has the wrong size"},
+        {"empty", [&] { std::ofstream(key, std::ios::binary); }, "has the wrong size"},
+        {"too long", [&] { std::ofstream(key, std::ios::binary) << std::string(33, 'k'); }, "has the wrong size"},
+        {"a folder", [&] { fs::create_directory(key); }, "is no regular file"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(key.c_str(), 0600), 0); }, "is no regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        // Sealed with the key that then gets damaged.
+        const auto old = platform::FileKeyStore().Seal("old", "c");
+        ASSERT_TRUE(old);
+        fs::remove(key);
+        c.damage();
+        const auto type = fs::symlink_status(key).type();
+
+        platform::FileKeyStore store;
+        std::string error;
+        EXPECT_FALSE(store.Open(*old, "c", &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(fs::symlink_status(key).type(), type); // opening changes nothing
+
+        tavtest::LogCapture log;
+        const auto sealed = store.Seal("new", "c");
+        ASSERT_TRUE(sealed);
+        std::vector<fs::path> aside;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind("tav.key.damaged-", 0) == 0) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(fs::symlink_status(aside[0]).type(), type); // kept as it was
+        EXPECT_EQ(fs::file_size(key), 32u);
+        EXPECT_EQ(Mode(key), 0600u);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Count("KeyStore: the key file " + key.string() + " " + c.reason + ": it is kept as " +
+                            aside[0].string() + ", and a fresh key takes its place"),
+                  1u);
+
+        // The next start: the fresh key opens what was sealed since, the old value stays shut.
+        platform::FileKeyStore next;
+        EXPECT_EQ(next.Open(*sealed, "c"), "new");
+        EXPECT_FALSE(next.Open(*old, "c"));
+        EXPECT_TRUE(next.Seal("again", "c"));
+        EXPECT_EQ(log.Lines().size(), 1u); // said once
+    }
+}
+
+// A key file that merely cannot be opened as one (a symbolic link) is never replaced.
+TEST_F(KeyStoreTest, AKeyFileThatCannotBeOpenedIsLeftAsItIs) {
+    const fs::path target = dir / "elsewhere.key";
+    { std::ofstream(target, std::ios::binary) << std::string(32, 'k'); }
+    fs::create_symlink(target, dir / "tav.key");
+    platform::FileKeyStore store;
+    std::string error;
     EXPECT_FALSE(store.Seal("s3cret", "c", &error));
-    EXPECT_NE(error.find("wrong size"), std::string::npos);
-    EXPECT_EQ(fs::file_size(dir / "tav.key"), 9u); // left for the user to look at
+    EXPECT_NE(error.find("cannot open the key file"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_symlink(dir / "tav.key"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
 TEST_F(KeyStoreTest, ProcessStoreCanBeReplaced) {

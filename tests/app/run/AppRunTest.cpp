@@ -23,6 +23,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -492,6 +493,48 @@ TEST_F(ScreenshotAppRunTest, AnUnusableDataFolderOrDamagedSettingsAreSaidOnTheLo
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(tavtest::ReadText(aside.front()), garbage);
     EXPECT_NE(tavtest::ReadText(damaged / "setting.ruvo").rfind("SQLite format 3", 0), std::string::npos);
+}
+
+// A key file that is damaged (of the wrong size) when the app starts: the first save of a
+// password keeps it aside and makes a fresh key (said once in the log), so the saved
+// connections are stored with their passwords; they log in, and on the next start too.
+TEST_F(AppRunTest, ADamagedKeyFileIsKeptAsideAndTheSavedPasswordsLogInOnTheNextStart) {
+    StartServer();
+    const fs::path data = dir / "data";
+    { std::ofstream(data / "tav.key", std::ios::binary) << "too short"; }
+    auto logins = [&] {
+        std::size_t n = 0;
+        for (const auto& c : server->Connections())
+            if (c.user == "demo_classic" && c.loggedIn) ++n;
+        return n;
+    };
+    auto aside = [&] {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(data))
+            if (e.path().filename().string().rfind("tav.key.damaged-", 0) == 0) found.push_back(e.path());
+        return found;
+    };
+    for (const char* run : {"first", "next"}) {
+        SCOPED_TRACE(run);
+        const std::size_t before = logins();
+        // The page shows only after the saved connection's login was accepted.
+        const std::string log = RunTav(std::string("key-") + run, ToThePage() + "1 quit\n");
+        ExpectNoException(log);
+        EXPECT_GT(logins(), before);
+        std::size_t said = 0;
+        for (const std::string& line : apptest::Lines(log))
+            if (line.find("KeyStore: the key file") != std::string::npos &&
+                line.find("has the wrong size: it is kept as") != std::string::npos)
+                ++said;
+        EXPECT_EQ(said, std::string(run) == "first" ? 1u : 0u) << log;
+        EXPECT_EQ(fs::file_size(data / "tav.key"), 32u);
+        struct stat st {};
+        ASSERT_EQ(::stat((data / "tav.key").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        const auto kept = aside();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(tavtest::ReadText(kept.front()), "too short");
+    }
 }
 
 // The system stops a logged-in app (kill, Ctrl-C): the frame loop ends at the next frame

@@ -256,13 +256,38 @@ TEST_F(SettingDatabase, OlderReadOnlyFileIsStillRead) {
 TEST_F(SettingDatabase, WithoutAUsableKeyNothingIsSaved) {
     Setting::Create();
     ASSERT_TRUE(Setting::SaveLogin(MakeLogin("Home", "h", "u", "first"), false));
-    { std::ofstream(dir / "tav.key", std::ios::binary | std::ios::trunc) << "damaged"; }
+    // A key file that cannot be opened as one (a symbolic link) is never replaced.
+    fs::rename(dir / "tav.key", dir / "elsewhere.key");
+    fs::create_symlink(dir / "elsewhere.key", dir / "tav.key");
     tavtest::LogCapture log;
     EXPECT_FALSE(Setting::SaveLogin(MakeLogin("Home", "h2", "u2", "second-SeCrEt"), false));
     EXPECT_TRUE(log.Contains("cannot be protected"));
     ExpectNoLineHolds(log, "second-SeCrEt");
     EXPECT_FALSE(FileHolds(DbPath(), "second-SeCrEt"));
     EXPECT_EQ(Setting::LoadAllLogins().at(0).HOST(), "h");
+}
+
+// The key file is damaged: its passwords read as none, the next save keeps the file aside
+// and seals with a fresh key, and the next start reads what was saved. A login saved
+// with the old key stays without a password until it is entered again.
+TEST_F(SettingDatabase, ADamagedKeyIsReplacedOnTheNextSaveAndTheSavedPasswordReadsOnTheNextStart) {
+    Setting::Create();
+    ASSERT_TRUE(Setting::SaveLogin(MakeLogin("Home", "h", "u", "old-SeCrEt"), false));
+    ASSERT_TRUE(Setting::SaveLogin(MakeLogin("Office", "o", "u", "office-pw"), false));
+    { std::ofstream(dir / "tav.key", std::ios::binary | std::ios::trunc) << "damaged"; }
+    tavtest::LogCapture log;
+    EXPECT_EQ(Setting::LoadLogin("Home")->PASSWORD(), "");
+    ASSERT_TRUE(Setting::SaveLogin(MakeLogin("Home", "h", "u", "typed-SeCrEt"), false));
+    EXPECT_EQ(log.Count("a fresh key takes its place"), 1u);
+    ExpectNoLineHolds(log, "SeCrEt");
+    EXPECT_EQ(fs::file_size(dir / "tav.key"), 32u);
+    EXPECT_EQ(PermissionBits(dir / "tav.key"), 0600u);
+
+    // The next start: a key store of its own reads the key file anew.
+    platform::SetKeyStore(std::make_shared<platform::FileKeyStore>());
+    EXPECT_EQ(Setting::LoadLogin("Home")->PASSWORD(), "typed-SeCrEt");
+    EXPECT_EQ(Setting::LoadLogin("Office")->PASSWORD(), "");
+    EXPECT_EQ(log.Count("a fresh key takes its place"), 1u);
 }
 
 TEST_F(SettingDatabase, PasswordMovedToAnotherLoginDoesNotOpen) {
