@@ -3,6 +3,7 @@
 #include "engine/Quaternion.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 
 #include <algorithm>
@@ -153,7 +154,8 @@ float kplGui3dChartContent::Layout(const Vector3& size) {
 
 void kplGui3dChartContent::Build(const Document::Result& doc, Document::EFlavour flavour,
                                  const std::function<void(const Color&)>& background) {
-    const Color fallback{0, 0, 0, 1};
+    // a label without its own colour takes the classic cursor colour (opaque black)
+    const Color fallback = kplGui3dSystem::cursorColor();
     for (const Document::Label& l : doc.labels)
         AddText(l.name, {l.x, l.y, 0}, l.rgba.value_or(fallback), {0, 0, l.r}, static_cast<int>(l.anchor),
                 static_cast<int>(l.style), l.pt);

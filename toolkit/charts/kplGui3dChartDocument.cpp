@@ -73,6 +73,8 @@ public:
         if (!m_options.doNotBuildMixedLineAndText)
             if (const JsonValue* labels = doc->find("text")) {
                 const JsonArray& list = ArrayOf(*labels, "text");
+                if (list.size() > kplGui3dChartDocument::kMaxLabels)
+                    Fail("more than " + std::to_string(kplGui3dChartDocument::kMaxLabels) + " labels", "text");
                 for (std::size_t i = 0; i < list.size(); ++i) {
                     Scope s(*this, "text[" + std::to_string(i) + "]");
                     out.labels.push_back(ReadLabel(ObjectOf(list[i])));

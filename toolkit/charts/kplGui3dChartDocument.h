@@ -18,7 +18,7 @@
 // view can show the same steps the document took before it stopped. The error names
 // the place where reading stopped ("data[2].points[5].y"), never the document's text.
 // Reading stays bounded: the JSON reader's size and nesting limits, and at most
-// kMaxElements points, segments and bar steps in one document.
+// kMaxElements points, segments and bar steps and kMaxLabels labels in one document.
 #include "engine/Color.h"
 #include "engine/Vector3.h"
 #include "engine/text/TextTypes.h"
@@ -108,8 +108,10 @@ public:
         bool logged = false;
     };
 
-    // Points, segments and bar steps one document may hold.
+    // Points, segments and bar steps one document may hold, and its labels (each a text
+    // mesh of its own).
     static constexpr std::size_t kMaxElements = 250000;
+    static constexpr std::size_t kMaxLabels = 1000;
 
     kplGui3dChartDocument() = delete;
 

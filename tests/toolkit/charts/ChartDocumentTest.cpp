@@ -93,6 +93,8 @@ TEST_F(ChartDocumentTest, AcceptedDocumentsPlaceTheirNumbersAndColours) {
              ASSERT_EQ(1u, t.content().texts().size());
              EXPECT_EQ(0, t.content().texts()[0].position.x);
              EXPECT_EQ(0, t.content().texts()[0].text->transform()->localPosition().x);
+             // without "rgba" a label is opaque black
+             ExpectColor({0, 0, 0, 1}, t.content().texts()[0].text->color());
              EXPECT_GT(t.vertices(0), 0u);
          }},
         {"six digits read right-aligned: white gives opaque cyan",
@@ -220,6 +222,15 @@ TEST_F(ChartDocumentTest, AHugeDocumentIsRejectedAtTheBoundAndOneAtItIsDrawn) {
     EXPECT_TRUE(isEmptyState());
     ASSERT_EQ(1u, log.Lines().size());
     EXPECT_NE(std::string::npos, log.Lines()[0].find("more than")) << log.Lines()[0];
+    // labels, each a text mesh, have their own bound
+    std::string labels;
+    for (std::size_t i = 0; i <= Document::kMaxLabels; ++i) labels += Label("L", "0", "17") + ",";
+    log.Clear();
+    chart->BuildFromJsonData(Doc(labels, Series("line", kPoints3)));
+    EXPECT_TRUE(isEmptyState());
+    EXPECT_TRUE(content().texts().empty());
+    ASSERT_EQ(1u, log.Lines().size());
+    EXPECT_NE(std::string::npos, log.Lines()[0].find("text: more than 1000 labels")) << log.Lines()[0];
 }
 
 TEST(ChartDocumentReadTest, NumberAndColourTexts) {

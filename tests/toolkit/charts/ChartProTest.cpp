@@ -323,3 +323,14 @@ TEST(ChartProNoSeriesTest, ValuesWithoutSeriesAreAnEmptyList) {
     EXPECT_TRUE(chart.GetChartValueAtDelta(0.5f).empty());
     EXPECT_EQ(0, chart.chartsCount());
 }
+
+TEST_F(ChartProTest, DestroyingTheChartTakesItsSeriesAndLabels) {
+    chart->BuildFromJsonData(kplGui3dChartProController::BuildDemoJson());
+    ASSERT_EQ(5, chart->chartsCount());
+    ASSERT_NE(nullptr, engine::SceneObject::Find("Random AreaLine"));
+    connection.Reset();
+    Item().gameObject()->Destroy();
+    world->StepFrames(1, clock, 1.0 / 60);
+    for (const char* name : {"Random Column", "Random AreaLine", "Random Line", "Mixed Line"})
+        EXPECT_EQ(nullptr, engine::SceneObject::Find(name)) << name;
+}
