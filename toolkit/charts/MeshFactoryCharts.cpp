@@ -137,8 +137,9 @@ MeshFactory::MeshPtr MeshFactory::CreateChartAreaLine(const std::vector<Vector3>
             else
                 t.insert(t.end(), {i - 3, i - 4, i - 5, i, i - 1, i - 2});
         } else {
-            // split at the middle of the two positions
-            const float M = -canvasSize.y * (prev.x + cur.x) / 2;
+            // split where the line crosses zero, so the fill follows the line to it
+            const float cross = prev.y / (prev.y - cur.y);
+            const float M = -canvasSize.y * (prev.x + (cur.x - prev.x) * cross);
             v.insert(v.end(), {{0, P, 0}, {u, P, 0}, {0, M, 0}, {0, M, 0}, {c, C, 0}, {0, C, 0}});
             if (prev.y >= 0)
                 t.insert(t.end(), {i - 5, i - 4, i - 3, i, i - 1, i - 2});

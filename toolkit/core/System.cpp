@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "engine/Transform.h"
+#include "toolkit/charts/kplIGui3dChartProController.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/kplIGui3dBarGraphProController.h"
 #include "toolkit/core/kplIGui3dButtonMatrixProController.h"
@@ -137,6 +138,14 @@ kplControllerRef<kplIGui3dCanvasProController> System::CreateCanvasRef() {
 
 kplControllerRef<kplIGui3dBarGraphProController> System::CreateBarGraphRef() {
     return CreateTyped<kplIGui3dBarGraphProController>("CreateBarGraph", "bar graph");
+}
+
+kplControllerRef<kplIGui3dChartProController> System::CreateChartRef() {
+    return CreateTyped<kplIGui3dChartProController>("CreateChart", "chart");
+}
+
+kplControllerRef<kplIGui3dChartProController> System::CreateStencilChartRef() {
+    return CreateTyped<kplIGui3dChartProController>("CreateStencilChart", "stencil chart");
 }
 
 kplControllerRef<kplIGui3dLoaderProController> System::CreateLoaderRef() {

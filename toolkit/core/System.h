@@ -60,6 +60,7 @@ class kplIGui3dImage360ProController;
 class kplIGui3dLineBorderProController;
 class kplIGui3dCanvasProController;
 class kplIGui3dBarGraphProController;
+class kplIGui3dChartProController;
 class kplIGui3dLoaderProController;
 class kplIGui3dDropDownItemProController;
 class kplIGui3dSliderProController;
@@ -216,6 +217,12 @@ public:
     static kplControllerRef<kplIGui3dCanvasProController> CreateCanvasRef();
     static kplIGui3dBarGraphProController* CreateBarGraph() { return CreateBarGraphRef().get(); }
     static kplControllerRef<kplIGui3dBarGraphProController> CreateBarGraphRef();
+    // The pan-and-zoom chart, plain ("kpl.Stage.Chart") or clipped to its item through
+    // a stencil mask ("kpl.Stage.StencilChart").
+    static kplIGui3dChartProController* CreateChart() { return CreateChartRef().get(); }
+    static kplControllerRef<kplIGui3dChartProController> CreateChartRef();
+    static kplIGui3dChartProController* CreateStencilChart() { return CreateStencilChartRef().get(); }
+    static kplControllerRef<kplIGui3dChartProController> CreateStencilChartRef();
     static kplIGui3dLoaderProController* CreateLoader() { return CreateLoaderRef().get(); }
     static kplControllerRef<kplIGui3dLoaderProController> CreateLoaderRef();
     // The panels' value controls, the same way.

@@ -1,6 +1,8 @@
 #include "toolkit/panels/kplGui3dPanels.h"
 
 #include "engine/SceneObject.h"
+#include "toolkit/charts/kplGui3dChart.h"
+#include "toolkit/charts/kplGui3dChartPro.h"
 #include "toolkit/classic/kplGui3dBackground.h"
 #include "toolkit/classic/kplGui3dBar.h"
 #include "toolkit/classic/kplGui3dBarGraph.h"
@@ -85,6 +87,8 @@ void kplGui3dPanels::InstallCreators() {
     Install<kplGui3dDropDownPro>("CreateDropDown");
     Install<kplGui3dDropDownItemPro>("CreateDropDownItem");
     Install<kplGui3dTabPro>("CreateTab");
+    Install<kplGui3dChartPro>("CreateChart");
+    Install<kplGui3dCharStencilPro>("CreateStencilChart");
 
     // the classic widgets
     InstallClassic<kplGui3dButton>("Create3dButton");
@@ -95,6 +99,7 @@ void kplGui3dPanels::InstallCreators() {
     InstallClassic<kplGui3dBarGraph>("Create3dBarGraph");
     InstallClassic<kplGui3dSlider>("Create3dSlider");
     InstallClassic<kplGui3dText>("Create3dText");
+    InstallClassic<kplGui3dChart>("Create3dChart");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");

@@ -4,7 +4,8 @@
 // system ("Create3dButtonPro" and the like), and the classic widgets of toolkit/classic
 // into theirs ("Create3dButton", "Create3dBackground", "Create3dBar",
 // "Create3dButtonsBox", "Create3dMessageBox", "Create3dBarGraph", "Create3dSlider",
-// "Create3dText"). Start-up calls InstallCreators before kpl::Stage::Gui::System::Init,
+// "Create3dText") and the charts of toolkit/charts ("CreateChart", "CreateStencilChart",
+// "Create3dChart"). Start-up calls InstallCreators before kpl::Stage::Gui::System::Init,
 // whose shared widgets and camera backgrounds come from these slots, as do the classic
 // system's shared resources. The controls made by the app's widget factory (the custom
 // button) are not among them.

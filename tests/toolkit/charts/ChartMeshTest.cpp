@@ -79,7 +79,7 @@ TEST_F(ChartMeshTest, AreaSegmentsAboveBelowAndAcrossZero) {
                                    {1, 0, 0},
                                    {2, -0.5f, 0},
                                    {0, -0.5f, 0},
-                                   // crossing, split at the middle of the positions (1.5)
+                                   // crossing, split where the line crosses zero (1.5)
                                    {0, -0.5f, 0},
                                    {2, -0.5f, 0},
                                    {0, -0.75f, 0},
@@ -111,6 +111,11 @@ TEST_F(ChartMeshTest, AreaSegmentsAboveBelowAndAcrossZero) {
     EXPECT_NEAR(m->uv()[4].x, 0.5f / 1.5f, 1e-5f);
     EXPECT_NEAR(m->uv()[4].y, 0.5f, 1e-5f);
     EXPECT_NEAR(m->uv()[10].y, 0.5f, 1e-5f);
+
+    // off the middle: from 3 down to -1 the line reaches zero three quarters along, and
+    // both parts of the fill meet it there
+    auto steep = MeshFactory::CreateChartAreaLine({{0, 3, 0}, {1, -1, 0}}, Color::red(), {1, 1, 1}, nullptr);
+    ExpectVertices(steep->vertices(), {{0, 0, 0}, {3, 0, 0}, {0, -0.75f, 0}, {0, -0.75f, 0}, {-1, -1, 0}, {0, -1, 0}});
 
     // a segment from a negative value up to a positive one
     auto up = MeshFactory::CreateChartAreaLine({{0, -1, 0}, {1, 1, 0}}, Color::red(), {1, 1, 1}, nullptr);
