@@ -129,6 +129,8 @@ void kplGui3dTavPinKeypadBody::onAwake(engine::Component* behaviour, Reports rep
             const std::string id = kKeyIDs[i];
             const bool digit = IsDigit(id);
             key->set_ID(id);
+            // named by the key it is, so a scripted user can find it ("_key7", "_keysave")
+            key->item()->set_name("_key" + id);
             key->set_label(digit ? id : "");
             if (kplIGui3dMeshText* label = key->text()) {
                 if (digit) label->set_fontSize(0.5f * R);

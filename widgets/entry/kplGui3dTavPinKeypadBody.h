@@ -3,7 +3,8 @@
 // composed panel button as the keypad's item and background (the skin's background
 // texture in tavBackgroundColorB, one tile per half row height; a tap on it does
 // nothing), a band of PIN indicators at the top and the 3 x 4 key matrix "_numPad"
-// below it (1 2 3 / 4 5 6 / 7 8 9 / delete 0 save), and the key handler:
+// below it (1 2 3 / 4 5 6 / 7 8 9 / delete 0 save; the keys' objects are named "_key"
+// and their IDs: "_key1", "_keydelete", "_keysave"), and the key handler:
 // - a digit key, while fewer than `digits` are typed, fills the next indicator and
 //   appends its digit;
 // - delete empties every indicator and reports (close: nothing was typed and autoHide
