@@ -51,12 +51,7 @@ void kplGui3dTavSystemInfoProController::onAwake(engine::Component* behaviour) {
     kplIGui3dListProController* list = m_infoList.get();
     if (!list || !list->item()) return;
     kplIGui3dItem* listItem = list->item();
-    // no background of its own; the mesh keeps its geometry, by which the list places its
-    // content when it restacks it
-    if (kplIGui3dMesh* mesh = listItem->mesh()) {
-        mesh->set_texture(nullptr);
-        mesh->set_color({0, 0, 0, 0});
-    }
+    if (kplIGui3dMesh* mesh = listItem->mesh()) mesh->set_isEmpty(true);
     list->set_horizontal(false);
     listItem->AlignToScreen(kplAlignUtility::EMode::TopLeft);
     if (kplIGui3dScrollBarProController* bar = list->scrollBar(); bar && bar->item()) bar->item()->set_isActive(true);
@@ -85,5 +80,6 @@ void kplGui3dTavSystemInfoProController::update_presentation() {
     list->item()->set_size({size.x, size.y, 0});
     const float z = body->transform()->localPosition().z;
     list->item()->transform()->set_localPosition({0, 0, z - 0.001f});
+    list->Update();
     engine::Redraw::MarkDirty();
 }
