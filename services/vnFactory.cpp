@@ -87,6 +87,8 @@ struct SliderTag {};
 struct ShutterTag {};
 struct TavNumericPadTag {};
 struct PinTag {};
+struct PinPadTag {};
+struct SelectionListTag {};
 struct IconTag {};
 struct IconRecordTag {};
 struct IconBareTag {};
@@ -214,6 +216,8 @@ VN_FACTORY_NAMED_SLOT(Slider, kplIGui3dTavRowSliderProController)
 VN_FACTORY_NAMED_SLOT(Shutter, kplIGui3dTavRowShutterProController)
 VN_FACTORY_NAMED_SLOT(TavNumericPad, kplIGui3dTavNumericPadProController)
 VN_FACTORY_NAMED_SLOT(Pin, kplIGui3dTavPinButtonMatrixProController)
+VN_FACTORY_NAMED_SLOT(PinPad, kplIGui3dTavPinPadProController)
+VN_FACTORY_UNNAMED_SLOT(SelectionList, kplIGui3dTavSelectionListProController)
 
 void vnFactory::InstallCreateTunerRange(TunerRangeCreator creator) {
     SlotOf<TunerRangeTag, TunerRangeCreator>() = std::move(creator);

@@ -62,6 +62,8 @@ class kplIGui3dTavRowSliderProController;
 class kplIGui3dTavRowShutterProController;
 class kplIGui3dTavNumericPadProController;
 class kplIGui3dTavPinButtonMatrixProController;
+class kplIGui3dTavPinPadProController;
+class kplIGui3dTavSelectionListProController;
 class kplIGui3dTavErrorRowProController;
 class IconModel;
 class kplIGui3dTavRowSeekerProController;
@@ -347,6 +349,12 @@ public:
     // font 0.3 R, named `name`.
     static void InstallCreatePin(NamedCreator<kplIGui3dTavPinButtonMatrixProController> creator);
     static kplControllerRef<kplIGui3dTavPinButtonMatrixProController> CreatePin(const std::string& name);
+    // Scene PIN pad: one row height square, on the main layer, laid out, named `name`.
+    static void InstallCreatePinPad(NamedCreator<kplIGui3dTavPinPadProController> creator);
+    static kplControllerRef<kplIGui3dTavPinPadProController> CreatePinPad(const std::string& name);
+    // Selection list: the app area, app-aligned, on the main layer, laid out.
+    static void InstallCreateSelectionList(UnnamedCreator<kplIGui3dTavSelectionListProController> creator);
+    static kplControllerRef<kplIGui3dTavSelectionListProController> CreateSelectionList();
 
     // ---- value rows: colour-light, seeker and drop-down rows
     // RGB colour-light row and HUE light row: a double row (two row heights), centred, row

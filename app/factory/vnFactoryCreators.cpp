@@ -400,6 +400,7 @@ void vnFactoryCreators::Install() {
     vnFactory::InstallCreateLoginItem(&CreateLoginItem);
     vnFactory::InstallCreateLoginLoader(&CreateLoginLoader);
     InstallValues();
+    InstallEntry();
     kpl::Stage::Gui::System::InstallCursorCreator(&CreateCursor);
     // The toolkit's panels make their cards and preset buttons through these.
     kplGui3dAppCreators::Install([](const std::string& name) { return vnFactory::CreateNotificationItem(name); },
@@ -454,6 +455,7 @@ void vnFactoryCreators::Uninstall() {
     vnFactory::InstallCreateLoginItem({});
     vnFactory::InstallCreateLoginLoader({});
     UninstallValues();
+    UninstallEntry();
     kpl::Stage::Gui::System::InstallCursorCreator({});
     kplGui3dAppCreators::Install({}, {});
     UninstallColorRows();

@@ -88,6 +88,10 @@ class kplIGui3dImage360ProController;
 class kplIGui3dTabProController;
 class kplIGui3dNumericPadProController;
 class kplIGui3dImageProController;
+class kplIGui3dTavPinButtonMatrixProController;
+class kplIGui3dTavPinPadProController;
+class kplIGui3dTavSelectionListProController;
+class kplIGui3dTavSystemInfoProController;
 
 class vnFactoryCreators {
 public:
@@ -250,6 +254,19 @@ public:
     static kplControllerRef<kplIGui3dTavRGBProController> CreateColor(const std::string& name);
     // The colour picker's default presets 0 to 11, opaque.
     static const std::array<engine::Color32, 12>& DefaultPresetColors();
+
+    // ---- PIN keypads, selection list and system-information panel (vnFactoryCreatorsEntry.cpp)
+    // Fill and empty the slots of this block (Install and Uninstall call them).
+    static void InstallEntry();
+    static void UninstallEntry();
+    // App area class, app-aligned, row text, named `name`.
+    static kplControllerRef<kplIGui3dTavPinButtonMatrixProController> CreatePin(const std::string& name);
+    // Row square, not aligned, no text set-up, named `name`.
+    static kplControllerRef<kplIGui3dTavPinPadProController> CreatePinPad(const std::string& name);
+    // App area class, app-aligned, no text set-up, no name.
+    static kplControllerRef<kplIGui3dTavSelectionListProController> CreateSelectionList();
+    // App area class, app-aligned, row text, named "systemInfo".
+    static kplControllerRef<kplIGui3dTavSystemInfoProController> CreateSystemInfo();
 
     // ---- page components (vnFactoryCreatorsPage.cpp)
     // Fill and empty the slots of this block and the icon widget step (Install and

@@ -22,6 +22,8 @@
 #include "toolkit/time/kplIGui3dTimePickerProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
+#include "widgets/entry/kplIGui3dTavPinPadProController.h"
+#include "widgets/entry/kplIGui3dTavSelectionListProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
@@ -128,6 +130,44 @@ void OpenYearCalendar() {
     });
 }
 
+// A selection list of the three kinds of rows, one row height each; the choice and the
+// confirmed texts are logged.
+void OpenSelectionList() {
+    OpenPopUp("Selection list", false, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavSelectionListProController* list = vnFactory::CreateSelectionList().get();
+        if (!list) return false;
+        list->addItem("Living room", ESelectionRowItemType::RadiusOnly, "");
+        list->addItem("Kitchen", ESelectionRowItemType::RadiusOnly, "");
+        list->addItem("Other room", ESelectionRowItemType::RadiusAndInput, "Garage");
+        list->addItem("Note", ESelectionRowItemType::InputOnly, "");
+        list->item()->set_size(list->baseItemSizeFromItemSize(vnUtility::CalculateHeightRow(0)));
+        list->Update();
+        list->onSelectionChange() += [](kplIGui3dTavSelectionListProController*, int index) {
+            kpl::Console::WriteLine("vnFactory gallery: choice " + std::to_string(index) + " selected");
+        };
+        list->onTextChange() += [](kplIGui3dTavSelectionListProController*, const std::string& value, int index) {
+            kpl::Console::WriteLine("vnFactory gallery: row " + std::to_string(index) + " text \"" + value + "\"");
+        };
+        return Hold(popUp, list);
+    });
+}
+
+// The scene's PIN pad for a code of four digits; save closes it and logs only that a code
+// was entered, never the code.
+void OpenPinPad() {
+    OpenPopUp("PIN pad", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavPinPadProController* pad = vnFactory::CreatePinPad("_pinPadPopUp").get();
+        if (!pad) return false;
+        pad->set_PinDigit(4);
+        kplIGui3dTavPopUpProController* owner = &popUp;
+        pad->onSavePressed() += [owner](kplIGui3dTavPinPadProController*) {
+            kpl::Console::WriteLine("vnFactory gallery: a PIN code was entered");
+            owner->ClosePopUp(false);
+        };
+        return Hold(popUp, pad);
+    });
+}
+
 // A row named `name` with an arrow and `caption` that runs `open`.
 kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
@@ -143,7 +183,9 @@ void OpenPickers() {
         const std::tuple<const char*, const char*, void (*)()> entries[] = {
             {"iconPicker", "Icon picker", &OpenIconPicker},
             {"timePicker", "Time picker", &OpenTimePicker},
-            {"yearCalendar", "Year calendar", &OpenYearCalendar}};
+            {"yearCalendar", "Year calendar", &OpenYearCalendar},
+            {"selectionList", "Selection list", &OpenSelectionList},
+            {"pinPad", "PIN pad", &OpenPinPad}};
         for (const auto& [name, caption, open] : entries) {
             kplIGui3dTavRowProController* row = EntryRow(name, caption, open);
             row->Update();

@@ -5,7 +5,8 @@
 // makes: a switch row (row), a bar-graph row (double row), a custom row (full-width row),
 // a preset button (row square) and, side by side, a row that opens the pickers in a
 // pop-up, one row each: the icon picker (closed by the choice of an icon too), the time
-// picker with its days strip and the year calendar, each in a pop-up of its own closed by
+// picker with its days strip, the year calendar, a selection list of the three kinds of
+// rows and the scene's PIN pad (closed by save too), each in a pop-up of its own closed by
 // its bar, and a row that puts the 360-degree image around the perspective camera; below
 // them a web-page frame and a log monitor with three lines, at reduced heights.
 #include "engine/Component.h"

@@ -326,8 +326,10 @@ void vnMainGuards::Info() {
         if (!p || !p->item() || !s || !s->item()) return;
         const float R = RowHeight();
         s->item()->set_size({size.x, size.y - R, 0});
-        const engine::Vector3 at = p->item()->transform()->localPosition();
-        s->item()->transform()->set_localPosition({at.x, at.y - R, at.z - 0.001f});
+        // In world space: once in the pop-up's list the panel no longer shares the
+        // pop-up's parent.
+        const engine::Vector3 at = p->item()->transform()->position();
+        s->item()->transform()->set_position({at.x, at.y - R, at.z - 0.001f});
     };
     placePanel(popUp->item()->size());
     auto rowsOf = [this] {

@@ -151,6 +151,8 @@ const std::vector<Picture> kPictures = {
     {"seekerOn", 0xf07e, 0, true},
     {"info", 0xf05a},
     {"check_mark", 0xf00c},
+    // the PIN keypads' save key
+    {"confirm", 0xf058},
 };
 
 bool WritePicture(const tav::FontFace& face, const Picture& picture, const std::filesystem::path& dir) {

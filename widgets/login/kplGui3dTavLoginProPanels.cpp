@@ -1106,8 +1106,8 @@ void kplGui3dTavLoginProPanels::open_pin_panel() {
     kplControllerRef<kplIGui3dTavPinButtonMatrixProController> keypadRef;
     try {
         keypadRef = vnFactory::CreatePin("_pin");
-    } catch (const std::exception&) {
-        not_available("the PIN keypad");
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
         return;
     }
     const kplIGui3dSkinPro* skin = Skin();

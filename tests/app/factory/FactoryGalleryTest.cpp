@@ -1,7 +1,8 @@
 // The widget factory's gallery on the panels' GUI system with the factory's and the time
 // controls' creators and the app area the view: the row that opens the pickers takes the
 // tap, and its pop-up opens the icon picker, the time picker with its days strip and the
-// year calendar, each in a pop-up in front of the one it came from, on the pop-up layer.
+// year calendar, the selection list and the scene's PIN pad, each in a pop-up in front of
+// the one it came from, on the pop-up layer.
 #include "tests/toolkit/TimeControlsTestSupport.h"
 #include "tests/widgets/WidgetsTestSupport.h"
 
@@ -10,9 +11,11 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/time/kplGui3dTimePickerPro.h"
 #include "toolkit/time/kplGui3dYearCalendarPro.h"
+#include "widgets/entry/kplGui3dTavPinPadPro.h"
 
 #include <string>
 
@@ -82,4 +85,32 @@ TEST_F(FactoryGalleryTest, ThePickersRowOpensTheTimePickerAndTheYearCalendar) {
     ASSERT_NE(nullptr, calendar);
     EXPECT_NE(nullptr, calendar->GetComponent<kplGui3dYearCalendarPro>());
     EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, calendar->layer());
+}
+
+TEST_F(FactoryGalleryTest, ThePickersRowOpensTheSelectionListAndThePinPadWhoseSaveClosesIt) {
+    ASSERT_NE(nullptr, vnFactoryGallery::Build());
+    TapRow("pickers");
+    TapRow("selectionList");
+    for (const char* row :
+         {"_radiusButton_Living room", "_radiusButton_Kitchen", "_radiusButton_Other room", "_radiusButton_Note"}) {
+        engine::SceneObject* o = Active(row);
+        ASSERT_NE(nullptr, o) << row;
+        EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, o->layer()) << row;
+    }
+    Script(std::to_string(world->time().frameCount + 1) + " click " +
+           Px(engine::Vector3{0, kpl::Stage::Gui::System::mainCamera()->worldViewMax().y - 0.02f, 0}) + "\n");
+    Frames(4);
+    EXPECT_EQ(nullptr, Active("_radiusButton_Kitchen"));
+
+    TapRow("pinPad");
+    engine::SceneObject* obj = Active("_pinPadPopUp");
+    ASSERT_NE(nullptr, obj);
+    kplGui3dTavPinPadProController& pad = obj->GetComponent<kplGui3dTavPinPadPro>()->controller();
+    EXPECT_EQ(4, pad.PinDigit());
+    tavtest::LogCapture log;
+    for (const char* key : {"6", "0", "3", "8", "save"}) pad.body().Press(key);
+    Frames(2);
+    EXPECT_EQ(nullptr, Active("_pinPadPopUp")) << "save closes it";
+    EXPECT_TRUE(log.Contains("a PIN code was entered"));
+    EXPECT_FALSE(log.Contains("6038"));
 }

@@ -10,9 +10,12 @@
 #include "services/vnPinStore.h"
 #include "tests/widgets/entry/FakePinKeypad.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSystem.h"
+#include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
+#include "widgets/entry/kplGui3dTavPinButtonMatrixProController.h"
 #include "widgets/entry/kplIGui3dTavNumericPadProController.h"
 #include "widgets/login/kplIGui3dTavScreenOrientationSelectorProController.h"
 #include "widgets/rows/kplGui3dTavCustomRowProController.h"
@@ -165,9 +168,11 @@ TEST_F(SettingsPageTest, TheSetPinPanelStoresTheSaltedPinAndWithoutAKeypadLogsOn
     screen.createSettingLogin();
     auto* pinRow = RowOf(screen, "Pin");
     {
+        // a slot left empty: the factory's error, once, and no panel
+        vnFactory::InstallCreatePin({});
         tavtest::LogCapture log;
         pinRow->onClickedComponent()(pinRow);
-        EXPECT_EQ(1u, log.Count("the PIN keypad is not available"));
+        EXPECT_EQ(1u, log.Count("no creator installed for CreatePin"));
         EXPECT_EQ(nullptr, Panels(screen).popUpPin());
     }
     auto keypads = widgets_test::InstallFakePinKeypads();
@@ -188,4 +193,24 @@ TEST_F(SettingsPageTest, TheSetPinPanelStoresTheSaltedPinAndWithoutAKeypadLogsOn
     Back(screen);
     EXPECT_EQ((Strings{"edit setting"}), events);
     vnFactory::InstallCreatePin({});
+}
+
+TEST_F(SettingsPageTest, TheRealKeypadInTheSetPinPanelStoresWhatIsTypedThroughItsKeys) {
+    auto& screen = NewScreen();
+    screen.createSettingLogin();
+    auto* pinRow = RowOf(screen, "Pin");
+    tavtest::LogCapture log;
+    pinRow->onClickedComponent()(pinRow);
+    kplIGui3dTavPopUpProController* popUp = Panels(screen).popUpPin();
+    ASSERT_NE(nullptr, popUp);
+    auto* keypad = dynamic_cast<kplGui3dTavPinButtonMatrixProController*>(popUp->list()->children().front());
+    ASSERT_NE(nullptr, keypad) << "the product's keypad";
+    EXPECT_EQ("_pin", keypad->item()->name());
+    for (const char* key : {"7", "3", "9", "1", "save"})
+        keypad->body().Key(key)->onClickedCallback()(keypad->body().Key(key));
+    Frames(1);
+    EXPECT_EQ(nullptr, Panels(screen).popUpPin()) << "the panel closes";
+    EXPECT_TRUE(vnPinStore::Check("7391"));
+    EXPECT_FALSE(log.Contains("7391"));
+    EXPECT_FALSE(log.Contains(Preferences::GetString("pin")));
 }

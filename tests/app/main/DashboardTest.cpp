@@ -4,7 +4,6 @@
 // blink or wizard, the twelve information rows, and the refresh after a reconnection,
 // the idle lock and the password of a protected page.
 #include "tests/app/main/FakeDashboardLogin.h"
-#include "tests/app/main/FakeSystemInfo.h"
 #include "tests/app/main/MainTestSupport.h"
 #include "tests/widgets/entry/FakePinKeypad.h"
 
@@ -49,13 +48,11 @@ protected:
         MainTest::SetUp();
         columns = InstallFakeDashboardLogin();
         keypads = widgets_test::InstallFakePinKeypads();
-        InstallFakeSystemInfo();
         Project(map, "map-office.json", "office");
         Project(list, "list-home.json", "family");
     }
     void TearDown() override {
         vnFactory::InstallCreatePin({});
-        vnFactory::InstallCreateSystemInfo({});
         vnFactory::InstallCreateTavDashboardLogin({});
         MainTest::TearDown();
     }

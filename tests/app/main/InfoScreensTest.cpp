@@ -1,7 +1,6 @@
 // The main controller's information screens on a fake session: the edit-mode chooser's
 // options and what each choice does, the information pop-up's rows and its logic rows
 // fed by the logic ping, the system-information labels, and the privacy page's messages.
-#include "tests/app/main/FakeSystemInfo.h"
 #include "tests/app/main/MainTestSupport.h"
 
 #include "app/main/vnLogicPing.h"
@@ -25,6 +24,7 @@
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/entry/kplIGui3dTavSystemInfoProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
@@ -43,12 +43,7 @@ namespace {
 
 class InfoScreensTest : public MainTest {
 protected:
-    void SetUp() override {
-        MainTest::SetUp();
-        InstallFakeSystemInfo();
-    }
     void TearDown() override {
-        vnFactory::InstallCreateSystemInfo({});
         tav_model::SetQuitHook({});
         MainTest::TearDown();
     }

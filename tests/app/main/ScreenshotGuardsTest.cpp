@@ -3,7 +3,6 @@
 // chooser with five options (upright and on a landscape screen), the information pop-up
 // with a fake session and the logic answering (its top and the end of its list), and the
 // password prompt.
-#include "tests/app/main/FakeSystemInfo.h"
 #include "tests/app/main/MainTestSupport.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 
@@ -14,6 +13,7 @@
 #include "tests/support/SampleProject.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/entry/kplIGui3dTavSystemInfoProController.h"
 
 #include <string>
 #include <utility>
@@ -30,7 +30,6 @@ namespace {
 class ScreenshotGuardsTest : public MainTest {
 protected:
     void TearDown() override {
-        vnFactory::InstallCreateSystemInfo({});
         MainTest::TearDown();
         m_device.Stop();
     }
@@ -43,7 +42,6 @@ protected:
             return false;
         }
         engine::Screen::SetSize(width, height);
-        InstallFakeSystemInfo();
         const std::string db = (dir / "list-home.ruvo").string();
         EXPECT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("list-home.json"), db, &error)) << error;
         EXPECT_TRUE(graph.ParseFromDb(db, "family", "3.2.1"));
@@ -115,6 +113,31 @@ TEST_F(ScreenshotGuardsTest, TheInformationPopUpWithTheLogicAnswering) {
     panel->list()->Reorder(true);
     Frames(5, 50);
     toolkit_test::ScreenDevice::Check("app_information_popup_end_1080x1920.png");
+}
+
+// On a landscape screen, and after a screen change (the pop-up's own handlers, in place of
+// the panel's, lay the panel and its rows out again).
+TEST_F(ScreenshotGuardsTest, TheInformationPopUpOnALandscapeScreen) {
+    session->details = {"Home",
+                        "192.168.1.10",
+                        "192.168.1.20",
+                        "203.0.113.7",
+                        "LIC-0042",
+                        "home server",
+                        "5.1.3",
+                        "07/05/2023 10:00:00",
+                        kpl::EPriorityLevel::Level_1};
+    session->address = "192.168.1.10";
+    if (!Begin(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    model->Info();
+    Frames(5, 50);
+    kplIGui3dTavPopUpProController* popUp = model->infoPopUp();
+    ASSERT_NE(popUp, nullptr);
+    auto* panel = dynamic_cast<kplIGui3dTavSystemInfoProController*>(popUp->list()->children().front());
+    ASSERT_NE(panel, nullptr);
+    panel->item()->onScreenChangedCallback()(1280, 720);
+    Frames(5, 50);
+    toolkit_test::ScreenDevice::Check("app_information_popup_1280x720.png");
 }
 
 TEST_F(ScreenshotGuardsTest, ThePasswordPrompt) {

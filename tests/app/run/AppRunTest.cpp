@@ -8,8 +8,10 @@
 // The screenshots are compared with reviewed references in tests/fixtures/screens/
 // (tools/refresh-screens takes them again: the suites are named Screenshot*).
 #include "core/kplJson.h"
+#include "engine/Preferences.h"
 #include "protocol/EProtocolDataFrameScope.h"
 #include "protocol/EValue.h"
+#include "services/vnPinStore.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
@@ -633,3 +635,42 @@ TEST_F(ScreenshotAppRunTest, TheConnectionEditorsColourRowOpensThePicker) {
 }
 
 } // namespace
+
+// The PIN lock at the start: with "pinActive" 1 and a stored PIN the keypad "_pin" covers
+// the login screen; a wrong PIN keeps it (its four digits stay typed until delete), the
+// right one opens the lock and the login screen takes the demo login. Neither PIN nor the
+// stored form reaches the log.
+TEST_F(ScreenshotAppRunTest, ThePinLockAtTheStartOpensOnlyForTheRightPin) {
+    StartServer();
+    const std::string stored = vnPinStore::Encode("2580");
+    {
+        engine::PreferencesStore preferences(dir / "data" / "preferences.dat");
+        preferences.SetInt("pinActive", 1);
+        preferences.SetString("pin", stored);
+        ASSERT_TRUE(preferences.Save());
+    }
+    std::string script = "1 wait _pin\n"
+                         "40 click on _key1\n"
+                         "42 click on _key3\n"
+                         "44 click on _key6\n"
+                         "46 click on _key9\n"
+                         "48 click on _keysave\n"
+                         "60 screenshot " +
+                         Shot("pin_lock.png") +
+                         "\n"
+                         "61 wait _pin\n"
+                         "1 click on _keydelete\n"
+                         "3 click on _key2\n"
+                         "5 click on _key5\n"
+                         "7 click on _key8\n"
+                         "9 click on _key0\n"
+                         "11 click on _keysave\n"
+                         "12 wait gone _pin\n";
+    script += ToThePage() + "40 quit\n";
+    const std::string log = RunTav("pin-lock", script);
+    ExpectNoException(log);
+    Compare("pin_lock.png");
+    EXPECT_TRUE(ReadEveryRow()) << "the page of the login after the lock";
+    for (const std::string& secret : {std::string("2580"), std::string("1369"), stored})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
