@@ -337,9 +337,12 @@ void vnMainGuards::Info() {
         kplIGui3dListProController* list = s ? s->list() : nullptr;
         return list ? list->children() : std::vector<kplIGui3dBaseController*>{};
     };
-    panel->item()->onScreenChangedCallback().Set([this, placePanel, rowsOf](float, float) {
+    panel->item()->onScreenChangedCallback().Set([this, placePopUp, placePanel, rowsOf](float, float) {
         kplIGui3dTavSystemInfoProController* s = m_systemInfo.get();
         if (!s) return;
+        // the pop-up first: the items' screen handlers run in no fixed order, and the
+        // panel stands below the pop-up's new place
+        placePopUp();
         placePanel(AppArea());
         s->Update();
         const float R = RowHeight();
