@@ -226,6 +226,7 @@ private:
     kplIGui3dBaseController* create_combo(Build& b);
     // ---- page extras (vnSceneControllerExtras.cpp)
     kplIGui3dBaseController* create_label(Build& b);
+    kplIGui3dBaseController* create_info(Build& b);
     kplIGui3dBaseController* create_go_to(Build& b);
     // The kinds of KindParts; none when the kind has no parts installed.
     kplIGui3dBaseController* create_later_kind(Build& b);

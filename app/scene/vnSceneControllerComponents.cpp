@@ -12,6 +12,7 @@
 #include "controllers/actuators/shutterMVController.h"
 #include "controllers/actuators/sliderMVController.h"
 #include "controllers/actuators/switchMVController.h"
+#include "controllers/features/infoMVController.h"
 #include "controllers/features/mainBarMVController.h"
 #include "controllers/features/tabBarMVController.h"
 #include "controllers/features/unknownMVController.h"
@@ -35,6 +36,7 @@
 #include "widgets/page/kplIGui3dTavErrorRowProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoProController.h"
 #include "widgets/rows/kplIGui3dTavRowLockProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
@@ -171,6 +173,7 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::Seeker: return create_seeker(b);
     case EType::Combo: return create_combo(b);
     case EType::Label: return create_label(b);
+    case EType::Info: return create_info(b);
     case EType::GoTo: return create_go_to(b);
     default: break;
     }
@@ -183,6 +186,23 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     row_frame(
         b, *row, *row, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     b.controller = std::make_unique<unknownMVController>(&node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+// ---- displays
+
+kplIGui3dBaseController* vnSceneController::create_info(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Info*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no info");
+    kplIGui3dTavRowInfoProController* row = vnFactory::CreateInfo(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateInfo gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the info row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<infoMVController>(node, m_tav, row, this, false);
     append_row_controller(std::move(b.controller));
     return row;
 }

@@ -377,6 +377,10 @@ void vnSceneController::map_relayout() {
     if (!item) return;
     item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
     item->AlignToScreen(vnScreen::AlignmentMode());
+    // The scene's background lies under the page, not under the whole screen: beside a
+    // dashboard's column its picture is fitted to the app area and centred there.
+    if (kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera())
+        camera->SetBackgroundArea({vnScreen::AppWidth(), vnScreen::AppHeight()}, vnScreen::AlignmentMode());
     const engine::Vector3 p = item->transform()->localPosition();
     item->transform()->set_localPosition({p.x, p.y, -CameraZ()});
     if (const Node* node = m_glnode ? m_glnode : nullptr)
@@ -392,6 +396,8 @@ void vnSceneController::destroy_map_navigator() {
         navigator->removeAllItem(EComponentType::MainList);
         navigator->removeAllItem(EComponentType::TabList);
         if (kplIGui3dItem* item = navigator->item(); item && item->gameObject()) item->gameObject()->Destroy();
+        if (kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera())
+            camera->SetBackgroundArea({0, 0}, kplAlignUtility::EMode::TopLeft);
     }
     m_mapNavigator = nullptr;
 }

@@ -319,14 +319,27 @@ TEST_F(SceneParse, PicturesAreLoadedOnlyWhenTheInterfaceNamesThem) {
 
     ASSERT_TRUE(Parse("map-office.json", "office"));
     scene = graph.scene();
-    EXPECT_EQ(Keys(scene->images), (std::vector<std::string>{"sheet-office", "../img/floor.png"}));
+    EXPECT_EQ(Keys(scene->images),
+              (std::vector<std::string>{"sheet-office", "../img/floor.png", "../img/office-plan.png"}));
     ASSERT_NE(scene->sceneBackgroundImage, nullptr);
     EXPECT_EQ(scene->sceneBackgroundImage, *scene->images.find("../img/floor.png"));
     EXPECT_EQ(scene->sceneBackgroundImage->path, "/img/floor.png");
     ASSERT_TRUE(scene->sceneBackgroundImage->data.has_value());
-    const auto& plan = *scene->sceneBackgroundImage->data;
+    const auto& backdrop = *scene->sceneBackgroundImage->data;
+    ASSERT_TRUE(stbi_info_from_memory(backdrop.data(), static_cast<int>(backdrop.size()), &w, &h, &channels));
+    EXPECT_EQ(w, 1024); // the backdrop behind the pages
+    EXPECT_EQ(h, 768);
+    // the drawn floor plan is the first tab's picture
+    const SG::Base* ground = FindChild(scene, "Ground floor");
+    ASSERT_NE(ground, nullptr);
+    const auto* offices = dynamic_cast<const SG::TabBar*>(FindChild(ground, "Offices"));
+    ASSERT_NE(offices, nullptr);
+    ASSERT_NE(offices->background, nullptr);
+    EXPECT_EQ(offices->background, *scene->images.find("../img/office-plan.png"));
+    ASSERT_TRUE(offices->background->data.has_value());
+    const auto& plan = *offices->background->data;
     ASSERT_TRUE(stbi_info_from_memory(plan.data(), static_cast<int>(plan.size()), &w, &h, &channels));
-    EXPECT_EQ(w, 1024); // the drawn floor plan
+    EXPECT_EQ(w, 1024);
     EXPECT_EQ(h, 768);
 }
 

@@ -10,6 +10,8 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplSystem.h"
 
+#include <algorithm>
+
 using engine::Vector2;
 using engine::Vector3;
 
@@ -54,23 +56,28 @@ void kplGui3dOrthogonalCameraProController::onScreenChanged(float, float) {
     // No screen yet (0 pixels): no pixel size rather than a division by zero.
     m_pixelSize = Vector2(w > 0 ? m_worldViewDelta.x / static_cast<float>(w) : 0.0f,
                           h > 0 ? m_worldViewDelta.y / static_cast<float>(h) : 0.0f);
+    m_worldViewDelta.z = 0;
     kplIGui3dImageProController* bg = m_background.get();
     kplIGui3dItem* item = bg ? bg->item() : nullptr;
-    if (item) {
-        engine::Transform* t = item->transform();
-        const Vector3 p = t->localPosition();
-        t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
-        t->set_position(kplAlignUtility::ObjectBoundsToScreen(kplAlignUtility::EMode::TopLeft, *cam, t->position(),
-                                                              item->bounds()));
+    if (!item) return;
+    if (kplIGui3dMesh* mesh = item->mesh()) {
+        const float s = 1 + m_pixelSize.x;
+        mesh->set_scale({s, s, s});
     }
-    m_worldViewDelta.z = 0;
-    if (item) {
-        if (kplIGui3dMesh* mesh = item->mesh()) {
-            const float s = 1 + m_pixelSize.x;
-            mesh->set_scale({s, s, s});
-        }
-        item->set_size({m_worldViewDelta.x, m_worldViewDelta.y, 0});
-    }
+    // sized first, so the alignment places the area's own bounds
+    const float areaW = m_backgroundArea.x > 0 ? std::min(m_backgroundArea.x, m_worldViewDelta.x) : m_worldViewDelta.x;
+    const float areaH = m_backgroundArea.y > 0 ? std::min(m_backgroundArea.y, m_worldViewDelta.y) : m_worldViewDelta.y;
+    item->set_size({areaW, areaH, 0});
+    engine::Transform* t = item->transform();
+    const Vector3 p = t->localPosition();
+    t->set_localPosition({p.x, p.y, cam->farClipPlane() - 1});
+    t->set_position(kplAlignUtility::ObjectBoundsToScreen(m_backgroundAlignment, *cam, t->position(), item->bounds()));
+}
+
+void kplGui3dOrthogonalCameraProController::SetBackgroundArea(engine::Vector2 size, kplAlignUtility::EMode mode) {
+    m_backgroundArea = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)};
+    m_backgroundAlignment = mode;
+    onScreenChanged(0, 0);
 }
 
 void kplGui3dOrthogonalCameraProController::onDestroy() { detach(); }

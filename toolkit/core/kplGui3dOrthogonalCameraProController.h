@@ -1,6 +1,7 @@
 #pragma once
 // kplGui3dOrthogonalCameraProController: measures an orthographic camera's view in
-// world units and keeps a full-screen background image behind everything it shows.
+// world units and keeps a background image behind everything it shows: over the whole
+// view, or over the part of it an owner sets (the app area beside a dashboard's column).
 // With the factory's camera (orthographic size 1) the view is 2 units high, so
 // worldViewDelta is (2 x aspect, 2, 0) and pixelSize is 2 / screen height both ways.
 //
@@ -25,6 +26,8 @@ public:
     engine::Vector3 worldViewDelta() const override { return m_worldViewDelta; }
     engine::Vector2 pixelSize() const override { return m_pixelSize; }
     void Update() override;
+    void SetBackgroundArea(engine::Vector2 size, kplAlignUtility::EMode mode) override;
+    engine::Vector2 backgroundAreaSize() const override { return m_backgroundArea; }
 
     void onAwake(engine::Component* behaviour);
     // The arguments are not used: the current screen size is read.
@@ -41,6 +44,8 @@ private:
     engine::Vector3 m_worldViewDelta;
     engine::Vector2 m_pixelSize;
     kplControllerRef<kplIGui3dImageProController> m_background;
+    engine::Vector2 m_backgroundArea{0, 0};
+    kplAlignUtility::EMode m_backgroundAlignment = kplAlignUtility::EMode::TopLeft;
 
     kpl::ScopedConnection m_backgroundScreenConnection;
     kpl::ScopedConnection m_screenConnection;

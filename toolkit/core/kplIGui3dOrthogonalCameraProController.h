@@ -3,6 +3,7 @@
 // background and its view in world units, recomputed on every screen change.
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "toolkit/core/kplAlignUtility.h"
 
 namespace engine {
 class Camera;
@@ -28,4 +29,10 @@ public:
     virtual engine::Vector2 pixelSize() const = 0;
     // Recomputes the view now.
     virtual void Update() = 0;
+    // The part of the view the background covers: `size` in world units (0 for the
+    // view's whole width or height) placed in the view by `mode`; a letter-boxed picture
+    // is fitted to that part. The whole view until it is set; a camera without a
+    // background ignores it.
+    virtual void SetBackgroundArea(engine::Vector2 /*size*/, kplAlignUtility::EMode /*mode*/) {}
+    virtual engine::Vector2 backgroundAreaSize() const { return {0, 0}; }
 };

@@ -99,12 +99,53 @@ void kplGui3dFloatMenuProController::update_presentation() {
         matrix->item()->transform()->set_localPosition({(size.x - 2 * r) * 0.5f, -(size.y - 2 * r) * 0.5f, -0.001f});
         // the cells in reading order; each rounds its outer corner
         constexpr int kOuterCorner[] = {1, 2, 8, 4};
+        // the four captions share the size the widest of them fits at
         int i = 0;
+        float fit = 1;
         for (kplIGui3dButtonProController* button : matrix->buttons()) {
-            if (button && button->item() && i < 4) Round(button->item()->mesh(), r, kOuterCorner[i]);
+            if (button && button->item() && i < 4) {
+                Round(button->item()->mesh(), r, kOuterCorner[i]);
+                fit = std::min(fit, place_caption(*button, i, r));
+            }
+            ++i;
+        }
+        i = 0;
+        for (kplIGui3dButtonProController* button : matrix->buttons()) {
+            if (kplIGui3dMeshText* label = button && i < 4 ? button->text() : nullptr) {
+                label->set_fontSize(m_captionFont[i] * fit);
+                label->Update();
+            }
             ++i;
         }
     }
+}
+
+namespace {
+
+// A sector is the quarter of a disc of radius r around the pad, a disc of radius r/2.
+// Seen from the centre, the band from 0.54 r to 0.76 r above (or below) the pad is clear
+// of the pad and, up to 0.65 r sideways, inside the disc: a caption is centred in that
+// band and fitted to it.
+constexpr float kInner = 0.54f, kOuter = 0.76f, kWidth = 0.65f, kMargin = 0.03f;
+
+} // namespace
+
+float kplGui3dFloatMenuProController::place_caption(kplIGui3dButtonProController& cell, int index, float r) {
+    kplIGui3dMeshText* label = cell.text();
+    if (!label || index < 0 || index > 3) return 1;
+    const float dx = index % 2 == 0 ? -1.0f : 1.0f, dy = index < 2 ? 1.0f : -1.0f;
+    label->set_anchor(engine::TextAnchor::MiddleCenter);
+    label->set_alignment(engine::TextAlignment::Center);
+    // the cell's centre lies (r/2, r/2) from the menu's centre, towards its outer corner
+    label->set_offset({dx * (kWidth / 2 - 0.5f) * r, dy * ((kInner + kOuter) / 2 - 0.5f) * r, 0});
+    float& font = m_captionFont[index];
+    if (!(font > 0)) font = label->fontSize();
+    label->set_fontSize(font);
+    label->Update(); // measured at the caption's own size, not at the last fitted one
+    if (label->text().empty()) return 1;
+    const engine::Vector3 size = label->MeasureText(label->text());
+    return std::min({1.0f, size.x > 0 ? (kWidth - 2 * kMargin) * r / size.x : 1.0f,
+                     size.y > 0 ? (kOuter - kInner) * r / size.y : 1.0f});
 }
 
 void kplGui3dFloatMenuProController::Round(kplIGui3dMesh* mesh, float radius, int corners) {

@@ -7,8 +7,11 @@
 // Each pointer move over the pad takes the direction of the pointer's last movement:
 // its angle in degrees in [0, 360) (0 for no movement) picks one of four sectors of 90
 // degrees, whose matrix button (in the matrix's order) is lit white and the others
-// black; the angle goes to the console log. The layout brings a dragged pad back to
-// the centre. It raises no event of its own.
+// black, its caption in the skin's dark text colour so it stays readable on the white.
+// The angle goes to the console log. The layout brings a dragged pad back to the
+// centre and keeps each sector's caption (its owner's label) whole inside its quarter,
+// above or below the pad and within the disc, all four in a smaller font when a word
+// is too wide for its sector. It raises no event of its own.
 //
 // Built by onAwake (from its shell, kplGui3dFloatMenuPro); main thread only.
 #include "engine/Vector2.h"
@@ -57,10 +60,15 @@ private:
     void itemSelected(float angle);
     // Rounds the `corners` of `mesh` (the mesh's corner mask) with `radius`.
     static void Round(kplIGui3dMesh* mesh, float radius, int corners);
+    // Places the caption of the sector `index` (reading order) of side `r` inside it, at
+    // its own font size; the share of that size at which it fits the sector (1 at most).
+    float place_caption(kplIGui3dButtonProController& cell, int index, float r);
 
     kplGui3dButtonProController m_base;
     kplControllerRef<kplIGui3dButtonProController> m_pad;
     kplControllerRef<kplIGui3dButtonMatrixProController> m_test;
     float m_zHeight = 0;
+    // The font size of each sector's caption before it was fitted (0: not seen yet).
+    float m_captionFont[4] = {0, 0, 0, 0};
     kpl::ScopedConnection m_moveConnection;
 };

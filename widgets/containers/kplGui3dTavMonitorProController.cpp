@@ -30,6 +30,8 @@ using P = kplGui3dTavContainerParts;
 namespace {
 
 constexpr float kRowHeights = 1.5f;
+// The space a wrapped line keeps above and below it, in row heights.
+constexpr float kRowMargin = 0.5f;
 
 engine::Color SkinColor(engine::Color (kplIGui3dSkinPro::*color)() const) {
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
@@ -176,8 +178,7 @@ void kplGui3dTavMonitorProController::addLogToList(const std::string& text, ELog
     }
     row->baseItemRow()->set_label(text);
     if (kplIGui3dMeshText* label = row->text()) label->Update();
-    const float r = P::RowHeight();
-    rowItem->set_size({body->size().x, kRowHeights * r, 0});
+    fit_row(*row, body->size().x);
     if (kplIGui3dMesh* mesh = rowItem->mesh()) {
         Tile(mesh, rowItem->size().y);
         mesh->set_color(
@@ -212,13 +213,33 @@ void kplGui3dTavMonitorProController::update_presentation() {
     if (!listItem) return;
     listItem->set_size({w, h - r, 0});
     listItem->transform()->set_localPosition({(w - listItem->size().x) * 0.5f, -r, -0.005f});
-    int i = 0;
+    float y = 0;
     for (kplIGui3dBaseController* row : list->children()) {
         kplIGui3dItem* rowItem = row ? row->item() : nullptr;
         if (!rowItem) continue;
-        rowItem->set_size({listItem->size().x, kRowHeights * r, 0});
-        // a row lays itself out again when its size changes
-        rowItem->transform()->set_localPosition({0, -(rowItem->size().y * static_cast<float>(i++)), -0.001f});
+        fit_row(*row, listItem->size().x);
+        rowItem->transform()->set_localPosition({0, -y, -0.001f});
+        y += rowItem->size().y;
     }
     list->Update();
+}
+
+void kplGui3dTavMonitorProController::fit_row(kplIGui3dBaseController& row, float width) {
+    kplIGui3dItem* rowItem = row.item();
+    if (!rowItem) return;
+    const float r = P::RowHeight();
+    // a row lays itself out again when its size changes, so its label wraps at this width
+    rowItem->set_size({width, kRowHeights * r, 0});
+    kplIGui3dMeshText* label = row.text();
+    if (!label) return;
+    label->Update();
+    // A line that wraps makes its row taller, so every line stays inside its own row.
+    const float needed = label->textBounds().size().y + kRowMargin * r;
+    if (needed > kRowHeights * r) {
+        rowItem->set_size({width, needed, 0});
+        if (kplIGui3dMesh* mesh = rowItem->mesh()) {
+            Tile(mesh, needed);
+            mesh->Update();
+        }
+    }
 }

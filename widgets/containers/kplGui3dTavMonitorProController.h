@@ -8,10 +8,10 @@
 //
 // Each line becomes the row "logRow_<n>", n counting every line the monitor received
 // (clears included), 1.5 R high, its text wrapped at any character when it is wider
-// than the row, its background alternating tavBackgroundColorA and tavBackgroundColorB
-// across clears. At most 100 rows are kept: before a line joins a full list, the ten
-// oldest go. The monitor keeps accepting lines while paused: stopping the flow is the
-// owner's business.
+// than the row; a wrapped line makes its row taller (half a row height more than the
+// text), so it never runs over the rows around it. The rows' background alternates
+// tavBackgroundColorA and tavBackgroundColorB across clears. At most 100 rows are kept: before a line joins a full
+// list, the ten oldest go. The monitor keeps accepting lines while paused: stopping the flow is the owner's business.
 //
 // The layout runs on Update, on a size or screen change and after each added line.
 // Built by onAwake (from its shell, kplGui3dTavMonitorPro); main thread only.
@@ -62,6 +62,8 @@ public:
 
 private:
     void update_presentation();
+    // Sizes a row `width` wide and 1.5 row heights tall, taller when its wrapped line needs it.
+    void fit_row(kplIGui3dBaseController& row, float width);
     kplControllerRef<kplIGui3dButtonProController> create_button(const char* name, const char* label, bool toggle);
     void on_pause_clicked();
     void clear_rows();

@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kPictureScale = 0.7f;
 constexpr float kTimerShare = 0.15f;
+constexpr float kEditShare = 0.3f;
 
 void SetActive(kplGui3dMesh* mesh, bool active) {
     if (engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr) o->set_active(active);
@@ -430,11 +431,12 @@ void kplGui3dTavIconProController::update_presentation() {
         show_tint(false);
     }
 
+    // The timer icon takes the square's top-right corner, inside the margin the picture
+    // leaves: at the bottom edge it would sit on the caption, which starts there.
     if (m_timerIcon) {
         const float t = kTimerShare * s;
         m_timerIcon->set_size({t, t, 0});
-        if (engine::SceneObject* o = m_timerIcon->gameObject())
-            o->transform().set_localPosition({(s - t) * 0.5f, -(s - t), -0.001f});
+        if (engine::SceneObject* o = m_timerIcon->gameObject()) o->transform().set_localPosition({s - t, 0, -0.001f});
         m_timerIcon->Update();
     }
 
@@ -469,9 +471,12 @@ void kplGui3dTavIconProController::update_presentation() {
     else if (!m_isHide)
         tile->set_isInteractive(true);
 
+    // The edit button is a badge in the square's top-left corner, small enough that its
+    // drawn background ends where the picture's glyph begins (a quarter of the square
+    // would cover the picture).
     if (kplIGui3dImageProController* edit = m_editButton.get(); edit && edit->item()) {
         kplIGui3dItem* editItem = edit->item();
-        const Vector3 size{s * 0.5f, s * 0.5f, 0};
+        const Vector3 size{s * kEditShare, s * kEditShare, 0};
         editItem->set_size(size);
         const Vector3 at = box->transform()->localPosition();
         SetLocal(editItem->transform(), {at.x, 0, at.z - 0.001f});

@@ -2,9 +2,9 @@
 // kplGui3dTavIconProController: the icon widget (kplIGui3dTavIconProController) built on
 // a toolkit button as its tile. The tile's item is the widget's item and its label the
 // caption; children: the icon box "_iconLetterBox" (a passive button used as a textured
-// mesh), the timer icon "_timerIcon" at the bottom of the box, the edit button
-// "_editButton" over the box's top-left quarter, the feedback bar and the confirm-action
-// bar.
+// mesh), the timer icon "_timerIcon" in the box's top-right corner, the edit button
+// "_editButton" in its top-left corner (both clear of the picture and of the caption
+// under it), the feedback bar and the confirm-action bar.
 //
 // Layout (Update, size and screen changes, hide and disable changes): the box is a
 // square of side s centred at the top of the tile: s = W (minus the caption's height for

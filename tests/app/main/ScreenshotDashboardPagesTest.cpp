@@ -1,7 +1,7 @@
 // Headless screens of the dashboard compared with their reviewed references: the server
-// column with two saved connections beside the office project's map page, and the
-// refusal of a list-style project over an empty app area, upright and on a landscape
-// screen.
+// column with two saved connections beside the office project's map page (its home menu
+// over the scene's backdrop, both in the app area), and the refusal of a list-style
+// project over an empty app area, upright and on a landscape screen.
 #include "tests/app/main/MainTestSupport.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 
@@ -13,6 +13,7 @@
 #include "scene/SceneGraphAll.h"
 #include "tests/support/SampleProject.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "widgets/login/kplIGui3dTavDashboardLoginProController.h"
@@ -92,6 +93,17 @@ TEST_P(ScreenshotDashboardPagesTest, TheServerColumnBesideAMapPage) {
     const float columnRight = model->servers()->item()->bounds().max().x;
     EXPECT_NEAR(box->bounds().min().x, columnRight, 1e-3f);
     EXPECT_NEAR(box->bounds().max().x, kpl::Stage::Gui::System::mainCamera()->worldViewMax().x, 1e-3f);
+    // the scene's backdrop lies under the page too, its picture fitted and centred there
+    kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+    ASSERT_NE(camera->background(), nullptr);
+    const engine::Bounds backdrop = camera->background()->item()->bounds();
+    EXPECT_NEAR(backdrop.min().x, columnRight, 1e-3f);
+    EXPECT_NEAR(backdrop.max().x, camera->worldViewMax().x, 1e-3f);
+    kplIGui3dItem* picture = camera->background()->letterBoxImage();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GE(picture->bounds().min().x, columnRight - 1e-3f);
+    EXPECT_NEAR(picture->bounds().center().x, box->bounds().center().x, 1e-3f);
+    EXPECT_NEAR(picture->bounds().center().y, box->bounds().center().y, 1e-3f);
     toolkit_test::ScreenDevice::Check(Name("map"));
 }
 

@@ -139,8 +139,8 @@ protected:
         server = std::make_unique<tavtest::TestServer>(o);
         server->SetParameterValue(kLamp, Value("100=" + std::to_string(lamp)));
         // the rest of the house as ./run serves it
-        for (const char* v : {"101=float:0", "102=2", "103=float:21.5", "104=1", "105=0", "106=0", "109=0", "112=1",
-                              "115=0", "116=2", "117=0", "118=float:48", "119=float:0"}) {
+        for (const char* v : {"101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1",
+                              "115=0", "116=2", "117=0", "118=text:48", "119=float:0"}) {
             const kpl::Ruvo::Frame value = Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }

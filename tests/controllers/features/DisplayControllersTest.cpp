@@ -6,6 +6,7 @@
 
 #include "controllers/editing/vnEditUI.h"
 #include "controllers/features/goToMVController.h"
+#include "controllers/features/infoMVController.h"
 #include "controllers/features/mainBarMVController.h"
 #include "controllers/features/tabBarMVController.h"
 #include "controllers/features/unknownMVController.h"
@@ -14,6 +15,8 @@
 #include "services/vnISceneController.h"
 #include "services/vnUtility.h"
 #include "widgets/page/kplGui3dTavIconProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 
 #include <memory>
@@ -229,6 +232,54 @@ TEST_F(DisplayControllersTest, ThePlainRowFollowsHideAndDisableButNoEditMode) {
     EXPECT_EQ(0u, tav.nodeValues.size());
     plain.Destroy();
     EXPECT_EQ(before, Handlers(node));
+}
+
+// The info row shows the server's text through the node's number formats, in the colour
+// of the node's first icon, and follows every later value the server sends.
+TEST_F(DisplayControllersTest, TheInfoRowShowsTheServersTextFormattedInTheIconsColour) {
+    SG::Info info(&scene);
+    info.reference = "103";
+    info.name = "Temperature";
+    SG::Icon icon;
+    icon.enableColors = true;
+    icon.color = {255, 160, 0, 255};
+    info.icons = {icon};
+    SG::TextFormat celsius;
+    celsius.decimals = 1;
+    celsius.suffix = "°C";
+    info.set_TextFormat({celsius});
+    info.SetValue(scene_test::MakeTextFrame(103, Scope::Response, "21.5"));
+    kplIGui3dTavRowInfoProController* row = vnFactory::CreateInfo("info").get();
+    ASSERT_NE(nullptr, row);
+    const std::vector<std::size_t> before = Handlers(info);
+    auto controller = std::make_unique<infoMVController>(&info, &tav, row, &sceneController, false);
+    EXPECT_EQ("21.5 °C", row->GetValue()) << "the value already there shows at once";
+    EXPECT_EQ(engine::Color32(255, 160, 0, 255), row->textColor());
+    struct Case {
+        const char* sent;
+        const char* shown;
+    };
+    const Case cases[] = {{"19", "19.0 °C"}, {"-3.5", "-3.5 °C"}, {"off line", "off line"}, {"", ""}};
+    for (const Case& c : cases) {
+        info.SetValue(scene_test::MakeTextFrame(103, Scope::Response, c.sent));
+        EXPECT_EQ(c.shown, row->GetValue()) << c.sent;
+    }
+    icon.color = {0, 0, 255, 255};
+    info.icons = {icon};
+    info.SetValue(scene_test::MakeTextFrame(103, Scope::Response, "20"));
+    EXPECT_EQ(engine::Color32(255, 160, 0, 255), row->textColor()) << "the colour is set once";
+    // a node without formats shows the text as it came
+    info.set_TextFormat({});
+    info.SetValue(scene_test::MakeTextFrame(103, Scope::Response, "21.50"));
+    EXPECT_EQ("21.50", row->GetValue());
+    EXPECT_TRUE(tav.nodeValues.empty()) << "a server value is not sent back";
+    // the timer-like modes put the row into timer mode, Normal takes it out
+    vnUtility::set_editMode(EEditMode::EditUI);
+    EXPECT_TRUE(row->isTimerMode());
+    vnUtility::set_editMode(EEditMode::Normal);
+    EXPECT_FALSE(row->isTimerMode());
+    controller->Destroy();
+    EXPECT_EQ(before, Handlers(info));
 }
 
 TEST_F(DisplayControllersTest, IconBarsShowTheEditButtonInEditUIOnly) {

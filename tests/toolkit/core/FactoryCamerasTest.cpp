@@ -228,6 +228,31 @@ TEST_F(CameraTest, TurningTheScreenRecomputesTheViewAndTheBackground) {
     EXPECT_NEAR(bg->transform()->position().y, 1, 1e-4f);
 }
 
+// An owner's area for the background (the app area beside a column): the background
+// takes that size at that place of the view, keeps it when the screen turns, and covers
+// the whole view again when the area is cleared.
+TEST_F(CameraTest, TheBackgroundCoversTheAreaAnOwnerSets) {
+    InstallImage();
+    auto* c = Factory::CreateOrthographicCameraPro(nullptr, 30, -2)->kplController();
+    kplIGui3dItem* bg = c->background()->item();
+    c->SetBackgroundArea({0.5f, 0}, kplAlignUtility::EMode::TopRight);
+    ExpectNear(bg->size(), {0.5f, 2, 0});
+    EXPECT_NEAR(bg->bounds().max().x, c->worldViewMax().x, 1e-4f);
+    EXPECT_NEAR(bg->bounds().min().x, c->worldViewMax().x - 0.5f, 1e-4f);
+    EXPECT_NEAR(bg->bounds().max().y, 1, 1e-4f);
+    Turn(1920, 1080);
+    ExpectNear(bg->size(), {0.5f, 2, 0});
+    EXPECT_NEAR(bg->bounds().max().x, c->worldViewMax().x, 1e-4f);
+    // an area larger than the view is cut to it; none is the whole view
+    c->SetBackgroundArea({100, 1}, kplAlignUtility::EMode::BottomLeft);
+    ExpectNear(bg->size(), {c->worldViewDelta().x, 1, 0});
+    EXPECT_NEAR(bg->bounds().min().y, -1, 1e-4f);
+    c->SetBackgroundArea({0, 0}, kplAlignUtility::EMode::TopLeft);
+    ExpectNear(bg->size(), {2 * 1920.0f / 1080.0f, 2, 0});
+    EXPECT_NEAR(bg->transform()->position().x, -1920.0f / 1080.0f, 1e-4f);
+    EXPECT_NEAR(bg->transform()->position().y, 1, 1e-4f);
+}
+
 TEST_F(CameraTest, WithoutAnImageWidgetTheViewStillFollowsTheScreen) {
     auto* cam = Factory::CreateOrthographicCameraPro(nullptr, 30, -2);
     auto* c = cam->kplController();

@@ -4,13 +4,17 @@
 // (the others clipped below it), and the floating menu with one sector lit.
 #include "tests/toolkit/PanelsTestSupport.h"
 
+#include "engine/Color32.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dButtonMatrixProController.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dFloatMenuPro.h"
 #include "toolkit/panels/kplGui3dMenuProController.h"
 #include "toolkit/panels/kplGui3dWindowPro.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -76,14 +80,7 @@ TEST_F(ScreenshotWindowMenuTest, FloatingMenuWithOneSectorLit) {
     const char* sectors[] = {"Lights", "Blinds", "Scenes", "Climate"};
     const auto cells = floating.matrix()->buttons();
     floating.Update();
-    // each caption towards its sector's outer corner, clear of the pad in the middle
-    const float towards[][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
-    for (std::size_t i = 0; i < cells.size() && i < 4; ++i) {
-        cells[i]->set_label(sectors[i]);
-        const engine::Vector3 size = cells[i]->item()->size();
-        cells[i]->text()->set_offset({0.05f * towards[i][0] * size.x, 0.25f * towards[i][1] * size.y, 0});
-        cells[i]->text()->Update();
-    }
+    for (std::size_t i = 0; i < cells.size() && i < 4; ++i) cells[i]->set_label(sectors[i]);
     const engine::Vector3 c = MainCamera().WorldToScreenPoint(floating.pad()->item()->bounds().center());
     const int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
     const long f = static_cast<long>(world->time().frameCount) + 1;
@@ -92,6 +89,30 @@ TEST_F(ScreenshotWindowMenuTest, FloatingMenuWithOneSectorLit) {
            std::to_string(f + 1) + " mouse move " + std::to_string(x - 10) + " " + std::to_string(y + 20) + "\n" +
            std::to_string(f + 2) + " mouse up 0 " + std::to_string(x - 10) + " " + std::to_string(y + 20) + "\n");
     Frames(4);
-    floating.Update(); // the pad back in the centre
+    floating.Update(); // the pad back in the centre, each caption inside its sector
+    // Every caption lies whole in its own quarter of the disc, clear of the pad: the
+    // lit one is dark on the white and none runs onto the dark background around it.
+    const engine::Vector3 centre = floating.pad()->item()->bounds().center();
+    const float r = floating.pad()->item()->size().x;
+    const float towards[][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+    for (std::size_t i = 0; i < cells.size() && i < 4; ++i) {
+        SCOPED_TRACE(sectors[i]);
+        const engine::Bounds text = cells[i]->text()->textBounds();
+        ASSERT_GT(text.size().x, 0);
+        for (float cornerX : {text.min().x, text.max().x})
+            for (float cornerY : {text.min().y, text.max().y}) {
+                const float px = cornerX - centre.x, py = cornerY - centre.y;
+                EXPECT_LE(std::hypot(px, py), r * 1.001f) << "inside the disc";
+                EXPECT_GE(py * towards[i][1], 0) << "in its own half";
+                EXPECT_GE(px * towards[i][0], -1e-4f) << "in its own quarter";
+            }
+        // the caption's point nearest the centre lies outside the pad's disc
+        const float nx = std::clamp(0.0f, text.min().x - centre.x, text.max().x - centre.x);
+        const float ny = std::clamp(0.0f, text.min().y - centre.y, text.max().y - centre.y);
+        EXPECT_GE(std::hypot(nx, ny), r / 2) << "clear of the pad";
+    }
+    const kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
+    EXPECT_EQ(engine::Color32(cells[1]->text()->color()), engine::Color32(skin.textSelectedColor()));
+    EXPECT_EQ(engine::Color32(cells[0]->text()->color()), engine::Color32(skin.textColor()));
     CheckControl(*floating.item(), "panels_float_menu.png");
 }

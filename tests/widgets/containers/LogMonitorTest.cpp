@@ -137,3 +137,31 @@ TEST_F(LogMonitorTest, ANewSizeKeepsThreeButtonsAcrossAndTheListBelowThem) {
         EXPECT_NEAR(row->item()->size().y, 1.5f * r, 1e-5);
     }
 }
+
+// A line that wraps makes its row taller, so its text stays inside the row and the rows
+// after it start below it, also when the monitor is laid out again at a narrower width.
+TEST_F(LogMonitorTest, AWrappedLineMakesItsRowTallEnoughToHoldIt) {
+    std::string payload = "12:00:13 frame 3 from 127.0.0.1 payload";
+    for (int i = 0; i < 24; ++i) payload += " " + std::string(1, "0123456789ABCDEF"[i % 16]) + "0";
+    monitor->addLogToList("ok", ELogType::Info);
+    monitor->addLogToList(payload, ELogType::Info);
+    monitor->addLogToList("ok", ELogType::Info);
+    const float r = RowH();
+    for (float width : {monitor->item()->size().x, 0.6f * monitor->item()->size().x}) {
+        SCOPED_TRACE(width);
+        monitor->item()->set_size({width, monitor->item()->size().y, 0});
+        const auto rows = Rows();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_NEAR(rows[0]->item()->size().y, 1.5f * r, 1e-5) << "a short line keeps its row height";
+        kplIGui3dItem& wrapped = *rows[1]->item();
+        ASSERT_NE(rows[1]->text()->OverflowText().find('\n'), std::string::npos);
+        const float text = rows[1]->text()->textBounds().size().y;
+        EXPECT_GT(wrapped.size().y, 1.5f * r);
+        EXPECT_GE(wrapped.size().y, text + 0.5f * r - 1e-5f);
+        EXPECT_NEAR(rows[1]->text()->containerSize().y, wrapped.size().y, 1e-5) << "the text centred in the row";
+        // the rows touch without overlapping
+        const engine::Bounds row = wrapped.bounds();
+        EXPECT_NEAR(rows[0]->item()->bounds().min().y, row.max().y, 1e-4f);
+        EXPECT_NEAR(rows[2]->item()->bounds().max().y, row.min().y, 1e-4f);
+    }
+}

@@ -99,16 +99,23 @@ TEST_F(IconWidgetTest, TheBoxIsASquareAtTheTopSizedByStyleAndShape) {
         EXPECT_NEAR(-0.001f, at.z, 1e-6f);
         EXPECT_EQ(c.style == EStyle::IconStyle ? "" : "Kitchen", icon.text()->text());
 
-        // the timer icon: 0.15 s square centred on the box's bottom edge
+        // the timer icon: a 0.15 s square in the box's top-right corner, in the margin
+        // the picture (the middle 70 %) leaves and above the caption, which starts at
+        // -0.85 s
         const float t = 0.15f * s;
         EXPECT_NEAR(t, icon.timerIcon()->size().x, 1e-5f);
         const Vector3 timer = icon.timerIcon()->gameObject()->transform().localPosition();
-        EXPECT_NEAR((s - t) / 2, timer.x, 1e-5f);
-        EXPECT_NEAR(-(s - t), timer.y, 1e-5f);
-        // the edit button: the box's top-left quarter
+        EXPECT_NEAR(s - t, timer.x, 1e-5f);
+        EXPECT_NEAR(0, timer.y, 1e-5f);
+        EXPECT_GE(timer.x, 0.85f * s - 1e-5f) << "right of the picture";
+        EXPECT_GT(timer.y - t, -0.85f * s) << "above the caption";
+        if (c.style != EStyle::IconStyle) {
+            EXPECT_NEAR(-0.85f * s, icon.text()->offset().y, 1e-5f);
+        }
+        // the edit button: a 0.3 s badge in the box's top-left corner, above the caption
         kplIGui3dItem& edit = *icon.editButton()->item();
-        EXPECT_NEAR(s / 2, edit.size().x, 1e-5f);
-        EXPECT_NEAR(s / 2, edit.size().y, 1e-5f);
+        EXPECT_NEAR(0.3f * s, edit.size().x, 1e-5f);
+        EXPECT_NEAR(0.3f * s, edit.size().y, 1e-5f);
         EXPECT_NEAR(at.x, Local(edit).x, 1e-5f);
         EXPECT_NEAR(0, Local(edit).y, 1e-5f);
         EXPECT_LT(Local(edit).z, at.z);
