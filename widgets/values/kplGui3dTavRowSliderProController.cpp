@@ -52,7 +52,6 @@ void kplGui3dTavRowSliderProController::onAwake(engine::Component* behaviour) {
     if (!row) return;
     m_baseItem.set_enableLongDown(true);
     m_baseItem.onLongDownCallback() += [this](kplIGui3dTavRowProController*) { on_row_long_down(); };
-    m_onCloseSliderMode += [this] { on_close_strip(); };
     m_baseItem.set_PercentualAreaRegion(50);
     m_baseItem.onClickedCallback() += [this](kplIGui3dTavRowProController*) { on_row_clicked(); };
 
@@ -108,11 +107,7 @@ void kplGui3dTavRowSliderProController::onAwake(engine::Component* behaviour) {
     m_zHeight = -0.001f;
 }
 
-void kplGui3dTavRowSliderProController::onDestroy() {
-    if (m_editMode) System::ShowOverlayCamera(false, false);
-    m_editMode = false;
-    m_row.Destroy();
-}
+void kplGui3dTavRowSliderProController::onDestroy() { m_row.Destroy(); }
 
 // ---- properties
 
@@ -214,22 +209,7 @@ void kplGui3dTavRowSliderProController::on_row_clicked() {
         if (m_baseItem.isMapStyle()) m_onClickComponentCallback();
         return;
     }
-    if (row->eVisualStyle() != EStyle::IconStyle) return;
-    m_row.OpenStrip(kStripFactor, m_onCloseSliderMode);
-    update_presentation();
-    m_editMode = true;
-}
-
-void kplGui3dTavRowSliderProController::on_close_strip() {
-    kplIGui3dItem* row = m_baseItem.item();
-    if (!row || m_row.isTimerMode() || row->eVisualStyle() != EStyle::SummaryStyle) return;
-    close_strip();
-    update_presentation();
-}
-
-void kplGui3dTavRowSliderProController::close_strip() {
-    m_editMode = false;
-    m_row.CloseStrip(kStripFactor);
+    if (row->eVisualStyle() == EStyle::IconStyle) m_row.OpenSliderStrip(kStripFactor);
 }
 
 void kplGui3dTavRowSliderProController::on_row_long_down() {
@@ -243,19 +223,11 @@ void kplGui3dTavRowSliderProController::on_handle_long_down() {
 }
 
 void kplGui3dTavRowSliderProController::open_numeric_pad() {
-    if (m_row.numericPad()) return;
-    const double shown = kplGui3dTavValueRow::RoundToDigits(value(), m_digits);
-    const bool opened = m_row.OpenNumericPad(shown, [this](kplIGui3dTavNumericPadProController& pad) {
-        bool correct = false;
-        const double typed = pad.GetValue(correct);
-        if (correct) SetValue(static_cast<float>(typed));
+    m_row.OpenSliderPad(value(), m_digits, [this](std::optional<double> typed) {
+        if (typed) SetValue(static_cast<float>(*typed));
         m_onSliderUpCallback(this);
         m_onValueChangeCallback(this);
     });
-    if (!opened) return;
-    update_presentation();
-    if (kplIGui3dTavNumericPadProController* pad = m_row.numericPad()) pad->Update();
-    update_presentation();
 }
 
 // ---- layout
@@ -339,9 +311,9 @@ void kplGui3dTavRowSliderProController::update_presentation() {
     case EStyle::RowStyle: layout_row(size.x, size.y); break;
     case EStyle::SummaryStyle:
         layout_summary(size.x, size.y);
-        if (m_editMode) {
+        if (m_row.sliderStripOpen()) {
             // a layout while the strip is open closes it as a tap outside does
-            close_strip();
+            m_row.CloseSliderStrip();
             update_presentation();
             return;
         }

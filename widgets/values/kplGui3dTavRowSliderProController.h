@@ -77,7 +77,7 @@ public:
     kplIGui3dSliderProController* slider() const { return oSlider.get(); }
     kplIGui3dTextProController* sliderValue() const { return m_sliderValue.get(); }
     kplIGui3dTavNumericPadProController* numericPad() const { return m_row.numericPad(); }
-    bool editMode() const { return m_editMode; }
+    bool editMode() const { return m_row.sliderStripOpen(); }
     // The value text of the icon style: the value rounded to `digits` (half to even) and
     // the suffix.
     std::string value_text() const;
@@ -87,8 +87,6 @@ private:
     void on_row_clicked();
     void on_row_long_down();
     void on_handle_long_down();
-    void on_close_strip();
-    void close_strip();
     void open_numeric_pad();
     void follow_value();
     void on_release();
@@ -104,13 +102,11 @@ private:
     kplControllerRef<kplIGui3dTextProController> m_sliderValue;
     kplControllerRef<kplIGui3dSliderProController> oSlider;
     float m_zHeigthNumericPad = -0.2f;
-    bool m_editMode = false;
     std::string m_suffix;
     int m_digits = 0;
     float m_zHeight = 0;
     kplGui3dTavRowSliderProEvent m_onValueChangeCallback;
     kplGui3dTavRowSliderProEvent m_onSliderUpCallback;
     kplGui3dTavRowChildComponentProEvent m_onClickComponentCallback;
-    OverlayLayerEvent m_onCloseSliderMode;
     bool m_isRightToLeft = false;
 };

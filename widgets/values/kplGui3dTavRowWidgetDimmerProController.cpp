@@ -64,7 +64,6 @@ void kplGui3dTavRowWidgetDimmerProController::onAwake(engine::Component* behavio
     if (!row) return;
     kplGui3dPanelParts::Follow(*row, {.layer = [this](int layer) { move_slider_to_layer(layer); },
                                       .transparency = [this](float t) { set_slider_transparency(t); }});
-    m_onCloseSliderMode += [this] { on_close_strip(); };
 
     m_switch = System::CreateButtonRef();
     if (kplIGui3dItem* sw = ItemOf(m_switch)) {
@@ -111,11 +110,7 @@ void kplGui3dTavRowWidgetDimmerProController::onAwake(engine::Component* behavio
     m_zHeight = kPartDepth;
 }
 
-void kplGui3dTavRowWidgetDimmerProController::onDestroy() {
-    if (m_editMode) System::ShowOverlayCamera(false, false);
-    m_editMode = false;
-    m_row.Destroy();
-}
+void kplGui3dTavRowWidgetDimmerProController::onDestroy() { m_row.Destroy(); }
 
 kplIGui3dMeshText* kplGui3dTavRowWidgetDimmerProController::switchText() const {
     kplIGui3dButtonProController* sw = m_switch.get();
@@ -237,24 +232,7 @@ void kplGui3dTavRowWidgetDimmerProController::on_switch_long_down() {
     if (row->eVisualStyle() != EStyle::IconStyle) return;
     // the strip shows the slider and the text; the switch waits for its close
     SetActive(ItemOf(m_switch), false);
-    m_row.OpenStrip(kStripFactor, m_onCloseSliderMode);
-    update_presentation();
-    m_editMode = true;
-}
-
-// ---- the strip
-
-void kplGui3dTavRowWidgetDimmerProController::on_close_strip() {
-    kplIGui3dItem* row = m_baseItem.item();
-    if (!row || m_row.isTimerMode() || row->eVisualStyle() != EStyle::SummaryStyle) return;
-    close_strip();
-    update_presentation();
-}
-
-void kplGui3dTavRowWidgetDimmerProController::close_strip() {
-    m_editMode = false;
-    m_row.CloseStrip(kStripFactor);
-    SetActive(ItemOf(m_switch), true);
+    m_row.OpenSliderStrip(kStripFactor, [this] { SetActive(ItemOf(m_switch), true); });
 }
 
 // ---- the slider and the pad
@@ -266,18 +244,11 @@ void kplGui3dTavRowWidgetDimmerProController::on_release() {
 
 void kplGui3dTavRowWidgetDimmerProController::on_handle_long_down() {
     kplIGui3dItem* row = m_baseItem.item();
-    if (!row || row->eVisualStyle() != EStyle::RowStyle || m_row.numericPad()) return;
-    const double shown = kplGui3dTavValueRow::RoundToDigits(GetSliderValue(), m_digits);
-    const bool opened = m_row.OpenNumericPad(shown, [this](kplIGui3dTavNumericPadProController& pad) {
-        bool correct = false;
-        const double typed = pad.GetValue(correct);
-        if (correct && oSlider) oSlider->SetValue(static_cast<float>(typed));
+    if (!row || row->eVisualStyle() != EStyle::RowStyle) return;
+    m_row.OpenSliderPad(GetSliderValue(), m_digits, [this](std::optional<double> typed) {
+        if (typed && oSlider) oSlider->SetValue(static_cast<float>(*typed));
         m_onSliderValueChangeCallback(this);
     });
-    if (!opened) return;
-    update_presentation();
-    if (kplIGui3dTavNumericPadProController* pad = m_row.numericPad()) pad->Update();
-    update_presentation();
 }
 
 // ---- following the row item
@@ -406,9 +377,9 @@ void kplGui3dTavRowWidgetDimmerProController::update_presentation() {
     case EStyle::RowStyle: layout_row(size.x, size.y); break;
     case EStyle::SummaryStyle:
         layout_summary(size.x, size.y);
-        if (m_editMode) {
+        if (m_row.sliderStripOpen()) {
             // a layout while the strip is open closes it as a tap outside does
-            close_strip();
+            m_row.CloseSliderStrip();
             update_presentation();
             return;
         }

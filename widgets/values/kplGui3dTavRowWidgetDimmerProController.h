@@ -103,7 +103,7 @@ public:
     kplIGui3dSliderProController* slider() const { return oSlider.get(); }
     kplIGui3dTextProController* textValue() const { return m_textValue.get(); }
     kplIGui3dTavNumericPadProController* numericPad() const { return m_row.numericPad(); }
-    bool editMode() const { return m_editMode; }
+    bool editMode() const { return m_row.sliderStripOpen(); }
     void update_presentation();
 
 private:
@@ -112,8 +112,6 @@ private:
     void on_switch_long_down();
     void on_release();
     void on_handle_long_down();
-    void on_close_strip();
-    void close_strip();
     // Paints the switch with the record of its selection; nothing without that record.
     void paint_switch();
     void layout_icon(float W, float H);
@@ -132,7 +130,6 @@ private:
     kplControllerRef<kplIGui3dTextProController> m_textValue;
     std::optional<IconModel> m_iconOn = IconModel();
     std::optional<IconModel> m_iconOff = IconModel();
-    bool m_editMode = false;
     float m_zHeigthNumericPad = -0.2f;
     std::string m_suffix;
     int m_digits = 0;
@@ -143,5 +140,4 @@ private:
     kplIGui3dTavRowWidgetDimmerProEvent m_onSliderValueChangeCallback;
     kplGui3dTavRowChildComponentProEvent m_onClickComponentCallback;
     kplIGui3dTavRowWidgetDimmerProEvent m_onBuildTimerInterface;
-    OverlayLayerEvent m_onCloseSliderMode;
 };

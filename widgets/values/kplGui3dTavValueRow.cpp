@@ -24,7 +24,9 @@ using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
 using kpl::Stage::Gui::System;
 
-kplGui3dTavValueRow::kplGui3dTavValueRow(kplGui3dTavRowProController& baseItem) : m_baseItem(baseItem) {}
+kplGui3dTavValueRow::kplGui3dTavValueRow(kplGui3dTavRowProController& baseItem) : m_baseItem(baseItem) {
+    m_onSliderStripTapOutside += [this] { on_slider_strip_tap_outside(); };
+}
 
 kplGui3dTavValueRow::~kplGui3dTavValueRow() { CloseNumericPad(); }
 
@@ -42,6 +44,7 @@ void kplGui3dTavValueRow::each_part_item(F&& f) const {
 void kplGui3dTavValueRow::Awake(engine::Component* behaviour, std::function<void()> layout,
                                 std::function<void()> screenChanged) {
     m_behaviour = behaviour;
+    m_layout = layout;
     m_baseItem.onAwake(behaviour);
     kplIGui3dItem* item = rowItem();
     if (!item) return;
@@ -64,6 +67,8 @@ void kplGui3dTavValueRow::AddPart(std::function<kplIGui3dBaseController*()> part
 }
 
 void kplGui3dTavValueRow::Destroy() {
+    if (m_sliderStripOpen) System::ShowOverlayCamera(false, false);
+    m_sliderStripOpen = false;
     CloseNumericPad();
     m_baseItem.onDestroy();
 }
@@ -218,4 +223,43 @@ void kplGui3dTavValueRow::CloseStrip(float factor) {
     const float w = factor > 0 ? s.x / factor : s.x;
     item->set_size({w, s.y, s.z});
     tr->set_position({cx - w / 2 * l.x, cy + s.y / 2 * l.y, p.z + 0.1f});
+}
+
+// ---- slider strip and pad
+
+void kplGui3dTavValueRow::OpenSliderStrip(float factor, std::function<void()> onClosed) {
+    m_sliderStripFactor = factor;
+    m_onSliderStripClosed = std::move(onClosed);
+    OpenStrip(factor, m_onSliderStripTapOutside);
+    if (m_layout) m_layout();
+    m_sliderStripOpen = true;
+}
+
+void kplGui3dTavValueRow::on_slider_strip_tap_outside() {
+    kplIGui3dItem* row = rowItem();
+    if (!row || m_isTimerMode || row->eVisualStyle() != EStyle::SummaryStyle) return;
+    CloseSliderStrip();
+    if (m_layout) m_layout();
+}
+
+void kplGui3dTavValueRow::CloseSliderStrip() {
+    m_sliderStripOpen = false;
+    CloseStrip(m_sliderStripFactor);
+    if (m_onSliderStripClosed) m_onSliderStripClosed();
+}
+
+bool kplGui3dTavValueRow::OpenSliderPad(double value, int digits,
+                                        std::function<void(std::optional<double> typed)> onSave) {
+    if (numericPad()) return false;
+    const bool opened = OpenNumericPad(RoundToDigits(value, digits),
+                                       [onSave = std::move(onSave)](kplIGui3dTavNumericPadProController& pad) {
+                                           bool correct = false;
+                                           const double typed = pad.GetValue(correct);
+                                           if (onSave) onSave(correct ? std::optional<double>(typed) : std::nullopt);
+                                       });
+    if (!opened) return false;
+    if (m_layout) m_layout();
+    if (kplIGui3dTavNumericPadProController* pad = numericPad()) pad->Update();
+    if (m_layout) m_layout();
+    return true;
 }

@@ -24,6 +24,13 @@
 // - Overlay strip (map tiles): OpenStrip widens the tile `factor` times around its centre,
 //   0.1 nearer, on the overlay layer with the overlay camera and its close-on-click
 //   region; CloseStrip gives the tile back its size, place and layer.
+// - Slider strip and pad (the rows over a toolkit slider): OpenSliderStrip opens the strip
+//   and lays the row out; a tap outside closes it (not in timer mode, and only while the
+//   tile is in summary style) and lays the row out again; a row's layout in summary style
+//   closes an open strip itself with CloseSliderStrip; Destroy hides the overlay camera of
+//   an open strip. OpenSliderPad opens the pad showing the value rounded to `digits`,
+//   hands its save step the typed number (none when the entry is not one) and lays the
+//   row out around the pad's first update.
 //
 // Main thread only.
 #include "engine/Handle.h"
@@ -32,6 +39,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +68,8 @@ public:
     // One of the row's own parts, given by a getter that reads none once it is gone;
     // `takesTaps` false: a part that never takes taps (only its looks follow the row).
     void AddPart(std::function<kplIGui3dBaseController*()> part, bool takesTaps = true);
-    // Closes an open pad and ends the base row; harmless twice.
+    // Hides an open slider strip's overlay camera, closes an open pad and ends the base
+    // row; harmless twice.
     void Destroy();
 
     engine::Component* behaviour() const { return m_behaviour.get(); }
@@ -115,14 +124,26 @@ public:
     // style, main layer, overlay camera hidden.
     void CloseStrip(float factor);
 
+    // ---- slider strip and pad
+    // OpenStrip, then the row's layout, then the strip counts as open; `onClosed` runs
+    // each time the strip has given the tile back.
+    void OpenSliderStrip(float factor, std::function<void()> onClosed = {});
+    bool sliderStripOpen() const { return m_sliderStripOpen; }
+    // CloseStrip with the open strip's factor, then `onClosed`; no layout.
+    void CloseSliderStrip();
+    // Nothing while a pad is open; false when none could be made.
+    bool OpenSliderPad(double value, int digits, std::function<void(std::optional<double> typed)> onSave);
+
 private:
     void move_parts_to_layer(int layer);
+    void on_slider_strip_tap_outside();
     void set_parts_transparency(float t);
     template <class F>
     void each_part_item(F&& f) const;
 
     kplGui3dTavRowProController& m_baseItem;
     engine::Handle<engine::Component> m_behaviour;
+    std::function<void()> m_layout;
     struct Part {
         std::function<kplIGui3dBaseController*()> get;
         bool takesTaps = true;
@@ -133,4 +154,8 @@ private:
     bool m_isDisable = false;
     bool m_isTimerMode = false;
     bool m_disableAllInteraction = false;
+    bool m_sliderStripOpen = false;
+    float m_sliderStripFactor = 1;
+    std::function<void()> m_onSliderStripClosed;
+    OverlayLayerEvent m_onSliderStripTapOutside;
 };
