@@ -1,5 +1,6 @@
 #include "toolkit/charts/kplGui3dChartContent.h"
 
+#include "core/Console.h"
 #include "engine/Quaternion.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -242,4 +243,67 @@ void kplGui3dChartContent::Empty() {
         c->mesh->SetLine(std::vector<Vector3>{}, std::vector<Color>{});
         c->mesh->Update();
     }
+}
+
+bool kplGui3dChartContent::Load(const std::string& json, const Document::Options& options, const std::string& view,
+                                const std::function<void(const Color&)>& background) {
+    ClearText();
+    const Document::Result doc = Document::Read(json, options);
+    Build(doc, options.flavour, background);
+    if (doc.status == Document::EStatus::Accepted) return true;
+    if (doc.status == Document::EStatus::Rejected && !doc.logged)
+        kpl::Console::WriteLine(view + ": chart document rejected: " + doc.error);
+    Empty();
+    if (background) background({0, 0, 0, 0});
+    return false;
+}
+
+// ---- the current series
+
+kplIGui3dMeshChart* kplGui3dChartContent::currentMesh() const {
+    const ChartData* c = current();
+    return c ? c->mesh.get() : nullptr;
+}
+
+EChartOrientation kplGui3dChartContent::orientation() const {
+    const ChartData* c = current();
+    return c ? c->eOrientation : EChartOrientation::Horizontal;
+}
+
+void kplGui3dChartContent::set_orientation(EChartOrientation o) {
+    if (ChartData* c = current()) c->eOrientation = o;
+}
+
+float kplGui3dChartContent::scale() const {
+    const ChartData* c = current();
+    return c ? c->scale : 1.0f;
+}
+
+void kplGui3dChartContent::set_scale(float s) {
+    if (ChartData* c = current()) c->scale = std::clamp(s, 0.0f, 1.0f);
+}
+
+float kplGui3dChartContent::min() const {
+    const ChartData* c = current();
+    return c ? c->min : 0.0f;
+}
+
+void kplGui3dChartContent::set_min(float v) {
+    if (ChartData* c = current()) c->min = v;
+}
+
+float kplGui3dChartContent::max() const {
+    const ChartData* c = current();
+    return c ? c->max : 1.0f;
+}
+
+void kplGui3dChartContent::set_max(float v) {
+    if (ChartData* c = current()) c->max = v;
+}
+
+void kplGui3dChartContent::MoveToLayer(int layer) {
+    for (const ChartData& c : m_charts)
+        if (engine::SceneObject* m = c.mesh->gameObject()) m->set_layer(layer);
+    for (const ChartTextData& t : m_texts)
+        if (engine::SceneObject* l = t.text->gameObject()) l->set_layer(layer);
 }

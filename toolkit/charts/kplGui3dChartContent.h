@@ -3,7 +3,8 @@
 // classic kplGui3dChartController) share: the series, one chart mesh each on its own
 // child object of the content's parent, at depth -(0.02 + 0.001 i) for series i; the
 // labels in front of the last series; placing both inside a W x H item (origin top-left,
-// y up); and building them from a read chart document.
+// y up); the current series' values as the views show them; and building them from a
+// chart document.
 //
 // A series mesh is created white (its tint) and keeps its tint, kind and data across
 // documents until a document gives it new ones: a series of unknown kind keeps what its
@@ -62,6 +63,20 @@ public:
     ChartData* current();
     const ChartData* current() const;
 
+    // The current series' mesh and values; without one none, horizontal, scale 1, min 0,
+    // max 1 (the setters then do nothing). The scale is kept within 0..1.
+    kplIGui3dMeshChart* currentMesh() const;
+    EChartOrientation orientation() const;
+    void set_orientation(EChartOrientation o);
+    float scale() const;
+    void set_scale(float s);
+    float min() const;
+    void set_min(float v);
+    float max() const;
+    void set_max(float v);
+    // Every series and label onto `layer`.
+    void MoveToLayer(int layer);
+
     // Below 2 counts as 1; new series are made, surplus ones terminated; the current
     // series becomes the first.
     void SetChartsCount(int count);
@@ -84,6 +99,12 @@ public:
                const std::function<void(const engine::Color&)>& background);
     // One series; no data and one series left, its mesh empty and rebuilt.
     void Empty();
+    // Clears the labels, reads `json` with `options` and builds it; true when the document
+    // came through whole. Otherwise the view goes empty (Empty, `background` given a clear
+    // colour), and a rejection not yet logged is logged as "<view>: chart document
+    // rejected: <error>". The view lays out afterwards either way.
+    bool Load(const std::string& json, const kplGui3dChartDocument::Options& options, const std::string& view,
+              const std::function<void(const engine::Color&)>& background);
 
 private:
     void build_series(ChartData& c, const kplGui3dChartDocument::Series& s, kplGui3dChartDocument::EFlavour flavour);

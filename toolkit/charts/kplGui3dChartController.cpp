@@ -1,6 +1,5 @@
 #include "toolkit/charts/kplGui3dChartController.h"
 
-#include "core/Console.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -12,8 +11,6 @@
 #include "toolkit/core/kplAnimatorEase.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
-
-#include <algorithm>
 
 using engine::Color;
 using engine::Vector3;
@@ -43,10 +40,7 @@ void kplGui3dChartController::onAwake(engine::Component* behaviour) {
         if (!o) return;
         const int layer = o->layer();
         if (m_textItem && m_textItem->gameObject()) m_textItem->gameObject()->set_layer(layer);
-        for (const auto& c : m_content.charts())
-            if (engine::SceneObject* m = c.mesh->gameObject()) m->set_layer(layer);
-        for (const auto& t : m_content.texts())
-            if (engine::SceneObject* l = t.text->gameObject()) l->set_layer(layer);
+        m_content.MoveToLayer(layer);
     };
     m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
 
@@ -74,19 +68,9 @@ void kplGui3dChartController::onDestroy() {
 kplIGui3dItem* kplGui3dChartController::item() const { return m_baseItem.get(); }
 kplIGui3dMeshText* kplGui3dChartController::text() const { return m_textItem.get(); }
 
-kplIGui3dMeshChart* kplGui3dChartController::meshChart() const {
-    const auto* c = m_content.current();
-    return c ? c->mesh.get() : nullptr;
-}
-
-EChartOrientation kplGui3dChartController::eOrientation() const {
-    const auto* c = m_content.current();
-    return c ? c->eOrientation : EChartOrientation::Horizontal;
-}
-
-void kplGui3dChartController::set_eOrientation(EChartOrientation o) {
-    if (auto* c = m_content.current()) c->eOrientation = o;
-}
+kplIGui3dMeshChart* kplGui3dChartController::meshChart() const { return m_content.currentMesh(); }
+EChartOrientation kplGui3dChartController::eOrientation() const { return m_content.orientation(); }
+void kplGui3dChartController::set_eOrientation(EChartOrientation o) { m_content.set_orientation(o); }
 
 Color kplGui3dChartController::backgroundColor() const {
     const kplIGui3dMesh* mesh = m_baseItem ? m_baseItem->mesh() : nullptr;
@@ -97,32 +81,12 @@ void kplGui3dChartController::set_backgroundColor(const Color& c) {
     if (kplIGui3dMesh* mesh = m_baseItem ? m_baseItem->mesh() : nullptr) mesh->set_color(c);
 }
 
-float kplGui3dChartController::scale() const {
-    const auto* c = m_content.current();
-    return c ? c->scale : 1.0f;
-}
-
-void kplGui3dChartController::set_scale(float s) {
-    if (auto* c = m_content.current()) c->scale = std::clamp(s, 0.0f, 1.0f);
-}
-
-float kplGui3dChartController::min() const {
-    const auto* c = m_content.current();
-    return c ? c->min : 0.0f;
-}
-
-void kplGui3dChartController::set_min(float v) {
-    if (auto* c = m_content.current()) c->min = v;
-}
-
-float kplGui3dChartController::max() const {
-    const auto* c = m_content.current();
-    return c ? c->max : 1.0f;
-}
-
-void kplGui3dChartController::set_max(float v) {
-    if (auto* c = m_content.current()) c->max = v;
-}
+float kplGui3dChartController::scale() const { return m_content.scale(); }
+void kplGui3dChartController::set_scale(float s) { m_content.set_scale(s); }
+float kplGui3dChartController::min() const { return m_content.min(); }
+void kplGui3dChartController::set_min(float v) { m_content.set_min(v); }
+float kplGui3dChartController::max() const { return m_content.max(); }
+void kplGui3dChartController::set_max(float v) { m_content.set_max(v); }
 
 void kplGui3dChartController::SetChartsCount(int count) { m_content.SetChartsCount(count); }
 void kplGui3dChartController::SetCurrentChart(int id) { m_content.SetCurrentChart(id); }
@@ -134,23 +98,9 @@ void kplGui3dChartController::AddText(const std::string& strText, const Vector3&
 }
 
 void kplGui3dChartController::BuildFromJsonData(const std::string& strJsonData) {
-    ClearText();
     Document::Options options;
     options.flavour = Document::EFlavour::Classic;
-    const Document::Result doc = Document::Read(strJsonData, options);
-    m_content.Build(doc, Document::EFlavour::Classic, [this](const Color& c) { set_backgroundColor(c); });
-    if (doc.status == Document::EStatus::Accepted) {
-        update_presentation();
-        return;
-    }
-    if (doc.status == Document::EStatus::Rejected && !doc.logged)
-        kpl::Console::WriteLine("kplGui3dChart: chart document rejected: " + doc.error);
-    empty_state();
-}
-
-void kplGui3dChartController::empty_state() {
-    m_content.Empty();
-    set_backgroundColor({0, 0, 0, 0});
+    m_content.Load(strJsonData, options, "kplGui3dChart", [this](const Color& c) { set_backgroundColor(c); });
     update_presentation();
 }
 

@@ -59,7 +59,6 @@ public:
 
 private:
     void update_presentation();
-    void empty_state();
 
     std::unique_ptr<kplGui3dItem> m_baseItem;
     std::unique_ptr<kplGui3dMeshText> m_textItem;

@@ -1,6 +1,5 @@
 #include "toolkit/charts/kplGui3dChartProController.h"
 
-#include "core/Console.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -12,7 +11,6 @@
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -46,10 +44,7 @@ void kplGui3dChartProController::onAwake(engine::Component* behaviour) {
         if (m_maskObject) m_maskObject->set_layer(layer);
         if (m_container) m_container->set_layer(layer);
         if (m_textItem && m_textItem->gameObject()) m_textItem->gameObject()->set_layer(layer);
-        for (const auto& c : m_content.charts())
-            if (engine::SceneObject* m = c.mesh->gameObject()) m->set_layer(layer);
-        for (const auto& t : m_content.texts())
-            if (engine::SceneObject* l = t.text->gameObject()) l->set_layer(layer);
+        m_content.MoveToLayer(layer);
     };
     m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
 
@@ -119,19 +114,9 @@ void kplGui3dChartProController::onDestroy() {
 kplIGui3dItem* kplGui3dChartProController::item() const { return m_baseItem.get(); }
 kplIGui3dMeshText* kplGui3dChartProController::text() const { return m_textItem.get(); }
 
-kplIGui3dMeshChart* kplGui3dChartProController::meshChart() const {
-    const auto* c = m_content.current();
-    return c ? c->mesh.get() : nullptr;
-}
-
-EChartOrientation kplGui3dChartProController::eOrientation() const {
-    const auto* c = m_content.current();
-    return c ? c->eOrientation : EChartOrientation::Horizontal;
-}
-
-void kplGui3dChartProController::set_eOrientation(EChartOrientation o) {
-    if (auto* c = m_content.current()) c->eOrientation = o;
-}
+kplIGui3dMeshChart* kplGui3dChartProController::meshChart() const { return m_content.currentMesh(); }
+EChartOrientation kplGui3dChartProController::eOrientation() const { return m_content.orientation(); }
+void kplGui3dChartProController::set_eOrientation(EChartOrientation o) { m_content.set_orientation(o); }
 
 Color kplGui3dChartProController::backgroundColor() const {
     const kplIGui3dMesh* mesh = m_baseItem ? m_baseItem->mesh() : nullptr;
@@ -142,32 +127,12 @@ void kplGui3dChartProController::set_backgroundColor(const Color& c) {
     if (kplIGui3dMesh* mesh = m_baseItem ? m_baseItem->mesh() : nullptr) mesh->set_color(c);
 }
 
-float kplGui3dChartProController::scale() const {
-    const auto* c = m_content.current();
-    return c ? c->scale : 1.0f;
-}
-
-void kplGui3dChartProController::set_scale(float s) {
-    if (auto* c = m_content.current()) c->scale = std::clamp(s, 0.0f, 1.0f);
-}
-
-float kplGui3dChartProController::min() const {
-    const auto* c = m_content.current();
-    return c ? c->min : 0.0f;
-}
-
-void kplGui3dChartProController::set_min(float v) {
-    if (auto* c = m_content.current()) c->min = v;
-}
-
-float kplGui3dChartProController::max() const {
-    const auto* c = m_content.current();
-    return c ? c->max : 1.0f;
-}
-
-void kplGui3dChartProController::set_max(float v) {
-    if (auto* c = m_content.current()) c->max = v;
-}
+float kplGui3dChartProController::scale() const { return m_content.scale(); }
+void kplGui3dChartProController::set_scale(float s) { m_content.set_scale(s); }
+float kplGui3dChartProController::min() const { return m_content.min(); }
+void kplGui3dChartProController::set_min(float v) { m_content.set_min(v); }
+float kplGui3dChartProController::max() const { return m_content.max(); }
+void kplGui3dChartProController::set_max(float v) { m_content.set_max(v); }
 
 void kplGui3dChartProController::ResetManipulator() {
     m_visibleXmin = 0;
@@ -195,24 +160,10 @@ void kplGui3dChartProController::AddText(const std::string& strText, const Vecto
 }
 
 void kplGui3dChartProController::BuildFromJsonData(const std::string& strJsonData) {
-    ClearText();
     Document::Options options;
     options.flavour = Document::EFlavour::PanAndZoom;
     options.doNotBuildMixedLineAndText = m_doNotBuildMixedLineAndText;
-    const Document::Result doc = Document::Read(strJsonData, options);
-    m_content.Build(doc, Document::EFlavour::PanAndZoom, [this](const Color& c) { set_backgroundColor(c); });
-    if (doc.status == Document::EStatus::Accepted) {
-        update_presentation();
-        return;
-    }
-    if (doc.status == Document::EStatus::Rejected && !doc.logged)
-        kpl::Console::WriteLine("kplGui3dChartPro: chart document rejected: " + doc.error);
-    empty_state();
-}
-
-void kplGui3dChartProController::empty_state() {
-    m_content.Empty();
-    set_backgroundColor({0, 0, 0, 0});
+    m_content.Load(strJsonData, options, "kplGui3dChartPro", [this](const Color& c) { set_backgroundColor(c); });
     update_presentation();
 }
 

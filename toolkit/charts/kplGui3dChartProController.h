@@ -87,7 +87,6 @@ public:
 private:
     void update_presentation();
     void update_xmin_xmax(bool bDispatchEvent);
-    void empty_state();
     void on_move(const engine::Vector3& position);
     void on_transform(const engine::Vector3& scale, const engine::Quaternion& rotation,
                       const engine::Vector3& position);
