@@ -3,13 +3,12 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "toolkit/charts/kplGui3dBarGraphLayout.h"
 #include "toolkit/charts/kplGui3dMeshBarGraph.h"
 #include "toolkit/classic/kplGui3dClassicParts.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
-
-#include <cmath>
 
 using engine::Vector3;
 
@@ -21,16 +20,8 @@ void kplGui3dBarGraphController::onAwake(engine::Component* behaviour) {
     if (!obj) return;
     m_baseItem = kplGui3dClassicParts::CreateItem(*obj, this);
     if (kplIGui3dMesh* mesh = m_baseItem->mesh()) mesh->set_isEmpty(true);
-    m_baseItem->onScreenChangedCallback() += [this](float, float) {
-        if (!m_textItem || !m_baseItem) return;
-        m_textItem->set_containerSize(m_baseItem->size());
-        m_textItem->Update();
-    };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        if (m_barGraphItem) kplGui3dClassicParts::MoveToLayer(m_barGraphItem->gameObject(), o->layer());
-        if (m_textItem) kplGui3dClassicParts::MoveToLayer(m_textItem->gameObject(), o->layer());
-    };
+    kplGui3dBarGraphLayout::Follow(
+        *m_baseItem, [this] { return m_textItem.get(); }, [this] { return m_barGraphItem.get(); });
     m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
 
     m_textItem = kplGui3dClassicParts::CreateText(*obj, -0.01f);
@@ -64,11 +55,7 @@ void kplGui3dBarGraphController::set_value(float value) {
 }
 
 float kplGui3dBarGraphController::Position(float value, float min, float max) {
-    if (min == max) return 0;
-    const float p = (value - min) / (max - min);
-    if (std::isnan(p)) return 0;
-    if (std::isinf(p)) return p > 0 ? 1.0f : 0.0f;
-    return p;
+    return kplGui3dBarGraphLayout::Position(value, min, max);
 }
 
 void kplGui3dBarGraphController::update_value() {
@@ -77,16 +64,7 @@ void kplGui3dBarGraphController::update_value() {
 
 void kplGui3dBarGraphController::update_presentation() {
     if (!m_baseItem || !m_textItem || !m_barGraphItem) return;
-    const Vector3 size = m_baseItem->size();
-    m_textItem->set_containerSize(size);
-    if (m_barGraphItem->eMode() == EBarGraphVisual::Circle) {
-        m_textItem->set_anchor(engine::TextAnchor::LowerCenter);
-        m_textItem->set_fontSize(kplGui3dSystem::fontSize() * (size.x * 2));
-    } else {
-        m_textItem->set_anchor(engine::TextAnchor::MiddleLeft);
-    }
-    m_textItem->Update();
-    m_barGraphItem->set_size(size);
-    m_barGraphItem->Update();
+    kplGui3dBarGraphLayout::Layout(*m_textItem, *m_barGraphItem, m_baseItem->size(), engine::TextAnchor::LowerCenter,
+                                   false);
     update_value();
 }

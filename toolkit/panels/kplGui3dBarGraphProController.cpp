@@ -3,16 +3,13 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "engine/render/Mesh.h"
+#include "toolkit/charts/kplGui3dBarGraphLayout.h"
 #include "toolkit/charts/kplGui3dMeshBarGraph.h"
-#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
-#include "toolkit/core/kplMathUtility.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
-#include <cmath>
 #include <exception>
 
 using engine::Vector3;
@@ -27,17 +24,8 @@ void kplGui3dBarGraphProController::onAwake(engine::Component* behaviour) {
 
     m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this, {});
     if (kplIGui3dMesh* mesh = m_baseItem->mesh()) mesh->set_isEmpty(true);
-    // a screen change refreshes only the text; the bars stay as they are
-    m_baseItem->onScreenChangedCallback() += [this](float, float) {
-        if (!m_textItem || !m_baseItem) return;
-        m_textItem->set_containerSize(m_baseItem->size());
-        m_textItem->Update();
-    };
-    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
-        if (!o) return;
-        if (m_barGraphItem) kplGui3dPanelParts::MoveToLayer(m_barGraphItem->gameObject(), o->layer());
-        if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), o->layer());
-    };
+    kplGui3dBarGraphLayout::Follow(
+        *m_baseItem, [this] { return m_textItem.get(); }, [this] { return m_barGraphItem.get(); });
     m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { update_presentation(); };
     m_baseItem->onTransparencyCallback() += [this](float t) {
         if (m_barGraphItem) m_barGraphItem->set_transparency(t);
@@ -85,11 +73,7 @@ void kplGui3dBarGraphProController::set_value(float value) {
 }
 
 float kplGui3dBarGraphProController::Position(float value, float min, float max) {
-    if (min == max) return 0;
-    const float p = kplMathUtility::NormalizedValueInRange(value, min, max);
-    if (std::isnan(p)) return 0;
-    if (std::isinf(p)) return p > 0 ? 1.0f : 0.0f;
-    return p;
+    return kplGui3dBarGraphLayout::Position(value, min, max);
 }
 
 void kplGui3dBarGraphProController::update_value() {
@@ -103,24 +87,7 @@ void kplGui3dBarGraphProController::update_value() {
 
 void kplGui3dBarGraphProController::update_presentation() {
     if (!m_baseItem || !m_textItem || !m_barGraphItem) return;
-    const Vector3 size = m_baseItem->size();
-    m_textItem->set_containerSize(size);
-    m_barGraphItem->set_size(size);
-    m_barGraphItem->Update();
-
-    const auto mesh = m_barGraphItem->mesh();
-    const Vector3 centre = mesh ? mesh->bounds().center() : Vector3{0, 0, 0};
-    engine::Transform* bars = m_barGraphItem->transform();
-    const float z = bars ? bars->localPosition().z : 0.0f;
-
-    if (m_barGraphItem->eMode() == EBarGraphVisual::Circle) {
-        m_textItem->set_anchor(engine::TextAnchor::MiddleCenter);
-        m_textItem->set_fontSize(kplGui3dSystem::fontSize() * 2 * size.x);
-    } else {
-        m_textItem->set_anchor(engine::TextAnchor::MiddleLeft);
-    }
-    m_textItem->Update();
-
-    if (bars) bars->set_localPosition({size.x * 0.5f - centre.x, -size.y * 0.5f - centre.y, z});
+    kplGui3dBarGraphLayout::Layout(*m_textItem, *m_barGraphItem, m_baseItem->size(), engine::TextAnchor::MiddleCenter,
+                                   true);
     update_value();
 }
