@@ -12,6 +12,7 @@
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dTimeParts.h"
+#include "toolkit/time/kplGui3dTimeShell.h"
 
 #include <string>
 
@@ -26,18 +27,10 @@ void kplGui3dDaysProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this,
-                                                {.label = &m_textItem,
-                                                 .layout = [this] { update_presentation(); },
-                                                 .layer = [this](int layer) { move_to_layer(layer); },
-                                                 .transparency = [this](float t) { set_transparency(t); }});
+    m_baseItem = kplGui3dTimeShell::Create(
+        *obj, this, m_textItem, [this] { update_presentation(); }, [this](int layer) { move_to_layer(layer); },
+        [this](float t) { set_transparency(t); }, kplGui3dTimeShell::EBackground::Panel);
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) {
-        mesh->set_color(skin->backgroundColor());
-        mesh->set_texture(skin->backgroundTexture());
-    }
-
-    m_textItem = kplGui3dPanelParts::CreateLabel(*obj, "", -0.001f);
 
     // Monday first: entry (i + 1) mod 7 of the Sunday-first names is day i.
     const std::array<std::string, 7> names = kpl::Stage::Gui::System::GetShortDays();
@@ -134,46 +127,15 @@ void kplGui3dDaysProController::on_day(int i) {
 }
 
 void kplGui3dDaysProController::DayLook(kplIGui3dButtonProController* button, EGfxState state) {
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    kplIGui3dItem* item = button ? button->item() : nullptr;
-    kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
-    kplIGui3dMeshText* label = button ? button->text() : nullptr;
-    if (!skin || !mesh || !label) return;
-    switch (state) {
-    case EGfxState::Selected:
-        mesh->set_isTrasparent(false);
-        mesh->set_color(skin->backgroundSelectedColor());
-        label->set_color(skin->textSelectedColor());
-        break;
-    case EGfxState::NotSelected:
-        mesh->set_isTrasparent(true);
-        mesh->set_color(skin->backgroundColor());
-        label->set_color(skin->textColor());
-        break;
-    case EGfxState::LongDown:
-        mesh->set_color(skin->backgroundColor() * 0.5f);
-        label->set_color(skin->textColor() * 0.5f);
-        break;
-    case EGfxState::Disable:
-        mesh->set_color(skin->backgroundDisabledColor());
-        label->set_color(skin->textDisabledColor());
-        break;
-    default: return; // not a look
-    }
-    label->Update();
+    kplGui3dTimeShell::DayLook(button, state);
 }
 
 void kplGui3dDaysProController::update_presentation() {
     if (!m_baseItem) return;
     const Vector3 size = m_baseItem->size();
-    if (m_textItem) {
-        m_textItem->set_containerSize(size);
-        m_textItem->Update();
-    }
+    const float z = kplGui3dTimeShell::LayOutLabel(m_textItem.get(), size);
     const float w = size.x / 7;
-    const float r = size.y > 0 ? w / size.y : 1.0f;
-    const Vector3 scale = r >= 1 ? Vector3{r > 0 ? 1 / r : 1, 1, 1} : Vector3{1, r, 1};
-    const float z = m_textItem && m_textItem->transform() ? m_textItem->transform()->localPosition().z : -0.001f;
+    const Vector3 scale = kplGui3dTimeShell::CellScale(w, size.y);
     for (std::size_t i = 0; i < m_days.size(); ++i) {
         kplIGui3dButtonProController* day = m_days[i].get();
         kplIGui3dItem* item = day ? day->item() : nullptr;

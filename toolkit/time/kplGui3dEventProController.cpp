@@ -10,8 +10,7 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dTimeParts.h"
-
-#include <algorithm>
+#include "toolkit/time/kplGui3dTimeShell.h"
 
 using engine::Vector3;
 
@@ -40,45 +39,22 @@ void kplGui3dEventProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this,
-                                                {.label = &m_textItem,
-                                                 .layout = [this] { update_presentation(); },
-                                                 .layer = [this](int layer) { move_to_layer(layer); },
-                                                 .transparency = [this](float t) { set_transparency(t); }});
+    m_baseItem = kplGui3dTimeShell::Create(
+        *obj, this, m_textItem, [this] { update_presentation(); }, [this](int layer) { move_to_layer(layer); },
+        [this](float t) { set_transparency(t); }, kplGui3dTimeShell::EBackground::Panel);
     m_connections.push_back(m_baseItem->onActiveCallback().Connect([this](kplIGui3dItem*) { restart_entry(); }));
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) {
-        mesh->set_color(skin->backgroundColor());
-        mesh->set_texture(skin->backgroundTexture());
-    }
 
-    m_textItem = kplGui3dPanelParts::CreateLabel(*obj, "", -0.001f);
-
-    m_titleBar = kpl::Stage::Gui::System::CreateTitleBarRef();
-    if (kplIGui3dTitleBarProController* bar = m_titleBar.get(); bar && bar->item()) {
-        bar->set_label("EVENT");
-        kplGui3dTimeParts::Adopt(*bar->item(), *obj, "_titleBar", -0.001f);
-        if (kplIGui3dMesh* mesh = bar->item()->mesh()) {
-            mesh->set_color(engine::Color::black());
-            mesh->set_texture(nullptr);
-        }
-        if (kplIGui3dButtonProController* back = bar->buttonLeft()) {
-            kplGui3dTimeParts::ShowIcon(*back, "arrow_left");
-            back->onGfxStateCallback() += &kplGui3dTimeParts::ArrowLook;
-            m_connections.push_back(back->onClickedCallback().Connect([this](kplIGui3dButtonProController*) {
-                if (!m_onBackCallback.Empty()) m_onBackCallback(this);
-            }));
-            back->Draw();
-        }
-        if (kplIGui3dButtonProController* remove = bar->buttonRight()) {
-            kplGui3dTimeParts::ShowIcon(*remove, "delete");
-            remove->onGfxStateCallback() += &kplGui3dTimeParts::DeleteLook;
-            m_connections.push_back(remove->onClickedCallback().Connect([this](kplIGui3dButtonProController*) {
-                if (!m_onDeleteCallback.Empty()) m_onDeleteCallback(this);
-            }));
-            remove->Draw();
-        }
-    }
+    m_titleBar = kplGui3dTimeShell::CreateTitleBar(*obj, "EVENT",
+                                                   {"arrow_left", &kplGui3dTimeParts::ArrowLook,
+                                                    [this] {
+                                                        if (!m_onBackCallback.Empty()) m_onBackCallback(this);
+                                                    }},
+                                                   {"delete", &kplGui3dTimeParts::DeleteLook,
+                                                    [this] {
+                                                        if (!m_onDeleteCallback.Empty()) m_onDeleteCallback(this);
+                                                    }},
+                                                   m_connections);
 
     m_days = kpl::Stage::Gui::System::CreateDaysRef();
     if (kplIGui3dDaysProController* days = m_days.get(); days && days->item()) {
@@ -107,8 +83,8 @@ void kplGui3dEventProController::onAwake(engine::Component* behaviour) {
         if (kplIGui3dMesh* mesh = pad->item()->mesh()) mesh->set_isTrasparent(true);
     }
 
-    m_editRichTextColor = kplGui3dTimeParts::EditColor();
-    m_currentIndexNumber = 1;
+    m_entry.color = kplGui3dTimeParts::EditColor();
+    m_entry.position = 1;
     draw_time();
     SetNowDateTime();
 }
@@ -136,15 +112,11 @@ void kplGui3dEventProController::set_maskDays(int maskDays) {
 }
 
 void kplGui3dEventProController::set_hours(std::uint8_t hours) {
-    if (hours == m_hours) return;
-    m_hours = std::min<std::uint8_t>(hours, 23);
-    restart_entry();
+    if (m_entry.SetHours(hours, 23)) restart_entry();
 }
 
 void kplGui3dEventProController::set_minutes(std::uint8_t minutes) {
-    if (minutes == m_minutes) return;
-    m_minutes = std::min<std::uint8_t>(minutes, 59);
-    restart_entry();
+    if (m_entry.SetMinutes(minutes)) restart_entry();
 }
 
 void kplGui3dEventProController::SetNowDateTime() { SetDateTime(kplGui3dTimeParts::Now()); }
@@ -157,17 +129,17 @@ void kplGui3dEventProController::SetDateTime(const platform::DateTime& date) {
 
 void kplGui3dEventProController::on_number(kplIGui3dNumericPadProController* pad) {
     if (!pad) return;
-    if (kplGui3dTimeParts::EnterDigit(pad->lastNumber(), m_currentIndexNumber, m_hours, m_minutes, {})) draw_time();
+    if (m_entry.Type(pad->lastNumber(), {})) draw_time();
 }
 
 void kplGui3dEventProController::restart_entry() {
-    m_currentIndexNumber = 1;
+    m_entry.position = 1;
     draw_time();
 }
 
 void kplGui3dEventProController::draw_time() {
     if (!m_time) return;
-    m_time->set_text(kplGui3dTimeParts::HighlightedTime(m_hours, m_minutes, m_currentIndexNumber, m_editRichTextColor));
+    m_time->set_text(m_entry.Text());
     m_time->Update();
 }
 
@@ -175,11 +147,7 @@ void kplGui3dEventProController::update_presentation() {
     if (!m_baseItem) return;
     const Vector3 size = m_baseItem->size();
     const float w = size.x, h = size.y, d = size.z, t = m_titleBarSizeY;
-    const float z = m_textItem && m_textItem->transform() ? m_textItem->transform()->localPosition().z : -0.001f;
-    if (m_textItem) {
-        m_textItem->set_containerSize(size);
-        m_textItem->Update();
-    }
+    const float z = kplGui3dTimeShell::LayOutLabel(m_textItem.get(), size);
     if (kplIGui3dItem* bar = m_titleBar ? m_titleBar->item() : nullptr) {
         bar->set_size({w, t, d});
         bar->transform()->set_localPosition({0, 0, z});

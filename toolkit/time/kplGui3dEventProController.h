@@ -22,6 +22,7 @@
 #include "toolkit/core/kplIGui3dEventProController.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
+#include "toolkit/time/kplGui3dTimeShell.h"
 #include "toolkit/time/kplIGui3dDaysProController.h"
 
 #include <memory>
@@ -57,9 +58,9 @@ public:
     kplIGui3dNumericPadProController* numericPad() const override { return m_numericPad.get(); }
     int maskDays() const override;
     void set_maskDays(int maskDays) override;
-    std::uint8_t hours() const override { return m_hours; }
+    std::uint8_t hours() const override { return m_entry.hours; }
     void set_hours(std::uint8_t hours) override;
-    std::uint8_t minutes() const override { return m_minutes; }
+    std::uint8_t minutes() const override { return m_entry.minutes; }
     void set_minutes(std::uint8_t minutes) override;
     void SetNowDateTime() override;
     void SetDateTime(const platform::DateTime& date) override;
@@ -72,7 +73,7 @@ public:
     kplIGui3dMeshText* timeLabel() const;
     kplIGui3dMeshText* timeText() const;
     // The edit position: 1 and 2 the hour digits, 3 and 4 the minute digits.
-    int editPosition() const { return m_currentIndexNumber; }
+    int editPosition() const { return m_entry.position; }
 
 private:
     void update_presentation();
@@ -90,12 +91,9 @@ private:
     kplControllerRef<kplIGui3dNumericPadProController> m_numericPad;
     std::unique_ptr<kplGui3dMeshText> m_timeLabel;
     std::unique_ptr<kplGui3dMeshText> m_time;
-    std::string m_editRichTextColor = "#FFFFFFFF";
-    std::uint8_t m_hours = 0;
-    std::uint8_t m_minutes = 0;
+    kplGui3dTimeShell::Entry m_entry;
     kplGui3dEventProControllerEvent m_onBackCallback;
     kplGui3dEventProControllerEvent m_onDeleteCallback;
     float m_titleBarSizeY = 0;
-    int m_currentIndexNumber = 1;
     std::vector<kpl::ScopedConnection> m_connections;
 };

@@ -10,6 +10,7 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dTimeParts.h"
+#include "toolkit/time/kplGui3dTimeShell.h"
 
 #include <algorithm>
 
@@ -25,20 +26,11 @@ void kplGui3dTimePickerProController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
 
-    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this,
-                                                {.label = &m_textItem,
-                                                 .layout = [this] { update_presentation(); },
-                                                 .layer = [this](int layer) { move_to_layer(layer); },
-                                                 .transparency = [this](float t) { set_transparency(t); }});
+    m_baseItem = kplGui3dTimeShell::Create(
+        *obj, this, m_textItem, [this] { update_presentation(); }, [this](int layer) { move_to_layer(layer); },
+        [this](float t) { set_transparency(t); }, kplGui3dTimeShell::EBackground::Tav);
     m_connections.push_back(m_baseItem->onActiveCallback().Connect([this](kplIGui3dItem*) { restart_entry(); }));
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) {
-        mesh->set_texture(skin->tavBackgroundTexture());
-        mesh->set_color(skin->tavBackgroundColorB());
-        mesh->Update();
-    }
-
-    m_textItem = kplGui3dPanelParts::CreateLabel(*obj, "", -0.001f);
 
     m_time = kpl::Stage::Gui::System::CreateTextRef();
     if (kplIGui3dTextProController* time = m_time.get(); time && time->item()) {
@@ -99,8 +91,8 @@ void kplGui3dTimePickerProController::onAwake(engine::Component* behaviour) {
         }
     }
 
-    m_editRichTextColor = kplGui3dTimeParts::EditColor();
-    m_currentIndexNumber = 1;
+    m_entry.color = kplGui3dTimeParts::EditColor();
+    m_entry.position = 1;
     draw_time();
     SetNowDateTime();
 }
@@ -115,15 +107,11 @@ kplIGui3dItem* kplGui3dTimePickerProController::item() const { return m_baseItem
 kplIGui3dMeshText* kplGui3dTimePickerProController::text() const { return m_textItem.get(); }
 
 void kplGui3dTimePickerProController::set_hours(std::uint8_t hours) {
-    if (hours == m_hours) return;
-    m_hours = std::min<std::uint8_t>(hours, m_useDayTime ? 23 : 99);
-    restart_entry();
+    if (m_entry.SetHours(hours, static_cast<std::uint8_t>(m_useDayTime ? 23 : 99))) restart_entry();
 }
 
 void kplGui3dTimePickerProController::set_minutes(std::uint8_t minutes) {
-    if (minutes == m_minutes) return;
-    m_minutes = std::min<std::uint8_t>(minutes, 59);
-    restart_entry();
+    if (m_entry.SetMinutes(minutes)) restart_entry();
 }
 
 void kplGui3dTimePickerProController::SetNowDateTime() { SetDateTime(kplGui3dTimeParts::Now()); }
@@ -154,11 +142,11 @@ void kplGui3dTimePickerProController::on_number(kplIGui3dNumericPadProController
     const kplGui3dTimeParts::DigitRules rules{.hoursMax = m_useDayTime ? 23 : 99,
                                               .firstHourDigitMax = m_useDayTime ? 3 : 9,
                                               .secondHourDigitMaxAfterTwo = m_useDayTime ? 3 : 9};
-    if (kplGui3dTimeParts::EnterDigit(pad->lastNumber(), m_currentIndexNumber, m_hours, m_minutes, rules)) draw_time();
+    if (m_entry.Type(pad->lastNumber(), rules)) draw_time();
 }
 
 void kplGui3dTimePickerProController::restart_entry() {
-    m_currentIndexNumber = 1;
+    m_entry.position = 1;
     draw_time();
 }
 
@@ -166,7 +154,7 @@ void kplGui3dTimePickerProController::draw_time() {
     kplIGui3dTextProController* time = m_time.get();
     kplIGui3dMeshText* text = time ? time->text() : nullptr;
     if (!text) return;
-    text->set_text(kplGui3dTimeParts::HighlightedTime(m_hours, m_minutes, m_currentIndexNumber, m_editRichTextColor));
+    text->set_text(m_entry.Text());
     text->Update();
 }
 
@@ -178,10 +166,7 @@ void kplGui3dTimePickerProController::update_presentation() {
         mesh->set_textureSize({1, r > 0 ? h / r : 1});
         mesh->Update();
     }
-    if (m_textItem) {
-        m_textItem->set_containerSize(size);
-        m_textItem->Update();
-    }
+    kplGui3dTimeShell::LayOutLabel(m_textItem.get(), size);
     kplIGui3dItem* days = m_days ? m_days->item() : nullptr;
     if (days) days->set_size({w, 2 * r, 0});
     const float daysHeight = days && days->isActive() ? days->size().y : 0.0f;

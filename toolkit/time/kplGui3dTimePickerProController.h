@@ -24,6 +24,7 @@
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
+#include "toolkit/time/kplGui3dTimeShell.h"
 #include "toolkit/time/kplIGui3dDaysProController.h"
 #include "toolkit/time/kplIGui3dTimePickerProController.h"
 
@@ -58,9 +59,9 @@ public:
     void Update() override { update_presentation(); }
 
     kplIGui3dNumericPadProController* numericPad() const override { return m_numericPad.get(); }
-    std::uint8_t hours() const override { return m_hours; }
+    std::uint8_t hours() const override { return m_entry.hours; }
     void set_hours(std::uint8_t hours) override;
-    std::uint8_t minutes() const override { return m_minutes; }
+    std::uint8_t minutes() const override { return m_entry.minutes; }
     void set_minutes(std::uint8_t minutes) override;
     void SetNowDateTime() override;
     void SetDateTime(const platform::DateTime& date) override;
@@ -80,7 +81,7 @@ public:
     kplIGui3dTextProController* timeField() const { return m_time.get(); }
     kplIGui3dDaysProController* days() const { return m_days.get(); }
     // The edit position: 1 and 2 the hour digits, 3 and 4 the minute digits.
-    int editPosition() const { return m_currentIndexNumber; }
+    int editPosition() const { return m_entry.position; }
 
 private:
     void update_presentation();
@@ -99,16 +100,13 @@ private:
     kplControllerRef<kplIGui3dNumericPadProController> m_numericPad;
     kplControllerRef<kplIGui3dTextProController> m_time;
     kplControllerRef<kplIGui3dDaysProController> m_days;
-    std::string m_editRichTextColor = "#FFFFFFFF";
+    kplGui3dTimeShell::Entry m_entry;
     bool m_useDayTime = true;
     bool m_useDaysSelector = false;
-    std::uint8_t m_hours = 0;
-    std::uint8_t m_minutes = 0;
     int m_daysMask = 0;
     kplGui3dTimePickerProControllerEvent m_onBackCallback;
     kplGui3dTimePickerProControllerEvent m_onDeleteCallback;
     kplGui3dTimePickerProControllerEvent m_onDaysMaskChangeCallback;
     float m_titleBarSizeY = 0;
-    int m_currentIndexNumber = 1;
     std::vector<kpl::ScopedConnection> m_connections;
 };

@@ -11,6 +11,7 @@
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dTimeParts.h"
+#include "toolkit/time/kplGui3dTimeShell.h"
 
 #include <exception>
 
@@ -54,42 +55,14 @@ void kplGui3dYearCalendarProController::onAwake(engine::Component* behaviour) {
     m_dateTime = MonthStart(now);
     m_dateTimeSelected = now.Date();
 
-    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this,
-                                                {.label = &m_textItem,
-                                                 .layout = [this] { update_presentation(); },
-                                                 .layer = [this](int layer) { move_to_layer(layer); },
-                                                 .transparency = [this](float t) { set_transparency(t); }});
+    m_baseItem = kplGui3dTimeShell::Create(
+        *obj, this, m_textItem, [this] { update_presentation(); }, [this](int layer) { move_to_layer(layer); },
+        [this](float t) { set_transparency(t); }, kplGui3dTimeShell::EBackground::Panel);
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) {
-        mesh->set_color(skin->backgroundColor());
-        mesh->set_texture(skin->backgroundTexture());
-    }
 
-    m_textItem = kplGui3dPanelParts::CreateLabel(*obj, "", -0.001f);
-
-    m_titleBar = kpl::Stage::Gui::System::CreateTitleBarRef();
-    if (kplIGui3dTitleBarProController* bar = m_titleBar.get(); bar && bar->item()) {
-        bar->set_label("");
-        kplGui3dTimeParts::Adopt(*bar->item(), *obj, "_titleBar", -0.001f);
-        if (kplIGui3dMesh* mesh = bar->item()->mesh()) {
-            mesh->set_color(engine::Color::black());
-            mesh->set_texture(nullptr);
-        }
-        if (kplIGui3dButtonProController* previous = bar->buttonLeft()) {
-            kplGui3dTimeParts::ShowIcon(*previous, "arrow_left");
-            previous->onGfxStateCallback() += &kplGui3dTimeParts::ArrowLook;
-            m_connections.push_back(
-                previous->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { remove_month(); }));
-            previous->Draw();
-        }
-        if (kplIGui3dButtonProController* next = bar->buttonRight()) {
-            kplGui3dTimeParts::ShowIcon(*next, "arrow_right");
-            next->onGfxStateCallback() += &kplGui3dTimeParts::ArrowLook;
-            m_connections.push_back(
-                next->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { add_month(); }));
-            next->Draw();
-        }
-    }
+    m_titleBar = kplGui3dTimeShell::CreateTitleBar(
+        *obj, "", {"arrow_left", &kplGui3dTimeParts::ArrowLook, [this] { remove_month(); }},
+        {"arrow_right", &kplGui3dTimeParts::ArrowLook, [this] { add_month(); }}, m_connections);
 
     // The header row, Monday first: entry (j + 1) mod 7 of the Sunday-first names.
     const std::array<std::string, 7> names = kpl::Stage::Gui::System::GetShortDays();
@@ -269,34 +242,7 @@ void kplGui3dYearCalendarProController::onGfxToday(kplIGui3dButtonProController*
 
 void kplGui3dYearCalendarProController::day_look(kplIGui3dButtonProController* button, EGfxState state, bool today,
                                                  std::optional<engine::FontStyle> style) {
-    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    kplIGui3dItem* item = button ? button->item() : nullptr;
-    kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
-    kplIGui3dMeshText* label = button ? button->text() : nullptr;
-    if (!skin || !mesh || !label) return;
-    if (style) label->set_fontStyle(*style);
-    switch (state) {
-    case EGfxState::Selected:
-        mesh->set_isTrasparent(false);
-        mesh->set_color(skin->backgroundSelectedColor());
-        label->set_color(today ? skin->alertColor() : skin->textSelectedColor());
-        break;
-    case EGfxState::NotSelected:
-        mesh->set_isTrasparent(true);
-        mesh->set_color(skin->backgroundColor());
-        label->set_color(today ? skin->alertColor() : skin->textColor());
-        break;
-    case EGfxState::LongDown:
-        mesh->set_color(skin->backgroundColor() * 0.5f);
-        label->set_color(skin->textColor() * 0.5f);
-        break;
-    case EGfxState::Disable:
-        mesh->set_color(skin->backgroundDisabledColor());
-        label->set_color(skin->textDisabledColor());
-        break;
-    default: return; // not a look
-    }
-    label->Update();
+    kplGui3dTimeShell::DayLook(button, state, today, style);
 }
 
 // ---- layout
@@ -306,14 +252,9 @@ void kplGui3dYearCalendarProController::update_presentation() {
     const Vector3 size = m_baseItem->size();
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     const float t = skin ? skin->titelBarHeight() : 0.0f;
-    const float z = m_textItem && m_textItem->transform() ? m_textItem->transform()->localPosition().z : -0.001f;
-    if (m_textItem) {
-        m_textItem->set_containerSize(size);
-        m_textItem->Update();
-    }
+    const float z = kplGui3dTimeShell::LayOutLabel(m_textItem.get(), size);
     const float w = size.x / 7, h = (size.y - t) / 7;
-    const float a = h > 0 ? w / h : 1.0f;
-    const Vector3 scale = (a >= 1 ? Vector3{a > 0 ? 1 / a : 1, 1, 1} : Vector3{1, a, 1}) * 0.9f;
+    const Vector3 scale = kplGui3dTimeShell::CellScale(w, h) * 0.9f;
     const float rowOffset = m_bottomTitleBar ? 0.0f : -t;
     for (int i = 0; i < static_cast<int>(m_daysPerMonth.size()); ++i) {
         kplIGui3dButtonProController* c = cell(i);
