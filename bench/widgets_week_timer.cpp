@@ -15,10 +15,10 @@
 #include "tests/widgets/StandInImage.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "toolkit/time/kplGui3dTimeControls.h"
+#include "widgets/events/kplIGui3dTavEventSummaryProController.h"
 #include "widgets/rows/kplGui3dTavRowPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/timers/kplIGui3dTavTimerProController.h"
-#include "widgets/events/kplIGui3dTavEventSummaryProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
 
 #include <chrono>
@@ -55,8 +55,7 @@ void BM_FillWeekTimer(benchmark::State& state) {
     // the day handler of the controllers: a line per event with its record and copy
     kpl::ScopedConnection day = panel->onDayCallback().Connect([panel](kplIGui3dTavTimerProController*) {
         for (int i = 0; i < kCount; ++i) {
-            kplIGui3dTavEventSummaryProController* line =
-                panel->AddEvent(0x81, i / 60 % 24, i % 60, 0, false);
+            kplIGui3dTavEventSummaryProController* line = panel->AddEvent(0x81, i / 60 % 24, i % 60, 0, false);
             panel->SetEventUserData(line, i);
             kplIGui3dTavRowSliderProController* copy = vnFactory::CreateSlider("Dimmer").get();
             copy->baseItemRow()->set_label("Dimmer");

@@ -26,8 +26,7 @@ kplControllerRef<kplIGui3dTavTimerProController> vnFactoryCreators::CreateTimer(
     return w;
 }
 
-kplControllerRef<kplIGui3dTavEventSummaryProController>
-vnFactoryCreators::CreateEventSummary(const std::string& name) {
+kplControllerRef<kplIGui3dTavEventSummaryProController> vnFactoryCreators::CreateEventSummary(const std::string& name) {
     auto w = F::New<kplGui3dTavEventSummaryPro>("CreateEventSummary");
     F::Finish(*w.get(), F::FullWidthRow(), F::kUnaligned, false, name);
     return w;

@@ -174,8 +174,8 @@ void kplGui3dTavEventSummaryProController::onAwake(engine::Component* behaviour)
             mesh->set_color({0, 0, 0, 0});
         }
         modes->Update();
-        m_connections.push_back(modes->onSelectionChangedCallback().Connect(
-            [this](kplIGui3dDropDownProController*) { on_mode_change(); }));
+        m_connections.push_back(
+            modes->onSelectionChangedCallback().Connect([this](kplIGui3dDropDownProController*) { on_mode_change(); }));
         modes->item()->set_isActive(m_isModeEnable);
     }
 
@@ -314,9 +314,12 @@ void kplGui3dTavEventSummaryProController::update_gfx_days() {
     for (std::size_t i = 0; i < m_daysNames.size();) {
         std::size_t n = 1;
         const auto c = static_cast<unsigned char>(m_daysNames[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
         letters.push_back(m_daysNames.substr(i, n));
         i += n;
     }
@@ -324,8 +327,10 @@ void kplGui3dTavEventSummaryProController::update_gfx_days() {
     std::string text;
     for (int i = 0; i < 7; ++i) {
         const std::string& letter = letters[static_cast<std::size_t>(i)];
-        if (m_maskDays & (1u << i)) text += "<color=" + m_editRichTextColor + ">" + letter + "</color> ";
-        else text += letter + " ";
+        if (m_maskDays & (1u << i))
+            text += "<color=" + m_editRichTextColor + ">" + letter + "</color> ";
+        else
+            text += letter + " ";
     }
     m_textDays->set_text(text);
     m_textDays->Update();
@@ -434,11 +439,10 @@ void kplGui3dTavEventSummaryProController::move_to_layer(int layer) {
 void kplGui3dTavEventSummaryProController::set_transparency(float t) {
     if (m_textDays) m_textDays->set_transparency(t);
     if (m_lines) m_lines->set_transparency(t);
-    for (kplIGui3dBaseController* part :
-         {embedded(), static_cast<kplIGui3dBaseController*>(m_lineBorder.get()),
-          static_cast<kplIGui3dBaseController*>(m_modeSelector.get()),
-          static_cast<kplIGui3dBaseController*>(m_itemDisable.get()),
-          static_cast<kplIGui3dBaseController*>(m_component.get())})
+    for (kplIGui3dBaseController* part : {embedded(), static_cast<kplIGui3dBaseController*>(m_lineBorder.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_modeSelector.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_itemDisable.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_component.get())})
         if (part && part->item()) part->item()->set_transparency(t);
 }
 
@@ -496,7 +500,7 @@ void kplGui3dTavEventSummaryProController::AddComponent(kplIGui3dTavRowRemoteSce
     embed(kplGui3dTavEmbeddedRows::Of(c));
 }
 void kplGui3dTavEventSummaryProController::AddComponent(kplIGui3dTavRowRGBProController* c,
-                                                       const std::vector<engine::Color32>&, const std::string& title) {
+                                                        const std::vector<engine::Color32>&, const std::string& title) {
     Log("Create RGB Timer row");
     m_popUpTitle = title;
     embed(kplGui3dTavEmbeddedRows::Of(c));
@@ -540,9 +544,8 @@ void kplGui3dTavEventSummaryProController::open_editor() {
     kplIGui3dButtonProController* overlay = m_editButton.get();
     if (!overlay) return;
     const int layer = m_component && m_component->item() ? m_component->item()->layer() : overlay->item()->layer();
-    m_editCopy = m_embedded->makeEditor(name, layer, [this, valueText = m_embedded->valueText] {
-        m_actualValue = valueText();
-    });
+    m_editCopy =
+        m_embedded->makeEditor(name, layer, [this, valueText = m_embedded->valueText] { m_actualValue = valueText(); });
     if (!m_editCopy || !m_editCopy->item()) {
         Log("event line: the editor of the " + m_embedded->kind + " row cannot open");
         CloseEditMode();

@@ -110,8 +110,8 @@ void kplGui3dTavTimerProController::onAwake(engine::Component* behaviour) {
         if (kplIGui3dButtonProController* back = bar->buttonLeft()) {
             kplGui3dTimeParts::ShowIcon(*back, "arrow_left");
             back->onGfxStateCallback() += &kplGui3dTimeParts::ArrowLook;
-            m_connections.push_back(back->onClickedCallback().Connect(
-                [this](kplIGui3dButtonProController*) { raise(m_onBackCallback); }));
+            m_connections.push_back(
+                back->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { raise(m_onBackCallback); }));
             back->Draw();
         }
         if (kplIGui3dButtonProController* add = bar->buttonRight()) {
@@ -228,9 +228,7 @@ void kplGui3dTavTimerProController::onDestroy() {
 
 kplIGui3dItem* kplGui3dTavTimerProController::item() const { return m_baseItem.get(); }
 kplIGui3dMeshText* kplGui3dTavTimerProController::text() const { return m_textItem.get(); }
-kplIGui3dEventProController* kplGui3dTavTimerProController::eventController() const {
-    return m_eventController.get();
-}
+kplIGui3dEventProController* kplGui3dTavTimerProController::eventController() const { return m_eventController.get(); }
 std::vector<kplIGui3dTavEventSummaryProController*> kplGui3dTavTimerProController::lines() const { return m_lines; }
 
 void kplGui3dTavTimerProController::Update() {
@@ -390,16 +388,15 @@ void kplGui3dTavTimerProController::DispatchEvents() {
 
 // ---- lines
 
-kplIGui3dTavEventSummaryProController* kplGui3dTavTimerProController::AddEvent(std::uint8_t days, int hours,
-                                                                              int minutes, std::uint8_t mode,
-                                                                              bool disabled) {
+kplIGui3dTavEventSummaryProController*
+kplGui3dTavTimerProController::AddEvent(std::uint8_t days, int hours, int minutes, std::uint8_t mode, bool disabled) {
     return make_line(m_eventController, days, hours, minutes, mode, disabled);
 }
 
 kplIGui3dTavEventSummaryProController* kplGui3dTavTimerProController::make_line(const EditorRef& editor,
-                                                                               std::uint8_t days, int hours,
-                                                                               int minutes, std::uint8_t mode,
-                                                                               bool disabled) {
+                                                                                std::uint8_t days, int hours,
+                                                                                int minutes, std::uint8_t mode,
+                                                                                bool disabled) {
     kplIGui3dListProController* list = m_list.get();
     if (!list || !list->item()) return nullptr;
     kplControllerRef<kplIGui3dTavEventSummaryProController> created;
@@ -413,9 +410,8 @@ kplIGui3dTavEventSummaryProController* kplGui3dTavTimerProController::make_line(
     if (!line || !line->item()) return nullptr;
 
     line->onEditTimeCallback().Clear();
-    line->onEditTimeCallback() += [this, editor](kplIGui3dTavEventSummaryProController* sender) {
-        open_editor_for(editor, sender);
-    };
+    line->onEditTimeCallback() +=
+        [this, editor](kplIGui3dTavEventSummaryProController* sender) { open_editor_for(editor, sender); };
     line->onEditValueCallback().Clear();
     line->onEditValueCallback() +=
         [this](kplIGui3dTavEventSummaryProController* sender) { raise(m_onEventEditValueCallback, sender); };
@@ -532,8 +528,7 @@ void kplGui3dTavTimerProController::place_editor(kplIGui3dEventProController& ed
     }
 }
 
-void kplGui3dTavTimerProController::open_editor_for(const EditorRef& ref,
-                                                    kplIGui3dTavEventSummaryProController* line) {
+void kplGui3dTavTimerProController::open_editor_for(const EditorRef& ref, kplIGui3dTavEventSummaryProController* line) {
     kplIGui3dEventProController* editor = ref.get();
     if (!editor || !line) return;
     editor->onBackCallback().Clear();
@@ -659,8 +654,7 @@ void kplGui3dTavTimerProController::OpenYearCalendar() {
 }
 
 void kplGui3dTavTimerProController::CloseYearCalendar() {
-    kplIGui3dBaseController* parts[] = {m_calendar.get(), m_calendarConfirmButton.get(),
-                                        m_calendarCancelButton.get()};
+    kplIGui3dBaseController* parts[] = {m_calendar.get(), m_calendarConfirmButton.get(), m_calendarCancelButton.get()};
     m_calendar = nullptr;
     m_calendarConfirmButton = nullptr;
     m_calendarCancelButton = nullptr;

@@ -126,8 +126,8 @@ private:
         kplIGui3dEventProController* get() const;
     };
 
-    kplIGui3dTavEventSummaryProController* make_line(const EditorRef& editor, std::uint8_t days, int hours,
-                                                     int minutes, std::uint8_t mode, bool disabled);
+    kplIGui3dTavEventSummaryProController* make_line(const EditorRef& editor, std::uint8_t days, int hours, int minutes,
+                                                     std::uint8_t mode, bool disabled);
     void place_editor(kplIGui3dEventProController& editor);
     void open_editor_for(const EditorRef& editor, kplIGui3dTavEventSummaryProController* line);
     void open_editor_for_new();

@@ -50,9 +50,7 @@ struct Raised {
     int total() const { return editTime + editValue + state + mode; }
 };
 
-std::string TimeText(const kplGui3dTavEventSummaryProController& line) {
-    return line.timeBox()->text()->text();
-}
+std::string TimeText(const kplGui3dTavEventSummaryProController& line) { return line.timeBox()->text()->text(); }
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
@@ -97,7 +95,8 @@ TEST_F(EventLineTest, TimeIsHeldToTheClockAndValuesAlreadyHeldRaiseNothing) {
         int hours, minutes;
         const char* shown;
     };
-    for (const Case& c : {Case{7, 5, "07 : 05"}, Case{24, 60, "23 : 59"}, Case{99, 75, "23 : 59"}, Case{0, 0, "00 : 00"}}) {
+    for (const Case& c :
+         {Case{7, 5, "07 : 05"}, Case{24, 60, "23 : 59"}, Case{99, 75, "23 : 59"}, Case{0, 0, "00 : 00"}}) {
         line.set_hours(c.hours);
         line.set_minutes(c.minutes);
         EXPECT_EQ(TimeText(line), c.shown) << c.hours << ":" << c.minutes;
@@ -370,8 +369,7 @@ TEST_F(EventLineTest, DraggingTheSliderCopyChangesNothingUntilItIsReleased) {
     kplIGui3dItem& handle = *copy->slider()->handler()->item();
     const Vector3 p = handle.bounds().center();
     Frames(1);
-    Script(At() + " mouse down 0 " + Px(p) + "\n" + At(3) + " mouse move " + Px(Vector3{p.x + 0.2f, p.y, p.z}) +
-           "\n");
+    Script(At() + " mouse down 0 " + Px(p) + "\n" + At(3) + " mouse move " + Px(Vector3{p.x + 0.2f, p.y, p.z}) + "\n");
     Frames(5);
     EXPECT_FLOAT_EQ(row->value(), 20);
     EXPECT_EQ(line.GetValue(), "20");
@@ -385,8 +383,8 @@ TEST_F(EventLineTest, TheLiveTunerRaisesTheEditEventOnEveryChange) {
     auto& line = NewLine();
     Raised raised;
     raised.Attach(line);
-    auto* tuner = dynamic_cast<kplGui3dTavRowTunerProController*>(
-        vnFactory::CreateTuner("Heating", 5, 30, 0.5f, 1, "C").get());
+    auto* tuner =
+        dynamic_cast<kplGui3dTavRowTunerProController*>(vnFactory::CreateTuner("Heating", 5, 30, 0.5f, 1, "C").get());
     tuner->SetValue(21.5);
     line.AddComponent(tuner);
     EXPECT_FALSE(line.cell()->item()->isInteractive()) << "the taps go through to the tuner";

@@ -12,6 +12,7 @@
 #include "toolkit/core/kplIGui3dTabProController.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dYearCalendarProController.h"
 #include "toolkit/time/kplIGui3dDaysProController.h"
 #include "widgets/timers/kplGui3dTavTimerProController.h"
@@ -44,7 +45,8 @@ struct Owner {
         p.onTimerCallback() += [this, entry](kplIGui3dTavTimerProController*) { log.push_back(entry("timer")); };
         p.onDayCallback() += [this, &p, entry](kplIGui3dTavTimerProController*) {
             log.push_back(entry("day"));
-            for (int i = 0; i < rowsPerDay; ++i) p.AddEvent(static_cast<std::uint8_t>(0x80 | p.currentDayMask()), 7, i, 0, false);
+            for (int i = 0; i < rowsPerDay; ++i)
+                p.AddEvent(static_cast<std::uint8_t>(0x80 | p.currentDayMask()), 7, i, 0, false);
         };
         p.onDayRebuildCallback() += [this, entry](kplIGui3dTavTimerProController*) { log.push_back(entry("rebuild")); };
         p.onAddCallback() += [this](kplIGui3dTavTimerProController*) { log.push_back("add"); };
@@ -342,8 +344,7 @@ TEST_F(WeekTimerPanelTest, OkGivesTheDaysOnceInOrderKeepingTheTimesOfPreselected
     ASSERT_NE(cal, nullptr);
     Tap(*cal->cell(cal->startDayIndex() + 24)->item());
     Tap(*p.calendarConfirmButton()->item());
-    EXPECT_EQ(p.selectedDateInCalendar(),
-              (std::vector<DateTime>{tenth, Local(2024, 5, 20, 9), Local(2024, 5, 25)}));
+    EXPECT_EQ(p.selectedDateInCalendar(), (std::vector<DateTime>{tenth, Local(2024, 5, 20, 9), Local(2024, 5, 25)}));
 }
 
 TEST_F(WeekTimerPanelTest, DaysOfThisMonthBeforeTodayCannotBePicked) {
