@@ -3,6 +3,7 @@
 // line and for a new event, RemoveAllEvents, the layout, and the date calendar.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
+#include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dEventProController.h"
@@ -13,9 +14,13 @@
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "toolkit/time/kplGui3dYearCalendarProController.h"
 #include "toolkit/time/kplIGui3dDaysProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/timers/kplGui3dTavTimerProController.h"
+#include "widgets/values/kplIGui3dTavRowRGBProController.h"
 
 #include <gtest/gtest.h>
 
@@ -366,4 +371,39 @@ TEST_F(WeekTimerPanelTest, DaysOfThisMonthBeforeTodayCannotBePicked) {
         p.item()->gameObject()->Destroy();
         Frames(1);
     }
+}
+
+TEST_F(WeekTimerPanelTest, APanelDestroyedWithAVeilOrAColourPopUpOpenLeavesNeitherBehind) {
+    Owner owner;
+    Panel& p = OpenPanel(owner);
+    auto* veilLine = dynamic_cast<kplGui3dTavEventSummaryProController*>(p.AddEvent(0x81, 7, 0, 0, false));
+    auto* sw = vnFactory::CreateSwitch("Porch light").get();
+    sw->baseItemRow()->set_label("Porch light");
+    veilLine->AddComponent(sw);
+    int edits = 0;
+    veilLine->onEditValueCallback() += [&](Line*) { ++edits; };
+    Tap(*veilLine->cell()->item());
+    ASSERT_NE(veilLine->editOverlay(), nullptr);
+    const engine::Vector3 veilPoint = veilLine->editOverlay()->item()->bounds().max() - engine::Vector3{0.1f, 0.1f, 0};
+
+    // the panel goes by a page reload; the veil and its handlers go with its line
+    p.item()->gameObject()->Destroy();
+    Frames(2);
+    std::size_t veils = 0;
+    for (const engine::SceneObject* o : engine::World::current().objects())
+        if (o && !o->isDestroyRequested() && o->name() == "Porch light") ++veils;
+    EXPECT_EQ(veils, 0u);
+    TapAt(veilPoint);
+    EXPECT_EQ(edits, 0);
+
+    Panel& q = OpenPanel(owner);
+    auto* colourLine = dynamic_cast<kplGui3dTavEventSummaryProController*>(q.AddEvent(0x81, 8, 0, 0, false));
+    colourLine->AddComponent(vnFactory::CreateRGBRow("Lamp").get(), {}, "Lamp");
+    Tap(*colourLine->cell()->item());
+    ASSERT_NE(colourLine->colourPopUp(), nullptr);
+    kplIGui3dTavPopUpProController* popUp = colourLine->colourPopUp();
+    engine::Handle<engine::SceneObject> popUpObject(popUp->item()->gameObject());
+    q.item()->gameObject()->Destroy();
+    Frames(2);
+    EXPECT_EQ(popUpObject.get(), nullptr) << "the colour pop-up went with its line";
 }
