@@ -4,7 +4,9 @@
 // on the veil or the colour pop-up, and a line destroyed while an editor is open.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
+#include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "platform/Culture.h"
 #include "scene/SceneGraph.h"
 #include "toolkit/core/kplGui3dMeshText.h"
@@ -20,6 +22,7 @@
 #include "widgets/rows/kplIGui3dTavRowRemoteScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
+#include "widgets/values/kplGui3dTavRowShutterPro.h"
 #include "widgets/values/kplGui3dTavRowSliderProController.h"
 #include "widgets/values/kplGui3dTavRowTunerProController.h"
 #include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
@@ -55,14 +58,6 @@ std::string TimeText(const kplGui3dTavEventSummaryProController& line) { return 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
-// Live objects named `name`.
-std::size_t Objects(const std::string& name) {
-    std::size_t n = 0;
-    for (const engine::SceneObject* o : engine::World::current().objects())
-        if (o && o->name() == name && !o->isDestroyRequested()) ++n;
     return n;
 }
 
@@ -268,9 +263,11 @@ TEST_F(EventLineTest, EachKindGivesItsValueTextAndOpensItsEditorOrNone) {
          "4", Editor::Veil},
         {"shutter",
          [](auto& l) {
-             auto* r = vnFactory::CreateShutter("sh").get();
-             r->SetValue(4);
-             l.AddComponent(r);
+             // a shutter that never had a state
+             auto* obj = engine::SceneObject::Create("bare");
+             obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
+             obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+             l.AddComponent(&obj->AddComponent<kplGui3dTavRowShutterPro>()->controller());
          },
          "-1", Editor::Veil},
         {"slider",
@@ -315,10 +312,12 @@ TEST_F(EventLineTest, EachKindGivesItsValueTextAndOpensItsEditorOrNone) {
             Frames(2);
             EXPECT_EQ(line.colourPopUp(), nullptr);
             EXPECT_EQ(raised.editValue, 1);
-        } else {
+        } else if (std::string(k.name) != "tuner") { // the live tuner takes the tap itself
             EXPECT_EQ(raised.editValue, 0);
         }
         EXPECT_EQ(raised.editTime, 0) << "a tap on the cell is not a time edit";
+        line.item()->gameObject()->Destroy();
+        Frames(1);
     }
 }
 
@@ -369,7 +368,8 @@ TEST_F(EventLineTest, DraggingTheSliderCopyChangesNothingUntilItIsReleased) {
     kplIGui3dItem& handle = *copy->slider()->handler()->item();
     const Vector3 p = handle.bounds().center();
     Frames(1);
-    Script(At() + " mouse down 0 " + Px(p) + "\n" + At(3) + " mouse move " + Px(Vector3{p.x + 0.2f, p.y, p.z}) + "\n");
+    Script(At() + " mouse down 0 " + Px(p) + "\n" + At(3) + " mouse move " + Px(Vector3{p.x + 0.1f, p.y, p.z}) + "\n" +
+           At(5) + " mouse move " + Px(Vector3{p.x + 0.2f, p.y, p.z}) + "\n");
     Frames(5);
     EXPECT_FLOAT_EQ(row->value(), 20);
     EXPECT_EQ(line.GetValue(), "20");
@@ -479,24 +479,18 @@ TEST_F(EventLineTest, DestroyingTheLineTakesItsOpenEditorAndPopUpAlong) {
     auto& a = NewLine();
     a.AddComponent(NewSwitch(true));
     Tap(*a.cell()->item());
-    const std::string veil = a.editOverlay()->item()->name();
-    ASSERT_EQ(Objects(veil), 1u);
+    ASSERT_NE(a.editOverlay(), nullptr);
+    const engine::Handle<engine::SceneObject> veil(a.editOverlay()->item()->gameObject());
     a.item()->gameObject()->Destroy();
     Frames(2);
-    EXPECT_EQ(Objects(veil), 0u);
+    EXPECT_EQ(veil.get(), nullptr);
 
     auto& b = NewLine();
-    Raised raised;
-    raised.Attach(b);
-    auto* rgb = vnFactory::CreateRGBRow("Lamp").get();
-    b.AddComponent(rgb, {}, "Lamp");
+    b.AddComponent(vnFactory::CreateRGBRow("Lamp").get(), {}, "Lamp");
     Tap(*b.cell()->item());
     ASSERT_NE(b.colourPopUp(), nullptr);
-    engine::SceneObject* popUp = b.colourPopUp()->item()->gameObject();
-    ASSERT_NE(popUp, nullptr);
-    const std::string name = popUp->name();
-    const std::size_t before = Objects(name);
+    const engine::Handle<engine::SceneObject> popUp(b.colourPopUp()->item()->gameObject());
     b.item()->gameObject()->Destroy();
     Frames(2);
-    EXPECT_EQ(Objects(name), before - 1);
+    EXPECT_EQ(popUp.get(), nullptr);
 }

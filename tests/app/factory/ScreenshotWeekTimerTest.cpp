@@ -79,6 +79,8 @@ protected:
         auto* p = dynamic_cast<kplGui3dTavTimerProController*>(vnFactory::CreateTimer("_timer_Hall").get());
         p->item()->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
         p->item()->AlignToScreen(vnScreen::AlignmentMode());
+        // the owner's layer (the factory leaves the panel where it was made)
+        p->item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
         p->set_label("Hall light");
         p->AddTimer("Morning");
         p->AddTimer("Evening");

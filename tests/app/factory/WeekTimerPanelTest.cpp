@@ -95,6 +95,8 @@ protected:
         auto* p = dynamic_cast<Panel*>(vnFactory::CreateTimer("_timer_Hall").get());
         p->item()->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
         p->item()->AlignToScreen(vnScreen::AlignmentMode());
+        // the owner's layer (the factory leaves the panel where it was made)
+        p->item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
         p->set_label("Hall light");
         for (int i = 0; i < timers; ++i) p->AddTimer("Timer " + std::to_string(i + 1));
         p->set_currentTimer(0);

@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dLineBorderProController.h"
 #include "widgets/events/kplGui3dTavEventSummaryProController.h"
 
 #include <string>
