@@ -24,6 +24,9 @@ protected:
         toolkit_test::SetNow(clock, toolkit_test::Local(2024, 5, 13, 10, 0)); // a Monday
         m_hooks.Install(clock);
         vnFactory::InstallCreateTimer(&vnFactoryCreators::CreateTimer);
+        // the app area is the view of the 1080 x 1920 screen, so the panel's buttons are on it
+        vnScreen::SetAppWidth(2.f * 1080 / 1920, false);
+        vnScreen::SetAppHeight(2, false);
         node.reference = "12";
         node.SetValue(scene_test::MakeFrame(12, Scope::Response, 1));
         row = NewSwitchRow();
