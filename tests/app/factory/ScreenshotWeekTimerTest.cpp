@@ -66,6 +66,20 @@ protected:
         icon.set_IconSelectedTextureColor(engine::Color32(skin.tavSelectionColor()));
         return icon;
     }
+    static IconModel SheetIcon(const char* name) {
+        const kplIGui3dSkinPro& skin = Skin();
+        const engine::Vector4 cell = skin.tavIcons()->Get(name);
+        IconModel icon;
+        icon.set_Icon(skin.tavIcons()->texture());
+        icon.set_IconSelected(skin.tavIcons()->texture());
+        icon.set_IconTextureSize({cell.x, cell.y, 0});
+        icon.set_IconTextureOffset({cell.z, cell.w, 0});
+        icon.set_IconTextureColor(engine::Color32(255, 255, 255, 255));
+        icon.set_IconSelectedTextureSize({cell.x, cell.y, 0});
+        icon.set_IconSelectedTextureOffset({cell.z, cell.w, 0});
+        icon.set_IconSelectedTextureColor(engine::Color32(skin.tavSelectionColor()));
+        return icon;
+    }
     // Prepares a row copy as the controllers do: labelled, no background, summary style.
     template <class Row>
     static Row* AsCopy(Row* row, const char* label) {
@@ -106,6 +120,7 @@ protected:
 
         Line* shutter = dynamic_cast<Line*>(p->AddEvent(0x02 | 0x40, 8, 0, 0, true));
         auto* sh = AsCopy(vnFactory::CreateShutter("Blinds").get(), "Blinds");
+        sh->SetIcons(SheetIcon("arrow"), SheetIcon("hand"), SheetIcon("arrow"), EShutterState::right);
         sh->SetValue(3);
         shutter->AddComponent(sh);
 

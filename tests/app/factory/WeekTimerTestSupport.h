@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the week-timer tests: the app's widget factory and the time controls on the
+// What the week-timer tests share: the app's widget factory and the time controls on the
 // widgets' GUI system of a 1080 x 1920 screen, the default clock on the world's fake
 // clock at Tuesday 14 May 2024 09:41, event lines and device rows made by the factory,
 // and scripted taps.
