@@ -246,8 +246,10 @@ VN_FACTORY_NAMED_SLOT(LoginLoader, kplIGui3dTavLoginLoaderProController)
 namespace {
 struct TimerTag {};
 struct ForceTimerTag {};
+struct EventSummaryTag {};
 } // namespace
 VN_FACTORY_NAMED_SLOT(Timer, kplIGui3dTavTimerProController)
+VN_FACTORY_NAMED_SLOT(EventSummary, kplIGui3dTavEventSummaryProController)
 VN_FACTORY_NAMED_SLOT(ForceTimer, kplIGui3dTavForceTimerProController)
 
 // Map-style pages.

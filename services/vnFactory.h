@@ -74,6 +74,7 @@ class kplIGui3dTavRowWidgetDimmerProController;
 class kplIGui3dTavRowChronothermostatProController;
 
 class kplIGui3dTavTimerProController;
+class kplIGui3dTavEventSummaryProController;
 class kplIGui3dTavForceTimerProController;
 class kplIGui3dTavLoginProController;
 class kplIGui3dTavDashboardLoginProController;
@@ -379,9 +380,14 @@ public:
     CreateChronotermostatRow(const std::string& name);
 
     // ---- the editor panels of the actuator controllers' edit modes
-    // Week-timer panel, named `name`.
+    // Week-timer panel, named `name`: the app width by 2, centred, Monday and timer 0
+    // current, laid out, shown with its fade.
     static void InstallCreateTimer(NamedCreator<kplIGui3dTavTimerProController> creator);
     static kplControllerRef<kplIGui3dTavTimerProController> CreateTimer(const std::string& name);
+    // Event line of the week-timer panel: the app width by one row height, on the main
+    // layer, laid out, named `name`.
+    static void InstallCreateEventSummary(NamedCreator<kplIGui3dTavEventSummaryProController> creator);
+    static kplControllerRef<kplIGui3dTavEventSummaryProController> CreateEventSummary(const std::string& name);
     // Forced-timer panel (also the timer-calendar panel), named `name`.
     static void InstallCreateForceTimer(NamedCreator<kplIGui3dTavForceTimerProController> creator);
     static kplControllerRef<kplIGui3dTavForceTimerProController> CreateForceTimer(const std::string& name);

@@ -340,4 +340,13 @@ public:
     // The dashboard's server column: app area class, app-aligned, main layer, row text,
     // named "login" (its owner narrows it to its column).
     static kplControllerRef<kplIGui3dTavDashboardLoginProController> CreateTavDashboardLogin();
+    // ---- the week-timer panel and its event lines (vnFactoryCreatorsWeekTimer.cpp)
+    // Fill and empty the slots of this block; Install and Uninstall call them.
+    static void InstallWeekTimer();
+    static void UninstallWeekTimer();
+    // Monday and timer 0 current, then (W, 2), centred, named `name`, laid out and shown
+    // with its fade; left on the layer it was made on.
+    static kplControllerRef<kplIGui3dTavTimerProController> CreateTimer(const std::string& name);
+    // (W, R), unaligned, main layer, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavEventSummaryProController> CreateEventSummary(const std::string& name);
 };

@@ -33,7 +33,9 @@ public:
     virtual void set_isFeedbackBarVisible(bool visible) = 0;
     virtual bool useModeInEvents() const = 0;
     virtual void set_useModeInEvents(bool use) = 0;
-    // Selects a day (bit 0 Monday).
+    // The selected day, 0 Monday to 6 Sunday (0 for a mask of no or several days);
+    // setting it below 0 selects Monday, above 6 Sunday.
+    virtual int currentDay() const = 0;
     virtual void set_currentDay(int day) = 0;
     // The selected timer tab; negative when none.
     virtual int currentTimer() const = 0;
@@ -41,10 +43,16 @@ public:
     // The selected day's bit (bit 0 Monday).
     virtual std::uint8_t currentDayMask() const = 0;
     virtual void AddTimer(const std::string& name) = 0;
+    // "" outside the tabs.
+    virtual std::string GetTimerName(int id) const = 0;
+    // Removes all tabs, then all lines; raises nothing.
+    virtual void RemoveAllTimers() = 0;
     // The panel takes the editor and shows it itself from then on.
     virtual void SetEventController(kplIGui3dEventProController* editor) = 0;
     virtual void SelectToday() = 0;
     virtual void RemoveAllEvents() = 0;
+    // Removes that line and destroys it; raises nothing.
+    virtual void RemoveEvent(kplIGui3dTavEventSummaryProController* line) = 0;
     // Raises onTimerCallback, then onDayCallback.
     virtual void DispatchEvents() = 0;
     // A new line; `days` is the days byte (bit 7 set: enabled).
@@ -58,9 +66,14 @@ public:
     virtual void set_selectedDateInCalendar(const std::vector<platform::DateTime>& dates) = 0;
 
     virtual kplGui3dTavTimerProEvent& onBackCallback() = 0;
+    // The add button, after the panel opened its editor for a new event.
+    virtual kplGui3dTavTimerProEvent& onAddCallback() = 0;
     virtual kplGui3dTavTimerProEvent& onTimerCallback() = 0;
     virtual kplGui3dTavTimerProEvent& onDayCallback() = 0;
     virtual kplGui3dTavTimerProEvent& onDayRebuildCallback() = 0;
+    // A new event confirmed in the editor: onEventAddCallback, then onCreateEventSummary
+    // with the same line (the owner completes it there).
+    virtual kplGui3dTavTimerProLineEvent& onEventAddCallback() = 0;
     virtual kplGui3dTavTimerProLineEvent& onCreateEventSummary() = 0;
     virtual kplGui3dTavTimerProLineEvent& onEventRemoveCallback() = 0;
     virtual kplGui3dTavTimerProEditEvent& onEventEditCallback() = 0;

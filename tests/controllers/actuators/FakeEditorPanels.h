@@ -122,7 +122,28 @@ public:
     void AddComponent(kplIGui3dTavRowSeekerProController* c) override { copy.seekerRow = c; }
     void AddComponent(kplIGui3dTavRowLockProController* c) override { copy.lockRow = c; }
     void AddComponent(kplIGui3dTavRowDropDownProController* c) override { copy.dropDownRow = c; }
+    void AddComponent(kplIGui3dTavRowChronothermostatProController*) override {}
+    void AddComponent(kplIGui3dTavRowRemoteScenarioProController*) override {}
+    void AddComponent(kplIGui3dTavRowRGBProController*, const std::vector<engine::Color32>&,
+                      const std::string&) override {}
+    void AddComponent(kplIGui3dTavRowScenarioProController*) override {}
+    void AddComponent(kplIGui3dTavRowTunerProController*) override {}
+    void set_maskDays(std::uint8_t v) override { days = v; }
+    void set_hours(int v) override { hour = v; }
+    void set_minutes(int v) override { minute = v; }
+    void set_disable(bool v) override { disabled = v; }
+    void set_mode(std::uint8_t v) override { eventMode = v; }
+    bool isModeEnable() const override { return false; }
+    void set_isModeEnable(bool) override {}
+    engine::Color32 lineColor() const override { return {}; }
+    void set_lineColor(const engine::Color32&) override {}
+    kplGui3dTavEventSummaryProControllerEvent& onEditTimeCallback() override { return onEditTime; }
+    kplGui3dTavEventSummaryProControllerEvent& onEditValueCallback() override { return onEditValue; }
+    kplGui3dTavEventSummaryProControllerEvent& onStateCallback() override { return onState; }
+    kplGui3dTavEventSummaryProControllerEvent& onModeCallback() override { return onMode; }
+    void CloseEditMode() override {}
 
+    kplGui3dTavEventSummaryProControllerEvent onEditTime, onEditValue, onState, onMode;
     std::uint8_t days = 0;
     int hour = 0;
     int minute = 0;
@@ -147,7 +168,20 @@ public:
     int currentTimer() const override { return timer; }
     void set_currentTimer(int index) override { timer = index; }
     std::uint8_t currentDayMask() const override { return dayMask; }
+    int currentDay() const override { return 0; }
     void AddTimer(const std::string& name) override { timerNames.push_back(name); }
+    std::string GetTimerName(int id) const override {
+        return id >= 0 && id < static_cast<int>(timerNames.size()) ? timerNames[id] : std::string();
+    }
+    void RemoveAllTimers() override {
+        timerNames.clear();
+        lines.clear();
+    }
+    void RemoveEvent(kplIGui3dTavEventSummaryProController* line) override {
+        std::erase_if(lines, [&](const auto& l) { return l.get() == line; });
+    }
+    kplGui3dTavTimerProEvent& onAddCallback() override { return m_onAdd; }
+    kplGui3dTavTimerProLineEvent& onEventAddCallback() override { return m_onEventAdd; }
     void SetEventController(kplIGui3dEventProController* e) override { editor = e; }
     void SelectToday() override { ++selectTodayCalls; }
     void RemoveAllEvents() override { lines.clear(); }
@@ -226,8 +260,8 @@ public:
 
 private:
     std::string m_label;
-    kplGui3dTavTimerProEvent m_onBack, m_onTimer, m_onDay, m_onDayRebuild, m_onCalendar;
-    kplGui3dTavTimerProLineEvent m_onCreate, m_onRemove, m_onValue, m_onState, m_onMode;
+    kplGui3dTavTimerProEvent m_onBack, m_onTimer, m_onDay, m_onDayRebuild, m_onCalendar, m_onAdd;
+    kplGui3dTavTimerProLineEvent m_onEventAdd, m_onCreate, m_onRemove, m_onValue, m_onState, m_onMode;
     kplGui3dTavTimerProEditEvent m_onEdit;
 };
 
