@@ -9,6 +9,7 @@
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/System.h"
 #include "toolkit/time/kplGui3dTimingSchedulerProController.h"
+#include "toolkit/time/kplIGui3dDaysProController.h"
 #include "widgets/rows/kplGui3dTavRowRemoteScenarioProController.h"
 #include "widgets/timers/kplGui3dTavYearTimerCalendarProController.h"
 
@@ -93,4 +94,20 @@ TEST_F(TimeControlsFactoryTest, ALongPressOnARecordedScenarioRowOpensTheRealList
            Px(*panel->titleBar()->buttonLeft()->item()) + "\n");
     Frames(3);
     EXPECT_EQ(nullptr, row->timingScheduler());
+}
+
+TEST_F(TimeControlsFactoryTest, TheDaysDeveloperRoutineStartsOnTuesdayThursdayAndSundayAndLogsChanges) {
+    tavtest::LogCapture log;
+    kplIGui3dDaysProController* days = vnFactoryCreators::create_days().get();
+    ASSERT_NE(nullptr, days);
+    EXPECT_EQ(74, days->maskDays());
+    EXPECT_TRUE(days->toggle());
+    EXPECT_TRUE(days->alwaysOneSelected());
+    EXPECT_NEAR(1, days->item()->size().x, 1e-6);
+    EXPECT_NEAR(0.2f, days->item()->size().y, 1e-6);
+    EXPECT_NEAR(0, days->item()->bounds().center().x, 1e-4);
+    EXPECT_TRUE(days->days()[1]->selected());
+    EXPECT_FALSE(days->days()[0]->selected());
+    days->set_maskDays(1);
+    EXPECT_TRUE(log.Contains("Mask 1"));
 }

@@ -27,9 +27,10 @@ protected:
         panel.Update();
         return panel;
     }
-    // A plain row of the panel's width, one row high.
+    // A row of the panel's width, 0.2 high: a button whose look stays as it is given.
     static kplIGui3dButtonProController* Row(const char* name) {
         kplIGui3dButtonProController* row = kpl::Stage::Gui::System::CreateButton();
+        row->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
         row->item()->set_name(name);
         row->item()->set_size({1.125f, 0.2f, 0});
         return row;

@@ -147,10 +147,14 @@ TEST_F(WeeklyTimerPanelTest, AddEventReportsADisabledLineBeforeItHasUserData) {
 TEST_F(WeeklyTimerPanelTest, ConfirmingANewEventAddsItThenAsksForARebuild) {
     auto& panel = NewPanel();
     owner.Watch(panel);
-    kplIGui3dEventSummaryProController* added = nullptr;
+    // what the new line holds while it is reported (the rebuild destroys it right after)
+    struct Seen {
+        int hours = -1, minutes = -1, mask = -1;
+        bool disabled = true;
+    } added;
     bool inList = false;
     panel.onEventAddCallback() += [&](kplIGui3dTimerProController* p, kplIGui3dEventSummaryProController* line) {
-        added = line;
+        added = {line->hours(), line->minutes(), line->maskDays(), line->disable()};
         const auto lines = dynamic_cast<kplGui3dTimerProController*>(p)->lines();
         inList = std::find(lines.begin(), lines.end(), line) != lines.end();
         EXPECT_FALSE(p->GetEventUserData(line).has_value());
@@ -165,12 +169,11 @@ TEST_F(WeeklyTimerPanelTest, ConfirmingANewEventAddsItThenAsksForARebuild) {
 
     Confirm();
     EXPECT_EQ("eventAdd:1 rebuild:0", owner.Take());
-    ASSERT_NE(nullptr, added);
     EXPECT_TRUE(inList);
-    EXPECT_EQ(9, added->hours());
-    EXPECT_EQ(41, added->minutes());
-    EXPECT_EQ(4, added->maskDays());
-    EXPECT_FALSE(added->disable());
+    EXPECT_EQ(9, added.hours);
+    EXPECT_EQ(41, added.minutes);
+    EXPECT_EQ(4, added.mask);
+    EXPECT_FALSE(added.disabled);
     EXPECT_TRUE(panel.lines().empty()); // the owner ignoring the rebuild is left with none
     EXPECT_TRUE(editor->onBackCallback().Empty());
 }
@@ -233,13 +236,20 @@ TEST_F(WeeklyTimerPanelTest, DeletingALineReportsItWithItsUserDataFirst) {
 
 TEST_F(WeeklyTimerPanelTest, ShowingOrHidingThePanelPutsTheEditorAwayAtOnce) {
     auto& panel = NewPanel();
-    for (bool show : {false, true}) {
-        Click(*panel.titleBar()->buttonRight()->item());
-        ASSERT_TRUE(editor->item()->isActive()) << show;
-        panel.item()->Show(show, true, 0, !show);
-        EXPECT_FALSE(editor->item()->isActive()) << show; // without waiting for a fade
-        if (!show) panel.item()->Show(true, false, 0, false);
-    }
+    Click(*panel.titleBar()->buttonRight()->item());
+    ASSERT_TRUE(editor->item()->isActive());
+    panel.item()->Show(false, true, 0, true);
+    Frames(1); // the panel's fade has begun
+    EXPECT_TRUE(panel.item()->isActive());
+    EXPECT_FALSE(editor->item()->isActive()); // gone without a fade of its own
+    for (int i = 0; i < 40 && panel.item()->isActive(); ++i) Frames(1);
+    ASSERT_FALSE(panel.item()->isActive());
+
+    panel.onAdd(); // the editor opened while the panel is hidden
+    ASSERT_TRUE(editor->item()->isActive());
+    panel.item()->Show(true, true, 0, false);
+    Frames(1);
+    EXPECT_FALSE(editor->item()->isActive());
 }
 
 TEST_F(WeeklyTimerPanelTest, LinesForwardTheirValueAndStateAndNamesStayWithinTheTabs) {
