@@ -210,6 +210,11 @@ void kplGui3dTimingSchedulerProController::setCommandIcon(const IconModel& icon)
     button->onGfxStateCallback().Set(
         [icon](kplIGui3dButtonProController* b, EGfxState state) { ApplyLook(b, icon, state == EGfxState::Selected); });
     ApplyLook(button, icon, false);
+    // the picture at the options button's size, so that the icons side by side match
+    if (kplIGui3dMesh* mesh = button->item()->mesh()) {
+        mesh->set_scale(kplGui3dPanelParts::Scale(button->item()->size(), 0.75f));
+        mesh->Update();
+    }
     m_connections.push_back(button->onClickedCallback().Connect([this](kplIGui3dButtonProController*) {
         if (!m_onCommandsButtonClickedCallback.Empty()) m_onCommandsButtonClickedCallback(this);
     }));

@@ -60,6 +60,21 @@ protected:
         Frames(3);
     }
 
+    // The event's value painted on the line's value button as the switch widgets do: the
+    // switch's on or off picture, the button's selection its state.
+    static void PaintValue(kplIGui3dEventSummaryProController& line, bool on) {
+        kplIGui3dButtonProController* value = line.valueController();
+        value->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+        value->set_selected(on);
+        kplIGui3dMesh* mesh = value->item()->mesh();
+        const engine::Vector4 cell = Skin().icons()->Get(on ? "switch_on" : "switch_off");
+        mesh->set_texture(Skin().icons()->texture());
+        mesh->set_textureSize({cell.x, cell.y});
+        mesh->set_textureOffset({cell.z, cell.w});
+        mesh->set_color(line.disable() ? Skin().textDisabledColor() : Skin().tavDefaultIconColor());
+        mesh->Update();
+    }
+
     TimeControlsHooks m_hooks;
 };
 
@@ -133,6 +148,7 @@ TEST_P(ScreenshotTimeControlsTest, EventSummaryLinesEnabledAndDisabled) {
         line->set_maskDays(disabled ? 0x60 : 0x1F); // the weekend; Monday to Friday
         line->set_disable(disabled);
         line->Update();
+        PaintValue(*line, !disabled);
         top -= 2 * h;
     }
     Check(Name("time_event_summary"));
@@ -147,9 +163,9 @@ TEST_P(ScreenshotTimeControlsTest, WeeklyTimerPanelWithTwoTimersAndThreeLines) {
     panel->set_currentTimer(0);
     FillView(*panel->item());
     panel->Update();
-    panel->AddEvent(0x1F, 6, 30, false);
-    panel->AddEvent(0x04, 12, 0, false);
-    panel->AddEvent(0x7F, 22, 45, true);
+    PaintValue(*panel->AddEvent(0x1F, 6, 30, false), true);
+    PaintValue(*panel->AddEvent(0x04, 12, 0, false), false);
+    PaintValue(*panel->AddEvent(0x7F, 22, 45, true), true);
     Check(Name("time_weekly_timer"));
 }
 
