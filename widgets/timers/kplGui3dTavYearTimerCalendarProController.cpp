@@ -1,4 +1,5 @@
 #include "widgets/timers/kplGui3dTavYearTimerCalendarProController.h"
+#include "toolkit/panels/kplGui3dButtonProController.h"
 
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
