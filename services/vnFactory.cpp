@@ -74,6 +74,7 @@ struct RowListViewTag {};
 struct RadiusButtonTag {};
 struct RemoteControlRowTag {};
 struct WeekTimerCalendarRowTag {};
+struct YearTimerCalendarTag {};
 struct ChartRowTag {};
 struct FormRowTag {};
 struct TimerEditorRowTag {};
@@ -200,6 +201,7 @@ VN_FACTORY_NAMED_SLOT(RowListView, kplIGui3dTavRowListViewProController)
 VN_FACTORY_NAMED_SLOT(RadiusButton, kplIGui3dTavRowRadiusButtonProController)
 VN_FACTORY_NAMED_SLOT(RemoteControlRow, kplIGui3dTavRowRemoteControlProController)
 VN_FACTORY_NAMED_SLOT(WeekTimerCalendarRow, kplIGui3dTavRowWeekTimerCalendarProController)
+VN_FACTORY_NAMED_SLOT(YearTimerCalendar, kplIGui3dTavYearTimerCalendarProController)
 VN_FACTORY_NAMED_SLOT(ChartRow, kplIGui3dTavRowChartProController)
 VN_FACTORY_NAMED_SLOT(FormRow, kplIGui3dTavRowFormProController)
 VN_FACTORY_NAMED_SLOT(TimerEditorRow, kplIGui3dTavRowTimerEditorProController)

@@ -46,6 +46,7 @@ class kplIGui3dTavRowListViewProController;
 class kplIGui3dTavRowRadiusButtonProController;
 class kplIGui3dTavRowRemoteControlProController;
 class kplIGui3dTavRowWeekTimerCalendarProController;
+class kplIGui3dTavYearTimerCalendarProController;
 class kplIGui3dTavRowChartProController;
 class kplIGui3dTavRowFormProController;
 class kplIGui3dTavRowTimerEditorProController;
@@ -230,6 +231,11 @@ public:
     static void InstallCreateWeekTimerCalendarRow(NamedCreator<kplIGui3dTavRowWeekTimerCalendarProController> creator);
     static kplControllerRef<kplIGui3dTavRowWeekTimerCalendarProController>
     CreateWeekTimerCalendarRow(const std::string& name);
+    // Year timer calendar of a week-timer calendar: the app width by 2 units, centred,
+    // laid out once, then shown animated, named `name`.
+    static void InstallCreateYearTimerCalendar(NamedCreator<kplIGui3dTavYearTimerCalendarProController> creator);
+    static kplControllerRef<kplIGui3dTavYearTimerCalendarProController>
+    CreateYearTimerCalendar(const std::string& name);
     // Chart launcher row: a row, centred, row text, slightly in front (local z -0.001), named `name`.
     static void InstallCreateChartRow(NamedCreator<kplIGui3dTavRowChartProController> creator);
     static kplControllerRef<kplIGui3dTavRowChartProController> CreateChartRow(const std::string& name);

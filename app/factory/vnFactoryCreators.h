@@ -86,6 +86,7 @@ class kplIGui3dTavLabelProController;
 class kplIGui3dTavListViewProController;
 class kplIGui3dImage360ProController;
 class kplIGui3dTabProController;
+class kplIGui3dDaysProController;
 class kplIGui3dNumericPadProController;
 class kplIGui3dImageProController;
 class kplIGui3dTavPinButtonMatrixProController;
@@ -162,6 +163,9 @@ public:
     static kplControllerRef<kplIGui3dTabProController> create_tab();
     // The toolkit's numeric pad, 1 x 1, centred; each key's number is logged.
     static kplControllerRef<kplIGui3dNumericPadProController> create_numeric_pad();
+    // The toolkit's week-days selector, 1 x 0.2, centred, a toggle with always one day,
+    // Tuesday, Thursday and Sunday chosen (mask 74); each change logs "Mask <mask>".
+    static kplControllerRef<kplIGui3dDaysProController> create_days();
     // A letter-boxed toolkit image over the app area (W x H, app-aligned) that keeps that
     // size and place on every screen change. It opens no stream.
     static kplControllerRef<kplIGui3dImageProController> TestStreamingRTSP();

@@ -19,6 +19,7 @@
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dPerspectiveCameraProController.h"
 #include "toolkit/core/kplIGui3dTabProController.h"
+#include "toolkit/time/kplIGui3dDaysProController.h"
 
 #include <array>
 #include <string>
@@ -135,6 +136,23 @@ kplControllerRef<kplIGui3dNumericPadProController> vnFactoryCreators::create_num
     pad->item()->set_size({1, 1, 0});
     pad->item()->AlignToScreen(Center);
     pad->Update();
+    return ref;
+}
+
+kplControllerRef<kplIGui3dDaysProController> vnFactoryCreators::create_days() {
+    F::Host();
+    kplControllerRef<kplIGui3dDaysProController> ref = kpl::Stage::Gui::System::CreateDaysRef();
+    kplIGui3dDaysProController* days = ref.get();
+    if (!days || !days->item()) F::Fail("create_days: the toolkit made no week-days selector");
+    days->onChangeCallback() += [](kplIGui3dDaysProController* sender) {
+        kpl::Console::WriteLine("Mask " + std::to_string(sender->maskDays()));
+    };
+    days->set_toggle(true);
+    days->set_alwaysOneSelected(true);
+    days->set_maskDays(74);
+    days->item()->set_size({1, 0.2f, 0});
+    days->item()->AlignToScreen(Center);
+    days->Update();
     return ref;
 }
 

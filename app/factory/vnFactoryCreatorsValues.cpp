@@ -1,12 +1,14 @@
-// The widget factory's creators of the value rows, the numeric pad, the time picker and
-// the colour picker.
+// The widget factory's creators of the value rows, the numeric pad, the time picker, the
+// timing scheduler, the year timer calendar and the colour picker.
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/time/kplGui3dTimePickerPro.h"
+#include "toolkit/time/kplGui3dTimingSchedulerPro.h"
 #include "widgets/entry/kplGui3dTavNumericPadPro.h"
 #include "widgets/entry/kplGui3dTavRGBPro.h"
+#include "widgets/timers/kplGui3dTavYearTimerCalendarPro.h"
 #include "widgets/values/kplGui3dTavChronothermostatRowPro.h"
 #include "widgets/values/kplGui3dTavRowShutterPro.h"
 #include "widgets/values/kplGui3dTavRowSliderPro.h"
@@ -17,6 +19,22 @@ namespace {
 
 using F = vnFactoryFrame;
 constexpr int kCenter = static_cast<int>(kplAlignUtility::EMode::Center);
+
+// The two-unit band: the app width by 2 world units.
+engine::Vector3 Band() { return {F::AppWidth(), 2, 0}; }
+
+kplControllerRef<kplIGui3dTimingSchedulerProController> CreateTimingScheduler(const std::string& name) {
+    auto w = F::New<kplGui3dTimingSchedulerPro>("CreateTimingScheduler");
+    F::Finish(*w.get(), Band(), kCenter, false, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavYearTimerCalendarProController> CreateYearTimerCalendar(const std::string& name) {
+    auto w = F::New<kplGui3dTavYearTimerCalendarPro>("CreateYearTimerCalendar");
+    F::Finish(*w.get(), Band(), kCenter, false, name);
+    w.get()->item()->Show(true, true, 0, true);
+    return w;
+}
 
 } // namespace
 
@@ -131,6 +149,8 @@ void vnFactoryCreators::InstallValues() {
     vnFactory::InstallCreateShutter(&CreateShutter);
     vnFactory::InstallCreateTavNumericPad(&CreateTavNumericPad);
     vnFactory::InstallCreateTimePicker(&CreateTimePicker);
+    vnFactory::InstallCreateTimingScheduler(&CreateTimingScheduler);
+    vnFactory::InstallCreateYearTimerCalendar(&CreateYearTimerCalendar);
     vnFactory::InstallCreateRowWidgetDimmer(&CreateRowWidgetDimmer);
     vnFactory::InstallCreateChronotermostatRow(&CreateChronotermostatRow);
     vnFactory::InstallCreateColor(&CreateColor);
@@ -143,6 +163,8 @@ void vnFactoryCreators::UninstallValues() {
     vnFactory::InstallCreateShutter({});
     vnFactory::InstallCreateTavNumericPad({});
     vnFactory::InstallCreateTimePicker({});
+    vnFactory::InstallCreateTimingScheduler({});
+    vnFactory::InstallCreateYearTimerCalendar({});
     vnFactory::InstallCreateRowWidgetDimmer({});
     vnFactory::InstallCreateChronotermostatRow({});
     vnFactory::InstallCreateColor({});

@@ -12,14 +12,18 @@
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dEventProController.h"
 #include "toolkit/core/kplIGui3dImage360ProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dTimerProController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "toolkit/time/kplIGui3dEventSummaryProController.h"
 #include "toolkit/time/kplIGui3dTimePickerProController.h"
+#include "toolkit/time/kplIGui3dTimingSchedulerProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
 #include "widgets/entry/kplIGui3dTavPinPadProController.h"
@@ -28,6 +32,7 @@
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
+#include "widgets/timers/kplIGui3dTavYearTimerCalendarProController.h"
 
 #include <algorithm>
 #include <exception>
@@ -35,6 +40,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,6 +136,110 @@ void OpenYearCalendar() {
     });
 }
 
+// The weekly timer panel over two timers of a small model of its own (timer, days,
+// hours, minutes): the lines of the chosen timer and day, added, edited and deleted in
+// the panel's editor; its back arrow closes it.
+void OpenWeeklyTimer() {
+    OpenPopUp("Weekly timer", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTimerProController* panel = kpl::Stage::Gui::System::CreateTimer();
+        kplIGui3dEventProController* editor = kpl::Stage::Gui::System::CreateEvent();
+        if (!panel || !editor) return false;
+        editor->item()->set_isActive(false);
+        panel->SetEventController(editor);
+        struct Event {
+            int timer, days, hours, minutes;
+        };
+        auto model = std::make_shared<std::vector<Event>>(
+            std::vector<Event>{{0, 0x1F, 6, 30}, {0, 0x60, 8, 0}, {0, 0x7F, 22, 30}, {1, 0x7F, 7, 15}});
+        auto fill = [model](kplIGui3dTimerProController* p) {
+            for (std::size_t i = 0; i < model->size(); ++i) {
+                const Event& e = (*model)[i];
+                if (e.timer != p->currentTimer() || !(e.days & p->currentDayMask())) continue;
+                kplIGui3dEventSummaryProController* line = p->AddEvent(e.days, static_cast<std::uint8_t>(e.hours),
+                                                                       static_cast<std::uint8_t>(e.minutes), false);
+                if (line) p->SetEventUserData(line, i);
+            }
+        };
+        panel->onDayCallback() += fill;
+        panel->onDayRebuildCallback() += fill;
+        panel->onEventAddCallback() += [model](kplIGui3dTimerProController* p, kplIGui3dEventSummaryProController* l) {
+            model->push_back({p->currentTimer(), l->maskDays(), l->hours(), l->minutes()});
+        };
+        panel->onEventEditCallback() += [model](kplIGui3dTimerProController* p, kplIGui3dEventProController* e,
+                                                kplIGui3dEventSummaryProController* l) {
+            const std::any data = p->GetEventUserData(l);
+            if (const std::size_t* i = std::any_cast<std::size_t>(&data); i && *i < model->size())
+                (*model)[*i] = {(*model)[*i].timer, e->maskDays(), e->hours(), e->minutes()};
+        };
+        panel->onEventRemoveCallback() +=
+            [model](kplIGui3dTimerProController* p, kplIGui3dEventSummaryProController* l) {
+                const std::any data = p->GetEventUserData(l);
+                if (const std::size_t* i = std::any_cast<std::size_t>(&data); i && *i < model->size())
+                    (*model)[*i].timer = -1; // kept in place so the other lines' indices hold
+            };
+        kplIGui3dTavPopUpProController* owner = &popUp;
+        panel->onBackCallback() += [owner](kplIGui3dTimerProController*) { owner->ClosePopUp(false); };
+        panel->set_label("Living room");
+        panel->AddTimer("Comfort");
+        panel->AddTimer("Holiday");
+        panel->set_currentTimer(0);
+        panel->SelectToday();
+        if (!Hold(popUp, panel)) return false;
+        // the editor goes with the panel and shows on its layer
+        editor->item()->transform()->SetParent(panel->item()->transform(), true);
+        editor->item()->set_layer(panel->item()->layer());
+        panel->Update();
+        panel->DispatchEvents();
+        return true;
+    });
+}
+
+// The timing scheduler with three rows and the play and repeat options; taps are logged
+// and its back arrow closes it.
+void OpenTimingScheduler() {
+    OpenPopUp("Timing scheduler", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTimingSchedulerProController* panel = vnFactory::CreateTimingScheduler("_timingScheduler");
+        if (!panel) return false;
+        panel->set_label("Evening scene");
+        panel->setOptionIcon(IconModel::Rec());
+        panel->setOptionsIcon({IconModel::SwitchOnIcon(), IconModel::RepeatIcon()});
+        panel->setCommandIcon(IconModel::Camera());
+        panel->set_enableDays(false);
+        kplIGui3dTavPopUpProController* owner = &popUp;
+        panel->onBackCallback() += [owner](kplIGui3dTimingSchedulerProController*) { owner->ClosePopUp(false); };
+        panel->onOptionsButtonClickedCallback() += [](kplIGui3dTimingSchedulerProController* p) {
+            kpl::Console::WriteLine("vnFactory gallery: option " + std::to_string(p->optionsSelected()) + " chosen");
+        };
+        for (const char* step : {"Lights on", "Blinds down", "Heating 21 C"}) {
+            kplIGui3dTavRowProController* row = vnFactory::CreateRow(step).get();
+            if (!row) continue;
+            if (kplIGui3dMeshText* text = row->text()) text->set_text(step);
+            panel->addItem(row);
+        }
+        return Hold(popUp, panel);
+    });
+}
+
+// The app's year timer calendar over three timers; a change of timer is logged and its
+// back arrow closes it.
+void OpenYearTimerCalendar() {
+    OpenPopUp("Year timer calendar", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavYearTimerCalendarProController* calendar =
+            vnFactory::CreateYearTimerCalendar("_yearTimerCalendar").get();
+        if (!calendar) return false;
+        calendar->set_label("Irrigation");
+        for (const char* name : {"Lawn", "Beds", "Hedge"}) calendar->AddTimer(name);
+        calendar->set_currentTimer(0);
+        kplIGui3dTavPopUpProController* owner = &popUp;
+        calendar->onBackCallback() +=
+            [owner](kplIGui3dTavYearTimerCalendarProController*) { owner->ClosePopUp(false); };
+        calendar->onTimerCallback() += [](kplIGui3dTavYearTimerCalendarProController* c) {
+            kpl::Console::WriteLine("vnFactory gallery: timer " + c->GetTimerName(c->currentTimer()) + " chosen");
+        };
+        return Hold(popUp, calendar);
+    });
+}
+
 // A selection list of the three kinds of rows, one row height each; the choice and the
 // confirmed texts are logged.
 void OpenSelectionList() {
@@ -185,7 +295,10 @@ void OpenPickers() {
             {"timePicker", "Time picker", &OpenTimePicker},
             {"yearCalendar", "Year calendar", &OpenYearCalendar},
             {"selectionList", "Selection list", &OpenSelectionList},
-            {"pinPad", "PIN pad", &OpenPinPad}};
+            {"pinPad", "PIN pad", &OpenPinPad},
+            {"weeklyTimer", "Weekly timer", &OpenWeeklyTimer},
+            {"timingScheduler", "Timing scheduler", &OpenTimingScheduler},
+            {"yearTimerCalendar", "Year timer calendar", &OpenYearTimerCalendar}};
         for (const auto& [name, caption, open] : entries) {
             kplIGui3dTavRowProController* row = EntryRow(name, caption, open);
             row->Update();

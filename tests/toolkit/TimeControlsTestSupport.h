@@ -30,7 +30,8 @@ public:
         kplGui3dTimeControls::InstallCreators();
     }
     void Uninstall() {
-        for (const char* creator : {"CreateDays", "CreateEvent", "CreateYearCalendar"})
+        for (const char* creator : {"CreateDays", "CreateEvent", "CreateYearCalendar", "CreateEventSummary",
+                                    "CreateTimer", "CreateYearTimerCalendar"})
             kpl::Stage::Factory::InstallCreator(creator, {});
         platform::SetDefaultClock(nullptr);
         kplGui3dMeshText::set_locale("en-US");

@@ -206,8 +206,10 @@ IconModel IconModel::Service() {
     return FromSkin([](const kplIGui3dSkinPro& s) { return Same(s.tavCloudTexture(), DefaultTint(s), kWhite); });
 }
 IconModel IconModel::Rec() {
+    // a disc in the recording colour (the "circle" marker)
     return FromSkin([](const kplIGui3dSkinPro& s) {
-        return Same(s.itemBackgroundTexture(), Tint(s.tavRecordingModeColor()), Tint(s.tavRecordingModeColor()));
+        const Look disc = Cell(s.tavIcons(), "circle");
+        return Record(disc, Tint(s.tavRecordingModeColor()), disc, Tint(s.tavRecordingModeColor()));
     });
 }
 IconModel IconModel::LogicOn() {

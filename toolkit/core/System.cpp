@@ -23,10 +23,13 @@
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/core/kplIGui3dTabProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
+#include "toolkit/core/kplIGui3dTimerProController.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
 #include "toolkit/core/kplIGui3dWindowProController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
+#include "toolkit/core/kplIGui3dYearTimerCalendarProController.h"
 #include "toolkit/time/kplIGui3dDaysProController.h"
+#include "toolkit/time/kplIGui3dEventSummaryProController.h"
 
 namespace kpl::Stage::Gui {
 
@@ -122,6 +125,18 @@ kplControllerRef<kplIGui3dDaysProController> System::CreateDaysRef() {
 
 kplControllerRef<kplIGui3dYearCalendarProController> System::CreateYearCalendarRef() {
     return CreateTyped<kplIGui3dYearCalendarProController>("CreateYearCalendar", "year calendar");
+}
+
+kplControllerRef<kplIGui3dEventSummaryProController> System::CreateEventSummaryRef() {
+    return CreateTyped<kplIGui3dEventSummaryProController>("CreateEventSummary", "event summary line");
+}
+
+kplControllerRef<kplIGui3dTimerProController> System::CreateTimerRef() {
+    return CreateTyped<kplIGui3dTimerProController>("CreateTimer", "weekly timer panel");
+}
+
+kplControllerRef<kplIGui3dYearTimerCalendarProController> System::CreateYearTimerCalendarRef() {
+    return CreateTyped<kplIGui3dYearTimerCalendarProController>("CreateYearTimerCalendar", "year timer calendar");
 }
 
 kplControllerRef<kplIGui3dImage360ProController> System::CreateImage360Ref() {

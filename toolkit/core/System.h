@@ -40,6 +40,9 @@ class kplIGui3dTabProController;
 class kplIGui3dEventProController;
 class kplIGui3dDaysProController;
 class kplIGui3dYearCalendarProController;
+class kplIGui3dEventSummaryProController;
+class kplIGui3dTimerProController;
+class kplIGui3dYearTimerCalendarProController;
 class kplIGui3dTextProController;
 
 // A callback without arguments (the overlay camera's click beside the overlay).
@@ -207,6 +210,15 @@ public:
     static kplControllerRef<kplIGui3dDaysProController> CreateDaysRef();
     static kplIGui3dYearCalendarProController* CreateYearCalendar() { return CreateYearCalendarRef().get(); }
     static kplControllerRef<kplIGui3dYearCalendarProController> CreateYearCalendarRef();
+    // The event summary line, the weekly timer panel and the year timer calendar.
+    static kplIGui3dEventSummaryProController* CreateEventSummary() { return CreateEventSummaryRef().get(); }
+    static kplControllerRef<kplIGui3dEventSummaryProController> CreateEventSummaryRef();
+    static kplIGui3dTimerProController* CreateTimer() { return CreateTimerRef().get(); }
+    static kplControllerRef<kplIGui3dTimerProController> CreateTimerRef();
+    static kplIGui3dYearTimerCalendarProController* CreateYearTimerCalendar() {
+        return CreateYearTimerCalendarRef().get();
+    }
+    static kplControllerRef<kplIGui3dYearTimerCalendarProController> CreateYearTimerCalendarRef();
     // The panels' display widgets, the same way. The 360-degree image gets no collider
     // and is put on the main layer as a whole object.
     static kplIGui3dImage360ProController* CreateImage360() { return CreateImage360Ref().get(); }

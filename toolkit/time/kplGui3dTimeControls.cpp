@@ -5,7 +5,10 @@
 #include "toolkit/core/Factory.h"
 #include "toolkit/time/kplGui3dDaysPro.h"
 #include "toolkit/time/kplGui3dEventPro.h"
+#include "toolkit/time/kplGui3dEventSummaryPro.h"
+#include "toolkit/time/kplGui3dTimerPro.h"
 #include "toolkit/time/kplGui3dYearCalendarPro.h"
+#include "toolkit/time/kplGui3dYearTimerCalendarPro.h"
 
 namespace {
 
@@ -28,4 +31,7 @@ void kplGui3dTimeControls::InstallCreators() {
     Install<kplGui3dDaysPro>("CreateDays", "Create3dDaysPro");
     Install<kplGui3dEventPro>("CreateEvent", "Create3dEventPro");
     Install<kplGui3dYearCalendarPro>("CreateYearCalendar", "Create3dYearCalendarPro");
+    Install<kplGui3dEventSummaryPro>("CreateEventSummary", "Create3dEventSummaryPro");
+    Install<kplGui3dTimerPro>("CreateTimer", "Create3dTimerPro");
+    Install<kplGui3dYearTimerCalendarPro>("CreateYearTimerCalendar", "Create3dYearTimerCalendarPro");
 }

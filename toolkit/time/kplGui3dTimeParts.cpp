@@ -145,3 +145,33 @@ void kplGui3dTimeParts::ArrowLook(kplIGui3dButtonProController* button, EGfxStat
 void kplGui3dTimeParts::DeleteLook(kplIGui3dButtonProController* button, EGfxState state) {
     IconLook(button, state, true);
 }
+
+void kplGui3dTimeParts::TitleBarLook(kplIGui3dButtonProController* button, EGfxState state) {
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    kplIGui3dItem* item = button ? button->item() : nullptr;
+    kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
+    if (!skin || !mesh) return;
+    switch (state) {
+    case EGfxState::Selected:
+        mesh->set_color(skin->backgroundSelectedColor());
+        if (skin->iconsSelected()) mesh->set_texture(skin->iconsSelected()->texture());
+        break;
+    case EGfxState::NotSelected:
+        mesh->set_color(skin->backgroundSelectedColor());
+        if (skin->icons()) mesh->set_texture(skin->icons()->texture());
+        break;
+    case EGfxState::LongDown:
+        mesh->set_color(skin->backgroundColor() * 0.5f);
+        if (kplIGui3dMeshText* label = button->text()) {
+            label->set_color(skin->textColor() * 0.5f);
+            label->Update();
+        }
+        break;
+    case EGfxState::Disable:
+        mesh->set_color(skin->backgroundDisabledColor());
+        if (skin->icons()) mesh->set_texture(skin->icons()->texture());
+        break;
+    default: return; // not a look
+    }
+    mesh->Update();
+}

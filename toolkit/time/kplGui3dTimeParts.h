@@ -59,6 +59,11 @@ public:
     // The look of a title-bar arrow: tavDefaultIconColor, the icons atlas at rest and
     // the iconsSelected atlas while pressed, its label at half textColor on LongDown.
     static void ArrowLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state);
+    // The look of the buttons of the weekly timer panel's and the year timer calendar's
+    // title bars: backgroundSelectedColor on the icons atlas (iconsSelected while
+    // pressed), half backgroundColor and textColor on LongDown, backgroundDisabledColor
+    // when disabled.
+    static void TitleBarLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state);
     // The same for a delete button, whose icon turns alertColor while pressed.
     static void DeleteLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerEGfxState state);
 };

@@ -423,6 +423,7 @@ TEST_F(FactoryCreatorsTest, CreatorsBeforeTheGuiSystemStartsThrowAndLeaveNoObjec
         {"Create360Image", [] { vnFactoryCreators::Create360Image(); }},
         {"create_tab", [] { vnFactoryCreators::create_tab(); }},
         {"create_numeric_pad", [] { vnFactoryCreators::create_numeric_pad(); }},
+        {"create_days", [] { vnFactoryCreators::create_days(); }},
         {"TestStreamingRTSP", [] { vnFactoryCreators::TestStreamingRTSP(); }},
     };
     const std::size_t before = world->objects().size();

@@ -513,6 +513,60 @@ public:
     }
     kplIGui3dEventProController* events = nullptr;
     int links = 0;
+
+    std::string label() const override { return {}; }
+    void set_label(const std::string&) override {}
+    int currentTimer() const override { return -1; }
+    void set_currentTimer(int) override {}
+    int currentDay() const override { return 0; }
+    void set_currentDay(int) override {}
+    int currentDayMask() const override { return 1; }
+    void SelectToday() override {}
+    kplIGui3dEventSummaryProController* AddEvent(int, std::uint8_t, std::uint8_t, bool) override { return nullptr; }
+    void RemoveEvent(kplIGui3dBaseController*) override {}
+    void RemoveAllEvents() override {}
+    void RemoveAllTimers() override {}
+    void AddTimer(const std::string&) override {}
+    std::string GetTimerName(int) const override { return {}; }
+    void SetEventUserData(kplIGui3dBaseController*, std::any) override {}
+    std::any GetEventUserData(kplIGui3dBaseController*) const override { return {}; }
+    void DispatchEvents() override {}
+    kplGui3dTimerProControllerEvent& onBackCallback() override { return panel; }
+    kplGui3dTimerProControllerEvent& onAddCallback() override { return panel; }
+    kplGui3dTimerProControllerEvent& onDayCallback() override { return panel; }
+    kplGui3dTimerProControllerEvent& onDayRebuildCallback() override { return panel; }
+    kplGui3dTimerProControllerEvent& onTimerCallback() override { return panel; }
+    kplGui3dTimerProControllerEventChange& onEventAddCallback() override { return change; }
+    kplGui3dTimerProControllerEventChange& onEventRemoveCallback() override { return change; }
+    kplGui3dTimerProControllerEventEdit& onEventEditCallback() override { return edit; }
+    kplGui3dTimerProControllerEventChange& onEventEditValueCallback() override { return change; }
+    kplGui3dTimerProControllerEventChange& onEventStateCallback() override { return change; }
+    kplGui3dTimerProControllerEvent panel;
+    kplGui3dTimerProControllerEventChange change;
+    kplGui3dTimerProControllerEventEdit edit;
+};
+
+class TestYearTimerCalendar final : public TextWidget<kplIGui3dYearTimerCalendarProController> {
+public:
+    kplIGui3dTitleBarProController* titleBar() const override { return nullptr; }
+    kplIGui3dYearCalendarProController* calendar() const override { return nullptr; }
+    std::string label() const override { return {}; }
+    void set_label(const std::string&) override {}
+    int currentTimer() const override { return -1; }
+    void set_currentTimer(int) override {}
+    int timersCount() const override { return 0; }
+    void RemoveAllTimers() override {}
+    void AddTimer(const std::string&) override {}
+    std::string GetTimerName(int) const override { return {}; }
+    std::vector<std::string> GetTimerDays(int) const override { return {}; }
+    std::vector<platform::DateTime> GetTimerDays2(int) const override { return {}; }
+    void SetTimerDay(int, std::uint16_t, std::uint8_t, std::uint8_t) override {}
+    void SetTimerDay(int, const platform::DateTime&) override {}
+    void SelectMonthYear(const platform::DateTime&) override {}
+    kplGui3dYearTimerCalendarProControllerEvent& onBackCallback() override { return events; }
+    kplGui3dYearTimerCalendarProControllerEvent& onOptionsCallback() override { return events; }
+    kplGui3dYearTimerCalendarProControllerEvent& onTimerCallback() override { return events; }
+    kplGui3dYearTimerCalendarProControllerEvent events;
 };
 
 // The test skin with an edition.
@@ -664,8 +718,7 @@ TEST_F(ClassicSystemTest, SharedEditorsAreMadeHiddenAndTheTimerUsesTheSharedEven
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dEventPro", AddWidget<TestEventEditor>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dTimerPro", AddWidget<TestTimerEditor>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dYearCalendarPro", AddWidget<TestYearCalendar>));
-    ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dYearTimerCalendarPro",
-                                               AddWidget<TestEditor<kplIGui3dYearTimerCalendarProController>>));
+    ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dYearTimerCalendarPro", AddWidget<TestYearTimerCalendar>));
     // the panels' loader
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dLoaderPro", [](engine::SceneObject& obj) {
         auto* c = obj.AddComponent<kplGui3dLoaderPro>();

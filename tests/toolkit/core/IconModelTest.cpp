@@ -152,7 +152,8 @@ TEST_F(IconModelTest, EveryStandardIconShowsItsSkinTextures) {
         {"FileIcon", IconModel::FileIcon, s.tavFileTexture(), s.tavFileTexture(), def, kWhite},
         {"Folder", IconModel::Folder, s.tavFolderTexture(), s.tavFolderTexture(), def, kWhite},
         {"Service", IconModel::Service, s.tavCloudTexture(), s.tavCloudTexture(), def, kWhite},
-        {"Rec", IconModel::Rec, s.itemBackgroundTexture(), s.itemBackgroundTexture(), rec, rec},
+        // the recording disc: the "circle" marker of the Tav icon sheet
+        {"Rec", IconModel::Rec, s.tavIcons()->texture(), s.tavIcons()->texture(), rec, rec},
         {"LogicOn", IconModel::LogicOn, s.radiusSelectedTexture(), s.radiusSelectedTexture(), kWhite, kWhite},
         {"LogicOff", IconModel::LogicOff, s.radiusTexture(), s.radiusTexture(), kWhite, kWhite},
         {"SunsetPlus", IconModel::SunsetPlus, s.tavSunsetPlusTexture(), s.tavSunsetPlusTexture(), kWhite, kWhite},

@@ -5,12 +5,20 @@
 // calendar month with today, two selected days and the days before today disabled.
 #include "tests/toolkit/TimeControlsTestSupport.h"
 
+#include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dTitleBarProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dEventProController.h"
+#include "toolkit/time/kplGui3dEventSummaryProController.h"
 #include "toolkit/time/kplGui3dTimePickerPro.h"
+#include "toolkit/time/kplGui3dTimerProController.h"
+#include "toolkit/time/kplGui3dTimingSchedulerPro.h"
 #include "toolkit/time/kplGui3dYearCalendarProController.h"
+#include "toolkit/time/kplGui3dYearTimerCalendarProController.h"
 
 #include <string>
 #include <vector>
@@ -50,6 +58,21 @@ protected:
         const long f = static_cast<long>(world->time().frameCount) + 1;
         Script(std::to_string(f) + " click " + Px(*pad.numbers()[static_cast<std::size_t>(digit)]->item()) + "\n");
         Frames(3);
+    }
+
+    // The event's value painted on the line's value button as the switch widgets do: the
+    // switch's on or off picture, the button's selection its state.
+    static void PaintValue(kplIGui3dEventSummaryProController& line, bool on) {
+        kplIGui3dButtonProController* value = line.valueController();
+        value->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+        value->set_selected(on);
+        kplIGui3dMesh* mesh = value->item()->mesh();
+        const engine::Vector4 cell = Skin().icons()->Get(on ? "switch_on" : "switch_off");
+        mesh->set_texture(Skin().icons()->texture());
+        mesh->set_textureSize({cell.x, cell.y});
+        mesh->set_textureOffset({cell.z, cell.w});
+        mesh->set_color(line.disable() ? Skin().textDisabledColor() : Skin().tavDefaultIconColor());
+        mesh->Update();
     }
 
     TimeControlsHooks m_hooks;
@@ -109,6 +132,78 @@ TEST_P(ScreenshotTimeControlsTest, CalendarMonthWithTodaySelectedAndDisabledDays
     calendar->SelectDays({Local(2024, 5, 17), Local(2024, 5, 24)});
     FillView(*calendar->item());
     Check(Name("time_year_calendar"));
+}
+
+TEST_P(ScreenshotTimeControlsTest, EventSummaryLinesEnabledAndDisabled) {
+    const engine::Vector3 min = kpl::Stage::Gui::System::mainCamera()->worldViewMin();
+    const engine::Vector3 delta = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
+    const float h = 0.2f;
+    float top = min.y + 0.6f * delta.y;
+    for (bool disabled : {false, true}) {
+        kplIGui3dEventSummaryProController* line = kpl::Stage::Gui::System::CreateEventSummary();
+        ASSERT_NE(nullptr, line);
+        Place(*line->item(), min.x + 0.05f * delta.x, top, 0.9f * delta.x, h);
+        line->set_hours(disabled ? 22 : 7);
+        line->set_minutes(disabled ? 15 : 30);
+        line->set_maskDays(disabled ? 0x60 : 0x1F); // the weekend; Monday to Friday
+        line->set_disable(disabled);
+        line->Update();
+        PaintValue(*line, !disabled);
+        top -= 2 * h;
+    }
+    Check(Name("time_event_summary"));
+}
+
+TEST_P(ScreenshotTimeControlsTest, WeeklyTimerPanelWithTwoTimersAndThreeLines) {
+    auto* panel = dynamic_cast<kplGui3dTimerProController*>(kpl::Stage::Gui::System::CreateTimer());
+    ASSERT_NE(nullptr, panel);
+    panel->set_label("Living room");
+    panel->AddTimer("Comfort");
+    panel->AddTimer("Holiday");
+    panel->set_currentTimer(0);
+    FillView(*panel->item());
+    panel->Update();
+    PaintValue(*panel->AddEvent(0x1F, 6, 30, false), true);
+    PaintValue(*panel->AddEvent(0x04, 12, 0, false), false);
+    PaintValue(*panel->AddEvent(0x7F, 22, 45, true), true);
+    Check(Name("time_weekly_timer"));
+}
+
+TEST_P(ScreenshotTimeControlsTest, TimingSchedulerWithThreeRowsAndBothOptionIcons) {
+    auto& panel = Make<kplGui3dTimingSchedulerPro>("_timingScheduler");
+    FillView(*panel.item());
+    panel.set_label("Evening scene");
+    panel.setOptionIcon(IconModel::Rec());
+    panel.setOptionsIcon({IconModel::SwitchOnIcon(), IconModel::RepeatIcon()});
+    panel.setCommandIcon(IconModel::Camera());
+    panel.set_enableDays(false);
+    const float r = kplGui3dPanelParts::RowHeight();
+    for (const char* step : {"Lights on", "Blinds down", "Heating 21 C"}) {
+        kplIGui3dButtonProController* row = kpl::Stage::Gui::System::CreateButton();
+        ASSERT_NE(nullptr, row);
+        row->set_label(step);
+        row->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+        row->item()->set_size({panel.item()->size().x, r, 0});
+        panel.addItem(row);
+    }
+    panel.set_optionsSelected(1);
+    panel.Update();
+    Check(Name("time_timing_scheduler"));
+}
+
+TEST_P(ScreenshotTimeControlsTest, YearTimerCalendarWithThreeProgrammes) {
+    auto* calendar =
+        dynamic_cast<kplGui3dYearTimerCalendarProController*>(kpl::Stage::Gui::System::CreateYearTimerCalendar());
+    ASSERT_NE(nullptr, calendar);
+    calendar->set_label("Garden");
+    for (const char* name : {"Summer", "Winter", "Away"}) calendar->AddTimer(name);
+    for (int d : {3, 4, 10, 11, 17}) calendar->SetTimerDay(0, 2024, 5, static_cast<std::uint8_t>(d));
+    for (int d : {20, 21, 22}) calendar->SetTimerDay(1, 2024, 5, static_cast<std::uint8_t>(d));
+    for (int d : {15, 28}) calendar->SetTimerDay(2, 2024, 5, static_cast<std::uint8_t>(d));
+    calendar->set_currentTimer(0);
+    FillView(*calendar->item());
+    calendar->Update();
+    Check(Name("time_year_timer_calendar"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotTimeControlsTest, ::testing::ValuesIn(kSizes),
