@@ -53,6 +53,7 @@ class kplGui3dAtlas;
     X(tavSeekerOnTexture)          \
     X(tavBackgroundgButtonLogin)   \
     X(tavCircleEmptyBackground)    \
+    X(tavCircleFilledBackground)   \
     X(tavNavigatorTexture)         \
     X(tavErrorTexture)             \
     X(tavInfoTexture)              \

@@ -124,7 +124,7 @@ void kplGui3dColorProController::onAwake(engine::Component* behaviour) {
         handle->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
         handle->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
         if (kplIGui3dMesh* mesh = item->mesh()) {
-            if (skin) mesh->set_texture(skin->itemBackgroundTexture());
+            if (skin) mesh->set_texture(skin->tavCircleFilledBackground());
             mesh->set_color(Color::white());
         }
         m_connections.push_back(

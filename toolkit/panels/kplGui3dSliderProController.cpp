@@ -84,7 +84,7 @@ void kplGui3dSliderProController::onAwake(engine::Component* behaviour) {
         item->set_isDraggable(true);
         if (kplIGui3dMesh* mesh = item->mesh()) {
             mesh->set_color(engine::Color::white());
-            if (skin) mesh->set_texture(skin->itemBackgroundTexture());
+            if (skin) mesh->set_texture(skin->tavCircleFilledBackground());
             mesh->set_scale({0.5f, 0.5f, 0.5f});
             mesh->Update();
         }

@@ -33,9 +33,9 @@ bool IsDigit(const std::string& id) { return id.size() == 1 && id[0] >= '0' && i
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
-// The filled mark of an indicator and of a held digit: the skin's round picture (its
-// plain item fill is a square, which would not match the empty rings).
-std::shared_ptr<engine::Texture2D> FilledMark(const kplIGui3dSkinPro& skin) { return skin.backgroundTexture(); }
+// The filled mark of an indicator and of a held digit: the filled twin of the empty ring
+// (the skin's item fill is a plain square, drawn over whole widgets).
+std::shared_ptr<engine::Texture2D> FilledMark(const kplIGui3dSkinPro& skin) { return skin.tavCircleFilledBackground(); }
 
 } // namespace
 

@@ -129,7 +129,7 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
         handle->set_label("");
         handle->onGfxStateCallback().Set(&kplGui3dPanelParts::IgnoreGfxState);
         if (kplIGui3dMesh* mesh = item->mesh()) {
-            if (skin) mesh->set_texture(skin->itemBackgroundTexture());
+            if (skin) mesh->set_texture(skin->tavCircleFilledBackground());
             mesh->set_color(Color::white());
         }
         m_connections.push_back(
