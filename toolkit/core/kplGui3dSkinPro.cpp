@@ -129,9 +129,9 @@ struct kplGui3dSkinProTables {
         const char* path; // under gui_items unless it holds a '/'
     };
     // The texture set every edition loads in its edition step.
-    static const std::array<TexturePath, 59>& TextureSet() {
+    static const std::array<TexturePath, 58>& TextureSet() {
         using S = kplGui3dSkinPro;
-        static const std::array<TexturePath, 59> set{{
+        static const std::array<TexturePath, 58> set{{
             {&S::m_borderTexture, "border"},
             {&S::m_backgroundSceneTexture, "dravio/current_app/backgrounds/bg_01"},
             {&S::m_logoTexture, "dravio/current_app/logo"},
@@ -150,7 +150,6 @@ struct kplGui3dSkinProTables {
             {&S::m_tavSeekerOnTexture, "seekerOn"},
             {&S::m_tavBackgroundgButtonLogin, "dravio/current_app/backgrounds/bg_button_login"},
             {&S::m_tavCircleEmptyBackground, "circle_empty_background"},
-            {&S::m_tavCircleFilledBackground, "circle_filled_background"},
             {&S::m_tavAxisXTexture, "axisX"},
             {&S::m_tavAxisYTexture, "axisY"},
             {&S::m_tavNavigatorTexture, "tavNavigator"},

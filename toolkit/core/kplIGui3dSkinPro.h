@@ -53,7 +53,6 @@ class kplGui3dAtlas;
     X(tavSeekerOnTexture)          \
     X(tavBackgroundgButtonLogin)   \
     X(tavCircleEmptyBackground)    \
-    X(tavCircleFilledBackground)   \
     X(tavNavigatorTexture)         \
     X(tavErrorTexture)             \
     X(tavInfoTexture)              \

@@ -238,9 +238,6 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
     bool ok = WritePng(items / "circle_background.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
     ok = ok && WriteRound(items / "circle_empty_background.png", n,
                           [&](double d, double) { return std::min(Disc(d, n), 1.0 - Disc(d / 0.86, n)); });
-    // the filled twin of the empty ring (a typed PIN digit, a held key): a disc of the
-    // ring's outer size, drawn on a square mesh so it stays round at any size
-    ok = ok && WriteRound(items / "circle_filled_background.png", n, [&](double d, double) { return Disc(d, n); });
     ok = ok && WriteRound(items / "circle_shadow.png", n,
                           [](double d, double) { return 0.6 * std::pow(std::clamp(1.0 - d, 0.0, 1.0), 1.5); });
     ok = ok && WriteRound(items / "loader.png", n, [&](double d, double angle) {
