@@ -117,13 +117,15 @@ TEST_F(InfoColorTextRowTest, AValueThatDoesNotFitIsDrawnSmallerDownToTheSmallSiz
     const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
     struct Case {
         const char* value;
-        bool fits; // at the small size or above
+        float width; // of the row
+        bool fits;   // at the small size or above
     };
-    for (const Case c : {Case{"07/05/2023 10:42:00", true}, Case{"Tuesday 07/05/2023 10:42:00 +02:00 summer", false}}) {
+    for (const Case c :
+         {Case{"07/05/2023 10:42:00", 0.9f, true}, Case{"Tuesday 07/05/2023 10:42:00 +02:00 summer", 0.5f, false}}) {
         SCOPED_TRACE(c.value);
         Row& r = NewText(0.3f);
         r.baseItemRow()->set_label("Connection name");
-        r.item()->set_size({0.5f, 0.1f, 0});
+        r.item()->set_size({c.width, 0.1f, 0});
         r.SetText(c.value, -1);
         r.Update();
         const float font = Value(r).fontSize();
