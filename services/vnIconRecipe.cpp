@@ -1,9 +1,11 @@
 #include "services/vnIconRecipe.h"
 
 #include "scene/SceneGraphBase.h"
+#include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 
+#include <string>
 #include <utility>
 
 namespace vnIconRecipe {
@@ -37,6 +39,12 @@ engine::Color32 TavSelectionColor() { return SkinColor(&kplIGui3dSkinPro::tavSel
 engine::Color32 NodeColor(const Icon& icon, engine::Color32 fallback) {
     if (!icon.enableColors) return fallback;
     return {icon.color.r, icon.color.g, icon.color.b, icon.color.a};
+}
+
+IconModel::Texture SelectedSheet(const kpl::Stage::ResourcesManager* resources, const std::string& sheetId) {
+    if (!resources) return nullptr;
+    if (IconModel::Texture selected = resources->GetTexture2D(sheetId + "_selected")) return selected;
+    return resources->GetTexture2D(sheetId);
 }
 
 } // namespace vnIconRecipe

@@ -8,6 +8,9 @@
 #include "toolkit/core/IconModel.h"
 
 class kplIGui3dSkinPro;
+namespace kpl::Stage {
+class ResourcesManager;
+}
 
 namespace vnIconRecipe {
 
@@ -27,5 +30,9 @@ engine::Color32 SelectionColor();
 engine::Color32 TavSelectionColor();
 // The entry's own colour when it enables colours, else `fallback`.
 engine::Color32 NodeColor(const Icon& icon, engine::Color32 fallback);
+// The pressed look's picture of the icon sheet `sheetId`: its "_selected" texture, or the
+// sheet's own when the project gives the sheet no selected picture (so a pressed icon
+// never turns into a plain square); none without resources or such a sheet.
+IconModel::Texture SelectedSheet(const kpl::Stage::ResourcesManager* resources, const std::string& sheetId);
 
 } // namespace vnIconRecipe

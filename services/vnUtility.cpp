@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "scene/SceneGraphScene.h"
 #include "services/vnIMainController.h"
+#include "services/vnIconRecipe.h"
 #include "services/vnScreen.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
@@ -377,7 +378,7 @@ std::vector<IconModel> vnUtility::GetIcons(const std::string& id) {
         return list;
     }
     const IconModel::Texture texture = resources->GetTexture2D(id);
-    const IconModel::Texture selected = resources->GetTexture2D(id + "_selected");
+    const IconModel::Texture selected = vnIconRecipe::SelectedSheet(resources, id);
     const engine::Color32 white(255, 255, 255, 255);
     list.reserve(static_cast<std::size_t>(rows * columns));
     for (std::int64_t r = 0; r < rows; ++r) {

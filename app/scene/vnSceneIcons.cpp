@@ -15,6 +15,7 @@ namespace {
 using Icon = vnSceneIcons::Icon;
 using vnIconRecipe::Offset;
 using vnIconRecipe::Record;
+using vnIconRecipe::SelectedSheet;
 using vnIconRecipe::Size;
 
 IconModel::Texture Texture(const vnSceneIcons::Resources* resources, const std::string& key) {
@@ -76,7 +77,7 @@ std::array<std::optional<IconModel>, 3> vnSceneIcons::Shutter(const Node& node, 
     for (std::size_t i = 0; i < node.icons.size() && i < records.size(); ++i) {
         const Icon& icon = node.icons[i];
         records[i] = Record(Texture(resources, icon.srcId), Size(icon), Offset(icon), White(),
-                            Texture(resources, icon.srcId + "_selected"), Size(icon), Offset(icon),
+                            SelectedSheet(resources, icon.srcId), Size(icon), Offset(icon),
                             NodeColor(icon, TavSelectionColor()));
     }
     return records;
@@ -95,12 +96,6 @@ vnFactory::IconLooks vnSceneIcons::NavigationLooks(const Node& node, const Resou
     const engine::Color color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
     const engine::Vector2 size(icon.textureTransform.size[0], icon.textureTransform.size[1]);
     const engine::Vector2 offset(icon.textureTransform.offset[0], icon.textureTransform.offset[1]);
-    return {Texture(resources, icon.srcId),
-            size,
-            offset,
-            color,
-            Texture(resources, icon.srcId + "_selected"),
-            size,
-            offset,
-            color};
+    return {Texture(resources, icon.srcId),       size, offset, color,
+            SelectedSheet(resources, icon.srcId), size, offset, color};
 }

@@ -153,8 +153,9 @@ void vnSceneController::populate_list_style(const std::shared_ptr<vnScenePageCon
             return;
         }
     }
-    // 3. the title icon follows the top-level or tab entry entered last
-    if (m_prevModel && model->parent()) {
+    // 3. the title icon follows the top-level or tab entry entered last (the first page
+    // shown, a tab reached without its menu, takes its own)
+    if ((m_prevModel || !m_tmpIcon) && model->parent()) {
         const Node* parent = dynamic_cast<const Node*>(model->parent());
         const std::optional<int> parentLevel = parent ? ChildLevel(*parent) : std::nullopt;
         if ((parentLevel == 0 || parentLevel == 1) && !model->icons.empty()) m_tmpIcon = model->icons.front();
@@ -244,10 +245,15 @@ void vnSceneController::populate_list_style(const std::shared_ptr<vnScenePageCon
         }
         if (*level >= 2) {
             if (kplIGui3dTavRowListProController* rows = m_rowList.get()) {
-                if (m_tmpIcon) {
-                    if (kplGui3dMesh* icon = rows->icon()) {
+                if (kplGui3dMesh* icon = rows->icon()) {
+                    const auto texture = m_tmpIcon && resources ? resources->GetTexture2D(m_tmpIcon->srcId) : nullptr;
+                    if (!texture) {
+                        // no entry's picture: nothing rather than a plain square in its place
+                        icon->set_texture(nullptr);
+                        icon->set_color(engine::Color::clear());
+                    } else {
                         const kpl::Ruvo::SceneGraph::Icon& t = *m_tmpIcon;
-                        icon->set_texture(resources ? resources->GetTexture2D(t.srcId) : nullptr);
+                        icon->set_texture(texture);
                         icon->set_textureOffset({t.textureTransform.offset[0], t.textureTransform.offset[1]});
                         icon->set_textureSize({t.textureTransform.size[0], t.textureTransform.size[1]});
                         icon->set_color(t.enableColors ? engine::Color(t.color.r / 255.0f, t.color.g / 255.0f,

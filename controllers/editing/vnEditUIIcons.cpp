@@ -15,6 +15,7 @@ namespace {
 using Icon = vnEditUIIcons::Icon;
 using vnIconRecipe::Offset;
 using vnIconRecipe::Record;
+using vnIconRecipe::SelectedSheet;
 using vnIconRecipe::Size;
 
 } // namespace
@@ -68,8 +69,8 @@ IconModel vnEditUIIcons::Slider(const Node& node) {
 }
 
 IconModel vnEditUIIcons::Suffix(const Icon& icon, engine::Color32 normalColor, engine::Color32 selectedColor) {
-    return Record(Texture(icon.srcId), Size(icon), Offset(icon), normalColor, Texture(icon.srcId + "_selected"),
-                  Size(icon), Offset(icon), selectedColor);
+    return Record(Texture(icon.srcId), Size(icon), Offset(icon), normalColor,
+                  SelectedSheet(vnUtility::Resources(), icon.srcId), Size(icon), Offset(icon), selectedColor);
 }
 
 IconModel vnEditUIIcons::Button(const Icon& icon, engine::Color32 normalColor, engine::Color32 selectedColor) {

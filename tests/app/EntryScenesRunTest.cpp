@@ -67,8 +67,8 @@ TEST_F(EntryScenesRunTest, FactoryGalleryShowsOneWidgetOfEachSizeClass) {
 }
 
 TEST_F(EntryScenesRunTest, DirectConnectionSceneLogsInWithTheFixedAccountAndShowsTheMenu) {
-    // the office plan: a canvas of 1024 pixels with a left bar of 80, so the menu's unit
-    // is 80 / 1024 of a world unit
+    // the office plan: a canvas of 1024 pixels with a left bar of 320, so the menu's unit
+    // is 320 / 1024 of a world unit
     const std::string user = "office", password = "Kq7-pass-Zt31";
     std::string error;
     const std::string project = (dir / "served.db").string();

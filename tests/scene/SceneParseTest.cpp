@@ -372,8 +372,8 @@ TEST_F(SceneParse, MapStyleSceneSettings) {
     EXPECT_EQ(scene->canvas.w, 1024);
     EXPECT_EQ(scene->canvas.h, 768);
     EXPECT_FLOAT_EQ(scene->aspectRatio, 1024.0f / 768.0f);
-    EXPECT_EQ(scene->mainBarWidth, 80);
-    EXPECT_EQ(scene->tabBarHeight, 60);
+    EXPECT_EQ(scene->mainBarWidth, 320);
+    EXPECT_EQ(scene->tabBarHeight, 200);
     EXPECT_FALSE(scene->isMainBarFlipped);
     EXPECT_TRUE(scene->isTabBarFlipped);
     EXPECT_EQ(scene->barsColors.r, 255);

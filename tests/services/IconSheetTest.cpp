@@ -4,6 +4,7 @@
 #include "engine/render/Texture2D.h"
 #include "scene/SceneGraphScene.h"
 #include "services/IconModelScene.h"
+#include "services/vnIconRecipe.h"
 #include "tests/support/testing/LogCapture.h"
 #include "tools/make-project/ProjectBuilder.h"
 
@@ -159,6 +160,20 @@ TEST_F(IconSheetTest, ASheetOfTooManyCellsIsRefusedWithALogLine) {
     EXPECT_TRUE(vnUtility::GetIcons("huge").empty());
     EXPECT_TRUE(log.Contains("huge"));
     EXPECT_EQ(vnUtility::GetIcons("sheet").size(), 8u);
+}
+
+// A project may give a sheet no selected picture: its pressed look then shows the sheet's
+// own picture, not a plain square.
+TEST_F(IconSheetTest, ASheetWithoutSelectedPictureShowsItsOwnWhenPressed) {
+    Load();
+    resources.DestroyTexture2D("sheet_selected");
+    Connect();
+    const auto icons = vnUtility::GetIcons("sheet");
+    ASSERT_EQ(icons.size(), 8u);
+    for (const IconModel& m : icons) EXPECT_EQ(m.IconSelected(), normal);
+    EXPECT_EQ(vnIconRecipe::SelectedSheet(&resources, "sheet"), normal);
+    EXPECT_EQ(vnIconRecipe::SelectedSheet(&resources, "missing"), nullptr);
+    EXPECT_EQ(vnIconRecipe::SelectedSheet(nullptr, "sheet"), nullptr);
 }
 
 TEST(DefaultIcon, ColumnSixRowFourteenOfTheAppSheet) {

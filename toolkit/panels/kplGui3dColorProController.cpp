@@ -11,6 +11,7 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dDisc.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ void kplGui3dColorProController::onAwake(engine::Component* behaviour) {
         handle->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
         handle->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
         if (kplIGui3dMesh* mesh = item->mesh()) {
-            if (skin) mesh->set_texture(skin->itemBackgroundTexture());
+            if (skin) kplGui3dDisc::ShowFilled(*mesh, *skin); // a round knob
             mesh->set_color(Color::white());
         }
         m_connections.push_back(

@@ -14,6 +14,7 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dDisc.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
@@ -32,10 +33,6 @@ const char* const kKeyIDs[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "d
 bool IsDigit(const std::string& id) { return id.size() == 1 && id[0] >= '0' && id[0] <= '9'; }
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
-
-// The filled mark of an indicator and of a held digit: the skin's round picture (its
-// plain item fill is a square, which would not match the empty rings).
-std::shared_ptr<engine::Texture2D> FilledMark(const kplIGui3dSkinPro& skin) { return skin.backgroundTexture(); }
 
 } // namespace
 
@@ -267,7 +264,11 @@ void kplGui3dTavPinKeypadBody::set_indicator(int i, bool filled) {
     kplGui3dMesh* mesh = indicator(i);
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (!mesh || !skin) return;
-    mesh->set_texture(filled ? FilledMark(*skin) : skin->tavCircleEmptyBackground());
+    // a filled indicator is a disc the size of the empty ring
+    if (filled)
+        kplGui3dDisc::ShowFilled(*mesh, *skin);
+    else
+        kplGui3dDisc::ShowRing(*mesh, *skin);
     mesh->Update();
 }
 
@@ -301,7 +302,12 @@ void kplGui3dTavPinKeypadBody::on_key_look(kplIGui3dTavButtonPresetProController
     const engine::Color text = skin->textColor();
     if (state == KeyState::NotSelected) {
         if (digit) {
-            if (shade) shade->set_texture(m_style == Style::App ? skin->tavCircleEmptyBackground() : nullptr);
+            if (shade) {
+                if (m_style == Style::App)
+                    kplGui3dDisc::ShowRing(*shade, *skin);
+                else
+                    shade->set_texture(nullptr);
+            }
             if (label) {
                 label->set_color(text);
                 label->Update();
@@ -312,7 +318,7 @@ void kplGui3dTavPinKeypadBody::on_key_look(kplIGui3dTavButtonPresetProController
     } else if (state == KeyState::Selected) {
         if (digit) {
             if (m_count >= m_digits) return;
-            if (shade) shade->set_texture(FilledMark(*skin));
+            if (shade) kplGui3dDisc::ShowFilled(*shade, *skin);
             if (label) {
                 label->set_color({1 - text.r, 1 - text.g, 1 - text.b, skin->tavSelectionColor().a});
                 label->Update();

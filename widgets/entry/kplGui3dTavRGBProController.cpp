@@ -20,6 +20,7 @@
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/core/kplSelectable.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
+#include "toolkit/panels/kplGui3dDisc.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
@@ -129,7 +130,7 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
         handle->set_label("");
         handle->onGfxStateCallback().Set(&kplGui3dPanelParts::IgnoreGfxState);
         if (kplIGui3dMesh* mesh = item->mesh()) {
-            if (skin) mesh->set_texture(skin->itemBackgroundTexture());
+            if (skin) kplGui3dDisc::ShowFilled(*mesh, *skin); // a round knob
             mesh->set_color(Color::white());
         }
         m_connections.push_back(

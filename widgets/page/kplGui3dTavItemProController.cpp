@@ -1,5 +1,6 @@
 #include "widgets/page/kplGui3dTavItemProController.h"
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -8,6 +9,7 @@
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/page/kplGui3dTavItemPro.h"
@@ -69,6 +71,10 @@ void kplGui3dTavItemProController::onAwake(engine::Component* behaviour) {
     m_textItem = kplGui3dPanelParts::CreateLabel(*obj, "", -0.001f);
 
     m_mainButton = Button(*obj, "_mainButton", -0.002f);
+    // the main button is the tile's touch surface: clear until its owner gives it a look,
+    // so that the tile and its text show through it
+    if (kplIGui3dMesh* mesh = m_mainButton && m_mainButton->item() ? m_mainButton->item()->mesh() : nullptr)
+        mesh->set_color(engine::Color::clear());
     const float mainZ = m_mainButton ? m_mainButton->zHeight() : -0.001f;
     m_timerNotificationButton = Button(*obj, "_timerNotificationButton", -0.002f + mainZ);
     if (kplIGui3dItem* corner = m_timerNotificationButton ? m_timerNotificationButton->item() : nullptr) {

@@ -97,6 +97,7 @@ void kplGui3dTavRowInfoColorTextProController::SetText(const std::string& newTex
     if (fontText != -1) {
         m_baseItem->set_customFont(true);
         m_customSize = true;
+        m_customFontSize = fontText;
         if (kplIGui3dMeshText* label = info ? info->text() : nullptr) label->set_fontSize(fontText);
         if (info) info->Update();
         if (kplIGui3dMeshText* label = m_baseItem->text()) {
@@ -167,7 +168,8 @@ void kplGui3dTavRowInfoColorTextProController::update_presentation() {
         } else {
             label->set_offset({-(unit / 3) - edit_icon_width(), 0, 0});
         }
-        if (!m_customSize) label->set_fontSize(unit * 0.3f);
+        // from its own size each time, as a value that does not fit is drawn smaller
+        label->set_fontSize(m_customSize ? m_customFontSize : unit * 0.3f);
         // The label and the value share the row (kplGui3dTavRowInfoProBase).
         const float inset = std::max(0.0f, -label->offset().x);
         const float gap = unit / 3;

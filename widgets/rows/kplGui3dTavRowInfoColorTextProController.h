@@ -61,6 +61,7 @@ private:
 
     kplControllerRef<kplIGui3dTextProController> m_infoColorText;
     bool m_customSize = false;
+    float m_customFontSize = 0; // the font SetText gave, while m_customSize
     kplGui3dTavRowInfoColorTextProEvent m_onValueChangeCallback;
     kplGui3dTavRowChildComponentProEvent m_onClickComponentCallback;
     float m_textXOffest = -1;

@@ -143,7 +143,18 @@ float kplGui3dTavRowInfoProBase::shared_value_width(kplIGui3dMeshText& value, co
     float leftover = w - labelStart - LabelNeed(label) - gap - kHair * w;
     // half the gap gives way before either text is cut
     if (leftover < valueNeed) leftover = std::min(valueNeed, leftover + gap * 0.5f);
-    return std::max(0.0f, std::clamp(leftover, std::min(valueNeed, half), std::max(valueNeed, half)));
+    const float width = std::max(0.0f, std::clamp(leftover, std::min(valueNeed, half), std::max(valueNeed, half)));
+    if (valueNeed > width && width > inset) {
+        const float row = kplGui3dPanelParts::RowHeight();
+        const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+        const float font = value.fontSize();
+        const float fitted = font * (width - inset) / (valueNeed - inset) * (1 - kHair);
+        if (fitted < font) {
+            value.set_fontSize(std::max(fitted, std::min(font, smallest)));
+            value.Update();
+        }
+    }
+    return width;
 }
 
 void kplGui3dTavRowInfoProBase::limit_label(float valueWidth, float gap, float w) const {

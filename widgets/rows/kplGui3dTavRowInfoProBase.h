@@ -79,7 +79,9 @@ protected:
     // when the label leaves more, or less when the label needs more and the value less,
     // never less than it needs while that is no more than half; `gap` stays between them,
     // or half of it where that lets the value show whole. Lays the row's label out first,
-    // so that it is measured in its own font.
+    // so that it is measured in its own font. A value that still does not fit (a date and
+    // time beside a long label) gets a smaller font, down to the app's small size, before
+    // its text is cut.
     float shared_value_width(kplIGui3dMeshText& value, const std::string& text, float inset, float gap, float w) const;
     // Limits the row's label to the row less the value's width and the gap (half of it
     // where that lets the label show whole).

@@ -10,6 +10,7 @@
 #include "services/vnFactory.h"
 #include "services/vnPinStore.h"
 #include "tests/support/testing/LogCapture.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
@@ -63,6 +64,13 @@ protected:
     }
     void Press(kplGui3dTavPinKeypadBody& body, const char* id) { Tap(*body.Key(id)->item()); }
     // Which indicators show filled ("x") or empty ("o").
+    // The skin's filled disc: the middle of the list-icon sheet's "circle" cell.
+    static bool IsDisc(const kplGui3dMesh& mesh) {
+        const engine::Vector4 cell = Skin().tavIcons()->Get("circle");
+        const engine::Vector2 o = mesh.textureOffset(), z = mesh.textureSize();
+        return mesh.texture() == Skin().tavIcons()->texture() && cell.x > 0 && o.x > cell.z && o.y > cell.w &&
+               o.x + z.x < cell.z + cell.x && o.y + z.y < cell.w + cell.y;
+    }
     static std::string Marks(const kplGui3dTavPinKeypadBody& body) {
         std::string marks;
         for (int i = 0; i < body.indicators(); ++i)
@@ -88,8 +96,10 @@ TEST_F(PinKeypadTest, FourDigitsFillTheIndicatorsLeftToRightAndAFifthChangesNoth
         EXPECT_EQ(marks[i], Marks(body)) << "after " << i + 1 << " digits";
     }
     EXPECT_EQ("9051", keypad.getPin());
-    EXPECT_EQ(Skin().backgroundTexture(), body.indicator(0)->texture()) << "the filled mark is the round picture";
+    EXPECT_TRUE(IsDisc(*body.indicator(0))) << "the filled mark is the skin's disc";
     EXPECT_TRUE(events.empty());
+    Press(body, "delete");
+    EXPECT_EQ(engine::Vector2(1, 1), body.indicator(0)->textureSize()) << "an emptied mark is the whole ring again";
 }
 
 TEST_F(PinKeypadTest, SaveRewritesTheOlderFormAtTheFirstCorrectEntryAndChecksAgainEachTime) {
@@ -238,7 +248,7 @@ TEST_F(PinKeypadTest, HeldKeysShowTheirLookOnlyWhereTheKeyWouldAct) {
     EXPECT_EQ(Skin().tavCircleEmptyBackground(), five->secondImage()->texture()) << "four typed: no pressed look";
     Press(body, "delete");
     five->onGfxStateCallback()(five, KeyState::Selected);
-    EXPECT_EQ(Skin().backgroundTexture(), five->secondImage()->texture());
+    EXPECT_TRUE(IsDisc(*five->secondImage()));
     EXPECT_EQ((engine::Color{1 - text.r, 1 - text.g, 1 - text.b, Skin().tavSelectionColor().a}), five->text()->color());
 }
 

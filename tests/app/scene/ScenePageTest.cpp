@@ -12,6 +12,7 @@
 #include "scene/SceneGraph.h"
 #include "tests/support/SampleProject.h"
 #include "toolkit/core/ResourcesManager.h"
+#include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
@@ -264,3 +265,32 @@ TEST_P(ScreenshotScenePageTest, HomeMenuTabsAndRows) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotScenePageTest, ::testing::Values(false, true));
 
 } // namespace
+
+// The rows' title bar shows the picture of the entry it belongs to, also for a tab shown
+// first (without its menu before it), and nothing where the entry has no picture.
+TEST_F(ScenePageTest, TheTitleIconOfATabShownFirstIsItsOwn) {
+    SceneGraph::Scene* scene = LoadSample();
+    auto* menu = static_cast<SceneGraph::Base*>(scene->children()[0]);
+    auto* tab = static_cast<SceneGraph::Base*>(menu->children()[0]);
+    ASSERT_FALSE(tab->icons.empty());
+    controller.PopulateList(tab, &resources, false, false, -1, -1);
+    Frames(4);
+    ASSERT_NE(nullptr, controller.RowList());
+    kplGui3dMesh* icon = controller.RowList()->icon();
+    ASSERT_NE(nullptr, icon);
+    ASSERT_NE(nullptr, resources.GetTexture2D(tab->icons[0].srcId));
+    EXPECT_EQ(resources.GetTexture2D(tab->icons[0].srcId), icon->texture());
+    EXPECT_GT(icon->color().a, 0);
+}
+
+TEST_F(ScenePageTest, ATabWithoutAPictureShowsNoTitleIcon) {
+    auto* bar = project.Add<SceneGraph::MainBar>(nullptr, "bar", 0);
+    auto* plain = project.Add(bar, "no picture", 1, 0);
+    project.Add(plain, "row", 2);
+    controller.PopulateList(plain, &resources, false, false, -1, -1);
+    Frames(4);
+    ASSERT_NE(nullptr, controller.RowList());
+    ASSERT_NE(nullptr, controller.RowList()->icon());
+    EXPECT_EQ(nullptr, controller.RowList()->icon()->texture());
+    EXPECT_EQ(0, controller.RowList()->icon()->color().a) << "no plain square where the picture belongs";
+}

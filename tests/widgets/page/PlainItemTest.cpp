@@ -5,6 +5,7 @@
 
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "widgets/page/kplGui3dTavItemPro.h"
 
@@ -47,6 +48,7 @@ TEST_F(PlainItemTest, TheButtonsCoverTheTileAndItsTopRightCornerAndFollowItsSize
     EXPECT_FLOAT_EQ(1.5f, Local(corner).x);
     EXPECT_FLOAT_EQ(0, Local(corner).y);
     EXPECT_LT(Local(corner).z, Local(main).z) << "the corner button is in front";
+    EXPECT_EQ(0, main->item()->mesh()->color().a) << "the tile and its text show through the main button";
     EXPECT_FALSE(item.item()->isInteractive());
     EXPECT_FALSE(corner->item()->isInteractive());
 

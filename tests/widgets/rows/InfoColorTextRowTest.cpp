@@ -7,6 +7,7 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/rows/kplGui3dTavRowInfoColorTextPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
@@ -105,4 +106,41 @@ TEST_F(InfoColorTextRowTest, TapsReportInTimerModeAndATileTakesNoneOutsideIt) {
     Tap(*row.infoText()->item());
     Tap(*tile.item());
     EXPECT_EQ(2, taps);
+}
+
+// A value too long for its share of the row (the server time beside a long label) is drawn
+// smaller until it fits, never below the app's small font size, and each layout starts
+// again from the row's own size (no shrinking layout after layout).
+TEST_F(InfoColorTextRowTest, AValueThatDoesNotFitIsDrawnSmallerDownToTheSmallSize) {
+    StartPanels();
+    const float row = kplGui3dPanelParts::RowHeight();
+    const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+    struct Case {
+        const char* value;
+        float width; // of the row
+        bool fits;   // at the small size or above
+    };
+    for (const Case c :
+         {Case{"07/05/2023 10:42:00", 0.9f, true}, Case{"Tuesday 07/05/2023 10:42:00 +02:00 summer", 0.5f, false}}) {
+        SCOPED_TRACE(c.value);
+        Row& r = NewText(0.3f);
+        r.baseItemRow()->set_label("Connection name");
+        r.item()->set_size({c.width, 0.1f, 0});
+        r.SetText(c.value, -1);
+        r.Update();
+        const float font = Value(r).fontSize();
+        EXPECT_LT(font, Unit() * 0.3f);
+        EXPECT_GE(font + 1e-6f, std::min(smallest, Unit() * 0.3f));
+        const float room = r.infoText()->item()->size().x + Value(r).offset().x;
+        if (c.fits)
+            EXPECT_LE(Value(r).MeasureText(c.value).x, room + 1e-5f);
+        else
+            EXPECT_NEAR(font, smallest, 1e-6f);
+        r.Update();
+        EXPECT_NEAR(font, Value(r).fontSize(), 1e-6f);
+        r.SetText("on", -1);
+        r.Update();
+        EXPECT_NEAR(Unit() * 0.3f, Value(r).fontSize(), 1e-6f); // a short value is back at the row's size
+        r.item()->gameObject()->Destroy();
+    }
 }
