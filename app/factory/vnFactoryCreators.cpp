@@ -414,6 +414,7 @@ void vnFactoryCreators::Install() {
     InstallExtras();
     InstallConnection();
     InstallDashboard();
+    InstallTimers();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -467,4 +468,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallExtras();
     UninstallConnection();
     UninstallDashboard();
+    UninstallTimers();
 }

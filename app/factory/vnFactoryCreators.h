@@ -340,4 +340,14 @@ public:
     // The dashboard's server column: app area class, app-aligned, main layer, row text,
     // named "login" (its owner narrows it to its column).
     static kplControllerRef<kplIGui3dTavDashboardLoginProController> CreateTavDashboardLogin();
+    // ---- countdown, date pickers and week scheduler (vnFactoryCreatorsTimers.cpp)
+    // Fill and empty the slots of this block; Install and Uninstall call them.
+    static void InstallTimers();
+    static void UninstallTimers();
+    // App area class, app-aligned, laid out; the pickers named `name`. The date-time
+    // picker throws (leaving no object) when its tabs or time picker cannot be made.
+    static kplControllerRef<kplIGui3dTavCountdownProController> CreateCountdown();
+    static kplControllerRef<kplIGui3dTavDateTimePickerProController> CreateDateTimePicker(const std::string& name);
+    static kplControllerRef<kplIGui3dTavDatePickerProController> CreateDatePicker(const std::string& name);
+    static kplControllerRef<kplIGui3dTavSchedulerProController> CreateScheduler();
 };
