@@ -204,6 +204,7 @@ void kplGui3dTavSchedulerProController::onPickerOk(kplIGui3dTavDateTimePickerPro
         text->set_text(picker->GetCurrentDateTime().ToString("d", *m_culture));
         text->Update();
     }
+    update_presentation();
     close_picker();
 }
 
@@ -216,6 +217,14 @@ void kplGui3dTavSchedulerProController::close_picker() {
     picker->set_onCancelCallback(kplGui3dTavDateTimePickerProEvent{});
     if (kplIGui3dItem* item = picker->item())
         if (engine::SceneObject* obj = item->gameObject()) obj->Destroy();
+}
+
+void kplGui3dTavSchedulerProController::fit_date(kplIGui3dMeshText& text, float fontSize, float width) {
+    // a date wider than its field (the long zero date-time) is drawn smaller, not cut
+    text.set_fontSize(fontSize);
+    const float needed = text.MeasureText(text.text()).x;
+    if (needed > width && needed > 0 && width > 0) text.set_fontSize(fontSize * width / needed);
+    text.Update();
 }
 
 void kplGui3dTavSchedulerProController::update_presentation() {
@@ -266,10 +275,8 @@ void kplGui3dTavSchedulerProController::update_presentation() {
         if (field && field->item()) {
             const float tw = std::max(w / 2 - e, 0.0f);
             Place(field->item(), tw, e, e, y, -0.005f);
-            if (kplIGui3dMeshText* text = field->text()) {
-                text->set_fontSize(vnUtility::CalculateFontSize({tw, e}, vnUtility::EFontSize::large, 1));
-                text->Update();
-            }
+            if (kplIGui3dMeshText* text = field->text())
+                fit_date(*text, vnUtility::CalculateFontSize({tw, e}, vnUtility::EFontSize::large, 1), tw);
             field->Update();
         }
     };

@@ -18,7 +18,8 @@
 // open picker.
 //
 // Layout: D = (H - 2 R) / 7 is each day row's height and E = min(D, R) the side of the
-// calendar buttons and the height of the date texts; no size goes below 0.
+// calendar buttons and the height of the date texts; no size goes below 0. A date text
+// too wide for its field is drawn smaller rather than cut.
 // Built by onAwake (from its shell, kplGui3dTavSchedulerPro); laid out on Update, on
 // size and screen changes and when a picker opens; main thread only.
 #include "platform/Culture.h"
@@ -36,6 +37,7 @@ class Component;
 class kplGui3dButtonProController;
 class kplIGui3dButtonProController;
 class kplIGui3dTextProController;
+class kplIGui3dMeshText;
 class kplIGui3dTavDateTimePickerProController;
 
 class kplGui3dTavSchedulerProController final : public kplIGui3dTavSchedulerProController {
@@ -73,6 +75,7 @@ private:
     void createDatePicker(bool fromLine);
     void onPickerOk(kplIGui3dTavDateTimePickerProController* picker, bool fromLine);
     void close_picker();
+    static void fit_date(kplIGui3dMeshText& text, float fontSize, float width);
     void update_presentation();
     void apply_layer(int layer);
     void apply_transparency(float t);

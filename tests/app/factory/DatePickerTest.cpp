@@ -29,15 +29,18 @@ protected:
 } // namespace
 
 TEST_F(DatePickerTest, TheValueIsTheConstructionTimeUntilADayIsClicked) {
+    const DateTime made = DateTime::Now();
     auto& p = New();
+    Frames(2);
     EXPECT_EQ(p.item()->name(), "_dp");
     const engine::Vector3 size = p.item()->size();
     EXPECT_NEAR(p.calendar()->item()->size().x, size.x, 1e-5);
     EXPECT_NEAR(p.calendar()->item()->size().y, size.y, 1e-5);
     EXPECT_NEAR(p.calendar()->item()->transform()->localPosition().y, 0, 1e-5);
-    EXPECT_EQ(p.GetValue(), Local(2024, 3, 5, 9, 41));
+    EXPECT_EQ(made.Date(), Local(2024, 3, 5));
+    EXPECT_EQ(p.GetValue(), made);
     p.SetValue(Local(2024, 4, 9, 12, 0));
-    EXPECT_EQ(p.GetValue(), Local(2024, 3, 5, 9, 41));
+    EXPECT_EQ(p.GetValue(), made);
     EXPECT_EQ(Calendar(p.calendar()).currentMonthYear(), Local(2024, 4, 1));
     EXPECT_TRUE(Day(p.calendar(), 9).selected());
     EXPECT_EQ(backs, 0);

@@ -97,8 +97,9 @@ TEST_F(SchedulerTest, OkWritesOnlyTheLineThatOpenedThePicker) {
     EXPECT_NEAR(p.item()->transform()->localPosition().z, -1, 1e-5);
     EXPECT_NEAR(p.item()->size().x, vnScreen::AppWidth(), 1e-5);
 
-    // a second tap while the picker is open does nothing
-    Click(*s.fromDateButton());
+    // a second tap while the picker is open does nothing (the picker covers the buttons,
+    // so the tap is given to the button itself)
+    for (kplIGui3dButtonProController* b : {s.fromDateButton(), s.toDateButton()}) b->onClickedCallback()(b);
     EXPECT_EQ(s.datePicker(), &p);
 
     Click(Day(p.calendar(), 5));
