@@ -222,9 +222,14 @@ void kplGui3dTavSchedulerProController::close_picker() {
 void kplGui3dTavSchedulerProController::fit_date(kplIGui3dMeshText& text, float fontSize, float width) {
     // a date wider than its field (the long zero date-time) is drawn smaller, not cut
     text.set_fontSize(fontSize);
-    const float needed = text.MeasureText(text.text()).x;
-    if (needed > width && needed > 0 && width > 0) text.set_fontSize(fontSize * width / needed);
     text.Update();
+    // a little room for the glyphs' side bearings, which the measure leaves out
+    const float room = 0.95f * width;
+    const float needed = text.MeasureText(text.text()).x;
+    if (needed > room && needed > 0 && room > 0) {
+        text.set_fontSize(fontSize * room / needed);
+        text.Update();
+    }
 }
 
 void kplGui3dTavSchedulerProController::update_presentation() {
