@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the tests of the countdown, the date pickers and the week scheduler: the
+// Helpers for the tests of the countdown, the date pickers and the week scheduler: the
 // app's widget factory with the time controls and the stand-in image widget on the
 // widgets' GUI system, "now" on the world's fake clock (Tuesday 5 March 2024, 09:41),
 // the app area of the 1080 x 1920 screen, scripted clicks and the calendar's day cells.
