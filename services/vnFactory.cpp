@@ -347,6 +347,15 @@ namespace {
 struct CountdownTag {};
 } // namespace
 VN_FACTORY_UNNAMED_SLOT(Countdown, kplIGui3dTavCountdownProController)
+// Date pickers and the week scheduler.
+namespace {
+struct DateTimePickerTag {};
+struct DatePickerTag {};
+struct SchedulerTag {};
+} // namespace
+VN_FACTORY_NAMED_SLOT(DateTimePicker, kplIGui3dTavDateTimePickerProController)
+VN_FACTORY_NAMED_SLOT(DatePicker, kplIGui3dTavDatePickerProController)
+VN_FACTORY_UNNAMED_SLOT(Scheduler, kplIGui3dTavSchedulerProController)
 
 #undef VN_FACTORY_NAMED_SLOT
 #undef VN_FACTORY_UNNAMED_SLOT

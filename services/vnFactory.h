@@ -93,6 +93,9 @@ class kplIGui3dTavMapNavigatorProController;
 class kplIGui3dTavEditModeProController;
 class kplIGui3dTavSystemInfoProController;
 class kplIGui3dTavCountdownProController;
+class kplIGui3dTavDateTimePickerProController;
+class kplIGui3dTavDatePickerProController;
+class kplIGui3dTavSchedulerProController;
 class kplIGui3dTavMapTemplateProController;
 class kplIGui3dTavLabelProController;
 class kplIGui3dTavListViewProController;
@@ -440,6 +443,17 @@ public:
     // Countdown panel: the app area, app-aligned, on the main layer, laid out.
     static void InstallCreateCountdown(UnnamedCreator<kplIGui3dTavCountdownProController> creator);
     static kplControllerRef<kplIGui3dTavCountdownProController> CreateCountdown();
+    // ---- date pickers and the week scheduler (widgets/events, widgets/entry)
+    // Date-time picker: the app area, on the main layer, app-aligned, laid out, named
+    // `name`. Its tabs are image widgets: with the image slot empty it throws as well.
+    static void InstallCreateDateTimePicker(NamedCreator<kplIGui3dTavDateTimePickerProController> creator);
+    static kplControllerRef<kplIGui3dTavDateTimePickerProController> CreateDateTimePicker(const std::string& name);
+    // Date picker panel: the app area, on the main layer, app-aligned, laid out, named `name`.
+    static void InstallCreateDatePicker(NamedCreator<kplIGui3dTavDatePickerProController> creator);
+    static kplControllerRef<kplIGui3dTavDatePickerProController> CreateDatePicker(const std::string& name);
+    // Week scheduler panel: the app area, on the main layer, app-aligned, laid out.
+    static void InstallCreateScheduler(UnnamedCreator<kplIGui3dTavSchedulerProController> creator);
+    static kplControllerRef<kplIGui3dTavSchedulerProController> CreateScheduler();
     // ---- page extras (widgets/containers)
     // Map-template canvas: one row height square, on the main layer, laid out, named `name`.
     static void InstallCreateMapTemplate(NamedCreator<kplIGui3dTavMapTemplateProController> creator);

@@ -415,6 +415,7 @@ void vnFactoryCreators::Install() {
     InstallConnection();
     InstallDashboard();
     InstallWeekTimer();
+    InstallTimers();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -469,4 +470,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallConnection();
     UninstallDashboard();
     UninstallWeekTimer();
+    UninstallTimers();
 }

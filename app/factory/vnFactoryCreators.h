@@ -353,4 +353,14 @@ public:
     static kplControllerRef<kplIGui3dTavTimerProController> CreateTimer(const std::string& name);
     // (W, R), unaligned, main layer, laid out, named `name`.
     static kplControllerRef<kplIGui3dTavEventSummaryProController> CreateEventSummary(const std::string& name);
+    // ---- countdown, date pickers and week scheduler (vnFactoryCreatorsTimers.cpp)
+    // Fill and empty the slots of this block; Install and Uninstall call them.
+    static void InstallTimers();
+    static void UninstallTimers();
+    // App area class, app-aligned, laid out; the pickers named `name`. The date-time
+    // picker throws (leaving no object) when its tabs or time picker cannot be made.
+    static kplControllerRef<kplIGui3dTavCountdownProController> CreateCountdown();
+    static kplControllerRef<kplIGui3dTavDateTimePickerProController> CreateDateTimePicker(const std::string& name);
+    static kplControllerRef<kplIGui3dTavDatePickerProController> CreateDatePicker(const std::string& name);
+    static kplControllerRef<kplIGui3dTavSchedulerProController> CreateScheduler();
 };

@@ -27,12 +27,16 @@
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
 #include "widgets/entry/kplIGui3dTavPinPadProController.h"
+#include "widgets/entry/kplIGui3dTavSchedulerProController.h"
 #include "widgets/entry/kplIGui3dTavSelectionListProController.h"
+#include "widgets/events/kplIGui3dTavDatePickerProController.h"
+#include "widgets/events/kplIGui3dTavDateTimePickerProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/timers/kplIGui3dTavYearTimerCalendarProController.h"
+#include "widgets/timers/kplIGui3dTavCountdownProController.h"
 
 #include <algorithm>
 #include <exception>
@@ -278,6 +282,56 @@ void OpenPinPad() {
     });
 }
 
+// The date-time picker with both tabs, on the date tab; Ok logs the date and time chosen,
+// Ok and Cancel close it.
+void OpenDateTimePicker() {
+    OpenPopUp("Date-time picker", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavDateTimePickerProController* picker = vnFactory::CreateDateTimePicker("_dateTimePicker").get();
+        if (!picker) return false;
+        picker->SetMode(EDateTimePickerMode::Date);
+        kplIGui3dTavPopUpProController* owner = &popUp;
+        picker->onOkCallback() += [owner](kplIGui3dTavDateTimePickerProController* sender) {
+            kpl::Console::WriteLine("vnFactory gallery: " + sender->GetCurrentDateTime().ToString("yyyy-MM-dd HH:mm") +
+                                    " chosen");
+            owner->ClosePopUp(false);
+        };
+        picker->onCancelCallback() += [owner](kplIGui3dTavDateTimePickerProController*) { owner->ClosePopUp(false); };
+        return Hold(popUp, picker);
+    });
+}
+
+// The date picker panel; a clicked day is logged.
+void OpenDatePicker() {
+    OpenPopUp("Date picker", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavDatePickerProController* picker = vnFactory::CreateDatePicker("_datePicker").get();
+        if (!picker) return false;
+        picker->onBackCallback() += [](kplIGui3dTavDatePickerProController* sender) {
+            kpl::Console::WriteLine("vnFactory gallery: date " + sender->GetValue().ToString("yyyy-MM-dd") + " taken");
+        };
+        return Hold(popUp, picker);
+    });
+}
+
+// The week scheduler panel.
+void OpenScheduler() {
+    OpenPopUp("Week scheduler", true,
+              [](kplIGui3dTavPopUpProController& popUp) { return Hold(popUp, vnFactory::CreateScheduler().get()); });
+}
+
+// The countdown panel from 30 seconds; its end is logged.
+void OpenCountdown() {
+    OpenPopUp("Countdown", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavCountdownProController* countdown = vnFactory::CreateCountdown().get();
+        if (!countdown) return false;
+        countdown->onEndTime() += [](kplIGui3dTavCountdownProController*) {
+            kpl::Console::WriteLine("vnFactory gallery: the countdown ended");
+        };
+        const bool held = Hold(popUp, countdown);
+        countdown->set_time(platform::TimeSpan(30 * platform::TimeSpan::TicksPerSecond));
+        return held;
+    });
+}
+
 // A row named `name` with an arrow and `caption` that runs `open`.
 kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
@@ -298,7 +352,11 @@ void OpenPickers() {
             {"pinPad", "PIN pad", &OpenPinPad},
             {"weeklyTimer", "Weekly timer", &OpenWeeklyTimer},
             {"timingScheduler", "Timing scheduler", &OpenTimingScheduler},
-            {"yearTimerCalendar", "Year timer calendar", &OpenYearTimerCalendar}};
+            {"yearTimerCalendar", "Year timer calendar", &OpenYearTimerCalendar},
+            {"dateTimePicker", "Date-time picker", &OpenDateTimePicker},
+            {"datePicker", "Date picker", &OpenDatePicker},
+            {"weekScheduler", "Week scheduler", &OpenScheduler},
+            {"countdown", "Countdown", &OpenCountdown}};
         for (const auto& [name, caption, open] : entries) {
             kplIGui3dTavRowProController* row = EntryRow(name, caption, open);
             row->Update();

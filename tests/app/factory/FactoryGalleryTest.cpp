@@ -114,3 +114,23 @@ TEST_F(FactoryGalleryTest, ThePickersRowOpensTheSelectionListAndThePinPadWhoseSa
     EXPECT_TRUE(log.Contains("a PIN code was entered"));
     EXPECT_FALSE(log.Contains("6038"));
 }
+
+TEST_F(FactoryGalleryTest, ThePickersRowOpensTheDatePickersTheWeekSchedulerAndTheCountdown) {
+    ASSERT_NE(nullptr, vnFactoryGallery::Build());
+    TapRow("pickers");
+    const auto closeTop = [this] {
+        Script(std::to_string(world->time().frameCount + 1) + " click " +
+               Px(engine::Vector3{0, kpl::Stage::Gui::System::mainCamera()->worldViewMax().y - 0.02f, 0}) + "\n");
+        Frames(4);
+    };
+    for (auto [row, part] : {std::pair{"dateTimePicker", "_dateTimePicker"}, std::pair{"datePicker", "_datePicker"},
+                             std::pair{"weekScheduler", "_mondaySchedulerContainer"}, std::pair{"countdown", "_ss"}}) {
+        SCOPED_TRACE(row);
+        TapRow(row);
+        engine::SceneObject* obj = Active(part);
+        ASSERT_NE(nullptr, obj);
+        EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, obj->layer());
+        closeTop();
+        EXPECT_EQ(nullptr, Active(part));
+    }
+}

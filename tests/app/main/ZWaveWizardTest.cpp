@@ -5,6 +5,8 @@
 // and the parameter list.
 #include "tests/app/main/MainTestSupport.h"
 
+#include "app/factory/vnFactoryCreators.h"
+
 #include "scene/SceneGraphAll.h"
 #include "tests/app/main/FakeCountdown.h"
 #include "tests/support/testing/LogCapture.h"
@@ -19,6 +21,7 @@
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowUserProController.h"
+#include "widgets/timers/kplGui3dTavCountdownProController.h"
 
 #include <memory>
 #include <string>
@@ -224,6 +227,58 @@ TEST_F(ZWaveWizardTest, TheCountdownPagesWaitAt30AndTheTimeOutBoxOffersToTryAgai
         TearDown();
         SetUp();
     }
+}
+
+namespace {
+
+// The wizard with the product's countdown panel, on engine frames of half a second.
+class ZWaveWizardCountdownTest : public ZWaveWizardTest {
+protected:
+    void SetUp() override {
+        ZWaveWizardTest::SetUp();
+        vnFactory::InstallCreateCountdown(&vnFactoryCreators::CreateCountdown);
+    }
+    static kplGui3dTavCountdownProController& Panel(tav_model& model) {
+        return dynamic_cast<kplGui3dTavCountdownProController&>(*model.zWaveSubPopUp()->list()->children().at(0));
+    }
+    void Seconds(int s) { Frames(2 * s, 500); }
+};
+
+} // namespace
+
+TEST_F(ZWaveWizardCountdownTest, TheInclusionPageCountsDownAndOffersToTryAgainOnce) {
+    tavtest::LogCapture log;
+    tav_model& model = Open();
+    TapMain(model, 0);
+    kplGui3dTavCountdownProController& countdown = Panel(model);
+    EXPECT_EQ(log.Count("no countdown"), 0u);
+    EXPECT_EQ(countdown.item()->name(), "_countDown");
+    EXPECT_EQ(countdown.viewMode(), ECountdownType::ss);
+    EXPECT_FALSE(countdown.hh()->item()->isActive());
+    EXPECT_FALSE(countdown.mm()->item()->isActive());
+    EXPECT_EQ(countdown.ss()->text()->text(), "30");
+    int ends = 0;
+    countdown.onEndTime() += [&ends](kplIGui3dTavCountdownProController*) { ++ends; };
+
+    kplIGui3dButtonProController* start = countdown.startButton();
+    start->onClickedCallback()(start);
+    EXPECT_EQ(countdown.ss()->text()->text(), "29");
+    Seconds(29);
+    EXPECT_EQ(countdown.ss()->text()->text(), "00");
+    EXPECT_EQ(vnUtility::oMessageBox(), nullptr);
+    Seconds(1);
+    ASSERT_NE(vnUtility::oMessageBox(), nullptr);
+    EXPECT_EQ(vnUtility::oMessageBox()->message(), "Time out. Try again ?");
+    Seconds(5);
+    EXPECT_EQ(ends, 1);
+
+    Press(0); // "Yes": the count restarts at once
+    EXPECT_EQ(countdown.ss()->text()->text(), "29");
+    EXPECT_TRUE(countdown.isStarted());
+    Frames(1, 500);
+    EXPECT_EQ(vnUtility::oMessageBox(), nullptr);
+    Seconds(30);
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(ZWaveWizardTest, ConfirmingTheResetOnlyLogsIt) {
@@ -479,4 +534,17 @@ TEST_F(ScreenshotZWaveWizardTest, TheDevicesPageOnALandscapeScreen) {
     TapMain(Open(), 3);
     Frames(2);
     toolkit_test::ScreenDevice::Check("zwave_devices_1280x720.png");
+}
+
+TEST_F(ScreenshotZWaveWizardTest, TheInclusionPageWithItsCountdown) {
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(w);
+        if (!StartScreen(w, h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+        vnFactory::InstallCreateCountdown(&vnFactoryCreators::CreateCountdown);
+        TapMain(Open(), 0);
+        Frames(2);
+        toolkit_test::ScreenDevice::Check("zwave_inclusion_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+        TearDown();
+        SetUp();
+    }
 }
