@@ -61,19 +61,14 @@ void customWidgetMVController::show_picture() {
     }
     const bool sized = custom.width() >= 1 && custom.heigth() >= 1;
     auto texture = engine::Texture2D::Create(sized ? custom.width() : 2, sized ? custom.heigth() : 2);
-    std::string error;
-    if (!texture->LoadImage({bytes->data(), bytes->size()}, &error)) {
+    // an undecodable picture is logged once, with the reason, by the texture itself; an
+    // empty value (none yet) is no picture either, without a line
+    if (bytes->empty() || !texture->LoadImage({bytes->data(), bytes->size()})) {
         texture->Destroy();
-        // the first value still gives the widget its (empty) picture of the node's size
-        if (m_texture) {
-            kpl::Console::WriteLine("customWidgetMVController: a value of " + std::to_string(value.size()) +
-                                    " characters is no picture (" + error + "); the picture stays");
-            return;
-        }
+        // the picture shown stays; the first value still gives the widget its (empty)
+        // picture of the node's size
+        if (m_texture) return;
         texture = engine::Texture2D::Create(sized ? custom.width() : 2, sized ? custom.heigth() : 2);
-        if (!value.empty())
-            kpl::Console::WriteLine("customWidgetMVController: a value of " + std::to_string(value.size()) +
-                                    " characters is no picture (" + error + ")");
     }
     const std::shared_ptr<engine::Texture2D> replaced = std::move(m_texture);
     m_texture = texture;

@@ -3,7 +3,7 @@
 // value is a Base64 picture, letter-boxed and tinted white; each new value replaces the
 // picture (the replaced texture is destroyed, and the current one in Destroy). A value
 // that is no Base64 or no decodable picture keeps the picture shown and logs one line
-// (its length, never the text). The widget is a switch without selected picture, so
+// (the value's length, or the decoder's reason; never the text). The widget is a switch without selected picture, so
 // presses never change the look.
 //
 // A press (unless the node is hidden or disabled) sets the node's user-click pulse to 1;

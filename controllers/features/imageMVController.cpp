@@ -77,10 +77,9 @@ void imageMVController::show_picture() {
         return;
     }
     auto texture = engine::Texture2D::Create(9, 9);
-    std::string error;
-    if (!texture->LoadImage({bytes->data(), bytes->size()}, &error)) {
+    // an undecodable picture is logged once, with the reason, by the texture itself
+    if (!texture->LoadImage({bytes->data(), bytes->size()})) {
         texture->Destroy();
-        Log("the Base64 picture could not be decoded (" + error + "); no picture is shown");
         return;
     }
     m_ownTexture = texture;

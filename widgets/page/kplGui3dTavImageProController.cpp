@@ -176,7 +176,7 @@ void kplGui3dTavImageProController::update_presentation() {
         mesh->Update();
         mesh->set_isTrasparent(m_isHide);
     }
-    if (picture) picture->set_transparency(part_transparency(m_baseItem->transparency()));
+    on_transparency(m_baseItem->transparency());
     engine::Redraw::MarkDirty();
 }
 
