@@ -34,6 +34,7 @@ class kplIGui3dNotificationItemProController;
 class kplIGui3dNotificationViewerProController;
 class kplIGui3dTavIconProController;
 class kplIGui3dTavErrorRowProController;
+class kplIGui3dTavImageProController;
 class kplIGui3dTavRowSwitchProController;
 class kplIGui3dTavRowBarGraphProController;
 class kplIGui3dTavRowProController;
@@ -281,6 +282,8 @@ public:
     static kpl::Stage::Factory::Widget AddIconTile(engine::SceneObject& obj);
     // (W, R), unaligned, no text set-up, refreshed, named "errorRow".
     static kplControllerRef<kplIGui3dTavErrorRowProController> CreateErrorRow();
+    // The image widget: on the main layer, its own 1 x 1 size, unaligned.
+    static kplControllerRef<kplIGui3dTavImageProController> CreateImage();
     // ---- scene chrome (vnFactoryCreatorsChrome.cpp)
     // Fill and empty the slots of this block and the GUI system's log-bar hook (Install
     // and Uninstall call them).

@@ -1,11 +1,12 @@
 // The widget factory's creators of the page components: the icon widget behind the icon
-// creators, the error row, and the plain item behind the GUI system's creator.
+// creators, the image widget, the error row, and the plain item behind the GUI system's creator.
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "engine/SceneObject.h"
 #include "services/vnFactory.h"
 #include "widgets/page/kplGui3dTavErrorRowPro.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
+#include "widgets/page/kplGui3dTavImagePro.h"
 #include "widgets/page/kplGui3dTavItemPro.h"
 
 namespace {
@@ -25,14 +26,22 @@ kplControllerRef<kplIGui3dTavErrorRowProController> vnFactoryCreators::CreateErr
     return w;
 }
 
+kplControllerRef<kplIGui3dTavImageProController> vnFactoryCreators::CreateImage() {
+    auto w = F::New<kplGui3dTavImagePro>("CreateImage");
+    w->item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
+    return w;
+}
+
 void vnFactoryCreators::InstallPage() {
     InstallIconTile(&AddIconTile);
     vnFactory::InstallCreateErrorRow(&CreateErrorRow);
+    vnFactory::InstallCreateImage(&CreateImage);
     kplGui3dTavItemPro::InstallCreator();
 }
 
 void vnFactoryCreators::UninstallPage() {
     InstallIconTile({});
     vnFactory::InstallCreateErrorRow({});
+    vnFactory::InstallCreateImage({});
     kplGui3dTavItemPro::InstallCreator(false);
 }

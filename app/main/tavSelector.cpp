@@ -3,6 +3,7 @@
 #include "app/factory/vnFactoryCreators.h"
 #include "app/main/multiTAV.h"
 #include "app/main/tav_model.h"
+#include "app/main/vnMainSceneSteps.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/SceneObject.h"
@@ -50,6 +51,7 @@ void tavSelector::OnCreate() {
     kplGui3dPanels::InstallCreators();
     kplGui3dTimeControls::InstallCreators();
     vnFactoryCreators::Install();
+    vnMainSceneSteps::InstallKindParts();
     const std::string stored = engine::Preferences::GetString("AppVisualStyle", ToString(AppVisualStyle::Normal));
     if (StyleOf(stored) == AppVisualStyle::Dashboard)
         sceneObject()->AddComponent<multiTAV>();

@@ -1,6 +1,9 @@
 #include "app/main/vnMainSceneSteps.h"
 
 #include "app/main/DravioSettingData.h"
+#include "app/scene/vnSceneController.h"
+#include "controllers/features/customWidgetMVController.h"
+#include "controllers/features/imageMVController.h"
 #include "core/Console.h"
 #include "core/kplJson.h"
 #include "engine/Device.h"
@@ -16,6 +19,7 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
+#include "widgets/page/kplIGui3dTavImageProController.h"
 
 #include <fmt/format.h>
 
@@ -258,4 +262,22 @@ void vnMainSceneSteps::ShowDownloadProgress(kplIGui3dTavLoginLoaderProController
     if (!slider) return;
     if (slider->filledAreaColor() != selection) slider->set_filledAreaColor(selection);
     slider->SetValue(percentage);
+}
+
+void vnMainSceneSteps::InstallKindParts() {
+    using EType = kpl::Ruvo::SceneGraph::EType;
+    vnSceneController::KindParts image;
+    image.controller = [](vnSceneController& sceneController, const vnSceneController::KindArgs& args) {
+        return std::make_unique<imageMVController>(args.node, sceneController.TavController(),
+                                                   dynamic_cast<kplIGui3dTavImageProController*>(args.widget),
+                                                   args.resources, &sceneController);
+    };
+    vnSceneController::InstallKindParts(EType::Image, std::move(image));
+    vnSceneController::KindParts custom;
+    custom.controller = [](vnSceneController& sceneController, const vnSceneController::KindArgs& args) {
+        return std::make_unique<customWidgetMVController>(args.node, sceneController.TavController(),
+                                                          dynamic_cast<kplIGui3dTavImageProController*>(args.widget),
+                                                          &sceneController);
+    };
+    vnSceneController::InstallKindParts(EType::CustomWidget, std::move(custom));
 }

@@ -86,4 +86,8 @@ public:
     // An iBeacon component's value change: a model change goes to the server.
     static void OnIBeaconValueChange(kpl::Ruvo::ITavClientController* session, kpl::Ruvo::SceneGraph::Base* sender,
                                      kpl::Ruvo::SceneGraph::EChanger eChanger);
+
+    // Gives the scene controller the controllers of its Image and CustomWidget kinds (the
+    // image widget comes from the factory's CreateImage); start-up calls it once.
+    static void InstallKindParts();
 };

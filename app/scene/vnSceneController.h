@@ -227,6 +227,13 @@ private:
     // ---- page extras (vnSceneControllerExtras.cpp)
     kplIGui3dBaseController* create_label(Build& b);
     kplIGui3dBaseController* create_info(Build& b);
+    kplIGui3dBaseController* create_info_color(Build& b);
+    kplIGui3dBaseController* create_info_text(Build& b);
+    kplIGui3dBaseController* create_bar_graph(Build& b);
+    // None for a dimmer without power switch or intensity slider (a plain row then).
+    kplIGui3dBaseController* create_dimmer(Build& b);
+    // The default branch: a plain row on unknownMVController (none in map style).
+    kplIGui3dBaseController* create_plain_row(Build& b);
     kplIGui3dBaseController* create_go_to(Build& b);
     // The kinds of KindParts; none when the kind has no parts installed.
     kplIGui3dBaseController* create_later_kind(Build& b);

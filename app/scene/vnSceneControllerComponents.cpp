@@ -12,10 +12,14 @@
 #include "controllers/actuators/shutterMVController.h"
 #include "controllers/actuators/sliderMVController.h"
 #include "controllers/actuators/switchMVController.h"
+#include "controllers/features/barGraphMVController.h"
+#include "controllers/features/infoColorMVController.h"
 #include "controllers/features/infoMVController.h"
+#include "controllers/features/infoTextMVController.h"
 #include "controllers/features/mainBarMVController.h"
 #include "controllers/features/tabBarMVController.h"
 #include "controllers/features/unknownMVController.h"
+#include "controllers/features/widgetDimmerMVController.h"
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "engine/SceneObject.h"
@@ -36,6 +40,9 @@
 #include "widgets/page/kplIGui3dTavErrorRowProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoProController.h"
 #include "widgets/rows/kplIGui3dTavRowLockProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
@@ -45,6 +52,7 @@
 #include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
+#include "widgets/values/kplIGui3dTavRowWidgetDimmerProController.h"
 
 #include <exception>
 #include <functional>
@@ -174,10 +182,21 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::Combo: return create_combo(b);
     case EType::Label: return create_label(b);
     case EType::Info: return create_info(b);
+    case EType::InfoColor: return create_info_color(b);
+    case EType::InfoText: return create_info_text(b);
+    case EType::BarGraph: return create_bar_graph(b);
     case EType::GoTo: return create_go_to(b);
+    case EType::Dimmer:
+        if (kplIGui3dBaseController* row = create_dimmer(b)) return row;
+        break;
     default: break;
     }
     if (kplIGui3dBaseController* own = create_later_kind(b)) return own;
+    return create_plain_row(b);
+}
+
+kplIGui3dBaseController* vnSceneController::create_plain_row(Build& b) {
+    Node& node = b.node;
     // Default branch: a plain row (none in map style).
     if (IsMapStyle(node)) return nullptr;
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(node.name).get();
@@ -203,6 +222,70 @@ kplIGui3dBaseController* vnSceneController::create_info(Build& b) {
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     b.controller = std::make_unique<infoMVController>(node, m_tav, row, this, false);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_info_color(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::InfoColor*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no info colour");
+    kplIGui3dTavRowInfoColorProController* row = vnFactory::CreateInfoColor(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateInfoColor gave no row");
+    b.widget = row;
+    const IconModel pair = vnSceneIcons::Pair(*node, b.resources);
+    row->SetIcon(&pair, 0.75f);
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the info colour row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<infoColorMVController>(node, m_tav, row, this, false);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_info_text(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::InfoText*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no info text");
+    kplIGui3dTavRowInfoColorTextProController* row = vnFactory::CreateInfoColorText(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateInfoColorText gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the info text row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<infoTextMVController>(node, m_tav, row, this, false);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_bar_graph(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::BarGraph*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no bar graph");
+    kplIGui3dTavRowBarGraphProController* row = vnFactory::CreateBarGraphRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateBarGraphRow gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the bar-graph row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Launcher);
+    b.controller = std::make_unique<barGraphMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_dimmer(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Dimmer*>(&b.node);
+    // a dimmer without both parts is a plain row
+    if (!node || !node->power || !node->intensity) return nullptr;
+    kplIGui3dTavRowWidgetDimmerProController* row = vnFactory::CreateRowWidgetDimmer(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateRowWidgetDimmer gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Pair(*node->power, b.resources), vnSceneIcons::SwitchOn(*node->power, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the dimmer row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<widgetDimmerMVController>(node, m_tav, row, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A stand-in image-button widget for vnFactory's CreateImage slot, for the tests and
-// benchmarks while the page widgets are not built: a frame item with the toolkit's
-// image inside it, whose tap raises the widget's click with its ID.
+// A stand-in image-button widget for vnFactory's CreateImage slot, for the tests that
+// want a fake: a frame item with the toolkit's image inside it, whose tap raises the
+// widget's click with its ID. The selected look, the switch and the flags are only
+// stored; it has no inner picture button.
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -48,7 +49,9 @@ public:
     }
     int ID() const override { return m_id; }
     void set_ID(int id) override { m_id = id; }
-    kplIGui3dImageProController* imageItem() const override { return m_image.get(); }
+    kplIGui3dButtonProController* imageItem() const override { return nullptr; }
+    // The toolkit image inside.
+    kplIGui3dImageProController* innerImage() const { return m_image.get(); }
     std::shared_ptr<engine::Texture2D> image() const override { return m_image ? m_image->image() : nullptr; }
     void set_image(std::shared_ptr<engine::Texture2D> t) override {
         if (m_image) m_image->set_image(std::move(t));
@@ -79,6 +82,36 @@ public:
         if (m_image) m_image->set_letterBox(v);
     }
     kplGui3dImageProEvent& onClickedCallback() override { return m_onClicked; }
+    engine::Color backgroundColor() const override { return m_image ? m_image->backgroundColor() : engine::Color{}; }
+    void set_backgroundColor(const engine::Color& c) override {
+        if (m_image) m_image->set_backgroundColor(c);
+    }
+    engine::Color imageSelectedColor() const override { return m_selectedColor; }
+    void set_imageSelectedColor(const engine::Color& c) override { m_selectedColor = c; }
+    engine::Vector3 imageSelectedScale() const override { return m_selectedScale; }
+    void set_imageSelectedScale(const engine::Vector3& s) override { m_selectedScale = s; }
+    std::shared_ptr<engine::Texture2D> imageSelected() const override { return m_selected; }
+    void set_imageSelected(std::shared_ptr<engine::Texture2D> t) override { m_selected = std::move(t); }
+    engine::Vector3 imageSelectedTextureOffset() const override { return m_selectedOffset; }
+    void set_imageSelectedTextureOffset(const engine::Vector3& o) override { m_selectedOffset = o; }
+    engine::Vector3 imageSelectedTextureSize() const override { return m_selectedSize; }
+    void set_imageSelectedTextureSize(const engine::Vector3& s) override { m_selectedSize = s; }
+    bool isSwitch() const override { return m_isSwitch; }
+    void set_isSwitch(bool v) override { m_isSwitch = v; }
+    void SetSwitchState(bool) override {}
+    kplGui3dImageProEvent& onDownCallback() override { return m_onDown; }
+    kplGui3dImageProEvent& onLongDownCallback() override { return m_onLongDown; }
+    kplGui3dImageProEvent& onLostClickCallback() override { return m_onLostClick; }
+    kplGui3dImageProEvent& onUpCallback() override { return m_onUp; }
+    kplGui3dImageProEvent& onSelectCallback() override { return m_onSelect; }
+    kplGui3dImageProEvent& onDisableCallback() override { return m_onDisable; }
+    kplGui3dImageProGfxEvent& onGfxStateCallback() override { return m_onGfxState; }
+    bool IsHide() const override { return m_isHide; }
+    void set_IsHide(bool v) override { m_isHide = v; }
+    bool IsDisable() const override { return m_isDisable; }
+    void set_IsDisable(bool v) override { m_isDisable = v; }
+    bool isBlinking() const override { return m_isBlinking; }
+    void set_isBlinking(bool v) override { m_isBlinking = v; }
 
     int updates = 0;
 
@@ -87,7 +120,12 @@ private:
     kplControllerRef<kplIGui3dImageProController> m_image;
     engine::Vector3 m_scale{1, 1, 0};
     int m_id = 0;
-    kplGui3dImageProEvent m_onClicked;
+    kplGui3dImageProEvent m_onClicked, m_onDown, m_onLongDown, m_onLostClick, m_onUp, m_onSelect, m_onDisable;
+    kplGui3dImageProGfxEvent m_onGfxState;
+    engine::Color m_selectedColor{};
+    engine::Vector3 m_selectedScale{}, m_selectedOffset{}, m_selectedSize{1, 1, 1};
+    std::shared_ptr<engine::Texture2D> m_selected;
+    bool m_isSwitch = false, m_isHide = false, m_isDisable = false, m_isBlinking = false;
 };
 
 class StandInImageComponent final : public engine::Component {

@@ -6,12 +6,14 @@
 #include "tests/widgets/StandInImage.h"
 
 #include "engine/Device.h"
+#include "engine/physics/BoxCollider.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/panels/kplIGui3dAppUtility.h"
+#include "widgets/page/kplGui3dTavImagePro.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
 
 #include <memory>
@@ -26,13 +28,24 @@ inline void ResetApp() {
     engine::Device::set_isMobilePlatform(false);
 }
 
+// What the app factory's image creator does: an object with a 1 x 1 box collider under
+// the GUI system's root, on the main layer, with the image widget's component.
+inline kplControllerRef<kplIGui3dTavImageProController> CreateImageWidget() {
+    auto* obj = engine::SceneObject::Create("kpl.Stage.Image");
+    obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
+    obj->set_layer(kpl::Stage::Gui::System::mainLayerID());
+    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+    auto* c = obj->AddComponent<kplGui3dTavImagePro>();
+    return {c->kplController(), c};
+}
+
 class WidgetsTest : public toolkit_test::PanelsTest {
 protected:
     void SetUp() override {
         PanelsTest::SetUp();
         ResetApp();
         vnUtility::InstallToolkitHooks();
-        vnFactory::InstallCreateImage(CreateStandInImage);
+        vnFactory::InstallCreateImage(CreateImageWidget);
     }
     void TearDown() override {
         vnFactory::InstallCreateImage({});
@@ -51,7 +64,7 @@ protected:
         PanelsScreenTest::SetUp();
         ResetApp();
         vnUtility::InstallToolkitHooks();
-        vnFactory::InstallCreateImage(CreateStandInImage);
+        vnFactory::InstallCreateImage(CreateImageWidget);
     }
     void TearDown() override {
         vnFactory::InstallCreateImage({});

@@ -13,6 +13,7 @@
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
@@ -274,7 +275,7 @@ void kplGui3dTavRowProController::SetOptions(const std::vector<IconModel>& icons
             mesh->set_texture(nullptr);
             mesh->Update();
         }
-        if (kplIGui3dImageProController* image = option->imageItem())
+        if (kplIGui3dButtonProController* image = option->imageItem())
             if (kplIGui3dItem* imageFrame = image->item())
                 if (kplIGui3dMesh* mesh = imageFrame->mesh()) mesh->Update();
         if (kplIGui3dMeshText* text = option->text()) {

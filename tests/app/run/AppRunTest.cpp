@@ -140,7 +140,7 @@ protected:
         server->SetParameterValue(kLamp, Value("100=" + std::to_string(lamp)));
         // the rest of the house as ./run serves it
         for (const char* v : {"101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1",
-                              "115=0", "116=2", "117=0", "118=text:48", "119=float:0"}) {
+                              "115=0", "116=2", "117=0", "118=text:48", "119=float:0", "124=text:850"}) {
             const kpl::Ruvo::Frame value = Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }
@@ -317,6 +317,30 @@ TEST_F(ScreenshotAppRunTest, TheClassicDemoFromTheLoginScreenToItsPageAndItsWrit
     // The scene's query of every value asks for each row once, and no row asks again.
     EXPECT_TRUE(ReadEveryRow(true)) << ::testing::PrintToString(Reads());
     EXPECT_EQ(download->requests(), 1u);
+}
+
+// The kitchen's display rows: the power use from the server through its format, its bar
+// graph and the project's picture; no row's option icons failed and no kind failed.
+TEST_F(ScreenshotAppRunTest, TheKitchenShowsItsReadingsAndItsPicture) {
+    StartServer();
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait Ground floor\n"
+                               "41 click on Ground floor\n"
+                               "0 wait Kitchen\n"
+                               "41 click on Kitchen\n"
+                               "0 wait Power use\n"
+                               "0 wait Power bar\n"
+                               "0 wait Logo\n"
+                               "60 screenshot " +
+                               Shot("kitchen.png") +
+                               "\n"
+                               "61 quit\n";
+    const std::string log = RunTav("kitchen", script);
+    ExpectNoException(log);
+    EXPECT_EQ(log.find("SetOptions"), std::string::npos) << log;
+    Compare("kitchen.png");
+    EXPECT_EQ(Writes(false), std::vector<std::string>{});
 }
 
 // What a run's end tells: its status and its last line.

@@ -6,6 +6,7 @@
 // rows and controllers.
 #include "tests/app/scene/SceneTestSupport.h"
 
+#include "app/main/vnMainSceneSteps.h"
 #include "app/scene/vnSceneController.h"
 #include "app/scene/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
@@ -19,6 +20,10 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
+#include "widgets/page/kplIGui3dTavImageProController.h"
+#include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
 #include "widgets/rows/kplIGui3dTavRowLockProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
@@ -27,6 +32,7 @@
 #include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
+#include "widgets/values/kplIGui3dTavRowWidgetDimmerProController.h"
 
 #include <string>
 #include <tuple>
@@ -320,3 +326,40 @@ TEST_F(SceneComponentsTest, ActuatorKindsGetTheirRowsIconsAndControllers) {
 }
 
 } // namespace
+
+TEST_F(SceneComponentsTest, DisplayKindsGetTheirRowsAndPicturesTheirControllers) {
+    tavtest::LogCapture log;
+    auto* text = project.Add<SceneGraph::InfoText>(nullptr, "door", 2);
+    text->text0 = "Closed";
+    auto* textRow = dynamic_cast<kplIGui3dTavRowInfoColorTextProController*>(Create(text));
+    ASSERT_NE(nullptr, textRow);
+    EXPECT_EQ("door", textRow->text()->text());
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowInfoColorProController*>(
+                           Create(project.Add<SceneGraph::InfoColor>(nullptr, "alarm", 2, 2))));
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowBarGraphProController*>(
+                           Create(project.Add<SceneGraph::BarGraph>(nullptr, "level", 2))));
+    auto* power = project.Add<SceneGraph::Switch>(nullptr, "power", 2, 2);
+    auto* intensity = project.Add<SceneGraph::Slider>(nullptr, "intensity", 2);
+    auto* dimmer = project.Add<SceneGraph::Dimmer>(nullptr, "lamp", 2);
+    dimmer->power = power;
+    dimmer->intensity = intensity;
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowWidgetDimmerProController*>(Create(dimmer)));
+    EXPECT_EQ(4u, controller.mvcListRowList().size());
+    EXPECT_EQ(text->reference, controller.mvcListRowList().front()->referenceID());
+    EXPECT_EQ(dimmer->reference, controller.mvcListRowList().back()->referenceID());
+
+    // images and custom widgets take their controllers once start-up installed them
+    vnMainSceneSteps::InstallKindParts();
+    auto* image = project.Add<SceneGraph::Image>(nullptr, "logo", 2);
+    auto* picture = dynamic_cast<kplIGui3dTavImageProController*>(Create(image));
+    ASSERT_NE(nullptr, picture);
+    EXPECT_EQ("logo", picture->item()->name());
+    auto* custom = dynamic_cast<kplIGui3dTavImageProController*>(
+        Create(project.Add<SceneGraph::CustomWidget>(nullptr, "widget", 2)));
+    ASSERT_NE(nullptr, custom);
+    EXPECT_TRUE(custom->isSwitch()) << "the custom widget's controller set it up";
+    EXPECT_EQ(6u, controller.mvcListRowList().size());
+    EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
+    for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget})
+        vnSceneController::InstallKindParts(kind, {});
+}

@@ -1,0 +1,203 @@
+// Headless screens of the display controllers on the factory's rows and image widgets,
+// compared with their reviewed references: an info row formatted by its node, an
+// info-colour tile, an info-text row in both states, bar-graph rows in Square and Circle,
+// a letter-boxed image without and with its selected picture shown, and a custom widget
+// drawing a decoded PNG from its server value.
+#include "tests/controllers/actuators/ActuatorTestSupport.h"
+
+#include "controllers/features/barGraphMVController.h"
+#include "controllers/features/customWidgetMVController.h"
+#include "controllers/features/infoColorMVController.h"
+#include "controllers/features/infoMVController.h"
+#include "controllers/features/infoTextMVController.h"
+#include "engine/render/Texture2D.h"
+#include "platform/Crypto.h"
+#include "toolkit/core/IconModel.h"
+#include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "widgets/page/kplIGui3dTavImageProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoProController.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace controllers_test;
+using Style = kplGui3dItemEVisualStyle;
+
+namespace {
+
+class ScreenshotDisplayControllersTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest> {
+protected:
+    void SetUp() override {
+        CommandRowFixture::SetUp();
+        vnFactoryCreators::Install();
+        tav.sceneRoot = &scene;
+    }
+    void TearDown() override {
+        for (auto& c : controllers) c->Destroy();
+        controllers.clear();
+        vnFactoryCreators::Uninstall();
+        CommandRowFixture::TearDown();
+    }
+    template <class Row>
+    Row* Placed(Row* row, const char* label, float x, float y, float w, float h, Style style = Style::RowStyle) {
+        row->item()->set_eVisualStyle(style);
+        Place(*row->item(), x, y, w, h);
+        if (kplGui3dTavRowProController* base = row->baseItemRow()) base->set_label(label);
+        row->Update();
+        return row;
+    }
+    static SG::Icon Coloured(SG::ColorByte c) {
+        SG::Icon icon;
+        icon.enableColors = true;
+        icon.color = c;
+        return icon;
+    }
+    // A picture of four coloured quarters, w x h pixels.
+    static std::shared_ptr<engine::Texture2D> Quarters(int w, int h, engine::Color a, engine::Color b) {
+        auto t = engine::Texture2D::Create(w, h);
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) t->SetPixel(x, y, (x < w / 2) == (y < h / 2) ? a : b);
+        t->Apply();
+        return t;
+    }
+
+    // The rows and pictures, laid over a view `W` wide from its top at y = 0.95.
+    void Lay(float W, bool landscape) {
+        const float R = RowH();
+        const float left = -W / 2;
+        const float rowW = landscape ? W / 2 - 0.05f : W;
+        float y = 0.95f;
+        float x = left;
+        auto next = [&](float h) {
+            const float top = y;
+            y -= h + 0.02f;
+            return top;
+        };
+
+        info.reference = "19";
+        info.icons = {Coloured({255, 160, 0, 255})};
+        SG::TextFormat watts;
+        watts.decimals = 1;
+        watts.suffix = "W";
+        info.set_TextFormat({watts});
+        info.SetValue(scene_test::MakeTextFrame(19, Scope::Response, "850"));
+        auto* infoRow = Placed(vnFactory::CreateInfo("info").get(), "Power", x, next(R), rowW, R);
+        controllers.push_back(std::make_unique<infoMVController>(&info, &tav, infoRow, nullptr, true));
+
+        for (int state : {0, 1}) {
+            SG::InfoText& node = texts[state];
+            node.reference = std::to_string(21 + state);
+            node.text0 = "Closed";
+            node.text1 = "Open";
+            node.color0 = {60, 200, 80, 255};
+            node.color1 = {230, 60, 40, 255};
+            node.SetValue(scene_test::MakeFrame(21 + state, Scope::Response, static_cast<std::uint8_t>(state)));
+            auto* row = Placed(vnFactory::CreateInfoColorText("text").get(), "Garage door", x, next(R), rowW, R);
+            controllers.push_back(std::make_unique<infoTextMVController>(&node, &tav, row, nullptr, true));
+        }
+
+        for (EBarGraphVisual look : {EBarGraphVisual::Square, EBarGraphVisual::Circle}) {
+            SG::BarGraph& node = bars[look == EBarGraphVisual::Circle];
+            node.mode = static_cast<int>(look);
+            node.min = 0;
+            node.max = 100;
+            node.bars = 10;
+            node.hide_text = false;
+            node.SetValue(look == EBarGraphVisual::Circle ? 35.0f : 72.5f, SG::EChanger::Tav);
+            auto* row = Placed(vnFactory::CreateBarGraphRow("bars").get(), "Tank level", x, next(2 * R), rowW, 2 * R);
+            controllers.push_back(std::make_unique<barGraphMVController>(&node, &tav, row, nullptr));
+        }
+
+        if (landscape) {
+            x = left + W / 2 + 0.05f;
+            y = 0.95f;
+        }
+        const float tile = 2.2f * R;
+        const float tileTop = next(tile);
+        // an info-colour tile in state 1, the state's icon colour
+        colour.reference = "20";
+        colour.icons = {Coloured({60, 200, 80, 255}), Coloured({230, 60, 40, 255})};
+        colour.SetValue(scene_test::MakeFrame(20, Scope::Response, 1));
+        auto* tileRow = vnFactory::CreateInfoColor("tile").get();
+        IconModel record = SheetIcon("lock");
+        tileRow->SetIcon(&record, 0.75f);
+        Placed(tileRow, "Alarm", x, tileTop, tile, tile, Style::IconStyle);
+        controllers.push_back(std::make_unique<infoColorMVController>(&colour, &tav, tileRow, nullptr, false));
+
+        // letter-boxed images: the normal look, and a switch showing its selected look
+        for (int i = 0; i < 2; ++i) {
+            kplIGui3dTavImageProController* image = vnFactory::CreateImage();
+            image->set_image(Quarters(64, 32, engine::Color(0.1f, 0.4f, 0.9f, 1), engine::Color::white()));
+            image->set_imageColor(engine::Color::white());
+            image->set_imageSelected(Quarters(64, 32, engine::Color(0.9f, 0.5f, 0.1f, 1), engine::Color::white()));
+            image->set_imageSelectedColor(engine::Color::white());
+            image->set_letterBox(true);
+            Place(*image->item(), x + (i + 1) * (tile + 0.03f), tileTop, tile, tile);
+            image->Update();
+            if (i == 1) {
+                image->set_isSwitch(true);
+                image->SetSwitchState(true);
+            }
+        }
+
+        // a custom widget drawing its server's PNG
+        custom.reference = "70";
+        custom.set_width(48);
+        custom.set_heigth(48);
+        kplIGui3dTavImageProController* widget = vnFactory::CreateImage();
+        Place(*widget->item(), x, next(tile), tile, tile);
+        controllers.push_back(std::make_unique<customWidgetMVController>(&custom, &tav, widget, nullptr));
+        const std::vector<std::uint8_t> png =
+            Quarters(48, 48, engine::Color(0.2f, 0.7f, 0.3f, 1), engine::Color(0.95f, 0.85f, 0.2f, 1))->EncodeToPNG();
+        custom.SetValue(scene_test::MakeTextFrame(70, Scope::Response, platform::Base64Encode(png.data(), png.size())));
+        Frames(2);
+    }
+    static IconModel SheetIcon(const char* name) {
+        const kplIGui3dSkinPro& skin = Skin();
+        const engine::Vector4 cell = skin.tavIcons()->Get(name);
+        IconModel icon;
+        icon.set_Icon(skin.tavIcons()->texture());
+        icon.set_IconTextureSize({cell.x, cell.y, 0});
+        icon.set_IconTextureOffset({cell.z, cell.w, 0});
+        icon.set_IconTextureColor(engine::Color32(255, 255, 255, 255));
+        icon.set_IconSelected(skin.tavIcons()->texture());
+        icon.set_IconSelectedTextureSize({cell.x, cell.y, 0});
+        icon.set_IconSelectedTextureOffset({cell.z, cell.w, 0});
+        icon.set_IconSelectedTextureColor(engine::Color32(255, 255, 255, 255));
+        return icon;
+    }
+
+    SG::Scene scene;
+    tavtest::RecordingTavClientController tav;
+    SG::Info info{&scene};
+    SG::InfoText texts[2]{SG::InfoText{&scene}, SG::InfoText{&scene}};
+    SG::InfoColor colour{&scene};
+    SG::BarGraph bars[2]{SG::BarGraph{&scene}, SG::BarGraph{&scene}};
+    SG::CustomWidget custom{&scene};
+    std::vector<std::unique_ptr<IBaseMVController>> controllers;
+};
+
+} // namespace
+
+TEST_F(ScreenshotDisplayControllersTest, DisplayControllersUpright) {
+    if (!StartScreen()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    PinRowHeight(0.12f);
+    vnUtility::set_textMeshesLocale("en-US");
+    Lay(1.05f, false);
+    Check("controllers_display_1080x1920.png");
+}
+
+TEST_F(ScreenshotDisplayControllersTest, DisplayControllersLandscape) {
+    if (!StartScreen(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    PinRowHeight(0.12f);
+    vnUtility::set_textMeshesLocale("en-US");
+    Lay(3.3f, true);
+    Check("controllers_display_1280x720.png");
+}
