@@ -35,8 +35,8 @@
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
-#include "widgets/timers/kplIGui3dTavYearTimerCalendarProController.h"
 #include "widgets/timers/kplIGui3dTavCountdownProController.h"
+#include "widgets/timers/kplIGui3dTavYearTimerCalendarProController.h"
 
 #include <algorithm>
 #include <exception>
@@ -341,22 +341,12 @@ kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, vo
     return row;
 }
 
-// The pickers the factory and the toolkit offer, one row each.
-void OpenPickers() {
-    OpenPopUp("Pickers", false, [](kplIGui3dTavPopUpProController& popUp) {
-        const std::tuple<const char*, const char*, void (*)()> entries[] = {
-            {"iconPicker", "Icon picker", &OpenIconPicker},
-            {"timePicker", "Time picker", &OpenTimePicker},
-            {"yearCalendar", "Year calendar", &OpenYearCalendar},
-            {"selectionList", "Selection list", &OpenSelectionList},
-            {"pinPad", "PIN pad", &OpenPinPad},
-            {"weeklyTimer", "Weekly timer", &OpenWeeklyTimer},
-            {"timingScheduler", "Timing scheduler", &OpenTimingScheduler},
-            {"yearTimerCalendar", "Year timer calendar", &OpenYearTimerCalendar},
-            {"dateTimePicker", "Date-time picker", &OpenDateTimePicker},
-            {"datePicker", "Date picker", &OpenDatePicker},
-            {"weekScheduler", "Week scheduler", &OpenScheduler},
-            {"countdown", "Countdown", &OpenCountdown}};
+using GalleryEntry = std::tuple<const char*, const char*, void (*)()>;
+
+// A pop-up titled `title` with one row for each of `entries` (name, caption, opener).
+template <std::size_t N>
+void OpenEntries(const char* title, const GalleryEntry (&entries)[N]) {
+    OpenPopUp(title, false, [&entries](kplIGui3dTavPopUpProController& popUp) {
         for (const auto& [name, caption, open] : entries) {
             kplIGui3dTavRowProController* row = EntryRow(name, caption, open);
             row->Update();
@@ -366,9 +356,31 @@ void OpenPickers() {
     });
 }
 
-// The row that opens the pickers, from the left edge of `area`.
-kplIGui3dBaseController* PickersEntry(const kplIGui3dItem& area) {
-    kplIGui3dTavRowProController* row = EntryRow("pickers", "Pickers", &OpenPickers);
+// The pickers the factory and the toolkit offer, one row each.
+void OpenPickers() {
+    static const GalleryEntry entries[] = {{"iconPicker", "Icon picker", &OpenIconPicker},
+                                           {"timePicker", "Time picker", &OpenTimePicker},
+                                           {"yearCalendar", "Year calendar", &OpenYearCalendar},
+                                           {"selectionList", "Selection list", &OpenSelectionList},
+                                           {"pinPad", "PIN pad", &OpenPinPad},
+                                           {"dateTimePicker", "Date-time picker", &OpenDateTimePicker},
+                                           {"datePicker", "Date picker", &OpenDatePicker}};
+    OpenEntries("Pickers", entries);
+}
+
+// The timer panels, one row each (more than one pop-up's height together with the pickers).
+void OpenTimers() {
+    static const GalleryEntry entries[] = {{"weeklyTimer", "Weekly timer", &OpenWeeklyTimer},
+                                           {"timingScheduler", "Timing scheduler", &OpenTimingScheduler},
+                                           {"yearTimerCalendar", "Year timer calendar", &OpenYearTimerCalendar},
+                                           {"weekScheduler", "Week scheduler", &OpenScheduler},
+                                           {"countdown", "Countdown", &OpenCountdown}};
+    OpenEntries("Timers", entries);
+}
+
+// A row named `name` that opens `open`, from the left edge of `area`.
+kplIGui3dBaseController* LeftEntry(const kplIGui3dItem& area, const char* name, const char* caption, void (*open)()) {
+    kplIGui3dTavRowProController* row = EntryRow(name, caption, open);
     engine::Transform* t = row->item()->transform();
     const engine::Vector3 p = t->position();
     t->set_position({area.bounds().min().x, p.y, p.z});
@@ -434,11 +446,12 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             {vnFactory::CreateBarGraphRow("barGraph").get(), "Double row", false},
             {vnFactory::CreateCustomRow("customRow").get(), "Full-width row", false},
             {vnFactory::CreateButtonPreset().get(), "Preset", false},
-            {PickersEntry(*area), "Pickers", false},
+            {LeftEntry(*area, "pickers", "Pickers", &OpenPickers), "Pickers", false},
             {Image360Entry(*area), "Panorama", true},
+            {LeftEntry(*area, "timers", "Timers", &OpenTimers), "Timers", false},
         };
         const float half = 0.5f * area->bounds().size().x;
-        for (kplIGui3dBaseController* entry : {widgets[4].widget, widgets[5].widget}) {
+        for (kplIGui3dBaseController* entry : {widgets[4].widget, widgets[5].widget, widgets[6].widget}) {
             kplIGui3dItem* item = entry->item();
             item->set_size({half / item->transform()->lossyScale().x, item->size().y, item->size().z});
         }

@@ -203,7 +203,14 @@ void kplGui3dEventSummaryProController::update_gfx_state() {
     }
     if (kplIGui3dButtonProController* value = m_itemValue.get()) value->set_disable(m_disable);
     // a change of the toggle comes back through its select callback with no further effect
-    if (kplIGui3dButtonProController* toggle = m_itemDisable.get()) toggle->set_selected(!m_disable);
+    if (kplIGui3dButtonProController* toggle = m_itemDisable.get()) {
+        toggle->set_selected(!m_disable);
+        // the toggle shows the skin's check mark of its state; a skin without them keeps the fill
+        std::shared_ptr<engine::Texture2D> mark =
+            skin ? (m_disable ? skin->tavCheckmarkOffTexture() : skin->tavCheckmarkOnTexture()) : nullptr;
+        if (kplIGui3dMesh* mesh = toggle->item() ? toggle->item()->mesh() : nullptr; mesh && mark)
+            mesh->set_texture(mark);
+    }
 }
 
 void kplGui3dEventSummaryProController::update_presentation() {

@@ -115,7 +115,7 @@ TEST_F(FactoryGalleryTest, ThePickersRowOpensTheSelectionListAndThePinPadWhoseSa
     EXPECT_FALSE(log.Contains("6038"));
 }
 
-TEST_F(FactoryGalleryTest, ThePickersRowOpensTheDatePickersTheWeekSchedulerAndTheCountdown) {
+TEST_F(FactoryGalleryTest, ThePickersAndTimersRowsOpenTheDatePickersTheWeekSchedulerAndTheCountdown) {
     ASSERT_NE(nullptr, vnFactoryGallery::Build());
     TapRow("pickers");
     const auto closeTop = [this] {
@@ -123,14 +123,20 @@ TEST_F(FactoryGalleryTest, ThePickersRowOpensTheDatePickersTheWeekSchedulerAndTh
                Px(engine::Vector3{0, kpl::Stage::Gui::System::mainCamera()->worldViewMax().y - 0.02f, 0}) + "\n");
         Frames(4);
     };
-    for (auto [row, part] : {std::pair{"dateTimePicker", "_dateTimePicker"}, std::pair{"datePicker", "_datePicker"},
-                             std::pair{"weekScheduler", "_mondaySchedulerContainer"}, std::pair{"countdown", "_ss"}}) {
-        SCOPED_TRACE(row);
-        TapRow(row);
-        engine::SceneObject* obj = Active(part);
-        ASSERT_NE(nullptr, obj);
-        EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, obj->layer());
-        closeTop();
-        EXPECT_EQ(nullptr, Active(part));
-    }
+    const auto openEach = [&](std::initializer_list<std::pair<const char*, const char*>> rows) {
+        for (auto [row, part] : rows) {
+            SCOPED_TRACE(row);
+            TapRow(row);
+            engine::SceneObject* obj = Active(part);
+            ASSERT_NE(nullptr, obj);
+            EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, obj->layer());
+            closeTop();
+            EXPECT_EQ(nullptr, Active(part));
+        }
+    };
+    openEach({{"dateTimePicker", "_dateTimePicker"}, {"datePicker", "_datePicker"}});
+    closeTop(); // the pickers' own pop-up
+    EXPECT_EQ(nullptr, Active("datePicker"));
+    TapRow("timers");
+    openEach({{"weekScheduler", "_mondaySchedulerContainer"}, {"countdown", "_ss"}});
 }
