@@ -1,6 +1,7 @@
 // Where the built-in resources are found: $TAV_RESOURCES, else the build's resources
 // folder, else a resources folder beside or above the executable.
 #include "platform/Paths.h"
+#include "tests/support/testing/SourceDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // them, in the list style and in the map style; the list sample parses without a log line;
 // every icon they name is a drawn picture, never a plain square.
 #include "tests/scene/SceneTestSupport.h"
+#include "tests/support/testing/SourceDir.h"
 
 #include "core/kplJson.h"
 #include "tests/support/testing/LogCapture.h"

@@ -4,6 +4,7 @@
 #include "core/kplJson.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
+#include "tests/support/testing/SourceDir.h"
 #include "tools/make-project/ProjectBuilder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #pragma once
 // The sample project descriptions of tests/fixtures/projects as databases, for tests that
 // serve a project (link with project_builder).
+#include "tests/support/testing/SourceDir.h"
 #include "tools/make-project/ProjectBuilder.h"
 
 #include <filesystem>

@@ -6,6 +6,7 @@
 // tools/refresh-screens writes the references again (TAV_UPDATE_SCREENS=1) after a
 // reviewed change of the look. Every check also asks that no label the screen shows is
 // drawn smaller than the app's smallest font size at that screen size.
+#include "tests/support/testing/SourceDir.h"
 #include "tests/toolkit/ToolkitTestSupport.h"
 
 #include "engine/SceneObject.h"

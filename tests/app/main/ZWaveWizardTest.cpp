@@ -4,6 +4,7 @@
 // box, the reset confirmation, the device list, renaming, placement in the scene tree
 // and the parameter list.
 #include "tests/app/main/MainTestSupport.h"
+#include "tests/support/testing/SourceDir.h"
 
 #include "app/factory/vnFactoryCreators.h"
 

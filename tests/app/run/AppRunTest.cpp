@@ -17,6 +17,7 @@
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
+#include "tests/support/testing/SourceDir.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // (its area by the canvas, its widgets' depths, the tab pictures), the long press on the
 // home button, and a failure that leaves the page without crashing.
 #include "tests/app/scene/SceneTestSupport.h"
+#include "tests/support/testing/SourceDir.h"
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
 #include "app/scene/vnSceneController.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A settings database in a temporary user data folder, plus raw access for checks.
 #include "tests/core/storage/StorageTestSupport.h"
+#include "tests/support/testing/SourceDir.h"
 
 #include "core/storage/Setting.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Shared helpers of the rendering tests: a headless device per test and pixel reads.
+#include "tests/support/testing/SourceDir.h"
 #include <gtest/gtest.h>
 
 #include "engine/Color32.h"

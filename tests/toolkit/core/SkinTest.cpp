@@ -8,6 +8,7 @@
 #include "engine/text/Font.h"
 #include "platform/Paths.h"
 #include "tests/support/testing/LogCapture.h"
+#include "tests/support/testing/SourceDir.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 
