@@ -10,6 +10,8 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
+
 using engine::Vector3;
 
 namespace {
@@ -34,7 +36,6 @@ kplControllerRef<kplIGui3dButtonProController> CreateBarButton(engine::SceneObje
     return button;
 }
 
-float WidthOf(const kplIGui3dItem* item) { return item ? item->size().x : 0; }
 bool Shown(const kplIGui3dItem* item) { return item && item->isActive(); }
 
 } // namespace
@@ -93,32 +94,58 @@ void kplGui3dTitleBarProController::set_label(const std::string& label) {
     if (!m_textItem || m_textItem->text() == label) return;
     m_textItem->set_text(label);
     m_textItem->Update();
+    // the buttons' side follows the title's width
+    if (m_laidOut) update_presentation();
+}
+
+float kplGui3dTitleBarProController::title_width() {
+    if (!m_textItem || m_textItem->text().empty()) return 0;
+    // the font size an owner set since the last build is taken first
+    m_textItem->Update();
+    const float width = m_textItem->MeasureText(m_textItem->text()).x;
+    const engine::Transform* t = m_textItem->transform();
+    const float scale = t ? t->lossyScale().x : 1.0f;
+    return scale > 0 ? width / scale : width;
 }
 
 void kplGui3dTitleBarProController::update_presentation() {
     if (!m_baseItem) return;
+    m_laidOut = true;
     const Vector3 size = m_baseItem->size();
     const float w = size.x, h = size.y;
     kplIGui3dItem* left = ItemOf(m_btnLeft);
     kplIGui3dItem* right = ItemOf(m_btnRight);
     kplIGui3dItem* option = ItemOf(m_btnOption);
     kplIGui3dItem* command = ItemOf(m_btnCommand);
+    const bool withOption = Shown(option), withCommand = Shown(command);
+
+    // The left and right places are always kept (the title stays centred on the bar), the
+    // option and command places only while shown. The buttons are squares as high as the
+    // bar; when the title does not fit between them they shrink (never below kMinSide of
+    // the bar's height, centred on its middle line) until it does.
+    const float places = 2.0f + (withOption ? 1.0f : 0.0f) + (withCommand ? 1.0f : 0.0f);
+    float side = h;
+    if (const float need = title_width(); need > 0 && w - places * h < need)
+        side = std::clamp((w - need) / places, kMinSide * h, h);
     for (kplIGui3dItem* b : {left, right, option, command})
-        if (b) b->set_size({h, h, 0});
+        if (b) b->set_size({side, side, 0});
 
     const float z = left ? left->transform()->localPosition().z : -0.001f;
-    if (left) left->transform()->set_localPosition({0, 0, z});
-    if (right) right->transform()->set_localPosition({w - h, 0, z});
-    const float optionX = w - 2 * h;
-    if (option) option->transform()->set_localPosition({optionX, 0, z});
-    if (command) command->transform()->set_localPosition({optionX - h, 0, z});
+    const float y = -(h - side) * 0.5f;
+    if (left) left->transform()->set_localPosition({0, y, z});
+    if (right) right->transform()->set_localPosition({w - side, y, z});
+    if (option) option->transform()->set_localPosition({w - 2 * side, y, z});
+    // packed to the right: without the option button the command button takes its place
+    if (command) command->transform()->set_localPosition({w - (withOption ? 3 : 2) * side, y, z});
 
-    float area = w - WidthOf(left) - WidthOf(right);
-    if (Shown(option)) area -= WidthOf(option);
-    if (Shown(command)) area -= WidthOf(command);
+    const float area = std::max(0.0f, w - places * side);
     if (m_textItem) {
-        m_textItem->set_containerSize({area, h, 0});
-        m_textItem->set_offset({WidthOf(left), 0, 0});
+        // The text's room is its container less its offset, and a centred text sits at half
+        // its container plus its offset: container A + 2L/3 with offset 2L/3 centres the
+        // title on the area right of the left button (L wide) with all of A as its room.
+        const float lead = side * 2.0f / 3.0f;
+        m_textItem->set_containerSize({area + lead, h, 0});
+        m_textItem->set_offset({lead, 0, 0});
         m_textItem->Update();
     }
 }

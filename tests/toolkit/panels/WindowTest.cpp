@@ -28,6 +28,14 @@ protected:
         StartPanels();
     }
     static Vector3 LocalOf(kplIGui3dButtonProController* b) { return b->item()->transform()->localPosition(); }
+    // The title's room (its container less its offset, which the text keeps free) and the
+    // x of its middle (a centred text sits at half its container plus its offset).
+    static float TitleRoom(const kplIGui3dTitleBarProController& bar) {
+        return bar.text()->containerSize().x - std::fabs(bar.text()->offset().x);
+    }
+    static float TitleCentre(const kplIGui3dTitleBarProController& bar) {
+        return bar.text()->containerSize().x / 2 + bar.text()->offset().x;
+    }
 
     // One drag step of the handle as if the pointer had moved it to `to` (the item's own
     // follow handler is switched off, so it leaves the handle there).
@@ -61,13 +69,14 @@ TEST_F(WindowTest, TitleBarPlacesItsButtonsAlikeAndNarrowsTheTitleForTheShownOne
     struct Case {
         const char* name;
         bool option, command;
-        float area;
+        float area, commandX;
     };
     const Case cases[] = {
-        {"neither", false, false, 1.7f},
-        {"option", true, false, 1.55f},
-        {"both", true, true, 1.4f},
-        {"command alone", false, true, 1.55f},
+        // the command button takes the option button's place while that one is hidden
+        {"neither", false, false, 1.7f, 1.7f},
+        {"option", true, false, 1.55f, 1.55f},
+        {"both", true, true, 1.4f, 1.55f},
+        {"command alone", false, true, 1.55f, 1.7f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,32 +88,74 @@ TEST_F(WindowTest, TitleBarPlacesItsButtonsAlikeAndNarrowsTheTitleForTheShownOne
         ExpectNear({0, 0, -0.001f}, LocalOf(bar.buttonLeft()));
         ExpectNear({1.85f, 0, -0.001f}, LocalOf(bar.buttonRight()));
         ExpectNear({1.7f, 0, -0.001f}, LocalOf(bar.buttonOption()));
-        ExpectNear({1.55f, 0, -0.001f}, LocalOf(bar.buttonCommand()));
-        ExpectNear({c.area, 0.15f, 0}, bar.text()->containerSize());
-        ExpectNear({0.15f, 0, 0}, bar.text()->offset());
+        ExpectNear({c.commandX, 0, -0.001f}, LocalOf(bar.buttonCommand()));
+        EXPECT_NEAR(c.area, TitleRoom(bar), 1e-5f);
+        EXPECT_NEAR(0.15f + c.area / 2, TitleCentre(bar), 1e-5f);
+        EXPECT_NEAR(0.15f, bar.text()->containerSize().y, 1e-6f);
     }
 
     // showing a button alone does not lay the bar out again
+    const float room = TitleRoom(bar);
     bar.buttonOption()->item()->set_isActive(true);
-    ExpectNear({1.55f, 0.15f, 0}, bar.text()->containerSize());
+    EXPECT_NEAR(room, TitleRoom(bar), 1e-6f);
 }
 
-TEST_F(WindowTest, TitleBarCutsALongTitleAndTakesANewOneWithoutALayout) {
+// A title that does not fit beside the shown buttons shrinks the four of them (squares on
+// the bar's middle line, never below 0.7 of its height) until it does, and is cut with
+// "..." only when it does not fit even then; each new title lays the bar out again.
+TEST_F(WindowTest, TitleBarMakesRoomForItsTitleAndCutsOnlyWhatStillDoesNotFit) {
     auto& bar = Make<kplGui3dTitleBarPro>("bar");
-    Place(*bar.item(), -1, 0.5f, 1, 0.15f);
+    Place(*bar.item(), -1, 0.5f, 1.125f, 0.2f);
+    for (auto* b : {bar.buttonLeft(), bar.buttonRight(), bar.buttonOption(), bar.buttonCommand()})
+        b->item()->set_isActive(true);
     bar.Update();
-    const Vector3 area = bar.text()->containerSize();
-    bar.set_label("A rather long title for a bar that is only one unit wide, far too long to fit in it");
     auto* text = dynamic_cast<kplGui3dMeshText*>(bar.text());
     ASSERT_NE(nullptr, text);
-    const std::string shown = text->shownText();
-    ASSERT_GE(shown.size(), 3u);
-    EXPECT_EQ("...", shown.substr(shown.size() - 3));
-    EXPECT_LE(text->textBounds().size().x, area.x + 1e-4f);
-    EXPECT_EQ(area, bar.text()->containerSize());
+    // a font at which the title is 0.5 wide: more than the 0.325 that four full buttons leave
+    const float width = text->MeasureText("Evening scene").x / text->transform()->lossyScale().x;
+    ASSERT_GT(width, 0);
+    text->set_fontSize(text->fontSize() * 0.5f / width);
+    text->Update();
+    const float need = text->MeasureText("Evening scene").x / text->transform()->lossyScale().x;
+    ASSERT_NEAR(0.5f, need, 0.02f);
 
-    bar.set_label("Short");
-    EXPECT_EQ("Short", text->shownText());
+    struct Case {
+        const char* name;
+        std::string label;
+        float side; // the buttons' side
+        bool whole; // the title shown whole
+    };
+    const Case cases[] = {
+        {"a title that fits once the buttons shrink", "Evening scene", (1.125f - need) / 4, true},
+        {"a title too long for any room", "Evening scene in the living room and the kitchen", 0.14f, false},
+        {"a short title", "Eve", 0.2f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar.set_label(c.label); // no Update: the new title lays the bar out
+        const float s = c.side;
+        for (auto* b : {bar.buttonLeft(), bar.buttonRight(), bar.buttonOption(), bar.buttonCommand()})
+            ExpectNear({s, s, 0}, b->item()->size());
+        const float y = -(0.2f - s) / 2;
+        ExpectNear({0, y, -0.001f}, LocalOf(bar.buttonLeft()));
+        ExpectNear({1.125f - s, y, -0.001f}, LocalOf(bar.buttonRight()));
+        ExpectNear({1.125f - 2 * s, y, -0.001f}, LocalOf(bar.buttonOption()));
+        ExpectNear({1.125f - 3 * s, y, -0.001f}, LocalOf(bar.buttonCommand()));
+        // the title's room is what lies between the left and the command button
+        EXPECT_NEAR(1.125f - 4 * s, TitleRoom(bar), 1e-5f);
+        EXPECT_NEAR(s + (1.125f - 4 * s) / 2, TitleCentre(bar), 1e-5f);
+        const std::string shown = text->shownText();
+        if (c.whole) {
+            EXPECT_EQ(c.label, shown);
+        } else {
+            ASSERT_GE(shown.size(), 3u);
+            EXPECT_EQ("...", shown.substr(shown.size() - 3));
+        }
+        EXPECT_LE(text->textBounds().size().x, TitleRoom(bar) * text->transform()->lossyScale().x + 1e-4f);
+    }
+
+    bar.set_label("Eve");
+    EXPECT_EQ("Eve", text->shownText()) << "the same title again changes nothing";
 }
 
 TEST_F(WindowTest, WindowPlacesItsTitleBarAndChildrenAndTakesThemBack) {

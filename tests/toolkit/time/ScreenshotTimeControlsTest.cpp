@@ -8,6 +8,7 @@
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
@@ -188,6 +189,19 @@ TEST_P(ScreenshotTimeControlsTest, TimingSchedulerWithThreeRowsAndBothOptionIcon
     }
     panel.set_optionsSelected(1);
     panel.Update();
+    // the name shows whole between the back arrow and the camera, and no button overlaps
+    // the next
+    kplIGui3dTitleBarProController* bar = panel.titleBar();
+    auto* title = dynamic_cast<kplGui3dMeshText*>(bar->text());
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ("Evening scene", title->shownText());
+    auto x = [](kplIGui3dButtonProController* b) { return b->item()->transform()->localPosition().x; };
+    auto w = [](kplIGui3dButtonProController* b) { return b->item()->size().x; };
+    const float room = x(bar->buttonCommand()) - (x(bar->buttonLeft()) + w(bar->buttonLeft()));
+    EXPECT_LE(title->textBounds().size().x, room * title->transform()->lossyScale().x + 1e-4f);
+    EXPECT_LE(x(bar->buttonCommand()) + w(bar->buttonCommand()), x(bar->buttonOption()) + 1e-5f);
+    EXPECT_LE(x(bar->buttonOption()) + w(bar->buttonOption()), x(bar->buttonRight()) + 1e-5f);
+    EXPECT_LE(x(bar->buttonRight()) + w(bar->buttonRight()), bar->item()->size().x + 1e-5f);
     Check(Name("time_timing_scheduler"));
 }
 
