@@ -9,6 +9,7 @@
 #include "engine/Color32.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -230,7 +231,17 @@ kplIGui3dBaseController* vnSceneController::create_image(Build& b, const KindPar
         image->item()->set_name(b.node.name);
         resources = m_resourceManager;
     }
+    // In a list the picture takes a row of its own, kept at its proportions inside it; on
+    // a map-style plan the plan places and sizes it.
+    const bool inList = !IsMapStyle(b.node);
+    if (inList) {
+        kplIGui3dTavRowListProController* rows = m_rowList.get();
+        const float width = rows && rows->item() ? rows->item()->size().x : image->item()->size().x;
+        image->set_letterBox(true);
+        image->item()->set_size({width, vnUtility::CalculateHeightRow(0), 0});
+    }
     append_kind_controller(b, parts, {&b.node, image, nullptr, resources});
+    if (inList) image->Update();
     return image;
 }
 

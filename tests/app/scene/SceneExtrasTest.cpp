@@ -8,6 +8,7 @@
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/features/goToMVController.h"
 #include "core/kplException.h"
+#include "services/vnUtility.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/ResourcesManager.h"
@@ -340,6 +341,38 @@ TEST_F(LaterKindsTest, ImagesChartsTilesAndSeatsTakeTheirOwnSteps) {
 
     EXPECT_EQ(7u, given.size());
     EXPECT_EQ(given.size(), controller.mvcListRowList().size()) << "every controller goes to the row list";
+}
+
+// An image in a list takes a row of its own (the row list's width, one row high) with
+// its picture letter-boxed, so a picture of any size neither spills over the page nor
+// stretches; on a map-style plan it keeps the size the plan gives it.
+TEST_F(LaterKindsTest, AnImageTakesARowOfItsOwnInAListOnly) {
+    vnSceneController::InstallKindParts(EType::Image, StandIns());
+    vnSceneController::InstallKindParts(EType::CustomWidget, StandIns());
+    project.Add<SceneGraph::Image>(nullptr, "Logo", 2);
+    ShowPage();
+    const float width = controller.RowList()->item()->size().x;
+    const float row = vnUtility::CalculateHeightRow(0);
+    ASSERT_GT(width, 0);
+    ASSERT_LT(row, 1.0f) << "a row is not the creator's size";
+
+    for (SceneGraph::Base* node :
+         std::initializer_list<SceneGraph::Base*>{project.Add<SceneGraph::Image>(nullptr, "Banner", 2),
+                                                  project.Add<SceneGraph::CustomWidget>(nullptr, "Custom", 2)}) {
+        SCOPED_TRACE(node->name);
+        auto* image = dynamic_cast<kplIGui3dTavImageProController*>(Create(node));
+        ASSERT_NE(nullptr, image);
+        EXPECT_NEAR(width, image->item()->size().x, 1e-5f);
+        EXPECT_NEAR(row, image->item()->size().y, 1e-5f);
+        EXPECT_TRUE(image->letterBox());
+    }
+
+    project.scene.isGuiMapStyle = true;
+    auto* onPlan =
+        dynamic_cast<kplIGui3dTavImageProController*>(Create(project.Add<SceneGraph::Image>(nullptr, "Sign", 2)));
+    ASSERT_NE(nullptr, onPlan);
+    EXPECT_FALSE(onPlan->letterBox());
+    EXPECT_NE(row, onPlan->item()->size().y);
 }
 
 // The go-to tap on a map-style page of two main bars with three tabs each.
