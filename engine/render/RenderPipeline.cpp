@@ -712,9 +712,13 @@ void clearScreen(IGraphicsBackend& backend, const PixelBox* limit) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+// Whether a camera draws into a texture rather than onto the screen.
+bool drawsIntoTexture(const CameraState& c) { return c.target != nullptr; }
+
 // Whether this frame may draw only what changed: the screen keeps its picture, the
 // last frame was drawn under this device at this size with the same cameras, and every
-// camera draws only its renderers, straight onto the screen.
+// camera drawing onto the screen draws only its renderers. (A camera drawing into a
+// texture is drawn whole in every frame that draws.)
 bool mayDrawPart(IGraphicsBackend& backend, const std::vector<CameraState>& cameras) {
     const Drawn& d = drawn();
     if (!backend.keepsPicture() || Redraw::wholeFrameDue() || !d.any || !d.recorded ||
@@ -725,7 +729,7 @@ bool mayDrawPart(IGraphicsBackend& backend, const std::vector<CameraState>& came
         return false;
     if (cameras != d.cameras || d.records.size() != cameras.size()) return false;
     for (const CameraState& c : cameras)
-        if (!drawsOnlyItsRenderers(*c.camera)) return false;
+        if (!drawsIntoTexture(c) && !drawsOnlyItsRenderers(*c.camera)) return false;
     return true;
 }
 
@@ -768,29 +772,43 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
     Drawn& d = drawn();
     auto& lists = frameLists();
     lists.resize(cameras.size());
-    std::vector<CameraRecord> records(cameras.size());
     bool drew = false;
     {
         DrawingScope scope;
         g_current = {};
         ++g_frameSerial;
+        // What differs on the screen. The cameras drawing into textures are drawn whole
+        // (below): their textures take a new revision here, so what a later screen
+        // camera shows of them differs from its record too.
         PixelBox damage;
+        std::vector<CameraRecord> records(cameras.size());
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             Camera& camera = *cameras[i].camera;
             CollectDrawList(camera, lists[i]);
+            if (drawsIntoTexture(cameras[i])) {
+                if (const auto& target = camera.targetTexture()) target->MarkChanged();
+                continue;
+            }
             recordItems(lists[i], camera, records[i]);
             damage.Add(changedPixels(d.records[i], records[i], viewportBox(camera)));
         }
         damage = damage.Intersect({0, 0, backend->width(), backend->height()});
+        if (!damage.empty()) clearScreen(*backend, &damage);
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            Camera& camera = *cameras[i].camera;
+            if (drawsIntoTexture(cameras[i])) {
+                drawCamera(camera, lists[i], nullptr, nullptr);
+                drew = true;
+            } else {
+                if (!damage.empty()) drawCamera(camera, lists[i], &damage, &records[i].items);
+                d.records[i] = std::move(records[i]);
+            }
+        }
         if (!damage.empty()) {
-            clearScreen(*backend, &damage);
-            for (std::size_t i = 0; i < cameras.size(); ++i)
-                drawCamera(*cameras[i].camera, lists[i], &damage, &records[i].items);
             g_current.partial = true;
             setRedrawn(damage);
             drew = true;
         }
-        d.records = std::move(records);
         if (drew) {
             if (present) backend->Present();
             dropOldBatches();
@@ -819,14 +837,18 @@ void RenderPipeline::RenderFrame(bool present) {
     auto& lists = frameLists();
     lists.resize(d.cameras.size());
     d.records.resize(d.cameras.size());
+    // Records serve the next frame only if every camera drawing onto the screen drew
+    // nothing but its renderers.
     d.recorded = true;
-    for (const CameraState& c : d.cameras) d.recorded = d.recorded && drawsOnlyItsRenderers(*c.camera);
+    for (const CameraState& c : d.cameras)
+        if (!drawsIntoTexture(c) && !drawsOnlyItsRenderers(*c.camera)) d.recorded = false;
     for (std::size_t i = 0; i < d.cameras.size(); ++i) {
         Camera& camera = *d.cameras[i].camera;
         if (!camera.sceneObject()) continue;
         CollectDrawList(camera, lists[i]);
+        // Recorded before drawing: what it samples is as the drawing finds it.
+        recordItems(lists[i], camera, d.records[i]);
         drawCamera(camera, lists[i], nullptr, nullptr);
-        if (d.recorded) recordItems(lists[i], camera, d.records[i]);
     }
     setRedrawn({0, 0, backend->width(), backend->height()});
     if (present) backend->Present();

@@ -5,6 +5,7 @@
 
 #include "engine/Redraw.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 #include <cstring>
@@ -159,6 +160,31 @@ TEST_F(PartialRedrawTest, EachKindOfChangeGivesTheFullDrawingsPicture) {
         EXPECT_LT(RenderPipeline::lastFrame().redrawWidth * RenderPipeline::lastFrame().redrawHeight, 64 * 64) << what;
         ExpectSameAsFullDrawing(what);
     }
+}
+
+TEST_F(PartialRedrawTest, WhatSamplesACamerasTextureIsDrawnAgainWhenThatCameraDraws) {
+    // A camera drawing layer 6 into a texture before the screen's camera, whose quad
+    // shows that texture.
+    Camera* into = MakeCamera("into texture", -1);
+    auto target = RenderTexture::Create(16, 16);
+    into->set_targetTexture(target);
+    into->set_cullingMask(1 << 6);
+    Camera* screen = MakeCamera("screen");
+    screen->set_cullingMask(~(1 << 6));
+    auto* source = MakeQuad("source", -1, -1, 1, 1, 0, Color::red(), "kpl/materials/kpl_cg_rgba_uv", 6);
+    auto* shown = MakeQuad("shown", 0.25f, 0.25f, 0.75f, 0.75f, 0, Color::white());
+    shown->material()->set_mainTexture(target);
+    MakeQuad("elsewhere", -0.9f, -0.9f, -0.5f, -0.5f, 0, Color::green());
+    ASSERT_TRUE(StepDrew());
+    EXPECT_TRUE(render_test::Near(ScreenPixel(48, 48), {255, 0, 0, 255}));
+
+    source->material()->set_color(Color::blue());
+    ASSERT_TRUE(StepDrew());
+    const auto f = RenderPipeline::lastFrame();
+    EXPECT_TRUE(f.partial);
+    EXPECT_LT(f.redrawWidth, 64);
+    EXPECT_TRUE(render_test::Near(ScreenPixel(48, 48), {0, 0, 255, 255}));
+    ExpectSameAsFullDrawing("the texture's quad recoloured");
 }
 
 } // namespace
