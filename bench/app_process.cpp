@@ -11,8 +11,11 @@
 //                       x_100: the figure over the one of 100 rows
 //   BM_IdlePage/N       idle CPU over ten seconds with that page shown (idle_percent of
 //                       one core) beside the same app on the demo's three-row page
-//                       (demo_percent); resident memory beside the demo page's (rss_MB,
-//                       demo_MB, KB_per_row)
+//                       (demo_percent); resident memory (rss_MB) beside the same app on a
+//                       generated project of one row, made as the measured one is (one_row_MB):
+//                       KB_per_row is the difference over the rows added (the demo's page
+//                       holds more than a row of the generated ones, so it is no reference
+//                       for memory)
 //   BM_Drag/W/H         a drag of a 1,000-row list for 120 frames: drawn frames a second
 //                       (fps) and process CPU per drawn frame (cpu_ms_per_frame), beside
 //                       the idle figure of the same page (idle_percent)
@@ -355,11 +358,15 @@ void BM_IdlePage(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     Served* p = Project(rows);
     Served* demo = Project(0);
+    Served* single = Project(1);
+    // The one-row page is measured once a run: it is the same for every row count.
+    static PageFigures oneRow;
     PageFigures page, bare;
     for (auto _ : state) {
         page = p ? MeasurePage(*p, 1280, 720, true) : PageFigures{};
         bare = demo ? MeasurePage(*demo, 1280, 720, true) : PageFigures{};
-        if (!page.ok || !bare.ok) {
+        if (!oneRow.ok && single) oneRow = MeasurePage(*single, 1280, 720, true);
+        if (!page.ok || !bare.ok || !oneRow.ok) {
             state.SkipWithError("a page was not shown");
             return;
         }
@@ -368,8 +375,8 @@ void BM_IdlePage(benchmark::State& state) {
     state.counters["idle_percent"] = page.idlePercent;
     state.counters["demo_percent"] = bare.idlePercent;
     state.counters["rss_MB"] = page.residentMb;
-    state.counters["demo_MB"] = bare.residentMb;
-    state.counters["KB_per_row"] = 1024 * (page.residentMb - bare.residentMb) / (rows - 3);
+    state.counters["one_row_MB"] = oneRow.residentMb;
+    state.counters["KB_per_row"] = 1024 * (page.residentMb - oneRow.residentMb) / (rows - 1);
 }
 BENCHMARK(BM_IdlePage)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kSecond)->Iterations(1);
 

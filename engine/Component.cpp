@@ -29,7 +29,7 @@ void Component::set_name(std::string name) {
 void Component::set_enabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
     if (m_owner && m_world && !m_destroyRequested) m_world->sync_active(*this);
 }
 

@@ -27,7 +27,7 @@ SceneObject* SceneObject::parent() const {
 void SceneObject::set_active(bool active) {
     if (m_active == active) return;
     m_active = active;
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
     m_world->refresh_active(*this);
 }
 
@@ -38,11 +38,11 @@ void SceneObject::set_layer(int layer) {
     }
     if (layer == m_layer) return;
     m_layer = layer;
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
 }
 
 void SceneObject::attach_component(std::unique_ptr<Component> c) {
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
     ++m_componentsRevision;
     Component* raw = c.get();
     raw->m_owner = this;

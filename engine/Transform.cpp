@@ -19,7 +19,7 @@ bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y =
 } // namespace
 
 void Transform::mark_changed() {
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
     if (m_dirty) return; // and so is everything below
     m_dirty = true;
     for (Transform* c : m_children) c->mark_changed();
@@ -127,7 +127,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     auto& s = m_parent->m_children;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(std::min(index, s.size())), this);
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -249,7 +249,7 @@ void World::refresh_active(SceneObject& o) {
 void World::request_destroy(SceneObject& o) {
     if (o.m_destroyRequested) return;
     BumpHierarchyRevision();
-    Redraw::MarkDirty(); // from now on it is not drawn
+    Redraw::MarkSceneChanged(); // from now on it is not drawn
     m_updatersDirty = true;
     // Mark the subtree now: nothing of it updates any more and its routines stop.
     std::vector<SceneObject*> todo{&o};
@@ -266,7 +266,7 @@ void World::request_destroy(SceneObject& o) {
 
 void World::request_destroy(Component& c) {
     if (c.m_destroyRequested) return;
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
     m_updatersDirty = true;
     if (c.m_owner) ++c.m_owner->m_componentsRevision;
     c.m_destroyRequested = true;
@@ -530,7 +530,7 @@ void World::RunRoutineStep(RoutineState& st) {
     st.condition = nullptr;
     st.running = true;
     // A routine taking a step is an animation (or may be one): the frame draws.
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
     ++m_runningSteps;
     st.leaf.resume();
     --m_runningSteps;

@@ -11,6 +11,7 @@ DeviceCameraTexture::DeviceCameraTexture(std::string deviceName, int requestedWi
     m_frame = std::make_unique<Texture2D>(std::max(requestedWidth, 1), std::max(requestedHeight, 1));
     m_width = m_frame->width();
     m_height = m_frame->height();
+    MarkChanged();
 }
 
 void DeviceCameraTexture::Play() {

@@ -67,6 +67,7 @@ bool Graphics::Blit(const std::shared_ptr<Texture>& source, RenderTexture* desti
     material->set_mainTexture(source);
     const bool ok = DrawFullScreenQuad(*material, pass);
     material->set_mainTexture(previous);
+    if (destination) destination->MarkChanged();
     return ok;
 }
 

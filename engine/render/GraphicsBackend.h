@@ -22,6 +22,9 @@ public:
     virtual void Resize(int width, int height) = 0;
     // Shows the finished frame (swaps a window's buffers; nothing headless).
     virtual void Present() = 0;
+    // Whether the screen framebuffer keeps its pixels from one frame to the next, so
+    // a frame may draw only what changed.
+    virtual bool keepsPicture() const { return false; }
     // Short description for the log: "headless EGL, llvmpipe ...".
     virtual std::string description() const = 0;
 };

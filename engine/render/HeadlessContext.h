@@ -27,6 +27,7 @@ public:
     bool MakeCurrent() override;
     void Resize(int width, int height) override;
     void Present() override;
+    bool keepsPicture() const override { return true; }
     std::string description() const override { return m_description; }
 
 private:

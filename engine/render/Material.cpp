@@ -9,6 +9,7 @@
 #include "platform/EngineLog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <sstream>
 
@@ -44,20 +45,40 @@ unsigned whiteTexture() {
     return white->glTexture();
 }
 
+// Numbers every material's content: a new material or a change takes the next one.
+std::atomic<std::uint64_t> g_materialRevisions{0};
+
+std::uint64_t nextRevision() { return g_materialRevisions.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
 } // namespace
 
-Material::Material(std::shared_ptr<Shader> shader) : m_shader(std::move(shader)) {
+Material::Material(std::shared_ptr<Shader> shader) : m_shader(std::move(shader)), m_revision(nextRevision()) {
     if (m_shader) m_name = m_shader->name();
 }
 
 Material::Material(const Material& other)
     : m_name(other.m_name), m_shader(other.m_shader), m_queue(other.m_queue), m_colors(other.m_colors),
       m_floats(other.m_floats), m_vectors(other.m_vectors), m_textures(other.m_textures),
-      m_stateLines(other.m_stateLines), m_destroyed(other.m_destroyed) {}
+      m_stateLines(other.m_stateLines), m_destroyed(other.m_destroyed), m_revision(nextRevision()) {}
+
+void Material::changed() {
+    m_revision = nextRevision();
+    Redraw::MarkSceneChanged();
+}
+
+std::uint64_t Material::contentStamp() const {
+    std::uint64_t h = m_revision;
+    for (const auto& [name, slot] : m_textures) {
+        const Texture* t = slot.texture.get();
+        const std::uint64_t v = t ? t->contentRevision() : 0;
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    }
+    return h;
+}
 
 std::shared_ptr<Material> Material::Load(const std::string& path, std::string* error) {
     auto text = render_detail::ReadResourceText(path, ".mat");
@@ -140,7 +161,7 @@ bool Same(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y;
 void Material::set_shader(std::shared_ptr<Shader> shader) {
     if (shader == m_shader) return;
     m_shader = std::move(shader);
-    Redraw::MarkDirty();
+    changed();
 }
 
 int Material::renderQueue() const {
@@ -153,7 +174,7 @@ void Material::set_renderQueue(int queue) {
         m_queue.reset();
     else
         m_queue = std::min(queue, 5000);
-    Redraw::MarkDirty();
+    changed();
 }
 
 bool Material::HasProperty(const std::string& name) const {
@@ -170,7 +191,7 @@ void Material::SetColor(const std::string& name, const Color& c) {
         if (Same(it->second, c)) return;
         it->second = c;
     }
-    Redraw::MarkDirty();
+    changed();
 }
 
 Color Material::GetColor(const std::string& name) const {
@@ -185,7 +206,7 @@ void Material::SetFloat(const std::string& name, float v) {
         if (it->second == v) return;
         it->second = v;
     }
-    Redraw::MarkDirty();
+    changed();
 }
 
 float Material::GetFloat(const std::string& name) const {
@@ -199,7 +220,7 @@ void Material::SetVector(const std::string& name, const Vector4& v) {
         if (Same(it->second, v)) return;
         it->second = v;
     }
-    Redraw::MarkDirty();
+    changed();
 }
 
 Vector4 Material::GetVector(const std::string& name) const {
@@ -212,7 +233,7 @@ void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> text
     TextureSlot& slot = m_textures[name];
     if (slot.texture == texture) return;
     slot.texture = std::move(texture);
-    Redraw::MarkDirty();
+    changed();
 }
 
 std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
@@ -225,7 +246,7 @@ void Material::SetTextureScale(const std::string& name, const Vector2& scale) {
     TextureSlot& slot = m_textures[name];
     if (Same(slot.scale, scale)) return;
     slot.scale = scale;
-    Redraw::MarkDirty();
+    changed();
 }
 
 Vector2 Material::GetTextureScale(const std::string& name) const {
@@ -237,7 +258,7 @@ void Material::SetTextureOffset(const std::string& name, const Vector2& offset) 
     TextureSlot& slot = m_textures[name];
     if (Same(slot.offset, offset)) return;
     slot.offset = offset;
-    Redraw::MarkDirty();
+    changed();
 }
 
 Vector2 Material::GetTextureOffset(const std::string& name) const {
@@ -286,14 +307,14 @@ bool Material::BatchEquals(const Material& other) const {
 void Material::Destroy() {
     m_destroyed = true;
     m_textures.clear();
-    Redraw::MarkDirty();
+    changed();
 }
 
 bool Material::OverrideState(const std::string& line, std::string* error) {
     RenderState probe;
     if (!probe.ParseLine(line, error)) return false;
     m_stateLines.push_back(line);
-    Redraw::MarkDirty();
+    changed();
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -107,11 +108,18 @@ public:
     // (which a batchable shader lets the renderer fold into vertex colours).
     bool BatchEquals(const Material& other) const;
 
+    // A number that changes whenever what the material draws may have changed: any of
+    // its values, its state, its shader, or the content of a texture it holds (no two
+    // materials' changes share a number). The renderer compares it between frames.
+    std::uint64_t contentStamp() const;
+
     // Frees the material; later draws with it draw nothing.
     void Destroy();
     bool isDestroyed() const { return m_destroyed; }
 
 private:
+    // Takes a new revision and asks for a redraw.
+    void changed();
     void apply_properties(const std::map<std::string, Shader::Uniform, std::less<>>& uniforms);
 
     struct TextureSlot {
@@ -129,6 +137,7 @@ private:
     std::map<std::string, TextureSlot, std::less<>> m_textures;
     std::vector<std::string> m_stateLines;
     bool m_destroyed = false;
+    std::uint64_t m_revision = 0;
 };
 
 } // namespace engine

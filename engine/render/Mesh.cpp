@@ -67,13 +67,13 @@ const Bounds& Mesh::vertexBounds() const {
 void Mesh::touch() {
     ++m_version;
     m_gpuDirty = true;
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
 }
 
 void Mesh::set_bounds(const Bounds& b) {
     if (SameBounds(b, m_bounds)) return;
     m_bounds = b;
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
 }
 
 void Mesh::set_vertices(std::vector<Vector3> v) {

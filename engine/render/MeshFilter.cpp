@@ -20,7 +20,7 @@ void MeshFilter::lay_out_due_text() const {
 void MeshFilter::set_mesh(std::shared_ptr<Mesh> mesh) {
     if (mesh == m_mesh) return;
     m_mesh = std::move(mesh);
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
 }
 
 } // namespace engine

@@ -25,7 +25,7 @@ std::size_t& gaps() {
 MeshRenderer::MeshRenderer() {
     m_allIndex = registry().size();
     registry().push_back(this);
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
 }
 
 MeshRenderer::~MeshRenderer() {
@@ -57,13 +57,13 @@ std::shared_ptr<Material> MeshRenderer::material() {
 }
 
 void MeshRenderer::set_material(std::shared_ptr<Material> m) {
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
     m_material = std::move(m);
     m_ownMaterial = true;
 }
 
 void MeshRenderer::set_sharedMaterial(std::shared_ptr<Material> m) {
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
     m_material = std::move(m);
     m_ownMaterial = false;
 }

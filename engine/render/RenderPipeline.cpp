@@ -89,6 +89,165 @@ void worldBox(const Matrix4x4& m, const Bounds& local, Vector3& centre, Vector3&
         extents[row] = std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y + std::fabs(m(row, 2)) * e.z;
 }
 
+// ---- what changed --------------------------------------------------------------------
+
+// A rectangle of pixels in GL window coordinates, [x0, x1) x [y0, y1); empty when
+// x0 >= x1 or y0 >= y1.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    void Add(const PixelBox& o) {
+        if (o.empty()) return;
+        if (empty()) {
+            *this = o;
+            return;
+        }
+        x0 = std::min(x0, o.x0);
+        y0 = std::min(y0, o.y0);
+        x1 = std::max(x1, o.x1);
+        y1 = std::max(y1, o.y1);
+    }
+    PixelBox Intersect(const PixelBox& o) const {
+        PixelBox r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+        return r.empty() ? PixelBox{} : r;
+    }
+    bool Overlaps(const PixelBox& o) const { return !Intersect(o).empty(); }
+};
+
+// The pixels a camera draws into: its viewport.
+PixelBox viewportBox(const Camera& camera) {
+    const Rect r = camera.pixelRect();
+    const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
+    const int w = static_cast<int>(std::lround(r.width)), h = static_cast<int>(std::lround(r.height));
+    if (w <= 0 || h <= 0) return {};
+    return {x, y, x + w, y + h};
+}
+
+// The pixels an item may touch: its world box projected through the camera, with two
+// pixels to spare for rasterising rules, lines and smoothing, within the viewport. A
+// box reaching behind a perspective camera may cover anything.
+PixelBox itemBox(const RenderPipeline::DrawItem& item, const Matrix4x4& viewProjection, const PixelBox& viewport) {
+    Vector3 c, e;
+    worldBox(item.objectToWorld, item.mesh->vertexBounds(), c, e);
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int k = 0; k < 8; ++k) {
+        const float p[3] = {c.x + (k & 1 ? e.x : -e.x), c.y + (k & 2 ? e.y : -e.y), c.z + (k & 4 ? e.z : -e.z)};
+        float clip[4];
+        for (int row = 0; row < 4; ++row)
+            clip[row] = viewProjection(row, 0) * p[0] + viewProjection(row, 1) * p[1] + viewProjection(row, 2) * p[2] +
+                        viewProjection(row, 3);
+        if (!(clip[3] > 1e-6f)) return viewport;
+        const float x = clip[0] / clip[3], y = clip[1] / clip[3];
+        if (!std::isfinite(x) || !std::isfinite(y)) return viewport;
+        if (k == 0 || x < minX) minX = x;
+        if (k == 0 || x > maxX) maxX = x;
+        if (k == 0 || y < minY) minY = y;
+        if (k == 0 || y > maxY) maxY = y;
+    }
+    const float w = static_cast<float>(viewport.x1 - viewport.x0), h = static_cast<float>(viewport.y1 - viewport.y0);
+    const auto px = [&](float ndc, float origin, float size) { return origin + (ndc + 1.0f) * 0.5f * size; };
+    // Far outside the screen the figures no longer fit an int: clamp before converting.
+    const auto clampTo = [](float v, int lo, int hi) {
+        return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+    };
+    constexpr float kSpare = 2.0f;
+    const PixelBox box{
+        clampTo(std::floor(px(minX, static_cast<float>(viewport.x0), w)) - kSpare, viewport.x0, viewport.x1),
+        clampTo(std::floor(px(minY, static_cast<float>(viewport.y0), h)) - kSpare, viewport.y0, viewport.y1),
+        clampTo(std::ceil(px(maxX, static_cast<float>(viewport.x0), w)) + kSpare, viewport.x0, viewport.x1),
+        clampTo(std::ceil(px(maxY, static_cast<float>(viewport.y0), h)) + kSpare, viewport.y0, viewport.y1)};
+    return box.empty() ? PixelBox{} : box;
+}
+
+// What one drawn item was, to tell next frame whether it draws the same.
+struct ItemRecord {
+    const MeshRenderer* renderer = nullptr;
+    std::uint64_t meshUid = 0, meshVersion = 0;
+    const Material* material = nullptr;
+    std::uint64_t materialStamp = 0;
+    Matrix4x4 objectToWorld;
+    int queue = 0;
+    PixelBox box;
+
+    bool SameDrawing(const ItemRecord& o) const {
+        return renderer == o.renderer && meshUid == o.meshUid && meshVersion == o.meshVersion &&
+               material == o.material && materialStamp == o.materialStamp && queue == o.queue &&
+               std::memcmp(objectToWorld.m, o.objectToWorld.m, sizeof objectToWorld.m) == 0;
+    }
+};
+
+// A camera's items of one frame, in drawing order.
+struct CameraRecord {
+    std::vector<ItemRecord> items;
+    std::unordered_map<const MeshRenderer*, std::size_t> index; // renderer -> position in items
+};
+
+void recordItems(const std::vector<RenderPipeline::DrawItem>& list, const Camera& camera, CameraRecord& out) {
+    out.items.clear();
+    out.index.clear();
+    out.items.reserve(list.size());
+    const PixelBox viewport = viewportBox(camera);
+    const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    for (const RenderPipeline::DrawItem& item : list) {
+        ItemRecord r;
+        r.renderer = item.renderer;
+        r.meshUid = item.mesh->uid();
+        r.meshVersion = item.mesh->version();
+        r.material = item.material;
+        r.materialStamp = item.material->contentStamp();
+        r.objectToWorld = item.objectToWorld;
+        r.queue = item.queue;
+        r.box = itemBox(item, viewProjection, viewport);
+        out.index.emplace(r.renderer, out.items.size());
+        out.items.push_back(r);
+    }
+}
+
+// The pixels that differ between what a camera drew last and what it draws now: the old
+// and new boxes of every item that came, went or changed, or the whole viewport when
+// items that stayed the same were reordered.
+PixelBox changedPixels(const CameraRecord& before, const CameraRecord& now, const PixelBox& viewport) {
+    PixelBox damage;
+    std::vector<char> kept(before.items.size(), 0);
+    std::size_t lastKept = 0;
+    bool anyKept = false;
+    for (const ItemRecord& item : now.items) {
+        const auto it = before.index.find(item.renderer);
+        if (it == before.index.end()) {
+            damage.Add(item.box);
+            continue;
+        }
+        const ItemRecord& old = before.items[it->second];
+        kept[it->second] = 1;
+        if (!item.SameDrawing(old)) {
+            damage.Add(old.box);
+            damage.Add(item.box);
+            continue;
+        }
+        if (anyKept && it->second < lastKept) return viewport;
+        lastKept = it->second;
+        anyKept = true;
+    }
+    for (std::size_t i = 0; i < before.items.size(); ++i)
+        if (!kept[i]) damage.Add(before.items[i].box);
+    return damage.Intersect(viewport);
+}
+
+// Whether anything but the camera's renderers draws into its picture (effects, post
+// handlers) or the picture goes elsewhere than the screen: such a camera is drawn whole.
+bool drawsOnlyItsRenderers(Camera& camera) {
+    if (camera.targetTexture()) return false;
+    SceneObject* obj = camera.sceneObject();
+    if (!obj) return false;
+    for (std::size_t i = 0; i < obj->componentCount(); ++i) {
+        Component* c = obj->componentAt(i);
+        if (!c->isActiveAndEnabled() || c->isDestroyRequested()) continue;
+        if (dynamic_cast<IPostRenderHandler*>(c) || dynamic_cast<IImageEffect*>(c)) return false;
+    }
+    return true;
+}
+
 // ---- batches -----------------------------------------------------------------------
 
 // Small meshes drawn with a batchable shader and equal materials are drawn together,
@@ -242,6 +401,16 @@ Batch& batchFor(const std::vector<RenderPipeline::DrawItem>& items, std::size_t 
     return b;
 }
 
+// Keeps the run's batch (if any) as if drawn: a run outside a partial frame's rectangle
+// is not drawn but still shows.
+void keepBatch(const std::vector<RenderPipeline::DrawItem>& items, std::size_t from, std::size_t to,
+               MeshTopology topology) {
+    BatchTable& table = batches();
+    auto [first, last] = table.equal_range(batchKey(items, from, to, topology));
+    for (auto it = first; it != last; ++it)
+        if (sameMembers(*it->second, items, from, to, topology)) it->second->lastDrawn = g_frameSerial;
+}
+
 // Frees the batches no frame drew lately.
 void dropOldBatches() {
     BatchTable& table = batches();
@@ -324,7 +493,18 @@ struct Drawn {
     bool any = false;
     std::uint64_t generation = 0;
     std::vector<CameraState> cameras;
+    // What each camera drew (beside `cameras`); valid only where every camera drew into
+    // a screen that keeps its picture.
+    bool recorded = false;
+    std::vector<CameraRecord> records;
 };
+
+// Each camera's draw list of the frame being drawn (kept between frames so a large
+// scene does not allocate its lists every frame).
+std::vector<std::vector<RenderPipeline::DrawItem>>& frameLists() {
+    static std::vector<std::vector<RenderPipeline::DrawItem>> lists;
+    return lists;
+}
 
 Drawn& drawn() {
     static Drawn d;
@@ -355,8 +535,9 @@ std::vector<CameraState> cameraStates() {
 
 // Undoes the renderer's drawing scope of Redraw however the frame ends.
 struct DrawingScope {
+    bool drew = true; // false: the frame found nothing to draw and counts as none
     DrawingScope() { Redraw::BeginFrame(); }
-    ~DrawingScope() { Redraw::EndFrame(); }
+    ~DrawingScope() { Redraw::EndFrame(drew); }
     DrawingScope(const DrawingScope&) = delete;
     DrawingScope& operator=(const DrawingScope&) = delete;
 };
@@ -417,26 +598,35 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
     });
 }
 
-void RenderPipeline::RenderCamera(Camera& camera) {
-    if (!GraphicsDevice::isReady() || !camera.sceneObject()) return;
+namespace {
+
+// Draws one camera's list into its target; with `limit`, only within that rectangle
+// (clearing it there alone), skipping the runs whose items' boxes (`boxes`, beside
+// `items`) lie outside it.
+void drawCamera(Camera& camera, const std::vector<RenderPipeline::DrawItem>& items, const PixelBox* limit,
+                const std::vector<ItemRecord>* boxes) {
     unsigned fbo = 0;
-    if (const auto& target = camera.targetTexture()) {
+    const auto& target = camera.targetTexture();
+    if (target) {
         fbo = target->framebuffer();
         if (!fbo) return;
     }
     GraphicsDevice::BindFramebuffer(fbo);
-    const Rect r = camera.pixelRect();
-    const GLint x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
-    const GLsizei w = static_cast<GLsizei>(std::lround(r.width)), h = static_cast<GLsizei>(std::lround(r.height));
-    if (w <= 0 || h <= 0) return;
-    glViewport(x, y, w, h);
+    const PixelBox viewport = viewportBox(camera);
+    if (viewport.empty()) return;
+    const PixelBox scissor = limit ? viewport.Intersect(*limit) : viewport;
+    if (scissor.empty()) return;
+    glViewport(viewport.x0, viewport.y0, viewport.x1 - viewport.x0, viewport.y1 - viewport.y0);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
     clearTarget(camera);
 
-    // Kept between frames so a large scene does not allocate its list every frame.
-    static std::vector<DrawItem> items;
-    CollectDrawList(camera, items);
+    const auto shows = [&](std::size_t from, std::size_t to) {
+        if (!limit || !boxes) return true;
+        for (std::size_t k = from; k < to; ++k)
+            if ((*boxes)[k].box.Overlaps(scissor)) return true;
+        return false;
+    };
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProjection = camera.projectionMatrix() * view;
     for (std::size_t i = 0; i < items.size();) {
@@ -453,12 +643,19 @@ void RenderPipeline::RenderCamera(Camera& camera) {
                 ++j;
             }
             if (j - i >= 2) {
-                drawBatch(items, i, j, topology, view, viewProjection);
+                if (shows(i, j))
+                    drawBatch(items, i, j, topology, view, viewProjection);
+                else
+                    keepBatch(items, i, j, topology);
                 i = j;
                 continue;
             }
         }
-        const DrawItem& item = items[i];
+        if (!shows(i, i + 1)) {
+            ++i;
+            continue;
+        }
+        const RenderPipeline::DrawItem& item = items[i];
         Shader& shader = *item.material->shader();
         const Matrix4x4 mvp = viewProjection * item.objectToWorld;
         for (int pass = 0; pass < shader.passCount(); ++pass) {
@@ -479,19 +676,78 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         if (auto* handler = dynamic_cast<IPostRenderHandler*>(c);
             handler && c->isActiveAndEnabled() && !c->isDestroyRequested()) {
             GraphicsDevice::BindFramebuffer(fbo);
-            glViewport(x, y, w, h);
+            glViewport(viewport.x0, viewport.y0, viewport.x1 - viewport.x0, viewport.y1 - viewport.y0);
             handler->OnPostRender(camera);
         }
     }
-    if (const auto& target = camera.targetTexture()) {
+    if (target) {
         for (std::size_t i = 0; i < obj->componentCount(); ++i) {
             Component* c = obj->componentAt(i);
             if (auto* e = dynamic_cast<IImageEffect*>(c); e && c->isActiveAndEnabled() && !c->isDestroyRequested())
                 e->OnRenderImage(camera, *target);
         }
+        // Whatever samples the texture now reads another picture.
+        target->MarkChanged();
     }
     glDisable(GL_SCISSOR_TEST);
     GraphicsDevice::BindFramebuffer(0);
+}
+
+// Clears the screen (or the rectangle of it) to black: cameras clear their own
+// rectangles as they choose.
+void clearScreen(IGraphicsBackend& backend, const PixelBox* limit) {
+    GraphicsDevice::BindFramebuffer(0);
+    if (limit) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(limit->x0, limit->y0, limit->x1 - limit->x0, limit->y1 - limit->y0);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glViewport(0, 0, backend.width(), backend.height());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// Whether a camera draws into a texture rather than onto the screen.
+bool drawsIntoTexture(const CameraState& c) { return c.target != nullptr; }
+
+// Whether this frame may draw only what changed: the screen keeps its picture, the
+// last frame was drawn under this device at this size with the same cameras, and every
+// camera drawing onto the screen draws only its renderers. (A camera drawing into a
+// texture is drawn whole in every frame that draws.)
+bool mayDrawPart(IGraphicsBackend& backend, const std::vector<CameraState>& cameras) {
+    const Drawn& d = drawn();
+    if (!backend.keepsPicture() || Redraw::wholeFrameDue() || !d.any || !d.recorded ||
+        d.generation != GraphicsDevice::generation())
+        return false;
+    if (dynamic_cast<HeadlessContext*>(&backend) &&
+        (backend.width() != Screen::width() || backend.height() != Screen::height()))
+        return false;
+    if (cameras != d.cameras || d.records.size() != cameras.size()) return false;
+    for (const CameraState& c : cameras)
+        if (!drawsIntoTexture(c) && !drawsOnlyItsRenderers(*c.camera)) return false;
+    return true;
+}
+
+void setRedrawn(const PixelBox& box) {
+    g_current.redrawX = box.x0;
+    g_current.redrawY = box.y0;
+    g_current.redrawWidth = box.x1 - box.x0;
+    g_current.redrawHeight = box.y1 - box.y0;
+}
+
+} // namespace
+
+void RenderPipeline::RenderCamera(Camera& camera) {
+    if (!GraphicsDevice::isReady() || !camera.sceneObject()) return;
+    // Kept between calls so a large scene does not allocate its list every time.
+    static std::vector<DrawItem> items;
+    CollectDrawList(camera, items);
+    drawCamera(camera, items, nullptr, nullptr);
 }
 
 bool RenderPipeline::FrameDue() {
@@ -507,8 +763,60 @@ bool RenderPipeline::FrameDue() {
 
 bool RenderPipeline::RenderFrameIfChanged(bool present) {
     if (!FrameDue()) return false;
-    RenderFrame(present);
-    return true;
+    IGraphicsBackend* backend = GraphicsDevice::backend();
+    std::vector<CameraState> cameras = cameraStates();
+    if (!mayDrawPart(*backend, cameras)) {
+        RenderFrame(present);
+        return true;
+    }
+    Drawn& d = drawn();
+    auto& lists = frameLists();
+    lists.resize(cameras.size());
+    bool drew = false;
+    {
+        DrawingScope scope;
+        g_current = {};
+        ++g_frameSerial;
+        // What differs on the screen. The cameras drawing into textures are drawn whole
+        // (below): their textures take a new revision here, so what a later screen
+        // camera shows of them differs from its record too.
+        PixelBox damage;
+        std::vector<CameraRecord> records(cameras.size());
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            Camera& camera = *cameras[i].camera;
+            CollectDrawList(camera, lists[i]);
+            if (drawsIntoTexture(cameras[i])) {
+                if (const auto& target = camera.targetTexture()) target->MarkChanged();
+                continue;
+            }
+            recordItems(lists[i], camera, records[i]);
+            damage.Add(changedPixels(d.records[i], records[i], viewportBox(camera)));
+        }
+        damage = damage.Intersect({0, 0, backend->width(), backend->height()});
+        if (!damage.empty()) clearScreen(*backend, &damage);
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            Camera& camera = *cameras[i].camera;
+            if (drawsIntoTexture(cameras[i])) {
+                drawCamera(camera, lists[i], nullptr, nullptr);
+                drew = true;
+            } else {
+                if (!damage.empty()) drawCamera(camera, lists[i], &damage, &records[i].items);
+                d.records[i] = std::move(records[i]);
+            }
+        }
+        if (!damage.empty()) {
+            g_current.partial = true;
+            setRedrawn(damage);
+            drew = true;
+        }
+        if (drew) {
+            if (present) backend->Present();
+            dropOldBatches();
+        }
+        g_stats = g_current;
+        scope.drew = drew;
+    }
+    return drew;
 }
 
 void RenderPipeline::RenderFrame(bool present) {
@@ -525,16 +833,24 @@ void RenderPipeline::RenderFrame(bool present) {
     d.any = true;
     d.generation = GraphicsDevice::generation();
     d.cameras = cameraStates();
-    // The screen starts black; cameras clear their own rectangles as they choose.
-    GraphicsDevice::BindFramebuffer(0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, backend->width(), backend->height());
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xff);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (const CameraState& camera : d.cameras) RenderCamera(*camera.camera);
+    clearScreen(*backend, nullptr);
+    auto& lists = frameLists();
+    lists.resize(d.cameras.size());
+    d.records.resize(d.cameras.size());
+    // Records serve the next frame only if every camera drawing onto the screen drew
+    // nothing but its renderers.
+    d.recorded = true;
+    for (const CameraState& c : d.cameras)
+        if (!drawsIntoTexture(c) && !drawsOnlyItsRenderers(*c.camera)) d.recorded = false;
+    for (std::size_t i = 0; i < d.cameras.size(); ++i) {
+        Camera& camera = *d.cameras[i].camera;
+        if (!camera.sceneObject()) continue;
+        CollectDrawList(camera, lists[i]);
+        // Recorded before drawing: what it samples is as the drawing finds it.
+        recordItems(lists[i], camera, d.records[i]);
+        drawCamera(camera, lists[i], nullptr, nullptr);
+    }
+    setRedrawn({0, 0, backend->width(), backend->height()});
     if (present) backend->Present();
     dropOldBatches();
     g_stats = g_current;

@@ -13,7 +13,13 @@
 //
 // The frame hook draws only when something visible changed since the last drawn
 // frame (engine::Redraw, or a camera's view, viewport, clearing or target); an
-// unchanged scene is neither drawn nor shown again.
+// unchanged scene is neither drawn nor shown again. Where the screen keeps its picture
+// between frames and every camera draws straight onto it, the hook compares what each
+// camera draws with what it drew last (renderer, mesh content, material content,
+// transform, order) and draws again only the rectangle the differences cover: the
+// screen is cleared there and every camera that overlaps it draws, scissored to it, so
+// the pixels come out as a full drawing would make them. A frame whose differences
+// cover nothing draws nothing.
 //
 // process-wide: the draw list, the kept batches and the state of the last drawn frame, because one device draws every
 // frame.
@@ -49,6 +55,10 @@ public:
         int culled = 0;       // renderers outside their camera's view volume
         int batchesBuilt = 0; // batch vertex buffers made (again) in this frame
         int batchesKept = 0;  // batches drawn from the buffers of an earlier frame
+        bool partial = false; // only the rectangle below was drawn again
+        // The screen rectangle drawn again (GL window coordinates, from the bottom left;
+        // the whole screen for a full frame, empty when nothing was drawn).
+        int redrawX = 0, redrawY = 0, redrawWidth = 0, redrawHeight = 0;
     };
 
     // Adds the drawing of every frame to the world's render stage (call it once per
@@ -59,8 +69,9 @@ public:
     // (unless `present` is false: the picture then stays readable in a window's
     // back buffer). Draws whether or not anything changed.
     static void RenderFrame(bool present = true);
-    // Draws and shows a frame as RenderFrame does when something changed since the last
-    // drawn one (see above); true when it drew.
+    // Draws and shows a frame when something changed since the last drawn one: only the
+    // region that changed where it can (see above), else as RenderFrame does; true when
+    // it drew.
     static bool RenderFrameIfChanged(bool present = true);
     // Whether the next RenderFrameIfChanged would draw.
     static bool FrameDue();

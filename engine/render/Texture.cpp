@@ -28,9 +28,13 @@ std::string ToString(TextureWrapMode mode) {
 
 namespace {
 std::atomic<std::size_t> g_liveTextures{0};
+// Numbers every texture's content: a new texture or a change takes the next one.
+std::atomic<std::uint64_t> g_textureRevisions{0};
 } // namespace
 
-Texture::Texture() { g_liveTextures.fetch_add(1, std::memory_order_relaxed); }
+Texture::Texture() : m_revision(g_textureRevisions.fetch_add(1, std::memory_order_relaxed) + 1) {
+    g_liveTextures.fetch_add(1, std::memory_order_relaxed);
+}
 
 Texture::~Texture() {
     releaseGl();
@@ -38,6 +42,11 @@ Texture::~Texture() {
 }
 
 std::size_t Texture::liveCount() { return g_liveTextures.load(std::memory_order_relaxed); }
+
+void Texture::MarkChanged() {
+    m_revision = g_textureRevisions.fetch_add(1, std::memory_order_relaxed) + 1;
+    Redraw::MarkSceneChanged();
+}
 
 Vector4 Texture::texelSize() const {
     if (m_width <= 0 || m_height <= 0) return {0, 0, 0, 0};
@@ -49,14 +58,14 @@ void Texture::set_filterMode(FilterMode mode) {
     if (mode == m_filter) return;
     m_filter = mode;
     m_samplerDirty = true;
-    Redraw::MarkDirty();
+    MarkChanged();
 }
 
 void Texture::set_wrapMode(TextureWrapMode mode) {
     if (mode == m_wrap) return;
     m_wrap = mode;
     m_samplerDirty = true;
-    Redraw::MarkDirty();
+    MarkChanged();
 }
 
 void Texture::Destroy() {
@@ -65,7 +74,7 @@ void Texture::Destroy() {
     releaseGl();
     m_width = m_height = 0;
     m_destroyed = true;
-    Redraw::MarkDirty();
+    MarkChanged();
 }
 
 bool Texture::glCurrent() const {

@@ -51,6 +51,14 @@ public:
     // a destroyed texture still counts until its last owner lets go).
     static std::size_t liveCount();
 
+    // Changes (to a number no other texture's change has) whenever what sampling it
+    // gives may have changed: pixels applied, modes, destroyed, drawn into. The
+    // renderer compares it to tell which parts of the screen to draw again.
+    virtual std::uint64_t contentRevision() const { return m_revision; }
+    // Records a change of the pixels made outside this class (a camera drawing into a
+    // render texture).
+    void MarkChanged();
+
 protected:
     Texture();
     // Frees this kind's own pixels and GL objects (called by Destroy).
@@ -70,6 +78,7 @@ protected:
     bool m_destroyed = false;
     unsigned m_glName = 0;
     std::uint64_t m_glGeneration = 0;
+    std::uint64_t m_revision = 0;
 };
 
 } // namespace engine

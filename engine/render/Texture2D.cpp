@@ -233,7 +233,7 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 void Texture2D::Apply(bool updateMipmaps) {
     if (m_destroyed) return;
     m_dirty = true;
-    Redraw::MarkDirty();
+    MarkChanged();
     if (GraphicsDevice::isReady()) upload();
 }
 

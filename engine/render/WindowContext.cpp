@@ -51,6 +51,7 @@ std::unique_ptr<WindowContext> WindowContext::Create(const std::string& title, i
 }
 
 WindowContext::~WindowContext() {
+    if (m_context && MakeCurrent()) release_picture();
     if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
     // SDL's video stays initialised for the process (like the headless EGL
     // display): quitting it would unload the GL driver.
@@ -78,7 +79,62 @@ void WindowContext::Resize(int width, int height) {
         SDL_SetWindowSize(static_cast<SDL_Window*>(m_window), width, height);
 }
 
-void WindowContext::Present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window)); }
+void WindowContext::release_picture() const {
+    if (m_fbo) glDeleteFramebuffers(1, &m_fbo);
+    if (m_colour) glDeleteRenderbuffers(1, &m_colour);
+    if (m_depthStencil) glDeleteRenderbuffers(1, &m_depthStencil);
+    m_fbo = m_colour = m_depthStencil = 0;
+    m_fboWidth = m_fboHeight = 0;
+}
+
+bool WindowContext::ensure_picture() const {
+    if (m_fboFailed) return false;
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0) return false;
+    if (m_fbo && m_fboWidth == w && m_fboHeight == h) return true;
+    release_picture();
+    gl::TakeError();
+    glGenFramebuffers(1, &m_fbo);
+    glGenRenderbuffers(1, &m_colour);
+    glGenRenderbuffers(1, &m_depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthStencil);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete || gl::TakeError() != GL_NO_ERROR) {
+        release_picture();
+        m_fboFailed = true; // draw into the window's own framebuffer from now on
+        return false;
+    }
+    m_fboWidth = w;
+    m_fboHeight = h;
+    m_fboFresh = true;
+    return true;
+}
+
+unsigned WindowContext::screenFramebuffer() const { return ensure_picture() ? m_fbo : 0; }
+
+bool WindowContext::keepsPicture() const { return ensure_picture() && !m_fboFresh; }
+
+void WindowContext::Present() {
+    if (ensure_picture()) {
+        // Copies the kept picture into the back buffer; the next frame may build on it.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, m_fboWidth, m_fboHeight, 0, 0, m_fboWidth, m_fboHeight, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_fboFresh = false;
+    }
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window));
+}
 
 void WindowContext::SetFullScreen(bool on) {
     SDL_SetWindowFullscreen(static_cast<SDL_Window*>(m_window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

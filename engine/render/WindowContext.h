@@ -1,6 +1,9 @@
 #pragma once
 // A desktop window (SDL2) with an OpenGL ES 3 context: the same renderer as the
-// headless context, drawing into the window's own framebuffer.
+// headless context. Frames are drawn into a framebuffer of the window's drawable size
+// that keeps its picture (so a frame may draw only what changed) and copied into the
+// window's back buffer when shown; where that framebuffer cannot be made, frames are
+// drawn straight into the window's own and always whole.
 #include "engine/render/GraphicsBackend.h"
 #include "platform/Delegate.h"
 
@@ -21,7 +24,8 @@ public:
 
     int width() const override;
     int height() const override;
-    unsigned screenFramebuffer() const override { return 0; }
+    unsigned screenFramebuffer() const override;
+    bool keepsPicture() const override;
     bool MakeCurrent() override;
     // Changes the window's size (the framebuffer follows).
     void Resize(int width, int height) override;
@@ -44,6 +48,14 @@ private:
     bool m_closed = false;
     std::string m_description;
     kpl::Delegate<void(const void*)> m_onEvent;
+    // The kept picture: made (again) for the drawable's size when first asked for.
+    bool ensure_picture() const;
+    void release_picture() const;
+    mutable unsigned m_fbo = 0, m_colour = 0, m_depthStencil = 0;
+    mutable int m_fboWidth = 0, m_fboHeight = 0;
+    mutable bool m_fboFailed = false;
+    // Set when the kept picture was made again: its pixels are not the last frame's.
+    mutable bool m_fboFresh = true;
 };
 
 } // namespace engine

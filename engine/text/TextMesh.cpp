@@ -46,7 +46,7 @@ void TextMesh::mark_due() {
     if (!m_mesh) return;
     m_due = true;
     set_filters_due(this);
-    Redraw::MarkDirty();
+    Redraw::MarkSceneChanged();
 }
 
 void TextMesh::set_filters_due(TextMesh* text) const {

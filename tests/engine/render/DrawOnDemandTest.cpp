@@ -34,12 +34,17 @@ protected:
     }
 };
 
-// Takes a step every frame for `frames` frames.
+// Takes a step every frame for `frames` frames, moving `moved` (if any) a little each
+// time.
 class Ticker : public Component {
 public:
     int frames = 0;
+    Transform* moved = nullptr;
     Routine Tick() {
-        for (int i = 0; i < frames; ++i) co_await NextFrame{};
+        for (int i = 0; i < frames; ++i) {
+            if (moved) moved->set_position({0.01f * static_cast<float>(i + 1), 0, 0});
+            co_await NextFrame{};
+        }
     }
 };
 
@@ -57,14 +62,23 @@ TEST_F(DrawOnDemandTest, AnUnchangedSceneIsDrawnOnceAndAMoveOnceMore) {
     EXPECT_TRUE(Near(ScreenPixel(44, 32), {255, 0, 0, 255}));
 }
 
-TEST_F(DrawOnDemandTest, ARunningRoutineDrawsEveryFrameUntilItEnds) {
+TEST_F(DrawOnDemandTest, ARunningRoutineDrawsTheFramesItChangesUntilItEnds) {
     MakeCamera();
-    MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
+    auto* quad = MakeQuad("red", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
     EXPECT_EQ(Drawn(2), 1);
     auto* ticker = world->CreateObject("ticker")->AddComponent<Ticker>();
     ticker->frames = 30;
+    ticker->moved = &quad->sceneObject()->transform();
     ticker->StartRoutine("tick", ticker->Tick());
-    EXPECT_EQ(Drawn(30), 30);
+    for (int frame = 0; frame < 40; ++frame) {
+        const float x = ticker->moved->position().x;
+        const int drawn = Drawn(1);
+        EXPECT_EQ(drawn, ticker->moved->position().x != x ? 1 : 0) << "frame " << frame;
+    }
+    EXPECT_FLOAT_EQ(ticker->moved->position().x, 0.3f);
+    // Steps that change nothing on the screen draw nothing.
+    ticker->moved = nullptr;
+    ticker->StartRoutine("tick", ticker->Tick());
     EXPECT_EQ(Drawn(30), 0);
 }
 
@@ -75,6 +89,7 @@ TEST_F(DrawOnDemandTest, EachKindOfVisibleChangeDrawsOneFrameAndRepeatingAValueN
     Mesh* mesh = object->GetComponent<MeshFilter>()->mesh().get();
     auto texture = Texture2D::Create(2, 2);
     quad->material()->set_mainTexture(texture);
+    MeshRenderer* blue = nullptr;
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -117,7 +132,8 @@ TEST_F(DrawOnDemandTest, EachKindOfVisibleChangeDrawsOneFrameAndRepeatingAValueN
          },
          0},
         {"bounds recalculated unchanged", [&] { mesh->RecalculateBounds(); }, 0},
-        {"layer", [&] { object->set_layer(3); }, 1},
+        // The camera draws every layer: the picture stays the same.
+        {"layer", [&] { object->set_layer(3); }, 0},
         {"the same layer", [&] { object->set_layer(3); }, 0},
         {"renderer disabled", [&] { quad->set_enabled(false); }, 1},
         {"renderer enabled", [&] { quad->set_enabled(true); }, 1},
@@ -133,8 +149,9 @@ TEST_F(DrawOnDemandTest, EachKindOfVisibleChangeDrawsOneFrameAndRepeatingAValueN
         {"camera mask", [&] { camera->set_cullingMask(1); }, 1},
         {"screen size", [&] { Screen::SetSize(48, 48); }, 1},
         {"the same screen size", [&] { Screen::SetSize(48, 48); }, 0},
-        {"a new object", [&] { MakeQuad("blue", 0, 0, 1, 1, 1, Color::blue()); }, 1},
-        {"an object destroyed", [&] { Destroy(object); }, 1},
+        {"a new object", [&] { blue = MakeQuad("blue", 0, 0, 1, 1, 1, Color::blue()); }, 1},
+        {"an object the camera does not draw destroyed", [&] { Destroy(object); }, 0},
+        {"a drawn object destroyed", [&] { Destroy(blue->sceneObject()); }, 1},
         {"a request", [] { Redraw::MarkDirty(); }, 1},
     };
     EXPECT_EQ(Drawn(1), 1);

@@ -1,0 +1,190 @@
+// A frame draws again only the rectangle where what the cameras draw changed, and the
+// picture comes out as a full drawing makes it; a frame in which nothing visible changed
+// draws nothing.
+#include "tests/engine/render/SceneSupport.h"
+
+#include "engine/Redraw.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class PartialRedrawTest : public render_test::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        if (IsSkipped()) return;
+        RenderPipeline::Install(*world);
+    }
+    // Steps one frame; true when it drew.
+    bool StepDrew() {
+        const auto before = Redraw::framesDrawn();
+        world->StepFrames(1, clock, 1.0 / 60);
+        return Redraw::framesDrawn() != before;
+    }
+    static std::vector<std::uint8_t> Picture() {
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+        return rgba;
+    }
+    // The screen as the last frame left it, beside the same scene drawn in full.
+    void ExpectSameAsFullDrawing(const std::string& what) {
+        const auto partial = Picture();
+        RenderPipeline::RenderFrame();
+        const auto full = Picture();
+        ASSERT_EQ(partial.size(), full.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < full.size(); i += 4)
+            if (std::memcmp(&partial[i], &full[i], 4) != 0) ++differing;
+        EXPECT_EQ(differing, 0u) << what;
+    }
+};
+
+TEST_F(PartialRedrawTest, OneChangedQuadRedrawsOnlyItsRectangle) {
+    MakeCamera();
+    MakeQuad("left", -0.9f, -0.9f, -0.1f, 0.9f, 0, Color::red());
+    auto* right = MakeQuad("right", 0.5f, 0.5f, 0.75f, 0.75f, 0, Color::green());
+    ASSERT_TRUE(StepDrew());
+    EXPECT_FALSE(RenderPipeline::lastFrame().partial);
+
+    right->material()->set_color(Color::blue());
+    ASSERT_TRUE(StepDrew());
+    const auto f = RenderPipeline::lastFrame();
+    EXPECT_TRUE(f.partial);
+    // The quad covers pixels 48..56 of 64 each way; two pixels spare on each side.
+    EXPECT_EQ(f.redrawX, 46);
+    EXPECT_EQ(f.redrawY, 46);
+    EXPECT_EQ(f.redrawWidth, 12);
+    EXPECT_EQ(f.redrawHeight, 12);
+    // The other quad lies outside the rectangle: only the changed one is drawn.
+    EXPECT_EQ(f.drawCalls, 1);
+    EXPECT_TRUE(render_test::Near(ScreenPixel(52, 52), {0, 0, 255, 255}));
+    EXPECT_TRUE(render_test::Near(ScreenPixel(16, 32), {255, 0, 0, 255}));
+    ExpectSameAsFullDrawing("colour");
+}
+
+TEST_F(PartialRedrawTest, AFrameWithoutVisibleChangeDrawsNothing) {
+    MakeCamera();
+    auto* quad = MakeQuad("quad", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color::red());
+    ASSERT_TRUE(StepDrew());
+    const std::vector<std::pair<const char*, std::function<void()>>> noChange = {
+        {"a layer the camera draws too", [&] { quad->sceneObject()->set_layer(4); }},
+        {"a renderer switched off and on",
+         [&] {
+             quad->set_enabled(false);
+             quad->set_enabled(true);
+         }},
+        {"a quad outside the view", [&] { MakeQuad("away", 3, 3, 4, 4, 0, Color::white()); }},
+        {"a move and back",
+         [&] {
+             quad->sceneObject()->transform().set_position({0.3f, 0, 0});
+             quad->sceneObject()->transform().set_position({0, 0, 0});
+         }},
+    };
+    for (const auto& [what, change] : noChange) {
+        change();
+        EXPECT_TRUE(Redraw::isDirty()) << what;
+        EXPECT_FALSE(StepDrew()) << what;
+        EXPECT_FALSE(Redraw::isDirty()) << what; // taken, not left for every later frame
+        EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 0) << what;
+        EXPECT_EQ(RenderPipeline::lastFrame().redrawWidth, 0) << what;
+    }
+    // A change the engine cannot see asks for the whole picture.
+    Redraw::MarkDirty();
+    ASSERT_TRUE(StepDrew());
+    EXPECT_FALSE(RenderPipeline::lastFrame().partial);
+    EXPECT_EQ(RenderPipeline::lastFrame().redrawWidth, 64);
+}
+
+TEST_F(PartialRedrawTest, EachKindOfChangeGivesTheFullDrawingsPicture) {
+    Camera* camera = MakeCamera();
+    // A second camera drawing layer 5 over the first, without clearing colour.
+    Camera* over = MakeCamera("over", 1);
+    over->set_clearFlags(CameraClearFlags::Depth);
+    over->set_cullingMask(1 << 5);
+    camera->set_cullingMask(~(1 << 5));
+    auto* back = MakeQuad("back", -0.8f, -0.8f, 0.2f, 0.2f, 1, Color::red());
+    auto* front = MakeQuad("front", -0.4f, -0.4f, 0.6f, 0.6f, 0, Color(0, 1, 0, 1), "kpl/materials/kpl_cg_rgba_uv");
+    front->material()->SetFloat("_transparency", 0.5f);
+    auto* overlay = MakeQuad("overlay", 0.1f, -0.9f, 0.9f, -0.1f, 0, Color::blue(), "kpl/materials/kpl_cg_rgba_uv", 5);
+    auto texture = Texture2D::Create(2, 2);
+    back->material()->set_mainTexture(texture);
+    ASSERT_TRUE(StepDrew());
+
+    MeshRenderer* added = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a move under a transparent quad",
+         [&] {
+             back->sceneObject()->transform().set_position({0.1f, 0.1f, 1});
+         }},
+        {"transparency", [&] { front->material()->SetFloat("_transparency", 0.2f); }},
+        {"texture pixels",
+         [&] {
+             texture->SetPixel(0, 0, Color::black());
+             texture->Apply();
+         }},
+        {"mesh vertices",
+         [&] {
+             front->sceneObject()->GetComponent<MeshFilter>()->mesh()->set_vertices(
+                 {{-0.2f, -0.4f, 0}, {0.6f, -0.4f, 0}, {0.6f, 0.3f, 0}, {-0.2f, 0.3f, 0}});
+         }},
+        {"the order in depth swapped",
+         [&] {
+             back->sceneObject()->transform().set_position({0.1f, 0.1f, -1});
+         }},
+        {"the second camera's quad moved",
+         [&] {
+             overlay->sceneObject()->transform().set_position({-0.3f, 0, 0});
+         }},
+        {"a quad added", [&] { added = MakeQuad("added", -1, 0.5f, -0.5f, 1, 0, Color::white()); }},
+        {"a renderer switched off", [&] { front->set_enabled(false); }},
+        {"an object destroyed", [&] { Destroy(added->sceneObject()); }},
+        {"a quad moved out of the view",
+         [&] {
+             overlay->sceneObject()->transform().set_position({3, 0, 0});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        ASSERT_TRUE(StepDrew()) << what;
+        EXPECT_TRUE(RenderPipeline::lastFrame().partial) << what;
+        EXPECT_LT(RenderPipeline::lastFrame().redrawWidth * RenderPipeline::lastFrame().redrawHeight, 64 * 64) << what;
+        ExpectSameAsFullDrawing(what);
+    }
+}
+
+TEST_F(PartialRedrawTest, WhatSamplesACamerasTextureIsDrawnAgainWhenThatCameraDraws) {
+    // A camera drawing layer 6 into a texture before the screen's camera, whose quad
+    // shows that texture.
+    Camera* into = MakeCamera("into texture", -1);
+    auto target = RenderTexture::Create(16, 16);
+    into->set_targetTexture(target);
+    into->set_cullingMask(1 << 6);
+    Camera* screen = MakeCamera("screen");
+    screen->set_cullingMask(~(1 << 6));
+    auto* source = MakeQuad("source", -1, -1, 1, 1, 0, Color::red(), "kpl/materials/kpl_cg_rgba_uv", 6);
+    auto* shown = MakeQuad("shown", 0.25f, 0.25f, 0.75f, 0.75f, 0, Color::white());
+    shown->material()->set_mainTexture(target);
+    MakeQuad("elsewhere", -0.9f, -0.9f, -0.5f, -0.5f, 0, Color::green());
+    ASSERT_TRUE(StepDrew());
+    EXPECT_TRUE(render_test::Near(ScreenPixel(48, 48), {255, 0, 0, 255}));
+
+    source->material()->set_color(Color::blue());
+    ASSERT_TRUE(StepDrew());
+    const auto f = RenderPipeline::lastFrame();
+    EXPECT_TRUE(f.partial);
+    EXPECT_LT(f.redrawWidth, 64);
+    EXPECT_TRUE(render_test::Near(ScreenPixel(48, 48), {0, 0, 255, 255}));
+    ExpectSameAsFullDrawing("the texture's quad recoloured");
+}
+
+} // namespace
