@@ -34,7 +34,7 @@
 
 namespace engine {
 
-class BoxCollider;
+class Collider;
 
 enum class EFrameStage { BeforeUpdate = 0, Render = 1, EndOfFrame = 2 };
 
@@ -70,8 +70,8 @@ public:
     // Live components of type T (or derived), in the order they were added.
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = false) const;
-    // The box colliders that are enabled on active objects, in no particular order.
-    const std::vector<BoxCollider*>& activeColliders() const { return m_activeColliders; }
+    // The colliders that are enabled on active objects, in no particular order.
+    const std::vector<Collider*>& activeColliders() const { return m_activeColliders; }
 
     // Stage hooks (renderer, input): one delegate per frame stage. Its handlers run in
     // the order added, on a snapshot, each on its own (an exception is logged and the
@@ -126,7 +126,7 @@ private:
     friend class Component;
     friend class Transform;
     friend void Destroy(Object* object);
-    friend class BoxCollider;
+    friend class Collider;
 
     void register_component(Component* c);
     void sync_active(Component& c);
@@ -162,7 +162,7 @@ private:
     // A component was added or became active since the start queue was last looked at
     // (else the queue holds only inactive ones that cannot start).
     bool m_startQueueDue = false;
-    std::vector<BoxCollider*> m_activeColliders;
+    std::vector<Collider*> m_activeColliders;
     std::vector<Component*> m_updaters;
     std::vector<Component*> m_afterUpdaters;
     bool m_updatersDirty = true;

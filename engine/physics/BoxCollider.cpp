@@ -1,38 +1,13 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/Ray.h"
 #include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
-
-namespace {
-std::uint64_t NextSerial() {
-    static std::uint64_t next = 0;
-    return ++next;
-}
-} // namespace
-
-BoxCollider::BoxCollider() : m_serial(NextSerial()) {}
-
-void BoxCollider::OnActivate() {
-    World* world = sceneObject() ? &sceneObject()->world() : nullptr;
-    if (!world || m_listed) return;
-    m_listIndex = world->m_activeColliders.size();
-    world->m_activeColliders.push_back(this);
-    m_listed = true;
-}
-
-void BoxCollider::OnDeactivate() {
-    World* world = sceneObject() ? &sceneObject()->world() : nullptr;
-    if (!world || !m_listed) return;
-    std::vector<BoxCollider*>& list = world->m_activeColliders;
-    if (m_listIndex < list.size() && list[m_listIndex] == this) {
-        list[m_listIndex] = list.back();
-        list[m_listIndex]->m_listIndex = m_listIndex;
-        list.pop_back();
-    }
-    m_listed = false;
-}
 
 Bounds BoxCollider::bounds() const {
     Matrix4x4 m = sceneObject()->transform().localToWorldMatrix();
@@ -44,6 +19,50 @@ Bounds BoxCollider::bounds() const {
         b.Encapsulate(m.MultiplyPoint3x4(corner));
     }
     return b;
+}
+
+bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    Matrix4x4 toWorld = sceneObject()->transform().localToWorldMatrix();
+    Matrix4x4 toLocal = toWorld.inverse();
+    if (toLocal == Matrix4x4::zero()) return false; // a scale of 0 leaves nothing to hit
+    Vector3 o = toLocal.MultiplyPoint3x4(ray.origin);
+    Vector3 d = toLocal.MultiplyVector(ray.direction);
+    Vector3 h = m_size * 0.5f;
+    Vector3 mn = m_center - Vector3(std::fabs(h.x), std::fabs(h.y), std::fabs(h.z));
+    Vector3 mx = m_center + Vector3(std::fabs(h.x), std::fabs(h.y), std::fabs(h.z));
+    float tNear = -Physics::kInfinity, tFar = Physics::kInfinity;
+    int axis = -1;
+    float sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0.0f) {
+            if (o[i] < mn[i] || o[i] > mx[i]) return false;
+            continue;
+        }
+        float t1 = (mn[i] - o[i]) / d[i];
+        float t2 = (mx[i] - o[i]) / d[i];
+        float enterSign = -1;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            enterSign = 1;
+        }
+        if (t1 > tNear) {
+            tNear = t1;
+            axis = i;
+            sign = enterSign;
+        }
+        tFar = std::min(tFar, t2);
+        if (tNear > tFar) return false;
+    }
+    if (axis < 0 || tNear < 0 || tNear > maxDistance || !std::isfinite(tNear)) return false;
+    Vector3 localNormal;
+    localNormal[axis] = sign;
+    // normals transform with the inverse transpose
+    hit = RaycastHit{};
+    hit.normal = toLocal.transpose().MultiplyVector(localNormal).normalized();
+    hit.point = ray.origin + ray.direction * tNear;
+    hit.distance = tNear;
+    hit.collider = const_cast<BoxCollider*>(this);
+    return true;
 }
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
-// Ray casts against the box colliders of the current world. Rays have unlimited
+// Ray casts against the colliders (boxes and meshes) of the current world. Rays have unlimited
 // length unless a distance is given; a layer mask limits the objects tested (bit n
 // for layer n). The nearest hit comes first. A ray that starts inside a box does not
-// hit that box.
+// hit that box. A hit on a mesh collider carries the texture coordinate under it.
 #include "engine/Ray.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class BoxCollider;
+class Collider;
 class Camera;
 class SceneObject;
 class Transform;
@@ -21,7 +21,9 @@ struct RaycastHit {
     Vector3 point;
     Vector3 normal;
     float distance = 0;
-    BoxCollider* collider = nullptr;
+    Collider* collider = nullptr;
+    // Interpolated from the mesh's UVs on a mesh collider; zero on a box.
+    Vector2 textureCoord;
 
     SceneObject* sceneObject() const;
     Transform* transform() const;
@@ -43,7 +45,7 @@ public:
     static bool RaycastFromCamera(const Camera& camera, const Vector2& pixel, RaycastHit& hit);
     static std::vector<RaycastHit> RaycastAllFromCamera(const Camera& camera, const Vector2& pixel);
     // The hit of one collider, or false.
-    static bool RaycastCollider(const BoxCollider& collider, const Ray& ray, RaycastHit& hit,
+    static bool RaycastCollider(const Collider& collider, const Ray& ray, RaycastHit& hit,
                                 float maxDistance = kInfinity);
 };
 

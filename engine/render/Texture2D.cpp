@@ -117,6 +117,19 @@ Color Texture2D::GetPixel(int x, int y) const {
     return Color32(p[0], p[1], p[2], m_format == TextureFormat::RGBA32 ? p[3] : 255);
 }
 
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    if (m_width <= 0 || m_height <= 0 || !std::isfinite(u) || !std::isfinite(v)) return Color::clear();
+    // pixel centres sit at (i + 0.5) / size
+    const float x = std::clamp(u, 0.0f, 1.0f) * static_cast<float>(m_width) - 0.5f;
+    const float y = std::clamp(v, 0.0f, 1.0f) * static_cast<float>(m_height) - 0.5f;
+    const float fx = std::floor(x), fy = std::floor(y);
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    const float tx = x - fx, ty = y - fy;
+    const Color bottom = Color::LerpUnclamped(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+    const Color top = Color::LerpUnclamped(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+    return Color::LerpUnclamped(bottom, top, ty);
+}
+
 void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (m_width <= 0 || m_height <= 0) return;
     x = std::clamp(x, 0, m_width - 1);

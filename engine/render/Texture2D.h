@@ -52,6 +52,10 @@ public:
     // gives clear). RGB24 textures read alpha 1 and ignore written alpha.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& c);
+    // The colour at texture coordinate (u, v) (0..1 across and up; outside it the edge
+    // pixels continue), blended from the four nearest pixel centres. Clear for a
+    // texture of size 0 or a coordinate that is no number.
+    Color GetPixelBilinear(float u, float v) const;
     std::vector<Color> GetPixels() const;
     std::vector<Color32> GetPixels32() const;
     // Whole-texture writes; an array of the wrong length is refused (logged,

@@ -6,6 +6,8 @@
 // the item's layer.
 #include "toolkit/classic/kplIGui3dBackgroundController.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
+#include "toolkit/classic/kplIGui3dSliderController.h"
+#include "toolkit/classic/kplIGui3dTextController.h"
 #include "toolkit/core/kplControllerRef.h"
 
 #include <memory>
@@ -39,6 +41,12 @@ public:
     // A classic background (Create3dBackground) the same way.
     static kplControllerRef<kplIGui3dBackgroundController>
     CreateBackground(engine::SceneObject& parent, const char* name, float z, const char* owner);
+    // A classic slider (Create3dSlider) the same way.
+    static kplControllerRef<kplIGui3dSliderController> CreateSlider(engine::SceneObject& parent, const char* name,
+                                                                    float z, const char* owner);
+    // A classic text field (Create3dText) the same way.
+    static kplControllerRef<kplIGui3dTextController> CreateTextField(engine::SceneObject& parent, const char* name,
+                                                                     float z, const char* owner);
 
     static kplIGui3dItem* ItemOf(const kplIGui3dBaseController* controller);
     // Moves a part's object (none: nothing) to `layer`.

@@ -217,6 +217,9 @@ public:
     static Widget Create3dBar() { return Create3d("Create3dBar"); }
     static Widget Create3dButtonsBox() { return Create3d("Create3dButtonsBox"); }
     static Widget Create3dBarGraph() { return Create3d("Create3dBarGraph"); }
+    static Widget Create3dDimmer() { return Create3d("Create3dDimmer"); }
+    static Widget Create3dColor() { return Create3d("Create3dColor"); }
+    static Widget Create3dClima() { return Create3d("Create3dClima"); }
     // The classic chart (kplGui3dChart): object "kplGui3dChartController".
     static Widget Create3dChart() { return Create3d("Create3dChart"); }
     // The lists on a viewport layer of their own when `bViewport` (the list with a crop

@@ -394,6 +394,9 @@ void kplGui3dSkinPro::load_resources(kplEGui3dSkinPro edition) {
     load_font("kpl/fonts/" + m_fontName);
     // 5. toolkit textures
     m_colorMapTexture = LoadTexture("kpl/textures/rgb");
+    // a map of colours has no continuation past its edges: sampling there must not
+    // blend in the opposite edge
+    if (m_colorMapTexture) m_colorMapTexture->set_wrapMode(engine::TextureWrapMode::Clamp);
     m_listCursorTexture = LoadTexture(GuiItem("cursor_01"));
     m_shadowCircleTexture = LoadTexture(GuiItem("circle_shadow"));
     m_tavBackgroundTexture = LoadTexture(GuiItem("tav_item_background"));

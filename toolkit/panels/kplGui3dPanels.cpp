@@ -8,6 +8,9 @@
 #include "toolkit/classic/kplGui3dBarGraph.h"
 #include "toolkit/classic/kplGui3dButton.h"
 #include "toolkit/classic/kplGui3dButtonsBox.h"
+#include "toolkit/classic/kplGui3dClima.h"
+#include "toolkit/classic/kplGui3dColor.h"
+#include "toolkit/classic/kplGui3dDimmer.h"
 #include "toolkit/classic/kplGui3dMessageBox.h"
 #include "toolkit/classic/kplGui3dSlider.h"
 #include "toolkit/classic/kplGui3dSystem.h"
@@ -100,6 +103,9 @@ void kplGui3dPanels::InstallCreators() {
     InstallClassic<kplGui3dSlider>("Create3dSlider");
     InstallClassic<kplGui3dText>("Create3dText");
     InstallClassic<kplGui3dChart>("Create3dChart");
+    InstallClassic<kplGui3dDimmer>("Create3dDimmer");
+    InstallClassic<kplGui3dColor>("Create3dColor");
+    InstallClassic<kplGui3dClima>("Create3dClima");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");

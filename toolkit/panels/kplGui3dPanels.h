@@ -4,10 +4,11 @@
 // system ("Create3dButtonPro" and the like), and the classic widgets of toolkit/classic
 // into theirs ("Create3dButton", "Create3dBackground", "Create3dBar",
 // "Create3dButtonsBox", "Create3dMessageBox", "Create3dBarGraph", "Create3dSlider",
-// "Create3dText") and the charts of toolkit/charts ("CreateChart", "CreateStencilChart",
-// "Create3dChart"). Start-up calls InstallCreators before kpl::Stage::Gui::System::Init,
-// whose shared widgets and camera backgrounds come from these slots, as do the classic
-// system's shared resources. The controls made by the app's widget factory (the custom
+// "Create3dText", "Create3dDimmer", "Create3dColor", "Create3dClima") and the charts
+// of toolkit/charts ("CreateChart", "CreateStencilChart", "Create3dChart"). Start-up
+// calls InstallCreators before kpl::Stage::Gui::System::Init, whose shared widgets and
+// camera backgrounds come from these slots, as do the classic system's shared
+// resources. The controls made by the app's widget factory (the custom
 // button) are not among them.
 //
 // It also installs the GUI system's text-field lookup, so that a tap on another editable
