@@ -169,16 +169,21 @@ void kplGui3dTavRowInfoColorTextProController::update_presentation() {
             label->set_offset({-(unit / 3) - edit_icon_width(), 0, 0});
         }
         // from its own size each time, as a value that does not fit is drawn smaller
-        label->set_fontSize(m_customSize ? m_customFontSize : unit * 0.3f);
+        const float font = m_customSize ? m_customFontSize : unit * 0.3f;
+        label->set_fontSize(font);
         // The label and the value share the row (kplGui3dTavRowInfoProBase).
         const float inset = std::max(0.0f, -label->offset().x);
         const float gap = unit / 3;
         const Vector3 size{shared_value_width(*label, info->textValue(), inset, gap, w), h, 0};
-        infoItem->set_size(size);
-        infoItem->transform()->set_localPosition({w - size.x, -(h - size.y) / 2, -0.001f});
         label->set_overflow(false);
         label->set_anchor(engine::TextAnchor::MiddleRight);
         label->set_fontStyle(StyleFor(bold));
+        if (place_value_under_label(*infoItem, *label, info->textValue(), inset, size.x, font, w, h)) {
+            info->Update();
+            break;
+        }
+        infoItem->set_size(size);
+        infoItem->transform()->set_localPosition({w - size.x, -(h - size.y) / 2, -0.001f});
         info->Update();
         limit_label(size.x, gap, w);
         break;

@@ -167,6 +167,43 @@ void kplGui3dTavRowInfoProBase::limit_label(float valueWidth, float gap, float w
     m_baseItem->set_overflowScale({free > 0 ? std::clamp(room / free, 0.0f, 1.0f) : 1.0f, 1, 0});
 }
 
+bool kplGui3dTavRowInfoProBase::place_value_under_label(kplIGui3dItem& valueItem, kplIGui3dMeshText& value,
+                                                        const std::string& text, float inset, float valueWidth,
+                                                        float font, float w, float h) {
+    kplIGui3dMeshText* label = m_baseItem->text();
+    const bool under = label && !text.empty() && value.MeasureText(text).x + inset > valueWidth;
+    if (!under) {
+        if (m_valueUnderLabel) {
+            m_valueUnderLabel = false;
+            m_baseItem->set_ignoreTextOffset(false);
+            if (label) label->set_offset({label->offset().x, 0, 0});
+        }
+        return false;
+    }
+    m_valueUnderLabel = true;
+    const float labelStart = label->offset().x;
+    m_baseItem->set_ignoreTextOffset(true);
+    label->set_offset({labelStart, 0.2f * h, 0});
+    m_baseItem->set_overflowScale({1, 1, 0});
+    m_baseItem->Update();
+
+    const float width = std::max(0.0f, w - labelStart);
+    value.set_fontSize(font);
+    value.Update();
+    const float need = value.MeasureText(text).x + inset;
+    if (need > width && width > inset) {
+        const float row = kplGui3dPanelParts::RowHeight();
+        const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+        const float fitted = font * (width - inset) / (need - inset) * (1 - kHair);
+        value.set_fontSize(std::max(fitted, std::min(font, smallest)));
+        value.Update();
+    }
+    const engine::Vector3 size{width, 0.5f * h, 0};
+    valueItem.set_size(size);
+    valueItem.transform()->set_localPosition({w - size.x, -0.45f * h, -0.001f});
+    return true;
+}
+
 float kplGui3dTavRowInfoProBase::edit_icon_width() const {
     const kplIGui3dButtonProController* icon = m_editIcon.get();
     return icon && icon->item()->isActive() ? icon->item()->size().x : 0.0f;

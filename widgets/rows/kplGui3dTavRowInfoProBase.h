@@ -86,6 +86,15 @@ protected:
     // Limits the row's label to the row less the value's width and the gap (half of it
     // where that lets the label show whole).
     void limit_label(float valueWidth, float gap, float w) const;
+    // A value that does not fit in `valueWidth` beside the label even at the app's small
+    // size (a date and time beside a long label) goes on a line of its own: the label
+    // takes the row's upper half and its whole width, the value (`valueItem`, its text
+    // `text` back at `font`, and smaller only where it needs the row's whole width less
+    // the label's start and `inset`) the lower half, aligned right. Returns whether it
+    // did; otherwise the label is given its own place in the middle back and the caller
+    // lays the two out side by side.
+    bool place_value_under_label(kplIGui3dItem& valueItem, kplIGui3dMeshText& value, const std::string& text,
+                                 float inset, float valueWidth, float font, float w, float h);
     // The value text's font on floor plans: on a map template the label's second mode
     // with font size 300 and the scale factor as character size (0.001 for a factor of 0
     // or less); elsewhere max(factor, 1) x (toolkit font size / 2.5) / (canvas height /
@@ -100,6 +109,7 @@ protected:
     bool m_isHide = false;
     bool m_isDisable = false;
     bool m_isBlinking = false;
+    bool m_valueUnderLabel = false;
 
 private:
     void stop_blink();

@@ -140,16 +140,21 @@ void kplGui3dTavRowInfoProController::update_presentation() {
     switch (row->eVisualStyle()) {
     case Style::RowStyle: {
         // The label and the value share the row (kplGui3dTavRowInfoProBase).
-        label->set_fontSize(vnUtility::CalculateFontSize({w * 0.5f, h}, vnUtility::EFontSize::large, 1));
+        const float font = vnUtility::CalculateFontSize({w * 0.5f, h}, vnUtility::EFontSize::large, 1);
+        label->set_fontSize(font);
         layout_edit_icon();
         const float inset = unit / 3 + edit_icon_width();
         const float gap = unit / 3;
         const Vector3 size{shared_value_width(*label, info->textValue(), inset, gap, w), h, 0};
-        infoItem->set_size(size);
-        infoItem->transform()->set_localPosition({w - size.x, -(h - size.y) / 2, -0.001f});
         label->set_offset({-inset, 0, 0});
         label->set_overflow(false);
         label->set_fontStyle(StyleFor(bold));
+        if (place_value_under_label(*infoItem, *label, info->textValue(), inset, size.x, font, w, h)) {
+            info->Update();
+            break;
+        }
+        infoItem->set_size(size);
+        infoItem->transform()->set_localPosition({w - size.x, -(h - size.y) / 2, -0.001f});
         info->Update();
         limit_label(size.x, gap, w);
         break;

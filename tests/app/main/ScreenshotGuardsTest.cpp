@@ -100,6 +100,12 @@ TEST_F(ScreenshotGuardsTest, TheInformationPopUpWithTheLogicAnswering) {
     frame.SetAsString(answer.ToString());
     tunnel->SetValue(frame);
     Frames(20, 50);
+    // the server's date and time does not fit beside its label: it shows whole on a line
+    // of its own
+    bool timeWhole = false;
+    for (engine::TextMesh* text : engine::World::current().FindComponents<engine::TextMesh>())
+        timeWhole = timeWhole || text->text() == "07/05/2023 10:00:00";
+    EXPECT_TRUE(timeWhole);
     toolkit_test::ScreenDevice::Check("app_information_popup_1080x1920.png");
     // The end of the list, with the logic's version and its status in green: the rows
     // above it are taken away so that the last ones move up into the view.

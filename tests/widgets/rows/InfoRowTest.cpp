@@ -79,16 +79,20 @@ TEST_F(InfoRowTest, ARowStyleValueSharesTheRowWithTheLabelInsetFromTheEnd) {
     const float w = 0.9f;
     const std::string longName = "Temperature of the north wing's second floor";
     const std::string longValue = "07/05/2023 10:00:00 measured by the outdoor unit";
+    const std::string mediumValue = "07/05/2023 10:00";
     struct Case {
         std::string name, value;
         bool nameWhole, valueWhole;
         float valueWidth; // < 0: at least what the value needs, else this share of the row
+        bool underLabel;  // the value does not fit beside the label even at the small size
     };
     const Case cases[] = {
-        {"Temperature", "21.5 °C", true, true, -1}, // both fit: neither cut
-        {"Time", longValue, true, false, -1},       // a short label leaves the value more than half
-        {longName, "21.5 °C", false, true, -1},     // a short value leaves the label more than half
-        {longName, longValue, false, false, 0.5f},  // both long: half each
+        {"Temperature", "21.5 °C", true, true, -1, false}, // both fit: neither cut
+        {"Time", mediumValue, true, true, -1, false},      // a short label leaves the value more than half
+        {longName, "21.5 °C", false, true, -1, false},     // a short value leaves the label more than half
+        {longName, mediumValue, false, true, 0.5f, false}, // both long: half each, the value smaller
+        {"Time", longValue, true, true, -1, true},         // on a line of its own, whole
+        {longName, longValue, false, true, -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + " | " + c.value);
@@ -97,6 +101,9 @@ TEST_F(InfoRowTest, ARowStyleValueSharesTheRowWithTheLabelInsetFromTheEnd) {
         row.SetValue(c.value);
         row.Update();
         const kplIGui3dItem& value = ValueItem(row);
+        const kplIGui3dMeshText& label = *row.baseItemRow()->text();
+        const float O = label.offset().x;
+        const float h = row.item()->size().y;
         EXPECT_EQ(engine::TextAnchor::MiddleRight, Value(row).anchor());
         EXPECT_NEAR(-unit / 3, Value(row).offset().x, 1e-6);
         EXPECT_FALSE(Value(row).overflow());
@@ -108,13 +115,39 @@ TEST_F(InfoRowTest, ARowStyleValueSharesTheRowWithTheLabelInsetFromTheEnd) {
             EXPECT_GE(value.size().x, Value(row).MeasureText(c.value).x + unit / 3 - 1e-5f);
         }
         EXPECT_EQ(c.valueWhole, Shown(Value(row)) == c.value) << Shown(Value(row));
-        EXPECT_EQ(c.nameWhole, Shown(*row.baseItemRow()->text()) == c.name) << Shown(*row.baseItemRow()->text());
-        // the label's region ends a third of a row before the value, or half that where
-        // it lets the label show whole
-        const float O = row.baseItemRow()->text()->offset().x;
-        const float region = row.baseItemRow()->overflowScale().x * (w - O);
-        EXPECT_LE(region, w - O - value.size().x - unit / 6 + 1e-5f);
-        EXPECT_GE(region, w - O - value.size().x - unit / 3 - 1e-5f);
+        EXPECT_EQ(c.nameWhole, Shown(label) == c.name) << Shown(label);
+        if (c.underLabel) {
+            // the label in the upper half over the row's whole width, the value in the
+            // lower half from where the label starts
+            EXPECT_GT(label.offset().y, 0.1f * h);
+            EXPECT_FLOAT_EQ(1, row.baseItemRow()->overflowScale().x);
+            EXPECT_NEAR(w - O, value.size().x, 1e-5);
+            EXPECT_LE(value.size().y, 0.5f * h + 1e-6f);
+            EXPECT_LE(value.transform()->localPosition().y, -0.4f * h);
+        } else {
+            EXPECT_FLOAT_EQ(0, label.offset().y);
+            EXPECT_NEAR(-(h - value.size().y) / 2, value.transform()->localPosition().y, 1e-6);
+            // the label's region ends a third of a row before the value, or half that
+            // where it lets the label show whole
+            const float region = row.baseItemRow()->overflowScale().x * (w - O);
+            EXPECT_LE(region, w - O - value.size().x - unit / 6 + 1e-5f);
+            EXPECT_GE(region, w - O - value.size().x - unit / 3 - 1e-5f);
+        }
+        row.item()->gameObject()->Destroy();
+    }
+
+    // a value that fitted beside its label only on a line of its own goes back beside it
+    // once it is short again
+    {
+        Row& row = NewInfo(0.3f);
+        row.SetValue(longValue);
+        row.Update();
+        ASSERT_GT(row.baseItemRow()->text()->offset().y, 0);
+        row.SetValue("21.5 °C");
+        row.Update();
+        EXPECT_FLOAT_EQ(0, row.baseItemRow()->text()->offset().y);
+        EXPECT_EQ("21.5 °C", Shown(Value(row)));
+        EXPECT_EQ("Temperature", Shown(*row.baseItemRow()->text()));
         row.item()->gameObject()->Destroy();
     }
 
