@@ -97,12 +97,17 @@ private:
     JsonValue read_object(int depth) {
         if (depth > m_maxDepth) fail("nesting too deep");
         ++m_pos; // '{'
-        auto obj = std::make_shared<JsonObject>();
+        const std::size_t first = m_members.size();
         for (;;) {
             skip_ws_and_commas();
             if (m_pos >= m_s.size()) fail("unterminated object");
             if (m_s[m_pos] == '}') {
                 ++m_pos;
+                auto obj = std::make_shared<JsonObject>();
+                obj->reserve(m_members.size() - first);
+                for (auto it = m_members.begin() + static_cast<std::ptrdiff_t>(first); it != m_members.end(); ++it)
+                    obj->set(std::move(it->first), std::move(it->second));
+                m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(first), m_members.end());
                 return JsonValue(std::move(obj));
             }
             if (m_s[m_pos] != '"') fail("expected a member name");
@@ -112,22 +117,28 @@ private:
             ++m_pos;
             skip_ws();
             JsonValue v = read_value(depth);
-            obj->set(std::move(key), std::move(v));
+            m_members.emplace_back(std::move(key), std::move(v));
         }
     }
 
     JsonValue read_array(int depth) {
         if (depth > m_maxDepth) fail("nesting too deep");
         ++m_pos; // '['
-        auto arr = std::make_shared<JsonArray>();
+        const std::size_t first = m_items.size();
         for (;;) {
             skip_ws_and_commas();
             if (m_pos >= m_s.size()) fail("unterminated array");
             if (m_s[m_pos] == ']') {
                 ++m_pos;
+                auto arr = std::make_shared<JsonArray>();
+                arr->reserve(m_items.size() - first);
+                for (auto it = m_items.begin() + static_cast<std::ptrdiff_t>(first); it != m_items.end(); ++it)
+                    arr->push_back(std::move(*it));
+                m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(first), m_items.end());
                 return JsonValue(std::move(arr));
             }
-            arr->push_back(read_value(depth));
+            JsonValue v = read_value(depth);
+            m_items.push_back(std::move(v));
         }
     }
 
@@ -293,6 +304,11 @@ private:
     int m_maxDepth;
     std::size_t m_maxValues;
     std::size_t m_values = 0;
+    // The members and elements read so far of every open object and array, the
+    // innermost last. A closing container takes its own stretch from the end, so it is
+    // made at its final size in one allocation, and the room is kept for the next one.
+    std::vector<JsonObject::Member> m_members;
+    std::vector<JsonValue> m_items;
 };
 
 } // namespace
@@ -321,6 +337,14 @@ void JsonObject::build_index() {
     m_index = std::make_unique<std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>>();
     m_index->reserve(m_members.size() * 2);
     for (std::size_t i = 0; i < m_members.size(); ++i) m_index->emplace(m_members[i].first, i);
+}
+
+void JsonObject::reserve(std::size_t n) {
+    m_members.reserve(n);
+    if (n > kIndexThreshold) {
+        if (!m_index) build_index();
+        m_index->reserve(n);
+    }
 }
 
 const JsonValue* JsonObject::find(std::string_view key) const {

@@ -118,6 +118,9 @@ public:
     const JsonValue& operator[](std::string_view key) const;
     // Sets a key: a new key goes last, an existing one keeps its place.
     void set(std::string key, JsonValue value);
+    // Room for `n` members (and their key index, when that many need one), so that
+    // filling an object of known size allocates once.
+    void reserve(std::size_t n);
 
     auto begin() const { return m_members.begin(); }
     auto end() const { return m_members.end(); }
@@ -142,6 +145,7 @@ public:
     const JsonValue& operator[](std::size_t i) const { return m_items[i]; }
     const JsonValue& at(std::size_t i) const { return m_items.at(i); }
     void push_back(JsonValue v) { m_items.push_back(std::move(v)); }
+    void reserve(std::size_t n) { m_items.reserve(n); }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
     const std::vector<JsonValue>& items() const { return m_items; }

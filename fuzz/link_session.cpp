@@ -1,12 +1,12 @@
 // What a server sends when a session opens, as the client handles it: the login answer
-// read by a real connection on loopback (and, on a monitor connection, the frames after
+// read by a real connection over a socket pair (and, on a monitor connection, the frames after
 // it), and the system answers (serial, digest, name, version, licence, time stamp, client
 // level, reload, parameter-ready notices) and cloud-lookup answers as the connection
 // controller handles them, with the file names made from a serial. Nothing may crash or
 // hang; a file name is made only from a safe serial and stays in its folder.
 //
 // Byte 0 picks the form. Odd: a connection (command when byte 1 is odd, else monitor)
-// logs in to a peer on 127.0.0.1 that answers with the rest of the input and closes; the
+// logs in to a peer that answers with the rest of the input and stops sending; the
 // frames a monitor then reads go to a connection controller. Even: the rest is a script
 // for a connection controller, lines "<op><payload>": 's' serial, 'd' digest, 'w' digest
 // with scope Write, 'n' name, 'v' version, 'l' licence, 't' time stamp, 'c' client level
@@ -23,12 +23,10 @@
 #include "protocol/TcpClient.h"
 #include "protocol/TcpClientTavConnector.h"
 
-#include <asio/ip/tcp.hpp>
-#include <asio/read.hpp>
-#include <asio/write.hpp>
-
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -36,8 +34,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -51,8 +52,6 @@ using Scope = kpl::EProtocolDataFrameScope;
 using tavfuzz::FuzzDatabase;
 
 fs::path g_dir;
-std::unique_ptr<asio::io_context> g_io;
-std::unique_ptr<asio::ip::tcp::acceptor> g_peer;
 std::unique_ptr<SQLite::Database> g_settings;
 
 void Check(bool ok) {
@@ -159,9 +158,48 @@ void Script(std::string_view script) {
     controller->Stop();
 }
 
-// One login on loopback answered with `answer`, then the peer closes. Returns the frames
-// a monitor connection read after an accepted answer.
+// Sends `bytes` on a blocking socket until all are gone or the other end is closed.
+void SendAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// One login over a socket pair answered with `answer`, then the peer stops sending.
+// Returns the frames a monitor connection read after an accepted answer.
 std::vector<IFramePtr> Login(bool command, std::string_view answer) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        std::perror("socketpair");
+        std::abort();
+    }
+    const int peer = ends[1];
+    // The answer is in the connection's receive buffer before it logs in; the login frame
+    // it writes waits in the peer's, unread (the peer's end stays open until the end, so
+    // that the write finds a reader). An answer larger than the buffer is written on by a
+    // thread of its own while the connection reads.
+    std::string_view rest = answer;
+    ::fcntl(peer, F_SETFL, ::fcntl(peer, F_GETFL) | O_NONBLOCK);
+    while (!rest.empty()) {
+        const ssize_t n = ::send(peer, rest.data(), rest.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    std::thread writer;
+    if (rest.empty()) {
+        ::shutdown(peer, SHUT_WR);
+    } else {
+        ::fcntl(peer, F_SETFL, ::fcntl(peer, F_GETFL) & ~O_NONBLOCK);
+        writer = std::thread([peer, rest] {
+            SendAll(peer, rest);
+            ::shutdown(peer, SHUT_WR);
+        });
+    }
+
     TcpClient client(command ? TcpClient::EType::Command : TcpClient::EType::Monitor);
     std::mutex mutex;
     std::condition_variable cv;
@@ -182,25 +220,17 @@ std::vector<IFramePtr> Login(bool command, std::string_view answer) {
         std::lock_guard l(mutex);
         if (frames.size() < 256) frames.push_back(frame);
     };
-    client.Start("127.0.0.1", g_peer->local_endpoint().port(), "anna", "pw");
-    asio::ip::tcp::socket peer(*g_io);
-    std::error_code ec;
-    g_peer->accept(peer, ec);
-    if (!ec) {
-        // The login frame: a header of 9 bytes and the scrambled "anna|pw".
-        std::uint8_t login[64];
-        (void)peer.read_some(asio::buffer(login), ec);
-        asio::write(peer, asio::buffer(answer.data(), answer.size()), ec);
-        peer.shutdown(asio::ip::tcp::socket::shutdown_send, ec);
-    }
+    client.StartOnConnected(ends[0], "anna", "pw");
     {
-        // Every login ends with a result or an error once the peer closed: a connection
-        // that never reports is a hang, and libFuzzer's own limit reports it.
+        // Every login ends with a result or an error once the peer stopped sending: a
+        // connection that never reports is a hang, and libFuzzer's own limit reports it.
         std::unique_lock l(mutex);
         cv.wait(l, [&] { return done; });
     }
+    // Closing the connection's end also ends a writer that still had bytes to send.
     client.Stop();
-    peer.close(ec);
+    if (writer.joinable()) writer.join();
+    ::close(peer);
     std::lock_guard l(mutex);
     return frames;
 }
@@ -219,9 +249,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     g_settings = std::make_unique<SQLite::Database>((g_dir / "setting.ruvo").string(), SQLite::OPEN_READONLY);
     // No cloud endpoint: every lookup fails at once with an error answer, nothing leaves.
     kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint({});
-    g_io = std::make_unique<asio::io_context>();
-    g_peer = std::make_unique<asio::ip::tcp::acceptor>(*g_io,
-                                                       asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
     return 0;
 }
 

@@ -91,7 +91,7 @@ void ProjectDatabase(std::string_view input, bool newerVersion, unsigned lookup)
     case 2: (void)Ruvo::LoadAudio(db.string(), "snd", false); break;
     default: (void)Ruvo::LoadAudio(db.string(), "_", true); break;
     }
-    (void)Ruvo::LoadProject(db.string());
+    // (The project's own reading, Ruvo::LoadProject, is the parse's first step.)
 }
 
 void LocalInterface(std::string_view input) {

@@ -12,12 +12,14 @@
 #include <asio/write.hpp>
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace kpl::Ruvo {
@@ -244,20 +246,68 @@ std::optional<TcpClient::Info> TcpClient::start_locked(const std::string& strHos
                 m_io->next = m_io->endpoints.begin();
                 on_connected(generation); // begins the first connect attempt
             });
-        m_threadIo = std::thread([this] {
-            t_ioOwner = this;
-            try {
-                m_io->context.run();
-            } catch (const std::exception& e) {
-                LogError("Start", kpl::Console::ExceptionText(e));
-            }
-            t_ioOwner = nullptr;
-        });
+        start_io_thread();
     } catch (const std::exception& e) {
         m_eState = EState::ConnectionStartError;
         return Info{TrimLineFeeds(e.what())};
     }
     return std::nullopt;
+}
+
+void TcpClient::start_io_thread() {
+    m_threadIo = std::thread([this] {
+        t_ioOwner = this;
+        try {
+            m_io->context.run();
+        } catch (const std::exception& e) {
+            LogError("Start", kpl::Console::ExceptionText(e));
+        }
+        t_ioOwner = nullptr;
+    });
+}
+
+void TcpClient::StartOnConnected(int fd, const std::string& strUserName, const std::string& strPassword) {
+    if (t_ioOwner == this || t_workerOwner == this) {
+        ::close(fd);
+        LogError("Start", "A connection cannot be started from its own threads");
+        return;
+    }
+    std::optional<Info> failed;
+    {
+        std::lock_guard lifecycle(m_lifecycle);
+        try {
+            stop_locked();
+        } catch (const std::exception& e) {
+            LogError("Stop", kpl::Console::ExceptionText(e));
+        }
+        try {
+            if (strUserName.find('\0') != std::string::npos)
+                throw std::invalid_argument("The user name holds a NUL character");
+            {
+                std::lock_guard l(m_props);
+                m_strPassword = strPassword;
+                m_strHost.clear();
+                m_strUser = strUserName;
+                m_soFamily = AddressFamily::InterNetwork;
+                m_usPort = 0;
+            }
+            m_io = std::make_unique<Io>();
+            const std::uint64_t generation = ++m_generation;
+            std::error_code ec;
+            m_io->socket.assign(tcp::v4(), fd, ec);
+            if (ec) throw std::system_error(ec);
+            fd = -1; // the socket's now
+            asio::post(m_io->context, [this, generation] {
+                if (generation == m_generation.load()) send_login(generation);
+            });
+            start_io_thread();
+        } catch (const std::exception& e) {
+            if (fd >= 0) ::close(fd);
+            m_eState = EState::ConnectionStartError;
+            failed = Info{TrimLineFeeds(e.what())};
+        }
+    }
+    if (failed) raise_completed(*failed);
 }
 
 // Connect attempts, one resolved end point after the other, then the login frame.
@@ -295,32 +345,38 @@ void TcpClient::on_connected(std::uint64_t generation) {
             raise_completed(Info{connectError});
             return;
         }
-        try {
-            const auto role =
-                m_eType == EType::Monitor ? kpl::ERuvoSystemParameters::Monitor : kpl::ERuvoSystemParameters::Command;
-            state.sendFrame = Login::BuildLoginFrame(role, user(), password());
-        } catch (const std::exception& e) {
-            fail_login(TrimLineFeeds(e.what()));
-            return;
-        }
-        auto bytes = state.sendFrame->bufferPtr();
-        asio::async_write(state.socket, asio::buffer(bytes.data(), bytes.size()),
-                          [this, generation](const std::error_code& writeError, std::size_t) {
-                              if (generation != m_generation.load()) return;
-                              m_io->sendFrame.reset();
-                              if (writeError) {
-                                  fail_login(ErrorText(writeError));
-                                  return;
-                              }
-                              m_io->recvFrame.Reset();
-                              begin_receive_header(generation);
-                          });
+        send_login(generation);
     };
     if (ec) {
         asio::post(io.context, [connected, ec] { connected(ec); });
         return;
     }
     io.socket.async_connect(target, connected);
+}
+
+// The login frame on a connected socket, then the answer.
+void TcpClient::send_login(std::uint64_t generation) {
+    Io& io = *m_io;
+    try {
+        const auto role =
+            m_eType == EType::Monitor ? kpl::ERuvoSystemParameters::Monitor : kpl::ERuvoSystemParameters::Command;
+        io.sendFrame = Login::BuildLoginFrame(role, user(), password());
+    } catch (const std::exception& e) {
+        fail_login(TrimLineFeeds(e.what()));
+        return;
+    }
+    auto bytes = io.sendFrame->bufferPtr();
+    asio::async_write(io.socket, asio::buffer(bytes.data(), bytes.size()),
+                      [this, generation](const std::error_code& writeError, std::size_t) {
+                          if (generation != m_generation.load()) return;
+                          m_io->sendFrame.reset();
+                          if (writeError) {
+                              fail_login(ErrorText(writeError));
+                              return;
+                          }
+                          m_io->recvFrame.Reset();
+                          begin_receive_header(generation);
+                      });
 }
 
 void TcpClient::begin_receive_header(std::uint64_t generation) {

@@ -81,6 +81,12 @@ public:
     // whole as the host (an IPv6 address).
     void Start(const std::string& strHost, std::uint16_t usPort, const std::string& strUserName,
                const std::string& strPassword, AddressFamily family = AddressFamily::InterNetwork);
+    // Logs in over a stream socket that is already connected (one end of a socket pair,
+    // say), which the connection takes over and closes: the login exchange and all that
+    // follows run as after a connect, without a host to resolve or reach. The tests and
+    // fuzz targets run a connection this way without a network. A descriptor that cannot
+    // be taken over fails the start (ConnectionStartError) and is closed.
+    void StartOnConnected(int fd, const std::string& strUserName, const std::string& strPassword);
     // Closes the socket, ends the threads and waits for them; the state is Closed.
     void Stop();
     void Restart();
@@ -108,11 +114,14 @@ private:
     // once the lifecycle lock is released), none otherwise.
     std::optional<Info> start_locked(const std::string& strHost, std::uint16_t usPort, const std::string& strUserName,
                                      const std::string& strPassword, AddressFamily family);
+    // Runs the connection's context on its completion thread (m_io made).
+    void start_io_thread();
     void raise_completed(const Info& info);
     void fail_login(const std::string& message);
     void close_socket_from_io();
     // login exchange (completion thread)
     void on_connected(std::uint64_t generation);
+    void send_login(std::uint64_t generation);
     void begin_receive_header(std::uint64_t generation);
     void on_header(std::uint64_t generation);
     void on_answer(std::uint64_t generation);

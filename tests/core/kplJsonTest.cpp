@@ -96,6 +96,52 @@ TEST(kplJson, RepeatedKeyKeepsItsFirstPlaceAndLastValue) {
     EXPECT_EQ(*copy["k42"].asInt(), 42);
 }
 
+// Containers inside containers each keep their own members and elements, however deep
+// and however their neighbours are filled.
+TEST(kplJson, NestedContainersKeepTheirOwnMembers) {
+    tavtest::LogCapture log;
+    auto o = kplJson::Parse(R"({"a":{"x":1,"y":[1,{"q":2,"r":[]},3],"x":4},"b":[[],[1,[2,[3]]],{}],"c":"after",)"
+                            R"("d":[{"k":1},{"k":2,"k":3}]})");
+    ASSERT_TRUE(o);
+    ASSERT_EQ(o->size(), 4u);
+    EXPECT_EQ(o->members()[2].first, "c");
+    EXPECT_EQ(*(*o)["c"].asString(), "after");
+    auto a = (*o)["a"].asObject();
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->size(), 2u);
+    EXPECT_EQ(a->members()[0].first, "x");
+    EXPECT_EQ(*(*a)["x"].asInt(), 4);
+    auto y = (*a)["y"].asArray();
+    ASSERT_TRUE(y);
+    ASSERT_EQ(y->size(), 3u);
+    EXPECT_EQ(*(*y)[2].asInt(), 3);
+    auto q = (*y)[1].asObject();
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->size(), 2u);
+    EXPECT_TRUE((*q)["r"].asArray()->empty());
+    auto b = (*o)["b"].asArray();
+    ASSERT_TRUE(b);
+    ASSERT_EQ(b->size(), 3u);
+    EXPECT_TRUE((*b)[0].asArray()->empty());
+    auto b1 = (*b)[1].asArray();
+    ASSERT_EQ(b1->size(), 2u);
+    auto b11 = (*b1)[1].asArray();
+    ASSERT_EQ(b11->size(), 2u);
+    EXPECT_EQ(*(*b11)[0].asInt(), 2);
+    EXPECT_EQ((*b11)[1].asArray()->size(), 1u);
+    EXPECT_TRUE((*b)[2].asObject()->empty());
+    auto d = (*o)["d"].asArray();
+    ASSERT_EQ(d->size(), 2u);
+    EXPECT_EQ((*d)[1].asObject()->size(), 1u);
+    EXPECT_EQ(*(*(*d)[1].asObject())["k"].asInt(), 3);
+    // A failed document after a good one leaves nothing behind for the next reading.
+    EXPECT_FALSE(kplJson::Parse(R"({"a":[1,2,{"b":)"));
+    auto again = kplJson::Parse(R"({"z":[5]})");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->size(), 1u);
+    EXPECT_EQ((*again)["z"].asArray()->size(), 1u);
+}
+
 TEST(kplJson, RootKindsAndAccessors) {
     tavtest::LogCapture log;
     EXPECT_FALSE(kplJson::Parse("[1,2]")); // an array root: none, not an error

@@ -1,6 +1,7 @@
 #include "protocol/TcpClient.h"
 
 #include "platform/EngineLog.h"
+#include "protocol/FrameReader.h"
 #include "protocol/Login.h"
 #include "protocol/TavCommands.h"
 #include "tests/support/TestServer.h"
@@ -15,6 +16,8 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -816,3 +819,158 @@ TEST_F(TcpClientTest, HandlersMayChangeWhileFramesArrive) {
 }
 
 } // namespace
+
+namespace {
+
+// Both ends of a connected stream; the test keeps the peer's end.
+struct SocketPair {
+    int client = -1;
+    int peer = -1;
+    SocketPair() {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0) {
+            client = ends[0];
+            peer = ends[1];
+            // The test's reads wait at most the events' bound.
+            timeval bound{std::chrono::duration_cast<std::chrono::seconds>(kWait).count(), 0};
+            ::setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+        }
+    }
+    ~SocketPair() {
+        if (peer >= 0) ::close(peer);
+    }
+    SocketPair(const SocketPair&) = delete;
+    SocketPair& operator=(const SocketPair&) = delete;
+
+    void Send(const Frame& f) const {
+        auto bytes = f.bufferPtr();
+        ASSERT_EQ(::write(peer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    // One whole frame the connection wrote, or none once its end is closed.
+    IFramePtr ReadFrame() const {
+        kpl::Ruvo::FrameReader reader;
+        std::uint8_t byte = 0;
+        while (::read(peer, &byte, 1) == 1) {
+            const std::uint8_t* p = &byte;
+            if (reader.Read(p, p + 1) == kpl::Ruvo::FrameReader::EResult::Frame) return reader.TakeFrame();
+        }
+        return nullptr;
+    }
+};
+
+struct QuietLog {
+    QuietLog() { platform::EngineLog::SetQuiet(true); }
+    ~QuietLog() { platform::EngineLog::SetQuiet(false); }
+};
+
+Frame Answer(kpl::ERuvoSystemParameters role, std::uint8_t result, std::uint32_t uid = 0) {
+    return kpl::Ruvo::Login::BuildAnswer(role, result, uid);
+}
+
+} // namespace
+
+// A connection started on a connected socket logs in on it and runs as one that
+// connected: the login frame goes out, the answer decides, and an opened monitor
+// delivers the frames after it, an opened command connection sends its queue.
+TEST(TcpClientOnConnected, LogsInAndRunsOnTheGivenSocket) {
+    using kpl::ERuvoSystemParameters;
+    QuietLog quiet;
+    {
+        SocketPair pair;
+        ASSERT_GE(pair.client, 0);
+        TcpClient c(TcpClient::EType::Monitor);
+        Recorder r(c);
+        pair.Send(Answer(ERuvoSystemParameters::Monitor, kpl::Ruvo::Login::kResultAccepted, 77));
+        Frame value;
+        value.SetAsString("after the login");
+        value.SetFrameScope(EProtocolDataFrameScope::Response);
+        value.SetParameterID(321);
+        pair.Send(value);
+        c.StartOnConnected(pair.client, "anna", "pa55|word");
+        auto login = pair.ReadFrame();
+        ASSERT_TRUE(login);
+        auto creds = kpl::Ruvo::Login::ParseLoginFrame(*login);
+        ASSERT_TRUE(creds);
+        EXPECT_EQ(creds->role, ERuvoSystemParameters::Monitor);
+        EXPECT_EQ(creds->user, "anna");
+        EXPECT_EQ(creds->password, "pa55|word");
+        ASSERT_TRUE(r.waitCompleted());
+        EXPECT_EQ(r.completedState(), State::Opened);
+        EXPECT_EQ(c.uid(), 77u);
+        ASSERT_TRUE(r.waitFrames(1));
+        {
+            std::lock_guard l(r.mutex);
+            EXPECT_EQ(r.frames[0]->GetAsString(), "after the login");
+        }
+        // The peer going away ends the receiving thread as on a network connection.
+        ::shutdown(pair.peer, SHUT_WR);
+        ASSERT_TRUE(r.waitErrors());
+        EXPECT_EQ(r.errors[0], "Socket was closed");
+        c.Stop();
+        EXPECT_EQ(c.state(), State::Closed);
+    }
+    {
+        SocketPair pair;
+        TcpClient c(TcpClient::EType::Command);
+        Recorder r(c);
+        pair.Send(Answer(ERuvoSystemParameters::Command, kpl::Ruvo::Login::kResultAccepted, 5));
+        c.StartOnConnected(pair.client, "anna", "pw");
+        ASSERT_TRUE(pair.ReadFrame());
+        ASSERT_TRUE(r.waitCompleted());
+        ASSERT_EQ(c.state(), State::Opened);
+        auto f = std::make_shared<Frame>();
+        f->SetAsUInt(9);
+        f->SetFrameScope(EProtocolDataFrameScope::Read);
+        f->SetParameterID(500);
+        c.AddFrameToQueue(f);
+        auto sent = pair.ReadFrame();
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->parameterID(), 500u);
+        c.Stop();
+        // Stop closed the connection's end of the pair.
+        EXPECT_FALSE(pair.ReadFrame());
+    }
+}
+
+TEST(TcpClientOnConnected, RefusalsAndBadSocketsEndTheStart) {
+    using kpl::ERuvoSystemParameters;
+    QuietLog quiet;
+    struct Case {
+        Frame answer;
+        State state;
+    };
+    const Case cases[] = {
+        {Answer(ERuvoSystemParameters::Command, 9), State::AuthenticationFailed},
+        {Answer(ERuvoSystemParameters::Command, kpl::Ruvo::Login::kResultMaxClients), State::MaxClientsReached},
+        // accepted, but for the other role
+        {Answer(ERuvoSystemParameters::Monitor, kpl::Ruvo::Login::kResultAccepted, 3), State::ConnectionError},
+    };
+    for (const auto& k : cases) {
+        SocketPair pair;
+        TcpClient c(TcpClient::EType::Command);
+        Recorder r(c);
+        pair.Send(k.answer);
+        c.StartOnConnected(pair.client, "anna", "pw");
+        ASSERT_TRUE(r.waitCompleted());
+        EXPECT_EQ(c.state(), k.state) << kpl::Ruvo::tcp_client::ToString(k.state);
+        c.Stop();
+    }
+    // A descriptor that is none fails at once, and a user name with a NUL is refused
+    // (its descriptor closed, as the connection took it over).
+    {
+        TcpClient c(TcpClient::EType::Monitor);
+        Recorder r(c);
+        c.StartOnConnected(-1, "anna", "pw");
+        ASSERT_TRUE(r.waitCompleted());
+        EXPECT_EQ(c.state(), State::ConnectionStartError);
+    }
+    {
+        SocketPair pair;
+        TcpClient c(TcpClient::EType::Monitor);
+        Recorder r(c);
+        c.StartOnConnected(pair.client, std::string("an\0na", 5), "pw");
+        ASSERT_TRUE(r.waitCompleted());
+        EXPECT_EQ(c.state(), State::ConnectionStartError);
+        EXPECT_FALSE(pair.ReadFrame()); // closed, nothing written
+    }
+}
