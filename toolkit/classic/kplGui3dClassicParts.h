@@ -6,6 +6,7 @@
 // the item's layer.
 #include "toolkit/classic/kplIGui3dBackgroundController.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
+#include "toolkit/classic/kplIGui3dSliderController.h"
 #include "toolkit/core/kplControllerRef.h"
 
 #include <memory>
@@ -35,6 +36,9 @@ public:
     // when one is given, on the parent's layer. None, with a log line naming `owner`,
     // while no classic button is installed.
     static kplControllerRef<kplIGui3dButtonController> CreateButton(engine::SceneObject& parent, const char* name,
+                                                                    float z, const char* owner);
+    // A classic slider (Create3dSlider) the same way.
+    static kplControllerRef<kplIGui3dSliderController> CreateSlider(engine::SceneObject& parent, const char* name,
                                                                     float z, const char* owner);
     // A classic background (Create3dBackground) the same way.
     static kplControllerRef<kplIGui3dBackgroundController>

@@ -11,7 +11,10 @@
 #include "toolkit/classic/kplGui3dMessageBox.h"
 #include "toolkit/classic/kplGui3dSlider.h"
 #include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/classic/kplGui3dTabList.h"
 #include "toolkit/classic/kplGui3dText.h"
+#include "toolkit/classic/kplGui3dTuner.h"
+#include "toolkit/classic/kplGui3dTunerWeek.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/panels/kplGui3dBarGraphPro.h"
@@ -100,6 +103,9 @@ void kplGui3dPanels::InstallCreators() {
     InstallClassic<kplGui3dSlider>("Create3dSlider");
     InstallClassic<kplGui3dText>("Create3dText");
     InstallClassic<kplGui3dChart>("Create3dChart");
+    InstallClassic<kplGui3dTabList>("Create3dTabList");
+    InstallClassic<kplGui3dTuner>("Create3dTuner");
+    InstallClassic<kplGui3dTunerWeek>("Create3dTunerWeek");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");
