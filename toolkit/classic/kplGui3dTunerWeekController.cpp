@@ -228,7 +228,8 @@ void kplGui3dTunerWeekController::update_presentation() {
         m_textItem->set_containerSize(size);
         m_textItem->set_offset({0, -R, 0});
         m_textItem->Update();
-        if (!m_textItem->text().empty()) T = R + m_textItem->textBounds().size().y;
+        if (!m_textItem->text().empty())
+            T = R + std::max(m_textItem->textBounds().size().y, 1.3f * m_textItem->fontSize()) + 0.01f;
     }
 
     // The five buttons keep their designed size where the widget has room for it and
@@ -304,28 +305,40 @@ void kplGui3dTunerWeekController::update_presentation() {
         item->set_size({L, column, 0});
         item->transform()->set_localPosition({x, Y, -0.01f});
         if (kplIGui3dMeshText* t = slider->text()) {
-            t->transform()->set_localRotation(Quaternion::Euler(0, 0, upright ? -90.0f : 0.0f));
             t->set_fontSize(valueSize);
             t->set_color(selectedText);
+            // a column too narrow for a readable upright value shows none; the floating
+            // label gives the value while the slider moves
+            if (t->gameObject()) t->gameObject()->set_active(upright);
         }
         slider->Update();
     }
 
     // Hour labels centred under their columns, as large as the column lets "00" be.
     float labelSize = fontSize;
+    int stride = 1;
     if (m_textHours[0]) {
         m_textHours[0]->set_fontSize(fontSize);
-        const float w = m_textHours[0]->MeasureText("00").x;
-        if (w > C * 0.9f && w > 0) labelSize = fontSize * C * 0.9f / w;
+        m_textHours[0]->set_containerSize(size);
+        m_textHours[0]->Update();
+        const float w = std::max(m_textHours[0]->textBounds().size().x, m_textHours[0]->MeasureText("00").x);
+        if (w > C * 0.75f && w > 0) labelSize = fontSize * C * 0.75f / w;
+        // too small to read: every other hour is labelled, with twice the room
+        if (labelSize < 0.6f * fontSize && w > 0) {
+            stride = 2;
+            labelSize = std::min(fontSize, fontSize * 2 * C * 0.75f / w);
+        }
     }
     const Color textColor = kplGui3dSystem::skin() ? kplGui3dSystem::skin()->textColor() : kplGui3dSystem::fontColor();
     for (int j = 0; j < 24; ++j) {
         kplGui3dMeshText* label = m_textHours[j].get();
         if (!label) continue;
+        if (engine::SceneObject* o = label->gameObject()) o->set_active(j % stride == 0);
         const float x = r + 0.005f + static_cast<float>(j) * C;
         label->set_fontSize(labelSize);
         label->set_containerSize(size);
-        const float w = label->MeasureText(label->text()).x;
+        label->Update();
+        const float w = std::max(label->textBounds().size().x, label->MeasureText(label->text()).x);
         label->set_offset({x + (column - w) / 2, Y - 0.015f, 0});
         label->set_color(textColor);
         label->Update();
