@@ -72,6 +72,11 @@ kplGui3dClassicParts::CreateButton(engine::SceneObject& parent, const char* name
     return CreatePart<kplIGui3dButtonController>("Create3dButton", parent, name, z, owner);
 }
 
+kplControllerRef<kplIGui3dSliderController>
+kplGui3dClassicParts::CreateSlider(engine::SceneObject& parent, const char* name, float z, const char* owner) {
+    return CreatePart<kplIGui3dSliderController>("Create3dSlider", parent, name, z, owner);
+}
+
 kplControllerRef<kplIGui3dBackgroundController>
 kplGui3dClassicParts::CreateBackground(engine::SceneObject& parent, const char* name, float z, const char* owner) {
     return CreatePart<kplIGui3dBackgroundController>("Create3dBackground", parent, name, z, owner);

@@ -38,6 +38,9 @@ public:
     // while no classic button is installed.
     static kplControllerRef<kplIGui3dButtonController> CreateButton(engine::SceneObject& parent, const char* name,
                                                                     float z, const char* owner);
+    // A classic slider (Create3dSlider) the same way.
+    static kplControllerRef<kplIGui3dSliderController> CreateSlider(engine::SceneObject& parent, const char* name,
+                                                                    float z, const char* owner);
     // A classic background (Create3dBackground) the same way.
     static kplControllerRef<kplIGui3dBackgroundController>
     CreateBackground(engine::SceneObject& parent, const char* name, float z, const char* owner);

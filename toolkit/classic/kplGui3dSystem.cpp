@@ -373,10 +373,16 @@ kplGui3dSystem::Widget kplGui3dSystem::Create3dTabList(bool bViewport) {
         if (layer >= 0) ReturnViewportLayer(layer);
         throw;
     }
-    if (layer >= 0 && !w.component)
-        ReturnViewportLayer(layer); // nothing holds it
-    else if (layer >= 0)
-        w.component->sceneObject()->AddComponent<kplViewportLayerLease>()->layer = layer;
+    if (layer >= 0 && !w.component) ReturnViewportLayer(layer); // nothing holds it
+    if (layer < 0 || !w.component) return w;
+    auto* lease = w.component->sceneObject()->AddComponent<kplViewportLayerLease>();
+    lease->layer = layer;
+    // the layer's own camera, which alone draws it (and through which taps reach it)
+    auto* camObj = engine::SceneObject::Create("kplGui3dListCameraCrop", parent());
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    SetUpViewportCamera(*cam, layer);
+    lease->cropCamera = camObj;
+    if (kplSelectionManager* m = System::mainCameraSelectionManager()) m->kplRegisterViewport(cam);
     return w;
 }
 

@@ -222,6 +222,8 @@ public:
     static Widget Create3dClima() { return Create3d("Create3dClima"); }
     // The classic chart (kplGui3dChart): object "kplGui3dChartController".
     static Widget Create3dChart() { return Create3d("Create3dChart"); }
+    static Widget Create3dTuner() { return Create3d("Create3dTuner"); }
+    static Widget Create3dTunerWeek() { return Create3d("Create3dTunerWeek"); }
     // The lists on a viewport layer of their own when `bViewport` (the list with a crop
     // camera "kplGui3dListCameraCrop", attached to a list engine with AttachCropCamera);
     // the layer goes back to the pool, and the crop camera goes, when the list's object

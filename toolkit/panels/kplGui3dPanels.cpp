@@ -14,7 +14,10 @@
 #include "toolkit/classic/kplGui3dMessageBox.h"
 #include "toolkit/classic/kplGui3dSlider.h"
 #include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/classic/kplGui3dTabList.h"
 #include "toolkit/classic/kplGui3dText.h"
+#include "toolkit/classic/kplGui3dTuner.h"
+#include "toolkit/classic/kplGui3dTunerWeek.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/panels/kplGui3dBarGraphPro.h"
@@ -106,6 +109,9 @@ void kplGui3dPanels::InstallCreators() {
     InstallClassic<kplGui3dDimmer>("Create3dDimmer");
     InstallClassic<kplGui3dColor>("Create3dColor");
     InstallClassic<kplGui3dClima>("Create3dClima");
+    InstallClassic<kplGui3dTabList>("Create3dTabList");
+    InstallClassic<kplGui3dTuner>("Create3dTuner");
+    InstallClassic<kplGui3dTunerWeek>("Create3dTunerWeek");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");

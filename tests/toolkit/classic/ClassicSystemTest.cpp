@@ -8,9 +8,9 @@
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/classic/kplGui3dCameraBlur.h"
 #include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/classic/kplGui3dTunerWeek.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dMessageBoxController.h"
-#include "toolkit/classic/kplIGui3dTunerWeekController.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dEventProController.h"
 #include "toolkit/core/kplIGui3dLoaderProController.h"
@@ -456,9 +456,6 @@ kplGui3dSystem::Widget AddWidget(engine::SceneObject& obj) {
     return {c, c};
 }
 
-template <class Base>
-class TestEditor final : public TextWidget<Base> {};
-
 class TestEventEditor final : public TextWidget<kplIGui3dEventProController> {
 public:
     kplIGui3dTitleBarProController* titleBar() const override { return nullptr; }
@@ -713,8 +710,11 @@ TEST_F(ClassicSystemTest, WithoutAMessageBoxNothingIsShownOrBlocked) {
 
 TEST_F(ClassicSystemTest, SharedEditorsAreMadeHiddenAndTheTimerUsesTheSharedEventEditor) {
     EXPECT_EQ(kplGui3dSystem::sharedTimerPro(), nullptr);
-    ASSERT_TRUE(
-        kplGui3dSystem::InstallCreator("Create3dTunerWeek", AddWidget<TestEditor<kplIGui3dTunerWeekController>>));
+    // the real weekly tuner (its parts go without the classic buttons and sliders here)
+    ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dTunerWeek", [](engine::SceneObject& obj) {
+        auto* c = obj.AddComponent<kplGui3dTunerWeek>();
+        return kplGui3dSystem::Widget{c, c->kplController()};
+    }));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dEventPro", AddWidget<TestEventEditor>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dTimerPro", AddWidget<TestTimerEditor>));
     ASSERT_TRUE(kplGui3dSystem::InstallCreator("Create3dYearCalendarPro", AddWidget<TestYearCalendar>));

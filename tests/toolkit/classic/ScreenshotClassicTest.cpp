@@ -9,6 +9,7 @@
 // landscape.
 #include "tests/toolkit/ClassicTestSupport.h"
 
+#include "platform/NumberFormat.h"
 #include "toolkit/charts/kplGui3dMeshBarGraph.h"
 #include "toolkit/classic/kplGui3dBackgroundController.h"
 #include "toolkit/classic/kplGui3dBarController.h"
@@ -16,13 +17,18 @@
 #include "toolkit/classic/kplGui3dButtonController.h"
 #include "toolkit/classic/kplGui3dButtonsBoxController.h"
 #include "toolkit/classic/kplGui3dSliderController.h"
+#include "toolkit/classic/kplGui3dTabListController.h"
 #include "toolkit/classic/kplGui3dText.h"
+#include "toolkit/classic/kplGui3dTunerController.h"
+#include "toolkit/classic/kplGui3dTunerWeekController.h"
 #include "toolkit/classic/kplIGui3dBackgroundController.h"
 #include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplIGui3dListController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 
 #include <string>
+#include <vector>
 
 using namespace toolkit_test;
 using engine::Color;
@@ -183,4 +189,107 @@ TEST_F(ScreenshotClassicTest, APasswordField) {
     password.text()->set_text("secret");
     password.Update();
     CheckControl(*password.item(), "classic_text_field_password.png");
+}
+
+// ---------------------------------------------------------------- tuners and tab list
+
+namespace {
+
+class ScreenshotClassicTunersTest : public ScreenshotClassicTest {
+protected:
+    // A weekly tuner across the view (less 0.2) showing Wednesday in edit mode, with
+    // Friday picked too.
+    static void WeekInEditMode() {
+        kplGui3dSystem::BuildSharedResources();
+        auto& week = ControllerOf<kplGui3dTunerWeekController>(kplGui3dSystem::Create3dTunerWeek());
+        const auto* main = kpl::Stage::Gui::System::mainCamera();
+        const float width = main->worldViewMax().x - main->worldViewMin().x - 0.2f;
+        Place(*week.item(), -width / 2, 0.75f, width, 1.5f);
+        week.text()->set_text("Living room");
+        week.SetParameters(5, 40, 0.5f, "", [](float v) { return platform::FormatNumber(v, "F1"); });
+        std::vector<float> data(168);
+        for (int i = 0; i < 168; ++i) {
+            const int h = i % 24;
+            data[i] = h < 6 || h >= 22 ? 17.0f : (h < 8 || h >= 18 ? 21.5f : 19.0f);
+        }
+        week.SetData(data);
+        week.set_manual(false);
+        week.SelectDay(2);
+        week.set_edit(true);
+        week.SelectDay(4);
+        week.SelectDay(2);
+        week.SelectDay(2);
+        week.Update();
+    }
+    // Three tabs above the content of the second one.
+    static void TabList() {
+        auto& tabs = ControllerOf<kplGui3dTabListController>(kplGui3dSystem::Create3dTabList(false));
+        const auto* main = kpl::Stage::Gui::System::mainCamera();
+        const float width = main->worldViewMax().x - main->worldViewMin().x - 0.2f;
+        Place(*tabs.item(), -width / 2, 0.6f, width, 1.0f);
+        tabs.set_tabsSize({1, 0.15f, 0});
+        tabs.ForceUpdate();
+        tabs.set_driverLocalPosition({0, -0.15f, 0});
+        const char* names[] = {"Ground floor", "First floor", "Garden"};
+        std::vector<kplIGui3dBaseController*> made;
+        for (const char* name : names) {
+            auto& tab = ControllerOf<kplGui3dButtonController>(kplGui3dSystem::Create3dButton());
+            tab.item()->set_size({width / 3 / 0.15f, 1, 0});
+            tab.text()->set_text(name);
+            tabs.AddGui3dItem(&tab, {width / 3, 0, 0}, 1);
+            tab.text()->set_fontSize(kplGui3dSystem::fontSize());
+            tab.Update();
+            auto& content = ControllerOf<kplGui3dBackgroundController>(kplGui3dSystem::Create3dBackground());
+            content.item()->mesh()->set_color({0.35f, 0.45f, 0.6f, 1});
+            content.text()->set_text(std::string("Map of the ") + name);
+            tabs.AddGui3dItemToTab(&content, &tab);
+            made.push_back(&tab);
+        }
+        tabs.tabsList()->SelectItemByIndex(1);
+        for (auto* c : {tabs.Get3dItemTab(made[1])})
+            if (c && c->text()) {
+                c->text()->set_containerSize(c->item()->size());
+                c->text()->Update();
+            }
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenshotClassicTunersTest, TunerAtTwentyOneAndAHalfDegrees) {
+    if (!StartScreen()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    kplIGui3dItem& panel = Panel(-0.5f, 0.15f, 1.0f, 0.3f, kplGui3dSystem::backgroundColorWidget());
+    auto& tuner = ControllerOf<kplGui3dTunerController>(kplGui3dSystem::Create3dTuner());
+    Place(*tuner.item(), -0.45f, 0.1f, 0.9f, 0.2f);
+    tuner.set_min(5);
+    tuner.set_max(40);
+    tuner.set_step(0.5f);
+    tuner.set_suffix("°C");
+    tuner.set_value(21.5f);
+    tuner.Update();
+    CheckControl(panel, "classic_tuner.png");
+}
+
+TEST_F(ScreenshotClassicTunersTest, WeeklyTunerInEditModeUpright) {
+    if (!StartScreen()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    WeekInEditMode();
+    Check("classic_tuner_week_1080x1920.png");
+}
+
+TEST_F(ScreenshotClassicTunersTest, WeeklyTunerInEditModeLandscape) {
+    if (!StartScreen(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    WeekInEditMode();
+    Check("classic_tuner_week_1280x720.png");
+}
+
+TEST_F(ScreenshotClassicTunersTest, TabListWithThreeTabsUpright) {
+    if (!StartScreen()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    TabList();
+    Check("classic_tab_list_1080x1920.png");
+}
+
+TEST_F(ScreenshotClassicTunersTest, TabListWithThreeTabsLandscape) {
+    if (!StartScreen(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    TabList();
+    Check("classic_tab_list_1280x720.png");
 }
