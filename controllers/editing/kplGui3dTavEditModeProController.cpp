@@ -145,6 +145,8 @@ void kplGui3dTavEditModeProController::setOptions(const std::vector<IconModel>& 
             on_option_look(sender, state == OptionState::Selected);
         });
         button->set_ID(std::to_string(i));
+        // named after its mode, so a scripted run finds the option whatever the others are
+        if (kplIGui3dItem* buttonItem = ItemOf(button)) buttonItem->set_name("_option" + ToString(icon.editMode()));
         if (kplGui3dMesh* shade = button->secondImage()) {
             shade->set_texture(icon.Icon());
             shade->set_color(engine::Color(icon.IconTextureColor()));

@@ -87,8 +87,11 @@ InputScript InputScript::Parse(std::string_view text) {
         if (!isText) {
             if (auto h = line.find('#'); h != std::string_view::npos) line = line.substr(0, h);
         }
-        // "tap on NAME" and "click on NAME" name an object; "tap X Y" and "click X Y" a point
-        const bool onObject = firstWords.size() == 3 && (firstWords[1] == "tap" || firstWords[1] == "click") &&
+        // "tap on NAME", "click on NAME", "press on NAME" and "release on NAME" name an object;
+        // "tap X Y" and "click X Y" a point
+        const bool onObject = firstWords.size() == 3 &&
+                              (firstWords[1] == "tap" || firstWords[1] == "click" || firstWords[1] == "press" ||
+                               firstWords[1] == "release") &&
                               Split(firstWords[2], 2).front() == "on";
         const bool isNamed =
             onObject || (firstWords.size() >= 2 && (firstWords[1] == "wait" || firstWords[1] == "screenshot"));
@@ -149,7 +152,11 @@ InputScript InputScript::Parse(std::string_view text) {
                     fail(std::string(cmd) + " on <object name or path>");
                     continue;
                 }
-                addNamed(cmd == "tap" ? Step::Kind::TapObject : Step::Kind::ClickObject, target);
+                addNamed(cmd == "tap"     ? Step::Kind::TapObject
+                         : cmd == "click" ? Step::Kind::ClickObject
+                         : cmd == "press" ? Step::Kind::PressObject
+                                          : Step::Kind::ReleaseObject,
+                         target);
             } else {
                 if (target.size() < 5 || target.substr(target.size() - 4) != ".png") {
                     fail("screenshot <file ending in .png>");

@@ -22,6 +22,10 @@
 //   <frame> tap on <name>              finger 0 down on the centre of the active object of
 //                                      that name as it is seen in this frame, up in the next
 //   <frame> click on <name>            the same with the left mouse button (as `click`)
+//   <frame> press on <name>            the left mouse button down on the centre of that
+//                                      object (after a move there), held: a long press is
+//                                      a press, the frames it is held and a release
+//   <frame> release on <name>          the left mouse button up on the centre of that object
 //   <frame> screenshot <file.png>      writes what this frame shows to the file
 //   <frame> quit                       ends the run after this frame (as the window's
 //                                      close button does)
@@ -41,13 +45,13 @@ namespace engine {
 class InputScript {
 public:
     struct Step {
-        enum class Kind { Event, Wait, WaitGone, TapObject, ClickObject, Screenshot, Quit };
+        enum class Kind { Event, Wait, WaitGone, TapObject, ClickObject, PressObject, ReleaseObject, Screenshot, Quit };
         Kind kind = Kind::Event;
         // From the start of the run (the first frame is 1), or from the frame in which
         // the last wait before this step ended.
         long frame = 0;
         InputEvent event;   // Event
-        std::string target; // Wait, WaitGone, TapObject, ClickObject: the object's name or path;
+        std::string target; // Wait, WaitGone and the steps on an object: the object's name or path;
                             // Screenshot: the file
     };
 

@@ -86,14 +86,25 @@ void InputScriptPlayer::BeginFrame(const World& world, long frame) {
             Application::RequestQuit();
         } else if (step.kind == Kind::Event) {
             Input::Post(step.event);
-        } else if (step.kind == Kind::TapObject || step.kind == Kind::ClickObject) {
+        } else if (step.kind == Kind::TapObject || step.kind == Kind::ClickObject || step.kind == Kind::PressObject ||
+                   step.kind == Kind::ReleaseObject) {
             const bool tap = step.kind == Kind::TapObject;
+            const char* what = tap                              ? "tap"
+                               : step.kind == Kind::ClickObject ? "click"
+                               : step.kind == Kind::PressObject ? "press"
+                                                                : "release";
             const SceneObject* object = world.Find(step.target);
             const std::optional<Vector2> at = object ? ScreenCentre(*object) : std::nullopt;
             if (!at) {
-                Log::Warning(std::string("input script: no ") + (tap ? "tap" : "click") + " in frame " +
-                             std::to_string(frame) + ": '" + step.target + "' is " +
-                             (object ? "drawn by no screen camera" : "not active"));
+                Log::Warning(std::string("input script: no ") + what + " in frame " + std::to_string(frame) + ": '" +
+                             step.target + "' is " + (object ? "drawn by no screen camera" : "not active"));
+            } else if (step.kind == Kind::PressObject || step.kind == Kind::ReleaseObject) {
+                InputEvent e;
+                e.position = *at;
+                e.kind = InputEvent::Kind::MouseMove;
+                Input::Post(e);
+                e.kind = step.kind == Kind::PressObject ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
+                Input::Post(e);
             } else {
                 InputEvent down;
                 down.kind = tap ? InputEvent::Kind::FingerDown : InputEvent::Kind::MouseDown;

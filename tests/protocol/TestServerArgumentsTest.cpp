@@ -81,6 +81,41 @@ TEST(TestServerArguments, TypedValues) {
     }
 }
 
+// A week timer the logic engine holds: the parameter and a JSON object, or refused.
+TEST(TestServerArguments, Timers) {
+    const struct {
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {R"(130={"tid":"130","pid":"112","events":[]})", true},
+        {R"(130={"name":"a=b"})", true}, // the first '=' ends the parameter
+        {"130=", false},
+        {"130=[1,2]", false},
+        {"130={\"tid\":", false},
+        {"1234567={}", false},
+        {"={}", false},
+        {"130", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        TestServerArguments::Timer t;
+        std::string error;
+        ASSERT_EQ(TestServerArguments::ParseTimer(k.text, t, error), k.ok) << error;
+        if (!k.ok) {
+            EXPECT_NE(error.find("--timer needs TID=JSON"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(t.tid, 130u);
+        EXPECT_EQ(t.json, std::string(k.text).substr(4));
+    }
+    TestServerArguments a;
+    std::string error;
+    ASSERT_TRUE(a.Parse({"--timer", R"(130={"pid":"112"})", "--timer", R"(131={"pid":"113"})"}, error)) << error;
+    ASSERT_EQ(a.timers.size(), 2u);
+    EXPECT_EQ(a.timers[1].tid, 131u);
+    EXPECT_FALSE(a.Parse({"--timer", "131=nothing"}, error));
+}
+
 TEST_F(TestServerArgumentsTest, AccountsComeFromAFileOnlyItsOwnerCanReach) {
     const std::string text = "# demo accounts\n"
                              "demo_map demo\r\n"

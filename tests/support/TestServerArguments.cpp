@@ -1,5 +1,6 @@
 #include "tests/support/TestServerArguments.h"
 
+#include "core/kplJson.h"
 #include "protocol/EProtocolDataFrameScope.h"
 
 #include <charconv>
@@ -55,7 +56,8 @@ TestServerArguments::TestServerArguments() { options.port = 18000; }
 const char* TestServerArguments::Usage() {
     return "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]\n"
            "                       [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]\n"
-           "                       [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=float:X|ID=text:T]...\n";
+           "                       [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=float:X|ID=text:T]...\n"
+           "                       [--timer TID=JSON]...\n";
 }
 
 bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::string& error) {
@@ -85,6 +87,18 @@ bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::s
         return false;
     }
     out.frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    error.clear();
+    return true;
+}
+
+bool TestServerArguments::ParseTimer(const std::string& text, Timer& out, std::string& error) {
+    error = "--timer needs TID=JSON (the timer's parameter and its text, a JSON object), not " + text;
+    const auto eq = text.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string id = text.substr(0, eq), json = text.substr(eq + 1);
+    if (!Digits(id, 6) || !kpl::kplJson::Parse(json)) return false;
+    out.tid = static_cast<std::uint32_t>(std::stoul(id));
+    out.json = json;
     error.clear();
     return true;
 }
@@ -174,6 +188,10 @@ bool TestServerArguments::Parse(const std::vector<std::string>& args, std::strin
             Value v;
             if (!ParseValue(value, v, error)) return false;
             values.push_back(std::move(v));
+        } else if (arg == "--timer") {
+            Timer t;
+            if (!ParseTimer(value, t, error)) return false;
+            timers.push_back(std::move(t));
         } else {
             error = "unknown option " + arg;
             return false;

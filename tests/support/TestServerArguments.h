@@ -22,8 +22,16 @@ public:
         kpl::Ruvo::Frame frame; // the answer to reads: a Response of the parameter
     };
 
+    // A week timer the server's logic engine holds: its parameter and its JSON text
+    // ("tid", "name", "enable", "pid", "events").
+    struct Timer {
+        std::uint32_t tid = 0;
+        std::string json;
+    };
+
     ServerOptions options;
     std::vector<Value> values;
+    std::vector<Timer> timers;
     bool help = false;
 
     // The tool's defaults: port 18000.
@@ -35,6 +43,8 @@ public:
     // "ID=N" (a byte, 0 to 255), "ID=byte:N", "ID=float:X" or "ID=text:T"; the
     // identifier is a device parameter's (below 1000000).
     static bool ParseValue(const std::string& text, Value& out, std::string& error);
+    // "TID=JSON": the timer's parameter (below 1000000) and its text, a JSON object.
+    static bool ParseTimer(const std::string& text, Timer& out, std::string& error);
     // One account a line: the user name, blanks, the password to the end of the line;
     // empty lines and lines starting with '#' are skipped.
     static bool ReadAccountsFile(const std::string& path, std::vector<ServerAccount>& accounts, std::string& error);

@@ -3,6 +3,7 @@
 //   tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]
 //                   [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]
 //                   [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=float:X|ID=text:T]...
+//                   [--timer TID=JSON]...
 //
 // Listens on 127.0.0.1 unless --bind names another address; port 18000 by default
 // (0 picks a free port). With --db the file is also served as the project-database
@@ -12,8 +13,12 @@
 // account logs in: --user with the first line of --password-file, a file only its owner
 // may read (--password shows it in a process list); or several, one "user password" line
 // each, from --accounts FILE (owner-only too). A --db file that is missing or empty stops
-// it at once (exit code 1). Runs until interrupted (Ctrl-C) or terminated.
+// it at once (exit code 1). Each --timer gives the logic engine a week timer (its JSON
+// text, as "timer_set" carries it): the logic texts written to TID are answered as the
+// engine does (see LogicResponder), so "timer_getall" gets the timer back and a
+// "timer_set" from the app replaces it. Runs until interrupted (Ctrl-C) or terminated.
 #include "tests/support/DownloadService.h"
+#include "tests/support/LogicResponder.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
 
@@ -70,6 +75,11 @@ int main(int argc, char** argv) {
                 std::cout << "tav-test-server: read of " << id << " answered with its value" << std::endl;
             return false;
         });
+    }
+    tavtest::LogicResponder logic(server);
+    for (const auto& timer : arguments.timers) {
+        logic.SetTimer(timer.tid, timer.json);
+        logic.Serve(timer.tid);
     }
     if (!server.Start(&error)) {
         std::cerr << "tav-test-server: cannot listen on " << o.bindAddress << ":" << o.port << ": " << error << "\n";

@@ -36,6 +36,22 @@ namespace {
 
 // the carousel and the days selector are 0.2 high whatever the row height
 constexpr float kStripHeight = 0.2f;
+
+// A title bar's label at `fontSize`, smaller where the whole label does not fit between
+// the bar's buttons (a long device name on an upright screen), never cut.
+void FitTitle(kplIGui3dTitleBarProController& bar, float fontSize) {
+    kplIGui3dMeshText* t = bar.text();
+    if (!t) return;
+    t->set_fontSize(fontSize);
+    t->set_fontStyle(engine::FontStyle::Normal);
+    bar.Update(); // lays out the room between the buttons
+    const float room = t->containerSize().x * 0.95f;
+    t->set_overflow(true);
+    const float wide = t->MeasureText(t->text()).x;
+    t->set_overflow(false);
+    if (room > 0 && wide > room) t->set_fontSize(fontSize * room / wide);
+    t->Update();
+}
 constexpr float kGlideSeconds = 0.5f;
 
 float RowH() { return vnUtility::CalculateHeightRow(0); }
@@ -115,6 +131,8 @@ void kplGui3dTavTimerProController::onAwake(engine::Component* behaviour) {
             back->Draw();
         }
         if (kplIGui3dButtonProController* add = bar->buttonRight()) {
+            // every title bar's right button is "_btnRight": this one is named for what it does
+            if (add->item()) add->item()->set_name("_addEvent");
             kplGui3dTimeParts::ShowIcon(*add, "add");
             add->onGfxStateCallback() += &kplGui3dTimeParts::ArrowLook;
             m_connections.push_back(add->onClickedCallback().Connect([this](kplIGui3dButtonProController*) {
@@ -254,7 +272,10 @@ std::string kplGui3dTavTimerProController::label() const {
 }
 
 void kplGui3dTavTimerProController::set_label(const std::string& label) {
-    if (kplIGui3dTitleBarProController* bar = m_titleBar.get(); bar && bar->label() != label) bar->set_label(label);
+    if (kplIGui3dTitleBarProController* bar = m_titleBar.get(); bar && bar->label() != label) {
+        bar->set_label(label);
+        if (bar->item()) FitTitle(*bar, RowH() * 0.3f);
+    }
 }
 
 bool kplGui3dTavTimerProController::isFeedbackBarVisible() const {
@@ -503,11 +524,10 @@ void kplGui3dTavTimerProController::SetEventController(kplIGui3dEventProControll
     editor->set_titleBarSizeY(h);
     if (kplIGui3dTitleBarProController* bar = editor->titleBar()) {
         bar->set_label(label());
-        if (kplIGui3dMeshText* t = bar->text()) {
-            t->set_fontSize(h * 0.3f);
-            t->set_fontStyle(engine::FontStyle::Normal);
-            t->Update();
-        }
+        // the back arrow that takes the event: named apart from the panel's own back arrow
+        if (kplIGui3dButtonProController* back = bar->buttonLeft(); back && back->item())
+            back->item()->set_name("_eventBack");
+        FitTitle(*bar, h * 0.3f);
     }
 }
 
@@ -557,6 +577,7 @@ void kplGui3dTavTimerProController::open_editor_for(const EditorRef& ref, kplIGu
     editor->set_minutes(static_cast<std::uint8_t>(line->minutes()));
     editor->set_maskDays(line->maskDays() & 0x7F);
     editor->Update();
+    if (kplIGui3dTitleBarProController* bar = editor->titleBar()) FitTitle(*bar, RowH() * 0.3f);
     editor->item()->Show(true, true, 0, false);
 }
 
@@ -586,6 +607,7 @@ void kplGui3dTavTimerProController::open_editor_for_new() {
     editor->SetDateTime(kplGui3dTimeParts::Now().AddMinutes(2));
     editor->set_maskDays(currentDayMask());
     editor->Update();
+    if (kplIGui3dTitleBarProController* bar = editor->titleBar()) FitTitle(*bar, RowH() * 0.3f);
     editor->item()->Show(true, true, 0, false);
     if (m_baseItem) editor->item()->set_layer(m_baseItem->layer());
 }
@@ -715,11 +737,7 @@ void kplGui3dTavTimerProController::update_presentation() {
     if (kplIGui3dTitleBarProController* bar = m_titleBar.get(); bar && bar->item()) {
         bar->item()->set_size({W, h, D});
         SetLocal(bar->item(), {0, 0, c});
-        if (kplIGui3dMeshText* t = bar->text()) {
-            t->set_fontSize(h * 0.3f);
-            t->set_fontStyle(engine::FontStyle::Normal);
-        }
-        bar->Update();
+        FitTitle(*bar, h * 0.3f);
     }
     if (kplIGui3dTabProController* tab = m_timersTab.get(); tab && tab->item()) {
         tab->item()->set_size({W, kStripHeight, D});

@@ -14,6 +14,7 @@
 #include "services/vnPinStore.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
+#include "tests/support/LogicResponder.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
@@ -342,6 +343,124 @@ TEST_F(ScreenshotAppRunTest, TheKitchenShowsItsReadingsAndItsPicture) {
     EXPECT_EQ(log.find("SetOptions"), std::string::npos) << log;
     Compare("kitchen.png");
     EXPECT_EQ(Writes(false), std::vector<std::string>{});
+}
+
+// The kitchen light's week timer "Kitchen week" (the logic engine's timer 130), with an
+// event at 06:30 and one at 22:15 on every day, enabled.
+constexpr std::uint32_t kKitchenLight = 112, kKitchenWeek = 130;
+const char* const kKitchenWeekJson = R"({"tid":"130","name":"Kitchen week","enable":"1","pid":"112",)"
+                                     R"("events":[{"time":"063000FF","value":"1","mode":"0"},)"
+                                     R"({"time":"221500FF","value":"0","mode":"0"}]})";
+
+// The events of a timer's JSON text, by their time keys.
+std::vector<std::string> EventKeys(const std::string& timerJson) {
+    std::vector<std::string> keys;
+    const auto timer = kpl::kplJson::Parse(timerJson);
+    const auto events = timer ? (*timer)["events"].asArray() : nullptr;
+    if (!events) return keys;
+    for (const auto& e : *events)
+        if (const auto o = e.asObject())
+            if (const std::string* key = (*o)["time"].asString()) keys.push_back(*key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// The week-timer panel from the edit-mode menu: a long press on the home button opens the
+// menu, its Timer option (the first while the project has week timers) turns the timer
+// mode on, a tap on the kitchen light's switch opens the light's panel on today with the
+// timer's two events, and the add button's editor, closed by its back arrow, adds an event
+// at now plus 2 minutes on today: the timer goes back to the server whole, in one
+// "timer_set". Upright and on a landscape screen. The panel shows today's date and the
+// editor the clock's time, so these screenshots are looked at, not compared with a
+// reference.
+TEST_F(AppRunTest, TheTimerModeOpensTheKitchenLightsWeekTimerAndAnAddedEventGoesToTheServer) {
+    for (const char* size : {"1080x1920", "1280x720"}) {
+        SCOPED_TRACE(size);
+        StartServer();
+        tavtest::LogicResponder logic(*server);
+        logic.SetTimer(kKitchenWeek, kKitchenWeekJson);
+        logic.Serve(kKitchenWeek);
+        const std::string script = "1 wait Live Demo (Classic)\n"
+                                   "41 click on Live Demo (Classic)\n"
+                                   "0 wait Ground floor\n"
+                                   "41 click on Ground floor\n"
+                                   "0 wait Kitchen\n"
+                                   "41 click on Kitchen\n"
+                                   "0 wait _switch\n"
+                                   "40 press on _homeButton\n"
+                                   "100 release on _homeButton\n"
+                                   "0 wait _optionTimer\n"
+                                   "40 click on _optionTimer\n"
+                                   "0 wait gone _editMode\n"
+                                   "40 click on _switch\n"
+                                   "0 wait _timer_Kitchen light\n"
+                                   "0 wait _eventSummary\n"
+                                   "60 screenshot " +
+                                   Shot(std::string("timer_panel_") + size + ".png") +
+                                   "\n"
+                                   "61 click on _addEvent\n"
+                                   "0 wait _numericPad\n"
+                                   "60 screenshot " +
+                                   Shot(std::string("timer_editor_") + size + ".png") +
+                                   "\n"
+                                   "61 click on _eventBack\n"
+                                   "0 wait gone _numericPad\n"
+                                   "60 screenshot " +
+                                   Shot(std::string("timer_added_") + size + ".png") +
+                                   "\n"
+                                   "61 quit\n";
+        const fs::path file = dir / (std::string("timer-") + size + ".script");
+        std::ofstream(file) << script;
+        apptest::RunningProgram program;
+        std::string error;
+        ASSERT_TRUE(
+            program.Start({TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", size, "--input", file.string()},
+                          {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}},
+                          dir / (std::string("timer-") + size + ".log"), &error))
+            << error;
+        const std::string log = FinishTav(program);
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("week-timer panel cannot open"), std::string::npos) << log;
+        EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+        for (const char* shot : {"timer_panel_", "timer_editor_", "timer_added_"}) {
+            const auto image = toolkit_test::LoadPng(dir / (std::string(shot) + size + ".png"));
+            EXPECT_TRUE(image) << shot;
+        }
+
+        // One "timer_set" on the timer, carrying the two events and the added one.
+        std::vector<tavtest::LogicResponder::Message> sets;
+        auto timerSets = [&] {
+            sets.clear();
+            for (const auto& m : logic.Received())
+                if (m.command == "timer_set") sets.push_back(m);
+            return sets;
+        };
+        EXPECT_TRUE(server->WaitFor([&] { return !timerSets().empty(); }));
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0].parameterId, kKitchenWeek);
+        const auto stored = logic.Timer(kKitchenWeek);
+        ASSERT_TRUE(stored);
+        const auto timer = kpl::kplJson::Parse(*stored);
+        ASSERT_TRUE(timer);
+        EXPECT_EQ((*timer)["pid"].TextForm().value_or(""), std::to_string(kKitchenLight));
+        const std::vector<std::string> keys = EventKeys(*stored);
+        ASSERT_EQ(keys.size(), 3u) << *stored;
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), "063000FF"), 1) << *stored;
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), "221500FF"), 1) << *stored;
+        // The added event: on one day (today's, from the app's clock), enabled.
+        for (const std::string& key : keys) {
+            if (key == "063000FF" || key == "221500FF") continue;
+            ASSERT_EQ(key.size(), 8u);
+            const int mask = std::stoi(key.substr(6), nullptr, 16);
+            EXPECT_EQ(mask & 0x80, 0x80) << key;
+            const int days = mask & 0x7F;
+            EXPECT_TRUE(days != 0 && (days & (days - 1)) == 0) << key;
+        }
+        // The timer mode's tap on the light opens its timer: the light itself is not written.
+        for (const std::string& write : Writes(false))
+            EXPECT_NE(write.rfind(std::to_string(kKitchenLight) + " ", 0), 0u) << write;
+        StopServer();
+    }
 }
 
 // What a run's end tells: its status and its last line.

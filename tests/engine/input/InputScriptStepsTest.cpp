@@ -31,6 +31,8 @@ std::string Describe(const InputScript::Step& s) {
     case Kind::Quit: return std::to_string(s.frame) + " quit";
     case Kind::TapObject: return std::to_string(s.frame) + " tap on " + s.target;
     case Kind::ClickObject: return std::to_string(s.frame) + " click on " + s.target;
+    case Kind::PressObject: return std::to_string(s.frame) + " press on " + s.target;
+    case Kind::ReleaseObject: return std::to_string(s.frame) + " release on " + s.target;
     case Kind::Screenshot: return std::to_string(s.frame) + " screenshot " + s.target;
     case Kind::Event: break;
     }
@@ -60,19 +62,23 @@ TEST(InputScriptSteps, NamedStepsParseAndOrderBetweenWaits) {
                                               "4 wait\n"
                                               "6 tap on # nothing\n"
                                               "6 click on\n"
-                                              "7 screenshot a.jpg\n");
+                                              "7 screenshot a.jpg\n"
+                                              "8 press on _homeButton\n"
+                                              "9 release on\n"
+                                              "9 release on _homeButton\n");
     std::vector<std::string> steps;
     for (const auto& s : sc.steps()) steps.push_back(Describe(s));
     const auto key = [](InputEvent::Kind k) { return " event " + std::to_string(static_cast<int>(k)); };
-    EXPECT_EQ(steps, (std::vector<std::string>{"1" + key(InputEvent::Kind::KeyDown), "2" + key(InputEvent::Kind::KeyUp),
-                                               "3" + key(InputEvent::Kind::FingerDown),
-                                               "4" + key(InputEvent::Kind::FingerUp), "2 wait Live Demo (Classic)",
-                                               "0 screenshot out/a b.png", "1" + key(InputEvent::Kind::Text),
-                                               "3 click on Live Demo (Map)", "5 tap on rows/Lamp"}));
-    EXPECT_EQ(sc.errors(),
-              (std::vector<std::string>{"line 8: wait <object name or path>", "line 9: tap on <object name or path>",
-                                        "line 10: click on <object name or path>",
-                                        "line 11: screenshot <file ending in .png>"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"1" + key(InputEvent::Kind::KeyDown), "2" + key(InputEvent::Kind::KeyUp),
+                                        "3" + key(InputEvent::Kind::FingerDown), "4" + key(InputEvent::Kind::FingerUp),
+                                        "2 wait Live Demo (Classic)", "0 screenshot out/a b.png",
+                                        "1" + key(InputEvent::Kind::Text), "3 click on Live Demo (Map)",
+                                        "5 tap on rows/Lamp", "8 press on _homeButton", "9 release on _homeButton"}));
+    EXPECT_EQ(sc.errors(), (std::vector<std::string>{
+                               "line 8: wait <object name or path>", "line 9: tap on <object name or path>",
+                               "line 10: click on <object name or path>", "line 11: screenshot <file ending in .png>",
+                               "line 13: release on <object name or path>"}));
 }
 
 class InputScriptRunTest : public render_test::SceneTest {
@@ -123,7 +129,10 @@ TEST_F(InputScriptRunTest, WaitsForTheObjectTapsItsCentreAndWritesTheFramesItSho
                                "\n"
                                "3 tap on button\n"
                                "3 tap on gone\n"
-                               "5 click on button\n";
+                               "5 click on button\n"
+                               "7 press on button\n"
+                               "10 release on button\n"
+                               "10 release on gone\n";
     InputSystem::Attach(*world, std::make_shared<InputScript>(InputScript::Parse(script)));
     tavtest::LogCapture log;
     for (int i = 0; i < 4; ++i) Frame();
@@ -133,15 +142,17 @@ TEST_F(InputScriptRunTest, WaitsForTheObjectTapsItsCentreAndWritesTheFramesItSho
     auto* collider = quad->sceneObject()->AddComponent<BoxCollider>();
     collider->set_center({0.125f, 0.25f, 0});
     collider->set_size({0.25f, 0.5f, 0});
-    for (int i = 0; i < 7; ++i) Frame();
+    for (int i = 0; i < 12; ++i) Frame();
 
     EXPECT_EQ(touches, (std::vector<std::string>{"8:Began@36,40", "9:Ended@36,40"}));
-    EXPECT_EQ(clicks, (std::vector<std::string>{"10:down@36,40", "11:up@36,40"}));
+    // the click, then the press held from frame 12 to its release in frame 15
+    EXPECT_EQ(clicks, (std::vector<std::string>{"10:down@36,40", "11:up@36,40", "12:down@36,40", "15:up@36,40"}));
     EXPECT_TRUE(Near(PixelOf(dir / "before.png", 40, 40), {0, 0, 0, 255}));
     EXPECT_TRUE(Near(PixelOf(dir / "found.png", 40, 40), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(PixelOf(dir / "found.png", 20, 20), {0, 0, 0, 255}));
     EXPECT_TRUE(log.Contains("input script: 'button' is active in frame 5"));
     EXPECT_TRUE(log.Contains("input script: no tap in frame 8: 'gone' is not active"));
+    EXPECT_TRUE(log.Contains("input script: no release in frame 15: 'gone' is not active"));
 }
 
 TEST_F(InputScriptRunTest, AWaitHoldsTheStepsAfterItUntilItsObjectIsActive) {
