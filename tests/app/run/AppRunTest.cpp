@@ -48,6 +48,8 @@ namespace fs = std::filesystem;
 
 constexpr std::uint16_t kLoginPort = 18000; // the login screen always logs in on it
 constexpr std::uint32_t kLamp = 100, kDimmer = 101, kBlind = 102, kTemperature = 103, kTunnel = 110;
+// The kitchen light and its week timer, whose plug-in messages the timer's own run checks.
+constexpr std::uint32_t kKitchenLight = 112, kKitchenWeek = 130;
 // The rows of the living room, the page the scripts open.
 const std::vector<std::uint32_t> kShownRows = {kLamp, kDimmer, kBlind, kTemperature};
 // A fixed screen, so the scripted drag of the dimmer's handle lands on it.
@@ -212,11 +214,13 @@ protected:
         return true;
     }
 
-    // The writes the server received, in order: those of the tunnel node or the others.
+    // The writes the server received, in order: those of the tunnel node or the devices'
+    // (the week timer's plug-in queries left out: they are the timer's, not a device's).
     std::vector<std::string> Writes(bool tunnel) const {
         std::vector<std::string> writes;
         for (const auto& r : server->Received())
-            if (IsWrite(r) && (r.frame.parameterID() == kTunnel) == tunnel) writes.push_back(Describe(r.frame));
+            if (IsWrite(r) && r.frame.parameterID() != kKitchenWeek && (r.frame.parameterID() == kTunnel) == tunnel)
+                writes.push_back(Describe(r.frame));
         return writes;
     }
     // The device parameters the server was asked for, in order (the app's own
@@ -347,7 +351,6 @@ TEST_F(ScreenshotAppRunTest, TheKitchenShowsItsReadingsAndItsPicture) {
 
 // The kitchen light's week timer "Kitchen week" (the logic engine's timer 130), with an
 // event at 06:30 and one at 22:15 on every day, enabled.
-constexpr std::uint32_t kKitchenLight = 112, kKitchenWeek = 130;
 const char* const kKitchenWeekJson = R"({"tid":"130","name":"Kitchen week","enable":"1","pid":"112",)"
                                      R"("events":[{"time":"063000FF","value":"1","mode":"0"},)"
                                      R"({"time":"221500FF","value":"0","mode":"0"}]})";
