@@ -82,11 +82,6 @@ kplGui3dClassicParts::CreateBackground(engine::SceneObject& parent, const char* 
     return CreatePart<kplIGui3dBackgroundController>("Create3dBackground", parent, name, z, owner);
 }
 
-kplControllerRef<kplIGui3dSliderController>
-kplGui3dClassicParts::CreateSlider(engine::SceneObject& parent, const char* name, float z, const char* owner) {
-    return CreatePart<kplIGui3dSliderController>("Create3dSlider", parent, name, z, owner);
-}
-
 kplControllerRef<kplIGui3dTextController>
 kplGui3dClassicParts::CreateTextField(engine::SceneObject& parent, const char* name, float z, const char* owner) {
     return CreatePart<kplIGui3dTextController>("Create3dText", parent, name, z, owner);

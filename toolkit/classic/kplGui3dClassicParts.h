@@ -44,9 +44,6 @@ public:
     // A classic background (Create3dBackground) the same way.
     static kplControllerRef<kplIGui3dBackgroundController>
     CreateBackground(engine::SceneObject& parent, const char* name, float z, const char* owner);
-    // A classic slider (Create3dSlider) the same way.
-    static kplControllerRef<kplIGui3dSliderController> CreateSlider(engine::SceneObject& parent, const char* name,
-                                                                    float z, const char* owner);
     // A classic text field (Create3dText) the same way.
     static kplControllerRef<kplIGui3dTextController> CreateTextField(engine::SceneObject& parent, const char* name,
                                                                      float z, const char* owner);
