@@ -14,6 +14,11 @@ void kplGui3dBackgroundController::onAwake(engine::Component* behaviour) {
     m_baseItem = kplGui3dClassicParts::CreateItem(*obj, this);
     // container, text and anchor stay as the text mesh makes them
     m_textItem = kplGui3dClassicParts::CreateText(*obj, -0.01f);
+    // the caption is drawn with its item: it follows the item to every layer (the
+    // creator moves the item to the toolkit layer only after this)
+    m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
+        if (o && m_textItem) kplGui3dClassicParts::MoveToLayer(m_textItem->gameObject(), o->layer());
+    };
 }
 
 void kplGui3dBackgroundController::onDestroy() {

@@ -7,6 +7,7 @@
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplIGui3dListController.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/panels/kplGui3dList.h"
 
 #include <exception>
@@ -32,6 +33,8 @@ void kplGui3dTabList::OnCreate() {
             if (auto* list = tabs->GetComponent<kplGui3dList>())
                 if (kplIGui3dItem* item = list->item()) item->set_layer(o->layer());
         if (engine::SceneObject* driver = m_driver.get()) driver->set_layer(o->layer());
+        if (kplIGui3dMeshText* text = m_controller->text())
+            if (engine::SceneObject* t = text->gameObject()) t->set_layer(o->layer());
     };
 
     auto* driver = engine::SceneObject::Create("kplGui3dDriver", obj);

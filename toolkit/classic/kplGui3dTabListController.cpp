@@ -9,6 +9,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 
 using engine::Vector3;
 using EMode = kplAlignUtility::EMode;
@@ -16,6 +17,16 @@ using EMode = kplAlignUtility::EMode;
 namespace {
 
 constexpr const char* kNotImplemented = "kplGui3dTabList: MUST BE IMPLEMENTED";
+
+// A chosen tab is marked the way every chosen classic button is: the skin's selection
+// colour laid over its mesh; transparent black takes the mark off.
+void MarkTab(kplIGui3dBaseController* tab, bool chosen) {
+    kplIGui3dItem* item = tab ? tab->item() : nullptr;
+    kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
+    if (!mesh) return;
+    kplIGui3dSkinPro* skin = kplGui3dSystem::skin();
+    mesh->set_alphaColor(chosen && skin ? skin->selectionColor() : engine::Color{0, 0, 0, 0});
+}
 
 void SetActive(kplIGui3dBaseController* c, bool active) {
     if (kplIGui3dItem* item = c ? c->item() : nullptr)
@@ -116,6 +127,8 @@ kplIGui3dBaseController* kplGui3dTabListController::Get3dItemTab(kplIGui3dBaseCo
 void kplGui3dTabListController::OnTabChanged(kplIGui3dBaseController* selected, kplIGui3dBaseController* lost) {
     kplIGui3dBaseController* lostContent = Get3dItemTab(lost);
     kplIGui3dBaseController* content = Get3dItemTab(selected);
+    if (lost != selected) MarkTab(lost, false);
+    MarkTab(selected, true);
     if (lostContent) SetActive(lostContent, false);
     if (content) {
         SetActive(content, true);

@@ -169,6 +169,10 @@ TEST_F(ClassicButtonTest, ABackgroundCopiesTheFontColourOfItsMomentAndUpdateChan
     EXPECT_EQ(kplGui3dSystem::backgroundColor(), after.item()->mesh()->color());
     EXPECT_FLOAT_EQ(-0.01f, after.text()->transform()->localPosition().z);
     EXPECT_EQ("", after.text()->text());
+    // its caption is drawn with it: on the toolkit layer, and on any layer it moves to
+    EXPECT_EQ(kplGui3dSystem::layerID(), after.text()->gameObject()->layer());
+    after.item()->set_layer(12);
+    EXPECT_EQ(12, after.text()->gameObject()->layer());
 
     after.item()->set_size({0.5f, 0.25f, 0});
     const Vector3 container = after.text()->containerSize();

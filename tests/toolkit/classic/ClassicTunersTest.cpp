@@ -2,7 +2,7 @@
 // widgets installed: the tuner's steps by click and by held button on the fake clock
 // and its value text; the weekly tuner's days, its data, the edit mode with a sweep, the
 // week left as it was by looking at it, copy and paste between two tuners (a destroyed
-// source included) and the mode word; the tab list's tabs, contents and alignment.
+// source included) and the mode word.
 #include "tests/toolkit/ClassicTestSupport.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
 

@@ -227,6 +227,7 @@ protected:
         const auto* main = kpl::Stage::Gui::System::mainCamera();
         const float width = main->worldViewMax().x - main->worldViewMin().x - 0.2f;
         Place(*tabs.item(), -width / 2, 0.6f, width, 1.0f);
+        tabs.tabsList()->item()->mesh()->set_color({0.55f, 0.6f, 0.68f, 1}); // seen between the tabs
         tabs.set_tabsSize({1, 0.15f, 0});
         tabs.ForceUpdate();
         tabs.set_driverLocalPosition({0, -0.15f, 0});
@@ -234,10 +235,11 @@ protected:
         std::vector<kplIGui3dBaseController*> made;
         for (const char* name : names) {
             auto& tab = ControllerOf<kplGui3dButtonController>(kplGui3dSystem::Create3dButton());
-            tab.item()->set_size({width / 3 / 0.15f, 1, 0});
+            // each tab a little narrower than its cell: the strip shows between them
+            tab.item()->set_size({(width / 3 - 0.03f) / 0.15f, 1, 0});
             tab.text()->set_text(name);
             tabs.AddGui3dItem(&tab, {width / 3, 0, 0}, 1);
-            tab.text()->set_fontSize(kplGui3dSystem::fontSize());
+            tab.text()->set_fontSize(0.85f * kplGui3dSystem::fontSize()); // a margin inside each tab
             tab.Update();
             auto& content = ControllerOf<kplGui3dBackgroundController>(kplGui3dSystem::Create3dBackground());
             content.item()->mesh()->set_color({0.35f, 0.45f, 0.6f, 1});
@@ -249,6 +251,7 @@ protected:
         for (auto* c : {tabs.Get3dItemTab(made[1])})
             if (c && c->text()) {
                 c->text()->set_containerSize(c->item()->size());
+                c->text()->set_offset({0.05f, 0, 0});
                 c->text()->Update();
             }
     }
