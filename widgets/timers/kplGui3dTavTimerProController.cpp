@@ -45,7 +45,8 @@ void FitTitle(kplIGui3dTitleBarProController& bar, float fontSize) {
     t->set_fontSize(fontSize);
     t->set_fontStyle(engine::FontStyle::Normal);
     bar.Update(); // lays out the room between the buttons
-    const float room = t->containerSize().x * 0.95f;
+    // the text's room is its container less its offset
+    const float room = (t->containerSize().x - t->offset().x) * 0.95f;
     t->set_overflow(true);
     const float wide = t->MeasureText(t->text()).x;
     t->set_overflow(false);
