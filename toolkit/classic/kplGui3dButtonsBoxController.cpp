@@ -31,11 +31,7 @@ void kplGui3dButtonsBoxController::onAwake(engine::Component* behaviour) {
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
     if (!obj) return;
     m_baseItem = kplGui3dClassicParts::CreateItem(*obj, this);
-    m_baseItem->onScreenChangedCallback() += [this](float, float) {
-        if (!m_textItem || !m_baseItem) return;
-        m_textItem->set_containerSize(m_baseItem->size());
-        m_textItem->Update();
-    };
+    kplGui3dClassicParts::CaptionFollowsScreen(*m_baseItem, m_textItem);
     m_baseItem->onLayerChangedCallback() += [this](engine::SceneObject* o, int) {
         if (!o) return;
         if (m_textItem) kplGui3dClassicParts::MoveToLayer(m_textItem->gameObject(), o->layer());

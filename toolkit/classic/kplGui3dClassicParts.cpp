@@ -55,6 +55,15 @@ std::unique_ptr<kplGui3dItem> kplGui3dClassicParts::CreateItem(engine::SceneObje
     return item;
 }
 
+void kplGui3dClassicParts::CaptionFollowsScreen(kplGui3dItem& item, const std::unique_ptr<kplGui3dMeshText>& text) {
+    kplGui3dItem* owner = &item;
+    item.onScreenChangedCallback() += [owner, &text](float, float) {
+        if (!text) return;
+        text->set_containerSize(owner->size());
+        text->Update();
+    };
+}
+
 std::unique_ptr<kplGui3dMeshText> kplGui3dClassicParts::CreateText(engine::SceneObject& parent, float z) {
     auto text = std::make_unique<kplGui3dMeshText>(0);
     text->Init();

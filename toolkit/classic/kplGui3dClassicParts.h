@@ -28,6 +28,9 @@ public:
     // The widget's item on `obj` and its box collider (one of 1 x 1 x 0 when it has
     // none), owned by `controller`, stencil 0.
     static std::unique_ptr<kplGui3dItem> CreateItem(engine::SceneObject& obj, kplIGui3dBaseController* controller);
+    // Makes the caption `text` of `item` (none yet: nothing) take the item's size on every
+    // screen change; `text` is the widget's own member, which lives as long as the item.
+    static void CaptionFollowsScreen(kplGui3dItem& item, const std::unique_ptr<kplGui3dMeshText>& text);
 
     // A text mesh (stencil 0) in the classic font colour under `parent` at local
     // (0, 0, z) on the parent's layer; its name, text and anchor are the text mesh's own.
