@@ -7,11 +7,10 @@
 // shows the feedback bar while the node waits, and hides, disables and blinks with it.
 //
 // Main thread only.
-#include "controllers/features/vnDisplayMVController.h"
+#include "controllers/features/vnInfoRowMVController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
 
-class kplIGui3dTavRowInfoColorProController;
-
-class infoColorMVController final : public vnDisplayMVController {
+class infoColorMVController final : public vnInfoRowMVController<kplIGui3dTavRowInfoColorProController> {
 public:
     infoColorMVController(Node* infoColorNode, kpl::Ruvo::ITavClientController* tav,
                           kplIGui3dTavRowInfoColorProController* infoColorGfx, vnISceneController* sceneController,
@@ -21,13 +20,6 @@ public:
     kplIGui3dTavRowInfoColorProController* InfoColorGfx() const { return m_row; }
 
 private:
-    void set_timer_mode(bool on) override;
-    void set_confirm_bar(bool on) override;
-    void set_feedback_bar(bool on) override;
-    void apply_behaviour(const Node& sender) override;
     void show_value() override;
     bool is_kind(const Node& node) const override;
-    void on_destroy() override { m_row = nullptr; }
-
-    kplIGui3dTavRowInfoColorProController* m_row = nullptr;
 };

@@ -8,13 +8,12 @@
 // follow the node. On a map template the template sets the row's text scale itself.
 //
 // Main thread only.
-#include "controllers/features/vnDisplayMVController.h"
+#include "controllers/features/vnInfoRowMVController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoProController.h"
 
 #include <string>
 
-class kplIGui3dTavRowInfoProController;
-
-class infoMVController final : public vnDisplayMVController {
+class infoMVController final : public vnInfoRowMVController<kplIGui3dTavRowInfoProController> {
 public:
     infoMVController(Node* node, kpl::Ruvo::ITavClientController* tav, kplIGui3dTavRowInfoProController* row,
                      vnISceneController* sceneController, bool isInMapTemplate);
@@ -26,14 +25,7 @@ public:
     static std::string ShownText(const Node& node);
 
 private:
-    void set_timer_mode(bool on) override;
-    void set_confirm_bar(bool on) override;
-    void set_feedback_bar(bool on) override;
-    void apply_behaviour(const Node& sender) override;
     void show_value() override;
     bool is_kind(const Node& node) const override;
     bool confirm_on_favourite() const override;
-    void on_destroy() override { m_row = nullptr; }
-
-    kplIGui3dTavRowInfoProController* m_row = nullptr;
 };

@@ -29,8 +29,7 @@ engine::Color infoTextMVController::StateColor(const Node& node, const kpl::Ruvo
 infoTextMVController::infoTextMVController(Node* infoTextNode, kpl::Ruvo::ITavClientController* tav,
                                            kplIGui3dTavRowInfoColorTextProController* infoTextGfx,
                                            vnISceneController* sceneController, bool isInMapTemplate)
-    : vnDisplayMVController(kVariant, dynamic_cast<InfoText*>(infoTextNode), tav, infoTextGfx, sceneController),
-      m_row(infoTextGfx) {
+    : vnInfoRowMVController(kVariant, dynamic_cast<InfoText*>(infoTextNode), tav, infoTextGfx, sceneController) {
     follow_edit_mode();
     if (!has_node_and_widget()) return;
     show_waiting();
@@ -38,36 +37,12 @@ infoTextMVController::infoTextMVController(Node* infoTextNode, kpl::Ruvo::ITavCl
     follow_behaviour();
     follow_value();
     follow_options(m_row->onClickComponentCallback());
-    if (!isInMapTemplate) {
-        if (const kpl::Ruvo::SceneGraph::Scene* scene = m_node->scene())
-            m_row->set_mapHSize(static_cast<float>(scene->canvas.h));
-        m_row->set_textScaleFactor(m_node->scaleFactor);
-    }
+    follow_page_scale(isInMapTemplate);
     show_value();
     compute_behaviour();
 }
 
 infoTextMVController::~infoTextMVController() { Destroy(); }
-
-void infoTextMVController::set_timer_mode(bool on) {
-    if (m_row) m_row->set_isTimerMode(on);
-}
-
-void infoTextMVController::set_confirm_bar(bool on) {
-    if (kplGui3dTavRowProController* base = m_row ? m_row->baseItemRow() : nullptr)
-        base->set_isConfirmActionBarVisible(on);
-}
-
-void infoTextMVController::set_feedback_bar(bool on) {
-    if (m_row) m_row->set_isFeedbackBarVisible(on);
-}
-
-void infoTextMVController::apply_behaviour(const Node& sender) {
-    if (!m_row) return;
-    m_row->set_IsHide(sender.isHide);
-    m_row->set_IsDisable(sender.isDisable);
-    m_row->set_isBlinking(sender.isBlinking);
-}
 
 void infoTextMVController::show_value() {
     const auto* node = dynamic_cast<const InfoText*>(m_node);

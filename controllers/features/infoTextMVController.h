@@ -7,15 +7,14 @@
 // and blinks with the node. On a map template the template sets the row's text scale.
 //
 // Main thread only.
-#include "controllers/features/vnDisplayMVController.h"
+#include "controllers/features/vnInfoRowMVController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
 
 #include "engine/Color.h"
 
 #include <cstdint>
 
-class kplIGui3dTavRowInfoColorTextProController;
-
-class infoTextMVController final : public vnDisplayMVController {
+class infoTextMVController final : public vnInfoRowMVController<kplIGui3dTavRowInfoColorTextProController> {
 public:
     infoTextMVController(Node* infoTextNode, kpl::Ruvo::ITavClientController* tav,
                          kplIGui3dTavRowInfoColorTextProController* infoTextGfx, vnISceneController* sceneController,
@@ -31,14 +30,7 @@ public:
                                     const kpl::Ruvo::SceneGraph::ColorByte& color1, int state);
 
 private:
-    void set_timer_mode(bool on) override;
-    void set_confirm_bar(bool on) override;
-    void set_feedback_bar(bool on) override;
-    void apply_behaviour(const Node& sender) override;
     void show_value() override;
     bool is_kind(const Node& node) const override;
     bool confirm_on_favourite() const override;
-    void on_destroy() override { m_row = nullptr; }
-
-    kplIGui3dTavRowInfoColorTextProController* m_row = nullptr;
 };

@@ -23,6 +23,21 @@ void NameLook(kplIGui3dButtonProController* button, kplGui3dButtonProControllerE
 
 } // namespace
 
+void kplGui3dTimerNames::BuildFollowing(kplIGui3dTabProController& tab, float z,
+                                        std::vector<kpl::ScopedConnection>& connections) {
+    Build(tab, z);
+    auto follow = [this](bool glide) {
+        return
+            [this, glide](kplIGui3dTabProController* t, const std::array<int, 2>& indices, const std::array<float, 2>&,
+                          const std::array<float, 2>& positions, const std::array<engine::Quaternion, 2>& rotations) {
+                if (t) Follow(*t, indices, positions, rotations, glide);
+            };
+    };
+    connections.push_back(tab.onInteractStartCallback().Connect(follow(false)));
+    connections.push_back(tab.onInteractCallback().Connect(follow(false)));
+    connections.push_back(tab.onInteractEndCallback().Connect(follow(true)));
+}
+
 void kplGui3dTimerNames::Build(kplIGui3dTabProController& tab, float z) {
     engine::SceneObject* parent = tab.item() ? tab.item()->gameObject() : nullptr;
     if (!parent) return;

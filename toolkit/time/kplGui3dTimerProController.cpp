@@ -76,17 +76,7 @@ void kplGui3dTimerProController::onAwake(engine::Component* behaviour) {
             clear_lines();
             if (!m_onDayCallback.Empty()) m_onDayCallback(this);
         }));
-        auto follow = [this](bool glide) {
-            return [this, glide](kplIGui3dTabProController* t, const std::array<int, 2>& indices,
-                                 const std::array<float, 2>&, const std::array<float, 2>& positions,
-                                 const std::array<engine::Quaternion, 2>& rotations) {
-                m_names.Follow(*t, indices, positions, rotations, glide);
-            };
-        };
-        m_connections.push_back(tab->onInteractStartCallback().Connect(follow(false)));
-        m_connections.push_back(tab->onInteractCallback().Connect(follow(false)));
-        m_connections.push_back(tab->onInteractEndCallback().Connect(follow(true)));
-        m_names.Build(*tab, -0.01f);
+        m_names.BuildFollowing(*tab, -0.01f, m_connections);
     }
 
     m_days = kpl::Stage::Gui::System::CreateDaysRef();

@@ -148,17 +148,7 @@ protected:
                 if (!m_onTimerCallback.Empty()) m_onTimerCallback(this);
                 if (m_yearCalendar) m_yearCalendar->Draw();
             }));
-            auto follow = [this](bool glide) {
-                return [this, glide](kplIGui3dTabProController* t, const std::array<int, 2>& indices,
-                                     const std::array<float, 2>&, const std::array<float, 2>& positions,
-                                     const std::array<engine::Quaternion, 2>& rotations) {
-                    m_names.Follow(*t, indices, positions, rotations, glide);
-                };
-            };
-            m_connections.push_back(tab->onInteractStartCallback().Connect(follow(false)));
-            m_connections.push_back(tab->onInteractCallback().Connect(follow(false)));
-            m_connections.push_back(tab->onInteractEndCallback().Connect(follow(true)));
-            m_names.Build(*tab, -0.001f);
+            m_names.BuildFollowing(*tab, -0.001f, m_connections);
         }
         return obj;
     }
