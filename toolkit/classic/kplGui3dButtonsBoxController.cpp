@@ -51,8 +51,7 @@ void kplGui3dButtonsBoxController::onAwake(engine::Component* behaviour) {
     const kplIGui3dSkinPro* skin = kplGui3dSystem::skin();
     if (kplIGui3dMesh* mesh = m_baseItem->mesh()) {
         if (skin) mesh->set_color(skin->backgroundColor());
-        mesh->set_cornerResolution(kplGui3dSystem::cornerResolutionWidget());
-        mesh->set_cornerRadius(kplGui3dSystem::cornerRadiusWidget());
+        kplGui3dClassicParts::SetWidgetCorners(*mesh);
         mesh->Update();
     }
 
@@ -98,8 +97,7 @@ kplIGui3dButtonController* kplGui3dButtonsBoxController::CreateButton() {
     if (!b) return nullptr;
     b->onClickedCallback() += [this](kplIGui3dButtonController* clicked) { onClicked(clicked); };
     if (kplIGui3dMesh* mesh = MeshOf(b)) {
-        mesh->set_cornerResolution(kplGui3dSystem::cornerResolutionWidget());
-        mesh->set_cornerRadius(kplGui3dSystem::cornerRadiusWidget());
+        kplGui3dClassicParts::SetWidgetCorners(*mesh);
         mesh->Update();
     }
     if (kplIGui3dMeshText* caption = b->text()) caption->set_editable(false);

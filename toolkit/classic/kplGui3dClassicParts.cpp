@@ -8,6 +8,7 @@
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 
 #include <exception>
 
@@ -94,6 +95,11 @@ kplGui3dClassicParts::CreateBackground(engine::SceneObject& parent, const char* 
 kplControllerRef<kplIGui3dTextController>
 kplGui3dClassicParts::CreateTextField(engine::SceneObject& parent, const char* name, float z, const char* owner) {
     return CreatePart<kplIGui3dTextController>("Create3dText", parent, name, z, owner);
+}
+
+void kplGui3dClassicParts::SetWidgetCorners(kplIGui3dMesh& mesh) {
+    mesh.set_cornerResolution(kplGui3dSystem::cornerResolutionWidget());
+    mesh.set_cornerRadius(kplGui3dSystem::cornerRadiusWidget());
 }
 
 kplIGui3dItem* kplGui3dClassicParts::ItemOf(const kplIGui3dBaseController* controller) {

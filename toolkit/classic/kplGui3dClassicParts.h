@@ -20,6 +20,7 @@ class SceneObject;
 class kplGui3dItem;
 class kplGui3dMeshText;
 class kplIGui3dItem;
+class kplIGui3dMesh;
 
 class kplGui3dClassicParts {
 public:
@@ -50,6 +51,9 @@ public:
     // A classic text field (Create3dText) the same way.
     static kplControllerRef<kplIGui3dTextController> CreateTextField(engine::SceneObject& parent, const char* name,
                                                                      float z, const char* owner);
+
+    // Gives `mesh` the classic widget corners (cornerResolutionWidget, cornerRadiusWidget).
+    static void SetWidgetCorners(kplIGui3dMesh& mesh);
 
     static kplIGui3dItem* ItemOf(const kplIGui3dBaseController* controller);
     // Moves a part's object (none: nothing) to `layer`.

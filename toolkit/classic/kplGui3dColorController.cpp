@@ -66,8 +66,7 @@ void kplGui3dColorController::onAwake(engine::Component* behaviour) {
 
     if (kplIGui3dMesh* mesh = m_baseItem->mesh()) {
         mesh->set_color(kplGui3dSystem::backgroundColor());
-        mesh->set_cornerResolution(kplGui3dSystem::cornerResolutionWidget());
-        mesh->set_cornerRadius(kplGui3dSystem::cornerRadiusWidget());
+        kplGui3dClassicParts::SetWidgetCorners(*mesh);
         mesh->Update();
     }
 

@@ -54,8 +54,7 @@ void kplGui3dDimmerController::onAwake(engine::Component* behaviour) {
             mesh->set_color(skin->backgroundColor());
             mesh->set_texture(skin->backgroundTexture());
         }
-        mesh->set_cornerResolution(kplGui3dSystem::cornerResolutionWidget());
-        mesh->set_cornerRadius(kplGui3dSystem::cornerRadiusWidget());
+        kplGui3dClassicParts::SetWidgetCorners(*mesh);
         mesh->Update();
     }
 
@@ -78,8 +77,7 @@ void kplGui3dDimmerController::onAwake(engine::Component* behaviour) {
         if (!button) continue;
         kplIGui3dItem* item = button->item();
         if (kplIGui3dMesh* mesh = item->mesh()) {
-            mesh->set_cornerResolution(kplGui3dSystem::cornerResolutionWidget());
-            mesh->set_cornerRadius(kplGui3dSystem::cornerRadiusWidget());
+            kplGui3dClassicParts::SetWidgetCorners(*mesh);
             mesh->Update();
         }
         if (kplSelectionCallbacks* callbacks = item->selectionCallbacks()) {

@@ -36,8 +36,7 @@ void kplGui3dMessageBoxController::onAwake(engine::Component* behaviour) {
 
     if (kplIGui3dMesh* mesh = m_baseItem->mesh()) {
         mesh->set_color(kplGui3dSystem::backgroundColor());
-        mesh->set_cornerResolution(kplGui3dSystem::cornerResolutionWidget());
-        mesh->set_cornerRadius(kplGui3dSystem::cornerRadiusWidget());
+        kplGui3dClassicParts::SetWidgetCorners(*mesh);
         mesh->Update();
     }
 
@@ -64,8 +63,7 @@ void kplGui3dMessageBoxController::onAwake(engine::Component* behaviour) {
         kplIGui3dMesh* mesh = button->item() ? button->item()->mesh() : nullptr;
         if (mesh && b.cornerMask != 0) {
             mesh->set_cornerMask(b.cornerMask);
-            mesh->set_cornerResolution(kplGui3dSystem::cornerResolutionWidget());
-            mesh->set_cornerRadius(kplGui3dSystem::cornerRadiusWidget());
+            kplGui3dClassicParts::SetWidgetCorners(*mesh);
             mesh->Update();
         }
     }

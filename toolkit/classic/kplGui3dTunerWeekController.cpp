@@ -79,8 +79,7 @@ void kplGui3dTunerWeekController::onAwake(engine::Component* behaviour) {
             mesh->set_color(skin->backgroundColor());
             if (auto texture = skin->backgroundTexture()) mesh->set_texture(texture);
         }
-        mesh->set_cornerResolution(kplGui3dSystem::cornerResolutionWidget());
-        mesh->set_cornerRadius(kplGui3dSystem::cornerRadiusWidget());
+        kplGui3dClassicParts::SetWidgetCorners(*mesh);
     }
 
     m_textItem = kplGui3dClassicParts::CreateText(*obj, -0.01f);
@@ -116,8 +115,7 @@ void kplGui3dTunerWeekController::onAwake(engine::Component* behaviour) {
         kplIGui3dButtonController* button = b.field->get();
         if (!button) continue;
         if (kplIGui3dMesh* mesh = MeshOf(button)) {
-            mesh->set_cornerResolution(kplGui3dSystem::cornerResolutionWidget());
-            mesh->set_cornerRadius(kplGui3dSystem::cornerRadiusWidget());
+            kplGui3dClassicParts::SetWidgetCorners(*mesh);
         }
         if (b.handler)
             button->onClickedCallback() += [this, h = b.handler](kplIGui3dButtonController*) { (this->*h)(); };
@@ -145,8 +143,7 @@ void kplGui3dTunerWeekController::onAwake(engine::Component* behaviour) {
         if ((d == 0 || d == 6) && MeshOf(day)) {
             kplIGui3dMesh* mesh = MeshOf(day);
             mesh->set_cornerMask(d == 0 ? 8 : 4);
-            mesh->set_cornerResolution(kplGui3dSystem::cornerResolutionWidget());
-            mesh->set_cornerRadius(kplGui3dSystem::cornerRadiusWidget());
+            kplGui3dClassicParts::SetWidgetCorners(*mesh);
         }
     }
 
