@@ -76,6 +76,7 @@ struct RemoteControlRowTag {};
 struct WeekTimerCalendarRowTag {};
 struct YearTimerCalendarTag {};
 struct ChartRowTag {};
+struct SlideshowTag {};
 struct FormRowTag {};
 struct TimerEditorRowTag {};
 struct InfoTag {};
@@ -203,6 +204,7 @@ VN_FACTORY_NAMED_SLOT(RemoteControlRow, kplIGui3dTavRowRemoteControlProControlle
 VN_FACTORY_NAMED_SLOT(WeekTimerCalendarRow, kplIGui3dTavRowWeekTimerCalendarProController)
 VN_FACTORY_NAMED_SLOT(YearTimerCalendar, kplIGui3dTavYearTimerCalendarProController)
 VN_FACTORY_NAMED_SLOT(ChartRow, kplIGui3dTavRowChartProController)
+VN_FACTORY_NAMED_SLOT(Slideshow, kplIGui3dTavSlideshowProController)
 VN_FACTORY_NAMED_SLOT(FormRow, kplIGui3dTavRowFormProController)
 VN_FACTORY_NAMED_SLOT(TimerEditorRow, kplIGui3dTavRowTimerEditorProController)
 VN_FACTORY_NAMED_SLOT(Info, kplIGui3dTavRowInfoProController)

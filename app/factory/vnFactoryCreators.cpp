@@ -416,6 +416,7 @@ void vnFactoryCreators::Install() {
     InstallDashboard();
     InstallWeekTimer();
     InstallTimers();
+    InstallMedia();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -471,4 +472,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallDashboard();
     UninstallWeekTimer();
     UninstallTimers();
+    UninstallMedia();
 }

@@ -366,4 +366,10 @@ public:
     static kplControllerRef<kplIGui3dTavDateTimePickerProController> CreateDateTimePicker(const std::string& name);
     static kplControllerRef<kplIGui3dTavDatePickerProController> CreateDatePicker(const std::string& name);
     static kplControllerRef<kplIGui3dTavSchedulerProController> CreateScheduler();
+    // ---- media widgets (vnFactoryCreatorsMedia.cpp)
+    // Fill and empty the slots of this block; Install and Uninstall call them.
+    static void InstallMedia();
+    static void UninstallMedia();
+    // App area class, main layer, app-aligned, named `name`, updated once.
+    static kplControllerRef<kplIGui3dTavSlideshowProController> CreateSlideshow(const std::string& name);
 };

@@ -241,6 +241,14 @@ void ImageCodec::set_limits(Limits limits) {
 }
 
 bool ImageCodec::Decode(const std::uint8_t* data, std::size_t size, Image& out, std::string* error) {
+    return Decode(data, size, limits(), out, error);
+}
+
+bool ImageCodec::Decode(const std::uint8_t* data, std::size_t size, const Limits& bound, Image& out,
+                        std::string* error) {
+    const Limits global = limits();
+    const Limits use{std::max(1, std::min(bound.maxWidth, global.maxWidth)),
+                     std::max(1, std::min(bound.maxHeight, global.maxHeight))};
     std::string why;
     out = Image{};
     static constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -248,9 +256,9 @@ bool ImageCodec::Decode(const std::uint8_t* data, std::size_t size, Image& out, 
     if (!data || size == 0)
         why = "no picture data";
     else if (size >= sizeof kPngSignature && std::memcmp(data, kPngSignature, sizeof kPngSignature) == 0)
-        ok = decode_png(data, size, limits(), out, why);
+        ok = decode_png(data, size, use, out, why);
     else if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
-        ok = decode_jpeg(data, size, limits(), out, why);
+        ok = decode_jpeg(data, size, use, out, why);
     else
         why = "not a PNG or JPEG picture";
     if (!ok) {

@@ -34,6 +34,10 @@ public:
     // others with 4. False with the reason in `error` when the bytes are no picture, are
     // damaged, or the picture is larger than the limits. Logs nothing: the caller does.
     static bool Decode(const std::uint8_t* data, std::size_t size, Image& out, std::string* error = nullptr);
+    // The same within `bound` as well as within the process-wide limits (whichever is
+    // smaller on each side), for callers that take pictures from outside input.
+    static bool Decode(const std::uint8_t* data, std::size_t size, const Limits& bound, Image& out,
+                       std::string* error = nullptr);
 
     // Encodes 3- or 4-channel pixels as PNG; rows are read from the top down,
     // or from the bottom up with `bottomUp`. Empty on failure.

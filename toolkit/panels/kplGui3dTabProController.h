@@ -20,26 +20,14 @@
 // The carousel lays itself out on Update (which also marks the selection and reports
 // the resting record), on a size change and on a screen change; a layer or
 // transparency change reaches every tab, both arrows and the text. Built by onAwake
-// (from its shell, kplGui3dTabPro); main thread only.
-#include "engine/Handle.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
-#include "toolkit/core/kplControllerRef.h"
-#include "toolkit/core/kplGestureCallbacks.h"
-#include "toolkit/core/kplIGui3dButtonProController.h"
+// (from its shell, kplGui3dTabPro); main thread only. The paging itself is
+// kplGui3dPageCarousel, which the media slideshow shares.
 #include "toolkit/core/kplIGui3dTabProController.h"
-#include "toolkit/core/kplSelectionManager.h"
-
-#include <array>
-#include <memory>
-#include <vector>
+#include "toolkit/panels/kplGui3dPageCarousel.h"
 
 namespace engine {
 class Component;
 }
-
-class kplGui3dItem;
-class kplGui3dMeshText;
 
 class kplGui3dTabProController final : public kplIGui3dTabProController {
 public:
@@ -50,78 +38,45 @@ public:
     kplGui3dTabProController(const kplGui3dTabProController&) = delete;
     kplGui3dTabProController& operator=(const kplGui3dTabProController&) = delete;
 
-    void onAwake(engine::Component* behaviour);
+    void onAwake(engine::Component* behaviour) { m_pages.onAwake(behaviour); }
     // Terminates the text and the item; tabs and arrows are child objects and go with the
     // widget.
-    void onDestroy();
+    void onDestroy() { m_pages.onDestroy(); }
 
     kplIGui3dItem* item() const override;
     kplIGui3dMeshText* text() const override;
-    float zHeight() const override { return m_zHeight; }
+    float zHeight() const override { return m_pages.zHeight(); }
     // The layout, the selection marks and the resting record.
-    void Update() override;
+    void Update() override { m_pages.Update(); }
 
-    EMode mode() const override { return m_mode; }
-    void set_mode(EMode mode) override { m_mode = mode; }
-    int currentID() const override { return m_currentID; }
-    void set_currentID(int id) override;
-    int previousID() const override { return m_previousID; }
-    int tabsCount() const override { return static_cast<int>(m_tabs.size()); }
-    engine::Vector3 visibleSize() const override;
-    kplIGui3dButtonProController* AddTab(const std::string& name) override;
-    void ClearAllTabs() override;
-    std::string GetTabName(int id) const override;
+    EMode mode() const override { return m_pages.mode(); }
+    void set_mode(EMode mode) override { m_pages.set_mode(mode); }
+    int currentID() const override { return m_pages.currentID(); }
+    void set_currentID(int id) override { m_pages.set_currentID(id); }
+    int previousID() const override { return m_pages.previousID(); }
+    int tabsCount() const override { return m_pages.tabsCount(); }
+    engine::Vector3 visibleSize() const override { return m_pages.visibleSize(); }
+    kplIGui3dButtonProController* AddTab(const std::string& name) override { return m_pages.AddTab(name); }
+    void ClearAllTabs() override { m_pages.ClearAllTabs(); }
+    std::string GetTabName(int id) const override { return m_pages.GetTabName(id); }
     kplGui3dTabProEvent& onChangedCallback() override { return m_onChangedCallback; }
     kplGui3dTabProChangeEvent& onInteractStartCallback() override { return m_onInteractStartCallback; }
     kplGui3dTabProChangeEvent& onInteractCallback() override { return m_onInteractCallback; }
     kplGui3dTabProChangeEvent& onInteractEndCallback() override { return m_onInteractEndCallback; }
 
     // The parts and the record, for the library's own code and tests.
-    kplIGui3dButtonProController* prevButton() const { return m_prevButton.get(); }
-    kplIGui3dButtonProController* nextButton() const { return m_nextButton.get(); }
-    kplIGui3dButtonProController* tab(int id) const;
-    int resourceID() const { return m_resourceID; }
-    int shadowID() const { return m_shadowID; }
+    kplIGui3dButtonProController* prevButton() const { return m_pages.prevButton(); }
+    kplIGui3dButtonProController* nextButton() const { return m_pages.nextButton(); }
+    kplIGui3dButtonProController* tab(int id) const { return m_pages.tab(id); }
+    int resourceID() const { return m_pages.resourceID(); }
+    int shadowID() const { return m_pages.shadowID(); }
 
 private:
-    void update_presentation();
-    void update_tabs_selection();
-    void update_tabs_content();
-    void fill_rest();
-    void raise(kplGui3dTabProChangeEvent& event);
-    void step_arrow(int step);
-    // The pointer's world x for an event delivered by `data`'s camera.
-    float pointer_x(const kplSelectionManager::SelectionDataPtr& data) const;
-    float origin_x() const;
-    float drag_fraction(float p) const;
-    void onDragStart(const kplSelectionManager::SelectionDataPtr& data);
-    void onDrag(const kplSelectionManager::SelectionDataPtr& data);
-    void onDragEnd(const kplSelectionManager::SelectionDataPtr& data);
-    void onGesture(kplGestureCallbacks* sender, kplGestureCallbacks::EGesture gesture);
-    void finish(int t);
+    void raise(kplGui3dPageCarousel::EPhase phase);
 
-    float m_zHeight = 0;
-    engine::Handle<engine::Component> m_behaviour;
-    std::unique_ptr<kplGui3dItem> m_baseItem;
-    std::unique_ptr<kplGui3dMeshText> m_textItem;
-    kplControllerRef<kplIGui3dButtonProController> m_nextButton;
-    kplControllerRef<kplIGui3dButtonProController> m_prevButton;
-    std::vector<kplControllerRef<kplIGui3dButtonProController>> m_tabs;
-    EMode m_mode = EMode::Translate;
-    int m_previousID = -1;
-    int m_currentID = -1;
-    float m_tab_selection_height = 0.025f;
     kplGui3dTabProEvent m_onChangedCallback;
     kplGui3dTabProChangeEvent m_onInteractStartCallback;
     kplGui3dTabProChangeEvent m_onInteractCallback;
     kplGui3dTabProChangeEvent m_onInteractEndCallback;
-    std::array<int, 2> m_visibleIndices{-1, -1};
-    std::array<float, 2> m_visiblePositions{0, 0};
-    std::array<engine::Quaternion, 2> m_visibleQuaternions{engine::Quaternion::identity(),
-                                                           engine::Quaternion::identity()};
-    std::array<float, 2> m_visibleDeltas{0, 0};
-    int m_resourceID = 0;
-    int m_shadowID = 1;
-    float m_startPosition = 0;
-    float m_offsetPosition = 0;
+    kplGui3dPageCarousel m_pages;
 };

@@ -153,6 +153,8 @@ const std::vector<Picture> kPictures = {
     {"check_mark", 0xf00c},
     // the PIN keypads' save key
     {"confirm", 0xf058},
+    // the media player's default album picture: a note cut out of a disc, like a record
+    {"album", 0xf001, 0, true},
 };
 
 bool WritePicture(const tav::FontFace& face, const Picture& picture, const std::filesystem::path& dir) {

@@ -34,6 +34,7 @@
 #include "toolkit/panels/kplIGui3dTavCustomButtonProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "toolkit/time/kplIGui3dTimePickerProController.h"
+#include "widgets/media/kplIGui3dTavSlideshowProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowBrowserProController.h"
@@ -229,6 +230,21 @@ TEST_F(FactoryCreatorsTest, SceneRowCreatorsMakeTheirWidgetNamedInItsSizeClass) 
         }
         w->item()->gameObject()->Destroy();
     }
+    Frames(1);
+}
+
+TEST_F(FactoryCreatorsTest, TheSlideshowCoversTheAppAreaOnTheMainLayerWithoutArrowsOrStrip) {
+    StartPanels();
+    Metrics(6, 0.7f);
+    kplIGui3dTavSlideshowProController* show = vnFactory::CreateSlideshow("_songsSlideshow").get();
+    ASSERT_NE(nullptr, show);
+    EXPECT_EQ("_songsSlideshow", show->item()->name());
+    EXPECT_EQ(kpl::Stage::Gui::System::mainLayerID(), show->item()->layer());
+    ExpectNear(Vector3{vnScreen::AppWidth(), vnScreen::AppHeight(), 0}, show->item()->size());
+    EXPECT_FALSE(show->isArrowEnabled());
+    EXPECT_FALSE(show->isTabsEnabled());
+    EXPECT_EQ(-1, show->currentID());
+    show->item()->gameObject()->Destroy();
     Frames(1);
 }
 
