@@ -238,8 +238,14 @@ TEST_F(PartialRedrawTest, RowsMovedOverUnchangedLayersDrawOverTheLayersKeptPictu
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"a layer recoloured", [&] { layers[2]->material()->set_color(Color(0.5f, 0.9f, 0.5f, 1)); }},
-        {"a layer moved", [&] { layers[1]->sceneObject()->transform().set_position({0.1f, 0, 2}); }},
-        {"a row moved behind the list", [&] { rows[0]->sceneObject()->transform().set_position({0, offset, 1.5f}); }},
+        {"a layer moved",
+         [&] {
+             layers[1]->sceneObject()->transform().set_position({0.1f, 0, 2});
+         }},
+        {"a row moved behind the list",
+         [&] {
+             rows[0]->sceneObject()->transform().set_position({0, offset, 1.5f});
+         }},
         {"a layer recoloured in a whole drawing",
          [&] {
              layers[0]->material()->set_color(Color(0.6f, 0.1f, 0.1f, 1));
