@@ -61,19 +61,28 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-const fs::path& Scratch() {
-    static const fs::path dir = [] {
-        platform::EngineLog::SetQuiet(true);
-        std::random_device rd;
-        fs::path d = fs::temp_directory_path() / ("tav_bench_app_process_" + std::to_string(rd()));
-        fs::create_directories(d);
-        return d;
-    }();
-    return dir;
+struct Served;
+
+// The scratch folder and the projects served from it, in one object of static lifetime
+// so the servers stop before the folder goes, and both go when the benchmarks end (the
+// projects are destroyed before the folder's path, whatever order the first calls came
+// in).
+struct Scratchpad {
+    fs::path dir;
+    std::map<std::pair<int, int>, std::unique_ptr<Served>> projects;
+
+    Scratchpad();
+    ~Scratchpad();
+    Scratchpad(const Scratchpad&) = delete;
+    Scratchpad& operator=(const Scratchpad&) = delete;
+};
+
+Scratchpad& Pad() {
+    static Scratchpad pad;
+    return pad;
 }
 
-// The scratch folder goes when the benchmarks end (the servers with it: see Project).
-void RemoveScratch();
+const fs::path& Scratch() { return Pad().dir; }
 
 // CPU ticks (user + system, every thread) and resident kilobytes of a process.
 long Ticks(pid_t pid) {
@@ -141,22 +150,22 @@ struct Served {
     }
 };
 
-std::map<std::pair<int, int>, std::unique_ptr<Served>>& Projects() {
-    static std::map<std::pair<int, int>, std::unique_ptr<Served>> projects;
-    return projects;
+Scratchpad::Scratchpad() {
+    platform::EngineLog::SetQuiet(true);
+    std::random_device rd;
+    dir = fs::temp_directory_path() / ("tav_bench_app_process_" + std::to_string(rd()));
+    fs::create_directories(dir);
 }
 
-void RemoveScratch() {
-    Projects().clear();
+Scratchpad::~Scratchpad() {
+    projects.clear();
     std::error_code ec;
-    fs::remove_all(Scratch(), ec);
+    fs::remove_all(dir, ec);
 }
 
 // A generated project whose first tab holds `rows` rows; the demo project for 0.
 Served* Project(int rows, int components = 0) {
-    static const bool cleanup = [] { return std::atexit(RemoveScratch) == 0; }();
-    (void)cleanup;
-    auto& projects = Projects();
+    auto& projects = Pad().projects;
     auto& slot = projects[{rows, components}];
     if (slot) return slot.get();
     auto s = std::make_unique<Served>();

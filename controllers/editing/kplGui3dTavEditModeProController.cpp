@@ -167,7 +167,7 @@ void kplGui3dTavEditModeProController::setOptions(const std::vector<IconModel>& 
             [this](kplIGui3dTavButtonPresetProController* sender) { on_option_chosen(sender); });
     }
     matrix->Update();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 const IconModel* kplGui3dTavEditModeProController::icon_of(const kplIGui3dTavButtonPresetProController* sender) const {
@@ -182,7 +182,7 @@ void kplGui3dTavEditModeProController::on_option_look(kplIGui3dTavButtonPresetPr
     if (!shade) return;
     shade->set_color(engine::Color(selected ? icon->IconSelectedTextureColor() : icon->IconTextureColor()));
     shade->Update();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavEditModeProController::on_option_chosen(kplIGui3dTavButtonPresetProController* sender) {
@@ -226,5 +226,5 @@ void kplGui3dTavEditModeProController::update_presentation() {
         if (kplIGui3dMesh* mesh = m->mesh()) mesh->Update();
         matrix->Update();
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

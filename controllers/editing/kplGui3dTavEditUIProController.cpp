@@ -118,7 +118,7 @@ void kplGui3dTavEditUIProController::SetText(const std::string& text) {
         field->set_textValue(text);
         field->Update();
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 std::string kplGui3dTavEditUIProController::componentNameText() const {
@@ -170,5 +170,5 @@ void kplGui3dTavEditUIProController::update_presentation() {
             item->transform()->set_localPosition({p.x, p.y, body->transform()->localPosition().z - 0.01f});
         }
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

@@ -138,7 +138,7 @@ void kplGui3dTavIconsViewerProController::showId() {
         list->AddItem(row, kpl::Value{}, false);
         ++n;
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavIconsViewerProController::showIcons(const std::vector<std::string>& ids) {
@@ -215,5 +215,5 @@ void kplGui3dTavIconsViewerProController::update_presentation() {
             {(size.x - listSize.x) * 0.5f, (size.y - listSize.y) * -0.5f, kChildDepth});
         list->Reorder(false);
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

@@ -489,6 +489,13 @@ struct CameraState {
     }
 };
 
+// Where a frame's drawing is cut: before item `item` of screen camera `camera` (after
+// that camera cleared its rectangle).
+struct Cut {
+    std::size_t camera = 0, item = 0;
+    bool operator==(const Cut& o) const { return camera == o.camera && item == o.item; }
+};
+
 struct Drawn {
     bool any = false;
     std::uint64_t generation = 0;
@@ -497,6 +504,9 @@ struct Drawn {
     // a screen that keeps its picture.
     bool recorded = false;
     std::vector<CameraRecord> records;
+    // Where the last partial frame's drawing first differed from the one before.
+    bool cutFound = false;
+    Cut cut;
 };
 
 // Each camera's draw list of the frame being drawn (kept between frames so a large
@@ -600,11 +610,37 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
 
 namespace {
 
+// The end of the run of items drawn together from `i` (i + 1 for an item drawn alone),
+// never past `to`.
+std::size_t runEnd(const std::vector<RenderPipeline::DrawItem>& items, std::size_t i, std::size_t to,
+                   MeshTopology& topology) {
+    topology = MeshTopology::Triangles;
+    if (!batchable(items[i], topology) || !items[i].material->shader()->batchProgram()) return i + 1;
+    std::size_t j = i + 1;
+    std::size_t total = static_cast<std::size_t>(items[i].mesh->vertexCount());
+    MeshTopology next = topology;
+    while (j < to && j - i < static_cast<std::size_t>(Shader::kBatchInstances) && batchable(items[j], next) &&
+           next == topology && total + static_cast<std::size_t>(items[j].mesh->vertexCount()) <= kMaxBatchVertices &&
+           items[j].material->BatchEquals(*items[i].material)) {
+        total += static_cast<std::size_t>(items[j].mesh->vertexCount());
+        ++j;
+    }
+    return j - i >= 2 ? j : i + 1;
+}
+
+// The part of a camera's drawing that drawCamera does: its items [from, to), after
+// clearing its rectangle (`clear`), and then what acts on its finished picture
+// (`finish`). A split at the end of a run draws what the whole drawing draws.
+struct CameraPart {
+    std::size_t from = 0, to = static_cast<std::size_t>(-1);
+    bool clear = true, finish = true;
+};
+
 // Draws one camera's list into its target; with `limit`, only within that rectangle
 // (clearing it there alone), skipping the runs whose items' boxes (`boxes`, beside
 // `items`) lie outside it.
 void drawCamera(Camera& camera, const std::vector<RenderPipeline::DrawItem>& items, const PixelBox* limit,
-                const std::vector<ItemRecord>* boxes) {
+                const std::vector<ItemRecord>* boxes, const CameraPart& part = {}) {
     unsigned fbo = 0;
     const auto& target = camera.targetTexture();
     if (target) {
@@ -619,7 +655,7 @@ void drawCamera(Camera& camera, const std::vector<RenderPipeline::DrawItem>& ite
     glViewport(viewport.x0, viewport.y0, viewport.x1 - viewport.x0, viewport.y1 - viewport.y0);
     glEnable(GL_SCISSOR_TEST);
     glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
-    clearTarget(camera);
+    if (part.clear) clearTarget(camera);
 
     const auto shows = [&](std::size_t from, std::size_t to) {
         if (!limit || !boxes) return true;
@@ -629,27 +665,17 @@ void drawCamera(Camera& camera, const std::vector<RenderPipeline::DrawItem>& ite
     };
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProjection = camera.projectionMatrix() * view;
-    for (std::size_t i = 0; i < items.size();) {
+    const std::size_t to = std::min(part.to, items.size());
+    for (std::size_t i = part.from; i < to;) {
         MeshTopology topology = MeshTopology::Triangles;
-        if (batchable(items[i], topology) && items[i].material->shader()->batchProgram()) {
-            std::size_t j = i + 1;
-            std::size_t total = static_cast<std::size_t>(items[i].mesh->vertexCount());
-            MeshTopology next = topology;
-            while (j < items.size() && j - i < static_cast<std::size_t>(Shader::kBatchInstances) &&
-                   batchable(items[j], next) && next == topology &&
-                   total + static_cast<std::size_t>(items[j].mesh->vertexCount()) <= kMaxBatchVertices &&
-                   items[j].material->BatchEquals(*items[i].material)) {
-                total += static_cast<std::size_t>(items[j].mesh->vertexCount());
-                ++j;
-            }
-            if (j - i >= 2) {
-                if (shows(i, j))
-                    drawBatch(items, i, j, topology, view, viewProjection);
-                else
-                    keepBatch(items, i, j, topology);
-                i = j;
-                continue;
-            }
+        const std::size_t j = runEnd(items, i, to, topology);
+        if (j - i >= 2) {
+            if (shows(i, j))
+                drawBatch(items, i, j, topology, view, viewProjection);
+            else
+                keepBatch(items, i, j, topology);
+            i = j;
+            continue;
         }
         if (!shows(i, i + 1)) {
             ++i;
@@ -666,6 +692,10 @@ void drawCamera(Camera& camera, const std::vector<RenderPipeline::DrawItem>& ite
             if (item.mesh->Draw()) ++g_current.drawCalls;
         }
         ++i;
+    }
+    if (!part.finish) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
     }
     ++g_current.cameras;
 
@@ -740,6 +770,174 @@ void setRedrawn(const PixelBox& box) {
     g_current.redrawHeight = box.y1 - box.y0;
 }
 
+// ---- the kept picture under the first change -----------------------------------------
+// Where frame after frame changes only what lies over the same unchanged items (rows
+// dragged over a page's full-screen layers), the picture those items make (colour,
+// depth and stencil, screen-sized) is kept and copied into the changed rectangle in
+// place of drawing them again. The drawing is cut only where a whole drawing starts a
+// run, so the items after the cut draw as they would in a whole drawing and the pixels
+// come out the same.
+
+struct Underlay {
+    unsigned fbo = 0, colour = 0, depthStencil = 0;
+    int width = 0, height = 0;
+    std::uint64_t generation = 0;
+    bool failed = false; // this device cannot copy the screen (this generation)
+    bool valid = false;  // holds the picture of `items` drawn under `cameras`
+    std::vector<CameraState> cameras;
+    Cut cut;
+    std::vector<std::vector<ItemRecord>> items; // per camera, what it drew before the cut
+};
+
+Underlay& underlay() {
+    static Underlay u;
+    return u;
+}
+
+// Frees the kept picture (its GL objects only while their device still runs).
+void releaseUnderlay() {
+    Underlay& u = underlay();
+    if (u.fbo && u.generation == GraphicsDevice::generation()) {
+        glDeleteFramebuffers(1, &u.fbo);
+        const unsigned buffers[2] = {u.colour, u.depthStencil};
+        glDeleteRenderbuffers(2, buffers);
+    }
+    const bool failed = u.failed && u.generation == GraphicsDevice::generation();
+    u = Underlay{};
+    u.failed = failed;
+    u.generation = GraphicsDevice::generation();
+}
+
+// The kept picture's buffers at the screen's size, made when missing; false where the
+// device cannot make them.
+bool ensureUnderlay(IGraphicsBackend& backend) {
+    Underlay& u = underlay();
+    if (u.generation != GraphicsDevice::generation()) releaseUnderlay();
+    if (u.failed) return false;
+    if (u.fbo && u.width == backend.width() && u.height == backend.height()) return true;
+    releaseUnderlay();
+    u.width = backend.width();
+    u.height = backend.height();
+    glGenFramebuffers(1, &u.fbo);
+    glGenRenderbuffers(1, &u.colour);
+    glGenRenderbuffers(1, &u.depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, u.colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, u.width, u.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, u.depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, u.width, u.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, u.fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, u.colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, u.depthStencil);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    GraphicsDevice::BindFramebuffer(0);
+    if (gl::TakeError() != GL_NO_ERROR || !complete) {
+        releaseUnderlay();
+        u.failed = true;
+        return false;
+    }
+    return true;
+}
+
+// Copies a rectangle of colour, depth and stencil between two framebuffers, pixel for
+// pixel; false (and the kept picture given up on this device) where the device refuses.
+bool copyPicture(unsigned from, unsigned to, const PixelBox& box) {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(box.x0, box.y0, box.x1, box.y1, box.x0, box.y0, box.x1, box.y1,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    GraphicsDevice::BindFramebuffer(0);
+    if (gl::TakeError() == GL_NO_ERROR) return true;
+    releaseUnderlay();
+    underlay().failed = true;
+    return false;
+}
+
+// Whether a whole drawing of the list starts a run at `at`.
+bool runStartsAt(const std::vector<RenderPipeline::DrawItem>& items, std::size_t at) {
+    std::size_t i = 0;
+    MeshTopology topology = MeshTopology::Triangles;
+    while (i < at && i < items.size()) i = runEnd(items, i, items.size(), topology);
+    return i == at;
+}
+
+// The first place where what the screen cameras draw differs from the last frame, moved
+// back to the start of its run; false when nothing differs.
+bool firstChange(const std::vector<CameraState>& cameras, const std::vector<CameraRecord>& before,
+                 const std::vector<CameraRecord>& now, const std::vector<std::vector<RenderPipeline::DrawItem>>& lists,
+                 Cut& cut) {
+    for (std::size_t c = 0; c < cameras.size(); ++c) {
+        if (drawsIntoTexture(cameras[c])) continue;
+        const auto& was = before[c].items;
+        const auto& is = now[c].items;
+        const std::size_t n = std::min(was.size(), is.size());
+        std::size_t j = 0;
+        while (j < n && is[j].SameDrawing(was[j])) ++j;
+        if (j == n && was.size() == is.size()) continue;
+        std::size_t start = 0;
+        MeshTopology topology = MeshTopology::Triangles;
+        const auto& list = lists[c];
+        while (start < list.size()) {
+            const std::size_t end = runEnd(list, start, list.size(), topology);
+            if (end > j) break;
+            start = end;
+        }
+        cut = {c, start};
+        return true;
+    }
+    return false;
+}
+
+// Whether the kept picture shows what the cameras draw now before `cut` up to its own
+// cut (which lies no later and where a whole drawing starts a run).
+bool underlayServes(const IGraphicsBackend& backend, const std::vector<CameraState>& cameras,
+                    const std::vector<CameraRecord>& now,
+                    const std::vector<std::vector<RenderPipeline::DrawItem>>& lists, const Cut& cut) {
+    const Underlay& u = underlay();
+    if (!u.valid || u.generation != GraphicsDevice::generation() || u.cameras != cameras ||
+        u.width != backend.width() || u.height != backend.height())
+        return false;
+    if (u.cut.camera > cut.camera || (u.cut.camera == cut.camera && u.cut.item > cut.item)) return false;
+    for (std::size_t c = 0; c <= u.cut.camera; ++c) {
+        const auto& kept = u.items[c];
+        const auto& is = now[c].items;
+        if (c < u.cut.camera ? is.size() != kept.size() : is.size() < kept.size()) return false;
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            if (!is[k].SameDrawing(kept[k])) return false;
+    }
+    return u.cut.camera < cut.camera || runStartsAt(lists[u.cut.camera], u.cut.item);
+}
+
+// Whether keeping a picture at `cut` pays: items lie before it, and the changed
+// rectangle covers a good part of the screen (its copy then replaces much drawing).
+bool underlayPays(const std::vector<CameraRecord>& now, const Cut& cut, const PixelBox& damage,
+                  const IGraphicsBackend& backend) {
+    std::size_t before = cut.item;
+    for (std::size_t c = 0; c < cut.camera; ++c) before += now[c].items.size();
+    const long area = static_cast<long>(damage.x1 - damage.x0) * (damage.y1 - damage.y0);
+    return before > 0 && area * 4 >= static_cast<long>(backend.width()) * backend.height();
+}
+
+// Keeps the screen's picture as the items before `cut` leave it.
+void takeUnderlay(IGraphicsBackend& backend, const std::vector<CameraState>& cameras,
+                  const std::vector<CameraRecord>& now, const Cut& cut) {
+    if (!ensureUnderlay(backend)) return;
+    Underlay& u = underlay();
+    if (!copyPicture(backend.screenFramebuffer(), u.fbo, {0, 0, u.width, u.height})) return;
+    u.valid = true;
+    u.cameras = cameras;
+    u.cut = cut;
+    u.items.assign(cut.camera + 1, {});
+    for (std::size_t c = 0; c <= cut.camera; ++c) {
+        const auto& is = now[c].items;
+        u.items[c].assign(is.begin(), is.begin() + static_cast<std::ptrdiff_t>(c < cut.camera ? is.size() : cut.item));
+    }
+}
+
 } // namespace
 
 void RenderPipeline::RenderCamera(Camera& camera) {
@@ -792,20 +990,53 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
             recordItems(lists[i], camera, records[i]);
             damage.Add(changedPixels(d.records[i], records[i], viewportBox(camera)));
         }
-        damage = damage.Intersect({0, 0, backend->width(), backend->height()});
-        if (!damage.empty()) clearScreen(*backend, &damage);
+        const PixelBox screen{0, 0, backend->width(), backend->height()};
+        damage = damage.Intersect(screen);
+        // Where the unchanged items under the first change can come from a kept picture
+        // (or should be kept, the second frame in a row cut at the same place).
+        Cut cut;
+        const bool cutFound = !damage.empty() && firstChange(cameras, d.records, records, lists, cut);
+        bool fromUnderlay = cutFound && underlayServes(*backend, cameras, records, lists, cut);
+        const bool keep = cutFound && !fromUnderlay && d.cutFound && d.cut == cut &&
+                          underlayPays(records, cut, damage, *backend) && !underlay().failed;
+        if (cutFound && !fromUnderlay && !keep && underlay().fbo) releaseUnderlay();
+        // Keeping draws the whole screen once, so the picture holds every pixel.
+        if (keep) damage = screen;
+        const Cut drawnFrom = fromUnderlay ? underlay().cut : cut;
+        if (fromUnderlay) fromUnderlay = copyPicture(underlay().fbo, backend->screenFramebuffer(), damage);
+        if (!fromUnderlay && !damage.empty()) clearScreen(*backend, &damage);
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             Camera& camera = *cameras[i].camera;
             if (drawsIntoTexture(cameras[i])) {
                 drawCamera(camera, lists[i], nullptr, nullptr);
                 drew = true;
-            } else {
-                if (!damage.empty()) drawCamera(camera, lists[i], &damage, &records[i].items);
-                d.records[i] = std::move(records[i]);
+                continue;
+            }
+            if (!damage.empty()) {
+                if ((fromUnderlay || keep) && i == drawnFrom.camera) {
+                    CameraPart after;
+                    after.from = drawnFrom.item;
+                    after.clear = false;
+                    if (keep) {
+                        CameraPart before;
+                        before.to = drawnFrom.item;
+                        before.finish = false;
+                        drawCamera(camera, lists[i], &damage, &records[i].items, before);
+                        takeUnderlay(*backend, cameras, records, cut);
+                    }
+                    drawCamera(camera, lists[i], &damage, &records[i].items, after);
+                } else if (!fromUnderlay || i > drawnFrom.camera) {
+                    drawCamera(camera, lists[i], &damage, &records[i].items);
+                }
             }
         }
+        for (std::size_t i = 0; i < cameras.size(); ++i)
+            if (!drawsIntoTexture(cameras[i])) d.records[i] = std::move(records[i]);
+        d.cutFound = cutFound;
+        d.cut = cut;
         if (!damage.empty()) {
-            g_current.partial = true;
+            g_current.partial = !keep;
+            g_current.keptPicture = fromUnderlay;
             setRedrawn(damage);
             drew = true;
         }
@@ -822,6 +1053,8 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
 void RenderPipeline::RenderFrame(bool present) {
     IGraphicsBackend* backend = GraphicsDevice::backend();
     if (!backend) return;
+    // A change the engine cannot see may lie under a kept picture.
+    if (Redraw::wholeFrameDue()) releaseUnderlay();
     const DrawingScope scope;
     g_current = {};
     ++g_frameSerial;

@@ -19,7 +19,9 @@
 // transform, order) and draws again only the rectangle the differences cover: the
 // screen is cleared there and every camera that overlaps it draws, scissored to it, so
 // the pixels come out as a full drawing would make them. A frame whose differences
-// cover nothing draws nothing.
+// cover nothing draws nothing. Where frame after frame the first difference comes after
+// the same unchanged items (rows dragged over a page's full-screen layers), the picture
+// those items make is kept and copied into the rectangle instead of drawing them again.
 //
 // process-wide: the draw list, the kept batches and the state of the last drawn frame, because one device draws every
 // frame.
@@ -56,6 +58,8 @@ public:
         int batchesBuilt = 0; // batch vertex buffers made (again) in this frame
         int batchesKept = 0;  // batches drawn from the buffers of an earlier frame
         bool partial = false; // only the rectangle below was drawn again
+        // The unchanged items under the first change came from a picture kept of them.
+        bool keptPicture = false;
         // The screen rectangle drawn again (GL window coordinates, from the bottom left;
         // the whole screen for a full frame, empty when nothing was drawn).
         int redrawX = 0, redrawY = 0, redrawWidth = 0, redrawHeight = 0;

@@ -298,7 +298,7 @@ void kplGui3dTavNumericPadProController::update_presentation() {
         }
         m_border->Update();
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavNumericPadProController::move_to_layer(int layer) {
@@ -327,7 +327,7 @@ void kplGui3dTavNumericPadProController::set_text(const std::string& text) {
         field->set_textValue(text);
         field->Update();
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavNumericPadProController::onKey(const std::string& key) {
@@ -410,5 +410,5 @@ void kplGui3dTavNumericPadProController::on_key_look(kplIGui3dTavButtonPresetPro
         return;
     }
     if (label) label->Update();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

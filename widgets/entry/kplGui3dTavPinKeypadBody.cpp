@@ -233,7 +233,7 @@ void kplGui3dTavPinKeypadBody::Layout() {
             mesh->Update();
         }
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 // The matrix's layout gives each key's icon the key's own square; the app keypad draws
@@ -278,11 +278,11 @@ void kplGui3dTavPinKeypadBody::Press(const std::string& id) {
         set_indicator(m_count, true);
         m_typed += id;
         ++m_count;
-        engine::Redraw::MarkDirty();
+        engine::Redraw::MarkSceneChanged();
     } else if (id == "delete") {
         m_count = 0;
         for (int i = 0; i < m_indicators; ++i) set_indicator(i, false);
-        engine::Redraw::MarkDirty();
+        engine::Redraw::MarkSceneChanged();
         const bool close = m_typed.empty() && m_autoHide;
         if (m_reports.deleted) m_reports.deleted(close);
         wipe();
@@ -335,5 +335,5 @@ void kplGui3dTavPinKeypadBody::on_key_look(kplIGui3dTavButtonPresetProController
         return;
     }
     if (shade) shade->Update();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

@@ -368,7 +368,7 @@ void kplGui3dTavRGBProController::update_presentation() {
     case EStyle::SummaryStyle: break;
     }
     set_use_shade();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavRGBProController::update_handlers() {
@@ -381,7 +381,7 @@ void kplGui3dTavRGBProController::update_handlers() {
     handle->transform()->set_localPosition({p.x, p.y, m_colorHandlerZPosition});
     if (kplIGui3dMesh* mesh = handle->mesh())
         mesh->set_color(m_useHsl ? HslColor(*m_hslColor) : WithBrightness(m_color, 1));
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 // ---- the handle
@@ -414,7 +414,7 @@ void kplGui3dTavRGBProController::onHandlerColorDrag() {
         m_color = HSBColor(m_hue, m_saturation, m_brightness, 1).ToColor();
         if (mesh) mesh->set_color(HSBColor(m_hue, m_saturation, 1, 1).ToColor());
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
     if (!Equal(before, m_color)) m_onColorChangeCallback(this, m_color);
 }
 
@@ -517,7 +517,7 @@ void kplGui3dTavRGBProController::paint_preset(int id, const Color& color) {
     kplIGui3dTavButtonPresetProController* button = GetPresetButton(id);
     kplIGui3dItem* item = button ? button->item() : nullptr;
     if (kplIGui3dMesh* mesh = item ? item->mesh() : nullptr) mesh->set_color(color);
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavRGBProController::SetPresetColor(int id, const Color& color) {

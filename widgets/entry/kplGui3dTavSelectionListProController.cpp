@@ -154,7 +154,7 @@ void kplGui3dTavSelectionListProController::update_presentation() {
         item->set_transparency(body->transparency());
         row->Update();
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavSelectionListProController::on_row_selected(kplIGui3dTavRowRadiusButtonProController* sender) {
@@ -164,7 +164,7 @@ void kplGui3dTavSelectionListProController::on_row_selected(kplIGui3dTavRowRadiu
         if (kplIGui3dTavRowRadiusButtonProController* row = ref.get()) row->set_radiusValue(row->id() == id);
     const bool changed = id != m_lastIdSelected;
     m_lastIdSelected = id;
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
     if (changed) m_onSelectionChange(this, id);
 }
 

@@ -81,5 +81,5 @@ void kplGui3dTavSystemInfoProController::update_presentation() {
     const float z = body->transform()->localPosition().z;
     list->item()->transform()->set_localPosition({0, 0, z - 0.001f});
     list->Update();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

@@ -175,7 +175,7 @@ void kplGui3dTavIconProController::show_look(bool selected) {
         mesh->set_textureOffset({m_icon->IconTextureOffset().x, m_icon->IconTextureOffset().y});
     }
     mesh->Update();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavIconProController::show_tint(bool selected) {
@@ -196,7 +196,7 @@ void kplGui3dTavIconProController::show_edit_picture(bool pressed) {
     edit->set_imageTextureSize({cell.x, cell.y, 0});
     edit->set_imageTextureOffset({cell.z, cell.w, 0});
     edit->set_imageColor(engine::Color::white());
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavIconProController::set_icon(std::shared_ptr<IconModel> icon) {
@@ -286,7 +286,7 @@ void kplGui3dTavIconProController::apply_transparency(float t) {
     if (kplIGui3dItem* edit = m_editButton ? m_editButton->item() : nullptr) edit->set_transparency(t);
     if (m_confirmActionBar) m_confirmActionBar->set_transparency(t);
     if (m_feedbackBar) m_feedbackBar->set_transparency(t);
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavIconProController::on_transparency(float t) {
@@ -361,7 +361,7 @@ void kplGui3dTavIconProController::co_Manager() {
     if (kplIGui3dMesh* mesh = iconMesh()) {
         const engine::Color32 c(mesh->color());
         mesh->set_color(engine::Color(engine::Color32(c.r, c.g, c.b, 255)));
-        engine::Redraw::MarkDirty();
+        engine::Redraw::MarkSceneChanged();
     }
 }
 
@@ -374,7 +374,7 @@ engine::Routine kplGui3dTavIconProController::co_Blink() {
         if (engine::Color32(mesh->color()).a == 0) colour.a = 255;
         colour.a = static_cast<std::uint8_t>(colour.a - 10);
         mesh->set_color(engine::Color(colour));
-        engine::Redraw::MarkDirty();
+        engine::Redraw::MarkSceneChanged();
         co_await engine::WaitSeconds{0.04f};
     }
 }
@@ -519,5 +519,5 @@ void kplGui3dTavIconProController::update_presentation() {
     if (engine::SceneObject* o = label->gameObject()) o->set_active(!m_withoutText);
     if (m_feedbackBar) m_feedbackBar->Update();
     if (m_confirmActionBar) m_confirmActionBar->Update();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

@@ -81,7 +81,7 @@ engine::Color kplGui3dTavImageProController::backgroundColor() const {
 
 void kplGui3dTavImageProController::set_backgroundColor(const engine::Color& color) {
     if (kplIGui3dMesh* mesh = m_baseItem ? m_baseItem->mesh() : nullptr) mesh->set_color(color);
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 engine::Color kplGui3dTavImageProController::imageColor() const {
@@ -92,7 +92,7 @@ engine::Color kplGui3dTavImageProController::imageColor() const {
 void kplGui3dTavImageProController::set_imageColor(const engine::Color& color) {
     m_imageTextureColor = color;
     if (kplIGui3dMesh* mesh = picture_mesh()) mesh->set_color(color);
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 std::shared_ptr<engine::Texture2D> kplGui3dTavImageProController::image() const {
@@ -103,7 +103,7 @@ std::shared_ptr<engine::Texture2D> kplGui3dTavImageProController::image() const 
 void kplGui3dTavImageProController::set_image(std::shared_ptr<engine::Texture2D> texture) {
     m_imageTexture = texture;
     if (kplIGui3dMesh* mesh = picture_mesh()) mesh->set_texture(std::move(texture));
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 Vector3 kplGui3dTavImageProController::imageTextureOffset() const {
@@ -177,7 +177,7 @@ void kplGui3dTavImageProController::update_presentation() {
         mesh->set_isTrasparent(m_isHide);
     }
     on_transparency(m_baseItem->transparency());
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavImageProController::on_transparency(float t) {
@@ -207,7 +207,7 @@ void kplGui3dTavImageProController::show_look(bool selected) {
         mesh->set_color(m_imageTextureColor);
     }
     mesh->Update();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavImageProController::on_down() {

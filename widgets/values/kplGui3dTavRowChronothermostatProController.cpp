@@ -100,7 +100,7 @@ void kplGui3dTavRowChronothermostatProController::paint_switch() {
     kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
     if (!mesh) return;
     kplGui3dTavCommandRow::ShowLook(*mesh, m_iconSwitch, m_switchState);
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavRowChronothermostatProController::SetValue(bool value) {
@@ -185,5 +185,5 @@ void kplGui3dTavRowChronothermostatProController::update_presentation() {
     m_row.FinishLayout();
     // the row item takes touches again only when DisableAllInteraction allows it
     if (m_row.disableAllInteraction()) row->set_isInteractive(false);
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

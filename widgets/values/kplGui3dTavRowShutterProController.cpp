@@ -161,7 +161,7 @@ void kplGui3dTavRowShutterProController::paint(EShutterState state) {
                 mesh.Update();
             }
         }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavRowShutterProController::SetValue(int newValue) {
@@ -284,5 +284,5 @@ void kplGui3dTavRowShutterProController::update_presentation() {
     }
     m_row.FinishLayout(!m_preserveInteraction);
     if (m_preserveInteraction && m_row.disableAllInteraction()) row->set_isInteractive(false);
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

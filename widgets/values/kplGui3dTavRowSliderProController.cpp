@@ -173,7 +173,7 @@ void kplGui3dTavRowSliderProController::SetIcon(std::optional<IconModel> icon) {
     if (!m_baseItem.isMapStyle()) return;
     if (kplIGui3dItem* text = ItemOf(m_sliderValue.get()))
         if (kplIGui3dMesh* mesh = text->mesh()) ShowIcon(*mesh, *sliderIcon);
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 std::string kplGui3dTavRowSliderProController::value_text() const {
@@ -189,7 +189,7 @@ void kplGui3dTavRowSliderProController::follow_value() {
         field->set_textValue(m_baseItem.isMapStyle() ? std::string() : value_text());
         field->Update();
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavRowSliderProController::on_release() {
@@ -329,5 +329,5 @@ void kplGui3dTavRowSliderProController::update_presentation() {
     }
     m_row.FinishLayout();
     set_handle_interaction();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

@@ -314,7 +314,7 @@ void kplGui3dTavRowTunerProController::setIcons(std::optional<IconModel> compone
             field->Update();
         }
     }
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 // ---- input
@@ -401,7 +401,7 @@ void kplGui3dTavRowTunerProController::on_button_look(kplIGui3dButtonProControll
         }
     }
     mesh->Update();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 // ---- map tile
@@ -562,5 +562,5 @@ void kplGui3dTavRowTunerProController::update_presentation() {
     }
     m_row.PlaceNumericPad(m_zHeigthNumericPad);
     m_row.FinishLayout();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

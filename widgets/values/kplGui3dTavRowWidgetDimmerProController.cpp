@@ -139,7 +139,7 @@ void kplGui3dTavRowWidgetDimmerProController::SetSliderValue(float value) {
         text->Update();
     }
     if (oSlider) oSlider->SetValue(value);
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 // ---- flags
@@ -178,7 +178,7 @@ void kplGui3dTavRowWidgetDimmerProController::paint_switch() {
     if (!mesh) return;
     const std::optional<IconModel>& icon = sw->selected() ? m_iconOn : m_iconOff;
     if (icon) kplGui3dTavCommandRow::ShowLook(*mesh, *icon, false);
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavRowWidgetDimmerProController::on_switch_look() {
@@ -219,7 +219,7 @@ void kplGui3dTavRowWidgetDimmerProController::SetIcon(std::optional<IconModel> i
     kplIGui3dItem* item = ItemOf(m_switch);
     if (kplIGui3dMesh* mesh = item ? item->mesh() : nullptr; mesh && icon)
         kplGui3dTavCommandRow::ShowLook(*mesh, *icon, false);
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }
 
 void kplGui3dTavRowWidgetDimmerProController::on_switch_long_down() {
@@ -388,5 +388,5 @@ void kplGui3dTavRowWidgetDimmerProController::update_presentation() {
     m_row.PlaceNumericPad(m_zHeigthNumericPad);
     m_row.FinishLayout();
     apply_slider_state();
-    engine::Redraw::MarkDirty();
+    engine::Redraw::MarkSceneChanged();
 }

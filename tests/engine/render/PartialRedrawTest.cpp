@@ -187,4 +187,84 @@ TEST_F(PartialRedrawTest, WhatSamplesACamerasTextureIsDrawnAgainWhenThatCameraDr
     ExpectSameAsFullDrawing("the texture's quad recoloured");
 }
 
+// Rows dragged over full-screen layers: from the third frame of the drag the layers'
+// picture is kept and copied under the rows instead of drawn again, and every frame
+// comes out as a full drawing makes it, also after the layers change.
+TEST_F(PartialRedrawTest, RowsMovedOverUnchangedLayersDrawOverTheLayersKeptPicture) {
+    MakeCamera();
+    // Textured layers draw alone; the rows (one material content) draw as one batch.
+    std::vector<MeshRenderer*> layers = {
+        MakeQuad("background", -1, -1, 1, 1, 3, Color(0.3f, 0.3f, 0.3f, 1)),
+        MakeQuad("image", -1, -1, 1, 1, 2, Color(0.2f, 0.4f, 0.9f, 1)),
+        MakeQuad("list", -0.8f, -1, 0.8f, 1, 1, Color(0.9f, 0.9f, 0.8f, 1)),
+    };
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        auto texture = Texture2D::Create(2, 2);
+        texture->SetPixel(0, 0, Color(0.1f * static_cast<float>(i), 0.5f, 1, 1));
+        texture->Apply();
+        layers[i]->material()->set_mainTexture(texture);
+        layers[i]->material()->SetFloat("_transparency", 0.3f);
+    }
+    std::vector<MeshRenderer*> rows;
+    for (int i = 0; i < 6; ++i) {
+        const float y = -0.9f + 0.3f * static_cast<float>(i);
+        rows.push_back(MakeQuad("row" + std::to_string(i), -0.7f, y, 0.7f, y + 0.2f, 0,
+                                Color(1, 0.2f * static_cast<float>(i), 0, 1)));
+        rows.back()->material()->SetFloat("_transparency", 0.25f);
+    }
+    ASSERT_TRUE(StepDrew());
+    float offset = 0;
+    // Moves the rows; the frame's figures.
+    const auto drag = [&](const std::string& what) {
+        offset += 0.05f;
+        for (MeshRenderer* row : rows) row->sceneObject()->transform().set_position({0, offset, 0});
+        EXPECT_TRUE(StepDrew()) << what;
+        const auto f = RenderPipeline::lastFrame();
+        ExpectSameAsFullDrawing(what);
+        return f;
+    };
+    // The first frame finds where the drawing changes, the second keeps the picture
+    // (drawing the whole screen once), the later ones copy it.
+    EXPECT_FALSE(drag("first move").keptPicture);
+    const auto keeping = drag("second move");
+    EXPECT_FALSE(keeping.keptPicture);
+    EXPECT_EQ(keeping.redrawWidth * keeping.redrawHeight, 64 * 64);
+    for (int i = 0; i < 3; ++i) {
+        const auto f = drag("move over the kept picture");
+        EXPECT_TRUE(f.keptPicture);
+        EXPECT_TRUE(f.partial);
+        EXPECT_EQ(f.drawCalls, 1); // the rows' batch only
+    }
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a layer recoloured", [&] { layers[2]->material()->set_color(Color(0.5f, 0.9f, 0.5f, 1)); }},
+        {"a layer moved",
+         [&] {
+             layers[1]->sceneObject()->transform().set_position({0.1f, 0, 2});
+         }},
+        {"a row moved behind the list",
+         [&] {
+             rows[0]->sceneObject()->transform().set_position({0, offset, 1.5f});
+         }},
+        {"a layer recoloured in a whole drawing",
+         [&] {
+             layers[0]->material()->set_color(Color(0.6f, 0.1f, 0.1f, 1));
+             RenderPipeline::RenderFrame();
+         }},
+        // What the engine cannot see may have changed under the picture.
+        {"a whole frame asked for", [] { Redraw::MarkDirty(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        StepDrew();
+        EXPECT_FALSE(RenderPipeline::lastFrame().keptPicture) << what;
+        ExpectSameAsFullDrawing(what);
+        // The picture is made again (never the one from before the change) and then
+        // copied.
+        EXPECT_FALSE(drag(what).keptPicture) << what;
+        const bool second = drag(what).keptPicture;
+        EXPECT_TRUE(second || drag(what).keptPicture) << what;
+    }
+}
+
 } // namespace
