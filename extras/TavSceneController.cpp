@@ -19,7 +19,10 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dScrollBarProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
+#include "toolkit/panels/kplGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <exception>
 #include <span>
@@ -102,6 +105,45 @@ void TavSceneController::onSceneReady(kpl::Ruvo::ITavClientController&) {
     kpl::Profiler::End(true);
 }
 
+namespace {
+
+// A node's tile of side d: its picture in the tile's middle (0.45 d square) and its name on
+// the tile's lower edge, both in the skin's text colour, so that the name never covers
+// the picture (drawn in the button's background colour, a dark picture on the dark menu,
+// and the name across its middle, a white picture would be hidden). The name keeps a
+// twelfth of the side free at each end: a long one is drawn smaller to fit.
+void TileLook(kplIGui3dButtonProController& button, float d) {
+    kplIGui3dItem* item = button.item();
+    if (!item) return;
+    if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_scale({0.45f, 0.45f, 1});
+    button.onGfxStateCallback() +=
+        [](kplIGui3dButtonProController* sender, kplGui3dButtonProControllerEGfxState state) {
+            using E = kplGui3dButtonProControllerEGfxState;
+            const kplIGui3dSkinPro* skin = Gui::System::skin();
+            kplIGui3dMesh* mesh = sender && sender->item() ? sender->item()->mesh() : nullptr;
+            kplIGui3dMeshText* text = sender ? sender->text() : nullptr;
+            if (!skin || !mesh || !text) return;
+            engine::Color look = skin->textColor();
+            if (state == E::Selected || state == E::LongDown)
+                look = skin->textSelectedColor();
+            else if (state == E::Disable)
+                look = skin->textDisabledColor();
+            else if (state != E::NotSelected)
+                return; // not a look: stored only
+            mesh->set_color(look);
+            text->set_color(look);
+            text->Update();
+        };
+    if (kplIGui3dMeshText* text = button.text()) {
+        text->set_anchor(engine::TextAnchor::LowerCenter);
+        text->set_offset({0, d / 16, 0});
+        text->set_containerSize(item->size());
+        kplGui3dPanelParts::FitLabel(*text, text->fontSize(), d * 5 / 6);
+    }
+}
+
+} // namespace
+
 void TavSceneController::demo() {
     try {
         kpl::Ruvo::SceneGraph::Scene* scene = session() ? session()->scene() : nullptr;
@@ -162,6 +204,7 @@ void TavSceneController::demo() {
                 mesh->set_textureOffset({icon.textureTransform.offset[0], icon.textureTransform.offset[1]});
             }
             button->item()->set_size({d, d, 0});
+            TileLook(*button, d);
             button->Update();
             button->onDownCallback() += [](kplIGui3dButtonProController*) {};
             menu->AddItem(button);

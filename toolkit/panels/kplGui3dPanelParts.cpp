@@ -11,6 +11,7 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 
 #include <algorithm>
+#include <cmath>
 
 engine::BoxCollider* kplGui3dPanelParts::Collider(engine::SceneObject& obj) {
     if (auto* c = obj.GetComponent<engine::BoxCollider>()) return c;
@@ -60,6 +61,33 @@ std::unique_ptr<kplGui3dMeshText> kplGui3dPanelParts::CreateLabel(engine::SceneO
     label->set_anchor(engine::TextAnchor::MiddleCenter);
     if (kplIGui3dSkinPro* s = skin()) label->set_color(s->textColor());
     return label;
+}
+
+void kplGui3dPanelParts::FitLabel(kplIGui3dMeshText& text, float fontSize, float room) {
+    const float row = RowHeight();
+    const float smallest = std::min(fontSize, FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1));
+    engine::Transform* t = text.transform();
+    const float scale = t ? std::fabs(t->lossyScale().x) : 1.0f;
+    const float W = room * scale;
+    // measured whole: the cut below is the last resort, not the measure
+    text.set_overflow(true);
+    text.set_fontSize(fontSize);
+    text.Update();
+    // the drawn size follows whole pixels, so a second step takes what the first rounded
+    for (int step = 0; step < 2 && W > 0; ++step) {
+        const float width = text.MeasureText(text.text()).x;
+        if (width <= W || width <= 0) break;
+        const float smaller = std::max(text.fontSize() * W / width * 0.99f, smallest);
+        if (smaller >= text.fontSize()) break;
+        text.set_fontSize(smaller);
+        text.Update();
+    }
+    const engine::Vector3 container = text.containerSize();
+    const float across = container.x - std::fabs(text.offset().x);
+    text.set_overflow(false);
+    text.set_eOverflow(kplGui3dMeshTextEOverFlow::Continue);
+    if (across > 0) text.set_overflowScale({std::min(room / across, 1.0f), 1, 0});
+    text.Update();
 }
 
 kplControllerRef<kplIGui3dButtonProController> kplGui3dPanelParts::CreatePicture(engine::SceneObject& parent,

@@ -20,6 +20,7 @@ class kplGui3dItem;
 class kplGui3dMeshText;
 class kplIGui3dBaseController;
 class kplIGui3dItem;
+class kplIGui3dMeshText;
 class kplIGui3dSkinPro;
 
 class kplGui3dPanelParts {
@@ -52,6 +53,12 @@ public:
     // anchored middle-centre, in the skin's text colour, under `parent` at local
     // (0, 0, z) and on the parent's layer.
     static std::unique_ptr<kplGui3dMeshText> CreateLabel(engine::SceneObject& parent, const std::string& text, float z);
+
+    // Draws `text` at `fontSize`, or smaller where its widest line would be wider than
+    // `room` (in the label's local units, like its container), but never below the app's
+    // smallest font size; what is still too wide is cut with "...". The
+    // label's container must be set before.
+    static void FitLabel(kplIGui3dMeshText& text, float fontSize, float room);
 
     // A button made by the GUI system's button creator that shows a picture only: its
     // item named `name`, its label empty, not interactive, its look frozen (a handler

@@ -75,7 +75,14 @@ void kplGui3dTavButtonPresetProController::update_presentation() {
             p.z = zi - 0.002f;
             o->transform().set_localPosition(p);
         }
-        m_textItem->Update();
+        // a size set from outside since the last fit is the caption's own again
+        if (m_captionSize < 0 || m_textItem->fontSize() != m_fittedSize) m_captionSize = m_textItem->fontSize();
+        if (m_textItem->text().empty()) {
+            m_textItem->Update();
+        } else {
+            kplGui3dPanelParts::FitLabel(*m_textItem, m_captionSize, 0.9f * size.x);
+        }
+        m_fittedSize = m_textItem->fontSize();
     }
     apply_gfx_state(derived_state());
     if (m_shade) {

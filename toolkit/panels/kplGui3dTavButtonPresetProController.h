@@ -59,7 +59,8 @@ public:
     void set_ID(const std::string& id) override { m_id = id; }
 
 private:
-    // The label's and the shade's depths follow the item's, the shade its size and scale.
+    // The label's and the shade's depths follow the item's, the shade its size and scale;
+    // a caption wider than the button (less a tenth of its width) is drawn smaller.
     void update_presentation() override;
     void on_layer_changed(int layer) override;
     void on_transparency(float value) override;
@@ -68,4 +69,6 @@ private:
     kplGui3dMesh* m_shade = nullptr;          // the shade in use (secondImage)
     std::string m_id;
     bool m_useShade = true;
+    float m_captionSize = -1; // the caption's own font size, before it was fitted
+    float m_fittedSize = -1;  // the size the fit left it at
 };

@@ -136,7 +136,11 @@ void kplGui3dTavWebPageProController::update_presentation() {
     barItem->transform()->set_localPosition({0, 0, -0.001f});
     bar->Update();
     if (m_back) {
-        m_back->set_size({0.25f * r, 0.5f * r, 0});
+        // as high as the bar font's capital, as the pop-up's arrow: the picture is square,
+        // and half a row high it would be drawn as a stretched bracket
+        kplIGui3dMeshText* barFont = bar->text();
+        const float arrowH = barFont ? barFont->MeasureText("I").y : 0.25f * r;
+        m_back->set_size({0.25f * r, arrowH > 0 ? arrowH : 0.25f * r, 0});
         if (engine::SceneObject* arrow = m_back->gameObject()) {
             const float barZ = barItem->transform()->localPosition().z;
             arrow->transform().set_localPosition({0, -(barItem->size().y - m_back->size().y) / 2, barZ - 0.001f});

@@ -276,3 +276,48 @@ TEST_F(PresetMatrixTest, WithoutACreatorTheGridStaysEmpty) {
     m.Update();
     InstallAppCreatorStandIns();
 }
+
+TEST_F(PresetButtonTest, ACaptionWiderThanTheButtonIsDrawnSmallerInsideIt) {
+    kplIGui3dTavButtonPresetProController& b = NewButton();
+    kplIGui3dMeshText& text = *b.text();
+    const float row = kplGui3dPanelParts::RowHeight();
+    const float own = 0.5f * row;
+    const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+    const float room = 0.9f * b.item()->size().x * text.transform()->lossyScale().x;
+    auto drawnWidth = [&] { return text.textBounds().size().x; };
+
+    // a short caption keeps its own size
+    text.set_fontSize(own);
+    text.set_text("On");
+    b.Update();
+    EXPECT_FLOAT_EQ(own, text.fontSize());
+    EXPECT_EQ("On", text.OverflowText());
+
+    // a longer one shrinks until it fits, whole, and not below the smallest size
+    text.set_text("Preset");
+    b.Update();
+    EXPECT_LT(text.fontSize(), own);
+    EXPECT_GE(text.fontSize(), smallest);
+    EXPECT_LE(drawnWidth(), room + 1e-5f);
+    EXPECT_EQ("Preset", text.OverflowText());
+
+    // back to a short caption: the own size again, not the shrunk one
+    text.set_text("On");
+    b.Update();
+    EXPECT_FLOAT_EQ(own, text.fontSize());
+
+    // a size given from outside is the caption's own from then on
+    text.set_fontSize(0.5f * own);
+    b.Update();
+    EXPECT_FLOAT_EQ(0.5f * own, text.fontSize());
+
+    // what does not fit even at the smallest size is cut, inside the button
+    text.set_fontSize(own);
+    text.set_text("Evening scene of the whole house");
+    b.Update();
+    EXPECT_FLOAT_EQ(smallest, text.fontSize());
+    EXPECT_LE(drawnWidth(), room + 1e-5f);
+    const std::string shown = text.OverflowText();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ("...", shown.substr(shown.size() - 3));
+}
