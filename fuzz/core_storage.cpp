@@ -117,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool rawFile = FuzzDatabase::IsSqliteFile(input);
     if (rawFile) {
-        // A file of another program or a damaged one: every reader opens it on its own,
-        // as each does in the app.
+        // A file of another program or a damaged one, read as in the app (a new file for
+        // each input, so no reader finds a connection kept from the last one).
         const fs::path db = g_dir / "raw.ruvo";
         fs::remove(db, ec);
         FuzzDatabase::WriteFile(db, input);

@@ -244,8 +244,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzDatabase::ShareOpenFiles();
     kpl::Storage::Data::Setting::set_pathDb((g_dir / "setting.ruvo").string());
     kpl::Storage::Data::Setting::Create();
-    // Held open, so that every reading of a stored digest or lookup answer shares its
-    // schema (the controller opens the file for each).
+    // Held open, so that a reading that opens the file for itself (the login lists) shares
+    // its schema; the stored digests and lookup answers are read on a connection the
+    // reading thread keeps.
     g_settings = std::make_unique<SQLite::Database>((g_dir / "setting.ruvo").string(), SQLite::OPEN_READONLY);
     // No cloud endpoint: every lookup fails at once with an error answer, nothing leaves.
     kpl::Ruvo::TcpClientTavConnector::set_cloudEndpoint({});

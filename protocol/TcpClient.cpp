@@ -746,20 +746,24 @@ void TcpClient::thread_command() {
 }
 
 void TcpClient::AddFrameToQueue(const IFramePtr& iFrame) {
+    // A frame that cannot be queued is logged (the operation, the frame, why) and dropped.
+    // Refused without an exception: while offline every value the app sends comes here.
+    auto refuse = [&](std::string_view why) {
+        kpl::Console::WriteLine("AddFrameToQueue");
+        if (iFrame) kpl::Console::WriteLine(iFrame->Dump(32));
+        kpl::Console::WriteLine(why);
+    };
+    if (!iFrame) return refuse("No frame");
+    if (state() != EState::Opened) return refuse("Client is not connected\n" + iFrame->Dump(32));
+    if (m_eType == EType::Monitor) return refuse("Client is Monitor");
     try {
-        if (!iFrame) throw kplException(EError::InvalidArgument, "No frame");
-        if (state() != EState::Opened)
-            throw kplException(EError::Failed, "Client is not connected\n" + iFrame->Dump(32));
-        if (m_eType == EType::Monitor) throw kplException(EError::Failed, "Client is Monitor");
         {
             std::lock_guard l(m_safeAccess);
             m_queueCmd.push_back(iFrame);
         }
         m_eventCmd.Set();
     } catch (const std::exception& e) {
-        kpl::Console::WriteLine("AddFrameToQueue");
-        if (iFrame) kpl::Console::WriteLine(iFrame->Dump(32));
-        kpl::Console::WriteLine(e.what());
+        refuse(e.what());
     }
 }
 

@@ -150,14 +150,14 @@ void SceneGraph::scene_add_reference_audio(Base*, const std::string& id, std::sh
 
 // Pictures and sounds are rows of the project database found by their path text (a
 // bound parameter); the path is never opened as a file.
-void SceneGraph::load_images_from_db(SourceImage& image) {
+void SceneGraph::load_images_from_db(SourceImage& image, kpl::Storage::Data::Ruvo::Reader& reader) {
     if (!m_scene->images.contains(image.id)) return;
     std::string reading = image.path;
     try {
-        image.data = kpl::Storage::Data::Ruvo::LoadImage(m_dbPath, image.path, false);
+        image.data = reader.LoadImage(image.path, false);
         if (!image.pathSelected.empty()) {
             reading = image.pathSelected;
-            image.dataSelected = kpl::Storage::Data::Ruvo::LoadImage(m_dbPath, image.pathSelected, false);
+            image.dataSelected = reader.LoadImage(image.pathSelected, false);
         }
     } catch (const std::exception& e) {
         Console::WriteLine(e);
@@ -165,9 +165,9 @@ void SceneGraph::load_images_from_db(SourceImage& image) {
     }
 }
 
-void SceneGraph::load_audios_from_db(SourceAudio& audio) {
+void SceneGraph::load_audios_from_db(SourceAudio& audio, kpl::Storage::Data::Ruvo::Reader& reader) {
     try {
-        audio.data = kpl::Storage::Data::Ruvo::LoadAudio(m_dbPath, audio.path, false);
+        audio.data = reader.LoadAudio(audio.path, false);
     } catch (const std::exception& e) {
         Console::WriteLine(e);
         Fail("Can not load resource " + audio.path);
@@ -211,9 +211,11 @@ SceneGraph::ParseResult SceneGraph::ParseFromDb(const std::string& dbPath, const
         Destroy();
         m_dbPath = dbPath;
         m_keepParsedIcons = true;
+        // One connection for the whole load: the project, then every picture and sound.
+        kpl::Storage::Data::Ruvo::Reader reader(dbPath);
         {
             // The text goes once it is read, before the scene is built from it.
-            const std::string text = kpl::Storage::Data::Ruvo::LoadProject(dbPath);
+            const std::string text = reader.LoadProject();
             m_jsonRoot = text.empty() ? nullptr : kplJson::Parse(text);
         }
         if (!m_jsonRoot) Fail("No root node found");
@@ -245,7 +247,7 @@ SceneGraph::ParseResult SceneGraph::ParseFromDb(const std::string& dbPath, const
         link_gui_components();
         wire_week_timers();
         destroy_parse_source_data();
-        load_resources();
+        load_resources(reader);
     } catch (const std::exception& e) {
         Console::WriteLine(e);
         result.succeeded = false;
@@ -511,12 +513,12 @@ void SceneGraph::wire_week_timers() {
     setCalendarCollections(defaultCalendar->reference, m_scene->timers);
 }
 
-void SceneGraph::load_resources() {
+void SceneGraph::load_resources(kpl::Storage::Data::Ruvo::Reader& reader) {
     for (auto& [id, image] : m_scene->images) {
-        if (image) load_images_from_db(*image);
+        if (image) load_images_from_db(*image, reader);
     }
     for (auto& [id, audio] : m_scene->audios) {
-        if (audio) load_audios_from_db(*audio);
+        if (audio) load_audios_from_db(*audio, reader);
     }
 }
 

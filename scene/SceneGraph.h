@@ -13,6 +13,7 @@
 #include "core/Tree.h"
 #include "core/Value.h"
 #include "core/kplJson.h"
+#include "core/storage/Ruvo.h"
 #include "scene/OrderedMap.h"
 
 #include <cstdint>
@@ -231,8 +232,8 @@ public:
     void scene_update_component_tags_reference(const std::string& tag, Base* node);
     void scene_add_reference_image(Base* node, const std::string& id, std::shared_ptr<SourceImage> image);
     void scene_add_reference_audio(Base* node, const std::string& id, std::shared_ptr<SourceAudio> audio);
-    void load_images_from_db(SourceImage& image);
-    void load_audios_from_db(SourceAudio& audio);
+    void load_images_from_db(SourceImage& image, kpl::Storage::Data::Ruvo::Reader& reader);
+    void load_audios_from_db(SourceAudio& audio, kpl::Storage::Data::Ruvo::Reader& reader);
 
     // Makes the node of a component record by its "type"; null (logged) when the record
     // lacks a key its kind requires. The node belongs to the scene; `jsonRefComponet`
@@ -302,7 +303,7 @@ private:
     void parse_icons_of(Base* node, const JsonObject& record);
     void link_gui_components();
     void wire_week_timers();
-    void load_resources();
+    void load_resources(kpl::Storage::Data::Ruvo::Reader& reader);
 
     std::string m_dbPath;
     JsonObjectPtr m_jsonRoot;

@@ -4,11 +4,19 @@
 
 namespace kpl::Storage {
 
-std::string Data::Ruvo::LoadProject(const std::string& pathDb) {
+Data::Ruvo::Reader::Reader(std::string pathDb) : m_path(std::move(pathDb)) {}
+
+Data::Ruvo::Reader::~Reader() = default;
+
+SQLite::Database& Data::Ruvo::Reader::db() {
+    if (!m_db) m_db = detail::Open(m_path, detail::OpenMode::ReadOnly);
+    return *m_db;
+}
+
+std::string Data::Ruvo::Reader::LoadProject() {
     std::string project;
     try {
-        auto db = detail::Open(pathDb, detail::OpenMode::ReadOnly);
-        SQLite::Statement st(*db, "SELECT INFO FROM tav_project WHERE type='objects'");
+        SQLite::Statement st(db(), "SELECT INFO FROM tav_project WHERE type='objects'");
         while (st.executeStep()) project = st.getColumn(0).getString();
     } catch (const std::exception& e) {
         detail::LogFailure("Ruvo LoadProject", e);
@@ -17,34 +25,53 @@ std::string Data::Ruvo::LoadProject(const std::string& pathDb) {
     return project;
 }
 
-std::optional<Data::Bytes> Data::Ruvo::load_resource(const char* operation, const char* type, const std::string& pathDb,
-                                                     const std::string& strInfo, bool bUseLike) {
+std::optional<Data::Bytes> Data::Ruvo::Reader::load_resource(const char* operation, const char* type,
+                                                             const std::string& strInfo, bool bUseLike) {
+    std::unique_ptr<SQLite::Statement>& kept = bUseLike ? m_like : m_exact;
     try {
-        auto db = detail::Open(pathDb, detail::OpenMode::ReadOnly);
-        SQLite::Statement st(*db, bUseLike ? "SELECT data FROM tav_project WHERE type=? AND info LIKE ?"
-                                           : "SELECT data FROM tav_project WHERE type=? AND info=?");
+        if (!kept)
+            kept = std::make_unique<SQLite::Statement>(
+                db(), bUseLike ? "SELECT data FROM tav_project WHERE type=? AND info LIKE ?"
+                               : "SELECT data FROM tav_project WHERE type=? AND info=?");
+        SQLite::Statement& st = *kept;
         st.bind(1, type);
         st.bind(2, bUseLike ? "%" + strInfo + "%" : strInfo);
-        while (st.executeStep()) {
+        std::optional<Bytes> found;
+        while (!found && st.executeStep()) {
             SQLite::Column c = st.getColumn(0);
             if (c.isNull()) continue;
             const auto* p = static_cast<const std::uint8_t*>(c.getBlob());
             const int n = c.getBytes();
             if (!p || n <= 0) continue; // a row without data is no resource
-            return Bytes(p, p + n);
+            found = Bytes(p, p + n);
         }
+        st.reset();
+        st.clearBindings();
+        return found;
     } catch (const std::exception& e) {
+        // A statement a step failed on is prepared anew for the next read.
+        kept.reset();
         detail::LogFailure(operation, e);
     }
     return std::nullopt;
 }
 
+std::optional<Data::Bytes> Data::Ruvo::Reader::LoadImage(const std::string& strInfo, bool bUseLike) {
+    return load_resource("Ruvo LoadImage", "image", strInfo, bUseLike);
+}
+
+std::optional<Data::Bytes> Data::Ruvo::Reader::LoadAudio(const std::string& strInfo, bool bUseLike) {
+    return load_resource("Ruvo LoadAudio", "audio", strInfo, bUseLike);
+}
+
+std::string Data::Ruvo::LoadProject(const std::string& pathDb) { return Reader(pathDb).LoadProject(); }
+
 std::optional<Data::Bytes> Data::Ruvo::LoadImage(const std::string& pathDb, const std::string& strInfo, bool bUseLike) {
-    return load_resource("Ruvo LoadImage", "image", pathDb, strInfo, bUseLike);
+    return Reader(pathDb).LoadImage(strInfo, bUseLike);
 }
 
 std::optional<Data::Bytes> Data::Ruvo::LoadAudio(const std::string& pathDb, const std::string& strInfo, bool bUseLike) {
-    return load_resource("Ruvo LoadAudio", "audio", pathDb, strInfo, bUseLike);
+    return Reader(pathDb).LoadAudio(strInfo, bUseLike);
 }
 
 } // namespace kpl::Storage

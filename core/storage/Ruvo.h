@@ -4,12 +4,20 @@
 // project's JSON description (type "objects", the JSON in info) and the bytes of its
 // pictures ("image") and sounds ("audio"), found by their path in info.
 //
-// Each call opens the file read-only, queries it and closes it; nothing is cached.
-// Errors (missing file, missing table, ...) are logged and give the empty result.
+// Each static call opens the file read-only, queries it and closes it; a Reader keeps one
+// read-only connection for several reads of the same file (a scene's load reads the
+// project and every picture and sound through one). Errors (missing file, missing table,
+// ...) are logged and give the empty result.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/storage/Data.h"
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
 
 namespace kpl::Storage {
 
@@ -41,11 +49,32 @@ public:
     // The same for rows of type "audio".
     static std::optional<Bytes> LoadAudio(const std::string& pathDb, const std::string& strInfo, bool bUseLike);
 
-    Ruvo() = delete;
+    // Reads of one file on one connection, opened at the first read. Each read gives what
+    // the static call of the same name gives: a read that fails is logged and gives the
+    // empty result, and the next read opens the file again when the open failed.
+    class Reader {
+    public:
+        explicit Reader(std::string pathDb);
+        ~Reader();
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
 
-private:
-    static std::optional<Bytes> load_resource(const char* operation, const char* type, const std::string& pathDb,
-                                              const std::string& strInfo, bool bUseLike);
+        std::string LoadProject();
+        std::optional<Bytes> LoadImage(const std::string& strInfo, bool bUseLike);
+        std::optional<Bytes> LoadAudio(const std::string& strInfo, bool bUseLike);
+
+    private:
+        SQLite::Database& db();
+        std::optional<Bytes> load_resource(const char* operation, const char* type, const std::string& strInfo,
+                                           bool bUseLike);
+
+        std::string m_path;
+        std::unique_ptr<SQLite::Database> m_db;
+        // The resource lookups, prepared at their first use (by match: exact, pattern).
+        std::unique_ptr<SQLite::Statement> m_exact, m_like;
+    };
+
+    Ruvo() = delete;
 };
 
 } // namespace kpl::Storage

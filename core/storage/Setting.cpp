@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace kpl::Storage {
@@ -56,16 +60,112 @@ bool RunWrite(std::string_view operation, F&& work) {
     }
 }
 
+// A thread's read-only connection to the file, kept between reads with the statements it
+// prepared (reads of named columns: the stored digests and lookup answers, read for every
+// message of a session): opening the file and reading its schema cost more than a read's
+// own query.
+// It is used only while the path names the same file (device and inode, with the owner and
+// mode it had) it was opened on; a file replaced, moved aside, removed or given other
+// rights is opened anew, as every read did before. It
+// holds no lock between reads (each statement is reset after use), so writers on other
+// connections see it as closed.
+class ReadConnection {
+public:
+    // The statement for `sql` on the kept connection, the file opened first when the path
+    // names another file than the kept one. Throws as detail::Open does.
+    // `reused` tells whether the connection was kept from an earlier read.
+    SQLite::Statement& Statement(const std::string& path, const char* sql, bool& reused) {
+        struct stat st {};
+        const bool present = ::stat(path.c_str(), &st) == 0;
+        reused = m_db && present && path == m_path && st.st_dev == m_dev && st.st_ino == m_ino &&
+                 st.st_mode == m_mode && st.st_uid == m_uid;
+        if (!reused) {
+            Drop();
+            auto db = detail::Open(path, detail::OpenMode::ReadOnly);
+            // Checked again after the open: the file SQLite has is the one of the key.
+            if (::stat(path.c_str(), &st) != 0) throw std::runtime_error(path + " is gone");
+            m_db = std::move(db);
+            m_path = path;
+            m_dev = st.st_dev;
+            m_ino = st.st_ino;
+            m_mode = st.st_mode;
+            m_uid = st.st_uid;
+        }
+        for (auto& [text, statement] : m_statements)
+            if (std::string_view(text) == sql) return *statement;
+        m_statements.emplace_back(sql, std::make_unique<SQLite::Statement>(*m_db, sql));
+        return *m_statements.back().second;
+    }
+
+    void Drop() {
+        m_statements.clear();
+        m_db.reset();
+        m_path.clear();
+    }
+
+private:
+    std::unique_ptr<SQLite::Database> m_db;
+    std::string m_path;
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
+    mode_t m_mode = 0;
+    uid_t m_uid = 0;
+    std::vector<std::pair<const char*, std::unique_ptr<SQLite::Statement>>> m_statements;
+};
+thread_local ReadConnection t_read;
+
+// Resets a statement after its reading, so that the kept connection holds no lock.
+class StatementUse {
+public:
+    explicit StatementUse(SQLite::Statement& st) : m_st(st) {}
+    ~StatementUse() {
+        try {
+            m_st.reset();
+            m_st.clearBindings();
+        } catch (...) {
+            t_read.Drop();
+        }
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    SQLite::Statement& m_st;
+};
+
+// Runs one read: `work(statement)` on the statement of `sql`. Inside a batch it runs on
+// the batch's connection, otherwise on the thread's kept connection. A failure on a kept
+// connection is tried once more on a connection opened for it alone (the file may have
+// changed under it), so a read fails only where a fresh open would: `work` therefore sets
+// its results from scratch each time it runs.
 template <class F>
-bool RunRead(std::string_view operation, F&& work) {
+bool RunRead(std::string_view operation, const char* sql, F&& work) {
     try {
         if (Batch* b = t_batch) {
             if (b->failed) return false;
-            work(*b->db);
+            SQLite::Statement st(*b->db, sql);
+            work(st);
             return true;
         }
-        auto db = detail::Open(Data::Setting::pathDb(), detail::OpenMode::ReadOnly);
-        work(*db);
+        const std::string path = Data::Setting::pathDb();
+        bool reused = false;
+        // "SELECT *" takes its columns from the schema the connection read, which an
+        // upgrade step on another connection may have changed since: such reads (the
+        // login lists, read seldom) open the file for themselves.
+        if (std::string_view(sql).find('*') == std::string_view::npos) {
+            try {
+                SQLite::Statement& st = t_read.Statement(path, sql, reused);
+                StatementUse use(st);
+                work(st);
+                return true;
+            } catch (const std::exception&) {
+                t_read.Drop();
+                if (!reused) throw; // what a fresh open gives
+            }
+        }
+        auto db = detail::Open(path, detail::OpenMode::ReadOnly);
+        SQLite::Statement st(*db, sql);
+        work(st);
         return true;
     } catch (const std::exception& e) {
         if (t_batch) t_batch->failed = true;
@@ -394,8 +494,8 @@ bool Data::Setting::SetAutoResolveIPLogin(const std::string& name, bool bAutoRes
 
 std::optional<Data::Setting::Login> Data::Setting::LoadLogin(const std::string& name) {
     std::optional<Login> found;
-    bool ok = RunRead("Setting LoadLogin", [&](SQLite::Database& db) {
-        SQLite::Statement st(db, "SELECT * FROM LOGIN WHERE NAME=?");
+    bool ok = RunRead("Setting LoadLogin", "SELECT * FROM LOGIN WHERE NAME=?", [&](SQLite::Statement& st) {
+        found.reset();
         st.bind(1, Scramble(name));
         const LoginColumns c(st);
         while (st.executeStep()) found = ReadLogin(st, c, name);
@@ -405,8 +505,8 @@ std::optional<Data::Setting::Login> Data::Setting::LoadLogin(const std::string& 
 
 std::vector<Data::Setting::Login> Data::Setting::LoadAllLogins() {
     std::vector<Login> rows;
-    RunRead("Setting LoadAllLogins", [&](SQLite::Database& db) {
-        SQLite::Statement st(db, "SELECT * FROM LOGIN ORDER BY FAVORITE DESC");
+    RunRead("Setting LoadAllLogins", "SELECT * FROM LOGIN ORDER BY FAVORITE DESC", [&](SQLite::Statement& st) {
+        rows.clear();
         const LoginColumns c(st);
         while (st.executeStep()) rows.push_back(ReadLogin(st, c, UnscrambledOrEmpty(st, c.name)));
     });
@@ -415,8 +515,8 @@ std::vector<Data::Setting::Login> Data::Setting::LoadAllLogins() {
 
 std::vector<Data::Setting::LoginResources> Data::Setting::LoadAllLoginsResources() {
     std::vector<LoginResources> rows;
-    RunRead("Setting LoadAllLoginsResources", [&](SQLite::Database& db) {
-        SQLite::Statement st(db, "SELECT * FROM LOGINRESOURCES");
+    RunRead("Setting LoadAllLoginsResources", "SELECT * FROM LOGINRESOURCES", [&](SQLite::Statement& st) {
+        rows.clear();
         auto name = detail::ColumnIndex(st, "NAME");
         auto color = detail::ColumnIndex(st, "COLOR");
         auto colorName = detail::ColumnIndex(st, "COLORNAME");
@@ -440,8 +540,8 @@ std::vector<Data::Setting::LoginResources> Data::Setting::LoadAllLoginsResources
 
 std::vector<Data::Setting::LoginResolve> Data::Setting::LoadAllLoginsResolve() {
     std::vector<LoginResolve> rows;
-    RunRead("Setting LoadAllLoginsResolve", [&](SQLite::Database& db) {
-        SQLite::Statement st(db, "SELECT * FROM LOGINRESOLVE");
+    RunRead("Setting LoadAllLoginsResolve", "SELECT * FROM LOGINRESOLVE", [&](SQLite::Statement& st) {
+        rows.clear();
         auto name = detail::ColumnIndex(st, "NAME");
         auto data = detail::ColumnIndex(st, "DATA");
         while (st.executeStep()) {
@@ -456,16 +556,17 @@ std::vector<Data::Setting::LoginResolve> Data::Setting::LoadAllLoginsResolve() {
 
 std::optional<Data::Setting::LoginResolve> Data::Setting::LoadLoginResolve(const std::string& name) {
     std::optional<LoginResolve> found;
-    bool ok = RunRead("Setting LoadLoginResolve", [&](SQLite::Database& db) {
-        SQLite::Statement st(db, "SELECT DATA FROM LOGINRESOLVE WHERE NAME=?");
-        st.bind(1, Scramble(name));
-        while (st.executeStep()) {
-            LoginResolve r;
-            r.set_NAME(name);
-            r.set_DATA(UnscrambledOrEmpty(st, 0));
-            found = std::move(r);
-        }
-    });
+    bool ok =
+        RunRead("Setting LoadLoginResolve", "SELECT DATA FROM LOGINRESOLVE WHERE NAME=?", [&](SQLite::Statement& st) {
+            found.reset();
+            st.bind(1, Scramble(name));
+            while (st.executeStep()) {
+                LoginResolve r;
+                r.set_NAME(name);
+                r.set_DATA(UnscrambledOrEmpty(st, 0));
+                found = std::move(r);
+            }
+        });
     return ok ? found : std::nullopt;
 }
 
@@ -480,16 +581,17 @@ bool Data::Setting::SaveLocalDbMd5(const LocalDbMb5& localDbMd5) {
 
 std::optional<Data::Setting::LocalDbMb5> Data::Setting::LoadLocalDbMd5(const std::string& strSerialServer) {
     std::optional<LocalDbMb5> found;
-    bool ok = RunRead("Setting LoadLocalDbMd5", [&](SQLite::Database& db) {
-        SQLite::Statement st(db, "SELECT MD5 FROM LOCALDBMD5 WHERE SERVER=?");
-        st.bind(1, strSerialServer);
-        while (st.executeStep()) {
-            LocalDbMb5 r;
-            r.set_SERVER(strSerialServer);
-            r.set_MD5(Text(st, 0).value_or(std::string()));
-            found = std::move(r);
-        }
-    });
+    bool ok =
+        RunRead("Setting LoadLocalDbMd5", "SELECT MD5 FROM LOCALDBMD5 WHERE SERVER=?", [&](SQLite::Statement& st) {
+            found.reset();
+            st.bind(1, strSerialServer);
+            while (st.executeStep()) {
+                LocalDbMb5 r;
+                r.set_SERVER(strSerialServer);
+                r.set_MD5(Text(st, 0).value_or(std::string()));
+                found = std::move(r);
+            }
+        });
     return ok ? found : std::nullopt;
 }
 

@@ -10,8 +10,10 @@
 // platform::KeyStore. Older files hold scrambled passwords: they are still read, and the
 // next save of that login writes the protected form.
 //
-// Every operation opens its own connection, runs as one transaction and closes the file
-// again; every value is a bound parameter. Errors are logged and give the neutral result
+// Every write opens its own connection, runs as one transaction and closes the file again.
+// A read runs on a read-only connection its thread keeps (with the statements it
+// prepared) while the path names the same file, and holds no lock between reads; every
+// value is a bound parameter. Errors are logged and give the neutral result
 // (writes return false and change nothing); nothing is raised to the caller.
 #include <cstdint>
 #include <functional>

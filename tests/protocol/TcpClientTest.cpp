@@ -548,6 +548,8 @@ TEST_F(TcpClientTest, QueueRefusesFramesItCannotSend) {
     command.AddFrameToQueue(f);
     EXPECT_TRUE(log.Contains("AddFrameToQueue"));
     EXPECT_TRUE(log.Contains("Client is not connected"));
+    command.AddFrameToQueue(nullptr);
+    EXPECT_TRUE(log.Contains("No frame"));
 
     TcpClient monitor(TcpClient::EType::Monitor);
     Recorder r(monitor);

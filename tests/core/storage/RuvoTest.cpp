@@ -77,6 +77,34 @@ TEST_F(ProjectDatabase, PicturesAndSoundsByExactAndContainedPath) {
         auto got = c.audio ? Ruvo::LoadAudio(path, c.info, c.like) : Ruvo::LoadImage(path, c.info, c.like);
         EXPECT_EQ(got, c.expected) << c.what;
     }
+    // One reader for every lookup, as a scene's load reads them: each gives what a lookup of
+    // its own gives, whatever kind and match the one before used (twice over, so every
+    // kept statement is used again).
+    Ruvo::Reader reader(path);
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            auto got = c.audio ? reader.LoadAudio(c.info, c.like) : reader.LoadImage(c.info, c.like);
+            EXPECT_EQ(got, c.expected) << c.what << " (one reader, round " << round << ")";
+        }
+    }
+}
+
+TEST_F(ProjectDatabase, AReaderWhoseFileIsMissingSaysSoEachTimeAndFindsItOnceItIsThere) {
+    const std::string path = Path("later.ruvo");
+    Ruvo::Reader reader(path);
+    {
+        tavtest::LogCapture log;
+        EXPECT_EQ(reader.LoadImage("a.png", false), std::nullopt);
+        EXPECT_EQ(reader.LoadAudio("a", true), std::nullopt);
+        EXPECT_TRUE(log.Contains("Ruvo LoadImage"));
+        EXPECT_TRUE(log.Contains("Ruvo LoadAudio"));
+    }
+    EXPECT_FALSE(storage_test::fs::exists(path));
+    MakeProject("later.ruvo");
+    AddRow(path, "image", "a.png", Bytes{9});
+    AddRow(path, "objects", "{}", std::nullopt);
+    EXPECT_EQ(reader.LoadImage("a.png", false), Bytes{9});
+    EXPECT_EQ(reader.LoadProject(), "{}");
 }
 
 TEST_F(ProjectDatabase, RowsWithoutDataAreSkipped) {

@@ -4,6 +4,11 @@
 #include "tests/support/testing/LogCapture.h"
 
 #include <algorithm>
+#include <optional>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -324,6 +329,88 @@ TEST_F(SettingDatabase, GroupedOperationsLandTogetherOrNotAtAll) {
     auto names = Names(Setting::LoadAllLogins());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+}
+
+// Reads keep their connection between calls: they must still see every change of the file
+// (a write on another connection, a file moved aside and made anew, a removed file, columns
+// an upgrade added), and hold no lock that would keep a writer out.
+TEST_F(SettingDatabase, ReadsFollowTheFileTheyAreKeptOn) {
+    LoadFixture("setting-older.sql"); // LOGIN without the three later columns
+    ASSERT_EQ(Names(Setting::LoadAllLogins()), (std::vector<std::string>{"Home*", "Office"}));
+    ASSERT_EQ(Setting::LoadLocalDbMd5("SN0042")->MD5(), "900150983cd24fb0d6963f7d28e17f72");
+
+    // The upgrade adds columns after the reads above: a later read has them.
+    Setting::Create();
+    auto home = *Setting::LoadLogin("Home");
+    home.set_AUTORESOLVEIP("True");
+    ASSERT_TRUE(Setting::SaveLogin(home, false));
+    EXPECT_EQ(Setting::LoadAllLogins().at(0).AUTORESOLVEIP(), "True");
+    EXPECT_EQ(Setting::LoadLogin("Home")->AUTORESOLVEIP(), "True");
+
+    // No lock is left between reads: another connection takes the file at once.
+    {
+        SQLite::Database other(DbPath(), SQLite::OPEN_READWRITE); // no busy wait
+        other.exec("BEGIN EXCLUSIVE");
+        other.exec("UPDATE LOCALDBMD5 SET MD5='changed' WHERE SERVER='SN0042'");
+        other.exec("COMMIT");
+    }
+    EXPECT_EQ(Setting::LoadLocalDbMd5("SN0042")->MD5(), "changed");
+
+    // Moved aside and made anew: the new file is read, the old one is left as it was.
+    storage_test::fs::rename(DbPath(), DbPath() + ".aside");
+    Setting::Create();
+    EXPECT_FALSE(Setting::LoadLocalDbMd5("SN0042"));
+    EXPECT_TRUE(Setting::LoadAllLogins().empty());
+    ASSERT_TRUE(Setting::SaveLocalDbMd5([] {
+        Setting::LocalDbMb5 row;
+        row.set_SERVER("SN0042");
+        row.set_MD5("fresh");
+        return row;
+    }()));
+    EXPECT_EQ(Setting::LoadLocalDbMd5("SN0042")->MD5(), "fresh");
+
+    // Its rights taken away, the file reads as a fresh open reads it (root reads any file).
+    if (::geteuid() != 0) {
+        ::chmod(DbPath().c_str(), 0);
+        {
+            tavtest::LogCapture log;
+            EXPECT_FALSE(Setting::LoadLocalDbMd5("SN0042"));
+            EXPECT_TRUE(log.Contains("Setting LoadLocalDbMd5"));
+        }
+        ::chmod(DbPath().c_str(), 0600);
+        EXPECT_EQ(Setting::LoadLocalDbMd5("SN0042")->MD5(), "fresh");
+    }
+
+    // Removed: the read fails as on a file never made.
+    storage_test::fs::remove(DbPath());
+    tavtest::LogCapture log;
+    EXPECT_FALSE(Setting::LoadLocalDbMd5("SN0042"));
+    EXPECT_TRUE(log.Contains("Setting LoadLocalDbMd5"));
+    EXPECT_FALSE(storage_test::fs::exists(DbPath()));
+}
+
+// Another path is another file, and a thread reads on a connection of its own.
+TEST_F(SettingDatabase, ReadsFollowThePathAndEachThreadReadsForItself) {
+    Setting::Create();
+    Setting::LocalDbMb5 row;
+    row.set_SERVER("S");
+    row.set_MD5("first");
+    ASSERT_TRUE(Setting::SaveLocalDbMd5(row));
+    ASSERT_EQ(Setting::LoadLocalDbMd5("S")->MD5(), "first");
+
+    const std::string first = DbPath();
+    Setting::set_pathDb(Path("other.ruvo"));
+    Setting::Create();
+    EXPECT_FALSE(Setting::LoadLocalDbMd5("S"));
+    row.set_MD5("second");
+    ASSERT_TRUE(Setting::SaveLocalDbMd5(row));
+
+    std::optional<std::string> seen;
+    std::thread([&] { seen = Setting::LoadLocalDbMd5("S").value_or(Setting::LocalDbMb5()).MD5(); }).join();
+    EXPECT_EQ(seen, "second");
+    EXPECT_EQ(Setting::LoadLocalDbMd5("S")->MD5(), "second");
+    Setting::set_pathDb(first);
+    EXPECT_EQ(Setting::LoadLocalDbMd5("S")->MD5(), "first");
 }
 
 TEST_F(SettingDatabase, MissingFileOrPathIsLoggedAndGivesNeutralResults) {
