@@ -82,10 +82,12 @@ void weekTimerCalendarMVController::open() {
     try {
         m_calendar = vnFactory::CreateYearTimerCalendar(node.name);
         kplIGui3dTavYearTimerCalendarProController* calendar = m_calendar.get();
-        if (!calendar || !calendar->item()) throw std::runtime_error("CreateYearTimerCalendar gave no calendar");
-        place();
-        m_screenConnection = calendar->item()->onScreenChangedCallback().Connect([this](float, float) { place(); });
-        if (m_row->item()) calendar->item()->set_layer(m_row->item()->layer());
+        if (!calendar) throw std::runtime_error("CreateYearTimerCalendar gave no calendar");
+        if (kplIGui3dItem* item = calendar->item()) {
+            place();
+            m_screenConnection = item->onScreenChangedCallback().Connect([this](float, float) { place(); });
+            if (m_row->item()) item->set_layer(m_row->item()->layer());
+        }
         calendar->set_label(node.name);
         m_timersCalendar = node.timersCalendar();
         m_backConnection = calendar->onBackCallback().Connect(

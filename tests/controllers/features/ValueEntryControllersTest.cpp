@@ -244,6 +244,22 @@ TEST_F(WeekTimerCalendarTest, ACalendarWithoutTimersOpensEmptyAndBackWritesNoDay
     EXPECT_EQ(tav.nodeValues[0].text, kpl::Ruvo::SceneWeekTimerCollectionCalendar().ToString());
 }
 
+TEST_F(WeekTimerCalendarTest, BadServerTextsOpenOrClosedNeverWriteAndLeaveTheMarksAlone) {
+    Server(R"({"timers":[{"tid":"7","days":[20250305]}]})");
+    weekTimerCalendarMVController c(&node, &tav, row, nullptr, &sceneController);
+    const char* const texts[] = {"", "{", "31/12/2024 00:00:00", R"({"timers":"x"})",
+                                 R"({"timers":[{"tid":"7","days":[20251399,-1,"x",null]},{"tid":"99"}]})"};
+    for (const char* text : texts) Server(text); // closed
+    kplIGui3dTavYearTimerCalendarProController* calendar = Open(c);
+    ASSERT_NE(calendar, nullptr);
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Server(text);
+        EXPECT_EQ(calendar->timersCount(), 2);
+    }
+    EXPECT_TRUE(tav.nodeValues.empty());
+}
+
 // ---- PIN pad
 
 class PinPadTest : public ValueEntryControllersTest {
