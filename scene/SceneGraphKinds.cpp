@@ -1,5 +1,6 @@
 #include "scene/SceneGraphKinds.h"
 
+#include "protocol/Frame.h"
 #include "scene/SceneJson.h"
 
 #include <fmt/format.h>
@@ -30,6 +31,24 @@ void SceneGraph::WeekTimerCalendar::Init() {
 
 void SceneGraph::WeekTimerCalendar::SetWeekTimerCollection(const SceneWeekTimerCollection& collection) {
     m_timersCalendar = SceneWeekTimerCollectionCalendar(collection);
+}
+
+void SceneGraph::WeekTimerCalendar::SetValue(const IFrame& frame) {
+    ReceiveFrame(frame, kpl::EValue::CharString, [&] {
+        m_value = frame.GetAsString();
+        m_timersCalendar.BuildDaysFromJsonData(m_value);
+    });
+}
+
+void SceneGraph::WeekTimerCalendar::SetValue(const std::string& value) {
+    if (value == m_value) return;
+    m_value = value;
+    m_timersCalendar.BuildDaysFromJsonData(m_value);
+    ChangedByModel(std::nullopt);
+}
+
+void SceneGraph::WeekTimerCalendar::SetValue(const SceneWeekTimerCollectionCalendar& value) {
+    SetValue(value.ToString());
 }
 
 void SceneGraph::IBeacon::Init() {

@@ -51,9 +51,17 @@ public:
 class SceneGraph::WeekTimerCalendar : public SceneGraph::Base {
 public:
     using Base::Base;
+    using Base::SetValue;
     TAV_SCENE_KIND_IDENTITY(WeekTimerCalendar)
     void Init() override;
     std::string ValueToString() const override { return m_value; }
+    // A CharString value: stored, and the calendar's days are rebuilt from it.
+    void SetValue(const IFrame& frame) override;
+    // Nothing when the text equals the stored one; otherwise stored, the days rebuilt,
+    // then the Model callback.
+    void SetValue(const std::string& value);
+    // SetValue of the calendar's JSON text.
+    void SetValue(const SceneWeekTimerCollectionCalendar& value);
 
     // A new calendar over that collection.
     void SetWeekTimerCollection(const SceneWeekTimerCollection& collection);

@@ -235,6 +235,12 @@ private:
     // The default branch: a plain row on unknownMVController (none in map style).
     kplIGui3dBaseController* create_plain_row(Build& b);
     kplIGui3dBaseController* create_go_to(Build& b);
+    // ---- feature launchers
+    kplIGui3dBaseController* create_week_timer_calendar(Build& b);
+    kplIGui3dBaseController* create_pin_pad(Build& b);
+    // The list-only frame: the background; in list style the row list's width and the
+    // name; the forward (without arrow) when the node has a child.
+    void list_only_frame(Build& b, kplIGui3dBaseController& row, kplIGui3dTavRowProController& base);
     // The kinds of KindParts; none when the kind has no parts installed.
     kplIGui3dBaseController* create_later_kind(Build& b);
     kplIGui3dBaseController* create_map_template(Build& b, const KindParts& parts);

@@ -17,8 +17,10 @@
 #include "controllers/features/infoMVController.h"
 #include "controllers/features/infoTextMVController.h"
 #include "controllers/features/mainBarMVController.h"
+#include "controllers/features/pinPadMVController.h"
 #include "controllers/features/tabBarMVController.h"
 #include "controllers/features/unknownMVController.h"
+#include "controllers/features/weekTimerCalendarMVController.h"
 #include "controllers/features/widgetDimmerMVController.h"
 #include "core/Console.h"
 #include "core/kplException.h"
@@ -45,9 +47,11 @@
 #include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoProController.h"
 #include "widgets/rows/kplIGui3dTavRowLockProController.h"
+#include "widgets/rows/kplIGui3dTavRowPinPadProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
+#include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 #include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
@@ -186,6 +190,8 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::InfoText: return create_info_text(b);
     case EType::BarGraph: return create_bar_graph(b);
     case EType::GoTo: return create_go_to(b);
+    case EType::WeekTimerCalendar: return create_week_timer_calendar(b);
+    case EType::PinPad: return create_pin_pad(b);
     case EType::Dimmer:
         if (kplIGui3dBaseController* row = create_dimmer(b)) return row;
         break;
@@ -286,6 +292,63 @@ kplIGui3dBaseController* vnSceneController::create_dimmer(Build& b) {
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     b.controller = std::make_unique<widgetDimmerMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+// ---- feature launchers
+
+void vnSceneController::list_only_frame(Build& b, kplIGui3dBaseController& row, kplIGui3dTavRowProController& base) {
+    Node& node = b.node;
+    const bool map = IsMapStyle(node);
+    stripe(row, map);
+    base.set_isMapStyle(map);
+    if (map) base.set_withoutBackground(node.disableCircle);
+    if (!map) {
+        if (kplIGui3dTavRowListProController* rows = m_rowList.get())
+            if (kplIGui3dItem* item = row.item(); item && rows->item()) {
+                const engine::Vector3 size = item->size();
+                item->set_size({rows->item()->size().x, size.y, size.z});
+            }
+        if (kplIGui3dMeshText* text = row.text()) {
+            text->set_text(node.name);
+            text->Update();
+        }
+    }
+    if (node.ChildCount() > 0) {
+        Node* target = &node;
+        base.onClickedCallback() += [this, target](kplIGui3dTavRowProController*) { raise_navigation(target); };
+    }
+}
+
+kplIGui3dBaseController* vnSceneController::create_week_timer_calendar(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::WeekTimerCalendar*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no week-timer calendar");
+    kplIGui3dTavRowWeekTimerCalendarProController* row = vnFactory::CreateWeekTimerCalendarRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateWeekTimerCalendarRow gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Single(*node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the week-timer calendar row has no base row");
+    list_only_frame(b, *row, *base);
+    b.controller = std::make_unique<weekTimerCalendarMVController>(node, m_tav, row, b.resources, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_pin_pad(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::PinPad*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no PIN pad");
+    kplIGui3dTavRowPinPadProController* row = vnFactory::CreatePinPadRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreatePinPadRow gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Doubled(*node, 0, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the PIN-pad row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Launcher);
+    b.controller =
+        std::make_unique<pinPadMVController>(node, m_tav, row, vnSceneIcons::At(*node, 0), b.resources, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

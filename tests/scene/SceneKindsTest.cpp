@@ -713,3 +713,42 @@ TEST_F(SceneKinds, IndicatorsLocksAndPushButtonsDecideOtherNodesRules) {
         scene->components.clear();
     }
 }
+
+TEST_F(SceneKinds, WeekTimerCalendarRebuildsItsDaysFromEveryTextAndSendsOnlyAChangedOne) {
+    using namespace std::chrono;
+    auto* node = Make<SG::WeekTimerCalendar>("weektimercalendar", R"({"name":"Cal"})", "440");
+    ASSERT_NE(node, nullptr);
+    node->timersCalendar().AddTimer(7, "Work");
+    node->timersCalendar().AddTimer(9, "Holiday");
+    Changes changes;
+    changes.Watch(node);
+
+    scene->SetValue(MakeTextFrame(440, Scope::Response, R"({"timers":[{"tid":"9","days":[20250305]}]})"));
+    EXPECT_EQ(changes.tav, 1);
+    EXPECT_TRUE(node->timersCalendar().GetTimerDaysByIndex(0).empty());
+    ASSERT_EQ(node->timersCalendar().GetTimerDaysByIndex(1).size(), 1u);
+    EXPECT_EQ(node->timersCalendar().GetTimerDaysByIndex(1)[0], year{2025} / March / 5);
+    EXPECT_FALSE(node->isWaitingResponse());
+
+    // The calendar's own text again: nothing happens.
+    node->SetValue(std::string(node->value()));
+    EXPECT_EQ(changes.model, 0);
+
+    // 5 March moves to the first timer: stored, rebuilt, waiting, one Model change.
+    kpl::Ruvo::SceneWeekTimerCollectionCalendar moved(node->timersCalendar());
+    moved.RemoveAllDays();
+    moved.SetTimerDayByIndex(0, year{2025} / March / 5);
+    node->SetValue(moved);
+    EXPECT_EQ(changes.model, 1);
+    EXPECT_EQ(node->value(), moved.ToString());
+    EXPECT_TRUE(node->isWaitingResponse());
+    EXPECT_EQ(node->timersCalendar().GetTimerDaysByIndex(0).size(), 1u);
+    EXPECT_TRUE(node->timersCalendar().GetTimerDaysByIndex(1).empty());
+    node->SetValue(moved);
+    EXPECT_EQ(changes.model, 1);
+
+    // Another value type leaves text and days.
+    scene->SetValue(MakeFrame(440, Scope::Response, 1));
+    EXPECT_EQ(node->value(), moved.ToString());
+    EXPECT_EQ(changes.tav, 1);
+}

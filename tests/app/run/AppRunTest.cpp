@@ -54,6 +54,8 @@ constexpr std::uint32_t kKitchenLight = 112, kKitchenWeek = 130;
 const std::vector<std::uint32_t> kShownRows = {kLamp, kDimmer, kBlind, kTemperature};
 // A fixed screen, so the scripted drag of the dimmer's handle lands on it.
 constexpr const char* kSize = "540x960";
+// The study's PIN-pad row's button on that screen, in pixels from the bottom left.
+constexpr const char* kPinPadButton = "502 654";
 constexpr std::chrono::seconds kRunLimit{240};
 
 kpl::Ruvo::Frame Value(const std::string& text) {
@@ -347,6 +349,38 @@ TEST_F(ScreenshotAppRunTest, TheKitchenShowsItsReadingsAndItsPicture) {
     EXPECT_EQ(log.find("SetOptions"), std::string::npos) << log;
     Compare("kitchen.png");
     EXPECT_EQ(Writes(false), std::vector<std::string>{});
+}
+
+// The study's PIN-pad row: a tap on its button opens the keypad in its pop-up, four digit
+// keys and save send the code once as the node's text, and the code never reaches the log.
+TEST_F(AppRunTest, ThePinPadRowSendsTheTypedCodeOnceAndNeverLogsIt) {
+    StartServer();
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait First floor\n"
+                               "41 click on First floor\n"
+                               "0 wait Study\n"
+                               "41 click on Study\n"
+                               "0 wait Alarm keypad\n"
+                               "40 screenshot " +
+                               Shot("study.png") +
+                               "\n"
+                               "41 click " +
+                               kPinPadButton +
+                               "\n"
+                               "0 wait _pinPadPopUp\n"
+                               "40 click on _key1\n"
+                               "42 click on _key2\n"
+                               "44 click on _key3\n"
+                               "46 click on _key4\n"
+                               "48 click on _keysave\n"
+                               "50 wait gone _pinPadPopUp\n"
+                               "20 quit\n";
+    const std::string log = RunTav("pin-pad", script);
+    ExpectNoException(log);
+    EXPECT_TRUE(server->WaitFor([&] { return !Writes(false).empty(); }));
+    EXPECT_EQ(Writes(false), std::vector<std::string>{"132 CharString 1234"});
+    EXPECT_EQ(log.find("1234"), std::string::npos);
 }
 
 // The kitchen light's week timer "Kitchen week" (the logic engine's timer 130), with an

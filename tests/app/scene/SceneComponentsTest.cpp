@@ -10,8 +10,13 @@
 #include "app/scene/vnSceneController.h"
 #include "app/scene/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
+#include "controllers/features/pinPadMVController.h"
+#include "controllers/features/weekTimerCalendarMVController.h"
 #include "core/Console.h"
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "tests/support/RecordingTavClientController.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
@@ -19,14 +24,18 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
 #include "widgets/rows/kplIGui3dTavRowLockProController.h"
+#include "widgets/rows/kplIGui3dTavRowPinPadProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
+#include "widgets/timers/kplIGui3dTavYearTimerCalendarProController.h"
 #include "widgets/values/kplGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 #include "widgets/values/kplIGui3dTavRowSeekerProController.h"
@@ -362,4 +371,45 @@ TEST_F(SceneComponentsTest, DisplayKindsGetTheirRowsAndPicturesTheirControllers)
     EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
     for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget})
         vnSceneController::InstallKindParts(kind, {});
+}
+
+// The week-timer calendar's and the PIN pad's rows with their controllers; cleaning the
+// page with the calendar and the pad open removes both (the calendar's row is destroyed
+// by its controller and by the page, which is harmless) and writes nothing.
+TEST_F(SceneComponentsTest, FeatureLaunchersGetTheirRowsAndACleanWithTheirScreensOpenRemovesThem) {
+    tavtest::LogCapture log;
+    tavtest::RecordingTavClientController tav;
+    controller.set_TavController(&tav);
+    auto* calendarNode = project.Add<SceneGraph::WeekTimerCalendar>(nullptr, "calendar", 2);
+    calendarNode->timersCalendar().AddTimer(7, "Work");
+    auto* calendarRow = dynamic_cast<kplIGui3dTavRowWeekTimerCalendarProController*>(Create(calendarNode));
+    ASSERT_NE(nullptr, calendarRow);
+    EXPECT_EQ("calendar", calendarRow->text()->text());
+    auto* pinRow =
+        dynamic_cast<kplIGui3dTavRowPinPadProController*>(Create(project.Add<SceneGraph::PinPad>(nullptr, "alarm", 2)));
+    ASSERT_NE(nullptr, pinRow);
+    ASSERT_EQ(2u, controller.mvcListRowList().size());
+    auto* calendarController = dynamic_cast<weekTimerCalendarMVController*>(controller.mvcListRowList().front().get());
+    auto* pinController = dynamic_cast<pinPadMVController*>(controller.mvcListRowList().back().get());
+    ASSERT_NE(nullptr, calendarController);
+    ASSERT_NE(nullptr, pinController);
+    EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
+
+    calendarRow->onYearTimerCalendarPopUpClick()(calendarRow);
+    pinRow->onPopUpClick()(pinRow);
+    ASSERT_NE(nullptr, calendarController->yearTimerCalendar());
+    ASSERT_NE(nullptr, pinController->popUp());
+    using Object = engine::Handle<engine::SceneObject>;
+    const Object calendar(calendarController->yearTimerCalendar()->item()->gameObject());
+    const Object popUp(pinController->popUp()->item()->gameObject());
+    const Object row(calendarRow->item()->gameObject());
+    const std::string before = calendarNode->value();
+    controller.Clean();
+    Frames(2);
+    EXPECT_FALSE(calendar);
+    EXPECT_FALSE(popUp);
+    EXPECT_FALSE(row);
+    EXPECT_EQ(before, calendarNode->value());
+    EXPECT_TRUE(tav.nodeValues.empty());
+    controller.set_TavController(nullptr);
 }
