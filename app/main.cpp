@@ -43,7 +43,9 @@
 #include "services/iBeaconMain.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <iomanip>
 #include <iostream>
 #include <string>
@@ -139,8 +141,12 @@ bool ConfigureFakeCamera(const std::vector<std::string>& args, std::string& erro
     if (!fake) return true;
     engine::DeviceCamera::set_useFakeCamera(true);
     if (picture.empty()) return true;
-    std::string why;
-    const auto texture = engine::Texture2D::Load(picture, &why);
+    std::string why = "it cannot be opened";
+    std::shared_ptr<engine::Texture2D> texture;
+    if (std::ifstream in(picture, std::ios::binary); in) {
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        texture = engine::Texture2D::Decode(bytes, &why);
+    }
     if (!texture) {
         error = "--fake-camera-picture: cannot read '" + picture + "': " + why;
         return false;
