@@ -45,9 +45,9 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
