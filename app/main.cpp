@@ -2,7 +2,7 @@
 //
 //   tav [--scene tav_main|kpl.Stage.TavScene|vnFactory|iBeaconMain] [--headless] [--frames N]
 //       [--size WxH] [--screenshot FILE.png] [--input FILE] [--account FILE] [--host NAME]
-//       [--port N] [--user NAME]
+//       [--port N] [--user NAME] [--fake-camera] [--fake-camera-picture FILE.png]
 //
 // Without --scene the app starts: the entry component tavSelector on the first scene
 // object attaches the main controller, which shows the login screen. tav_main
@@ -33,15 +33,21 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/SdlWindowHost.h"
+#include "engine/render/Texture2D.h"
+#include "engine/video/DeviceCamera.h"
+#include "engine/video/FakeDeviceCamera.h"
 #include "extras/TavMainAccount.h"
 #include "extras/TavSceneHost.h"
 #include "extras/tav_main.h"
 #include "platform/Paths.h"
 #include "services/iBeaconMain.h"
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +84,8 @@ const std::vector<OptionSpec>& CommonOptions() {
         {"--size", "WxH", "the screen size in pixels, for example 1280x720", {}},
         {"--screenshot", "FILE.png", "write what the last frame showed to FILE.png as the run ends", {}},
         {"--input", "FILE", "play the input events of a script file", {}},
+        {"--fake-camera", nullptr, "use the built-in test camera (moving colour bars) instead of the device's", {}},
+        {"--fake-camera-picture", "FILE.png", "the test camera shows this picture (implies --fake-camera)", {}},
         {"--help", nullptr, "show this help (also -h)", {}},
     };
     return options;
@@ -115,6 +123,44 @@ bool ConfigureAccount(const std::vector<std::string>& args, std::string& error) 
     if (!account.ApplyArguments(args, defaultFile, &error)) return false;
     if (!account.CheckComplete(defaultFile, &error)) return false;
     tav_main::set_account(std::move(account));
+    return true;
+}
+
+// --fake-camera and --fake-camera-picture: the engine's test camera, showing the picture
+// when one is given; false with the reason when the picture cannot be read.
+bool ConfigureFakeCamera(const std::vector<std::string>& args, std::string& error) {
+    std::string picture;
+    bool fake = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--fake-camera") fake = true;
+        if (args[i] == "--fake-camera-picture" && i + 1 < args.size()) {
+            fake = true;
+            picture = args[i + 1];
+        }
+    }
+    if (!fake) return true;
+    engine::DeviceCamera::set_useFakeCamera(true);
+    if (picture.empty()) return true;
+    std::string why = "it cannot be opened";
+    std::shared_ptr<engine::Texture2D> texture;
+    if (std::ifstream in(picture, std::ios::binary); in) {
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        texture = engine::Texture2D::Decode(bytes, &why);
+    }
+    if (!texture) {
+        error = "--fake-camera-picture: cannot read '" + picture + "': " + why;
+        return false;
+    }
+    // the texture's rows come bottom first, the camera's top first
+    const int w = texture->width(), h = texture->height();
+    const auto px = texture->GetPixels32();
+    engine::FakeDeviceCamera::Settings& s = engine::FakeDeviceCamera::settings();
+    s.picture.resize(px.size());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(px.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w, w,
+                    s.picture.begin() + static_cast<std::ptrdiff_t>(y) * w);
+    s.pictureWidth = w;
+    s.pictureHeight = h;
     return true;
 }
 
@@ -209,7 +255,8 @@ const EntryScene& AppScene() {
 
 void Usage(std::ostream& out, bool hint = true) {
     out << "usage: tav [--scene NAME] [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
-           "           [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]\n";
+           "           [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]\n"
+           "           [--fake-camera] [--fake-camera-picture FILE.png]\n";
     if (hint) out << "(tav --help lists every option)\n";
 }
 
@@ -348,6 +395,8 @@ int main(int argc, char** argv) {
     if (!engine::RenderHost::ParseArguments(options.rest, render, &error)) return refuse(error, true);
     std::string inputFile;
     if (!engine::InputSystem::ParseInputOption(options.rest, inputFile, &error)) return refuse(error, true);
+
+    if (!ConfigureFakeCamera(options.rest, error)) return refuse(error, false);
 
     // Refused before anything starts: a configuration that can never work, then a window
     // run without a display.

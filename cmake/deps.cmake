@@ -36,5 +36,6 @@ pkg_check_modules(TAV_FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 # cloud-service stub of the link tests (cpp-httplib ships as a shared library)
 pkg_check_modules(TAV_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
-# the video player of the camera streams: demuxing (RTSP, HTTP), decoding, colour conversion
-pkg_check_modules(TAV_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+# the video player of the camera streams (demuxing RTSP and HTTP, decoding, colour
+# conversion) and the device cameras (V4L2 through the device layer)
+pkg_check_modules(TAV_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil libavdevice)

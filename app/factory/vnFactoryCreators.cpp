@@ -17,6 +17,7 @@
 #include "toolkit/panels/kplGui3dTavCursorPro.h"
 #include "toolkit/panels/kplGui3dTavCustomButtonPro.h"
 #include "toolkit/panels/kplGui3dTavPopUpPro.h"
+#include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplGui3dTavBarGraphRowPro.h"
 #include "widgets/rows/kplGui3dTavCustomRowPro.h"
@@ -243,6 +244,21 @@ kplControllerRef<kplIGui3dTavCustomButtonProController> vnFactoryCreators::Creat
     return w;
 }
 
+namespace {
+
+// The device camera's snapshot view: 1 x 1, centred, laid out and playing.
+kplControllerRef<kplIGui3dCameraSnapshotProController> CreateCamerasnapshot() {
+    auto view = kpl::Stage::Gui::System::CreateCameraSnapshotRef();
+    if (!view || !view->item()) F::Fail("CreateCamerasnapshot: the camera snapshot view is not installed");
+    view->item()->set_size({1, 1, 0});
+    view->item()->AlignToScreen(kplAlignUtility::EMode::Center);
+    view->Update();
+    view->Play();
+    return view;
+}
+
+} // namespace
+
 kplControllerRef<kplIGui3dTavButtonMatrixProController> vnFactoryCreators::CreateButtonMatrix() {
     auto w = F::New<kplGui3dTavButtonMatrixPro>("CreateButtonMatrix");
     F::Finish(*w.get(), F::FullWidthRow(), F::kUnaligned, false, "");
@@ -405,6 +421,10 @@ void vnFactoryCreators::Install() {
     // The toolkit's panels make their cards and preset buttons through these.
     kplGui3dAppCreators::Install([](const std::string& name) { return vnFactory::CreateNotificationItem(name); },
                                  [] { return vnFactory::CreateButtonPreset(); });
+    // ... and the camera snapshot view its buttons.
+    kplGui3dAppCreators::InstallCustomButton(
+        [](const std::string& name) { return vnFactory::CreateCustomButton(name); });
+    vnFactory::InstallCreateCamerasnapshot(&CreateCamerasnapshot);
     InstallColorRows();
     InstallPage();
     InstallChrome();
@@ -461,6 +481,8 @@ void vnFactoryCreators::Uninstall() {
     UninstallEntry();
     kpl::Stage::Gui::System::InstallCursorCreator({});
     kplGui3dAppCreators::Install({}, {});
+    kplGui3dAppCreators::InstallCustomButton({});
+    vnFactory::InstallCreateCamerasnapshot({});
     UninstallColorRows();
     UninstallPage();
     UninstallChrome();

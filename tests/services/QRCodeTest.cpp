@@ -42,9 +42,18 @@ public:
     void set_snapshotMode(EKplCameraSnapshotMode) override {}
     kplGui3dCameraSnapshotProEvent& onSnapshotCallback() override { return snapshot; }
     kplGui3dCameraSnapshotProEvent& onDeleteSnapshotCallback() override { return deleted; }
+    int width() const override { return texture->width(); }
+    int height() const override { return texture->height(); }
+    std::shared_ptr<engine::Texture2D> CreateTexture2D(float, kplImageUtility::ImageFilterMode) override {
+        return nullptr;
+    }
+    kplGui3dCameraSnapshotImageProEvent& onImageWebCamChangeSize() override { return firstPicture; }
+    bool isBackgroundTrasparent() const override { return false; }
+    void set_isBackgroundTrasparent(bool) override {}
 
     bool playing = true;
     kplGui3dCameraSnapshotProEvent snapshot, deleted;
+    kplGui3dCameraSnapshotImageProEvent firstPicture;
     std::unique_ptr<engine::DeviceCameraTexture> texture = std::make_unique<engine::DeviceCameraTexture>();
 };
 

@@ -15,6 +15,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dTavButtonPresetPro.h"
 #include "toolkit/panels/kplGui3dTavCursorPro.h"
+#include "toolkit/panels/kplGui3dTavCustomButtonPro.h"
 
 #include <string>
 
@@ -71,15 +72,32 @@ inline kplControllerRef<kplIGui3dNotificationItemProController> StandInNotificat
     return {card, shell};
 }
 
-// Installs the three stand-ins into the toolkit's hooks; Uninstall empties them.
+// The custom button: the app's width and one row high, font 0.3 row heights, text
+// offset a quarter row, named `name`.
+inline kplControllerRef<kplIGui3dTavCustomButtonProController> StandInCustomButton(const std::string& name) {
+    const float row = kplGui3dPanelParts::RowHeight();
+    auto* shell = MakeAppWidget<kplGui3dTavCustomButtonPro>(kpl::Stage::Gui::System::transform(),
+                                                            {kplGui3dPanelParts::AppSize().x, row, 0}, name);
+    kplIGui3dTavCustomButtonProController* button = shell->kplController();
+    if (kplIGui3dMeshText* label = button->text()) {
+        label->set_fontSize(0.3f * row);
+        label->set_offset({0.25f * row, 0, 0});
+    }
+    button->Update();
+    return {button, shell};
+}
+
+// Installs the four stand-ins into the toolkit's hooks; Uninstall empties them.
 inline void InstallAppCreatorStandIns() {
     kpl::Stage::Gui::System::InstallCursorCreator(&StandInCursor);
     kplGui3dAppCreators::Install(&StandInNotificationItem, &StandInButtonPreset);
+    kplGui3dAppCreators::InstallCustomButton(&StandInCustomButton);
 }
 
 inline void UninstallAppCreatorStandIns() {
     kpl::Stage::Gui::System::InstallCursorCreator({});
     kplGui3dAppCreators::Install({}, {});
+    kplGui3dAppCreators::InstallCustomButton({});
 }
 
 } // namespace toolkit_test

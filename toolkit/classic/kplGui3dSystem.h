@@ -224,6 +224,7 @@ public:
     static Widget Create3dChart() { return Create3d("Create3dChart"); }
     static Widget Create3dTuner() { return Create3d("Create3dTuner"); }
     static Widget Create3dTunerWeek() { return Create3d("Create3dTunerWeek"); }
+    static Widget Create3dWebCameraImage() { return Create3d("Create3dWebCameraImage"); }
     // The lists on a viewport layer of their own when `bViewport` (the list with a crop
     // camera "kplGui3dListCameraCrop", attached to a list engine with AttachCropCamera);
     // the layer goes back to the pool, and the crop camera goes, when the list's object

@@ -30,6 +30,7 @@
 #include "toolkit/core/kplIGui3dYearTimerCalendarProController.h"
 #include "toolkit/time/kplIGui3dDaysProController.h"
 #include "toolkit/time/kplIGui3dEventSummaryProController.h"
+#include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
 
 namespace kpl::Stage::Gui {
 
@@ -89,6 +90,10 @@ kplControllerRef<I> CreateTyped(const char* creator, const char* what) {
 
 kplControllerRef<kplIGui3dImageProController> System::CreateImageRef() {
     return CreateTyped<kplIGui3dImageProController>("CreateImage", "image");
+}
+
+kplControllerRef<kplIGui3dCameraSnapshotProController> System::CreateCameraSnapshotRef() {
+    return CreateTyped<kplIGui3dCameraSnapshotProController>("CreateCameraSnapshot", "camera snapshot");
 }
 
 kplControllerRef<kplIGui3dButtonProController> System::CreateButtonRef() {

@@ -65,6 +65,7 @@ class kplIGui3dCanvasProController;
 class kplIGui3dBarGraphProController;
 class kplIGui3dChartProController;
 class kplIGui3dLoaderProController;
+class kplIGui3dCameraSnapshotProController;
 class kplIGui3dDropDownItemProController;
 class kplIGui3dSliderProController;
 class kplIGui3dButtonMatrixProController;
@@ -235,6 +236,9 @@ public:
     static kplControllerRef<kplIGui3dChartProController> CreateChartRef();
     static kplIGui3dChartProController* CreateStencilChart() { return CreateStencilChartRef().get(); }
     static kplControllerRef<kplIGui3dChartProController> CreateStencilChartRef();
+    // The device camera's snapshot view ("kpl.Stage.CameraSnapshot").
+    static kplIGui3dCameraSnapshotProController* CreateCameraSnapshot() { return CreateCameraSnapshotRef().get(); }
+    static kplControllerRef<kplIGui3dCameraSnapshotProController> CreateCameraSnapshotRef();
     static kplIGui3dLoaderProController* CreateLoader() { return CreateLoaderRef().get(); }
     static kplControllerRef<kplIGui3dLoaderProController> CreateLoaderRef();
     // The panels' value controls, the same way.

@@ -7,6 +7,7 @@ namespace {
 struct Creators {
     kplGui3dAppCreators::NotificationItemCreator notificationItem;
     kplGui3dAppCreators::ButtonPresetCreator buttonPreset;
+    kplGui3dAppCreators::CustomButtonCreator customButton;
 };
 
 Creators& S() {
@@ -36,4 +37,17 @@ kplControllerRef<kplIGui3dTavButtonPresetProController> kplGui3dAppCreators::Cre
         return {};
     }
     return S().buttonPreset();
+}
+
+void kplGui3dAppCreators::InstallCustomButton(CustomButtonCreator customButton) {
+    S().customButton = std::move(customButton);
+}
+
+kplControllerRef<kplIGui3dTavCustomButtonProController>
+kplGui3dAppCreators::CreateCustomButton(const std::string& name) {
+    if (!S().customButton) {
+        kpl::Console::WriteLine("CreateCustomButton: no creator installed");
+        return {};
+    }
+    return S().customButton(name);
 }

@@ -43,6 +43,8 @@
 #include "toolkit/panels/kplGui3dTextPro.h"
 #include "toolkit/panels/kplGui3dTitleBarPro.h"
 #include "toolkit/panels/kplGui3dWindowPro.h"
+#include "toolkit/video/kplGui3dCameraSnapshotPro.h"
+#include "toolkit/video/kplGui3dWebCameraImage.h"
 
 namespace {
 
@@ -95,6 +97,7 @@ void kplGui3dPanels::InstallCreators() {
     Install<kplGui3dTabPro>("CreateTab");
     Install<kplGui3dChartPro>("CreateChart");
     Install<kplGui3dCharStencilPro>("CreateStencilChart");
+    Install<kplGui3dCameraSnapshotPro>("CreateCameraSnapshot");
 
     // the classic widgets
     InstallClassic<kplGui3dButton>("Create3dButton");
@@ -112,6 +115,7 @@ void kplGui3dPanels::InstallCreators() {
     InstallClassic<kplGui3dTabList>("Create3dTabList");
     InstallClassic<kplGui3dTuner>("Create3dTuner");
     InstallClassic<kplGui3dTunerWeek>("Create3dTunerWeek");
+    InstallClassic<kplGui3dWebCameraImage>("Create3dWebCameraImage");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");

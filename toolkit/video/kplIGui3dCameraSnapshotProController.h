@@ -7,6 +7,7 @@
 #include "engine/Vector2.h"
 #include "platform/Delegate.h"
 #include "toolkit/core/kplIGui3dBaseController.h"
+#include "toolkit/core/kplImageUtility.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,8 +24,10 @@ class kplIGui3dCameraSnapshotProController;
 enum class EKplCameraSnapshotMode : std::int32_t { Normal = 0, QrCode = 1 };
 std::string ToString(EKplCameraSnapshotMode mode);
 
-// The widget.
+// The widget's take-picture and delete events.
 using kplGui3dCameraSnapshotProEvent = kpl::Delegate<void(kplIGui3dCameraSnapshotProController* sender)>;
+// The first new camera picture after a start.
+using kplGui3dCameraSnapshotImageProEvent = kpl::Delegate<void(kplIGui3dCameraSnapshotProController* sender)>;
 
 class kplIGui3dCameraSnapshotProController : public virtual kplIGui3dBaseController {
 public:
@@ -46,4 +49,17 @@ public:
     virtual kplGui3dCameraSnapshotProEvent& onSnapshotCallback() = 0;
     // Raised by the delete button.
     virtual kplGui3dCameraSnapshotProEvent& onDeleteSnapshotCallback() = 0;
+
+    // The camera texture's size in pixels; 0 without one.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // A new texture of the current camera picture scaled by `scale`; none without a camera.
+    virtual std::shared_ptr<engine::Texture2D> CreateTexture2D(float scale,
+                                                               kplImageUtility::ImageFilterMode filterMode) = 0;
+    // Raised in the frame of the first new picture after each start; the widget's own
+    // handler lays it out again.
+    virtual kplGui3dCameraSnapshotImageProEvent& onImageWebCamChangeSize() = 0;
+    // A transparent background: the widget's and the picture's own meshes are not drawn.
+    virtual bool isBackgroundTrasparent() const = 0;
+    virtual void set_isBackgroundTrasparent(bool transparent) = 0;
 };

@@ -124,6 +124,8 @@ const std::vector<Picture> kPictures = {
     {"folder", 0xf07b},
     {"cloud", 0xf0c2},
     {"camera", 0xf030},
+    // the camera snapshot view's switch between back and front camera
+    {"switch_camera", 0xf030, 0xf021},
     {"remoteIcon", 0xf10b},
     {"closeButton", 0xf057},
     {"check_mark_on", 0xf14a},
@@ -292,6 +294,20 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
             for (int x = 0; x < s; ++x) px[(static_cast<std::size_t>(y) * s + x) * 2] = Byte(v);
         }
         ok = ok && WritePng(items / "bar_background.png", s, s, 2, px);
+    }
+    {
+        // the QR framing square of the camera snapshot view: white corner marks and a thin
+        // outline over a clear middle, so the code behind it shows undimmed
+        const int s = 256, t = 10, arm = 64, line = 2;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(s) * s * 2, 255);
+        for (int y = 0; y < s; ++y)
+            for (int x = 0; x < s; ++x) {
+                const int dx = std::min(x, s - 1 - x), dy = std::min(y, s - 1 - y);
+                const bool corner = (dx < t && dy < arm) || (dy < t && dx < arm);
+                const bool outline = dx < line || dy < line;
+                px[(static_cast<std::size_t>(y) * s + x) * 2 + 1] = corner ? 255 : outline ? 140 : 0;
+            }
+        ok = ok && WritePng(items / "axis.png", s, s, 2, px);
     }
     // the fill of bands drawn in vertex colours (the colour controls' hue ring): plain white, so
     // the band shows whole in its own colours

@@ -25,7 +25,7 @@
 // The title and picture colour rows open a colour picker, the picture row the device
 // camera (a snapshot while it plays freezes it as the connection's picture; delete clears
 // the picture), the QR-code row the camera with a QR decoder (delete only closes it).
-// Rows whose widget is not in this build (colour picker, camera) log one line when
+// A row whose widget cannot be made (its creator not installed) logs one line when
 // tapped. The "Set pin" panel holds the PIN keypad and stores the PIN only through
 // vnPinStore (salted). Passwords and codes are never logged.
 #include "engine/Handle.h"

@@ -236,6 +236,7 @@ TEST_F(ConnectionEditorTest, QRCodesAreAppliedWholeOrNotAtAll) {
 
 TEST_F(ConnectionEditorTest, WithoutPickerOrCameraATapLogsOneLineAndOpensNothing) {
     vnFactory::InstallCreateColor({});
+    vnFactory::InstallCreateCamerasnapshot({});
     auto& screen = NewScreen();
     screen.createEditLogin("New account", NewRecord(), false);
     for (const char* name : {"ColorText", "Photo", "ColorImage", "QRCodeAccess"}) {

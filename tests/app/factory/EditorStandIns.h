@@ -42,6 +42,14 @@ public:
     void set_snapshotMode(EKplCameraSnapshotMode m) override { mode = m; }
     kplGui3dCameraSnapshotProEvent& onSnapshotCallback() override { return snapshot; }
     kplGui3dCameraSnapshotProEvent& onDeleteSnapshotCallback() override { return deleted; }
+    kplGui3dCameraSnapshotImageProEvent& onImageWebCamChangeSize() override { return firstPicture; }
+    int width() const override { return 0; }
+    int height() const override { return 0; }
+    std::shared_ptr<engine::Texture2D> CreateTexture2D(float, kplImageUtility::ImageFilterMode) override {
+        return nullptr;
+    }
+    bool isBackgroundTrasparent() const override { return false; }
+    void set_isBackgroundTrasparent(bool) override {}
 
     bool playing = true;
     int stops = 0;
@@ -50,6 +58,7 @@ public:
     std::shared_ptr<engine::Texture2D> picture =
         std::make_shared<engine::Texture2D>(4, 2, engine::TextureFormat::RGBA32, false);
     kplGui3dCameraSnapshotProEvent snapshot, deleted;
+    kplGui3dCameraSnapshotImageProEvent firstPicture;
 
 private:
     std::unique_ptr<kplGui3dItem> m_item;

@@ -12,6 +12,7 @@
 #include "core/storage/Setting.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/video/DeviceCamera.h"
 #include "platform/Paths.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplGui3dMeshOctahedron.h"
@@ -34,6 +35,7 @@
 #include "toolkit/panels/kplIGui3dTavCustomButtonProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "toolkit/time/kplIGui3dTimePickerProController.h"
+#include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
 #include "widgets/media/kplIGui3dTavSlideshowProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
@@ -486,6 +488,19 @@ TEST_F(FactoryCreatorsTest, ToolkitHooksMakeTheFactorysWidgets) {
     ASSERT_NE(nullptr, caret.controller);
     ExpectNear({0.03f, 1, 0}, caret.controller->item()->size());
     EXPECT_EQ("_cursor", caret.controller->item()->name());
+
+    // the camera snapshot view's buttons are the factory's custom buttons, the view
+    // itself 1 x 1, centred and playing (on the test camera)
+    kplIGui3dTavCustomButtonProController* button = kplGui3dAppCreators::CreateCustomButton("_button").get();
+    ASSERT_NE(nullptr, button);
+    ExpectNear({6, 1, 0}, button->item()->size());
+    engine::DeviceCamera::set_useFakeCamera(true);
+    kplIGui3dCameraSnapshotProController* view = vnFactory::CreateCamerasnapshot().get();
+    engine::DeviceCamera::set_useFakeCamera(false);
+    ASSERT_NE(nullptr, view);
+    ExpectNear({1, 1, 0}, view->item()->size());
+    EXPECT_TRUE(view->isInPlay());
+    EXPECT_EQ("kpl.Stage.CameraSnapshot", view->item()->gameObject()->name());
 }
 
 } // namespace

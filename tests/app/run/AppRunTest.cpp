@@ -7,8 +7,10 @@
 //
 // The screenshots are compared with reviewed references in tests/fixtures/screens/
 // (tools/refresh-screens takes them again: the suites are named Screenshot*).
+#include "core/Utility.h"
 #include "core/kplJson.h"
 #include "engine/Preferences.h"
+#include "engine/render/Texture2D.h"
 #include "protocol/EProtocolDataFrameScope.h"
 #include "protocol/EValue.h"
 #include "services/vnPinStore.h"
@@ -25,6 +27,9 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -813,6 +818,46 @@ TEST_F(ScreenshotAppRunTest, TheConnectionEditorsColourRowOpensThePicker) {
         EXPECT_EQ(log.find("is not available in this build"), std::string::npos) << log;
         Compare(name);
     }
+}
+
+TEST_F(AppRunTest, TheConnectionEditorReadsAQrCodeFromTheTestCamera) {
+    // The test camera shows a QR picture of a connection code; the new connection's
+    // editor opens "QR code access", the code is read and the connection joins the list.
+    const std::string code = kpl::Utility::CryptMD5String(
+        R"({"title":"Plant by QR","ipAddress":"127.0.0.1","username":"op","password":"qr-run-pw"})");
+    const ZXing::BitMatrix bits = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).encode(code, 300, 300);
+    engine::Texture2D picture(bits.width(), bits.height());
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(bits.width()) * bits.height());
+    for (int y = 0; y < bits.height(); ++y)
+        for (int x = 0; x < bits.width(); ++x) {
+            const std::uint8_t v = bits.get(x, y) ? 0 : 255; // the matrix's rows come from the top
+            pixels[static_cast<std::size_t>(bits.height() - 1 - y) * bits.width() + x] = {v, v, v, 255};
+        }
+    picture.SetPixels32(pixels);
+    const fs::path png = dir / "connection-code.png";
+    const auto bytes = picture.EncodeToPNG();
+    std::ofstream(png, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "20 click on _editButton\n"
+                               "0 wait QRCodeAccess\n"
+                               "20 click on tavSelector/popUp/List/_driver/_editLogin/list/_driver/QRCodeAccess/_icon\n"
+                               "0 wait _regionOfInterestButton\n"
+                               "0 wait Plant by QR\n"
+                               "10 quit\n";
+    const fs::path file = dir / "qr.script";
+    std::ofstream(file) << script;
+    apptest::RunningProgram program;
+    std::string error;
+    ASSERT_TRUE(program.Start({TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", kSize, "--input",
+                               file.string(), "--fake-camera-picture", png.string()},
+                              {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}}, dir / "qr.log", &error))
+        << error;
+    const std::string log = FinishTav(program);
+    ExpectNoException(log);
+    EXPECT_EQ(log.find("not available in this build"), std::string::npos) << log;
+    EXPECT_NE(log.find("the QR code was decoded"), std::string::npos) << log;
+    EXPECT_EQ(log.find("qr-run-pw"), std::string::npos) << "the code's password stays out of the log";
 }
 
 } // namespace

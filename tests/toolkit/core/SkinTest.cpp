@@ -139,7 +139,8 @@ TEST_F(SkinTest, TavLoadsItsConnectionsIconsAndFont) {
     for (auto t :
          {skin.tavSeekerTexture(), skin.tavSeekerOnTexture(), skin.tavInfoTexture(), skin.tavCheckmarkTexture()})
         EXPECT_TRUE(t);
-    EXPECT_EQ(skin.tavAxisTexture(), nullptr); // not shipped here: left empty, loading goes on
+    EXPECT_TRUE(skin.tavAxisTexture()); // the QR framing square
+    EXPECT_TRUE(skin.tavSwitchCameraTexture());
     ExpectColor(skin.tavSelectionColor(), C(78, 201, 255, 255));
     ExpectColor(skin.tavBackgroundColorA(), C(48, 48, 48, 255));
     EXPECT_FLOAT_EQ(skin.tavLoginBarTransparency(), 0.3f);

@@ -1,0 +1,93 @@
+// Headless screens of the device-camera views with the fake camera's moving pattern,
+// upright (1080 x 1920) and landscape (1280 x 720): the snapshot view covering the view
+// in Normal mode with its band, in QR mode with the framing square, and the
+// device-camera picture with its bars; and the sizes of the view's screen snapshots.
+#include "tests/toolkit/video/CameraViewsTestSupport.h"
+
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+
+#include <algorithm>
+
+using namespace toolkit_test;
+
+namespace {
+
+struct ScreenSize {
+    int width, height;
+    const char* suffix;
+    const char* name;
+};
+const ScreenSize kSizes[] = {{1080, 1920, "", "Upright"}, {1280, 720, "_landscape", "Landscape"}};
+
+class ScreenshotCameraViewsTest : public CameraViewsFixture<PanelsScreenTest>,
+                                  public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        CameraViewsFixture<PanelsScreenTest>::SetUp();
+        if (!StartScreen(GetParam().width, GetParam().height))
+            GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    }
+    static std::string Name(const char* base) { return std::string(base) + GetParam().suffix + ".png"; }
+    static void FillView(kplIGui3dItem& item) {
+        const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+        const engine::Vector3 min = camera->worldViewMin(), delta = camera->worldViewDelta();
+        Place(item, min.x, min.y + delta.y, delta.x, delta.y);
+    }
+    kplGui3dCameraSnapshotProController& PlayingSnapshot() {
+        auto& view = MakeSnapshot();
+        FillView(*view.item());
+        view.setVisibleArea({view.item()->size().x, 0.4f});
+        view.Play();
+        Frames(2);
+        return view;
+    }
+};
+
+} // namespace
+
+TEST_P(ScreenshotCameraViewsTest, SnapshotViewInNormalModeWithItsBand) {
+    PlayingSnapshot();
+    Check(Name("camera_snapshot_normal"));
+}
+
+TEST_P(ScreenshotCameraViewsTest, SnapshotViewInQrModeWithTheSquare) {
+    auto& view = PlayingSnapshot();
+    view.set_snapshotMode(EKplCameraSnapshotMode::QrCode);
+    view.setVisibleArea({view.item()->size().x, view.item()->size().y});
+    Frames(1);
+    Check(Name("camera_snapshot_qr"));
+}
+
+TEST_P(ScreenshotCameraViewsTest, DeviceCameraPictureWithItsBars) {
+    engine::FakeDeviceCamera::settings().width = 320;
+    engine::FakeDeviceCamera::settings().height = 240;
+    auto& picture = MakePicture();
+    picture.item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
+    const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+    // as wide as 0.8 of the view allows with the whole 4:3 picture on the screen
+    const engine::Vector3 view = camera->worldViewDelta();
+    const float w = std::min(view.x * 0.8f, view.y * 0.8f * 4 / 3);
+    Place(*picture.item(), -w / 2, w * 0.25f, w, w * 0.5f);
+    picture.Resize(320, 240, 30);
+    picture.set_colorBars({0, 0, 0, 0.9f});
+    picture.set_visibleArea({0, w * 0.2f});
+    picture.Play();
+    Frames(2);
+    Check(Name("camera_picture_bars"));
+}
+
+TEST_P(ScreenshotCameraViewsTest, ScreenSnapshotsAreTheScreenOrTheBand) {
+    auto& view = PlayingSnapshot();
+    const auto whole = view.GetSnapshot(false);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(GetParam().width, whole->width());
+    EXPECT_EQ(GetParam().height, whole->height());
+    const engine::Vector2 px = kpl::Stage::Gui::System::mainCamera()->pixelSize();
+    const auto band = view.GetSnapshot(true);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(static_cast<int>(view.item()->size().x / px.x), band->width());
+    EXPECT_EQ(static_cast<int>(view.visibleArea().y / px.y), band->height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenshotCameraViewsTest, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });
