@@ -413,6 +413,7 @@ void vnFactoryCreators::Install() {
     InstallGuards();
     InstallExtras();
     InstallConnection();
+    InstallCharts();
     InstallDashboard();
     InstallWeekTimer();
     InstallTimers();
@@ -468,6 +469,7 @@ void vnFactoryCreators::Uninstall() {
     UninstallGuards();
     UninstallExtras();
     UninstallConnection();
+    UninstallCharts();
     UninstallDashboard();
     UninstallWeekTimer();
     UninstallTimers();

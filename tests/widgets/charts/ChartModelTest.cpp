@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,4 +204,22 @@ TEST(ChartModel, BadColoursFailTheAxisItem) {
         ChartAxisModel(0, 1, "", "GGGGGGGG", "FFFFFFFF", "FFFFFFFF", EAxisXType::Unknown, 0, 1, 1, Date(2024, 1, 1))
             .Property(),
         kpl::kplException);
+}
+
+TEST(ChartModel, NonFiniteAndReversedInputsBuildAnAxisThatEnds) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::array<double, 4>> inputs = {
+        {nan, nan, nan, nan}, {0, inf, 0, 1440}, {-inf, inf, 5, 5}, {10, -10, 1440, 0}, {-1e300, 1e300, -1e300, 1e300}};
+    for (const auto& [min, max, zoomMin, zoomMax] : inputs) {
+        for (const EAxisXType kind : {EAxisXType::Daily, EAxisXType::Weekly, EAxisXType::Monthly, EAxisXType::Annual}) {
+            const ChartAxisModel axis(min, max, "t", "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", kind, zoomMin, zoomMax, 1,
+                                      Date(2024, 2, 1));
+            const auto p = axis.Property();
+            EXPECT_GE(p.Lines.size(), 2u);
+            ChartModel model;
+            model.AddChartItem(std::make_shared<ChartAxisModel>(axis));
+            EXPECT_FALSE(model.DrawGraphic().empty());
+        }
+    }
 }
