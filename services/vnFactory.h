@@ -102,6 +102,8 @@ class kplIGui3dTavLabelProController;
 class kplIGui3dTavListViewProController;
 class kplIGui3dTavEditLoginProController;
 class kplIGui3dTavScreenOrientationSelectorProController;
+class kplIGui3dTavAxisProController;
+class kplIGui3dTavChartInfoProController;
 class kplIGui3dTavRGBProController;
 class kplIGui3dCameraSnapshotProController;
 
@@ -478,6 +480,11 @@ public:
     static void
     InstallCreateScreenOrientationSelector(UnnamedCreator<kplIGui3dTavScreenOrientationSelectorProController> creator);
     static kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> CreateScreenOrientationSelector();
+    // The chart panel's axes and legend box.
+    static void InstallCreateAxes(UnnamedCreator<kplIGui3dTavAxisProController> creator);
+    static kplControllerRef<kplIGui3dTavAxisProController> CreateAxes();
+    static void InstallCreateChartInfo(NamedCreator<kplIGui3dTavChartInfoProController> creator);
+    static kplControllerRef<kplIGui3dTavChartInfoProController> CreateChartInfo(const std::string& name);
     // Colour picker: the app area, app-aligned, font 0.3 row heights, a clear untextured
     // background, the twelve default preset colours, current colour grey, named `name`.
     static void InstallCreateColor(NamedCreator<kplIGui3dTavRGBProController> creator);

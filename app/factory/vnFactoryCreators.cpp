@@ -433,6 +433,7 @@ void vnFactoryCreators::Install() {
     InstallGuards();
     InstallExtras();
     InstallConnection();
+    InstallCharts();
     InstallDashboard();
     InstallWeekTimer();
     InstallTimers();
@@ -491,6 +492,7 @@ void vnFactoryCreators::Uninstall() {
     UninstallGuards();
     UninstallExtras();
     UninstallConnection();
+    UninstallCharts();
     UninstallDashboard();
     UninstallWeekTimer();
     UninstallTimers();

@@ -24,6 +24,9 @@ class Transform;
 } // namespace engine
 
 class kplIGui3dTavCustomRowProController;
+class kplIGui3dTavAxisProController;
+class kplIGui3dUIChartProController;
+class kplIGui3dTavChartInfoProController;
 class kplIGui3dTavPopUpProController;
 class kplIGui3dTavButtonPresetProController;
 class kplIGui3dTavCheckBoxSquareProController;
@@ -340,6 +343,22 @@ public:
     static kplControllerRef<kplIGui3dTavEditLoginProController> CreateEditLogin();
     // App area class, app-aligned, local z -0.001, font 0.3 R, named "screenOrientationSelector".
     static kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> CreateScreenOrientationSelector();
+
+    // ---- charts (vnFactoryCreatorsCharts.cpp)
+    // The axes: inset area (W - R, H - R), app-aligned, row text, local z -0.001, named "chart".
+    static kplControllerRef<kplIGui3dTavAxisProController> CreateAxes();
+    // The legend box: (5 R, 3 R), centred, named by the argument.
+    static kplControllerRef<kplIGui3dTavChartInfoProController> CreateChartInfo(const std::string& name);
+    // Developer test: the axes of CreateAxes with the range -10 to 10, resized to the inset area at
+    // every screen change.
+    static kplControllerRef<kplIGui3dTavAxisProController> CreateAxesTest();
+    // The engine-UI chart over the app area, centred, named, resized and centred again at every
+    // screen change (no caller).
+    static kplControllerRef<kplIGui3dUIChartProController> CreateUIChart(const std::string& name);
+    // Developer test: two chart documents, a line of ten random points and a daily axis.
+    static std::array<std::string, 2> createTestChart();
+    static void InstallCharts();
+    static void UninstallCharts();
     // ---- dashboard (vnFactoryCreatorsDashboard.cpp)
     // Fill and empty the slots of this block; Install and Uninstall call them.
     static void InstallDashboard();

@@ -82,6 +82,7 @@ std::string kplGui3dMeshText::locale() {
     ApplyLocale();
     return Settings().locale;
 }
+std::string kplGui3dMeshText::localeName() { return Settings().locale; }
 void kplGui3dMeshText::set_locale(std::string name) {
     Settings().locale = std::move(name);
     ApplyLocale();

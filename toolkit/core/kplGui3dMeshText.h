@@ -44,6 +44,8 @@ public:
     // the culture as it is).
     static std::string locale();
     static void set_locale(std::string name);
+    // The stored name alone; the calling thread's culture stays as it is.
+    static std::string localeName();
     static float fontSample();
     static void set_fontSample(float v);
 

@@ -1,0 +1,190 @@
+// The chart axes: the x-axis kind from the document's chart type, the labels and lines each window
+// draws, the label size by kind and style, and redraws that keep the picture when a colour is bad.
+#include "tests/support/testing/LogCapture.h"
+#include "tests/widgets/WidgetsTestSupport.h"
+
+#include "engine/SceneObject.h"
+#include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "widgets/charts/kplGui3dTavAxisPro.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using Assets::vn::Extension::EAxisXType;
+using Axes = kplGui3dTavAxisProController;
+
+namespace {
+
+class AxesTest : public widgets_test::WidgetsTest {
+protected:
+    Axes& NewAxes(float w = 0.9f, float h = 0.6f) {
+        Axes& axes = Make<kplGui3dTavAxisPro>("chart");
+        Place(*axes.item(), -0.45f, 0.5f, w, h);
+        axes.Update();
+        return axes;
+    }
+    static platform::DateTime Date(int y, int m, int d) { return *platform::DateTime::FromParts(y, m, d); }
+    // The x labels drawn: text to x offset (value labels and the title left out).
+    static std::map<std::string, float> XLabels(const Axes& axes, const std::vector<std::string>& texts) {
+        std::map<std::string, float> out;
+        for (const auto& label : axes.textsChart())
+            for (const auto& t : texts)
+                if (label->gameObject()->name() == "_textMesh_" + t) out[t] = label->offset().x;
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(AxesTest, ChartTypeChoosesTheKindAndAnUnknownTextKeepsIt) {
+    StartPanels();
+    Axes& axes = NewAxes();
+    EXPECT_EQ(axes.AxisType(), EAxisXType::Unknown);
+    const std::vector<std::pair<std::optional<std::string>, EAxisXType>> steps = {
+        {"weird", EAxisXType::Unknown},    {"day", EAxisXType::Daily},   {"weird", EAxisXType::Daily},
+        {std::nullopt, EAxisXType::Daily}, {"year", EAxisXType::Annual}, {"", EAxisXType::Unknown},
+    };
+    for (const auto& [type, kind] : steps) {
+        axes.SetData("kW", type, 0, 10, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+        EXPECT_EQ(axes.AxisType(), kind) << type.value_or("(none)");
+    }
+}
+
+TEST_F(AxesTest, ANewWidgetHasAnEmptyRangeAndDrawsNothing) {
+    StartPanels();
+    Axes& axes = NewAxes();
+    EXPECT_EQ(axes.Min(), 0);
+    EXPECT_EQ(axes.Max(), 0);
+    EXPECT_TRUE(axes.textsChart().empty());
+    EXPECT_TRUE(axes.linesPointsGrid().empty());
+    EXPECT_TRUE(axes.linesPointsAxis().empty());
+    EXPECT_EQ(axes.label(), "");
+    EXPECT_EQ(axes.scaleAxis(), engine::Vector2(0.8f, 0.9f));
+    // an empty range stores only the date
+    axes.DrawLines(0.2f, 0.4f, Date(2023, 2, 1));
+    EXPECT_EQ(axes.Date().Month(), 2);
+    EXPECT_EQ(axes.zoomMin(), 0);
+    EXPECT_TRUE(axes.textsChart().empty());
+}
+
+TEST_F(AxesTest, EachKindPlacesItsLabelsInTheWindow) {
+    StartPanels();
+    const platform::CultureScope keepCulture(platform::Culture::Current());
+    kplGui3dMeshText::set_locale("en-US");
+    Axes& axes = NewAxes(3, 1); // wide enough for every label of each kind
+    const float w = axes.item()->size().x;
+    const float a = w * 0.8f;
+    struct Case {
+        const char* type;
+        float zoomMin, zoomMax;
+        platform::DateTime date;
+        std::vector<std::string> texts;
+        std::vector<float> places; // in the plot's width
+    };
+    std::vector<Case> cases;
+    cases.push_back({"day", 0.25f, 0.5f, Date(2024, 5, 6), {"6", "7", "8", "9", "10", "11", "12"}, {}});
+    for (int i = 0; i <= 6; ++i) cases.back().places.push_back(i / 6.0f);
+    cases.push_back(
+        {"year", 0, 1, Date(2024, 5, 6), {"JAN", "FEB", "JUN", "DEC"}, {0, 1 / 12.0f, 5 / 12.0f, 11 / 12.0f}});
+    cases.push_back({"month", 0, 1, Date(2023, 2, 14), {"1", "2", "28"}, {0, 1 / 31.0f, 27 / 31.0f}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        axes.SetData("kW", std::string(c.type), 0, 100, "FFFFFFFF", "FFFFFF80", "FFFFFFFF", -0.001f);
+        axes.DrawLines(c.zoomMin, c.zoomMax, c.date);
+        const auto labels = XLabels(axes, c.texts);
+        ASSERT_EQ(labels.size(), c.texts.size());
+        for (std::size_t i = 0; i < c.texts.size(); ++i)
+            EXPECT_NEAR(labels.at(c.texts[i]), w - a + a * c.places[i], 1e-4f) << c.texts[i];
+    }
+    // February 2023 has 28 days: no label 29; 5 value labels, the title and 28 day labels
+    EXPECT_TRUE(XLabels(axes, {"29"}).empty());
+    EXPECT_EQ(axes.textsChart().size(), 5u + 1u + 28u);
+    // the axis mesh holds the two axis lines, the grid mesh the four value lines (no hour lines)
+    EXPECT_EQ(axes.linesPointsAxis().size(), 4u);
+    EXPECT_EQ(axes.linesPointsGrid().size(), 8u);
+}
+
+TEST_F(AxesTest, OnANarrowPlotHourLabelsThatWouldTouchAreLeftOut) {
+    StartPanels();
+    Axes& axes = NewAxes(0.5f, 0.4f);
+    axes.SetData("kW", std::string("day"), 0, 100, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+    axes.DrawLines(0, 1, Date(2024, 5, 6));
+    std::vector<const kplGui3dMeshText*> hours;
+    for (const auto& label : axes.textsChart())
+        if (label->offset().y < -axes.item()->size().y * 0.9f) hours.push_back(label.get());
+    ASSERT_GE(hours.size(), 2u);
+    EXPECT_LT(hours.size(), 24u);
+    EXPECT_EQ(hours[0]->text(), "0");
+    for (std::size_t i = 1; i < hours.size(); ++i) {
+        const float end =
+            hours[i - 1]->offset().x + const_cast<kplGui3dMeshText*>(hours[i - 1])->MeasureText(hours[i - 1]->text()).x;
+        EXPECT_GT(hours[i]->offset().x, end) << hours[i]->text();
+    }
+    EXPECT_EQ(axes.linesPointsGrid().size(), 2u * (24u + 4u)) << "every hour keeps its grid line";
+}
+
+TEST_F(AxesTest, DailyHourLinesSpanThePlotInAThirdOfTheGridAlpha) {
+    StartPanels();
+    Axes& axes = NewAxes();
+    axes.SetData("kW", std::string("day"), 0, 100, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+    axes.DrawLines(0, 1, Date(2024, 5, 6));
+    const float b = axes.item()->size().y * 0.9f;
+    // 24 hour lines, then 4 value lines
+    ASSERT_EQ(axes.linesPointsGrid().size(), 2u * (24u + 4u));
+    EXPECT_FLOAT_EQ(axes.linesPointsGrid()[1].y, b);
+    EXPECT_FLOAT_EQ(axes.linesColorsGrid()[0].a, 0x55 / 255.0f);
+    EXPECT_FLOAT_EQ(axes.linesColorsGrid().back().a, 1.0f);
+}
+
+TEST_F(AxesTest, LabelSizeFollowsTheKindAndMapStyleCapsIt) {
+    StartPanels();
+    Axes& axes = NewAxes(10, 1);
+    const std::vector<std::pair<const char*, float>> list = {
+        {"day", 10 / 24.0f * 0.5f},
+        {"week", 10 / 21.0f * 0.5f},
+        {"month", 10 / 31.0f * 0.5f},
+        {"year", 10 / 36.0f * 0.5f},
+        {"", 5},
+    };
+    for (const auto& [type, size] : list) {
+        axes.SetData("", std::string(type), 0, 1, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+        EXPECT_FLOAT_EQ(axes.fontSizeText(), size) << type;
+    }
+    axes.set_IsMapStyle(true);
+    const float cap = 0.1f * RowH();
+    axes.SetData("", std::string("day"), 0, 1, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+    EXPECT_FLOAT_EQ(axes.fontSizeText(), std::min(10 / 24.0f * 0.5f, cap));
+    Axes& narrow = NewAxes(0.05f, 1);
+    narrow.set_IsMapStyle(true);
+    narrow.SetData("", std::string("week"), 0, 1, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+    EXPECT_FLOAT_EQ(narrow.fontSizeText(), std::min(0.05f / 7 * 0.5f, cap));
+    // the world scale of the widget applies after the cap
+    axes.item()->transform()->set_localScale({2, 2, 1});
+    EXPECT_FLOAT_EQ(axes.fontSizeText(), std::min(10 / 24.0f * 0.5f, cap) * 2);
+}
+
+TEST_F(AxesTest, ABadColourIsLoggedOnceAndPansKeepThePicture) {
+    StartPanels();
+    Axes& axes = NewAxes();
+    axes.SetData("kW", std::string("day"), 0, 100, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+    axes.DrawLines(0, 1, Date(2024, 5, 6));
+    const auto labels = axes.textsChart().size();
+    const auto grid = axes.linesPointsGrid();
+    tavtest::LogCapture log;
+    for (const char* bad : {"FFFFFF", "GGGGGGGG", "FFFFFFFFFF"}) {
+        EXPECT_NO_THROW(axes.SetData("other", std::string("week"), 0, 50, bad, "FFFFFFFF", "FFFFFFFF", -0.001f));
+    }
+    EXPECT_EQ(log.Lines().size(), 3u);
+    log.Clear();
+    EXPECT_EQ(axes.AxisType(), EAxisXType::Daily);
+    EXPECT_EQ(axes.Max(), 100);
+    for (int step = 0; step < 5; ++step) EXPECT_NO_THROW(axes.DrawLines(0.1f * step, 0.1f * step + 0.5f, axes.Date()));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(axes.textsChart().empty());
+    EXPECT_NE(labels, 0u);
+    EXPECT_NE(grid.size(), 0u);
+}

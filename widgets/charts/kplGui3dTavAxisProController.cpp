@@ -1,0 +1,301 @@
+#include "widgets/charts/kplGui3dTavAxisProController.h"
+
+#include "core/Console.h"
+#include "engine/Component.h"
+#include "engine/Quaternion.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "services/vnUtility.h"
+#include "toolkit/charts/kplGui3dMeshChart.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplMathUtility.h"
+#include "toolkit/panels/kplGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+#include "widgets/charts/ChartExtension.h"
+#include "widgets/charts/ChartModel.h"
+
+#include <algorithm>
+#include <exception>
+
+using Assets::vn::Extension::ChartExtension;
+using Assets::vn::Extension::EAxisXType;
+using engine::Color;
+using engine::Vector3;
+using System = kpl::Stage::Gui::System;
+
+namespace {
+
+void DestroyObject(engine::SceneObject* obj) {
+    if (!obj) return;
+    obj->transform().SetParent(nullptr, true);
+    obj->Destroy();
+}
+
+float PixelX() {
+    kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
+    return camera ? camera->pixelSize().x : 0.0f;
+}
+
+// A colour text of eight hexadecimal digits RRGGBBAA.
+bool IsFullColour(const std::string& rgba) {
+    if (rgba.size() < 8) return false;
+    try {
+        kplMathUtility::ColorFromHex(rgba);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+kplGui3dTavAxisProController::kplGui3dTavAxisProController()
+    : m_baseItem(std::make_unique<kplGui3dButtonProController>()), m_date(platform::DateTime::Now()) {}
+
+kplGui3dTavAxisProController::~kplGui3dTavAxisProController() = default;
+
+std::unique_ptr<kplGui3dMeshChart> kplGui3dTavAxisProController::make_mesh(const char* name) {
+    auto mesh = std::make_unique<kplGui3dMeshChart>(0);
+    mesh->Init();
+    kplIGui3dItem* body = m_baseItem->item();
+    if (engine::SceneObject* obj = mesh->gameObject()) {
+        obj->set_name(name);
+        if (body && body->transform()) obj->transform().SetParent(body->transform(), false);
+        obj->transform().set_localPosition({0, 0, m_baseItem->zHeight() - 0.001f});
+        // the mixed-line builder swaps the axes of its points; the turn sets the unit square upright
+        obj->transform().set_localRotation(engine::Quaternion::Euler(0, 0, 90));
+        if (body) obj->set_layer(body->layer());
+    }
+    mesh->set_eType(EChartType::MixedLine);
+    mesh->set_color(Color::white());
+    return mesh;
+}
+
+void kplGui3dTavAxisProController::onAwake(engine::Component* behaviour) {
+    if (!behaviour || !behaviour->sceneObject()) return;
+    m_baseItem->onAwake(behaviour);
+    kplIGui3dItem* body = m_baseItem->item();
+    if (!body) return;
+    m_baseItem->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+    m_baseItem->set_label("");
+    if (kplIGui3dMesh* mesh = body->mesh()) {
+        mesh->set_texture(nullptr);
+        mesh->set_color(Color(0, 0, 0, 0));
+    }
+    kplGui3dPanelParts::Follow(*body, {.layout = [this] { update_presentation(); },
+                                       .layer = [this](int layer) { on_layer_changed(layer); },
+                                       .transparency = [this](float t) { on_transparency_changed(t); }});
+    m_linesGrid = make_mesh("_linesGrid");
+    m_linesAxis = make_mesh("_linesAxis");
+    m_zHeight = m_baseItem->zHeight() - 0.001f;
+}
+
+void kplGui3dTavAxisProController::onDestroy() {
+    destroy_labels();
+    for (auto* mesh : {&m_linesGrid, &m_linesAxis}) {
+        if (!*mesh) continue;
+        (*mesh)->Term();
+        mesh->reset();
+    }
+    m_baseItem->onDestroy();
+}
+
+kplIGui3dItem* kplGui3dTavAxisProController::item() const { return m_baseItem->item(); }
+kplIGui3dMeshText* kplGui3dTavAxisProController::text() const { return m_baseItem->text(); }
+float kplGui3dTavAxisProController::zHeight() const { return m_baseItem->zHeight() + m_zHeight; }
+
+void kplGui3dTavAxisProController::Update() {
+    m_baseItem->Update();
+    update_presentation();
+}
+
+std::string kplGui3dTavAxisProController::label() const { return m_baseItem->label(); }
+void kplGui3dTavAxisProController::set_label(const std::string& value) { m_baseItem->set_label(value); }
+
+void kplGui3dTavAxisProController::SetMinMax(double min, double max) {
+    m_min = min;
+    m_max = max;
+    update_presentation();
+}
+
+void kplGui3dTavAxisProController::SetData(const std::string& name, const std::optional<std::string>& charttype,
+                                           double min, double max, const std::string& text_rgba,
+                                           const std::string& grid_rgba, const std::string& axis_rgba,
+                                           float zHeightAxis) {
+    if (!IsFullColour(text_rgba) || !IsFullColour(grid_rgba) || !IsFullColour(axis_rgba)) {
+        kpl::Console::WriteLine("Chart axes: a colour is not RRGGBBAA, the previous settings stay");
+        return;
+    }
+    m_name = name;
+    m_min = min;
+    m_max = max;
+    m_text_rgba = text_rgba;
+    m_grid_rgba = grid_rgba;
+    m_axis_rgba = axis_rgba;
+    m_zHeightAxis = zHeightAxis;
+    if (charttype)
+        if (auto kind = Assets::vn::Extension::AxisXTypeFromChartType(*charttype)) m_axisType = *kind;
+    update_presentation();
+}
+
+float kplGui3dTavAxisProController::fontSizeText() const {
+    kplIGui3dItem* body = m_baseItem->item();
+    const float w = body ? body->size().x : 0.0f;
+    int n = 1;
+    switch (m_axisType) {
+    case EAxisXType::Daily: n = 24; break;
+    case EAxisXType::Weekly: n = m_isMapStyle ? 7 : 21; break;
+    case EAxisXType::Monthly: n = 31; break;
+    case EAxisXType::Annual: n = m_isMapStyle ? 12 : 36; break;
+    case EAxisXType::Unknown: n = 1; break;
+    }
+    const float size = w / static_cast<float>(n) * 0.5f;
+    if (!m_isMapStyle) {
+        // never below the app's smallest font size (the small class of a row): 24 hour labels on a
+        // phone held upright would otherwise be too small to read
+        const float row = kplGui3dPanelParts::RowHeight();
+        return std::max(size, kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1));
+    }
+    const float scale = body && body->transform() ? body->transform()->lossyScale().x : 1.0f;
+    return std::min(size, 0.1f * vnUtility::CalculateHeightRow(0)) * scale;
+}
+
+void kplGui3dTavAxisProController::update_presentation() {
+    kplIGui3dItem* body = m_baseItem->item();
+    if (!body || !m_linesGrid || !m_linesAxis) return;
+    const float h = body->size().y;
+    const float ownZ = body->transform() ? body->transform()->localPosition().z : 0.0f;
+    if (engine::Transform* t = m_linesGrid->transform()) t->set_localPosition({0, -h, ownZ - 0.001f});
+    if (engine::Transform* t = m_linesAxis->transform()) t->set_localPosition({0, -h, ownZ + m_zHeightAxis});
+    DrawLines(m_zoomMin, m_zoomMax, m_date);
+    const float fontSize = fontSizeText();
+    for (const auto& label : m_textsChart) {
+        if (engine::SceneObject* obj = label->gameObject()) obj->set_layer(body->layer());
+        label->set_transparency(body->transparency());
+        label->set_fontSize(fontSize);
+        label->Update();
+    }
+    m_zHeight = ownZ + m_zHeightAxis;
+}
+
+void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const platform::DateTime& date) {
+    m_date = date;
+    if (m_min == m_max) return;
+    kplIGui3dItem* body = m_baseItem->item();
+    if (!body || !m_linesGrid || !m_linesAxis) return;
+    m_zoomMin = zoomMin;
+    m_zoomMax = zoomMax;
+    const Vector3 size = body->size();
+    const float a = size.x * m_scaleX;
+    const float b = size.y * m_scaleY;
+    for (kplGui3dMeshChart* mesh : {m_linesGrid.get(), m_linesAxis.get()})
+        if (engine::Transform* t = mesh->transform()) t->set_localPosition({size.x - a, -b, t->localPosition().z});
+
+    try {
+        // Everything that can fail comes first, so that a failure leaves the picture as it was.
+        const double f = ChartExtension::GetMultiplyingFactor(m_axisType);
+        const float fontSize = fontSizeText();
+        const Assets::vn::Models::Chart::ChartModel::ChartAxisModel model(m_min, m_max, m_name, m_axis_rgba,
+                                                                          m_grid_rgba, m_text_rgba, m_axisType,
+                                                                          zoomMin * f, zoomMax * f, fontSize, date);
+        const auto property = model.Property();
+        std::vector<Color> labelColors;
+        labelColors.reserve(property.Texts.size());
+        for (const auto& t : property.Texts) labelColors.push_back(kplMathUtility::ColorFromHex(t.TextColor));
+
+        m_linesPointsGrid->clear();
+        m_linesColorsGrid->clear();
+        m_linesPointsAxis->clear();
+        m_linesColorsAxis->clear();
+        for (const bool axis : {false, true}) {
+            auto& points = axis ? *m_linesPointsAxis : *m_linesPointsGrid;
+            auto& colors = axis ? *m_linesColorsAxis : *m_linesColorsGrid;
+            for (const auto& line : property.Lines) {
+                if (line.IsAxis != axis) continue;
+                points.push_back({a * line.Start.x, b * line.Start.y, 0});
+                points.push_back({a * line.End.x, b * line.End.y, 0});
+                colors.push_back(line.ColorStart);
+                colors.push_back(line.ColorEnd);
+            }
+        }
+        m_linesGrid->SetMixedLine(m_linesPointsGrid, m_linesColorsGrid);
+        m_linesGrid->Update();
+        m_linesAxis->SetMixedLine(m_linesPointsAxis, m_linesColorsAxis);
+        m_linesAxis->Update();
+
+        destroy_labels();
+        const float pixel = PixelX();
+        // right edge of the last x label drawn: an x label that would touch it is left out, so that
+        // 24 hour numbers on a narrow plot show every other hour instead of running together
+        float lastXLabelEnd = -1e30f;
+        for (std::size_t i = 0; i < property.Texts.size(); ++i) {
+            const auto& model_text = property.Texts[i];
+            const bool isXLabel = !model_text.IsYText && !model_text.IsGTitle;
+            auto label = std::make_unique<kplGui3dMeshText>(0);
+            label->Init();
+            if (engine::SceneObject* obj = label->gameObject()) {
+                obj->set_name("_textMesh_" + model_text.TextValue);
+                if (body->transform()) obj->transform().SetParent(body->transform(), false);
+                obj->transform().set_localPosition({0, 0, m_zHeightAxis - 0.002f});
+                obj->set_layer(body->layer());
+            }
+            label->set_text(model_text.TextValue);
+            label->set_containerSize(size);
+            label->set_anchor(engine::TextAnchor::UpperLeft);
+            label->set_fontSize(fontSize);
+            label->set_overflow(true); // placed by the unit square, not cut to the widget
+            label->set_transparency(body->transparency());
+            label->set_color(labelColors[i]);
+            label->Update(); // the font size takes effect, so that the text can be measured
+            const auto position = model_text.Transform.Position();
+            float x = size.x - a + a * static_cast<float>(position.x);
+            const Vector3 measured = label->MeasureText(model_text.TextValue);
+            if (model_text.IsYText) x -= measured.x * 0.5f;
+            float y = -b + b * static_cast<float>(position.y) - 4 * pixel;
+            // the title stands clear of the plot's top edge
+            if (model_text.IsGTitle) y = std::max(y, measured.y + 4 * pixel);
+            if (isXLabel) {
+                if (x < lastXLabelEnd + fontSize * 0.3f) {
+                    engine::SceneObject* obj = label->gameObject();
+                    label->Term();
+                    DestroyObject(obj);
+                    continue;
+                }
+                lastXLabelEnd = x + measured.x;
+            }
+            label->set_offset({x, y, 0});
+            label->Update();
+            m_textsChart.push_back(std::move(label));
+        }
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(std::string("Chart axes not redrawn: ") + e.what());
+    }
+}
+
+void kplGui3dTavAxisProController::destroy_labels() {
+    for (auto& label : m_textsChart) {
+        engine::SceneObject* obj = label->gameObject();
+        label->Term();
+        DestroyObject(obj);
+    }
+    m_textsChart.clear();
+}
+
+void kplGui3dTavAxisProController::on_layer_changed(int layer) {
+    for (const auto& label : m_textsChart) kplGui3dPanelParts::MoveToLayer(label->gameObject(), layer);
+    if (m_linesGrid) kplGui3dPanelParts::MoveToLayer(m_linesGrid->gameObject(), layer);
+    if (m_linesAxis) kplGui3dPanelParts::MoveToLayer(m_linesAxis->gameObject(), layer);
+}
+
+void kplGui3dTavAxisProController::on_transparency_changed(float t) {
+    for (const auto& label : m_textsChart) {
+        label->set_transparency(t);
+        label->Update();
+    }
+    if (m_linesGrid) m_linesGrid->set_transparency(t);
+    if (m_linesAxis) m_linesAxis->set_transparency(t);
+}
