@@ -113,6 +113,10 @@ void kplGui3dTavChartInfoProController::addRow(const std::string& chartName, con
         base->set_label(chartName);
         base->set_customFont(true);
     }
+    // The value keeps a third of a row from the box's right frame, as in a list row: with the
+    // label moved, the row leaves the value's inset as it finds it.
+    if (kplIGui3dTextProController* value = row->infoText(); value && value->text())
+        value->text()->set_offset({-rowHeight / 3, 0, 0});
     row->set_textXOffest(0.09f * rowHeight);
     if (kplIGui3dMeshText* name = row->text()) {
         name->set_text(chartName);
@@ -153,8 +157,9 @@ void kplGui3dTavChartInfoProController::update_presentation() {
         if (engine::Transform* t = item.transform()) t->set_localPosition({0, -static_cast<float>(a) * h, -0.001f});
         item.set_layer(body->layer());
         float fontSize = vnUtility::CalculateFontSize({size.x, h}, vnUtility::EFontSize::large, 1.2f);
-        // Name and value must fit side by side (the name's offset at the left, a third of a row
-        // between them and at the right), else both shrink alike, down to the app's smallest size.
+        // Name and value must fit side by side (the base row's label offset of a third of a row at
+        // the left, a third between them and a third at the right), else both shrink alike, down
+        // to the app's smallest size.
         kplIGui3dMeshText* nameText = row->text();
         kplIGui3dTextProController* valueText = row->infoText();
         if (nameText && valueText && valueText->text() && fontSize > 0) {
@@ -165,7 +170,7 @@ void kplGui3dTavChartInfoProController::update_presentation() {
             valueText->text()->Update();
             const float needed =
                 nameText->MeasureText(nameText->text()).x + valueText->text()->MeasureText(valueText->textValue()).x;
-            const float room = size.x - 0.09f * rowH - 2 * rowH / 3;
+            const float room = size.x - rowH;
             if (needed > room && room > 0) {
                 const float smallest =
                     kplGui3dPanelParts::FontSize({rowH, rowH}, kplIGui3dAppUtility::EFontSize::small, 1);
