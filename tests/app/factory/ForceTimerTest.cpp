@@ -128,6 +128,11 @@ TEST_F(ForceTimerTest, DatesShowInTheTavPatternAndTheSettersRaiseNothing) {
     EXPECT_EQ(Text(row.endText()), "Fri Mar 1 9:00 AM");
     EXPECT_EQ(raised.editValue + raised.remove, 0);
     EXPECT_EQ(row.picker(), nullptr);
+
+    // the time follows the text locale's own short pattern
+    kplGui3dMeshText::set_locale("en-GB");
+    row.set_startDateTime(When(2024, 3, 5, 14, 30));
+    EXPECT_EQ(Text(row.startText()), "Tue Mar 5 14:30");
 }
 
 TEST_F(ForceTimerTest, StartDateHidesTheEndAndCentresTheStart) {
