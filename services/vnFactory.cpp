@@ -250,11 +250,13 @@ VN_FACTORY_NAMED_SLOT(LoginLoader, kplIGui3dTavLoginLoaderProController)
 namespace {
 struct TimerTag {};
 struct ForceTimerTag {};
+struct RowForceTimerTag {};
 struct EventSummaryTag {};
 } // namespace
 VN_FACTORY_NAMED_SLOT(Timer, kplIGui3dTavTimerProController)
 VN_FACTORY_NAMED_SLOT(EventSummary, kplIGui3dTavEventSummaryProController)
 VN_FACTORY_NAMED_SLOT(ForceTimer, kplIGui3dTavForceTimerProController)
+VN_FACTORY_NAMED_SLOT(RowForceTimer, kplIGui3dTavRowForceTimerProController)
 
 // Map-style pages.
 namespace {

@@ -78,6 +78,7 @@ class kplIGui3dTavRowChronothermostatProController;
 class kplIGui3dTavTimerProController;
 class kplIGui3dTavEventSummaryProController;
 class kplIGui3dTavForceTimerProController;
+class kplIGui3dTavRowForceTimerProController;
 class kplIGui3dTavLoginProController;
 class kplIGui3dTavDashboardLoginProController;
 class kplIGui3dTavLoginRowProController;
@@ -403,9 +404,14 @@ public:
     // layer, laid out, named `name`.
     static void InstallCreateEventSummary(NamedCreator<kplIGui3dTavEventSummaryProController> creator);
     static kplControllerRef<kplIGui3dTavEventSummaryProController> CreateEventSummary(const std::string& name);
-    // Forced-timer panel (also the timer-calendar panel), named `name`.
+    // Forced-timer panel (also the timer-calendar panel): the app width by 2, centred on
+    // the screen, on the main layer, laid out, named `name`.
     static void InstallCreateForceTimer(NamedCreator<kplIGui3dTavForceTimerProController> creator);
     static kplControllerRef<kplIGui3dTavForceTimerProController> CreateForceTimer(const std::string& name);
+    // Forced-timer row: the app width by one row height, on the main layer, laid out,
+    // named `name`.
+    static void InstallCreateRowForceTimer(NamedCreator<kplIGui3dTavRowForceTimerProController> creator);
+    static kplControllerRef<kplIGui3dTavRowForceTimerProController> CreateRowForceTimer(const std::string& name);
 
     // ---- scene chrome: tree navigator, loader, recording bar, web-page frame, log monitor
     // Tree navigator: the app area, app-aligned, laid out.

@@ -29,6 +29,8 @@ class kplIGui3dUIChartProController;
 class kplIGui3dTavChartInfoProController;
 class kplIGui3dTavPopUpProController;
 class kplIGui3dTavButtonPresetProController;
+class kplIGui3dTavForceTimerProController;
+class kplIGui3dTavRowForceTimerProController;
 class kplIGui3dTavCheckBoxSquareProController;
 class kplIGui3dTavCustomButtonProController;
 class kplIGui3dTavButtonMatrixProController;
@@ -375,6 +377,10 @@ public:
     static kplControllerRef<kplIGui3dTavTimerProController> CreateTimer(const std::string& name);
     // (W, R), unaligned, main layer, laid out, named `name`.
     static kplControllerRef<kplIGui3dTavEventSummaryProController> CreateEventSummary(const std::string& name);
+    // The forced-timer panel: the app width by 2, centred, on the main layer, laid out.
+    static kplControllerRef<kplIGui3dTavForceTimerProController> CreateForceTimer(const std::string& name);
+    // A forced-timer row: the app width by one row height, on the main layer, laid out.
+    static kplControllerRef<kplIGui3dTavRowForceTimerProController> CreateRowForceTimer(const std::string& name);
     // ---- countdown, date pickers and week scheduler (vnFactoryCreatorsTimers.cpp)
     // Fill and empty the slots of this block; Install and Uninstall call them.
     static void InstallTimers();

@@ -31,11 +31,13 @@
 #include "widgets/entry/kplIGui3dTavSelectionListProController.h"
 #include "widgets/events/kplIGui3dTavDatePickerProController.h"
 #include "widgets/events/kplIGui3dTavDateTimePickerProController.h"
+#include "widgets/events/kplIGui3dTavForceTimerProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/timers/kplIGui3dTavCountdownProController.h"
+#include "widgets/timers/kplIGui3dTavRowForceTimerProController.h"
 #include "widgets/timers/kplIGui3dTavYearTimerCalendarProController.h"
 
 #include <algorithm>
@@ -332,6 +334,33 @@ void OpenCountdown() {
     });
 }
 
+// The forced-timer panel with one entry of a switch; the add icon adds another (on), the
+// back arrow logs the entries read back and closes it.
+void OpenForceTimer() {
+    OpenPopUp("Forced timer", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavForceTimerProController* panel = vnFactory::CreateForceTimer("_forceTimer").get();
+        if (!panel) return false;
+        panel->set_label("Hall light");
+        auto add = [](kplIGui3dTavForceTimerProController* p, bool on) {
+            kplIGui3dTavRowForceTimerProController* row = p->addEvent(EForceTimerRowStyle::StartEndDate);
+            kplIGui3dTavRowSwitchProController* sw = row ? vnFactory::CreateSwitch("Hall light").get() : nullptr;
+            if (!sw) return;
+            sw->SetValue(on);
+            row->AddComponent(sw);
+            row->Update();
+        };
+        add(panel, false);
+        panel->onAddCallback() += [add](kplIGui3dTavForceTimerProController* p) { add(p, true); };
+        kplIGui3dTavPopUpProController* owner = &popUp;
+        panel->onBackCallback() += [owner](kplIGui3dTavForceTimerProController* p) {
+            kpl::Console::WriteLine("vnFactory gallery: " + std::to_string(p->GetData().size()) +
+                                    " forced-timer entries");
+            owner->ClosePopUp(false);
+        };
+        return Hold(popUp, panel);
+    });
+}
+
 // A row named `name` with an arrow and `caption` that runs `open`.
 kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
@@ -374,7 +403,8 @@ void OpenTimers() {
                                            {"timingScheduler", "Timing scheduler", &OpenTimingScheduler},
                                            {"yearTimerCalendar", "Year timer calendar", &OpenYearTimerCalendar},
                                            {"weekScheduler", "Week scheduler", &OpenScheduler},
-                                           {"countdown", "Countdown", &OpenCountdown}};
+                                           {"countdown", "Countdown", &OpenCountdown},
+                                           {"forceTimer", "Forced timer", &OpenForceTimer}};
     OpenEntries("Timers", entries);
 }
 

@@ -138,5 +138,5 @@ TEST_F(FactoryGalleryTest, ThePickersAndTimersRowsOpenTheDatePickersTheWeekSched
     closeTop(); // the pickers' own pop-up
     EXPECT_EQ(nullptr, Active("datePicker"));
     TapRow("timers");
-    openEach({{"weekScheduler", "_mondaySchedulerContainer"}, {"countdown", "_ss"}});
+    openEach({{"weekScheduler", "_mondaySchedulerContainer"}, {"countdown", "_ss"}, {"forceTimer", "_rowForceTimer"}});
 }

@@ -20,6 +20,7 @@
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
+#include "tests/support/TunnelResponder.h"
 #include "tests/support/testing/SourceDir.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 
@@ -501,6 +502,92 @@ TEST_F(AppRunTest, TheTimerModeOpensTheKitchenLightsWeekTimerAndAnAddedEventGoes
         // The timer mode's tap on the light opens its timer: the light itself is not written.
         for (const std::string& write : Writes(false))
             EXPECT_NE(write.rfind(std::to_string(kKitchenLight) + " ", 0), 0u) << write;
+        StopServer();
+    }
+}
+
+// The forced-timer mode through the real input road: the engine's entry shows as a row, the
+// title bar's add button adds one and its back arrow sends both to the engine and closes.
+TEST_F(AppRunTest, TheForceTimerModeShowsTheEnginesEntryAndBackSendsItWithTheAddedRow) {
+    const std::string lamp = std::to_string(kLamp);
+    for (const char* size : {"1080x1920", "1280x720"}) {
+        SCOPED_TRACE(size);
+        StartServer();
+        tavtest::TunnelResponder tunnel(*server);
+        tunnel.SetList("ForceTimer", lamp,
+                       R"([{"startDate":"03/10/2030 08:00:00","endDate":"03/10/2030 10:00:00","value":"0",)"
+                       R"("componentID":")" +
+                           lamp + R"("}])");
+        tunnel.Serve(kTunnel);
+        const std::string shot = std::string("force_timer_added_") + size + ".png";
+        // Offsets count from the last wait.
+        const std::string script = "1 wait Live Demo (Classic)\n"
+                                   "41 click on Live Demo (Classic)\n"
+                                   "0 wait Ground floor\n"
+                                   "41 click on Ground floor\n"
+                                   "0 wait Living room\n"
+                                   "41 click on Living room\n"
+                                   "0 wait _switch\n"
+                                   "40 press on _homeButton\n"
+                                   "100 release on _homeButton\n"
+                                   "0 wait _optionForceTimer\n"
+                                   "40 click on _optionForceTimer\n"
+                                   "0 wait gone _editMode\n"
+                                   "40 click on _switch\n"
+                                   "0 wait _forceTimer\n"
+                                   "0 wait _rowForceTimer\n"
+                                   "41 click on _addEvent\n"
+                                   "60 screenshot " +
+                                   Shot(shot) +
+                                   "\n"
+                                   "61 click on _forceTimerBack\n"
+                                   "0 wait gone _forceTimer\n"
+                                   "40 quit\n";
+        const fs::path file = dir / (std::string("force-timer-") + size + ".script");
+        std::ofstream(file) << script;
+        apptest::RunningProgram program;
+        std::string error;
+        ASSERT_TRUE(
+            program.Start({TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", size, "--input", file.string()},
+                          {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}},
+                          dir / (std::string("force-timer-") + size + ".log"), &error))
+            << error;
+        const std::string log = FinishTav(program);
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+        EXPECT_EQ(log.find("panel cannot open"), std::string::npos) << log;
+        EXPECT_NE(log.find("'_forceTimer' is gone"), std::string::npos) << log;
+        EXPECT_TRUE(toolkit_test::LoadPng(dir / shot));
+
+        // Exactly one "set", with the engine's entry kept as it came and the added row,
+        // both for the lamp.
+        std::vector<std::string> sets;
+        auto forceSets = [&] {
+            sets.clear();
+            for (const auto& m : tunnel.Received()) {
+                if (m.plugin != "forcetimer" && m.plugin != "ForceTimer") continue;
+                for (const auto& [key, value] : m.parameters)
+                    if (key == "set") sets.push_back(value);
+            }
+            return sets;
+        };
+        EXPECT_TRUE(server->WaitFor([&] { return !forceSets().empty(); }));
+        ASSERT_EQ(sets.size(), 1u);
+        const auto entries = kpl::kplJson::ParseAsArray(sets[0]);
+        ASSERT_TRUE(entries) << sets[0];
+        ASSERT_EQ(entries->size(), 2u) << sets[0];
+        int engines = 0;
+        for (const auto& e : *entries) {
+            const auto entry = e.asObject();
+            ASSERT_TRUE(entry) << sets[0];
+            auto text = [&](const char* key) { return (*entry)[key].TextForm().value_or(""); };
+            EXPECT_EQ(text("componentID"), lamp) << sets[0];
+            if (text("startDate") == "03/10/2030 08:00:00" && text("endDate") == "03/10/2030 10:00:00" &&
+                text("value") == "0")
+                ++engines;
+        }
+        EXPECT_EQ(engines, 1) << sets[0];
+        EXPECT_EQ(tunnel.List("ForceTimer", lamp), sets[0]);
         StopServer();
     }
 }

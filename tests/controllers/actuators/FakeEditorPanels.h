@@ -308,6 +308,15 @@ public:
     void AddComponent(kplIGui3dTavRowSeekerProController* c) override { copy.seekerRow = c; }
     void AddComponent(kplIGui3dTavRowLockProController* c) override { copy.lockRow = c; }
     void AddComponent(kplIGui3dTavRowDropDownProController* c) override { copy.dropDownRow = c; }
+    // kinds the actuator controllers under test never embed
+    void AddComponent(kplIGui3dTavRowChronothermostatProController*) override {}
+    void AddComponent(kplIGui3dTavRowRemoteScenarioProController*) override {}
+    void AddComponent(kplIGui3dTavRowRGBProController*, const std::vector<engine::Color32>&,
+                      const std::string&) override {}
+    void AddComponent(kplIGui3dTavRowScenarioProController*) override {}
+    void AddComponent(kplIGui3dTavRowTunerProController*) override {}
+    kplGui3dTavRowForceTimerProEvent& onEditValueCallback() override { return onEditValue; }
+    kplGui3dTavRowForceTimerProEvent& onDeleteCallback() override { return onDelete; }
     std::string componentValue() const override { return copy.Value(); }
 
     platform::DateTime start;
@@ -315,6 +324,7 @@ public:
     EForceTimerRowStyle style = EForceTimerRowStyle::StartDate;
     EmbeddedCopy copy;
     int updates = 0;
+    kplGui3dTavRowForceTimerProEvent onEditValue, onDelete;
 };
 
 class FakeForceTimerPanelController final : public FakeWidgetBase, public kplIGui3dTavForceTimerProController {
@@ -326,6 +336,9 @@ public:
     void set_label(const std::string& label) override { m_label = label; }
     kplGui3dTavForceTimerProEvent& onBackCallback() override { return m_onBack; }
     kplGui3dTavForceTimerProEvent& onAddCallback() override { return m_onAdd; }
+    void addItemToList(kplIGui3dTavRowForceTimerProController*) override {}
+    bool useCustomRowStyle() const override { return true; }
+    void set_useCustomRowStyle(bool) override {}
     kplIGui3dTavRowForceTimerProController* addEvent(EForceTimerRowStyle style) override {
         auto row = std::make_unique<FakeForceTimerRow>();
         row->style = style;

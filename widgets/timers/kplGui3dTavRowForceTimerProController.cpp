@@ -1,0 +1,644 @@
+#include "widgets/timers/kplGui3dTavRowForceTimerProController.h"
+
+#include "core/Console.h"
+#include "engine/Component.h"
+#include "engine/Quaternion.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "services/vnFactory.h"
+#include "services/vnScreen.h"
+#include "services/vnUtility.h"
+#include "toolkit/charts/kplGui3dMeshChart.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dItem.h"
+#include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
+#include "toolkit/panels/kplGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "toolkit/time/kplGui3dTimeParts.h"
+#include "widgets/entry/kplIGui3dTavRGBProController.h"
+#include "widgets/events/kplIGui3dTavDateTimePickerProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/values/kplIGui3dTavRowRGBProController.h"
+
+#include <algorithm>
+#include <exception>
+
+using engine::Vector3;
+using EFont = kplIGui3dAppUtility::EFontSize;
+using platform::DateTime;
+
+namespace {
+
+constexpr float kPartDepth = -0.001f;
+// the embedded row stands just behind its transparent cell, so that a tap reaches the
+// cell whatever colliders the inert row keeps (a live tuner's cell takes no taps)
+constexpr float kRowDepth = 0.001f;
+
+void Log(const std::string& line) { kpl::Console::WriteLine(line); }
+
+void SetLocal(kplIGui3dItem* item, const Vector3& p) {
+    if (item && item->transform()) item->transform()->set_localPosition(p);
+}
+
+void DestroyObject(kplIGui3dBaseController* widget) {
+    kplIGui3dItem* item = widget ? widget->item() : nullptr;
+    engine::SceneObject* obj = item ? item->gameObject() : nullptr;
+    if (obj && !obj->isDestroyRequested()) obj->Destroy();
+}
+
+// A button made by the GUI system under `parent`, named `name`, that keeps its look in
+// every state and shows `texture` tinted `color` (none: nothing drawn).
+kplControllerRef<kplIGui3dButtonProController> Button(engine::SceneObject& parent, const char* name,
+                                                      std::shared_ptr<engine::Texture2D> texture,
+                                                      const engine::Color& color) {
+    kplControllerRef<kplIGui3dButtonProController> button = kpl::Stage::Gui::System::CreateButtonRef();
+    if (kplIGui3dButtonProController* b = button.get(); b && b->item()) {
+        kplGui3dTimeParts::Adopt(*b->item(), parent, name, kPartDepth);
+        b->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+        b->set_label("");
+        if (kplIGui3dMesh* mesh = b->item()->mesh()) {
+            mesh->set_texture(texture);
+            mesh->set_color(color);
+            mesh->Update();
+        }
+    }
+    return button;
+}
+
+// A date text under `parent`: transparent background, anchored middle-left.
+kplControllerRef<kplIGui3dTextProController> DateField(engine::SceneObject& parent, const char* name) {
+    kplControllerRef<kplIGui3dTextProController> field = kpl::Stage::Gui::System::CreateTextRef();
+    if (kplIGui3dTextProController* f = field.get(); f && f->item()) {
+        kplGui3dTimeParts::Adopt(*f->item(), parent, name, kPartDepth);
+        if (kplIGui3dMesh* mesh = f->item()->mesh()) {
+            mesh->set_texture(nullptr);
+            mesh->set_color({0, 0, 0, 0});
+            mesh->Update();
+        }
+        if (kplIGui3dMeshText* t = f->text()) {
+            t->set_anchor(engine::TextAnchor::MiddleLeft);
+            t->set_overflow(false);
+        }
+    }
+    return field;
+}
+
+void ShowText(kplIGui3dTextProController* field, const std::string& text) {
+    if (!field) return;
+    field->set_textValue(text);
+    if (kplIGui3dMeshText* t = field->text()) t->Update();
+}
+
+// A square button of side `s` at `at`, its mesh drawn at 0.6 of the square.
+void PlaceSquare(kplIGui3dButtonProController* button, float s, const Vector3& at) {
+    kplIGui3dItem* item = button ? button->item() : nullptr;
+    if (!item) return;
+    item->set_size({s, s, 0});
+    SetLocal(item, at);
+    if (kplIGui3dMesh* mesh = item->mesh()) {
+        mesh->set_scale(vnUtility::CalculateScale(item->size(), 0.6f));
+        mesh->Update();
+    }
+    button->Draw();
+}
+
+void PlaceText(kplIGui3dTextProController* field, const Vector3& size, const Vector3& at, float H) {
+    kplIGui3dItem* item = field ? field->item() : nullptr;
+    if (!item) return;
+    item->set_size(size);
+    SetLocal(item, at);
+    if (kplIGui3dMeshText* t = field->text()) {
+        t->set_fontSize(vnUtility::CalculateFontSize({size.x, size.y}, EFont::large, 1));
+        t->set_offset({0.125f * H, 0, 0});
+    }
+    field->Update();
+}
+
+} // namespace
+
+kplGui3dTavRowForceTimerProController::kplGui3dTavRowForceTimerProController() = default;
+kplGui3dTavRowForceTimerProController::~kplGui3dTavRowForceTimerProController() = default;
+
+std::string kplGui3dTavRowForceTimerProController::DateText(const DateTime& value) {
+    return vnUtility::ToStringWithCulture(value, kplGui3dMeshText::locale(), vnUtility::EDateTimeCultureType::tav);
+}
+
+void kplGui3dTavRowForceTimerProController::onAwake(engine::Component* behaviour) {
+    m_behaviour = behaviour;
+    engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
+    if (!obj) return;
+    const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+
+    m_baseItem = kplGui3dPanelParts::CreateItem(*obj, this,
+                                                {.label = &m_textItem,
+                                                 .layout = [this] { update_presentation(); },
+                                                 .layer = [this](int layer) { move_to_layer(layer); },
+                                                 .transparency = [this](float t) { set_transparency(t); }});
+    if (kplIGui3dMesh* mesh = m_baseItem->mesh(); mesh && skin) {
+        mesh->set_color(skin->tavBackgroundColorA());
+        mesh->set_texture(skin->tavBackgroundTexture());
+    }
+    m_textItem = kplGui3dPanelParts::CreateLabel(*obj, "", kPartDepth);
+    m_textItem->set_anchor(engine::TextAnchor::MiddleLeft);
+    const float d = kPartDepth;
+
+    m_component = Button(*obj, "_component", nullptr, {0, 0, 0, 0});
+    const engine::Color iconColor = skin ? skin->tavDefaultIconColor() : engine::Color::white();
+    std::shared_ptr<engine::Texture2D> calendar = skin ? skin->calendarTexture() : nullptr;
+
+    m_startButton = Button(*obj, "_startButton", calendar, iconColor);
+    m_startDateText = DateField(*obj, "_startDateText");
+    m_endButton = Button(*obj, "_endButton", calendar, iconColor);
+    m_endDateText = DateField(*obj, "_endDateText");
+    auto opens = [this](kplIGui3dButtonProController* button, kplIGui3dTextProController* field, bool isStart) {
+        if (button)
+            m_connections.push_back(button->onClickedCallback().Connect(
+                [this, isStart](kplIGui3dButtonProController*) { open_date_time_picker(isStart); }));
+        if (field && field->item() && field->item()->selectionCallbacks())
+            m_connections.push_back(field->item()->selectionCallbacks()->onClickedCallback().Connect(
+                [this, isStart](const kplSelectionManager::SelectionDataPtr&) { open_date_time_picker(isStart); }));
+    };
+    opens(m_startButton.get(), m_startDateText.get(), true);
+    opens(m_endButton.get(), m_endDateText.get(), false);
+
+    m_lines = std::make_unique<kplGui3dMeshChart>(0);
+    m_lines->Init();
+    if (engine::SceneObject* lines = m_lines->gameObject()) {
+        lines->set_name("_lines");
+        engine::Transform& t = lines->transform();
+        t.SetParent(&obj->transform(), false);
+        t.set_localPosition({0, 0, d + kPartDepth});
+        // the chart draws a point (x, y) at (y, -x); a quarter turn puts it back at (x, y)
+        t.set_localRotation(engine::Quaternion::Euler(0, 0, 90));
+        lines->set_layer(obj->layer());
+    }
+    m_lines->set_eType(EChartType::MixedLine);
+    m_lines->set_color(engine::Color::white());
+
+    m_deleteButton = Button(*obj, "_deleteButton", skin ? skin->trashTexture() : nullptr, {1, 0, 0, 1});
+    if (kplIGui3dButtonProController* del = m_deleteButton.get())
+        m_connections.push_back(
+            del->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { raise(m_onDeleteCallback); }));
+
+    m_zHeight = d + kPartDepth;
+    write_dates();
+}
+
+void kplGui3dTavRowForceTimerProController::onDestroy() {
+    // the picker, the veil and the pop-up are objects of their own: they go with the row
+    close_picker();
+    close_edit_button();
+    close_colour_editor();
+    m_embeddedConnections.clear();
+    m_connections.clear();
+    if (m_lines) m_lines->Term();
+    if (m_textItem) m_textItem->Term();
+    if (m_baseItem) m_baseItem->Term();
+}
+
+kplIGui3dItem* kplGui3dTavRowForceTimerProController::item() const { return m_baseItem.get(); }
+kplIGui3dMeshText* kplGui3dTavRowForceTimerProController::text() const { return m_textItem.get(); }
+kplIGui3dBaseController* kplGui3dTavRowForceTimerProController::editCopy() const {
+    return m_editButton ? m_editCopy : nullptr;
+}
+
+void kplGui3dTavRowForceTimerProController::Update() { update_presentation(); }
+
+void kplGui3dTavRowForceTimerProController::raise(kplGui3dTavRowForceTimerProEvent& callback) {
+    if (!callback.Empty()) callback(this);
+}
+
+// ---- dates and style
+
+void kplGui3dTavRowForceTimerProController::write_dates() {
+    ShowText(m_startDateText.get(), DateText(m_start));
+    ShowText(m_endDateText.get(), DateText(m_end));
+}
+
+void kplGui3dTavRowForceTimerProController::set_startDateTime(DateTime value) {
+    m_start = value;
+    ShowText(m_startDateText.get(), DateText(m_start));
+}
+
+void kplGui3dTavRowForceTimerProController::set_endDateTime(DateTime value) {
+    m_end = value;
+    ShowText(m_endDateText.get(), DateText(m_end));
+}
+
+void kplGui3dTavRowForceTimerProController::set_uiStyle(EForceTimerRowStyle style) {
+    m_uiStyle = style;
+    update_presentation();
+}
+
+// ---- layout
+
+void kplGui3dTavRowForceTimerProController::update_presentation() {
+    if (!m_baseItem) return;
+    const Vector3 size = m_baseItem->size();
+    const float W = size.x, H = size.y, R = vnUtility::CalculateHeightRow(0);
+    const bool both = m_uiStyle == EForceTimerRowStyle::StartEndDate;
+    if (kplIGui3dMesh* mesh = m_baseItem->mesh()) {
+        mesh->set_textureSize({1, R > 0 ? H / R : 1});
+        mesh->Update();
+    }
+    if (m_textItem) {
+        m_textItem->set_containerSize(size);
+        m_textItem->Update();
+    }
+    const float s = W > H ? 0.5f * H : 0.5f * W;
+    PlaceSquare(m_component.get(), s, {W - s, 0, kPartDepth});
+    PlaceSquare(m_deleteButton.get(), s, {W - s, -(H - s), kPartDepth});
+    if (kplIGui3dButtonProController* cell = m_component.get(); cell && cell->item())
+        if (kplIGui3dBaseController* row = embedded(); row && row->item()) {
+            row->item()->set_size(cell->item()->size());
+            SetLocal(row->item(), {0, 0, kRowDepth});
+            row->Update();
+            // a layout of the row may give its controls the taps back
+            if (!m_embedded->live) m_embedded->disableAllInteraction(true);
+        }
+    const float startY = both ? -(0.5f * H - s) : -0.5f * (H - s);
+    PlaceSquare(m_startButton.get(), s, {0, startY, kPartDepth});
+    const Vector3 textSize{std::max(0.0f, W - 2 * s), 0.5f * H, 0};
+    const float textY = both ? -(0.5f * H - textSize.y) : -0.5f * (H - textSize.y);
+    PlaceText(m_startDateText.get(), textSize, {s, textY, kPartDepth}, H);
+    for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_endButton.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_endDateText.get())})
+        if (part && part->item()) part->item()->set_isActive(both);
+    if (both) {
+        PlaceSquare(m_endButton.get(), s, {0, -0.5f * H, kPartDepth});
+        PlaceText(m_endDateText.get(), textSize, {s, -0.5f * H, kPartDepth}, H);
+    }
+    if (m_lines) {
+        const float y1 = both ? -0.5f * H : -H;
+        m_linesPoints = {Vector3{s, y1, 0}, Vector3{s + textSize.x, y1, 0}, Vector3{0, -H, 0}, Vector3{W, -H, 0}};
+        const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+        const engine::Color color = skin ? skin->tavLineColor() : engine::Color::white();
+        m_lines->SetMixedLine(std::make_shared<std::vector<Vector3>>(m_linesPoints.begin(), m_linesPoints.end()),
+                              std::make_shared<std::vector<engine::Color>>(4, color));
+        m_lines->Update();
+    }
+    place_picker();
+    place_edit_button();
+}
+
+void kplGui3dTavRowForceTimerProController::move_to_layer(int layer) {
+    for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_component.get()), embedded(),
+                                          static_cast<kplIGui3dBaseController*>(m_editButton.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_startButton.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_startDateText.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_endButton.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_endDateText.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_dateTimePicker.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_deleteButton.get())})
+        if (part) kplGui3dPanelParts::MoveToLayer(part->item(), layer);
+    if (m_lines) kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
+}
+
+void kplGui3dTavRowForceTimerProController::set_transparency(float t) {
+    for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_component.get()), embedded(),
+                                          static_cast<kplIGui3dBaseController*>(m_editButton.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_startButton.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_startDateText.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_endButton.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_endDateText.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_dateTimePicker.get()),
+                                          static_cast<kplIGui3dBaseController*>(m_deleteButton.get())})
+        if (part && part->item()) part->item()->set_transparency(t);
+    if (m_lines) m_lines->set_transparency(t);
+}
+
+// ---- the date-time picker
+
+void kplGui3dTavRowForceTimerProController::open_date_time_picker(bool isStart) {
+    // one picker at a time: an open one goes without its handlers firing
+    close_picker();
+    kplControllerRef<kplIGui3dTavDateTimePickerProController> created;
+    try {
+        created = vnFactory::CreateDateTimePicker("_dateTimePicker");
+    } catch (const std::exception& e) {
+        Log(std::string("forced-timer row: the date-time picker cannot open: ") + e.what());
+        return;
+    }
+    kplIGui3dTavDateTimePickerProController* picker = created.get();
+    if (!picker || !picker->item()) return;
+    m_dateTimePicker = created;
+    m_pickerForStart = isStart;
+    picker->SetMode(EDateTimePickerMode::Time);
+    m_pickerConnections.push_back(
+        picker->onCancelCallback().Connect([this](kplIGui3dTavDateTimePickerProController*) { close_picker(); }));
+    m_pickerConnections.push_back(
+        picker->onOkCallback().Connect([this](kplIGui3dTavDateTimePickerProController*) { on_picker_ok(); }));
+    if (m_baseItem) picker->item()->set_layer(m_baseItem->layer());
+    picker->SetValue(isStart ? m_start : m_end, true);
+    update_presentation();
+}
+
+void kplGui3dTavRowForceTimerProController::place_picker() {
+    kplIGui3dTavDateTimePickerProController* picker = m_dateTimePicker.get();
+    kplIGui3dItem* item = picker ? picker->item() : nullptr;
+    if (!item) return;
+    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
+    item->AlignToScreen(vnScreen::AlignmentMode());
+    if (engine::Transform* t = item->transform()) {
+        Vector3 p = t->localPosition();
+        p.z = -2;
+        t->set_localPosition(p);
+    }
+    picker->Update();
+}
+
+void kplGui3dTavRowForceTimerProController::on_picker_ok() {
+    kplIGui3dTavDateTimePickerProController* picker = m_dateTimePicker.get();
+    if (!picker) return;
+    const DateTime t = picker->GetCurrentDateTime();
+    if (m_pickerForStart) {
+        if (m_end > t || m_uiStyle == EForceTimerRowStyle::StartDate) set_startDateTime(t);
+    } else if (m_start > t) {
+        // an end before the start on the start's own day is taken as the next morning
+        if (t.Date() == m_start.Date()) {
+            const std::int64_t nextDay = m_start.Date().Ticks() + DateTime::TicksPerDay;
+            // past the last representable day the end is the latest date-time there is
+            const std::int64_t ticks =
+                nextDay > DateTime::MaxTicks - t.TimeOfDayTicks() ? DateTime::MaxTicks : nextDay + t.TimeOfDayTicks();
+            set_endDateTime(DateTime(ticks, t.kind()));
+        }
+    } else {
+        set_endDateTime(t);
+    }
+    close_picker();
+}
+
+void kplGui3dTavRowForceTimerProController::close_picker() {
+    m_pickerConnections.clear();
+    kplIGui3dTavDateTimePickerProController* picker = m_dateTimePicker.get();
+    m_dateTimePicker = nullptr;
+    DestroyObject(picker);
+}
+
+// ---- embedding
+
+void kplGui3dTavRowForceTimerProController::embed(kplGui3dTavEmbeddedKind kind) {
+    kplIGui3dBaseController* row = kind.row;
+    kplIGui3dButtonProController* cell = m_component.get();
+    if (!row || !row->item() || !cell || !cell->item()) return;
+    if (m_embedded) {
+        Log("forced-timer row: a second device row is not embedded");
+        return;
+    }
+    if (kind.prepare) kind.prepare();
+    if (!kind.fixedValue) m_actualValue = kind.valueText();
+
+    kplIGui3dItem* rowItem = row->item();
+    kplIGui3dItem* cellItem = cell->item();
+    if (engine::Transform* t = rowItem->transform()) t->SetParent(cellItem->transform(), false);
+    rowItem->set_size(cellItem->size());
+    SetLocal(rowItem, {0, 0, kRowDepth});
+    rowItem->set_layer(cellItem->layer());
+    rowItem->set_transparency(cellItem->transparency());
+
+    if (kind.live) {
+        // the tuner keeps its own controls: the cell behind it takes no taps
+        cellItem->set_isInteractive(false);
+        m_embeddedConnections.push_back(kind.followLive([this, valueText = kind.valueText] {
+            m_actualValue = valueText();
+            raise(m_onEditValueCallback);
+        }));
+    } else {
+        kind.disableAllInteraction(true);
+        // after the row's own screen handler, which may give its controls the taps back
+        m_embeddedConnections.push_back(rowItem->onScreenChangedCallback().Connect(
+            [off = kind.disableAllInteraction](float, float) { off(true); }));
+    }
+    if (kind.fixedValue) m_actualValue = kind.valueText();
+    const bool hasEditor = static_cast<bool>(kind.makeEditor) || kind.colourRow;
+    m_embedded = std::move(kind);
+    if (hasEditor) {
+        cell->onClickedCallback().Clear();
+        m_connections.push_back(
+            cell->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { open_editor(); }));
+    }
+    update_presentation();
+}
+
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowSwitchProController* c) {
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowChronothermostatProController* c) {
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowRemoteScenarioProController* c) {
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowRGBProController* c,
+                                                         const std::vector<engine::Color32>&,
+                                                         const std::string& title) {
+    Log("Create RGB Timer row");
+    m_popUpTitle = title;
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowLockProController* c) {
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowPulseProController* c) {
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowDropDownProController* c) {
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowScenarioProController* c) {
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowSeekerProController* c) {
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowShutterProController* c) {
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowSliderProController* c) {
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+void kplGui3dTavRowForceTimerProController::AddComponent(kplIGui3dTavRowTunerProController* c) {
+    embed(kplGui3dTavEmbeddedRows::Of(c));
+}
+
+// ---- editors
+
+void kplGui3dTavRowForceTimerProController::open_editor() {
+    if (!m_embedded || m_editButton || m_popUp) return;
+    if (m_embedded->colourRow) {
+        open_colour_editor();
+        return;
+    }
+    kplGui3dTavRowProController* base = m_embedded->base;
+    const std::string name = base ? base->label() : std::string();
+    create_edit_button(name);
+    kplIGui3dButtonProController* overlay = m_editButton.get();
+    if (!overlay) return;
+    const int layer = m_component && m_component->item() ? m_component->item()->layer() : overlay->item()->layer();
+    m_editCopy =
+        m_embedded->makeEditor(name, layer, [this, valueText = m_embedded->valueText] { m_actualValue = valueText(); });
+    if (!m_editCopy || !m_editCopy->item()) {
+        Log("forced-timer row: the editor of the " + m_embedded->kind + " row cannot open");
+        close_edit_button();
+        return;
+    }
+    if (engine::Transform* t = m_editCopy->item()->transform()) t->SetParent(overlay->item()->transform(), false);
+    place_copy();
+    m_editorConnections.push_back(
+        m_editCopy->item()->onScreenChangedCallback().Connect([this](float, float) { place_copy(); }));
+}
+
+void kplGui3dTavRowForceTimerProController::create_edit_button(const std::string& name) {
+    kplControllerRef<kplIGui3dButtonProController> button = kpl::Stage::Gui::System::CreateButtonRef();
+    kplIGui3dButtonProController* b = button.get();
+    if (!b || !b->item()) {
+        Log("forced-timer row: the edit veil cannot open");
+        return;
+    }
+    m_editButton = button;
+    kplIGui3dItem* item = b->item();
+    item->set_name(name);
+    if (m_baseItem) item->set_layer(m_baseItem->layer());
+    b->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+    b->set_label("");
+    if (kplIGui3dMesh* mesh = item->mesh()) {
+        mesh->set_texture(nullptr);
+        mesh->set_color(engine::Color::black());
+        mesh->set_transparency(0.2f);
+        mesh->Update();
+    }
+    place_edit_button();
+    m_editorConnections.push_back(
+        b->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { on_edit_button_click(); }));
+}
+
+void kplGui3dTavRowForceTimerProController::place_edit_button() {
+    kplIGui3dButtonProController* overlay = m_editButton.get();
+    kplIGui3dItem* item = overlay ? overlay->item() : nullptr;
+    if (!item || !m_baseItem) return;
+    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
+    item->AlignToScreen(vnScreen::AlignmentMode());
+    if (engine::Transform* t = item->transform()) {
+        Vector3 p = t->position();
+        p.z = m_baseItem->transform()->position().z - 0.05f;
+        t->set_position(p);
+    }
+    place_copy();
+}
+
+void kplGui3dTavRowForceTimerProController::place_copy() {
+    kplIGui3dButtonProController* overlay = m_editButton.get();
+    kplIGui3dItem* veil = overlay ? overlay->item() : nullptr;
+    kplIGui3dItem* copy = veil && m_editCopy ? m_editCopy->item() : nullptr;
+    if (!copy) return;
+    const Vector3 o = veil->size();
+    const Vector3 size{o.x, 2 * vnUtility::CalculateHeightRow(0), 0};
+    copy->set_size(size);
+    SetLocal(copy, {(o.x - size.x) / 2, -(o.y - size.y) / 2, kPartDepth});
+    m_editCopy->Update();
+    // a screen change lays the embedded row out again; it stays inert
+    if (m_embedded && !m_embedded->live) m_embedded->disableAllInteraction(true);
+}
+
+void kplGui3dTavRowForceTimerProController::on_edit_button_click() {
+    // the veil goes with the copy on it, then the owner reads the value
+    kplIGui3dButtonProController* overlay = m_editButton.get();
+    m_editorConnections.clear();
+    m_editCopy = nullptr;
+    DestroyObject(overlay);
+    raise(m_onEditValueCallback);
+    m_editButton = nullptr;
+}
+
+void kplGui3dTavRowForceTimerProController::close_edit_button() {
+    if (!m_editButton && m_editorConnections.empty()) return;
+    m_editorConnections.clear();
+    kplIGui3dButtonProController* overlay = m_editButton.get();
+    m_editButton = nullptr;
+    m_editCopy = nullptr;
+    DestroyObject(overlay);
+}
+
+void kplGui3dTavRowForceTimerProController::open_colour_editor() {
+    kplIGui3dTavRowRGBProController* row = m_embedded ? m_embedded->colourRow : nullptr;
+    if (!row) return;
+    try {
+        m_popUp = vnFactory::CreatePopUp();
+    } catch (const std::exception& e) {
+        Log(std::string("forced-timer row: the colour pop-up cannot open: ") + e.what());
+        return;
+    }
+    kplIGui3dTavPopUpProController* popUp = m_popUp.get();
+    if (!popUp || !popUp->item()) {
+        m_popUp = nullptr;
+        return;
+    }
+    const int layer = m_component && m_component->item() ? m_component->item()->layer() : popUp->item()->layer();
+    popUp->set_iconTexture(nullptr);
+    popUp->set_iconColor({0, 0, 0, 0});
+    popUp->set_title(m_popUpTitle);
+    kplIGui3dItem* p = popUp->item();
+    p->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
+    p->AlignToScreen(vnScreen::AlignmentMode());
+    if (engine::Transform* t = p->transform()) {
+        Vector3 local = t->localPosition();
+        local.z = -0.1f;
+        t->set_localPosition(local);
+    }
+    try {
+        m_picker = vnFactory::CreateColor("rgbPopUp");
+    } catch (const std::exception& e) {
+        Log(std::string("forced-timer row: the colour picker cannot open: ") + e.what());
+    }
+    if (kplIGui3dTavRGBProController* picker = m_picker.get(); picker && picker->item()) {
+        const float R = vnUtility::CalculateHeightRow(0);
+        kplIGui3dItem* item = picker->item();
+        item->set_layer(layer);
+        picker->set_withBrightness(true);
+        picker->SetBrightness(row->Brightness());
+        item->set_size({p->size().x, p->size().y - R, 0});
+        const Vector3 at = p->transform()->localPosition();
+        SetLocal(item, {at.x, at.y - R, at.z - 0.001f});
+        if (kplIGui3dListProController* list = popUp->list()) list->AddItem(picker, kpl::Value(), false);
+        picker->SetColor(engine::Color(row->GetColor()));
+        picker->SetBrightness(row->Brightness());
+        m_editorConnections.push_back(
+            picker->onMouseUpCallback().Connect([this, row](kplIGui3dTavRGBProController*, engine::Color c) {
+                row->setColor(engine::Color32(c), false);
+                m_actualValue = kplGui3dTavEmbeddedRows::ColorText(engine::Color32(c));
+                Log("Set : " + m_actualValue);
+            }));
+        m_editorConnections.push_back(
+            picker->onColorChangeCallback().Connect([this, row](kplIGui3dTavRGBProController*, engine::Color c) {
+                row->setColor(engine::Color32(c), false);
+                m_actualValue = kplGui3dTavEmbeddedRows::ColorText(row->GetColor());
+            }));
+    }
+    popUp->onClosePopUp().Clear();
+    m_editorConnections.push_back(popUp->onClosePopUp().Connect([this, row](kplIGui3dTavPopUpProController*) {
+        m_actualValue = kplGui3dTavEmbeddedRows::ColorText(row->GetColor());
+        kpl::Stage::Gui::System::HideLayerPopUp();
+        m_editorConnections.clear();
+        m_picker = nullptr;
+        m_popUp = nullptr;
+        raise(m_onEditValueCallback);
+    }));
+    kpl::Stage::Gui::System::ShowLayerPopUp(popUp);
+}
+
+void kplGui3dTavRowForceTimerProController::close_colour_editor() {
+    kplIGui3dTavPopUpProController* popUp = m_popUp.get();
+    if (!popUp) return;
+    // the handlers go first: the pop-up's close must not reach a row that is going
+    m_editorConnections.clear();
+    popUp->onClosePopUp().Clear();
+    m_picker = nullptr;
+    m_popUp = nullptr;
+    kpl::Stage::Gui::System::HideLayerPopUp();
+    DestroyObject(popUp);
+}
