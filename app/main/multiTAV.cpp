@@ -63,11 +63,6 @@ using SG = kpl::Ruvo::SceneGraph;
 using EMode = kplAlignUtility::EMode;
 using kpl::Stage::Gui::System;
 
-// engine::Screen::sleepTimeout values: negative never sleeps; the system's own time-out
-// is asked for with kSleepSystemSetting.
-constexpr int kSleepNever = -1;
-constexpr int kSleepSystemSetting = -2;
-
 float RowHeight() { return vnUtility::CalculateHeightRow(0); }
 
 engine::Color SkinColor(engine::Color (kplIGui3dSkinPro::*color)() const, engine::Color fallback) {
@@ -181,25 +176,8 @@ void multiTAV::creation_step() {
     // The edition's demo connections are never part of the dashboard.
     m_accounts = std::make_unique<kpl::kplAccounts>(kpl::kplIAccounts::AccountList{});
 
-    const customAppSettings& c = m_appSettings;
-    switch (vnMainSceneSteps::PreferenceOrCustom("alwaysOnScreen", -1, c.forceScreenAlwayson())) {
-    case -1:
-    case 0: engine::Screen::set_sleepTimeout(kSleepSystemSetting); break;
-    case 1: engine::Screen::set_sleepTimeout(kSleepNever); break;
-    default: break;
-    }
-    switch (vnMainSceneSteps::PreferenceOrCustom("autoLogout", -1, c.logoutWhenInBackground())) {
-    case -1:
-    case 0: m_autoLogoutOnReload = false; break;
-    case 1: m_autoLogoutOnReload = true; break;
-    default: break;
-    }
-    const int screenOverride = engine::Preferences::GetInt("screenOverride", -1);
-    if (screenOverride != -1 && screenOverride != 0)
-        vnScreen::Init(vnScreen::ToEVnScreenOrientation(engine::Preferences::GetString("defaultOrientation", "")), true,
-                       true);
-    else
-        vnScreen::Init(EVnScreenOrientation::Tav, false, true);
+    vnMainSceneSteps::ReadSleepAndLogoutPreferences(m_appSettings, m_autoLogoutOnReload);
+    vnMainSceneSteps::InitScreenOrientation("");
 
     // Idling opens the PIN lock, as in the single-server style.
     m_guards->BindIdleLock();
@@ -698,16 +676,11 @@ multiTAV::SystemInfoItem multiTAV::TavSystemInfo(ETavSystemInfoEnum info) const 
 
 void multiTAV::OnPauseChanged(bool paused) {
     if (paused) {
-        engine::Screen::set_sleepTimeout(kSleepSystemSetting);
+        vnMainSceneSteps::ReleaseScreenSleep();
         return;
     }
     if (!m_accounts) return;
-    switch (engine::Preferences::GetInt("alwaysOnScreen", -1)) {
-    case -1:
-    case 0: engine::Screen::set_sleepTimeout(kSleepSystemSetting); break;
-    case 1: engine::Screen::set_sleepTimeout(kSleepNever); break;
-    default: break;
-    }
+    vnMainSceneSteps::ApplyAlwaysOnScreen(engine::Preferences::GetInt("alwaysOnScreen", -1));
 }
 
 void multiTAV::OnDestroy() {

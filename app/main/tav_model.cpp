@@ -79,11 +79,6 @@ tav_model::SessionFactory& session_factory() {
     return factory;
 }
 
-// engine::Screen::sleepTimeout values: negative never sleeps; the system's own time-out
-// is asked for with kSleepSystemSetting.
-constexpr int kSleepNever = -1;
-constexpr int kSleepSystemSetting = -2;
-
 const char* TrueFalse(bool v) { return v ? "True" : "False"; }
 
 float RowHeight() { return vnUtility::CalculateHeightRow(0); }
@@ -263,29 +258,8 @@ void tav_model::creation_step() {
     if (IsMorlanda(m_skin)) kpl::kplAccount::set_COLORNAME(kplMathUtility::ColorToHex(engine::Color(0, 0, 0, 1)));
 
     // Screen always on, logout in background, orientation.
-    const customAppSettings& c = m_appSettings;
-    switch (vnMainSceneSteps::PreferenceOrCustom("alwaysOnScreen", -1, c.forceScreenAlwayson())) {
-    case -1:
-    case 0: engine::Screen::set_sleepTimeout(kSleepSystemSetting); break;
-    case 1: engine::Screen::set_sleepTimeout(kSleepNever); break;
-    default: break;
-    }
-    switch (vnMainSceneSteps::PreferenceOrCustom("autoLogout", -1, c.logoutWhenInBackground())) {
-    case -1:
-    case 0: m_autoLogoutOnReload = false; break;
-    case 1: m_autoLogoutOnReload = true; break;
-    default: break;
-    }
-    const int screenOverride = engine::Preferences::GetInt("screenOverride", -1);
-    if (!c.displayOrientation().empty()) {
-        kpl::Console::WriteLine("displayOrientation --> " + c.displayOrientation());
-        vnScreen::Init(vnScreen::ToEVnScreenOrientation(c.displayOrientation()), true, true);
-    } else if (screenOverride != -1 && screenOverride != 0) {
-        vnScreen::Init(vnScreen::ToEVnScreenOrientation(engine::Preferences::GetString("defaultOrientation", "")), true,
-                       true);
-    } else {
-        vnScreen::Init(EVnScreenOrientation::Tav, false, true);
-    }
+    vnMainSceneSteps::ReadSleepAndLogoutPreferences(m_appSettings, m_autoLogoutOnReload);
+    vnMainSceneSteps::InitScreenOrientation(m_appSettings.displayOrientation());
 
     m_guards->BindIdleLock();
     m_appHeightConnection = vnScreen::onAppHeigthChange().Connect([this](float) {
@@ -752,7 +726,7 @@ void tav_model::OnUpdate() {
 
 void tav_model::OnPauseChanged(bool paused) {
     if (paused) {
-        engine::Screen::set_sleepTimeout(kSleepSystemSetting);
+        vnMainSceneSteps::ReleaseScreenSleep();
         if (m_autoLogoutOnReload) Logout();
         if (m_isLogged) {
             if (WebPageManager* pages = webPageManager()) pages->vnDestroy();
@@ -767,12 +741,7 @@ void tav_model::OnPauseChanged(bool paused) {
             m_tav->set_autoResolveIp(favorite->autoResolveIP().value_or(true));
             Login(favorite->host(), kDefaultPort, favorite->user(), favorite->password(), favorite->name());
         }
-        switch (engine::Preferences::GetInt("alwaysOnScreen", -1)) {
-        case -1:
-        case 0: engine::Screen::set_sleepTimeout(kSleepSystemSetting); break;
-        case 1: engine::Screen::set_sleepTimeout(kSleepNever); break;
-        default: break;
-        }
+        vnMainSceneSteps::ApplyAlwaysOnScreen(engine::Preferences::GetInt("alwaysOnScreen", -1));
     }
     if (m_isLogged) {
         kpl::Stage::kplSystem::set_frameRate(60);
@@ -782,7 +751,7 @@ void tav_model::OnPauseChanged(bool paused) {
 
 void tav_model::OnQuit() {
     m_sceneController->Clean();
-    engine::Screen::set_sleepTimeout(kSleepSystemSetting);
+    vnMainSceneSteps::ReleaseScreenSleep();
     if (vnUtility::tav_model() == this) vnUtility::set_tav_model(nullptr);
     m_sceneController->set_tav_model(std::nullopt);
     // The notification manager and the app's utilities let go of the session first.

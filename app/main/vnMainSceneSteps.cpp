@@ -8,9 +8,11 @@
 #include "core/kplJson.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
+#include "engine/Screen.h"
 #include "engine/text/TextTypes.h"
 #include "link/LogicDataTunnelProtocol.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
@@ -115,6 +117,47 @@ void vnMainSceneSteps::ReadDisplayPreferences(const customAppSettings& c, bool& 
         useVibration = true;
         break;
     default: break;
+    }
+}
+
+namespace {
+// engine::Screen::sleepTimeout values: negative never sleeps; the system's own time-out
+// is asked for with kSleepSystemSetting.
+constexpr int kSleepNever = -1;
+constexpr int kSleepSystemSetting = -2;
+} // namespace
+
+void vnMainSceneSteps::ApplyAlwaysOnScreen(int value) {
+    switch (value) {
+    case -1:
+    case 0: engine::Screen::set_sleepTimeout(kSleepSystemSetting); break;
+    case 1: engine::Screen::set_sleepTimeout(kSleepNever); break;
+    default: break;
+    }
+}
+
+void vnMainSceneSteps::ReleaseScreenSleep() { engine::Screen::set_sleepTimeout(kSleepSystemSetting); }
+
+void vnMainSceneSteps::ReadSleepAndLogoutPreferences(const customAppSettings& c, bool& autoLogoutOnReload) {
+    ApplyAlwaysOnScreen(PreferenceOrCustom("alwaysOnScreen", -1, c.forceScreenAlwayson()));
+    switch (PreferenceOrCustom("autoLogout", -1, c.logoutWhenInBackground())) {
+    case -1:
+    case 0: autoLogoutOnReload = false; break;
+    case 1: autoLogoutOnReload = true; break;
+    default: break;
+    }
+}
+
+void vnMainSceneSteps::InitScreenOrientation(const std::string& displayOrientation) {
+    const int screenOverride = engine::Preferences::GetInt("screenOverride", -1);
+    if (!displayOrientation.empty()) {
+        kpl::Console::WriteLine("displayOrientation --> " + displayOrientation);
+        vnScreen::Init(vnScreen::ToEVnScreenOrientation(displayOrientation), true, true);
+    } else if (screenOverride != -1 && screenOverride != 0) {
+        vnScreen::Init(vnScreen::ToEVnScreenOrientation(engine::Preferences::GetString("defaultOrientation", "")), true,
+                       true);
+    } else {
+        vnScreen::Init(EVnScreenOrientation::Tav, false, true);
     }
 }
 

@@ -45,6 +45,18 @@ public:
     static void ReadDisplayPreferences(const customAppSettings& custom, bool& isArabic, std::int32_t& FX,
                                        bool& useVibration);
 
+    // The screen's sleep rule of an "alwaysOnScreen" value: -1 and 0 leave it to the
+    // system, 1 keeps the screen on, anything else changes nothing.
+    static void ApplyAlwaysOnScreen(int value);
+    // The system's own sleep rule again (when paused or quitting).
+    static void ReleaseScreenSleep();
+    // "alwaysOnScreen" and "autoLogout" from the preferences (the custom app data first);
+    // an unknown stored value leaves `autoLogoutOnReload` as it was.
+    static void ReadSleepAndLogoutPreferences(const customAppSettings& custom, bool& autoLogoutOnReload);
+    // The screen's orientation at start: `displayOrientation` when not empty, else the
+    // stored "defaultOrientation" when "screenOverride" is set, else the app's own.
+    static void InitScreenOrientation(const std::string& displayOrientation);
+
     // A value change of a scene node: a model change goes to the server; a server change
     // of the logic tunnel is read as a message from the logic engine: a text message is
     // shown, a go-to command naming the session's user calls `goTo(x, y)`. Bad input is
