@@ -37,6 +37,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,9 @@ const std::uint32_t kValueTargets[] = {11, 12, 13, 14, 15, 16, 17, 20, 30, 31, 1
 fs::path g_dir;
 // The scene's component records, read once (the parse only reads them).
 std::vector<std::pair<std::string, kpl::JsonObjectPtr>> g_records;
+// The last arguments of each recorded scenario of this input found to be JSON: the same
+// text need not be parsed again after every step.
+std::unordered_map<const SG::RemoteScenario*, std::string> g_parsedArgs;
 
 void Check(bool ok) {
     if (!ok) std::abort();
@@ -165,21 +169,38 @@ void HostAndPort(const std::string& text) {
     Check(again == host && againPort == port);
 }
 
-// What the nodes hold after every step.
+// What the nodes hold after every step. The kinds are told by their number: a
+// dynamic_cast compares type names, which under the fuzzer's hooks costs more than the
+// checks themselves. No kind derives from the three looked at.
 void CheckNodes(SG::Scene& scene) {
     for (const auto& [key, nodes] : scene.components) {
         for (SG::Base* node : nodes) {
             Check(node != nullptr);
-            if (auto* fav = dynamic_cast<SG::Favorites*>(node)) {
-                for (SG::Base* entry : fav->favoriteList) Check(entry != nullptr);
-            } else if (auto* list = dynamic_cast<SG::ListView*>(node)) {
+            switch (node->eType()) {
+            case SG::EType::Favorites:
+                for (SG::Base* entry : static_cast<SG::Favorites*>(node)->favoriteList) Check(entry != nullptr);
+                break;
+            case SG::EType::ListView: {
+                auto* list = static_cast<SG::ListView*>(node);
                 Check(list->components().size() <= static_cast<std::size_t>(list->totalComponents()));
                 for (SG::Base* entry : list->components()) Check(entry != nullptr);
-            } else if (auto* scenario = dynamic_cast<SG::RemoteScenario*>(node)) {
+                break;
+            }
+            case SG::EType::RemoteScenario: {
+                auto* scenario = static_cast<SG::RemoteScenario*>(node);
                 for (const auto& step : scenario->components) Check(step && step->component());
                 const auto& command = scenario->logicCommand();
                 // A prepared command always carries JSON arguments.
-                if (!command.command.empty()) Check(kpl::kplJson::Parse(command.args) != nullptr);
+                if (!command.command.empty()) {
+                    std::string& parsed = g_parsedArgs[scenario];
+                    if (parsed != command.args) {
+                        Check(kpl::kplJson::Parse(command.args) != nullptr);
+                        parsed = command.args;
+                    }
+                }
+                break;
+            }
+            default: break;
             }
         }
     }
@@ -223,6 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* logic = dynamic_cast<kpl::Ruvo::RuvoLogic*>(controller.logic());
     Check(logic != nullptr);
     SG& graph = controller.sceneGraph();
+    g_parsedArgs.clear();
     graph.InitWithoutParse();
     for (const auto& [uid, record] : g_records) graph.AddComponentRecord(uid, record);
     for (const auto& [uid, record] : g_records) {
