@@ -6,6 +6,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
@@ -178,12 +179,26 @@ private:
         return v;
     }
 
+    // Where the plain bytes of a string from `from` end: at its closing quote, at an
+    // escape, or at the end of the text. Searched with memchr, not byte by byte: project
+    // texts are long. The quote found is kept until the parse passes it, so a string of
+    // many escapes is not searched to its end once for each.
+    std::size_t string_run_end(std::size_t from) {
+        if (!m_quoteKnown || m_quote < from) {
+            const void* quote = from < m_s.size() ? std::memchr(m_s.data() + from, '"', m_s.size() - from) : nullptr;
+            m_quote = quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - m_s.data()) : m_s.size();
+            m_quoteKnown = true;
+        }
+        const void* escape = m_quote > from ? std::memchr(m_s.data() + from, '\\', m_quote - from) : nullptr;
+        return escape ? static_cast<std::size_t>(static_cast<const char*>(escape) - m_s.data()) : m_quote;
+    }
+
     std::string read_string() {
         ++m_pos; // opening quote
         std::string out;
         for (;;) {
-            std::size_t start = m_pos;
-            while (m_pos < m_s.size() && m_s[m_pos] != '"' && m_s[m_pos] != '\\') ++m_pos;
+            const std::size_t start = m_pos;
+            m_pos = string_run_end(start);
             out.append(m_s.data() + start, m_pos - start);
             if (m_pos >= m_s.size()) fail("unterminated string");
             char c = m_s[m_pos++];
@@ -304,6 +319,8 @@ private:
     int m_maxDepth;
     std::size_t m_maxValues;
     std::size_t m_values = 0;
+    std::size_t m_quote = 0; // the next quote at or after the last string_run_end, or the end
+    bool m_quoteKnown = false;
     // The members and elements read so far of every open object and array, the
     // innermost last. A closing container takes its own stretch from the end, so it is
     // made at its final size in one allocation, and the room is kept for the next one.

@@ -51,8 +51,13 @@ public:
     // tables fixed) then reads no schema of its own, which would cost more than its
     // query. A file written anew for an input is opened and read as in the app, the
     // harness keeping no connection to it. Everything here runs on one thread, so the
-    // shared cache's table locks never meet.
-    static void ShareOpenFiles() { sqlite3_enable_shared_cache(1); }
+    // shared cache's table locks never meet. SQLite also keeps no memory statistics: they
+    // take a global lock around every one of its allocations, and nothing reads them.
+    // (Before the first connection; later it is refused and changes nothing.)
+    static void ShareOpenFiles() {
+        (void)sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        sqlite3_enable_shared_cache(1);
+    }
 
     static void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -37,6 +37,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,17 @@ const std::uint32_t kValueTargets[] = {11, 12, 13, 14, 15, 16, 17, 20, 30, 31, 1
 fs::path g_dir;
 // The scene's component records, read once (the parse only reads them).
 std::vector<std::pair<std::string, kpl::JsonObjectPtr>> g_records;
+// The last arguments of each recorded scenario of this input found to be JSON: the same
+// text need not be parsed again after every step.
+std::unordered_map<const SG::RemoteScenario*, std::string> g_parsedArgs;
+// Whether the controller's scene is as built, no step of an input having touched it or
+// the controller since. An input of host texts, resolver and interface files and unknown
+// steps only leaves it so, and the next input takes it as it stands: building it again
+// would cost more than most such inputs.
+bool g_pristine = false;
+
+// The steps that reach the controller or the scene's nodes.
+bool TouchesController(char op) { return std::string_view("crpvbmslxF").find(op) != std::string_view::npos; }
 
 void Check(bool ok) {
     if (!ok) std::abort();
@@ -165,21 +177,38 @@ void HostAndPort(const std::string& text) {
     Check(again == host && againPort == port);
 }
 
-// What the nodes hold after every step.
+// What the nodes hold after every step. The kinds are told by their number: a
+// dynamic_cast compares type names, which under the fuzzer's hooks costs more than the
+// checks themselves. No kind derives from the three looked at.
 void CheckNodes(SG::Scene& scene) {
     for (const auto& [key, nodes] : scene.components) {
         for (SG::Base* node : nodes) {
             Check(node != nullptr);
-            if (auto* fav = dynamic_cast<SG::Favorites*>(node)) {
-                for (SG::Base* entry : fav->favoriteList) Check(entry != nullptr);
-            } else if (auto* list = dynamic_cast<SG::ListView*>(node)) {
+            switch (node->eType()) {
+            case SG::EType::Favorites:
+                for (SG::Base* entry : static_cast<SG::Favorites*>(node)->favoriteList) Check(entry != nullptr);
+                break;
+            case SG::EType::ListView: {
+                auto* list = static_cast<SG::ListView*>(node);
                 Check(list->components().size() <= static_cast<std::size_t>(list->totalComponents()));
                 for (SG::Base* entry : list->components()) Check(entry != nullptr);
-            } else if (auto* scenario = dynamic_cast<SG::RemoteScenario*>(node)) {
+                break;
+            }
+            case SG::EType::RemoteScenario: {
+                auto* scenario = static_cast<SG::RemoteScenario*>(node);
                 for (const auto& step : scenario->components) Check(step && step->component());
                 const auto& command = scenario->logicCommand();
                 // A prepared command always carries JSON arguments.
-                if (!command.command.empty()) Check(kpl::kplJson::Parse(command.args) != nullptr);
+                if (!command.command.empty()) {
+                    std::string& parsed = g_parsedArgs[scenario];
+                    if (parsed != command.args) {
+                        Check(kpl::kplJson::Parse(command.args) != nullptr);
+                        parsed = command.args;
+                    }
+                }
+                break;
+            }
+            default: break;
             }
         }
     }
@@ -214,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view script(reinterpret_cast<const char*>(data), size);
 
     // One controller for every input (made and torn down for each, it would cost more than
-    // most scripts); each input gets a scene of its own and finds nothing of the last one.
+    // most scripts); each input gets a scene as built and finds nothing of the last one.
     static kpl::Stage::TavClientController& controller = []() -> kpl::Stage::TavClientController& {
         auto* made = new kpl::Stage::TavClientController();
         made->Init(nullptr);
@@ -223,22 +252,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* logic = dynamic_cast<kpl::Ruvo::RuvoLogic*>(controller.logic());
     Check(logic != nullptr);
     SG& graph = controller.sceneGraph();
-    graph.InitWithoutParse();
-    for (const auto& [uid, record] : g_records) graph.AddComponentRecord(uid, record);
-    for (const auto& [uid, record] : g_records) {
-        if (!graph.parse_global_component(uid)) {
-            std::fprintf(stderr, "the fixed scene has no node %s\n", uid.c_str());
-            std::abort();
+    if (!g_pristine) {
+        g_parsedArgs.clear();
+        graph.InitWithoutParse();
+        for (const auto& [uid, record] : g_records) graph.AddComponentRecord(uid, record);
+        for (const auto& [uid, record] : g_records) {
+            if (!graph.parse_global_component(uid)) {
+                std::fprintf(stderr, "the fixed scene has no node %s\n", uid.c_str());
+                std::abort();
+            }
         }
+        SG::Scene* built = graph.scene();
+        Check(built != nullptr);
+        // The week timers as a calendar's timers, the way the project parse wires them.
+        for (const char* uid : {"40", "41"}) {
+            auto* timer = dynamic_cast<SG::WeekTimer*>(built->GetComponentByReference(uid));
+            Check(timer && built->weekTimers.add(uid, timer));
+        }
+        controller.RegisterLogicReferences();
+        g_pristine = true;
     }
     SG::Scene* scene = graph.scene();
     Check(scene != nullptr);
-    // The week timers as a calendar's timers, the way the project parse wires them.
-    for (const char* uid : {"40", "41"}) {
-        auto* timer = dynamic_cast<SG::WeekTimer*>(scene->GetComponentByReference(uid));
-        Check(timer && scene->weekTimers.add(uid, timer));
-    }
-    controller.RegisterLogicReferences();
 
     SG::RemoteScenario* scenarios[2] = {dynamic_cast<SG::RemoteScenario*>(scene->GetComponentByReference("100")),
                                         dynamic_cast<SG::RemoteScenario*>(scene->GetComponentByReference("101"))};
@@ -272,6 +307,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view line = script.substr(0, end);
         script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
         const std::string payload(line.substr(std::min<std::size_t>(2, line.size())));
+        if (TouchesController(op)) g_pristine = false;
         SG::RemoteScenario* scenario = scenarios[Index(target) % 2];
         switch (op) {
         case 'c':
@@ -328,6 +364,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckNodes(*scene);
     }
     (void)scenarios[0]->logicCommand().ToString();
+    // Nothing touched the scene or the controller: the next input takes them as built.
+    if (g_pristine) return 0;
     // What Term would undo, but for the controller itself: the session's queues and
     // events, the scene, the fields a login set, and the logic's references and messages.
     controller.Stop();

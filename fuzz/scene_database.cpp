@@ -7,8 +7,8 @@
 // project database, bit 1 picks the server version and bits 2 and 3 the resource lookup
 // (a picture or a sound, by pattern or exactly). The rest is the file (FuzzDatabase.h: its own bytes, or rows). A
 // project script may begin with a line "=<columns>" that gives table tav_project its columns (else "type TEXT, info
-// TEXT, data BLOB"); its rows go to tav_project. A local interface script's rows go to table UI(USER, JSON_UI,
-// GUI_UUID).
+// TEXT, data BLOB", in a file kept for such scripts); its rows go to tav_project. A local interface script's rows go to
+// table UI(USER, JSON_UI, GUI_UUID).
 #include "core/storage/LocalUI.h"
 #include "core/storage/Ruvo.h"
 #include "fuzz/FuzzDatabase.h"
@@ -40,27 +40,40 @@ std::unique_ptr<SG> g_scene;
 // The local interface file the rows of an input go to: made once as Create makes it, and
 // filled anew for each input on a connection kept open.
 std::unique_ptr<FuzzDatabase::RowTables> g_localRows;
+// The project database that the rows of an input for the server's own columns go to:
+// made once, and filled anew for each input on a connection kept open.
+constexpr const char* kProjectRows = "project_rows.ruvo";
+constexpr const char* kProjectColumns = "type TEXT, info TEXT, data BLOB";
+std::unique_ptr<FuzzDatabase::RowTables> g_projectRows;
 
 void Check(bool ok) {
     if (!ok) std::abort();
 }
 
 void ProjectDatabase(std::string_view input, bool newerVersion, unsigned lookup) {
-    const fs::path db = g_dir / "project.ruvo";
+    fs::path db = g_dir / "project.ruvo";
     std::error_code ec;
-    fs::remove(db, ec);
     // The connection that made a scripted file stays open while it is read: the readers
     // share its schema. A file of the input's own bytes is read as in the app.
     std::unique_ptr<SQLite::Database> maker;
     if (FuzzDatabase::IsSqliteFile(input)) {
+        fs::remove(db, ec);
         FuzzDatabase::WriteFile(db, input);
-    } else {
-        std::string columns = "type TEXT, info TEXT, data BLOB";
-        if (!input.empty() && input[0] == '=') {
-            const auto end = input.find('\n');
-            columns = std::string(input.substr(1, end == std::string_view::npos ? end : end - 1));
-            input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+    } else if (input.empty() || input[0] != '=') {
+        // Rows for the server's own columns: the kept file of that table takes them.
+        db = g_dir / kProjectRows;
+        try {
+            g_projectRows->Fill(input);
+        } catch (const SQLite::Exception& e) {
+            // The harness's own file must always take rows.
+            std::fprintf(stderr, "the rows could not be written: %s\n", e.what());
+            std::abort();
         }
+    } else {
+        fs::remove(db, ec);
+        const auto end = input.find('\n');
+        const std::string columns(input.substr(1, end == std::string_view::npos ? end : end - 1));
+        input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
         try {
             maker = std::make_unique<SQLite::Database>(db.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
             SQLite::Database& handle = *maker;
@@ -147,6 +160,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     LocalUI::Create();
     LocalUI::set_pathDb({});
     g_localRows = std::make_unique<FuzzDatabase::RowTables>(localRows, std::vector<std::string>{"UI"});
+    const fs::path projectRows = g_dir / kProjectRows;
+    {
+        SQLite::Database maker(projectRows.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        maker.exec(std::string("CREATE TABLE tav_project(") + kProjectColumns + ")");
+    }
+    g_projectRows = std::make_unique<FuzzDatabase::RowTables>(projectRows, std::vector<std::string>{"tav_project"});
     return 0;
 }
 

@@ -40,8 +40,28 @@ void WriteLe32(std::uint8_t* p, std::uint32_t v) {
     p[3] = static_cast<std::uint8_t>(v >> 24);
 }
 
+// Whether every byte is ASCII and none is NUL, eight bytes at a time: such a text
+// decodes to itself.
+bool IsPlainAscii(const std::uint8_t* p, std::size_t n) {
+    constexpr std::uint64_t kLow = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p + i, sizeof w);
+        // a byte with its top bit set, or a zero byte
+        if ((w & kHigh) != 0 || ((w - kLow) & ~w & kHigh) != 0) return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] == 0 || p[i] >= 0x80) return false;
+    return true;
+}
+
 // Text of a payload: UTF-8 (invalid sequences replaced), every NUL removed.
 std::string DecodeText(const std::uint8_t* p, std::size_t n) {
+    // The common case: plain ASCII, perhaps with its terminating zero.
+    const std::size_t plain = n > 0 && p[n - 1] == 0 ? n - 1 : n;
+    if (IsPlainAscii(p, plain)) return std::string(reinterpret_cast<const char*>(p), plain);
     std::string raw(reinterpret_cast<const char*>(p), n);
     std::string text;
     text.reserve(raw.size());

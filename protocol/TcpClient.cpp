@@ -748,13 +748,18 @@ void TcpClient::thread_command() {
 void TcpClient::AddFrameToQueue(const IFramePtr& iFrame) {
     // A frame that cannot be queued is logged (the operation, the frame, why) and dropped.
     // Refused without an exception: while offline every value the app sends comes here.
+    // The frame's dump is made once: it is written on its own and again after the refusal.
+    std::string dump;
     auto refuse = [&](std::string_view why) {
         kpl::Console::WriteLine("AddFrameToQueue");
-        if (iFrame) kpl::Console::WriteLine(iFrame->Dump(32));
+        if (iFrame) kpl::Console::WriteLine(dump.empty() ? iFrame->Dump(32) : dump);
         kpl::Console::WriteLine(why);
     };
     if (!iFrame) return refuse("No frame");
-    if (state() != EState::Opened) return refuse("Client is not connected\n" + iFrame->Dump(32));
+    if (state() != EState::Opened) {
+        dump = iFrame->Dump(32);
+        return refuse("Client is not connected\n" + dump);
+    }
     if (m_eType == EType::Monitor) return refuse("Client is Monitor");
     try {
         {

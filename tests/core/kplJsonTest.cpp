@@ -59,6 +59,41 @@ TEST(kplJson, TextFormsOfOtherValues) {
     EXPECT_EQ(kplJson::GetValueAsString(Value("\"a\xFF\"")), "a\xFF");
 }
 
+// Strings next to each other, escaped quotes and escapes before the closing quote: every
+// string ends at its own closing quote, alone and in one document.
+TEST(kplJson, StringsEndAtTheirOwnClosingQuote) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("")", ""},
+        {R"("a\"b")", "a\"b"},
+        {R"("\"")", "\""},
+        {R"("\\")", "\\"},
+        {R"("a\nb\tc\\d")", "a\nb\tc\\d"},
+        {R"("\"\"\"x")", "\"\"\"x"},
+        {R"("end\\")", "end\\"},
+    };
+    std::string all = "[";
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(kplJson::GetValueAsString(Value(text)), value) << text;
+        all += text + ",";
+    }
+    all += "]";
+    const auto array = kplJson::ParseAsArray(all);
+    ASSERT_TRUE(array);
+    ASSERT_EQ(array->size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(kplJson::GetValueAsString((*array)[i]), cases[i].second) << cases[i].first;
+    const auto object = kplJson::Parse(R"({"k\"1":"v\\","k2":"\"v2"})");
+    ASSERT_TRUE(object);
+    EXPECT_EQ(kplJson::GetValueAsString((*object)["k\"1"]), "v\\");
+    EXPECT_EQ(kplJson::GetValueAsString((*object)["k2"]), "\"v2");
+
+    tavtest::LogCapture log;
+    for (const char* unterminated : {R"(["a\n)", R"(["a\"])", R"({"a":"b\\\"})"}) {
+        EXPECT_FALSE(kplJson::ParseAsArray(unterminated)) << unterminated;
+        EXPECT_FALSE(kplJson::Parse(unterminated)) << unterminated;
+    }
+}
+
 TEST(kplJson, ToleratesMissingRepeatedAndTrailingCommas) {
     auto o = kplJson::Parse(R"({"a":1 "b":[1 2,,3,] ,, "c":{"x":true,},})");
     ASSERT_TRUE(o);

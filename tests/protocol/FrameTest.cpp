@@ -181,6 +181,35 @@ TEST(Frame, TextAndObjectFormsByType) {
     }
 }
 
+// Plain ASCII is taken eight bytes at a time: a NUL or a non-ASCII byte is found at every
+// place of a longer text, inside a block of eight as in the bytes after the last one.
+TEST(Frame, TextDropsNulAndReplacesInvalidBytesAnywhereInALongText) {
+    const std::string plain = "abcdefghijklmnopqrst"; // 20 bytes: two blocks and a tail of four
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+        SCOPED_TRACE(at);
+        std::string withNul = plain;
+        withNul[at] = '\0';
+        Frame nul;
+        nul.SetAsString(withNul);
+        EXPECT_EQ(nul.GetAsString(), plain.substr(0, at) + plain.substr(at + 1));
+
+        std::string withInvalid = plain;
+        withInvalid[at] = '\xFF';
+        Frame invalid;
+        invalid.SetAsString(withInvalid);
+        EXPECT_EQ(invalid.GetAsString(), plain.substr(0, at) + "\xEF\xBF\xBD" + plain.substr(at + 1));
+
+        std::string withUtf8 = plain;
+        withUtf8.replace(at, 1, "\xC3\xBC"); // ü stays as it is
+        Frame utf8;
+        utf8.SetAsString(withUtf8);
+        EXPECT_EQ(utf8.GetAsString(), withUtf8);
+    }
+    Frame same;
+    same.SetAsString(plain);
+    EXPECT_EQ(same.GetAsString(), plain);
+}
+
 TEST(Frame, DumpsOneLine) {
     struct Case {
         const char* name;
