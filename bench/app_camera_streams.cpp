@@ -66,11 +66,25 @@ public:
     bool errorOnLoadCamera() const override { return false; }
     kplIGui3dItem* letterBoxImage() const override { return nullptr; }
     kplGui3dTavIPCameraProControllerEvent& onDestroyCamera() override { return m_onDestroy; }
+    kplGui3dTavIPCameraProControllerEvent& onClickCamera() override { return m_onClick; }
+    kpl::Delegate<void()>& onClickComponentCallback() override { return m_onComponent; }
+    void set_loaderIsHide(bool hide) override { m_loaderIsHide = hide; }
+    std::shared_ptr<engine::Texture2D> cameraTexture() const override { return m_shown; }
+    bool IsHide() const override { return false; }
+    void set_IsHide(bool) override {}
+    bool IsDisable() const override { return false; }
+    void set_IsDisable(bool) override {}
+    bool isTimerMode() const override { return false; }
+    void set_isTimerMode(bool) override {}
+    bool isInteractive() const override { return true; }
+    void set_isInteractive(bool) override {}
 
 private:
     std::shared_ptr<engine::Texture2D> m_shown;
     bool m_loaderIsHide = false;
     kplGui3dTavIPCameraProControllerEvent m_onDestroy;
+    kplGui3dTavIPCameraProControllerEvent m_onClick;
+    kpl::Delegate<void()> m_onComponent;
 };
 
 // A client whose queue the benchmark fills on the camera's schedule.

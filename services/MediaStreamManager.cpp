@@ -23,6 +23,8 @@ Statics& S() {
 
 void MediaStreamManager::AddStreaming(const std::string& url, const std::string& url_image, EIPCameraFormat eFormat,
                                       kplIGui3dTavIPCameraProController* item, bool useTCP, int buffer) {
+    if (kpl::Delegate<void(const Registration&)> observers = onAddStreaming())
+        observers(Registration{url, url_image, eFormat, item, useTCP, buffer});
     if (url.empty()) return;
     Statics& s = S();
     if (!s.streaming) s.streaming.emplace();
@@ -38,6 +40,11 @@ void MediaStreamManager::AddStreaming(const std::string& url, const std::string&
 void MediaStreamManager::AddStreaming(const std::string& url, const std::string& url_image,
                                       kplIGui3dTavIPCameraProController* item) {
     AddStreaming(url, url_image, EIPCameraFormat::Jpeg, item, false, 500);
+}
+
+kpl::Delegate<void(const MediaStreamManager::Registration&)>& MediaStreamManager::onAddStreaming() {
+    static kpl::Delegate<void(const Registration&)> observers;
+    return observers;
 }
 
 void MediaStreamManager::OnHideRow() {

@@ -10,6 +10,7 @@
 //
 // Everything here runs on the main thread.
 #include "engine/Component.h"
+#include "platform/Delegate.h"
 #include "protocol/AddressFamily.h"
 #include "services/VideoStreaming.h"
 
@@ -33,6 +34,17 @@ public:
     // A still picture: format Jpeg, no TCP flag, buffer 500.
     static void AddStreaming(const std::string& url, const std::string& url_image,
                              kplIGui3dTavIPCameraProController* item);
+    // What one AddStreaming call asked for, empty URLs included; the observers hear every
+    // call before it registers anything (tests).
+    struct Registration {
+        std::string url;
+        std::string url_image;
+        EIPCameraFormat format;
+        kplIGui3dTavIPCameraProController* item;
+        bool useTCP;
+        int buffer;
+    };
+    static kpl::Delegate<void(const Registration&)>& onAddStreaming();
     // Destroys every stream and drops the registry (none until the next registration).
     static void OnHideRow();
     static void Clean();

@@ -322,6 +322,10 @@ kplControllerRef<kplIGui3dTavIconProController> vnFactory::CreateIcon(const std:
 }
 
 VN_FACTORY_UNNAMED_SLOT(ErrorRow, kplIGui3dTavErrorRowProController)
+namespace {
+struct IPCameraTag {};
+} // namespace
+VN_FACTORY_NAMED_SLOT(IPCamera, kplIGui3dTavIPCameraProController)
 
 // Scene chrome: tree navigator, loader, recording bar, web-page frame, log monitor.
 namespace {

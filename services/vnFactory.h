@@ -67,6 +67,7 @@ class kplIGui3dTavPinButtonMatrixProController;
 class kplIGui3dTavPinPadProController;
 class kplIGui3dTavSelectionListProController;
 class kplIGui3dTavErrorRowProController;
+class kplIGui3dTavIPCameraProController;
 class IconModel;
 class kplIGui3dTavRowSeekerProController;
 class kplIGui3dTavRowDropDownProController;
@@ -163,6 +164,9 @@ public:
     // high), centred, row text, named `name`.
     static void InstallCreateCustomRow(NamedCreator<kplIGui3dTavCustomRowProController> creator);
     static kplControllerRef<kplIGui3dTavCustomRowProController> CreateCustomRow(const std::string& name);
+    // Camera tile: (W - R, 5 R), unaligned, refreshed, named `name`.
+    static void InstallCreateIPCamera(NamedCreator<kplIGui3dTavIPCameraProController> creator);
+    static kplControllerRef<kplIGui3dTavIPCameraProController> CreateIPCamera(const std::string& name);
     // Pop-up panel: the app area, app-aligned, slightly in front (local z -0.001).
     static void InstallCreatePopUp(UnnamedCreator<kplIGui3dTavPopUpProController> creator);
     static kplControllerRef<kplIGui3dTavPopUpProController> CreatePopUp();

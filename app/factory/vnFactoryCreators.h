@@ -289,6 +289,8 @@ public:
     static kplControllerRef<kplIGui3dTavErrorRowProController> CreateErrorRow();
     // The image widget: on the main layer, its own 1 x 1 size, unaligned.
     static kplControllerRef<kplIGui3dTavImageProController> CreateImage();
+    // The camera tile: (W - R, 5 R), unaligned, no text set-up, refreshed, named `name`.
+    static kplControllerRef<kplIGui3dTavIPCameraProController> CreateIPCamera(const std::string& name);
     // ---- scene chrome (vnFactoryCreatorsChrome.cpp)
     // Fill and empty the slots of this block and the GUI system's log-bar hook (Install
     // and Uninstall call them).

@@ -1,10 +1,11 @@
 // The widget factory's creators of the page components: the icon widget behind the icon
-// creators, the image widget, the error row, and the plain item behind the GUI system's creator.
+// creators, the image widget, the camera tile, the error row, and the plain item behind the GUI system's creator.
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "engine/SceneObject.h"
 #include "services/vnFactory.h"
 #include "widgets/page/kplGui3dTavErrorRowPro.h"
+#include "widgets/page/kplGui3dTavIPCameraPro.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
 #include "widgets/page/kplGui3dTavImagePro.h"
 #include "widgets/page/kplGui3dTavItemPro.h"
@@ -32,10 +33,18 @@ kplControllerRef<kplIGui3dTavImageProController> vnFactoryCreators::CreateImage(
     return w;
 }
 
+kplControllerRef<kplIGui3dTavIPCameraProController> vnFactoryCreators::CreateIPCamera(const std::string& name) {
+    auto w = F::New<kplGui3dTavIPCameraPro>("CreateIPCamera");
+    const float R = F::RowHeight();
+    F::Finish(*w.get(), {F::AppWidth() - R, 5 * R, 0}, F::kUnaligned, false, name);
+    return w;
+}
+
 void vnFactoryCreators::InstallPage() {
     InstallIconTile(&AddIconTile);
     vnFactory::InstallCreateErrorRow(&CreateErrorRow);
     vnFactory::InstallCreateImage(&CreateImage);
+    vnFactory::InstallCreateIPCamera(&CreateIPCamera);
     kplGui3dTavItemPro::InstallCreator();
 }
 
@@ -43,5 +52,6 @@ void vnFactoryCreators::UninstallPage() {
     InstallIconTile({});
     vnFactory::InstallCreateErrorRow({});
     vnFactory::InstallCreateImage({});
+    vnFactory::InstallCreateIPCamera({});
     kplGui3dTavItemPro::InstallCreator(false);
 }

@@ -4,6 +4,8 @@
 #include "app/scene/vnSceneController.h"
 #include "controllers/features/customWidgetMVController.h"
 #include "controllers/features/imageMVController.h"
+#include "controllers/features/ipCameraImageMVController.h"
+#include "controllers/features/ipCameraMVController.h"
 #include "core/Console.h"
 #include "core/kplJson.h"
 #include "engine/Device.h"
@@ -12,6 +14,8 @@
 #include "engine/text/TextTypes.h"
 #include "link/LogicDataTunnelProtocol.h"
 #include "scene/SceneGraphAll.h"
+#include "services/kplIGui3dTavIPCameraProController.h"
+#include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"
@@ -323,4 +327,23 @@ void vnMainSceneSteps::InstallKindParts() {
                                                           &sceneController);
     };
     vnSceneController::InstallKindParts(EType::CustomWidget, std::move(custom));
+    const auto tile = [](const std::string& name) -> kplIGui3dBaseController* {
+        return vnFactory::CreateIPCamera(name).get();
+    };
+    vnSceneController::KindParts camera;
+    camera.widget = tile;
+    camera.controller = [](vnSceneController& sceneController, const vnSceneController::KindArgs& args) {
+        return std::make_unique<ipCameraMVController>(args.node, sceneController.TavController(),
+                                                      dynamic_cast<kplIGui3dTavIPCameraProController*>(args.widget),
+                                                      args.resources, &sceneController);
+    };
+    vnSceneController::InstallKindParts(EType::IPCamera, std::move(camera));
+    vnSceneController::KindParts cameraImage;
+    cameraImage.widget = tile;
+    cameraImage.controller = [](vnSceneController& sceneController, const vnSceneController::KindArgs& args) {
+        return std::make_unique<ipCameraImageMVController>(
+            args.node, sceneController.TavController(), dynamic_cast<kplIGui3dTavIPCameraProController*>(args.widget),
+            args.resources, &sceneController);
+    };
+    vnSceneController::InstallKindParts(EType::IPCameraImage, std::move(cameraImage));
 }

@@ -99,7 +99,8 @@ public:
     static void OnIBeaconValueChange(kpl::Ruvo::ITavClientController* session, kpl::Ruvo::SceneGraph::Base* sender,
                                      kpl::Ruvo::SceneGraph::EChanger eChanger);
 
-    // Gives the scene controller the controllers of its Image and CustomWidget kinds (the
-    // image widget comes from the factory's CreateImage); start-up calls it once.
+    // Gives the scene controller the controllers of its Image, CustomWidget, IPCamera and
+    // IPCameraImage kinds (the image widget and the camera tile come from the factory's
+    // CreateImage and CreateIPCamera); start-up calls it once.
     static void InstallKindParts();
 };

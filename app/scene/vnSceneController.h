@@ -238,6 +238,11 @@ private:
     // ---- feature launchers
     kplIGui3dBaseController* create_week_timer_calendar(Build& b);
     kplIGui3dBaseController* create_pin_pad(Build& b);
+    // ---- web pages (vnSceneControllerWeb.cpp)
+    // Web and Browser: a browser row with the width rule of the web rows.
+    kplIGui3dBaseController* create_web_row(Build& b);
+    // DynamicWebPage: a plain row on its controller.
+    kplIGui3dBaseController* create_dynamic_web_page(Build& b);
     // The list-only frame: the background; in list style the row list's width and the
     // name; the forward (without arrow) when the node has a child.
     void list_only_frame(Build& b, kplIGui3dBaseController& row, kplIGui3dTavRowProController& base);

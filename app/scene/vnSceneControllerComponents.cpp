@@ -192,6 +192,9 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::GoTo: return create_go_to(b);
     case EType::WeekTimerCalendar: return create_week_timer_calendar(b);
     case EType::PinPad: return create_pin_pad(b);
+    case EType::Web:
+    case EType::Browser: return create_web_row(b);
+    case EType::DynamicWebPage: return create_dynamic_web_page(b);
     case EType::Dimmer:
         if (kplIGui3dBaseController* row = create_dimmer(b)) return row;
         break;

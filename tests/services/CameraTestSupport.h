@@ -62,6 +62,18 @@ public:
     bool errorOnLoadCamera() const override { return m_error; }
     kplIGui3dItem* letterBoxImage() const override { return m_letterBox.item(); }
     kplGui3dTavIPCameraProControllerEvent& onDestroyCamera() override { return m_onDestroyCamera; }
+    kplGui3dTavIPCameraProControllerEvent& onClickCamera() override { return m_onClickCamera; }
+    kpl::Delegate<void()>& onClickComponentCallback() override { return m_onComponent; }
+    void set_loaderIsHide(bool hide) override { m_loaderIsHide = hide; }
+    std::shared_ptr<engine::Texture2D> cameraTexture() const override { return shown(); }
+    bool IsHide() const override { return false; }
+    void set_IsHide(bool) override {}
+    bool IsDisable() const override { return false; }
+    void set_IsDisable(bool) override {}
+    bool isTimerMode() const override { return false; }
+    void set_isTimerMode(bool) override {}
+    bool isInteractive() const override { return true; }
+    void set_isInteractive(bool) override {}
 
     // What the tile's owner does when the tile goes.
     void Destroy() { m_onDestroyCamera(this); }
@@ -78,6 +90,8 @@ private:
     bool m_loaderIsHide = false;
     bool m_error = false;
     kplGui3dTavIPCameraProControllerEvent m_onDestroyCamera;
+    kplGui3dTavIPCameraProControllerEvent m_onClickCamera;
+    kpl::Delegate<void()> m_onComponent;
 };
 
 // What a fake client did and holds; shared between the client and the test.

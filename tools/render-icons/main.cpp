@@ -231,8 +231,8 @@ bool WriteRound(const std::filesystem::path& file, int size, F alpha) {
 double Disc(double d, int size) { return std::clamp((1.0 - d) * size / 2.0 + 0.5, 0.0, 1.0); }
 
 // The plain pictures of the toolkit: round backgrounds, the shadow, the loader, the
-// list cursor, item, row and band fills, the colour map of the colour controls and the
-// scene background.
+// list cursor, item, row and band fills, the camera tile's placeholder, the colour map
+// of the colour controls and the scene background.
 bool WritePictures(const std::filesystem::path& items, const std::filesystem::path& textures) {
     const int n = 128;
     // the widgets' fill (buttons, windows, menus, message boxes, pads): plain white, so it
@@ -294,6 +294,19 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
             for (int x = 0; x < s; ++x) px[(static_cast<std::size_t>(y) * s + x) * 2] = Byte(v);
         }
         ok = ok && WritePng(items / "bar_background.png", s, s, 2, px);
+    }
+    {
+        // the camera tile's picture until the first frame arrives: a 4 : 3 grey field with
+        // a lighter frame (the tile tints it black, so its aspect ratio is what shows: the
+        // letter box of a waiting tile matches a camera picture's)
+        const int w = 160, h = 120, edge = 4;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 2, 255);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool frame = x < edge || y < edge || x >= w - edge || y >= h - edge;
+                px[(static_cast<std::size_t>(y) * w + x) * 2] = Byte(frame ? 0.55 : 0.3);
+            }
+        ok = ok && WritePng(items / "initIPCameraBackground.png", w, h, 2, px);
     }
     {
         // the QR framing square of the camera snapshot view: white corner marks and a thin

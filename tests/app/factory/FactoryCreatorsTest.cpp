@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/video/DeviceCamera.h"
 #include "platform/Paths.h"
+#include "services/kplIGui3dTavIPCameraProController.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplGui3dMeshOctahedron.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
@@ -149,6 +150,7 @@ TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
          0,
          "_timePicker"},
         {"row square", [] { return vnFactory::CreateButtonPreset().get(); }, {1, 1, 0}, 0, "TavPresetButton"},
+        {"camera tile", [] { return vnFactory::CreateIPCamera("gate").get(); }, {5, 5, 0}, 0, "gate"},
         {"half the app area", [] { return vnFactory::CreateNotificationItem("card").get(); }, {3, 4, 0}, 0.3f, "card"},
     };
     for (const float row : {1.0f, 0.7f}) {
@@ -163,6 +165,7 @@ TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
             if (c.size.y == 1 || c.size.y == 2) expected.y = c.size.y * row;
             if (c.size.x == 5.25f) expected.x = 6 - 0.75f * row;
             if (c.size.x == 1) expected.x = row;
+            if (c.size == Vector3(5, 5, 0)) expected = {6 - row, 5 * row, 0}; // (W - R, 5 R)
             ExpectNear(expected, w->item()->size());
             EXPECT_EQ(kpl::Stage::Gui::System::mainLayerID(), w->item()->layer());
             EXPECT_EQ(c.objectName, w->item()->name());

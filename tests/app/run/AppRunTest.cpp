@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -62,6 +63,8 @@ const std::vector<std::uint32_t> kShownRows = {kLamp, kDimmer, kBlind, kTemperat
 constexpr const char* kSize = "540x960";
 // The study's PIN-pad row's button on that screen, in pixels from the bottom left.
 constexpr const char* kPinPadButton = "502 654";
+// The entrance's Weather row's button on that screen, in pixels from the bottom left.
+constexpr const char* kWeatherButton = "502 393";
 constexpr std::chrono::seconds kRunLimit{240};
 
 kpl::Ruvo::Frame Value(const std::string& text) {
@@ -181,15 +184,21 @@ protected:
     }
 
     // Writes the script and starts tav with it on the test's data folder.
+    // `path` (when not empty) replaces the program search path.
     void StartTav(const std::string& name, const std::string& script, apptest::RunningProgram& program,
-                  const fs::path& data = {}) {
+                  const fs::path& data = {}, const std::string& path = {}) {
         const fs::path file = dir / (name + ".script");
         std::ofstream(file) << script;
+        apptest::Environment environment{{"TAV_DATA_DIR=" + (data.empty() ? dir / "data" : data).string()},
+                                         {"TAV_DATA_DIR"}};
+        if (!path.empty()) {
+            environment.add.push_back("PATH=" + path);
+            environment.drop.push_back("PATH");
+        }
         std::string error;
         ASSERT_TRUE(
             program.Start({TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", kSize, "--input", file.string()},
-                          {{"TAV_DATA_DIR=" + (data.empty() ? dir / "data" : data).string()}, {"TAV_DATA_DIR"}},
-                          dir / (name + ".log"), &error))
+                          environment, dir / (name + ".log"), &error))
             << error;
     }
     // Waits for the run's end: it must end by the script's quit, with status 0.
@@ -387,6 +396,58 @@ TEST_F(AppRunTest, ThePinPadRowSendsTheTypedCodeOnceAndNeverLogsIt) {
     EXPECT_TRUE(server->WaitFor([&] { return !Writes(false).empty(); }));
     EXPECT_EQ(Writes(false), std::vector<std::string>{"132 CharString 1234"});
     EXPECT_EQ(log.find("1234"), std::string::npos);
+}
+
+// The first floor's entrance: the camera shows a camera tile, not a plain row, and the
+// log shows its address without the user information; a tap on the Weather row starts
+// the system browser (a stand-in "xdg-open" first on the search path, which writes its
+// arguments to a file) with the page's address as its one argument.
+TEST_F(AppRunTest, TheEntranceCameraShowsATileAndTheWeatherRowOpensTheSystemBrowser) {
+    StartServer();
+    const std::string camera = "http://ann:s3cret@127.0.0.1:18999/entrance.jpg";
+    server->SetParameterValue(140, Value("140=text:<url>" + camera + "</url><format>jpeg</format>"));
+    server->SetParameterValue(141, Value("141=text:<url>https://example.org/weather?city=a b</url>"));
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    const fs::path opened = dir / "opened.txt";
+    {
+        std::ofstream opener(bin / "xdg-open");
+        opener << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << opened.string() << ".part\"\n"
+               << "mv \"" << opened.string() << ".part\" \"" << opened.string() << "\"\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait First floor\n"
+                               "41 click on First floor\n"
+                               "0 wait Entrance\n"
+                               "41 click on Entrance\n"
+                               "0 wait Entrance camera\n"
+                               "0 wait Weather\n"
+                               "40 screenshot " +
+                               Shot("entrance.png") +
+                               "\n"
+                               "41 click " +
+                               kWeatherButton +
+                               "\n"
+                               "60 quit\n";
+    apptest::RunningProgram program;
+    StartTav("entrance", script, program, {}, bin.string() + ":" + (path ? path : "/usr/bin:/bin"));
+    const std::string log = FinishTav(program);
+    ExpectNoException(log);
+    EXPECT_NE(log.find("http://127.0.0.1:18999/entrance.jpg"), std::string::npos) << log;
+    EXPECT_EQ(log.find("s3cret"), std::string::npos);
+    EXPECT_EQ(log.find("ann:"), std::string::npos);
+    EXPECT_EQ(log.find("[IPCamera]"), std::string::npos) << "no kind failed";
+    EXPECT_EQ(log.find("[Web]"), std::string::npos) << "no kind failed";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream in(opened);
+    std::vector<std::string> args;
+    for (std::string line; std::getline(in, line);) args.push_back(line);
+    EXPECT_EQ(args, std::vector<std::string>{"https://example.org/weather?city=a b"});
 }
 
 // The kitchen light's week timer "Kitchen week" (the logic engine's timer 130), with an

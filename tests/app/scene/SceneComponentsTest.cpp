@@ -10,12 +10,18 @@
 #include "app/scene/vnSceneController.h"
 #include "app/scene/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
+#include "controllers/features/browserMVController.h"
+#include "controllers/features/dynamicWebPageMVController.h"
+#include "controllers/features/ipCameraImageMVController.h"
+#include "controllers/features/ipCameraMVController.h"
 #include "controllers/features/pinPadMVController.h"
+#include "controllers/features/webMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
 #include "core/Console.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "services/kplIGui3dTavIPCameraProController.h"
 #include "tests/support/RecordingTavClientController.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/ResourcesManager.h"
@@ -28,6 +34,7 @@
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
+#include "widgets/rows/kplIGui3dTavRowBrowserProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
 #include "widgets/rows/kplIGui3dTavRowLockProController.h"
@@ -369,7 +376,49 @@ TEST_F(SceneComponentsTest, DisplayKindsGetTheirRowsAndPicturesTheirControllers)
     EXPECT_TRUE(custom->isSwitch()) << "the custom widget's controller set it up";
     EXPECT_EQ(6u, controller.mvcListRowList().size());
     EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
-    for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget})
+    for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget, SceneGraph::EType::IPCamera,
+                      SceneGraph::EType::IPCameraImage})
+        vnSceneController::InstallKindParts(kind, {});
+}
+
+// Cameras get their tile once start-up installed their parts; web, browser and dynamic
+// web pages get their own rows and controllers instead of the plain row.
+TEST_F(SceneComponentsTest, CamerasAndWebPagesGetTheirOwnWidgetsAndControllers) {
+    tavtest::LogCapture log;
+    vnMainSceneSteps::InstallKindParts();
+    auto withIcon = [](SceneGraph::Base* node) {
+        node->icons = {SceneGraph::Icon{}};
+        return node;
+    };
+    auto* camera = withIcon(project.Add<SceneGraph::IPCamera>(nullptr, "Gate", 2));
+    auto* snapshot = withIcon(project.Add<SceneGraph::IPCameraImage>(nullptr, "Yard", 2));
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavIPCameraProController*>(Create(camera)));
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavIPCameraProController*>(Create(snapshot)));
+    EXPECT_NE(nullptr, dynamic_cast<ipCameraMVController*>(controller.mvcListRowList().at(0).get()));
+    EXPECT_NE(nullptr, dynamic_cast<ipCameraImageMVController*>(controller.mvcListRowList().at(1).get()));
+
+    auto* web = withIcon(project.Add<SceneGraph::Web>(nullptr, "Weather", 2));
+    auto* browser = withIcon(project.Add<SceneGraph::Browser>(nullptr, "Manual", 2));
+    auto* page = project.Add<SceneGraph::DynamicWebPage>(nullptr, "Status", 2);
+    page->set_urls({"http://127.0.0.1:1/status"});
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowBrowserProController*>(Create(web)));
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowBrowserProController*>(Create(browser)));
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowProController*>(Create(page)));
+    ASSERT_EQ(5u, controller.mvcListRowList().size());
+    EXPECT_NE(nullptr, dynamic_cast<webMVController*>(controller.mvcListRowList().at(2).get()));
+    EXPECT_NE(nullptr, dynamic_cast<browserMVController*>(controller.mvcListRowList().at(3).get()));
+    EXPECT_NE(nullptr, dynamic_cast<dynamicWebPageMVController*>(controller.mvcListRowList().at(4).get()));
+    EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
+
+    // a camera without icons fails as a kind does: an error row, no controller
+    auto* bare = project.Add<SceneGraph::IPCamera>(nullptr, "Bare", 2);
+    bare->icons.clear();
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavErrorRowProController*>(Create(bare)));
+    EXPECT_EQ(5u, controller.mvcListRowList().size());
+    EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [IPCamera]"));
+    controller.Clean();
+    for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget, SceneGraph::EType::IPCamera,
+                      SceneGraph::EType::IPCameraImage})
         vnSceneController::InstallKindParts(kind, {});
 }
 

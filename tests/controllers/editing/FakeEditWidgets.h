@@ -131,12 +131,26 @@ public:
     bool errorOnLoadCamera() const override { return false; }
     kplIGui3dItem* letterBoxImage() const override { return nullptr; }
     kplGui3dTavIPCameraProControllerEvent& onDestroyCamera() override { return m_onDestroy; }
+    kplGui3dTavIPCameraProControllerEvent& onClickCamera() override { return m_onClick; }
+    kpl::Delegate<void()>& onClickComponentCallback() override { return m_onComponent; }
+    void set_loaderIsHide(bool) override {}
+    std::shared_ptr<engine::Texture2D> cameraTexture() const override { return nullptr; }
+    bool IsHide() const override { return false; }
+    void set_IsHide(bool) override {}
+    bool IsDisable() const override { return false; }
+    void set_IsDisable(bool) override {}
+    bool isTimerMode() const override { return false; }
+    void set_isTimerMode(bool) override {}
+    bool isInteractive() const override { return true; }
+    void set_isInteractive(bool) override {}
     void setIcon(std::optional<IconModel> icon) override { icons.push_back(std::move(icon)); }
 
     std::vector<std::optional<IconModel>> icons;
 
 private:
     kplGui3dTavIPCameraProControllerEvent m_onDestroy;
+    kplGui3dTavIPCameraProControllerEvent m_onClick;
+    kpl::Delegate<void()> m_onComponent;
 };
 
 } // namespace editing_test

@@ -1,0 +1,119 @@
+#include "controllers/features/dynamicWebPageMVController.h"
+
+#include "core/Console.h"
+#include "engine/Color.h"
+#include "platform/SystemBrowser.h"
+#include "platform/UrlUserInfo.h"
+#include "scene/SceneGraphAll.h"
+#include "services/WebPageManager.h"
+#include "services/vnISceneController.h"
+#include "services/vnUtility.h"
+#include "services/vnWebLoader.h"
+#include "widgets/rows/kplIGui3dTavRowProController.h"
+
+#include <atomic>
+#include <stdexcept>
+
+namespace {
+
+using DynamicWebPage = kpl::Ruvo::SceneGraph::DynamicWebPage;
+
+constexpr vnDisplayMVController::Variant kVariant{vnDisplayMVController::EEditModeVariant::NotFollowed,
+                                                  vnDisplayMVController::EOptionsVariant::None};
+
+std::atomic<platform::IClock*>& ProbeClock() {
+    static std::atomic<platform::IClock*> clock{nullptr};
+    return clock;
+}
+
+// Loads a page the way every dynamic page does; only http and https addresses.
+void LoadPage(WebPageManager* manager, const std::string& url) {
+    if (!manager) return;
+    if (!platform::SystemBrowser::IsWebAddress(url)) {
+        kpl::Console::WriteLine("DynamicWebPage: not loaded, only http and https addresses are: \"" +
+                                platform::RemoveUserInfo(url) + "\"");
+        return;
+    }
+    manager->Load(url, engine::Color::white(), true);
+}
+
+} // namespace
+
+void dynamicWebPageMVController::PageQueue::Enqueue(std::string page) {
+    std::lock_guard lock(mutex);
+    pages.push_back(std::move(page));
+}
+
+std::optional<std::string> dynamicWebPageMVController::PageQueue::Dequeue() {
+    std::lock_guard lock(mutex);
+    if (pages.empty()) return std::nullopt;
+    std::string page = std::move(pages.front());
+    pages.pop_front();
+    return page;
+}
+
+void dynamicWebPageMVController::set_probeClock(platform::IClock* clock) { ProbeClock() = clock; }
+
+dynamicWebPageMVController::dynamicWebPageMVController(Node* node, kpl::Ruvo::ITavClientController* tav,
+                                                       kplIGui3dTavRowProController* baseGfx,
+                                                       vnISceneController* sceneController)
+    : vnDisplayMVController(kVariant, dynamic_cast<DynamicWebPage*>(node), tav, baseGfx, sceneController),
+      m_row(baseGfx), m_webManager(vnUtility::WebPageManager()), m_webPageQueue(std::make_shared<PageQueue>()) {
+    if (WebPageManager* manager = m_webManager.get())
+        m_updateConnection = manager->onUpdate().Connect([this] { onUpdate(); });
+    m_reloadConnection = vnISceneController::onReloadScene().Connect([this] { Destroy(); });
+    if (!has_node_and_widget()) return;
+    const DynamicWebPage& page = *DynamicNode();
+    m_row->set_boldText(page.boldText);
+    follow_behaviour();
+    apply_behaviour(page);
+    if (page.urls().empty()) throw std::out_of_range("the dynamic web page \"" + page.name + "\" has no address");
+    if (WebPageManager* manager = m_webManager.get()) {
+        m_insetsConnection = manager->onScreenChange().Connect([this] { CalculateInsets(); });
+        manager->SetInsets(engine::Rect(0, 0, 0, 0));
+        LoadPage(manager, page.urls().front());
+    }
+    m_web =
+        std::make_unique<vnWebLoader>(page.urls(), page.forceReload(), page.reloadTime() * 1000, ProbeClock().load());
+    // On the probe's worker: only the queue (shared, so the handler never reaches a
+    // controller that is gone) and a copy of the list.
+    m_web->OnReloadCurrentPage() += [queue = m_webPageQueue, urls = page.urls()](int index) {
+        queue->Enqueue(index >= 0 && index < static_cast<int>(urls.size()) ? urls[static_cast<std::size_t>(index)]
+                                                                           : std::string());
+    };
+    m_web->Start();
+}
+
+dynamicWebPageMVController::~dynamicWebPageMVController() { Destroy(); }
+
+DynamicWebPage* dynamicWebPageMVController::DynamicNode() const { return static_cast<DynamicWebPage*>(m_node); }
+
+void dynamicWebPageMVController::onUpdate() {
+    if (!m_webPageQueue) return;
+    const std::optional<std::string> page = m_webPageQueue->Dequeue();
+    if (!page || page->empty()) return;
+    LoadPage(m_webManager.get(), *page);
+}
+
+void dynamicWebPageMVController::CalculateInsets() {
+    if (WebPageManager* manager = m_webManager.get()) manager->SetInsets(engine::Rect(0, 0, 0, 0));
+}
+
+void dynamicWebPageMVController::apply_behaviour(const Node& sender) {
+    if (!m_row) return;
+    m_row->set_IsHide(sender.isHide);
+    m_row->set_IsDisable(sender.isDisable);
+}
+
+void dynamicWebPageMVController::on_destroy() {
+    m_reloadConnection.Reset();
+    if (m_web) {
+        m_web->OnReloadCurrentPage().Clear();
+        m_web->Stop();
+        m_web.reset();
+    }
+    m_updateConnection.Reset();
+    m_insetsConnection.Reset();
+    if (WebPageManager* manager = m_webManager.get()) manager->vnDestroy();
+    m_row = nullptr;
+}

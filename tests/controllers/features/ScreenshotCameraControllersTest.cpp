@@ -1,0 +1,168 @@
+// Headless screens of the camera and web controllers on the factory's real widgets,
+// compared with their reviewed references, upright (1080 x 1920) and landscape
+// (1280 x 720): a page with a browser row and camera tiles waiting, live (a test
+// picture), "unavailable" and as an icon; and the camera pop-up with its zoomable tile.
+#include "tests/controllers/actuators/ActuatorTestSupport.h"
+#include "tests/services/CameraTestSupport.h"
+
+#include "controllers/features/browserMVController.h"
+#include "controllers/features/ipCameraMVController.h"
+#include "engine/render/Texture2D.h"
+#include "services/MediaStreamManager.h"
+#include "services/vnScreen.h"
+#include "toolkit/core/IconModel.h"
+#include "toolkit/core/ResourcesManager.h"
+#include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "widgets/page/kplGui3dTavIPCameraProController.h"
+#include "widgets/rows/kplIGui3dTavRowBrowserProController.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+using namespace controllers_test;
+
+namespace {
+
+struct ScreenSize {
+    int width, height;
+    const char* suffix;
+    const char* name;
+};
+const ScreenSize kSizes[] = {{1080, 1920, "1080x1920", "Upright"}, {1280, 720, "1280x720", "Landscape"}};
+
+// A test picture: four coloured quarters with a white diagonal.
+std::shared_ptr<engine::Texture2D> TestPicture(int w, int h) {
+    auto t = std::make_shared<engine::Texture2D>(w, h);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            const bool right = x >= w / 2, top = y >= h / 2;
+            engine::Color c = right ? (top ? engine::Color(0.9f, 0.2f, 0.2f, 1) : engine::Color(0.2f, 0.7f, 0.3f, 1))
+                                    : (top ? engine::Color(0.2f, 0.3f, 0.9f, 1) : engine::Color(0.9f, 0.8f, 0.2f, 1));
+            if (std::abs(x * h - y * w) < w * 2) c = engine::Color::white();
+            t->SetPixel(x, y, c);
+        }
+    t->Apply();
+    return t;
+}
+
+class ScreenshotCameraControllersTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest>,
+                                        public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        CommandRowFixture::SetUp();
+        m_started = StartScreen(GetParam().width, GetParam().height);
+        if (!m_started) return;
+        vnFactoryCreators::Install();
+        MediaStreamManager::OnHideRow();
+        camera_test::InstallFakeClients();
+        const auto* camera = kpl::Stage::Gui::System::mainCamera();
+        view = camera->worldViewDelta();
+        top = camera->worldViewMin().y + view.y;
+        left = camera->worldViewMin().x;
+        vnScreen::SetAppWidth(view.x, false);
+        vnScreen::SetAppHeight(view.y, false);
+        tav.sceneRoot = &scene;
+        const kplIGui3dSkinPro& skin = Skin();
+        SG::Icon icon;
+        icon.srcId = "cameraIcon";
+        icon.textureTransform.size[0] = 1;
+        icon.textureTransform.size[1] = 1;
+        const platform::Bytes picture = skin.tavCameraTexture()->EncodeToPNG();
+        resources.CreateTexture2D("cameraIcon", picture);
+        node.icons = {icon};
+        node.name = "Front gate";
+    }
+    void TearDown() override {
+        for (auto& c : controllers) c->Destroy();
+        controllers.clear();
+        if (m_started) {
+            MediaStreamManager::OnHideRow();
+            VideoStreaming::set_clientFactory({});
+            vnFactoryCreators::Uninstall();
+        }
+        CommandRowFixture::TearDown();
+    }
+    kplGui3dTavIPCameraProController* Tile(float x, float y, float w, float h) {
+        auto* tile = dynamic_cast<kplGui3dTavIPCameraProController*>(vnFactory::CreateIPCamera("camera").get());
+        Place(*tile->item(), x, y, w, h);
+        tile->Update();
+        return tile;
+    }
+
+    bool m_started = false;
+    engine::Vector3 view;
+    float top = 0, left = 0;
+    SG::Scene scene;
+    SG::IPCamera node{&scene};
+    kpl::Stage::ResourcesManager resources;
+    tavtest::RecordingTavClientController tav;
+    std::vector<std::unique_ptr<vnDisplayMVController>> controllers;
+};
+
+} // namespace
+
+TEST_P(ScreenshotCameraControllersTest, ABrowserRowAndCameraTiles) {
+    if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    const float R = RowH();
+    float y = top - 0.1f;
+    SG::Browser browser{&scene};
+    browser.name = "Building manual";
+    browser.url = "https://example.org/manual";
+    SG::Icon plain;
+    browser.icons = {plain};
+    kplIGui3dTavRowBrowserProController* row = vnFactory::CreateBrowser("browser").get();
+    Place(*row->item(), left + 0.05f, y, view.x - 0.1f, R);
+    row->text()->set_text(browser.name);
+    row->SetIcon(IconModel::InfoIcon()); // the scene controller's icon step
+    row->Update();
+    controllers.push_back(std::make_unique<browserMVController>(&browser, &tav, row, nullptr));
+    y -= R + 0.05f;
+
+    // waiting, live, unavailable: a row of three camera pictures of 4 : 3
+    const float gap = 0.04f;
+    const float w = (view.x - 0.1f - 2 * gap) / 3, h = w * 0.75f;
+    kplGui3dTavIPCameraProController* waiting = Tile(left + 0.05f, y, w, h);
+    kplGui3dTavIPCameraProController* live = Tile(left + 0.05f + w + gap, y, w, h);
+    live->setImage(TestPicture(160, 120));
+    live->HideLoader();
+    kplGui3dTavIPCameraProController* unavailable = Tile(left + 0.05f + 2 * (w + gap), y, w, h);
+    unavailable->ShowError();
+    (void)waiting;
+    y -= h + 0.05f;
+
+    // a Modal camera: its icon on a tile of one row height, as on a page of icons
+    node.viewMode = SG::EComponentGuiViewMode::Modal;
+    auto* icon = dynamic_cast<kplGui3dTavIPCameraProController*>(vnFactory::CreateIPCamera("icon").get());
+    icon->item()->set_eVisualStyle(kplGui3dItemEVisualStyle::IconStyle);
+    Place(*icon->item(), left + 0.05f, y, 2 * R, 2 * R);
+    controllers.push_back(std::make_unique<ipCameraMVController>(&node, &tav, icon, &resources, nullptr));
+    Frames(4);
+    Check(std::string("controllers_cameras_") + GetParam().suffix + ".png");
+}
+
+TEST_P(ScreenshotCameraControllersTest, TheCameraPopUpWithItsZoomableTile) {
+    if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    const std::string url = "http://127.0.0.1:1/cam.mjpg";
+    node.SetValue(scene_test::MakeTextFrame(24, Scope::Response, "<url>" + url + "</url><format>mjpeg</format>"));
+    kplGui3dTavIPCameraProController* tile = Tile(left + 0.05f, top - 0.1f, view.x - 0.1f, (view.x - 0.1f) * 0.6f);
+    auto c = std::make_unique<ipCameraMVController>(&node, &tav, tile, &resources, nullptr);
+    c->OpenPopUp();
+    auto* inner = dynamic_cast<kplGui3dTavIPCameraProController*>(c->popUpTile());
+    ASSERT_NE(nullptr, inner);
+    // what a stream does with each frame
+    const std::shared_ptr<engine::Texture2D> picture = TestPicture(320, 240);
+    for (kplGui3dTavIPCameraProController* t : {tile, inner}) {
+        t->setImage(picture);
+        t->HideLoader();
+    }
+    controllers.push_back(std::move(c));
+    Frames(8);
+    Check(std::string("controllers_camera_popup_") + GetParam().suffix + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotCameraControllersTest, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });

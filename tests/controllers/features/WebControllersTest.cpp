@@ -1,0 +1,388 @@
+// The web-page controllers: the system browser on the desktop (a recording opener, only
+// http and https addresses), the in-app web view on a handheld device (a recording web
+// view behind the web page manager) with its frame on the pop-up layer, favourites, what
+// Destroy closes, and the dynamic web page's probe against the loopback HTTP stub on a
+// fake clock.
+#include "tests/controllers/actuators/ActuatorTestSupport.h"
+#include "tests/services/RecordingWebView.h"
+#include "tests/services/WorkerTestSupport.h"
+#include "tests/support/HttpStub.h"
+
+#include "controllers/features/browserMVController.h"
+#include "controllers/features/dynamicWebPageMVController.h"
+#include "controllers/features/webMVController.h"
+#include "engine/Device.h"
+#include "engine/Handle.h"
+#include "engine/Transform.h"
+#include "platform/Clock.h"
+#include "platform/SystemBrowser.h"
+#include "services/WebPageManager.h"
+#include "services/vnScreen.h"
+#include "services/vnThread.h"
+#include "services/vnWebLoader.h"
+#include "tests/support/testing/LogCapture.h"
+#include "toolkit/core/System.h"
+#include "widgets/containers/kplIGui3dTavWebPageProController.h"
+#include "widgets/rows/kplGui3dTavRowBrowserPro.h"
+#include "widgets/rows/kplGui3dTavRowPro.h"
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using namespace controllers_test;
+using web_test::RecordingWebView;
+using worker_test::Eventually;
+
+namespace {
+
+using Object = engine::Handle<engine::SceneObject>;
+Object ObjectOf(kplIGui3dBaseController* widget) {
+    return widget && widget->item() ? Object(widget->item()->gameObject()) : Object();
+}
+bool Alive(const Object& o) { return o && !o->isDestroyRequested(); }
+
+bool PopUpLayerShown() {
+    engine::Camera* camera = kpl::Stage::Gui::System::fields().m_popupCamera.get();
+    return camera && camera->sceneObject()->active();
+}
+
+// The main controller with a web page manager.
+class WebMainController final : public vnIMainController {
+public:
+    std::string randomAppID() const override { return "app-1"; }
+    kpl::Ruvo::LogicDataTunnelManager* logicDataTunnelManager() const override { return nullptr; }
+    kpl::Stage::ResourcesManager* resources() const override { return nullptr; }
+    engine::Color32 homeButtonColorA() const override { return {}; }
+    void set_homeButtonColorA(engine::Color32) override {}
+    engine::Color32 homeButtonColorB() const override { return {}; }
+    void set_homeButtonColorB(engine::Color32) override {}
+    void coManagerHomeButton(bool, float) override {}
+    WebPageManager* webPageManager() const override { return manager; }
+
+    WebPageManager* manager = nullptr;
+};
+
+class WebControllersTest : public ActuatorTest {
+protected:
+    void SetUp() override {
+        ActuatorTest::SetUp();
+        engine::WebView::SetCreator([this](engine::SceneObject& obj) -> engine::WebView* {
+            auto* view = obj.AddComponent<RecordingWebView>();
+            view->loads = &loads;
+            ++views;
+            return view;
+        });
+        manager = engine::SceneObject::Create("main")->AddComponent<WebPageManager>();
+        webMain.manager = manager;
+        vnUtility::set_tav_model(&webMain);
+        platform::SystemBrowser::SetOpener([this](const std::vector<std::string>& argv) {
+            opened.push_back(argv);
+            return true;
+        });
+        web.name = "Weather";
+        browser.name = "Manual";
+    }
+    void TearDown() override {
+        platform::SystemBrowser::SetOpener({});
+        vnUtility::set_editMode(EEditMode::Normal);
+        vnUtility::set_tav_model(&main);
+        engine::WebView::SetCreator({});
+        ActuatorTest::TearDown();
+    }
+    kplIGui3dTavRowBrowserProController* Row() { return NewRowOf<kplGui3dTavRowBrowserPro>("browser"); }
+    void WebUrl(const std::string& url) {
+        web.SetValue(scene_test::MakeTextFrame(43, Scope::Response, "<url>" + url + "</url>"));
+    }
+    RecordingWebView* view() const {
+        return manager->webPage() ? static_cast<RecordingWebView*>(manager->webPage()) : nullptr;
+    }
+    // Every address loaded into any web view so far.
+    const std::vector<std::string>& Loads() const { return loads; }
+
+    tavtest::LogCapture log;
+    SG::Web web{&scene};
+    SG::Browser browser{&scene};
+    WebMainController webMain;
+    WebPageManager* manager = nullptr;
+    int views = 0;
+    std::vector<std::string> loads;
+    std::vector<std::vector<std::string>> opened;
+};
+
+} // namespace
+
+TEST_F(WebControllersTest, OnTheDesktopOnlyHttpAndHttpsAddressesReachTheSystemBrowserAsTheOneArgument) {
+    kplIGui3dTavRowBrowserProController* row = Row();
+    webMVController c(&web, &tav, row, &sceneController, false);
+    struct Case {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.org/a b", true},
+        {"HTTP://Example.org/x;y&z", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://h/x", false},
+        {"", false},
+        {"//example.org/x", false},
+        {"https://ann:s3cret@h/x'\"$(id)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        opened.clear();
+        log.Clear();
+        WebUrl(c.url);
+        row->onOpenBrowserCallback()(row);
+        if (c.opens) {
+            EXPECT_EQ((std::vector<std::vector<std::string>>{{"xdg-open", c.url}}), opened);
+        } else {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(1u, log.Count("not opened"));
+        }
+    }
+    for (const std::string& line : log.Lines()) EXPECT_EQ(std::string::npos, line.find("s3cret")) << line;
+    EXPECT_EQ(0, views) << "no in-app web view on the desktop";
+}
+
+TEST_F(WebControllersTest, ABrowserRowAlwaysUsesTheSystemBrowser) {
+    for (const engine::EDeviceType type : {engine::EDeviceType::Desktop, engine::EDeviceType::Handheld}) {
+        engine::Device::set_type(type);
+        opened.clear();
+        browser.url = "https://example.org/manual";
+        kplIGui3dTavRowBrowserProController* row = Row();
+        browserMVController c(&browser, &tav, row, &sceneController);
+        row->onOpenBrowserCallback()(row);
+        EXPECT_EQ((std::vector<std::vector<std::string>>{{"xdg-open", "https://example.org/manual"}}), opened);
+        EXPECT_EQ(0, views);
+        // app values are sent, server values are not
+        browser.onValueChangeCallback()(&browser, SG::EChanger::Tav);
+        EXPECT_TRUE(tav.nodeValues.empty());
+        browser.onValueChangeCallback()(&browser, SG::EChanger::Model);
+        EXPECT_EQ(1u, tav.nodeValues.size());
+        tav.nodeValues.clear();
+    }
+    engine::Device::set_type(engine::EDeviceType::Desktop);
+}
+
+TEST_F(WebControllersTest, OnAHandheldTheFrameOpensOnThePopUpLayerAndBackHidesTheLayerOnlyOnAPage) {
+    engine::Device::set_type(engine::EDeviceType::Handheld);
+    WebUrl("https://example.org/weather");
+    struct Case {
+        bool inListView;
+        float z;
+        bool layerAfterBack;
+    } cases[] = {{false, -0.001f, false}, {true, -1.5f, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.inListView ? "list view" : "page");
+        kplIGui3dTavRowBrowserProController* row = Row();
+        webMVController c(&web, &tav, row, &sceneController, k.inListView);
+        row->onOpenBrowserCallback()(row);
+        kplIGui3dTavWebPageProController* frame = c.backGfx();
+        ASSERT_NE(nullptr, frame);
+        EXPECT_EQ("Weather", frame->title());
+        EXPECT_NEAR(k.z, frame->item()->transform()->localPosition().z, 1e-6f);
+        EXPECT_EQ(engine::Vector3(vnScreen::AppWidth(), vnScreen::AppHeight(), 0), frame->item()->size());
+        EXPECT_TRUE(PopUpLayerShown());
+        ASSERT_NE(nullptr, view());
+        EXPECT_EQ("https://example.org/weather", Loads().back());
+        EXPECT_EQ(engine::Color::white(), view()->background);
+
+        const Object frameObject = ObjectOf(frame);
+        frame->onClickBackPopUp()(frame);
+        Frames(2);
+        EXPECT_EQ(nullptr, c.backGfx());
+        EXPECT_FALSE(Alive(frameObject));
+        EXPECT_EQ(nullptr, manager->webPage()) << "the page is hidden";
+        EXPECT_EQ(k.layerAfterBack, PopUpLayerShown());
+        kpl::Stage::Gui::System::HideLayerPopUp();
+    }
+    engine::Device::set_type(engine::EDeviceType::Desktop);
+}
+
+TEST_F(WebControllersTest, ARotationWhileAPageIsOpenResizesAndRealignsTheFrame) {
+    engine::Device::set_type(engine::EDeviceType::Handheld);
+    WebUrl("https://example.org/weather");
+    kplIGui3dTavRowBrowserProController* row = Row();
+    webMVController c(&web, &tav, row, &sceneController, false);
+    row->onOpenBrowserCallback()(row);
+    kplIGui3dTavWebPageProController* frame = c.backGfx();
+    ASSERT_NE(nullptr, frame);
+    const float w = vnScreen::AppWidth(), h = vnScreen::AppHeight();
+    vnScreen::SetAppWidth(h, false);
+    vnScreen::SetAppHeight(w, false);
+    frame->item()->onScreenChangedCallback()(h, w);
+    EXPECT_EQ(engine::Vector3(h, w, 0), frame->item()->size());
+    EXPECT_NEAR(-0.001f, frame->item()->transform()->localPosition().z, 1e-6f);
+    // the web view's insets follow as well, and the page is loaded again
+    const std::size_t loads = Loads().size();
+    manager->onScreenChange()();
+    EXPECT_EQ(loads + 1, Loads().size());
+    vnScreen::SetAppWidth(w, false);
+    vnScreen::SetAppHeight(h, false);
+    engine::Device::set_type(engine::EDeviceType::Desktop);
+}
+
+TEST_F(WebControllersTest, DestroyingAWebControllerClosesTheSharedWebViewButABrowserControllerDoesNot) {
+    manager->Load("https://example.org/other", engine::Color::white(), true);
+    {
+        browserMVController b(&browser, &tav, Row(), &sceneController);
+        b.Destroy();
+    }
+    EXPECT_NE(nullptr, manager->webPage()) << "a browser controller leaves it";
+    const std::size_t reloads = vnISceneController::onReloadScene().Count();
+    auto c = std::make_unique<webMVController>(&web, &tav, Row(), &sceneController, false);
+    c->Destroy();
+    EXPECT_EQ(nullptr, manager->webPage()) << "one web view for the app: closed whoever opened it";
+    EXPECT_EQ(reloads, vnISceneController::onReloadScene().Count());
+    c->Destroy();
+
+    // a scene reload destroys an open page's controller with its frame
+    engine::Device::set_type(engine::EDeviceType::Handheld);
+    WebUrl("https://example.org/weather");
+    kplIGui3dTavRowBrowserProController* row = Row();
+    webMVController open(&web, &tav, row, &sceneController, false);
+    row->onOpenBrowserCallback()(row);
+    const Object frameObject = ObjectOf(open.backGfx());
+    vnISceneController::onReloadScene()();
+    Frames(2);
+    EXPECT_FALSE(Alive(frameObject));
+    EXPECT_EQ(nullptr, manager->webPage());
+    EXPECT_FALSE(PopUpLayerShown());
+    engine::Device::set_type(engine::EDeviceType::Desktop);
+}
+
+TEST_F(WebControllersTest, InFavoritesModeATapAddsTheNodeAndShowsTheConfirmBarInEveryStyle) {
+    for (const kplGui3dItemEVisualStyle style :
+         {kplGui3dItemEVisualStyle::RowStyle, kplGui3dItemEVisualStyle::IconStyle}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        sceneController.added.clear();
+        kplIGui3dTavRowBrowserProController* webRow = Row();
+        kplIGui3dTavRowBrowserProController* browserRow = Row();
+        webRow->item()->set_eVisualStyle(style);
+        browserRow->item()->set_eVisualStyle(style);
+        webMVController w(&web, &tav, webRow, &sceneController, false);
+        browserMVController b(&browser, &tav, browserRow, &sceneController);
+        vnUtility::set_editMode(EEditMode::Favorites);
+        EXPECT_TRUE(webRow->isTimerMode());
+        webRow->onClickComponentCallback()();
+        browserRow->onClickComponentCallback()();
+        EXPECT_EQ((std::vector<SG::Base*>{&web, &browser}), sceneController.added);
+        EXPECT_TRUE(webRow->baseItemRow()->isConfirmActionBarVisible());
+        EXPECT_TRUE(browserRow->baseItemRow()->isConfirmActionBarVisible());
+        EXPECT_TRUE(opened.empty());
+        vnUtility::set_editMode(EEditMode::Normal);
+        EXPECT_FALSE(webRow->baseItemRow()->isConfirmActionBarVisible());
+    }
+}
+
+// ---- the dynamic web page
+
+namespace {
+
+class DynamicWebPageTest : public WebControllersTest {
+protected:
+    void SetUp() override {
+        WebControllersTest::SetUp();
+        stub.Answer("/a", 404);
+        stub.Answer("/b", 404);
+        dynamicWebPageMVController::set_probeClock(&probeClock);
+        page.name = "Status";
+        page.set_urls({stub.Url("/a"), stub.Url("/b")});
+        page.set_reloadTime(2);
+    }
+    void TearDown() override {
+        stub.Release();
+        EXPECT_TRUE(vnThread::WaitForWorkers(std::chrono::seconds(10)));
+        dynamicWebPageMVController::set_probeClock(nullptr);
+        WebControllersTest::TearDown();
+    }
+    kplIGui3dTavRowProController* PlainRow() {
+        auto* row = MakeRow<kplGui3dTavRowPro>("row", 1.0f, RowH(), kplGui3dItemEVisualStyle::RowStyle).kplController();
+        Frames(1);
+        return row;
+    }
+    // The probe finished `n` passes (see the probe's own tests).
+    static bool Passes(dynamicWebPageMVController& c, std::uint64_t n) {
+        return Eventually([&] { return c.web() && c.web()->thread() && c.web()->thread()->waits() >= 2 * n - 1; });
+    }
+    void NextPass(dynamicWebPageMVController& c) {
+        probeClock.AdvanceMs(c.web()->reloadTimeMilliseconds());
+        c.web()->thread()->Wake();
+    }
+    std::size_t Queued(dynamicWebPageMVController& c) {
+        std::lock_guard lock(c.webPageQueue()->mutex);
+        return c.webPageQueue()->pages.size();
+    }
+
+    tavtest::HttpStub stub;
+    platform::FakeClock probeClock;
+    SG::DynamicWebPage page{&scene};
+};
+
+} // namespace
+
+TEST_F(DynamicWebPageTest, TheFirstAnsweringAddressIsQueuedOnceAndLoadedAndSilenceLoadsNothing) {
+    dynamicWebPageMVController c(&page, &tav, PlainRow(), &sceneController);
+    ASSERT_EQ(1u, Loads().size());
+    EXPECT_EQ(stub.Url("/a"), Loads()[0]) << "the first address at once";
+    ASSERT_TRUE(Passes(c, 1));
+    EXPECT_EQ(0u, Queued(c)) << "nothing answers: nothing queued";
+
+    stub.Answer("/b", 200);
+    NextPass(c);
+    ASSERT_TRUE(Passes(c, 2));
+    EXPECT_EQ(1u, Queued(c));
+    NextPass(c);
+    ASSERT_TRUE(Passes(c, 3));
+    EXPECT_EQ(1u, Queued(c)) << "an unchanged answer is queued once";
+    Frames(1);
+    EXPECT_EQ(0u, Queued(c));
+    ASSERT_EQ(2u, Loads().size());
+    EXPECT_EQ(stub.Url("/b"), Loads()[1]) << "the answering address is loaded";
+    EXPECT_EQ(engine::Color::white(), view()->background);
+
+    stub.Answer("/b", 404);
+    NextPass(c);
+    ASSERT_TRUE(Passes(c, 4));
+    EXPECT_EQ(1u, Queued(c)) << "the empty text, once";
+    Frames(1);
+    EXPECT_EQ(0u, Queued(c));
+    EXPECT_EQ(2u, Loads().size()) << "the empty text loads nothing";
+}
+
+TEST_F(DynamicWebPageTest, WithForceReloadEveryRoundQueuesAndDestroyStopsTheProbe) {
+    page.set_forceReload(true);
+    auto c = std::make_unique<dynamicWebPageMVController>(&page, &tav, PlainRow(), &sceneController);
+    ASSERT_TRUE(Passes(*c, 1));
+    NextPass(*c);
+    ASSERT_TRUE(Passes(*c, 2));
+    EXPECT_EQ(2u, Queued(*c));
+    const std::shared_ptr<dynamicWebPageMVController::PageQueue> queue = c->webPageQueue();
+    const std::size_t before = [&] {
+        std::lock_guard lock(queue->mutex);
+        return queue->pages.size();
+    }();
+
+    c->Destroy();
+    EXPECT_EQ(nullptr, c->web());
+    EXPECT_EQ(nullptr, manager->webPage()) << "the web view is closed";
+    EXPECT_TRUE(vnThread::WaitForWorkers(std::chrono::seconds(10)));
+    probeClock.AdvanceMs(5000);
+    Frames(2);
+    std::lock_guard lock(queue->mutex);
+    EXPECT_EQ(before, queue->pages.size()) << "no event after Destroy";
+}
+
+TEST_F(DynamicWebPageTest, ANodeWithoutAddressesFailsAndLeavesNoHandler) {
+    page.set_urls({});
+    const std::size_t reloads = vnISceneController::onReloadScene().Count();
+    const std::size_t updates = manager->onUpdate().Count();
+    EXPECT_THROW(dynamicWebPageMVController(&page, &tav, PlainRow(), &sceneController), std::out_of_range);
+    EXPECT_EQ(reloads, vnISceneController::onReloadScene().Count());
+    EXPECT_EQ(updates, manager->onUpdate().Count());
+    EXPECT_EQ(0u, page.onGuiBehaviourChangeCallback().Count());
+    EXPECT_EQ(0, views);
+}
