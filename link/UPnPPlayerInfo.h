@@ -4,7 +4,7 @@
 // "trackPosition", "trackDuration", "playMode", "playState", "volumeValue",
 // "muteValue", "trackName", "artistName", "albumArtURI" sets its field (a later
 // object overrides an earlier one). Values are read through their text form.
-#include "link/ERemotePlayerCurrentState.h"
+#include "scene/ERemotePlayerCurrentState.h"
 
 #include <chrono>
 #include <cstdint>

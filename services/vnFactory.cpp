@@ -77,6 +77,7 @@ struct WeekTimerCalendarRowTag {};
 struct YearTimerCalendarTag {};
 struct ChartRowTag {};
 struct SlideshowTag {};
+struct RemotePlayerTag {};
 struct FormRowTag {};
 struct TimerEditorRowTag {};
 struct InfoTag {};
@@ -205,6 +206,7 @@ VN_FACTORY_NAMED_SLOT(WeekTimerCalendarRow, kplIGui3dTavRowWeekTimerCalendarProC
 VN_FACTORY_NAMED_SLOT(YearTimerCalendar, kplIGui3dTavYearTimerCalendarProController)
 VN_FACTORY_NAMED_SLOT(ChartRow, kplIGui3dTavRowChartProController)
 VN_FACTORY_NAMED_SLOT(Slideshow, kplIGui3dTavSlideshowProController)
+VN_FACTORY_NAMED_SLOT(RemotePlayer, kplIGui3dTavRemotePlayerProController)
 VN_FACTORY_NAMED_SLOT(FormRow, kplIGui3dTavRowFormProController)
 VN_FACTORY_NAMED_SLOT(TimerEditorRow, kplIGui3dTavRowTimerEditorProController)
 VN_FACTORY_NAMED_SLOT(Info, kplIGui3dTavRowInfoProController)

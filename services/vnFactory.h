@@ -48,6 +48,7 @@ class kplIGui3dTavRowRemoteControlProController;
 class kplIGui3dTavRowWeekTimerCalendarProController;
 class kplIGui3dTavYearTimerCalendarProController;
 class kplIGui3dTavRowChartProController;
+class kplIGui3dTavRemotePlayerProController;
 class kplIGui3dTavSlideshowProController;
 class kplIGui3dTavRowFormProController;
 class kplIGui3dTavRowTimerEditorProController;
@@ -253,6 +254,9 @@ public:
     // Media slideshow: the app area, main layer, app-aligned, named `name`, updated once.
     static void InstallCreateSlideshow(NamedCreator<kplIGui3dTavSlideshowProController> creator);
     static kplControllerRef<kplIGui3dTavSlideshowProController> CreateSlideshow(const std::string& name);
+    // Media player panel: the app area, main layer, app-aligned, named `name`, updated once.
+    static void InstallCreateRemotePlayer(NamedCreator<kplIGui3dTavRemotePlayerProController> creator);
+    static kplControllerRef<kplIGui3dTavRemotePlayerProController> CreateRemotePlayer(const std::string& name);
     // Form launcher row: a row, centred, row text, slightly in front (local z -0.001), named `name`.
     static void InstallCreateFormRow(NamedCreator<kplIGui3dTavRowFormProController> creator);
     static kplControllerRef<kplIGui3dTavRowFormProController> CreateFormRow(const std::string& name);

@@ -399,4 +399,5 @@ public:
     static void UninstallMedia();
     // App area class, main layer, app-aligned, named `name`, updated once.
     static kplControllerRef<kplIGui3dTavSlideshowProController> CreateSlideshow(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRemotePlayerProController> CreateRemotePlayer(const std::string& name);
 };

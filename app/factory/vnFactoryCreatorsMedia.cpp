@@ -1,9 +1,10 @@
-// The creators of the media widgets: the album-art slideshow over the app area,
-// app-aligned, on the main layer.
+// The creators of the media widgets: the album-art slideshow and the media player panel,
+// each over the app area, app-aligned, on the main layer.
 #include "app/factory/vnFactoryCreators.h"
 
 #include "app/factory/vnFactoryFrame.h"
 #include "services/vnFactory.h"
+#include "widgets/media/kplGui3dTavRemotePlayerPro.h"
 #include "widgets/media/kplGui3dTavSlideshowPro.h"
 
 namespace {
@@ -20,6 +21,18 @@ kplControllerRef<kplIGui3dTavSlideshowProController> vnFactoryCreators::CreateSl
     return w;
 }
 
-void vnFactoryCreators::InstallMedia() { vnFactory::InstallCreateSlideshow(&CreateSlideshow); }
+kplControllerRef<kplIGui3dTavRemotePlayerProController> vnFactoryCreators::CreateRemotePlayer(const std::string& name) {
+    auto w = F::New<kplGui3dTavRemotePlayerPro>("CreateRemotePlayer");
+    F::Finish(*w.get(), F::AppArea(), AppAligned(), false, name);
+    return w;
+}
 
-void vnFactoryCreators::UninstallMedia() { vnFactory::InstallCreateSlideshow({}); }
+void vnFactoryCreators::InstallMedia() {
+    vnFactory::InstallCreateSlideshow(&CreateSlideshow);
+    vnFactory::InstallCreateRemotePlayer(&CreateRemotePlayer);
+}
+
+void vnFactoryCreators::UninstallMedia() {
+    vnFactory::InstallCreateSlideshow({});
+    vnFactory::InstallCreateRemotePlayer({});
+}

@@ -32,6 +32,7 @@
 #include "widgets/events/kplIGui3dTavDatePickerProController.h"
 #include "widgets/events/kplIGui3dTavDateTimePickerProController.h"
 #include "widgets/events/kplIGui3dTavForceTimerProController.h"
+#include "widgets/media/kplIGui3dTavRemotePlayerProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
@@ -361,6 +362,38 @@ void OpenForceTimer() {
     });
 }
 
+// The media player panel with a few browse rows and a track; its players button lists
+// three players and its player view a queue of three tracks, as a media controller
+// would answer.
+void OpenMediaPlayer() {
+    OpenPopUp("Media player", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavRemotePlayerProController* panel = vnFactory::CreateRemotePlayer("_remotePlayer").get();
+        if (!panel) return false;
+        panel->CreateBrowseList();
+        panel->AddItemInBrowseList("Living room server", ERemotePlayerItemType::Device, true);
+        panel->AddItemInBrowseList("Albums", ERemotePlayerItemType::Folder, true);
+        panel->AddItemInBrowseList("Internet radio", ERemotePlayerItemType::Service, true);
+        panel->AddItemInBrowseList("Blue in Green.flac", ERemotePlayerItemType::File, false);
+        panel->SetTrackInfo("Blue in Green", "The Quartet");
+        panel->SetPositionAndDuration(platform::TimeSpan(75 * platform::TimeSpan::TicksPerSecond),
+                                      platform::TimeSpan(337 * platform::TimeSpan::TicksPerSecond));
+        panel->onPlayerButtonClicked() += [panel] {
+            panel->AddItemInPlayerList("Kitchen", true);
+            panel->AddItemInPlayerList("Living room", false);
+            panel->AddItemInPlayerList("Terrace", false);
+        };
+        panel->onMediaControlButtonClicked() += [panel] {
+            panel->AddItemsInMediaControlList({"Blue in Green", "So What", "Freddie Freeloader"}, 0, {});
+            panel->SetTrackInfo("Blue in Green", "The Quartet");
+            panel->SetPositionAndDuration(platform::TimeSpan(75 * platform::TimeSpan::TicksPerSecond),
+                                          platform::TimeSpan(337 * platform::TimeSpan::TicksPerSecond));
+        };
+        panel->onBrowseRowClicked() +=
+            [](int id) { kpl::Console::WriteLine("vnFactory gallery: media browse row " + std::to_string(id)); };
+        return Hold(popUp, panel);
+    });
+}
+
 // A row named `name` with an arrow and `caption` that runs `open`.
 kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
@@ -479,9 +512,11 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             {LeftEntry(*area, "pickers", "Pickers", &OpenPickers), "Pickers", false},
             {Image360Entry(*area), "Panorama", true},
             {LeftEntry(*area, "timers", "Timers", &OpenTimers), "Timers", false},
+            {LeftEntry(*area, "mediaPlayer", "Media player", &OpenMediaPlayer), "Media player", true},
         };
         const float half = 0.5f * area->bounds().size().x;
-        for (kplIGui3dBaseController* entry : {widgets[4].widget, widgets[5].widget, widgets[6].widget}) {
+        for (kplIGui3dBaseController* entry :
+             {widgets[4].widget, widgets[5].widget, widgets[6].widget, widgets[7].widget}) {
             kplIGui3dItem* item = entry->item();
             item->set_size({half / item->transform()->lossyScale().x, item->size().y, item->size().z});
         }

@@ -94,10 +94,23 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, std::string* erro
         if (error) *error = why;
         return false;
     }
+    return LoadImage(img, error);
+}
+
+bool Texture2D::LoadImage(const ImageCodec::Image& img, std::string* error) {
+    if (m_destroyed) {
+        if (error) *error = "the texture was destroyed";
+        return false;
+    }
+    const std::size_t stride = static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.channels);
+    if ((img.channels != 3 && img.channels != 4) || img.width <= 0 || img.height <= 0 || img.width > kMaxSide ||
+        img.height > kMaxSide || img.pixels.size() != stride * static_cast<std::size_t>(img.height)) {
+        if (error) *error = "not a decoded picture";
+        return false;
+    }
     m_format = img.channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32;
     m_width = img.width;
     m_height = img.height;
-    const std::size_t stride = static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.channels);
     m_pixels.resize(img.pixels.size());
     for (int y = 0; y < img.height; ++y)
         std::memcpy(m_pixels.data() + static_cast<std::size_t>(y) * stride,

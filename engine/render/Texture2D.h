@@ -7,6 +7,7 @@
 #include "engine/Color.h"
 #include "engine/Color32.h"
 #include "engine/Rect.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -47,6 +48,10 @@ public:
     // RGB24 or RGBA32 by whether it has alpha, and uploads it. On failure the
     // texture keeps its pixels and false is returned (the reason in `error`).
     bool LoadImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    // The same from a picture decoded already (ImageCodec::Decode), so that bytes
+    // checked by a decode are not decoded again. False (nothing changed) for a picture
+    // that is no decoder's result.
+    bool LoadImage(const ImageCodec::Image& image, std::string* error = nullptr);
 
     // Pixel access; out-of-range coordinates are clamped (a texture of size 0
     // gives clear). RGB24 textures read alpha 1 and ignore written alpha.

@@ -15,7 +15,7 @@ struct kplGui3dTavPictureDownload::State {
     std::shared_ptr<HttpCancellation> cancellation = std::make_shared<HttpCancellation>();
     std::mutex mutex;
     bool ok = false;
-    platform::Bytes body;
+    engine::ImageCodec::Image image;
     std::string why;
     // main thread only
     bool done = false;
@@ -27,9 +27,9 @@ bool IsRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-// The fetch itself, on the worker: the picture's bytes, or none with the reason.
-std::optional<platform::Bytes> Fetch(const std::string& address, HttpCancellation& cancel,
-                                     const std::shared_ptr<HttpCancellation>& shared, std::string& why) {
+// The fetch itself, on the worker: the decoded picture, or none with the reason.
+std::optional<engine::ImageCodec::Image> Fetch(const std::string& address, HttpCancellation& cancel,
+                                               const std::shared_ptr<HttpCancellation>& shared, std::string& why) {
     std::optional<HttpUrl> url = HttpUrl::Parse(address);
     if (!url) {
         why = "not an http or https address";
@@ -80,7 +80,7 @@ std::optional<platform::Bytes> Fetch(const std::string& address, HttpCancellatio
             why = "no usable picture: " + decodeWhy;
             return std::nullopt;
         }
-        return std::move(response.body);
+        return image;
     }
 }
 
@@ -93,12 +93,12 @@ kplGui3dTavPictureDownload::kplGui3dTavPictureDownload(std::string address,
     std::shared_ptr<HttpCancellation> cancellation = m_state->cancellation;
     vnThread::RunInBackground([address = std::move(address), queue = std::move(queue), weak, cancellation] {
         std::string why;
-        std::optional<platform::Bytes> body = Fetch(address, *cancellation, cancellation, why);
+        std::optional<engine::ImageCodec::Image> picture = Fetch(address, *cancellation, cancellation, why);
         if (cancellation->isCancelled()) return;
         if (std::shared_ptr<State> state = weak.lock()) {
             std::lock_guard lock(state->mutex);
-            state->ok = body.has_value();
-            if (body) state->body = std::move(*body);
+            state->ok = picture.has_value();
+            if (picture) state->image = std::move(*picture);
             state->why = why;
         }
         if (!queue) return;
@@ -121,10 +121,10 @@ bool kplGui3dTavPictureDownload::ok() const {
     return m_state->done && m_state->ok;
 }
 
-const platform::Bytes& kplGui3dTavPictureDownload::picture() const {
-    static const platform::Bytes kNone;
+const engine::ImageCodec::Image& kplGui3dTavPictureDownload::picture() const {
+    static const engine::ImageCodec::Image kNone;
     std::lock_guard lock(m_state->mutex);
-    return m_state->done && m_state->ok ? m_state->body : kNone;
+    return m_state->done && m_state->ok ? m_state->image : kNone;
 }
 
 void kplGui3dTavPictureDownload::Cancel() { m_state->cancellation->Cancel(); }

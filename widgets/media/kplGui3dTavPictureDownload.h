@@ -11,7 +11,7 @@
 // fails with one log line that names the address without its user information and
 // query. Dropping the object (or Cancel) cancels the request without waiting; the worker
 // keeps what it shares with the object.
-#include "platform/Crypto.h"
+#include "engine/render/ImageCodec.h"
 
 #include <chrono>
 #include <cstddef>
@@ -37,10 +37,11 @@ public:
 
     // Main thread: the completion has arrived (a cancelled fetch never completes).
     bool done() const;
-    // Main thread, once done: true with the picture's bytes (a PNG or JPEG that decodes
-    // within the bounds), false after the failure's log line.
+    // Main thread, once done: true with the picture (a PNG or JPEG decoded on the worker
+    // within the bounds, for engine::Texture2D::LoadImage without a second decode),
+    // false after the failure's log line; an empty picture until then.
     bool ok() const;
-    const platform::Bytes& picture() const;
+    const engine::ImageCodec::Image& picture() const;
     void Cancel();
 
     // `address` as it may be logged: scheme, host, port and path of an http or https

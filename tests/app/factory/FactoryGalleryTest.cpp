@@ -12,10 +12,13 @@
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/support/testing/LogCapture.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/time/kplGui3dTimePickerPro.h"
 #include "toolkit/time/kplGui3dYearCalendarPro.h"
 #include "widgets/entry/kplGui3dTavPinPadPro.h"
+#include "widgets/media/kplGui3dTavRemotePlayerPro.h"
 
 #include <string>
 
@@ -139,4 +142,19 @@ TEST_F(FactoryGalleryTest, ThePickersAndTimersRowsOpenTheDatePickersTheWeekSched
     EXPECT_EQ(nullptr, Active("datePicker"));
     TapRow("timers");
     openEach({{"weekScheduler", "_mondaySchedulerContainer"}, {"countdown", "_ss"}, {"forceTimer", "_rowForceTimer"}});
+}
+
+TEST_F(FactoryGalleryTest, TheMediaPlayerRowOpensThePanelWhosePlayersButtonListsThreePlayers) {
+    ASSERT_NE(nullptr, vnFactoryGallery::Build());
+    TapRow("mediaPlayer");
+    engine::SceneObject* obj = Active("_remotePlayer");
+    ASSERT_NE(nullptr, obj);
+    EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, obj->layer());
+    auto& panel = obj->GetComponent<kplGui3dTavRemotePlayerPro>()->controller();
+    ASSERT_NE(nullptr, panel.browsersList());
+    EXPECT_EQ(4u, panel.browsersList()->children().size());
+    EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, panel.downBarPlayerButton()->item()->layer());
+    TapRow("_playersButton");
+    ASSERT_NE(nullptr, panel.playerList());
+    EXPECT_EQ(3u, panel.playerList()->children().size());
 }

@@ -106,6 +106,28 @@ TEST(Texture2DTest, PngRoundTripKeepsPixelsAndOrientation) {
     EXPECT_EQ(decoded->GetPixels32(), original->GetPixels32());
 }
 
+TEST(Texture2DTest, APictureDecodedAlreadyLoadsLikeItsBytesAndAForgedOneIsRefused) {
+    auto original = Pattern();
+    const auto png = original->EncodeToPNG();
+    ImageCodec::Image img;
+    ASSERT_TRUE(ImageCodec::Decode(png.data(), png.size(), img));
+    auto t = Texture2D::Create(1, 1);
+    ASSERT_TRUE(t->LoadImage(img));
+    EXPECT_EQ(t->width(), 3);
+    EXPECT_EQ(t->height(), 2);
+    EXPECT_EQ(t->GetPixels32(), original->GetPixels32());
+
+    // pixels that do not fill the size claimed (or no size at all) change nothing
+    ImageCodec::Image shortRows = img;
+    shortRows.pixels.pop_back();
+    ImageCodec::Image none;
+    for (const ImageCodec::Image* bad : {&shortRows, &none}) {
+        auto kept = Texture2D::Create(1, 1);
+        EXPECT_FALSE(kept->LoadImage(*bad));
+        EXPECT_EQ(kept->width(), 1);
+    }
+}
+
 TEST(Texture2DTest, OpaquePicturesDecodeAsRgb24AndJpegDecodes) {
     auto rgb = Texture2D::Create(2, 2, TextureFormat::RGB24);
     rgb->SetPixel(1, 0, Color(0, 1, 0, 0.2f)); // alpha is not stored

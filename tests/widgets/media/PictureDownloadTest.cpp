@@ -71,16 +71,20 @@ TEST_F(PictureDownloadTest, PicturesArriveOnTheMainThreadQueueAlsoBehindARedirec
     stub.Answer("/a.png", 200, png);
     stub.Answer("/b.jpg", 200, std::string(jpeg->begin(), jpeg->end()));
     stub.Redirect("/moved", 302, stub.Url("/a.png"));
-    for (const char* path : {"/a.png", "/b.jpg", "/moved"}) {
-        SCOPED_TRACE(path);
-        kplGui3dTavPictureDownload d(stub.Url(path), queue);
+    // the picture comes decoded: its size is the file's, behind the redirect too
+    const struct {
+        const char* path;
+        int width, height;
+    } cases[] = {{"/a.png", 3, 2}, {"/b.jpg", 16, 8}, {"/moved", 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        kplGui3dTavPictureDownload d(stub.Url(c.path), queue);
         ASSERT_TRUE(Complete(d));
         EXPECT_TRUE(d.ok());
-        EXPECT_FALSE(d.picture().empty());
+        EXPECT_EQ(d.picture().width, c.width);
+        EXPECT_EQ(d.picture().height, c.height);
+        EXPECT_FALSE(d.picture().pixels.empty());
     }
-    kplGui3dTavPictureDownload d(stub.Url("/moved"), queue);
-    ASSERT_TRUE(Complete(d));
-    EXPECT_EQ(png, std::string(d.picture().begin(), d.picture().end()));
 }
 
 TEST_F(PictureDownloadTest, EverythingOutsideTheBoundsFailsWithOneLineWithoutQueryOrUser) {
@@ -111,7 +115,7 @@ TEST_F(PictureDownloadTest, EverythingOutsideTheBoundsFailsWithOneLineWithoutQue
         kplGui3dTavPictureDownload d(c.address, queue);
         ASSERT_TRUE(Complete(d));
         EXPECT_FALSE(d.ok());
-        EXPECT_TRUE(d.picture().empty());
+        EXPECT_TRUE(d.picture().pixels.empty());
         const auto lines = log.Lines();
         ASSERT_EQ(1u, lines.size());
         EXPECT_NE(std::string::npos, lines[0].find(c.reason)) << lines[0];

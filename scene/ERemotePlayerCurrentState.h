@@ -1,5 +1,6 @@
 #pragma once
-// The state of a media player, as the media plug-in reports it.
+// The state and the play mode of a media player, as the media plug-in reports them and
+// the media player panel shows them.
 #include <cstdint>
 #include <string>
 

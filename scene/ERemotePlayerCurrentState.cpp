@@ -1,4 +1,4 @@
-#include "link/ERemotePlayerCurrentState.h"
+#include "scene/ERemotePlayerCurrentState.h"
 
 std::string ToString(ERemotePlayerCurrentState state) {
     switch (state) {
