@@ -24,6 +24,7 @@
 #include "widgets/timers/kplGui3dTavPeriodRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 using engine::Vector3;
@@ -111,6 +112,30 @@ void PlaceText(kplIGui3dTextProController* field, const Vector3& size, const Vec
         t->set_offset(offset);
     }
     field->Update();
+}
+
+// The two date texts at the large font of their fields, smaller where a field is too
+// narrow for its text, so that date and time show whole; both at the same size.
+void FitDates(kplIGui3dTextProController* start, kplIGui3dTextProController* end) {
+    float font = 0;
+    bool first = true;
+    for (kplIGui3dTextProController* field : {start, end}) {
+        kplIGui3dItem* item = field ? field->item() : nullptr;
+        kplIGui3dMeshText* t = field ? field->text() : nullptr;
+        if (!item || !t) continue;
+        const Vector3 size = item->size();
+        if (size.x <= 0 || size.y <= 0) continue;
+        kplGui3dPanelParts::FitLabel(*t, vnUtility::CalculateFontSize({size.x, size.y}, EFont::large, 1),
+                                     size.x - std::fabs(t->offset().x));
+        font = first ? t->fontSize() : std::min(font, t->fontSize());
+        first = false;
+    }
+    if (first) return;
+    for (kplIGui3dTextProController* field : {start, end})
+        if (kplIGui3dMeshText* t = field ? field->text() : nullptr; t && t->fontSize() != font) {
+            t->set_fontSize(font);
+            t->Update();
+        }
 }
 
 } // namespace
@@ -268,11 +293,13 @@ std::vector<kplIGui3dBaseController*> kplGui3dTavRowSchedulerProController::part
 void kplGui3dTavRowSchedulerProController::set_startDateTime(DateTime value) {
     m_start = value;
     ShowText(m_startDateText.get(), DateText(m_start));
+    FitDates(m_startDateText.get(), m_endDateText.get());
 }
 
 void kplGui3dTavRowSchedulerProController::set_endDateTime(DateTime value) {
     m_end = value;
     ShowText(m_endDateText.get(), DateText(m_end));
+    FitDates(m_startDateText.get(), m_endDateText.get());
 }
 
 void kplGui3dTavRowSchedulerProController::update_gfx_days(int maskDays) {
@@ -346,6 +373,7 @@ void kplGui3dTavRowSchedulerProController::update_presentation() {
     PlaceText(m_startDateText.get(), textSize, {s, 0, kPartDepth}, 1, offset);
     PlaceSquare(m_endButton.get(), s, {0, -0.5f * H, kPartDepth});
     PlaceText(m_endDateText.get(), textSize, {s, -0.5f * H, kPartDepth}, 1, offset);
+    FitDates(m_startDateText.get(), m_endDateText.get());
     if (m_lines) {
         m_linesPoints = {Vector3{s, -0.5f * H, 0}, Vector3{s + textSize.x, -0.5f * H, 0}, Vector3{0, -H, 0},
                          Vector3{W, -H, 0}};

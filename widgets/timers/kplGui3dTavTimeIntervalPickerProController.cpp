@@ -221,7 +221,23 @@ void kplGui3dTavTimeIntervalPickerProController::show_values() {
         kplIGui3dButtonProController* b = m_valueButtons[u].get();
         if (!b) continue;
         b->set_label(Digits(m_values[u]));
-        if (kplIGui3dMeshText* t = b->text()) t->Update();
+        fit_value(b);
+    }
+}
+
+void kplGui3dTavTimeIntervalPickerProController::fit_value(kplIGui3dButtonProController* button) {
+    // the large font of the button, smaller where a long number would not fit in it
+    kplIGui3dItem* item = button ? button->item() : nullptr;
+    kplIGui3dMeshText* t = button ? button->text() : nullptr;
+    if (!item || !t) return;
+    const Vector3 size = item->size();
+    t->set_fontSize(vnUtility::CalculateFontSize({size.x, size.y}, EFont::large, 3));
+    t->Update();
+    const float room = 0.9f * size.x * std::fabs(t->transform()->lossyScale().x);
+    const float width = t->MeasureText(t->text()).x;
+    if (room > 0 && width > room) {
+        t->set_fontSize(t->fontSize() * room / width);
+        t->Update();
     }
 }
 
@@ -252,9 +268,8 @@ void kplGui3dTavTimeIntervalPickerProController::update_presentation() {
         kplIGui3dButtonProController* b = m_valueButtons[u].get();
         Place(b, cell, x, y);
         if (b) {
-            if (kplIGui3dMeshText* t = b->text())
-                t->set_fontSize(vnUtility::CalculateFontSize({cell.x, cell.y}, EFont::large, 3));
             b->Update();
+            fit_value(b);
         }
         Place(m_unitLabels[u].get(), cell, x, y - cell.y);
         if (kplIGui3dTextProController* l = m_unitLabels[u].get()) l->Update();

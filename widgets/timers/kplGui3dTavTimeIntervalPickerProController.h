@@ -87,6 +87,7 @@ public:
 private:
     static std::size_t index(EUnit unit) { return static_cast<std::size_t>(unit); }
     void show_values();
+    void fit_value(kplIGui3dButtonProController* button);
     void open_numeric_pad(EUnit unit);
     void close_numeric_pad();
     void save_numeric_pad(EUnit unit);
