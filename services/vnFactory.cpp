@@ -260,6 +260,20 @@ VN_FACTORY_NAMED_SLOT(EventSummary, kplIGui3dTavEventSummaryProController)
 VN_FACTORY_NAMED_SLOT(ForceTimer, kplIGui3dTavForceTimerProController)
 VN_FACTORY_NAMED_SLOT(RowForceTimer, kplIGui3dTavRowForceTimerProController)
 
+// Schedules, intervals and dates.
+namespace {
+struct RowSchedulerTag {};
+struct TimeIntervalPickerTag {};
+struct TimeIntervalRowTag {};
+struct DatePickerRowTag {};
+struct TimeLineTag {};
+} // namespace
+VN_FACTORY_NAMED_SLOT(RowScheduler, kplIGui3dTavRowSchedulerProController)
+VN_FACTORY_NAMED_SLOT(TimeIntervalPicker, kplIGui3dTavTimeIntervalPickerProController)
+VN_FACTORY_NAMED_SLOT(TimeIntervalRow, kplIGui3dTavRowTimeIntervalProController)
+VN_FACTORY_NAMED_SLOT(DatePickerRow, kplIGui3dTavRowDatePickerProController)
+VN_FACTORY_UNNAMED_SLOT(TimeLine, kplIGui3dTavTimeLineProController)
+
 // Map-style pages.
 namespace {
 struct ZoomableButtonTag {};

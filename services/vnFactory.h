@@ -81,6 +81,11 @@ class kplIGui3dTavTimerProController;
 class kplIGui3dTavEventSummaryProController;
 class kplIGui3dTavForceTimerProController;
 class kplIGui3dTavRowForceTimerProController;
+class kplIGui3dTavRowSchedulerProController;
+class kplIGui3dTavTimeIntervalPickerProController;
+class kplIGui3dTavRowTimeIntervalProController;
+class kplIGui3dTavRowDatePickerProController;
+class kplIGui3dTavTimeLineProController;
 class kplIGui3dTavLoginProController;
 class kplIGui3dTavDashboardLoginProController;
 class kplIGui3dTavLoginRowProController;
@@ -420,6 +425,27 @@ public:
     // named `name`.
     static void InstallCreateRowForceTimer(NamedCreator<kplIGui3dTavRowForceTimerProController> creator);
     static kplControllerRef<kplIGui3dTavRowForceTimerProController> CreateRowForceTimer(const std::string& name);
+
+    // ---- schedules, intervals and dates (widgets/timers)
+    // Schedule row: the app width by one row height, on the main layer, not aligned, laid
+    // out, named `name`.
+    static void InstallCreateRowScheduler(NamedCreator<kplIGui3dTavRowSchedulerProController> creator);
+    static kplControllerRef<kplIGui3dTavRowSchedulerProController> CreateRowScheduler(const std::string& name);
+    // Time-interval picker: the app area, on the main layer, app-aligned, laid out, named
+    // `name`.
+    static void InstallCreateTimeIntervalPicker(NamedCreator<kplIGui3dTavTimeIntervalPickerProController> creator);
+    static kplControllerRef<kplIGui3dTavTimeIntervalPickerProController>
+    CreateTimeIntervalPicker(const std::string& name);
+    // Time-interval and date-picker rows: the row class (the app width less three
+    // quarters of a row height, one row height), centred, row text, laid out, named `name`.
+    static void InstallCreateTimeIntervalRow(NamedCreator<kplIGui3dTavRowTimeIntervalProController> creator);
+    static kplControllerRef<kplIGui3dTavRowTimeIntervalProController> CreateTimeIntervalRow(const std::string& name);
+    static void InstallCreateDatePickerRow(NamedCreator<kplIGui3dTavRowDatePickerProController> creator);
+    static kplControllerRef<kplIGui3dTavRowDatePickerProController> CreateDatePickerRow(const std::string& name);
+    // Time line: the app width by one row height, centred, on the main layer, laid out,
+    // named "_timeline".
+    static void InstallCreateTimeLine(UnnamedCreator<kplIGui3dTavTimeLineProController> creator);
+    static kplControllerRef<kplIGui3dTavTimeLineProController> CreateTimeLine();
 
     // ---- scene chrome: tree navigator, loader, recording bar, web-page frame, log monitor
     // Tree navigator: the app area, app-aligned, laid out.

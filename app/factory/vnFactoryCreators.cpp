@@ -437,6 +437,7 @@ void vnFactoryCreators::Install() {
     InstallDashboard();
     InstallWeekTimer();
     InstallTimers();
+    InstallSchedules();
     InstallMedia();
 }
 
@@ -496,5 +497,6 @@ void vnFactoryCreators::Uninstall() {
     UninstallDashboard();
     UninstallWeekTimer();
     UninstallTimers();
+    UninstallSchedules();
     UninstallMedia();
 }

@@ -31,6 +31,11 @@ class kplIGui3dTavPopUpProController;
 class kplIGui3dTavButtonPresetProController;
 class kplIGui3dTavForceTimerProController;
 class kplIGui3dTavRowForceTimerProController;
+class kplIGui3dTavRowSchedulerProController;
+class kplIGui3dTavTimeIntervalPickerProController;
+class kplIGui3dTavRowTimeIntervalProController;
+class kplIGui3dTavRowDatePickerProController;
+class kplIGui3dTavTimeLineProController;
 class kplIGui3dTavCheckBoxSquareProController;
 class kplIGui3dTavCustomButtonProController;
 class kplIGui3dTavButtonMatrixProController;
@@ -393,6 +398,21 @@ public:
     static kplControllerRef<kplIGui3dTavDateTimePickerProController> CreateDateTimePicker(const std::string& name);
     static kplControllerRef<kplIGui3dTavDatePickerProController> CreateDatePicker(const std::string& name);
     static kplControllerRef<kplIGui3dTavSchedulerProController> CreateScheduler();
+    // ---- schedule row, time-interval picker and row, date-picker row, time line
+    // (vnFactoryCreatorsSchedules.cpp)
+    // Fill and empty the slots of this block; Install and Uninstall call them.
+    static void InstallSchedules();
+    static void UninstallSchedules();
+    // (W, R), unaligned, main layer, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavRowSchedulerProController> CreateRowScheduler(const std::string& name);
+    // App area class, app-aligned, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavTimeIntervalPickerProController>
+    CreateTimeIntervalPicker(const std::string& name);
+    // Row class, centred, row text, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavRowTimeIntervalProController> CreateTimeIntervalRow(const std::string& name);
+    static kplControllerRef<kplIGui3dTavRowDatePickerProController> CreateDatePickerRow(const std::string& name);
+    // (W, R), centred, laid out, named "_timeline".
+    static kplControllerRef<kplIGui3dTavTimeLineProController> CreateTimeLine();
     // ---- media widgets (vnFactoryCreatorsMedia.cpp)
     // Fill and empty the slots of this block; Install and Uninstall call them.
     static void InstallMedia();

@@ -6,6 +6,7 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "engine/Transform.h"
+#include "services/TimeIntervalModel.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
@@ -33,12 +34,17 @@
 #include "widgets/events/kplIGui3dTavDateTimePickerProController.h"
 #include "widgets/events/kplIGui3dTavForceTimerProController.h"
 #include "widgets/media/kplIGui3dTavRemotePlayerProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/timers/kplIGui3dTavCountdownProController.h"
+#include "widgets/timers/kplIGui3dTavRowDatePickerProController.h"
 #include "widgets/timers/kplIGui3dTavRowForceTimerProController.h"
+#include "widgets/timers/kplIGui3dTavRowSchedulerProController.h"
+#include "widgets/timers/kplIGui3dTavRowTimeIntervalProController.h"
+#include "widgets/timers/kplIGui3dTavTimeLineProController.h"
 #include "widgets/timers/kplIGui3dTavYearTimerCalendarProController.h"
 
 #include <algorithm>
@@ -394,6 +400,54 @@ void OpenMediaPlayer() {
     });
 }
 
+// A schedule row, a time-interval row, a date-picker row and the time line, one under the
+// other; their changes are logged.
+void OpenSchedules() {
+    OpenPopUp("Schedules and dates", false, [](kplIGui3dTavPopUpProController& popUp) {
+        const float r = vnUtility::CalculateHeightRow(0);
+        kplIGui3dTavRowSchedulerProController* schedule = vnFactory::CreateRowScheduler("_scheduler_row").get();
+        kplIGui3dTavRowTimeIntervalProController* interval = vnFactory::CreateTimeIntervalRow("timeInterval").get();
+        kplIGui3dTavRowDatePickerProController* date = vnFactory::CreateDatePickerRow("datePicker").get();
+        kplIGui3dTavTimeLineProController* line = vnFactory::CreateTimeLine().get();
+        if (!schedule || !interval || !date || !line) return false;
+        schedule->item()->set_size({schedule->item()->size().x, 2 * r, 0});
+        const platform::DateTime today = platform::DateTime::Now().Date();
+        schedule->set_startDateTime(today.AddHours(8));
+        schedule->set_endDateTime(today.AddHours(18));
+        schedule->set_dayMask(0x1F);
+        schedule->set_isDailyInterval(true);
+        schedule->SetOptionIcon(std::make_shared<IconModel>(IconModel::ZoneIcon()));
+        schedule->onDateTimeValueChangeCallback() += [](kplIGui3dTavRowSchedulerProController* row) {
+            kpl::Console::WriteLine("vnFactory gallery: schedule " + row->startDateTime().ToString("yyyy-MM-dd HH:mm") +
+                                    " to " + row->endDateTime().ToString("yyyy-MM-dd HH:mm") + ", days " +
+                                    std::to_string(row->dayMask()));
+        };
+        schedule->onDailyIntervalValueChangeCallback() += [](kplIGui3dTavRowSchedulerProController* row) {
+            kpl::Console::WriteLine(std::string("vnFactory gallery: daily interval ") +
+                                    (row->isDailyInterval() ? "on" : "off"));
+        };
+        schedule->Update();
+        interval->baseItemRow()->set_label("Ventilation pause");
+        auto pause = std::make_shared<TimeIntervalModel>();
+        pause->set_Minutes(30);
+        interval->set_Value(pause);
+        interval->onValueChange() += [](kplIGui3dTavRowTimeIntervalProController* row) {
+            kpl::Console::WriteLine("vnFactory gallery: interval " + row->Value()->ToJson());
+        };
+        interval->Update();
+        date->baseItemRow()->set_label("Holiday start");
+        date->set_Value(today.AddHours(9));
+        date->onValueChange() += [](kplIGui3dTavRowDatePickerProController* row) {
+            kpl::Console::WriteLine("vnFactory gallery: date " + row->Value().ToString("yyyy-MM-dd HH:mm"));
+        };
+        date->Update();
+        for (kplIGui3dBaseController* widget :
+             std::initializer_list<kplIGui3dBaseController*>{schedule, interval, date, line})
+            Hold(popUp, widget);
+        return true;
+    });
+}
+
 // A row named `name` with an arrow and `caption` that runs `open`.
 kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
@@ -437,7 +491,8 @@ void OpenTimers() {
                                            {"yearTimerCalendar", "Year timer calendar", &OpenYearTimerCalendar},
                                            {"weekScheduler", "Week scheduler", &OpenScheduler},
                                            {"countdown", "Countdown", &OpenCountdown},
-                                           {"forceTimer", "Forced timer", &OpenForceTimer}};
+                                           {"forceTimer", "Forced timer", &OpenForceTimer},
+                                           {"schedules", "Schedules and dates", &OpenSchedules}};
     OpenEntries("Timers", entries);
 }
 

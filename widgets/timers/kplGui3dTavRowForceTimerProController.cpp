@@ -23,6 +23,7 @@
 #include "widgets/entry/kplIGui3dTavRGBProController.h"
 #include "widgets/events/kplIGui3dTavDateTimePickerProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/timers/kplGui3dTavPeriodRules.h"
 #include "widgets/values/kplIGui3dTavRowRGBProController.h"
 
 #include <algorithm>
@@ -357,18 +358,13 @@ void kplGui3dTavRowForceTimerProController::on_picker_ok() {
     if (!picker) return;
     const DateTime t = picker->GetCurrentDateTime();
     if (m_pickerForStart) {
-        if (m_end > t || m_uiStyle == EForceTimerRowStyle::StartDate) set_startDateTime(t);
-    } else if (m_start > t) {
-        // an end before the start on the start's own day is taken as the next morning
-        if (t.Date() == m_start.Date()) {
-            const std::int64_t nextDay = m_start.Date().Ticks() + DateTime::TicksPerDay;
-            // past the last representable day the end is the latest date-time there is
-            const std::int64_t ticks =
-                nextDay > DateTime::MaxTicks - t.TimeOfDayTicks() ? DateTime::MaxTicks : nextDay + t.TimeOfDayTicks();
-            set_endDateTime(DateTime(ticks, t.kind()));
-        }
-    } else {
-        set_endDateTime(t);
+        // a calendar row has no end to keep the start before
+        if (m_uiStyle == EForceTimerRowStyle::StartDate)
+            set_startDateTime(t);
+        else if (const std::optional<DateTime> start = kplGui3dTavPeriodRules::PickedStart(m_end, t))
+            set_startDateTime(*start);
+    } else if (const std::optional<DateTime> end = kplGui3dTavPeriodRules::PickedEnd(m_start, t)) {
+        set_endDateTime(*end);
     }
     close_picker();
 }

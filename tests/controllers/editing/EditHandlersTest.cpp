@@ -10,6 +10,7 @@
 #include "scene/SceneGraphAll.h"
 #include "toolkit/core/IconModel.h"
 #include "widgets/rows/kplGui3dTavRowPro.h"
+#include "widgets/timers/kplGui3dTavRowDatePickerPro.h"
 #include "widgets/values/kplGui3dTavChronothermostatRowPro.h"
 #include "widgets/values/kplGui3dTavRowWidgetDimmerPro.h"
 
@@ -107,6 +108,19 @@ TEST_F(EditHandlersTest, StoringFollowsTheKindWhenTheWidgetIsOfAnotherType) {
         EXPECT_EQ(c.stored, !stored.empty()) << c.kind;
         o.overlay->Destroy();
     }
+}
+
+TEST_F(EditHandlersTest, ARenameReachesARealDatePickerRow) {
+    SG::DatePicker* node = Node<SG::DatePicker>("date");
+    auto& row =
+        *MakeRow<kplGui3dTavRowDatePickerPro>("date", 1.0f, RowH(), kplGui3dItemEVisualStyle::RowStyle).kplController();
+    Opened o = Open(node, &row);
+    Rename(o, "Holiday start");
+    EXPECT_EQ("Holiday start", row.baseItemRow()->label());
+    EXPECT_EQ("Holiday start", row.text()->text()) << "shown at once";
+    EXPECT_EQ("Holiday start", node->name);
+    EXPECT_EQ(std::vector<std::string>{"Holiday start"}, stored);
+    o.overlay->Destroy();
 }
 
 TEST_F(EditHandlersTest, KindsWithoutIconHandlersAndOutsideTheTable) {

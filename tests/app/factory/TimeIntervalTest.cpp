@@ -1,0 +1,361 @@
+// The time-interval picker and row made by the widget factory: the six numbers on their
+// buttons, the numeric pad's entries held to each unit's limits, reset, Ok and Cancel, the
+// reset button's margin, a picker destroyed with its pad open; the row's interval text,
+// its picker on the pop-up layer, timer mode, hidden and disabled rows, and the page's
+// next row still taking taps after the picker closed.
+#include "tests/app/factory/WeekTimerTestSupport.h"
+
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+#include "services/TimeIntervalModel.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
+#include "widgets/entry/kplGui3dTavNumericPadProController.h"
+#include "widgets/rows/kplIGui3dTavRowProController.h"
+#include "widgets/timers/kplGui3dTavRowTimeIntervalProController.h"
+#include "widgets/timers/kplGui3dTavTimeIntervalPickerProController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace weektimer_test;
+using engine::Vector3;
+using Picker = kplGui3dTavTimeIntervalPickerProController;
+using Row = kplGui3dTavRowTimeIntervalProController;
+using EUnit = Picker::EUnit;
+
+namespace {
+
+TimeIntervalModel Interval(int y, int mo, int d, int h, int mi, int s) {
+    TimeIntervalModel m;
+    m.set_Years(y);
+    m.set_Months(mo);
+    m.set_Days(d);
+    m.set_Hours(h);
+    m.set_Minutes(mi);
+    m.set_Seconds(s);
+    return m;
+}
+
+class TimeIntervalTest : public WeekTimerTest {
+protected:
+    Picker& NewPicker() {
+        return *dynamic_cast<Picker*>(vnFactory::CreateTimeIntervalPicker("_timeIntervalPicker").get());
+    }
+    // A row made by the factory, in row style, its top-left corner at `top`.
+    Row& NewRow(const char* name = "interval", float top = 0.6f) {
+        auto* row = dynamic_cast<Row*>(vnFactory::CreateTimeIntervalRow(name).get());
+        row->item()->set_eVisualStyle(EStyle::RowStyle);
+        row->item()->transform()->set_position({-vnScreen::AppWidth() / 2, top, 0});
+        row->Update();
+        return *row;
+    }
+    static std::vector<std::string> Shown(const Picker& p) {
+        std::vector<std::string> texts;
+        for (int u = 0; u < Picker::kUnits; ++u) texts.push_back(p.valueButton(static_cast<EUnit>(u))->label());
+        return texts;
+    }
+    static std::string Shown(const Row& row) { return row.valueButton()->label(); }
+    int Count(const char* name) const {
+        int n = 0;
+        for (engine::SceneObject* o : world->objects())
+            if (o->name() == name && !o->isDestroyRequested()) ++n;
+        return n;
+    }
+    static kplGui3dTavNumericPadProController& Pad(const Picker& p) {
+        return *dynamic_cast<kplGui3dTavNumericPadProController*>(p.numericPad());
+    }
+    // Opens the pad of `unit` with a click, types `entry` and saves.
+    static void Enter(Picker& p, EUnit unit, const std::string& entry) {
+        kplIGui3dButtonProController* button = p.valueButton(unit);
+        button->onClickedCallback()(button);
+        ASSERT_NE(p.numericPad(), nullptr);
+        kplGui3dTavNumericPadProController& pad = Pad(p);
+        pad.textField()->set_textValue(entry);
+        pad.onSaveNumericPad()(&pad);
+    }
+};
+
+} // namespace
+
+TEST_F(TimeIntervalTest, ThePickerShowsItsNumbersWithTwoDigitsAndGivesNewModels) {
+    Picker& p = NewPicker();
+    EXPECT_EQ(Shown(p), (std::vector<std::string>(6, "00")));
+    EXPECT_NEAR(p.item()->size().x, vnScreen::AppWidth(), 1e-4f);
+    EXPECT_EQ(p.valueButton(EUnit::Minutes)->item()->gameObject()->name(), "_minutesButton");
+    EXPECT_EQ(p.unitLabel(EUnit::Days)->textValue(), "days");
+
+    int raised = 0;
+    p.onOkCallback() += [&](kplIGui3dTavTimeIntervalPickerProController*) { ++raised; };
+    p.onCancelCallback() += [&](kplIGui3dTavTimeIntervalPickerProController*) { ++raised; };
+    p.set_Value(Interval(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(Shown(p), (std::vector<std::string>{"01", "02", "03", "04", "05", "06"}));
+    EXPECT_EQ(p.Value(), Interval(1, 2, 3, 4, 5, 6));
+    // only the pad's entries are limited
+    p.set_Value(Interval(150, 0, -3, 0, 0, 0));
+    EXPECT_EQ(Shown(p)[0], "150");
+    EXPECT_EQ(Shown(p)[2], "-03");
+    EXPECT_EQ(p.Value().Years(), 150);
+    EXPECT_EQ(raised, 0);
+
+    p.resetButton()->onClickedCallback()(p.resetButton());
+    EXPECT_EQ(Shown(p), (std::vector<std::string>(6, "00")));
+    EXPECT_EQ(p.Value(), TimeIntervalModel());
+    EXPECT_EQ(raised, 0) << "reset raises nothing";
+}
+
+TEST_F(TimeIntervalTest, ThePadsEntriesAreHeldToEachUnitsLimits) {
+    Picker& p = NewPicker();
+    const int limits[] = {99, 11, 31, 23, 59, 59};
+    struct Entry {
+        const char* typed;
+        int want; // -1: the unit's limit
+    };
+    const Entry entries[] = {{"120", -1}, {"-5", 0}, {"7.9", 7}, {"0", 0}, {"", 0}, {"abc", 0}, {"3", 3}};
+    for (int u = 0; u < Picker::kUnits; ++u)
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(std::to_string(u) + " \"" + e.typed + "\"");
+            Enter(p, static_cast<EUnit>(u), e.typed);
+            const int want = e.want < 0 ? limits[u] : e.want;
+            const TimeIntervalModel v = p.Value();
+            const int values[] = {v.Years(), v.Months(), v.Days(), v.Hours(), v.Minutes(), v.Seconds()};
+            EXPECT_EQ(values[u], want);
+            EXPECT_EQ(p.valueButton(static_cast<EUnit>(u))->label(), Picker::Digits(want));
+            EXPECT_EQ(p.numericPad(), nullptr) << "the save closes the pad";
+        }
+    Frames(2);
+    EXPECT_EQ(Count("_numPad"), 0);
+}
+
+TEST_F(TimeIntervalTest, OnePadAtATimeItsCloseKeepsTheUnitAndOkCarriesTheEntries) {
+    Picker& p = NewPicker();
+    p.set_Value(Interval(0, 0, 4, 0, 0, 0));
+    Tap(*p.valueButton(EUnit::Days)->item());
+    ASSERT_NE(p.numericPad(), nullptr);
+    kplGui3dTavNumericPadProController& pad = Pad(p);
+    EXPECT_EQ(pad.textValue(), "0") << "the pad opens on 0, not on the unit's value";
+    EXPECT_FALSE(pad.withBlur());
+    EXPECT_NEAR(pad.item()->transform()->localPosition().z, -0.2f, 1e-6f);
+    EXPECT_LT(pad.item()->transform()->position().z, p.item()->transform()->position().z) << "in front";
+    // a second value tap opens no second pad
+    p.valueButton(EUnit::Hours)->onClickedCallback()(p.valueButton(EUnit::Hours));
+    EXPECT_EQ(p.numericPad(), &pad);
+    // the pad follows a new depth at once, but not the panel's transparency
+    p.set_zHeigthNumericPad(-0.3f);
+    EXPECT_NEAR(pad.item()->transform()->localPosition().z, -0.3f, 1e-6f);
+    p.item()->set_transparency(0.5f);
+    EXPECT_NEAR(p.okButton()->item()->transparency(), 0.5f, 1e-6f);
+    EXPECT_NEAR(p.unitLabel(EUnit::Years)->item()->transparency(), 0.5f, 1e-6f);
+    EXPECT_NEAR(pad.item()->transparency(), 0, 1e-6f);
+    p.item()->set_transparency(0);
+    pad.textField()->set_textValue("9");
+    pad.onCloseNumericPad()(&pad);
+    EXPECT_EQ(p.numericPad(), nullptr);
+    EXPECT_EQ(p.Value().Days(), 4) << "closing keeps the unit";
+    Frames(2);
+    EXPECT_EQ(Count("_numPad"), 0);
+
+    // Ok with every saved entry, raised once with the picker; Cancel only Cancel
+    Enter(p, EUnit::Hours, "5");
+    Enter(p, EUnit::Minutes, "30");
+    std::vector<std::string> seen;
+    TimeIntervalModel atOk;
+    p.onOkCallback() += [&](kplIGui3dTavTimeIntervalPickerProController* s) {
+        seen.emplace_back("ok");
+        EXPECT_EQ(s, &p);
+        atOk = s->Value();
+    };
+    p.onCancelCallback() += [&](kplIGui3dTavTimeIntervalPickerProController*) { seen.emplace_back("cancel"); };
+    Tap(*p.okButton()->item());
+    EXPECT_EQ(seen, std::vector<std::string>{"ok"});
+    EXPECT_EQ(atOk, Interval(0, 0, 4, 5, 30, 0));
+    Tap(*p.cancelButton()->item());
+    EXPECT_EQ(seen, (std::vector<std::string>{"ok", "cancel"}));
+    EXPECT_FALSE(p.item()->gameObject()->isDestroyRequested()) << "the picker never closes itself";
+}
+
+TEST_F(TimeIntervalTest, TheResetButtonKeepsTheRightColumnsMarginAtTheTopAlsoOnAWidePanel) {
+    Picker& p = NewPicker();
+    for (const Vector3 size : {Vector3{vnScreen::AppWidth(), vnScreen::AppHeight(), 0}, Vector3{3.2f, 1.8f, 0}}) {
+        SCOPED_TRACE(size.x);
+        p.item()->set_size(size);
+        p.Update();
+        const engine::Bounds panel = p.item()->bounds();
+        const engine::Bounds reset = p.resetButton()->item()->bounds();
+        const engine::Bounds seconds = p.valueButton(EUnit::Seconds)->item()->bounds();
+        EXPECT_NEAR(panel.max().y - reset.max().y, size.x / 24, 1e-4f);
+        EXPECT_NEAR(panel.max().x - seconds.max().x, size.x / 24, 1e-4f);
+        EXPECT_NEAR(reset.min().x, seconds.min().x, 1e-4f);
+        // the block of buttons and labels is centred on the panel's middle
+        const float top = p.valueButton(EUnit::Years)->item()->bounds().max().y;
+        const float bottom = p.unitLabel(EUnit::Hours)->item()->bounds().min().y;
+        EXPECT_NEAR(0.5f * (top + bottom), panel.center().y, 1e-4f);
+        EXPECT_NEAR(p.okButton()->item()->bounds().min().y, panel.min().y, 1e-4f);
+    }
+}
+
+TEST_F(TimeIntervalTest, DestroyingThePickerWithItsPadOpenTakesThePadAlong) {
+    Picker& p = NewPicker();
+    p.valueButton(EUnit::Years)->onClickedCallback()(p.valueButton(EUnit::Years));
+    ASSERT_NE(p.numericPad(), nullptr);
+    kplGui3dTavNumericPadProController& pad = Pad(p);
+    const engine::Handle<engine::SceneObject> padObject(pad.item()->gameObject());
+    p.item()->gameObject()->Destroy();
+    Frames(2);
+    EXPECT_EQ(padObject.get(), nullptr);
+    EXPECT_EQ(Count("_numPad"), 0);
+}
+
+TEST_F(TimeIntervalTest, TheRowShowsEveryPartOfTheIntervalWhole) {
+    Row& row = NewRow();
+    EXPECT_EQ(Shown(row), "") << "no text before a value";
+    struct Case {
+        TimeIntervalModel value;
+        const char* text;
+    };
+    const Case cases[] = {{TimeIntervalModel(), "00/00/00 00:00:00"},
+                          {Interval(1, 2, 3, 4, 5, 6), "01/02/03 04:05:06"},
+                          {Interval(0, 0, 125, 0, 0, 0), "00/00/125 00:00:00"},
+                          {Interval(0, 0, 0, -3, 90, 0), "00/00/00 -03:90:00"}};
+    for (const Case& c : cases) {
+        auto model = std::make_shared<TimeIntervalModel>(c.value);
+        row.set_Value(model);
+        EXPECT_EQ(row.Value(), model) << "the very model given";
+        EXPECT_EQ(Shown(row), c.text);
+        kplIGui3dMeshText* t = row.valueButton()->text();
+        EXPECT_EQ(t->text(), c.text);
+        // drawn whole inside the button
+        EXPECT_LE(t->MeasureText(t->text()).x, row.valueButton()->item()->bounds().size().x + 1e-4f) << c.text;
+    }
+    row.set_Value(nullptr);
+    EXPECT_NE(row.Value(), nullptr) << "none is ignored";
+
+    // row style: the button takes the right half, 4 pixels in, vertically centred
+    const engine::Bounds box = row.item()->bounds();
+    const engine::Bounds button = row.valueButton()->item()->bounds();
+    const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().x;
+    EXPECT_NEAR(box.max().x - button.max().x, 4 * px, 1e-4f);
+    EXPECT_NEAR(button.center().y, box.center().y, 1e-4f);
+    EXPECT_NEAR(button.size().y, 0.5f * box.size().y, 1e-4f);
+    Put(row, EStyle::IconStyle, box.size().x, box.size().y);
+    EXPECT_NEAR(row.valueButton()->item()->bounds().size().x, box.size().x, 1e-4f) << "an icon tile is covered";
+}
+
+TEST_F(TimeIntervalTest, TheRowsPickerStartsOnItsNumbersAndOnlyOkChangesTheModel) {
+    Row& row = NewRow();
+    int changes = 0;
+    row.onValueChange() += [&](kplIGui3dTavRowTimeIntervalProController* s) {
+        ++changes;
+        EXPECT_EQ(s, &row);
+    };
+    // before any value the picker starts from zeros
+    Tap(*row.valueButton()->item());
+    ASSERT_NE(row.picker(), nullptr);
+    EXPECT_EQ(row.picker()->Value(), TimeIntervalModel());
+    EXPECT_EQ(row.picker()->item()->layer(), kpl::Stage::Gui::System::fields().m_popupLayerID);
+    EXPECT_NEAR(row.picker()->item()->transform()->localPosition().z, -0.1f, 1e-6f);
+    auto* picker = dynamic_cast<Picker*>(row.picker());
+    Enter(*picker, EUnit::Days, "9");
+    picker->onCancelCallback()(picker);
+    EXPECT_EQ(row.picker(), nullptr);
+    EXPECT_EQ(Shown(row), "");
+    EXPECT_EQ(*row.Value(), TimeIntervalModel());
+    EXPECT_EQ(changes, 0);
+
+    auto model = std::make_shared<TimeIntervalModel>(Interval(0, 1, 2, 3, 4, 5));
+    row.set_Value(model);
+    Tap(*row.valueButton()->item());
+    picker = dynamic_cast<Picker*>(row.picker());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->Value(), *model);
+    Enter(*picker, EUnit::Years, "2");
+    EXPECT_EQ(model->Years(), 0) << "editing in the picker leaves the row's model alone";
+    picker->onCancelCallback()(picker);
+    EXPECT_EQ(row.Value(), model);
+    EXPECT_EQ(Shown(row), "00/01/02 03:04:05");
+
+    // Ok with the same numbers: raised all the same, with a new equal model
+    Tap(*row.valueButton()->item());
+    picker = dynamic_cast<Picker*>(row.picker());
+    ASSERT_NE(picker, nullptr);
+    Tap(*picker->okButton()->item());
+    EXPECT_EQ(changes, 1);
+    EXPECT_NE(row.Value(), model);
+    EXPECT_EQ(*row.Value(), *model);
+    EXPECT_EQ(row.picker(), nullptr);
+    Frames(2);
+    EXPECT_EQ(Count("_timeIntervalPicker"), 0);
+
+    // in timer mode a tap opens nothing
+    row.set_isTimerMode(true);
+    Tap(*row.valueButton()->item());
+    EXPECT_EQ(row.picker(), nullptr);
+    row.set_isTimerMode(false);
+
+    // a rotation re-sizes the open picker; the row goes with it, raising nothing
+    Tap(*row.valueButton()->item());
+    ASSERT_NE(row.picker(), nullptr);
+    vnScreen::SetAppWidth(2.f * 1920 / 1080, false);
+    row.item()->onScreenChangedCallback()(1920, 1080);
+    EXPECT_NEAR(row.picker()->item()->size().x, vnScreen::AppWidth(), 1e-4f);
+    const engine::Handle<engine::SceneObject> open(row.picker()->item()->gameObject());
+    row.item()->gameObject()->Destroy();
+    Frames(2);
+    EXPECT_EQ(open.get(), nullptr);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(TimeIntervalTest, AHiddenOrDisabledRowsButtonTakesNoTaps) {
+    Row& row = NewRow();
+    row.set_Value(std::make_shared<TimeIntervalModel>());
+    const int before = row.layouts();
+    row.set_IsDisable(false);
+    row.set_IsHide(false);
+    EXPECT_EQ(row.layouts(), before) << "writing the value a flag has lays nothing out";
+
+    row.set_IsDisable(true);
+    EXPECT_EQ(row.layouts(), before + 1);
+    EXPECT_TRUE(row.baseItemRow()->IsDisable());
+    kplIGui3dItem* button = row.valueButton()->item();
+    EXPECT_NEAR(button->transparency(), 1 - Skin().disableFactor(), 1e-5f);
+    EXPECT_FALSE(button->isInteractive());
+    Tap(*button);
+    EXPECT_EQ(row.picker(), nullptr);
+    EXPECT_EQ(row.valueButton()->item()->mesh()->color(), Skin().tavDropDownColor()) << "no look of its own";
+
+    row.set_IsDisable(false);
+    row.set_IsHide(true);
+    EXPECT_TRUE(button->mesh()->isTrasparent());
+    EXPECT_FALSE(button->isInteractive());
+    row.set_IsHide(false);
+    EXPECT_FALSE(button->mesh()->isTrasparent());
+    EXPECT_NEAR(button->transparency(), 0, 1e-6f);
+    EXPECT_TRUE(button->isInteractive());
+}
+
+TEST_F(TimeIntervalTest, AfterOkAndCancelATapOnThePagesNextRowReachesIt) {
+    Row& row = NewRow("interval", 0.6f);
+    auto* next = vnFactory::CreateRow("next").get();
+    next->item()->transform()->set_position({-vnScreen::AppWidth() / 2, 0.2f, 0});
+    next->Update();
+    int taps = 0;
+    next->onClickedCallback() += [&](kplIGui3dTavRowProController*) { ++taps; };
+    const engine::Bounds b = next->item()->bounds();
+    const Vector3 left{b.min().x + 0.25f * b.size().x, b.center().y, b.center().z};
+    for (bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "Ok" : "Cancel");
+        Tap(*row.valueButton()->item());
+        auto* picker = dynamic_cast<Picker*>(row.picker());
+        ASSERT_NE(picker, nullptr);
+        Tap(*(ok ? picker->okButton() : picker->cancelButton())->item());
+        ASSERT_EQ(row.picker(), nullptr);
+        const int before = taps;
+        TapAt(left);
+        EXPECT_EQ(taps, before + 1);
+    }
+}
