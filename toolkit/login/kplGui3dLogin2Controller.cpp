@@ -162,8 +162,8 @@ void kplGui3dLogin2Controller::onAwake(engine::SceneObject* oObj) {
         kpl::Console::WriteLine(std::string("kplGui3dLogin2: going without the list: ") + e.what());
     }
 
-    m_loginItemView = kplGui3dLoginParts::Create<kplIGui3dLogin2ItemViewController>(
-        "Create3dLogin2ItemView", obj, "_sharedLoginItemView", -1, kOwner);
+    m_loginItemView = kplGui3dLoginParts::Create<kplIGui3dLogin2ItemViewController>("Create3dLogin2ItemView", obj,
+                                                                                    "_sharedLoginItemView", -1, kOwner);
     if (kplIGui3dItem* view = ItemOf(m_loginItemView.get())) {
         if (kplIGui3dMesh* mesh = view->mesh()) {
             kplGui3dClassicParts::SetWidgetCorners(*mesh);

@@ -49,8 +49,8 @@ void kplGui3dLogin2ItemViewController::onAwake(engine::Component* behaviour) {
         for (kplIGui3dBaseController* part : std::initializer_list<kplIGui3dBaseController*>{
                  m_txtName.get(), m_txtHost.get(), m_txtUser.get(), m_txtPassword.get(), m_txtColor.get(),
                  m_txtImage.get(), m_txtNameValue.get(), m_txtHostValue.get(), m_txtUserValue.get(),
-                 m_txtPasswordValue.get(), m_bgColor.get(), m_bgColorText.get(), m_bgImage.get(),
-                 m_colorPiker.get(), m_imageSnap.get()})
+                 m_txtPasswordValue.get(), m_bgColor.get(), m_bgColorText.get(), m_bgImage.get(), m_colorPiker.get(),
+                 m_imageSnap.get()})
             kplGui3dClassicParts::MoveToLayer(ItemOf(part), o->layer());
         if (m_textItem) kplGui3dClassicParts::MoveToLayer(m_textItem->gameObject(), o->layer());
     };
@@ -67,7 +67,7 @@ void kplGui3dLogin2ItemViewController::onAwake(engine::Component* behaviour) {
         const char* name;
         const char* text;
     } labels[] = {{&m_txtName, "_txtName", "TITLE"},         {&m_txtHost, "_txtHost", "IP ADDRESS"},
-                  {&m_txtUser, "_txtUser", "USERNAME"},       {&m_txtPassword, "_txtPassword", "PASSWORD"},
+                  {&m_txtUser, "_txtUser", "USERNAME"},      {&m_txtPassword, "_txtPassword", "PASSWORD"},
                   {&m_txtColor, "_txtColor", "COLOR IMAGE"}, {&m_txtImage, "_txtImage", "COLOR TEXT"}};
     for (const auto& l : labels) {
         *l.field = kplGui3dClassicParts::CreateTextField(*obj, l.name, -0.01f, kOwner);
@@ -129,8 +129,8 @@ void kplGui3dLogin2ItemViewController::onAwake(engine::Component* behaviour) {
         if (kplSelectionCallbacks* callbacks = image->item()->selectionCallbacks())
             callbacks->onClickedCallback() += [this](const kplSelectionManager::SelectionDataPtr&) { onImagePiker(); };
 
-    m_colorPiker = kplGui3dLoginParts::Create<kplIGui3dColorController>("Create3dColor", *obj, "_colorPiker", -0.01f,
-                                                                        kOwner);
+    m_colorPiker =
+        kplGui3dLoginParts::Create<kplIGui3dColorController>("Create3dColor", *obj, "_colorPiker", -0.01f, kOwner);
     if (kplIGui3dItem* picker = ItemOf(m_colorPiker.get())) picker->set_isActive(false);
     m_imageSnap = kplGui3dLoginParts::Create<kplIGui3dWebCameraImageController>("Create3dWebCameraImage", *obj,
                                                                                 "_imageSnap", -0.02f, kOwner);

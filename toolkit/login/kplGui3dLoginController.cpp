@@ -55,8 +55,8 @@ void kplGui3dLoginController::onAwake(engine::Component* behaviour) {
         if (!o) return;
         for (kplIGui3dBaseController* part : std::initializer_list<kplIGui3dBaseController*>{
                  m_txtName.get(), m_txtHost.get(), m_txtUser.get(), m_txtPassword.get(), m_txtNameValue.get(),
-                 m_txtHostValue.get(), m_txtUserValue.get(), m_txtPasswordValue.get(), m_btnOk.get(),
-                 m_btnCancel.get(), m_btnNext.get(), m_btnPrev.get()})
+                 m_txtHostValue.get(), m_txtUserValue.get(), m_txtPasswordValue.get(), m_btnOk.get(), m_btnCancel.get(),
+                 m_btnNext.get(), m_btnPrev.get()})
             kplGui3dClassicParts::MoveToLayer(ItemOf(part), o->layer());
         if (m_textItem) kplGui3dClassicParts::MoveToLayer(m_textItem->gameObject(), o->layer());
     };
@@ -101,12 +101,10 @@ void kplGui3dLoginController::onAwake(engine::Component* behaviour) {
         }
         button->onClickedCallback() += [this, f = b.onClick](kplIGui3dButtonController*) { (this->*f)(); };
         // press feedback
-        button->onDownCallback() += [](kplIGui3dButtonController* o) {
-            SetMeshColor(o, kplGui3dLoginParts::SelectionColor());
-        };
-        button->onUpCallback() += [](kplIGui3dButtonController* o) {
-            SetMeshColor(o, kplGui3dSystem::backgroundColor());
-        };
+        button->onDownCallback() +=
+            [](kplIGui3dButtonController* o) { SetMeshColor(o, kplGui3dLoginParts::SelectionColor()); };
+        button->onUpCallback() +=
+            [](kplIGui3dButtonController* o) { SetMeshColor(o, kplGui3dSystem::backgroundColor()); };
     }
 
     const struct {
@@ -138,11 +136,10 @@ void kplGui3dLoginController::onAwake(engine::Component* behaviour) {
         const char* placeholder;
         KT type;
         bool autoCorrection, alert, secure;
-    } values[] = {
-        {&m_txtNameValue, "_txtNameValue", "Name e.g. dravio Office", KT::Default, true, false, false},
-        {&m_txtHostValue, "_txtHostValue", "Host e.g. server.example:18000", KT::URL, false, false, false},
-        {&m_txtUserValue, "_txtUserValue", "User e.g. user", KT::Default, false, false, false},
-        {&m_txtPasswordValue, "_txtPasswordValue", "User password ?", KT::Default, false, true, true}};
+    } values[] = {{&m_txtNameValue, "_txtNameValue", "Name e.g. dravio Office", KT::Default, true, false, false},
+                  {&m_txtHostValue, "_txtHostValue", "Host e.g. server.example:18000", KT::URL, false, false, false},
+                  {&m_txtUserValue, "_txtUserValue", "User e.g. user", KT::Default, false, false, false},
+                  {&m_txtPasswordValue, "_txtPasswordValue", "User password ?", KT::Default, false, true, true}};
     for (const auto& v : values) {
         *v.field = kplGui3dClassicParts::CreateTextField(*obj, v.name, -0.01f, kOwner);
         kplIGui3dTextController* field = v.field->get();
@@ -159,15 +156,12 @@ void kplGui3dLoginController::onAwake(engine::Component* behaviour) {
         field->set_keyboadSecure(v.secure);
         // an edit of any field marks the shown record, so no edit is lost at the next press
         field->onEditChangeCallback() += [this](kplIGui3dTextController*) { m_currentLoginChanged = true; };
-        field->onEditBeginCallback() += [](kplIGui3dTextController* o) {
-            SetMeshColor(o, kplGui3dLoginParts::SelectionColor());
-        };
-        field->onEditEndCallback() += [](kplIGui3dTextController* o) {
-            SetMeshColor(o, kplGui3dSystem::backgroundColor());
-        };
-        field->onEditCancelCallback() += [](kplIGui3dTextController* o) {
-            SetMeshColor(o, kplGui3dSystem::backgroundColor());
-        };
+        field->onEditBeginCallback() +=
+            [](kplIGui3dTextController* o) { SetMeshColor(o, kplGui3dLoginParts::SelectionColor()); };
+        field->onEditEndCallback() +=
+            [](kplIGui3dTextController* o) { SetMeshColor(o, kplGui3dSystem::backgroundColor()); };
+        field->onEditCancelCallback() +=
+            [](kplIGui3dTextController* o) { SetMeshColor(o, kplGui3dSystem::backgroundColor()); };
         field->Update();
     }
     m_logins.clear();
@@ -180,9 +174,8 @@ void kplGui3dLoginController::onDestroy() {
 }
 
 void kplGui3dLoginController::onEnable() {
-    for (kplIGui3dBaseController* b :
-         std::initializer_list<kplIGui3dBaseController*>{m_btnOk.get(), m_btnCancel.get(), m_btnNext.get(),
-                                                         m_btnPrev.get()})
+    for (kplIGui3dBaseController* b : std::initializer_list<kplIGui3dBaseController*>{m_btnOk.get(), m_btnCancel.get(),
+                                                                                      m_btnNext.get(), m_btnPrev.get()})
         SetMeshColor(b, kplGui3dSystem::backgroundColor());
 }
 
@@ -235,8 +228,8 @@ void kplGui3dLoginController::update_presentation() {
     Place(ItemOf(m_btnOk.get()), r + bw + 0.01f, yb, bw, bh);
     for (kplIGui3dBaseController* part : std::initializer_list<kplIGui3dBaseController*>{
              m_btnPrev.get(), m_btnNext.get(), m_btnOk.get(), m_btnCancel.get(), m_txtName.get(), m_txtHost.get(),
-             m_txtUser.get(), m_txtPassword.get(), m_txtNameValue.get(), m_txtHostValue.get(),
-             m_txtUserValue.get(), m_txtPasswordValue.get()})
+             m_txtUser.get(), m_txtPassword.get(), m_txtNameValue.get(), m_txtHostValue.get(), m_txtUserValue.get(),
+             m_txtPasswordValue.get()})
         if (part) part->Update();
 }
 

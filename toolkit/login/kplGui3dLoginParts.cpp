@@ -14,7 +14,7 @@
 #include <string>
 
 kplGui3dSystem::Widget kplGui3dLoginParts::CreateUnder(std::string_view creator, engine::SceneObject& parent,
-                                                      const char* name, float z, const char* owner) {
+                                                       const char* name, float z, const char* owner) {
     kplGui3dSystem::Widget w;
     try {
         w = kplGui3dSystem::Create3d(creator);

@@ -21,8 +21,8 @@ public:
     // The widget of `creator` under `parent`; none, with a log line naming `owner`, while
     // the creator is not installed or makes another kind.
     template <class T>
-    static kplControllerRef<T> Create(std::string_view creator, engine::SceneObject& parent, const char* name,
-                                      float z, const char* owner) {
+    static kplControllerRef<T> Create(std::string_view creator, engine::SceneObject& parent, const char* name, float z,
+                                      const char* owner) {
         const kplGui3dSystem::Widget w = CreateUnder(creator, parent, name, z, owner);
         auto* typed = dynamic_cast<T*>(w.controller);
         if (!typed) {

@@ -53,9 +53,14 @@ public:
     kplGui3dLogin2Controller& base() const { return *m_base; }
     // The record of a row (the picture encoded as PNG).
     static Login ToLogin(const kplLogin2ItemProperties& p);
+    // How many records the events built so far (each encodes its row's picture).
+    int recordsBuilt() const { return m_recordsBuilt; }
 
 private:
+    Login record(const kplLogin2ItemProperties& p);
+
     float m_zHeight = 0;
+    int m_recordsBuilt = 0;
     engine::Component* m_behaviour = nullptr;
     std::unique_ptr<kplGui3dLogin2Controller> m_base = std::make_unique<kplGui3dLogin2Controller>();
     kplGui3dLoginProEvent m_onConnectLoginCallback;

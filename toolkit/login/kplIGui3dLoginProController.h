@@ -47,9 +47,8 @@ private:
 
 using kplGui3dLoginProEvent =
     kpl::Delegate<void(kplIGui3dLoginProController* sender, const kplGui3dLoginProLogin& login)>;
-using kplGui3dLoginProChangeEvent =
-    kpl::Delegate<void(kplIGui3dLoginProController* sender, const kplGui3dLoginProLogin& newLogin,
-                       const kplGui3dLoginProLogin& oldLogin)>;
+using kplGui3dLoginProChangeEvent = kpl::Delegate<void(
+    kplIGui3dLoginProController* sender, const kplGui3dLoginProLogin& newLogin, const kplGui3dLoginProLogin& oldLogin)>;
 
 class kplIGui3dLoginProController : public virtual kplIGui3dBaseController {
 public:
