@@ -105,8 +105,9 @@ void kplGui3dLogin2Controller::onAwake(engine::SceneObject* oObj) {
             left->onClickedCallback() += [this](kplIGui3dButtonController*) { onLeftClicked(); };
         }
         if (kplIGui3dButtonController* logo = bar->center()) {
+            // the normal picture: the skin's selected sheet is dark and would vanish on the dark bar
             SetIconCell(logo, "logo");
-            logo->set_selected(true);
+            logo->set_selected(false);
             logo->Update();
             if (kplSelectionCallbacks* callbacks = logo->item()->selectionCallbacks()) {
                 callbacks->set_enableLongDown(true);

@@ -130,7 +130,7 @@ void kplGui3dLogin2ItemViewController::onAwake(engine::Component* behaviour) {
             callbacks->onClickedCallback() += [this](const kplSelectionManager::SelectionDataPtr&) { onImagePiker(); };
 
     m_colorPiker =
-        kplGui3dLoginParts::Create<kplIGui3dColorController>("Create3dColor", *obj, "_colorPiker", -0.01f, kOwner);
+        kplGui3dLoginParts::Create<kplIGui3dColorController>("Create3dColor", *obj, "_colorPiker", -0.015f, kOwner);
     if (kplIGui3dItem* picker = ItemOf(m_colorPiker.get())) picker->set_isActive(false);
     m_imageSnap = kplGui3dLoginParts::Create<kplIGui3dWebCameraImageController>("Create3dWebCameraImage", *obj,
                                                                                 "_imageSnap", -0.02f, kOwner);

@@ -12,8 +12,8 @@
 #include "toolkit/login/kplGui3dLogin.h"
 #include "toolkit/login/kplGui3dLogin2.h"
 #include "toolkit/login/kplGui3dLogin2ItemViewController.h"
-#include "toolkit/login/kplIGui3dLogin2ItemController.h"
 #include "toolkit/login/kplGui3dLoginProController.h"
+#include "toolkit/login/kplIGui3dLogin2ItemController.h"
 #include "toolkit/login/kplLogin2ItemProperties.h"
 
 #include <memory>
@@ -85,6 +85,7 @@ TEST_P(ScreenshotLoginFormsTest, EditorWithTheColourPickerOpen) {
 
 TEST_P(ScreenshotLoginFormsTest, AppInformationPanel) {
     if (!Start()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    kplGui3dSystem::BuildSharedResources(); // the modal region under the panel
     auto& list = MakeList();
     FillThree(list);
     list.ShowAppInformation();
@@ -109,7 +110,8 @@ TEST_P(ScreenshotLoginFormsTest, ClassicFormOnAStoredRecord) {
     if (!Start()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     const kplGui3dSystem::Widget w = kplGui3dSystem::Create3d("Create3dLogin");
     auto& form = static_cast<kplGui3dLogin*>(w.component)->controller();
-    Place(*form.item(), -0.5f, 0.6f, 1, 1.2f);
+    // wide enough for the title between Prev and Next
+    Place(*form.item(), -0.55f, 0.6f, 1.1f, 1.2f);
     form.Update();
     form.AddLogin("Home", "192.168.1.20:18000", "anna", "secret");
     form.AddLogin("Office", "10.0.0.7:18000", "bo", "pw");
