@@ -28,6 +28,7 @@
 #include "toolkit/core/kplIGui3dWindowProController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/core/kplIGui3dYearTimerCalendarProController.h"
+#include "toolkit/login/kplIGui3dLoginProController.h"
 #include "toolkit/time/kplIGui3dDaysProController.h"
 #include "toolkit/time/kplIGui3dEventSummaryProController.h"
 #include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
@@ -94,6 +95,10 @@ kplControllerRef<kplIGui3dImageProController> System::CreateImageRef() {
 
 kplControllerRef<kplIGui3dCameraSnapshotProController> System::CreateCameraSnapshotRef() {
     return CreateTyped<kplIGui3dCameraSnapshotProController>("CreateCameraSnapshot", "camera snapshot");
+}
+
+kplControllerRef<kplIGui3dLoginProController> System::CreateLoginRef() {
+    return CreateTyped<kplIGui3dLoginProController>("CreateLogin", "login list");
 }
 
 kplControllerRef<kplIGui3dButtonProController> System::CreateButtonRef() {

@@ -64,6 +64,7 @@ class kplIGui3dLineBorderProController;
 class kplIGui3dCanvasProController;
 class kplIGui3dBarGraphProController;
 class kplIGui3dChartProController;
+class kplIGui3dLoginProController;
 class kplIGui3dLoaderProController;
 class kplIGui3dCameraSnapshotProController;
 class kplIGui3dDropDownItemProController;
@@ -239,6 +240,9 @@ public:
     // The device camera's snapshot view ("kpl.Stage.CameraSnapshot").
     static kplIGui3dCameraSnapshotProController* CreateCameraSnapshot() { return CreateCameraSnapshotRef().get(); }
     static kplControllerRef<kplIGui3dCameraSnapshotProController> CreateCameraSnapshotRef();
+    // The saved-connection list of the newer set ("kpl.Stage.Login").
+    static kplIGui3dLoginProController* CreateLogin() { return CreateLoginRef().get(); }
+    static kplControllerRef<kplIGui3dLoginProController> CreateLoginRef();
     static kplIGui3dLoaderProController* CreateLoader() { return CreateLoaderRef().get(); }
     static kplControllerRef<kplIGui3dLoaderProController> CreateLoaderRef();
     // The panels' value controls, the same way.

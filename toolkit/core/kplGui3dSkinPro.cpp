@@ -22,7 +22,8 @@
 //   { "edition": "Tav",
 //     "demoConnections": {
 //        "<edition name>": [ {"host": "...", "user": "...", "password": "..."}, ... ] },
-//     "defaultLockCode": "dddd" }
+//     "defaultLockCode": "dddd",
+//     "makerWebAddress": "" }
 // Entry i gives the host, user and password of the edition's demo connection i; the
 // titles, flags and colours of the connections are the edition's own (below). A
 // missing resource, edition or entry leaves those texts empty. Hosts are bare host
@@ -332,6 +333,10 @@ std::optional<std::string> kplGui3dSkinPro::DiscoveredServerPasswordFromSettings
 
 std::optional<std::string> kplGui3dSkinPro::SupportEmailFromSettings() {
     return TextFromSettings(kEditionSettingsPath, "supportEmail");
+}
+
+std::optional<std::string> kplGui3dSkinPro::MakerWebAddressFromSettings() {
+    return TextFromSettings(kEditionSettingsPath, "makerWebAddress");
 }
 
 void kplGui3dSkinPro::Init(kplEGui3dSkinPro edition) {

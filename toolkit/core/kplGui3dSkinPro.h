@@ -46,6 +46,9 @@ public:
     static std::optional<std::string> DiscoveredServerPasswordFromSettings();
     // The support address of the settings page's "Contact us:" row ("supportEmail").
     static std::optional<std::string> SupportEmailFromSettings();
+    // The maker's web address of the connection list's app-information panel
+    // ("makerWebAddress"; empty by default).
+    static std::optional<std::string> MakerWebAddressFromSettings();
 
     kplEGui3dSkinPro eSkin() const override { return m_eSkin; }
     ELoginRowStyle loginStyle() const override { return m_loginStyle; }

@@ -20,6 +20,11 @@
 #include "toolkit/classic/kplGui3dTunerWeek.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
+#include "toolkit/login/kplGui3dLogin.h"
+#include "toolkit/login/kplGui3dLogin2.h"
+#include "toolkit/login/kplGui3dLogin2Item.h"
+#include "toolkit/login/kplGui3dLogin2ItemView.h"
+#include "toolkit/login/kplGui3dLoginPro.h"
 #include "toolkit/panels/kplGui3dBarGraphPro.h"
 #include "toolkit/panels/kplGui3dButtonMatrixPro.h"
 #include "toolkit/panels/kplGui3dButtonPro.h"
@@ -98,6 +103,7 @@ void kplGui3dPanels::InstallCreators() {
     Install<kplGui3dChartPro>("CreateChart");
     Install<kplGui3dCharStencilPro>("CreateStencilChart");
     Install<kplGui3dCameraSnapshotPro>("CreateCameraSnapshot");
+    Install<kplGui3dLoginPro>("CreateLogin");
 
     // the classic widgets
     InstallClassic<kplGui3dButton>("Create3dButton");
@@ -116,6 +122,11 @@ void kplGui3dPanels::InstallCreators() {
     InstallClassic<kplGui3dTuner>("Create3dTuner");
     InstallClassic<kplGui3dTunerWeek>("Create3dTunerWeek");
     InstallClassic<kplGui3dWebCameraImage>("Create3dWebCameraImage");
+    // the login forms
+    InstallClassic<kplGui3dLogin>("Create3dLogin");
+    InstallClassic<kplGui3dLogin2>("Create3dLogin2");
+    InstallClassic<kplGui3dLogin2Item>("Create3dLogin2Item");
+    InstallClassic<kplGui3dLogin2ItemView>("Create3dLogin2ItemView");
 
     InstallClassic<kplGui3dButtonPro>("Create3dButtonPro");
     InstallClassic<kplGui3dLineBorderPro>("Create3dLineBorderPro");

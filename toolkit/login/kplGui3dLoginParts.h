@@ -1,0 +1,44 @@
+#pragma once
+// kplGui3dLoginParts: the steps the login forms repeat while they build themselves: a
+// classic widget of any creator hung under the form (named, at local (0, 0, z), on the
+// form's layer), and the skin's icon atlases cut to one cell on a classic button.
+#include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/core/kplControllerRef.h"
+
+#include <string_view>
+
+namespace engine {
+class SceneObject;
+}
+
+class kplIGui3dBaseController;
+class kplIGui3dButtonController;
+
+class kplGui3dLoginParts {
+public:
+    kplGui3dLoginParts() = delete;
+
+    // The widget of `creator` under `parent`; none, with a log line naming `owner`, while
+    // the creator is not installed or makes another kind.
+    template <class T>
+    static kplControllerRef<T> Create(std::string_view creator, engine::SceneObject& parent, const char* name, float z,
+                                      const char* owner) {
+        const kplGui3dSystem::Widget w = CreateUnder(creator, parent, name, z, owner);
+        auto* typed = dynamic_cast<T*>(w.controller);
+        if (!typed) {
+            Discard(w, creator, owner);
+            return {};
+        }
+        return kplControllerRef<T>(typed, w.component);
+    }
+
+    // The skin's icon atlas (selected: the selected atlas) on `button`, cut to `cell`.
+    static void UseIcon(kplIGui3dButtonController& button, const char* cell);
+    // The skin's selection colour, opaque.
+    static engine::Color SelectionColor();
+
+private:
+    static kplGui3dSystem::Widget CreateUnder(std::string_view creator, engine::SceneObject& parent, const char* name,
+                                              float z, const char* owner);
+    static void Discard(const kplGui3dSystem::Widget& w, std::string_view creator, const char* owner);
+};
