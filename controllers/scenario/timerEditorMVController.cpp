@@ -166,9 +166,7 @@ void timerEditorMVController::onBuildOptions() {
 
 // ---- vnActuatorEditOptions::IHost
 
-kplGui3dTavRowProController* timerEditorMVController::baseRow() const {
-    return m_gfx ? m_gfx->baseItemRow() : nullptr;
-}
+kplGui3dTavRowProController* timerEditorMVController::baseRow() const { return m_gfx ? m_gfx->baseItemRow() : nullptr; }
 
 kplIGui3dBaseController* timerEditorMVController::rowGfx() const { return m_gfx; }
 

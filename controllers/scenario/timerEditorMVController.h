@@ -93,19 +93,19 @@ public:
     // destroys them. `resources` may be none (no textures).
     static kplIGui3dTavRowSwitchProController* CloneComponentSwitch(const SG::Switch& node, const Resources* resources);
     static kplIGui3dTavRowChronothermostatProController* CloneComponentChronothermostat(const SG::TimedThermostat& node,
-                                                                                       const Resources* resources);
+                                                                                        const Resources* resources);
     static kplIGui3dTavRowRemoteScenarioProController* CloneComponentRemoteScenario(const SG::RemoteScenario& node,
-                                                                                   const Resources* resources);
+                                                                                    const Resources* resources);
     static kplIGui3dTavRowRGBProController* CloneComponentRGB(const SG::RGBLight& node, const Resources* resources);
     static kplIGui3dTavRowLockProController* CloneComponentLock(const SG::Lock& node, const Resources* resources);
     static kplIGui3dTavRowPulseProController* CloneComponentPulse(const SG::Pulse& node, const Resources* resources);
     static kplIGui3dTavRowDropDownProController* CloneComponentDropDown(const SG::Combo& node,
-                                                                       const Resources* resources);
+                                                                        const Resources* resources);
     static kplIGui3dTavRowScenarioProController* CloneComponentScenario(const SG::Scenario& node,
-                                                                       const Resources* resources);
+                                                                        const Resources* resources);
     static kplIGui3dTavRowSeekerProController* CloneComponentSeeker(const SG::Seeker& node, const Resources* resources);
     static kplIGui3dTavRowShutterProController* CloneComponentShutter(const SG::Shutter& node,
-                                                                     const Resources* resources);
+                                                                      const Resources* resources);
     static kplIGui3dTavRowSliderProController* CloneComponentSlider(const SG::Slider& node);
     static kplIGui3dTavRowTunerProController* CloneComponentTuner(const SG::Tuner& node);
 

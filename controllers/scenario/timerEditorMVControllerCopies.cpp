@@ -77,11 +77,10 @@ IconModel Alone(const Icon* icon, engine::Color32 color, engine::Vector3 selecte
 // (the skin's Tav selection colour unless the icon enables its colours).
 IconModel ShutterButton(const Icon* icon, const Resources* resources) {
     if (!icon) return IconModelScene::BlankRecord();
-    return vnIconRecipe::Record(TextureOf(resources, icon->srcId), vnIconRecipe::Size(*icon),
-                                vnIconRecipe::Offset(*icon), vnIconRecipe::White(),
-                                vnIconRecipe::SelectedSheet(resources, icon->srcId), vnIconRecipe::Size(*icon),
-                                vnIconRecipe::Offset(*icon),
-                                vnIconRecipe::NodeColor(*icon, vnIconRecipe::TavSelectionColor()));
+    return vnIconRecipe::Record(
+        TextureOf(resources, icon->srcId), vnIconRecipe::Size(*icon), vnIconRecipe::Offset(*icon),
+        vnIconRecipe::White(), vnIconRecipe::SelectedSheet(resources, icon->srcId), vnIconRecipe::Size(*icon),
+        vnIconRecipe::Offset(*icon), vnIconRecipe::NodeColor(*icon, vnIconRecipe::TavSelectionColor()));
 }
 
 // The last steps every copy shares.
@@ -145,8 +144,8 @@ kplIGui3dTavRowSwitchProController* timerEditorMVController::CloneComponentSwitc
     if (!row) return nullptr;
     const Icon* on = IconAt(node, 1);
     const IconModel onRecord =
-        Alone(on, on ? vnIconRecipe::NodeColor(*on, vnIconRecipe::SelectionColor()) : vnIconRecipe::Clear(),
-              {1, 1, 0}, resources);
+        Alone(on, on ? vnIconRecipe::NodeColor(*on, vnIconRecipe::SelectionColor()) : vnIconRecipe::Clear(), {1, 1, 0},
+              resources);
     row->SetIcon(Selecting(node, 0, 1, resources), onRecord);
     row->SetValue(node.value() != 0);
     Finish(*row, kplGui3dItemEVisualStyle::SummaryStyle);

@@ -93,8 +93,8 @@ void tunerMVController::construct() {
         m_gfx->set_TextFormat(vnUtility::AsVNTextFormat(*formats));
     m_gfx->SetValue(RoundToStep(node_value(), node_step(), row_digits()));
 
-    m_rowValueConnection = m_gfx->onValueChangeCallback().Connect(
-        [this](kplIGui3dTavRowTunerProController* row) { on_row_value(row); });
+    m_rowValueConnection =
+        m_gfx->onValueChangeCallback().Connect([this](kplIGui3dTavRowTunerProController* row) { on_row_value(row); });
     m_rowComponentConnection = m_gfx->onClickComponentCallback().Connect([this] { m_options.onBuildOptions(); });
     if (base) base->set_isTimed(m_node->isTimed);
     m_options.SubscribeTimerChange();
@@ -263,8 +263,7 @@ void tunerMVController::FillForceTimerRow(kplIGui3dTavRowForceTimerProController
 
 // ---- thermostat
 
-thermostatMVController::thermostatMVController(R::SceneGraph::Thermostat* thermostatNode,
-                                               R::ITavClientController* tav,
+thermostatMVController::thermostatMVController(R::SceneGraph::Thermostat* thermostatNode, R::ITavClientController* tav,
                                                kplIGui3dTavRowTunerProController* thermostatGfx,
                                                vnISceneController* sceneController)
     : tunerMVController(EKind::Thermostat, thermostatNode, tav, thermostatGfx, sceneController) {}
