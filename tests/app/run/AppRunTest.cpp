@@ -234,12 +234,14 @@ protected:
         return true;
     }
 
+    // The demo's week timers: the kitchen's and the study heating's two.
+    static bool IsWeekTimer(std::uint32_t id) { return id == kKitchenWeek || id == 150 || id == 151; }
     // The writes the server received, in order: those of the tunnel node or the devices'
-    // (the week timer's plug-in queries left out: they are the timer's, not a device's).
+    // (the week timers' plug-in queries left out: they are the timers', not a device's).
     std::vector<std::string> Writes(bool tunnel) const {
         std::vector<std::string> writes;
         for (const auto& r : server->Received())
-            if (IsWrite(r) && r.frame.parameterID() != kKitchenWeek && (r.frame.parameterID() == kTunnel) == tunnel)
+            if (IsWrite(r) && !IsWeekTimer(r.frame.parameterID()) && (r.frame.parameterID() == kTunnel) == tunnel)
                 writes.push_back(Describe(r.frame));
         return writes;
     }
