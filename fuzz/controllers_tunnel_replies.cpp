@@ -1,14 +1,17 @@
 // Feeds arbitrary texts to the tunnel reply handlers of the actuators' open editors (the
 // week-timer panel's calendar days, the forced-timer and the timer-calendar lists), for
-// the shared editors, a lock and a choice list: as the tunnel's whole value, as the
+// the shared editors, a lock, a choice list, a tuner and a timer editor: as the tunnel's
+// whole value, as the
 // Base64 value of a reply of the logic engine, and as a reply value that is not Base64.
 // Nothing may crash, and nothing may be sent: the editors only take what arrives. The
-// same bytes drive the stored-value readers and the choice list's mapping between items
-// and values, which must agree both ways.
+// same bytes drive the stored-value readers (the timer editor's event values among them)
+// and the choice list's mapping between items and values, which must agree both ways.
 #include "controllers/actuators/comboMVController.h"
 #include "controllers/actuators/lockMVController.h"
 #include "controllers/actuators/seekerMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/scenario/timerEditorMVController.h"
+#include "controllers/setpoints/tunerMVController.h"
 #include "engine/World.h"
 #include "link/LogicDataTunnelManager.h"
 #include "platform/Clock.h"
@@ -21,6 +24,7 @@
 #include "tests/support/RecordingTavClientController.h"
 #include "tests/support/TunnelResponder.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -69,6 +73,9 @@ struct Fixture {
         node.reference = "12";
         lock.reference = "12";
         combo.reference = "12";
+        tuner.reference = "12";
+        editor.reference = "40";
+        editor.componentToEdit = &node;
         tunnel.reference = "900";
         scene.logicDataTunnel = &tunnel;
         main.tunnel = &manager;
@@ -84,6 +91,8 @@ struct Fixture {
     SG::Switch node{&scene};
     SG::Lock lock{&scene};
     SG::Combo combo{&scene};
+    SG::Tuner tuner{&scene};
+    SG::TimerEditor editor{&scene};
     SG::LogicDataTunnel tunnel{&scene};
     kpl::Ruvo::LogicDataTunnelManager manager{&tunnel, "app-1"};
     MainController main;
@@ -126,6 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     CheckMapping(data, size);
     if (const auto unlocked = lockMVController::StoredValue(text); unlocked && text != "0" && !*unlocked) std::abort();
+    if (const auto b = timerEditorMVController::ReadByte(text); b && std::to_string(*b) != text) std::abort();
+    if (const auto n = timerEditorMVController::ReadUInt32(text); n && std::to_string(*n) != text) std::abort();
+    if (const auto v = tunerMVController::ReadNumber(text); v && !std::isfinite(*v)) std::abort();
     if (const auto state = seekerMVController::StoredValue(text);
         state && static_cast<int>(*state) > static_cast<int>(SG::ESeekerValue::NextStop))
         std::abort();
@@ -134,23 +146,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char* plugin;
         const char* key;
     };
-    // The shared editors alone, then as a lock's and a choice list's (without rows: the
-    // controllers follow the edit mode and open their editors). One of the five per
-    // input, picked by its length: each parses the whole input three times, so all five
-    // would cost five times as much for the same reach.
-    const int picked = static_cast<int>(size % 5);
+    // The shared editors alone, then as a lock's, a choice list's, a tuner's and a timer
+    // editor's (without rows: the controllers follow the edit mode and open their
+    // editors). One of the nine per input, picked by its length: each parses the whole
+    // input three times, so all nine would cost nine times as much for the same reach.
+    const int picked = static_cast<int>(size % 9);
     int editor = 0;
     for (const Editor& e :
          {Editor{EEditMode::Timer, "timer", "days_get"}, Editor{EEditMode::ForceTimer, "forcetimer", "get"},
           Editor{EEditMode::TimerCalendar, "timercalendar", "get"}}) {
-        // The lock's and the choice list's own part is the forced-timer rows they fill.
-        const int kinds = e.mode == EEditMode::ForceTimer ? 3 : 1;
-        for (int kind = 0; kind < kinds; ++kind) {
+        // The lock's and the choice list's own part is the forced-timer rows they fill, the
+        // tuner's its copies in every editor, the timer editor's the week-timer panel.
+        const std::vector<int> kinds = e.mode == EEditMode::ForceTimer ? std::vector<int>{0, 1, 2, 3}
+                                       : e.mode == EEditMode::Timer    ? std::vector<int>{0, 3, 4}
+                                                                       : std::vector<int>{0, 3};
+        for (int kind : kinds) {
             if (editor++ != picked) continue;
             vnUtility::set_editMode(e.mode);
             std::unique_ptr<vnActuatorEditOptions> shared;
             std::unique_ptr<lockMVController> lock;
             std::unique_ptr<comboMVController> combo;
+            std::unique_ptr<tunerMVController> tuner;
+            std::unique_ptr<timerEditorMVController> timerEditor;
             vnActuatorEditOptions* options = nullptr;
             if (kind == 0) {
                 shared = std::make_unique<vnActuatorEditOptions>(f.host, &f.node, &f.tav, nullptr);
@@ -158,11 +175,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             } else if (kind == 1) {
                 lock = std::make_unique<lockMVController>(&f.lock, &f.tav, nullptr, nullptr);
                 options = &lock->options();
-            } else {
+            } else if (kind == 2) {
                 combo = std::make_unique<comboMVController>(&f.combo, &f.tav, nullptr, nullptr, nullptr);
                 options = &combo->options();
+            } else if (kind == 3) {
+                tuner = std::make_unique<tunerMVController>(&f.tuner, &f.tav, nullptr, nullptr);
+                options = &tuner->options();
+            } else {
+                timerEditor = std::make_unique<timerEditorMVController>(&f.editor, &f.tav, nullptr, nullptr, nullptr);
+                options = &timerEditor->options();
             }
-            options->onBuildOptions();
+            if (timerEditor) {
+                vnUtility::set_isTimed(true);
+                timerEditor->OpenComponentTimer();
+                vnUtility::set_isTimed(false);
+            } else {
+                options->onBuildOptions();
+            }
             const int requests = f.written;
             Server(f, text);
             Server(f, tavtest::TunnelResponder::ResponseText(e.plugin, "app-1", "12", "t", {{e.key, text}}));

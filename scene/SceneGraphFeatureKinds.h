@@ -413,6 +413,7 @@ public:
     void SetValue(const IFrame& frame) override;
     void SetValue(const std::string& value);
     const std::string& value() const { return m_value; }
+    std::string ValueToString() const override { return m_value; }
 
     Base* componentToEdit = nullptr;
 

@@ -220,6 +220,9 @@ private:
     kplIGui3dBaseController* create_switch(Build& b);
     kplIGui3dBaseController* create_shutter(Build& b);
     kplIGui3dBaseController* create_slider(Build& b);
+    kplIGui3dBaseController* create_tuner(Build& b);
+    kplIGui3dBaseController* create_thermostat(Build& b);
+    kplIGui3dBaseController* create_timer_editor(Build& b);
     kplIGui3dBaseController* create_pulse(Build& b);
     kplIGui3dBaseController* create_lock(Build& b);
     kplIGui3dBaseController* create_seeker(Build& b);

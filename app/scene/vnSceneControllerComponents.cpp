@@ -22,6 +22,9 @@
 #include "controllers/features/unknownMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
 #include "controllers/features/widgetDimmerMVController.h"
+#include "controllers/scenario/timerEditorMVController.h"
+#include "controllers/setpoints/thermostatMVController.h"
+#include "controllers/setpoints/tunerMVController.h"
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "engine/SceneObject.h"
@@ -51,11 +54,13 @@
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
+#include "widgets/rows/kplIGui3dTavRowTimerEditorProController.h"
 #include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 #include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
+#include "widgets/values/kplIGui3dTavRowTunerProController.h"
 #include "widgets/values/kplIGui3dTavRowWidgetDimmerProController.h"
 
 #include <exception>
@@ -180,6 +185,9 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::Switch: return create_switch(b);
     case EType::Shutter: return create_shutter(b);
     case EType::Slider: return create_slider(b);
+    case EType::Tuner: return create_tuner(b);
+    case EType::Thermostat: return create_thermostat(b);
+    case EType::TimerEditor: return create_timer_editor(b);
     case EType::Pulse: return create_pulse(b);
     case EType::Lock: return create_lock(b);
     case EType::Seeker: return create_seeker(b);
@@ -409,6 +417,59 @@ kplIGui3dBaseController* vnSceneController::create_slider(Build& b) {
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     b.controller = std::make_unique<sliderMVController>(node, m_tav, row, b.resources, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_tuner(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Tuner*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no tuner");
+    kplIGui3dTavRowTunerProController* row = vnFactory::CreateTuner(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateTuner gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the tuner row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    const vnSceneIcons::TunerIcons icons = vnSceneIcons::Tuner(*node, b.resources, true);
+    row->setIcons(icons.component, icons.right, icons.left);
+    b.controller = std::make_unique<tunerMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_thermostat(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Thermostat*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no thermostat");
+    const vnSceneIcons::TunerIcons icons = vnSceneIcons::Tuner(*node, b.resources, false);
+    kplIGui3dTavRowTunerProController* row = vnFactory::CreateTuner(node->name, node->min, node->max, node->step, 1,
+                                                                    "\xC2\xB0"
+                                                                    "C")
+                                                 .get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateTuner gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the thermostat row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    row->setIcons(icons.component, icons.right, icons.left);
+    b.controller = std::make_unique<thermostatMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_timer_editor(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::TimerEditor*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no timer editor");
+    kplIGui3dTavRowTimerEditorProController* row = vnFactory::CreateTimerEditorRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateTimerEditorRow gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Doubled(*node, 0, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the timer-editor row has no base row");
+    row_frame(
+        b, *row, *base, [] {}, EFrame::Full);
+    b.controller = std::make_unique<timerEditorMVController>(node, m_tav, row, b.resources, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

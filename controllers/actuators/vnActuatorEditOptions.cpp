@@ -72,6 +72,13 @@ std::string vnActuatorEditOptions::IHost::NewEventValue() const { return "0"; }
 
 std::string vnActuatorEditOptions::IHost::KeptEventValue(const std::string& oldValue) const { return oldValue; }
 
+std::string vnActuatorEditOptions::IHost::PanelTitle() const {
+    kplGui3dTavRowProController* base = baseRow();
+    return base ? base->label() : std::string();
+}
+
+bool vnActuatorEditOptions::IHost::ShowsTimedIcon() const { return true; }
+
 vnActuatorEditOptions::vnActuatorEditOptions(IHost& host, R::SceneGraph::Base* node, R::ITavClientController* tav,
                                              vnISceneController* sceneController)
     : m_host(host), m_node(node), m_tav(tav), m_sceneController(sceneController) {}
@@ -118,6 +125,8 @@ void vnActuatorEditOptions::onBuildOptions() {
     default: break;
     }
 }
+
+void vnActuatorEditOptions::OpenTimer() { open_timer(); }
 
 void vnActuatorEditOptions::add_favorite() {
     if (!m_sceneController || !m_node) return;
@@ -190,7 +199,7 @@ void Followers(kplIGui3dItem& item, std::vector<kpl::ScopedConnection>& out, Fit
 void vnActuatorEditOptions::open_timer() {
     if (!m_node || m_timerGfx || m_forceTimerGfx) return;
     kplGui3dTavRowProController* base = m_host.baseRow();
-    const std::string label = base ? base->label() : std::string();
+    const std::string label = m_host.PanelTitle();
 
     // The node's timers first: a node without a collection opens nothing.
     std::unique_ptr<R::SceneWeekTimerCollection> copy;
@@ -323,7 +332,7 @@ void vnActuatorEditOptions::open_force_timer(EForcePanel kind) {
     });
     kplGui3dTavRowProController* base = m_host.baseRow();
     if (base && base->item()) item.set_layer(base->item()->layer());
-    panel->set_label(base ? base->label() : std::string());
+    panel->set_label(m_host.PanelTitle());
 
     panel->onBackCallback().Clear();
     panel->onAddCallback().Clear();
@@ -504,7 +513,8 @@ void vnActuatorEditOptions::on_calendar_days_change() {
 
 void vnActuatorEditOptions::onTimerChange(R::SceneGraph::Base* sender, R::SceneWeekTimer* timer, Changer changer) {
     if (!m_node) return;
-    if (kplGui3dTavRowProController* base = m_host.baseRow()) base->set_isTimed(m_node->isTimed);
+    if (kplGui3dTavRowProController* base = m_host.baseRow(); base && m_host.ShowsTimedIcon())
+        base->set_isTimed(m_node->isTimed);
     kplIGui3dTavTimerProController* panel = m_timerGfx.get();
     if (panel) panel->set_isFeedbackBarVisible(m_node->IsWaitingTimerResponse(timer));
     if (changer == Changer::Tav) {

@@ -74,6 +74,12 @@ public:
         virtual void FillForceTimerRow(kplIGui3dTavRowForceTimerProController& row, const std::string* entryValue) = 0;
         // The event editor's width: the app width unless the controller says otherwise.
         virtual float EventEditorWidth() const;
+        // The editor panels' title (the week-timer panel is named "_timer_" and the
+        // title): the row's label unless the controller edits another node's timers.
+        virtual std::string PanelTitle() const;
+        // Whether a change of the node's week timers sets the row's timer icon: yes
+        // unless the row stands for another node than the one whose timers it edits.
+        virtual bool ShowsTimedIcon() const;
     };
 
     // Which forced-timer editor is open.
@@ -99,6 +105,9 @@ public:
     void SubscribeTimerChange();
     // The row's component was tapped.
     void onBuildOptions();
+    // Opens the week-timer panel of the node (as a tap in Timer mode does); nothing
+    // when a panel is already open.
+    void OpenTimer();
     // Releases every handler, closes the open panel, forgets node, client and scene
     // controller. Never throws; a second call does nothing.
     void Destroy();

@@ -214,6 +214,18 @@ protected:
         StartTav(name, script, program);
         return FinishTav(program);
     }
+    // The same on a screen of `size` ("WxH").
+    std::string RunTavAt(const std::string& name, const std::string& script, const std::string& size) {
+        const fs::path file = dir / (name + ".script");
+        std::ofstream(file) << script;
+        apptest::RunningProgram program;
+        std::string error;
+        EXPECT_TRUE(program.Start(
+            {TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", size, "--input", file.string()},
+            {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}}, dir / (name + ".log"), &error))
+            << error;
+        return FinishTav(program);
+    }
 
     std::string Shot(const std::string& name) const { return (dir / name).string(); }
     // Compares the run's screenshot `name` with the reference app_run_<reference>.
@@ -231,12 +243,14 @@ protected:
         return true;
     }
 
+    // The demo's week timers: the kitchen's and the study heating's two.
+    static bool IsWeekTimer(std::uint32_t id) { return id == kKitchenWeek || id == 150 || id == 151; }
     // The writes the server received, in order: those of the tunnel node or the devices'
-    // (the week timer's plug-in queries left out: they are the timer's, not a device's).
+    // (the week timers' plug-in queries left out: they are the timers', not a device's).
     std::vector<std::string> Writes(bool tunnel) const {
         std::vector<std::string> writes;
         for (const auto& r : server->Received())
-            if (IsWrite(r) && r.frame.parameterID() != kKitchenWeek && (r.frame.parameterID() == kTunnel) == tunnel)
+            if (IsWrite(r) && !IsWeekTimer(r.frame.parameterID()) && (r.frame.parameterID() == kTunnel) == tunnel)
                 writes.push_back(Describe(r.frame));
         return writes;
     }
@@ -649,6 +663,140 @@ TEST_F(AppRunTest, TheForceTimerModeShowsTheEnginesEntryAndBackSendsItWithTheAdd
         }
         EXPECT_EQ(engines, 1) << sets[0];
         EXPECT_EQ(tunnel.List("ForceTimer", lamp), sets[0]);
+        StopServer();
+    }
+}
+
+// The study's heating (a tuner with the engine's timers "Heating day" and "Heating
+// night") in the timer mode: a tap on its value opens its week-timer panel on today, and
+// an event added through the editor goes back to the server in one "timer_set" carrying
+// value "0"; in the forced-timer mode its panel shows the engine's entry and back sends it
+// with the heating's reference. The panels show today's date and the editor the clock's
+// time, so these screenshots are looked at, not compared with a reference.
+TEST_F(AppRunTest, TheHeatingsTimerAndForcedTimerPanelsReachTheEngineWithTheTunersReference) {
+    constexpr std::uint32_t kHeating = 143, kHeatingDay = 150, kHeatingNight = 151;
+    const std::string heating = std::to_string(kHeating);
+    const std::string day = R"({"tid":"150","name":"Heating day","enable":"1","pid":"143",)"
+                            R"("events":[{"time":"070000FF","value":"21.5","mode":"0"},)"
+                            R"({"time":"223000FF","value":"18","mode":"0"}]})";
+    const std::string night = R"({"tid":"151","name":"Heating night","enable":"1","pid":"143",)"
+                              R"("events":[{"time":"0100009F","value":"16","mode":"0"}]})";
+    const std::string toTheStudy = "1 wait Live Demo (Classic)\n"
+                                   "41 click on Live Demo (Classic)\n"
+                                   "0 wait First floor\n"
+                                   "41 click on First floor\n"
+                                   "0 wait Study\n"
+                                   "41 click on Study\n"
+                                   "0 wait _textValue\n";
+    for (const char* size : {"1080x1920", "1280x720"}) {
+        SCOPED_TRACE(size);
+        StartServer();
+        server->SetParameterValue(kHeating, Value(heating + "=float:20"));
+        tavtest::LogicResponder logic(*server);
+        logic.SetTimer(kHeatingDay, day);
+        logic.SetTimer(kHeatingNight, night);
+        logic.Serve(kHeatingDay);
+        logic.Serve(kHeatingNight);
+        tavtest::TunnelResponder tunnel(*server);
+        tunnel.SetList("ForceTimer", heating,
+                       R"([{"startDate":"03/10/2030 08:00:00","endDate":"03/10/2030 10:00:00","value":"19.5"}])");
+        tunnel.Serve(kTunnel);
+        const std::string panelShot = std::string("heating_panel_") + size + ".png";
+        const std::string addedShot = std::string("heating_added_") + size + ".png";
+        const std::string forceShot = std::string("heating_force_") + size + ".png";
+        const std::string timerScript = toTheStudy +
+                                        "40 press on _homeButton\n"
+                                        "100 release on _homeButton\n"
+                                        "0 wait _optionTimer\n"
+                                        "40 click on _optionTimer\n"
+                                        "0 wait gone _editMode\n"
+                                        "40 click on _textValue\n"
+                                        "0 wait _timer_Heating\n"
+                                        "0 wait _eventSummary\n"
+                                        "60 screenshot " +
+                                        Shot(panelShot) +
+                                        "\n"
+                                        "61 click on _addEvent\n"
+                                        "0 wait _numericPad\n"
+                                        "61 click on _eventBack\n"
+                                        "0 wait gone _numericPad\n"
+                                        "60 screenshot " +
+                                        Shot(addedShot) +
+                                        "\n"
+                                        "61 quit\n";
+        std::string log = RunTavAt(std::string("heating-timer-") + size, timerScript, size);
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+        EXPECT_EQ(log.find("cannot open"), std::string::npos) << log;
+        EXPECT_TRUE(toolkit_test::LoadPng(dir / panelShot));
+        EXPECT_TRUE(toolkit_test::LoadPng(dir / addedShot));
+
+        // One "timer_set", on the first timer, with its two events and the new one at "0".
+        std::vector<tavtest::LogicResponder::Message> sets;
+        auto timerSets = [&] {
+            sets.clear();
+            for (const auto& m : logic.Received())
+                if (m.command == "timer_set") sets.push_back(m);
+            return sets;
+        };
+        EXPECT_TRUE(server->WaitFor([&] { return !timerSets().empty(); }));
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0].parameterId, kHeatingDay);
+        const auto stored = logic.Timer(kHeatingDay);
+        ASSERT_TRUE(stored);
+        const auto timer = kpl::kplJson::Parse(*stored);
+        ASSERT_TRUE(timer);
+        const auto events = (*timer)["events"].asArray();
+        ASSERT_TRUE(events) << *stored;
+        ASSERT_EQ(events->size(), 3u) << *stored;
+        int added = 0;
+        for (const auto& e : *events) {
+            const auto o = e.asObject();
+            ASSERT_TRUE(o) << *stored;
+            const std::string key = (*o)["time"].TextForm().value_or("");
+            if (key == "070000FF" || key == "223000FF") continue;
+            ++added;
+            EXPECT_EQ((*o)["value"].TextForm().value_or(""), "0") << *stored;
+        }
+        EXPECT_EQ(added, 1) << *stored;
+        for (const std::string& write : Writes(false)) EXPECT_NE(write.rfind(heating + " ", 0), 0u) << write;
+
+        const std::string forceScript = toTheStudy +
+                                        "40 press on _homeButton\n"
+                                        "100 release on _homeButton\n"
+                                        "0 wait _optionForceTimer\n"
+                                        "40 click on _optionForceTimer\n"
+                                        "0 wait gone _editMode\n"
+                                        "40 click on _textValue\n"
+                                        "0 wait _forceTimer\n"
+                                        "0 wait _rowForceTimer\n"
+                                        "60 screenshot " +
+                                        Shot(forceShot) +
+                                        "\n"
+                                        "61 click on _forceTimerBack\n"
+                                        "0 wait gone _forceTimer\n"
+                                        "40 quit\n";
+        log = RunTavAt(std::string("heating-force-") + size, forceScript, size);
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+        EXPECT_TRUE(toolkit_test::LoadPng(dir / forceShot));
+        std::vector<std::string> lists;
+        auto forceSets = [&] {
+            lists.clear();
+            for (const auto& m : tunnel.Received()) {
+                if (m.plugin != "forcetimer" && m.plugin != "ForceTimer") continue;
+                for (const auto& [key, value] : m.parameters)
+                    if (key == "set") lists.push_back(value);
+            }
+            return lists;
+        };
+        EXPECT_TRUE(server->WaitFor([&] { return !forceSets().empty(); }));
+        ASSERT_EQ(lists.size(), 1u);
+        const auto entries = kpl::kplJson::ParseAsArray(lists[0]);
+        ASSERT_TRUE(entries) << lists[0];
+        ASSERT_EQ(entries->size(), 1u) << lists[0];
+        EXPECT_EQ((*(*entries)[0].asObject())["componentID"].TextForm().value_or(""), heating) << lists[0];
+        EXPECT_EQ((*(*entries)[0].asObject())["value"].TextForm().value_or(""), "19.5") << lists[0];
         StopServer();
     }
 }

@@ -1,0 +1,404 @@
+// timerEditorMVController: the summary copies of a controlled node and the reading of an
+// event's value into them.
+#include "controllers/scenario/timerEditorMVController.h"
+
+#include "controllers/actuators/sliderMVController.h"
+#include "core/Console.h"
+#include "platform/Culture.h"
+#include "platform/NumberFormat.h"
+#include "scene/SceneGraphAll.h"
+#include "services/IconModelScene.h"
+#include "services/vnFactory.h"
+#include "services/vnIconRecipe.h"
+#include "services/vnUtility.h"
+#include "toolkit/core/ResourcesManager.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplMathUtility.h"
+#include "widgets/events/kplIGui3dTavEventSummaryProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowLockProController.h"
+#include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/rows/kplIGui3dTavRowRemoteScenarioProController.h"
+#include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
+#include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
+#include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
+#include "widgets/values/kplIGui3dTavRowDropDownProController.h"
+#include "widgets/values/kplIGui3dTavRowRGBProController.h"
+#include "widgets/values/kplIGui3dTavRowSeekerProController.h"
+#include "widgets/values/kplIGui3dTavRowShutterProController.h"
+#include "widgets/values/kplIGui3dTavRowSliderProController.h"
+#include "widgets/values/kplIGui3dTavRowTunerProController.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <system_error>
+
+namespace R = kpl::Ruvo;
+using SG = kpl::Ruvo::SceneGraph;
+using Icon = kpl::Ruvo::SceneGraph::Icon;
+using Resources = timerEditorMVController::Resources;
+
+namespace {
+
+void Log(const std::string& text) { kpl::Console::WriteLine(text); }
+
+const Icon* IconAt(const SG::Base& node, std::size_t index) {
+    return index < node.icons.size() ? &node.icons[index] : nullptr;
+}
+
+IconModel::Texture TextureOf(const Resources* resources, const std::string& id) {
+    return resources ? resources->GetTexture2D(id) : nullptr;
+}
+
+// Icon `a` as the normal look, icon `b` as the selected one (the selection colour unless
+// b enables its colours); a missing icon gives an empty record.
+IconModel Selecting(const SG::Base& node, std::size_t a, std::size_t b, const Resources* resources) {
+    const Icon* normal = IconAt(node, a);
+    const Icon* selected = IconAt(node, b);
+    if (!normal || !selected) return IconModelScene::BlankRecord();
+    return vnIconRecipe::Record(TextureOf(resources, normal->srcId), vnIconRecipe::Size(*normal),
+                                vnIconRecipe::Offset(*normal), vnIconRecipe::NodeColor(*normal, vnIconRecipe::White()),
+                                TextureOf(resources, selected->srcId), vnIconRecipe::Size(*selected),
+                                vnIconRecipe::Offset(*selected),
+                                vnIconRecipe::NodeColor(*selected, vnIconRecipe::SelectionColor()));
+}
+
+// Icon `index` alone: no selected picture, a clear selected colour, selected size
+// `selectedSize` and offset 0.
+IconModel Alone(const Icon* icon, engine::Color32 color, engine::Vector3 selectedSize, const Resources* resources) {
+    if (!icon) return IconModelScene::BlankRecord();
+    return vnIconRecipe::Record(TextureOf(resources, icon->srcId), vnIconRecipe::Size(*icon),
+                                vnIconRecipe::Offset(*icon), color, nullptr, selectedSize, {0, 0, 0},
+                                vnIconRecipe::Clear());
+}
+
+// A shutter button: the icon white, pressed its "_selected" sheet in the icon's colour
+// (the skin's Tav selection colour unless the icon enables its colours).
+IconModel ShutterButton(const Icon* icon, const Resources* resources) {
+    if (!icon) return IconModelScene::BlankRecord();
+    return vnIconRecipe::Record(
+        TextureOf(resources, icon->srcId), vnIconRecipe::Size(*icon), vnIconRecipe::Offset(*icon),
+        vnIconRecipe::White(), vnIconRecipe::SelectedSheet(resources, icon->srcId), vnIconRecipe::Size(*icon),
+        vnIconRecipe::Offset(*icon), vnIconRecipe::NodeColor(*icon, vnIconRecipe::TavSelectionColor()));
+}
+
+// The last steps every copy shares.
+template <class Row>
+void Finish(Row& row, kplGui3dItemEVisualStyle style) {
+    if (kplGui3dTavRowProController* base = row.baseItemRow()) base->set_withoutBackground(true);
+    if (kplIGui3dItem* item = row.item()) item->set_eVisualStyle(style);
+}
+
+template <class Row>
+Row* Made(kplControllerRef<Row> ref, const char* kind) {
+    Row* row = ref.get();
+    if (!row) Log(std::string("timer editor: no ") + kind + " copy could be made");
+    return row;
+}
+
+EShutterState ShutterStateOf(int value) {
+    switch (value) {
+    case 1: return EShutterState::left;
+    case 3: return EShutterState::right;
+    default: return EShutterState::center;
+    }
+}
+
+engine::Color32 ColorOfPacked(std::uint32_t value) {
+    return vnUtility::colorToColor32(kplMathUtility::ColorFromUint32(value));
+}
+
+} // namespace
+
+// ---- event value texts
+
+std::optional<std::uint8_t> timerEditorMVController::ReadByte(const std::string& text) {
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value > 255) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+std::optional<std::uint32_t> timerEditorMVController::ReadUInt32(const std::string& text) {
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::optional<double> timerEditorMVController::ReadNumber(const std::string& text) {
+    double value = 0;
+    if (!platform::TryParseDouble(text, value, platform::Culture::Invariant()) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// ---- copies
+
+kplIGui3dTavRowSwitchProController* timerEditorMVController::CloneComponentSwitch(const SG::Switch& node,
+                                                                                  const Resources* resources) {
+    auto* row = Made(vnFactory::CreateSwitch(node.name), "switch");
+    if (!row) return nullptr;
+    const Icon* on = IconAt(node, 1);
+    const IconModel onRecord =
+        Alone(on, on ? vnIconRecipe::NodeColor(*on, vnIconRecipe::SelectionColor()) : vnIconRecipe::Clear(), {1, 1, 0},
+              resources);
+    row->SetIcon(Selecting(node, 0, 1, resources), onRecord);
+    row->SetValue(node.value() != 0);
+    Finish(*row, kplGui3dItemEVisualStyle::SummaryStyle);
+    return row;
+}
+
+kplIGui3dTavRowChronothermostatProController*
+timerEditorMVController::CloneComponentChronothermostat(const SG::TimedThermostat& node, const Resources* resources) {
+    auto* row = Made(vnFactory::CreateChronotermostatRow(node.name), "chronothermostat");
+    if (!row) return nullptr;
+    row->SetIcon(Selecting(node, 0, 1, resources));
+    row->SetValue(node.mode() != 0);
+    Finish(*row, kplGui3dItemEVisualStyle::SummaryStyle);
+    return row;
+}
+
+kplIGui3dTavRowRemoteScenarioProController*
+timerEditorMVController::CloneComponentRemoteScenario(const SG::RemoteScenario& node, const Resources* resources) {
+    auto* row = Made(vnFactory::CreateRemoteScenario(node.name), "recorded-scenario");
+    if (!row) return nullptr;
+    const Icon* icon = IconAt(node, 0);
+    row->SetIcon(Alone(icon, icon ? vnIconRecipe::NodeColor(*icon, vnIconRecipe::White()) : vnIconRecipe::Clear(),
+                       {0, 0, 0}, resources));
+    row->SetValue(node.value());
+    Finish(*row, kplGui3dItemEVisualStyle::SummaryStyle);
+    return row;
+}
+
+kplIGui3dTavRowRGBProController* timerEditorMVController::CloneComponentRGB(const SG::RGBLight& node,
+                                                                            const Resources* resources) {
+    auto* row = Made(vnFactory::CreateRGBRow(node.name), "colour-light");
+    if (!row) return nullptr;
+    row->SetIcon(Selecting(node, 0, 1, resources));
+    row->setColor(ColorOfPacked(node.value()), true);
+    Finish(*row, kplGui3dItemEVisualStyle::SummaryStyle);
+    return row;
+}
+
+kplIGui3dTavRowLockProController* timerEditorMVController::CloneComponentLock(const SG::Lock& node,
+                                                                              const Resources* resources) {
+    auto* row = Made(vnFactory::CreateLock(node.name), "lock");
+    if (!row) return nullptr;
+    row->SetIcon(Selecting(node, 0, 1, resources));
+    row->SetValue(node.value() != 0);
+    if (kplGui3dTavRowProController* base = row->baseItemRow()) base->set_withoutBackground(true);
+    row->set_password(vnUtility::CalculateMD5Hash(node.password));
+    if (kplIGui3dItem* item = row->item()) item->set_eVisualStyle(kplGui3dItemEVisualStyle::SummaryStyle);
+    return row;
+}
+
+kplIGui3dTavRowPulseProController* timerEditorMVController::CloneComponentPulse(const SG::Pulse& node,
+                                                                                const Resources* resources) {
+    auto* row = Made(vnFactory::CreatePulse(node.name), "pulse");
+    if (!row) return nullptr;
+    row->SetIcon(Selecting(node, 0, 1, resources));
+    row->SetValue(node.value() != 0);
+    Finish(*row, kplGui3dItemEVisualStyle::SummaryStyle);
+    return row;
+}
+
+kplIGui3dTavRowDropDownProController* timerEditorMVController::CloneComponentDropDown(const SG::Combo& node,
+                                                                                      const Resources* resources) {
+    auto* row = Made(vnFactory::CreateDropDown(node.name), "choice-list");
+    if (!row) return nullptr;
+    Finish(*row, kplGui3dItemEVisualStyle::IconStyle);
+    row->Update();
+    const bool map = node.scene() && node.scene()->isGuiMapStyle;
+    if (map) row->DisableDropDownArrow(true);
+    // Every description gets its item (enabled or not), so an item's index is its
+    // description's; a description without an icon gets an item without a picture.
+    for (std::size_t i = 0; i < node.descriptions.size(); ++i) {
+        const std::string name = map ? std::string() : node.descriptions[i];
+        const Icon* icon = IconAt(node, i);
+        if (!icon) {
+            row->AddItem(name);
+            continue;
+        }
+        const engine::Color32 c = vnIconRecipe::NodeColor(*icon, vnIconRecipe::White());
+        row->AddItem(name, engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f),
+                     TextureOf(resources, icon->srcId),
+                     vnUtility::textureTransform(icon->textureTransform.size, icon->textureTransform.offset));
+    }
+    row->set_selectedItem(node.value());
+    row->Update();
+    return row;
+}
+
+kplIGui3dTavRowScenarioProController* timerEditorMVController::CloneComponentScenario(const SG::Scenario& node,
+                                                                                      const Resources* resources) {
+    auto* row = Made(vnFactory::CreateScenario(node.name), "scenario");
+    if (!row) return nullptr;
+    row->SetIcon(Selecting(node, 0, 1, resources));
+    row->SetValue(node.value() != 0);
+    Finish(*row, kplGui3dItemEVisualStyle::SummaryStyle);
+    return row;
+}
+
+kplIGui3dTavRowSeekerProController* timerEditorMVController::CloneComponentSeeker(const SG::Seeker& node,
+                                                                                  const Resources* resources) {
+    auto* row = Made(vnFactory::CreateSeeker(node.name), "seeker");
+    if (!row) return nullptr;
+    row->SetIcon(Selecting(node, 0, 0, resources), Selecting(node, 1, 1, resources));
+    row->SetValue(node.value());
+    Finish(*row, kplGui3dItemEVisualStyle::IconStyle);
+    return row;
+}
+
+kplIGui3dTavRowShutterProController* timerEditorMVController::CloneComponentShutter(const SG::Shutter& node,
+                                                                                    const Resources* resources) {
+    auto* row = Made(vnFactory::CreateShutter(node.name), "shutter");
+    if (!row) return nullptr;
+    const int value = static_cast<int>(node.value());
+    row->SetIcons(ShutterButton(IconAt(node, 0), resources), ShutterButton(IconAt(node, 1), resources),
+                  ShutterButton(IconAt(node, 2), resources), ShutterStateOf(value));
+    if (value >= 1 && value <= 3) row->SetValue(value);
+    row->set_isTimerRow(true);
+    Finish(*row, kplGui3dItemEVisualStyle::IconStyle);
+    return row;
+}
+
+kplIGui3dTavRowSliderProController* timerEditorMVController::CloneComponentSlider(const SG::Slider& node) {
+    auto* row = Made(vnFactory::CreateSlider(node.name), "slider");
+    if (!row) return nullptr;
+    row->set_digits(node.digits);
+    row->set_suffix(node.suffix);
+    row->set_max(node.max);
+    row->set_min(node.min);
+    row->set_step(node.step);
+    row->set_zHeigthNumericPad(-2);
+    // The node holds a fraction of its range; the copy shows it in the node's units once
+    // the range is set.
+    row->SetValue(sliderMVController::ToRow(node.value(), node.min, node.max));
+    Finish(*row, kplGui3dItemEVisualStyle::IconStyle);
+    return row;
+}
+
+kplIGui3dTavRowTunerProController* timerEditorMVController::CloneComponentTuner(const SG::Tuner& node) {
+    auto* row = Made(vnFactory::CreateTuner(node.name), "tuner");
+    if (!row) return nullptr;
+    row->set_increment(node.step);
+    row->set_maxValue(node.max);
+    row->set_minValue(node.min);
+    row->set_numberOfDigit(node.digits);
+    row->set_measurementUnit(node.suffix);
+    row->set_zHeigthNumericPad(-2);
+    row->SetValue(node.value());
+    Finish(*row, kplGui3dItemEVisualStyle::SummaryStyle);
+    row->set_isTimerRow(true);
+    return row;
+}
+
+// ---- listing
+
+namespace {
+
+void Unread(const SG::Base& node, const std::string& value) {
+    Log("timer editor: the event value \"" + value + "\" does not read for " + node.name + " (" + node.reference +
+        "); its line shows the current value");
+}
+
+template <class Copy, class Apply>
+void Fill(kplIGui3dTavEventSummaryProController& line, Copy* copy, Apply apply) {
+    if (!copy) return;
+    apply(*copy);
+    line.AddComponent(copy);
+}
+
+} // namespace
+
+void timerEditorMVController::FillLine(kplIGui3dTavEventSummaryProController& line, SG::Base& controlled,
+                                       const std::string& value, const Resources* resources) {
+    const auto byteOr = [&](auto&& use) {
+        if (const std::optional<std::uint8_t> v = ReadByte(value))
+            use(*v);
+        else
+            Unread(controlled, value);
+    };
+    try {
+        switch (controlled.eType()) {
+        case SG::EType::Switch:
+            Fill(line, CloneComponentSwitch(static_cast<SG::Switch&>(controlled), resources),
+                 [&](auto& c) { byteOr([&](std::uint8_t v) { c.SetValue(v != 0); }); });
+            break;
+        case SG::EType::Lock:
+            Fill(line, CloneComponentLock(static_cast<SG::Lock&>(controlled), resources),
+                 [&](auto& c) { byteOr([&](std::uint8_t v) { c.SetValue(v != 0); }); });
+            break;
+        case SG::EType::TimedThermostat:
+            Fill(line, CloneComponentChronothermostat(static_cast<SG::TimedThermostat&>(controlled), resources),
+                 [&](auto& c) { byteOr([&](std::uint8_t v) { c.SetValue(v != 0); }); });
+            break;
+        case SG::EType::Pulse:
+            Fill(line, CloneComponentPulse(static_cast<SG::Pulse&>(controlled), resources),
+                 [](auto& c) { c.SetValue(false); });
+            break;
+        case SG::EType::Scenario:
+            Fill(line, CloneComponentScenario(static_cast<SG::Scenario&>(controlled), resources),
+                 [](auto& c) { c.SetValue(false); });
+            break;
+        case SG::EType::RemoteScenario:
+            Fill(line, CloneComponentRemoteScenario(static_cast<SG::RemoteScenario&>(controlled), resources),
+                 [](auto& c) { c.SetValue(R::ESceneRecorderState::Stop); });
+            break;
+        case SG::EType::Shutter:
+            Fill(line, CloneComponentShutter(static_cast<SG::Shutter&>(controlled), resources),
+                 [&](auto& c) { byteOr([&](std::uint8_t v) { c.SetValue(v); }); });
+            break;
+        case SG::EType::Seeker:
+            Fill(line, CloneComponentSeeker(static_cast<SG::Seeker&>(controlled), resources), [&](auto& c) {
+                const std::optional<std::uint8_t> v = ReadByte(value);
+                if (v && *v <= 4)
+                    c.SetValue(static_cast<SG::ESeekerValue>(*v));
+                else
+                    Unread(controlled, value);
+            });
+            break;
+        case SG::EType::Combo:
+            Fill(line, CloneComponentDropDown(static_cast<SG::Combo&>(controlled), resources),
+                 [&](auto& c) { byteOr([&](std::uint8_t v) { c.set_selectedItem(v); }); });
+            break;
+        case SG::EType::RGBLight: {
+            auto* copy = CloneComponentRGB(static_cast<SG::RGBLight&>(controlled), resources);
+            if (!copy) break;
+            if (const std::optional<std::uint32_t> v = ReadUInt32(value))
+                copy->setColor(ColorOfPacked(*v), true);
+            else
+                Unread(controlled, value);
+            std::vector<engine::Color32> presets;
+            if (SG::Scene* scene = controlled.scene())
+                for (const SG::ColorPreset* preset : scene->colorPresets())
+                    if (preset) presets.push_back(ColorOfPacked(preset->value()));
+            line.AddComponent(copy, presets, controlled.name);
+            break;
+        }
+        case SG::EType::Slider:
+            Fill(line, CloneComponentSlider(static_cast<SG::Slider&>(controlled)), [&](auto& c) {
+                if (const std::optional<double> v = ReadNumber(value))
+                    c.SetValue(static_cast<float>(*v * c.max()));
+                else
+                    Unread(controlled, value);
+            });
+            break;
+        case SG::EType::Tuner:
+            Fill(line, CloneComponentTuner(static_cast<SG::Tuner&>(controlled)), [&](auto& c) {
+                if (const std::optional<double> v = ReadNumber(value))
+                    c.SetValue(*v);
+                else
+                    Unread(controlled, value);
+            });
+            break;
+        default: break;
+        }
+    } catch (const std::exception& e) {
+        Log(std::string("timer editor: no copy of ") + controlled.name + " for an event line: " + e.what());
+    }
+}
