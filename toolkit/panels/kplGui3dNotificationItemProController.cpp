@@ -68,24 +68,18 @@ void kplGui3dNotificationItemProController::onAwake(engine::Component* behaviour
     if (!item) return;
     m_base.onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
 
-    kplGui3dPanelParts::Follow(
-        *item, {.layout = [this] { update_presentation(); },
-                .layer =
-                    [this](int layer) {
-                        for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_bar.get()),
-                                                              static_cast<kplIGui3dBaseController*>(m_message.get()),
-                                                              static_cast<kplIGui3dBaseController*>(m_border.get()),
-                                                              static_cast<kplIGui3dBaseController*>(m_image.get())})
-                            if (part) kplGui3dPanelParts::MoveToLayer(part->item(), layer);
-                    },
-                .transparency =
-                    [this](float t) {
-                        for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_bar.get()),
-                                                              static_cast<kplIGui3dBaseController*>(m_message.get()),
-                                                              static_cast<kplIGui3dBaseController*>(m_border.get()),
-                                                              static_cast<kplIGui3dBaseController*>(m_image.get())})
-                            if (part && part->item()) part->item()->set_transparency(t);
-                    }});
+    kplGui3dPanelParts::Follow(*item, {.layout = [this] { update_presentation(); },
+                                       .layer =
+                                           [this](int layer) {
+                                               kplGui3dPanelParts::MoveToLayer(
+                                                   kplGui3dPanelParts::PartsOf(m_bar, m_message, m_border, m_image),
+                                                   layer);
+                                           },
+                                       .transparency =
+                                           [this](float t) {
+                                               kplGui3dPanelParts::SetTransparency(
+                                                   kplGui3dPanelParts::PartsOf(m_bar, m_message, m_border, m_image), t);
+                                           }});
 
     m_base.set_label("");
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();

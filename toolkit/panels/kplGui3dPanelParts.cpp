@@ -116,6 +116,16 @@ void kplGui3dPanelParts::MoveToLayer(kplIGui3dItem* item, int layer) {
     if (item) item->set_layer(layer);
 }
 
+void kplGui3dPanelParts::MoveToLayer(std::span<kplIGui3dBaseController* const> parts, int layer) {
+    for (kplIGui3dBaseController* part : parts)
+        if (part) MoveToLayer(part->item(), layer);
+}
+
+void kplGui3dPanelParts::SetTransparency(std::span<kplIGui3dBaseController* const> parts, float transparency) {
+    for (kplIGui3dBaseController* part : parts)
+        if (kplIGui3dItem* item = part ? part->item() : nullptr) item->set_transparency(transparency);
+}
+
 kplIGui3dSkinPro* kplGui3dPanelParts::skin() { return kpl::Stage::Gui::System::skin(); }
 
 float kplGui3dPanelParts::RowHeight() {

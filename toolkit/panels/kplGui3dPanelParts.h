@@ -7,8 +7,10 @@
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/panels/kplIGui3dAppUtility.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -73,6 +75,17 @@ public:
     // Moves a part's object (none: nothing) to `layer`.
     static void MoveToLayer(engine::SceneObject* obj, int layer);
     static void MoveToLayer(kplIGui3dItem* item, int layer);
+
+    // The base controllers of a control's parts (any may be none), for the two steps
+    // below: PartsOf(m_bar, m_list).
+    template <class... Refs>
+    static std::array<kplIGui3dBaseController*, sizeof...(Refs)> PartsOf(const Refs&... parts) {
+        return {static_cast<kplIGui3dBaseController*>(parts.get())...};
+    }
+    // Moves the item of every part to `layer`, or gives it `transparency`; a part or an
+    // item that is none is passed over.
+    static void MoveToLayer(std::span<kplIGui3dBaseController* const> parts, int layer);
+    static void SetTransparency(std::span<kplIGui3dBaseController* const> parts, float transparency);
 
     // The GUI system's current skin, none before the GUI system has one.
     static kplIGui3dSkinPro* skin();

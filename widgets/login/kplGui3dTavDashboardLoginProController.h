@@ -22,6 +22,7 @@
 #include "widgets/login/kplIGui3dTavDashboardLoginProController.h"
 #include "widgets/login/kplIGui3dTavLoginProPanelsHost.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,8 @@ public:
     kplGui3dTavLoginProPanels* panels() const { return m_panels.get(); }
 
 private:
+    // The bar, list and buttons, which follow the item's layer and transparency.
+    std::array<kplIGui3dBaseController*, 4> parts() const;
     void onLayerChanged(int layer);
     void onTransparencyChanged(float transparency);
     void onAddClicked();

@@ -282,24 +282,18 @@ void kplGui3dTavLoginProController::CreateDebugWindow() {
     if (m_panels) m_panels->CreateDebugWindow();
 }
 
+std::array<kplIGui3dBaseController*, 5> kplGui3dTavLoginProController::parts() const {
+    return kplGui3dPanelParts::PartsOf(m_bar, m_list, m_editButton, m_logoButton, m_settingButton);
+}
+
 void kplGui3dTavLoginProController::onLayerChanged(int layer) {
     if (m_panels) m_panels->onLayerChanged(layer);
     kplGui3dPanelParts::MoveToLayer(m_baseItem.item(), layer);
-    for (kplIGui3dBaseController* part :
-         {static_cast<kplIGui3dBaseController*>(m_bar.get()), static_cast<kplIGui3dBaseController*>(m_list.get()),
-          static_cast<kplIGui3dBaseController*>(m_editButton.get()),
-          static_cast<kplIGui3dBaseController*>(m_logoButton.get()),
-          static_cast<kplIGui3dBaseController*>(m_settingButton.get())})
-        if (part) kplGui3dPanelParts::MoveToLayer(part->item(), layer);
+    kplGui3dPanelParts::MoveToLayer(parts(), layer);
 }
 
 void kplGui3dTavLoginProController::onTransparencyChanged(float transparency) {
     if (m_panels) m_panels->onTransparencyChanged(transparency);
     if (kplIGui3dItem* base = m_baseItem.item()) base->set_transparency(transparency);
-    for (kplIGui3dBaseController* part :
-         {static_cast<kplIGui3dBaseController*>(m_bar.get()), static_cast<kplIGui3dBaseController*>(m_list.get()),
-          static_cast<kplIGui3dBaseController*>(m_editButton.get()),
-          static_cast<kplIGui3dBaseController*>(m_logoButton.get()),
-          static_cast<kplIGui3dBaseController*>(m_settingButton.get())})
-        if (part && part->item()) part->item()->set_transparency(transparency);
+    kplGui3dPanelParts::SetTransparency(parts(), transparency);
 }

@@ -29,6 +29,7 @@
 #include "widgets/login/kplIGui3dTavLoginProPanels.h"
 #include "widgets/login/kplIGui3dTavLoginProPanelsHost.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +121,8 @@ public:
     void raise_change_pin() override;
 
 private:
+    // The bar, list and buttons, which follow the item's layer and transparency.
+    std::array<kplIGui3dBaseController*, 5> parts() const;
     void onLayerChanged(int layer);
     void onTransparencyChanged(float transparency);
     void onAddClicked();

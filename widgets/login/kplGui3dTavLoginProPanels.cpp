@@ -290,11 +290,9 @@ void kplGui3dTavLoginProPanels::LayoutFullView() {
 }
 
 void kplGui3dTavLoginProPanels::onLayerChanged(int layer) {
-    for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_debugButton.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_debugIpValue.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_debugCustomFilePath.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_debugNotificationID.get())})
-        kplGui3dPanelParts::MoveToLayer(ItemOf(part), layer);
+    kplGui3dPanelParts::MoveToLayer(
+        kplGui3dPanelParts::PartsOf(m_debugButton, m_debugIpValue, m_debugCustomFilePath, m_debugNotificationID),
+        layer);
 }
 
 void kplGui3dTavLoginProPanels::onTransparencyChanged(float) {}

@@ -350,17 +350,11 @@ void kplGui3dTavLoginRowProController::onLayerChanged(int layer) {
         kplGui3dPanelParts::MoveToLayer(row, layer);
         kplGui3dPanelParts::MoveToLayer(m_shade->gameObject(), layer);
     }
-    for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_editButton.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_star.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_slideItem.get())})
-        if (part) kplGui3dPanelParts::MoveToLayer(part->item(), layer);
+    kplGui3dPanelParts::MoveToLayer(kplGui3dPanelParts::PartsOf(m_editButton, m_star, m_slideItem), layer);
 }
 
 void kplGui3dTavLoginRowProController::onTransparencyChanged(float transparency) {
     if (kplIGui3dItem* row = m_baseItem.item()) row->set_transparency(transparency);
     m_shade->set_transparency(transparency);
-    for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_editButton.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_star.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_slideItem.get())})
-        if (part && part->item()) part->item()->set_transparency(transparency);
+    kplGui3dPanelParts::SetTransparency(kplGui3dPanelParts::PartsOf(m_editButton, m_star, m_slideItem), transparency);
 }

@@ -54,26 +54,9 @@ void kplGui3dTavScreenOrientationSelectorProController::onAwake(engine::Componen
     Clear(panel);
     m_base.set_label("");
     kplGui3dPanelParts::Follow(
-        *panel,
-        {.layout = [this] { update_presentation(); },
-         .layer =
-             [this](int layer) {
-                 for (kplIGui3dBaseController* c : {static_cast<kplIGui3dBaseController*>(m_autoRotationButton.get()),
-                                                    static_cast<kplIGui3dBaseController*>(m_landscapeLeftButton.get()),
-                                                    static_cast<kplIGui3dBaseController*>(m_landscapeRightButton.get()),
-                                                    static_cast<kplIGui3dBaseController*>(m_portraitButton.get()),
-                                                    static_cast<kplIGui3dBaseController*>(m_portraitUpsideDown.get())})
-                     kplGui3dPanelParts::MoveToLayer(ItemOf(c), layer);
-             },
-         .transparency =
-             [this](float t) {
-                 for (kplIGui3dBaseController* c : {static_cast<kplIGui3dBaseController*>(m_autoRotationButton.get()),
-                                                    static_cast<kplIGui3dBaseController*>(m_landscapeLeftButton.get()),
-                                                    static_cast<kplIGui3dBaseController*>(m_landscapeRightButton.get()),
-                                                    static_cast<kplIGui3dBaseController*>(m_portraitButton.get()),
-                                                    static_cast<kplIGui3dBaseController*>(m_portraitUpsideDown.get())})
-                     if (kplIGui3dItem* i = ItemOf(c)) i->set_transparency(t);
-             }});
+        *panel, {.layout = [this] { update_presentation(); },
+                 .layer = [this](int layer) { kplGui3dPanelParts::MoveToLayer(buttons(), layer); },
+                 .transparency = [this](float t) { kplGui3dPanelParts::SetTransparency(buttons(), t); }});
     if (kplIGui3dMeshText* label = m_base.text()) {
         label->set_anchor(engine::TextAnchor::MiddleLeft);
         label->Update();
@@ -127,6 +110,11 @@ kplGui3dTavScreenOrientationSelectorProController::make_button(const char* name,
     }
     button->onClickedCallback() += [this, orientation](kplIGui3dButtonProController*) { raise(orientation); };
     return button;
+}
+
+std::array<kplIGui3dBaseController*, 5> kplGui3dTavScreenOrientationSelectorProController::buttons() const {
+    return kplGui3dPanelParts::PartsOf(m_autoRotationButton, m_landscapeLeftButton, m_landscapeRightButton,
+                                       m_portraitButton, m_portraitUpsideDown);
 }
 
 void kplGui3dTavScreenOrientationSelectorProController::onDestroy() {

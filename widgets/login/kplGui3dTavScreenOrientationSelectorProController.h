@@ -16,6 +16,8 @@
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "widgets/login/kplIGui3dTavScreenOrientationSelectorProController.h"
 
+#include <array>
+
 namespace engine {
 class Component;
 }
@@ -52,6 +54,8 @@ public:
     void update_presentation();
 
 private:
+    // The five orientation buttons.
+    std::array<kplIGui3dBaseController*, 5> buttons() const;
     kplControllerRef<kplIGui3dButtonProController> make_button(const char* name, const char* text,
                                                                EVnScreenOrientation orientation);
     void raise(EVnScreenOrientation orientation);
