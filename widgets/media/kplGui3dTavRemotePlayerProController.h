@@ -209,6 +209,8 @@ private:
     void layout_player_list();
     void layout_browse_list();
     void layout_player_view();
+    // Every part that follows the panel's layer and transparency (any may be none).
+    std::vector<kplIGui3dBaseController*> parts() const;
     void move_to_layer(int layer);
     void set_transparency(float t);
 

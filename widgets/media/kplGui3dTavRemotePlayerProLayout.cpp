@@ -339,43 +339,45 @@ void kplGui3dTavRemotePlayerProController::layout_player_view() {
     if (m_songsSlideshow) m_songsSlideshow->Update();
 }
 
+std::vector<kplIGui3dBaseController*> kplGui3dTavRemotePlayerProController::parts() const {
+    return {m_upBar.get(),
+            m_downBar.get(),
+            m_browserBackButton.get(),
+            m_browserButton.get(),
+            m_playersButton.get(),
+            m_downBarPlayerButton.get(),
+            m_downBarPlayPauseButton.get(),
+            m_downBarNextButton.get(),
+            m_downBarPreviousButton.get(),
+            m_downBarVolumeButton.get(),
+            m_downBarVolumeSlider.get(),
+            m_downBarVolumeSliderBorder.get(),
+            m_downBarVolumeSliderEventRegion.get(),
+            m_downBarTiming.get(),
+            m_downBarInfoFile.get(),
+            m_browsersListBase.get(),
+            m_browsersList.get(),
+            m_playerListBase.get(),
+            m_playerList.get(),
+            m_playersButtonConfirm.get(),
+            m_playerControllerBase.get(),
+            m_playerControllerPlayPauseButton.get(),
+            m_playerControllerNextButton.get(),
+            m_playerControllerPreviousButton.get(),
+            m_playerControllerRepeatButton.get(),
+            m_playerControllerShuffleButton.get(),
+            m_playerControllerMuteButton.get(),
+            m_playerControllerTimingSlider.get(),
+            m_playerControllerVolumeSlider.get(),
+            m_playerControllerTitle.get(),
+            m_playerControllerArtist.get(),
+            m_playerControllerCurrentDurationText.get(),
+            m_playerControllerTotalDurationText.get(),
+            m_songsSlideshow.get()};
+}
+
 void kplGui3dTavRemotePlayerProController::move_to_layer(int layer) {
-    for (kplIGui3dBaseController* part :
-         std::initializer_list<kplIGui3dBaseController*>{m_upBar.get(),
-                                                         m_downBar.get(),
-                                                         m_browserBackButton.get(),
-                                                         m_browserButton.get(),
-                                                         m_playersButton.get(),
-                                                         m_downBarPlayerButton.get(),
-                                                         m_downBarPlayPauseButton.get(),
-                                                         m_downBarNextButton.get(),
-                                                         m_downBarPreviousButton.get(),
-                                                         m_downBarVolumeButton.get(),
-                                                         m_downBarVolumeSlider.get(),
-                                                         m_downBarVolumeSliderBorder.get(),
-                                                         m_downBarVolumeSliderEventRegion.get(),
-                                                         m_downBarTiming.get(),
-                                                         m_downBarInfoFile.get(),
-                                                         m_browsersListBase.get(),
-                                                         m_browsersList.get(),
-                                                         m_playerListBase.get(),
-                                                         m_playerList.get(),
-                                                         m_playersButtonConfirm.get(),
-                                                         m_playerControllerBase.get(),
-                                                         m_playerControllerPlayPauseButton.get(),
-                                                         m_playerControllerNextButton.get(),
-                                                         m_playerControllerPreviousButton.get(),
-                                                         m_playerControllerRepeatButton.get(),
-                                                         m_playerControllerShuffleButton.get(),
-                                                         m_playerControllerMuteButton.get(),
-                                                         m_playerControllerTimingSlider.get(),
-                                                         m_playerControllerVolumeSlider.get(),
-                                                         m_playerControllerTitle.get(),
-                                                         m_playerControllerArtist.get(),
-                                                         m_playerControllerCurrentDurationText.get(),
-                                                         m_playerControllerTotalDurationText.get(),
-                                                         m_songsSlideshow.get()})
-        Layer(part, layer);
+    kplGui3dPanelParts::MoveToLayer(parts(), layer);
     for (kplGui3dMeshChart* line : {m_upBarLine.get(), m_downBarLine.get()})
         if (line) kplGui3dPanelParts::MoveToLayer(line->gameObject(), layer);
     for (kplIGui3dListProController* list : {m_browsersList.get(), m_playerList.get()})
@@ -384,42 +386,7 @@ void kplGui3dTavRemotePlayerProController::move_to_layer(int layer) {
 }
 
 void kplGui3dTavRemotePlayerProController::set_transparency(float t) {
-    for (kplIGui3dBaseController* part :
-         std::initializer_list<kplIGui3dBaseController*>{m_upBar.get(),
-                                                         m_downBar.get(),
-                                                         m_browserBackButton.get(),
-                                                         m_browserButton.get(),
-                                                         m_playersButton.get(),
-                                                         m_downBarPlayerButton.get(),
-                                                         m_downBarPlayPauseButton.get(),
-                                                         m_downBarNextButton.get(),
-                                                         m_downBarPreviousButton.get(),
-                                                         m_downBarVolumeButton.get(),
-                                                         m_downBarVolumeSlider.get(),
-                                                         m_downBarVolumeSliderBorder.get(),
-                                                         m_downBarVolumeSliderEventRegion.get(),
-                                                         m_downBarTiming.get(),
-                                                         m_downBarInfoFile.get(),
-                                                         m_browsersListBase.get(),
-                                                         m_browsersList.get(),
-                                                         m_playerListBase.get(),
-                                                         m_playerList.get(),
-                                                         m_playersButtonConfirm.get(),
-                                                         m_playerControllerBase.get(),
-                                                         m_playerControllerPlayPauseButton.get(),
-                                                         m_playerControllerNextButton.get(),
-                                                         m_playerControllerPreviousButton.get(),
-                                                         m_playerControllerRepeatButton.get(),
-                                                         m_playerControllerShuffleButton.get(),
-                                                         m_playerControllerMuteButton.get(),
-                                                         m_playerControllerTimingSlider.get(),
-                                                         m_playerControllerVolumeSlider.get(),
-                                                         m_playerControllerTitle.get(),
-                                                         m_playerControllerArtist.get(),
-                                                         m_playerControllerCurrentDurationText.get(),
-                                                         m_playerControllerTotalDurationText.get(),
-                                                         m_songsSlideshow.get()})
-        Fade(part, t);
+    kplGui3dPanelParts::SetTransparency(parts(), t);
     for (kplGui3dMeshChart* line : {m_upBarLine.get(), m_downBarLine.get()})
         if (line) line->set_transparency(t);
     for (kplIGui3dListProController* list : {m_browsersList.get(), m_playerList.get()})
