@@ -116,6 +116,12 @@ void kplGui3dPanelParts::MoveToLayer(kplIGui3dItem* item, int layer) {
     if (item) item->set_layer(layer);
 }
 
+void kplGui3dPanelParts::DestroyObject(kplIGui3dBaseController* widget) {
+    kplIGui3dItem* item = widget ? widget->item() : nullptr;
+    engine::SceneObject* obj = item ? item->gameObject() : nullptr;
+    if (obj && !obj->isDestroyRequested()) obj->Destroy();
+}
+
 kplIGui3dSkinPro* kplGui3dPanelParts::skin() { return kpl::Stage::Gui::System::skin(); }
 
 float kplGui3dPanelParts::RowHeight() {

@@ -74,6 +74,10 @@ public:
     static void MoveToLayer(engine::SceneObject* obj, int layer);
     static void MoveToLayer(kplIGui3dItem* item, int layer);
 
+    // Asks for the destruction of a widget's object (none, or one already asked: nothing),
+    // for the parts a widget shows outside its own object (a picker, a veil).
+    static void DestroyObject(kplIGui3dBaseController* widget);
+
     // The GUI system's current skin, none before the GUI system has one.
     static kplIGui3dSkinPro* skin();
 

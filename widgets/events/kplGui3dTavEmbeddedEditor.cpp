@@ -33,12 +33,6 @@ void SetLocal(kplIGui3dItem* item, const Vector3& p) {
     if (item && item->transform()) item->transform()->set_localPosition(p);
 }
 
-void DestroyObject(kplIGui3dBaseController* widget) {
-    kplIGui3dItem* item = widget ? widget->item() : nullptr;
-    engine::SceneObject* obj = item ? item->gameObject() : nullptr;
-    if (obj && !obj->isDestroyRequested()) obj->Destroy();
-}
-
 } // namespace
 
 kplGui3dTavEmbeddedEditor::kplGui3dTavEmbeddedEditor(std::string host, std::function<void(const std::string&)> setValue,
@@ -139,7 +133,7 @@ void kplGui3dTavEmbeddedEditor::on_veil_click() {
     kplIGui3dButtonProController* veil = m_veil.get();
     m_veilConnections.clear();
     m_copy = nullptr;
-    DestroyObject(veil);
+    kplGui3dPanelParts::DestroyObject(veil);
     m_raise();
     m_veil = nullptr;
 }
@@ -150,7 +144,7 @@ void kplGui3dTavEmbeddedEditor::CloseVeil() {
     kplIGui3dButtonProController* veil = m_veil.get();
     m_veil = nullptr;
     m_copy = nullptr;
-    DestroyObject(veil);
+    kplGui3dPanelParts::DestroyObject(veil);
 }
 
 // ---- the colour pop-up
@@ -231,5 +225,5 @@ void kplGui3dTavEmbeddedEditor::ClosePopUp() {
     m_picker = nullptr;
     m_popUp = nullptr;
     kpl::Stage::Gui::System::HideLayerPopUp();
-    DestroyObject(popUp);
+    kplGui3dPanelParts::DestroyObject(popUp);
 }

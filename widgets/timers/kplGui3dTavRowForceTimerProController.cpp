@@ -40,12 +40,6 @@ void SetLocal(kplIGui3dItem* item, const Vector3& p) {
     if (item && item->transform()) item->transform()->set_localPosition(p);
 }
 
-void DestroyObject(kplIGui3dBaseController* widget) {
-    kplIGui3dItem* item = widget ? widget->item() : nullptr;
-    engine::SceneObject* obj = item ? item->gameObject() : nullptr;
-    if (obj && !obj->isDestroyRequested()) obj->Destroy();
-}
-
 // A button made by the GUI system under `parent`, named `name`, that keeps its look in
 // every state and shows `texture` tinted `color` (none: nothing drawn).
 kplControllerRef<kplIGui3dButtonProController> Button(engine::SceneObject& parent, const char* name,
@@ -368,7 +362,7 @@ void kplGui3dTavRowForceTimerProController::close_picker() {
     m_pickerConnections.clear();
     kplIGui3dTavDateTimePickerProController* picker = m_dateTimePicker.get();
     m_dateTimePicker = nullptr;
-    DestroyObject(picker);
+    kplGui3dPanelParts::DestroyObject(picker);
 }
 
 // ---- embedding
