@@ -126,6 +126,12 @@ void kplGui3dPanelParts::SetTransparency(std::span<kplIGui3dBaseController* cons
         if (kplIGui3dItem* item = part ? part->item() : nullptr) item->set_transparency(transparency);
 }
 
+void kplGui3dPanelParts::DestroyObject(kplIGui3dBaseController* widget) {
+    kplIGui3dItem* item = widget ? widget->item() : nullptr;
+    engine::SceneObject* obj = item ? item->gameObject() : nullptr;
+    if (obj && !obj->isDestroyRequested()) obj->Destroy();
+}
+
 kplIGui3dSkinPro* kplGui3dPanelParts::skin() { return kpl::Stage::Gui::System::skin(); }
 
 float kplGui3dPanelParts::RowHeight() {

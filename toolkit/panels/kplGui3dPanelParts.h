@@ -87,6 +87,10 @@ public:
     static void MoveToLayer(std::span<kplIGui3dBaseController* const> parts, int layer);
     static void SetTransparency(std::span<kplIGui3dBaseController* const> parts, float transparency);
 
+    // Asks for the destruction of a widget's object (none, or one already asked: nothing),
+    // for the parts a widget shows outside its own object (a picker, a veil).
+    static void DestroyObject(kplIGui3dBaseController* widget);
+
     // The GUI system's current skin, none before the GUI system has one.
     static kplIGui3dSkinPro* skin();
 

@@ -6,7 +6,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "platform/StringCompare.h"
-#include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
@@ -18,15 +17,11 @@
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dLineBorderProController.h"
-#include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplMathUtility.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
-#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "toolkit/time/kplGui3dTimeParts.h"
-#include "widgets/entry/kplIGui3dTavRGBProController.h"
-#include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/values/kplIGui3dTavRowRGBProController.h"
 
 #include <algorithm>
@@ -79,12 +74,6 @@ kplControllerRef<kplIGui3dButtonProController> Button(engine::SceneObject& paren
         b->set_label("");
     }
     return button;
-}
-
-void DestroyObject(kplIGui3dBaseController* widget) {
-    kplIGui3dItem* item = widget ? widget->item() : nullptr;
-    engine::SceneObject* obj = item ? item->gameObject() : nullptr;
-    if (obj && !obj->isDestroyRequested()) obj->Destroy();
 }
 
 } // namespace
@@ -201,8 +190,7 @@ void kplGui3dTavEventSummaryProController::onAwake(engine::Component* behaviour)
 
 void kplGui3dTavEventSummaryProController::onDestroy() {
     // the overlay and the pop-up are objects of their own: they go with the line
-    CloseEditMode();
-    close_colour_editor();
+    m_editor.Close();
     m_embeddedConnections.clear();
     m_connections.clear();
     if (m_lines) m_lines->Term();
@@ -214,9 +202,6 @@ void kplGui3dTavEventSummaryProController::onDestroy() {
 kplIGui3dItem* kplGui3dTavEventSummaryProController::item() const { return m_baseItem.get(); }
 kplIGui3dMeshText* kplGui3dTavEventSummaryProController::text() const { return m_textItem.get(); }
 kplIGui3dMeshText* kplGui3dTavEventSummaryProController::daysText() const { return m_textDays.get(); }
-kplIGui3dBaseController* kplGui3dTavEventSummaryProController::editCopy() const {
-    return m_editButton ? m_editCopy : nullptr;
-}
 
 void kplGui3dTavEventSummaryProController::Update() {
     update_gfx_time();
@@ -412,7 +397,7 @@ void kplGui3dTavEventSummaryProController::update_presentation() {
             row->Update();
         }
     }
-    place_edit_button();
+    m_editor.Place(m_baseItem.get());
     if (m_lines) {
         m_linesPoints = {Vector3{0, -H, 0}, Vector3{W, -H, 0}};
         const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
@@ -532,174 +517,11 @@ void kplGui3dTavEventSummaryProController::AddComponent(kplIGui3dTavRowTunerProC
     embed(kplGui3dTavEmbeddedRows::Of(c));
 }
 
-// ---- editors
+// ---- the editor
 
 void kplGui3dTavEventSummaryProController::open_editor() {
-    if (!m_embedded || m_editButton || m_popUp) return;
-    if (m_embedded->colourRow) {
-        open_colour_editor();
-        return;
-    }
-    kplGui3dTavRowProController* base = m_embedded->base;
-    const std::string name = base ? base->label() : std::string();
-    create_edit_button(name);
-    kplIGui3dButtonProController* overlay = m_editButton.get();
-    if (!overlay) return;
-    const int layer = m_component && m_component->item() ? m_component->item()->layer() : overlay->item()->layer();
-    m_editCopy =
-        m_embedded->makeEditor(name, layer, [this, valueText = m_embedded->valueText] { m_actualValue = valueText(); });
-    if (!m_editCopy || !m_editCopy->item()) {
-        Log("event line: the editor of the " + m_embedded->kind + " row cannot open");
-        CloseEditMode();
-        return;
-    }
-    if (engine::Transform* t = m_editCopy->item()->transform()) t->SetParent(overlay->item()->transform(), false);
-    place_copy();
-    m_editorConnections.push_back(
-        m_editCopy->item()->onScreenChangedCallback().Connect([this](float, float) { place_copy(); }));
+    if (m_embedded)
+        m_editor.Open(*m_embedded, m_baseItem.get(), m_component ? m_component->item() : nullptr, m_popUpTitle);
 }
 
-void kplGui3dTavEventSummaryProController::create_edit_button(const std::string& name) {
-    kplControllerRef<kplIGui3dButtonProController> button = kpl::Stage::Gui::System::CreateButtonRef();
-    kplIGui3dButtonProController* b = button.get();
-    if (!b || !b->item()) {
-        Log("event line: the edit overlay cannot open");
-        return;
-    }
-    m_editButton = button;
-    kplIGui3dItem* item = b->item();
-    item->set_name(name);
-    if (m_baseItem) item->set_layer(m_baseItem->layer());
-    b->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
-    b->set_label("");
-    if (kplIGui3dMesh* mesh = item->mesh()) {
-        mesh->set_texture(nullptr);
-        mesh->set_color(engine::Color::black());
-        mesh->set_transparency(0.2f);
-        mesh->Update();
-    }
-    place_edit_button();
-    m_editorConnections.push_back(
-        b->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { on_edit_button_click(); }));
-}
-
-void kplGui3dTavEventSummaryProController::place_edit_button() {
-    kplIGui3dButtonProController* overlay = m_editButton.get();
-    kplIGui3dItem* item = overlay ? overlay->item() : nullptr;
-    if (!item || !m_baseItem) return;
-    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
-    item->AlignToScreen(vnScreen::AlignmentMode());
-    if (engine::Transform* t = item->transform()) {
-        Vector3 p = t->position();
-        p.z = m_baseItem->transform()->position().z - 0.05f;
-        t->set_position(p);
-    }
-    place_copy();
-}
-
-void kplGui3dTavEventSummaryProController::place_copy() {
-    kplIGui3dButtonProController* overlay = m_editButton.get();
-    kplIGui3dItem* veil = overlay ? overlay->item() : nullptr;
-    kplIGui3dItem* copy = veil && m_editCopy ? m_editCopy->item() : nullptr;
-    if (!copy) return;
-    const Vector3 o = veil->size();
-    const Vector3 size{o.x, 2 * vnUtility::CalculateHeightRow(0), 0};
-    copy->set_size(size);
-    SetLocal(copy, {(o.x - size.x) / 2, -(o.y - size.y) / 2, kPartDepth});
-    m_editCopy->Update();
-    // a screen change lays the embedded row out again; it stays inert
-    if (m_embedded && !m_embedded->live) m_embedded->disableAllInteraction(true);
-}
-
-void kplGui3dTavEventSummaryProController::on_edit_button_click() {
-    // the overlay goes with the copy on it, then the owner reads the value
-    CloseEditMode();
-    raise(m_onEditValueCallback);
-}
-
-void kplGui3dTavEventSummaryProController::CloseEditMode() {
-    if (!m_editButton && m_editorConnections.empty()) return;
-    m_editorConnections.clear();
-    kplIGui3dButtonProController* overlay = m_editButton.get();
-    m_editButton = nullptr;
-    m_editCopy = nullptr;
-    DestroyObject(overlay);
-}
-
-void kplGui3dTavEventSummaryProController::open_colour_editor() {
-    kplIGui3dTavRowRGBProController* row = m_embedded ? m_embedded->colourRow : nullptr;
-    if (!row) return;
-    try {
-        m_popUp = vnFactory::CreatePopUp();
-    } catch (const std::exception& e) {
-        Log(std::string("event line: the colour pop-up cannot open: ") + e.what());
-        return;
-    }
-    kplIGui3dTavPopUpProController* popUp = m_popUp.get();
-    if (!popUp || !popUp->item()) {
-        m_popUp = nullptr;
-        return;
-    }
-    const int layer = m_component && m_component->item() ? m_component->item()->layer() : popUp->item()->layer();
-    popUp->set_iconTexture(nullptr);
-    popUp->set_iconColor({0, 0, 0, 0});
-    popUp->set_title(m_popUpTitle);
-    kplIGui3dItem* p = popUp->item();
-    p->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
-    p->AlignToScreen(vnScreen::AlignmentMode());
-    if (engine::Transform* t = p->transform()) {
-        Vector3 local = t->localPosition();
-        local.z = -0.1f;
-        t->set_localPosition(local);
-    }
-    try {
-        m_picker = vnFactory::CreateColor("rgbPopUp");
-    } catch (const std::exception& e) {
-        Log(std::string("event line: the colour picker cannot open: ") + e.what());
-    }
-    if (kplIGui3dTavRGBProController* picker = m_picker.get(); picker && picker->item()) {
-        const float R = vnUtility::CalculateHeightRow(0);
-        kplIGui3dItem* item = picker->item();
-        item->set_layer(layer);
-        picker->set_withBrightness(true);
-        picker->SetBrightness(row->Brightness());
-        item->set_size({p->size().x, p->size().y - R, 0});
-        const Vector3 at = p->transform()->localPosition();
-        SetLocal(item, {at.x, at.y - R, at.z - 0.001f});
-        if (kplIGui3dListProController* list = popUp->list()) list->AddItem(picker, kpl::Value(), false);
-        picker->SetColor(engine::Color(row->GetColor()));
-        picker->SetBrightness(row->Brightness());
-        m_editorConnections.push_back(
-            picker->onMouseUpCallback().Connect([this, row](kplIGui3dTavRGBProController*, engine::Color c) {
-                row->setColor(engine::Color32(c), false);
-                m_actualValue = kplGui3dTavEmbeddedRows::ColorText(engine::Color32(c));
-                Log("Set : " + m_actualValue);
-            }));
-        m_editorConnections.push_back(
-            picker->onColorChangeCallback().Connect([this, row](kplIGui3dTavRGBProController*, engine::Color c) {
-                row->setColor(engine::Color32(c), false);
-                m_actualValue = kplGui3dTavEmbeddedRows::ColorText(row->GetColor());
-            }));
-    }
-    m_editorConnections.push_back(popUp->onClosePopUp().Connect([this, row](kplIGui3dTavPopUpProController*) {
-        m_actualValue = kplGui3dTavEmbeddedRows::ColorText(row->GetColor());
-        kpl::Stage::Gui::System::HideLayerPopUp();
-        m_editorConnections.clear();
-        m_picker = nullptr;
-        m_popUp = nullptr;
-        raise(m_onEditValueCallback);
-    }));
-    kpl::Stage::Gui::System::ShowLayerPopUp(popUp);
-}
-
-void kplGui3dTavEventSummaryProController::close_colour_editor() {
-    kplIGui3dTavPopUpProController* popUp = m_popUp.get();
-    if (!popUp) return;
-    // the handlers go first: the pop-up's close must not reach a line that is going
-    m_editorConnections.clear();
-    popUp->onClosePopUp().Clear();
-    m_picker = nullptr;
-    m_popUp = nullptr;
-    kpl::Stage::Gui::System::HideLayerPopUp();
-    DestroyObject(popUp);
-}
+void kplGui3dTavEventSummaryProController::CloseEditMode() { m_editor.CloseVeil(); }

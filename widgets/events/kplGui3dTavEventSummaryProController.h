@@ -7,7 +7,7 @@
 // and the enable switch "_itemDisable" at the right (0.3 W, or 0.15 W beside the mode
 // drop-down); a thin line "_lines" runs along the bottom.
 //
-// A tap on the cell opens the kind's editor (kplGui3dTavEmbeddedRows): a black veil over
+// A tap on the cell opens the kind's editor (kplGui3dTavEmbeddedEditor): a black veil over
 // the app area holding a centred editing copy, closed by a tap on the veil, or the colour
 // pop-up of a colour light. Both are objects of their own: the line destroys an open one
 // when it goes, their handlers cleared first.
@@ -17,6 +17,7 @@
 #include "engine/Handle.h"
 #include "platform/Delegate.h"
 #include "toolkit/core/kplControllerRef.h"
+#include "widgets/events/kplGui3dTavEmbeddedEditor.h"
 #include "widgets/events/kplGui3dTavEmbeddedRows.h"
 #include "widgets/events/kplIGui3dTavEventSummaryProController.h"
 
@@ -101,20 +102,14 @@ public:
     kplIGui3dMeshText* daysText() const;
     kplIGui3dBaseController* embedded() const { return m_embedded ? m_embedded->row : nullptr; }
     // The open edit overlay and the copy on it, the open colour pop-up and its picker.
-    kplIGui3dButtonProController* editOverlay() const { return m_editButton.get(); }
-    kplIGui3dBaseController* editCopy() const;
-    kplIGui3dTavPopUpProController* colourPopUp() const { return m_popUp.get(); }
-    kplIGui3dTavRGBProController* colourPicker() const { return m_picker.get(); }
+    kplIGui3dButtonProController* editOverlay() const { return m_editor.veil(); }
+    kplIGui3dBaseController* editCopy() const { return m_editor.copy(); }
+    kplIGui3dTavPopUpProController* colourPopUp() const { return m_editor.popUp(); }
+    kplIGui3dTavRGBProController* colourPicker() const { return m_editor.picker(); }
 
 private:
     void embed(kplGui3dTavEmbeddedKind kind);
     void open_editor();
-    void open_colour_editor();
-    void close_colour_editor();
-    void create_edit_button(const std::string& name);
-    void on_edit_button_click();
-    void place_edit_button();
-    void place_copy();
     void on_mode_change();
     void on_disable_selection();
     void update_gfx_time();
@@ -133,11 +128,9 @@ private:
     kplControllerRef<kplIGui3dButtonProController> m_itemDisable;
     kplControllerRef<kplIGui3dLineBorderProController> m_lineBorder;
     std::optional<kplGui3dTavEmbeddedKind> m_embedded;
-    kplControllerRef<kplIGui3dTavPopUpProController> m_popUp;
-    kplControllerRef<kplIGui3dTavRGBProController> m_picker;
+    kplGui3dTavEmbeddedEditor m_editor{"event line", [this](const std::string& value) { m_actualValue = value; },
+                                       [this] { raise(m_onEditValueCallback); }};
     std::string m_popUpTitle;
-    kplControllerRef<kplIGui3dButtonProController> m_editButton;
-    kplIGui3dBaseController* m_editCopy = nullptr;
     kplControllerRef<kplIGui3dDropDownProController> m_modeSelector;
     std::unique_ptr<kplGui3dMeshChart> m_lines;
     std::array<engine::Vector3, 2> m_linesPoints{};
@@ -158,5 +151,4 @@ private:
     std::vector<kpl::ScopedConnection> m_connections;
     // the embedded row's own subscriptions (its screen handler, the live kind's value)
     std::vector<kpl::ScopedConnection> m_embeddedConnections;
-    std::vector<kpl::ScopedConnection> m_editorConnections;
 };

@@ -13,10 +13,10 @@
 // end before the start on another day ignored. Dates show in the app's "tav" pattern in
 // the text locale. No date change raises anything: the owner reads the row.
 //
-// A tap on "_component" opens the embedded kind's editor (kplGui3dTavEmbeddedRows): a copy
-// centred on a dimmed veil over the app area, closed by a tap on the veil, or the colour
-// pop-up of a colour light. The picker, the veil and the pop-up are objects of their own:
-// the row destroys an open one when it goes, its handlers cleared first.
+// A tap on "_component" opens the embedded kind's editor (kplGui3dTavEmbeddedEditor): a
+// copy centred on a dimmed veil over the app area, closed by a tap on the veil, or the
+// colour pop-up of a colour light. The picker, the veil and the pop-up are objects of
+// their own: the row destroys an open one when it goes, its handlers cleared first.
 //
 // Built by onAwake from its shell (kplGui3dTavRowForceTimerPro); laid out on Update, on
 // the style, on AddComponent, when a picker opens and on size and screen changes. Main
@@ -25,6 +25,7 @@
 #include "engine/Vector3.h"
 #include "platform/Delegate.h"
 #include "toolkit/core/kplControllerRef.h"
+#include "widgets/events/kplGui3dTavEmbeddedEditor.h"
 #include "widgets/events/kplGui3dTavEmbeddedRows.h"
 #include "widgets/timers/kplIGui3dTavRowForceTimerProController.h"
 
@@ -101,22 +102,15 @@ public:
     // Whether the open picker edits the start.
     bool pickerEditsStart() const { return m_pickerForStart; }
     kplIGui3dBaseController* embedded() const { return m_embedded ? m_embedded->row : nullptr; }
-    kplIGui3dButtonProController* editOverlay() const { return m_editButton.get(); }
-    kplIGui3dBaseController* editCopy() const;
-    kplIGui3dTavPopUpProController* colourPopUp() const { return m_popUp.get(); }
-    kplIGui3dTavRGBProController* colourPicker() const { return m_picker.get(); }
+    kplIGui3dButtonProController* editOverlay() const { return m_editor.veil(); }
+    kplIGui3dBaseController* editCopy() const { return m_editor.copy(); }
+    kplIGui3dTavPopUpProController* colourPopUp() const { return m_editor.popUp(); }
+    kplIGui3dTavRGBProController* colourPicker() const { return m_editor.picker(); }
     const std::array<engine::Vector3, 4>& linesPoints() const { return m_linesPoints; }
 
 private:
     void embed(kplGui3dTavEmbeddedKind kind);
     void open_editor();
-    void open_colour_editor();
-    void close_colour_editor();
-    void close_edit_button();
-    void create_edit_button(const std::string& name);
-    void on_edit_button_click();
-    void place_edit_button();
-    void place_copy();
     void open_date_time_picker(bool isStart);
     void place_picker();
     void on_picker_ok();
@@ -132,10 +126,8 @@ private:
     std::unique_ptr<kplGui3dMeshText> m_textItem;
     kplControllerRef<kplIGui3dButtonProController> m_component;
     std::optional<kplGui3dTavEmbeddedKind> m_embedded;
-    kplControllerRef<kplIGui3dButtonProController> m_editButton;
-    kplIGui3dBaseController* m_editCopy = nullptr;
-    kplControllerRef<kplIGui3dTavPopUpProController> m_popUp;
-    kplControllerRef<kplIGui3dTavRGBProController> m_picker;
+    kplGui3dTavEmbeddedEditor m_editor{"forced-timer row", [this](const std::string& value) { m_actualValue = value; },
+                                       [this] { raise(m_onEditValueCallback); }};
     std::string m_popUpTitle;
     kplControllerRef<kplIGui3dButtonProController> m_startButton;
     kplControllerRef<kplIGui3dTextProController> m_startDateText;
@@ -156,6 +148,5 @@ private:
     std::vector<kpl::ScopedConnection> m_connections;
     // the embedded row's own subscriptions (its screen handler, the live kind's value)
     std::vector<kpl::ScopedConnection> m_embeddedConnections;
-    std::vector<kpl::ScopedConnection> m_editorConnections;
     std::vector<kpl::ScopedConnection> m_pickerConnections;
 };

@@ -24,6 +24,11 @@ namespace {
 
 constexpr float kButtonDepth = -0.001f;
 constexpr float kIconScale = 0.75f;
+// Summary style in a cell narrower than this many heights: the buttons' squares, of
+// this side and at these centres (in cell widths), drawn whole.
+constexpr float kSquareCell = 1.25f;
+constexpr float kSquareIconSide = 0.34f;
+constexpr float kSquareIconCentre[3] = {0.21f, 0.5f, 0.79f};
 constexpr float kStripFactor = 3;
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
@@ -33,14 +38,14 @@ bool IsValue(EShutterState s) {
 }
 
 // Size, place (keeping the local z) and a square icon of 0.75 of the shorter side.
-void Place(kplIGui3dButtonProController* button, Vector3 size, float x, float y) {
+void Place(kplIGui3dButtonProController* button, Vector3 size, float x, float y, float iconScale = kIconScale) {
     kplIGui3dItem* item = ItemOf(button);
     if (!item) return;
     item->set_size(size);
     const float z = item->transform()->localPosition().z;
     item->transform()->set_localPosition({x, y, z});
     if (kplIGui3dMesh* mesh = item->mesh()) {
-        mesh->set_scale(vnUtility::CalculateScale(size, kIconScale));
+        mesh->set_scale(vnUtility::CalculateScale(size, iconScale));
         mesh->Update();
     }
 }
@@ -255,12 +260,19 @@ void kplGui3dTavRowShutterProController::update_presentation() {
             Place(b, {H, H, 0}, (W - H) / 2, 0);
         break;
     case EStyle::SummaryStyle: {
-        for (kplIGui3dButtonProController* b : {m_arrowLeft.get(), m_hand.get(), m_arrowRight.get()})
-            SetActive(b, true);
-        const Vector3 third{W / 3, H, 0};
-        Place(m_arrowLeft.get(), third, 0, 0);
-        Place(m_hand.get(), third, W / 3, 0);
-        Place(m_arrowRight.get(), third, 2 * W / 3, 0);
+        kplIGui3dButtonProController* const ordered[] = {m_arrowLeft.get(), m_hand.get(), m_arrowRight.get()};
+        for (kplIGui3dButtonProController* b : ordered) SetActive(b, true);
+        if (W < kSquareCell * H) {
+            // a cell about as wide as it is high (a forced-timer row's square): thirds
+            // would leave each icon a sliver with the last one at the edge, so the three
+            // stand closer, a margin in from both sides
+            const float side = kSquareIconSide * W;
+            for (int i = 0; i < 3; ++i)
+                Place(ordered[i], {side, side, 0}, (kSquareIconCentre[i] * W) - side / 2, -(H - side) / 2, 1);
+        } else {
+            const Vector3 third{W / 3, H, 0};
+            for (int i = 0; i < 3; ++i) Place(ordered[i], third, i * W / 3, 0);
+        }
         if (!m_isTimerRow && m_editMode) {
             m_editMode = false;
             toggle_strip();

@@ -24,6 +24,8 @@ using SD = kplSelectionManager::SelectionDataPtr;
 namespace {
 
 constexpr float kStripFactor = 3;
+// Summary style: a cell narrower than this many heights counts as square.
+constexpr float kSquareCell = 1.25f;
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
@@ -290,13 +292,18 @@ void kplGui3dTavRowSliderProController::layout_summary(float W, float H) {
     kplIGui3dItem* item = ItemOf(slider);
     SetActive(item, true);
     if (item) {
-        item->set_size(row->size());
+        // The knob is as wide as the slider is high: in a cell about as wide as it is high
+        // (a forced-timer row's square) a slider as high as the cell would be knob only, so
+        // it takes half the cell's height, centred, and the track beside the knob is as
+        // long as the knob is wide.
+        const float h = W < kSquareCell * H ? W / 2 : H;
+        item->set_size({W, h, row->size().z});
         if (!m_isRightToLeft) {
             item->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 0));
-            item->transform()->set_localPosition({0, 0, -0.002f});
+            item->transform()->set_localPosition({0, -(H - h) / 2, -0.002f});
         } else {
             item->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 180));
-            item->transform()->set_localPosition({W, -H, -0.002f});
+            item->transform()->set_localPosition({W, -(H + h) / 2, -0.002f});
         }
         slider->Update();
     }

@@ -7,8 +7,9 @@
 // filling from its right end, when isRightToLeft); the label yields its room. Icon style:
 // the value text covers the tile, showing the node's icon on map scenes and elsewhere the
 // value rounded to `digits` (half to even) with "." and the suffix. Summary style (the open
-// strip, three tiles wide): the slider over the whole item. Any layout while the strip is
-// open closes it and gives the tile back its size and place, as a tap outside does.
+// strip, three tiles wide): the slider over the whole item, in a square cell (an embedded
+// forced-timer value) at half its height, centred. Any layout while the strip is open
+// closes it and gives the tile back its size and place, as a tap outside does.
 //
 // Main thread only.
 #include "toolkit/core/System.h"

@@ -13,6 +13,7 @@
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
@@ -31,6 +32,7 @@
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/timers/kplGui3dTavRowForceTimerProController.h"
 #include "widgets/values/kplGui3dTavRowShutterPro.h"
+#include "widgets/values/kplGui3dTavRowShutterProController.h"
 #include "widgets/values/kplGui3dTavRowSliderProController.h"
 #include "widgets/values/kplGui3dTavRowTunerProController.h"
 #include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
@@ -43,6 +45,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace weektimer_test;
 using engine::Vector3;
@@ -405,6 +408,55 @@ TEST_F(ForceTimerTest, EachKindGivesItsValueTextAndOpensItsEditorOrNone) {
         row.item()->gameObject()->Destroy();
         Frames(1);
     }
+}
+
+// The summary rows in the row's square cell: a slider as high as the cell would be knob
+// only, and the shutter's thirds would leave three slivers with the last one at the edge.
+TEST_F(ForceTimerTest, TheSummarySliderAndShutterStayReadableInTheSquareCell) {
+    Row& a = NewRow();
+    auto* sl = dynamic_cast<kplGui3dTavRowSliderProController*>(vnFactory::CreateSlider("Dimmer").get());
+    sl->item()->set_eVisualStyle(EStyle::SummaryStyle);
+    sl->set_max(100);
+    sl->SetValue(60);
+    a.AddComponent(sl);
+    a.Update();
+    const engine::Bounds cell = a.cell()->item()->bounds();
+    const float side = cell.size().x;
+    ASSERT_NEAR(cell.size().y, side, 1e-4f);
+    const engine::Bounds track = sl->slider()->item()->bounds();
+    const Vector3 knob = sl->slider()->handler()->item()->size();
+    EXPECT_NEAR(track.size().x, side, 1e-4f);
+    EXPECT_NEAR(track.size().y, side / 2, 1e-4f);
+    EXPECT_NEAR(track.center().y, cell.center().y, 1e-4f);
+    EXPECT_NEAR(knob.x, knob.y, 1e-5f) << "the knob stays round";
+    EXPECT_NEAR(knob.x, side / 2, 1e-4f) << "a track as long as the knob is wide";
+
+    Row& b = NewRow();
+    auto* sh = dynamic_cast<kplGui3dTavRowShutterProController*>(vnFactory::CreateShutter("Blinds").get());
+    sh->item()->set_eVisualStyle(EStyle::SummaryStyle);
+    sh->SetValue(3);
+    b.AddComponent(sh);
+    b.Update();
+    const engine::Bounds square = b.cell()->item()->bounds();
+    std::vector<float> centres;
+    for (kplIGui3dButtonProController* button : {sh->arrowLeft(), sh->hand(), sh->arrowRight()}) {
+        kplIGui3dItem& icon = *button->item();
+        const engine::Bounds at = icon.bounds();
+        EXPECT_NEAR(at.center().y, square.center().y, 1e-4f);
+        EXPECT_GT(icon.size().x * icon.mesh()->scale().x, side / 3) << "larger than a third's icon";
+        centres.push_back(at.center().x);
+    }
+    EXPECT_NEAR(centres[1] - centres[0], centres[2] - centres[1], 1e-4f);
+    EXPECT_NEAR(centres[1], square.center().x, 1e-4f);
+    EXPECT_LT(centres[2], square.max().x - 0.2f * side) << "the last icon keeps a margin from the edge";
+
+    // the editing copy on the veil is as wide as the app: the thirds stay
+    b.cell()->onClickedCallback()(b.cell());
+    auto* copy = dynamic_cast<kplGui3dTavRowShutterProController*>(b.editCopy());
+    ASSERT_NE(copy, nullptr);
+    const float third = copy->item()->size().x / 3;
+    EXPECT_NEAR(copy->hand()->item()->bounds().center().x - copy->arrowLeft()->item()->bounds().center().x, third,
+                1e-4f);
 }
 
 TEST_F(ForceTimerTest, TurningTheSwitchCopyOffReachesTheRowAtOnceAndTheEventOnlyWithTheVeil) {
