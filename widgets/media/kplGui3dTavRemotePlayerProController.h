@@ -35,7 +35,7 @@
 
 namespace engine {
 class Component;
-class Quaternion;
+struct Quaternion;
 } // namespace engine
 
 class kplGui3dButtonProController;
