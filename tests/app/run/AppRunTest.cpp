@@ -154,8 +154,10 @@ protected:
         server = std::make_unique<tavtest::TestServer>(o);
         server->SetParameterValue(kLamp, Value("100=" + std::to_string(lamp)));
         // the rest of the house as ./run serves it
-        for (const char* v : {"101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1",
-                              "115=0", "116=2", "117=0", "118=text:48", "119=float:0", "124=text:850"}) {
+        for (const char* v :
+             {"101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1", "115=0", "116=2",
+              "117=0", "118=text:48", "119=float:0", "124=text:850", "160=text:15/08/2026 00:00:00",
+              R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})"}) {
             const kpl::Ruvo::Frame value = Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }
