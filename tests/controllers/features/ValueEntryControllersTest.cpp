@@ -489,9 +489,10 @@ TEST_F(PickerControllersTest, TheDateRowShowsTheServersDateAndSendsTheUsersPickO
         bool dateOnly;
         DateTime pick;
         const char* sent;
+        const char* answer; // the server's text of the picked value
     };
-    for (const Case& k :
-         {Case{true, Day(2025, 3, 1), "01/03/2025"}, Case{false, Day(2025, 3, 1, 14, 5), "01/03/2025 14:05:00"}}) {
+    for (const Case& k : {Case{true, Day(2025, 3, 1), "01/03/2025", "01/03/2025 00:00:00"},
+                          Case{false, Day(2025, 3, 1, 14, 5), "01/03/2025 14:05:00", "01/03/2025 14:05:00"}}) {
         SCOPED_TRACE(k.sent);
         tav.nodeValues.clear();
         date.set_dateOnly(k.dateOnly);
@@ -508,9 +509,10 @@ TEST_F(PickerControllersTest, TheDateRowShowsTheServersDateAndSendsTheUsersPickO
         ASSERT_EQ(tav.nodeValues.size(), 1u);
         EXPECT_EQ(tav.nodeValues[0].node, &date);
         EXPECT_EQ(Wire(date), k.sent);
-        // The same value again: the node holds it already.
-        Server(date, std::string(k.sent).size() > 10 ? k.sent : std::string(k.sent) + " 00:00:00");
-        PickDate(fresh->Value());
+        // After the server's answer the same value again sends nothing: the node holds it.
+        Server(date, k.answer);
+        EXPECT_EQ(fresh->Value(), k.pick);
+        PickDate(k.pick);
         EXPECT_EQ(tav.nodeValues.size(), 1u);
     }
 }
