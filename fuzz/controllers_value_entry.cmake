@@ -1,4 +1,5 @@
-# The week-timer calendar controller on arbitrary server values, its calendar closed and open.
+# The week-timer calendar (closed and open), date-picker and time-interval controllers on
+# arbitrary server values.
 if(TARGET controllers)
   tav_fuzz(fuzz_controllers_value_entry
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/controllers_value_entry.cpp

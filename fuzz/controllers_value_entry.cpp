@@ -1,21 +1,29 @@
-// Feeds arbitrary text as a WeekTimerCalendar node's server value through its controller,
-// with the calendar closed and then open (stand-ins for the row and the calendar): nothing
-// may crash, and a server value never makes the controller write.
+// Feeds arbitrary text as the server value of a WeekTimerCalendar node (its calendar
+// closed and then open), a DatePicker node (date only and with the time) and a
+// TimeInterval node through their controllers, on stand-ins for the rows and the
+// calendar: nothing may crash, and a server value never makes a controller write.
+#include "controllers/features/datePickerMVController.h"
+#include "controllers/features/timeIntervalMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
 #include "engine/World.h"
 #include "platform/Clock.h"
+#include "platform/Culture.h"
 #include "platform/DateTime.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraphAll.h"
+#include "services/TimeIntervalModel.h"
 #include "services/vnFactory.h"
 #include "tests/support/RecordingTavClientController.h"
 #include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
+#include "widgets/timers/kplIGui3dTavRowDatePickerProController.h"
+#include "widgets/timers/kplIGui3dTavRowTimeIntervalProController.h"
 #include "widgets/timers/kplIGui3dTavYearTimerCalendarProController.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +50,53 @@ public:
 
     kplGui3dTavRowWeekTimerCalendarProEvent m_open;
     kplGui3dTavRowChildComponentProEvent m_component;
+};
+
+// What the picker rows share: no item, the flags kept.
+template <class Interface>
+class FakePickerRow : public Interface {
+public:
+    kplIGui3dItem* item() const override { return nullptr; }
+    kplIGui3dMeshText* text() const override { return nullptr; }
+    float zHeight() const override { return 0; }
+    void Update() override {}
+    kplGui3dTavRowProController* baseItemRow() override { return nullptr; }
+    bool IsHide() const override { return m_hide; }
+    void set_IsHide(bool value) override { m_hide = value; }
+    bool IsDisable() const override { return m_disable; }
+    void set_IsDisable(bool value) override { m_disable = value; }
+    bool isTimerMode() const override { return m_timerMode; }
+    void set_isTimerMode(bool value) override { m_timerMode = value; }
+
+private:
+    bool m_hide = false, m_disable = false, m_timerMode = false;
+};
+
+class FakeDateRow final : public FakePickerRow<kplIGui3dTavRowDatePickerProController> {
+public:
+    kplGui3dTavRowDatePickerProEvent& onValueChange() override { return m_change; }
+    bool dateOnly() const override { return m_dateOnly; }
+    void set_dateOnly(bool value) override { m_dateOnly = value; }
+    platform::DateTime Value() const override { return m_value; }
+    void set_Value(const platform::DateTime& value) override { m_value = value; }
+
+private:
+    kplGui3dTavRowDatePickerProEvent m_change;
+    bool m_dateOnly = false;
+    platform::DateTime m_value;
+};
+
+class FakeIntervalRow final : public FakePickerRow<kplIGui3dTavRowTimeIntervalProController> {
+public:
+    kplGui3dTavRowTimeIntervalProEvent& onValueChange() override { return m_change; }
+    std::shared_ptr<TimeIntervalModel> Value() const override { return m_value; }
+    void set_Value(std::shared_ptr<TimeIntervalModel> value) override {
+        if (value) m_value = std::move(value);
+    }
+
+private:
+    kplGui3dTavRowTimeIntervalProEvent m_change;
+    std::shared_ptr<TimeIntervalModel> m_value = std::make_shared<TimeIntervalModel>();
 };
 
 // Days by key, each given to one timer at most.
@@ -113,12 +168,14 @@ struct Fixture {
     tavtest::RecordingTavClientController tav;
     FakeRow row;
     FakeCalendar calendar;
+    FakeDateRow dateRow;
+    FakeIntervalRow intervalRow;
 };
 
 void Server(SG::Base& node, const std::string& text) {
     kpl::Ruvo::Frame frame;
     frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
-    frame.SetParameterID(131);
+    frame.SetParameterID(static_cast<std::uint32_t>(std::stoul(node.reference)));
     frame.SetAsString(text);
     node.SetValue(frame);
 }
@@ -140,6 +197,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         f.row.m_open(&f.row);
         Server(node, text); // open
         Server(node, text.substr(0, text.size() / 2));
+        controller.Destroy();
+    }
+    for (bool dateOnly : {true, false}) {
+        SG::DatePicker date{&f.scene};
+        date.reference = "133";
+        date.set_dateOnly(dateOnly);
+        datePickerMVController controller(&date, &f.tav, &f.dateRow, nullptr);
+        const platform::DateTime before = date.value();
+        Server(date, text);
+        // Only the exact form moves the date, and the row shows what the node holds.
+        if (!(f.dateRow.Value() == date.value())) std::abort();
+        if (!platform::DateTime::ParseExact(text, "dd/MM/yyyy HH:mm:ss", platform::Culture::Invariant()) &&
+            !(date.value() == before))
+            std::abort();
+        controller.Destroy();
+    }
+    {
+        SG::TimeInterval interval{&f.scene};
+        interval.reference = "134";
+        Server(interval, text); // read at construction
+        timeIntervalMVController controller(&interval, &f.tav, &f.intervalRow, nullptr);
+        const TimeIntervalModel shown = *f.intervalRow.Value();
+        Server(interval, text.substr(0, text.size() / 2));
+        TimeIntervalModel read;
+        if (!read.FromJson(interval.value()) && !(*f.intervalRow.Value() == shown)) std::abort();
         controller.Destroy();
     }
     if (!f.tav.nodeValues.empty()) std::abort();

@@ -13,12 +13,14 @@
 #include "controllers/actuators/sliderMVController.h"
 #include "controllers/actuators/switchMVController.h"
 #include "controllers/features/barGraphMVController.h"
+#include "controllers/features/datePickerMVController.h"
 #include "controllers/features/infoColorMVController.h"
 #include "controllers/features/infoMVController.h"
 #include "controllers/features/infoTextMVController.h"
 #include "controllers/features/mainBarMVController.h"
 #include "controllers/features/pinPadMVController.h"
 #include "controllers/features/tabBarMVController.h"
+#include "controllers/features/timeIntervalMVController.h"
 #include "controllers/features/unknownMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
 #include "controllers/features/widgetDimmerMVController.h"
@@ -56,6 +58,8 @@
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/rows/kplIGui3dTavRowTimerEditorProController.h"
 #include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
+#include "widgets/timers/kplIGui3dTavRowDatePickerProController.h"
+#include "widgets/timers/kplIGui3dTavRowTimeIntervalProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 #include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
@@ -200,6 +204,8 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::GoTo: return create_go_to(b);
     case EType::WeekTimerCalendar: return create_week_timer_calendar(b);
     case EType::PinPad: return create_pin_pad(b);
+    case EType::DatePicker: return create_date_picker(b);
+    case EType::TimeInterval: return create_time_interval(b);
     case EType::Web:
     case EType::Browser: return create_web_row(b);
     case EType::DynamicWebPage: return create_dynamic_web_page(b);
@@ -360,6 +366,34 @@ kplIGui3dBaseController* vnSceneController::create_pin_pad(Build& b) {
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Launcher);
     b.controller =
         std::make_unique<pinPadMVController>(node, m_tav, row, vnSceneIcons::At(*node, 0), b.resources, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_date_picker(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::DatePicker*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no date picker");
+    kplIGui3dTavRowDatePickerProController* row = vnFactory::CreateDatePickerRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateDatePickerRow gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the date-picker row has no base row");
+    list_only_frame(b, *row, *base);
+    b.controller = std::make_unique<datePickerMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_time_interval(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::TimeInterval*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no time interval");
+    kplIGui3dTavRowTimeIntervalProController* row = vnFactory::CreateTimeIntervalRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateTimeIntervalRow gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the time-interval row has no base row");
+    list_only_frame(b, *row, *base);
+    b.controller = std::make_unique<timeIntervalMVController>(node, m_tav, row, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

@@ -12,7 +12,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
-#include "widgets/entry/kplIGui3dTavPinButtonMatrixProController.h"
+#include "widgets/entry/kplIGui3dTavPinPadProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPinPadProController.h"
 
@@ -53,7 +53,7 @@ pinPadMVController::~pinPadMVController() { Destroy(); }
 
 PinPad* pinPadMVController::PinPadNode() const { return static_cast<PinPad*>(m_node); }
 kplIGui3dTavPopUpProController* pinPadMVController::popUp() const { return m_popUp.get(); }
-kplIGui3dTavPinButtonMatrixProController* pinPadMVController::pinPad() const { return m_pad.get(); }
+kplIGui3dTavPinPadProController* pinPadMVController::pinPad() const { return m_pad.get(); }
 
 void pinPadMVController::onComponentValueChangeCallback(Node* sender, EChanger changer) {
     if (!isValid() || !sender) return;
@@ -95,16 +95,17 @@ void pinPadMVController::open() {
         item.transform()->set_localPosition({at.x, at.y, -0.05f});
         popUp->set_title(node->name);
 
-        m_pad = vnFactory::CreatePin("_pinPadPopUp");
-        kplIGui3dTavPinButtonMatrixProController* pad = m_pad.get();
-        if (!pad || !pad->item()) throw std::runtime_error("CreatePin gave no keypad");
+        m_pad = vnFactory::CreatePinPad("_pinPadPopUp");
+        kplIGui3dTavPinPadProController* pad = m_pad.get();
+        if (!pad || !pad->item()) throw std::runtime_error("CreatePinPad gave no pad");
         const float h = vnUtility::CalculateHeightRow(0);
         pad->item()->set_size({item.size().x, item.size().y - h, 0});
         // In world space: once in the pop-up's list the pad no longer shares its parent.
         const engine::Vector3 world = item.transform()->position();
         pad->item()->transform()->set_position({world.x, world.y - h, world.z - 0.001f});
+        pad->set_PinDigit(node->Digits());
         m_saveConnection =
-            pad->onSavePressed().Connect([this](kplIGui3dTavPinButtonMatrixProController* sender) { on_save(sender); });
+            pad->onSavePressed().Connect([this](kplIGui3dTavPinPadProController* sender) { on_save(sender); });
         if (kplIGui3dListProController* list = popUp->list()) list->AddItem(pad, kpl::Value{}, false);
         popUp->onClosePopUp().Set([this](kplIGui3dTavPopUpProController*) { on_closed(); });
         kpl::Stage::Gui::System::ShowLayerPopUp(popUp);
@@ -119,7 +120,7 @@ void pinPadMVController::open() {
     }
 }
 
-void pinPadMVController::on_save(kplIGui3dTavPinButtonMatrixProController* sender) {
+void pinPadMVController::on_save(kplIGui3dTavPinPadProController* sender) {
     if (!sender || !m_node || !isValid()) return;
     PinPadNode()->SetValue(sender->getPin());
     if (kplIGui3dTavPopUpProController* popUp = m_popUp.get()) popUp->ClosePopUp(false);

@@ -1,7 +1,8 @@
 #pragma once
 // pinPadMVController: a PinPad node on its launcher row. A tap sends the text of the
-// node's ValueFrom information node when it has one, else opens the PIN keypad full
-// screen in a pop-up on the pop-up layer; save sends the typed digits as the node's value
+// node's ValueFrom information node when it has one, else opens the scene's PIN pad, for
+// a code of the node's Digits, full screen in a pop-up on the pop-up layer; save (which
+// the pad allows with exactly that many digits) sends the typed digits as the node's value
 // (every time, also the same code again), closes the pop-up and hides the layer. The
 // feedback bar shows from the send until the next server value. The row never enters
 // timer mode, so a tap opens the pad in every edit mode; no options; hidden and disabled
@@ -17,7 +18,7 @@
 
 class kplIGui3dTavRowPinPadProController;
 class kplIGui3dTavPopUpProController;
-class kplIGui3dTavPinButtonMatrixProController;
+class kplIGui3dTavPinPadProController;
 namespace kpl::Stage {
 class ResourcesManager;
 }
@@ -33,7 +34,7 @@ public:
     kpl::Ruvo::SceneGraph::PinPad* PinPadNode() const;
     // The open pop-up and its keypad (none while closed).
     kplIGui3dTavPopUpProController* popUp() const;
-    kplIGui3dTavPinButtonMatrixProController* pinPad() const;
+    kplIGui3dTavPinPadProController* pinPad() const;
 
     // The node's value handler: a server value hides the feedback bar, the app's value
     // is sent and shows it.
@@ -41,7 +42,7 @@ public:
 
 private:
     void open();
-    void on_save(kplIGui3dTavPinButtonMatrixProController* sender);
+    void on_save(kplIGui3dTavPinPadProController* sender);
     void on_closed();
     // Closes an open pop-up without raising its close handler, and hides the layer.
     void close();
@@ -53,7 +54,7 @@ private:
     std::optional<kpl::Ruvo::SceneGraph::Icon> m_icon;
     const kpl::Stage::ResourcesManager* m_resources = nullptr;
     kplControllerRef<kplIGui3dTavPopUpProController> m_popUp;
-    kplControllerRef<kplIGui3dTavPinButtonMatrixProController> m_pad;
+    kplControllerRef<kplIGui3dTavPinPadProController> m_pad;
     kpl::ScopedConnection m_valueConnection;
     kpl::ScopedConnection m_openConnection;
     kpl::ScopedConnection m_saveConnection;

@@ -119,6 +119,7 @@ void vnDisplayMVController::onValueChangeCallback(Node* sender, EChanger changer
         m_tav->DispatchNodeValue(sender);
         set_feedback_bar(true);
     }
+    after_value(changer);
 }
 
 void vnDisplayMVController::onGuiBehaviourChangeCallback(Node* sender) {

@@ -103,6 +103,8 @@ protected:
     virtual void apply_behaviour(const Node& sender) = 0;
     // The widget shows the node's value (a server value arrived).
     virtual void show_value() {}
+    // Runs after the value handler's branch, for every changer value.
+    virtual void after_value(EChanger) {}
     // The sender is of the member's node kind.
     virtual bool is_kind(const Node&) const { return true; }
     // Runs after the variant's steps of the edit-mode handler.

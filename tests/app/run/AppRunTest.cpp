@@ -63,6 +63,10 @@ const std::vector<std::uint32_t> kShownRows = {kLamp, kDimmer, kBlind, kTemperat
 constexpr const char* kSize = "540x960";
 // The study's PIN-pad row's button on that screen, in pixels from the bottom left.
 constexpr const char* kPinPadButton = "502 654";
+// The bedroom's "Away until" value button, and 20 August and Ok in the picker it opens.
+constexpr const char* kAwayUntilValue = "425 567";
+constexpr const char* kAugust20 = "270 373";
+constexpr const char* kPickerOk = "135 43";
 // The entrance's Weather row's button on that screen, in pixels from the bottom left.
 constexpr const char* kWeatherButton = "502 393";
 constexpr std::chrono::seconds kRunLimit{240};
@@ -154,8 +158,10 @@ protected:
         server = std::make_unique<tavtest::TestServer>(o);
         server->SetParameterValue(kLamp, Value("100=" + std::to_string(lamp)));
         // the rest of the house as ./run serves it
-        for (const char* v : {"101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1",
-                              "115=0", "116=2", "117=0", "118=text:48", "119=float:0", "124=text:850"}) {
+        for (const char* v :
+             {"101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1", "115=0", "116=2",
+              "117=0", "118=text:48", "119=float:0", "124=text:850", "160=text:15/08/2026 00:00:00",
+              R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})"}) {
             const kpl::Ruvo::Frame value = Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }
@@ -410,6 +416,44 @@ TEST_F(AppRunTest, ThePinPadRowSendsTheTypedCodeOnceAndNeverLogsIt) {
     EXPECT_TRUE(server->WaitFor([&] { return !Writes(false).empty(); }));
     EXPECT_EQ(Writes(false), std::vector<std::string>{"132 CharString 1234"});
     EXPECT_EQ(log.find("1234"), std::string::npos);
+}
+
+// The bedroom's date and interval rows show the server's values; a tap on the date's value
+// opens the picker on that date; another day and Ok send it once in the node's date-only
+// form.
+TEST_F(AppRunTest, TheBedroomsDateRowShowsTheServersDateAndSendsTheUsersPickOnce) {
+    StartServer();
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait First floor\n"
+                               "41 click on First floor\n"
+                               "0 wait Bedroom\n"
+                               "41 click on Bedroom\n"
+                               "0 wait Lights-off delay\n"
+                               "40 screenshot " +
+                               Shot("bedroom.png") +
+                               "\n"
+                               "41 click " +
+                               kAwayUntilValue +
+                               "\n"
+                               "0 wait _dateTimePicker\n"
+                               "30 screenshot " +
+                               Shot("bedroom_picker.png") +
+                               "\n"
+                               "31 click " +
+                               kAugust20 +
+                               "\n"
+                               "40 click " +
+                               kPickerOk +
+                               "\n"
+                               "0 wait gone _dateTimePicker\n"
+                               "30 quit\n";
+    const std::string log = RunTav("bedroom", script);
+    ExpectNoException(log);
+    Compare("bedroom.png");
+    Compare("bedroom_picker.png");
+    EXPECT_TRUE(server->WaitFor([&] { return !Writes(false).empty(); }));
+    EXPECT_EQ(Writes(false), std::vector<std::string>{"160 CharString 20/08/2026"});
 }
 
 // The first floor's entrance: the camera shows a camera tile, not a plain row, and the

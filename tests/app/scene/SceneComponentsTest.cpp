@@ -11,10 +11,12 @@
 #include "app/scene/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/features/browserMVController.h"
+#include "controllers/features/datePickerMVController.h"
 #include "controllers/features/dynamicWebPageMVController.h"
 #include "controllers/features/ipCameraImageMVController.h"
 #include "controllers/features/ipCameraMVController.h"
 #include "controllers/features/pinPadMVController.h"
+#include "controllers/features/timeIntervalMVController.h"
 #include "controllers/features/webMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
 #include "core/Console.h"
@@ -42,6 +44,8 @@
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 #include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
+#include "widgets/timers/kplIGui3dTavRowDatePickerProController.h"
+#include "widgets/timers/kplIGui3dTavRowTimeIntervalProController.h"
 #include "widgets/timers/kplIGui3dTavYearTimerCalendarProController.h"
 #include "widgets/values/kplGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
@@ -460,5 +464,45 @@ TEST_F(SceneComponentsTest, FeatureLaunchersGetTheirRowsAndACleanWithTheirScreen
     EXPECT_FALSE(row);
     EXPECT_EQ(before, calendarNode->value());
     EXPECT_TRUE(tav.nodeValues.empty());
+    controller.set_TavController(nullptr);
+}
+
+// Date pickers and time intervals get their own rows and controllers instead of the plain
+// row: in a list the row takes the list's width and the node's name; on a plan it keeps
+// what its creator gave it and shows no sub-menu arrow, though a node with children still
+// requests its page on a tap.
+TEST_F(SceneComponentsTest, DatePickersAndTimeIntervalsGetTheirRowsAndControllers) {
+    tavtest::LogCapture log;
+    tavtest::RecordingTavClientController tav;
+    controller.set_TavController(&tav);
+    auto* date = project.Add<SceneGraph::DatePicker>(nullptr, "Holiday until", 2);
+    auto* interval = project.Add<SceneGraph::TimeInterval>(nullptr, "Boost", 2);
+    auto* dateRow = dynamic_cast<kplIGui3dTavRowDatePickerProController*>(Create(date));
+    auto* intervalRow = dynamic_cast<kplIGui3dTavRowTimeIntervalProController*>(Create(interval));
+    ASSERT_NE(nullptr, dateRow);
+    ASSERT_NE(nullptr, intervalRow);
+    EXPECT_EQ("Holiday until", dateRow->text()->text());
+    EXPECT_EQ("Boost", intervalRow->text()->text());
+    EXPECT_EQ(date->value(), dateRow->Value());
+    ASSERT_EQ(2u, controller.mvcListRowList().size());
+    EXPECT_NE(nullptr, dynamic_cast<datePickerMVController*>(controller.mvcListRowList().front().get()));
+    EXPECT_NE(nullptr, dynamic_cast<timeIntervalMVController*>(controller.mvcListRowList().back().get()));
+
+    std::vector<SceneGraph::Base*> requests;
+    controller.onClickedCallback() += [&](SceneGraph::Base* n, bool, bool, bool, int, int) { requests.push_back(n); };
+    project.scene.isGuiMapStyle = true;
+    auto* planned = project.Add<SceneGraph::DatePicker>(nullptr, "Arrival", 2);
+    project.Add(planned, "child", 3);
+    auto* plannedRow = dynamic_cast<kplIGui3dTavRowDatePickerProController*>(Create(planned));
+    ASSERT_NE(nullptr, plannedRow);
+    const std::string creatorsText = plannedRow->text()->text();
+    kplGui3dTavRowProController* base = plannedRow->baseItemRow();
+    EXPECT_TRUE(base->isMapStyle());
+    EXPECT_FALSE(base->isArrowSubMenuVisible());
+    base->onClickedCallback()(base);
+    EXPECT_EQ(std::vector<SceneGraph::Base*>{planned}, requests);
+    EXPECT_EQ(creatorsText, plannedRow->text()->text());
+    EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
+    controller.Clean();
     controller.set_TavController(nullptr);
 }

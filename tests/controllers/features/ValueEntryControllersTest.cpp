@@ -1,28 +1,39 @@
-// The week-timer calendar and PIN-pad controllers on the factory's real rows, pop-up and
-// year timer calendar, with the stand-in PIN keypad, a recording server client and the
-// fake clock: what each sends, when, and what a reload or Destroy leaves behind.
+// The week-timer calendar, PIN-pad, date-picker and time-interval controllers on the
+// factory's real rows, pop-up, year timer calendar, PIN pad and pickers, with a recording
+// server client and the fake clock: what each sends (in the text the server receives),
+// when, and what a reload or Destroy leaves behind.
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 #include "tests/support/testing/LogCapture.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
-#include "tests/widgets/entry/FakePinKeypad.h"
 
 #include "controllers/editing/vnEditUI.h"
+#include "controllers/features/datePickerMVController.h"
 #include "controllers/features/pinPadMVController.h"
+#include "controllers/features/timeIntervalMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "link/RuvoTavClient.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
+#include "services/TimeIntervalModel.h"
 #include "services/vnISceneController.h"
 #include "services/vnUtility.h"
+#include "tests/support/RecordingTavCommands.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/entry/kplGui3dTavPinPadProController.h"
+#include "widgets/events/kplIGui3dTavDateTimePickerProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPinPadProController.h"
 #include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
+#include "widgets/timers/kplGui3dTavRowDatePickerProController.h"
+#include "widgets/timers/kplGui3dTavRowTimeIntervalProController.h"
+#include "widgets/timers/kplIGui3dTavTimeIntervalPickerProController.h"
 #include "widgets/timers/kplIGui3dTavYearTimerCalendarProController.h"
 
 #include <chrono>
@@ -57,22 +68,26 @@ protected:
         ActuatorTest::SetUp();
         clock.SetWall(sys_days{year{2025} / February / 20} + hours{9} + minutes{30});
         m_hooks.Install(clock);
-        keypads = widgets_test::InstallFakePinKeypads();
         vnEditUI::InstallOpener(
             [this](SG::Base* n, kplIGui3dBaseController*, bool, vnISceneController*) { opened.push_back(n); });
     }
     void TearDown() override {
         vnUtility::set_editMode(EEditMode::Normal);
         vnEditUI::InstallOpener({});
-        vnFactory::InstallCreatePin({});
         ActuatorTest::TearDown();
         m_hooks.Uninstall();
     }
 
     toolkit_test::TimeControlsHooks m_hooks;
     std::vector<SG::Base*> opened;
-    std::shared_ptr<widgets_test::FakePinKeypads> keypads;
 };
+
+// The text the server receives for the node's current value.
+std::string Wire(SG::Base& node) {
+    tavtest::RecordingTavCommands commands;
+    kpl::Ruvo::TavClient::DispatchNodeValue(&commands, nullptr, &node);
+    return commands.sent.empty() ? std::string("(nothing)") : commands.sent.back().text;
+}
 
 // ---- week-timer calendar
 
@@ -273,6 +288,14 @@ protected:
     }
     void Tap() { row->onPopUpClick()(row); }
     bool Feedback() const { return row->baseItemRow()->isFeedbackBarVisible(); }
+    // The scene's PIN pad the controller opened, its keys pressed as a tap does.
+    static kplGui3dTavPinPadProController* Pad(const pinPadMVController& c) {
+        return dynamic_cast<kplGui3dTavPinPadProController*>(c.pinPad());
+    }
+    static void Press(kplGui3dTavPinPadProController& pad, std::string_view keys) {
+        for (char k : keys) pad.body().Press(std::string(1, k));
+    }
+    static void Save(kplGui3dTavPinPadProController& pad) { pad.body().Press("save"); }
 
     SG::PinPad node{&scene};
     kplIGui3dTavRowPinPadProController* row = nullptr;
@@ -289,22 +312,55 @@ TEST_F(PinPadTest, SaveSendsTheTypedCodeEveryTimeClosesThePopUpAndShowsFeedbackU
         EXPECT_EQ(popUp->title(), "Front door");
         const Object popUpObject = ObjectOf(popUp);
         EXPECT_TRUE(PopUpLayerShown());
-        widgets_test::FakePinKeypadController* pad = keypads->Current();
+        kplGui3dTavPinPadProController* pad = Pad(c);
         ASSERT_NE(pad, nullptr);
-        pad->Type("1234");
-        pad->PressSave();
+        EXPECT_EQ(pad->PinDigit(), 4);
+        const Object padObject = ObjectOf(pad);
+        Press(*pad, "1234");
+        Save(*pad);
         ASSERT_EQ(tav.nodeValues.size(), static_cast<std::size_t>(round + 1));
         EXPECT_EQ(tav.nodeValues.back().text, "1234");
+        EXPECT_EQ(Wire(node), "1234");
         EXPECT_TRUE(Feedback());
         Frames(2);
         EXPECT_EQ(c.popUp(), nullptr);
         EXPECT_FALSE(Alive(popUpObject));
-        EXPECT_EQ(keypads->Current(), nullptr); // the typed digits went with it
+        EXPECT_FALSE(Alive(padObject)); // the typed digits went with it
         EXPECT_FALSE(PopUpLayerShown());
         node.SetValue(scene_test::MakeTextFrame(77, Scope::Response, ""));
         EXPECT_FALSE(Feedback());
     }
     EXPECT_EQ(log.Count("1234"), 0u);
+}
+
+TEST_F(PinPadTest, ThePadTakesTheNodesCodeLengthAndSendsOnlyAWholeCode) {
+    struct Case {
+        int digits;
+        const char* typed; // more keys than the code has: the pad keeps the first ones
+        const char* sent;
+    };
+    for (const Case& k : {Case{4, "90517", "9051"}, Case{5, "905172", "90517"}, Case{6, "9051724", "905172"}}) {
+        SCOPED_TRACE(k.digits);
+        tav.nodeValues.clear();
+        node.set_Digits(k.digits);
+        kplIGui3dTavRowPinPadProController* fresh = vnFactory::CreatePinPadRow("pin").get();
+        row = fresh;
+        pinPadMVController c(&node, &tav, fresh, std::nullopt, nullptr, &sceneController);
+        Tap();
+        kplGui3dTavPinPadProController* pad = Pad(c);
+        ASSERT_NE(pad, nullptr);
+        EXPECT_EQ(pad->PinDigit(), k.digits);
+        Press(*pad, std::string_view(k.typed).substr(0, static_cast<std::size_t>(k.digits - 1)));
+        Save(*pad); // one digit short: nothing
+        EXPECT_TRUE(tav.nodeValues.empty());
+        ASSERT_NE(c.popUp(), nullptr);
+        Press(*pad, std::string_view(k.typed).substr(static_cast<std::size_t>(k.digits - 1)));
+        Save(*pad);
+        ASSERT_EQ(tav.nodeValues.size(), 1u);
+        EXPECT_EQ(tav.nodeValues[0].text, k.sent);
+        Frames(2);
+        EXPECT_EQ(c.popUp(), nullptr);
+    }
 }
 
 TEST_F(PinPadTest, AValueFromTextIsSentAtEveryTapWithoutAPad) {
@@ -318,11 +374,11 @@ TEST_F(PinPadTest, AValueFromTextIsSentAtEveryTapWithoutAPad) {
     Tap();
     ASSERT_EQ(tav.nodeValues.size(), 2u);
     EXPECT_EQ(tav.nodeValues[1].text, "9876");
-    EXPECT_EQ(keypads->made, 0);
+    EXPECT_EQ(c.popUp(), nullptr);
     // An empty text falls back to the pad.
     from.SetValue(scene_test::MakeTextFrame(78, Scope::Response, ""));
     Tap();
-    EXPECT_EQ(keypads->made, 1);
+    EXPECT_NE(Pad(c), nullptr);
     EXPECT_EQ(tav.nodeValues.size(), 2u);
     EXPECT_EQ(log.Count("9876"), 0u);
 }
@@ -336,7 +392,8 @@ TEST_F(PinPadTest, BackClosesWithoutSendingAndEveryEditModeStillOpensThePad) {
         Tap();
         kplIGui3dTavPopUpProController* popUp = c.popUp();
         ASSERT_NE(popUp, nullptr);
-        keypads->Current()->Type("12");
+        ASSERT_NE(Pad(c), nullptr);
+        Press(*Pad(c), "12");
         popUp->ClosePopUp(true); // the back arrow
         Frames(2);
         EXPECT_EQ(c.popUp(), nullptr);
@@ -351,18 +408,277 @@ TEST_F(PinPadTest, DestroyWithThePadOpenClosesItAndALaterSaveSendsNothing) {
     auto c = std::make_unique<pinPadMVController>(&node, &tav, row, std::nullopt, nullptr, &sceneController);
     Tap();
     const Object popUpObject = ObjectOf(c->popUp());
-    widgets_test::FakePinKeypadController* pad = keypads->Current();
+    kplGui3dTavPinPadProController* pad = Pad(*c);
     ASSERT_NE(pad, nullptr);
-    pad->Type("1234");
+    const Object padObject = ObjectOf(pad);
+    Press(*pad, "1234");
     c->Destroy();
     EXPECT_FALSE(PopUpLayerShown());
-    pad->PressSave(); // before the pop-up's object is gone at the end of the frame
+    Save(*pad); // before the pop-up's object is gone at the end of the frame
     c.reset();
     Frames(2);
     EXPECT_FALSE(Alive(popUpObject));
-    EXPECT_EQ(keypads->Current(), nullptr);
+    EXPECT_FALSE(Alive(padObject));
     EXPECT_TRUE(tav.nodeValues.empty());
     EXPECT_EQ(vnISceneController::onReloadScene().Count(), reloads);
+}
+
+// ---- date picker and time interval
+
+using platform::DateTime;
+using DateRow = kplGui3dTavRowDatePickerProController;
+using IntervalRow = kplGui3dTavRowTimeIntervalProController;
+
+DateTime Day(int y, int mo, int d, int h = 0, int mi = 0) { return *DateTime::FromParts(y, mo, d, h, mi); }
+
+TimeIntervalModel Interval(int days, int hours, int minutes) {
+    TimeIntervalModel m;
+    m.set_Days(days);
+    m.set_Hours(hours);
+    m.set_Minutes(minutes);
+    return m;
+}
+
+class PickerControllersTest : public ValueEntryControllersTest {
+protected:
+    void SetUp() override {
+        ValueEntryControllersTest::SetUp();
+        date.reference = "450";
+        date.name = "Holiday until";
+        interval.reference = "451";
+        interval.name = "Boost";
+        dateRow = dynamic_cast<DateRow*>(vnFactory::CreateDatePickerRow("date").get());
+        intervalRow = dynamic_cast<IntervalRow*>(vnFactory::CreateTimeIntervalRow("interval").get());
+        ASSERT_NE(dateRow, nullptr);
+        ASSERT_NE(intervalRow, nullptr);
+    }
+    void Server(SG::Base& node, const std::string& text) {
+        node.SetValue(
+            scene_test::MakeTextFrame(static_cast<std::uint32_t>(std::stoul(node.reference)), Scope::Response, text));
+    }
+    // A tap on the row's value button, as the row's own button raises it.
+    template <class Row>
+    static void TapValue(Row& row) {
+        row.valueButton()->onClickedCallback()(row.valueButton());
+    }
+    // The user picks `value` in the date row's picker and confirms it.
+    void PickDate(const DateTime& value) {
+        TapValue(*dateRow);
+        kplIGui3dTavDateTimePickerProController* picker = dateRow->picker();
+        ASSERT_NE(picker, nullptr);
+        picker->SetValue(value, false);
+        picker->onOkCallback()(picker);
+    }
+    void PickInterval(const TimeIntervalModel& value) {
+        TapValue(*intervalRow);
+        kplIGui3dTavTimeIntervalPickerProController* picker = intervalRow->picker();
+        ASSERT_NE(picker, nullptr);
+        picker->set_Value(value);
+        picker->onOkCallback()(picker);
+    }
+    static bool Feedback(kplGui3dTavRowProController* base) { return base->isFeedbackBarVisible(); }
+
+    SG::DatePicker date{&scene};
+    SG::TimeInterval interval{&scene};
+    DateRow* dateRow = nullptr;
+    IntervalRow* intervalRow = nullptr;
+};
+
+TEST_F(PickerControllersTest, TheDateRowShowsTheServersDateAndSendsTheUsersPickOnceInTheNodesForm) {
+    struct Case {
+        bool dateOnly;
+        DateTime pick;
+        const char* sent;
+        const char* answer; // the server's text of the picked value
+    };
+    for (const Case& k : {Case{true, Day(2025, 3, 1), "01/03/2025", "01/03/2025 00:00:00"},
+                          Case{false, Day(2025, 3, 1, 14, 5), "01/03/2025 14:05:00", "01/03/2025 14:05:00"}}) {
+        SCOPED_TRACE(k.sent);
+        tav.nodeValues.clear();
+        date.set_dateOnly(k.dateOnly);
+        Server(date, "31/12/2024 00:00:00");
+        DateRow* fresh = dynamic_cast<DateRow*>(vnFactory::CreateDatePickerRow("date").get());
+        dateRow = fresh;
+        datePickerMVController c(&date, &tav, fresh, &sceneController);
+        EXPECT_EQ(fresh->Value(), Day(2024, 12, 31));
+        EXPECT_EQ(fresh->dateOnly(), k.dateOnly);
+        EXPECT_EQ(fresh->valueButton()->label(), k.dateOnly ? "31/12/2024" : "31/12/2024 00:00");
+        EXPECT_FALSE(fresh->IsDisable());
+
+        PickDate(k.pick);
+        ASSERT_EQ(tav.nodeValues.size(), 1u);
+        EXPECT_EQ(tav.nodeValues[0].node, &date);
+        EXPECT_EQ(Wire(date), k.sent);
+        // After the server's answer the same value again sends nothing: the node holds it.
+        Server(date, k.answer);
+        EXPECT_EQ(fresh->Value(), k.pick);
+        PickDate(k.pick);
+        EXPECT_EQ(tav.nodeValues.size(), 1u);
+    }
+}
+
+TEST_F(PickerControllersTest, AServerTextInAnotherFormLeavesTheDateAndTheIntervalAsTheyWere) {
+    Server(date, "31/12/2024 00:00:00");
+    Server(interval, R"({"years":"0","months":"0","days":"1","hours":"2","minutes":"30","seconds":"0"})");
+    datePickerMVController dates(&date, &tav, dateRow, &sceneController);
+    timeIntervalMVController intervals(&interval, &tav, intervalRow, &sceneController);
+    ASSERT_TRUE(intervalRow->Value());
+    EXPECT_EQ(*intervalRow->Value(), Interval(1, 2, 30));
+    EXPECT_EQ(intervalRow->valueButton()->label(), "00/00/01 02:30:00");
+
+    for (const char* text : {"2024-12-31", "", "31/12/2024", "32/12/2024 00:00:00"}) {
+        SCOPED_TRACE(text);
+        Server(date, text);
+        EXPECT_EQ(dateRow->Value(), Day(2024, 12, 31));
+    }
+    for (const char* text : {R"({"years":"0","months":"0","days":"3","hours":"4","minutes":"5"})", "", "{",
+                             R"({"years":"0","months":"0","days":"x","hours":"2","minutes":"30","seconds":"0"})"}) {
+        SCOPED_TRACE(text);
+        Server(interval, text);
+        EXPECT_EQ(*intervalRow->Value(), Interval(1, 2, 30));
+    }
+    EXPECT_TRUE(tav.nodeValues.empty());
+
+    // At construction a broken text shows the values read before the fault.
+    Server(interval, R"({"years":"0","months":"0","days":"4","hours":"x","minutes":"30","seconds":"0"})");
+    IntervalRow* fresh = dynamic_cast<IntervalRow*>(vnFactory::CreateTimeIntervalRow("interval").get());
+    timeIntervalMVController late(&interval, &tav, fresh, &sceneController);
+    EXPECT_EQ(*fresh->Value(), Interval(4, 0, 0));
+}
+
+TEST_F(PickerControllersTest, AnUnchangedIntervalIsSentOnlyWhenTheNodesTextIsNotInItsOwnForm) {
+    struct Case {
+        const char* text;
+        std::size_t sent;
+    };
+    const std::string own = R"({"years":"0","months":"0","days":"1","hours":"2","minutes":"30","seconds":"0"})";
+    for (const Case& k :
+         {Case{own.c_str(), 0},
+          Case{R"({"days":"1","hours":"2","minutes":"30","years":"0","months":"0","seconds":"0"})", 1}}) {
+        SCOPED_TRACE(k.text);
+        tav.nodeValues.clear();
+        Server(interval, k.text);
+        IntervalRow* fresh = dynamic_cast<IntervalRow*>(vnFactory::CreateTimeIntervalRow("interval").get());
+        intervalRow = fresh;
+        timeIntervalMVController c(&interval, &tav, fresh, &sceneController);
+        PickInterval(*fresh->Value()); // confirmed unchanged
+        ASSERT_EQ(tav.nodeValues.size(), k.sent);
+        EXPECT_EQ(interval.value(), own);
+        if (k.sent) {
+            EXPECT_EQ(Wire(interval), own);
+        }
+        PickInterval(*fresh->Value());
+        EXPECT_EQ(tav.nodeValues.size(), k.sent);
+    }
+    // A changed interval goes once in the model's own form.
+    tav.nodeValues.clear();
+    timeIntervalMVController c(&interval, &tav, intervalRow, &sceneController);
+    PickInterval(Interval(0, 0, 45));
+    ASSERT_EQ(tav.nodeValues.size(), 1u);
+    EXPECT_EQ(Wire(interval), R"({"years":"0","months":"0","days":"0","hours":"0","minutes":"45","seconds":"0"})");
+}
+
+TEST_F(PickerControllersTest, AUserValueDisablesTheRowWithTheFeedbackBarUntilTheAnswerAndTheNodesRulesStillHold) {
+    Server(date, "31/12/2024 10:00:00");
+    Server(interval, R"({"years":"0","months":"0","days":"1","hours":"2","minutes":"30","seconds":"0"})");
+    datePickerMVController dates(&date, &tav, dateRow, &sceneController);
+    timeIntervalMVController intervals(&interval, &tav, intervalRow, &sceneController);
+    kplGui3dTavRowProController* dateBase = dateRow->baseItemRow();
+    kplGui3dTavRowProController* intervalBase = intervalRow->baseItemRow();
+    EXPECT_FALSE(dateRow->IsDisable());
+    EXPECT_FALSE(Feedback(dateBase));
+
+    PickDate(Day(2025, 1, 2, 10, 0));
+    PickInterval(Interval(2, 0, 0));
+    ASSERT_EQ(tav.nodeValues.size(), 2u);
+    EXPECT_TRUE(dateRow->IsDisable());
+    EXPECT_TRUE(Feedback(dateBase));
+    EXPECT_TRUE(intervalRow->IsDisable());
+    EXPECT_TRUE(Feedback(intervalBase));
+    // A rule evaluation while waiting keeps the row disabled.
+    date.ComputeGuiBehaviour();
+    interval.ComputeGuiBehaviour();
+    EXPECT_TRUE(dateRow->IsDisable());
+    EXPECT_TRUE(intervalRow->IsDisable());
+
+    // The answer enables them again, unless the node's rules disable it meanwhile.
+    interval.disableIcon = "always";
+    Server(date, "02/01/2025 10:00:00");
+    Server(interval, interval.value());
+    EXPECT_FALSE(dateRow->IsDisable());
+    EXPECT_FALSE(Feedback(dateBase));
+    EXPECT_TRUE(intervalRow->IsDisable());
+    EXPECT_FALSE(Feedback(intervalBase));
+}
+
+TEST_F(PickerControllersTest, ANodeDisabledByItsRulesOrStillWaitingIsShownDisabledFromTheStart) {
+    // Never answered yet: the node waits for its first value.
+    datePickerMVController waiting(&date, &tav, dateRow, &sceneController);
+    EXPECT_TRUE(dateRow->IsDisable());
+    EXPECT_TRUE(Feedback(dateRow->baseItemRow()));
+    waiting.Destroy();
+
+    Server(date, "31/12/2024 00:00:00");
+    Server(interval, R"({"years":"0","months":"0","days":"1","hours":"2","minutes":"30","seconds":"0"})");
+    date.disableIcon = interval.disableIcon = "always";
+    DateRow* freshDate = dynamic_cast<DateRow*>(vnFactory::CreateDatePickerRow("date").get());
+    datePickerMVController dates(&date, &tav, freshDate, &sceneController);
+    timeIntervalMVController intervals(&interval, &tav, intervalRow, &sceneController);
+    EXPECT_TRUE(freshDate->IsDisable());
+    EXPECT_TRUE(intervalRow->IsDisable());
+    EXPECT_FALSE(Feedback(freshDate->baseItemRow()));
+    EXPECT_FALSE(Feedback(intervalRow->baseItemRow()));
+}
+
+TEST_F(PickerControllersTest, ATapOpensThePickerOnlyInTheModesThatOperateDevices) {
+    Server(date, "31/12/2024 00:00:00");
+    Server(interval, R"({"years":"0","months":"0","days":"1","hours":"2","minutes":"30","seconds":"0"})");
+    datePickerMVController dates(&date, &tav, dateRow, &sceneController);
+    timeIntervalMVController intervals(&interval, &tav, intervalRow, &sceneController);
+    struct Case {
+        EEditMode mode;
+        bool opens;
+    };
+    const Case cases[] = {{EEditMode::Timer, false},         {EEditMode::EditUI, false},
+                          {EEditMode::ForceTimer, false},    {EEditMode::Favorites, false},
+                          {EEditMode::TimerCalendar, false}, {EEditMode::Info, true},
+                          {EEditMode::Normal, true},         {EEditMode::Recording, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(ToString(k.mode));
+        vnUtility::set_editMode(k.mode);
+        TapValue(*dateRow);
+        TapValue(*intervalRow);
+        EXPECT_EQ(dateRow->picker() != nullptr, k.opens);
+        EXPECT_EQ(intervalRow->picker() != nullptr, k.opens);
+        if (dateRow->picker()) dateRow->picker()->onCancelCallback()(dateRow->picker());
+        if (intervalRow->picker()) intervalRow->picker()->onCancelCallback()(intervalRow->picker());
+        Frames(1);
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(sceneController.added.empty());
+    EXPECT_TRUE(tav.nodeValues.empty());
+}
+
+TEST_F(PickerControllersTest, DestroyLeavesNoHandlerOnTheNodesAndLateEventsDoNothing) {
+    Server(date, "31/12/2024 00:00:00");
+    const std::size_t dateHandlers = date.onValueChangeCallback().Count();
+    const std::size_t intervalHandlers = interval.onGuiBehaviourChangeCallback().Count();
+    const std::size_t modeHandlers = vnUtility::onChangeEditMode().Count();
+    datePickerMVController dates(&date, &tav, dateRow, &sceneController);
+    timeIntervalMVController intervals(&interval, &tav, intervalRow, &sceneController);
+    dates.Destroy();
+    intervals.Destroy();
+    intervals.Destroy();
+    EXPECT_EQ(date.onValueChangeCallback().Count(), dateHandlers);
+    EXPECT_EQ(interval.onGuiBehaviourChangeCallback().Count(), intervalHandlers);
+    EXPECT_EQ(vnUtility::onChangeEditMode().Count(), modeHandlers);
+    EXPECT_EQ(dates.referenceID(), "-1");
+    PickDate(Day(2025, 5, 5));
+    PickInterval(Interval(9, 9, 9));
+    Server(date, "01/01/2026 00:00:00");
+    EXPECT_EQ(dateRow->Value(), Day(2025, 5, 5));
+    EXPECT_TRUE(tav.nodeValues.empty());
+    EXPECT_EQ(date.value(), Day(2026, 1, 1));
 }
 
 } // namespace
