@@ -240,7 +240,9 @@ void kplGui3dLogin2ItemController::update_presentation() {
     if (kplIGui3dItem* shadow = kplGui3dClassicParts::ItemOf(m_shadow.get())) shadow->set_size(size);
     if (kplIGui3dItem* star = kplGui3dClassicParts::ItemOf(m_favoriteItem.get()); star && bar) {
         const Vector3 barSize = bar->size();
-        const float s = 0.1f * barSize.x;
+        // a tenth of the bar's width, no larger than the pencil (a quarter of the height),
+        // so that a wide row's star does not fill its bar
+        const float s = std::min(0.1f * barSize.x, 0.25f * barSize.y);
         star->set_size({s, s, barSize.z});
         kplIGui3dMesh* barMesh = bar->mesh();
         const float meshHeight = barMesh ? barMesh->size().y * barMesh->scale().y : barSize.y;

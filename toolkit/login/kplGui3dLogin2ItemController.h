@@ -19,7 +19,8 @@
 // star: a favourite's in the skin's selection colour, the others' in its icon colour.
 //
 // Layout (Update, size and screen changes), for a row W x H: bar and shadow W x H; star
-// of side 0.1 W at the bar's right end, level with the top of the bar's (scaled) mesh;
+// of side 0.1 W (at most 0.25 H, the pencil's side) at the bar's right end, level with
+// the top of the bar's (scaled) mesh;
 // edit button 0.25 W x H at x = 0.75 W; pencil of side 0.25 H centred on it. The list
 // draws its rows unclipped, so the bar clips itself: wherever it stands, the bar's and
 // the shadow's meshes are cut at the row's left edge (the list's), and the name stands

@@ -210,6 +210,11 @@ TEST_F(LoginFormsTest, RowLayoutOfAStarAnEditButtonAndItsIcon) {
     EXPECT_NEAR(-0.15f, icon->transform()->localPosition().y, 1e-5f);
     EXPECT_LT(row.slideItem()->item()->transform()->localPosition().z, edit->transform()->localPosition().z)
         << "the bar covers the edit button at rest";
+    // a wide row's star stays the pencil's size rather than filling the bar
+    row.item()->set_size({3, 0.4f, 0});
+    EXPECT_NEAR(0.1f, star->size().x, 1e-5f);
+    EXPECT_NEAR(3 - 0.1f, star->transform()->localPosition().x, 1e-5f);
+    row.item()->set_size({W, 0.4f, 0});
     const float shadowZ = row.shadow()->item()->transform()->position().z;
     EXPECT_LT(shadowZ, row.slideItem()->item()->transform()->position().z) << "the shade lies on the bar's face";
     EXPECT_LT(row.slideItem()->text()->transform()->position().z, shadowZ) << "and under the name, which stays bright";
