@@ -7,6 +7,8 @@
 #include "tests/toolkit/TimeControlsTestSupport.h"
 #include "tests/widgets/WidgetsTestSupport.h"
 
+#include "tests/app/factory/GalleryTestSupport.h"
+
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryGallery.h"
 #include "engine/SceneObject.h"
@@ -27,10 +29,10 @@ using namespace widgets_test;
 
 namespace {
 
-class FactoryGalleryTest : public WidgetsTest {
+class FactoryGalleryTest : public GalleryTaps<WidgetsTest> {
 protected:
     void SetUp() override {
-        WidgetsTest::SetUp();
+        GalleryTaps::SetUp();
         m_hooks.Install(clock);
         vnFactoryCreators::Install();
         StartPanels();
@@ -40,26 +42,9 @@ protected:
     }
     void TearDown() override {
         vnFactoryCreators::Uninstall();
-        WidgetsTest::TearDown();
+        GalleryTaps::TearDown();
         m_hooks.Uninstall();
     }
-    // The active object named `name`, none when there is none.
-    engine::SceneObject* Active(const std::string& name) const {
-        for (engine::SceneObject* o : world->objects())
-            if (o->name() == name && o->activeInHierarchy() && !o->isDestroyRequested()) return o;
-        return nullptr;
-    }
-    // Taps the row named `name` a quarter in from its left edge (a row takes the taps on
-    // its left half) and runs the frames.
-    void TapRow(const std::string& name) {
-        engine::SceneObject* row = Active(name);
-        ASSERT_NE(nullptr, row) << name;
-        const engine::Bounds b = row->GetComponent<engine::BoxCollider>()->bounds();
-        const engine::Vector3 at{b.min().x + 0.25f * b.size().x, b.center().y, b.center().z};
-        Script(std::to_string(world->time().frameCount + 1) + " click " + Px(at) + "\n");
-        Frames(4);
-    }
-
     toolkit_test::TimeControlsHooks m_hooks;
 };
 

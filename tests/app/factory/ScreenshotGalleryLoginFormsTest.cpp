@@ -1,6 +1,7 @@
 // Headless screens of the widget factory gallery's login forms, upright and on a landscape
 // screen: the newer set's connection list and the classic connection form, each in the
 // gallery's pop-up.
+#include "tests/app/factory/GalleryTestSupport.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
 #include "tests/widgets/WidgetsTestSupport.h"
 
@@ -8,7 +9,6 @@
 #include "app/factory/vnFactoryGallery.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
-#include "engine/physics/BoxCollider.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +25,12 @@ struct Screen {
 };
 constexpr Screen kScreens[] = {{1080, 1920, "1080x1920"}, {1280, 720, "1280x720"}};
 
-class ScreenshotGalleryLoginFormsTest : public WidgetsScreenTest, public ::testing::WithParamInterface<Screen> {
+class ScreenshotGalleryLoginFormsTest : public GalleryTaps<WidgetsScreenTest>,
+                                        public ::testing::WithParamInterface<Screen> {
 protected:
     void TearDown() override {
         vnFactoryCreators::Uninstall();
-        WidgetsScreenTest::TearDown();
+        GalleryTaps::TearDown();
         m_hooks.Uninstall();
     }
     bool Start() {
@@ -48,19 +49,6 @@ protected:
         return true;
     }
     std::string Name(const std::string& base) const { return base + "_" + GetParam().suffix + ".png"; }
-    engine::SceneObject* Active(const std::string& name) const {
-        for (engine::SceneObject* o : world->objects())
-            if (o->name() == name && o->activeInHierarchy() && !o->isDestroyRequested()) return o;
-        return nullptr;
-    }
-    void TapRow(const std::string& name) {
-        engine::SceneObject* row = Active(name);
-        ASSERT_NE(nullptr, row) << name;
-        const engine::Bounds b = row->GetComponent<engine::BoxCollider>()->bounds();
-        const engine::Vector3 at{b.min().x + 0.25f * b.size().x, b.center().y, b.center().z};
-        Script(std::to_string(world->time().frameCount + 1) + " click " + Px(at) + "\n");
-        Frames(4);
-    }
     void Open(const char* entry) {
         ASSERT_NE(nullptr, vnFactoryGallery::Build());
         Frames(2);
