@@ -10,6 +10,7 @@
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
@@ -20,6 +21,8 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dTimerProController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
+#include "toolkit/login/kplIGui3dLoginController.h"
+#include "toolkit/login/kplIGui3dLoginProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "toolkit/time/kplIGui3dEventSummaryProController.h"
@@ -496,6 +499,55 @@ void OpenTimers() {
     OpenEntries("Timers", entries);
 }
 
+// The newer set's saved-connection list with three connections (a favourite among them);
+// a tapped connection is logged by name. The examples carry no password.
+void OpenLoginList() {
+    OpenPopUp("Login list", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dLoginProController* list = kpl::Stage::Gui::System::CreateLogin();
+        if (!list) return false;
+        using Login = kplGui3dLoginProLogin;
+        list->AddLogin(Login("Home", "server.example:18000", "user", "", true, "3366CCFF", "FFFFFFFF", std::nullopt));
+        list->AddLogin(
+            Login("Office", "office.example:18000", "user", "", false, "CC8833FF", "FFFFFFFF", std::nullopt));
+        list->AddLogin(Login("Cabin", "cabin.example:18000", "user", "", false, "449955FF", "FFFF99FF", std::nullopt));
+        list->onConnectLoginCallback() += [](kplIGui3dLoginProController*, const kplGui3dLoginProLogin& login) {
+            kpl::Console::WriteLine("vnFactory gallery: connect to " + login.connectionName());
+        };
+        return Hold(popUp, list);
+    });
+}
+
+// The classic connection form on two example connections (no passwords), one row high
+// for each part; Prev and Next page through them, Connect and Cancel close it.
+void OpenConnectionForm() {
+    OpenPopUp("Connection form", false, [](kplIGui3dTavPopUpProController& popUp) {
+        const kplGui3dSystem::Widget w = kplGui3dSystem::Create3d("Create3dLogin");
+        auto* form = dynamic_cast<kplIGui3dLoginController*>(w.controller);
+        if (!form) return false;
+        form->AddLogin("Home", "server.example:18000", "user", "");
+        form->AddLogin("Office", "office.example:18000", "user", "");
+        form->set_loginIndex(0);
+        kplIGui3dItem* item = form->item();
+        item->set_size({item->size().x, 10 * vnUtility::CalculateHeightRow(0), 0});
+        kplIGui3dTavPopUpProController* owner = &popUp;
+        form->onOkCallback() += [owner](kplIGui3dLoginController* f) {
+            std::string name, host, user, password;
+            f->GetCurrentLogin(name, host, user, password);
+            kpl::Console::WriteLine("vnFactory gallery: connect to " + name);
+            owner->ClosePopUp(false);
+        };
+        form->onCancelCallback() += [owner](kplIGui3dLoginController*) { owner->ClosePopUp(false); };
+        return Hold(popUp, form);
+    });
+}
+
+// The login forms of the toolkit, one row each.
+void OpenLoginForms() {
+    static const GalleryEntry entries[] = {{"loginList", "Login list", &OpenLoginList},
+                                           {"connectionForm", "Connection form", &OpenConnectionForm}};
+    OpenEntries("Login forms", entries);
+}
+
 // A row named `name` that opens `open`, from the left edge of `area`.
 kplIGui3dBaseController* LeftEntry(const kplIGui3dItem& area, const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = EntryRow(name, caption, open);
@@ -568,10 +620,11 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             {Image360Entry(*area), "Panorama", true},
             {LeftEntry(*area, "timers", "Timers", &OpenTimers), "Timers", false},
             {LeftEntry(*area, "mediaPlayer", "Media player", &OpenMediaPlayer), "Media player", true},
+            {LeftEntry(*area, "loginForms", "Login forms", &OpenLoginForms), "Login forms", false},
         };
         const float half = 0.5f * area->bounds().size().x;
         for (kplIGui3dBaseController* entry :
-             {widgets[4].widget, widgets[5].widget, widgets[6].widget, widgets[7].widget}) {
+             {widgets[4].widget, widgets[5].widget, widgets[6].widget, widgets[7].widget, widgets[8].widget}) {
             kplIGui3dItem* item = entry->item();
             item->set_size({half / item->transform()->lossyScale().x, item->size().y, item->size().z});
         }

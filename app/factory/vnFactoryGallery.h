@@ -7,8 +7,10 @@
 // pop-up, one row each: the icon picker (closed by the choice of an icon too), the time
 // picker with its days strip, the year calendar, a selection list of the three kinds of
 // rows and the scene's PIN pad (closed by save too), each in a pop-up of its own closed by
-// its bar, and a row that puts the 360-degree image around the perspective camera; below
-// them a web-page frame and a log monitor with three lines, at reduced heights.
+// its bar, a row that puts the 360-degree image around the perspective camera, and a row
+// that opens the toolkit's login forms (the newer set's connection list and the classic
+// connection form, each in a pop-up of its own); below them a web-page frame and a log
+// monitor with three lines, at reduced heights.
 #include "engine/Component.h"
 #include "platform/Delegate.h"
 

@@ -17,12 +17,16 @@
 #include "toolkit/login/kplIGui3dLogin2Controller.h"
 #include "toolkit/login/kplIGui3dLogin2ItemViewController.h"
 
+#include <algorithm>
+
 using engine::Color;
 using engine::Vector3;
 
 namespace {
 
 constexpr const char* kOwner = "kplGui3dLogin2Item";
+// the shadow's depth on the bar: in front of its face, behind its name (-0.01)
+constexpr float kShadowZ = -0.005f;
 
 constexpr auto UseIcon = &kplGui3dLoginParts::UseIcon;
 constexpr auto SelectionColor = &kplGui3dLoginParts::SelectionColor;
@@ -59,6 +63,10 @@ void kplGui3dLogin2ItemController::onAwake(engine::Component* behaviour) {
         item->set_isGesturable(true);
         if (kplIGui3dMeshText* caption = bar->text()) {
             caption->set_editable(false);
+            // a name longer than the bar's visible part ends in "..." rather than running
+            // out of the list
+            caption->set_overflow(false);
+            caption->set_eOverflow(kplGui3dMeshTextEOverFlow::Continue);
             caption->set_fontSize(kplGui3dSystem::fontSize() * 1.5f);
             caption->set_anchor(engine::TextAnchor::MiddleCenter);
             caption->set_fontStyle(engine::FontStyle::Bold);
@@ -77,6 +85,9 @@ void kplGui3dLogin2ItemController::onAwake(engine::Component* behaviour) {
             }
         };
         if (kplSelectionCallbacks* callbacks = item->selectionCallbacks()) callbacks->set_lostClickIfDragged(true);
+        // after the button's own handlers, which give the caption the whole bar again
+        item->onScreenChangedCallback() += [this](float, float) { clip_bar(); };
+        item->onSizeChangedCallback() += [this](kplIGui3dItem*, Vector3, Vector3) { clip_bar(); };
         // presses that begin on the star reach the list above the row, so it can scroll
         if (kplSelectable* selectable = item->selectable())
             selectable->onChildrenNotify() += [this](const kplSelectionManager::SelectionDataPtr& d) {
@@ -84,7 +95,8 @@ void kplGui3dLogin2ItemController::onAwake(engine::Component* behaviour) {
             };
 
         engine::SceneObject& barObj = *item->gameObject();
-        m_shadow = kplGui3dClassicParts::CreateBackground(barObj, "_shadow", -0.011f, kOwner);
+        // between the bar's face and its name, so the shade darkens the picture, never the name
+        m_shadow = kplGui3dClassicParts::CreateBackground(barObj, "_shadow", kShadowZ, kOwner);
         if (kplIGui3dBackgroundController* shadow = m_shadow.get()) {
             shadow->item()->set_isInteractive(false);
             if (kplIGui3dMesh* mesh = shadow->item()->mesh()) {
@@ -97,14 +109,14 @@ void kplGui3dLogin2ItemController::onAwake(engine::Component* behaviour) {
 
         m_favoriteItem = kplGui3dClassicParts::CreateButton(barObj, "_favoriteItem", -0.02f, kOwner);
         if (kplIGui3dButtonController* star = m_favoriteItem.get()) {
-            if (kplIGui3dMesh* mesh = star->item()->mesh()) mesh->set_color(Color(1, 1, 1, 1));
             UseIcon(*star, "starred");
-            star->onDownCallback() += [](kplIGui3dButtonController* b) {
-                if (kplIGui3dMesh* mesh = b->item()->mesh()) mesh->set_color(SelectionColor());
-            };
-            star->onUpCallback() += [](kplIGui3dButtonController* b) {
-                if (kplIGui3dMesh* mesh = b->item()->mesh()) mesh->set_color(Color(1, 1, 1, 1));
-            };
+            // The skin's selected sheet is drawn dark for light backgrounds and a dark star
+            // would vanish on a dark bar: both states show the white sheet's star, tinted.
+            star->set_textureSelected(star->texture());
+            paint_star(false);
+            star->onDownCallback() += [this](kplIGui3dButtonController*) { paint_star(true); };
+            star->onUpCallback() += [this](kplIGui3dButtonController*) { paint_star(false); };
+            star->onLostCallback() += [this](kplIGui3dButtonController*) { paint_star(false); };
             star->onClickedCallback() += [this](kplIGui3dButtonController*) { onFavoriteCliecked(); };
             if (kplSelectionCallbacks* callbacks = star->item()->selectionCallbacks())
                 callbacks->set_lostClickIfDragged(true);
@@ -172,6 +184,42 @@ void kplGui3dLogin2ItemController::set_properties(std::shared_ptr<kplLogin2ItemP
     if (kplIGui3dButtonController* star = m_favoriteItem.get()) {
         star->set_selected(p.favorite);
         star->Update();
+        paint_star(false);
+    }
+    clip_bar();
+}
+
+void kplGui3dLogin2ItemController::paint_star(bool pressed) {
+    kplIGui3dButtonController* star = m_favoriteItem.get();
+    kplIGui3dMesh* mesh = star ? star->item()->mesh() : nullptr;
+    if (!mesh) return;
+    if (pressed) {
+        mesh->set_color(SelectionColor());
+        return;
+    }
+    // a favourite's star in the skin's selection colour, the others in its icon colour
+    const kplIGui3dSkinPro* skin = kplGui3dSystem::skin();
+    Color c = Color(1, 1, 1, 1);
+    if (skin) c = star->selected() ? skin->tavSelectionColor() : skin->tavDefaultIconColor();
+    mesh->set_color(c);
+}
+
+void kplGui3dLogin2ItemController::clip_bar() {
+    kplIGui3dItem* bar = kplGui3dClassicParts::ItemOf(m_slideItem.get());
+    if (!bar) return;
+    const Vector3 size = bar->size();
+    // the list's left edge is the row's, x = 0; in the bar's own frame it lies at -x
+    const float cut = std::clamp(-bar->transform()->localPosition().x, 0.0f, size.x);
+    if (kplIGui3dMesh* mesh = bar->mesh()) kplGui3dLoginParts::CropLeft(*mesh, cut);
+    if (kplIGui3dItem* shadow = kplGui3dClassicParts::ItemOf(m_shadow.get()))
+        if (kplIGui3dMesh* mesh = shadow->mesh()) kplGui3dLoginParts::CropLeft(*mesh, cut);
+    // the name centred on the visible part and shortened to it
+    if (kplIGui3dMeshText* caption = m_slideItem.get()->text()) {
+        caption->set_containerSize(size);
+        caption->set_offset({cut * 0.5f, 0, 0});
+        const float room = size.x - cut * 0.5f;
+        caption->set_overflowScale({room > 0 ? (size.x - cut) / room : 0, 1, 1});
+        caption->Update();
     }
 }
 
@@ -192,7 +240,9 @@ void kplGui3dLogin2ItemController::update_presentation() {
     if (kplIGui3dItem* shadow = kplGui3dClassicParts::ItemOf(m_shadow.get())) shadow->set_size(size);
     if (kplIGui3dItem* star = kplGui3dClassicParts::ItemOf(m_favoriteItem.get()); star && bar) {
         const Vector3 barSize = bar->size();
-        const float s = 0.1f * barSize.x;
+        // a tenth of the bar's width, no larger than the pencil (a quarter of the height),
+        // so that a wide row's star does not fill its bar
+        const float s = std::min(0.1f * barSize.x, 0.25f * barSize.y);
         star->set_size({s, s, barSize.z});
         kplIGui3dMesh* barMesh = bar->mesh();
         const float meshHeight = barMesh ? barMesh->size().y * barMesh->scale().y : barSize.y;
@@ -212,6 +262,7 @@ void kplGui3dLogin2ItemController::update_presentation() {
         const Vector3 p = edit->transform()->localPosition();
         edit->transform()->set_localPosition({W - e, p.y, p.z});
     }
+    clip_bar();
 }
 
 void kplGui3dLogin2ItemController::ExitFromEditMode() { start_slide(false); }
@@ -241,11 +292,13 @@ engine::Routine kplGui3dLogin2ItemController::co_slide(bool open) {
         const float share = kplAnimatorEase::OutExpo(0, 1, t / fadeTime);
         p.x = p.x + (target - p.x) * share;
         bar->transform()->set_localPosition(p);
+        clip_bar();
         co_await engine::NextFrame{};
     }
     Vector3 p = bar->transform()->localPosition();
     p.x = target;
     bar->transform()->set_localPosition(p);
+    clip_bar();
     if (!open) m_isInEditMode = false;
     co_await engine::NextFrame{};
 }
@@ -283,6 +336,7 @@ void kplGui3dLogin2ItemController::onFavoriteCliecked() {
     if (!star) return;
     star->set_selected(!star->selected());
     star->Update();
+    paint_star(false);
     if (m_properties->favorite != star->selected()) {
         m_properties->favorite = star->selected();
         if (m_loginItemRef) m_loginItemRef->SetLoginFavorite(this);

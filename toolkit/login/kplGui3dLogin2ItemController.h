@@ -15,12 +15,17 @@
 // scene starts no slide.
 //
 // The star toggles `favorite` and tells the list (SetLoginFavorite); the edit button
-// opens the list's shared editor on the row.
+// opens the list's shared editor on the row. Both states draw the white icon sheet's
+// star: a favourite's in the skin's selection colour, the others' in its icon colour.
 //
 // Layout (Update, size and screen changes), for a row W x H: bar and shadow W x H; star
-// of side 0.1 W at the bar's right end, level with the top of the bar's (scaled) mesh;
-// edit button 0.25 W x H at x = 0.75 W; pencil of side 0.25 H centred on it.
-// Main thread only.
+// of side 0.1 W (at most 0.25 H, the pencil's side) at the bar's right end, level with
+// the top of the bar's (scaled) mesh;
+// edit button 0.25 W x H at x = 0.75 W; pencil of side 0.25 H centred on it. The list
+// draws its rows unclipped, so the bar clips itself: wherever it stands, the bar's and
+// the shadow's meshes are cut at the row's left edge (the list's), and the name stands
+// centred on the part left, in the record's name colour in front of the shadow, shortened
+// with "..." where it is longer. Main thread only.
 #include "engine/Routine.h"
 #include "toolkit/classic/kplIGui3dBackgroundController.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
@@ -76,6 +81,11 @@ public:
 
 private:
     void update_presentation();
+    // The star in its state's colour, or in the selection colour while it is held.
+    void paint_star(bool pressed);
+    // Cuts the bar and its shadow at the list's left edge and fits the name into what
+    // is left of the bar.
+    void clip_bar();
     void start_slide(bool open);
     engine::Routine co_slide(bool open);
     void onMainDown();

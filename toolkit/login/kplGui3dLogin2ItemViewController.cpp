@@ -15,6 +15,8 @@
 #include "toolkit/login/kplIGui3dLogin2ItemController.h"
 #include "toolkit/login/kplLogin2ItemProperties.h"
 
+#include <algorithm>
+
 using engine::Color;
 using engine::Vector3;
 
@@ -84,32 +86,13 @@ void kplGui3dLogin2ItemViewController::onAwake(engine::Component* behaviour) {
     }
 
     using KT = engine::TouchScreenKeyboardType;
-    const struct {
-        kplControllerRef<kplIGui3dTextController>* field;
-        const char* name;
-        const char* placeholder;
-        KT type;
-        bool autoCorrection, alert, secure;
-    } values[] = {{&m_txtNameValue, "_txtNameValue", "Account name", KT::Default, true, false, false},
-                  {&m_txtHostValue, "_txtHostValue", "Host name or IP address", KT::URL, false, false, false},
-                  {&m_txtUserValue, "_txtUserValue", "User's account", KT::Default, false, false, false},
-                  {&m_txtPasswordValue, "_txtPasswordValue", "User's password", KT::Default, false, true, true}};
-    for (const auto& v : values) {
-        *v.field = kplGui3dClassicParts::CreateTextField(*obj, v.name, -0.01f, kOwner);
-        kplIGui3dTextController* field = v.field->get();
-        if (!field) continue;
-        if (kplIGui3dMeshText* t = field->text()) {
-            t->set_text("");
-            t->set_offset({0.01f, 0, 0});
-            t->set_editable(true);
-            t->set_textPlaceholder(v.placeholder);
-        }
-        field->set_keyboadType(v.type);
-        field->set_keyboadAutoCorrection(v.autoCorrection);
-        field->set_keyboadAlert(v.alert);
-        field->set_keyboadSecure(v.secure);
-        field->Update();
-    }
+    kplGui3dLoginParts::CreateValueFields(
+        *obj,
+        {{&m_txtNameValue, "_txtNameValue", "Account name", KT::Default, true, false, false},
+         {&m_txtHostValue, "_txtHostValue", "Host name or IP address", KT::URL, false, false, false},
+         {&m_txtUserValue, "_txtUserValue", "User's account", KT::Default, false, false, false},
+         {&m_txtPasswordValue, "_txtPasswordValue", "User's password", KT::Default, false, true, true}},
+        kOwner);
 
     for (auto* button : {&m_bgColor, &m_bgColorText, &m_bgImage}) {
         const char* name = button == &m_bgColor ? "_bgColor" : button == &m_bgColorText ? "_bgColorText" : "_bgImage";
@@ -331,8 +314,12 @@ void kplGui3dLogin2ItemViewController::onColorPiker(kplIGui3dButtonController* b
     item->set_size({side, side, item->size().z});
     item->AlignToScreen(kplAlignUtility::EMode::Center);
     const Vector3 p = item->transform()->position();
-    const float swatchTop = button->item()->transform()->position().y;
-    item->transform()->set_position({p.x, swatchTop + side + 0.01f, p.z});
+    // above the swatches and their labels, so the picker's translucent border covers no label
+    float clearTop = button->item()->transform()->position().y;
+    for (kplIGui3dBaseController* label : {static_cast<kplIGui3dBaseController*>(m_txtColor.get()),
+                                           static_cast<kplIGui3dBaseController*>(m_txtImage.get())})
+        if (kplIGui3dItem* l = ItemOf(label)) clearTop = std::max(clearTop, l->transform()->position().y);
+    item->transform()->set_position({p.x, clearTop + side + 0.01f, p.z});
     picker->onChangeCallback() += [button](Color c) { SetMeshColor(button, c); };
     picker->SetColor(MeshColor(button));
     picker->Update();

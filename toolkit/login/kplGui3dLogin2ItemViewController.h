@@ -11,7 +11,8 @@
 // closes the editor.
 //
 // A swatch opens the classic colour picker (a square of 0.8 of the editor's width,
-// centred across the screen, its bottom edge 0.01 above the swatch) recolouring that
+// centred across the screen, its bottom edge 0.01 above the swatches' labels, which
+// stay readable) recolouring that
 // swatch; a second swatch click closes it. The picture button shows the device camera
 // picture, with a band of the row's proportions; its second click keeps the band as the
 // row's picture and stops the camera. A swatch click while the camera shows keeps the
@@ -85,6 +86,8 @@ public:
     kplIGui3dTextController* userField() const { return m_txtUserValue.get(); }
     kplIGui3dTextController* passwordField() const { return m_txtPasswordValue.get(); }
     kplIGui3dButtonController* colorSwatch() const { return m_bgColor.get(); }
+    // the label over the face's swatch (the name's stands level with it)
+    kplIGui3dTextController* colorSwatchLabel() const { return m_txtColor.get(); }
     kplIGui3dButtonController* nameColorSwatch() const { return m_bgColorText.get(); }
     kplIGui3dButtonController* imageButton() const { return m_bgImage.get(); }
     kplIGui3dColorController* colorPicker() const { return m_colorPiker.get(); }

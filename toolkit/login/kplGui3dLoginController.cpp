@@ -9,12 +9,19 @@
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/login/kplGui3dLoginParts.h"
 
+#include <algorithm>
+
 using engine::Color;
 using engine::Vector3;
 
 namespace {
 
 constexpr const char* kOwner = "kplGui3dLogin";
+// the title's font: three times the classic size, shrunk to a fifth of it at the most
+constexpr float kTitleFontScale = 3;
+constexpr float kTitleMinScale = 0.2f;
+// the title's distance from Prev and Next
+constexpr float kTitleGap = 0.01f;
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return kplGui3dClassicParts::ItemOf(c); }
 
@@ -70,7 +77,7 @@ void kplGui3dLoginController::onAwake(engine::Component* behaviour) {
     if (engine::SceneObject* t = m_textItem->gameObject()) t->set_name("_txtItem");
     m_textItem->set_editable(false);
     m_textItem->set_text("Welcome");
-    m_textItem->set_fontSize(3 * kplGui3dSystem::fontSize());
+    m_textItem->set_fontSize(kTitleFontScale * kplGui3dSystem::fontSize());
     m_textItem->set_anchor(engine::TextAnchor::UpperCenter);
     m_textItem->set_color(kplGui3dSystem::fontColor());
 
@@ -130,30 +137,16 @@ void kplGui3dLoginController::onAwake(engine::Component* behaviour) {
     }
 
     using KT = engine::TouchScreenKeyboardType;
-    const struct {
-        kplControllerRef<kplIGui3dTextController>* field;
-        const char* name;
-        const char* placeholder;
-        KT type;
-        bool autoCorrection, alert, secure;
-    } values[] = {{&m_txtNameValue, "_txtNameValue", "Name e.g. dravio Office", KT::Default, true, false, false},
-                  {&m_txtHostValue, "_txtHostValue", "Host e.g. server.example:18000", KT::URL, false, false, false},
-                  {&m_txtUserValue, "_txtUserValue", "User e.g. user", KT::Default, false, false, false},
-                  {&m_txtPasswordValue, "_txtPasswordValue", "User password ?", KT::Default, false, true, true}};
-    for (const auto& v : values) {
-        *v.field = kplGui3dClassicParts::CreateTextField(*obj, v.name, -0.01f, kOwner);
-        kplIGui3dTextController* field = v.field->get();
+    kplGui3dLoginParts::CreateValueFields(
+        *obj,
+        {{&m_txtNameValue, "_txtNameValue", "Name e.g. dravio Office", KT::Default, true, false, false},
+         {&m_txtHostValue, "_txtHostValue", "Host e.g. server.example:18000", KT::URL, false, false, false},
+         {&m_txtUserValue, "_txtUserValue", "User e.g. user", KT::Default, false, false, false},
+         {&m_txtPasswordValue, "_txtPasswordValue", "User password ?", KT::Default, false, true, true}},
+        kOwner);
+    for (kplIGui3dTextController* field :
+         {m_txtNameValue.get(), m_txtHostValue.get(), m_txtUserValue.get(), m_txtPasswordValue.get()}) {
         if (!field) continue;
-        if (kplIGui3dMeshText* t = field->text()) {
-            t->set_text("");
-            t->set_offset({0.01f, 0, 0});
-            t->set_editable(true);
-            t->set_textPlaceholder(v.placeholder);
-        }
-        field->set_keyboadType(v.type);
-        field->set_keyboadAutoCorrection(v.autoCorrection);
-        field->set_keyboadAlert(v.alert);
-        field->set_keyboadSecure(v.secure);
         // an edit of any field marks the shown record, so no edit is lost at the next press
         field->onEditChangeCallback() += [this](kplIGui3dTextController*) { m_currentLoginChanged = true; };
         field->onEditBeginCallback() +=
@@ -162,7 +155,6 @@ void kplGui3dLoginController::onAwake(engine::Component* behaviour) {
             [](kplIGui3dTextController* o) { SetMeshColor(o, kplGui3dSystem::backgroundColor()); };
         field->onEditCancelCallback() +=
             [](kplIGui3dTextController* o) { SetMeshColor(o, kplGui3dSystem::backgroundColor()); };
-        field->Update();
     }
     m_logins.clear();
     update_presentation();
@@ -200,15 +192,17 @@ void kplGui3dLoginController::update_presentation() {
     if (mesh) mesh->Update();
     const float r = mesh ? mesh->cornerRadius() : 0;
     const float h = 0.1f * H;
+    const float labelWidth = (W - 2 * r) * 0.3333f - 0.01f;
+    const float small = labelWidth * 0.5f;
     float t = 0;
     if (m_textItem) {
         m_textItem->set_containerSize({W, H, 0});
         m_textItem->set_offset({r, -r, 0});
-        m_textItem->Update();
+        // The title stands centred r right of the middle, level with Prev and Next: it
+        // keeps the room between them (a gap short of Next) and shrinks into it whole.
+        fit_title(W - 4 * r - 2 * small - 2 * kTitleGap);
         t = m_textItem->textBounds().size().y;
     }
-    const float labelWidth = (W - 2 * r) * 0.3333f - 0.01f;
-    const float small = labelWidth * 0.5f;
     Place(ItemOf(m_btnPrev.get()), r, -r, small, h);
     Place(ItemOf(m_btnNext.get()), W - r - small, -r, small, h);
     float yRow = 0;
@@ -231,6 +225,23 @@ void kplGui3dLoginController::update_presentation() {
              m_txtUser.get(), m_txtPassword.get(), m_txtNameValue.get(), m_txtHostValue.get(), m_txtUserValue.get(),
              m_txtPasswordValue.get()})
         if (part) part->Update();
+}
+
+void kplGui3dLoginController::fit_title(float room) {
+    const float full = kTitleFontScale * kplGui3dSystem::fontSize();
+    m_textItem->set_fontSize(full);
+    m_textItem->Update();
+    // the font's pixel rounding makes the width follow the size only roughly: a few
+    // steps, each a little under the ratio still missing
+    float size = full;
+    for (int step = 0; step < 4; ++step) {
+        const float width = m_textItem->textBounds().size().x;
+        if (width <= room || width <= 0) return;
+        size = std::max(kTitleMinScale * full, size * std::max(room, 0.0f) / width * 0.98f);
+        m_textItem->set_fontSize(size);
+        m_textItem->Update();
+        if (size <= kTitleMinScale * full) return;
+    }
 }
 
 kplGui3dLoginController::Login* kplGui3dLoginController::current_login() {

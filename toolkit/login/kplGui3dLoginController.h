@@ -15,7 +15,9 @@
 // h = 0.1 H and t the title's height: Prev and Next ((W - 2r) 0.3333 - 0.01) / 2 wide at
 // the top corners; row k (1 to 4) at y = -t - k (h + 0.01), its label (W - 2r) 0.3333 -
 // 0.01 wide at x = r and its field (W - 2r) 0.6666 wide beside it; Cancel and Connect
-// from 0.1 W below the last row down to r above the bottom edge. Main thread only.
+// from 0.1 W below the last row down to r above the bottom edge. The title's font is
+// three times the classic size, smaller where the title would otherwise run under Prev
+// or Next: it shrinks whole into the room between them, never cut. Main thread only.
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dTextController.h"
 #include "toolkit/core/kplControllerRef.h"
@@ -84,6 +86,8 @@ public:
 
 private:
     void update_presentation();
+    // The title at its full font, shrunk until it is at most `room` wide.
+    void fit_title(float room);
     Login* current_login();
     void change_step();
     void create_and_remove_step();

@@ -1,10 +1,13 @@
 #pragma once
 // kplGui3dLoginParts: the steps the login forms repeat while they build themselves: a
 // classic widget of any creator hung under the form (named, at local (0, 0, z), on the
-// form's layer), and the skin's icon atlases cut to one cell on a classic button.
+// form's layer), the editable value fields of a connection, the skin's icon atlases cut
+// to one cell on a classic button, and a mesh cut back to the part right of a line.
+#include "engine/input/TouchScreenKeyboard.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/kplControllerRef.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace engine {
@@ -13,6 +16,8 @@ class SceneObject;
 
 class kplIGui3dBaseController;
 class kplIGui3dButtonController;
+class kplIGui3dMesh;
+class kplIGui3dTextController;
 
 class kplGui3dLoginParts {
 public:
@@ -32,8 +37,26 @@ public:
         return kplControllerRef<T>(typed, w.component);
     }
 
+    // One editable value field of a connection form and its keyboard.
+    struct ValueField {
+        kplControllerRef<kplIGui3dTextController>* field;
+        const char* name;
+        const char* placeholder;
+        engine::TouchScreenKeyboardType type;
+        bool autoCorrection, alert, secure;
+    };
+    // Each field as a classic text field under `parent` (z -0.01): empty, editable, its
+    // text 0.01 in from the left, with its placeholder and keyboard, laid out once. A
+    // field whose creator fails stays none (logged, naming `owner`).
+    static void CreateValueFields(engine::SceneObject& parent, std::initializer_list<ValueField> fields,
+                                  const char* owner);
+
     // The skin's icon atlas (selected: the selected atlas) on `button`, cut to `cell`.
     static void UseIcon(kplIGui3dButtonController& button, const char* cell);
+    // Rebuilds `mesh` and, for x > 0, leaves out what lies left of its local x: the
+    // vertices there move onto the line, their first UV set with them, so the picture
+    // keeps its place and is cut at the line. The toolkit's rectangles map u along x.
+    static void CropLeft(kplIGui3dMesh& mesh, float x);
     // The skin's selection colour, opaque.
     static engine::Color SelectionColor();
 

@@ -2,9 +2,12 @@
 // controls' creators and the app area the view: the row that opens the pickers takes the
 // tap, and its pop-up opens the icon picker, the time picker with its days strip and the
 // year calendar, the selection list and the scene's PIN pad, each in a pop-up in front of
-// the one it came from, on the pop-up layer.
+// the one it came from, on the pop-up layer; the login forms' row opens the newer
+// connection list and the classic connection form.
 #include "tests/toolkit/TimeControlsTestSupport.h"
 #include "tests/widgets/WidgetsTestSupport.h"
+
+#include "tests/app/factory/GalleryTestSupport.h"
 
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryGallery.h"
@@ -26,10 +29,10 @@ using namespace widgets_test;
 
 namespace {
 
-class FactoryGalleryTest : public WidgetsTest {
+class FactoryGalleryTest : public GalleryTaps<WidgetsTest> {
 protected:
     void SetUp() override {
-        WidgetsTest::SetUp();
+        GalleryTaps::SetUp();
         m_hooks.Install(clock);
         vnFactoryCreators::Install();
         StartPanels();
@@ -39,26 +42,9 @@ protected:
     }
     void TearDown() override {
         vnFactoryCreators::Uninstall();
-        WidgetsTest::TearDown();
+        GalleryTaps::TearDown();
         m_hooks.Uninstall();
     }
-    // The active object named `name`, none when there is none.
-    engine::SceneObject* Active(const std::string& name) const {
-        for (engine::SceneObject* o : world->objects())
-            if (o->name() == name && o->activeInHierarchy() && !o->isDestroyRequested()) return o;
-        return nullptr;
-    }
-    // Taps the row named `name` a quarter in from its left edge (a row takes the taps on
-    // its left half) and runs the frames.
-    void TapRow(const std::string& name) {
-        engine::SceneObject* row = Active(name);
-        ASSERT_NE(nullptr, row) << name;
-        const engine::Bounds b = row->GetComponent<engine::BoxCollider>()->bounds();
-        const engine::Vector3 at{b.min().x + 0.25f * b.size().x, b.center().y, b.center().z};
-        Script(std::to_string(world->time().frameCount + 1) + " click " + Px(at) + "\n");
-        Frames(4);
-    }
-
     toolkit_test::TimeControlsHooks m_hooks;
 };
 
@@ -157,4 +143,43 @@ TEST_F(FactoryGalleryTest, TheMediaPlayerRowOpensThePanelWhosePlayersButtonLists
     TapRow("_playersButton");
     ASSERT_NE(nullptr, panel.playerList());
     EXPECT_EQ(3u, panel.playerList()->children().size());
+}
+
+TEST_F(FactoryGalleryTest, TheLoginFormsRowOpensTheNewerLoginListAndTheClassicFormOnThePopUpLayer) {
+    ASSERT_NE(nullptr, vnFactoryGallery::Build());
+    const int popUpLayer = kpl::Stage::Gui::System::fields().m_popupLayerID;
+    TapRow("loginForms");
+    TapRow("loginList");
+    engine::SceneObject* list = Active("kpl.Stage.Login");
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(popUpLayer, list->layer());
+    int rows = 0;
+    for (engine::SceneObject* o : world->objects())
+        if (o->name() == "kplGui3dLogin2Item" && o->activeInHierarchy()) {
+            ++rows;
+            EXPECT_EQ(popUpLayer, o->layer());
+        }
+    EXPECT_EQ(3, rows);
+    tavtest::LogCapture log;
+    TapRow("_slideItem");
+    EXPECT_TRUE(log.Contains("vnFactory gallery: connect to Home"));
+    // its bar closes it; the login forms' pop-up is still there for the classic form
+    Script(std::to_string(world->time().frameCount + 1) + " click " +
+           Px(engine::Vector3{0, kpl::Stage::Gui::System::mainCamera()->worldViewMax().y - 0.02f, 0}) + "\n");
+    Frames(4);
+    EXPECT_EQ(nullptr, Active("kpl.Stage.Login"));
+
+    TapRow("connectionForm");
+    engine::SceneObject* form = Active("kplGui3dLogin");
+    ASSERT_NE(nullptr, form);
+    for (const char* part : {"kplGui3dLogin", "_btnOk", "_txtHostValue"}) {
+        engine::SceneObject* o = Active(part);
+        ASSERT_NE(nullptr, o) << part;
+        EXPECT_EQ(popUpLayer, o->layer()) << part;
+    }
+    tavtest::LogCapture formLog;
+    TapRow("_btnOk");
+    EXPECT_TRUE(formLog.Contains("vnFactory gallery: connect to Home"));
+    Frames(2);
+    EXPECT_EQ(nullptr, Active("kplGui3dLogin")) << "Connect closes it";
 }

@@ -1,6 +1,7 @@
 // Headless screens of the schedule row (days and the daily-interval flag, on and off), the
 // time-interval picker, the date-picker row in row and icon style, and the time line with
 // a range in the widget factory's gallery, upright and on a landscape screen.
+#include "tests/app/factory/GalleryTestSupport.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
 #include "tests/widgets/WidgetsTestSupport.h"
 
@@ -32,11 +33,11 @@ using toolkit_test::Local;
 
 namespace {
 
-class ScreenshotSchedulesTest : public WidgetsScreenTest {
+class ScreenshotSchedulesTest : public GalleryTaps<WidgetsScreenTest> {
 protected:
     void TearDown() override {
         vnFactoryCreators::Uninstall();
-        WidgetsScreenTest::TearDown();
+        GalleryTaps::TearDown();
         m_hooks.Uninstall();
     }
     bool Start(int width, int height) {
@@ -117,19 +118,6 @@ protected:
         tile->item()->transform()->set_position({-1.5f * RowH(), top, 0});
         tile->Update();
         Frames(8);
-    }
-    engine::SceneObject* Active(const std::string& name) const {
-        for (engine::SceneObject* o : world->objects())
-            if (o->name() == name && o->activeInHierarchy() && !o->isDestroyRequested()) return o;
-        return nullptr;
-    }
-    void TapRow(const std::string& name) {
-        engine::SceneObject* row = Active(name);
-        ASSERT_NE(nullptr, row) << name;
-        const engine::Bounds b = row->GetComponent<engine::BoxCollider>()->bounds();
-        const Vector3 at{b.min().x + 0.25f * b.size().x, b.center().y, b.center().z};
-        Script(std::to_string(world->time().frameCount + 1) + " click " + Px(at) + "\n");
-        Frames(4);
     }
     // The gallery's schedules pop-up with the time line's handles at 6:00 and 18:00.
     void OpenGalleryTimeLine() {

@@ -8,9 +8,12 @@
 #include "engine/video/FakeDeviceCamera.h"
 #include "toolkit/classic/kplIGui3dColorController.h"
 #include "toolkit/core/kplGestureCallbacks.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dListController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,11 +131,62 @@ TEST_F(LoginFormsTest, StarTogglesTheFavouriteTellsTheListOnceAndLogsNothingIn) 
         EXPECT_EQ(row, r);
         ++favourites;
     };
+    // both states draw the white sheet's star, a favourite in the selection colour: the
+    // dark selected sheet would vanish on a dark bar
+    kplIGui3dSkinPro* skin = kplGui3dSystem::skin();
+    ASSERT_NE(nullptr, skin);
+    ASSERT_NE(skin->tavSelectionColor(), skin->tavDefaultIconColor());
+    kplIGui3dMesh* star = row->favoriteItem()->item()->mesh();
+    EXPECT_EQ(skin->icons()->texture(), star->texture());
+    EXPECT_EQ(skin->tavSelectionColor(), star->color());
+
     Click(*row->favoriteItem()->item());
     EXPECT_FALSE(record->favorite);
     EXPECT_FALSE(row->favoriteItem()->selected());
     EXPECT_EQ(1, favourites);
     EXPECT_EQ(0, logins);
+    EXPECT_EQ(skin->icons()->texture(), star->texture());
+    EXPECT_EQ(skin->tavDefaultIconColor(), star->color()) << "the release put the plain look back";
+}
+
+TEST_F(LoginFormsTest, BarIsCutAtTheListsLeftEdgeWhereverItStandsAndItsNameStaysOnIt) {
+    auto& list = MakeList();
+    kplIGui3dLogin2ItemController* row = list.AddLogin(Record("The holiday cottage by the lake, upstairs flat"));
+    kplIGui3dItem* bar = row->slideItem()->item();
+    kplIGui3dMesh* face = bar->mesh();
+    kplIGui3dMesh* shade = Row(row).shadow()->item()->mesh();
+    kplIGui3dMeshText* name = row->slideItem()->text();
+    const float left = row->item()->transform()->position().x;
+    const auto inside = [&](const char* when) {
+        EXPECT_GE(face->bounds().min().x, left - 1e-4f) << when;
+        EXPECT_GE(shade->bounds().min().x, left - 1e-4f) << when;
+        EXPECT_GE(name->textBounds().min().x, face->bounds().min().x - 1e-4f) << when;
+        EXPECT_LE(name->textBounds().max().x, face->bounds().max().x + 1e-4f) << when;
+    };
+    inside("closed");
+    EXPECT_NEAR(left + 1, face->bounds().max().x, 1e-4f);
+    const std::string closedName = name->OverflowText();
+    EXPECT_EQ("...", closedName.substr(closedName.size() - 3)) << "a name longer than the bar is shortened";
+
+    Swipe(row, Gesture::Left);
+    Frames(2);
+    inside("opening");
+    Frames(12);
+    inside("open");
+    EXPECT_NEAR(left, face->bounds().min().x, 1e-4f) << "cut at the edge";
+    EXPECT_NEAR(left, shade->bounds().min().x, 1e-4f);
+    EXPECT_NEAR(left + 0.75f, face->bounds().max().x, 1e-4f) << "not squeezed: its right end slid a quarter";
+    // the picture keeps its place on the bar: the cut edge shows it from a quarter in
+    float u = 1;
+    for (const engine::Vector2& uv : face->uv()) u = std::min(u, uv.x);
+    EXPECT_NEAR(0.25f, u, 1e-4f);
+    EXPECT_LT(name->OverflowText().size(), closedName.size()) << "the name fits the part left";
+
+    Swipe(row, Gesture::Right);
+    Frames(12);
+    inside("closed again");
+    EXPECT_NEAR(left + 1, face->bounds().max().x, 1e-4f);
+    EXPECT_EQ(closedName, name->OverflowText());
 }
 
 TEST_F(LoginFormsTest, RowLayoutOfAStarAnEditButtonAndItsIcon) {
@@ -156,6 +210,14 @@ TEST_F(LoginFormsTest, RowLayoutOfAStarAnEditButtonAndItsIcon) {
     EXPECT_NEAR(-0.15f, icon->transform()->localPosition().y, 1e-5f);
     EXPECT_LT(row.slideItem()->item()->transform()->localPosition().z, edit->transform()->localPosition().z)
         << "the bar covers the edit button at rest";
+    // a wide row's star stays the pencil's size rather than filling the bar
+    row.item()->set_size({3, 0.4f, 0});
+    EXPECT_NEAR(0.1f, star->size().x, 1e-5f);
+    EXPECT_NEAR(3 - 0.1f, star->transform()->localPosition().x, 1e-5f);
+    row.item()->set_size({W, 0.4f, 0});
+    const float shadowZ = row.shadow()->item()->transform()->position().z;
+    EXPECT_LT(shadowZ, row.slideItem()->item()->transform()->position().z) << "the shade lies on the bar's face";
+    EXPECT_LT(row.slideItem()->text()->transform()->position().z, shadowZ) << "and under the name, which stays bright";
 }
 
 // ---- the editor
@@ -225,8 +287,10 @@ TEST_F(LoginFormsTest, SwatchOpensASquarePickerAboveItAndASecondClickClosesIt) {
     kplIGui3dItem* picker = view.colorPicker()->item();
     EXPECT_NEAR(0.8f, picker->size().x, 1e-5f);
     EXPECT_NEAR(0.8f, picker->size().y, 1e-5f);
-    const float swatchTop = swatch->transform()->position().y;
-    EXPECT_NEAR(swatchTop + 0.8f + 0.01f, picker->transform()->position().y, 1e-4f);
+    // its bottom edge 0.01 above the swatches' labels, which it leaves readable
+    const float labelTop = view.colorSwatchLabel()->item()->transform()->position().y;
+    EXPECT_GT(labelTop, swatch->transform()->position().y);
+    EXPECT_NEAR(labelTop + 0.8f + 0.01f, picker->transform()->position().y, 1e-4f);
     EXPECT_NEAR(-0.4f, picker->transform()->position().x, 1e-4f) << "centred across the screen";
     EXPECT_EQ(Color(0, 0, 1, 1), view.colorPicker()->GetColor());
     view.colorPicker()->SetColor(Color(1, 0, 0, 1));

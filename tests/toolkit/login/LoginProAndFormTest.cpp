@@ -350,6 +350,26 @@ TEST_F(ConnectionFormTest, PagingCreatesChangesAndRemovesRecords) {
     }
 }
 
+TEST_F(ConnectionFormTest, TitleShrinksWholeIntoTheRoomBetweenPrevAndNext) {
+    auto& form = MakeForm();
+    const float full = 3 * kplGui3dSystem::fontSize();
+    float previous = full;
+    for (const float width : {1.6f, 1.0f, 0.7f, 0.5f}) {
+        SCOPED_TRACE(width);
+        Place(*form.item(), -width / 2, 0.5f, width, 1);
+        form.Update();
+        kplIGui3dMeshText* title = form.text();
+        EXPECT_EQ("Welcome", title->OverflowText().empty() ? title->text() : title->OverflowText()) << "never cut";
+        const engine::Bounds text = title->textBounds();
+        EXPECT_LT(text.max().x, form.btnNext()->item()->bounds().min().x);
+        EXPECT_GT(text.min().x, form.btnPrev()->item()->bounds().max().x);
+        EXPECT_LE(title->fontSize(), previous) << "narrower forms, smaller titles";
+        if (width > 1.5f) EXPECT_FLOAT_EQ(full, title->fontSize()) << "three times the classic size where it fits";
+        previous = title->fontSize();
+    }
+    EXPECT_LT(previous, full * 0.6f) << "the narrowest form shrank its title";
+}
+
 TEST_F(ConnectionFormTest, LayoutRowsAndTheSecurePasswordField) {
     auto& form = MakeForm();
     for (int k = 1; k <= 4; ++k) EXPECT_NEAR(0.1f, form.label(k)->item()->size().y, 1e-5f) << k;

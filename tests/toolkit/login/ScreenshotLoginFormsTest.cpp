@@ -110,8 +110,8 @@ TEST_P(ScreenshotLoginFormsTest, ClassicFormOnAStoredRecord) {
     if (!Start()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     const kplGui3dSystem::Widget w = kplGui3dSystem::Create3d("Create3dLogin");
     auto& form = static_cast<kplGui3dLogin*>(w.component)->controller();
-    // wide enough for the title between Prev and Next
-    Place(*form.item(), -0.55f, 0.6f, 1.1f, 1.2f);
+    // narrower than the title at its full size between Prev and Next: it shrinks to fit
+    Place(*form.item(), -0.45f, 0.6f, 0.9f, 1.2f);
     form.Update();
     form.AddLogin("Home", "192.168.1.20:18000", "anna", "secret");
     form.AddLogin("Office", "10.0.0.7:18000", "bo", "pw");
