@@ -548,6 +548,26 @@ void OpenLoginForms() {
     OpenEntries("Login forms", entries);
 }
 
+// The scene chrome: a web-page frame two rows high and a log monitor with a few lines under it.
+void OpenSceneChrome() {
+    OpenPopUp("Web and log", false, [](kplIGui3dTavPopUpProController& popUp) {
+        const float r = vnUtility::CalculateHeightRow(0);
+        kplIGui3dTavWebPageProController* page = vnFactory::CreateWebPage("webPage").get();
+        kplIGui3dTavMonitorProController* monitor = vnFactory::CreateMonitor().get();
+        if (!page || !monitor) return false;
+        page->set_title("Web page");
+        for (const char* line : {"Log monitor", "line 2", "line 3"}) monitor->addLogToList(line, ELogType::Info);
+        const std::pair<kplIGui3dBaseController*, float> chrome[] = {{page, 2 * r}, {monitor, 5 * r}};
+        for (const auto& [widget, height] : chrome) {
+            kplIGui3dItem* item = widget->item();
+            item->set_size({item->size().x, height, 0});
+            widget->Update();
+            Hold(popUp, widget);
+        }
+        return true;
+    });
+}
+
 // A row named `name` that opens `open`, from the left edge of `area`.
 kplIGui3dBaseController* LeftEntry(const kplIGui3dItem& area, const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = EntryRow(name, caption, open);
@@ -621,10 +641,11 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             {LeftEntry(*area, "timers", "Timers", &OpenTimers), "Timers", false},
             {LeftEntry(*area, "mediaPlayer", "Media player", &OpenMediaPlayer), "Media player", true},
             {LeftEntry(*area, "loginForms", "Login forms", &OpenLoginForms), "Login forms", false},
+            {LeftEntry(*area, "sceneChrome", "Web and log", &OpenSceneChrome), "Web and log", true},
         };
         const float half = 0.5f * area->bounds().size().x;
-        for (kplIGui3dBaseController* entry :
-             {widgets[4].widget, widgets[5].widget, widgets[6].widget, widgets[7].widget, widgets[8].widget}) {
+        for (kplIGui3dBaseController* entry : {widgets[4].widget, widgets[5].widget, widgets[6].widget,
+                                               widgets[7].widget, widgets[8].widget, widgets[9].widget}) {
             kplIGui3dItem* item = entry->item();
             item->set_size({half / item->transform()->lossyScale().x, item->size().y, item->size().z});
         }
@@ -643,27 +664,6 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             const engine::Vector3 local = t->localPosition();
             t->set_localPosition({local.x, local.y, kColumnZ});
             if (!beside) top -= widget->item()->size().y * t->lossyScale().y + gap;
-        }
-        // Below them, the scene chrome at a reduced height: a web-page frame and a log
-        // monitor with a few lines.
-        const float r = vnUtility::CalculateHeightRow(0);
-        kplIGui3dTavWebPageProController* page = vnFactory::CreateWebPage("webPage").get();
-        page->set_title("Web page");
-        kplIGui3dTavMonitorProController* monitor = vnFactory::CreateMonitor().get();
-        for (const char* line : {"Log monitor", "line 2", "line 3"}) monitor->addLogToList(line, ELogType::Info);
-        // the monitor takes what is left of the content area, at least three row heights
-        const float left = top - 2 * r - gap - area->bounds().min().y;
-        const std::pair<kplIGui3dBaseController*, float> chrome[] = {{page, 2 * r}, {monitor, std::max(3 * r, left)}};
-        for (const auto& [widget, height] : chrome) {
-            kplIGui3dItem* item = widget->item();
-            item->set_size({item->size().x, height, 0});
-            widget->Update();
-            engine::Transform* t = item->transform();
-            const engine::Vector3 p = t->position();
-            t->set_position({p.x, top, p.z});
-            const engine::Vector3 local = t->localPosition();
-            t->set_localPosition({local.x, local.y, kColumnZ});
-            top -= height * t->lossyScale().y + gap;
         }
         return popUp;
     } catch (const std::exception& e) {

@@ -3,7 +3,8 @@
 // tap, and its pop-up opens the icon picker, the time picker with its days strip and the
 // year calendar, the selection list and the scene's PIN pad, each in a pop-up in front of
 // the one it came from, on the pop-up layer; the login forms' row opens the newer
-// connection list and the classic connection form.
+// connection list and the classic connection form; the scene chrome's row opens the
+// web-page frame and the log monitor.
 #include "tests/toolkit/TimeControlsTestSupport.h"
 #include "tests/widgets/WidgetsTestSupport.h"
 
@@ -20,6 +21,8 @@
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/time/kplGui3dTimePickerPro.h"
 #include "toolkit/time/kplGui3dYearCalendarPro.h"
+#include "widgets/containers/kplGui3dTavMonitorPro.h"
+#include "widgets/containers/kplGui3dTavWebPagePro.h"
 #include "widgets/entry/kplGui3dTavPinPadPro.h"
 #include "widgets/media/kplGui3dTavRemotePlayerPro.h"
 
@@ -182,4 +185,24 @@ TEST_F(FactoryGalleryTest, TheLoginFormsRowOpensTheNewerLoginListAndTheClassicFo
     EXPECT_TRUE(formLog.Contains("vnFactory gallery: connect to Home"));
     Frames(2);
     EXPECT_EQ(nullptr, Active("kplGui3dLogin")) << "Connect closes it";
+}
+
+TEST_F(FactoryGalleryTest, TheSceneChromeRowOpensTheWebPageFrameAndTheLogMonitorOnThePopUpLayer) {
+    ASSERT_NE(nullptr, vnFactoryGallery::Build());
+    const auto shown = [this](auto* component) {
+        for (engine::SceneObject* o : world->objects())
+            if (o->activeInHierarchy() && !o->isDestroyRequested() &&
+                o->GetComponent<std::remove_pointer_t<decltype(component)>>())
+                return o;
+        return static_cast<engine::SceneObject*>(nullptr);
+    };
+    EXPECT_EQ(nullptr, shown(static_cast<kplGui3dTavMonitorPro*>(nullptr))) << "not in the gallery's own column";
+    TapRow("sceneChrome");
+    const int popUpLayer = kpl::Stage::Gui::System::fields().m_popupLayerID;
+    engine::SceneObject* page = shown(static_cast<kplGui3dTavWebPagePro*>(nullptr));
+    engine::SceneObject* monitor = shown(static_cast<kplGui3dTavMonitorPro*>(nullptr));
+    ASSERT_NE(nullptr, page);
+    ASSERT_NE(nullptr, monitor);
+    EXPECT_EQ(popUpLayer, page->layer());
+    EXPECT_EQ(popUpLayer, monitor->layer());
 }
