@@ -35,6 +35,10 @@ constexpr float kPartDepth = -0.001f;
 // the embedded row stands just behind its transparent cell, so that a tap reaches the
 // cell whatever colliders the inert row keeps (a live tuner's cell takes no taps)
 constexpr float kRowDepth = 0.001f;
+// A row at least this many heights wide gives an embedded row that asks for a wider cell
+// up to this share of its width.
+constexpr float kWideRow = 6;
+constexpr float kWideCellShare = 1.0f / 6;
 
 void Log(const std::string& line) { kpl::Console::WriteLine(line); }
 
@@ -85,11 +89,11 @@ void ShowText(kplIGui3dTextProController* field, const std::string& text) {
     if (kplIGui3dMeshText* t = field->text()) t->Update();
 }
 
-// A square button of side `s` at `at`, its mesh drawn at 0.6 of the square.
-void PlaceSquare(kplIGui3dButtonProController* button, float s, const Vector3& at) {
+// A button of `size` at `at`, its mesh drawn at 0.6 of the shorter side.
+void PlaceRect(kplIGui3dButtonProController* button, const Vector3& size, const Vector3& at) {
     kplIGui3dItem* item = button ? button->item() : nullptr;
     if (!item) return;
-    item->set_size({s, s, 0});
+    item->set_size(size);
     SetLocal(item, at);
     if (kplIGui3dMesh* mesh = item->mesh()) {
         mesh->set_scale(vnUtility::CalculateScale(item->size(), 0.6f));
@@ -97,6 +101,9 @@ void PlaceSquare(kplIGui3dButtonProController* button, float s, const Vector3& a
     }
     button->Draw();
 }
+
+// A square button of side `s` at `at`.
+void PlaceSquare(kplIGui3dButtonProController* button, float s, const Vector3& at) { PlaceRect(button, {s, s, 0}, at); }
 
 void PlaceText(kplIGui3dTextProController* field, const Vector3& size, const Vector3& at, float H) {
     kplIGui3dItem* item = field ? field->item() : nullptr;
@@ -238,7 +245,12 @@ void kplGui3dTavRowForceTimerProController::update_presentation() {
         m_textItem->Update();
     }
     const float s = W > H ? 0.5f * H : 0.5f * W;
-    PlaceSquare(m_component.get(), s, {W - s, 0, kPartDepth});
+    // a square cell, wider where the embedded row asks for it and a landscape row has the
+    // room beside its start date (a shutter's three buttons side by side)
+    float cellW = s;
+    if (m_embedded && m_embedded->cellWidthInHeights && W >= kWideRow * H)
+        cellW = std::clamp(m_embedded->cellWidthInHeights() * s, s, W * kWideCellShare);
+    PlaceRect(m_component.get(), {cellW, s, 0}, {W - cellW, 0, kPartDepth});
     PlaceSquare(m_deleteButton.get(), s, {W - s, -(H - s), kPartDepth});
     if (kplIGui3dButtonProController* cell = m_component.get(); cell && cell->item())
         if (kplIGui3dBaseController* row = embedded(); row && row->item()) {
@@ -251,8 +263,9 @@ void kplGui3dTavRowForceTimerProController::update_presentation() {
     const float startY = both ? -(0.5f * H - s) : -0.5f * (H - s);
     PlaceSquare(m_startButton.get(), s, {0, startY, kPartDepth});
     const Vector3 textSize{std::max(0.0f, W - 2 * s), 0.5f * H, 0};
+    const Vector3 startSize{std::max(0.0f, W - s - cellW), textSize.y, 0};
     const float textY = both ? -(0.5f * H - textSize.y) : -0.5f * (H - textSize.y);
-    PlaceText(m_startDateText.get(), textSize, {s, textY, kPartDepth}, H);
+    PlaceText(m_startDateText.get(), startSize, {s, textY, kPartDepth}, H);
     for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_endButton.get()),
                                           static_cast<kplIGui3dBaseController*>(m_endDateText.get())})
         if (part && part->item()) part->item()->set_isActive(both);
@@ -262,7 +275,7 @@ void kplGui3dTavRowForceTimerProController::update_presentation() {
     }
     if (m_lines) {
         const float y1 = both ? -0.5f * H : -H;
-        m_linesPoints = {Vector3{s, y1, 0}, Vector3{s + textSize.x, y1, 0}, Vector3{0, -H, 0}, Vector3{W, -H, 0}};
+        m_linesPoints = {Vector3{s, y1, 0}, Vector3{s + startSize.x, y1, 0}, Vector3{0, -H, 0}, Vector3{W, -H, 0}};
         const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
         const engine::Color color = skin ? skin->tavLineColor() : engine::Color::white();
         m_lines->SetMixedLine(std::make_shared<std::vector<Vector3>>(m_linesPoints.begin(), m_linesPoints.end()),

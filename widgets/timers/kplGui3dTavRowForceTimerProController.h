@@ -1,7 +1,9 @@
 #pragma once
 // kplGui3dTavRowForceTimerProController: one forced value of a device. The device row copy
-// sits in the top-right square "_component" with the delete button "_deleteButton" under
-// it; on the left the calendar button "_startButton" and the start date, and in style
+// sits in the top-right square "_component" (on a row at least six heights wide as wide
+// as the embedded row asks, up to a sixth of the row: a summary shutter's three buttons,
+// a tuner's value with its unit) with the delete button "_deleteButton" under it; on the
+// left the calendar button "_startButton" and the start date, and in style
 // StartEndDate the end's "_endButton" and date on the lower half (in StartDate the start
 // is centred and the end hidden). Two thin lines "_lines": under the start date and along
 // the bottom.
