@@ -15,6 +15,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Vector3;
@@ -115,9 +116,13 @@ void kplGui3dTavPickerRow::Layout() {
     const EStyle style = row->eVisualStyle();
     Vector3 size{W, H, 0};
     float x = 0;
+    kplIGui3dMeshText* label = m_baseItem.text();
+    const float labelOffset = label ? label->offset().x : 0;
     if (style == EStyle::RowStyle) {
-        size = {W * 0.5f - 4 * p, H * 0.5f, 0};
-        x = W - size.x - 4 * p;
+        // as far in from the right edge as the label is from the left one
+        const float margin = std::max(4 * p, labelOffset);
+        size = {std::max(0.0f, W * 0.5f - margin), H * 0.5f, 0};
+        x = W - size.x - margin;
     } else if (style == EStyle::SummaryStyle) {
         const engine::Vector2 component = vnUtility::CalculateComponentSize(W, 1);
         size = {component.x, component.y, 0};
@@ -130,11 +135,7 @@ void kplGui3dTavPickerRow::Layout() {
     if (kplIGui3dMeshText* t = button->text()) t->set_offset({h * 0.04f, 0, 0});
     button->Update();
     fit_value_text();
-    if (style != EStyle::IconStyle) {
-        kplIGui3dMeshText* label = m_baseItem.text();
-        const float labelOffset = label ? label->offset().x : 0;
-        m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({labelOffset, size.x}, W));
-    }
+    if (style != EStyle::IconStyle) m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({labelOffset, W - x}, W));
     m_row.FinishLayout();
 }
 
