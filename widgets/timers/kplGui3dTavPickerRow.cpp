@@ -26,7 +26,6 @@ using kpl::Stage::Gui::System;
 namespace {
 
 constexpr float kPartDepth = -0.001f;
-constexpr float kPickerDepth = -0.1f;
 
 } // namespace
 
@@ -139,14 +138,14 @@ void kplGui3dTavPickerRow::Layout() {
     m_row.FinishLayout();
 }
 
-void kplGui3dTavPickerRow::PlacePicker(kplIGui3dBaseController* picker) {
+void kplGui3dTavPickerRow::PlacePicker(kplIGui3dBaseController* picker, float depth) {
     kplIGui3dItem* item = picker ? picker->item() : nullptr;
     if (!item) return;
     item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
     item->AlignToScreen(vnScreen::AlignmentMode());
     if (engine::Transform* t = item->transform()) {
         Vector3 local = t->localPosition();
-        local.z = kPickerDepth;
+        local.z = depth;
         t->set_localPosition(local);
     }
     picker->Update();

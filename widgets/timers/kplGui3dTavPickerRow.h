@@ -55,8 +55,8 @@ public:
     void Layout();
 
     // A picker over the app area as the app aligns full-screen panels, at local depth
-    // -0.1, then laid out.
-    static void PlacePicker(kplIGui3dBaseController* picker);
+    // `depth`, then laid out.
+    static void PlacePicker(kplIGui3dBaseController* picker, float depth = -0.1f);
     // Destroys `widget`'s scene object (nothing for none or one already going).
     static void DestroyObject(kplIGui3dBaseController* widget);
 
