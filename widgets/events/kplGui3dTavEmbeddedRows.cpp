@@ -240,6 +240,11 @@ kplGui3dTavEmbeddedKind kplGui3dTavEmbeddedRows::Of(kplIGui3dTavRowShutterProCon
         return std::to_string(v >= 1 && v <= 3 ? v : -1);
     };
     k.editEvent = EEmbeddedEditEvent::EditorClosed;
+    // the summary style's three buttons side by side: a square each
+    k.cellWidthInHeights = [row] {
+        const kplIGui3dItem* item = row->item();
+        return item && item->eVisualStyle() == EStyle::SummaryStyle ? 3.0f : 1.0f;
+    };
     k.makeEditor = [row](const std::string& name, int layer,
                          std::function<void()> changed) -> kplIGui3dBaseController* {
         kplIGui3dTavRowShutterProController* copy = Create([&] { return vnFactory::CreateShutter(name); });
@@ -288,6 +293,8 @@ kplGui3dTavEmbeddedKind kplGui3dTavEmbeddedRows::Of(kplIGui3dTavRowTunerProContr
     k.valueText = [row] { return DoubleText(row->GetValue()); };
     k.live = true;
     k.editEvent = EEmbeddedEditEvent::EveryChange;
+    // the value with its unit ("19.5 °C") reads at its own size in two squares
+    k.cellWidthInHeights = [] { return 2.0f; };
     k.followLive = [row](std::function<void()> changed) {
         row->set_isTimerRow(true);
         row->onValueChangeCallback().Clear();

@@ -82,6 +82,10 @@ struct kplGui3dTavEmbeddedKind {
     std::function<void(bool disabled)> followDisable;
 
     EEmbeddedEditEvent editEvent = EEmbeddedEditEvent::Never;
+
+    // How many cell heights wide the row would like its cell in the style it has now
+    // (empty: a square will do). A host with room to spare may give it that width.
+    std::function<float()> cellWidthInHeights;
 };
 
 class kplGui3dTavEmbeddedRows {

@@ -15,6 +15,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Vector3;
@@ -25,7 +26,6 @@ using kpl::Stage::Gui::System;
 namespace {
 
 constexpr float kPartDepth = -0.001f;
-constexpr float kPickerDepth = -0.1f;
 
 } // namespace
 
@@ -115,9 +115,13 @@ void kplGui3dTavPickerRow::Layout() {
     const EStyle style = row->eVisualStyle();
     Vector3 size{W, H, 0};
     float x = 0;
+    kplIGui3dMeshText* label = m_baseItem.text();
+    const float labelOffset = label ? label->offset().x : 0;
     if (style == EStyle::RowStyle) {
-        size = {W * 0.5f - 4 * p, H * 0.5f, 0};
-        x = W - size.x - 4 * p;
+        // as far in from the right edge as the label is from the left one
+        const float margin = std::max(4 * p, labelOffset);
+        size = {std::max(0.0f, W * 0.5f - margin), H * 0.5f, 0};
+        x = W - size.x - margin;
     } else if (style == EStyle::SummaryStyle) {
         const engine::Vector2 component = vnUtility::CalculateComponentSize(W, 1);
         size = {component.x, component.y, 0};
@@ -130,22 +134,18 @@ void kplGui3dTavPickerRow::Layout() {
     if (kplIGui3dMeshText* t = button->text()) t->set_offset({h * 0.04f, 0, 0});
     button->Update();
     fit_value_text();
-    if (style != EStyle::IconStyle) {
-        kplIGui3dMeshText* label = m_baseItem.text();
-        const float labelOffset = label ? label->offset().x : 0;
-        m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({labelOffset, size.x}, W));
-    }
+    if (style != EStyle::IconStyle) m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({labelOffset, W - x}, W));
     m_row.FinishLayout();
 }
 
-void kplGui3dTavPickerRow::PlacePicker(kplIGui3dBaseController* picker) {
+void kplGui3dTavPickerRow::PlacePicker(kplIGui3dBaseController* picker, float depth) {
     kplIGui3dItem* item = picker ? picker->item() : nullptr;
     if (!item) return;
     item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
     item->AlignToScreen(vnScreen::AlignmentMode());
     if (engine::Transform* t = item->transform()) {
         Vector3 local = t->localPosition();
-        local.z = kPickerDepth;
+        local.z = depth;
         t->set_localPosition(local);
     }
     picker->Update();

@@ -19,7 +19,7 @@
 #include "toolkit/time/kplGui3dTimeParts.h"
 #include "widgets/events/kplIGui3dTavDateTimePickerProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
-#include "widgets/timers/kplGui3dTavPeriodRules.h"
+#include "widgets/timers/kplGui3dTavPeriodParts.h"
 #include "widgets/values/kplIGui3dTavRowRGBProController.h"
 
 #include <algorithm>
@@ -35,6 +35,10 @@ constexpr float kPartDepth = -0.001f;
 // the embedded row stands just behind its transparent cell, so that a tap reaches the
 // cell whatever colliders the inert row keeps (a live tuner's cell takes no taps)
 constexpr float kRowDepth = 0.001f;
+// A row at least this many heights wide gives an embedded row that asks for a wider cell
+// up to this share of its width.
+constexpr float kWideRow = 6;
+constexpr float kWideCellShare = 1.0f / 6;
 
 void Log(const std::string& line) { kpl::Console::WriteLine(line); }
 
@@ -42,61 +46,7 @@ void SetLocal(kplIGui3dItem* item, const Vector3& p) {
     if (item && item->transform()) item->transform()->set_localPosition(p);
 }
 
-// A button made by the GUI system under `parent`, named `name`, that keeps its look in
-// every state and shows `texture` tinted `color` (none: nothing drawn).
-kplControllerRef<kplIGui3dButtonProController> Button(engine::SceneObject& parent, const char* name,
-                                                      std::shared_ptr<engine::Texture2D> texture,
-                                                      const engine::Color& color) {
-    kplControllerRef<kplIGui3dButtonProController> button = kpl::Stage::Gui::System::CreateButtonRef();
-    if (kplIGui3dButtonProController* b = button.get(); b && b->item()) {
-        kplGui3dTimeParts::Adopt(*b->item(), parent, name, kPartDepth);
-        b->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
-        b->set_label("");
-        if (kplIGui3dMesh* mesh = b->item()->mesh()) {
-            mesh->set_texture(texture);
-            mesh->set_color(color);
-            mesh->Update();
-        }
-    }
-    return button;
-}
-
-// A date text under `parent`: transparent background, anchored middle-left.
-kplControllerRef<kplIGui3dTextProController> DateField(engine::SceneObject& parent, const char* name) {
-    kplControllerRef<kplIGui3dTextProController> field = kpl::Stage::Gui::System::CreateTextRef();
-    if (kplIGui3dTextProController* f = field.get(); f && f->item()) {
-        kplGui3dTimeParts::Adopt(*f->item(), parent, name, kPartDepth);
-        if (kplIGui3dMesh* mesh = f->item()->mesh()) {
-            mesh->set_texture(nullptr);
-            mesh->set_color({0, 0, 0, 0});
-            mesh->Update();
-        }
-        if (kplIGui3dMeshText* t = f->text()) {
-            t->set_anchor(engine::TextAnchor::MiddleLeft);
-            t->set_overflow(false);
-        }
-    }
-    return field;
-}
-
-void ShowText(kplIGui3dTextProController* field, const std::string& text) {
-    if (!field) return;
-    field->set_textValue(text);
-    if (kplIGui3dMeshText* t = field->text()) t->Update();
-}
-
-// A square button of side `s` at `at`, its mesh drawn at 0.6 of the square.
-void PlaceSquare(kplIGui3dButtonProController* button, float s, const Vector3& at) {
-    kplIGui3dItem* item = button ? button->item() : nullptr;
-    if (!item) return;
-    item->set_size({s, s, 0});
-    SetLocal(item, at);
-    if (kplIGui3dMesh* mesh = item->mesh()) {
-        mesh->set_scale(vnUtility::CalculateScale(item->size(), 0.6f));
-        mesh->Update();
-    }
-    button->Draw();
-}
+using Parts = kplGui3dTavPeriodParts;
 
 void PlaceText(kplIGui3dTextProController* field, const Vector3& size, const Vector3& at, float H) {
     kplIGui3dItem* item = field ? field->item() : nullptr;
@@ -115,9 +65,7 @@ void PlaceText(kplIGui3dTextProController* field, const Vector3& size, const Vec
 kplGui3dTavRowForceTimerProController::kplGui3dTavRowForceTimerProController() = default;
 kplGui3dTavRowForceTimerProController::~kplGui3dTavRowForceTimerProController() = default;
 
-std::string kplGui3dTavRowForceTimerProController::DateText(const DateTime& value) {
-    return vnUtility::ToStringWithCulture(value, kplGui3dMeshText::locale(), vnUtility::EDateTimeCultureType::tav);
-}
+std::string kplGui3dTavRowForceTimerProController::DateText(const DateTime& value) { return Parts::DateText(value); }
 
 void kplGui3dTavRowForceTimerProController::onAwake(engine::Component* behaviour) {
     m_behaviour = behaviour;
@@ -138,43 +86,10 @@ void kplGui3dTavRowForceTimerProController::onAwake(engine::Component* behaviour
     m_textItem->set_anchor(engine::TextAnchor::MiddleLeft);
     const float d = kPartDepth;
 
-    m_component = Button(*obj, "_component", nullptr, {0, 0, 0, 0});
-    const engine::Color iconColor = skin ? skin->tavDefaultIconColor() : engine::Color::white();
-    std::shared_ptr<engine::Texture2D> calendar = skin ? skin->calendarTexture() : nullptr;
-
-    m_startButton = Button(*obj, "_startButton", calendar, iconColor);
-    m_startDateText = DateField(*obj, "_startDateText");
-    m_endButton = Button(*obj, "_endButton", calendar, iconColor);
-    m_endDateText = DateField(*obj, "_endDateText");
-    auto opens = [this](kplIGui3dButtonProController* button, kplIGui3dTextProController* field, bool isStart) {
-        if (button)
-            m_connections.push_back(button->onClickedCallback().Connect(
-                [this, isStart](kplIGui3dButtonProController*) { open_date_time_picker(isStart); }));
-        if (field && field->item() && field->item()->selectionCallbacks())
-            m_connections.push_back(field->item()->selectionCallbacks()->onClickedCallback().Connect(
-                [this, isStart](const kplSelectionManager::SelectionDataPtr&) { open_date_time_picker(isStart); }));
-    };
-    opens(m_startButton.get(), m_startDateText.get(), true);
-    opens(m_endButton.get(), m_endDateText.get(), false);
-
-    m_lines = std::make_unique<kplGui3dMeshChart>(0);
-    m_lines->Init();
-    if (engine::SceneObject* lines = m_lines->gameObject()) {
-        lines->set_name("_lines");
-        engine::Transform& t = lines->transform();
-        t.SetParent(&obj->transform(), false);
-        t.set_localPosition({0, 0, d + kPartDepth});
-        // the chart draws a point (x, y) at (y, -x); a quarter turn puts it back at (x, y)
-        t.set_localRotation(engine::Quaternion::Euler(0, 0, 90));
-        lines->set_layer(obj->layer());
-    }
-    m_lines->set_eType(EChartType::MixedLine);
-    m_lines->set_color(engine::Color::white());
-
-    m_deleteButton = Button(*obj, "_deleteButton", skin ? skin->trashTexture() : nullptr, {1, 0, 0, 1});
-    if (kplIGui3dButtonProController* del = m_deleteButton.get())
-        m_connections.push_back(
-            del->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { raise(m_onDeleteCallback); }));
+    m_component = Parts::Button(*obj, "_component", nullptr, {0, 0, 0, 0});
+    m_parts.Awake(
+        *obj, d + kPartDepth, [this](bool isStart) { open_date_time_picker(isStart); },
+        [this] { raise(m_onDeleteCallback); });
 
     m_zHeight = d + kPartDepth;
     write_dates();
@@ -182,11 +97,10 @@ void kplGui3dTavRowForceTimerProController::onAwake(engine::Component* behaviour
 
 void kplGui3dTavRowForceTimerProController::onDestroy() {
     // the picker, the veil and the pop-up are objects of their own: they go with the row
-    close_picker();
+    m_parts.Destroy();
     m_editor.Close();
     m_embeddedConnections.clear();
     m_connections.clear();
-    if (m_lines) m_lines->Term();
     if (m_textItem) m_textItem->Term();
     if (m_baseItem) m_baseItem->Term();
 }
@@ -203,18 +117,18 @@ void kplGui3dTavRowForceTimerProController::raise(kplGui3dTavRowForceTimerProEve
 // ---- dates and style
 
 void kplGui3dTavRowForceTimerProController::write_dates() {
-    ShowText(m_startDateText.get(), DateText(m_start));
-    ShowText(m_endDateText.get(), DateText(m_end));
+    Parts::ShowText(m_parts.startText(), DateText(m_start));
+    Parts::ShowText(m_parts.endText(), DateText(m_end));
 }
 
 void kplGui3dTavRowForceTimerProController::set_startDateTime(DateTime value) {
     m_start = value;
-    ShowText(m_startDateText.get(), DateText(m_start));
+    Parts::ShowText(m_parts.startText(), DateText(m_start));
 }
 
 void kplGui3dTavRowForceTimerProController::set_endDateTime(DateTime value) {
     m_end = value;
-    ShowText(m_endDateText.get(), DateText(m_end));
+    Parts::ShowText(m_parts.endText(), DateText(m_end));
 }
 
 void kplGui3dTavRowForceTimerProController::set_uiStyle(EForceTimerRowStyle style) {
@@ -238,8 +152,13 @@ void kplGui3dTavRowForceTimerProController::update_presentation() {
         m_textItem->Update();
     }
     const float s = W > H ? 0.5f * H : 0.5f * W;
-    PlaceSquare(m_component.get(), s, {W - s, 0, kPartDepth});
-    PlaceSquare(m_deleteButton.get(), s, {W - s, -(H - s), kPartDepth});
+    // a square cell, wider where the embedded row asks for it and a landscape row has the
+    // room beside its start date (a shutter's three buttons side by side)
+    float cellW = s;
+    if (m_embedded && m_embedded->cellWidthInHeights && W >= kWideRow * H)
+        cellW = std::clamp(m_embedded->cellWidthInHeights() * s, s, W * kWideCellShare);
+    Parts::PlaceRect(m_component.get(), {cellW, s, 0}, {W - cellW, 0, kPartDepth});
+    Parts::PlaceSquare(m_parts.deleteButton(), s, {W - s, -(H - s), kPartDepth});
     if (kplIGui3dButtonProController* cell = m_component.get(); cell && cell->item())
         if (kplIGui3dBaseController* row = embedded(); row && row->item()) {
             row->item()->set_size(cell->item()->size());
@@ -249,117 +168,53 @@ void kplGui3dTavRowForceTimerProController::update_presentation() {
             if (!m_embedded->live) m_embedded->disableAllInteraction(true);
         }
     const float startY = both ? -(0.5f * H - s) : -0.5f * (H - s);
-    PlaceSquare(m_startButton.get(), s, {0, startY, kPartDepth});
+    Parts::PlaceSquare(m_parts.startButton(), s, {0, startY, kPartDepth});
     const Vector3 textSize{std::max(0.0f, W - 2 * s), 0.5f * H, 0};
+    const Vector3 startSize{std::max(0.0f, W - s - cellW), textSize.y, 0};
     const float textY = both ? -(0.5f * H - textSize.y) : -0.5f * (H - textSize.y);
-    PlaceText(m_startDateText.get(), textSize, {s, textY, kPartDepth}, H);
-    for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_endButton.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_endDateText.get())})
+    PlaceText(m_parts.startText(), startSize, {s, textY, kPartDepth}, H);
+    for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_parts.endButton()),
+                                          static_cast<kplIGui3dBaseController*>(m_parts.endText())})
         if (part && part->item()) part->item()->set_isActive(both);
     if (both) {
-        PlaceSquare(m_endButton.get(), s, {0, -0.5f * H, kPartDepth});
-        PlaceText(m_endDateText.get(), textSize, {s, -0.5f * H, kPartDepth}, H);
+        Parts::PlaceSquare(m_parts.endButton(), s, {0, -0.5f * H, kPartDepth});
+        PlaceText(m_parts.endText(), textSize, {s, -0.5f * H, kPartDepth}, H);
     }
-    if (m_lines) {
-        const float y1 = both ? -0.5f * H : -H;
-        m_linesPoints = {Vector3{s, y1, 0}, Vector3{s + textSize.x, y1, 0}, Vector3{0, -H, 0}, Vector3{W, -H, 0}};
-        const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-        const engine::Color color = skin ? skin->tavLineColor() : engine::Color::white();
-        m_lines->SetMixedLine(std::make_shared<std::vector<Vector3>>(m_linesPoints.begin(), m_linesPoints.end()),
-                              std::make_shared<std::vector<engine::Color>>(4, color));
-        m_lines->Update();
-    }
-    place_picker();
+    const float y1 = both ? -0.5f * H : -H;
+    m_parts.DrawLines({Vector3{s, y1, 0}, Vector3{s + startSize.x, y1, 0}, Vector3{0, -H, 0}, Vector3{W, -H, 0}});
+    m_parts.PlacePicker();
     m_editor.Place(m_baseItem.get());
 }
 
 void kplGui3dTavRowForceTimerProController::move_to_layer(int layer) {
     for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_component.get()), embedded(),
-                                          static_cast<kplIGui3dBaseController*>(m_editor.veil()),
-                                          static_cast<kplIGui3dBaseController*>(m_startButton.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_startDateText.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_endButton.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_endDateText.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_dateTimePicker.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_deleteButton.get())})
+                                          static_cast<kplIGui3dBaseController*>(m_editor.veil())})
         if (part) kplGui3dPanelParts::MoveToLayer(part->item(), layer);
-    if (m_lines) kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
+    m_parts.MoveToLayer(layer);
 }
 
 void kplGui3dTavRowForceTimerProController::set_transparency(float t) {
     for (kplIGui3dBaseController* part : {static_cast<kplIGui3dBaseController*>(m_component.get()), embedded(),
-                                          static_cast<kplIGui3dBaseController*>(m_editor.veil()),
-                                          static_cast<kplIGui3dBaseController*>(m_startButton.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_startDateText.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_endButton.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_endDateText.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_dateTimePicker.get()),
-                                          static_cast<kplIGui3dBaseController*>(m_deleteButton.get())})
+                                          static_cast<kplIGui3dBaseController*>(m_editor.veil())})
         if (part && part->item()) part->item()->set_transparency(t);
-    if (m_lines) m_lines->set_transparency(t);
+    m_parts.SetTransparency(t);
 }
 
 // ---- the date-time picker
 
 void kplGui3dTavRowForceTimerProController::open_date_time_picker(bool isStart) {
-    // one picker at a time: an open one goes without its handlers firing
-    close_picker();
-    kplControllerRef<kplIGui3dTavDateTimePickerProController> created;
-    try {
-        created = vnFactory::CreateDateTimePicker("_dateTimePicker");
-    } catch (const std::exception& e) {
-        Log(std::string("forced-timer row: the date-time picker cannot open: ") + e.what());
-        return;
-    }
-    kplIGui3dTavDateTimePickerProController* picker = created.get();
-    if (!picker || !picker->item()) return;
-    m_dateTimePicker = created;
-    m_pickerForStart = isStart;
-    picker->SetMode(EDateTimePickerMode::Time);
-    m_pickerConnections.push_back(
-        picker->onCancelCallback().Connect([this](kplIGui3dTavDateTimePickerProController*) { close_picker(); }));
-    m_pickerConnections.push_back(
-        picker->onOkCallback().Connect([this](kplIGui3dTavDateTimePickerProController*) { on_picker_ok(); }));
-    if (m_baseItem) picker->item()->set_layer(m_baseItem->layer());
-    picker->SetValue(isStart ? m_start : m_end, true);
+    m_parts.OpenPicker(
+        isStart, isStart ? m_start : m_end, m_baseItem ? m_baseItem->layer() : 0,
+        [](kplIGui3dTavDateTimePickerProController& picker) { picker.SetMode(EDateTimePickerMode::Time); },
+        [this] { on_picker_ok(); });
     update_presentation();
 }
 
-void kplGui3dTavRowForceTimerProController::place_picker() {
-    kplIGui3dTavDateTimePickerProController* picker = m_dateTimePicker.get();
-    kplIGui3dItem* item = picker ? picker->item() : nullptr;
-    if (!item) return;
-    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
-    item->AlignToScreen(vnScreen::AlignmentMode());
-    if (engine::Transform* t = item->transform()) {
-        Vector3 p = t->localPosition();
-        p.z = -2;
-        t->set_localPosition(p);
-    }
-    picker->Update();
-}
-
 void kplGui3dTavRowForceTimerProController::on_picker_ok() {
-    kplIGui3dTavDateTimePickerProController* picker = m_dateTimePicker.get();
-    if (!picker) return;
-    const DateTime t = picker->GetCurrentDateTime();
-    if (m_pickerForStart) {
-        // a calendar row has no end to keep the start before
-        if (m_uiStyle == EForceTimerRowStyle::StartDate)
-            set_startDateTime(t);
-        else if (const std::optional<DateTime> start = kplGui3dTavPeriodRules::PickedStart(m_end, t))
-            set_startDateTime(*start);
-    } else if (const std::optional<DateTime> end = kplGui3dTavPeriodRules::PickedEnd(m_start, t)) {
-        set_endDateTime(*end);
-    }
-    close_picker();
-}
-
-void kplGui3dTavRowForceTimerProController::close_picker() {
-    m_pickerConnections.clear();
-    kplIGui3dTavDateTimePickerProController* picker = m_dateTimePicker.get();
-    m_dateTimePicker = nullptr;
-    kplGui3dPanelParts::DestroyObject(picker);
+    // a calendar row has no end to keep the start before
+    if (const std::optional<DateTime> t = m_parts.Picked(m_start, m_end, m_uiStyle == EForceTimerRowStyle::StartDate))
+        m_parts.pickerEditsStart() ? set_startDateTime(*t) : set_endDateTime(*t);
+    m_parts.ClosePicker();
 }
 
 // ---- embedding

@@ -1,7 +1,9 @@
 #pragma once
 // kplGui3dTavRowForceTimerProController: one forced value of a device. The device row copy
-// sits in the top-right square "_component" with the delete button "_deleteButton" under
-// it; on the left the calendar button "_startButton" and the start date, and in style
+// sits in the top-right square "_component" (on a row at least six heights wide as wide
+// as the embedded row asks, up to a sixth of the row: a summary shutter's three buttons,
+// a tuner's value with its unit) with the delete button "_deleteButton" under it; on the
+// left the calendar button "_startButton" and the start date, and in style
 // StartEndDate the end's "_endButton" and date on the lower half (in StartDate the start
 // is centred and the end hidden). Two thin lines "_lines": under the start date and along
 // the bottom.
@@ -27,6 +29,7 @@
 #include "toolkit/core/kplControllerRef.h"
 #include "widgets/events/kplGui3dTavEmbeddedEditor.h"
 #include "widgets/events/kplGui3dTavEmbeddedRows.h"
+#include "widgets/timers/kplGui3dTavPeriodParts.h"
 #include "widgets/timers/kplIGui3dTavRowForceTimerProController.h"
 
 #include <array>
@@ -41,7 +44,6 @@ class Component;
 
 class kplGui3dItem;
 class kplGui3dMeshText;
-class kplGui3dMeshChart;
 class kplIGui3dButtonProController;
 class kplIGui3dTextProController;
 class kplIGui3dTavDateTimePickerProController;
@@ -93,28 +95,26 @@ public:
 
     // The parts, for the library's own code and tests.
     kplIGui3dButtonProController* cell() const { return m_component.get(); }
-    kplIGui3dButtonProController* startButton() const { return m_startButton.get(); }
-    kplIGui3dButtonProController* endButton() const { return m_endButton.get(); }
-    kplIGui3dButtonProController* deleteButton() const { return m_deleteButton.get(); }
-    kplIGui3dTextProController* startText() const { return m_startDateText.get(); }
-    kplIGui3dTextProController* endText() const { return m_endDateText.get(); }
-    kplIGui3dTavDateTimePickerProController* picker() const { return m_dateTimePicker.get(); }
+    kplIGui3dButtonProController* startButton() const { return m_parts.startButton(); }
+    kplIGui3dButtonProController* endButton() const { return m_parts.endButton(); }
+    kplIGui3dButtonProController* deleteButton() const { return m_parts.deleteButton(); }
+    kplIGui3dTextProController* startText() const { return m_parts.startText(); }
+    kplIGui3dTextProController* endText() const { return m_parts.endText(); }
+    kplIGui3dTavDateTimePickerProController* picker() const { return m_parts.picker(); }
     // Whether the open picker edits the start.
-    bool pickerEditsStart() const { return m_pickerForStart; }
+    bool pickerEditsStart() const { return m_parts.pickerEditsStart(); }
     kplIGui3dBaseController* embedded() const { return m_embedded ? m_embedded->row : nullptr; }
     kplIGui3dButtonProController* editOverlay() const { return m_editor.veil(); }
     kplIGui3dBaseController* editCopy() const { return m_editor.copy(); }
     kplIGui3dTavPopUpProController* colourPopUp() const { return m_editor.popUp(); }
     kplIGui3dTavRGBProController* colourPicker() const { return m_editor.picker(); }
-    const std::array<engine::Vector3, 4>& linesPoints() const { return m_linesPoints; }
+    const std::array<engine::Vector3, 4>& linesPoints() const { return m_parts.linesPoints(); }
 
 private:
     void embed(kplGui3dTavEmbeddedKind kind);
     void open_editor();
     void open_date_time_picker(bool isStart);
-    void place_picker();
     void on_picker_ok();
-    void close_picker();
     void write_dates();
     void update_presentation();
     void move_to_layer(int layer);
@@ -129,15 +129,8 @@ private:
     kplGui3dTavEmbeddedEditor m_editor{"forced-timer row", [this](const std::string& value) { m_actualValue = value; },
                                        [this] { raise(m_onEditValueCallback); }};
     std::string m_popUpTitle;
-    kplControllerRef<kplIGui3dButtonProController> m_startButton;
-    kplControllerRef<kplIGui3dTextProController> m_startDateText;
-    kplControllerRef<kplIGui3dButtonProController> m_endButton;
-    kplControllerRef<kplIGui3dTextProController> m_endDateText;
-    kplControllerRef<kplIGui3dTavDateTimePickerProController> m_dateTimePicker;
-    bool m_pickerForStart = true;
-    kplControllerRef<kplIGui3dButtonProController> m_deleteButton;
-    std::unique_ptr<kplGui3dMeshChart> m_lines;
-    std::array<engine::Vector3, 4> m_linesPoints{};
+    // the date lines, the lines, the delete button and the date-time picker
+    kplGui3dTavPeriodParts m_parts{"forced-timer row"};
     std::string m_actualValue;
     platform::DateTime m_start;
     platform::DateTime m_end{platform::DateTime::MaxTicks};
@@ -148,5 +141,4 @@ private:
     std::vector<kpl::ScopedConnection> m_connections;
     // the embedded row's own subscriptions (its screen handler, the live kind's value)
     std::vector<kpl::ScopedConnection> m_embeddedConnections;
-    std::vector<kpl::ScopedConnection> m_pickerConnections;
 };

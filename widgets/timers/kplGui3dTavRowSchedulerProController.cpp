@@ -21,7 +21,7 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/time/kplGui3dTimeParts.h"
 #include "widgets/events/kplIGui3dTavDateTimePickerProController.h"
-#include "widgets/timers/kplGui3dTavPeriodRules.h"
+#include "widgets/timers/kplGui3dTavPeriodParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,71 +34,11 @@ using platform::DateTime;
 namespace {
 
 constexpr float kPartDepth = -0.001f;
-constexpr float kPickerDepth = -2;
+
+using Parts = kplGui3dTavPeriodParts;
 
 void SetLocal(kplIGui3dItem* item, const Vector3& p) {
     if (item && item->transform()) item->transform()->set_localPosition(p);
-}
-
-void DestroyObject(kplIGui3dBaseController* widget) {
-    kplIGui3dItem* item = widget ? widget->item() : nullptr;
-    engine::SceneObject* obj = item ? item->gameObject() : nullptr;
-    if (obj && !obj->isDestroyRequested()) obj->Destroy();
-}
-
-// A button made by the GUI system under `parent`, named `name`, that keeps its look in
-// every state and shows `texture` tinted `color` (transparent: nothing drawn).
-kplControllerRef<kplIGui3dButtonProController> Button(engine::SceneObject& parent, const char* name,
-                                                      std::shared_ptr<engine::Texture2D> texture,
-                                                      const engine::Color& color) {
-    kplControllerRef<kplIGui3dButtonProController> button = kpl::Stage::Gui::System::CreateButtonRef();
-    if (kplIGui3dButtonProController* b = button.get(); b && b->item()) {
-        kplGui3dTimeParts::Adopt(*b->item(), parent, name, kPartDepth);
-        b->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
-        b->set_label("");
-        if (kplIGui3dMesh* mesh = b->item()->mesh()) {
-            mesh->set_texture(texture);
-            mesh->set_color(color);
-            mesh->Update();
-        }
-    }
-    return button;
-}
-
-// A text under `parent` on a transparent background.
-kplControllerRef<kplIGui3dTextProController> Field(engine::SceneObject& parent, const char* name,
-                                                   engine::TextAnchor anchor) {
-    kplControllerRef<kplIGui3dTextProController> field = kpl::Stage::Gui::System::CreateTextRef();
-    if (kplIGui3dTextProController* f = field.get(); f && f->item()) {
-        kplGui3dTimeParts::Adopt(*f->item(), parent, name, kPartDepth);
-        if (kplIGui3dMesh* mesh = f->item()->mesh()) {
-            mesh->set_texture(nullptr);
-            mesh->set_color({0, 0, 0, 0});
-            mesh->Update();
-        }
-        f->set_backgroundColor({0, 0, 0, 0});
-        if (kplIGui3dMeshText* t = f->text()) t->set_anchor(anchor);
-    }
-    return field;
-}
-
-void ShowText(kplIGui3dTextProController* field, const std::string& text) {
-    if (!field) return;
-    field->set_textValue(text);
-    if (kplIGui3dMeshText* t = field->text()) t->Update();
-}
-
-// A square button of side `s` at `at`, its picture drawn at 0.6 of the square.
-void PlaceSquare(kplIGui3dButtonProController* button, float s, const Vector3& at) {
-    kplIGui3dItem* item = button ? button->item() : nullptr;
-    if (!item) return;
-    item->set_size({s, s, 0});
-    SetLocal(item, at);
-    if (kplIGui3dMesh* mesh = item->mesh()) {
-        mesh->set_scale(vnUtility::CalculateScale(item->size(), 0.6f));
-        mesh->Update();
-    }
-    button->Draw();
 }
 
 void PlaceText(kplIGui3dTextProController* field, const Vector3& size, const Vector3& at, float fontFactor,
@@ -143,9 +83,7 @@ void FitDates(kplIGui3dTextProController* start, kplIGui3dTextProController* end
 kplGui3dTavRowSchedulerProController::kplGui3dTavRowSchedulerProController() = default;
 kplGui3dTavRowSchedulerProController::~kplGui3dTavRowSchedulerProController() = default;
 
-std::string kplGui3dTavRowSchedulerProController::DateText(const DateTime& value) {
-    return vnUtility::ToStringWithCulture(value, kplGui3dMeshText::locale(), vnUtility::EDateTimeCultureType::tav);
-}
+std::string kplGui3dTavRowSchedulerProController::DateText(const DateTime& value) { return Parts::DateText(value); }
 
 std::array<std::string, 7> kplGui3dTavRowSchedulerProController::DayLetters() {
     const std::array<std::string, 7> sundayFirst = kpl::Stage::Gui::System::GetShortDays();
@@ -188,47 +126,15 @@ void kplGui3dTavRowSchedulerProController::onAwake(engine::Component* behaviour)
     m_textItem->set_anchor(engine::TextAnchor::MiddleLeft);
     m_baseDepth = kPartDepth;
 
-    const engine::Color iconColor = skin ? skin->tavDefaultIconColor() : engine::Color::white();
-    std::shared_ptr<engine::Texture2D> calendar = skin ? skin->calendarTexture() : nullptr;
-    m_startButton = Button(*obj, "_startButton", calendar, iconColor);
-    m_startDateText = Field(*obj, "_startDateText", engine::TextAnchor::MiddleLeft);
-    m_endButton = Button(*obj, "_endButton", calendar, iconColor);
-    m_endDateText = Field(*obj, "_endDateText", engine::TextAnchor::MiddleLeft);
-    auto opens = [this](kplIGui3dButtonProController* button, kplIGui3dTextProController* field, bool isStart) {
-        if (button)
-            m_connections.push_back(button->onClickedCallback().Connect(
-                [this, isStart](kplIGui3dButtonProController*) { open_date_time_picker(isStart); }));
-        if (field && field->item() && field->item()->selectionCallbacks())
-            m_connections.push_back(field->item()->selectionCallbacks()->onClickedCallback().Connect(
-                [this, isStart](const kplSelectionManager::SelectionDataPtr&) { open_date_time_picker(isStart); }));
-    };
-    opens(m_startButton.get(), m_startDateText.get(), true);
-    opens(m_endButton.get(), m_endDateText.get(), false);
-
-    m_lines = std::make_unique<kplGui3dMeshChart>(0);
-    m_lines->Init();
-    if (engine::SceneObject* lines = m_lines->gameObject()) {
-        lines->set_name("_lines");
-        engine::Transform& t = lines->transform();
-        t.SetParent(&obj->transform(), false);
-        t.set_localPosition({0, 0, m_baseDepth + kPartDepth});
-        // the chart draws a point (x, y) at (y, -x); a quarter turn puts it back at (x, y)
-        t.set_localRotation(engine::Quaternion::Euler(0, 0, 90));
-        lines->set_layer(obj->layer());
-    }
-    m_lines->set_eType(EChartType::MixedLine);
-    m_lines->set_color(engine::Color::white());
-
-    m_deleteButton = Button(*obj, "_deleteButton", skin ? skin->trashTexture() : nullptr, {1, 0, 0, 1});
-    if (kplIGui3dButtonProController* del = m_deleteButton.get())
-        m_connections.push_back(
-            del->onClickedCallback().Connect([this](kplIGui3dButtonProController*) { raise(m_onDeleteCallback); }));
-    m_optionButton = Button(*obj, "_optionButton", nullptr, {0, 0, 0, 0});
+    m_parts.Awake(
+        *obj, m_baseDepth + kPartDepth, [this](bool isStart) { open_date_time_picker(isStart); },
+        [this] { raise(m_onDeleteCallback); });
+    m_optionButton = Parts::Button(*obj, "_optionButton", nullptr, {0, 0, 0, 0});
     if (kplIGui3dButtonProController* option = m_optionButton.get())
         m_connections.push_back(option->onClickedCallback().Connect(
             [this](kplIGui3dButtonProController*) { raise(m_onOptionButtonCallback); }));
     m_dailyIntervalButton =
-        Button(*obj, "_dailyIntervalButton", skin ? skin->tavBackgroundTexture() : nullptr, {0, 0, 0, 0});
+        Parts::Button(*obj, "_dailyIntervalButton", skin ? skin->tavBackgroundTexture() : nullptr, {0, 0, 0, 0});
     if (kplIGui3dButtonProController* daily = m_dailyIntervalButton.get()) {
         // the toggle flips its selected flag before it reports the click
         daily->set_toggle(true);
@@ -239,7 +145,7 @@ void kplGui3dTavRowSchedulerProController::onAwake(engine::Component* behaviour)
         show_daily_interval();
     }
 
-    m_textDays = Field(*obj, "_textDays", engine::TextAnchor::MiddleCenter);
+    m_textDays = Parts::Field(*obj, "_textDays", engine::TextAnchor::MiddleCenter);
     if (kplIGui3dTextProController* days = m_textDays.get()) {
         if (skin) days->set_textColor(skin->textDisabledColor());
         if (kplIGui3dMeshText* t = days->text()) {
@@ -255,19 +161,17 @@ void kplGui3dTavRowSchedulerProController::onAwake(engine::Component* behaviour)
     m_daysNames = DayLetters();
 
     m_zHeight = m_baseDepth + kPartDepth;
-    ShowText(m_startDateText.get(), DateText(m_start));
-    ShowText(m_endDateText.get(), DateText(m_end));
+    Parts::ShowText(m_parts.startText(), DateText(m_start));
+    Parts::ShowText(m_parts.endText(), DateText(m_end));
     update_gfx_days(m_currentDaysMask);
 }
 
 void kplGui3dTavRowSchedulerProController::onDestroy() {
     // the picker is an object of its own: it goes with the row
-    close_picker();
+    m_parts.Destroy();
     m_connections.clear();
-    if (m_lines) m_lines->Term();
     if (m_textItem) m_textItem->Term();
     if (m_baseItem) m_baseItem->Term();
-    m_lines.reset();
     m_textItem.reset();
     m_baseItem.reset();
 }
@@ -283,28 +187,26 @@ void kplGui3dTavRowSchedulerProController::raise(kplGui3dTavRowSchedulerProEvent
 }
 
 std::vector<kplIGui3dBaseController*> kplGui3dTavRowSchedulerProController::parts() const {
-    return {m_textDays.get(),     m_startButton.get(),  m_startDateText.get(),
-            m_endButton.get(),    m_endDateText.get(),  m_dateTimePicker.get(),
-            m_deleteButton.get(), m_optionButton.get(), m_dailyIntervalButton.get()};
+    return {m_textDays.get(), m_optionButton.get(), m_dailyIntervalButton.get()};
 }
 
 // ---- values
 
 void kplGui3dTavRowSchedulerProController::set_startDateTime(DateTime value) {
     m_start = value;
-    ShowText(m_startDateText.get(), DateText(m_start));
-    FitDates(m_startDateText.get(), m_endDateText.get());
+    Parts::ShowText(m_parts.startText(), DateText(m_start));
+    FitDates(m_parts.startText(), m_parts.endText());
 }
 
 void kplGui3dTavRowSchedulerProController::set_endDateTime(DateTime value) {
     m_end = value;
-    ShowText(m_endDateText.get(), DateText(m_end));
-    FitDates(m_startDateText.get(), m_endDateText.get());
+    Parts::ShowText(m_parts.endText(), DateText(m_end));
+    FitDates(m_parts.startText(), m_parts.endText());
 }
 
 void kplGui3dTavRowSchedulerProController::update_gfx_days(int maskDays) {
     m_currentDaysMask = maskDays;
-    ShowText(m_textDays.get(), DaysText(m_daysNames, maskDays, m_editRichTextColor));
+    Parts::ShowText(m_textDays.get(), DaysText(m_daysNames, maskDays, m_editRichTextColor));
 }
 
 void kplGui3dTavRowSchedulerProController::SetOptionIcon(std::shared_ptr<const IconModel> icon) {
@@ -360,105 +262,57 @@ void kplGui3dTavRowSchedulerProController::update_presentation() {
     }
     const float s = W > H ? 0.5f * H : 0.5f * W;
     const float deleteX = W - s;
-    PlaceSquare(m_deleteButton.get(), s, {deleteX, -(H - s), kPartDepth});
-    PlaceSquare(m_optionButton.get(), s, {deleteX, -(H - s) + s, kPartDepth});
+    Parts::PlaceSquare(m_parts.deleteButton(), s, {deleteX, -(H - s), kPartDepth});
+    Parts::PlaceSquare(m_optionButton.get(), s, {deleteX, -(H - s) + s, kPartDepth});
     const Vector3 daysSize{2 * s, s, 0};
     const float daysX = deleteX - daysSize.x;
     PlaceText(m_textDays.get(), daysSize, {daysX, 0, kPartDepth}, 0.8f, {});
     // centred under the day letters
-    PlaceSquare(m_dailyIntervalButton.get(), s, {deleteX - 0.5f * daysSize.x - 0.5f * s, -s, kPartDepth});
-    PlaceSquare(m_startButton.get(), s, {0, -(0.5f * H - s), kPartDepth});
+    Parts::PlaceSquare(m_dailyIntervalButton.get(), s, {deleteX - 0.5f * daysSize.x - 0.5f * s, -s, kPartDepth});
+    Parts::PlaceSquare(m_parts.startButton(), s, {0, -(0.5f * H - s), kPartDepth});
     const Vector3 textSize{std::max(0.0f, W - s - daysSize.x - s), 0.5f * H, 0};
     const Vector3 offset{0.125f * H, 0, 0};
-    PlaceText(m_startDateText.get(), textSize, {s, 0, kPartDepth}, 1, offset);
-    PlaceSquare(m_endButton.get(), s, {0, -0.5f * H, kPartDepth});
-    PlaceText(m_endDateText.get(), textSize, {s, -0.5f * H, kPartDepth}, 1, offset);
-    FitDates(m_startDateText.get(), m_endDateText.get());
-    if (m_lines) {
-        m_linesPoints = {Vector3{s, -0.5f * H, 0}, Vector3{s + textSize.x, -0.5f * H, 0}, Vector3{0, -H, 0},
-                         Vector3{W, -H, 0}};
-        const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-        const engine::Color color = skin ? skin->tavLineColor() : engine::Color::white();
-        m_lines->SetMixedLine(std::make_shared<std::vector<Vector3>>(m_linesPoints.begin(), m_linesPoints.end()),
-                              std::make_shared<std::vector<engine::Color>>(4, color));
-        m_lines->Update();
-    }
-    place_picker();
+    PlaceText(m_parts.startText(), textSize, {s, 0, kPartDepth}, 1, offset);
+    Parts::PlaceSquare(m_parts.endButton(), s, {0, -0.5f * H, kPartDepth});
+    PlaceText(m_parts.endText(), textSize, {s, -0.5f * H, kPartDepth}, 1, offset);
+    FitDates(m_parts.startText(), m_parts.endText());
+    m_parts.DrawLines(
+        {Vector3{s, -0.5f * H, 0}, Vector3{s + textSize.x, -0.5f * H, 0}, Vector3{0, -H, 0}, Vector3{W, -H, 0}});
+    m_parts.PlacePicker();
 }
 
 void kplGui3dTavRowSchedulerProController::move_to_layer(int layer) {
     for (kplIGui3dBaseController* part : parts())
         if (part) kplGui3dPanelParts::MoveToLayer(part->item(), layer);
-    if (m_lines) kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
+    m_parts.MoveToLayer(layer);
 }
 
 void kplGui3dTavRowSchedulerProController::set_transparency(float t) {
     for (kplIGui3dBaseController* part : parts())
         if (part && part->item()) part->item()->set_transparency(t);
-    if (m_lines) m_lines->set_transparency(t);
+    m_parts.SetTransparency(t);
 }
 
 // ---- the date-time picker
 
 void kplGui3dTavRowSchedulerProController::open_date_time_picker(bool isStart) {
-    // one picker at a time: an open one goes without its handlers firing
-    close_picker();
-    kplControllerRef<kplIGui3dTavDateTimePickerProController> created;
-    try {
-        created = vnFactory::CreateDateTimePicker("_dateTimePicker");
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(std::string("schedule row: the date-time picker cannot open: ") + e.what());
-        return;
-    }
-    kplIGui3dTavDateTimePickerProController* picker = created.get();
-    if (!picker || !picker->item()) return;
-    m_dateTimePicker = created;
-    m_pickerForStart = isStart;
-    place_picker();
-    m_pickerConnections.push_back(
-        picker->onCancelCallback().Connect([this](kplIGui3dTavDateTimePickerProController*) { close_picker(); }));
-    m_pickerConnections.push_back(
-        picker->onOkCallback().Connect([this](kplIGui3dTavDateTimePickerProController*) { on_picker_ok(); }));
-    if (m_baseItem) picker->item()->set_layer(m_baseItem->layer());
-    picker->set_isDaysSelectorEnabled(true);
-    picker->set_daysMask(m_currentDaysMask);
-    picker->SetValue(isStart ? m_start : m_end, true);
+    m_parts.OpenPicker(
+        isStart, isStart ? m_start : m_end, m_baseItem ? m_baseItem->layer() : 0,
+        [this](kplIGui3dTavDateTimePickerProController& picker) {
+            picker.set_isDaysSelectorEnabled(true);
+            picker.set_daysMask(m_currentDaysMask);
+        },
+        [this] { on_picker_ok(); });
     update_presentation();
 }
 
-void kplGui3dTavRowSchedulerProController::place_picker() {
-    kplIGui3dTavDateTimePickerProController* picker = m_dateTimePicker.get();
-    kplIGui3dItem* item = picker ? picker->item() : nullptr;
-    if (!item) return;
-    item->set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
-    item->AlignToScreen(vnScreen::AlignmentMode());
-    if (engine::Transform* t = item->transform()) {
-        Vector3 p = t->localPosition();
-        p.z = kPickerDepth;
-        t->set_localPosition(p);
-    }
-    picker->Update();
-}
-
 void kplGui3dTavRowSchedulerProController::on_picker_ok() {
-    kplIGui3dTavDateTimePickerProController* picker = m_dateTimePicker.get();
+    kplIGui3dTavDateTimePickerProController* picker = m_parts.picker();
     if (!picker) return;
-    const DateTime t = picker->GetCurrentDateTime();
-    if (m_pickerForStart) {
-        if (const std::optional<DateTime> start = kplGui3dTavPeriodRules::PickedStart(m_end, t))
-            set_startDateTime(*start);
-    } else if (const std::optional<DateTime> end = kplGui3dTavPeriodRules::PickedEnd(m_start, t)) {
-        set_endDateTime(*end);
-    }
+    if (const std::optional<DateTime> t = m_parts.Picked(m_start, m_end))
+        m_parts.pickerEditsStart() ? set_startDateTime(*t) : set_endDateTime(*t);
     update_gfx_days(picker->daysMask());
     // the owner copies start, end and mask; the picker is still there during the call
     raise(m_onDateTimeValueChangeCallback);
-    close_picker();
-}
-
-void kplGui3dTavRowSchedulerProController::close_picker() {
-    m_pickerConnections.clear();
-    kplIGui3dTavDateTimePickerProController* picker = m_dateTimePicker.get();
-    m_dateTimePicker = nullptr;
-    DestroyObject(picker);
+    m_parts.ClosePicker();
 }

@@ -23,6 +23,7 @@
 #include "engine/Vector3.h"
 #include "platform/Delegate.h"
 #include "toolkit/core/kplControllerRef.h"
+#include "widgets/timers/kplGui3dTavPeriodParts.h"
 #include "widgets/timers/kplIGui3dTavRowSchedulerProController.h"
 
 #include <array>
@@ -36,7 +37,6 @@ class Component;
 
 class kplGui3dItem;
 class kplGui3dMeshText;
-class kplGui3dMeshChart;
 class kplIGui3dButtonProController;
 class kplIGui3dTextProController;
 class kplIGui3dTavDateTimePickerProController;
@@ -92,27 +92,25 @@ public:
     static std::string DaysText(const std::array<std::string, 7>& letters, int mask, const std::string& setColor);
 
     // The parts, for the library's own code and tests.
-    kplIGui3dButtonProController* startButton() const { return m_startButton.get(); }
-    kplIGui3dButtonProController* endButton() const { return m_endButton.get(); }
-    kplIGui3dButtonProController* deleteButton() const { return m_deleteButton.get(); }
+    kplIGui3dButtonProController* startButton() const { return m_parts.startButton(); }
+    kplIGui3dButtonProController* endButton() const { return m_parts.endButton(); }
+    kplIGui3dButtonProController* deleteButton() const { return m_parts.deleteButton(); }
     kplIGui3dButtonProController* optionButton() const { return m_optionButton.get(); }
     kplIGui3dButtonProController* dailyIntervalButton() const { return m_dailyIntervalButton.get(); }
-    kplIGui3dTextProController* startText() const { return m_startDateText.get(); }
-    kplIGui3dTextProController* endText() const { return m_endDateText.get(); }
+    kplIGui3dTextProController* startText() const { return m_parts.startText(); }
+    kplIGui3dTextProController* endText() const { return m_parts.endText(); }
     kplIGui3dTextProController* daysText() const { return m_textDays.get(); }
-    kplIGui3dTavDateTimePickerProController* picker() const { return m_dateTimePicker.get(); }
+    kplIGui3dTavDateTimePickerProController* picker() const { return m_parts.picker(); }
     // Whether the open picker edits the start.
-    bool pickerEditsStart() const { return m_pickerForStart; }
-    const std::array<engine::Vector3, 4>& linesPoints() const { return m_linesPoints; }
+    bool pickerEditsStart() const { return m_parts.pickerEditsStart(); }
+    const std::array<engine::Vector3, 4>& linesPoints() const { return m_parts.linesPoints(); }
 
 private:
     void update_gfx_days(int maskDays);
     void show_daily_interval();
     void update_presentation();
     void open_date_time_picker(bool isStart);
-    void place_picker();
     void on_picker_ok();
-    void close_picker();
     void move_to_layer(int layer);
     void set_transparency(float t);
     void raise(kplGui3dTavRowSchedulerProEvent& callback);
@@ -121,13 +119,8 @@ private:
     engine::Handle<engine::Component> m_behaviour;
     std::unique_ptr<kplGui3dItem> m_baseItem;
     std::unique_ptr<kplGui3dMeshText> m_textItem;
-    kplControllerRef<kplIGui3dButtonProController> m_startButton;
-    kplControllerRef<kplIGui3dTextProController> m_startDateText;
-    kplControllerRef<kplIGui3dButtonProController> m_endButton;
-    kplControllerRef<kplIGui3dTextProController> m_endDateText;
-    kplControllerRef<kplIGui3dTavDateTimePickerProController> m_dateTimePicker;
-    bool m_pickerForStart = true;
-    kplControllerRef<kplIGui3dButtonProController> m_deleteButton;
+    // the date lines, the lines, the delete button and the date-time picker
+    kplGui3dTavPeriodParts m_parts{"schedule row"};
     kplControllerRef<kplIGui3dButtonProController> m_optionButton;
     kplControllerRef<kplIGui3dButtonProController> m_dailyIntervalButton;
     kplControllerRef<kplIGui3dTextProController> m_textDays;
@@ -135,8 +128,6 @@ private:
     std::string m_editRichTextColor = "#FFFFFFFF";
     int m_currentDaysMask = 0;
     std::string m_id;
-    std::unique_ptr<kplGui3dMeshChart> m_lines;
-    std::array<engine::Vector3, 4> m_linesPoints{};
     std::string m_actualValue;
     kplGui3dTavRowSchedulerProEvent m_onEditValueCallback;
     kplGui3dTavRowSchedulerProEvent m_onDeleteCallback;
@@ -148,5 +139,4 @@ private:
     float m_baseDepth = 0;
     float m_zHeight = 0;
     std::vector<kpl::ScopedConnection> m_connections;
-    std::vector<kpl::ScopedConnection> m_pickerConnections;
 };

@@ -89,7 +89,7 @@ void kplGui3dTavTimeLineProController::onAwake(engine::Component* behaviour) {
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     if (kplIGui3dMesh* mesh = strip->mesh(); mesh && skin) {
         mesh->set_texture(skin->tavBackgroundTexture());
-        mesh->set_color(skin->tavBackgroundColorB());
+        mesh->set_color(skin->tavBackgroundColorC());
         mesh->Update();
     }
     kplGui3dPanelParts::Follow(*strip, {.layout = [this] { update_presentation(); },

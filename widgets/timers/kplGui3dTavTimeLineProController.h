@@ -1,5 +1,7 @@
 #pragma once
-// kplGui3dTavTimeLineProController: the time line on a panel button. Over the strip the
+// kplGui3dTavTimeLineProController: the time line on a panel button. The strip (the whole
+// day) is drawn in the skin's background colour C, so that it stands out from the pop-ups
+// and rows of colours A and B it stands on and from the bar of colour A. Over the strip the
 // bar "_timeLineContainer" runs from the middle of the start handle "_minResizer" (its
 // left corners rounded) to the middle of the end handle "_maxResizer" (its right corners
 // rounded) and reads "from: " start " to: " end, each time h:mm over the 24 hours of the

@@ -252,13 +252,16 @@ void kplGui3dTavRowShutterProController::update_presentation() {
     const float W = size.x;
     const float H = size.y;
     switch (row->eVisualStyle()) {
-    case EStyle::IconStyle:
-        if (IsValue(m_actualValue))
-            for (EShutterState s : {EShutterState::left, EShutterState::center, EShutterState::right})
-                SetActive(button_of(s), s == m_actualValue);
+    case EStyle::IconStyle: {
+        // the three share the tile's one square: without a value yet only the hand shows,
+        // in its normal look, so that no two are drawn over each other
+        const EShutterState shown = IsValue(m_actualValue) ? m_actualValue : EShutterState::center;
+        for (EShutterState s : {EShutterState::left, EShutterState::center, EShutterState::right})
+            SetActive(button_of(s), s == shown);
         for (kplIGui3dButtonProController* b : {m_arrowRight.get(), m_hand.get(), m_arrowLeft.get()})
             Place(b, {H, H, 0}, (W - H) / 2, 0);
         break;
+    }
     case EStyle::SummaryStyle: {
         kplIGui3dButtonProController* const ordered[] = {m_arrowLeft.get(), m_hand.get(), m_arrowRight.get()};
         for (kplIGui3dButtonProController* b : ordered) SetActive(b, true);

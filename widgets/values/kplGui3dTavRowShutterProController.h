@@ -7,11 +7,10 @@
 // left arrow (close) draws it turned down while its look is that cell.
 //
 // Row style: three buttons of vnUtility::CalculateComponentSize at the right end; the
-// label yields their room. Icon style: only the current value's button, square, in the
-// middle of the tile. Summary style: the three over the whole width, in a square cell (an
-// embedded forced-timer value) closer together a margin in from both sides; a layout of
-// an open strip closes it (a server value, a hide or disable change, a screen or size
-// change).
+// label yields their room. Icon style: only the current value's button (the hand, in its
+// normal look, before any value), square, in the middle of the tile. Summary style: the three over the whole width, in
+// a square cell (an embedded forced-timer value) closer together a margin in from both sides; a layout of an open strip
+// closes it (a server value, a hide or disable change, a screen or size change).
 //
 // Main thread only.
 #include "toolkit/core/System.h"

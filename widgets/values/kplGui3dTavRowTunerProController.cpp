@@ -45,6 +45,8 @@ namespace {
 
 constexpr float kButtonDepth = -0.001f;
 constexpr float kIconScale = 0.75f;
+// Summary style: the share of the width the value may take without the lateral buttons.
+constexpr float kValueRoom = 0.8f;
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return c ? c->item() : nullptr; }
 
@@ -442,6 +444,20 @@ void kplGui3dTavRowTunerProController::font_rule(EFontSize size, float factor) {
     t->set_anchor(engine::TextAnchor::MiddleCenter);
 }
 
+void kplGui3dTavRowTunerProController::fit_value_text(float room) {
+    kplIGui3dTextProController* field = m_textValue.get();
+    kplIGui3dMeshText* t = field ? field->text() : nullptr;
+    if (!t || m_forceTextValueFontSize || room <= 0) return;
+    const float across = room * std::fabs(t->transform()->lossyScale().x);
+    // the drawn size follows whole pixels, so a second step takes what the first rounded
+    for (int step = 0; step < 2; ++step) {
+        const float width = t->MeasureText(t->text()).x;
+        if (width <= across || width <= 0) break;
+        t->set_fontSize(t->fontSize() * across / width * 0.99f);
+        t->Update();
+    }
+}
+
 void kplGui3dTavRowTunerProController::layout_icon(float W, float H, float Z) {
     kplIGui3dItem* plus = ItemOf(m_buttonRight.get());
     kplIGui3dItem* minus = ItemOf(m_buttonLeft.get());
@@ -541,6 +557,9 @@ void kplGui3dTavRowTunerProController::layout_summary(float W, float H, float Z)
         text->set_size({W, H, 0});
         Move(text, 0, 0, -0.01f);
         field->Update();
+        // a square cell (the value of a forced-timer row) is far narrower than the strip:
+        // the value is drawn smaller there, whole, never cut at the cell's edge
+        fit_value_text(m_areLateralButtonsActive ? 0.5f * W : kValueRoom * W);
     }
     if (minus) {
         minus->set_isActive(m_areLateralButtonsActive);

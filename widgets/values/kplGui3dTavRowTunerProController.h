@@ -10,7 +10,9 @@
 // (the value with keepOpen or on a timer row); minus and plus sit beside the tile while
 // the lateral buttons are on. Summary style (the expanded strip, four tiles wide):
 // minus and plus on the outer quarters, the value over the whole strip in the text
-// locale's decimal separator.
+// locale's decimal separator, drawn smaller where it would be wider than the half
+// between the buttons (without them: four fifths of the width, so that it fits a
+// forced-timer row's square cell whole).
 //
 // Input: a press of minus or plus steps the value at once and starts the component's
 // auto-repeat (co_Decrement, co_Increment: one step after 1 s, then every 0.1 s); a
@@ -135,6 +137,8 @@ private:
     void layout_row(float W, float H);
     void layout_summary(float W, float H, float Z);
     void font_rule(kplIGui3dAppUtility::EFontSize size, float factor);
+    // Draws the value text smaller where it is wider than `room` (local units).
+    void fit_value_text(float room);
     double round_value(double value, int digits) const;
     int digits() const;
     std::string number_text(double value) const;

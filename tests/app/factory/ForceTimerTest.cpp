@@ -5,6 +5,7 @@
 #include "tests/app/factory/WeekTimerTestSupport.h"
 #include "tests/support/testing/LogCapture.h"
 
+#include "controllers/setpoints/tunerMVController.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -457,6 +458,63 @@ TEST_F(ForceTimerTest, TheSummarySliderAndShutterStayReadableInTheSquareCell) {
     const float third = copy->item()->size().x / 3;
     EXPECT_NEAR(copy->hand()->item()->bounds().center().x - copy->arrowLeft()->item()->bounds().center().x, third,
                 1e-4f);
+}
+
+// The heating's tuner as its controller copies it: upright its "19.5 °C" is drawn smaller
+// to fit the square cell whole; a landscape row (ten heights wide) gives the tuner and a
+// summary shutter the wider cell they ask for, the start date keeping the rest.
+TEST_F(ForceTimerTest, AValueFitsItsCellAndALandscapeRowWidensTheCellItsRowAsksFor) {
+    auto tunerCopy = [] {
+        kplIGui3dTavRowTunerProController* shown = vnFactory::CreateTuner("Heating", 5, 30, 0.5f, 1, "°C").get();
+        shown->SetValue(19.5);
+        auto* copy = dynamic_cast<kplGui3dTavRowTunerProController*>(
+            tunerMVController(nullptr, nullptr, shown, nullptr).CloneComponent());
+        shown->item()->gameObject()->Destroy();
+        return copy;
+    };
+    auto widen = [](Row& row) {
+        row.item()->set_size({20 * RowH(), 2 * RowH(), 0});
+        row.Update();
+    };
+    Row& upright = NewRow();
+    kplGui3dTavRowTunerProController* squeezed = tunerCopy();
+    ASSERT_NE(squeezed, nullptr);
+    upright.AddComponent(squeezed);
+    upright.Update();
+    const engine::Bounds square = upright.cell()->item()->bounds();
+    ASSERT_NEAR(square.size().x, square.size().y, 1e-4f);
+    kplIGui3dMeshText* text = squeezed->textValue();
+    ASSERT_EQ(text->text(), "19.5 °C");
+    EXPECT_LE(text->MeasureText(text->text()).x, square.size().x) << "drawn whole inside the square";
+
+    Row& wide = NewRow();
+    kplGui3dTavRowTunerProController* roomy = tunerCopy();
+    wide.AddComponent(roomy);
+    widen(wide);
+    const engine::Bounds cell = wide.cell()->item()->bounds();
+    EXPECT_NEAR(cell.size().x, 2 * RowH(), 1e-4f) << "two squares";
+    EXPECT_NEAR(cell.max().x, wide.item()->bounds().max().x, 1e-4f);
+    EXPECT_LE(roomy->textValue()->MeasureText("19.5 °C").x, cell.size().x);
+    EXPECT_GT(roomy->textValue()->fontSize(), text->fontSize()) << "at the size the square had to cut";
+    EXPECT_LE(wide.startText()->item()->bounds().max().x, cell.min().x + 1e-4f);
+    EXPECT_NEAR(wide.endText()->item()->bounds().max().x, wide.deleteButton()->item()->bounds().min().x, 1e-4f)
+        << "the end date beside the delete button keeps its room";
+
+    Row& blinds = NewRow();
+    auto* sh = dynamic_cast<kplGui3dTavRowShutterProController*>(vnFactory::CreateShutter("Blinds").get());
+    sh->item()->set_eVisualStyle(EStyle::SummaryStyle);
+    sh->SetValue(3);
+    blinds.AddComponent(sh);
+    widen(blinds);
+    EXPECT_NEAR(blinds.cell()->item()->bounds().size().x, 3 * RowH(), 1e-4f) << "three squares";
+    for (kplIGui3dButtonProController* button : {sh->arrowLeft(), sh->hand(), sh->arrowRight()})
+        EXPECT_NEAR(button->item()->bounds().size().x, RowH(), 1e-4f) << "a square for each button";
+
+    // a square will do for the others, also on a wide row
+    Row& lamp = NewRow();
+    lamp.AddComponent(NewSwitch(true));
+    widen(lamp);
+    EXPECT_NEAR(lamp.cell()->item()->bounds().size().x, RowH(), 1e-4f);
 }
 
 TEST_F(ForceTimerTest, TurningTheSwitchCopyOffReachesTheRowAtOnceAndTheEventOnlyWithTheVeil) {

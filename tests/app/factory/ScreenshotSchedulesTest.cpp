@@ -2,20 +2,16 @@
 // time-interval picker, the date-picker row in row and icon style, and the time line with
 // a range in the widget factory's gallery, upright and on a landscape screen.
 #include "tests/app/factory/GalleryTestSupport.h"
-#include "tests/toolkit/TimeControlsTestSupport.h"
-#include "tests/widgets/WidgetsTestSupport.h"
+#include "tests/app/factory/TimerScreensSupport.h"
 
-#include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryGallery.h"
 #include "engine/SceneObject.h"
-#include "engine/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "services/TimeIntervalModel.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
-#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/timers/kplGui3dTavRowDatePickerProController.h"
 #include "widgets/timers/kplGui3dTavRowSchedulerProController.h"
@@ -33,28 +29,12 @@ using toolkit_test::Local;
 
 namespace {
 
-class ScreenshotSchedulesTest : public GalleryTaps<WidgetsScreenTest> {
+class ScreenshotSchedulesTest : public widgets_test::GalleryTaps<timer_screens::TimerScreensTest> {
 protected:
-    void TearDown() override {
-        vnFactoryCreators::Uninstall();
-        GalleryTaps::TearDown();
-        m_hooks.Uninstall();
-    }
-    bool Start(int width, int height) {
-        std::string error;
-        if (!m_device.Start(width, height, &error)) {
-            m_skipReason = error;
-            return false;
-        }
-        engine::Screen::SetSize(width, height);
-        toolkit_test::SetNow(clock, Local(2024, 5, 14, 9, 41)); // a Tuesday
-        m_hooks.Install(clock);
-        StartPanels(true, 0);
-        vnFactoryCreators::Install();
+    // The screen in the en-US culture.
+    bool StartInEnglish(int width, int height) {
+        if (!Start(width, height)) return false;
         kplGui3dMeshText::set_locale("en-US");
-        const engine::Vector2 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
-        vnScreen::SetAppWidth(view.x, false);
-        vnScreen::SetAppHeight(view.y, false);
         return true;
     }
     static float Top() { return kpl::Stage::Gui::System::mainCamera()->worldViewMax().y; }
@@ -144,56 +124,54 @@ protected:
         ASSERT_EQ(line.rangeText(), "from: 6:00 to: 18:00");
         Frames(8);
     }
-
-    toolkit_test::TimeControlsHooks m_hooks;
 };
 
 } // namespace
 
 TEST_F(ScreenshotSchedulesTest, ScheduleRowsUpright) {
-    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!StartInEnglish(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LaySchedules();
     Check("schedule_rows_1080x1920.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, ScheduleRowsLandscape) {
-    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!StartInEnglish(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LaySchedules();
     Check("schedule_rows_1280x720.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, TimeIntervalPickerUpright) {
-    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!StartInEnglish(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LayIntervalPicker();
     Check("time_interval_picker_1080x1920.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, TimeIntervalPickerLandscape) {
-    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!StartInEnglish(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LayIntervalPicker();
     Check("time_interval_picker_1280x720.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, DatePickerRowsUpright) {
-    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!StartInEnglish(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LayDateRows();
     Check("date_picker_rows_1080x1920.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, DatePickerRowsLandscape) {
-    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!StartInEnglish(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     LayDateRows();
     Check("date_picker_rows_1280x720.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, TimeLineInTheGalleryUpright) {
-    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!StartInEnglish(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     OpenGalleryTimeLine();
     Check("time_line_gallery_1080x1920.png");
 }
 
 TEST_F(ScreenshotSchedulesTest, TimeLineInTheGalleryLandscape) {
-    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    if (!StartInEnglish(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     OpenGalleryTimeLine();
     Check("time_line_gallery_1280x720.png");
 }

@@ -235,11 +235,14 @@ TEST_F(TimeIntervalTest, TheRowShowsEveryPartOfTheIntervalWhole) {
     row.set_Value(nullptr);
     EXPECT_NE(row.Value(), nullptr) << "none is ignored";
 
-    // row style: the button takes the right half, 4 pixels in, vertically centred
+    // row style: the button takes the right half, as far in from the right edge as the
+    // label from the left one, vertically centred
     const engine::Bounds box = row.item()->bounds();
     const engine::Bounds button = row.valueButton()->item()->bounds();
-    const float px = kpl::Stage::Gui::System::mainCamera()->pixelSize().x;
-    EXPECT_NEAR(box.max().x - button.max().x, 4 * px, 1e-4f);
+    const float margin = row.baseItemRow()->text()->offset().x;
+    ASSERT_GT(margin, 4 * kpl::Stage::Gui::System::mainCamera()->pixelSize().x);
+    EXPECT_NEAR(box.max().x - button.max().x, margin, 1e-4f);
+    EXPECT_NEAR(button.min().x, box.center().x, 1e-4f);
     EXPECT_NEAR(button.center().y, box.center().y, 1e-4f);
     EXPECT_NEAR(button.size().y, 0.5f * box.size().y, 1e-4f);
     Put(row, EStyle::IconStyle, box.size().x, box.size().y);

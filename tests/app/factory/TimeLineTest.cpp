@@ -7,6 +7,8 @@
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "widgets/entry/kplGui3dTavNumericPadProController.h"
 #include "widgets/timers/kplGui3dTavTimeLineProController.h"
@@ -80,6 +82,13 @@ TEST_F(TimeLineTest, HandlesSnapToHalfHoursAndStayInTheStrip) {
     EXPECT_NEAR(X(max), range, 1e-5f);
     EXPECT_EQ(line.rangeText(), "from: 0:00 to: 24:00");
     EXPECT_NEAR(line.bar()->item()->size().x, range, 1e-5f);
+    // the day's strip stands out from the pop-ups and rows of colours A and B it stands
+    // on, and from the bar
+    const kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
+    const engine::Color strip = line.item()->mesh()->color();
+    for (const engine::Color& around :
+         {skin.tavBackgroundColorA(), skin.tavBackgroundColorB(), line.bar()->item()->mesh()->color()})
+        EXPECT_FALSE(strip == around);
 
     struct Case {
         const char* what;

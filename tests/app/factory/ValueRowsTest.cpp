@@ -499,6 +499,14 @@ TEST_F(ValueRowsBehaviourTest, AShutterMadeWithoutTheFactoryIsUnknown) {
     auto& row = obj->AddComponent<kplGui3dTavRowShutterPro>()->controller();
     EXPECT_EQ(row.GetValue(), -1);
     EXPECT_EQ(row.GetValueAsEnum(), EShutterState::unknown);
+
+    // as a tile the three share one square: without a value only the hand shows
+    row.item()->set_eVisualStyle(EStyle::IconStyle);
+    row.Update();
+    EXPECT_TRUE(row.hand()->item()->isActive());
+    EXPECT_FALSE(row.arrowLeft()->item()->isActive());
+    EXPECT_FALSE(row.arrowRight()->item()->isActive());
+    EXPECT_FALSE(row.hand()->selected()) << "in its normal look";
 }
 
 TEST_F(ValueRowsBehaviourTest, ShutterIconStripOpensOnTheCurrentButtonAndClosesOnTheNextTap) {
