@@ -1,10 +1,10 @@
 // Feeds arbitrary texts to the tunnel reply handlers of the actuators' open editors (the
 // week-timer panel's calendar days, the forced-timer and the timer-calendar lists), for
 // the shared editors, a lock, a choice list, a tuner, a timer editor and a scenario: as
-// the tunnel's whole value, as the Base64 value of a reply of the logic engine, and as a reply value that is not Base64.
-// Nothing may crash, and nothing may be sent: the editors only take what arrives. The
-// same bytes drive the stored-value readers (the timer editor's event values among them)
-// and the choice list's mapping between items and values, which must agree both ways.
+// the tunnel's whole value, as the Base64 value of a reply of the logic engine, and as a reply value that is not
+// Base64. Nothing may crash, and nothing may be sent: the editors only take what arrives. The same bytes drive the
+// stored-value readers (the timer editor's event values among them) and the choice list's mapping between items and
+// values, which must agree both ways.
 #include "controllers/actuators/comboMVController.h"
 #include "controllers/actuators/lockMVController.h"
 #include "controllers/actuators/seekerMVController.h"

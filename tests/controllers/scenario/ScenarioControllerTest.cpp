@@ -548,9 +548,9 @@ TEST_F(ScenarioControllerTest, TheTimerCalendarShowsStartDatesAndDestroySendsNot
     EXPECT_EQ(panel->rows[1]->style, EForceTimerRowStyle::StartDate);
 
     const std::size_t tunnelHandlers = tunnel.onValueChangeCallback().Count();
-    const std::size_t sent = written.size();
+    const std::size_t before = written.size();
     controller->Destroy();
-    EXPECT_EQ(written.size(), sent);
+    EXPECT_EQ(written.size(), before);
     EXPECT_EQ(tunnel.onValueChangeCallback().Count(), tunnelHandlers - 1);
     Frames(1);
     EXPECT_EQ(LivePanels(), 0);
