@@ -313,12 +313,12 @@ public:
     void AddComponent(kplIGui3dTavRowSeekerProController* c) override { copy.seekerRow = c; }
     void AddComponent(kplIGui3dTavRowLockProController* c) override { copy.lockRow = c; }
     void AddComponent(kplIGui3dTavRowDropDownProController* c) override { copy.dropDownRow = c; }
+    void AddComponent(kplIGui3dTavRowScenarioProController* c) override { copy.scenarioRow = c; }
     // kinds the actuator controllers under test never embed
     void AddComponent(kplIGui3dTavRowChronothermostatProController*) override {}
     void AddComponent(kplIGui3dTavRowRemoteScenarioProController*) override {}
     void AddComponent(kplIGui3dTavRowRGBProController*, const std::vector<engine::Color32>&,
                       const std::string&) override {}
-    void AddComponent(kplIGui3dTavRowScenarioProController* c) override { copy.scenarioRow = c; }
     void AddComponent(kplIGui3dTavRowTunerProController*) override {}
     kplGui3dTavRowForceTimerProEvent& onEditValueCallback() override { return onEditValue; }
     kplGui3dTavRowForceTimerProEvent& onDeleteCallback() override { return onDelete; }
