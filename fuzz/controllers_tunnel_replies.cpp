@@ -1,15 +1,15 @@
 // Feeds arbitrary texts to the tunnel reply handlers of the actuators' open editors (the
 // week-timer panel's calendar days, the forced-timer and the timer-calendar lists), for
-// the shared editors, a lock, a choice list, a tuner and a timer editor: as the tunnel's
-// whole value, as the
-// Base64 value of a reply of the logic engine, and as a reply value that is not Base64.
-// Nothing may crash, and nothing may be sent: the editors only take what arrives. The
-// same bytes drive the stored-value readers (the timer editor's event values among them)
-// and the choice list's mapping between items and values, which must agree both ways.
+// the shared editors, a lock, a choice list, a tuner, a timer editor and a scenario: as
+// the tunnel's whole value, as the Base64 value of a reply of the logic engine, and as a reply value that is not
+// Base64. Nothing may crash, and nothing may be sent: the editors only take what arrives. The same bytes drive the
+// stored-value readers (the timer editor's event values among them) and the choice list's mapping between items and
+// values, which must agree both ways.
 #include "controllers/actuators/comboMVController.h"
 #include "controllers/actuators/lockMVController.h"
 #include "controllers/actuators/seekerMVController.h"
 #include "controllers/actuators/vnActuatorEditOptions.h"
+#include "controllers/scenario/scenarioMVController.h"
 #include "controllers/scenario/timerEditorMVController.h"
 #include "controllers/setpoints/tunerMVController.h"
 #include "engine/World.h"
@@ -74,6 +74,7 @@ struct Fixture {
         lock.reference = "12";
         combo.reference = "12";
         tuner.reference = "12";
+        scenario.reference = "12";
         editor.reference = "40";
         editor.componentToEdit = &node;
         tunnel.reference = "900";
@@ -92,6 +93,7 @@ struct Fixture {
     SG::Lock lock{&scene};
     SG::Combo combo{&scene};
     SG::Tuner tuner{&scene};
+    SG::Scenario scenario{&scene};
     SG::TimerEditor editor{&scene};
     SG::LogicDataTunnel tunnel{&scene};
     kpl::Ruvo::LogicDataTunnelManager manager{&tunnel, "app-1"};
@@ -146,20 +148,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char* plugin;
         const char* key;
     };
-    // The shared editors alone, then as a lock's, a choice list's, a tuner's and a timer
-    // editor's (without rows: the controllers follow the edit mode and open their
-    // editors). One of the nine per input, picked by its length: each parses the whole
-    // input three times, so all nine would cost nine times as much for the same reach.
-    const int picked = static_cast<int>(size % 9);
+    // The shared editors alone, then as a lock's, a choice list's, a tuner's, a timer
+    // editor's and a scenario's (without rows: the controllers follow the edit mode and
+    // open their editors). One of the twelve per input, picked by its length: each parses
+    // the whole input three times, so all twelve would cost twelve times as much for the
+    // same reach.
+    const int picked = static_cast<int>(size % 12);
     int editor = 0;
     for (const Editor& e :
          {Editor{EEditMode::Timer, "timer", "days_get"}, Editor{EEditMode::ForceTimer, "forcetimer", "get"},
           Editor{EEditMode::TimerCalendar, "timercalendar", "get"}}) {
         // The lock's and the choice list's own part is the forced-timer rows they fill, the
-        // tuner's its copies in every editor, the timer editor's the week-timer panel.
-        const std::vector<int> kinds = e.mode == EEditMode::ForceTimer ? std::vector<int>{0, 1, 2, 3}
-                                       : e.mode == EEditMode::Timer    ? std::vector<int>{0, 3, 4}
-                                                                       : std::vector<int>{0, 3};
+        // tuner's and the scenario's their copies in every editor, the timer editor's the
+        // week-timer panel.
+        const std::vector<int> kinds = e.mode == EEditMode::ForceTimer ? std::vector<int>{0, 1, 2, 3, 5}
+                                       : e.mode == EEditMode::Timer    ? std::vector<int>{0, 3, 4, 5}
+                                                                       : std::vector<int>{0, 3, 5};
         for (int kind : kinds) {
             if (editor++ != picked) continue;
             vnUtility::set_editMode(e.mode);
@@ -168,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::unique_ptr<comboMVController> combo;
             std::unique_ptr<tunerMVController> tuner;
             std::unique_ptr<timerEditorMVController> timerEditor;
+            std::unique_ptr<scenarioMVController> scenario;
             vnActuatorEditOptions* options = nullptr;
             if (kind == 0) {
                 shared = std::make_unique<vnActuatorEditOptions>(f.host, &f.node, &f.tav, nullptr);
@@ -181,9 +186,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             } else if (kind == 3) {
                 tuner = std::make_unique<tunerMVController>(&f.tuner, &f.tav, nullptr, nullptr);
                 options = &tuner->options();
-            } else {
+            } else if (kind == 4) {
                 timerEditor = std::make_unique<timerEditorMVController>(&f.editor, &f.tav, nullptr, nullptr, nullptr);
                 options = &timerEditor->options();
+            } else {
+                scenario = std::make_unique<scenarioMVController>(&f.scenario, &f.tav, nullptr, nullptr, nullptr);
+                options = &scenario->options();
             }
             if (timerEditor) {
                 vnUtility::set_isTimed(true);

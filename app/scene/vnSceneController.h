@@ -227,6 +227,9 @@ private:
     kplIGui3dBaseController* create_lock(Build& b);
     kplIGui3dBaseController* create_seeker(Build& b);
     kplIGui3dBaseController* create_combo(Build& b);
+    // Scenario: a scenario row (row style, a view mode up to Classic), else an icon on
+    // the main level or among the tabs; none on any other level.
+    kplIGui3dBaseController* create_scenario(Build& b);
     // ---- page extras (vnSceneControllerExtras.cpp)
     kplIGui3dBaseController* create_label(Build& b);
     kplIGui3dBaseController* create_info(Build& b);
@@ -283,6 +286,7 @@ private:
                    const std::function<void()>& showArrow, EFrame variant);
     void on_main_bar_click(kplControllerRef<kplIGui3dTavIconProController> icon, Node* node);
     void on_tab_click(kplControllerRef<kplIGui3dTavIconProController> icon, Node* node);
+    void on_main_bar_scenario_click(kplControllerRef<kplIGui3dTavIconProController> icon, Node* node);
 
     // The background step of a row: list rows alternate the skin's colours A and B from
     // the toggle, map rows take colour B and set it.

@@ -24,6 +24,7 @@
 #include "controllers/features/unknownMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
 #include "controllers/features/widgetDimmerMVController.h"
+#include "controllers/scenario/scenarioMVController.h"
 #include "controllers/scenario/timerEditorMVController.h"
 #include "controllers/setpoints/thermostatMVController.h"
 #include "controllers/setpoints/tunerMVController.h"
@@ -55,6 +56,7 @@
 #include "widgets/rows/kplIGui3dTavRowPinPadProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/rows/kplIGui3dTavRowTimerEditorProController.h"
 #include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
@@ -196,6 +198,7 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::Lock: return create_lock(b);
     case EType::Seeker: return create_seeker(b);
     case EType::Combo: return create_combo(b);
+    case EType::Scenario: return create_scenario(b);
     case EType::Label: return create_label(b);
     case EType::Info: return create_info(b);
     case EType::InfoColor: return create_info_color(b);
@@ -634,6 +637,73 @@ kplIGui3dBaseController* vnSceneController::create_tab_bar(Node& node, Resources
     append_row_controller(
         std::make_unique<tabBarMVController>(dynamic_cast<kpl::Ruvo::SceneGraph::TabBar*>(&node), m_tav, widget, this));
     return widget;
+}
+
+// ---- scenarios: a row in the lists, an icon on the main level or among the tabs
+
+kplIGui3dBaseController* vnSceneController::create_scenario(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Scenario*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no scenario");
+    const int mode = vnUtility::EComponentGuiViewModeToInt(node->viewMode);
+    if (mode <= 0 && node->eGfxStyle == kpl::Ruvo::SceneGraph::EGfxStyle::Row) {
+        kplIGui3dTavRowScenarioProController* row = vnFactory::CreateScenario(node->name).get();
+        if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateScenario gave no row");
+        b.widget = row;
+        row->SetIcon(vnSceneIcons::Doubled(*node, 0, b.resources));
+        kplGui3dTavRowProController* base = row->baseItemRow();
+        if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the scenario row has no base row");
+        row_frame(
+            b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+        b.controller = std::make_unique<scenarioMVController>(node, m_tav, row, nullptr, this);
+        append_row_controller(std::move(b.controller));
+        return row;
+    }
+    if (node->uiLevel != 0 && node->uiLevel != 1) return nullptr;
+    const bool mainLevel = node->uiLevel == 0;
+    const vnFactory::IconLooks looks = vnSceneIcons::NavigationLooks(*node, b.resources);
+    kplControllerRef<kplIGui3dTavIconProController> icon =
+        vnFactory::CreateIcon(node->name, looks.icon, looks.iconTextureSize, looks.iconTextureOffset, looks.iconColor,
+                              looks.iconSelected, looks.iconSelectedTextureSize, looks.iconSelectedTextureOffset,
+                              looks.iconColorSelected, mainLevel ? m_iconIDMainList : -1);
+    kplIGui3dTavIconProController* widget = icon.get();
+    if (!widget) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateIcon gave no icon");
+    b.widget = widget;
+    if (mainLevel) {
+        widget->set_withoutBackgroud(node->disableCircle);
+        ++m_iconIDMainList;
+    }
+    widget->set_isScenario(true);
+    if (kplIGui3dMeshText* text = widget->text()) {
+        text->set_text(node->name);
+        text->Update();
+    }
+    if (!mainLevel)
+        if (kplIGui3dTavTabListProController* tabs = m_tabList.get())
+            if (kplIGui3dItem* item = widget->item(); item && tabs->item()) {
+                const engine::Vector3 size = tabs->item()->size();
+                item->set_size({size.x, vnUtility::CalculateHeightRow(0) * 1.9f, size.z});
+            }
+    if (node->ChildCount() == 0) widget->set_isSelectable(false);
+    Node* target = node;
+    if (mainLevel)
+        AddClick(*widget, [this, icon, target] { on_main_bar_scenario_click(icon, target); });
+    else
+        AddClick(*widget, [this, target] { raise_navigation(target); });
+    b.controller = std::make_unique<scenarioMVController>(node, m_tav, nullptr, widget, this);
+    if (mainLevel && !IsMapStyle(*node))
+        append_main_bar_controller(std::move(b.controller));
+    else
+        append_row_controller(std::move(b.controller));
+    return widget;
+}
+
+void vnSceneController::on_main_bar_scenario_click(kplControllerRef<kplIGui3dTavIconProController> icon, Node* node) {
+    // Only a tap on another entry of the main list navigates; in map style none does.
+    kplIGui3dTavIconProController* widget = icon.get();
+    kplIGui3dTavMainListProController* main = m_mainList.get();
+    if (!widget || !main || main->lastIconClicked() == widget->iconID()) return;
+    main->set_lastIconClicked(widget->iconID());
+    raise_navigation(node);
 }
 
 void vnSceneController::on_main_bar_click(kplControllerRef<kplIGui3dTavIconProController> icon, Node* node) {

@@ -79,6 +79,21 @@ std::string vnActuatorEditOptions::IHost::PanelTitle() const {
 
 bool vnActuatorEditOptions::IHost::ShowsTimedIcon() const { return true; }
 
+void vnActuatorEditOptions::IHost::set_confirmActionBarVisible(bool on) {
+    if (kplGui3dTavRowProController* base = baseRow()) base->set_isConfirmActionBarVisible(on);
+}
+
+void vnActuatorEditOptions::IHost::set_timedIcon(bool on) {
+    if (kplGui3dTavRowProController* base = baseRow()) base->set_isTimed(on);
+}
+
+kplIGui3dItem* vnActuatorEditOptions::IHost::layerItem() const {
+    kplGui3dTavRowProController* base = baseRow();
+    return base ? base->item() : nullptr;
+}
+
+bool vnActuatorEditOptions::IHost::UsesCalendarDays() const { return true; }
+
 vnActuatorEditOptions::vnActuatorEditOptions(IHost& host, R::SceneGraph::Base* node, R::ITavClientController* tav,
                                              vnISceneController* sceneController)
     : m_host(host), m_node(node), m_tav(tav), m_sceneController(sceneController) {}
@@ -96,11 +111,10 @@ std::string vnActuatorEditOptions::DateText(platform::DateTime date) {
 // ---- edit mode
 
 void vnActuatorEditOptions::onChangeEditMode(EEditMode mode) {
-    kplGui3dTavRowProController* base = m_host.baseRow();
-    if (base) base->set_isConfirmActionBarVisible(false);
+    m_host.set_confirmActionBarVisible(false);
     if (const std::optional<bool> timerMode = TimerModeFor(mode)) m_host.set_rowTimerMode(*timerMode);
-    if (mode != EEditMode::Favorites || !base || !m_node) return;
-    if (vnDisplayMVController::IsInFavourites(m_sceneController, *m_node)) base->set_isConfirmActionBarVisible(true);
+    if (mode != EEditMode::Favorites || !m_host.rowGfx() || !m_node) return;
+    if (vnDisplayMVController::IsInFavourites(m_sceneController, *m_node)) m_host.set_confirmActionBarVisible(true);
 }
 
 void vnActuatorEditOptions::SubscribeEditMode() {
@@ -131,7 +145,7 @@ void vnActuatorEditOptions::OpenTimer() { open_timer(); }
 void vnActuatorEditOptions::add_favorite() {
     if (!m_sceneController || !m_node) return;
     m_sceneController->AddFavoriteToCurrentNode(m_node);
-    if (kplGui3dTavRowProController* base = m_host.baseRow()) base->set_isConfirmActionBarVisible(true);
+    m_host.set_confirmActionBarVisible(true);
 }
 
 void vnActuatorEditOptions::Destroy() {
@@ -198,13 +212,16 @@ void Followers(kplIGui3dItem& item, std::vector<kpl::ScopedConnection>& out, Fit
 
 void vnActuatorEditOptions::open_timer() {
     if (!m_node || m_timerGfx || m_forceTimerGfx) return;
-    kplGui3dTavRowProController* base = m_host.baseRow();
     const std::string label = m_host.PanelTitle();
 
-    // The node's timers first: a node without a collection opens nothing.
+    // The node's timers first. A node without a collection (its reference is no
+    // unsigned number) opens the panel without tabs and exchanges no calendar days.
     std::unique_ptr<R::SceneWeekTimerCollection> copy;
+    bool hasTimers = false;
     try {
-        copy = std::make_unique<R::SceneWeekTimerCollection>(m_node->GetTimers());
+        R::SceneWeekTimerCollection* own = m_node->GetTimers();
+        hasTimers = own != nullptr;
+        copy = std::make_unique<R::SceneWeekTimerCollection>(own);
     } catch (const std::exception& e) {
         Log(std::string("actuator controller: the week timers of ") + m_node->reference + " cannot open: " + e.what());
         return;
@@ -235,12 +252,13 @@ void vnActuatorEditOptions::open_timer() {
     m_timers = std::move(copy);
     m_timerGfx = created;
     m_eventGfx = editorRef;
+    m_calendarDays = hasTimers && m_host.UsesCalendarDays();
     kplIGui3dItem& item = *panel->item();
     fit_panel(*panel);
     Followers(item, m_timerPanelConnections, [this] {
         if (kplIGui3dTavTimerProController* p = m_timerGfx.get()) fit_panel(*p);
     });
-    if (base && base->item()) item.set_layer(base->item()->layer());
+    if (kplIGui3dItem* widgetItem = m_host.layerItem()) item.set_layer(widgetItem->layer());
     panel->set_label(label);
     panel->set_useModeInEvents(vnUtility::isSunriseSunsetPresent());
 
@@ -271,8 +289,9 @@ void vnActuatorEditOptions::open_timer() {
         [this](kplIGui3dTavTimerProController*, kplIGui3dTavEventSummaryProController* line) { on_event_line(line); }));
     panel->onBackCallback().Clear();
     c.push_back(panel->onBackCallback().Connect([this](kplIGui3dTavTimerProController*) { close_timer(); }));
-    c.push_back(panel->onCalendarDaysChangeCallback().Connect(
-        [this](kplIGui3dTavTimerProController*) { on_calendar_days_change(); }));
+    if (m_calendarDays)
+        c.push_back(panel->onCalendarDaysChangeCallback().Connect(
+            [this](kplIGui3dTavTimerProController*) { on_calendar_days_change(); }));
 
     // The event editor, in front of the panel.
     fit_editor();
@@ -285,6 +304,7 @@ void vnActuatorEditOptions::open_timer() {
     panel->DispatchEvents();
     panel->Update();
 
+    if (!m_calendarDays) return;
     if (R::SceneGraph::LogicDataTunnel* tunnel = tunnel_node())
         m_tunnelConnection = tunnel->onValueChangeCallback().Connect(
             [this](R::SceneGraph::Base* sender, Changer changer) { onCalendarDaysLogicDataMessage(sender, changer); });
@@ -300,6 +320,7 @@ void vnActuatorEditOptions::close_timer() {
     kplIGui3dEventProController* editor = m_eventGfx.get();
     m_timerGfx = nullptr;
     m_eventGfx = nullptr;
+    m_calendarDays = false;
     // The event editor is an object of its own: it goes with the panel it was made for.
     DestroyObjectOf(editor);
     DestroyObjectOf(panel);
@@ -330,8 +351,7 @@ void vnActuatorEditOptions::open_force_timer(EForcePanel kind) {
     Followers(item, m_forcePanelConnections, [this] {
         if (kplIGui3dTavForceTimerProController* p = m_forceTimerGfx.get()) fit_panel(*p);
     });
-    kplGui3dTavRowProController* base = m_host.baseRow();
-    if (base && base->item()) item.set_layer(base->item()->layer());
+    if (kplIGui3dItem* widgetItem = m_host.layerItem()) item.set_layer(widgetItem->layer());
     panel->set_label(m_host.PanelTitle());
 
     panel->onBackCallback().Clear();
@@ -500,7 +520,7 @@ void vnActuatorEditOptions::on_event_line(kplIGui3dTavEventSummaryProController*
 
 void vnActuatorEditOptions::on_calendar_days_change() {
     kplIGui3dTavTimerProController* panel = m_timerGfx.get();
-    if (!panel) return;
+    if (!panel || !m_calendarDays) return;
     std::string text = "[";
     const std::vector<platform::DateTime> dates = panel->selectedDateInCalendar();
     for (std::size_t i = 0; i < dates.size(); ++i) {
@@ -513,8 +533,7 @@ void vnActuatorEditOptions::on_calendar_days_change() {
 
 void vnActuatorEditOptions::onTimerChange(R::SceneGraph::Base* sender, R::SceneWeekTimer* timer, Changer changer) {
     if (!m_node) return;
-    if (kplGui3dTavRowProController* base = m_host.baseRow(); base && m_host.ShowsTimedIcon())
-        base->set_isTimed(m_node->isTimed);
+    if (m_host.ShowsTimedIcon()) m_host.set_timedIcon(m_node->isTimed);
     kplIGui3dTavTimerProController* panel = m_timerGfx.get();
     if (panel) panel->set_isFeedbackBarVisible(m_node->IsWaitingTimerResponse(timer));
     if (changer == Changer::Tav) {
@@ -581,7 +600,7 @@ std::optional<std::string> vnActuatorEditOptions::reply_value(R::SceneGraph::Bas
 }
 
 void vnActuatorEditOptions::onCalendarDaysLogicDataMessage(R::SceneGraph::Base* sender, Changer changer) {
-    if (!m_timerGfx) return;
+    if (!m_timerGfx || !m_calendarDays) return;
     const std::optional<std::string> text = reply_value(sender, changer, Plugin::Timer, "days_get");
     if (!text || text->empty()) return;
     const std::optional<kpl::JsonValue> root = kpl::kplJson::ParseValue(*text);

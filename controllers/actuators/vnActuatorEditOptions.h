@@ -15,8 +15,9 @@
 //
 // Tunnel replies are taken only from the logic engine ("TAV_Logic"), for this node's
 // reference, the editor's plug-in, command Response and the editor's key, and only
-// while that editor is open. An editor that loaded nothing (no reply yet, or a
-// malformed one) and was not changed sends nothing on back.
+// while that editor is open. A node without week timers (its reference is no unsigned
+// number) opens the week-timer panel without tabs and exchanges no calendar days. An editor that loaded nothing (no
+// reply yet, or a malformed one) and was not changed sends nothing on back.
 //
 // Main thread only.
 #include "link/ELogicDataTunnelPluginType.h"
@@ -37,6 +38,7 @@
 class kplGui3dTavRowProController;
 class kplIGui3dBaseController;
 class kplIGui3dEventProController;
+class kplIGui3dItem;
 class kplIGui3dTavEventSummaryProController;
 class kplIGui3dTavForceTimerProController;
 class kplIGui3dTavRowForceTimerProController;
@@ -80,6 +82,15 @@ public:
         // Whether a change of the node's week timers sets the row's timer icon: yes
         // unless the row stands for another node than the one whose timers it edits.
         virtual bool ShowsTimedIcon() const;
+        // The widget's favourites mark (the confirm-action bar) and timer icon, and the
+        // item whose layer the editor panels take: the base row's unless the controller
+        // draws its node otherwise (an icon tile).
+        virtual void set_confirmActionBarVisible(bool on);
+        virtual void set_timedIcon(bool on);
+        virtual kplIGui3dItem* layerItem() const;
+        // Whether the week-timer panel loads and saves the timer's calendar days
+        // through the Timer plug-in: yes unless the controller says otherwise.
+        virtual bool UsesCalendarDays() const;
     };
 
     // Which forced-timer editor is open.
@@ -177,6 +188,8 @@ private:
     EForcePanel m_forceKind = EForcePanel::None;
     // The forced-timer panel was filled by a reply, or the user added an entry.
     bool m_forceLoaded = false;
+    // The open week-timer panel exchanges calendar days with the Timer plug-in.
+    bool m_calendarDays = false;
 
     kpl::ScopedConnection m_editModeConnection;
     kpl::ScopedConnection m_timerChangeConnection;

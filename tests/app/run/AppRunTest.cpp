@@ -249,8 +249,8 @@ protected:
         return true;
     }
 
-    // The demo's week timers: the kitchen's and the study heating's two.
-    static bool IsWeekTimer(std::uint32_t id) { return id == kKitchenWeek || id == 150 || id == 151; }
+    // The demo's week timers: the kitchen's, the study heating's two and the scenes'.
+    static bool IsWeekTimer(std::uint32_t id) { return id == kKitchenWeek || id == 150 || id == 151 || id == 172; }
     // The writes the server received, in order: those of the tunnel node or the devices'
     // (the week timers' plug-in queries left out: they are the timers', not a device's).
     std::vector<std::string> Writes(bool tunnel) const {

@@ -8,7 +8,9 @@
 
 #include "app/scene/vnSceneController.h"
 #include "controllers/actuators/IBaseMVController.h"
+#include "controllers/scenario/scenarioMVController.h"
 #include "engine/Time.h"
+#include "protocol/Frame.h"
 #include "scene/SceneGraph.h"
 #include "tests/support/SampleProject.h"
 #include "toolkit/core/ResourcesManager.h"
@@ -17,10 +19,13 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
+#include "tools/make-project/ProjectBuilder.h"
 #include "widgets/containers/kplIGui3dTavMainListProController.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
 #include "widgets/containers/kplIGui3dTavSafeButtonProController.h"
 #include "widgets/containers/kplIGui3dTavTabListProController.h"
+#include "widgets/page/kplIGui3dTavIconProController.h"
+#include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 
 #include <filesystem>
 #include <memory>
@@ -33,6 +38,14 @@ using namespace scene_test;
 using kpl::Ruvo::SceneGraph;
 
 namespace {
+
+// A one-byte value as the server sends it.
+kpl::Ruvo::Frame ServerValue(std::uint8_t value) {
+    kpl::Ruvo::Frame frame;
+    frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    frame.SetAsUChar(value);
+    return frame;
+}
 
 // The scene controller, its factory slots and the navigation answered by the test.
 template <class Base>
@@ -101,6 +114,72 @@ TEST_F(ScenePageTest, MainLevelPlacesMainBarsAndScenariosInChildOrder) {
     ASSERT_EQ(2u, children.size());
     EXPECT_EQ(bar->name, children[0]->item()->name());
     EXPECT_EQ("scenario", children[1]->item()->name());
+}
+
+TEST_F(ScenePageTest, ScenariosAreMainBarIconsTabIconsOrRowsByLevelAndStyle) {
+    auto* bar = project.Add<SceneGraph::MainBar>(nullptr, "bar", 0);
+    auto* onMain = project.Add<SceneGraph::Scenario>(nullptr, "party", 0);
+    onMain->disableCircle = true;
+    auto* onTabs = project.Add<SceneGraph::Scenario>(bar, "movie", 1);
+    auto* tab = project.Add<SceneGraph::TabBar>(bar, "tab", 1);
+    auto* inRows = project.Add<SceneGraph::Scenario>(tab, "evening", 2);
+    inRows->eGfxStyle = SceneGraph::EGfxStyle::Row;
+    // a row-style scenario shown in a pop-up view mode gets nothing on a row level
+    auto* modal = project.Add<SceneGraph::Scenario>(tab, "modal", 2);
+    modal->eGfxStyle = SceneGraph::EGfxStyle::Row;
+    modal->viewMode = SceneGraph::EComponentGuiViewMode::Modal;
+    onMain->SetValue(ServerValue(1));
+
+    controller.PopulateList(&project.scene, &resources, false, false, -1, -1);
+    const auto mainItems = controller.MainList()->list()->children();
+    ASSERT_EQ(2u, mainItems.size());
+    auto* mainIcon = dynamic_cast<kplIGui3dTavIconProController*>(mainItems[1]);
+    ASSERT_NE(nullptr, mainIcon);
+    EXPECT_TRUE(mainIcon->isScenario());
+    EXPECT_TRUE(mainIcon->withoutBackgroud());
+    EXPECT_FALSE(mainIcon->isSelectable());
+    EXPECT_EQ(1, mainIcon->iconID()) << "numbered after the main bar";
+    EXPECT_TRUE(mainIcon->GetValue()) << "value 1 blinks";
+    ASSERT_EQ(2u, controller.mvcListMainBar().size()) << "the main bar's and the main-level scenario's";
+    auto* mainController = dynamic_cast<scenarioMVController*>(controller.mvcListMainBar().back().get());
+    ASSERT_NE(nullptr, mainController);
+    EXPECT_TRUE(mainController->isIcon());
+
+    // the main-level icon navigates only to another entry than the last one tapped
+    controller.MainList()->set_lastIconClicked(mainIcon->iconID());
+    mainIcon->item()->selectionCallbacks()->onClickedCallback()(nullptr);
+    EXPECT_EQ(0, requests);
+    controller.MainList()->set_lastIconClicked(0);
+    mainIcon->item()->selectionCallbacks()->onClickedCallback()(nullptr);
+    EXPECT_EQ(1, requests);
+    EXPECT_EQ(mainIcon->iconID(), controller.MainList()->lastIconClicked());
+
+    controller.PopulateList(bar, &resources, false, false, -1, -1);
+    const auto tabs = controller.TabList()->list()->children();
+    ASSERT_EQ(2u, tabs.size());
+    auto* tabIcon = dynamic_cast<kplIGui3dTavIconProController*>(tabs[0]);
+    ASSERT_NE(nullptr, tabIcon);
+    EXPECT_TRUE(tabIcon->isScenario());
+    EXPECT_EQ(-1, tabIcon->iconID());
+    EXPECT_NEAR(1.9f * RowH(), tabIcon->item()->size().y, 1e-4f);
+    auto controllerOf = [&](SceneGraph::Base* node) -> scenarioMVController* {
+        for (const auto& c : controller.mvcListRowList())
+            if (auto* s = dynamic_cast<scenarioMVController*>(c.get()); s && s->nodeBase() == node) return s;
+        return nullptr;
+    };
+    ASSERT_NE(nullptr, controllerOf(onTabs));
+    EXPECT_EQ(tabIcon, controllerOf(onTabs)->ScenarioGfxIcon());
+
+    controller.PopulateList(tab, &resources, false, false, -1, -1);
+    const auto rows = controller.RowList()->list()->children();
+    ASSERT_EQ(1u, rows.size());
+    auto* row = dynamic_cast<kplIGui3dTavRowScenarioProController*>(rows[0]);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ("evening", row->text()->text());
+    EXPECT_TRUE(row->GetIcon().has_value());
+    ASSERT_NE(nullptr, controllerOf(inRows));
+    EXPECT_EQ(row, controllerOf(inRows)->ScenarioGfx());
+    EXPECT_EQ(nullptr, controllerOf(modal));
 }
 
 TEST_F(ScenePageTest, TabLevelTakesTabsWebAndBrowserAsIcons) {
@@ -263,6 +342,70 @@ TEST_P(ScreenshotScenePageTest, HomeMenuTabsAndRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotScenePageTest, ::testing::Values(false, true));
+
+// A generated project (tools/make-project --generate) whose first menu's scenario
+// ("Component 7", a row of the first tab) is also placed on the main level and among the
+// first menu's tabs, running (value 1) on the main level: a blinking main-bar icon, a tab
+// icon and a scenario row.
+class ScreenshotScenarioPageTest : public ScreenshotScenePageTest {
+protected:
+    SceneGraph::Scene* LoadGenerated() {
+        std::string json = tav::ProjectBuilder::MakeLargeProjectJson(10, 10);
+        const std::string ui = R"("UI":[)";
+        const std::size_t at = json.find(ui);
+        EXPECT_NE(std::string::npos, at);
+        if (at == std::string::npos) return nullptr;
+        json.insert(at + ui.size(), R"({"UId":"s-main","name":"Party","referenceUId":"1007"},)"
+                                    R"({"UId":"s-tab","parentUid":"m0","UILevel":"level-12","name":"Movie night",)"
+                                    R"("referenceUId":"1007"},)");
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("tav_scene_scenario-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        const std::string db = (folder / "generated.ruvo").string();
+        tav::ProjectBuilder builder;
+        builder.SetProjectJson(json);
+        std::string error;
+        EXPECT_TRUE(builder.AddLargeProjectIconSheet(&error)) << error;
+        EXPECT_TRUE(builder.Write(db, &error)) << error;
+        EXPECT_TRUE(graph.ParseFromDb(db, "user", "3.2.1"));
+        SceneGraph::Scene* scene = graph.scene();
+        if (!scene) return nullptr;
+        for (const auto& [id, image] : scene->images) {
+            if (image && image->data) resources.CreateTexture2D(id, *image->data);
+            if (image && image->dataSelected) resources.CreateTexture2D(id + "_selected", *image->dataSelected);
+        }
+        return scene;
+    }
+};
+
+TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
+    SceneGraph::Scene* scene = LoadGenerated();
+    ASSERT_NE(nullptr, scene);
+    ASSERT_GE(scene->ChildCount(), 2u);
+    auto* party = dynamic_cast<SceneGraph::Scenario*>(scene->children()[0]);
+    ASSERT_NE(nullptr, party);
+    party->SetValue(ServerValue(1));
+    // the tab's scenario has answered too (idle): no feedback bar over its tile
+    auto* menu = static_cast<SceneGraph::Base*>(scene->children()[1]);
+    auto* movie = menu->ChildCount() > 0 ? dynamic_cast<SceneGraph::Scenario*>(menu->children()[0]) : nullptr;
+    ASSERT_NE(nullptr, movie);
+    movie->SetValue(ServerValue(0));
+    controller.PopulateList(scene, &resources, false, false, -1, -1);
+    Frames(6);
+    Check("scene_scenario_home" + std::string(GetParam() ? "_landscape" : "") + ".png");
+
+    controller.PopulateList(menu, &resources, false, false, -1, -1);
+    Frames(8);
+    Check("scene_scenario_tabs" + std::string(GetParam() ? "_landscape" : "") + ".png");
+
+    // the tab list holds the scenario first, then the generated tab
+    auto* tab = static_cast<SceneGraph::Base*>(menu->children()[1]);
+    controller.PopulateList(tab, &resources, false, false, -1, -1);
+    Frames(8);
+    Check("scene_scenario_rows" + std::string(GetParam() ? "_landscape" : "") + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotScenarioPageTest, ::testing::Values(false, true));
 
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "widgets/events/kplIGui3dTavForceTimerProController.h"
 #include "widgets/rows/kplIGui3dTavRowLockProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/timers/kplIGui3dTavRowForceTimerProController.h"
 #include "widgets/timers/kplIGui3dTavTimerProController.h"
@@ -54,20 +55,23 @@ struct EmbeddedCopy {
     kplIGui3dTavRowSeekerProController* seekerRow = nullptr;
     kplIGui3dTavRowLockProController* lockRow = nullptr;
     kplIGui3dTavRowDropDownProController* dropDownRow = nullptr;
+    kplIGui3dTavRowScenarioProController* scenarioRow = nullptr;
     // "1"/"0", the slider's value as float text (G7), the shutter's GetValue, "1" for a
-    // pulse, the seeker's value, the lock's GetValueAsString, the drop-down's selection.
+    // pulse and a scenario, the seeker's value, the lock's GetValueAsString, the
+    // drop-down's selection.
     std::string Value() const {
         if (switchRow) return switchRow->GetValueAsString();
         if (sliderRow) return platform::FormatNumber(sliderRow->value(), "G7", platform::Culture::Invariant());
         if (shutterRow) return std::to_string(shutterRow->GetValue());
-        if (pulseRow) return "1";
+        if (pulseRow || scenarioRow) return "1";
         if (seekerRow) return std::to_string(static_cast<int>(seekerRow->GetValue()));
         if (lockRow) return lockRow->GetValueAsString();
         if (dropDownRow) return std::to_string(dropDownRow->selectedItem());
         return {};
     }
     bool empty() const {
-        return !switchRow && !sliderRow && !shutterRow && !pulseRow && !seekerRow && !lockRow && !dropDownRow;
+        return !switchRow && !sliderRow && !shutterRow && !pulseRow && !seekerRow && !lockRow && !dropDownRow &&
+               !scenarioRow;
     }
     // The copy as a base controller, whichever kind it is.
     kplIGui3dBaseController* any() const {
@@ -77,6 +81,7 @@ struct EmbeddedCopy {
         if (pulseRow) return pulseRow;
         if (seekerRow) return seekerRow;
         if (lockRow) return lockRow;
+        if (scenarioRow) return scenarioRow;
         return dropDownRow;
     }
 };
@@ -126,7 +131,7 @@ public:
     void AddComponent(kplIGui3dTavRowRemoteScenarioProController*) override {}
     void AddComponent(kplIGui3dTavRowRGBProController*, const std::vector<engine::Color32>&,
                       const std::string&) override {}
-    void AddComponent(kplIGui3dTavRowScenarioProController*) override {}
+    void AddComponent(kplIGui3dTavRowScenarioProController* c) override { copy.scenarioRow = c; }
     void AddComponent(kplIGui3dTavRowTunerProController*) override {}
     void set_maskDays(std::uint8_t v) override { days = v; }
     void set_hours(int v) override { hour = v; }
@@ -308,12 +313,12 @@ public:
     void AddComponent(kplIGui3dTavRowSeekerProController* c) override { copy.seekerRow = c; }
     void AddComponent(kplIGui3dTavRowLockProController* c) override { copy.lockRow = c; }
     void AddComponent(kplIGui3dTavRowDropDownProController* c) override { copy.dropDownRow = c; }
+    void AddComponent(kplIGui3dTavRowScenarioProController* c) override { copy.scenarioRow = c; }
     // kinds the actuator controllers under test never embed
     void AddComponent(kplIGui3dTavRowChronothermostatProController*) override {}
     void AddComponent(kplIGui3dTavRowRemoteScenarioProController*) override {}
     void AddComponent(kplIGui3dTavRowRGBProController*, const std::vector<engine::Color32>&,
                       const std::string&) override {}
-    void AddComponent(kplIGui3dTavRowScenarioProController*) override {}
     void AddComponent(kplIGui3dTavRowTunerProController*) override {}
     kplGui3dTavRowForceTimerProEvent& onEditValueCallback() override { return onEditValue; }
     kplGui3dTavRowForceTimerProEvent& onDeleteCallback() override { return onDelete; }
