@@ -260,15 +260,24 @@ kpl::Bytes ProjectBuilder::MakeTone(int milliseconds, int hertz) {
     return wav;
 }
 
+namespace {
+// the generated sheet's cells of the minus and plus signs the thermostats' buttons show
+constexpr int kMinusCell = 62, kPlusCell = 63;
+} // namespace
+
 bool ProjectBuilder::AddLargeProjectIconSheet(std::string* error) {
     // 64 cells of common building-automation glyphs (light, power, thermometer, ...),
-    // the icon records of the generated project take them by index
+    // the icon records of the generated project take them by index; the last two the
+    // minus and plus signs
     static const char* const kGlyphs[] = {"f0eb", "f011", "f2c9", "f015", "f0e7", "f185", "f186", "f023",
                                           "f1eb", "f043", "f06d", "f0c2", "f072", "f1b9", "f0f4", "f236"};
     kpl::JsonWriter w;
     w.BeginObject().Key("width").Int(512).Key("height").Int(512).Key("cell").Int(64).Key("glyphPixels").Int(44);
     w.Key("cells").BeginArray();
-    for (int i = 0; i < 64; ++i) w.BeginObject().Member("glyph", kGlyphs[i % 16]).EndObject();
+    for (int i = 0; i < 64; ++i) {
+        const char* glyph = i == kMinusCell ? "f068" : i == kPlusCell ? "f067" : kGlyphs[i % 16];
+        w.BeginObject().Member("glyph", glyph).EndObject();
+    }
     w.EndArray().EndObject();
     const auto description = kpl::kplJson::Parse(w.Take());
     Fonts fonts{m_iconFontFile, m_textFontFile, {}, {}};
@@ -324,9 +333,13 @@ std::string ProjectBuilder::MakeLargeProjectJson(int count, int tabRows) {
         }
         if (i % 10 != 0 && i >= 10) w.Member("parentUId", std::to_string(1000 + (i / 10) * 10));
         w.Member("tags", i % 3 == 0 ? "light|floor" + std::to_string(i % 4) : "");
+        // two icons; a thermostat draws four: its own, the minus button, a second look and the
+        // plus button (the sheet's last two cells)
         w.Key("icons").BeginArray();
         icon(i);
+        if (i % 10 == 6) icon(kMinusCell);
         icon(i + 1);
+        if (i % 10 == 6) icon(kPlusCell);
         w.EndArray();
         w.EndObject();
     }

@@ -24,6 +24,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "services/kplIGui3dTavIPCameraProController.h"
+#include "services/vnThread.h"
 #include "tests/support/RecordingTavClientController.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/ResourcesManager.h"
@@ -74,6 +75,8 @@ protected:
     }
     void TearDown() override {
         controller.Clean();
+        // the web pages' availability checks run on worker threads: none may outlive the test
+        EXPECT_TRUE(vnThread::JoinAll(std::chrono::seconds(10)));
         vnFactoryCreators::Uninstall();
         WidgetsTest::TearDown();
     }
