@@ -82,10 +82,11 @@ void kplGui3dFavoriteEventSummaryProController::update_presentation() {
     kplIGui3dItem* heldItem = held->item();
     heldItem->set_size(row->size());
     heldItem->transform()->set_localPosition({0, 0, kHeldDepth});
-    // a hidden entry's device row takes no taps
+    // a hidden entry neither shows its device row nor lets it take taps
     if (m_base.IsHide() != m_heldTapsOff) {
         m_heldTapsOff = m_base.IsHide();
-        heldItem->set_isInteractive(!m_heldTapsOff);
+        heldItem->set_isActive(!m_heldTapsOff);
     }
+    if (m_heldTapsOff) return;
     held->Update();
 }

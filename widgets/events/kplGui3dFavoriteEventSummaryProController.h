@@ -4,7 +4,8 @@
 // The held widget is a child object of the row's item that the row never destroys; its
 // controller belongs to the favourites controller. Every layout gives the held widget the
 // row's size at depth -0.001 and runs its Update; the row's layer and transparency reach
-// it. While the base row is hidden the held widget takes no taps. Main thread only.
+// it. While the base row is hidden the held widget is inactive (not drawn, no taps).
+// Main thread only.
 #include "engine/Handle.h"
 #include "widgets/events/kplIGui3dFavoriteEventSummaryProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
@@ -47,7 +48,7 @@ private:
     kplIGui3dBaseController* m_componentChildren = nullptr;
     // The held widget's object, to tell when it is gone.
     engine::Handle<engine::SceneObject> m_componentObject;
-    // The layout took the held widget's taps away while the base row was hidden.
+    // The layout deactivated the held widget while the base row was hidden.
     bool m_heldTapsOff = false;
     std::string m_id;
     float m_zHeight = 0;

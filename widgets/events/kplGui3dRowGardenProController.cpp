@@ -57,15 +57,18 @@ void Tint(kplIGui3dButtonProController* button, const engine::Color& color) {
     }
 }
 
-// The atlas cell `name` of the skin's icons on a button's mesh, tinted.
-void AtlasIcon(kplIGui3dButtonProController* button, const char* name, const engine::Color& color) {
+// The atlas cell `name` of the skin's general icons (or, with `listIcons`, of its list
+// icons) on a button's mesh, tinted.
+void AtlasIcon(kplIGui3dButtonProController* button, const char* name, const engine::Color& color,
+               bool listIcons = false) {
     kplIGui3dItem* item = ItemOf(button);
     kplIGui3dMesh* mesh = item ? item->mesh() : nullptr;
     if (!mesh) return;
     const kplIGui3dSkinPro* skin = System::skin();
-    if (skin && skin->icons()) {
-        const engine::Vector4 cell = skin->icons()->Get(name);
-        mesh->set_texture(skin->icons()->texture());
+    const std::shared_ptr<kplGui3dAtlas> atlas = skin ? (listIcons ? skin->tavIcons() : skin->icons()) : nullptr;
+    if (atlas) {
+        const engine::Vector4 cell = atlas->Get(name);
+        mesh->set_texture(atlas->texture());
         mesh->set_textureSize({cell.x, cell.y});
         mesh->set_textureOffset({cell.z, cell.w});
     }
@@ -216,9 +219,11 @@ void kplGui3dRowGardenProController::onAwake(engine::Component* behaviour) {
         enable->Draw();
     }
 
-    m_manualEnable = NewButton(*row, "_manualEnable", true, skin ? skin->itemBackgroundTexture() : nullptr);
+    // the skin's hand icon (by hand), rather than a bare tinted square
+    m_manualEnable = NewButton(*row, "_manualEnable", true, nullptr);
     if (kplIGui3dButtonProController* manual = m_manualEnable.get()) {
         manual->set_selected(false);
+        AtlasIcon(manual, "hand", engine::Color::white(), true);
         manual->onGfxStateCallback() += [](kplIGui3dButtonProController* b, EGfxState state) {
             Tint(b, state == EGfxState::Selected ? SelectionColor() : engine::Color::white());
         };
@@ -420,7 +425,7 @@ void kplGui3dRowGardenProController::update_presentation() {
     button(m_removeButton.get(), {R, H, 0}, W - H, 0.45f);
     button(m_itemDisable.get(), {S, H, 0}, W - S - removeWidth, 0.5f);
     const float enableWidth = enable ? S : 0;
-    button(m_manualEnable.get(), {S, H, 0}, W - S - removeWidth - enableWidth, 0.3f);
+    button(m_manualEnable.get(), {S, H, 0}, W - S - removeWidth - enableWidth, 0.5f);
 
     // a hidden row's parts take no taps
     const bool taps = !m_baseItem.IsHide();

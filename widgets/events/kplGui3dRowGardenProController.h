@@ -3,9 +3,10 @@
 // kplIGui3dRowGardenProController) on its base row, whose label stays empty. Its parts
 // under the row item, left to right: the zone drop-down "_zoneSelector", the duration
 // "_time" over the seven day letters "_textDays" (set days in white, the others in the
-// skin's disabled text colour), a gap, the manual button "_manualEnable" (a toggle tinted
-// in the selection colour while on), the enable switch "_itemDisable" (a toggle showing
-// the skin's switch icons) and the delete button "_removeButton" (red while pressed).
+// skin's disabled text colour), a gap, the manual button "_manualEnable" (a toggle showing
+// the skin's hand icon, tinted in the selection colour while on), the enable switch
+// "_itemDisable" (a toggle showing the skin's switch icons) and the delete button
+// "_removeButton" (red while pressed).
 //
 // A tap on the duration or the day letters opens the date-time picker
 // "_dateTimePicker" in OnlyTimeOffset mode with the days selector, over the app area at
