@@ -64,6 +64,7 @@ public:
     // "{minutes}:{seconds:00}" of a duration's whole minutes and its seconds.
     static std::string DurationText(platform::TimeSpan duration);
 
+    kplGui3dTavRowProController* baseItemRow() { return &m_baseItem; }
     // The parts, for tests.
     kplIGui3dDropDownProController* zoneSelector() const { return m_zoneSelector.get(); }
     kplIGui3dTavDateTimePickerProController* picker() const { return m_dateTimePicker.get(); }

@@ -1,7 +1,8 @@
 // The irrigation zone row made by the widget factory: a new entry's placeholder and an
 // entry's minutes and seconds, the duration and days edited in the date-time picker (Ok,
 // Cancel, one picker at a time, the picker going with the row), zones in insertion order
-// selecting the first, zone and day-mask values kept as given, and the manual button.
+// selecting the first, zone and day-mask values kept as given, the manual and delete
+// buttons, and a hidden row taking no taps.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 
 #include "engine/Handle.h"
@@ -162,4 +163,14 @@ TEST_F(GardenRowTest, WritingTheManualStateRaisesNothingAndAClickRaisesOnce) {
     row.onDeleteClicked() += [&](kplIGui3dRowGardenProController*) { ++deletes; };
     Tap(*row.removeButton()->item());
     EXPECT_EQ(deletes, 1);
+
+    // a hidden row's buttons and fields take no taps
+    row.baseItemRow()->set_IsHide(true);
+    row.Update();
+    Tap(*row.manualButton()->item());
+    Tap(*row.removeButton()->item());
+    Tap(*row.timeText()->item());
+    EXPECT_EQ(manualChanges, 2);
+    EXPECT_EQ(deletes, 1);
+    EXPECT_EQ(row.picker(), nullptr);
 }
