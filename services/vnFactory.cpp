@@ -384,6 +384,19 @@ struct SchedulerTag {};
 VN_FACTORY_NAMED_SLOT(DateTimePicker, kplIGui3dTavDateTimePickerProController)
 VN_FACTORY_NAMED_SLOT(DatePicker, kplIGui3dTavDatePickerProController)
 VN_FACTORY_UNNAMED_SLOT(Scheduler, kplIGui3dTavSchedulerProController)
+// Feature rows.
+namespace {
+struct SeatTag {};
+struct PowerMeterTag {};
+struct RowEventListTag {};
+struct RowGardenTag {};
+struct FavoriteEventSummaryTag {};
+} // namespace
+VN_FACTORY_NAMED_SLOT(Seat, kplIGui3dTavSeatProController)
+VN_FACTORY_NAMED_SLOT(PowerMeter, kplIGui3dTavPowerMeterProController)
+VN_FACTORY_NAMED_SLOT(RowEventList, kplIGui3dRowEventListProController)
+VN_FACTORY_NAMED_SLOT(RowGarden, kplIGui3dRowGardenProController)
+VN_FACTORY_NAMED_SLOT(FavoriteEventSummary, kplIGui3dFavoriteEventSummaryProController)
 
 #undef VN_FACTORY_NAMED_SLOT
 #undef VN_FACTORY_UNNAMED_SLOT

@@ -105,6 +105,11 @@ class kplIGui3dTavCountdownProController;
 class kplIGui3dTavDateTimePickerProController;
 class kplIGui3dTavDatePickerProController;
 class kplIGui3dTavSchedulerProController;
+class kplIGui3dTavSeatProController;
+class kplIGui3dTavPowerMeterProController;
+class kplIGui3dRowEventListProController;
+class kplIGui3dRowGardenProController;
+class kplIGui3dFavoriteEventSummaryProController;
 class kplIGui3dTavMapTemplateProController;
 class kplIGui3dTavLabelProController;
 class kplIGui3dTavListViewProController;
@@ -500,6 +505,25 @@ public:
     // Week scheduler panel: the app area, on the main layer, app-aligned, laid out.
     static void InstallCreateScheduler(UnnamedCreator<kplIGui3dTavSchedulerProController> creator);
     static kplControllerRef<kplIGui3dTavSchedulerProController> CreateScheduler();
+    // ---- feature rows (widgets/entry, widgets/events)
+    // Seat row: the app width less 0.75 R by R, centred, on the main layer, label font
+    // 0.3 R and offset 0.25 R, laid out, named `name`.
+    static void InstallCreateSeat(NamedCreator<kplIGui3dTavSeatProController> creator);
+    static kplControllerRef<kplIGui3dTavSeatProController> CreateSeat(const std::string& name);
+    // Power-meter row: as the seat row, two rows high.
+    static void InstallCreatePowerMeter(NamedCreator<kplIGui3dTavPowerMeterProController> creator);
+    static kplControllerRef<kplIGui3dTavPowerMeterProController> CreatePowerMeter(const std::string& name);
+    // Event-log row: the app width by R, centred, on the main layer, laid out, named
+    // `name`. Its icon is an image widget: with the image slot empty it throws as well.
+    static void InstallCreateRowEventList(NamedCreator<kplIGui3dRowEventListProController> creator);
+    static kplControllerRef<kplIGui3dRowEventListProController> CreateRowEventList(const std::string& name);
+    // Irrigation zone row: the app width by R, centred, on the main layer, named `name`.
+    static void InstallCreateRowGarden(NamedCreator<kplIGui3dRowGardenProController> creator);
+    static kplControllerRef<kplIGui3dRowGardenProController> CreateRowGarden(const std::string& name);
+    // Favourite entry row: the app width by R, centred, on the main layer, named `name`.
+    static void InstallCreateFavoriteEventSummary(NamedCreator<kplIGui3dFavoriteEventSummaryProController> creator);
+    static kplControllerRef<kplIGui3dFavoriteEventSummaryProController>
+    CreateFavoriteEventSummary(const std::string& name);
     // ---- page extras (widgets/containers)
     // Map-template canvas: one row height square, on the main layer, laid out, named `name`.
     static void InstallCreateMapTemplate(NamedCreator<kplIGui3dTavMapTemplateProController> creator);

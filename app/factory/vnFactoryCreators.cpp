@@ -437,6 +437,7 @@ void vnFactoryCreators::Install() {
     InstallDashboard();
     InstallWeekTimer();
     InstallTimers();
+    InstallFeatureRows();
     InstallSchedules();
     InstallMedia();
 }
@@ -497,6 +498,7 @@ void vnFactoryCreators::Uninstall() {
     UninstallDashboard();
     UninstallWeekTimer();
     UninstallTimers();
+    UninstallFeatureRows();
     UninstallSchedules();
     UninstallMedia();
 }

@@ -398,6 +398,20 @@ public:
     static kplControllerRef<kplIGui3dTavDateTimePickerProController> CreateDateTimePicker(const std::string& name);
     static kplControllerRef<kplIGui3dTavDatePickerProController> CreateDatePicker(const std::string& name);
     static kplControllerRef<kplIGui3dTavSchedulerProController> CreateScheduler();
+    // ---- feature rows (vnFactoryCreatorsFeatureRows.cpp)
+    // Fill and empty the slots of this block; Install and Uninstall call them.
+    static void InstallFeatureRows();
+    static void UninstallFeatureRows();
+    // Row class (the power meter double row), centred, row text, laid out, named `name`.
+    static kplControllerRef<kplIGui3dTavSeatProController> CreateSeat(const std::string& name);
+    static kplControllerRef<kplIGui3dTavPowerMeterProController> CreatePowerMeter(const std::string& name);
+    // Full-width row, centred, laid out, named `name`; throws (leaving no object) when the
+    // row's icon cannot be made.
+    static kplControllerRef<kplIGui3dRowEventListProController> CreateRowEventList(const std::string& name);
+    // Full-width row, centred, named `name` (the owner lays them out once filled).
+    static kplControllerRef<kplIGui3dRowGardenProController> CreateRowGarden(const std::string& name);
+    static kplControllerRef<kplIGui3dFavoriteEventSummaryProController>
+    CreateFavoriteEventSummary(const std::string& name);
     // ---- schedule row, time-interval picker and row, date-picker row, time line
     // (vnFactoryCreatorsSchedules.cpp)
     // Fill and empty the slots of this block; Install and Uninstall call them.

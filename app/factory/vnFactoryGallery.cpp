@@ -6,6 +6,9 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "engine/Transform.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture2D.h"
+#include "platform/Crypto.h"
 #include "services/TimeIntervalModel.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
@@ -19,6 +22,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTimerProController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/login/kplIGui3dLoginController.h"
@@ -31,8 +35,13 @@
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
 #include "widgets/entry/kplIGui3dTavPinPadProController.h"
+#include "widgets/entry/kplIGui3dTavPowerMeterProController.h"
 #include "widgets/entry/kplIGui3dTavSchedulerProController.h"
+#include "widgets/entry/kplIGui3dTavSeatProController.h"
 #include "widgets/entry/kplIGui3dTavSelectionListProController.h"
+#include "widgets/events/kplIGui3dFavoriteEventSummaryProController.h"
+#include "widgets/events/kplIGui3dRowEventListProController.h"
+#include "widgets/events/kplIGui3dRowGardenProController.h"
 #include "widgets/events/kplIGui3dTavDatePickerProController.h"
 #include "widgets/events/kplIGui3dTavDateTimePickerProController.h"
 #include "widgets/events/kplIGui3dTavForceTimerProController.h"
@@ -451,6 +460,92 @@ void OpenSchedules() {
     });
 }
 
+// The Base64 text of a PNG of `texture`, as the server sends an event-log icon; empty
+// without a texture.
+std::string PngText(const std::shared_ptr<engine::Texture2D>& texture) {
+    if (!texture) return "";
+    std::vector<std::uint8_t> pixels;
+    for (const engine::Color32& c : texture->GetPixels32()) pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+    const std::vector<std::uint8_t> png =
+        engine::ImageCodec::EncodePng(pixels.data(), texture->width(), texture->height(), 4, true);
+    return platform::Base64Encode(png.data(), png.size());
+}
+
+// A seat row, a power-meter row, two event-log rows (the second blinking), an irrigation
+// zone row and a favourite entry holding a switch row; picks and clicks are logged.
+void OpenFeatureRows() {
+    OpenPopUp("Feature rows", false, [](kplIGui3dTavPopUpProController& popUp) {
+        const float r = vnUtility::CalculateHeightRow(0);
+        kplIGui3dTavSeatProController* seat = vnFactory::CreateSeat("seat").get();
+        kplIGui3dTavPowerMeterProController* meter = vnFactory::CreatePowerMeter("powerMeter").get();
+        kplIGui3dRowEventListProController* door = vnFactory::CreateRowEventList("row_0").get();
+        kplIGui3dRowEventListProController* alarm = vnFactory::CreateRowEventList("row_1").get();
+        kplIGui3dRowGardenProController* garden = vnFactory::CreateRowGarden("_gardenRow").get();
+        kplIGui3dFavoriteEventSummaryProController* favourite = vnFactory::CreateFavoriteEventSummary("").get();
+        kplIGui3dTavRowSwitchProController* lamp = vnFactory::CreateSwitch("Hall light").get();
+        if (!seat || !meter || !door || !alarm || !garden || !favourite || !lamp) return false;
+
+        seat->baseItemRow()->set_label("Driver seat");
+        for (const char* name : {"Comfort", "Sport", "Relax"}) seat->AddItem(name);
+        seat->onSelectionChangedCallback() += [](kplIGui3dTavSeatProController* row) {
+            kpl::Console::WriteLine("vnFactory gallery: seat " + std::to_string(row->selectedItem()));
+        };
+        seat->Update();
+
+        meter->baseItemRow()->set_label("Kitchen meter");
+        meter->setIcons(IconModel::TimerIcon(), IconModel::TimerIcon());
+        meter->set_maxValue(3000);
+        meter->setPowerValue(1840.0f);
+        meter->setPowerValue(std::string("1840 W"));
+        meter->setEnergyValue("12.6 kWh");
+        meter->onPowerChartClick() += [] { kpl::Console::WriteLine("vnFactory gallery: power chart"); };
+        meter->onEnergyChartClick() += [] { kpl::Console::WriteLine("vnFactory gallery: energy chart"); };
+        meter->Update();
+
+        kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+        const std::string icon = PngText(skin ? skin->tavTimerTexture() : nullptr);
+        const struct {
+            kplIGui3dRowEventListProController* row;
+            const char *stamp, *user, *description;
+            bool blink;
+        } events[] = {{door, "14/05/2024 09:12:44", "admin", "Front door opened", false},
+                      {alarm, "14/05/2024 09:30:02", "system", "Smoke alarm in the kitchen", true}};
+        for (const auto& e : events) {
+            e.row->item()->set_size({e.row->item()->size().x, 1.8f * r, 0});
+            e.row->SetIcon(icon);
+            e.row->set_Description(e.description);
+            e.row->set_DateTimeLog(e.stamp);
+            e.row->set_User(e.user);
+            e.row->Update();
+            e.row->set_Blink(e.blink);
+        }
+
+        kplGui3dRowGardenZones zones;
+        zones.add("zone-1", "Lawn");
+        zones.add("zone-2", "Roses");
+        garden->set_zones(zones);
+        garden->SetData(GardenModel(0, 0b0010101, true, platform::TimeSpan(12 * platform::TimeSpan::TicksPerMinute)),
+                        false, true);
+        garden->onManualStateStateChange() += [](kplIGui3dRowGardenProController* row) {
+            kpl::Console::WriteLine(std::string("vnFactory gallery: zone by hand ") +
+                                    (row->manualState() ? "on" : "off"));
+        };
+        garden->Update();
+
+        favourite->set_id("hall-light");
+        lamp->baseItemRow()->set_label("Hall light");
+        lamp->SetIcon(IconModel::SwitchOffIcon(), IconModel::SwitchOnIcon());
+        lamp->item()->set_eVisualStyle(kplGui3dItemEVisualStyle::RowStyle);
+        favourite->AddComponent(lamp);
+        favourite->Update();
+
+        for (kplIGui3dBaseController* widget :
+             std::initializer_list<kplIGui3dBaseController*>{seat, meter, door, alarm, garden, favourite})
+            Hold(popUp, widget);
+        return true;
+    });
+}
+
 // A row named `name` with an arrow and `caption` that runs `open`.
 kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
@@ -495,7 +590,8 @@ void OpenTimers() {
                                            {"weekScheduler", "Week scheduler", &OpenScheduler},
                                            {"countdown", "Countdown", &OpenCountdown},
                                            {"forceTimer", "Forced timer", &OpenForceTimer},
-                                           {"schedules", "Schedules and dates", &OpenSchedules}};
+                                           {"schedules", "Schedules and dates", &OpenSchedules},
+                                           {"featureRows", "Feature rows", &OpenFeatureRows}};
     OpenEntries("Timers", entries);
 }
 

@@ -107,7 +107,7 @@ TEST_F(FactoryGalleryTest, ThePickersRowOpensTheSelectionListAndThePinPadWhoseSa
     EXPECT_FALSE(log.Contains("6038"));
 }
 
-TEST_F(FactoryGalleryTest, ThePickersAndTimersRowsOpenTheDatePickersTheWeekSchedulerAndTheCountdown) {
+TEST_F(FactoryGalleryTest, ThePickersAndTimersRowsOpenTheDatePickersTheWeekSchedulerTheCountdownAndTheFeatureRows) {
     ASSERT_NE(nullptr, vnFactoryGallery::Build());
     TapRow("pickers");
     const auto closeTop = [this] {
@@ -130,7 +130,10 @@ TEST_F(FactoryGalleryTest, ThePickersAndTimersRowsOpenTheDatePickersTheWeekSched
     closeTop(); // the pickers' own pop-up
     EXPECT_EQ(nullptr, Active("datePicker"));
     TapRow("timers");
-    openEach({{"weekScheduler", "_mondaySchedulerContainer"}, {"countdown", "_ss"}, {"forceTimer", "_rowForceTimer"}});
+    openEach({{"weekScheduler", "_mondaySchedulerContainer"},
+              {"countdown", "_ss"},
+              {"forceTimer", "_rowForceTimer"},
+              {"featureRows", "_gardenRow"}});
 }
 
 TEST_F(FactoryGalleryTest, TheMediaPlayerRowOpensThePanelWhosePlayersButtonListsThreePlayers) {

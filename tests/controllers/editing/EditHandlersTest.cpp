@@ -9,6 +9,7 @@
 #include "controllers/editing/vnEditUIHandlers.h"
 #include "scene/SceneGraphAll.h"
 #include "toolkit/core/IconModel.h"
+#include "widgets/entry/kplGui3dTavSeatPro.h"
 #include "widgets/rows/kplGui3dTavRowPro.h"
 #include "widgets/timers/kplGui3dTavRowDatePickerPro.h"
 #include "widgets/values/kplGui3dTavChronothermostatRowPro.h"
@@ -110,7 +111,7 @@ TEST_F(EditHandlersTest, StoringFollowsTheKindWhenTheWidgetIsOfAnotherType) {
     }
 }
 
-TEST_F(EditHandlersTest, ARenameReachesARealDatePickerRow) {
+TEST_F(EditHandlersTest, ARenameReachesARealDatePickerRowAndARealSeatRow) {
     SG::DatePicker* node = Node<SG::DatePicker>("date");
     auto& row =
         *MakeRow<kplGui3dTavRowDatePickerPro>("date", 1.0f, RowH(), kplGui3dItemEVisualStyle::RowStyle).kplController();
@@ -120,6 +121,17 @@ TEST_F(EditHandlersTest, ARenameReachesARealDatePickerRow) {
     EXPECT_EQ("Holiday start", row.text()->text()) << "shown at once";
     EXPECT_EQ("Holiday start", node->name);
     EXPECT_EQ(std::vector<std::string>{"Holiday start"}, stored);
+    o.overlay->Destroy();
+
+    stored.clear();
+    SG::Seat* seatNode = Node<SG::Seat>("seat");
+    auto& seat = *MakeRow<kplGui3dTavSeatPro>("seat", 1.0f, RowH(), kplGui3dItemEVisualStyle::RowStyle).kplController();
+    o = Open(seatNode, &seat);
+    Rename(o, "Driver seat");
+    EXPECT_EQ("Driver seat", seat.baseItemRow()->label());
+    EXPECT_EQ("Driver seat", seat.text()->text());
+    EXPECT_EQ("Driver seat", seatNode->name);
+    EXPECT_EQ(std::vector<std::string>{"Driver seat"}, stored);
     o.overlay->Destroy();
 }
 
