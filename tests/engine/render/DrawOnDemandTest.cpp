@@ -241,8 +241,10 @@ TEST_F(DrawOnDemandTest, BatchesKeepTheirGeometryWhileOnlyTransformsAndTintsChan
     EXPECT_EQ(RenderPipeline::lastFrame().batchesBuilt, 1);
     quads[3]->sceneObject()->GetComponent<MeshFilter>()->mesh()->set_colors({});
 
-    // One by one (an extra texture slot makes every material unequal to the others).
-    for (std::size_t i = 0; i < quads.size(); ++i) quads[i]->material()->SetTexture("_unused" + std::to_string(i), {});
+    // One by one (an extra texture slot, scaled, makes every material unequal to the others;
+    // an empty slot at the defaults would draw as none and keep them equal).
+    for (std::size_t i = 0; i < quads.size(); ++i)
+        quads[i]->material()->SetTextureScale("_unused" + std::to_string(i), {2, 2});
     RenderPipeline::RenderFrame();
     EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 6);
     const auto single = picture();
