@@ -506,25 +506,47 @@ RenderState Material::passState(int pass) const {
     return s;
 }
 
-bool Material::SetPass(int pass) {
+bool Material::drawsUntextured() const { return m_shader && m_shader->hasUntextured() && !mainTexture(); }
+
+bool Material::drawsOpaque() const {
+    if (m_destroyed || !m_shader || !m_shader->batchable() || !drawsUntextured()) return false;
+    const float transparency = GetFloat("_transparency");
+    return color().a == 1.0f && transparency <= 0.0f;
+}
+
+namespace {
+
+// The state of a pass, without blending where it blends by alpha and every pixel comes
+// out with alpha 1 (the blend then gives the source itself).
+void applyState(RenderState state, bool opaque) {
+    if (opaque && (state.blend == RenderState::Blend::Alpha || state.blend == RenderState::Blend::Premultiplied))
+        state.blend = RenderState::Blend::Off;
+    state.Apply();
+}
+
+} // namespace
+
+bool Material::SetPass(int pass, bool opaque) {
     if (m_destroyed || !m_shader || !GraphicsDevice::isReady()) return false;
-    const unsigned program = m_shader->program(pass);
+    const bool untextured = drawsUntextured();
+    const unsigned program = m_shader->program(pass, untextured);
     if (!program) return false;
     glUseProgram(program);
-    passState(pass).Apply();
-    const auto* uniforms = m_shader->uniforms(pass);
+    applyState(passState(pass), opaque);
+    const auto* uniforms = m_shader->uniforms(pass, untextured);
     if (!uniforms) return false;
     apply_properties(*uniforms);
     return true;
 }
 
-bool Material::SetBatchPass() {
+bool Material::SetBatchPass(bool opaque) {
     if (m_destroyed || !m_shader || !GraphicsDevice::isReady()) return false;
-    const unsigned program = m_shader->batchProgram();
+    const bool untextured = drawsUntextured();
+    const unsigned program = m_shader->batchProgram(untextured);
     if (!program) return false;
     glUseProgram(program);
-    passState(0).Apply();
-    const auto* uniforms = m_shader->batchUniforms();
+    applyState(passState(0), opaque);
+    const auto* uniforms = m_shader->batchUniforms(untextured);
     if (!uniforms) return false;
     apply_properties(*uniforms);
     return true;

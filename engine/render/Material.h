@@ -103,11 +103,22 @@ public:
     // The state a pass draws with.
     RenderState passState(int pass) const;
 
+    // Whether it draws with its shader's untextured programs (see Shader): the shader
+    // has them and no main texture is set (or the one set was destroyed).
+    bool drawsUntextured() const;
+    // Whether every pixel it draws comes out with alpha 1 wherever the mesh's vertex
+    // colours have alpha 1: its shader is batchable (its alpha is then the main
+    // texture's x "_Color"'s x the vertex colour's x (1 - "_transparency")), it draws
+    // untextured, the main colour's alpha is 1 and the transparency 0 or less.
+    bool drawsOpaque() const;
+
     // Makes a pass current: program, state and every property (renderer and
-    // immediate draws). False when the pass cannot be used.
-    bool SetPass(int pass);
+    // immediate draws). False when the pass cannot be used. With `opaque` (the caller
+    // knows every pixel comes out with alpha 1), a pass that blends by alpha draws
+    // without blending: the same pixels, at less cost.
+    bool SetPass(int pass, bool opaque = false);
     // The same with the shader's batch program (see Shader); false when it has none.
-    bool SetBatchPass();
+    bool SetBatchPass(bool opaque = false);
 
     // True when both draw the same except for the main colour and "_transparency"
     // (which a batchable shader lets the renderer fold into vertex colours).

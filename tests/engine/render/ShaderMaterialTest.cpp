@@ -35,6 +35,7 @@ TEST(ShaderTest, MalformedShaderTextIsRefusedWithALine) {
         {"@vertex\na\n@vertex\nb\n@fragment\nc\n", "stage given twice"},
         {"stencil ref 300\n@vertex\nx\n@fragment\ny\n", "stencil ref must be"},
         {"wobble on\n@vertex\nx\n@fragment\ny\n", "unknown line"},
+        {"@pass\nuntextured\n@vertex\nx\n@fragment\ny\n", "untextured belongs before the first pass"},
     };
     for (const auto& [text, why] : cases) {
         std::string error;
@@ -284,6 +285,86 @@ TEST_F(ShaderCompileTest, EveryBuiltInShaderCompilesAndLinks) {
     auto copy = Shader::Find("shaders/unlit_texture");
     ASSERT_TRUE(copy);
     EXPECT_TRUE(copy->isSupported()) << copy->lastError();
+}
+
+// The untextured programs are those of the same stages with TAV_UNTEXTURED defined: the
+// built-in surface's samples no picture, and a fault only they have fails the shader.
+TEST_F(ShaderCompileTest, UntexturedProgramsAreTheStagesWithoutTheirPicture) {
+    auto surface = Material::Load("kpl/materials/kpl_cg_rgba_uv");
+    ASSERT_TRUE(surface);
+    Shader& s = *surface->shader();
+    ASSERT_TRUE(s.hasUntextured());
+    ASSERT_TRUE(s.uniforms(0) && s.uniforms(0, true) && s.batchUniforms(true));
+    EXPECT_NE(s.program(0), s.program(0, true));
+    EXPECT_TRUE(s.uniforms(0)->count("_MainTex"));
+    EXPECT_FALSE(s.uniforms(0, true)->count("_MainTex"));
+    EXPECT_FALSE(s.batchUniforms(true)->count("_MainTex"));
+    EXPECT_TRUE(s.uniforms(0, true)->count("_Color"));
+    EXPECT_TRUE(surface->drawsUntextured());
+    surface->set_mainTexture(Texture2D::Create(2, 2));
+    EXPECT_FALSE(surface->drawsUntextured());
+
+    // A shader without untextured programs gives its plain ones.
+    auto text = Material::Load("kpl/materials/kpl_cg_text");
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->shader()->hasUntextured());
+    EXPECT_EQ(text->shader()->program(0, true), text->shader()->program(0));
+    EXPECT_FALSE(text->drawsUntextured());
+
+    auto broken = Shader::FromSource("half", "untextured\n@vertex\nvoid main(){gl_Position=vec4(0);}\n"
+                                             "@fragment\nout vec4 c;\n#ifdef TAV_UNTEXTURED\nvoid main(){c=nonsense;}\n"
+                                             "#else\nvoid main(){c=vec4(1);}\n#endif\n");
+    ASSERT_TRUE(broken);
+    tavtest::LogCapture log;
+    EXPECT_NE(broken->program(0), 0u);
+    EXPECT_EQ(broken->program(0, true), 0u);
+    EXPECT_FALSE(broken->isSupported());
+    EXPECT_TRUE(log.Contains("untextured pass 0"));
+}
+
+// Opaque means every pixel's alpha is 1: a batchable shader, no picture, the main
+// colour's alpha 1 and no transparency.
+TEST(MaterialTest, DrawsOpaqueOnlyWhereEveryPixelHasAlphaOne) {
+    auto base = Material::Load("kpl/materials/kpl_cg_rgba_uv");
+    ASSERT_TRUE(base);
+    struct Case {
+        const char* what;
+        std::function<void(Material&)> change;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"as loaded", [](Material&) {}, true},
+        {"colour alpha", [](Material& m) { m.set_color(Color(1, 1, 1, 0.99f)); }, false},
+        {"colour alpha not a number", [](Material& m) { m.set_color(Color(1, 1, 1, std::nanf(""))); }, false},
+        {"transparency", [](Material& m) { m.SetFloat("_transparency", 0.01f); }, false},
+        {"transparency not a number", [](Material& m) { m.SetFloat("_transparency", std::nanf("")); }, false},
+        {"transparency below 0", [](Material& m) { m.SetFloat("_transparency", -1); }, true},
+        {"a picture", [](Material& m) { m.set_mainTexture(Texture2D::Create(1, 1)); }, false},
+        {"a destroyed picture",
+         [](Material& m) {
+             auto t = Texture2D::Create(1, 1);
+             m.set_mainTexture(t);
+             t->Destroy();
+         },
+         true},
+        {"mask and alpha colours",
+         [](Material& m) {
+             m.SetColor("_maskColor", Color(1, 0, 0, 0.5f));
+             m.SetFloat("_maskColorWeight", 1);
+             m.SetColor("_alphaColor", Color(0, 1, 0, 0.5f));
+         },
+         true},
+        {"destroyed", [](Material& m) { m.Destroy(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = Material::Copy(*base);
+        c.change(*m);
+        EXPECT_EQ(m->drawsOpaque(), c.opaque);
+    }
+    auto text = Material::Load("kpl/materials/kpl_cg_text");
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->drawsOpaque()); // its glyph sheet shapes the alpha
 }
 
 TEST_F(ShaderCompileTest, GlslErrorsAreLoggedAndThePassIsUnusable) {
