@@ -40,7 +40,7 @@ bool Graphics::DrawFullScreenQuad(Material& material, int pass) {
     const int last = pass < 0 ? material.passCount() - 1 : pass;
     for (int p = first; p <= last; ++p) {
         if (!material.SetPass(p)) continue;
-        const Shader::Uniform u = material.shader()->uniform(p, "tav_MatrixMVP");
+        const Shader::Uniform u = material.shader()->uniform(p, "tav_MatrixMVP", material.drawsUntextured());
         if (u.location >= 0) glUniformMatrix4fv(u.location, 1, GL_FALSE, &mvp.m[0][0]);
         drawn = unitQuad().Draw() || drawn;
     }

@@ -11,7 +11,14 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cstring>
+#include <functional>
+#include <mutex>
 #include <sstream>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -56,14 +63,176 @@ bool endsWith(std::string_view s, std::string_view suffix) {
 
 } // namespace
 
-Material::Material(std::shared_ptr<Shader> shader) : m_shader(std::move(shader)), m_revision(nextRevision()) {
-    if (m_shader) m_name = m_shader->name();
+namespace {
+
+// Exactly the same bits (not the approximate equality of the vector types): values that
+// are shared must be the very same.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+template <class T>
+std::size_t HashBytes(std::size_t h, const T& v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    for (std::size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+std::size_t HashText(std::size_t h, std::string_view s) { return (h ^ std::hash<std::string_view>{}(s)) * 31; }
+
+template <class V>
+std::size_t ContentHash(const V& v) {
+    std::size_t h = HashText(14695981039346656037ull, v.name);
+    h = HashBytes(h, v.queue ? *v.queue : -1);
+    for (const auto& [k, c] : v.colors) h = HashBytes(HashText(h, k), c);
+    for (const auto& [k, f] : v.floats) h = HashBytes(HashText(h, k), f);
+    for (const auto& [k, x] : v.vectors) h = HashBytes(HashText(h, k), x);
+    for (const auto& [k, t] : v.textures)
+        h = HashBytes(HashBytes(HashBytes(HashText(h, k), t.texture.get()), t.scale), t.offset);
+    for (const auto& line : v.stateLines) h = HashText(h, line);
+    return h;
+}
+
+template <class V>
+bool SameContent(const V& a, const V& b) {
+    auto sameMap = [](const auto& x, const auto& y, auto same) {
+        if (x.size() != y.size()) return false;
+        for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
+            if (i->first != j->first || !same(i->second, j->second)) return false;
+        return true;
+    };
+    auto bits = [](const auto& x, const auto& y) { return SameBits(x, y); };
+    auto slots = [](const auto& x, const auto& y) {
+        return x.texture == y.texture && SameBits(x.scale, y.scale) && SameBits(x.offset, y.offset);
+    };
+    return a.name == b.name && a.queue == b.queue && a.stateLines == b.stateLines &&
+           sameMap(a.colors, b.colors, bits) && sameMap(a.floats, b.floats, bits) &&
+           sameMap(a.vectors, b.vectors, bits) && sameMap(a.textures, b.textures, slots);
+}
+
+// process-wide: the values that writes made, by content, because a material may take a set another made.
+//
+// Values a write made go in the table while anything holds them, so a material that makes
+// the same ones again takes those instead (rows of one kind, made from one material and
+// given the same colours). Values in the table are never written in place while another
+// material holds them. Entries of values that went are dropped as they are met and in a
+// sweep once the table has taken as many new entries as it holds.
+struct SharedValuesTable {
+    struct Entry {
+        std::size_t hash = 0;
+        std::weak_ptr<const void> values;
+    };
+    std::mutex lock;
+    std::unordered_multimap<std::size_t, std::weak_ptr<const void>> byHash;
+    std::unordered_map<const void*, Entry> listed;
+    std::size_t sinceSweep = 0;
+
+    static bool Same(const std::weak_ptr<const void>& w, const std::shared_ptr<const void>& s) {
+        return !w.owner_before(s) && !s.owner_before(w);
+    }
+    // Whether `v` itself is listed (not values that went from the same address).
+    bool Holds(const std::shared_ptr<const void>& v) const {
+        auto it = listed.find(v.get());
+        return it != listed.end() && Same(it->second.values, v);
+    }
+    void Erase(const std::shared_ptr<const void>& v) {
+        auto it = listed.find(v.get());
+        if (it == listed.end() || !Same(it->second.values, v)) return;
+        auto [first, last] = byHash.equal_range(it->second.hash);
+        for (auto b = first; b != last; ++b)
+            if (Same(b->second, v)) {
+                byHash.erase(b);
+                break;
+            }
+        listed.erase(it);
+    }
+    void Sweep() {
+        for (auto it = byHash.begin(); it != byHash.end();)
+            it = it->second.expired() ? byHash.erase(it) : std::next(it);
+        for (auto it = listed.begin(); it != listed.end();)
+            it = it->second.values.expired() ? listed.erase(it) : std::next(it);
+        sinceSweep = 0;
+    }
+};
+
+SharedValuesTable& Table() {
+    static SharedValuesTable* table = new SharedValuesTable; // outlives every material
+    return *table;
+}
+
+// The values in the table with the content of `v`, or none (`v` then goes in).
+template <class V>
+std::shared_ptr<V> ListOrFind(const std::shared_ptr<V>& v) {
+    const std::size_t hash = ContentHash(*v);
+    SharedValuesTable& t = Table();
+    std::lock_guard l(t.lock);
+    auto [first, last] = t.byHash.equal_range(hash);
+    for (auto it = first; it != last;) {
+        auto held = std::static_pointer_cast<V>(std::const_pointer_cast<void>(it->second.lock()));
+        if (!held) {
+            it = t.byHash.erase(it);
+            continue;
+        }
+        if (SameContent(*held, *v)) return held;
+        ++it;
+    }
+    t.byHash.emplace(hash, v);
+    t.listed[v.get()] = {hash, v};
+    if (++t.sinceSweep > t.listed.size()) t.Sweep();
+    return nullptr;
+}
+
+// Makes `values` writable in place: kept when nothing else holds it (taken out of the
+// table if it was there; checked under the table's lock, so no material takes it
+// meanwhile), else replaced by a copy. Returns whether it was in the table.
+template <class V>
+bool MakeOwn(std::shared_ptr<V>& values) {
+    SharedValuesTable& t = Table();
+    bool wasListed = false;
+    {
+        std::lock_guard l(t.lock);
+        wasListed = t.Holds(values);
+        if (values.use_count() == 1) {
+            if (wasListed) t.Erase(values);
+            return wasListed;
+        }
+    }
+    values = std::make_shared<V>(*values);
+    return true;
+}
+
+// Writes through `apply`: in place on values only this material holds and that were
+// never shared; otherwise on values of its own, which then go in the table (or give way
+// to equal ones found there).
+template <class V, class F>
+void WriteValues(std::shared_ptr<V>& values, F&& apply) {
+    const bool share = MakeOwn(values);
+    apply(*values);
+    if (!share) return;
+    if (std::shared_ptr<V> same = ListOrFind(values)) std::swap(values, same);
+}
+
+} // namespace
+
+bool Material::TextureSlot::isDefault() const {
+    return !texture && scale.x == 1 && scale.y == 1 && offset.x == 0 && offset.y == 0;
+}
+
+Material::Values& Material::edit() {
+    MakeOwn(m_values);
+    return *m_values;
+}
+
+Material::Material(std::shared_ptr<Shader> shader)
+    : m_values(std::make_shared<Values>()), m_shader(std::move(shader)), m_revision(nextRevision()) {
+    if (m_shader) m_values->name = m_shader->name();
+}
+
+// The copy shares the values (each material keeps its own revision, so what compares
+// revisions sees two materials).
 Material::Material(const Material& other)
-    : m_name(other.m_name), m_shader(other.m_shader), m_queue(other.m_queue), m_colors(other.m_colors),
-      m_floats(other.m_floats), m_vectors(other.m_vectors), m_textures(other.m_textures),
-      m_stateLines(other.m_stateLines), m_destroyed(other.m_destroyed), m_revision(nextRevision()) {}
+    : m_values(other.m_values), m_shader(other.m_shader), m_destroyed(other.m_destroyed), m_revision(nextRevision()) {}
 
 void Material::changed() {
     m_revision = nextRevision();
@@ -72,7 +241,7 @@ void Material::changed() {
 
 std::uint64_t Material::contentStamp() const {
     std::uint64_t h = m_revision;
-    for (const auto& [name, slot] : m_textures) {
+    for (const auto& [name, slot] : values().textures) {
         const Texture* t = slot.texture.get();
         const std::uint64_t v = t ? t->contentRevision() : 0;
         h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -106,7 +275,7 @@ std::shared_ptr<Material> Material::FromDescription(const std::string& name, con
         return nullptr;
     };
     auto m = std::make_shared<Material>(nullptr);
-    m->m_name = name;
+    m->m_values->name = name;
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -126,7 +295,7 @@ std::shared_ptr<Material> Material::FromDescription(const std::string& name, con
         } else if (key == "queue") {
             float q = 0;
             if (w.size() != 2 || !toFloat(w[1], q) || q < 0 || q > 5000) return fail("queue must be 0 to 5000", lineNo);
-            m->m_queue = static_cast<int>(q);
+            m->m_values->queue = static_cast<int>(q);
         } else if (key == "color" || key == "vector") {
             if (w.size() != 6) return fail(std::string(key) + " takes a name and four numbers", lineNo);
             float v[4];
@@ -165,105 +334,108 @@ void Material::set_shader(std::shared_ptr<Shader> shader) {
 }
 
 int Material::renderQueue() const {
-    if (m_queue) return *m_queue;
+    if (const auto& q = values().queue) return *q;
     return m_shader ? m_shader->renderQueue() : kGeometryQueue;
 }
 
 void Material::set_renderQueue(int queue) {
-    if (queue < 0)
-        m_queue.reset();
-    else
-        m_queue = std::min(queue, 5000);
+    std::optional<int> q;
+    if (queue >= 0) q = std::min(queue, 5000);
+    if (q != values().queue) WriteValues(m_values, [&](Values& d) { d.queue = q; });
     changed();
 }
 
 bool Material::HasProperty(const std::string& name) const {
-    if (m_colors.count(name) || m_floats.count(name) || m_vectors.count(name) || m_textures.count(name)) return true;
+    const Values& v = values();
+    if (v.colors.count(name) || v.floats.count(name) || v.vectors.count(name) || v.textures.count(name)) return true;
     if (!m_shader || !GraphicsDevice::isReady()) return false;
     for (int p = 0; p < m_shader->passCount(); ++p)
         if (m_shader->uniform(p, name).location >= 0) return true;
     return false;
 }
 
+// Each setter first looks whether the value is there already (then nothing changes and
+// shared values stay shared), and only then writes its own copy.
 void Material::SetColor(const std::string& name, const Color& c) {
-    auto [it, added] = m_colors.try_emplace(name, c);
-    if (!added) {
-        if (Same(it->second, c)) return;
-        it->second = c;
-    }
+    const auto& colors = values().colors;
+    if (auto it = colors.find(name); it != colors.end() && Same(it->second, c)) return;
+    WriteValues(m_values, [&](Values& d) { d.colors.insert_or_assign(name, c); });
     changed();
 }
 
 Color Material::GetColor(const std::string& name) const {
-    if (auto it = m_colors.find(name); it != m_colors.end()) return it->second;
-    if (auto it = m_vectors.find(name); it != m_vectors.end()) return Color(it->second);
+    const Values& v = values();
+    if (auto it = v.colors.find(name); it != v.colors.end()) return it->second;
+    if (auto it = v.vectors.find(name); it != v.vectors.end()) return Color(it->second);
     return name == "_Color" ? Color::white() : Color::clear();
 }
 
 void Material::SetFloat(const std::string& name, float v) {
-    auto [it, added] = m_floats.try_emplace(name, v);
-    if (!added) {
-        if (it->second == v) return;
-        it->second = v;
-    }
+    const auto& floats = values().floats;
+    if (auto it = floats.find(name); it != floats.end() && it->second == v) return;
+    WriteValues(m_values, [&](Values& d) { d.floats.insert_or_assign(name, v); });
     changed();
 }
 
 float Material::GetFloat(const std::string& name) const {
-    auto it = m_floats.find(name);
-    return it == m_floats.end() ? 0.0f : it->second;
+    const auto& floats = values().floats;
+    auto it = floats.find(name);
+    return it == floats.end() ? 0.0f : it->second;
 }
 
 void Material::SetVector(const std::string& name, const Vector4& v) {
-    auto [it, added] = m_vectors.try_emplace(name, v);
-    if (!added) {
-        if (Same(it->second, v)) return;
-        it->second = v;
-    }
+    const auto& vectors = values().vectors;
+    if (auto it = vectors.find(name); it != vectors.end() && Same(it->second, v)) return;
+    WriteValues(m_values, [&](Values& d) { d.vectors.insert_or_assign(name, v); });
     changed();
 }
 
 Vector4 Material::GetVector(const std::string& name) const {
-    if (auto it = m_vectors.find(name); it != m_vectors.end()) return it->second;
-    if (auto it = m_colors.find(name); it != m_colors.end()) return Vector4(it->second);
+    const Values& v = values();
+    if (auto it = v.vectors.find(name); it != v.vectors.end()) return it->second;
+    if (auto it = v.colors.find(name); it != v.colors.end()) return Vector4(it->second);
     return {0, 0, 0, 0};
 }
 
+// A texture slot that is missing reads as the default one, so writing the default into
+// a missing slot changes nothing.
 void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
-    TextureSlot& slot = m_textures[name];
-    if (slot.texture == texture) return;
-    slot.texture = std::move(texture);
+    const auto& textures = values().textures;
+    const auto it = textures.find(name);
+    if (it == textures.end() ? !texture : it->second.texture == texture) return;
+    WriteValues(m_values, [&](Values& d) { d.textures[name].texture = std::move(texture); });
     changed();
 }
 
 std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
-    auto it = m_textures.find(name);
-    if (it == m_textures.end() || !it->second.texture || it->second.texture->isDestroyed()) return nullptr;
+    const auto& textures = values().textures;
+    auto it = textures.find(name);
+    if (it == textures.end() || !it->second.texture || it->second.texture->isDestroyed()) return nullptr;
     return it->second.texture;
 }
 
 void Material::SetTextureScale(const std::string& name, const Vector2& scale) {
-    TextureSlot& slot = m_textures[name];
-    if (Same(slot.scale, scale)) return;
-    slot.scale = scale;
+    if (Same(GetTextureScale(name), scale)) return;
+    WriteValues(m_values, [&](Values& d) { d.textures[name].scale = scale; });
     changed();
 }
 
 Vector2 Material::GetTextureScale(const std::string& name) const {
-    auto it = m_textures.find(name);
-    return it == m_textures.end() ? Vector2(1, 1) : it->second.scale;
+    const auto& textures = values().textures;
+    auto it = textures.find(name);
+    return it == textures.end() ? Vector2(1, 1) : it->second.scale;
 }
 
 void Material::SetTextureOffset(const std::string& name, const Vector2& offset) {
-    TextureSlot& slot = m_textures[name];
-    if (Same(slot.offset, offset)) return;
-    slot.offset = offset;
+    if (Same(GetTextureOffset(name), offset)) return;
+    WriteValues(m_values, [&](Values& d) { d.textures[name].offset = offset; });
     changed();
 }
 
 Vector2 Material::GetTextureOffset(const std::string& name) const {
-    auto it = m_textures.find(name);
-    return it == m_textures.end() ? Vector2(0, 0) : it->second.offset;
+    const auto& textures = values().textures;
+    auto it = textures.find(name);
+    return it == textures.end() ? Vector2(0, 0) : it->second.offset;
 }
 
 namespace {
@@ -285,19 +457,28 @@ bool equalExcept(const Map& a, const Map& b, std::string_view skip) {
 
 bool Material::BatchEquals(const Material& other) const {
     if (this == &other) return true;
-    if (m_shader != other.m_shader || m_destroyed || other.m_destroyed || renderQueue() != other.renderQueue() ||
-        m_stateLines != other.m_stateLines || m_textures.size() != other.m_textures.size())
-        return false;
-    auto ia = m_textures.begin();
-    for (auto ib = other.m_textures.begin(); ib != other.m_textures.end(); ++ia, ++ib) {
+    if (m_shader != other.m_shader || m_destroyed || other.m_destroyed) return false;
+    if (m_values == other.m_values) return true;
+    const Values &a = values(), &b = other.values();
+    if (renderQueue() != other.renderQueue() || a.stateLines != b.stateLines) return false;
+    // Slots that draw as none (no texture, default scale and offset) are passed over.
+    auto ia = a.textures.begin(), ib = b.textures.begin();
+    for (;;) {
+        while (ia != a.textures.end() && ia->second.isDefault()) ++ia;
+        while (ib != b.textures.end() && ib->second.isDefault()) ++ib;
+        if (ia == a.textures.end() || ib == b.textures.end()) {
+            if (ia != a.textures.end() || ib != b.textures.end()) return false;
+            break;
+        }
         if (ia->first != ib->first || ia->second.texture != ib->second.texture ||
             !(ia->second.scale == ib->second.scale) || !(ia->second.offset == ib->second.offset))
             return false;
+        ++ia;
+        ++ib;
     }
-    if (!equalExcept(m_colors, other.m_colors, "_Color") || !equalExcept(m_floats, other.m_floats, "_transparency"))
-        return false;
-    if (m_vectors.size() != other.m_vectors.size()) return false;
-    for (auto va = m_vectors.begin(), vb = other.m_vectors.begin(); va != m_vectors.end(); ++va, ++vb)
+    if (!equalExcept(a.colors, b.colors, "_Color") || !equalExcept(a.floats, b.floats, "_transparency")) return false;
+    if (a.vectors.size() != b.vectors.size()) return false;
+    for (auto va = a.vectors.begin(), vb = b.vectors.begin(); va != a.vectors.end(); ++va, ++vb)
         if (va->first != vb->first || va->second.x != vb->second.x || va->second.y != vb->second.y ||
             va->second.z != vb->second.z || va->second.w != vb->second.w)
             return false;
@@ -306,14 +487,14 @@ bool Material::BatchEquals(const Material& other) const {
 
 void Material::Destroy() {
     m_destroyed = true;
-    m_textures.clear();
+    if (!values().textures.empty()) WriteValues(m_values, [](Values& d) { d.textures.clear(); });
     changed();
 }
 
 bool Material::OverrideState(const std::string& line, std::string* error) {
     RenderState probe;
     if (!probe.ParseLine(line, error)) return false;
-    m_stateLines.push_back(line);
+    WriteValues(m_values, [&](Values& d) { d.stateLines.push_back(line); });
     changed();
     return true;
 }
@@ -321,29 +502,51 @@ bool Material::OverrideState(const std::string& line, std::string* error) {
 RenderState Material::passState(int pass) const {
     RenderState s;
     if (m_shader && pass >= 0 && pass < m_shader->passCount()) s = m_shader->pass(pass).state;
-    for (const std::string& line : m_stateLines) s.ParseLine(line);
+    for (const std::string& line : values().stateLines) s.ParseLine(line);
     return s;
 }
 
-bool Material::SetPass(int pass) {
+bool Material::drawsUntextured() const { return m_shader && m_shader->hasUntextured() && !mainTexture(); }
+
+bool Material::drawsOpaque() const {
+    if (m_destroyed || !m_shader || !m_shader->batchable() || !drawsUntextured()) return false;
+    const float transparency = GetFloat("_transparency");
+    return color().a == 1.0f && transparency <= 0.0f;
+}
+
+namespace {
+
+// The state of a pass, without blending where it blends by alpha and every pixel comes
+// out with alpha 1 (the blend then gives the source itself).
+void applyState(RenderState state, bool opaque) {
+    if (opaque && (state.blend == RenderState::Blend::Alpha || state.blend == RenderState::Blend::Premultiplied))
+        state.blend = RenderState::Blend::Off;
+    state.Apply();
+}
+
+} // namespace
+
+bool Material::SetPass(int pass, bool opaque) {
     if (m_destroyed || !m_shader || !GraphicsDevice::isReady()) return false;
-    const unsigned program = m_shader->program(pass);
+    const bool untextured = drawsUntextured();
+    const unsigned program = m_shader->program(pass, untextured);
     if (!program) return false;
     glUseProgram(program);
-    passState(pass).Apply();
-    const auto* uniforms = m_shader->uniforms(pass);
+    applyState(passState(pass), opaque);
+    const auto* uniforms = m_shader->uniforms(pass, untextured);
     if (!uniforms) return false;
     apply_properties(*uniforms);
     return true;
 }
 
-bool Material::SetBatchPass() {
+bool Material::SetBatchPass(bool opaque) {
     if (m_destroyed || !m_shader || !GraphicsDevice::isReady()) return false;
-    const unsigned program = m_shader->batchProgram();
+    const bool untextured = drawsUntextured();
+    const unsigned program = m_shader->batchProgram(untextured);
     if (!program) return false;
     glUseProgram(program);
-    passState(0).Apply();
-    const auto* uniforms = m_shader->batchUniforms();
+    applyState(passState(0), opaque);
+    const auto* uniforms = m_shader->batchUniforms(untextured);
     if (!uniforms) return false;
     apply_properties(*uniforms);
     return true;
@@ -372,7 +575,7 @@ void Material::apply_properties(const std::map<std::string, Shader::Uniform, std
             } else if (endsWith(name, "_TexelSize")) {
                 std::shared_ptr<Texture> t = GetTexture(name.substr(0, name.size() - 10));
                 v = t ? t->texelSize() : Vector4(0, 0, 0, 0);
-            } else if (m_colors.count(name) || m_vectors.count(name) || name == "_Color") {
+            } else if (values().colors.count(name) || values().vectors.count(name) || name == "_Color") {
                 v = Vector4(GetColor(name));
             }
             glUniform4f(u.location, v.x, v.y, v.z, v.w);

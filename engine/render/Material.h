@@ -1,7 +1,10 @@
 #pragma once
 // A shader with its property values. Materials are loaded from description files
 // under resources/ ("<path>.mat") and copied per renderer, so values set on one
-// copy never reach another:
+// copy never reach another. A copy shares the values of the one it was made from until
+// either writes; a write to shared values makes new ones, which are shared in turn with
+// any material that holds the very same values (so thousands of rows made from one
+// material and given the same colours hold one set):
 //
 //   shader shaders/kpl_cg_rgba_uv       (resource path of the shader)
 //   queue 3000                          (optional; else the shader's)
@@ -51,8 +54,10 @@ public:
                                                      std::string* error = nullptr);
     static std::shared_ptr<Material> Copy(const Material& m) { return std::make_shared<Material>(m); }
 
-    const std::string& name() const { return m_name; }
-    void set_name(std::string name) { m_name = std::move(name); }
+    const std::string& name() const { return m_values->name; }
+    void set_name(std::string name) {
+        if (name != m_values->name) edit().name = std::move(name);
+    }
     const std::shared_ptr<Shader>& shader() const { return m_shader; }
     void set_shader(std::shared_ptr<Shader> shader);
     int passCount() const { return m_shader ? m_shader->passCount() : 0; }
@@ -98,11 +103,22 @@ public:
     // The state a pass draws with.
     RenderState passState(int pass) const;
 
+    // Whether it draws with its shader's untextured programs (see Shader): the shader
+    // has them and no main texture is set (or the one set was destroyed).
+    bool drawsUntextured() const;
+    // Whether every pixel it draws comes out with alpha 1 wherever the mesh's vertex
+    // colours have alpha 1: its shader is batchable (its alpha is then the main
+    // texture's x "_Color"'s x the vertex colour's x (1 - "_transparency")), it draws
+    // untextured, the main colour's alpha is 1 and the transparency 0 or less.
+    bool drawsOpaque() const;
+
     // Makes a pass current: program, state and every property (renderer and
-    // immediate draws). False when the pass cannot be used.
-    bool SetPass(int pass);
+    // immediate draws). False when the pass cannot be used. With `opaque` (the caller
+    // knows every pixel comes out with alpha 1), a pass that blends by alpha draws
+    // without blending: the same pixels, at less cost.
+    bool SetPass(int pass, bool opaque = false);
     // The same with the shader's batch program (see Shader); false when it has none.
-    bool SetBatchPass();
+    bool SetBatchPass(bool opaque = false);
 
     // True when both draw the same except for the main colour and "_transparency"
     // (which a batchable shader lets the renderer fold into vertex colours).
@@ -117,6 +133,10 @@ public:
     void Destroy();
     bool isDestroyed() const { return m_destroyed; }
 
+    // Whether this material and `other` hold one set of values (a copy neither wrote
+    // since it was made, or two that were given the same values).
+    bool SharesValuesWith(const Material& other) const { return m_values == other.m_values; }
+
 private:
     // Takes a new revision and asks for a redraw.
     void changed();
@@ -126,16 +146,27 @@ private:
         std::shared_ptr<Texture> texture;
         Vector2 scale{1, 1};
         Vector2 offset{0, 0};
+        // Draws as no slot at all: no texture, the default scale and offset.
+        bool isDefault() const;
     };
 
-    std::string m_name;
+    // Everything but the shader: shared by copies until one of them writes, and by
+    // materials given the same values (Material.cpp).
+    struct Values {
+        std::string name;
+        std::optional<int> queue;
+        std::map<std::string, Color, std::less<>> colors;
+        std::map<std::string, float, std::less<>> floats;
+        std::map<std::string, Vector4, std::less<>> vectors;
+        std::map<std::string, TextureSlot, std::less<>> textures;
+        std::vector<std::string> stateLines;
+    };
+    // The values to write in place: this material's own (copied first while shared).
+    Values& edit();
+    const Values& values() const { return *m_values; }
+
+    std::shared_ptr<Values> m_values;
     std::shared_ptr<Shader> m_shader;
-    std::optional<int> m_queue;
-    std::map<std::string, Color, std::less<>> m_colors;
-    std::map<std::string, float, std::less<>> m_floats;
-    std::map<std::string, Vector4, std::less<>> m_vectors;
-    std::map<std::string, TextureSlot, std::less<>> m_textures;
-    std::vector<std::string> m_stateLines;
     bool m_destroyed = false;
     std::uint64_t m_revision = 0;
 };

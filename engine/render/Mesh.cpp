@@ -64,6 +64,16 @@ const Bounds& Mesh::vertexBounds() const {
     return m_vertexBounds;
 }
 
+bool Mesh::colorsOpaque() const {
+    if (m_colorsOpaqueVersion != m_version) {
+        // An array that is not one colour a vertex is not drawn (the input reads white).
+        m_colorsOpaque = m_colors.size() != m_vertices.size() ||
+                         std::all_of(m_colors.begin(), m_colors.end(), [](const Color& c) { return c.a == 1.0f; });
+        m_colorsOpaqueVersion = m_version;
+    }
+    return m_colorsOpaque;
+}
+
 void Mesh::touch() {
     ++m_version;
     m_gpuDirty = true;

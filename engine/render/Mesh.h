@@ -72,6 +72,9 @@ public:
     // The box around the vertices as they are now (worked out once per version;
     // `bounds` is what was last set or recalculated). The renderer culls with it.
     const Bounds& vertexBounds() const;
+    // Whether every vertex colour it draws with has alpha 1 (also when it has no colours
+    // to draw: the colour input then reads white). Worked out once per version.
+    bool colorsOpaque() const;
 
 private:
     void touch();
@@ -92,6 +95,8 @@ private:
     std::uint64_t m_uid;
     mutable Bounds m_vertexBounds;
     mutable std::uint64_t m_vertexBoundsVersion = ~std::uint64_t(0);
+    mutable bool m_colorsOpaque = true;
+    mutable std::uint64_t m_colorsOpaqueVersion = ~std::uint64_t(0);
 
     bool m_gpuDirty = true;
     std::uint64_t m_glGeneration = 0;

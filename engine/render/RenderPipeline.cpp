@@ -26,8 +26,8 @@ RenderPipeline::FrameStats g_current;
 // Counts every RenderFrame; kept batches remember when they were last drawn.
 std::uint64_t g_frameSerial = 0;
 
-void setMatrix(Shader& shader, int pass, const char* name, const Matrix4x4& m) {
-    const Shader::Uniform u = shader.uniform(pass, name);
+void setMatrix(Shader& shader, int pass, bool untextured, const char* name, const Matrix4x4& m) {
+    const Shader::Uniform u = shader.uniform(pass, name, untextured);
     if (u.location >= 0) glUniformMatrix4fv(u.location, 1, GL_FALSE, &m.m[0][0]);
 }
 
@@ -426,7 +426,13 @@ void drawBatch(const std::vector<RenderPipeline::DrawItem>& items, std::size_t f
                MeshTopology topology, const Matrix4x4& view, const Matrix4x4& viewProjection) {
     Material& material = *items[from].material;
     Shader& shader = *material.shader();
-    if (!material.SetBatchPass()) return;
+    // The run's materials are equal but for colour and transparency (so they sample the
+    // same texture or none); it is opaque when every member is.
+    const bool untextured = material.drawsUntextured();
+    bool opaque = true;
+    for (std::size_t i = from; i < to && opaque; ++i)
+        opaque = items[i].material->drawsOpaque() && items[i].mesh->colorsOpaque();
+    if (!material.SetBatchPass(opaque)) return;
     Batch& b = batchFor(items, from, to, topology);
     if (b.indexCount == 0) return;
     float mvp[Shader::kBatchInstances][16];
@@ -443,15 +449,16 @@ void drawBatch(const std::vector<RenderPipeline::DrawItem>& items, std::size_t f
         tint[i][2] = c.b;
         tint[i][3] = c.a;
     }
-    if (const Shader::Uniform u = shader.batchUniform("tav_InstanceMVP"); u.location >= 0)
+    const auto uniform = [&](const char* name) { return shader.batchUniform(name, untextured); };
+    if (const Shader::Uniform u = uniform("tav_InstanceMVP"); u.location >= 0)
         glUniformMatrix4fv(u.location, static_cast<GLsizei>(n), GL_FALSE, &mvp[0][0]);
-    if (const Shader::Uniform u = shader.batchUniform("tav_InstanceTint"); u.location >= 0)
+    if (const Shader::Uniform u = uniform("tav_InstanceTint"); u.location >= 0)
         glUniform4fv(u.location, static_cast<GLsizei>(n), &tint[0][0]);
-    if (const Shader::Uniform u = shader.batchUniform("tav_WorldToView"); u.location >= 0)
+    if (const Shader::Uniform u = uniform("tav_WorldToView"); u.location >= 0)
         glUniformMatrix4fv(u.location, 1, GL_FALSE, &view.m[0][0]);
     // Colour and transparency come with each instance's tint.
-    if (const Shader::Uniform u = shader.batchUniform("_Color"); u.location >= 0) glUniform4f(u.location, 1, 1, 1, 1);
-    if (const Shader::Uniform u = shader.batchUniform("_transparency"); u.location >= 0) glUniform1f(u.location, 0);
+    if (const Shader::Uniform u = uniform("_Color"); u.location >= 0) glUniform4f(u.location, 1, 1, 1, 1);
+    if (const Shader::Uniform u = uniform("_transparency"); u.location >= 0) glUniform1f(u.location, 0);
     // Inputs without arrays read constants (context state): normal facing the camera,
     // tangent zero.
     static const float back[4] = {0, 0, -1, 0};
@@ -464,6 +471,8 @@ void drawBatch(const std::vector<RenderPipeline::DrawItem>& items, std::size_t f
                    nullptr);
     glBindVertexArray(0);
     ++g_current.drawCalls;
+    if (untextured) ++g_current.untexturedDraws;
+    if (opaque) ++g_current.opaqueDraws;
 }
 
 // ---- what the last drawn frame saw ---------------------------------------------------
@@ -615,7 +624,9 @@ namespace {
 std::size_t runEnd(const std::vector<RenderPipeline::DrawItem>& items, std::size_t i, std::size_t to,
                    MeshTopology& topology) {
     topology = MeshTopology::Triangles;
-    if (!batchable(items[i], topology) || !items[i].material->shader()->batchProgram()) return i + 1;
+    if (!batchable(items[i], topology) ||
+        !items[i].material->shader()->batchProgram(items[i].material->drawsUntextured()))
+        return i + 1;
     std::size_t j = i + 1;
     std::size_t total = static_cast<std::size_t>(items[i].mesh->vertexCount());
     MeshTopology next = topology;
@@ -684,12 +695,18 @@ void drawCamera(Camera& camera, const std::vector<RenderPipeline::DrawItem>& ite
         const RenderPipeline::DrawItem& item = items[i];
         Shader& shader = *item.material->shader();
         const Matrix4x4 mvp = viewProjection * item.objectToWorld;
+        const bool untextured = item.material->drawsUntextured();
+        const bool opaque = item.material->drawsOpaque() && item.mesh->colorsOpaque();
         for (int pass = 0; pass < shader.passCount(); ++pass) {
-            if (!item.material->SetPass(pass)) continue;
-            setMatrix(shader, pass, "tav_MatrixMVP", mvp);
-            setMatrix(shader, pass, "tav_ObjectToWorld", item.objectToWorld);
-            setMatrix(shader, pass, "tav_WorldToView", view);
-            if (item.mesh->Draw()) ++g_current.drawCalls;
+            if (!item.material->SetPass(pass, opaque)) continue;
+            setMatrix(shader, pass, untextured, "tav_MatrixMVP", mvp);
+            setMatrix(shader, pass, untextured, "tav_ObjectToWorld", item.objectToWorld);
+            setMatrix(shader, pass, untextured, "tav_WorldToView", view);
+            if (item.mesh->Draw()) {
+                ++g_current.drawCalls;
+                if (untextured) ++g_current.untexturedDraws;
+                if (opaque) ++g_current.opaqueDraws;
+            }
         }
         ++i;
     }

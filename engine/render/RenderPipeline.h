@@ -9,7 +9,9 @@
 // transform goes to the shader. Small meshes drawn in a row with equal materials (but
 // for colour and transparency) and a batchable shader are drawn together: their
 // geometry is kept in one vertex buffer per run, made again only when the run's meshes
-// change, and each object's transform and tint are passed per instance.
+// change, and each object's transform and tint are passed per instance. A material
+// without a main texture draws with its shader's untextured programs where the shader
+// has them, and one whose pixels all come out opaque draws without blending (Shader).
 //
 // The frame hook draws only when something visible changed since the last drawn
 // frame (engine::Redraw, or a camera's view, viewport, clearing or target); an
@@ -57,6 +59,9 @@ public:
         int culled = 0;       // renderers outside their camera's view volume
         int batchesBuilt = 0; // batch vertex buffers made (again) in this frame
         int batchesKept = 0;  // batches drawn from the buffers of an earlier frame
+        // Draw calls made with a shader's untextured programs, and without blending
+        // because every pixel they drew was opaque (Shader).
+        int untexturedDraws = 0, opaqueDraws = 0;
         bool partial = false; // only the rectangle below was drawn again
         // The unchanged items under the first change came from a picture kept of them.
         bool keptPicture = false;

@@ -201,6 +201,11 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, const std::s
             shader->m_batchable = true;
             continue;
         }
+        if (key == "untextured" && line == "untextured") {
+            if (section != Section::Header) return fail("untextured belongs before the first pass", lineNo);
+            shader->m_untextured = true;
+            continue;
+        }
         if (RenderState::IsStateKeyword(key)) {
             std::string why;
             if (!current.state.ParseLine(line, &why)) return fail(why, lineNo);
@@ -210,6 +215,7 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, const std::s
     }
     if (!finishPass()) return fail("a pass needs a vertex and a fragment stage", lineNo);
     shader->m_programs.resize(shader->m_passes.size());
+    if (shader->m_untextured) shader->m_untexturedPrograms.resize(shader->m_passes.size());
     if (shader->batchable()) {
         const std::string& vs = shader->m_passes.front().vertexSource;
         shader->m_hasBatchProgram = !names(vs, "tav_ObjectToWorld") && !names(vs, "tav_Normal") &&
@@ -219,43 +225,59 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, const std::s
 }
 
 Shader::~Shader() {
-    for (Program& p : m_programs)
+    auto release = [](const Program& p) {
         if (p.id && p.generation == GraphicsDevice::generation() && GraphicsDevice::isReady()) glDeleteProgram(p.id);
-    if (m_batchProgram.id && m_batchProgram.generation == GraphicsDevice::generation() && GraphicsDevice::isReady())
-        glDeleteProgram(m_batchProgram.id);
+    };
+    for (const Program& p : m_programs) release(p);
+    for (const Program& p : m_untexturedPrograms) release(p);
+    release(m_batchProgram);
+    release(m_untexturedBatchProgram);
 }
 
-unsigned Shader::program(int passIndex) {
+Shader::Program& Shader::programOf(int passIndex, bool untextured) {
+    return (untextured && m_untextured ? m_untexturedPrograms : m_programs)[static_cast<std::size_t>(passIndex)];
+}
+
+unsigned Shader::program(int passIndex, bool untextured) {
     if (passIndex < 0 || passIndex >= passCount() || !GraphicsDevice::isReady()) return 0;
-    Program& p = m_programs[static_cast<std::size_t>(passIndex)];
+    untextured = untextured && m_untextured;
+    Program& p = programOf(passIndex, untextured);
     if (p.generation == GraphicsDevice::generation()) return p.failed ? 0 : p.id;
-    return build(p, kVertexHeader, m_passes[static_cast<std::size_t>(passIndex)], "pass " + std::to_string(passIndex));
+    return build(p, kVertexHeader, m_passes[static_cast<std::size_t>(passIndex)], untextured,
+                 std::string(untextured ? "untextured " : "") + "pass " + std::to_string(passIndex));
 }
 
-unsigned Shader::batchProgram() {
+unsigned Shader::batchProgram(bool untextured) {
     if (!m_hasBatchProgram || !GraphicsDevice::isReady()) return 0;
-    Program& p = m_batchProgram;
+    untextured = untextured && m_untextured;
+    Program& p = untextured ? m_untexturedBatchProgram : m_batchProgram;
     if (p.generation == GraphicsDevice::generation()) return p.failed ? 0 : p.id;
-    return build(p, kBatchVertexHeader, m_passes.front(), "batch program");
+    return build(p, kBatchVertexHeader, m_passes.front(), untextured,
+                 untextured ? "untextured batch program" : "batch program");
 }
 
-Shader::Uniform Shader::batchUniform(const std::string& name) {
-    if (!batchProgram()) return {};
-    auto it = m_batchProgram.uniforms.find(name);
-    return it == m_batchProgram.uniforms.end() ? Uniform{} : it->second;
+Shader::Uniform Shader::batchUniform(const std::string& name, bool untextured) {
+    const auto* all = batchUniforms(untextured);
+    if (!all) return {};
+    auto it = all->find(name);
+    return it == all->end() ? Uniform{} : it->second;
 }
 
-const std::map<std::string, Shader::Uniform, std::less<>>* Shader::batchUniforms() {
-    if (!batchProgram()) return nullptr;
-    return &m_batchProgram.uniforms;
+const std::map<std::string, Shader::Uniform, std::less<>>* Shader::batchUniforms(bool untextured) {
+    if (!batchProgram(untextured)) return nullptr;
+    return &(untextured && m_untextured ? m_untexturedBatchProgram : m_batchProgram).uniforms;
 }
 
-unsigned Shader::build(Program& p, const char* vertexHeader, const Pass& pass, const std::string& what) {
+unsigned Shader::build(Program& p, const char* vertexHeader, const Pass& pass, bool untextured,
+                       const std::string& what) {
     p = Program{};
     p.generation = GraphicsDevice::generation();
     std::string why;
-    GLuint vs = compileStage(GL_VERTEX_SHADER, std::string(vertexHeader) + pass.vertexSource, why);
-    GLuint fs = vs ? compileStage(GL_FRAGMENT_SHADER, std::string(kFragmentHeader) + pass.fragmentSource, why) : 0;
+    // After the header's #version; the stage's own #line follows.
+    const std::string defines = untextured ? "#define TAV_UNTEXTURED 1\n" : "";
+    GLuint vs = compileStage(GL_VERTEX_SHADER, std::string(vertexHeader) + defines + pass.vertexSource, why);
+    GLuint fs =
+        vs ? compileStage(GL_FRAGMENT_SHADER, std::string(kFragmentHeader) + defines + pass.fragmentSource, why) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         p.failed = true;
@@ -295,21 +317,21 @@ unsigned Shader::build(Program& p, const char* vertexHeader, const Pass& pass, c
     return prog;
 }
 
-Shader::Uniform Shader::uniform(int passIndex, const std::string& name) {
-    if (!program(passIndex)) return {};
-    const Program& p = m_programs[static_cast<std::size_t>(passIndex)];
-    auto it = p.uniforms.find(name);
-    return it == p.uniforms.end() ? Uniform{} : it->second;
+Shader::Uniform Shader::uniform(int passIndex, const std::string& name, bool untextured) {
+    const auto* all = uniforms(passIndex, untextured);
+    if (!all) return {};
+    auto it = all->find(name);
+    return it == all->end() ? Uniform{} : it->second;
 }
 
-const std::map<std::string, Shader::Uniform, std::less<>>* Shader::uniforms(int passIndex) {
-    if (!program(passIndex)) return nullptr;
-    return &m_programs[static_cast<std::size_t>(passIndex)].uniforms;
+const std::map<std::string, Shader::Uniform, std::less<>>* Shader::uniforms(int passIndex, bool untextured) {
+    if (!program(passIndex, untextured)) return nullptr;
+    return &programOf(passIndex, untextured).uniforms;
 }
 
 bool Shader::isSupported() {
     for (int i = 0; i < passCount(); ++i)
-        if (!program(i)) return false;
+        if (!program(i) || (m_untextured && !program(i, true))) return false;
     return passCount() > 0;
 }
 

@@ -7,6 +7,10 @@
 //                                colour with alpha times 1 - "_transparency", so small
 //                                meshes may be drawn together with those folded into
 //                                their vertex colours)
+//   untextured                  (optional: the stages also compile with TAV_UNTEXTURED
+//                                defined, where they sample no "_MainTex" and draw what
+//                                a white one would give; a material without a main
+//                                texture draws with those programs)
 //   @pass                       (optional; starts the next pass)
 //   blend alpha                 (state lines, see RenderState)
 //   @vertex                     (GLSL of the vertex stage, without #version)
@@ -25,6 +29,11 @@
 // where `tav_MatrixMVP` and `tav_Color` are those of the vertex's instance (input 6
 // numbers it) in arrays the renderer fills, so meshes of several objects kept in one
 // vertex buffer are drawn at once with their own transforms and tints.
+//
+// A material of a batchable shader whose pixels all come out with alpha 1 (no main
+// texture, opaque colours, no transparency) is drawn without blending where the pass
+// blends by alpha: the pixels are the same, and no blending is the rasteriser's cheapest
+// path.
 //
 // process-wide: the cache of loaded shaders, because materials share their shaders by path.
 #include "engine/render/RenderState.h"
@@ -72,25 +81,30 @@ public:
     int passCount() const { return static_cast<int>(m_passes.size()); }
     const Pass& pass(int index) const { return m_passes.at(static_cast<std::size_t>(index)); }
 
+    // Whether the stages also come untextured (see "untextured" above).
+    bool hasUntextured() const { return m_untextured; }
+
     // GL program of a pass, compiled on first use under the current device; 0 when
-    // it does not compile (the reason is logged once).
-    unsigned program(int passIndex);
+    // it does not compile (the reason is logged once). With `untextured` (and a shader
+    // that has them) the untextured program; without, the plain one.
+    unsigned program(int passIndex, bool untextured = false);
     struct Uniform {
         int location = -1;
         unsigned type = 0; // GL type (GL_FLOAT_VEC4, GL_SAMPLER_2D, ...)
     };
     // A uniform of a pass's program (location -1 when absent).
-    Uniform uniform(int passIndex, const std::string& name);
+    Uniform uniform(int passIndex, const std::string& name, bool untextured = false);
     // Every active uniform of a pass's program by name.
-    const std::map<std::string, Uniform, std::less<>>* uniforms(int passIndex);
-    // Whether every pass compiles and links under the current device.
+    const std::map<std::string, Uniform, std::less<>>* uniforms(int passIndex, bool untextured = false);
+    // Whether every program of every pass (untextured ones too) compiles and links
+    // under the current device.
     bool isSupported();
 
     // The batch program (see above), compiled on first use; 0 when the shader has
     // none or it does not compile (logged once).
-    unsigned batchProgram();
-    Uniform batchUniform(const std::string& name);
-    const std::map<std::string, Uniform, std::less<>>* batchUniforms();
+    unsigned batchProgram(bool untextured = false);
+    Uniform batchUniform(const std::string& name, bool untextured = false);
+    const std::map<std::string, Uniform, std::less<>>* batchUniforms(bool untextured = false);
     // The last compile or link error (empty when none).
     const std::string& lastError() const { return m_error; }
 
@@ -102,15 +116,21 @@ private:
         bool failed = false;
         std::map<std::string, Uniform, std::less<>> uniforms;
     };
-    // Compiles and links `program` from a pass under the given vertex header.
-    unsigned build(Program& program, const char* vertexHeader, const Pass& pass, const std::string& what);
+    // Compiles and links `program` from a pass under the given vertex header (and with
+    // TAV_UNTEXTURED defined when `untextured`).
+    unsigned build(Program& program, const char* vertexHeader, const Pass& pass, bool untextured,
+                   const std::string& what);
+    Program& programOf(int passIndex, bool untextured);
 
     std::string m_name;
     int m_queue = 2000;
     bool m_batchable = false;
+    bool m_untextured = false;
     std::vector<Pass> m_passes;
     std::vector<Program> m_programs;
+    std::vector<Program> m_untexturedPrograms; // beside m_programs, when m_untextured
     Program m_batchProgram;
+    Program m_untexturedBatchProgram;
     bool m_hasBatchProgram = false; // batchable, and its vertex stage reads only what the batch program feeds
     std::string m_error;
 };

@@ -178,6 +178,21 @@ TEST(MeshTest, BoundsClearAndIndicesOfBothTopologies) {
     EXPECT_EQ(m.bounds().size(), Vector3(0, 0, 0));
 }
 
+// Opaque vertex colours: none to draw, or every alpha 1; worked out again after a write.
+TEST(MeshTest, ColorsAreOpaqueWhenEveryDrawnAlphaIsOne) {
+    Mesh m;
+    m.set_vertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    EXPECT_TRUE(m.colorsOpaque()); // the colour input reads white
+    m.set_colors({Color::red(), Color::white(), Color(0, 0, 0, 1)});
+    EXPECT_TRUE(m.colorsOpaque());
+    m.set_colors({Color::red(), Color(1, 1, 1, 0.5f), Color::white()});
+    EXPECT_FALSE(m.colorsOpaque());
+    m.set_colors({Color(1, 1, 1, 0.5f)}); // not one a vertex: not drawn
+    EXPECT_TRUE(m.colorsOpaque());
+    m.set_colors({Color::white(), Color::white(), Color::clear()});
+    EXPECT_FALSE(m.colorsOpaque());
+}
+
 TEST_F(CameraTest, RendererWorldBoundsFollowTheTransform) {
     MeshRenderer* r = MakeQuad("q", 0, -1, 2, 0, 0, Color::white());
     Transform& t = r->sceneObject()->transform();

@@ -1,6 +1,6 @@
 // Frames are drawn only when something visible changed; what is outside a camera's view
 // volume is not drawn; the batches of equal materials keep their geometry between
-// frames.
+// frames; surfaces without a picture sample none, and opaque ones blend nothing.
 #include "tests/engine/render/SceneSupport.h"
 
 #include "engine/Redraw.h"
@@ -9,8 +9,10 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -241,13 +243,101 @@ TEST_F(DrawOnDemandTest, BatchesKeepTheirGeometryWhileOnlyTransformsAndTintsChan
     EXPECT_EQ(RenderPipeline::lastFrame().batchesBuilt, 1);
     quads[3]->sceneObject()->GetComponent<MeshFilter>()->mesh()->set_colors({});
 
-    // One by one (an extra texture slot makes every material unequal to the others).
-    for (std::size_t i = 0; i < quads.size(); ++i) quads[i]->material()->SetTexture("_unused" + std::to_string(i), {});
+    // One by one (an extra texture slot, scaled, makes every material unequal to the others;
+    // an empty slot at the defaults would draw as none and keep them equal).
+    for (std::size_t i = 0; i < quads.size(); ++i)
+        quads[i]->material()->SetTextureScale("_unused" + std::to_string(i), {2, 2});
     RenderPipeline::RenderFrame();
     EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 6);
     const auto single = picture();
     ASSERT_EQ(single.size(), batched.size());
     for (std::size_t i = 0; i < single.size(); ++i) EXPECT_TRUE(Near(batched[i], single[i], 1)) << "sample " << i;
+}
+
+// Surfaces without a picture draw with the untextured programs, and those whose every
+// pixel is opaque without blending; either way the pixels are those the textured,
+// blended drawing makes with a white picture. Cases: opaque, a colour's alpha, a
+// transparency, a vertex colour's alpha, the mask and alpha colours (colour only), a
+// transparency below 0; drawn in batches and one by one.
+TEST_F(DrawOnDemandTest, SurfacesWithoutAPictureDrawThePixelsAWhitePictureGives) {
+    MakeCamera();
+    MakeQuad("backdrop", -1, -1, 1, 1, 1, Color(0.3f, 0.4f, 0.5f, 1));
+    struct Case {
+        Color color;
+        float transparency;
+        bool opaque;
+        std::function<void(MeshRenderer&)> extra;
+    };
+    const Case cases[] = {
+        {Color(0.9f, 0.2f, 0.1f, 1), 0, true, {}},
+        {Color(0.9f, 0.2f, 0.1f, 0.5f), 0, false, {}},
+        {Color(0.1f, 0.8f, 0.3f, 1), 0.4f, false, {}},
+        {Color(0.2f, 0.3f, 0.9f, 1), 0, false,
+         [](MeshRenderer& r) {
+             r.sceneObject()->GetComponent<MeshFilter>()->mesh()->set_colors(
+                 {Color::white(), Color(1, 1, 1, 0.5f), Color::white(), Color::white()});
+         }},
+        {Color(0.6f, 0.6f, 0.6f, 1), 0, true,
+         [](MeshRenderer& r) {
+             r.material()->SetColor("_maskColor", Color(0, 0, 1, 1));
+             r.material()->SetFloat("_maskColorWeight", 0.5f);
+             r.material()->SetColor("_alphaColor", Color(1, 0, 0, 0.25f));
+         }},
+        {Color(0.7f, 0.5f, 0.2f, 1), -0.5f, true, {}},
+    };
+    std::vector<MeshRenderer*> quads;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const float x = -0.95f + 0.32f * static_cast<float>(i);
+        // overlapping neighbours, so a blend shows what lies below
+        auto* q = MakeQuad("q" + std::to_string(i), x, -0.6f, x + 0.4f, 0.6f, -0.01f * static_cast<float>(i + 1),
+                           cases[i].color);
+        q->material()->SetFloat("_transparency", cases[i].transparency);
+        if (cases[i].extra) cases[i].extra(*q);
+        quads.push_back(q);
+    }
+    const int opaque =
+        1 + static_cast<int>(std::count_if(std::begin(cases), std::end(cases), [](const Case& c) { return c.opaque; }));
+    auto screen = [] {
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+        return rgba;
+    };
+    auto white = Texture2D::Create(1, 1);
+    white->SetPixel(0, 0, Color::white());
+    white->Apply();
+    std::vector<MeshRenderer*> all = quads;
+    all.push_back(world->Find("backdrop")->GetComponent<MeshRenderer>());
+    for (const bool oneByOne : {false, true}) {
+        SCOPED_TRACE(oneByOne ? "one by one" : "in batches");
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i]->material()->set_mainTexture(nullptr);
+            // an extra texture slot, scaled, makes every material unequal to the others
+            if (oneByOne) all[i]->material()->SetTextureScale("_unused" + std::to_string(i), {2, 2});
+        }
+        RenderPipeline::RenderFrame();
+        const RenderPipeline::FrameStats untextured = RenderPipeline::lastFrame();
+        const auto drawn = screen();
+        EXPECT_EQ(untextured.untexturedDraws, untextured.drawCalls);
+        if (oneByOne) {
+            EXPECT_EQ(untextured.drawCalls, static_cast<int>(all.size()));
+            EXPECT_EQ(untextured.opaqueDraws, opaque);
+        } else {
+            EXPECT_LT(untextured.drawCalls, static_cast<int>(all.size()));
+        }
+
+        for (MeshRenderer* r : all) r->material()->set_mainTexture(white);
+        RenderPipeline::RenderFrame();
+        EXPECT_EQ(RenderPipeline::lastFrame().untexturedDraws, 0);
+        EXPECT_EQ(RenderPipeline::lastFrame().opaqueDraws, 0);
+        EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, untextured.drawCalls);
+        const auto reference = screen();
+        ASSERT_EQ(drawn.size(), reference.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != reference[i];
+        EXPECT_EQ(differ, 0u);
+        EXPECT_TRUE(Near(ScreenPixel(32, 4), {77, 102, 128, 255})); // the backdrop below the quads
+    }
 }
 
 TEST(RasteriserThreadsTest, HalfTheCoresAtMostFourAndTheUsersChoiceStays) {
