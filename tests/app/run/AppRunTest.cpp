@@ -713,7 +713,8 @@ TEST_F(ScreenshotAppRunTest, TheHeatingsAndTheTimerEditorsPanelsReachTheEngineOn
                                   "0 wait _optionTimer\n"
                                   "40 click on _optionTimer\n"
                                   "0 wait gone _editMode\n";
-    // The stored timer `tid` after one "timer_set": its events but `kept`, each at "0".
+    // The stored timer `tid` after one "timer_set": the values of its events but `kept`
+    // (each kept one must still be there).
     auto addedValues = [](const tavtest::LogicResponder& logic, std::uint32_t tid,
                           const std::vector<std::string>& kept) {
         std::vector<std::string> values;
@@ -721,12 +722,16 @@ TEST_F(ScreenshotAppRunTest, TheHeatingsAndTheTimerEditorsPanelsReachTheEngineOn
         const auto timer = stored ? kpl::kplJson::Parse(*stored) : nullptr;
         const auto events = timer ? (*timer)["events"].asArray() : nullptr;
         if (!events) return std::vector<std::string>{"no events in " + stored.value_or("no timer")};
+        std::vector<std::string> keys;
         for (const auto& e : *events) {
             const auto o = e.asObject();
             const std::string key = o ? (*o)["time"].TextForm().value_or("") : "";
+            keys.push_back(key);
             if (std::find(kept.begin(), kept.end(), key) == kept.end())
                 values.push_back(o ? (*o)["value"].TextForm().value_or("?") : "not an object");
         }
+        for (const std::string& key : kept)
+            if (std::count(keys.begin(), keys.end(), key) != 1) values.push_back("not kept once: " + key);
         return values;
     };
     // The panel's own feedback bar (the rows behind it have bars of that name too).
