@@ -3,6 +3,7 @@
 //   tav [--scene tav_main|kpl.Stage.TavScene|vnFactory|iBeaconMain] [--headless] [--frames N]
 //       [--size WxH] [--screenshot FILE.png] [--input FILE] [--account FILE] [--host NAME]
 //       [--port N] [--user NAME] [--fake-camera] [--fake-camera-picture FILE.png]
+//       [--clock TIME]
 //
 // Without --scene the app starts: the entry component tavSelector on the first scene
 // object attaches the main controller, which shows the login screen. tav_main
@@ -17,6 +18,11 @@
 // the usage and exit status 2; so is a configuration that can never work (no host, no
 // password, an account file other users can reach) and a window run without a display.
 // Otherwise the entry scene's outcome decides the exit status (tav --help lists them).
+//
+// --clock is for headless test runs only (refused without --headless): the wall clock
+// stands at that local time for the whole run, so that screens showing today's date or
+// the time of day can be compared with reviewed pictures; frames and time-outs keep the
+// real monotonic time.
 //
 // The built-in resources are found by platform::LocateResources; when the folder or a
 // resource the scene cannot go without is missing, tav stops with one line naming it
@@ -39,6 +45,8 @@
 #include "extras/TavMainAccount.h"
 #include "extras/TavSceneHost.h"
 #include "extras/tav_main.h"
+#include "platform/Clock.h"
+#include "platform/DateTime.h"
 #include "platform/Paths.h"
 #include "services/iBeaconMain.h"
 
@@ -48,6 +56,7 @@
 #include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +85,16 @@ struct EntryScene {
     std::function<int(engine::World& world, std::string& why)> outcome;
 };
 
+constexpr const char* kClockFormat = "yyyy-MM-dd'T'HH:mm:ss";
+
+// The wall time of a --clock value (a local date and time); none when it does not read.
+std::optional<std::chrono::system_clock::time_point> ReadClock(const std::string& value) {
+    const auto read = platform::DateTime::ParseExact(value, kClockFormat, platform::Culture::Invariant());
+    if (!read) return std::nullopt;
+    const platform::DateTime local(read->Ticks(), platform::DateTime::Kind::Local);
+    return std::chrono::system_clock::time_point(std::chrono::milliseconds(local.ToUnixMs()));
+}
+
 const std::vector<OptionSpec>& CommonOptions() {
     static const std::vector<OptionSpec> options = {
         {"--scene", "NAME", "an entry scene to start instead of the app", {}},
@@ -86,6 +105,13 @@ const std::vector<OptionSpec>& CommonOptions() {
         {"--input", "FILE", "play the input events of a script file", {}},
         {"--fake-camera", nullptr, "use the built-in test camera (moving colour bars) instead of the device's", {}},
         {"--fake-camera-picture", "FILE.png", "the test camera shows this picture (implies --fake-camera)", {}},
+        {"--clock", "TIME",
+         "tests only, with --headless: the wall clock stands at TIME (local, yyyy-MM-ddTHH:mm:ss) all the run",
+         [](const std::string& value, std::string& error) {
+             if (ReadClock(value)) return true;
+             error = "--clock needs a local date and time as yyyy-MM-ddTHH:mm:ss, not '" + value + "'";
+             return false;
+         }},
         {"--help", nullptr, "show this help (also -h)", {}},
     };
     return options;
@@ -256,7 +282,7 @@ const EntryScene& AppScene() {
 void Usage(std::ostream& out, bool hint = true) {
     out << "usage: tav [--scene NAME] [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
            "           [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]\n"
-           "           [--fake-camera] [--fake-camera-picture FILE.png]\n";
+           "           [--fake-camera] [--fake-camera-picture FILE.png] [--clock TIME]\n";
     if (hint) out << "(tav --help lists every option)\n";
 }
 
@@ -397,6 +423,15 @@ int main(int argc, char** argv) {
     if (!engine::InputSystem::ParseInputOption(options.rest, inputFile, &error)) return refuse(error, true);
 
     if (!ConfigureFakeCamera(options.rest, error)) return refuse(error, false);
+
+    // A fixed wall clock, for headless test runs only; installed before anything reads it.
+    static std::optional<platform::FixedWallClock> fixedClock;
+    for (std::size_t i = 0; i + 1 < options.rest.size(); ++i)
+        if (options.rest[i] == "--clock") {
+            if (!options.headless) return refuse("--clock is for headless test runs only (add --headless)", false);
+            fixedClock.emplace(*ReadClock(options.rest[i + 1]));
+            platform::SetDefaultClock(&*fixedClock);
+        }
 
     // Refused before anything starts: a configuration that can never work, then a window
     // run without a display.

@@ -28,6 +28,19 @@ public:
     std::chrono::system_clock::time_point WallNow() const override { return std::chrono::system_clock::now(); }
 };
 
+// Real monotonic time beside a wall clock that stands at one moment: frames, timers and
+// time-outs run as usual while every date and time shown or sent is that moment. For
+// headless test runs that compare screens. Safe to read from any thread.
+class FixedWallClock final : public IClock {
+public:
+    explicit FixedWallClock(std::chrono::system_clock::time_point wall) : m_wall(wall) {}
+    std::chrono::steady_clock::time_point Now() const override { return std::chrono::steady_clock::now(); }
+    std::chrono::system_clock::time_point WallNow() const override { return m_wall; }
+
+private:
+    const std::chrono::system_clock::time_point m_wall;
+};
+
 // A clock that only moves when told to. Safe to read from any thread.
 class FakeClock final : public IClock {
 public:

@@ -270,6 +270,18 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
          2,
          "tav: no display available; run with --headless",
          false},
+        {"unreadable clock",
+         {"--headless", "--clock", "2030-13-02T08:00:00"},
+         {},
+         2,
+         "tav: --clock needs a local date and time as yyyy-MM-ddTHH:mm:ss, not '2030-13-02T08:00:00'",
+         true},
+        {"clock in a window run",
+         {"--clock", "2030-10-02T08:00:00"},
+         {},
+         2,
+         "tav: --clock is for headless test runs only",
+         false},
         {"help", {"--help"}, {}, 0, "usage: tav [--scene NAME]", false},
         {"account file a FIFO",
          {"--scene", "tav_main", "--headless", "--host", "127.0.0.1", "--account", fifo},
@@ -306,7 +318,7 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
     const RunResult help = Run({"--help"});
     for (const char* listed :
          {"--scene", "--headless", "--frames", "--size", "--screenshot", "--input", "--account", "--host", "--port",
-          "--user", "TAV_DATA_DIR", "XDG_DATA_HOME", "TAV_RESOURCES", "SDL_VIDEODRIVER"})
+          "--user", "--clock", "TAV_DATA_DIR", "XDG_DATA_HOME", "TAV_RESOURCES", "SDL_VIDEODRIVER"})
         EXPECT_NE(help.log.find(listed), std::string::npos) << listed;
 }
 

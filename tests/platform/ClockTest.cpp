@@ -15,6 +15,17 @@ TEST(FakeClock, MovesOnlyWhenAdvanced) {
     EXPECT_EQ(c.WallNow() - w0, std::chrono::milliseconds(1500));
 }
 
+TEST(FixedWallClock, KeepsItsWallTimeWhileMonotonicTimeRuns) {
+    const auto wall = std::chrono::sys_days{std::chrono::year{2030} / 10 / 2} + std::chrono::hours(8);
+    platform::FixedWallClock c(wall);
+    const auto before = std::chrono::steady_clock::now();
+    const auto t0 = c.Now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_GE(t0, before);
+    EXPECT_GT(c.Now(), t0);
+    EXPECT_EQ(c.WallNow(), wall);
+}
+
 TEST(ManualResetEvent, StaysSetUntilResetAndTimesOut) {
     kpl::ManualResetEvent e;
     EXPECT_FALSE(e.WaitOne(std::chrono::milliseconds(1)));

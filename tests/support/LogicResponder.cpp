@@ -26,6 +26,8 @@ struct LogicResponder::State {
     std::vector<Message> received;
     std::vector<Message> acks;
     std::size_t refusals = 0;
+    std::optional<std::string> hold;                    // the command whose answers wait (empty: every one)
+    std::vector<std::pair<ConnectionInfo, Frame>> held; // answers held back, in order
 
     std::int32_t NextId() { return nextId++; }
 };
@@ -95,6 +97,24 @@ void LogicResponder::Serve(std::uint32_t parameterId) {
 void LogicResponder::set_echo(bool echo) {
     std::lock_guard l(m_state->mutex);
     m_state->echo = echo;
+}
+
+void LogicResponder::HoldAnswers(const std::string& command) {
+    std::lock_guard l(m_state->mutex);
+    m_state->hold = command;
+}
+
+void LogicResponder::ReleaseAnswers() {
+    // Sent under the lock (AnswerTo only queues), so no later answer overtakes them.
+    std::lock_guard l(m_state->mutex);
+    m_state->hold.reset();
+    for (const auto& [to, frame] : m_state->held) m_server.AnswerTo(to, frame);
+    m_state->held.clear();
+}
+
+std::size_t LogicResponder::heldAnswers() const {
+    std::lock_guard l(m_state->mutex);
+    return m_state->held.size();
 }
 
 void LogicResponder::SetTimer(std::uint32_t tid, const std::string& timerJson) {
@@ -267,7 +287,14 @@ bool LogicResponder::Handle(State& state, TestServer& server, const ConnectionIn
         e.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
         server.SendToMonitors(e);
     }
-    for (const auto& r : replies) server.AnswerTo(from, r);
+    std::lock_guard l(state.mutex); // against a release in between
+    const bool hold = state.hold && (state.hold->empty() || *state.hold == in.command);
+    for (const auto& r : replies) {
+        if (hold)
+            state.held.emplace_back(from, r);
+        else
+            server.AnswerTo(from, r);
+    }
     return true;
 }
 

@@ -8,7 +8,9 @@
 //     timer's own parameter id, carrying the timer's JSON;
 //   - "timer_get" {"pid":R} gets a return with "pid", "enable" and "events" of the stored
 //     timer of R on that parameter;
-//   - "timer_set" stores the timer (by its "tid", else the parameter id);
+//   - "timer_set" stores the timer (by its "tid", else the parameter id); its answer is
+//     the acknowledgement alone, as the engine's: the command asks for no return, and the
+//     client takes the timer it sent as the server's once it is acknowledged;
 //   - "remotescenario_get" gets a return {"scenario":[steps..., {"playMode"}]};
 //   - "remotescenario_set" stores the "records" of the recorder's text and gets an empty
 //     return; "remotescenario_value_get" gets a return {"value":V};
@@ -16,7 +18,8 @@
 //   - acknowledgements from the client are recorded.
 // A text whose "src" is not the writing connection's user followed by "@tavremote"
 // is refused as the engine refuses it: logged, counted (refusals()) and not answered.
-// Answers go to the monitor that belongs with the writing command connection.
+// Answers go to the monitor that belongs with the writing command connection; a test can
+// hold them back (HoldAnswers) to see the client waiting, then let them go in order.
 // Safe from any thread; the handlers run on the server's thread.
 #include <cstdint>
 #include <map>
@@ -47,6 +50,12 @@ public:
     // Answers logic texts written to `parameterId`.
     void Serve(std::uint32_t parameterId);
     void set_echo(bool echo);
+    // From now on the answers to `command` (its acknowledgement and return; every
+    // command's when empty) wait until ReleaseAnswers; echoes still go at once.
+    void HoldAnswers(const std::string& command = {});
+    // Sends the answers held back, in order, and answers at once again.
+    void ReleaseAnswers();
+    std::size_t heldAnswers() const;
 
     // Stored state. A timer is its JSON text ("tid", "name", "enable", "pid", "events").
     void SetTimer(std::uint32_t tid, const std::string& timerJson);

@@ -9,8 +9,10 @@ class kplGui3dTavRowBrowserProController final : public kplGui3dTavRowLauncherBa
                                                  public kplIGui3dTavRowBrowserProController {
 public:
     kplGui3dTavRowBrowserProController()
-        : kplGui3dTavRowLauncherBase(
-              Traits{.coverInSummaryStyle = false, .remoteIconAtStart = false, .labelMiddleLeft = false}) {}
+        : kplGui3dTavRowLauncherBase(Traits{.coverInSummaryStyle = false,
+                                            .remoteIconAtStart = false,
+                                            .labelMiddleLeft = false,
+                                            .buttonName = "_browser"}) {}
 
     bool isFeedbackBarVisible() const override { return kplGui3dTavRowLauncherBase::isFeedbackBarVisible(); }
     void set_isFeedbackBarVisible(bool value) override { kplGui3dTavRowLauncherBase::set_isFeedbackBarVisible(value); }

@@ -8,8 +8,10 @@ class kplGui3dTavRowChartProController final : public kplGui3dTavRowLauncherBase
                                                public kplIGui3dTavRowChartProController {
 public:
     kplGui3dTavRowChartProController()
-        : kplGui3dTavRowLauncherBase(
-              Traits{.coverInSummaryStyle = false, .remoteIconAtStart = false, .depthFromRowItem = true}) {}
+        : kplGui3dTavRowLauncherBase(Traits{.coverInSummaryStyle = false,
+                                            .remoteIconAtStart = false,
+                                            .depthFromRowItem = true,
+                                            .buttonName = "_chartButton"}) {}
 
     kplGui3dTavRowProController* baseItemRow() const override { return kplGui3dTavRowLauncherBase::baseItemRow(); }
     kplGui3dTavRowChartProEvent& onChartPopUpClick() override { return m_onChartPopUpClick; }

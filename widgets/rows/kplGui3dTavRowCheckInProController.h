@@ -7,7 +7,8 @@
 class kplGui3dTavRowCheckInProController final : public kplGui3dTavRowLauncherBase,
                                                  public kplIGui3dTavRowCheckInProController {
 public:
-    kplGui3dTavRowCheckInProController() : kplGui3dTavRowLauncherBase(Traits{.baseRowLast = true}) {}
+    kplGui3dTavRowCheckInProController()
+        : kplGui3dTavRowLauncherBase(Traits{.baseRowLast = true, .buttonName = "_checkInButton"}) {}
 
     kplGui3dTavRowProController* baseItemRow() const override { return kplGui3dTavRowLauncherBase::baseItemRow(); }
     kplGui3dTavRowCheckInProEvent& onCheckInPopUpClick() override { return m_onCheckInPopUpClick; }

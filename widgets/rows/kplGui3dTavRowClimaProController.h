@@ -7,7 +7,7 @@
 class kplGui3dTavRowClimaProController final : public kplGui3dTavRowLauncherBase,
                                                public kplIGui3dTavRowClimaProController {
 public:
-    kplGui3dTavRowClimaProController() : kplGui3dTavRowLauncherBase(Traits{}) {}
+    kplGui3dTavRowClimaProController() : kplGui3dTavRowLauncherBase(Traits{.buttonName = "_climaButton"}) {}
 
     kplGui3dTavRowProController* baseItemRow() const override { return kplGui3dTavRowLauncherBase::baseItemRow(); }
     kplGui3dTavRowClimaProEvent& onClimaPopUpClick() override { return m_onClimaPopUpClick; }

@@ -8,8 +8,10 @@ class kplGui3dTavRowFormProController final : public kplGui3dTavRowLauncherBase,
                                               public kplIGui3dTavRowFormProController {
 public:
     kplGui3dTavRowFormProController()
-        : kplGui3dTavRowLauncherBase(
-              Traits{.coverInSummaryStyle = false, .remoteIconAtStart = false, .depthFromRowItem = true}) {}
+        : kplGui3dTavRowLauncherBase(Traits{.coverInSummaryStyle = false,
+                                            .remoteIconAtStart = false,
+                                            .depthFromRowItem = true,
+                                            .buttonName = "_formButton"}) {}
 
     kplGui3dTavRowProController* baseItemRow() const override { return kplGui3dTavRowLauncherBase::baseItemRow(); }
     kplGui3dTavRowFormProEvent& onFormPopUpClick() override { return m_onFormPopUpClick; }

@@ -51,6 +51,7 @@ void kplGui3dTavRowLauncherBase::onAwake(engine::Component* component) {
     m_button = kpl::Stage::Gui::System::CreateButtonRef();
     if (kplIGui3dButtonProController* b = m_button.get()) {
         if (kplIGui3dItem* bi = b->item()) {
+            if (*m_traits.buttonName) bi->set_name(m_traits.buttonName);
             engine::Transform* t = bi->transform();
             t->SetParent(row->transform(), false);
             const Vector3 p = t->localPosition();

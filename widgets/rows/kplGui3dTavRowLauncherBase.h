@@ -5,7 +5,8 @@
 // row), in timer mode only onClickComponentCallback. The two never stand in for each
 // other: an unset callback makes the tap do nothing.
 //
-// The button lies 0.001 in front of the row. In row style it is one component wide
+// The button is named after the row's field for it (Traits::buttonName). It lies 0.001 in
+// front of the row. In row style it is one component wide
 // (vnUtility::CalculateComponentSize: a row height, narrower on a narrow row) at the
 // right end, and the label yields its room (so a tap on the label's part is a base-row
 // click); in icon style, and in summary style unless the row keeps it where it was, it
@@ -60,6 +61,9 @@ public:
         bool componentInSummaryStyle = false;
         // The label is anchored middle left and the row's picture tiled twice upwards.
         bool labelMiddleLeft = true;
+        // The button's object name (the row's field for it, "_pinPadButton" say), by which
+        // a scripted user finds it; empty keeps the toolkit's name.
+        const char* buttonName = "";
     };
 
     explicit kplGui3dTavRowLauncherBase(Traits traits);

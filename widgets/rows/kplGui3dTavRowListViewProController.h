@@ -7,7 +7,8 @@
 class kplGui3dTavRowListViewProController final : public kplGui3dTavRowLauncherBase,
                                                   public kplIGui3dTavRowListViewProController {
 public:
-    kplGui3dTavRowListViewProController() : kplGui3dTavRowLauncherBase(Traits{.baseRowLast = true}) {}
+    kplGui3dTavRowListViewProController()
+        : kplGui3dTavRowLauncherBase(Traits{.baseRowLast = true, .buttonName = "_listViewButton"}) {}
 
     kplGui3dTavRowProController* baseItemRow() const override { return kplGui3dTavRowLauncherBase::baseItemRow(); }
     kplGui3dTavRowListViewProEvent& onListViewPopUpClick() override { return m_onListViewPopUpClick; }

@@ -7,7 +7,7 @@
 class kplGui3dTavRowMapTemplateProController final : public kplGui3dTavRowLauncherBase,
                                                      public kplIGui3dTavRowMapTemplateProController {
 public:
-    kplGui3dTavRowMapTemplateProController() : kplGui3dTavRowLauncherBase(Traits{}) {}
+    kplGui3dTavRowMapTemplateProController() : kplGui3dTavRowLauncherBase(Traits{.buttonName = "_mapTemplateButton"}) {}
 
     kplGui3dTavRowProController* baseItemRow() const override { return kplGui3dTavRowLauncherBase::baseItemRow(); }
     kplGui3dTavRowMapTemplateProEvent& onMapTemplatePopUpClick() override { return m_onMapTemplatePopUpClick; }

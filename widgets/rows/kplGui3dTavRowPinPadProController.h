@@ -7,7 +7,7 @@
 class kplGui3dTavRowPinPadProController final : public kplGui3dTavRowLauncherBase,
                                                 public kplIGui3dTavRowPinPadProController {
 public:
-    kplGui3dTavRowPinPadProController() : kplGui3dTavRowLauncherBase(Traits{}) {}
+    kplGui3dTavRowPinPadProController() : kplGui3dTavRowLauncherBase(Traits{.buttonName = "_pinPadButton"}) {}
 
     kplGui3dTavRowProController* baseItemRow() const override { return kplGui3dTavRowLauncherBase::baseItemRow(); }
     kplGui3dTavRowPinPadProEvent& onPopUpClick() override { return m_onPopUpClick; }

@@ -10,8 +10,11 @@ class kplGui3dTavRowRemoteControlProController final : public kplGui3dTavRowLaun
                                                        public kplIGui3dTavRowRemoteControlProController {
 public:
     kplGui3dTavRowRemoteControlProController()
-        : kplGui3dTavRowLauncherBase(
-              Traits{.coverInSummaryStyle = false, .looksOnAwake = true, .baseRowLast = true, .iconAtOnce = false}) {}
+        : kplGui3dTavRowLauncherBase(Traits{.coverInSummaryStyle = false,
+                                            .looksOnAwake = true,
+                                            .baseRowLast = true,
+                                            .iconAtOnce = false,
+                                            .buttonName = "_remoteButton"}) {}
 
     kplGui3dTavRowProController* baseItemRow() const override { return kplGui3dTavRowLauncherBase::baseItemRow(); }
     kplGui3dTavRemoteControlRowProEvent& onRemoteControlPopUpClick() override { return m_onRemoteControlPopUpClick; }

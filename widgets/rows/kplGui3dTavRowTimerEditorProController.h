@@ -8,8 +8,10 @@ class kplGui3dTavRowTimerEditorProController final : public kplGui3dTavRowLaunch
                                                      public kplIGui3dTavRowTimerEditorProController {
 public:
     kplGui3dTavRowTimerEditorProController()
-        : kplGui3dTavRowLauncherBase(
-              Traits{.coverInSummaryStyle = false, .remoteIconAtStart = false, .depthFromRowItem = true}) {}
+        : kplGui3dTavRowLauncherBase(Traits{.coverInSummaryStyle = false,
+                                            .remoteIconAtStart = false,
+                                            .depthFromRowItem = true,
+                                            .buttonName = "_timerEditorButton"}) {}
 
     kplGui3dTavRowProController* baseItemRow() const override { return kplGui3dTavRowLauncherBase::baseItemRow(); }
     kplGui3dTavRowTimerEditorProEvent& onTimerButtonClick() override { return m_onTimerButtonClick; }

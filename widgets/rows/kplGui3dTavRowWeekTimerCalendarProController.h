@@ -8,8 +8,10 @@ class kplGui3dTavRowWeekTimerCalendarProController final : public kplGui3dTavRow
                                                            public kplIGui3dTavRowWeekTimerCalendarProController {
 public:
     kplGui3dTavRowWeekTimerCalendarProController()
-        : kplGui3dTavRowLauncherBase(
-              Traits{.coverInSummaryStyle = false, .remoteIconAtStart = false, .componentInSummaryStyle = true}) {}
+        : kplGui3dTavRowLauncherBase(Traits{.coverInSummaryStyle = false,
+                                            .remoteIconAtStart = false,
+                                            .componentInSummaryStyle = true,
+                                            .buttonName = "_weekButton"}) {}
 
     kplGui3dTavRowProController* baseItemRow() const override { return kplGui3dTavRowLauncherBase::baseItemRow(); }
     kplGui3dTavRowWeekTimerCalendarProEvent& onYearTimerCalendarPopUpClick() override {

@@ -57,6 +57,8 @@ constexpr std::uint16_t kLoginPort = 18000; // the login screen always logs in o
 constexpr std::uint32_t kLamp = 100, kDimmer = 101, kBlind = 102, kTemperature = 103, kTunnel = 110;
 // The kitchen light and its week timer, whose plug-in messages the timer's own run checks.
 constexpr std::uint32_t kKitchenLight = 112, kKitchenWeek = 130;
+// The lamp's week timer, which the study's timer editor "Lamp programme" edits.
+constexpr std::uint32_t kLampWeek = 153, kLampProgramme = 145;
 // The rows of the living room, the page the scripts open.
 const std::vector<std::uint32_t> kShownRows = {kLamp, kDimmer, kBlind, kTemperature};
 // A fixed screen, so the scripted drag of the dimmer's handle lands on it.
@@ -70,6 +72,8 @@ constexpr const char* kPickerOk = "135 43";
 // The entrance's Weather row's button on that screen, in pixels from the bottom left.
 constexpr const char* kWeatherButton = "502 393";
 constexpr std::chrono::seconds kRunLimit{240};
+// The wall clock of the runs whose screens show the date or the time: a Wednesday morning.
+constexpr const char* kClock = "2030-10-02T08:00:00";
 
 kpl::Ruvo::Frame Value(const std::string& text) {
     tavtest::TestServerArguments::Value v;
@@ -220,16 +224,23 @@ protected:
         StartTav(name, script, program);
         return FinishTav(program);
     }
-    // The same on a screen of `size` ("WxH").
-    std::string RunTavAt(const std::string& name, const std::string& script, const std::string& size) {
+    // The same on a screen of `size` ("WxH"), with the further arguments `extra`.
+    void StartTavAt(const std::string& name, const std::string& script, const std::string& size,
+                    apptest::RunningProgram& program, const std::vector<std::string>& extra = {}) {
         const fs::path file = dir / (name + ".script");
         std::ofstream(file) << script;
-        apptest::RunningProgram program;
+        std::vector<std::string> args = {TAV_EXECUTABLE, "--headless", "--frames", "6000",
+                                         "--size",       size,         "--input",  file.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
         std::string error;
-        EXPECT_TRUE(program.Start(
-            {TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", size, "--input", file.string()},
-            {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}}, dir / (name + ".log"), &error))
+        EXPECT_TRUE(program.Start(args, {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}},
+                                  dir / (name + ".log"), &error))
             << error;
+    }
+    std::string RunTavAt(const std::string& name, const std::string& script, const std::string& size,
+                         const std::vector<std::string>& extra = {}) {
+        apptest::RunningProgram program;
+        StartTavAt(name, script, size, program, extra);
         return FinishTav(program);
     }
 
@@ -249,8 +260,10 @@ protected:
         return true;
     }
 
-    // The demo's week timers: the kitchen's, the study heating's two and the scenes'.
-    static bool IsWeekTimer(std::uint32_t id) { return id == kKitchenWeek || id == 150 || id == 151 || id == 172; }
+    // The demo's week timers: the kitchen's, the study heating's two, the lamp's and the scenes'.
+    static bool IsWeekTimer(std::uint32_t id) {
+        return id == kKitchenWeek || id == 150 || id == 151 || id == kLampWeek || id == 172;
+    }
     // The writes the server received, in order: those of the tunnel node or the devices'
     // (the week timers' plug-in queries left out: they are the timers', not a device's).
     std::vector<std::string> Writes(bool tunnel) const {
@@ -712,12 +725,16 @@ TEST_F(AppRunTest, TheForceTimerModeShowsTheEnginesEntryAndBackSendsItWithTheAdd
 }
 
 // The study's heating (a tuner with the engine's timers "Heating day" and "Heating
-// night") in the timer mode: a tap on its value opens its week-timer panel on today, and
-// an event added through the editor goes back to the server in one "timer_set" carrying
-// value "0"; in the forced-timer mode its panel shows the engine's entry and back sends it
-// with the heating's reference. The panels show today's date and the editor the clock's
-// time, so these screenshots are looked at, not compared with a reference.
-TEST_F(AppRunTest, TheHeatingsTimerAndForcedTimerPanelsReachTheEngineWithTheTunersReference) {
+// night") in the timer mode, on the fixed clock of a Wednesday at 08:00: a tap on its
+// value opens its week-timer panel on today, and an event added through the editor goes
+// back to the server in one "timer_set" carrying value "0"; the panel's feedback bar
+// shows until the server's answer (held back here until the bar was seen) and the list
+// then shows the new line. In the forced-timer mode its panel shows the engine's entry and
+// back sends it with the heating's reference. In the normal mode the study's timer editor
+// "Lamp programme" writes a fresh identifier and opens the living-room lamp's week timer,
+// where an added event reaches the engine too. Every screenshot is compared with its
+// reference, upright and on a landscape screen.
+TEST_F(ScreenshotAppRunTest, TheHeatingsAndTheTimerEditorsPanelsReachTheEngineOnAFixedClock) {
     constexpr std::uint32_t kHeating = 143, kHeatingDay = 150, kHeatingNight = 151;
     const std::string heating = std::to_string(kHeating);
     const std::string day = R"({"tid":"150","name":"Heating day","enable":"1","pid":"143",)"
@@ -725,6 +742,9 @@ TEST_F(AppRunTest, TheHeatingsTimerAndForcedTimerPanelsReachTheEngineWithTheTune
                             R"({"time":"223000FF","value":"18","mode":"0"}]})";
     const std::string night = R"({"tid":"151","name":"Heating night","enable":"1","pid":"143",)"
                               R"("events":[{"time":"0100009F","value":"16","mode":"0"}]})";
+    const std::string lampWeek = R"({"tid":"153","name":"Lamp week","enable":"1","pid":"100",)"
+                                 R"("events":[{"time":"180000FF","value":"1","mode":"0"},)"
+                                 R"({"time":"233000FF","value":"0","mode":"0"}]})";
     const std::string toTheStudy = "1 wait Live Demo (Classic)\n"
                                    "41 click on Live Demo (Classic)\n"
                                    "0 wait First floor\n"
@@ -732,77 +752,96 @@ TEST_F(AppRunTest, TheHeatingsTimerAndForcedTimerPanelsReachTheEngineWithTheTune
                                    "0 wait Study\n"
                                    "41 click on Study\n"
                                    "0 wait _textValue\n";
-    for (const char* size : {"1080x1920", "1280x720"}) {
+    const std::string timerMode = "40 press on _homeButton\n"
+                                  "100 release on _homeButton\n"
+                                  "0 wait _optionTimer\n"
+                                  "40 click on _optionTimer\n"
+                                  "0 wait gone _editMode\n";
+    // The stored timer `tid` after one "timer_set": the values of its events but `kept`
+    // (each kept one must still be there).
+    auto addedValues = [](const tavtest::LogicResponder& logic, std::uint32_t tid,
+                          const std::vector<std::string>& kept) {
+        std::vector<std::string> values;
+        const auto stored = logic.Timer(tid);
+        const auto timer = stored ? kpl::kplJson::Parse(*stored) : nullptr;
+        const auto events = timer ? (*timer)["events"].asArray() : nullptr;
+        if (!events) return std::vector<std::string>{"no events in " + stored.value_or("no timer")};
+        std::vector<std::string> keys;
+        for (const auto& e : *events) {
+            const auto o = e.asObject();
+            const std::string key = o ? (*o)["time"].TextForm().value_or("") : "";
+            keys.push_back(key);
+            if (std::find(kept.begin(), kept.end(), key) == kept.end())
+                values.push_back(o ? (*o)["value"].TextForm().value_or("?") : "not an object");
+        }
+        for (const std::string& key : kept)
+            if (std::count(keys.begin(), keys.end(), key) != 1) values.push_back("not kept once: " + key);
+        return values;
+    };
+    // The panel's own feedback bar (the rows behind it have bars of that name too).
+    constexpr const char* kPanelBar = "tavSelector/_timer_Heating/_feedbackBar";
+    auto timerSets = [](const tavtest::LogicResponder& logic) {
+        std::vector<std::uint32_t> ids;
+        for (const auto& m : logic.Received())
+            if (m.command == "timer_set") ids.push_back(m.parameterId);
+        return ids;
+    };
+    for (const std::string size : {"1080x1920", "1280x720"}) {
         SCOPED_TRACE(size);
         StartServer();
         server->SetParameterValue(kHeating, Value(heating + "=float:20"));
         tavtest::LogicResponder logic(*server);
         logic.SetTimer(kHeatingDay, day);
         logic.SetTimer(kHeatingNight, night);
-        logic.Serve(kHeatingDay);
-        logic.Serve(kHeatingNight);
+        logic.SetTimer(kLampWeek, lampWeek);
+        for (const std::uint32_t tid : {kHeatingDay, kHeatingNight, kLampWeek}) logic.Serve(tid);
         tavtest::TunnelResponder tunnel(*server);
         tunnel.SetList("ForceTimer", heating,
                        R"([{"startDate":"03/10/2030 08:00:00","endDate":"03/10/2030 10:00:00","value":"19.5"}])");
         tunnel.Serve(kTunnel);
-        const std::string panelShot = std::string("heating_panel_") + size + ".png";
-        const std::string addedShot = std::string("heating_added_") + size + ".png";
-        const std::string forceShot = std::string("heating_force_") + size + ".png";
-        const std::string timerScript = toTheStudy +
-                                        "40 press on _homeButton\n"
-                                        "100 release on _homeButton\n"
-                                        "0 wait _optionTimer\n"
-                                        "40 click on _optionTimer\n"
-                                        "0 wait gone _editMode\n"
+        auto shot = [&](const char* what) { return std::string("heating_") + what + "_" + size + ".png"; };
+
+        // The week timer: the answer to the edit is held until the waiting bar was seen.
+        logic.HoldAnswers("timer_set");
+        const std::string timerScript = toTheStudy + timerMode +
                                         "40 click on _textValue\n"
                                         "0 wait _timer_Heating\n"
                                         "0 wait _eventSummary\n"
                                         "60 screenshot " +
-                                        Shot(panelShot) +
+                                        Shot(shot("panel")) +
                                         "\n"
                                         "61 click on _addEvent\n"
                                         "0 wait _numericPad\n"
                                         "61 click on _eventBack\n"
                                         "0 wait gone _numericPad\n"
+                                        "0 wait " +
+                                        kPanelBar +
+                                        "\n"
+                                        "30 screenshot " +
+                                        Shot(shot("waiting")) +
+                                        "\n"
+                                        "0 wait gone " +
+                                        kPanelBar +
+                                        "\n"
                                         "60 screenshot " +
-                                        Shot(addedShot) +
+                                        Shot(shot("added")) +
                                         "\n"
                                         "61 quit\n";
-        std::string log = RunTavAt(std::string("heating-timer-") + size, timerScript, size);
+        apptest::RunningProgram program;
+        StartTavAt("heating-timer-" + size, timerScript, size, program, {"--clock", kClock});
+        ASSERT_TRUE(WaitForShot(shot("waiting")));
+        // Sent whole at once, on the first timer, its two events kept and the new one at "0".
+        EXPECT_TRUE(server->WaitFor([&] { return !timerSets(logic).empty(); }));
+        EXPECT_EQ(timerSets(logic), std::vector<std::uint32_t>{kHeatingDay});
+        EXPECT_EQ(addedValues(logic, kHeatingDay, {"070000FF", "223000FF"}), std::vector<std::string>{"0"});
+        EXPECT_EQ(logic.heldAnswers(), 1u);
+        logic.ReleaseAnswers();
+        std::string log = FinishTav(program);
         ExpectNoException(log);
         EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
         EXPECT_EQ(log.find("cannot open"), std::string::npos) << log;
-        EXPECT_TRUE(toolkit_test::LoadPng(dir / panelShot));
-        EXPECT_TRUE(toolkit_test::LoadPng(dir / addedShot));
-
-        // One "timer_set", on the first timer, with its two events and the new one at "0".
-        std::vector<tavtest::LogicResponder::Message> sets;
-        auto timerSets = [&] {
-            sets.clear();
-            for (const auto& m : logic.Received())
-                if (m.command == "timer_set") sets.push_back(m);
-            return sets;
-        };
-        EXPECT_TRUE(server->WaitFor([&] { return !timerSets().empty(); }));
-        ASSERT_EQ(sets.size(), 1u);
-        EXPECT_EQ(sets[0].parameterId, kHeatingDay);
-        const auto stored = logic.Timer(kHeatingDay);
-        ASSERT_TRUE(stored);
-        const auto timer = kpl::kplJson::Parse(*stored);
-        ASSERT_TRUE(timer);
-        const auto events = (*timer)["events"].asArray();
-        ASSERT_TRUE(events) << *stored;
-        ASSERT_EQ(events->size(), 3u) << *stored;
-        int added = 0;
-        for (const auto& e : *events) {
-            const auto o = e.asObject();
-            ASSERT_TRUE(o) << *stored;
-            const std::string key = (*o)["time"].TextForm().value_or("");
-            if (key == "070000FF" || key == "223000FF") continue;
-            ++added;
-            EXPECT_EQ((*o)["value"].TextForm().value_or(""), "0") << *stored;
-        }
-        EXPECT_EQ(added, 1) << *stored;
+        EXPECT_NE(log.find(std::string("'") + kPanelBar + "' is gone"), std::string::npos) << log;
+        for (const char* what : {"panel", "waiting", "added"}) Compare(shot(what));
         for (const std::string& write : Writes(false)) EXPECT_NE(write.rfind(heating + " ", 0), 0u) << write;
 
         const std::string forceScript = toTheStudy +
@@ -815,15 +854,15 @@ TEST_F(AppRunTest, TheHeatingsTimerAndForcedTimerPanelsReachTheEngineWithTheTune
                                         "0 wait _forceTimer\n"
                                         "0 wait _rowForceTimer\n"
                                         "60 screenshot " +
-                                        Shot(forceShot) +
+                                        Shot(shot("force")) +
                                         "\n"
                                         "61 click on _forceTimerBack\n"
                                         "0 wait gone _forceTimer\n"
                                         "40 quit\n";
-        log = RunTavAt(std::string("heating-force-") + size, forceScript, size);
+        log = RunTavAt("heating-force-" + size, forceScript, size, {"--clock", kClock});
         ExpectNoException(log);
         EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
-        EXPECT_TRUE(toolkit_test::LoadPng(dir / forceShot));
+        Compare(shot("force"));
         std::vector<std::string> lists;
         auto forceSets = [&] {
             lists.clear();
@@ -841,6 +880,36 @@ TEST_F(AppRunTest, TheHeatingsTimerAndForcedTimerPanelsReachTheEngineWithTheTune
         ASSERT_EQ(entries->size(), 1u) << lists[0];
         EXPECT_EQ((*(*entries)[0].asObject())["componentID"].TextForm().value_or(""), heating) << lists[0];
         EXPECT_EQ((*(*entries)[0].asObject())["value"].TextForm().value_or(""), "19.5") << lists[0];
+
+        // The timer editor in the normal mode: a fresh identifier, then the lamp's panel.
+        const std::string lampShot = "timer_editor_lamp_" + size + ".png";
+        const std::string editorScript = toTheStudy +
+                                         "0 wait _timerEditorButton\n"
+                                         "40 click on _timerEditorButton\n"
+                                         "0 wait _timer_Lamp\n"
+                                         "0 wait _eventSummary\n"
+                                         "60 screenshot " +
+                                         Shot(lampShot) +
+                                         "\n"
+                                         "61 click on _addEvent\n"
+                                         "0 wait _numericPad\n"
+                                         "61 click on _eventBack\n"
+                                         "0 wait gone _numericPad\n"
+                                         "60 quit\n";
+        log = RunTavAt("timer-editor-" + size, editorScript, size, {"--clock", kClock});
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+        Compare(lampShot);
+        std::vector<std::string> identifiers;
+        for (const std::string& write : Writes(false))
+            if (write.rfind(std::to_string(kLampProgramme) + " ", 0) == 0) identifiers.push_back(write);
+        ASSERT_EQ(identifiers.size(), 1u) << ::testing::PrintToString(Writes(false));
+        const std::string uuid = identifiers[0].substr(identifiers[0].rfind(' ') + 1);
+        EXPECT_EQ(uuid.size(), 36u) << identifiers[0];
+        EXPECT_EQ(uuid.size() > 14 ? uuid[14] : '?', '4') << identifiers[0]; // version 4
+        EXPECT_TRUE(server->WaitFor([&] { return timerSets(logic).size() == 2; }));
+        EXPECT_EQ(timerSets(logic), (std::vector<std::uint32_t>{kHeatingDay, kLampWeek}));
+        EXPECT_EQ(addedValues(logic, kLampWeek, {"180000FF", "233000FF"}), std::vector<std::string>{"0"});
         StopServer();
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kplJson.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
 #include "protocol/TcpClientTav.h"
@@ -133,6 +134,29 @@ TEST_F(LogicEndToEnd, TimerGetAllIsAcknowledgedAndTheEngineSendsTheTimers) {
     EXPECT_TRUE((*d.args)["events"].isArray());
     // our acknowledgement of the engine's command reaches the engine
     EXPECT_TRUE(server.WaitFor([&] { return !responder.Acknowledgements().empty(); }));
+}
+
+TEST_F(LogicEndToEnd, ATimerSetIsAnsweredByItsAcknowledgementAloneWhichATestCanHoldBack) {
+    responder.HoldAnswers("timer_set");
+    const std::string timer = R"({"tid":"700","name":"Morning","enable":"0","pid":"31","events":[]})";
+    auto m = logic.SendMessage(700, "timer_set", timer, false, "", 0);
+    ASSERT_TRUE(m);
+    // Stored and echoed at once; the acknowledgement waits.
+    ASSERT_TRUE(PumpUntil([&] { return (m->statusFlags() & 2) != 0; }));
+    EXPECT_TRUE(server.WaitFor([&] { return responder.heldAnswers() == 1; }));
+    EXPECT_TRUE(acks.empty());
+    EXPECT_EQ(logic.framesCount(), 1);
+    const auto stored = kpl::kplJson::Parse(responder.Timer(700).value_or(""));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["enable"].TextForm().value_or(""), "0");
+
+    responder.ReleaseAnswers();
+    ASSERT_TRUE(PumpUntil([&] { return !acks.empty(); }));
+    EXPECT_EQ(acks[0].source, m);
+    EXPECT_EQ(m->statusFlags(), 2 | 4 | 8); // echoed, acknowledged, ended: no return follows
+    EXPECT_EQ(logic.framesCount(), 0);
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_EQ(responder.heldAnswers(), 0u);
 }
 
 TEST_F(LogicEndToEnd, ScenarioReturnsAreMatchedAndStoredStateChanges) {

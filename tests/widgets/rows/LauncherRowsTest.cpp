@@ -45,6 +45,7 @@ struct Member {
     ESummary summary;
     bool depthFromRow;
     bool remoteIcon;
+    const char* buttonName; // the object a scripted user finds
 };
 
 // A row made the factory's way, its launcher event counted.
@@ -66,24 +67,24 @@ Made MakeLauncher(int& launches, Event& (Controller::*event)()) {
 std::vector<Member> Members() {
     return {
         {"list view", LAUNCHER(kplGui3dTavListViewRowPro, kplGui3dTavRowListViewProController, onListViewPopUpClick),
-         ESummary::Cover, false, true},
+         ESummary::Cover, false, true, "_listViewButton"},
         {"form", LAUNCHER(kplGui3dTavRowFormPro, kplGui3dTavRowFormProController, onFormPopUpClick), ESummary::Keep,
-         true, false},
+         true, false, "_formButton"},
         {"timer editor",
          LAUNCHER(kplGui3dTavRowTimerEditorPro, kplGui3dTavRowTimerEditorProController, onTimerButtonClick),
-         ESummary::Keep, true, false},
+         ESummary::Keep, true, false, "_timerEditorButton"},
         {"week-timer calendar",
          LAUNCHER(kplGui3dTavRowWeekTimerCalendarPro, kplGui3dTavRowWeekTimerCalendarProController,
                   onYearTimerCalendarPopUpClick),
-         ESummary::Component, false, false},
+         ESummary::Component, false, false, "_weekButton"},
         {"browser", LAUNCHER(kplGui3dTavRowBrowserPro, kplGui3dTavRowBrowserProController, onOpenBrowserCallback),
-         ESummary::Keep, false, false},
+         ESummary::Keep, false, false, "_browser"},
         {"chart", LAUNCHER(kplGui3dTavRowChartPro, kplGui3dTavRowChartProController, onChartPopUpClick), ESummary::Keep,
-         true, false},
+         true, false, "_chartButton"},
         {"check-in", LAUNCHER(kplGui3dTavRowCheckInPro, kplGui3dTavRowCheckInProController, onCheckInPopUpClick),
-         ESummary::Cover, false, true},
+         ESummary::Cover, false, true, "_checkInButton"},
         {"climate", LAUNCHER(kplGui3dTavRowClimaPro, kplGui3dTavRowClimaProController, onClimaPopUpClick),
-         ESummary::Cover, false, true},
+         ESummary::Cover, false, true, "_climaButton"},
     };
 }
 
@@ -216,6 +217,8 @@ TEST_F(LauncherRowsTest, TapsOpenTheScreenOutsideTimerModeAndPickTheComponentInI
     for (const Member& m : Members()) {
         SCOPED_TRACE(m.name);
         kplGui3dTavRowLauncherBase& row = NewRow(m, EStyle::RowStyle, 1.0f, R);
+        // the button a script taps goes by the row's name for it
+        EXPECT_EQ(Button(row).gameObject(), world->Find(m.buttonName));
         Tap(row);
         EXPECT_EQ(1, launches);
         EXPECT_EQ(0, components);
