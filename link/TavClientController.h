@@ -13,7 +13,7 @@
 #include "core/kplStateMachineEvent.h"
 #include "link/ITavClientController.h"
 #include "platform/Clock.h"
-#include "protocol/AddressFamily.h"
+#include "core/AddressFamily.h"
 #include "protocol/ITavEvent.h"
 #include "protocol/TcpClientTav.h"
 #include "protocol/TcpClientTavConnector.h"

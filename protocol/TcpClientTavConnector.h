@@ -22,7 +22,7 @@
 // allowHttpOnLoopback is set (tests).
 #include "platform/Delegate.h"
 #include "platform/ManualResetEvent.h"
-#include "protocol/AddressFamily.h"
+#include "core/AddressFamily.h"
 #include "protocol/TcpClient.h"
 
 #include <atomic>

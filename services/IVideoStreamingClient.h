@@ -8,7 +8,7 @@
 // error's text (which the stream logs without user information).
 #include "platform/Crypto.h"
 #include "platform/Delegate.h"
-#include "protocol/AddressFamily.h"
+#include "core/AddressFamily.h"
 
 #include <optional>
 #include <string>

@@ -11,7 +11,7 @@
 // Everything here runs on the main thread.
 #include "engine/Component.h"
 #include "platform/Delegate.h"
-#include "protocol/AddressFamily.h"
+#include "core/AddressFamily.h"
 #include "services/VideoStreaming.h"
 
 #include <map>

@@ -21,7 +21,7 @@
 // (and the names it gives scene objects) shows them without it.
 #include "engine/Handle.h"
 #include "platform/Delegate.h"
-#include "protocol/AddressFamily.h"
+#include "core/AddressFamily.h"
 #include "scene/SceneGraph.h"
 #include "services/IVideoStreamingClient.h"
 
