@@ -11,7 +11,10 @@ namespace tavtest {
 class FakeCamera::Session : public std::enable_shared_from_this<Session> {
 public:
     Session(FakeCamera& owner, asio::ip::tcp::socket socket, int index)
-        : m_owner(owner), m_socket(std::move(socket)), m_timer(m_socket.get_executor()), m_index(index) {}
+        : m_owner(owner), m_socket(std::move(socket)), m_timer(m_socket.get_executor()), m_index(index) {
+        ++m_owner.m_open;
+    }
+    ~Session() { --m_owner.m_open; }
 
     void Start() {
         auto self = shared_from_this();

@@ -55,6 +55,8 @@ public:
     // goes before the host ("user:secret").
     std::string Url(const std::string& path, const std::string& userInfo = "") const;
     int connections() const { return m_connections.load(); }
+    // Connections the camera still serves.
+    int openConnections() const { return m_open.load(); }
     std::vector<std::string> requests() const;
     // Closes every held connection.
     void ReleaseHeld();
@@ -94,6 +96,7 @@ private:
     std::uint16_t m_port = 0;
     bool m_ipv6 = false;
     std::atomic<int> m_connections{0};
+    std::atomic<int> m_open{0};
     mutable std::mutex m_mutex;
     Script m_script;
     std::vector<std::string> m_requests;

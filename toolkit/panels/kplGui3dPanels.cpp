@@ -49,6 +49,7 @@
 #include "toolkit/panels/kplGui3dTitleBarPro.h"
 #include "toolkit/panels/kplGui3dWindowPro.h"
 #include "toolkit/video/kplGui3dCameraSnapshotPro.h"
+#include "toolkit/video/kplGui3dVideoStreamPro.h"
 #include "toolkit/video/kplGui3dWebCameraImage.h"
 
 namespace {
@@ -103,6 +104,7 @@ void kplGui3dPanels::InstallCreators() {
     Install<kplGui3dChartPro>("CreateChart");
     Install<kplGui3dCharStencilPro>("CreateStencilChart");
     Install<kplGui3dCameraSnapshotPro>("CreateCameraSnapshot");
+    Install<kplGui3dVideoStreamPro>("CreateVideoStream");
     Install<kplGui3dLoginPro>("CreateLogin");
 
     // the classic widgets
