@@ -46,10 +46,14 @@ TEST_F(IPCameraViewProTest, ShowsBlackAndItsLabelUntilAPictureAndNothingForAnUnk
 }
 
 TEST_F(IPCameraViewProTest, TheOldestPictureIsDecodedOncePerFrameAndTheBacklogDropped) {
-    CameraSite site({}, {FramedJpeg(64, 48, kCameraRed, kCameraRed), FramedJpeg(64, 48, kCameraBlue, kCameraBlue),
-                         FramedJpeg(64, 48, kCameraBlue, kCameraBlue)},
-                    0);
-    auto& view = View(site.Url("/video.mjpg"), "mjpeg");
+    // three pictures, then the camera holds the stream open
+    tavtest::FakeCamera::MjpegOptions o;
+    o.holdAfter = true;
+    const std::vector<platform::Bytes> pictures = {FramedJpeg(64, 48, kCameraRed, kCameraRed),
+                                                   FramedJpeg(64, 48, kCameraBlue, kCameraBlue),
+                                                   FramedJpeg(64, 48, kCameraBlue, kCameraBlue)};
+    tavtest::FakeCamera camera([&](int, const std::string&) { return tavtest::FakeCamera::Mjpeg(pictures, o); });
+    auto& view = View(camera.Url("/video.mjpg"), "mjpeg");
     ASSERT_TRUE(view.mjpegStream());
     std::atomic<int> parts{0};
     view.mjpegStream()->onDataCallback() += [&](kpl::Video::IMjpegStream*, std::span<const std::uint8_t>, int, int) {
@@ -62,6 +66,8 @@ TEST_F(IPCameraViewProTest, TheOldestPictureIsDecodedOncePerFrameAndTheBacklogDr
     EXPECT_EQ(view.canvas()->width(), 64);
     EXPECT_TRUE(tavtest::Near(CentreOf(*view.canvas()), kCameraRed));
     EXPECT_FALSE(view.mjpegStream()->PeekFrame()) << "the rest of the queue is dropped";
+    view.Stop();
+    camera.ReleaseHeld();
 }
 
 TEST_F(IPCameraViewProTest, DisablingAndEnablingMakesANewCanvasAndRestarts) {

@@ -9,6 +9,8 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/FakeCamera.h"
 #include "toolkit/core/System.h"
+#include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/video/kplGui3dVideoStream.h"
 #include "toolkit/video/kplGui3dVideoStreamPro.h"
 
 #include <functional>
@@ -79,6 +81,11 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
+    }
+    // A classic view made the classic system's way.
+    static kplGui3dVideoStreamController& MakeClassicView() {
+        auto w = kplGui3dSystem::Create3dVideoStream();
+        return static_cast<kplGui3dVideoStream*>(w.component)->controller();
     }
     // A newer-set view made the GUI system's way.
     static kplGui3dVideoStreamProController& MakeProView() {
