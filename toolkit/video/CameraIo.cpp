@@ -2,6 +2,9 @@
 
 #include <asio/executor_work_guard.hpp>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <atomic>
 #include <thread>
 
@@ -51,5 +54,17 @@ asio::io_context& CameraIo::context() { return TheLoop().io; }
 bool CameraIo::running() { return g_running.load(); }
 
 bool CameraIo::onWorkerThread() { return g_workerId.load() == std::this_thread::get_id(); }
+
+} // namespace kpl::Video
+
+namespace kpl::Video {
+
+std::chrono::nanoseconds CameraIo::workerCpuTime() {
+    clockid_t id{};
+    if (pthread_getcpuclockid(TheLoop().worker.native_handle(), &id) != 0) return std::chrono::nanoseconds(0);
+    timespec ts{};
+    if (clock_gettime(id, &ts) != 0) return std::chrono::nanoseconds(0);
+    return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+}
 
 } // namespace kpl::Video

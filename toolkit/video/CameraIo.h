@@ -4,6 +4,8 @@
 // stopped and joined when the process ends.
 #include <asio/io_context.hpp>
 
+#include <chrono>
+
 namespace kpl::Video {
 
 class CameraIo {
@@ -15,6 +17,8 @@ public:
     static bool onWorkerThread();
     // False once the loop was stopped (at the process's end).
     static bool running();
+    // CPU time the worker thread has used so far (for benchmarks).
+    static std::chrono::nanoseconds workerCpuTime();
 };
 
 } // namespace kpl::Video
