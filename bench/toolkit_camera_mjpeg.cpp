@@ -43,9 +43,7 @@ void BM_MjpegClientOverPlainRead(benchmark::State& state) {
     for (auto _ : state) {
         kpl::Video::MjpegStream client;
         std::atomic<int> parts{0};
-        client.onDataCallback() += [&](kpl::Video::IMjpegStream*, std::span<const std::uint8_t>, int, int) {
-            ++parts;
-        };
+        client.onDataCallback() += [&](kpl::Video::IMjpegStream*, std::span<const std::uint8_t>, int, int) { ++parts; };
         client.set_source(camera.Url("/video.mjpg"));
         client.Start(kpl::Ruvo::AddressFamily::InterNetwork);
         auto waitParts = [&](int n) {

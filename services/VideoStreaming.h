@@ -19,9 +19,9 @@
 //
 // Camera URLs carry credentials in their user information: every line the stream logs
 // (and the names it gives scene objects) shows them without it.
+#include "core/AddressFamily.h"
 #include "engine/Handle.h"
 #include "platform/Delegate.h"
-#include "core/AddressFamily.h"
 #include "scene/SceneGraph.h"
 #include "services/IVideoStreamingClient.h"
 

@@ -170,8 +170,9 @@ std::optional<HttpResponseData> CurlTransfer::Finish(int result, std::string& er
         return std::nullopt;
     }
     if (result != CURLE_OK) {
-        const std::string detail = m_impl->errorBuffer[0] ? std::string(m_impl->errorBuffer)
-                                                          : std::string(curl_easy_strerror(static_cast<CURLcode>(result)));
+        const std::string detail = m_impl->errorBuffer[0]
+                                       ? std::string(m_impl->errorBuffer)
+                                       : std::string(curl_easy_strerror(static_cast<CURLcode>(result)));
         error = "The request failed: " + detail;
         return std::nullopt;
     }

@@ -10,14 +10,13 @@
 
 namespace engine {
 
-WebRequest::WebRequest(HttpRequestSpec spec, std::optional<std::chrono::milliseconds> timeout,
-                       platform::IClock* clock)
+WebRequest::WebRequest(HttpRequestSpec spec, std::optional<std::chrono::milliseconds> timeout, platform::IClock* clock)
     : m_transfer(std::make_unique<CurlTransfer>(std::move(spec))), m_timeout(timeout),
       m_clock(clock ? clock : &World::current().clock()) {
     m_started = m_clock->Now();
     m_multi = curl_multi_init();
-    if (!m_multi || curl_multi_add_handle(static_cast<CURLM*>(m_multi), static_cast<CURL*>(m_transfer->easy())) !=
-                        CURLM_OK) {
+    if (!m_multi ||
+        curl_multi_add_handle(static_cast<CURLM*>(m_multi), static_cast<CURL*>(m_transfer->easy())) != CURLM_OK) {
         m_done = true;
         m_error = "The web client could not be created";
         return;
@@ -81,9 +80,8 @@ std::string WebRequest::responseHeader(const std::string& name) const {
     if (!m_response) return {};
     for (const auto& [key, value] : m_response->headers)
         if (key.size() == name.size() &&
-            std::equal(key.begin(), key.end(), name.begin(), [](unsigned char a, unsigned char b) {
-                return std::tolower(a) == std::tolower(b);
-            }))
+            std::equal(key.begin(), key.end(), name.begin(),
+                       [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }))
             return value;
     return {};
 }

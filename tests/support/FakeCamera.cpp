@@ -78,13 +78,14 @@ private:
         auto self = shared_from_this();
         auto bytes = std::make_shared<std::string>(s.bytes);
         const bool close = s.close;
-        asio::async_write(m_socket, asio::buffer(*bytes), [self, bytes, close](const asio::error_code& ec, std::size_t) {
-            if (ec) return;
-            if (close)
-                self->Close();
-            else
-                self->Next();
-        });
+        asio::async_write(m_socket, asio::buffer(*bytes),
+                          [self, bytes, close](const asio::error_code& ec, std::size_t) {
+                              if (ec) return;
+                              if (close)
+                                  self->Close();
+                              else
+                                  self->Next();
+                          });
     }
 
     FakeCamera& m_owner;
@@ -98,10 +99,11 @@ private:
     int m_loops = 0;
 };
 
-FakeCamera::FakeCamera(Script script, bool ipv6) : m_acceptor(m_io), m_ipv6(ipv6), m_script(std::move(script)) {
+FakeCamera::FakeCamera(Script script, bool ipv6, std::uint16_t port)
+    : m_acceptor(m_io), m_ipv6(ipv6), m_script(std::move(script)) {
     const asio::ip::tcp::endpoint endpoint(ipv6 ? asio::ip::address(asio::ip::address_v6::loopback())
                                                 : asio::ip::address(asio::ip::address_v4::loopback()),
-                                           0);
+                                           port);
     m_acceptor.open(endpoint.protocol());
     m_acceptor.set_option(asio::socket_base::reuse_address(true));
     m_acceptor.bind(endpoint);
@@ -143,8 +145,8 @@ void FakeCamera::set_script(Script script) {
 }
 
 std::string FakeCamera::Url(const std::string& path, const std::string& userInfo) const {
-    return "http://" + (userInfo.empty() ? std::string() : userInfo + "@") + (m_ipv6 ? "[::1]:" : "127.0.0.1:") + std::to_string(m_port) +
-           path;
+    return "http://" + (userInfo.empty() ? std::string() : userInfo + "@") + (m_ipv6 ? "[::1]:" : "127.0.0.1:") +
+           std::to_string(m_port) + path;
 }
 
 std::vector<std::string> FakeCamera::requests() const {
@@ -201,8 +203,8 @@ std::string FakeCamera::MjpegPart(const platform::Bytes& picture, const MjpegOpt
 
 FakeCamera::Answer FakeCamera::Mjpeg(const std::vector<platform::Bytes>& pictures, const MjpegOptions& o) {
     Answer a;
-    a.steps.push_back({"HTTP/1.0 200 OK\r\nContent-Type: " + o.contentType + "\r\n" + o.extraHeaderLines + "\r\n",
-                       0, false});
+    a.steps.push_back(
+        {"HTTP/1.0 200 OK\r\nContent-Type: " + o.contentType + "\r\n" + o.extraHeaderLines + "\r\n", 0, false});
     for (const auto& picture : pictures) {
         const std::string part = MjpegPart(picture, o);
         if (o.partWithHeader) {

@@ -45,7 +45,8 @@ public:
     // (connection index from 0, request bytes) -> the answer.
     using Script = std::function<Answer(int connection, const std::string& request)>;
 
-    explicit FakeCamera(Script script, bool ipv6 = false);
+    // `port` 0: a free one.
+    explicit FakeCamera(Script script, bool ipv6 = false, std::uint16_t port = 0);
     ~FakeCamera();
     FakeCamera(const FakeCamera&) = delete;
     FakeCamera& operator=(const FakeCamera&) = delete;
@@ -73,14 +74,14 @@ public:
 
     struct MjpegOptions {
         std::string contentType = "multipart/x-mixed-replace; boundary=frame";
-        std::string extraHeaderLines;        // each ended by CR LF, after the Content-Type line
-        std::string boundary = "frame";      // the parts' boundary line is "--" + boundary
-        bool withLength = true;              // the parts carry Content-Length
-        int lengthDelta = 0;                 // added to every announced length
-        bool partWithHeader = false;         // each part goes in one write with its part header
-        int pauseMs = 0;                     // between parts
-        int repeat = 1;                      // how often the pictures are sent (-1: until the client goes)
-        bool holdAfter = false;              // keep the connection open after the last part
+        std::string extraHeaderLines;   // each ended by CR LF, after the Content-Type line
+        std::string boundary = "frame"; // the parts' boundary line is "--" + boundary
+        bool withLength = true;         // the parts carry Content-Length
+        int lengthDelta = 0;            // added to every announced length
+        bool partWithHeader = false;    // each part goes in one write with its part header
+        int pauseMs = 0;                // between parts
+        int repeat = 1;                 // how often the pictures are sent (-1: until the client goes)
+        bool holdAfter = false;         // keep the connection open after the last part
     };
     static Answer Mjpeg(const std::vector<platform::Bytes>& pictures, const MjpegOptions& options);
     static std::string MjpegPart(const platform::Bytes& picture, const MjpegOptions& options);

@@ -100,12 +100,12 @@ SnapshotAnswerParser::EOutcome SnapshotAnswerParser::Received(std::span<std::uin
             m_status = ParseStatus(m_http_response);
             if (m_status == 0) return fail("the camera's answer is not HTTP");
             if (m_status < 200 || m_status > 299) return fail("the camera answered HTTP " + std::to_string(m_status));
-            if (const std::size_t at = FindIgnoreCase(m_http_response, "content-length:");
-                at != std::string::npos) {
+            if (const std::size_t at = FindIgnoreCase(m_http_response, "content-length:"); at != std::string::npos) {
                 const std::size_t from = at + 15;
                 const std::size_t cr = m_http_response.find('\r', from);
-                m_contentLength = ParseInt32(std::string_view(m_http_response).substr(
-                    from, cr == std::string::npos ? std::string::npos : cr - from));
+                m_contentLength =
+                    ParseInt32(std::string_view(m_http_response)
+                                   .substr(from, cr == std::string::npos ? std::string::npos : cr - from));
             }
             if (m_contentLength > 0 && m_contentLength > capacity - m_endHttpResponse)
                 return fail("a picture of " + std::to_string(m_contentLength) +
@@ -125,8 +125,7 @@ SnapshotAnswerParser::EOutcome SnapshotAnswerParser::Received(std::span<std::uin
 void MjpegAnswerParser::Reset() { *this = MjpegAnswerParser{}; }
 
 CameraRead MjpegAnswerParser::next(int capacity) const {
-    if (m_headerDone && m_boundaryChecked)
-        return {m_bufferEnd, m_frameSize - (m_bufferEnd - m_bufferBegin)};
+    if (m_headerDone && m_boundaryChecked) return {m_bufferEnd, m_frameSize - (m_bufferEnd - m_bufferBegin)};
     return {m_bufferEnd, std::min(kChunk, capacity - m_bufferEnd)};
 }
 
@@ -146,8 +145,8 @@ bool MjpegAnswerParser::ContentTypeAccepted(std::string_view header, std::string
         // the examination is
         if (slash == std::string_view::npos) return true;
         const std::size_t slash2 = value.find('/', slash + 1);
-        const std::string_view second = value.substr(slash + 1, slash2 == std::string_view::npos ? slash2
-                                                                                                  : slash2 - slash - 1);
+        const std::string_view second =
+            value.substr(slash + 1, slash2 == std::string_view::npos ? slash2 : slash2 - slash - 1);
         if (second.find("octet-stream") != std::string_view::npos) return true;
     }
     if (first.find("multipart") == std::string_view::npos || value.find("mixed") == std::string_view::npos)
@@ -175,8 +174,8 @@ int MjpegAnswerParser::PartLength(std::string_view partHeader, std::string_view 
     return ParseInt32(text);
 }
 
-MjpegAnswerParser::EOutcome MjpegAnswerParser::Received(std::span<std::uint8_t> buffer, int n,
-                                                        const PartSink& onPart, const PictureSink& onPicture) {
+MjpegAnswerParser::EOutcome MjpegAnswerParser::Received(std::span<std::uint8_t> buffer, int n, const PartSink& onPart,
+                                                        const PictureSink& onPicture) {
     const int capacity = static_cast<int>(buffer.size());
     if (n <= 0) return EOutcome::Closed;
     if (n > next(capacity).max) return fail("a receive brought more bytes than asked for");

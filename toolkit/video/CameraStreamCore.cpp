@@ -20,8 +20,8 @@ constexpr std::chrono::milliseconds kRetryPoll{20};
 } // namespace
 
 CameraStreamCore::CameraStreamCore(const char* className)
-    : m_className(className), m_strand(asio::make_strand(CameraIo::context())), m_so(m_strand),
-      m_resolver(m_strand), m_timer(m_strand) {}
+    : m_className(className), m_strand(asio::make_strand(CameraIo::context())), m_so(m_strand), m_resolver(m_strand),
+      m_timer(m_strand) {}
 
 CameraStreamCore::~CameraStreamCore() { shutdown(); }
 
@@ -71,8 +71,8 @@ std::string CameraStreamCore::set_source_core(const std::string& source) {
             kpl::Console::WriteLine(m_className + ": cannot read the camera URL " + CameraUrl::Redacted(source));
             break;
         case CameraUrl::EResult::Unsafe:
-            error = m_className + ": the camera URL holds a control character or a space: " +
-                    CameraUrl::Redacted(source);
+            error =
+                m_className + ": the camera URL holds a control character or a space: " + CameraUrl::Redacted(source);
             break;
         }
     });
@@ -150,19 +150,18 @@ void CameraStreamCore::connect() {
                     asio::error_code ignored;
                     m_so.set_option(asio::socket_base::linger(true, 0), ignored);
                     auto request = std::make_shared<std::string>(m_http_request);
-                    asio::async_write(
-                        m_so, asio::buffer(*request),
-                        asio::bind_executor(m_strand, [this, life, run, request](const asio::error_code& wec,
-                                                                                 std::size_t sent) {
-                            if (!life->alive || run != m_run) return;
-                            if (wec || sent == 0) {
-                                fail(m_className + ": " +
-                                     (wec ? "cannot send the request to " + where() + ": " + wec.message()
-                                          : std::string("Socket was closed")));
-                                return;
-                            }
-                            begin_answer();
-                        }));
+                    asio::async_write(m_so, asio::buffer(*request),
+                                      asio::bind_executor(m_strand, [this, life, run, request](
+                                                                        const asio::error_code& wec, std::size_t sent) {
+                                          if (!life->alive || run != m_run) return;
+                                          if (wec || sent == 0) {
+                                              fail(m_className + ": " +
+                                                   (wec ? "cannot send the request to " + where() + ": " + wec.message()
+                                                        : std::string("Socket was closed")));
+                                              return;
+                                          }
+                                          begin_answer();
+                                      }));
                 }));
         }));
 }
@@ -175,21 +174,20 @@ void CameraStreamCore::receive(int offset, int max, std::function<void(int n)> d
     const std::uint64_t run = m_run;
     auto life = m_life;
     auto held = m_buffer;
-    m_so.async_read_some(
-        asio::buffer(held->data() + offset, static_cast<std::size_t>(max)),
-        asio::bind_executor(m_strand, [this, life, run, held, done = std::move(done)](const asio::error_code& ec,
-                                                                                    std::size_t n) {
-            if (!life->alive || run != m_run) return;
-            if (ec == asio::error::eof) {
-                done(0);
-                return;
-            }
-            if (ec) {
-                fail(m_className + ": the connection to " + where() + " failed: " + ec.message());
-                return;
-            }
-            done(static_cast<int>(n));
-        }));
+    m_so.async_read_some(asio::buffer(held->data() + offset, static_cast<std::size_t>(max)),
+                         asio::bind_executor(m_strand, [this, life, run, held, done = std::move(done)](
+                                                           const asio::error_code& ec, std::size_t n) {
+                             if (!life->alive || run != m_run) return;
+                             if (ec == asio::error::eof) {
+                                 done(0);
+                                 return;
+                             }
+                             if (ec) {
+                                 fail(m_className + ": the connection to " + where() + " failed: " + ec.message());
+                                 return;
+                             }
+                             done(static_cast<int>(n));
+                         }));
 }
 
 void CameraStreamCore::enqueue(std::span<const std::uint8_t> picture) {

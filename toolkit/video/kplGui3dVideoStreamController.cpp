@@ -46,9 +46,8 @@ void kplGui3dVideoStreamController::onAwake(engine::Component* behaviour) {
         kplGui3dClassicParts::MoveToLayer(kplGui3dClassicParts::ItemOf(m_image.get()), o->layer());
         if (m_textItem) kplGui3dClassicParts::MoveToLayer(m_textItem->gameObject(), o->layer());
     };
-    m_baseItem->onSizeChangedCallback() += [this](kplIGui3dItem*, const Vector3&, const Vector3&) {
-        update_presentation();
-    };
+    m_baseItem->onSizeChangedCallback() +=
+        [this](kplIGui3dItem*, const Vector3&, const Vector3&) { update_presentation(); };
     if (kplIGui3dMesh* mesh = m_baseItem->mesh()) {
         mesh->set_isTrasparent(true);
         mesh->set_color(kplGui3dSystem::backgroundColor());
@@ -162,8 +161,7 @@ void kplGui3dVideoStreamController::Stop() {
 void kplGui3dVideoStreamController::begin_request() {
     const kpl::Video::CameraUrl url = kpl::Video::CameraUrl::Parse(m_url);
     if (!url.ok()) {
-        Log("cannot read the camera URL " + kpl::Video::CameraUrl::Redacted(m_url) + " (" + ToString(url.result) +
-            ")");
+        Log("cannot read the camera URL " + kpl::Video::CameraUrl::Redacted(m_url) + " (" + ToString(url.result) + ")");
         return;
     }
     engine::HttpRequestSpec spec;
@@ -216,11 +214,10 @@ void kplGui3dVideoStreamController::update_jpeg() {
         return;
     }
     m_retryDelay = m_retryDelay.count() == 0 ? std::chrono::milliseconds(1000)
-                                              : std::min(m_retryDelay * 2, std::chrono::milliseconds(30000));
+                                             : std::min(m_retryDelay * 2, std::chrono::milliseconds(30000));
     m_nextRequest = Now() + m_retryDelay;
     Log(kpl::Video::CameraUrl::Redacted(kpl::Video::CameraUrl::WithoutUserInfo(m_url)) + ": " +
-        kpl::Video::CameraUrl::Redacted(failure) + "; asking again in " + std::to_string(m_retryDelay.count()) +
-        " ms");
+        kpl::Video::CameraUrl::Redacted(failure) + "; asking again in " + std::to_string(m_retryDelay.count()) + " ms");
 }
 
 bool kplGui3dVideoStreamController::show_picture(const std::vector<std::uint8_t>& bytes) {

@@ -50,24 +50,22 @@ void kplGui3dVideoStreamProController::destroy_resource() {
 void kplGui3dVideoStreamProController::Start() {
     Stop();
     auto log = [](const char* kind, const std::string& info) {
-        kpl::Console::WriteLine(std::string("kplGui3dVideoStreamPro: ") + kind + " error: " +
-                                kpl::Video::CameraUrl::Redacted(info));
+        kpl::Console::WriteLine(std::string("kplGui3dVideoStreamPro: ") + kind +
+                                " error: " + kpl::Video::CameraUrl::Redacted(info));
     };
     if (m_format == "jpeg") {
         if (!m_imageStream) {
             m_imageStream = std::make_unique<kpl::Video::ImageStream>();
-            m_imageStream->onErrorCallback() += [log](kpl::Video::IImageStream*, const std::string& info) {
-                log("snapshot", info);
-            };
+            m_imageStream->onErrorCallback() +=
+                [log](kpl::Video::IImageStream*, const std::string& info) { log("snapshot", info); };
         }
         m_imageStream->set_source(m_url);
         m_imageStream->Start(kpl::Ruvo::AddressFamily::InterNetwork);
     } else if (m_format == "mjpeg") {
         if (!m_mjpegStream) {
             m_mjpegStream = std::make_unique<kpl::Video::MjpegStream>();
-            m_mjpegStream->onErrorCallback() += [log](kpl::Video::IMjpegStream*, const std::string& info) {
-                log("MJPEG", info);
-            };
+            m_mjpegStream->onErrorCallback() +=
+                [log](kpl::Video::IMjpegStream*, const std::string& info) { log("MJPEG", info); };
         }
         m_mjpegStream->set_source(m_url);
         m_mjpegStream->Start(kpl::Ruvo::AddressFamily::InterNetwork);

@@ -14,8 +14,7 @@ class kplIGui3dVideoStreamController;
 // Start began fetching.
 using kplVideoStreamOnStartCallback = kpl::Delegate<void(kplIGui3dVideoStreamController* sender)>;
 // The first picture since Start is shown; progress is always 1.
-using kplVideoStreamOnFirstFrameCallback =
-    kpl::Delegate<void(kplIGui3dVideoStreamController* sender, float progress)>;
+using kplVideoStreamOnFirstFrameCallback = kpl::Delegate<void(kplIGui3dVideoStreamController* sender, float progress)>;
 
 class kplIGui3dVideoStreamController : public kplIGui3dBaseController {
 public:

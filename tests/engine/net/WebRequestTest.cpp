@@ -57,9 +57,9 @@ TEST_F(WebRequestTest, AGetGivesStatusHeadersAndBytesThroughTheFrameLoop) {
     EXPECT_FALSE(missing->succeeded());
     const auto requests = stub.requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(Header(requests[0].method == "GET" && requests[0].path == "/snap.jpg" ? requests[0] : requests[1],
-                     "X-Camera"),
-              "front");
+    EXPECT_EQ(
+        Header(requests[0].method == "GET" && requests[0].path == "/snap.jpg" ? requests[0] : requests[1], "X-Camera"),
+        "front");
 }
 
 TEST_F(WebRequestTest, AFormPostCarriesItsFieldsHeadersAndBasicCredentials) {
@@ -115,12 +115,21 @@ TEST_F(WebRequestTest, RequestsThatWouldChangeTheirLinesAreRefused) {
         std::function<void(engine::HttpRequestSpec&)> change;
     };
     const Case cases[] = {
-        {"line break in a header", [](auto& s) { s.headers = {{"X-A", "1\r\nX-B: 2"}}; }},
-        {"bad header name", [](auto& s) { s.headers = {{"X A", "1"}}; }},
+        {"line break in a header",
+         [](auto& s) {
+             s.headers = {{"X-A", "1\r\nX-B: 2"}};
+         }},
+        {"bad header name",
+         [](auto& s) {
+             s.headers = {{"X A", "1"}};
+         }},
         {"bad method", [](auto& s) { s.method = "GET /x"; }},
         {"line break in the address", [](auto& s) { s.url += "\r\nX: y"; }},
         {"line break in the password", [](auto& s) { s.user = "u", s.password = "p\nq"; }},
-        {"a body on a GET", [](auto& s) { s.body = {1, 2}; }},
+        {"a body on a GET",
+         [](auto& s) {
+             s.body = {1, 2};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,21 +50,20 @@ TEST(CameraUrlTest, RequestBytesFollowTheUrl) {
         {"http://u:@cam/x",
          "GET /x HTTP/1.0\r\nHost: cam:80\r\nConnection: keep-alive\r\nUser-Agent: Mozilla/5.0\r\n\r\n", "cam", 80},
         {"see HTTP://Cam:81/a?b=c",
-         "GET /a?b=c HTTP/1.0\r\nHost: Cam:81\r\nConnection: keep-alive\r\nUser-Agent: Mozilla/5.0\r\n\r\n", "Cam",
-         81},
-        {"http://cam:abc/", "GET / HTTP/1.0\r\nHost: cam:80\r\nConnection: keep-alive\r\nUser-Agent: Mozilla/5.0\r\n\r\n",
-         "cam", 80},
+         "GET /a?b=c HTTP/1.0\r\nHost: Cam:81\r\nConnection: keep-alive\r\nUser-Agent: Mozilla/5.0\r\n\r\n", "Cam", 81},
+        {"http://cam:abc/",
+         "GET / HTTP/1.0\r\nHost: cam:80\r\nConnection: keep-alive\r\nUser-Agent: Mozilla/5.0\r\n\r\n", "cam", 80},
         {"http://cam:70000/",
          "GET / HTTP/1.0\r\nHost: cam:80\r\nConnection: keep-alive\r\nUser-Agent: Mozilla/5.0\r\n\r\n", "cam", 80},
         {"http://[::1]:8080/v",
          "GET /v HTTP/1.0\r\nHost: [::1]:8080\r\nConnection: keep-alive\r\nUser-Agent: Mozilla/5.0\r\n\r\n", "::1",
          8080},
-        {"http://u@cam/x", "", "", 80},             // '@' without ':'
-        {"http://cam/a\r\nX: y", "", "", 80},       // a line break in the path
-        {"http://cam/a b", "", "", 80},             // a space in the path
-        {"http://u:p\nX@cam/", "", "", 80},         // a line break in the password
-        {"http://ca\tm/", "", "", 80},              // a control character in the host
-        {"rtsp://cam/live", "", "", 80},            // no http://
+        {"http://u@cam/x", "", "", 80},       // '@' without ':'
+        {"http://cam/a\r\nX: y", "", "", 80}, // a line break in the path
+        {"http://cam/a b", "", "", 80},       // a space in the path
+        {"http://u:p\nX@cam/", "", "", 80},   // a line break in the password
+        {"http://ca\tm/", "", "", 80},        // a control character in the host
+        {"rtsp://cam/live", "", "", 80},      // no http://
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -132,8 +131,7 @@ TEST(ImageStreamTest, ContentLengthGivesOnePictureOfThatLengthThenReconnects) {
     EXPECT_EQ(*first, picture);
     EXPECT_FALSE(client.DequeueFrame());
     EXPECT_EQ(errors.size(), 0u) << errors.last();
-    EXPECT_EQ(camera.requests().front(), "GET /snap.jpg HTTP/1.0\r\nHost: 127.0.0.1:" +
-                                             std::to_string(camera.port()) +
+    EXPECT_EQ(camera.requests().front(), "GET /snap.jpg HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(camera.port()) +
                                              "\r\nConnection: keep-alive\r\nUser-Agent: Mozilla/5.0\r\n\r\n");
     client.Stop();
     camera.ReleaseHeld();
@@ -436,9 +434,7 @@ TEST(MjpegStreamTest, ThreePicturesBetweenFramesTheOldestIsTakenTheRestDropped) 
     MjpegRun run([&](int, const std::string&) { return FakeCamera::Mjpeg(pictures, o); });
     // counting what the stream cut, without taking it from the queue
     std::atomic<int> parts{0};
-    run.client.onDataCallback() += [&](kpl::Video::IMjpegStream*, std::span<const std::uint8_t>, int, int) {
-        ++parts;
-    };
+    run.client.onDataCallback() += [&](kpl::Video::IMjpegStream*, std::span<const std::uint8_t>, int, int) { ++parts; };
     run.client.Start(AddressFamily::InterNetwork);
     ASSERT_TRUE(Eventually([&] { return parts.load() >= 3; }));
     const auto oldest = run.client.DequeueFrame();

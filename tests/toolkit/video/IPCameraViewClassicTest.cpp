@@ -25,9 +25,8 @@ protected:
         auto& view = MakeClassicView();
         Place(*view.item(), -w / 2, h / 2, w, h);
         view.onStart() += [this](kplIGui3dVideoStreamController*) { ++starts; };
-        view.onFirstFrameCallback() += [this](kplIGui3dVideoStreamController*, float progress) {
-            firstFrames.push_back(progress);
-        };
+        view.onFirstFrameCallback() +=
+            [this](kplIGui3dVideoStreamController*, float progress) { firstFrames.push_back(progress); };
         view.set_url(url);
         view.set_format(format);
         view.Start();

@@ -56,9 +56,8 @@ TEST_F(IPCameraViewProTest, TheOldestPictureIsDecodedOncePerFrameAndTheBacklogDr
     auto& view = View(camera.Url("/video.mjpg"), "mjpeg");
     ASSERT_TRUE(view.mjpegStream());
     std::atomic<int> parts{0};
-    view.mjpegStream()->onDataCallback() += [&](kpl::Video::IMjpegStream*, std::span<const std::uint8_t>, int, int) {
-        ++parts;
-    };
+    view.mjpegStream()->onDataCallback() +=
+        [&](kpl::Video::IMjpegStream*, std::span<const std::uint8_t>, int, int) { ++parts; };
     // no frame runs: the queue fills with the red picture first
     ASSERT_TRUE(Eventually([&] { return parts.load() >= 3; }));
     Frames(1);

@@ -8,8 +8,8 @@
 
 #include "engine/render/Texture2D.h"
 #include "tests/support/FakeCamera.h"
-#include "toolkit/core/System.h"
 #include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/core/System.h"
 #include "toolkit/video/kplGui3dVideoStream.h"
 #include "toolkit/video/kplGui3dVideoStreamPro.h"
 
