@@ -69,18 +69,18 @@ void HttpWebRequest::AddHeader(std::string name, std::string value) {
 }
 
 HttpWebResponse HttpWebRequest::GetResponse() {
-    engine::HttpRequestSpec spec;
-    spec.url = m_url.wire();
-    spec.method = m_method;
-    spec.headers = m_headers;
-    spec.contentType = m_contentType;
-    spec.body = m_body;
-    spec.maxResponseBytes = m_maxResponseBytes;
-    spec.timeout = m_timeout;
-    spec.uploadProgress = m_uploadProgress;
+    engine::HttpRequestSettings settings;
+    settings.url = m_url.wire();
+    settings.method = m_method;
+    settings.headers = m_headers;
+    settings.contentType = m_contentType;
+    settings.body = m_body;
+    settings.maxResponseBytes = m_maxResponseBytes;
+    settings.timeout = m_timeout;
+    settings.uploadProgress = m_uploadProgress;
     std::unique_ptr<engine::CurlTransfer> transfer;
     try {
-        transfer = std::make_unique<engine::CurlTransfer>(std::move(spec));
+        transfer = std::make_unique<engine::CurlTransfer>(std::move(settings));
     } catch (const engine::HttpRequestError& e) {
         if (std::string_view(e.what()) == "The web client could not be created") throw WebException(e.what());
         throw kpl::kplException(kpl::EError::InvalidArgument, e.what());

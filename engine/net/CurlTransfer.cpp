@@ -90,8 +90,9 @@ void CurlTransfer::EnsureGlobal() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CurlTransfer::CurlTransfer(HttpRequestSpec spec) : m_spec(std::move(spec)), m_impl(std::make_unique<Impl>()) {
-    const HttpRequestSpec& s = m_spec;
+CurlTransfer::CurlTransfer(HttpRequestSettings settings)
+    : m_settings(std::move(settings)), m_impl(std::make_unique<Impl>()) {
+    const HttpRequestSettings& s = m_settings;
     if (!IsToken(s.method)) throw HttpRequestError("Invalid HTTP method");
     for (const auto& [name, value] : s.headers)
         if (!IsToken(name) || HasLineBreakOrNul(value)) throw HttpRequestError("Invalid HTTP header " + name);
@@ -143,7 +144,7 @@ CurlTransfer::CurlTransfer(HttpRequestSpec spec) : m_spec(std::move(spec)), m_im
     }
     if (s.uploadProgress) {
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress);
-        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &m_spec.uploadProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &m_settings.uploadProgress);
         curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     }
     if (s.method == "GET") {
@@ -166,7 +167,7 @@ void* CurlTransfer::easy() const { return m_impl->easy.get(); }
 
 std::optional<HttpResponseData> CurlTransfer::Finish(int result, std::string& error) {
     if (m_impl->tooLarge) {
-        error = "The response body is larger than " + std::to_string(m_spec.maxResponseBytes) + " bytes";
+        error = "The response body is larger than " + std::to_string(m_settings.maxResponseBytes) + " bytes";
         return std::nullopt;
     }
     if (result != CURLE_OK) {

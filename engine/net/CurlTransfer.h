@@ -18,7 +18,7 @@
 
 namespace engine {
 
-struct HttpRequestSpec {
+struct HttpRequestSettings {
     std::string url; // without user information: credentials go in `user` / `password` or headers
     std::string method = "GET";
     std::vector<std::pair<std::string, std::string>> headers;
@@ -50,7 +50,7 @@ class CurlTransfer {
 public:
     // Throws HttpRequestError for a request that cannot be made, and for a client that
     // cannot be created.
-    explicit CurlTransfer(HttpRequestSpec spec);
+    explicit CurlTransfer(HttpRequestSettings settings);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -63,14 +63,14 @@ public:
     // transport failure or time-out).
     std::optional<HttpResponseData> Finish(int result, std::string& error);
 
-    const HttpRequestSpec& spec() const { return m_spec; }
+    const HttpRequestSettings& settings() const { return m_settings; }
 
     // Initialises libcurl once for the process.
     static void EnsureGlobal();
 
 private:
     struct Impl;
-    HttpRequestSpec m_spec;
+    HttpRequestSettings m_settings;
     std::unique_ptr<Impl> m_impl;
 };
 

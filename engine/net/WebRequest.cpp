@@ -10,8 +10,9 @@
 
 namespace engine {
 
-WebRequest::WebRequest(HttpRequestSpec spec, std::optional<std::chrono::milliseconds> timeout, platform::IClock* clock)
-    : m_transfer(std::make_unique<CurlTransfer>(std::move(spec))), m_timeout(timeout),
+WebRequest::WebRequest(HttpRequestSettings settings, std::optional<std::chrono::milliseconds> timeout,
+                       platform::IClock* clock)
+    : m_transfer(std::make_unique<CurlTransfer>(std::move(settings))), m_timeout(timeout),
       m_clock(clock ? clock : &World::current().clock()) {
     m_started = m_clock->Now();
     m_multi = curl_multi_init();
@@ -29,21 +30,21 @@ WebRequest::WebRequest(HttpRequestSpec spec, std::optional<std::chrono::millisec
 WebRequest::~WebRequest() { Abandon(); }
 
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url, Fields headers) {
-    HttpRequestSpec spec;
-    spec.url = std::move(url);
-    spec.headers = std::move(headers);
-    return std::make_unique<WebRequest>(std::move(spec));
+    HttpRequestSettings settings;
+    settings.url = std::move(url);
+    settings.headers = std::move(headers);
+    return std::make_unique<WebRequest>(std::move(settings));
 }
 
 std::unique_ptr<WebRequest> WebRequest::PostForm(std::string url, const Fields& fields, Fields headers) {
-    HttpRequestSpec spec;
-    spec.url = std::move(url);
-    spec.method = "POST";
-    spec.headers = std::move(headers);
-    spec.contentType = "application/x-www-form-urlencoded";
+    HttpRequestSettings settings;
+    settings.url = std::move(url);
+    settings.method = "POST";
+    settings.headers = std::move(headers);
+    settings.contentType = "application/x-www-form-urlencoded";
     const std::string body = FormEncode(fields);
-    spec.body.assign(body.begin(), body.end());
-    return std::make_unique<WebRequest>(std::move(spec));
+    settings.body.assign(body.begin(), body.end());
+    return std::make_unique<WebRequest>(std::move(settings));
 }
 
 std::string WebRequest::FormEncode(const Fields& fields) {

@@ -27,7 +27,7 @@ public:
 
     // Begins the request at once. Throws HttpRequestError for one that cannot be made.
     // `timeout` is measured on `clock` (the current world's when none).
-    explicit WebRequest(HttpRequestSpec spec, std::optional<std::chrono::milliseconds> timeout = std::nullopt,
+    explicit WebRequest(HttpRequestSettings settings, std::optional<std::chrono::milliseconds> timeout = std::nullopt,
                         platform::IClock* clock = nullptr);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;

@@ -164,14 +164,14 @@ void kplGui3dVideoStreamController::begin_request() {
         Log("cannot read the camera URL " + kpl::Video::CameraUrl::Redacted(m_url) + " (" + ToString(url.result) + ")");
         return;
     }
-    engine::HttpRequestSpec spec;
-    spec.url = kpl::Video::CameraUrl::WithoutUserInfo(m_url);
+    engine::HttpRequestSettings settings;
+    settings.url = kpl::Video::CameraUrl::WithoutUserInfo(m_url);
     if (url.hasCredentials()) {
-        spec.user = url.user;
-        spec.password = url.password;
+        settings.user = url.user;
+        settings.password = url.password;
     }
     try {
-        m_www = std::make_unique<engine::WebRequest>(std::move(spec), kRequestTimeout);
+        m_www = std::make_unique<engine::WebRequest>(std::move(settings), kRequestTimeout);
     } catch (const std::exception& e) {
         Log(std::string("cannot ask ") + kpl::Video::CameraUrl::Redacted(m_url) + ": " + e.what());
     }

@@ -64,17 +64,17 @@ TEST_F(WebRequestTest, AGetGivesStatusHeadersAndBytesThroughTheFrameLoop) {
 
 TEST_F(WebRequestTest, AFormPostCarriesItsFieldsHeadersAndBasicCredentials) {
     stub.Answer("/form", 200, "done");
-    engine::HttpRequestSpec spec;
-    spec.url = stub.Url("/form");
-    spec.method = "POST";
-    spec.contentType = "application/x-www-form-urlencoded";
+    engine::HttpRequestSettings settings;
+    settings.url = stub.Url("/form");
+    settings.method = "POST";
+    settings.contentType = "application/x-www-form-urlencoded";
     const std::string body = engine::WebRequest::FormEncode({{"dummy", "field"}, {"a b", "c&d"}});
     EXPECT_EQ(body, "dummy=field&a+b=c%26d");
-    spec.body.assign(body.begin(), body.end());
-    spec.headers = {{"X-Test", "1"}};
-    spec.user = "viewer";
-    spec.password = "hunter2";
-    engine::WebRequest request(std::move(spec));
+    settings.body.assign(body.begin(), body.end());
+    settings.headers = {{"X-Test", "1"}};
+    settings.user = "viewer";
+    settings.password = "hunter2";
+    engine::WebRequest request(std::move(settings));
     ASSERT_TRUE(FramesUntilDone(request));
     EXPECT_EQ(request.responseCode(), 200);
     const auto r = stub.requests().at(0);
@@ -92,9 +92,9 @@ TEST_F(WebRequestTest, FailuresTimeOutsAndAbandonedRequestsEndWithAReason) {
     EXPECT_NE(unreachable->error().find("The request failed"), std::string::npos) << unreachable->error();
 
     stub.AnswerSlowly("/slow", "late");
-    engine::HttpRequestSpec spec;
-    spec.url = stub.Url("/slow");
-    engine::WebRequest slow(std::move(spec), std::chrono::milliseconds(10000));
+    engine::HttpRequestSettings settings;
+    settings.url = stub.Url("/slow");
+    engine::WebRequest slow(std::move(settings), std::chrono::milliseconds(10000));
     world.StepFrames(5, clock, 1.0);
     EXPECT_FALSE(slow.isDone());
     world.StepFrames(6, clock, 1.0);
@@ -112,7 +112,7 @@ TEST_F(WebRequestTest, FailuresTimeOutsAndAbandonedRequestsEndWithAReason) {
 TEST_F(WebRequestTest, RequestsThatWouldChangeTheirLinesAreRefused) {
     struct Case {
         const char* name;
-        std::function<void(engine::HttpRequestSpec&)> change;
+        std::function<void(engine::HttpRequestSettings&)> change;
     };
     const Case cases[] = {
         {"line break in a header",
@@ -133,10 +133,10 @@ TEST_F(WebRequestTest, RequestsThatWouldChangeTheirLinesAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::HttpRequestSpec spec;
-        spec.url = stub.Url("/x");
-        c.change(spec);
-        EXPECT_THROW(engine::WebRequest request(std::move(spec)), engine::HttpRequestError);
+        engine::HttpRequestSettings settings;
+        settings.url = stub.Url("/x");
+        c.change(settings);
+        EXPECT_THROW(engine::WebRequest request(std::move(settings)), engine::HttpRequestError);
     }
     EXPECT_TRUE(stub.requests().empty());
 }
