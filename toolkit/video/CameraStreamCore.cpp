@@ -54,7 +54,8 @@ void CameraStreamCore::run_on_strand(const std::function<void()>& work) {
     future.wait();
 }
 
-std::string CameraStreamCore::where() const { return m_url.host + ":" + std::to_string(m_url.port); }
+// The camera as error texts name it: its URL without user information.
+std::string CameraStreamCore::where() const { return CameraUrl::Redacted(m_strSource); }
 
 std::string CameraStreamCore::set_source_core(const std::string& source) {
     std::string error;

@@ -14,7 +14,8 @@
 // before a whole answer, an empty or an error answer, an answer too large) are raised
 // through the error callback, on the strand, and the client connects again after a
 // delay that starts at 1 s and doubles up to 30 s, on the client's clock. A picture
-// received resets the delay.
+// received resets the delay. Error texts name the camera by its URL without user
+// information.
 #include "core/AddressFamily.h"
 #include "platform/Clock.h"
 #include "platform/Crypto.h"
