@@ -15,6 +15,7 @@
 #include "platform/LogText.h"
 #include "scene/SceneGraph.h"
 #include "scene/SceneGraphScene.h"
+#include "services/CameraStreamingClient.h"
 #include "services/vnUtility.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/System.h"
@@ -65,6 +66,8 @@ void tav_main::OnCreate() {
         kplGui3dTimeControls::InstallCreators();
         // The app's widget factory fills its own slots and the GUI system's caret hook.
         vnFactoryCreators::Install();
+        // The camera streams' picture clients.
+        InstallCameraClients();
         // The panels size themselves by the app's rows and fonts.
         vnUtility::InstallToolkitHooks();
         // Tav edition, forced desktop input off, no effects.

@@ -9,11 +9,11 @@
 // Chooses how to connect at Start: directly to the given host (one candidate, or
 // automatic resolving switched off), or through the cloud lookup and the address race
 // over the host and the stored local and remote addresses.
+#include "core/AddressFamily.h"
 #include "core/EPriorityLevel.h"
 #include "core/kplStateMachineEvent.h"
 #include "link/ITavClientController.h"
 #include "platform/Clock.h"
-#include "protocol/AddressFamily.h"
 #include "protocol/ITavEvent.h"
 #include "protocol/TcpClientTav.h"
 #include "protocol/TcpClientTavConnector.h"

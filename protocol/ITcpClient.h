@@ -1,6 +1,6 @@
 #pragma once
 // kpl::Ruvo::ITcpClient: the read-only view of one server connection.
-#include "protocol/AddressFamily.h"
+#include "core/AddressFamily.h"
 
 #include <cstdint>
 #include <string>

@@ -20,9 +20,9 @@
 // The cloud endpoint (scheme and host; the path is fixed) is a setting. It must be
 // https; plain http is accepted only on a loopback host and only while
 // allowHttpOnLoopback is set (tests).
+#include "core/AddressFamily.h"
 #include "platform/Delegate.h"
 #include "platform/ManualResetEvent.h"
-#include "protocol/AddressFamily.h"
 #include "protocol/TcpClient.h"
 
 #include <atomic>

@@ -6,9 +6,9 @@
 // The stream sets the error callback and the source before Start and leaves them alone
 // while the client runs; the client may raise the callback on its own thread, with the
 // error's text (which the stream logs without user information).
+#include "core/AddressFamily.h"
 #include "platform/Crypto.h"
 #include "platform/Delegate.h"
-#include "protocol/AddressFamily.h"
 
 #include <optional>
 #include <string>

@@ -9,9 +9,9 @@
 //   MediaStreamManager::OnHideRow(); // all rows removed: every stream ends
 //
 // Everything here runs on the main thread.
+#include "core/AddressFamily.h"
 #include "engine/Component.h"
 #include "platform/Delegate.h"
-#include "protocol/AddressFamily.h"
 #include "services/VideoStreaming.h"
 
 #include <map>

@@ -19,9 +19,9 @@
 //
 // Camera URLs carry credentials in their user information: every line the stream logs
 // (and the names it gives scene objects) shows them without it.
+#include "core/AddressFamily.h"
 #include "engine/Handle.h"
 #include "platform/Delegate.h"
-#include "protocol/AddressFamily.h"
 #include "scene/SceneGraph.h"
 #include "services/IVideoStreamingClient.h"
 
@@ -97,9 +97,9 @@ public:
     static void mjpeg_onError(IVideoStreamingClient* sender, const std::string& info);
     static void jpeg_onError(IVideoStreamingClient* sender, const std::string& info);
 
-    // The factory of the picture clients. No camera client is built in yet: without a
-    // factory a Mjpeg or Jpeg stream logs once that its client is missing and shows
-    // nothing.
+    // The factory of the picture clients (the app installs the camera clients,
+    // InstallCameraClients). A factory that gives none for a Mjpeg or Jpeg stream makes
+    // it log once that its client is missing and show nothing.
     static void set_clientFactory(ClientFactory factory);
 
     // Decodes `picture` into `texture` in place (making a 1 x 1 texture first when there

@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/SceneObject.h"
+#include "services/CameraStreamingClient.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "toolkit/time/kplGui3dTimeControls.h"
 
@@ -52,6 +53,8 @@ void tavSelector::OnCreate() {
     kplGui3dTimeControls::InstallCreators();
     vnFactoryCreators::Install();
     vnMainSceneSteps::InstallKindParts();
+    // The camera streams' picture clients.
+    InstallCameraClients();
     const std::string stored = engine::Preferences::GetString("AppVisualStyle", ToString(AppVisualStyle::Normal));
     if (StyleOf(stored) == AppVisualStyle::Dashboard)
         sceneObject()->AddComponent<multiTAV>();

@@ -7,10 +7,12 @@
 #include "engine/World.h"
 #include "engine/render/Texture2D.h"
 #include "engine/video/VideoPlayer.h"
+#include "services/CameraStreamingClient.h"
 #include "services/VideoStreaming.h"
 #include "services/vnJPEG.h"
 #include "services/vnThread.h"
 #include "tests/services/CameraTestSupport.h"
+#include "tests/support/FakeCamera.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/VideoFixtures.h"
 #include "tests/support/testing/LogCapture.h"
@@ -448,3 +450,25 @@ TEST_F(CameraStreamTest, AnUnreachableVideoCameraShowsUnavailableOnTilesWhoseLoa
 }
 
 } // namespace
+
+TEST_F(CameraStreamTest, TheInstalledCameraClientsShowTheFakeCamerasPictures) {
+    InstallCameraClients();
+    const auto red = tavtest::EncodeJpeg(64, 48, kRed);
+    const auto green = tavtest::EncodeJpeg(64, 48, kGreen);
+    tavtest::FakeCamera::MjpegOptions endless;
+    endless.repeat = -1;
+    endless.pauseMs = 20;
+    tavtest::FakeCamera mjpeg([&](int, const std::string&) { return tavtest::FakeCamera::Mjpeg({red}, endless); });
+    tavtest::FakeCamera snapshots([&](int, const std::string&) { return tavtest::FakeCamera::Snapshot(green); });
+    const std::string mjpegUrl = mjpeg.Url("/video.mjpg", Credentials());
+    StandInTile mjpegTile("mjpeg"), jpegTile("jpeg");
+    MediaStreamManager::AddStreaming(mjpegUrl, "", Format::Mjpeg, &mjpegTile, true, 500);
+    MediaStreamManager::AddStreaming(snapshots.Url("/snap.jpg"), "", Format::Jpeg, &jpegTile, true, 500);
+
+    ASSERT_TRUE(StepUntil([&] { return !mjpegTile.images.empty() && !jpegTile.images.empty(); }));
+    EXPECT_TRUE(tavtest::Near(Centre(*mjpegTile.shown()), kRed));
+    EXPECT_TRUE(tavtest::Near(Centre(*jpegTile.shown()), kGreen));
+    EXPECT_NE(mjpeg.requests().front().find("Authorization: Basic "), std::string::npos);
+    EXPECT_FALSE(log.Contains("client is available"));
+    MediaStreamManager::OnHideRow();
+}

@@ -225,6 +225,7 @@ public:
     static Widget Create3dTuner() { return Create3d("Create3dTuner"); }
     static Widget Create3dTunerWeek() { return Create3d("Create3dTunerWeek"); }
     static Widget Create3dWebCameraImage() { return Create3d("Create3dWebCameraImage"); }
+    static Widget Create3dVideoStream() { return Create3d("Create3dVideoStream"); }
     // The lists on a viewport layer of their own when `bViewport` (the list with a crop
     // camera "kplGui3dListCameraCrop", attached to a list engine with AttachCropCamera);
     // the layer goes back to the pool, and the crop camera goes, when the list's object

@@ -32,6 +32,7 @@
 #include "toolkit/time/kplIGui3dDaysProController.h"
 #include "toolkit/time/kplIGui3dEventSummaryProController.h"
 #include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
+#include "toolkit/video/kplIGui3dVideoStreamProController.h"
 
 namespace kpl::Stage::Gui {
 
@@ -95,6 +96,10 @@ kplControllerRef<kplIGui3dImageProController> System::CreateImageRef() {
 
 kplControllerRef<kplIGui3dCameraSnapshotProController> System::CreateCameraSnapshotRef() {
     return CreateTyped<kplIGui3dCameraSnapshotProController>("CreateCameraSnapshot", "camera snapshot");
+}
+
+kplControllerRef<kplIGui3dVideoStreamProController> System::CreateVideoStreamRef() {
+    return CreateTyped<kplIGui3dVideoStreamProController>("CreateVideoStream", "camera view");
 }
 
 kplControllerRef<kplIGui3dLoginProController> System::CreateLoginRef() {

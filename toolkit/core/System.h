@@ -67,6 +67,7 @@ class kplIGui3dChartProController;
 class kplIGui3dLoginProController;
 class kplIGui3dLoaderProController;
 class kplIGui3dCameraSnapshotProController;
+class kplIGui3dVideoStreamProController;
 class kplIGui3dDropDownItemProController;
 class kplIGui3dSliderProController;
 class kplIGui3dButtonMatrixProController;
@@ -240,6 +241,9 @@ public:
     // The device camera's snapshot view ("kpl.Stage.CameraSnapshot").
     static kplIGui3dCameraSnapshotProController* CreateCameraSnapshot() { return CreateCameraSnapshotRef().get(); }
     static kplControllerRef<kplIGui3dCameraSnapshotProController> CreateCameraSnapshotRef();
+    // The IP camera view ("kpl.Stage.VideoSteram").
+    static kplIGui3dVideoStreamProController* CreateVideoStream() { return CreateVideoStreamRef().get(); }
+    static kplControllerRef<kplIGui3dVideoStreamProController> CreateVideoStreamRef();
     // The saved-connection list of the newer set ("kpl.Stage.Login").
     static kplIGui3dLoginProController* CreateLogin() { return CreateLoginRef().get(); }
     static kplControllerRef<kplIGui3dLoginProController> CreateLoginRef();

@@ -49,6 +49,8 @@
 #include "toolkit/panels/kplGui3dTitleBarPro.h"
 #include "toolkit/panels/kplGui3dWindowPro.h"
 #include "toolkit/video/kplGui3dCameraSnapshotPro.h"
+#include "toolkit/video/kplGui3dVideoStream.h"
+#include "toolkit/video/kplGui3dVideoStreamPro.h"
 #include "toolkit/video/kplGui3dWebCameraImage.h"
 
 namespace {
@@ -103,6 +105,7 @@ void kplGui3dPanels::InstallCreators() {
     Install<kplGui3dChartPro>("CreateChart");
     Install<kplGui3dCharStencilPro>("CreateStencilChart");
     Install<kplGui3dCameraSnapshotPro>("CreateCameraSnapshot");
+    Install<kplGui3dVideoStreamPro>("CreateVideoStream");
     Install<kplGui3dLoginPro>("CreateLogin");
 
     // the classic widgets
@@ -122,6 +125,7 @@ void kplGui3dPanels::InstallCreators() {
     InstallClassic<kplGui3dTuner>("Create3dTuner");
     InstallClassic<kplGui3dTunerWeek>("Create3dTunerWeek");
     InstallClassic<kplGui3dWebCameraImage>("Create3dWebCameraImage");
+    InstallClassic<kplGui3dVideoStream>("Create3dVideoStream");
     // the login forms
     InstallClassic<kplGui3dLogin>("Create3dLogin");
     InstallClassic<kplGui3dLogin2>("Create3dLogin2");

@@ -16,11 +16,13 @@
 #include "services/vnPinStore.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
+#include "tests/support/FakeCamera.h"
 #include "tests/support/LogicResponder.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
 #include "tests/support/TunnelResponder.h"
+#include "tests/support/VideoFixtures.h"
 #include "tests/support/testing/SourceDir.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 
@@ -519,6 +521,57 @@ TEST_F(AppRunTest, TheEntranceCameraShowsATileAndTheWeatherRowOpensTheSystemBrow
     std::vector<std::string> args;
     for (std::string line; std::getline(in, line);) args.push_back(line);
     EXPECT_EQ(args, std::vector<std::string>{"https://example.org/weather?city=a b"});
+}
+
+// The first floor's cameras: an MJPEG camera (with credentials) and a JPEG snapshot camera,
+// both the fake camera on loopback, show their pictures in their tiles, upright and in
+// landscape; the log names no missing camera client and holds no camera password.
+TEST_F(AppRunTest, TheCamerasPageShowsTheMjpegAndTheSnapshotCamerasPictures) {
+    StartServer();
+    const platform::Bytes picture = tavtest::EncodeJpeg(320, 240, [](int x, int y) -> engine::Color32 {
+        static const engine::Color32 kBars[] = {{230, 210, 40, 255}, {40, 200, 210, 255}, {40, 190, 60, 255},
+                                                {200, 50, 190, 255}, {210, 40, 40, 255},  {40, 60, 210, 255}};
+        if (y >= 180)
+            return {static_cast<std::uint8_t>(x * 255 / 320), static_cast<std::uint8_t>(x * 255 / 320),
+                    static_cast<std::uint8_t>(x * 255 / 320), 255};
+        return kBars[x * 6 / 320];
+    });
+    tavtest::FakeCamera::MjpegOptions endless;
+    endless.repeat = -1;
+    endless.pauseMs = 40;
+    tavtest::FakeCamera camera([&](int, const std::string& request) {
+        if (request.rfind("GET /snap.jpg", 0) == 0) return tavtest::FakeCamera::Snapshot(picture);
+        return tavtest::FakeCamera::Mjpeg({picture}, endless);
+    });
+    server->SetParameterValue(
+        180, Value("180=text:<url>" + camera.Url("/video.mjpg", "gardener:h0tp4ss") + "</url><format>mjpeg</format>"));
+    server->SetParameterValue(181, Value("181=text:<url>" + camera.Url("/snap.jpg") + "</url><format>jpeg</format>"));
+    for (const std::string size : {"1080x1920", "1280x720"}) {
+        SCOPED_TRACE(size);
+        const std::string script = "1 wait Live Demo (Classic)\n"
+                                   "41 click on Live Demo (Classic)\n"
+                                   "0 wait First floor\n"
+                                   "41 click on First floor\n"
+                                   "0 wait Cameras\n"
+                                   "41 click on Cameras\n"
+                                   "0 wait Garden camera\n"
+                                   "0 wait Driveway snapshots\n"
+                                   "0 wait gone kpl.Stage.Loader\n"
+                                   "30 screenshot " +
+                                   Shot("cameras_" + size + ".png") +
+                                   "\n"
+                                   "31 quit\n";
+        const std::string log = RunTavAt("cameras-" + size, script, size);
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+        EXPECT_EQ(log.find("no MJPEG client is available"), std::string::npos) << log;
+        EXPECT_EQ(log.find("no snapshot client is available"), std::string::npos) << log;
+        EXPECT_EQ(log.find("h0tp4ss"), std::string::npos) << log;
+        Compare("cameras_" + size + ".png");
+    }
+    const auto requests = camera.requests();
+    ASSERT_FALSE(requests.empty());
+    for (const auto& r : requests) EXPECT_EQ(r.find("h0tp4ss"), std::string::npos);
 }
 
 // The kitchen light's week timer "Kitchen week" (the logic engine's timer 130), with an

@@ -4,7 +4,7 @@
 
 namespace kpl::Ruvo {
 
-// The address family of a server connection's socket.
+// The address family of a socket: a server connection's, a camera client's.
 enum class AddressFamily : std::int32_t {
     InterNetwork = 2,    // IPv4
     InterNetworkV6 = 23, // IPv6
