@@ -180,6 +180,13 @@ void Server(SG::Base& node, const std::string& text) {
     node.SetValue(frame);
 }
 
+// The text a node reads from a frame carrying `text` (a frame's text ends at its first zero byte).
+std::string AsReceived(const std::string& text) {
+    kpl::Ruvo::Frame frame;
+    frame.SetAsString(text);
+    return frame.GetAsString();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -208,7 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Server(date, text);
         // Only the exact form moves the date, and the row shows what the node holds.
         if (!(f.dateRow.Value() == date.value())) std::abort();
-        if (!platform::DateTime::ParseExact(text, "dd/MM/yyyy HH:mm:ss", platform::Culture::Invariant()) &&
+        if (!platform::DateTime::ParseExact(AsReceived(text), "dd/MM/yyyy HH:mm:ss", platform::Culture::Invariant()) &&
             !(date.value() == before))
             std::abort();
         controller.Destroy();
