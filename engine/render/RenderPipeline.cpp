@@ -89,6 +89,23 @@ void worldBox(const Matrix4x4& m, const Bounds& local, Vector3& centre, Vector3&
         extents[row] = std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y + std::fabs(m(row, 2)) * e.z;
 }
 
+// Whether drawing with the material leaves every pixel as it was: its shader is batchable
+// (its alpha is the main texture's x "_Color"'s x the vertex colour's x (1 -
+// "_transparency")), the main colour's alpha is 0 or less or the transparency 1 or more,
+// and its one pass blends by source alpha (which then takes nothing from the source and
+// keeps the target, its alpha too) and writes no depth and no stencil.
+bool drawsNothing(const Material& material) {
+    const Shader* shader = material.shader().get();
+    if (!shader || !shader->batchable()) return false;
+    if (!(material.color().a <= 0.0f) && !(material.GetFloat("_transparency") >= 1.0f)) return false;
+    const RenderState s = material.passState(0);
+    if (s.blend != RenderState::Blend::Alpha && s.blend != RenderState::Blend::Additive) return false;
+    using Op = RenderState::StencilOp;
+    const bool writesStencil = s.stencil && s.stencilWriteMask != 0 &&
+                               (s.stencilPass != Op::Keep || s.stencilFail != Op::Keep || s.stencilZFail != Op::Keep);
+    return !s.zWrite && !writesStencil;
+}
+
 // ---- what changed --------------------------------------------------------------------
 
 // A rectangle of pixels in GL window coordinates, [x0, x1) x [y0, y1); empty when
@@ -599,6 +616,7 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
         }
         Material* mat = r->sharedMaterial().get();
         if (!mat || mat->isDestroyed() || !mat->shader()) continue;
+        if (drawsNothing(*mat)) continue;
         item.renderer = r;
         item.material = mat;
         const Vector3 centre = item.objectToWorld.MultiplyPoint3x4(item.mesh->bounds().center());

@@ -10,11 +10,13 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace engine;
 using render_test::Near;
@@ -35,6 +37,14 @@ protected:
         return static_cast<int>(Redraw::framesDrawn() - before);
     }
 };
+
+// The whole screen, RGBA.
+std::vector<std::uint8_t> Picture() {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+    return rgba;
+}
 
 // Takes a step every frame for `frames` frames, moving `moved` (if any) a little each
 // time.
@@ -338,6 +348,62 @@ TEST_F(DrawOnDemandTest, SurfacesWithoutAPictureDrawThePixelsAWhitePictureGives)
         EXPECT_EQ(differ, 0u);
         EXPECT_TRUE(Near(ScreenPixel(32, 4), {77, 102, 128, 255})); // the backdrop below the quads
     }
+}
+
+// A surface whose every pixel comes out with alpha 0 and that writes no depth and no
+// stencil changes nothing and is left out; one that writes depth or stencil, blends
+// premultiplied (adding its colour) or is nearly clear is drawn. The picture is the one
+// drawn without the left-out surfaces, and a left-out one given an alpha redraws.
+TEST_F(DrawOnDemandTest, SurfacesThatChangeNoPixelAreLeftOut) {
+    MakeCamera();
+    MakeQuad("backdrop", -1, -1, 1, 1, 1, Color(0.3f, 0.4f, 0.5f, 1));
+    struct Case {
+        const char* what;
+        Color color;
+        float transparency;
+        const char* state;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"clear colour", Color(1, 0, 0, 0), 0, nullptr, false},
+        {"wholly transparent", Color(0, 1, 0, 1), 1, nullptr, false},
+        {"past wholly transparent", Color(0, 0, 1, 1), 1.5f, nullptr, false},
+        {"additive and clear", Color(1, 1, 0, 0), 0, "blend additive", false},
+        {"stencil tested, kept", Color(1, 0, 0, 0), 0, "stencil ref 1 comp equal pass keep", false},
+        {"nearly clear", Color(1, 0, 0, 0.02f), 0, nullptr, true},
+        {"writes depth", Color(1, 0, 0, 0), 0, "zwrite on", true},
+        {"writes stencil", Color(1, 0, 0, 0), 0, "stencil ref 1 comp always pass replace", true},
+        {"premultiplied", Color(0.5f, 0, 0, 0), 0, "blend premultiplied", true},
+    };
+    RenderPipeline::RenderFrame();
+    const auto without = Picture();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* quad = MakeQuad(c.what, -0.5f, -0.5f, 0.5f, 0.5f, 0, c.color);
+        quad->material()->SetFloat("_transparency", c.transparency);
+        quad->material()->SetTextureScale("_own", {2, 2}); // never in the backdrop's batch
+        if (c.state) {
+            ASSERT_TRUE(quad->material()->OverrideState(c.state));
+        }
+        RenderPipeline::RenderFrame();
+        EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, c.drawn ? 2 : 1);
+        if (!c.drawn) {
+            EXPECT_EQ(Picture(), without);
+        }
+        Destroy(quad->sceneObject());
+    }
+
+    RenderPipeline::RenderFrame();
+    auto* clear = MakeQuad("clear", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color(1, 0, 0, 0));
+    EXPECT_EQ(Drawn(1), 0);
+    clear->material()->set_color(Color::red());
+    EXPECT_EQ(Drawn(1), 1);
+    EXPECT_TRUE(RenderPipeline::lastFrame().partial);
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {255, 0, 0, 255}));
+    clear->material()->SetFloat("_transparency", 1);
+    EXPECT_EQ(Drawn(1), 1);
+    EXPECT_TRUE(RenderPipeline::lastFrame().partial);
+    EXPECT_EQ(Picture(), without);
 }
 
 TEST(RasteriserThreadsTest, HalfTheCoresAtMostFourAndTheUsersChoiceStays) {
