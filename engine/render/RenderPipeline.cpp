@@ -578,6 +578,63 @@ struct DrawingScope {
     DrawingScope& operator=(const DrawingScope&) = delete;
 };
 
+// Items of one queue at one distance draw in the order their renderers were made (a
+// row's label, bar and line, then the next row's): where an item may be drawn in one
+// run with an earlier one of its group (see runEnd) and overlaps none of the items
+// between them, it moves up to just after that one. The pixels of the items it passes
+// lie apart from its own, so the picture is the same, and the rows' like parts draw in
+// one call.
+void gatherRuns(std::vector<RenderPipeline::DrawItem>& items, const Camera& camera) {
+    constexpr std::size_t kReach = 64; // items looked back over
+    const PixelBox viewport = viewportBox(camera);
+    if (viewport.empty()) return;
+    const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    struct Facts {
+        PixelBox box;
+        int topology = -1; // -1: not batchable
+    };
+    std::vector<Facts> facts;
+    for (std::size_t from = 0; from < items.size();) {
+        std::size_t to = from + 1;
+        while (to < items.size() && items[to].queue == items[from].queue && items[to].distance == items[from].distance)
+            ++to;
+        if (to - from < 3) {
+            from = to;
+            continue;
+        }
+        facts.clear();
+        for (std::size_t i = from; i < to; ++i) {
+            Facts f;
+            MeshTopology topology = MeshTopology::Triangles;
+            if (batchable(items[i], topology)) f.topology = static_cast<int>(topology);
+            f.box = itemBox(items[i], viewProjection, viewport);
+            facts.push_back(f);
+        }
+        for (std::size_t i = from + 2; i < to; ++i) {
+            const Facts me = facts[i - from];
+            if (me.topology < 0) continue;
+            const std::size_t stop = i - from > kReach ? i - kReach : from;
+            std::size_t k = i - 1;
+            bool found = false;
+            for (;; --k) {
+                const Facts& other = facts[k - from];
+                if (other.topology == me.topology && items[i].material->BatchEquals(*items[k].material)) {
+                    found = true;
+                    break;
+                }
+                // an empty box (nothing on screen) passes everything
+                if (me.box.Overlaps(other.box) || k == stop) break;
+            }
+            if (!found || k + 1 == i) continue;
+            const auto at = static_cast<std::ptrdiff_t>(k + 1), was = static_cast<std::ptrdiff_t>(i);
+            std::rotate(items.begin() + at, items.begin() + was, items.begin() + was + 1);
+            const auto base = static_cast<std::ptrdiff_t>(from);
+            std::rotate(facts.begin() + at - base, facts.begin() + was - base, facts.begin() + was - base + 1);
+        }
+        from = to;
+    }
+}
+
 } // namespace
 
 kpl::DelegateToken RenderPipeline::Install(World& world) {
@@ -633,6 +690,7 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
         if (a.distance != b.distance) return at ? a.distance > b.distance : a.distance < b.distance;
         return false;
     });
+    gatherRuns(out, camera);
 }
 
 namespace {

@@ -406,6 +406,55 @@ TEST_F(DrawOnDemandTest, SurfacesThatChangeNoPixelAreLeftOut) {
     EXPECT_EQ(Picture(), without);
 }
 
+// Parts of rows at one depth draw in the order they were made (a label, a bar, the next
+// row's label, ...). A part that may be drawn with the like part of an earlier row and
+// overlaps none of the parts it passes joins it: three rows of two parts draw in two
+// calls, with the picture drawn one by one. A part overlapping one it would pass keeps
+// its place.
+TEST_F(DrawOnDemandTest, LikePartsOfRowsAtOneDepthDrawTogether) {
+    Camera* camera = MakeCamera();
+    std::vector<MeshRenderer*> parts;
+    for (int row = 0; row < 3; ++row) {
+        const float y = 0.5f - 0.6f * static_cast<float>(row), shade = 0.3f * static_cast<float>(row);
+        parts.push_back(MakeQuad("label" + std::to_string(row), -0.9f, y, -0.1f, y + 0.35f, 0, Color(1, shade, 0, 1)));
+        auto* bar = MakeQuad("bar" + std::to_string(row), 0.1f, y, 0.9f, y + 0.35f, 0, Color(0, shade, 1, 0.8f));
+        bar->material()->SetTextureScale("_bar", {2, 2}); // the bars' own kind
+        parts.push_back(bar);
+    }
+    const auto order = [&] {
+        std::vector<RenderPipeline::DrawItem> list;
+        RenderPipeline::CollectDrawList(*camera, list);
+        std::vector<std::string> names;
+        for (const auto& item : list) names.push_back(item.renderer->sceneObject()->name());
+        return names;
+    };
+    const auto oneByOne = [&](bool on) {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            parts[i]->material()->SetTextureScale("_alone" + std::to_string(i), on ? Vector2(2, 2) : Vector2(1, 1));
+    };
+    const auto sameAsOneByOne = [&](int calls) {
+        RenderPipeline::RenderFrame();
+        EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, calls);
+        const auto together = Picture();
+        oneByOne(true);
+        RenderPipeline::RenderFrame();
+        EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 6);
+        const auto alone = Picture();
+        oneByOne(false);
+        ASSERT_EQ(together.size(), alone.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < alone.size(); ++i) worst = std::max(worst, std::abs(together[i] - alone[i]));
+        EXPECT_LE(worst, 1);
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"label0", "label1", "label2", "bar0", "bar1", "bar2"}));
+    sameAsOneByOne(2);
+
+    // The second row's label reaches up into the first row's bar.
+    parts[2]->sceneObject()->transform().set_position({0.6f, 0.4f, 0});
+    EXPECT_EQ(order(), (std::vector<std::string>{"label0", "bar0", "label1", "label2", "bar1", "bar2"}));
+    sameAsOneByOne(4);
+}
+
 TEST(RasteriserThreadsTest, HalfTheCoresAtMostFourAndTheUsersChoiceStays) {
     using engine::render_detail::RasteriserThreadsFor;
     EXPECT_EQ(RasteriserThreadsFor(0), 2);
