@@ -10,6 +10,8 @@
 #include "widgets/page/kplGui3dTavImagePro.h"
 #include "widgets/page/kplGui3dTavItemPro.h"
 
+#include <algorithm>
+
 namespace {
 
 using F = vnFactoryFrame;
@@ -36,7 +38,11 @@ kplControllerRef<kplIGui3dTavImageProController> vnFactoryCreators::CreateImage(
 kplControllerRef<kplIGui3dTavIPCameraProController> vnFactoryCreators::CreateIPCamera(const std::string& name) {
     auto w = F::New<kplGui3dTavIPCameraPro>("CreateIPCamera");
     const float R = F::RowHeight();
-    F::Finish(*w.get(), {F::AppWidth() - R, 5 * R, 0}, F::kUnaligned, false, name);
+    const float width = F::AppWidth() - R;
+    // As tall as a 4 : 3 picture of the tile's width with its caption under it, and never
+    // more than five rows: an upright screen shows two cameras whole, not one and a half.
+    const float height = std::min(5 * R, 0.75f * width + kplGui3dTavIPCameraProController::kCaptionRows * R);
+    F::Finish(*w.get(), {width, height, 0}, F::kUnaligned, false, name);
     return w;
 }
 

@@ -20,8 +20,9 @@ constexpr std::chrono::milliseconds kRetryPoll{20};
 } // namespace
 
 CameraStreamCore::CameraStreamCore(const char* className)
-    : m_className(className), m_strand(asio::make_strand(CameraIo::context())), m_so(m_strand), m_resolver(m_strand),
-      m_timer(m_strand) {}
+    : m_className(className), m_strand(asio::make_strand(CameraIo::context())),
+      m_life(std::make_shared<Life>(m_strand)), m_so(m_life->so), m_resolver(m_life->resolver), m_timer(m_life->timer) {
+}
 
 CameraStreamCore::~CameraStreamCore() { shutdown(); }
 

@@ -7,8 +7,10 @@
 // client's own Asio strand. Start, Stop and setting the source are posted to that
 // strand and wait there, so they never overlap a step: Stop closes the socket, cancels
 // the pending operation and the retry timer and returns once no step runs; a step that
-// completes after it finds its run ended and does nothing, silently. The queue is the
-// one structure the owner shares with the steps; its mutex guards it.
+// completes after it finds its run ended and does nothing, silently. The socket, the
+// resolver and the timer live as long as the last operation that uses them: a client
+// destroyed right after Stop leaves its cancelled operations something to finish on.
+// The queue is the one structure the owner shares with the steps; its mutex guards it.
 //
 // Failures (the camera unreachable, refusing, resetting or closing the connection
 // before a whole answer, an empty or an error answer, an answer too large) are raised
@@ -102,8 +104,15 @@ protected:
     std::string where() const;
 
 private:
+    using Strand = asio::strand<asio::io_context::executor_type>;
+    // What the pending operations hold (every handler keeps a reference): the socket,
+    // resolver and timer go with the last of them, never under one that is finishing.
     struct Life {
+        explicit Life(const Strand& strand) : so(strand), resolver(strand), timer(strand) {}
         bool alive = true;
+        asio::ip::tcp::socket so;
+        asio::ip::tcp::resolver resolver;
+        asio::steady_timer timer;
     };
 
     void run_on_strand(const std::function<void()>& work);
@@ -116,11 +125,11 @@ private:
     bool current(std::uint64_t run) const { return m_life->alive && run == m_run; }
 
     std::string m_className;
-    asio::strand<asio::io_context::executor_type> m_strand;
-    asio::ip::tcp::socket m_so;
-    asio::ip::tcp::resolver m_resolver;
-    asio::steady_timer m_timer;
-    std::shared_ptr<Life> m_life = std::make_shared<Life>();
+    Strand m_strand;
+    std::shared_ptr<Life> m_life;
+    asio::ip::tcp::socket& m_so;
+    asio::ip::tcp::resolver& m_resolver;
+    asio::steady_timer& m_timer;
     std::uint64_t m_run = 0; // a new value for every Start, Stop and connection
     bool m_running = false;
     kpl::Ruvo::AddressFamily m_addressFamily = kpl::Ruvo::AddressFamily::InterNetwork;

@@ -63,6 +63,7 @@
 #include "widgets/rows/kplIGui3dTavRowUserProController.h"
 #include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <filesystem>
@@ -165,7 +166,9 @@ TEST_F(FactoryCreatorsTest, SizeClassesFollowTheRowHeightAndTheAppArea) {
             if (c.size.y == 1 || c.size.y == 2) expected.y = c.size.y * row;
             if (c.size.x == 5.25f) expected.x = 6 - 0.75f * row;
             if (c.size.x == 1) expected.x = row;
-            if (c.size == Vector3(5, 5, 0)) expected = {6 - row, 5 * row, 0}; // (W - R, 5 R)
+            // a camera tile: W - R wide, as tall as a 4 : 3 picture with its caption, at most
+            // 5 R (R = 1 gives the picture's height, R = 0.7 the cap)
+            if (c.size == Vector3(5, 5, 0)) expected = {6 - row, std::min(5 * row, 0.75f * (6 - row) + 0.6f * row), 0};
             ExpectNear(expected, w->item()->size());
             EXPECT_EQ(kpl::Stage::Gui::System::mainLayerID(), w->item()->layer());
             EXPECT_EQ(c.objectName, w->item()->name());

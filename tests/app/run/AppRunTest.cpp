@@ -71,8 +71,9 @@ constexpr const char* kPinPadButton = "502 654";
 constexpr const char* kAwayUntilValue = "425 567";
 constexpr const char* kAugust20 = "270 373";
 constexpr const char* kPickerOk = "135 43";
-// The entrance's Weather row's button on that screen, in pixels from the bottom left.
-constexpr const char* kWeatherButton = "502 393";
+// The entrance's Weather row's button on that screen (under the camera tile), in pixels from
+// the bottom left.
+constexpr const char* kWeatherButton = "502 438";
 constexpr std::chrono::seconds kRunLimit{240};
 // The wall clock of the runs whose screens show the date or the time: a Wednesday morning.
 constexpr const char* kClock = "2030-10-02T08:00:00";

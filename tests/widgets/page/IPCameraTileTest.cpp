@@ -1,6 +1,7 @@
 // The camera tile: waiting, live, black-tinted, "unavailable" after the spinner's 60 s on
 // the world's clock, the icon look and its press tint, hidden and disabled parts, where a
-// click goes, and the camera streams driving real tiles with fake picture clients.
+// click goes, the caption's band, and the camera streams driving real tiles with fake
+// picture clients.
 #include "tests/services/CameraTestSupport.h"
 #include "tests/widgets/rows/CommandRowTestSupport.h"
 
@@ -165,6 +166,66 @@ TEST_F(IPCameraTileTest, HiddenAndDisabledPartsAndTheLayout) {
     }
     tile.set_IsHide(false);
     tile.set_IsDisable(false);
+}
+
+TEST_F(IPCameraTileTest, ACaptionTakesABandUnderThePictureAndGoesWithTheTile) {
+    const float R = RowH();
+    const float W = 8 * R, H = 5 * R;
+    auto& tile = NewTile(W, H);
+    kplIGui3dMeshText& caption = *tile.captionText();
+    engine::SceneObject& holder = *tile.captionHolder();
+    EXPECT_FALSE(holder.active()) << "no caption, no band";
+
+    tile.set_caption("Garden camera");
+    EXPECT_EQ("Garden camera", tile.caption());
+    ASSERT_TRUE(holder.active());
+    EXPECT_EQ("_caption", holder.name());
+    const float band = kplGui3dTavIPCameraProController::kCaptionRows * R;
+    // the picture keeps the rest of the tile, the spinner stays in the picture's middle
+    EXPECT_NEAR(H - band, tile.picture()->item()->size().y, 1e-5f);
+    EXPECT_NEAR(W, tile.picture()->item()->size().x, 1e-5f);
+    const engine::Vector3 spinner = tile.spinner()->item()->transform()->localPosition();
+    EXPECT_NEAR(-(H - band) * 0.25f, spinner.y, 1e-5f);
+    // the band under it, the name whole on one line at the rows' font
+    EXPECT_NEAR(band, caption.containerSize().y, 1e-5f);
+    EXPECT_NEAR(-(H - band), holder.transform().localPosition().y, 1e-5f);
+    EXPECT_NEAR(0.3f * R, caption.fontSize(), 1e-5f);
+    EXPECT_EQ("Garden camera", caption.OverflowText());
+    EXPECT_EQ(engine::Color32(kplGui3dPanelParts::skin()->textColor()), engine::Color32(caption.color()));
+
+    // a long name shrinks only down to what still reads, then is cut inside the tile
+    tile.set_caption(std::string(200, 'w'));
+    EXPECT_NEAR(kplGui3dTavIPCameraProController::kCaptionSmallestRows * R, caption.fontSize(), 1e-5f);
+    EXPECT_LT(caption.OverflowText().size(), 200u);
+    EXPECT_EQ("...", caption.OverflowText().substr(caption.OverflowText().size() - 3));
+
+    // hidden and disabled as the picture
+    const float factor = kplGui3dPanelParts::skin()->disableFactor();
+    tile.set_IsDisable(true);
+    EXPECT_NEAR(1 - factor, caption.transparency(), 1e-6f);
+    tile.set_IsHide(true);
+    EXPECT_NEAR(1, caption.transparency(), 1e-6f);
+    tile.set_IsHide(false);
+    tile.set_IsDisable(false);
+    EXPECT_NEAR(0, caption.transparency(), 1e-6f);
+
+    // a tile of one row keeps half of itself for the picture
+    tile.item()->set_size({W, R, 0});
+    EXPECT_NEAR(0.5f * R, tile.picture()->item()->size().y, 1e-5f);
+
+    // an icon keeps its square shape above the caption, centred
+    tile.item()->set_size({W, H, 0});
+    tile.setIcon(IconModel::InfoIcon());
+    tile.Update();
+    EXPECT_NEAR(H - band, tile.picture()->item()->size().x, 1e-5f);
+    EXPECT_NEAR(H - band, tile.picture()->item()->size().y, 1e-5f);
+    EXPECT_NEAR((W - (H - band)) * 0.5f, tile.picture()->item()->transform()->localPosition().x, 1e-5f);
+    tile.item()->set_size({W, R, 0});
+
+    // no caption again: the picture takes the whole tile
+    tile.set_caption("");
+    EXPECT_FALSE(holder.active());
+    EXPECT_NEAR(R, tile.picture()->item()->size().y, 1e-5f);
 }
 
 TEST_F(IPCameraTileTest, ClicksGoToTheCameraOrInTimerModeToTheComponentAndNeverWhileDisabled) {
