@@ -316,8 +316,10 @@ VN_FACTORY_NAMED_SLOT(ChartInfo, kplIGui3dTavChartInfoProController)
 namespace {
 struct ColorTag {};
 struct CamerasnapshotTag {};
+struct ClimaTag {};
 } // namespace
 VN_FACTORY_NAMED_SLOT(Color, kplIGui3dTavRGBProController)
+VN_FACTORY_UNNAMED_SLOT(Clima, kplIGui3dTavClimaProController)
 VN_FACTORY_UNNAMED_SLOT(Camerasnapshot, kplIGui3dCameraSnapshotProController)
 
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,

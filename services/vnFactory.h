@@ -121,6 +121,7 @@ class kplIGui3dTavScreenOrientationSelectorProController;
 class kplIGui3dTavAxisProController;
 class kplIGui3dTavChartInfoProController;
 class kplIGui3dTavRGBProController;
+class kplIGui3dTavClimaProController;
 class kplIGui3dCameraSnapshotProController;
 
 namespace engine {
@@ -571,6 +572,9 @@ public:
     // background, the twelve default preset colours, current colour grey, named `name`.
     static void InstallCreateColor(NamedCreator<kplIGui3dTavRGBProController> creator);
     static kplControllerRef<kplIGui3dTavRGBProController> CreateColor(const std::string& name);
+    // Climate panel: the app area, app-aligned, on the main layer, laid out once.
+    static void InstallCreateClima(UnnamedCreator<kplIGui3dTavClimaProController> creator);
+    static kplControllerRef<kplIGui3dTavClimaProController> CreateClima();
     // Camera snapshot widget: 1 x 1, centred, updated, the device camera started (Play).
     static void InstallCreateCamerasnapshot(UnnamedCreator<kplIGui3dCameraSnapshotProController> creator);
     static kplControllerRef<kplIGui3dCameraSnapshotProController> CreateCamerasnapshot();

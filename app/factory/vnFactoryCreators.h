@@ -79,6 +79,7 @@ class kplIGui3dTavSafeButtonProController;
 class IconModel;
 class kplIGui3dTavRowSeekerProController;
 class kplIGui3dTavRowDropDownProController;
+class kplIGui3dTavClimaProController;
 class kplIGui3dTavRowRGBProController;
 class kplIGui3dTavRowHUEProController;
 class kplIGui3dTavLoginProController;
@@ -272,6 +273,8 @@ public:
     static kplControllerRef<kplIGui3dTavRGBProController> CreateColor(const std::string& name);
     // The colour picker's default presets 0 to 11, opaque.
     static const std::array<engine::Color32, 12>& DefaultPresetColors();
+    // The climate panel: app area class, app-aligned, on the main layer, laid out once.
+    static kplControllerRef<kplIGui3dTavClimaProController> CreateClima();
 
     // ---- PIN keypads, selection list and system-information panel (vnFactoryCreatorsEntry.cpp)
     // Fill and empty the slots of this block (Install and Uninstall call them).

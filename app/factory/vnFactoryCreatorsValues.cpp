@@ -1,11 +1,12 @@
 // The widget factory's creators of the value rows, the numeric pad, the time picker, the
-// timing scheduler, the year timer calendar and the colour picker.
+// timing scheduler, the year timer calendar, the colour picker and the climate panel.
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/time/kplGui3dTimePickerPro.h"
 #include "toolkit/time/kplGui3dTimingSchedulerPro.h"
+#include "widgets/climate/kplGui3dTavClimaPro.h"
 #include "widgets/entry/kplGui3dTavNumericPadPro.h"
 #include "widgets/entry/kplGui3dTavRGBPro.h"
 #include "widgets/timers/kplGui3dTavYearTimerCalendarPro.h"
@@ -140,6 +141,12 @@ kplControllerRef<kplIGui3dTavRGBProController> vnFactoryCreators::CreateColor(co
     return w;
 }
 
+kplControllerRef<kplIGui3dTavClimaProController> vnFactoryCreators::CreateClima() {
+    auto w = F::New<kplGui3dTavClimaPro>("CreateClima");
+    F::Finish(*w.get(), F::AppArea(), static_cast<int>(F::AppAlignment()), false, "");
+    return w;
+}
+
 void vnFactoryCreators::InstallValues() {
     vnFactory::InstallCreateTuner([](const std::string& name) { return CreateTuner(name); });
     vnFactory::InstallCreateTunerRange(
@@ -154,6 +161,7 @@ void vnFactoryCreators::InstallValues() {
     vnFactory::InstallCreateRowWidgetDimmer(&CreateRowWidgetDimmer);
     vnFactory::InstallCreateChronotermostatRow(&CreateChronotermostatRow);
     vnFactory::InstallCreateColor(&CreateColor);
+    vnFactory::InstallCreateClima(&CreateClima);
 }
 
 void vnFactoryCreators::UninstallValues() {
@@ -168,4 +176,5 @@ void vnFactoryCreators::UninstallValues() {
     vnFactory::InstallCreateRowWidgetDimmer({});
     vnFactory::InstallCreateChronotermostatRow({});
     vnFactory::InstallCreateColor({});
+    vnFactory::InstallCreateClima({});
 }

@@ -18,12 +18,14 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dEventProController.h"
 #include "toolkit/core/kplIGui3dImage360ProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/core/kplIGui3dTimerProController.h"
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/login/kplIGui3dLoginController.h"
@@ -34,6 +36,7 @@
 #include "toolkit/time/kplIGui3dTimePickerProController.h"
 #include "toolkit/time/kplIGui3dTimingSchedulerProController.h"
 #include "widgets/climate/kplIGui3dTavChronothermostatProController.h"
+#include "widgets/climate/kplIGui3dTavClimaProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
 #include "widgets/entry/kplIGui3dTavPinPadProController.h"
@@ -60,6 +63,7 @@
 #include "widgets/timers/kplIGui3dTavRowTimeIntervalProController.h"
 #include "widgets/timers/kplIGui3dTavTimeLineProController.h"
 #include "widgets/timers/kplIGui3dTavYearTimerCalendarProController.h"
+#include "widgets/values/kplIGui3dTavRowTunerProController.h"
 
 #include <algorithm>
 #include <exception>
@@ -606,6 +610,73 @@ void OpenWeekChronothermostat() {
     });
 }
 
+// A tile record of the skin: the normal look white, the selected look in the selection
+// colour; each look a cell of the icon sheet (none: the whole texture).
+IconModel TileRecord(const std::string& text, const std::shared_ptr<engine::Texture2D>& whole, const char* off,
+                     const char* on) {
+    const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+    IconModel icon;
+    if (!skin) return icon;
+    const auto look = [&](const char* cell) -> std::pair<std::shared_ptr<engine::Texture2D>, engine::Vector4> {
+        if (!cell || !skin->icons()) return {whole, {1, 1, 0, 0}};
+        return {skin->icons()->texture(), skin->icons()->Get(cell)};
+    };
+    const auto [offTexture, offCell] = look(off);
+    const auto [onTexture, onCell] = look(on);
+    icon.Init(offTexture, {offCell.x, offCell.y, 0}, {offCell.z, offCell.w, 0}, {255, 255, 255, 255}, onTexture,
+              {onCell.x, onCell.y, 0}, {onCell.z, onCell.w, 0}, engine::Color32(skin->tavSelectionColor()), text, false,
+              false, -1, EEditMode::Normal);
+    return icon;
+}
+
+// The climate panel with its four tiles, a temperature, a set-point and the five
+// drop-downs filled; the set-point's changes and the choices are logged.
+void OpenClimatePanel() {
+    OpenPopUp("Climate panel", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavClimaProController* panel = vnFactory::CreateClima().get();
+        if (!panel) return false;
+        const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+        const std::shared_ptr<engine::Texture2D> chrono = skin ? skin->tavChronothermostatTexture() : nullptr;
+        panel->SetIcon(TileRecord("Off", nullptr, "pause", "pause"), TileRecord("On", nullptr, "play", "play"),
+                       TileRecord("Programme", chrono, nullptr, nullptr), std::nullopt, std::nullopt, std::nullopt,
+                       TileRecord("Power", nullptr, "switch_off", "switch_on"), true, true);
+        // one picture a choice, without text, as the climate controller fills them
+        const std::shared_ptr<kplGui3dAtlas> sheet = skin ? skin->icons() : nullptr;
+        const struct {
+            kplIGui3dDropDownProController* dropDown;
+            std::vector<const char*> cells;
+        } combos[] = {{panel->ModeDropDown(), {"sunrise", "sunset", "setting"}},
+                      {panel->FanSpeedDropDown(), {"min_volume", "medium_volume", "max_volume"}},
+                      {panel->VerticalVanePositionDropDown(), {"arrow_up", "arrow_down"}},
+                      {panel->HorizontalVanePositionDropDown(), {"arrow_left", "arrow_right"}},
+                      {panel->SeasonDropDown(), {"sunrise", "sunset"}}};
+        for (const auto& [dropDown, cells] : combos) {
+            for (const char* cell : cells)
+                if (sheet) dropDown->AddItem("", engine::Color::white(), sheet->texture(), sheet->Get(cell));
+            dropDown->set_selectedItem(0);
+            dropDown->onSelectionChangedCallback() += [](kplIGui3dDropDownProController* d) {
+                kpl::Console::WriteLine("vnFactory gallery: climate choice " + std::to_string(d->selectedItem()));
+            };
+        }
+        const bool held = Hold(popUp, panel);
+        kplIGui3dTavRowTunerProController* tuner = panel->Tuner();
+        tuner->set_minValue(16);
+        tuner->set_maxValue(30);
+        tuner->set_increment(0.5f);
+        tuner->set_measurementUnit("\xC2\xB0"
+                                   "C");
+        tuner->SetValue(21.5);
+        tuner->onValueChangeCallback() += [](kplIGui3dTavRowTunerProController* t) {
+            kpl::Console::WriteLine("vnFactory gallery: climate set-point " + std::to_string(t->GetValue()));
+        };
+        panel->set_temperatureLabel("Temperature");
+        panel->TextTemperatureValue()->set_textValue("22.4 \xC2\xB0"
+                                                     "C");
+        panel->Update();
+        return held;
+    });
+}
+
 // A row named `name` with an arrow and `caption` that runs `open`.
 kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
@@ -644,16 +715,16 @@ void OpenPickers() {
 
 // The timer panels, one row each (more than one pop-up's height together with the pickers).
 void OpenTimers() {
-    static const GalleryEntry entries[] = {
-        {"weeklyTimer", "Weekly timer", &OpenWeeklyTimer},
-        {"timingScheduler", "Timing scheduler", &OpenTimingScheduler},
-        {"yearTimerCalendar", "Year timer calendar", &OpenYearTimerCalendar},
-        {"weekScheduler", "Week scheduler", &OpenScheduler},
-        {"countdown", "Countdown", &OpenCountdown},
-        {"forceTimer", "Forced timer", &OpenForceTimer},
-        {"schedules", "Schedules and dates", &OpenSchedules},
-        {"featureRows", "Feature rows", &OpenFeatureRows},
-        {"weekChronothermostat", "Week chronothermostat", &OpenWeekChronothermostat}};
+    static const GalleryEntry entries[] = {{"weeklyTimer", "Weekly timer", &OpenWeeklyTimer},
+                                           {"timingScheduler", "Timing scheduler", &OpenTimingScheduler},
+                                           {"yearTimerCalendar", "Year timer calendar", &OpenYearTimerCalendar},
+                                           {"weekScheduler", "Week scheduler", &OpenScheduler},
+                                           {"countdown", "Countdown", &OpenCountdown},
+                                           {"forceTimer", "Forced timer", &OpenForceTimer},
+                                           {"schedules", "Schedules and dates", &OpenSchedules},
+                                           {"featureRows", "Feature rows", &OpenFeatureRows},
+                                           {"weekChronothermostat", "Week chronothermostat", &OpenWeekChronothermostat},
+                                           {"climatePanel", "Climate panel", &OpenClimatePanel}};
     OpenEntries("Timers", entries);
 }
 

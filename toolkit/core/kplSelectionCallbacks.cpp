@@ -47,6 +47,7 @@ void kplSelectionCallbacks::Parse(const kplSelectionManager::SelectionDataPtr& o
 
     if (HasFlag(state, E::Down)) {
         engine::SceneObject* current = oCurrent;
+        if (!current) current = oData->pressedObject;
         if (!current && oData->selectionManager) current = oData->selectionManager->kplCurrentObject();
         if (current && current == m_object.get()) {
             m_status |= kPressed;

@@ -1,11 +1,13 @@
 #include "toolkit/core/kplSelectionManager.h"
 
 #include "engine/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "toolkit/core/kplGuiViewport.h"
 #include "toolkit/core/kplHIDManager.h"
 #include "toolkit/core/kplSelectable.h"
+#include "toolkit/core/kplSystem.h"
 
 #include <algorithm>
 
@@ -95,6 +97,7 @@ bool kplSelectionManager::hit_test(const engine::Vector2& pixel, engine::Raycast
 
 void kplSelectionManager::OnUpdate() {
     if (m_queueEvents.empty()) {
+        if (kpl::Stage::kplSystem::isTouch()) finger_presses_step();
         frame_step(kplHIDManager::touchCount(), static_cast<int>(kplHIDManager::phase()), kplHIDManager::position(),
                    true);
         return;
@@ -133,10 +136,15 @@ void kplSelectionManager::frame_step(int touchCount, int phase, const engine::Ve
             m_userInteracting = false;
         }
         if (!pressed || !hitSomething) return;
+        const bool touch = polled && kpl::Stage::kplSystem::isTouch();
+        const int finger = touch ? kplHIDManager::touchIDs()[0] : -1;
+        // a finger held by its own press (it went down beside another) starts no second one
+        if (touch && held_by_finger_press(finger)) return;
         engine::SceneObject* obj = hit.sceneObject();
         if (!obj || !obj->GetComponent<kplSelectable>()) return;
         m_currObject = obj;
         m_captured = true;
+        m_primaryFinger = finger;
         m_userInteracting = true;
         deliver(EState::Down);
         return;
@@ -147,6 +155,7 @@ void kplSelectionManager::frame_step(int touchCount, int phase, const engine::Ve
         m_userInteracting = false;
         m_currObject = nullptr;
         m_captured = false;
+        m_primaryFinger = -1;
     } else if (phase == 1) {
         deliver(EState::Drag);
     } else if (phase == 2) {
@@ -175,6 +184,74 @@ void kplSelectionManager::deliver(EState state) {
         m_previousObject = target;
     }
     if (auto* obj = target.get())
+        if (auto* sel = obj->GetComponent<kplSelectable>()) sel->kplOnSelctionManager(record);
+    m_onSelectionManageCallBack(record);
+}
+
+bool kplSelectionManager::held_by_finger_press(int finger) const {
+    return std::any_of(m_fingerPresses.begin(), m_fingerPresses.end(),
+                       [finger](const FingerPress& f) { return f.finger == finger; });
+}
+
+void kplSelectionManager::finger_presses_step() {
+    const std::vector<engine::Touch>& touches = engine::Input::touches();
+    const auto find = [&touches](int finger) -> const engine::Touch* {
+        for (const engine::Touch& t : touches)
+            if (t.fingerId == finger) return &t;
+        return nullptr;
+    };
+
+    // The manager's own press ends when its finger is lifted, also while others stay down
+    // (the merged pointer then follows another finger). With no finger left the frame's
+    // own step releases it, as for the mouse.
+    if (m_captured && m_primaryFinger >= 0 && !touches.empty() && !find(m_primaryFinger)) {
+        if (m_currObject) deliver(EState::Up);
+        m_userInteracting = false;
+        m_currObject = nullptr;
+        m_captured = false;
+        m_primaryFinger = -1;
+    }
+
+    // the presses of lifted fingers end where the finger was last seen
+    for (std::size_t i = 0; i < m_fingerPresses.size();) {
+        if (const engine::Touch* t = find(m_fingerPresses[i].finger)) {
+            m_fingerPresses[i].pixel = t->position;
+            ++i;
+            continue;
+        }
+        const FingerPress ended = m_fingerPresses[i];
+        m_fingerPresses.erase(m_fingerPresses.begin() + static_cast<std::ptrdiff_t>(i));
+        if (engine::SceneObject* obj = ended.object.get()) {
+            engine::RaycastHit hit;
+            deliver_to(obj, EState::Up, hit_test(ended.pixel, hit) ? hit.sceneObject() : nullptr);
+        }
+    }
+
+    // a further finger going down presses what is under it (the first touch is the
+    // merged pointer's)
+    for (std::size_t i = 1; i < touches.size(); ++i) {
+        const engine::Touch t = touches[i];
+        if (t.phase != engine::TouchPhase::Began) continue;
+        if ((m_captured && t.fingerId == m_primaryFinger) || held_by_finger_press(t.fingerId)) continue;
+        engine::RaycastHit hit;
+        if (!hit_test(t.position, hit)) continue;
+        engine::SceneObject* obj = hit.sceneObject();
+        if (!obj || !obj->GetComponent<kplSelectable>()) continue;
+        m_fingerPresses.push_back(FingerPress{t.fingerId, obj, t.position});
+        deliver_to(obj, EState::Down, obj);
+    }
+}
+
+void kplSelectionManager::deliver_to(engine::SceneObject* target, EState state, engine::SceneObject* over) {
+    auto d = std::make_shared<SelectionData>();
+    d->selectionManager = this;
+    d->camera = ownCamera();
+    d->eState = state;
+    d->objectOver = over;
+    d->pressedObject = target;
+    const SelectionDataPtr record(std::move(d));
+    engine::Handle<engine::SceneObject> handle(target);
+    if (auto* obj = handle.get())
         if (auto* sel = obj->GetComponent<kplSelectable>()) sel->kplOnSelctionManager(record);
     m_onSelectionManageCallBack(record);
 }

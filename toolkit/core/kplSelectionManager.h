@@ -5,6 +5,12 @@
 // press starts on and delivers a selection record to that object's selectable for
 // every step of the press: down, drag, stationary hold, release, and the loss of focus
 // when another object is pressed.
+//
+// On a touch screen a further finger that goes down while the first one is held presses
+// the object under it on its own: that object gets a down record when the finger goes
+// down and an up record when it is lifted (wherever it then is), and nothing between. The
+// first finger's press ends when that finger is lifted, even while others stay down; a
+// finger that is still held by its own press never starts the manager's own press.
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
@@ -46,6 +52,9 @@ public:
         engine::Camera* camera = nullptr;
         EState eState = EState::Up;
         engine::SceneObject* objectOver = nullptr;
+        // The object the press of a further finger captured; none for the press of the
+        // manager's own pointer (its captured object is kplCurrentObject).
+        engine::SceneObject* pressedObject = nullptr;
     };
     using SelectionDataPtr = std::shared_ptr<const SelectionData>;
 
@@ -95,6 +104,10 @@ private:
     // unchanged pointer that is not pressed casts no ray.
     void frame_step(int touchCount, int phase, const engine::Vector2& pixel, bool polled);
     void deliver(EState state);
+    // The presses of further fingers (touch screens only, polled frames only).
+    void finger_presses_step();
+    void deliver_to(engine::SceneObject* target, EState state, engine::SceneObject* over);
+    bool held_by_finger_press(int finger) const;
 
     kplOnSelectionManageCallBack m_onSelectionManageCallBack;
     kplOnSelectionManageHitCallBack m_onHitCallback;
@@ -102,6 +115,15 @@ private:
     engine::Handle<engine::SceneObject> m_previousObject;
     engine::Handle<engine::SceneObject> m_currObject;
     bool m_captured = false; // m_currObject was set (tells a destroyed capture from none)
+    // The finger whose press captured m_currObject on a touch screen (-1: the mouse, a
+    // queued event, or none).
+    int m_primaryFinger = -1;
+    struct FingerPress {
+        int finger = 0;
+        engine::Handle<engine::SceneObject> object;
+        engine::Vector2 pixel; // where the finger was last seen
+    };
+    std::vector<FingerPress> m_fingerPresses;
     engine::Handle<engine::SceneObject> m_overObject;
     bool m_userInteracting = false;
     std::vector<engine::Handle<engine::Camera>> m_listViewport;

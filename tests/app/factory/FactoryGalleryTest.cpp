@@ -108,7 +108,7 @@ TEST_F(FactoryGalleryTest, ThePickersRowOpensTheSelectionListAndThePinPadWhoseSa
 }
 
 TEST_F(FactoryGalleryTest,
-       ThePickersAndTimersRowsOpenTheDatePickersTheWeekSchedulerTheCountdownTheFeatureRowsAndTheChronothermostat) {
+       ThePickersAndTimersRowsOpenTheDatePickersTheWeekSchedulerTheCountdownFeatureRowsChronothermostatAndClimate) {
     ASSERT_NE(nullptr, vnFactoryGallery::Build());
     TapRow("pickers");
     const auto closeTop = [this] {
@@ -135,7 +135,8 @@ TEST_F(FactoryGalleryTest,
               {"countdown", "_ss"},
               {"forceTimer", "_rowForceTimer"},
               {"featureRows", "_gardenRow"},
-              {"weekChronothermostat", "Week chronothermostat"}});
+              {"weekChronothermostat", "Week chronothermostat"},
+              {"climatePanel", "_plusButton"}});
 }
 
 TEST_F(FactoryGalleryTest, TheMediaPlayerRowOpensThePanelWhosePlayersButtonListsThreePlayers) {

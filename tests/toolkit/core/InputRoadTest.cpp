@@ -420,6 +420,29 @@ TEST_F(InputRoadTest, HidManagerKeepsTheFingerIdentifiers) {
     EXPECT_EQ(kplHIDManager::touchCount(), kplHIDManager::kTouchCountMax);
 }
 
+TEST_F(InputRoadTest, ASecondFingerPressesItsOwnItemAndEachLiftEndsOnlyItsOwnPress) {
+    // finger 7 on a, finger 9 on b while 7 is held; 7 is lifted first
+    Start(false, "2 touch began 7 120 30\n4 touch began 9 170 30\n6 touch ended 7 120 30\n"
+                 "9 touch ended 9 170 30\n");
+    toolkit_test::TestWidget a("a");
+    toolkit_test::TestWidget b("b");
+    b.obj->transform().set_position({1.2f, 0, 0}); // pixels 160..210
+    Strings logA, logB;
+    Record(a.it(), logA);
+    Record(b.it(), logB);
+    Frames(5);
+    EXPECT_EQ(logA, (Strings{"focus", "down"}));
+    EXPECT_EQ(logB, (Strings{"focus", "down"}));
+    EXPECT_EQ(manager->kplCurrentObject(), a.obj);
+    Frames(2); // 7 gone, 9 still down: a is released, b is not pressed again
+    EXPECT_EQ(logA, (Strings{"focus", "down", "up", "clicked"}));
+    EXPECT_EQ(logB, (Strings{"focus", "down"}));
+    EXPECT_EQ(manager->kplCurrentObject(), nullptr);
+    Frames(4);
+    EXPECT_EQ(logB, (Strings{"focus", "down", "up", "clicked"}));
+    EXPECT_EQ(logA, (Strings{"focus", "down", "up", "clicked"}));
+}
+
 TEST_F(InputRoadTest, RotationRaisesOneScreenEvent) {
     Start(true);
     int events = 0;

@@ -1,0 +1,128 @@
+// Headless screens of the climate panel made by the widget factory inside a pop-up, as
+// the climate controller shows it: fully populated (four tiles, the temperature, the
+// set-point and five drop-downs with items) upright and on a landscape screen, and
+// without tiles and without temperature.
+#include "tests/widgets/WidgetsTestSupport.h"
+
+#include "app/factory/vnFactoryCreators.h"
+#include "services/vnFactory.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplIGui3dDropDownProController.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/climate/kplIGui3dTavClimaProController.h"
+#include "widgets/values/kplIGui3dTavRowTunerProController.h"
+
+#include <string>
+#include <vector>
+
+using namespace widgets_test;
+
+namespace {
+
+class ScreenshotClimatePanelTest : public WidgetsScreenTest {
+protected:
+    void TearDown() override {
+        vnFactoryCreators::Uninstall();
+        WidgetsScreenTest::TearDown();
+    }
+    bool Start(int width, int height) {
+        std::string error;
+        if (!m_device.Start(width, height, &error)) {
+            m_skipReason = error;
+            return false;
+        }
+        engine::Screen::SetSize(width, height);
+        StartPanels(true);
+        vnFactoryCreators::Install();
+        const engine::Vector2 view = kpl::Stage::Gui::System::mainCamera()->worldViewDelta();
+        vnScreen::SetAppWidth(view.x, false);
+        vnScreen::SetAppHeight(view.y, false);
+        return true;
+    }
+    // A record of the skin's icons: `off` in white as the normal look, `on` in the
+    // selection colour as the selected look; without cells the whole `whole` texture.
+    static IconModel Tile(const std::string& text, const char* off, const char* on,
+                          std::shared_ptr<engine::Texture2D> whole = nullptr) {
+        const kplIGui3dSkinPro& skin = Skin();
+        const auto cell = [&](const char* name) {
+            return name ? skin.icons()->Get(name) : engine::Vector4{1, 1, 0, 0};
+        };
+        const engine::Vector4 a = cell(off), b = cell(on);
+        const auto texture = off ? skin.icons()->texture() : whole;
+        IconModel icon;
+        icon.Init(texture, {a.x, a.y, 0}, {a.z, a.w, 0}, {255, 255, 255, 255}, texture, {b.x, b.y, 0}, {b.z, b.w, 0},
+                  engine::Color32(skin.tavSelectionColor()), text, false, false, -1, EEditMode::Normal);
+        return icon;
+    }
+    // The panel in a pop-up over the app area, filled as the climate controller fills it.
+    kplIGui3dTavClimaProController& Show(bool tiles, bool temperature) {
+        kplIGui3dTavPopUpProController* popUp = vnFactory::CreatePopUp().get();
+        popUp->set_title("Living room");
+        popUp->set_iconColor({0, 0, 0, 0});
+        popUp->Update();
+        kpl::Stage::Gui::System::ShowLayerPopUp(popUp);
+        kplIGui3dTavClimaProController* panel = vnFactory::CreateClima().get();
+        if (tiles)
+            panel->SetIcon(Tile("Off", "pause", "pause"), Tile("On", "play", "play"),
+                           Tile("Programme", nullptr, nullptr, Skin().tavChronothermostatTexture()), std::nullopt,
+                           std::nullopt, std::nullopt, Tile("Power", "switch_off", "switch_on"), true, true);
+        // one picture a choice, without text, as the climate controller fills them
+        const kplGui3dAtlas& sheet = *Skin().icons();
+        const struct {
+            kplIGui3dDropDownProController* dropDown;
+            std::vector<const char*> cells;
+        } combos[] = {{panel->ModeDropDown(), {"sunrise", "sunset", "setting"}},
+                      {panel->FanSpeedDropDown(), {"min_volume", "medium_volume", "max_volume"}},
+                      {panel->VerticalVanePositionDropDown(), {"arrow_up", "arrow_down"}},
+                      {panel->HorizontalVanePositionDropDown(), {"arrow_left", "arrow_right"}},
+                      {panel->SeasonDropDown(), {"sunrise", "sunset"}}};
+        for (const auto& [dropDown, cells] : combos) {
+            for (const char* cell : cells)
+                dropDown->AddItem("", engine::Color::white(), sheet.texture(), sheet.Get(cell));
+            dropDown->set_selectedItem(1);
+        }
+        popUp->list()->AddItem(panel, kpl::Value{}, false);
+        kplIGui3dTavRowTunerProController* tuner = panel->Tuner();
+        tuner->set_minValue(16);
+        tuner->set_maxValue(30);
+        tuner->set_increment(0.5f);
+        tuner->set_measurementUnit("\xC2\xB0"
+                                   "C");
+        tuner->SetValue(21.5);
+        if (temperature) {
+            panel->set_temperatureLabel("Temperature");
+            panel->TextTemperatureValue()->set_textValue("22.4 \xC2\xB0"
+                                                         "C");
+        } else {
+            panel->set_isTemperatureEnabled(false);
+        }
+        popUp->Update();
+        panel->Update();
+        return *panel;
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenshotClimatePanelTest, PopulatedUpright) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Show(true, true);
+    Check("climate_panel_1080x1920.png");
+}
+
+TEST_F(ScreenshotClimatePanelTest, PopulatedLandscape) {
+    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Show(true, true);
+    Check("climate_panel_1280x720.png");
+}
+
+TEST_F(ScreenshotClimatePanelTest, WithoutTilesAndTemperature) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Show(false, false);
+    Check("climate_panel_bare_1080x1920.png");
+}
