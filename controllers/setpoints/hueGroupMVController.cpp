@@ -49,11 +49,6 @@ engine::Color ComposedColor(std::uint32_t packed, std::optional<float> brightnes
 
 } // namespace
 
-engine::Color32 hueGroupMVController::RowColor(std::uint32_t packed, std::optional<float> brightness) {
-    if (!brightness) return engine::Color32(vnColorPopUp::ColorOf(packed));
-    return engine::Color32(ComposedColor(packed, brightness));
-}
-
 hueGroupMVController::hueGroupMVController(SG::HUEGroup* hueGroupNode, R::ITavClientController* tav,
                                            kplIGui3dTavRowHUEProController* hueLightGfx,
                                            const kpl::Stage::ResourcesManager* m_resources,
@@ -85,7 +80,12 @@ void hueGroupMVController::construct(bool whiteLamp) {
     kplGui3dTavRowProController* base = m_gfx->baseItemRow();
     if (base) base->set_boldText(m_node->boldText);
     if (base) base->set_label(m_node->name);
-    if (m_parts.color) m_gfx->setColor(RowColor(m_parts.color->value(), std::nullopt), true);
+    // The parts' values read before the page was built: the colour at the intensity's
+    // brightness, as their server values show them.
+    if (m_parts.color)
+        show_color();
+    else if (m_parts.intensity)
+        show_intensity();
     if (SG::Switch* power = m_parts.virtualPower) {
         m_connections.push_back(power->onValueChangeCallback().Connect(
             [this](SG::Base* sender, Changer changer) { onSwitchColorChange(sender, changer); }));
@@ -159,6 +159,16 @@ void hueGroupMVController::onSwitchColorChange(SG::Base* sender, Changer changer
 void hueGroupMVController::onColorValueChangeCallback(SG::Base* sender, Changer changer) {
     if (!isValid() || dispatch(sender, changer) || changer != Changer::Tav || !m_parts.color) return;
     m_gfx->set_isFeedbackBarVisible(m_parts.color->isWaitingResponse());
+    show_color();
+}
+
+void hueGroupMVController::onBrightnessChange(SG::Base* sender, Changer changer) {
+    if (!isValid() || dispatch(sender, changer) || changer != Changer::Tav || !m_parts.intensity) return;
+    m_gfx->set_isFeedbackBarVisible(m_parts.intensity->isWaitingResponse());
+    show_intensity();
+}
+
+void hueGroupMVController::show_color() {
     std::optional<float> brightness;
     if (m_parts.intensity) brightness = m_parts.intensity->value();
     const engine::Color composed = ComposedColor(m_parts.color->value(), brightness);
@@ -166,9 +176,7 @@ void hueGroupMVController::onColorValueChangeCallback(SG::Base* sender, Changer 
     if (kplIGui3dTavRGBProController* picker = m_popUp.picker()) picker->SetColor(composed);
 }
 
-void hueGroupMVController::onBrightnessChange(SG::Base* sender, Changer changer) {
-    if (!isValid() || dispatch(sender, changer) || changer != Changer::Tav || !m_parts.intensity) return;
-    m_gfx->set_isFeedbackBarVisible(m_parts.intensity->isWaitingResponse());
+void hueGroupMVController::show_intensity() {
     HSBColor hsb(static_cast<engine::Color>(m_gfx->GetColor()));
     hsb.b = m_parts.intensity->value();
     m_gfx->setColor(engine::Color32(hsb.ToColor()), true);

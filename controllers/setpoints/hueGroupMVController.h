@@ -7,7 +7,8 @@
 //                      colour-light logic addressed to the colour part ("switchValue")
 //   colour button      color (RGBLight, packed RGBA, alpha 0 in every value written)
 //   brightness slider  intensity (Slider, the brightness as 0..1)
-// The row shows the colour's hue and saturation at the intensity's brightness. Colours
+// The row shows the colour's hue and saturation at the intensity's brightness, from
+// construction on (the parts' values read before the page was built included). Colours
 // are always packed RGBA (the colour part's UseHSL is not read). The pop-up offers its
 // brightness handle only in map style; a preset stored from it keeps the colour the
 // picker stored on the button, brightness included.
@@ -72,11 +73,6 @@ public:
     kplIGui3dTavPopUpProController* popUp() const { return m_popUp.popUp(); }
     kplIGui3dTavRGBProController* rgbPopUp() const { return m_popUp.picker(); }
 
-    // The 8-bit colour the row shows for a packed colour at `brightness` (0..1; none:
-    // the colour's own): the HSB colour with its brightness replaced, each channel
-    // clamped, x 255 and rounded half to even.
-    static engine::Color32 RowColor(std::uint32_t packed, std::optional<float> brightness);
-
     void onSwitchColorChange(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onColorValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onBrightnessChange(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
@@ -98,6 +94,9 @@ private:
     void onGuiBehaviourChangeCallback(kpl::Ruvo::SceneGraph::Base* sender);
     // A sub-node's app value is sent and shows the feedback bar.
     bool dispatch(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
+    // The colour part at the intensity's brightness; the intensity on the row's colour.
+    void show_color();
+    void show_intensity();
     void on_switch();
     void on_brightness();
     void open_pop_up();

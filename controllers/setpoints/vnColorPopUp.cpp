@@ -177,7 +177,11 @@ void vnColorPopUp::show_preset(int id, const SG::ColorPreset& preset) {
         preset.GetHSLValue(h, s, l);
         picker->SetPresetColor(id, HslOf(h, s, l));
     } else {
-        picker->SetPresetColor(id, ColorOf(preset.value()));
+        // Shown opaque: a preset the server never stored (0) would otherwise be an
+        // invisible button; the stored value keeps its own alpha.
+        engine::Color color = ColorOf(preset.value());
+        color.a = 1;
+        picker->SetPresetColor(id, color);
     }
 }
 

@@ -8,8 +8,9 @@
 //   the picker's HSL record), which the light's controller then sends;
 // - a long press on a preset stores the picker's colour in that preset node, whose value
 //   this pop-up sends;
-// - while it is open, server values of the presets recolour their buttons (the light's
-//   own values are its controller's to show).
+// - while it is open, server values of the presets recolour their buttons, drawn opaque
+//   whatever the value's alpha byte (the light's own values are its controller's to
+//   show).
 //
 // Each opening holds its preset handlers as tokens and releases exactly those when it
 // closes, so another controller's picker and any other subscriber of the presets keep

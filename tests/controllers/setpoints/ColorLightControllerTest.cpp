@@ -239,8 +239,8 @@ TEST_F(ColorLightControllerTest, ThePopUpsDepthLayerPresetsAndReload) {
         // server values of the first and the last preset recolour their buttons
         ServerUInt(Preset(0), 0x0000FF00u);
         ServerUInt(Preset(11), 0x00FF0000u);
-        EXPECT_EQ(picker->preset(0), Color32(0, 255, 0, 0)) << "the value's own alpha";
-        EXPECT_EQ(picker->preset(11), Color32(0, 0, 255, 0));
+        EXPECT_EQ(picker->preset(0), Color32(0, 255, 0, 255)) << "drawn opaque whatever the alpha byte";
+        EXPECT_EQ(picker->preset(11), Color32(0, 0, 255, 255));
         EXPECT_TRUE(tav.nodeValues.empty());
 
         controller->popUp()->ClosePopUp(true);
@@ -292,13 +292,13 @@ TEST_F(ColorLightControllerTest, EachControllerReleasesOnlyItsOwnHandlers) {
     controller->popUp()->ClosePopUp(true); // the first one's back control
     Frames(2);
     ServerUInt(Preset(0), 0x000000FFu);
-    EXPECT_EQ(otherPicker->preset(0), Color32(255, 0, 0, 0)) << "the other picker still follows the presets";
+    EXPECT_EQ(otherPicker->preset(0), Color32(255, 0, 0, 255)) << "the other picker still follows the presets";
     EXPECT_EQ(third, 1);
 
     ASSERT_NE(Open(*controller), nullptr);
     other->Destroy();
     ServerUInt(Preset(0), 0x0000FF00u);
-    EXPECT_EQ(dynamic_cast<kplGui3dTavRGBProController*>(controller->rgbPopUp())->preset(0), Color32(0, 255, 0, 0));
+    EXPECT_EQ(dynamic_cast<kplGui3dTavRGBProController*>(controller->rgbPopUp())->preset(0), Color32(0, 255, 0, 255));
     EXPECT_EQ(third, 2);
 
     // after Destroy nothing of the controller is left anywhere

@@ -75,8 +75,12 @@ protected:
 } // namespace
 
 TEST_F(HueControllerTest, ServerValuesOfThePartsComposeTheRow) {
+    // values read before the page was built are shown composed from the start
+    ServerFloat(intensity, 0.25f);
+    ServerUInt(color, 0x0000FF00u);
     ServerByte(power, 1);
     Make();
+    EXPECT_EQ(row->GetColor(), Color32(0, 64, 0, 0));
     EXPECT_TRUE(row->SwitchValue());
     EXPECT_EQ(row->lightType(), HueLightType::RGB);
 
@@ -168,7 +172,7 @@ TEST_F(HueControllerTest, ThePopUpsBrightnessHandleOnlyInMapStyle) {
         kplGui3dTavRGBProController* picker = Open();
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->withBrightness(), map);
-        if (map) EXPECT_NEAR(picker->brightness(), row->Brightness(), 1e-3);
+        if (map) EXPECT_NEAR(picker->brightnessHandler()->position(), row->Brightness(), 1e-3);
         EXPECT_FLOAT_EQ(Depth(*controller->popUp()), -1.f);
         EXPECT_EQ(PresetHandlers(), 12u);
         controller->popUp()->ClosePopUp(true);
@@ -202,6 +206,7 @@ TEST_F(HueControllerTest, ALampsTypeDecidesTheColourButton) {
     const Case cases[] = {{SG::HUELightType::White, HueLightType::White},
                           {SG::HUELightType::Unknown, HueLightType::RGB},
                           {SG::HUELightType::RGB, HueLightType::RGB}};
+    ServerFloat(intensity, 0.7f);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         SG::HUELight lamp{&scene};
@@ -215,6 +220,7 @@ TEST_F(HueControllerTest, ALampsTypeDecidesTheColourButton) {
         EXPECT_EQ(lampRow->lightType(), c.shown);
         auto& parts = dynamic_cast<kplGui3dTavRowHUEProController&>(*lampRow).colorLightRow();
         EXPECT_EQ(parts.color()->item()->isActive(), c.shown == HueLightType::RGB);
+        EXPECT_NEAR(parts.slider()->value(), 70, 0.5) << "the intensity read before, without a colour part";
     }
 }
 
