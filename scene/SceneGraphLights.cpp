@@ -136,9 +136,12 @@ void G::WidgetDimmer::ParseComponentKeys(SceneGraph& graph, const JsonObject& re
 namespace {
 
 std::uint32_t PackHSL(double h, double s, double l) {
-    // Each product truncated toward zero; values outside a byte are held at its bounds.
+    // Each product rounded to the nearest whole number (UnpackHSL divides in single
+    // precision, so a truncation here would step a part down on every round trip: a
+    // saturation of 29 read back as 0.28999999 and written as 28); values outside a byte
+    // are held at its bounds.
     const auto part = [](double v) {
-        const double t = std::trunc(v);
+        const double t = std::round(v);
         if (!(t > 0.0)) return 0u;
         return t >= 255.0 ? 255u : static_cast<std::uint32_t>(t);
     };

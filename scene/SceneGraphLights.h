@@ -82,7 +82,9 @@ public:
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(std::uint32_t value);
-    // h, s, l from 0 to 1; stored without comparing; `isOn` is not used.
+    // h, s, l from 0 to 1, each part rounded to the nearest whole byte value, so that
+    // what GetHSLValue reads writes back unchanged; stored without comparing; `isOn` is
+    // not used.
     void SetHSLValue(double h, double s, double l, bool isOn);
     void GetHSLValue(double& h, double& s, double& l, bool& isOn) const;
     void CopyFrom(const Base& node) override;
@@ -108,7 +110,7 @@ public:
     void Init() override;
     void SetValue(const IFrame& frame) override;
     void SetValue(std::uint32_t value);
-    // Stored without comparing; adds no recorder step.
+    // Packed as the colour light's; stored without comparing; adds no recorder step.
     void SetHSLValue(double h, double s, double l);
     void GetHSLValue(double& h, double& s, double& l) const;
     void CopyFrom(const Base& node) override;

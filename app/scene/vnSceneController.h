@@ -230,6 +230,10 @@ private:
     // Scenario: a scenario row (row style, a view mode up to Classic), else an icon on
     // the main level or among the tabs; none on any other level.
     kplIGui3dBaseController* create_scenario(Build& b);
+    // RGBLight, HUELight and HUEGroup: their colour-light rows, keeping the creator's
+    // width and text, with the page's first icon on their colour pop-ups.
+    kplIGui3dBaseController* create_rgb_light(Build& b);
+    kplIGui3dBaseController* create_hue_light(Build& b);
     // ---- page extras (vnSceneControllerExtras.cpp)
     kplIGui3dBaseController* create_label(Build& b);
     kplIGui3dBaseController* create_info(Build& b);

@@ -26,6 +26,9 @@
 #include "controllers/features/widgetDimmerMVController.h"
 #include "controllers/scenario/scenarioMVController.h"
 #include "controllers/scenario/timerEditorMVController.h"
+#include "controllers/setpoints/hueGroupMVController.h"
+#include "controllers/setpoints/hueLightMVController.h"
+#include "controllers/setpoints/rgbLightMVController.h"
 #include "controllers/setpoints/thermostatMVController.h"
 #include "controllers/setpoints/tunerMVController.h"
 #include "core/Console.h"
@@ -63,6 +66,8 @@
 #include "widgets/timers/kplIGui3dTavRowDatePickerProController.h"
 #include "widgets/timers/kplIGui3dTavRowTimeIntervalProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
+#include "widgets/values/kplIGui3dTavRowHUEProController.h"
+#include "widgets/values/kplIGui3dTavRowRGBProController.h"
 #include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
@@ -193,6 +198,9 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::Slider: return create_slider(b);
     case EType::Tuner: return create_tuner(b);
     case EType::Thermostat: return create_thermostat(b);
+    case EType::RGBLight: return create_rgb_light(b);
+    case EType::HUELight:
+    case EType::HUEGroup: return create_hue_light(b);
     case EType::TimerEditor: return create_timer_editor(b);
     case EType::Pulse: return create_pulse(b);
     case EType::Lock: return create_lock(b);
@@ -491,6 +499,46 @@ kplIGui3dBaseController* vnSceneController::create_thermostat(Build& b) {
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     row->setIcons(icons.component, icons.right, icons.left);
     b.controller = std::make_unique<thermostatMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_rgb_light(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::RGBLight*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no colour light");
+    kplIGui3dTavRowRGBProController* row = vnFactory::CreateRGBRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateRGBRow gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Pair(*node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the colour-light row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::NoWidthNoText);
+    std::optional<kpl::Ruvo::SceneGraph::Icon> icon;
+    if (const kpl::Ruvo::SceneGraph::Icon* first = tmpIcon()) icon = *first;
+    b.controller = std::make_unique<rgbLightMVController>(node, m_tav, row, b.resources, icon, false, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_hue_light(Build& b) {
+    auto* lamp = dynamic_cast<kpl::Ruvo::SceneGraph::HUELight*>(&b.node);
+    auto* group = dynamic_cast<kpl::Ruvo::SceneGraph::HUEGroup*>(&b.node);
+    if (!lamp && !group) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no HUE light");
+    kplIGui3dTavRowHUEProController* row = vnFactory::CreateHUERow(b.node.name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateHUERow gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Pair(b.node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the HUE row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::NoWidthNoText);
+    std::optional<kpl::Ruvo::SceneGraph::Icon> icon;
+    if (const kpl::Ruvo::SceneGraph::Icon* first = tmpIcon()) icon = *first;
+    if (lamp)
+        b.controller = std::make_unique<hueLightMVController>(lamp, m_tav, row, b.resources, icon, false, this);
+    else
+        b.controller = std::make_unique<hueGroupMVController>(group, m_tav, row, b.resources, icon, false, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

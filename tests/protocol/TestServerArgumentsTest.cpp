@@ -49,6 +49,9 @@ TEST(TestServerArguments, TypedValues) {
         {"101=float:-12.25", true, kpl::EValue::Float, "-12.25"},
         {"102=text:Good morning", true, kpl::EValue::CharString, "Good morning"},
         {"102=text:", true, kpl::EValue::CharString, ""},
+        {"200=uint:4278190335", true, kpl::EValue::UInt, "4278190335"},
+        {"200=uint:4294967296", false, {}, ""},
+        {"200=uint:-1", false, {}, ""},
         {"100=256", false, {}, ""},
         {"100=byte:-1", false, {}, ""},
         {"101=float:", false, {}, ""},
@@ -73,6 +76,8 @@ TEST(TestServerArguments, TypedValues) {
         ASSERT_EQ(v.frame.typeValue(), k.type);
         if (k.type == kpl::EValue::UChar) {
             EXPECT_EQ(std::to_string(v.frame.GetAsUChar()), k.shown);
+        } else if (k.type == kpl::EValue::UInt) {
+            EXPECT_EQ(std::to_string(v.frame.GetAsUInt()), k.shown);
         } else if (k.type == kpl::EValue::Float) {
             EXPECT_EQ(v.frame.GetAsFloat(), std::stof(k.shown));
         } else {

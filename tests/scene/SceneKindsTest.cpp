@@ -380,7 +380,11 @@ TEST_F(SceneKinds, ColourLightHslBytesAndPresets) {
     const struct {
         double h, s, l;
         std::uint32_t hue, sat, light;
-    } cases[] = {{1, 1, 1, 180, 100, 100}, {0.5, 0.8, 0.4, 90, 80, 40}, {0, 0, 0, 0, 0, 0}, {2, -1, 0.999, 255, 0, 99}};
+    } cases[] = {{1, 1, 1, 180, 100, 100},
+                 {0.5, 0.8, 0.4, 90, 80, 40},
+                 {0, 0, 0, 0, 0, 0},
+                 {2, -1, 0.999, 255, 0, 100},
+                 {0.2, 0.294, 0.305, 36, 29, 31}}; // each part rounded
     for (const auto& c : cases) {
         light->SetHSLValue(c.h, c.s, c.l, true);
         EXPECT_EQ((light->value() >> 16) & 0xFF, c.hue) << c.h;
@@ -396,6 +400,17 @@ TEST_F(SceneKinds, ColourLightHslBytesAndPresets) {
     EXPECT_FLOAT_EQ(static_cast<float>(s), 0.8f);
     EXPECT_FLOAT_EQ(static_cast<float>(l), 0.4f);
     EXPECT_FALSE(on);
+
+    // Every byte read back and written again stays what it was (a truncation would step
+    // saturation 29, read as 0.28999999, down to 28).
+    double h2 = 0, s2 = 0, l2 = 0;
+    for (std::uint32_t byte = 0; byte <= 100; ++byte) {
+        const std::uint32_t packed = (byte / 2) * 65536u + byte * 256u + byte;
+        light->SetValue(packed);
+        light->GetHSLValue(h2, s2, l2, on);
+        light->SetHSLValue(h2, s2, l2, false);
+        EXPECT_EQ(light->value(), packed) << byte;
+    }
 
     SG::ColorPreset preset(scene);
     preset.Init();

@@ -56,12 +56,12 @@ TestServerArguments::TestServerArguments() { options.port = 18000; }
 const char* TestServerArguments::Usage() {
     return "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]\n"
            "                       [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]\n"
-           "                       [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=float:X|ID=text:T]...\n"
+           "                       [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...\n"
            "                       [--timer TID=JSON]...\n";
 }
 
 bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::string& error) {
-    error = "--value needs ID=N (N from 0 to 255), ID=byte:N, ID=float:X or ID=text:T, not " + text;
+    error = "--value needs ID=N (N from 0 to 255), ID=byte:N, ID=uint:N, ID=float:X or ID=text:T, not " + text;
     const auto eq = text.find('=');
     if (eq == std::string::npos) return false;
     const std::string id = text.substr(0, eq), value = text.substr(eq + 1);
@@ -75,6 +75,11 @@ bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::s
     if (type == "byte") {
         if (!Digits(rest, 3) || std::stoul(rest) > 255) return false;
         out.frame.SetAsUChar(static_cast<std::uint8_t>(std::stoul(rest)));
+    } else if (type == "uint") {
+        std::uint32_t u = 0;
+        const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), u);
+        if (!Digits(rest, 10) || r.ec != std::errc() || r.ptr != rest.data() + rest.size()) return false;
+        out.frame.SetAsUInt(u);
     } else if (type == "float") {
         float f = 0;
         const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), f);

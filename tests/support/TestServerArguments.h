@@ -40,7 +40,8 @@ public:
     // Reads the arguments (without the program's name); false with the reason.
     bool Parse(const std::vector<std::string>& args, std::string& error);
 
-    // "ID=N" (a byte, 0 to 255), "ID=byte:N", "ID=float:X" or "ID=text:T"; the
+    // "ID=N" (a byte, 0 to 255), "ID=byte:N", "ID=uint:N" (an unsigned 32-bit number, a
+    // colour light's value), "ID=float:X" or "ID=text:T"; the
     // identifier is a device parameter's (below 1000000).
     static bool ParseValue(const std::string& text, Value& out, std::string& error);
     // "TID=JSON": the timer's parameter (below 1000000) and its text, a JSON object.

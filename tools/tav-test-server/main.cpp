@@ -2,14 +2,15 @@
 //
 //   tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]
 //                   [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]
-//                   [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=float:X|ID=text:T]...
+//                   [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...
 //                   [--timer TID=JSON]...
 //
 // Listens on 127.0.0.1 unless --bind names another address; port 18000 by default
 // (0 picks a free port). With --db the file is also served as the project-database
 // download (in 64 KiB pieces, end code 0). Each --value gives device parameter ID a
 // value that reads of it are answered with: a byte (ID=N or ID=byte:N, as a switch
-// takes), a float (ID=float:X) or a text (ID=text:T); those reads are printed. One
+// takes), an unsigned 32-bit number (ID=uint:N, as a colour light takes), a float
+// (ID=float:X) or a text (ID=text:T); those reads are printed. One
 // account logs in: --user with the first line of --password-file, a file only its owner
 // may read (--password shows it in a process list); or several, one "user password" line
 // each, from --accounts FILE (owner-only too). A --db file that is missing or empty stops
