@@ -9,7 +9,6 @@ void kplGui3dTavDynamicProController::onAwake(engine::Component* behaviour) {
         [this](kplIGui3dTavSeatProController*) { m_onSelectionChangedCallback(this); };
     if (kplIGui3dDropDownProController* dropDown = m_body.dropDown()) {
         dropDown->set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle::Normal);
-        dropDown->set_keepIcon(false);
         dropDown->Update();
     }
 }

@@ -3,9 +3,8 @@
 // kplIGui3dTavDynamicProController). It lays out and behaves as the seat row, whose
 // controller it runs as its body (the drop-down field "_dropDown", the over button
 // "_dropDownOverButton" that takes the taps in timer mode, the layouts by style, the
-// hidden and disabled looks); its own differences: the open list draws its entries in
-// the normal item style, and the field's icon shows the selected entry's picture only
-// (there is no icon of the row's own).
+// hidden and disabled looks); its own difference: the open list draws its entries in the
+// normal item style. The field's icon square shows the selected entry's picture.
 //
 // Built by onAwake from its component (kplGui3dTavDynamicPro); main thread only.
 #include "widgets/entry/kplGui3dTavSeatProController.h"
