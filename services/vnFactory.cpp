@@ -351,6 +351,12 @@ kplControllerRef<kplIGui3dTavIconProController> vnFactory::CreateIcon(const std:
 
 VN_FACTORY_UNNAMED_SLOT(ErrorRow, kplIGui3dTavErrorRowProController)
 namespace {
+struct InputTextTag {};
+struct DynamicTag {};
+} // namespace
+VN_FACTORY_NAMED_SLOT(InputText, kplIGui3dTavInputTextProController)
+VN_FACTORY_NAMED_SLOT(Dynamic, kplIGui3dTavDynamicProController)
+namespace {
 struct IPCameraTag {};
 } // namespace
 VN_FACTORY_NAMED_SLOT(IPCamera, kplIGui3dTavIPCameraProController)

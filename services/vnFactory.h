@@ -68,6 +68,8 @@ class kplIGui3dTavPinButtonMatrixProController;
 class kplIGui3dTavPinPadProController;
 class kplIGui3dTavSelectionListProController;
 class kplIGui3dTavErrorRowProController;
+class kplIGui3dTavInputTextProController;
+class kplIGui3dTavDynamicProController;
 class kplIGui3dTavIPCameraProController;
 class IconModel;
 class kplIGui3dTavRowSeekerProController;
@@ -337,6 +339,13 @@ public:
     // Error row: the row a page shows for a node whose widget could not be made.
     static void InstallCreateErrorRow(UnnamedCreator<kplIGui3dTavErrorRowProController> creator);
     static kplControllerRef<kplIGui3dTavErrorRowProController> CreateErrorRow();
+    // Text-input row: the app width less 0.75 R by R, centred, on the main layer, label
+    // font 0.3 R and offset 0.25 R, laid out, named `name`.
+    static void InstallCreateInputText(NamedCreator<kplIGui3dTavInputTextProController> creator);
+    static kplControllerRef<kplIGui3dTavInputTextProController> CreateInputText(const std::string& name);
+    // Dynamic list row: as the text-input row.
+    static void InstallCreateDynamic(NamedCreator<kplIGui3dTavDynamicProController> creator);
+    static kplControllerRef<kplIGui3dTavDynamicProController> CreateDynamic(const std::string& name);
 
     // A new resize handle (0.1 x 0.1) attached to the bottom-right corner of `widget`;
     // dragging it resizes the widget. Throws kpl::kplException (InvalidPointer) for a

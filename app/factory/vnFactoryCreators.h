@@ -47,6 +47,8 @@ class kplIGui3dNotificationItemProController;
 class kplIGui3dNotificationViewerProController;
 class kplIGui3dTavIconProController;
 class kplIGui3dTavErrorRowProController;
+class kplIGui3dTavInputTextProController;
+class kplIGui3dTavDynamicProController;
 class kplIGui3dTavImageProController;
 class kplIGui3dTavRowSwitchProController;
 class kplIGui3dTavRowBarGraphProController;
@@ -302,6 +304,10 @@ public:
     static kplControllerRef<kplIGui3dTavImageProController> CreateImage();
     // The camera tile: (W - R, 5 R), unaligned, no text set-up, refreshed, named `name`.
     static kplControllerRef<kplIGui3dTavIPCameraProController> CreateIPCamera(const std::string& name);
+    // The text-input and dynamic list rows: (W - 0.75 R, R), centred, row text, refreshed,
+    // named `name`.
+    static kplControllerRef<kplIGui3dTavInputTextProController> CreateInputText(const std::string& name);
+    static kplControllerRef<kplIGui3dTavDynamicProController> CreateDynamic(const std::string& name);
     // ---- scene chrome (vnFactoryCreatorsChrome.cpp)
     // Fill and empty the slots of this block and the GUI system's log-bar hook (Install
     // and Uninstall call them).

@@ -1,13 +1,16 @@
 // The widget factory's creators of the page components: the icon widget behind the icon
-// creators, the image widget, the camera tile, the error row, and the plain item behind the GUI system's creator.
+// creators, the image widget, the camera tile, the error row, the text-input and dynamic list
+// rows, and the plain item behind the GUI system's creator.
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "engine/SceneObject.h"
 #include "services/vnFactory.h"
+#include "widgets/page/kplGui3dTavDynamicPro.h"
 #include "widgets/page/kplGui3dTavErrorRowPro.h"
 #include "widgets/page/kplGui3dTavIPCameraPro.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
 #include "widgets/page/kplGui3dTavImagePro.h"
+#include "widgets/page/kplGui3dTavInputTextPro.h"
 #include "widgets/page/kplGui3dTavItemPro.h"
 
 #include <algorithm>
@@ -15,6 +18,8 @@
 namespace {
 
 using F = vnFactoryFrame;
+
+constexpr int kCenter = static_cast<int>(kplAlignUtility::EMode::Center);
 
 } // namespace
 
@@ -46,11 +51,25 @@ kplControllerRef<kplIGui3dTavIPCameraProController> vnFactoryCreators::CreateIPC
     return w;
 }
 
+kplControllerRef<kplIGui3dTavInputTextProController> vnFactoryCreators::CreateInputText(const std::string& name) {
+    auto w = F::New<kplGui3dTavInputTextPro>("CreateInputText");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavDynamicProController> vnFactoryCreators::CreateDynamic(const std::string& name) {
+    auto w = F::New<kplGui3dTavDynamicPro>("CreateDynamic");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
 void vnFactoryCreators::InstallPage() {
     InstallIconTile(&AddIconTile);
     vnFactory::InstallCreateErrorRow(&CreateErrorRow);
     vnFactory::InstallCreateImage(&CreateImage);
     vnFactory::InstallCreateIPCamera(&CreateIPCamera);
+    vnFactory::InstallCreateInputText(&CreateInputText);
+    vnFactory::InstallCreateDynamic(&CreateDynamic);
     kplGui3dTavItemPro::InstallCreator();
 }
 
@@ -59,5 +78,7 @@ void vnFactoryCreators::UninstallPage() {
     vnFactory::InstallCreateErrorRow({});
     vnFactory::InstallCreateImage({});
     vnFactory::InstallCreateIPCamera({});
+    vnFactory::InstallCreateInputText({});
+    vnFactory::InstallCreateDynamic({});
     kplGui3dTavItemPro::InstallCreator(false);
 }

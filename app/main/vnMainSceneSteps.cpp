@@ -6,6 +6,7 @@
 #include "controllers/features/imageMVController.h"
 #include "controllers/features/ipCameraImageMVController.h"
 #include "controllers/features/ipCameraMVController.h"
+#include "controllers/features/seatMVController.h"
 #include "core/Console.h"
 #include "core/kplJson.h"
 #include "engine/Device.h"
@@ -24,6 +25,7 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
+#include "widgets/entry/kplIGui3dTavSeatProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
 
@@ -346,4 +348,16 @@ void vnMainSceneSteps::InstallKindParts() {
             args.resources, &sceneController);
     };
     vnSceneController::InstallKindParts(EType::IPCameraImage, std::move(cameraImage));
+    vnSceneController::KindParts seat;
+    seat.widget = [](const std::string& name) -> kplIGui3dBaseController* { return vnFactory::CreateSeat(name).get(); };
+    seat.baseRow = [](kplIGui3dBaseController& row) -> kplGui3dTavRowProController* {
+        auto* seatRow = dynamic_cast<kplIGui3dTavSeatProController*>(&row);
+        return seatRow ? seatRow->baseItemRow() : nullptr;
+    };
+    seat.controller = [](vnSceneController& sceneController, const vnSceneController::KindArgs& args) {
+        return std::make_unique<seatMVController>(args.node, sceneController.TavController(),
+                                                  dynamic_cast<kplIGui3dTavSeatProController*>(args.widget),
+                                                  args.resources, &sceneController);
+    };
+    vnSceneController::InstallKindParts(EType::Seat, std::move(seat));
 }

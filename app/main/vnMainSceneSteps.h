@@ -99,8 +99,8 @@ public:
     static void OnIBeaconValueChange(kpl::Ruvo::ITavClientController* session, kpl::Ruvo::SceneGraph::Base* sender,
                                      kpl::Ruvo::SceneGraph::EChanger eChanger);
 
-    // Gives the scene controller the controllers of its Image, CustomWidget, IPCamera and
-    // IPCameraImage kinds (the image widget and the camera tile come from the factory's
-    // CreateImage and CreateIPCamera); start-up calls it once.
+    // Gives the scene controller the controllers of its Image, CustomWidget, IPCamera,
+    // IPCameraImage and Seat kinds (the image widget, the camera tile and the seat row come
+    // from the factory's CreateImage, CreateIPCamera and CreateSeat); start-up calls it once.
     static void InstallKindParts();
 };

@@ -250,6 +250,8 @@ private:
     kplIGui3dBaseController* create_pin_pad(Build& b);
     kplIGui3dBaseController* create_date_picker(Build& b);
     kplIGui3dBaseController* create_time_interval(Build& b);
+    kplIGui3dBaseController* create_input_text(Build& b);
+    kplIGui3dBaseController* create_dynamic(Build& b);
     // ---- web pages (vnSceneControllerWeb.cpp)
     // Web and Browser: a browser row with the width rule of the web rows.
     kplIGui3dBaseController* create_web_row(Build& b);

@@ -14,9 +14,11 @@
 #include "controllers/actuators/switchMVController.h"
 #include "controllers/features/barGraphMVController.h"
 #include "controllers/features/datePickerMVController.h"
+#include "controllers/features/dynamicMVController.h"
 #include "controllers/features/infoColorMVController.h"
 #include "controllers/features/infoMVController.h"
 #include "controllers/features/infoTextMVController.h"
+#include "controllers/features/inputMVController.h"
 #include "controllers/features/mainBarMVController.h"
 #include "controllers/features/pinPadMVController.h"
 #include "controllers/features/tabBarMVController.h"
@@ -48,8 +50,10 @@
 #include "widgets/containers/kplIGui3dTavMapNavigatorProController.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
 #include "widgets/containers/kplIGui3dTavTabListProController.h"
+#include "widgets/page/kplIGui3dTavDynamicProController.h"
 #include "widgets/page/kplIGui3dTavErrorRowProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
+#include "widgets/page/kplIGui3dTavInputTextProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
@@ -217,6 +221,8 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::PinPad: return create_pin_pad(b);
     case EType::DatePicker: return create_date_picker(b);
     case EType::TimeInterval: return create_time_interval(b);
+    case EType::TextEntry: return create_input_text(b);
+    case EType::Dynamic: return create_dynamic(b);
     case EType::Web:
     case EType::Browser: return create_web_row(b);
     case EType::DynamicWebPage: return create_dynamic_web_page(b);
@@ -405,6 +411,37 @@ kplIGui3dBaseController* vnSceneController::create_time_interval(Build& b) {
     if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the time-interval row has no base row");
     list_only_frame(b, *row, *base);
     b.controller = std::make_unique<timeIntervalMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_input_text(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::TextEntry*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no text entry");
+    kplIGui3dTavInputTextProController* row = vnFactory::CreateInputText(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateInputText gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::SingleSelected(*node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the text-input row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<inputMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_dynamic(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Dynamic*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no dynamic list");
+    kplIGui3dTavDynamicProController* row = vnFactory::CreateDynamic(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateDynamic gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the dynamic list row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<dynamicMVController>(node, m_tav, row, b.resources, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

@@ -74,6 +74,8 @@ constexpr const char* kPickerOk = "135 43";
 // The entrance's Weather row's button on that screen (under the camera tile), in pixels from
 // the bottom left.
 constexpr const char* kWeatherButton = "502 438";
+// The second entry of the ground floor's greeting presets, in their open list.
+constexpr const char* kSecondPreset = "425 654";
 constexpr std::chrono::seconds kRunLimit{240};
 // The wall clock of the runs whose screens show the date or the time: a Wednesday morning.
 constexpr const char* kClock = "2030-10-02T08:00:00";
@@ -165,10 +167,14 @@ protected:
         server = std::make_unique<tavtest::TestServer>(o);
         server->SetParameterValue(kLamp, Value("100=" + std::to_string(lamp)));
         // the rest of the house as ./run serves it
-        for (const char* v :
-             {"101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1", "115=0", "116=2",
-              "117=0", "118=text:48", "119=float:0", "124=text:850", "160=text:15/08/2026 00:00:00",
-              R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})"}) {
+        for (
+            const char* v :
+            {"101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1", "115=0", "116=2",
+             "117=0", "118=text:48", "119=float:0", "124=text:850", "160=text:15/08/2026 00:00:00",
+             R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})",
+             "216=text:Hello",
+             R"(217=text:{"type":"formlist","data":["Hello","Hello","Welcome home","Welcome home","Good night","Good night"],"defaultIndex":"0","destinationComponentID":"216"})",
+             R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})"}) {
             const kpl::Ruvo::Frame value = Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }
@@ -400,6 +406,42 @@ TEST_F(ScreenshotAppRunTest, TheKitchenShowsItsReadingsAndItsPicture) {
     EXPECT_EQ(log.find("SetOptions"), std::string::npos) << log;
     Compare("kitchen.png");
     EXPECT_EQ(Writes(false), std::vector<std::string>{});
+}
+
+// The ground floor's inputs: the greeting's text-input row takes "21" typed on the desktop
+// keys after the server's "Hello" and Return, which sends the text once; the presets' list
+// opens and a pick of its second entry writes that entry's identifier into the greeting's
+// text; the seat shows its own row (its field with the seat icon), not a plain row.
+TEST_F(AppRunTest, TheInputsTabSendsTheTypedTextAndThePickedPreset) {
+    StartServer();
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait Ground floor\n"
+                               "41 click on Ground floor\n"
+                               "0 wait Inputs\n"
+                               "41 click on Inputs\n"
+                               "0 wait Greeting\n"
+                               "40 click on _inputText\n"
+                               "42 text 21\n"
+                               "44 key press Return\n"
+                               "60 screenshot " +
+                               Shot("inputs.png") +
+                               "\n"
+                               "61 click on _dropDown\n"
+                               "90 screenshot " +
+                               Shot("inputs_list.png") +
+                               "\n"
+                               "91 click " +
+                               kSecondPreset +
+                               "\n"
+                               "130 quit\n";
+    const std::string log = RunTav("inputs", script);
+    ExpectNoException(log);
+    Compare("inputs.png");
+    Compare("inputs_list.png");
+    EXPECT_TRUE(server->WaitFor([&] { return Writes(false).size() >= 2; }));
+    EXPECT_EQ(Writes(false), (std::vector<std::string>{"216 CharString Hello21", "216 CharString Welcome home"}));
+    EXPECT_EQ(log.find("exception on CreateGfxComponent"), std::string::npos);
 }
 
 // The study's PIN-pad row: a tap on its button opens the keypad in its pop-up, four digit

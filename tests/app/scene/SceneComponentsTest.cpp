@@ -12,10 +12,13 @@
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/features/browserMVController.h"
 #include "controllers/features/datePickerMVController.h"
+#include "controllers/features/dynamicMVController.h"
 #include "controllers/features/dynamicWebPageMVController.h"
+#include "controllers/features/inputMVController.h"
 #include "controllers/features/ipCameraImageMVController.h"
 #include "controllers/features/ipCameraMVController.h"
 #include "controllers/features/pinPadMVController.h"
+#include "controllers/features/seatMVController.h"
 #include "controllers/features/timeIntervalMVController.h"
 #include "controllers/features/webMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
@@ -35,7 +38,10 @@
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
+#include "widgets/entry/kplIGui3dTavSeatProController.h"
+#include "widgets/page/kplIGui3dTavDynamicProController.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
+#include "widgets/page/kplIGui3dTavInputTextProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowBrowserProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
@@ -427,6 +433,47 @@ TEST_F(SceneComponentsTest, CamerasAndWebPagesGetTheirOwnWidgetsAndControllers) 
     for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget, SceneGraph::EType::IPCamera,
                       SceneGraph::EType::IPCameraImage})
         vnSceneController::InstallKindParts(kind, {});
+}
+
+// Text entries, dynamic lists and seats get their own rows and controllers instead of the
+// plain row, a text entry and a seat without icons an error row.
+TEST_F(SceneComponentsTest, TextEntriesDynamicListsAndSeatsGetTheirRowsAndControllers) {
+    tavtest::LogCapture log;
+    tavtest::RecordingTavClientController tav;
+    controller.set_TavController(&tav);
+    vnMainSceneSteps::InstallKindParts();
+    auto* entry = project.Add<SceneGraph::TextEntry>(nullptr, "Greeting", 2);
+    entry->icons = {SceneGraph::Icon{}};
+    auto* list = project.Add<SceneGraph::Dynamic>(nullptr, "Presets", 2);
+    auto* seat = project.Add<SceneGraph::Seat>(nullptr, "Seat", 2);
+    seat->icons = {SceneGraph::Icon{}};
+    auto* entryRow = dynamic_cast<kplIGui3dTavInputTextProController*>(Create(entry));
+    auto* listRow = dynamic_cast<kplIGui3dTavDynamicProController*>(Create(list));
+    auto* seatRow = dynamic_cast<kplIGui3dTavSeatProController*>(Create(seat));
+    ASSERT_NE(nullptr, entryRow);
+    ASSERT_NE(nullptr, listRow);
+    ASSERT_NE(nullptr, seatRow);
+    EXPECT_EQ("Greeting", entryRow->text()->text());
+    EXPECT_EQ("Presets", listRow->text()->text());
+    EXPECT_EQ("Seat", seatRow->text()->text());
+    ASSERT_EQ(3u, controller.mvcListRowList().size());
+    EXPECT_NE(nullptr, dynamic_cast<inputMVController*>(controller.mvcListRowList().at(0).get()));
+    EXPECT_NE(nullptr, dynamic_cast<dynamicMVController*>(controller.mvcListRowList().at(1).get()));
+    EXPECT_NE(nullptr, dynamic_cast<seatMVController*>(controller.mvcListRowList().at(2).get()));
+    EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
+
+    auto* bareEntry = project.Add<SceneGraph::TextEntry>(nullptr, "Bare entry", 2, 0);
+    auto* bareSeat = project.Add<SceneGraph::Seat>(nullptr, "Bare seat", 2, 0);
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavErrorRowProController*>(Create(bareEntry)));
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavErrorRowProController*>(Create(bareSeat)));
+    EXPECT_EQ(3u, controller.mvcListRowList().size());
+    EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [Input]"));
+    EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [Seat]"));
+    controller.Clean();
+    for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget, SceneGraph::EType::IPCamera,
+                      SceneGraph::EType::IPCameraImage, SceneGraph::EType::Seat})
+        vnSceneController::InstallKindParts(kind, {});
+    controller.set_TavController(nullptr);
 }
 
 // The week-timer calendar's and the PIN pad's rows with their controllers; cleaning the
