@@ -243,6 +243,16 @@ VN_FACTORY_NAMED_SLOT(Seeker, kplIGui3dTavRowSeekerProController)
 VN_FACTORY_NAMED_SLOT(DropDown, kplIGui3dTavRowDropDownProController)
 VN_FACTORY_NAMED_SLOT(RowWidgetDimmer, kplIGui3dTavRowWidgetDimmerProController)
 VN_FACTORY_NAMED_SLOT(ChronotermostatRow, kplIGui3dTavRowChronothermostatProController)
+
+// The week chronothermostat panel and its parts.
+namespace {
+struct ChronothermostatTag {};
+struct ChronothermostatSliderTag {};
+struct DayTag {};
+} // namespace
+VN_FACTORY_NAMED_SLOT(Chronothermostat, kplIGui3dTavChronothermostatProController)
+VN_FACTORY_UNNAMED_SLOT(ChronothermostatSlider, kplIGui3dTavChronothermostatSliderProController)
+VN_FACTORY_UNNAMED_SLOT(Day, kplIGui3dTavDaysProController)
 VN_FACTORY_UNNAMED_SLOT(TavLogin, kplIGui3dTavLoginProController)
 VN_FACTORY_UNNAMED_SLOT(TavDashboardLogin, kplIGui3dTavDashboardLoginProController)
 VN_FACTORY_NAMED_SLOT(LoginItem, kplIGui3dTavLoginRowProController)

@@ -76,6 +76,9 @@ class kplIGui3dTavRowRGBProController;
 class kplIGui3dTavRowHUEProController;
 class kplIGui3dTavRowWidgetDimmerProController;
 class kplIGui3dTavRowChronothermostatProController;
+class kplIGui3dTavChronothermostatProController;
+class kplIGui3dTavChronothermostatSliderProController;
+class kplIGui3dTavDaysProController;
 
 class kplIGui3dTavTimerProController;
 class kplIGui3dTavEventSummaryProController;
@@ -413,6 +416,21 @@ public:
     static void InstallCreateChronotermostatRow(NamedCreator<kplIGui3dTavRowChronothermostatProController> creator);
     static kplControllerRef<kplIGui3dTavRowChronothermostatProController>
     CreateChronotermostatRow(const std::string& name);
+
+    // ---- the week chronothermostat panel and its parts (widgets/climate)
+    // Panel: the app area with depth -0.001 (W, H, -0.001), on the main layer, app-aligned,
+    // named `name` (not laid out: its owner sizes it).
+    static void InstallCreateChronothermostat(NamedCreator<kplIGui3dTavChronothermostatProController> creator);
+    static kplControllerRef<kplIGui3dTavChronothermostatProController> CreateChronothermostat(const std::string& name);
+    // Hour slider: the app width by two thirds of a row height, on the main layer, not
+    // aligned, laid out.
+    static void
+    InstallCreateChronothermostatSlider(UnnamedCreator<kplIGui3dTavChronothermostatSliderProController> creator);
+    static kplControllerRef<kplIGui3dTavChronothermostatSliderProController> CreateChronothermostatSlider();
+    // Week-day selector: a row, on the main layer, centred, empty text, laid out, named
+    // "tavDay".
+    static void InstallCreateDay(UnnamedCreator<kplIGui3dTavDaysProController> creator);
+    static kplControllerRef<kplIGui3dTavDaysProController> CreateDay();
 
     // ---- the editor panels of the actuator controllers' edit modes
     // Week-timer panel, named `name`: the app width by 2, centred, Monday and timer 0

@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -228,6 +229,40 @@ float vnUtility::CalculateFontSize(engine::Vector2 baseItemSize, EFontSize fontS
     default: break;
     }
     return std::min(baseItemSize.x, baseItemSize.y) * factor * addScaleFactor;
+}
+
+float vnUtility::ReadableFontSize() {
+    constexpr float kReadableEmPixels = 20;
+    const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+    if (!camera) return 0;
+    const float unitsPerPixel = camera->pixelSize().y;
+    return unitsPerPixel > 0 ? kReadableEmPixels * unitsPerPixel : 0;
+}
+
+float vnUtility::RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& text, float fontSize,
+                                 engine::Vector2 room) {
+    // the font size and the room are in the text's own units, the floor and the
+    // measured width on the screen
+    const engine::Transform* t = mesh.transform();
+    const engine::Vector3 scale = t ? t->lossyScale() : engine::Vector3(1, 1, 1);
+    const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    const float floor = sy > 0 ? ReadableFontSize() / sy : 0;
+    float size = std::max(fontSize, std::min(floor, room.y));
+    if (size > fontSize && !text.empty()) {
+        // the drawn width follows the size closely but not exactly (glyphs are drawn at
+        // whole pixels): shrink toward the room until the text fits
+        for (int step = 0; step < 4; ++step) {
+            mesh.set_fontSize(size);
+            mesh.Update();
+            const float width = mesh.MeasureText(text).x;
+            if (width <= room.x * sx || width <= 0) break;
+            const float smaller = std::max(fontSize, size * room.x * sx / width * 0.99f);
+            if (smaller >= size) break;
+            size = smaller;
+        }
+    }
+    mesh.set_fontSize(size);
+    return size;
 }
 
 engine::Vector2 vnUtility::CalculateComponentSize(float baseItemXsize, int) {

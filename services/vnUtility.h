@@ -160,6 +160,15 @@ public:
     // The smaller side of `baseItemSize` x 0.15 (small), 0.2 (medium, and any other
     // value) or 0.3 (large) x `addScaleFactor`.
     static float CalculateFontSize(engine::Vector2 baseItemSize, EFontSize fontScale, float addScaleFactor);
+    // The smallest font size a secondary text (time stamps, day letters, user names)
+    // comfortably reads at on the current screen: an em of 20 screen pixels, whose
+    // capitals stand about 14 pixels high; 0 without a main camera.
+    static float ReadableFontSize();
+    // `fontSize` raised to ReadableFontSize() where it is smaller, as far as `text` drawn
+    // by `mesh` then stays within `room` (its width on one line, its em within the
+    // height); never below `fontSize`. Leaves `mesh` at the size it returns.
+    static float RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& text, float fontSize,
+                                 engine::Vector2 room);
     // (min(baseItemXsize x 0.5 / 3, row height), row height); the count is not used.
     static engine::Vector2 CalculateComponentSize(float baseItemXsize, int numberOfComponent);
     // (m / x, m / y, 0) x otherScale, m the smaller side: squares a picture in an item of

@@ -440,6 +440,7 @@ void vnFactoryCreators::Install() {
     InstallFeatureRows();
     InstallSchedules();
     InstallMedia();
+    InstallClimate();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -501,4 +502,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallFeatureRows();
     UninstallSchedules();
     UninstallMedia();
+    UninstallClimate();
 }

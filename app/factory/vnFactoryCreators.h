@@ -36,6 +36,9 @@ class kplIGui3dTavTimeIntervalPickerProController;
 class kplIGui3dTavRowTimeIntervalProController;
 class kplIGui3dTavRowDatePickerProController;
 class kplIGui3dTavTimeLineProController;
+class kplIGui3dTavChronothermostatProController;
+class kplIGui3dTavChronothermostatSliderProController;
+class kplIGui3dTavDaysProController;
 class kplIGui3dTavCheckBoxSquareProController;
 class kplIGui3dTavCustomButtonProController;
 class kplIGui3dTavButtonMatrixProController;
@@ -429,6 +432,17 @@ public:
     static kplControllerRef<kplIGui3dTavRowDatePickerProController> CreateDatePickerRow(const std::string& name);
     // (W, R), centred, laid out, named "_timeline".
     static kplControllerRef<kplIGui3dTavTimeLineProController> CreateTimeLine();
+    // ---- the week chronothermostat panel, its hour slider and its week-day selector
+    // (vnFactoryCreatorsClimate.cpp)
+    // Fill and empty the slots of this block; Install and Uninstall call them.
+    static void InstallClimate();
+    static void UninstallClimate();
+    // (W, H, -0.001), main layer, app-aligned, named `name`; not laid out.
+    static kplControllerRef<kplIGui3dTavChronothermostatProController> CreateChronothermostat(const std::string& name);
+    // (W, R / 1.5, 0), main layer, unaligned, laid out.
+    static kplControllerRef<kplIGui3dTavChronothermostatSliderProController> CreateChronothermostatSlider();
+    // Row class, main layer, centred, empty text, laid out, named "tavDay".
+    static kplControllerRef<kplIGui3dTavDaysProController> CreateDay();
     // ---- media widgets (vnFactoryCreatorsMedia.cpp)
     // Fill and empty the slots of this block; Install and Uninstall call them.
     static void InstallMedia();

@@ -16,6 +16,7 @@
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dEventProController.h"
 #include "toolkit/core/kplIGui3dImage360ProController.h"
@@ -32,6 +33,7 @@
 #include "toolkit/time/kplIGui3dEventSummaryProController.h"
 #include "toolkit/time/kplIGui3dTimePickerProController.h"
 #include "toolkit/time/kplIGui3dTimingSchedulerProController.h"
+#include "widgets/climate/kplIGui3dTavChronothermostatProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
 #include "widgets/entry/kplIGui3dTavPinPadProController.h"
@@ -546,6 +548,64 @@ void OpenFeatureRows() {
     });
 }
 
+// A record of cells of the skin's general icon sheet: `normal` in white, `selected` in the
+// Tav selection colour.
+IconModel GeneralIcon(const char* normal, const char* selected) {
+    IconModel icon;
+    kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+    const std::shared_ptr<kplGui3dAtlas> atlas = skin ? skin->icons() : nullptr;
+    if (!atlas) return icon;
+    const engine::Vector4 a = atlas->Get(normal), b = atlas->Get(selected);
+    icon.set_Icon(atlas->texture());
+    icon.set_IconTextureSize({a.x, a.y, 0});
+    icon.set_IconTextureOffset({a.z, a.w, 0});
+    icon.set_IconTextureColor(engine::Color32(255, 255, 255, 255));
+    icon.set_IconSelected(atlas->texture());
+    icon.set_IconSelectedTextureSize({b.x, b.y, 0});
+    icon.set_IconSelectedTextureOffset({b.z, b.w, 0});
+    icon.set_IconSelectedTextureColor(engine::Color32(skin->tavSelectionColor()));
+    return icon;
+}
+
+// The week chronothermostat panel as its controllers open it: under the pop-up's bar,
+// the range 5 to 30 in half degrees, switched on, a week rising from 16 degrees each
+// morning; its three events are logged. Copy and paste share the app's copy buffer.
+void OpenWeekChronothermostat() {
+    OpenPopUp("Week chronothermostat", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavChronothermostatProController* panel =
+            vnFactory::CreateChronothermostat("Week chronothermostat").get();
+        if (!panel) return false;
+        panel->SetIcon(GeneralIcon("edit", "edit"), GeneralIcon("duplicate", "duplicate"),
+                       GeneralIcon("arrow_down", "arrow_down"), GeneralIcon("switch_off", "switch_on"));
+        const float r = vnUtility::CalculateHeightRow(0);
+        const engine::Vector3 area = popUp.item()->size();
+        panel->item()->set_size({area.x, area.y - r, panel->item()->size().z});
+        Hold(popUp, panel);
+        panel->set_valueMin(5);
+        panel->set_valueMax(30);
+        panel->set_valueStep(0.5f);
+        panel->SetValue(true);
+        std::vector<float> week(168);
+        for (int i = 0; i < 168; ++i) week[i] = 16 + 0.5f * static_cast<float>(i % 24 / 2);
+        panel->SetValue(week);
+        panel->onTemperaturesChangeCallback().Set([](kplIGui3dTavChronothermostatProController*) {
+            kpl::Console::WriteLine("vnFactory gallery: chronothermostat week replaced");
+        });
+        panel->onTemperatureChangeCallback().Set(
+            [](kplIGui3dTavChronothermostatProController*, int day, int hour, float value) {
+                kpl::Console::WriteLine("vnFactory gallery: chronothermostat day " + std::to_string(day) + " hour " +
+                                        std::to_string(hour) + " at " + std::to_string(value));
+            });
+        panel->onStateChangeCallback().Set([](kplIGui3dTavChronothermostatProController* p) {
+            kpl::Console::WriteLine(std::string("vnFactory gallery: chronothermostat ") +
+                                    (p->GetStateValue() ? "on" : "off"));
+            p->SetValue(p->GetStateValue());
+        });
+        panel->Update();
+        return true;
+    });
+}
+
 // A row named `name` with an arrow and `caption` that runs `open`.
 kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
@@ -584,14 +644,16 @@ void OpenPickers() {
 
 // The timer panels, one row each (more than one pop-up's height together with the pickers).
 void OpenTimers() {
-    static const GalleryEntry entries[] = {{"weeklyTimer", "Weekly timer", &OpenWeeklyTimer},
-                                           {"timingScheduler", "Timing scheduler", &OpenTimingScheduler},
-                                           {"yearTimerCalendar", "Year timer calendar", &OpenYearTimerCalendar},
-                                           {"weekScheduler", "Week scheduler", &OpenScheduler},
-                                           {"countdown", "Countdown", &OpenCountdown},
-                                           {"forceTimer", "Forced timer", &OpenForceTimer},
-                                           {"schedules", "Schedules and dates", &OpenSchedules},
-                                           {"featureRows", "Feature rows", &OpenFeatureRows}};
+    static const GalleryEntry entries[] = {
+        {"weeklyTimer", "Weekly timer", &OpenWeeklyTimer},
+        {"timingScheduler", "Timing scheduler", &OpenTimingScheduler},
+        {"yearTimerCalendar", "Year timer calendar", &OpenYearTimerCalendar},
+        {"weekScheduler", "Week scheduler", &OpenScheduler},
+        {"countdown", "Countdown", &OpenCountdown},
+        {"forceTimer", "Forced timer", &OpenForceTimer},
+        {"schedules", "Schedules and dates", &OpenSchedules},
+        {"featureRows", "Feature rows", &OpenFeatureRows},
+        {"weekChronothermostat", "Week chronothermostat", &OpenWeekChronothermostat}};
     OpenEntries("Timers", entries);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/BlurEffect.h"
 
+#include "engine/Redraw.h"
 #include "engine/render/Graphics.h"
 #include "platform/EngineLog.h"
 
@@ -8,14 +9,29 @@
 
 namespace engine {
 
-void BlurEffect::set_downsample(int d) { m_downsample = std::clamp(d, 0, 2); }
-void BlurEffect::set_blurSize(float s) { m_blurSize = std::clamp(s, 0.0f, 10.0f); }
-void BlurEffect::set_blurIterations(int n) { m_iterations = std::clamp(n, 1, 4); }
+namespace {
+
+// Sets a setting; a new value draws the next frame whole (the renderer draws a camera
+// into its texture again only when something it can see changed).
+template <class T>
+void setSetting(T& setting, T value) {
+    if (setting == value) return;
+    setting = value;
+    Redraw::MarkDirty();
+}
+
+} // namespace
+
+void BlurEffect::set_downsample(int d) { setSetting(m_downsample, std::clamp(d, 0, 2)); }
+void BlurEffect::set_blurSize(float s) { setSetting(m_blurSize, std::clamp(s, 0.0f, 10.0f)); }
+void BlurEffect::set_blurIterations(int n) { setSetting(m_iterations, std::clamp(n, 1, 4)); }
+void BlurEffect::set_blurType(BlurType t) { setSetting(m_type, t); }
 
 void BlurEffect::set_shader(std::shared_ptr<Shader> shader) {
     m_shader = std::move(shader);
     m_material = m_shader ? std::make_shared<Material>(m_shader) : nullptr;
     m_warned = false;
+    Redraw::MarkDirty();
 }
 
 std::shared_ptr<RenderTexture> BlurEffect::scratch(int index, int w, int h) {

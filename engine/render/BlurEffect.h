@@ -2,7 +2,8 @@
 // The cheap Gaussian blur image effect of a camera that draws into a render
 // texture: the picture is downsampled, blurred vertically and horizontally
 // `blurIterations` times and written back. Uses the blur shader given with
-// `set_shader` (three passes: downsample, vertical, horizontal).
+// `set_shader` (three passes: downsample, vertical, horizontal). A change of a setting
+// draws the next frame whole.
 #include "engine/Component.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -28,7 +29,7 @@ public:
     int blurIterations() const { return m_iterations; }
     void set_blurIterations(int n);
     BlurType blurType() const { return m_type; }
-    void set_blurType(BlurType t) { m_type = t; }
+    void set_blurType(BlurType t);
 
     const std::shared_ptr<Shader>& shader() const { return m_shader; }
     void set_shader(std::shared_ptr<Shader> shader);

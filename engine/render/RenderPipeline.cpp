@@ -89,6 +89,23 @@ void worldBox(const Matrix4x4& m, const Bounds& local, Vector3& centre, Vector3&
         extents[row] = std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y + std::fabs(m(row, 2)) * e.z;
 }
 
+// Whether drawing with the material leaves every pixel as it was: its shader is batchable
+// (its alpha is the main texture's x "_Color"'s x the vertex colour's x (1 -
+// "_transparency")), the main colour's alpha is 0 or less or the transparency 1 or more,
+// and its one pass blends by source alpha (which then takes nothing from the source and
+// keeps the target, its alpha too) and writes no depth and no stencil.
+bool drawsNothing(const Material& material) {
+    const Shader* shader = material.shader().get();
+    if (!shader || !shader->batchable()) return false;
+    if (!(material.color().a <= 0.0f) && !(material.GetFloat("_transparency") >= 1.0f)) return false;
+    const RenderState s = material.passState(0);
+    if (s.blend != RenderState::Blend::Alpha && s.blend != RenderState::Blend::Additive) return false;
+    using Op = RenderState::StencilOp;
+    const bool writesStencil = s.stencil && s.stencilWriteMask != 0 &&
+                               (s.stencilPass != Op::Keep || s.stencilFail != Op::Keep || s.stencilZFail != Op::Keep);
+    return !s.zWrite && !writesStencil;
+}
+
 // ---- what changed --------------------------------------------------------------------
 
 // A rectangle of pixels in GL window coordinates, [x0, x1) x [y0, y1); empty when
@@ -246,6 +263,28 @@ bool drawsOnlyItsRenderers(Camera& camera) {
         if (dynamic_cast<IPostRenderHandler*>(c) || dynamic_cast<IImageEffect*>(c)) return false;
     }
     return true;
+}
+
+// Whether two records hold the same drawings in the same order.
+bool sameItems(const CameraRecord& a, const CameraRecord& b) {
+    if (a.items.size() != b.items.size()) return false;
+    for (std::size_t i = 0; i < a.items.size(); ++i)
+        if (!a.items[i].SameDrawing(b.items[i])) return false;
+    return true;
+}
+
+// What acts on a camera's finished picture (effects and post-render handlers), each with
+// whether it is enabled.
+std::vector<std::pair<const Component*, bool>> pictureEffects(Camera& camera) {
+    std::vector<std::pair<const Component*, bool>> out;
+    SceneObject* obj = camera.sceneObject();
+    if (!obj) return out;
+    for (std::size_t i = 0; i < obj->componentCount(); ++i) {
+        const Component* c = obj->componentAt(i);
+        if (dynamic_cast<const IPostRenderHandler*>(c) || dynamic_cast<const IImageEffect*>(c))
+            out.emplace_back(c, c->isActiveAndEnabled() && !c->isDestroyRequested());
+    }
+    return out;
 }
 
 // ---- batches -----------------------------------------------------------------------
@@ -513,6 +552,8 @@ struct Drawn {
     // a screen that keeps its picture.
     bool recorded = false;
     std::vector<CameraRecord> records;
+    // What acted on each camera's picture (beside `cameras`).
+    std::vector<std::vector<std::pair<const Component*, bool>>> effects;
     // Where the last partial frame's drawing first differed from the one before.
     bool cutFound = false;
     Cut cut;
@@ -561,6 +602,63 @@ struct DrawingScope {
     DrawingScope& operator=(const DrawingScope&) = delete;
 };
 
+// Items of one queue at one distance draw in the order their renderers were made (a
+// row's label, bar and line, then the next row's): where an item may be drawn in one
+// run with an earlier one of its group (see runEnd) and overlaps none of the items
+// between them, it moves up to just after that one. The pixels of the items it passes
+// lie apart from its own, so the picture is the same, and the rows' like parts draw in
+// one call.
+void gatherRuns(std::vector<RenderPipeline::DrawItem>& items, const Camera& camera) {
+    constexpr std::size_t kReach = 64; // items looked back over
+    const PixelBox viewport = viewportBox(camera);
+    if (viewport.empty()) return;
+    const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    struct Facts {
+        PixelBox box;
+        int topology = -1; // -1: not batchable
+    };
+    std::vector<Facts> facts;
+    for (std::size_t from = 0; from < items.size();) {
+        std::size_t to = from + 1;
+        while (to < items.size() && items[to].queue == items[from].queue && items[to].distance == items[from].distance)
+            ++to;
+        if (to - from < 3) {
+            from = to;
+            continue;
+        }
+        facts.clear();
+        for (std::size_t i = from; i < to; ++i) {
+            Facts f;
+            MeshTopology topology = MeshTopology::Triangles;
+            if (batchable(items[i], topology)) f.topology = static_cast<int>(topology);
+            f.box = itemBox(items[i], viewProjection, viewport);
+            facts.push_back(f);
+        }
+        for (std::size_t i = from + 2; i < to; ++i) {
+            const Facts me = facts[i - from];
+            if (me.topology < 0) continue;
+            const std::size_t stop = i - from > kReach ? i - kReach : from;
+            std::size_t k = i - 1;
+            bool found = false;
+            for (;; --k) {
+                const Facts& other = facts[k - from];
+                if (other.topology == me.topology && items[i].material->BatchEquals(*items[k].material)) {
+                    found = true;
+                    break;
+                }
+                // an empty box (nothing on screen) passes everything
+                if (me.box.Overlaps(other.box) || k == stop) break;
+            }
+            if (!found || k + 1 == i) continue;
+            const auto at = static_cast<std::ptrdiff_t>(k + 1), was = static_cast<std::ptrdiff_t>(i);
+            std::rotate(items.begin() + at, items.begin() + was, items.begin() + was + 1);
+            const auto base = static_cast<std::ptrdiff_t>(from);
+            std::rotate(facts.begin() + at - base, facts.begin() + was - base, facts.begin() + was - base + 1);
+        }
+        from = to;
+    }
+}
+
 } // namespace
 
 kpl::DelegateToken RenderPipeline::Install(World& world) {
@@ -599,6 +697,7 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
         }
         Material* mat = r->sharedMaterial().get();
         if (!mat || mat->isDestroyed() || !mat->shader()) continue;
+        if (drawsNothing(*mat)) continue;
         item.renderer = r;
         item.material = mat;
         const Vector3 centre = item.objectToWorld.MultiplyPoint3x4(item.mesh->bounds().center());
@@ -615,6 +714,7 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
         if (a.distance != b.distance) return at ? a.distance > b.distance : a.distance < b.distance;
         return false;
     });
+    gatherRuns(out, camera);
 }
 
 namespace {
@@ -774,7 +874,7 @@ bool mayDrawPart(IGraphicsBackend& backend, const std::vector<CameraState>& came
     if (dynamic_cast<HeadlessContext*>(&backend) &&
         (backend.width() != Screen::width() || backend.height() != Screen::height()))
         return false;
-    if (cameras != d.cameras || d.records.size() != cameras.size()) return false;
+    if (cameras != d.cameras || d.records.size() != cameras.size() || d.effects.size() != cameras.size()) return false;
     for (const CameraState& c : cameras)
         if (!drawsIntoTexture(c) && !drawsOnlyItsRenderers(*c.camera)) return false;
     return true;
@@ -920,6 +1020,7 @@ bool underlayServes(const IGraphicsBackend& backend, const std::vector<CameraSta
         return false;
     if (u.cut.camera > cut.camera || (u.cut.camera == cut.camera && u.cut.item > cut.item)) return false;
     for (std::size_t c = 0; c <= u.cut.camera; ++c) {
+        if (drawsIntoTexture(cameras[c])) continue; // draws nothing onto the screen
         const auto& kept = u.items[c];
         const auto& is = now[c].items;
         if (c < u.cut.camera ? is.size() != kept.size() : is.size() < kept.size()) return false;
@@ -931,10 +1032,11 @@ bool underlayServes(const IGraphicsBackend& backend, const std::vector<CameraSta
 
 // Whether keeping a picture at `cut` pays: items lie before it, and the changed
 // rectangle covers a good part of the screen (its copy then replaces much drawing).
-bool underlayPays(const std::vector<CameraRecord>& now, const Cut& cut, const PixelBox& damage,
-                  const IGraphicsBackend& backend) {
+bool underlayPays(const std::vector<CameraState>& cameras, const std::vector<CameraRecord>& now, const Cut& cut,
+                  const PixelBox& damage, const IGraphicsBackend& backend) {
     std::size_t before = cut.item;
-    for (std::size_t c = 0; c < cut.camera; ++c) before += now[c].items.size();
+    for (std::size_t c = 0; c < cut.camera; ++c)
+        if (!drawsIntoTexture(cameras[c])) before += now[c].items.size();
     const long area = static_cast<long>(damage.x1 - damage.x0) * (damage.y1 - damage.y0);
     return before > 0 && area * 4 >= static_cast<long>(backend.width()) * backend.height();
 }
@@ -950,6 +1052,7 @@ void takeUnderlay(IGraphicsBackend& backend, const std::vector<CameraState>& cam
     u.cut = cut;
     u.items.assign(cut.camera + 1, {});
     for (std::size_t c = 0; c <= cut.camera; ++c) {
+        if (drawsIntoTexture(cameras[c])) continue;
         const auto& is = now[c].items;
         u.items[c].assign(is.begin(), is.begin() + static_cast<std::ptrdiff_t>(c < cut.camera ? is.size() : cut.item));
     }
@@ -992,18 +1095,30 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
         DrawingScope scope;
         g_current = {};
         ++g_frameSerial;
-        // What differs on the screen. The cameras drawing into textures are drawn whole
-        // (below): their textures take a new revision here, so what a later screen
-        // camera shows of them differs from its record too.
-        PixelBox damage;
         std::vector<CameraRecord> records(cameras.size());
-        for (std::size_t i = 0; i < cameras.size(); ++i) {
-            Camera& camera = *cameras[i].camera;
-            CollectDrawList(camera, lists[i]);
-            if (drawsIntoTexture(cameras[i])) {
+        for (std::size_t i = 0; i < cameras.size(); ++i) CollectDrawList(*cameras[i].camera, lists[i]);
+        // The cameras drawing into textures draw again (whole) when what they draw or
+        // what acts on their picture changed. Their textures then take a new revision
+        // here, so what shows them differs from its record too (another such camera
+        // as well, hence the rounds).
+        std::vector<char> textureDue(cameras.size(), 0);
+        for (bool more = true; more;) {
+            more = false;
+            for (std::size_t i = 0; i < cameras.size(); ++i) {
+                if (!drawsIntoTexture(cameras[i]) || textureDue[i]) continue;
+                Camera& camera = *cameras[i].camera;
+                recordItems(lists[i], camera, records[i]);
+                if (sameItems(d.records[i], records[i]) && d.effects[i] == pictureEffects(camera)) continue;
+                textureDue[i] = 1;
+                more = true;
                 if (const auto& target = camera.targetTexture()) target->MarkChanged();
-                continue;
             }
+        }
+        // What differs on the screen.
+        PixelBox damage;
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            if (drawsIntoTexture(cameras[i])) continue;
+            Camera& camera = *cameras[i].camera;
             recordItems(lists[i], camera, records[i]);
             damage.Add(changedPixels(d.records[i], records[i], viewportBox(camera)));
         }
@@ -1015,7 +1130,7 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
         const bool cutFound = !damage.empty() && firstChange(cameras, d.records, records, lists, cut);
         bool fromUnderlay = cutFound && underlayServes(*backend, cameras, records, lists, cut);
         const bool keep = cutFound && !fromUnderlay && d.cutFound && d.cut == cut &&
-                          underlayPays(records, cut, damage, *backend) && !underlay().failed;
+                          underlayPays(cameras, records, cut, damage, *backend) && !underlay().failed;
         if (cutFound && !fromUnderlay && !keep && underlay().fbo) releaseUnderlay();
         // Keeping draws the whole screen once, so the picture holds every pixel.
         if (keep) damage = screen;
@@ -1025,8 +1140,11 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             Camera& camera = *cameras[i].camera;
             if (drawsIntoTexture(cameras[i])) {
-                drawCamera(camera, lists[i], nullptr, nullptr);
-                drew = true;
+                if (textureDue[i]) {
+                    drawCamera(camera, lists[i], nullptr, nullptr);
+                    d.effects[i] = pictureEffects(camera);
+                    drew = true;
+                }
                 continue;
             }
             if (!damage.empty()) {
@@ -1047,8 +1165,15 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
                 }
             }
         }
-        for (std::size_t i = 0; i < cameras.size(); ++i)
-            if (!drawsIntoTexture(cameras[i])) d.records[i] = std::move(records[i]);
+        // A texture drawn into took one more revision when its camera finished: the
+        // records take what the cameras show now.
+        const bool texturesDrawn = std::find(textureDue.begin(), textureDue.end(), 1) != textureDue.end();
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            if (texturesDrawn)
+                recordItems(lists[i], *cameras[i].camera, d.records[i]);
+            else
+                d.records[i] = std::move(records[i]);
+        }
         d.cutFound = cutFound;
         d.cut = cut;
         if (!damage.empty()) {
@@ -1087,6 +1212,7 @@ void RenderPipeline::RenderFrame(bool present) {
     auto& lists = frameLists();
     lists.resize(d.cameras.size());
     d.records.resize(d.cameras.size());
+    d.effects.resize(d.cameras.size());
     // Records serve the next frame only if every camera drawing onto the screen drew
     // nothing but its renderers.
     d.recorded = true;
@@ -1098,6 +1224,7 @@ void RenderPipeline::RenderFrame(bool present) {
         CollectDrawList(camera, lists[i]);
         // Recorded before drawing: what it samples is as the drawing finds it.
         recordItems(lists[i], camera, d.records[i]);
+        d.effects[i] = pictureEffects(camera);
         drawCamera(camera, lists[i], nullptr, nullptr);
     }
     setRedrawn({0, 0, backend->width(), backend->height()});

@@ -1,9 +1,9 @@
 #pragma once
 // Draws a world's cameras: by depth (higher later); within a camera the renderers
-// whose layer it culls in and whose geometry lies in its view volume, opaque ones
-// (queue below 2500) first, by queue and then near to far, then transparent ones by
-// queue and then far to near (ties keep the order in which the renderers were made).
-// Main thread only.
+// whose layer it culls in, whose geometry lies in its view volume and that change some
+// pixel, opaque ones (queue below 2500) first, by queue and then near to far, then
+// transparent ones by queue and then far to near (ties keep creation order, but for
+// items moved up to a like earlier one past items they do not overlap). Main thread.
 //
 // Meshes stay on the GPU and are uploaded again only when they change; each object's
 // transform goes to the shader. Small meshes drawn in a row with equal materials (but
@@ -14,16 +14,16 @@
 // has them, and one whose pixels all come out opaque draws without blending (Shader).
 //
 // The frame hook draws only when something visible changed since the last drawn
-// frame (engine::Redraw, or a camera's view, viewport, clearing or target); an
-// unchanged scene is neither drawn nor shown again. Where the screen keeps its picture
-// between frames and every camera draws straight onto it, the hook compares what each
-// camera draws with what it drew last (renderer, mesh content, material content,
-// transform, order) and draws again only the rectangle the differences cover: the
-// screen is cleared there and every camera that overlaps it draws, scissored to it, so
-// the pixels come out as a full drawing would make them. A frame whose differences
-// cover nothing draws nothing. Where frame after frame the first difference comes after
-// the same unchanged items (rows dragged over a page's full-screen layers), the picture
-// those items make is kept and copied into the rectangle instead of drawing them again.
+// frame (engine::Redraw, or a camera's view, viewport, clearing or target), a camera
+// into a texture only when what it draws or what acts on its picture changed. Where
+// the screen keeps its picture and every camera draws straight onto it, the hook
+// compares what each camera draws with what it drew last (renderer, mesh content,
+// material content, transform, order) and draws again only the rectangle the
+// differences cover: the screen is cleared there and every camera that overlaps it
+// draws, scissored to it, so the pixels come out as a full drawing would make them. A
+// frame whose differences cover nothing draws nothing. Where frame after frame the first
+// difference comes after the same unchanged items (rows dragged over full-screen layers),
+// the picture those items make is kept and copied into the rectangle instead.
 //
 // process-wide: the draw list, the kept batches and the state of the last drawn frame, because one device draws every
 // frame.

@@ -195,6 +195,48 @@ inline void ExpectReadableLabels(const std::string& name) {
     }
 }
 
+// The height on the screen, in pixels, of a capital letter ("H") as `text` draws it (its
+// font, size and scale), through the first enabled orthographic camera that draws its
+// layer; 0 without one.
+inline float CapitalPixels(engine::TextMesh& text) {
+    engine::SceneObject* obj = text.sceneObject();
+    if (!obj) return 0;
+    const std::string shown = text.text();
+    text.set_text("H");
+    const engine::Bounds b = text.bounds();
+    text.set_text(shown);
+    for (const engine::Camera* camera : engine::Camera::allCameras()) {
+        if (!camera->isActiveAndEnabled() || !camera->orthographic() || camera->targetTexture() ||
+            !camera->DrawsLayer(obj->layer()) || camera->orthographicSize() <= 0)
+            continue;
+        return b.size().y * static_cast<float>(camera->pixelHeight()) / (2 * camera->orthographicSize());
+    }
+    return 0;
+}
+
+// Every shown label on an object named `name` (or under one) draws its capitals at least
+// `pixels` high on the screen, and on one line where `oneLine` asks; there is at least
+// one such label.
+inline void ExpectCapitalsAtLeast(const std::string& name, float pixels, bool oneLine = false) {
+    ASSERT_TRUE(engine::World::hasCurrent());
+    int seen = 0;
+    for (engine::TextMesh* text : engine::World::current().FindComponents<engine::TextMesh>()) {
+        engine::SceneObject* obj = text->sceneObject();
+        if (!obj || !obj->activeInHierarchy() || !text->enabled()) continue;
+        if (text->text().find_first_not_of(" \n\t") == std::string::npos) continue;
+        bool named = false;
+        for (const engine::SceneObject* o = obj; o && !named; o = o->parent()) named = o->name() == name;
+        if (!named) continue;
+        ++seen;
+        EXPECT_GE(CapitalPixels(*text), pixels)
+            << "the label \"" << text->text() << "\" (" << name << ") draws its capitals below " << pixels << " pixels";
+        if (oneLine) {
+            EXPECT_EQ(text->lineCount(), 1) << "the label \"" << text->text() << "\" (" << name << ")";
+        }
+    }
+    EXPECT_GT(seen, 0) << "no label named " << name << " is shown";
+}
+
 // Renders one frame and writes the pixels that `item` covers on the screen (through
 // `camera`, its bounds widened by `margin` pixels on each side) to `path` as a PNG.
 inline bool RenderControl(const kplIGui3dItem& item, const engine::Camera& camera, const std::filesystem::path& path,

@@ -19,6 +19,7 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -288,24 +289,35 @@ void kplGui3dRowEventListProController::update_presentation() {
     }
 
     // the time-stamp box is as wide as its text at the size a box wider than half a row
-    // takes; the user box as wide, right after it
+    // takes (on a small screen raised to a readable size, as far as the two boxes stay
+    // left of the icon); the user box as wide, right after it
     float stampWidth = 0;
     const float smallFont = vnUtility::CalculateFontSize({R, 0.5f * R}, vnUtility::EFontSize::small, 3);
+    float stampFont = smallFont;
+    // the boxes' font follows their size; a raised time stamp keeps the size its box was
+    // measured at
+    auto boxFont = [&](float width) {
+        const float font = vnUtility::CalculateFontSize({width, 0.5f * R}, vnUtility::EFontSize::small, 3);
+        return stampFont > smallFont ? std::max(font, stampFont) : font;
+    };
     if (kplIGui3dTextProController* stamp = m_timestampText.get(); stamp && stamp->text()) {
         kplIGui3dMeshText* t = stamp->text();
         const std::string shown = stamp->textValue();
-        t->set_fontSize(smallFont);
+        if (!shown.empty())
+            stampFont =
+                vnUtility::RaiseToReadable(*t, shown, smallFont, {std::max(0.0f, (W - iconWidth - R) / 2), 0.5f * R});
+        t->set_fontSize(stampFont);
         stampWidth = shown.empty() ? 0 : t->MeasureText(shown).x;
         Place(stamp->item(), {stampWidth, 0.5f * R, 0}, 0, -0.01f);
         t->set_containerSize(stamp->item()->size());
-        t->set_fontSize(vnUtility::CalculateFontSize({stampWidth, 0.5f * R}, vnUtility::EFontSize::small, 3));
+        t->set_fontSize(boxFont(stampWidth));
         t->Update();
     }
     if (kplIGui3dTextProController* user = m_userText.get(); user && user->text()) {
         Place(user->item(), {stampWidth, 0.5f * R, 0}, stampWidth, -0.01f);
         kplIGui3dMeshText* t = user->text();
         t->set_containerSize(user->item()->size());
-        t->set_fontSize(vnUtility::CalculateFontSize({stampWidth, 0.5f * R}, vnUtility::EFontSize::small, 3));
+        t->set_fontSize(boxFont(stampWidth));
         t->Update();
     }
     m_baseItem.set_overflowScale(vnUtility::TextOverFlowScale({iconWidth, 0.8f * R}, W));

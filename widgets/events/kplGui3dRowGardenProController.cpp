@@ -404,6 +404,9 @@ void kplGui3dRowGardenProController::update_presentation() {
     m_time->Update();
     Place(days, box, z.x + box.x, -box.y, -0.005f);
     FontFrom(m_textDays.get(), box, 1.5f);
+    // on a small screen the letters keep a readable size, on one line within their box
+    if (kplIGui3dMeshText* t = m_textDays->text())
+        vnUtility::RaiseToReadable(*t, m_textDays->textValue(), t->fontSize(), {box.x, box.y});
     m_textDays->Update();
     place_picker();
 

@@ -385,6 +385,9 @@ void kplGui3dTavEventSummaryProController::update_presentation() {
             m->set_isActive(false);
         }
     }
+    float modesW = 0;
+    if (kplIGui3dDropDownProController* modes = m_modeSelector.get(); modes && modes->item() && m_isModeEnable)
+        modesW = modes->item()->size().x;
     float cellW = 0;
     if (kplIGui3dButtonProController* cell = m_component.get(); cell && cell->item()) {
         kplIGui3dItem* c = cell->item();
@@ -408,7 +411,11 @@ void kplGui3dTavEventSummaryProController::update_presentation() {
     }
     if (m_textDays) {
         const float room = std::max(0.0f, W - cellW - borderW - switchW);
-        m_textDays->set_fontSize(vnUtility::CalculateFontSize({room, H}, EFont::medium, 1));
+        // on a small screen the letters keep a readable size, on one line between the
+        // time and whatever stands at the line's right end
+        const float right = std::max(0.0f, W - 0.525f * W - switchW - modesW);
+        vnUtility::RaiseToReadable(*m_textDays, m_textDays->text(),
+                                   vnUtility::CalculateFontSize({room, H}, EFont::medium, 1), {right, H});
         m_textDays->Update();
     }
 }

@@ -107,7 +107,8 @@ TEST_F(FactoryGalleryTest, ThePickersRowOpensTheSelectionListAndThePinPadWhoseSa
     EXPECT_FALSE(log.Contains("6038"));
 }
 
-TEST_F(FactoryGalleryTest, ThePickersAndTimersRowsOpenTheDatePickersTheWeekSchedulerTheCountdownAndTheFeatureRows) {
+TEST_F(FactoryGalleryTest,
+       ThePickersAndTimersRowsOpenTheDatePickersTheWeekSchedulerTheCountdownTheFeatureRowsAndTheChronothermostat) {
     ASSERT_NE(nullptr, vnFactoryGallery::Build());
     TapRow("pickers");
     const auto closeTop = [this] {
@@ -133,7 +134,8 @@ TEST_F(FactoryGalleryTest, ThePickersAndTimersRowsOpenTheDatePickersTheWeekSched
     openEach({{"weekScheduler", "_mondaySchedulerContainer"},
               {"countdown", "_ss"},
               {"forceTimer", "_rowForceTimer"},
-              {"featureRows", "_gardenRow"}});
+              {"featureRows", "_gardenRow"},
+              {"weekChronothermostat", "Week chronothermostat"}});
 }
 
 TEST_F(FactoryGalleryTest, TheMediaPlayerRowOpensThePanelWhosePlayersButtonListsThreePlayers) {

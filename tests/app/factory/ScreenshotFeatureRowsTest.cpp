@@ -16,6 +16,8 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/entry/kplIGui3dTavPowerMeterProController.h"
 #include "widgets/entry/kplIGui3dTavSeatProController.h"
+#include "widgets/events/kplGui3dRowEventListProController.h"
+#include "widgets/events/kplGui3dRowGardenProController.h"
 #include "widgets/events/kplIGui3dFavoriteEventSummaryProController.h"
 #include "widgets/events/kplIGui3dRowEventListProController.h"
 #include "widgets/events/kplIGui3dRowGardenProController.h"
@@ -151,6 +153,13 @@ TEST_P(ScreenshotFeatureRowsTest, SeatPowerMeterIrrigationAndFavouriteRows) {
     At(*favourite, Left(), y);
     Frames(2);
     Check(Name("feature_rows"));
+    // the irrigation row's day letters read on a small screen too, on one line in their box
+    toolkit_test::ExpectCapitalsAtLeast("_textDays", 14, true);
+    auto* zone = dynamic_cast<kplGui3dRowGardenProController*>(garden);
+    ASSERT_NE(zone, nullptr);
+    const engine::Bounds days = zone->daysText()->text()->textBounds(), box = zone->daysText()->item()->bounds();
+    EXPECT_GE(days.min().x, box.min().x);
+    EXPECT_LE(days.max().x, box.max().x);
 }
 
 TEST_P(ScreenshotFeatureRowsTest, ThePowerMeterAsAGaugeTile) {
@@ -184,8 +193,10 @@ TEST_P(ScreenshotFeatureRowsTest, ThreeEventLogRows) {
     };
     float y = Top();
     bool first = true;
+    std::vector<kplIGui3dRowEventListProController*> rows;
     for (const Entry& e : entries) {
         kplIGui3dRowEventListProController* row = vnFactory::CreateRowEventList("row").get();
+        rows.push_back(row);
         const float R = this->R();
         row->item()->set_size({vnScreen::AppWidth(), 1.5f * R + 0.3f * R, 0});
         if (kplIGui3dMesh* mesh = row->item()->mesh())
@@ -203,6 +214,17 @@ TEST_P(ScreenshotFeatureRowsTest, ThreeEventLogRows) {
     // into 09:41:01, an odd second: the blinking icon is in its opaque half
     Frames(10, 0.125);
     Check(Name("event_log_rows"));
+    // time stamps and user names read on a small screen too, side by side, left of the icon
+    toolkit_test::ExpectCapitalsAtLeast("_timestampText", 14);
+    toolkit_test::ExpectCapitalsAtLeast("_userText", 14);
+    for (kplIGui3dRowEventListProController* row : rows) {
+        auto* concrete = dynamic_cast<kplGui3dRowEventListProController*>(row);
+        ASSERT_NE(concrete, nullptr);
+        const engine::Bounds stamp = concrete->timestampText()->text()->textBounds(),
+                             user = concrete->userText()->text()->textBounds();
+        EXPECT_LT(stamp.max().x, user.min().x) << row->User();
+        EXPECT_LT(user.max().x, row->item()->bounds().max().x - 1.4f * R()) << row->User();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFeatureRowsTest,

@@ -4,11 +4,17 @@
 // editor open on its veil; the date calendar.
 #include "tests/app/factory/TimerScreensSupport.h"
 
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dEventProController.h"
+#include "toolkit/core/kplIGui3dLineBorderProController.h"
 #include "widgets/events/kplGui3dTavEventSummaryProController.h"
 #include "widgets/timers/kplGui3dTavTimerProController.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace widgets_test;
 using Line = kplGui3dTavEventSummaryProController;
@@ -47,12 +53,29 @@ protected:
         colour->set_isModeEnable(true);
         colour->AddComponent(ColourCopy("Lamp", engine::Color32(255, 120, 0, 255)), {}, "Lamp");
         m_slider = slider;
+        m_lines = {sw, slider, shutter, colour};
         p->Update();
         Frames(12);
         return *p;
     }
 
+    // The lines' day letters read on a small screen too: on one line, clear of the time
+    // before them and of the mode drop-down and switch after them.
+    void ExpectReadableDays() {
+        toolkit_test::ExpectCapitalsAtLeast("_textDays", 14, true);
+        for (Line* line : m_lines) {
+            const engine::Bounds days = line->daysText()->textBounds();
+            EXPECT_GT(days.min().x, line->timeBox()->item()->bounds().max().x);
+            // the switch draws in a square of 0.75 of its cell's smaller side, centred
+            const engine::Bounds sw = line->enableSwitch()->item()->bounds();
+            float right = sw.center().x - 0.375f * std::min(sw.size().x, sw.size().y);
+            if (line->isModeEnable()) right = line->modeSelector()->item()->bounds().min().x;
+            EXPECT_LT(days.max().x, right);
+        }
+    }
+
     Line* m_slider = nullptr;
+    std::vector<Line*> m_lines;
 };
 
 } // namespace
@@ -61,12 +84,14 @@ TEST_F(ScreenshotWeekTimerTest, PanelUpright) {
     if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Lay();
     Check("week_timer_panel_1080x1920.png");
+    ExpectReadableDays();
 }
 
 TEST_F(ScreenshotWeekTimerTest, PanelLandscape) {
     if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Lay();
     Check("week_timer_panel_1280x720.png");
+    ExpectReadableDays();
 }
 
 TEST_F(ScreenshotWeekTimerTest, SliderEditorOnItsVeil) {

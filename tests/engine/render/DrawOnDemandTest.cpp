@@ -10,11 +10,13 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace engine;
 using render_test::Near;
@@ -35,6 +37,14 @@ protected:
         return static_cast<int>(Redraw::framesDrawn() - before);
     }
 };
+
+// The whole screen, RGBA.
+std::vector<std::uint8_t> Picture() {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+    return rgba;
+}
 
 // Takes a step every frame for `frames` frames, moving `moved` (if any) a little each
 // time.
@@ -338,6 +348,111 @@ TEST_F(DrawOnDemandTest, SurfacesWithoutAPictureDrawThePixelsAWhitePictureGives)
         EXPECT_EQ(differ, 0u);
         EXPECT_TRUE(Near(ScreenPixel(32, 4), {77, 102, 128, 255})); // the backdrop below the quads
     }
+}
+
+// A surface whose every pixel comes out with alpha 0 and that writes no depth and no
+// stencil changes nothing and is left out; one that writes depth or stencil, blends
+// premultiplied (adding its colour) or is nearly clear is drawn. The picture is the one
+// drawn without the left-out surfaces, and a left-out one given an alpha redraws.
+TEST_F(DrawOnDemandTest, SurfacesThatChangeNoPixelAreLeftOut) {
+    MakeCamera();
+    MakeQuad("backdrop", -1, -1, 1, 1, 1, Color(0.3f, 0.4f, 0.5f, 1));
+    struct Case {
+        const char* what;
+        Color color;
+        float transparency;
+        const char* state;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"clear colour", Color(1, 0, 0, 0), 0, nullptr, false},
+        {"wholly transparent", Color(0, 1, 0, 1), 1, nullptr, false},
+        {"past wholly transparent", Color(0, 0, 1, 1), 1.5f, nullptr, false},
+        {"additive and clear", Color(1, 1, 0, 0), 0, "blend additive", false},
+        {"stencil tested, kept", Color(1, 0, 0, 0), 0, "stencil ref 1 comp equal pass keep", false},
+        {"nearly clear", Color(1, 0, 0, 0.02f), 0, nullptr, true},
+        {"writes depth", Color(1, 0, 0, 0), 0, "zwrite on", true},
+        {"writes stencil", Color(1, 0, 0, 0), 0, "stencil ref 1 comp always pass replace", true},
+        {"premultiplied", Color(0.5f, 0, 0, 0), 0, "blend premultiplied", true},
+    };
+    RenderPipeline::RenderFrame();
+    const auto without = Picture();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* quad = MakeQuad(c.what, -0.5f, -0.5f, 0.5f, 0.5f, 0, c.color);
+        quad->material()->SetFloat("_transparency", c.transparency);
+        quad->material()->SetTextureScale("_own", {2, 2}); // never in the backdrop's batch
+        if (c.state) {
+            ASSERT_TRUE(quad->material()->OverrideState(c.state));
+        }
+        RenderPipeline::RenderFrame();
+        EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, c.drawn ? 2 : 1);
+        if (!c.drawn) {
+            EXPECT_EQ(Picture(), without);
+        }
+        Destroy(quad->sceneObject());
+    }
+
+    RenderPipeline::RenderFrame();
+    auto* clear = MakeQuad("clear", -0.5f, -0.5f, 0.5f, 0.5f, 0, Color(1, 0, 0, 0));
+    EXPECT_EQ(Drawn(1), 0);
+    clear->material()->set_color(Color::red());
+    EXPECT_EQ(Drawn(1), 1);
+    EXPECT_TRUE(RenderPipeline::lastFrame().partial);
+    EXPECT_TRUE(Near(ScreenPixel(32, 32), {255, 0, 0, 255}));
+    clear->material()->SetFloat("_transparency", 1);
+    EXPECT_EQ(Drawn(1), 1);
+    EXPECT_TRUE(RenderPipeline::lastFrame().partial);
+    EXPECT_EQ(Picture(), without);
+}
+
+// Parts of rows at one depth draw in the order they were made (a label, a bar, the next
+// row's label, ...). A part that may be drawn with the like part of an earlier row and
+// overlaps none of the parts it passes joins it: three rows of two parts draw in two
+// calls, with the picture drawn one by one. A part overlapping one it would pass keeps
+// its place.
+TEST_F(DrawOnDemandTest, LikePartsOfRowsAtOneDepthDrawTogether) {
+    Camera* camera = MakeCamera();
+    std::vector<MeshRenderer*> parts;
+    for (int row = 0; row < 3; ++row) {
+        const float y = 0.5f - 0.6f * static_cast<float>(row), shade = 0.3f * static_cast<float>(row);
+        parts.push_back(MakeQuad("label" + std::to_string(row), -0.9f, y, -0.1f, y + 0.35f, 0, Color(1, shade, 0, 1)));
+        auto* bar = MakeQuad("bar" + std::to_string(row), 0.1f, y, 0.9f, y + 0.35f, 0, Color(0, shade, 1, 0.8f));
+        bar->material()->SetTextureScale("_bar", {2, 2}); // the bars' own kind
+        parts.push_back(bar);
+    }
+    const auto order = [&] {
+        std::vector<RenderPipeline::DrawItem> list;
+        RenderPipeline::CollectDrawList(*camera, list);
+        std::vector<std::string> names;
+        for (const auto& item : list) names.push_back(item.renderer->sceneObject()->name());
+        return names;
+    };
+    const auto oneByOne = [&](bool on) {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            parts[i]->material()->SetTextureScale("_alone" + std::to_string(i), on ? Vector2(2, 2) : Vector2(1, 1));
+    };
+    const auto sameAsOneByOne = [&](int calls) {
+        RenderPipeline::RenderFrame();
+        EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, calls);
+        const auto together = Picture();
+        oneByOne(true);
+        RenderPipeline::RenderFrame();
+        EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, 6);
+        const auto alone = Picture();
+        oneByOne(false);
+        ASSERT_EQ(together.size(), alone.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < alone.size(); ++i) worst = std::max(worst, std::abs(together[i] - alone[i]));
+        EXPECT_LE(worst, 1);
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"label0", "label1", "label2", "bar0", "bar1", "bar2"}));
+    sameAsOneByOne(2);
+
+    // The second row's label reaches up into the first row's bar.
+    parts[2]->sceneObject()->transform().set_position({0.6f, 0.4f, 0});
+    EXPECT_EQ(order(), (std::vector<std::string>{"label0", "bar0", "label1", "label2", "bar1", "bar2"}));
+    sameAsOneByOne(4);
 }
 
 TEST(RasteriserThreadsTest, HalfTheCoresAtMostFourAndTheUsersChoiceStays) {

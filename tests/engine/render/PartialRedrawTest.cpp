@@ -4,10 +4,13 @@
 #include "tests/engine/render/SceneSupport.h"
 
 #include "engine/Redraw.h"
+#include "engine/render/BlurEffect.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -16,6 +19,13 @@
 using namespace engine;
 
 namespace {
+
+// Counts the pictures it acted on.
+class CountingPostRender : public Component, public IPostRenderHandler {
+public:
+    int calls = 0;
+    void OnPostRender(Camera&) override { ++calls; }
+};
 
 class PartialRedrawTest : public render_test::SceneTest {
 protected:
@@ -174,7 +184,7 @@ TEST_F(PartialRedrawTest, WhatSamplesACamerasTextureIsDrawnAgainWhenThatCameraDr
     auto* source = MakeQuad("source", -1, -1, 1, 1, 0, Color::red(), "kpl/materials/kpl_cg_rgba_uv", 6);
     auto* shown = MakeQuad("shown", 0.25f, 0.25f, 0.75f, 0.75f, 0, Color::white());
     shown->material()->set_mainTexture(target);
-    MakeQuad("elsewhere", -0.9f, -0.9f, -0.5f, -0.5f, 0, Color::green());
+    auto* elsewhere = MakeQuad("elsewhere", -0.9f, -0.9f, -0.5f, -0.5f, 0, Color::green());
     ASSERT_TRUE(StepDrew());
     EXPECT_TRUE(render_test::Near(ScreenPixel(48, 48), {255, 0, 0, 255}));
 
@@ -185,6 +195,35 @@ TEST_F(PartialRedrawTest, WhatSamplesACamerasTextureIsDrawnAgainWhenThatCameraDr
     EXPECT_LT(f.redrawWidth, 64);
     EXPECT_TRUE(render_test::Near(ScreenPixel(48, 48), {0, 0, 255, 255}));
     ExpectSameAsFullDrawing("the texture's quad recoloured");
+
+    // A change the texture's camera does not see leaves its texture as it was.
+    std::uint64_t revision = target->contentRevision();
+    elsewhere->sceneObject()->transform().set_position({0.1f, 0, 0});
+    ASSERT_TRUE(StepDrew());
+    EXPECT_EQ(RenderPipeline::lastFrame().cameras, 1);
+    EXPECT_EQ(target->contentRevision(), revision);
+    ExpectSameAsFullDrawing("a quad elsewhere moved");
+
+    // What acts on its picture coming, going or changing draws it again.
+    auto* handler = into->sceneObject()->AddComponent<CountingPostRender>();
+    revision = target->contentRevision();
+    ASSERT_TRUE(StepDrew());
+    EXPECT_EQ(handler->calls, 1);
+    EXPECT_NE(target->contentRevision(), revision);
+    revision = target->contentRevision();
+    handler->set_enabled(false);
+    ASSERT_TRUE(StepDrew());
+    EXPECT_NE(target->contentRevision(), revision);
+    EXPECT_EQ(handler->calls, 1);
+    auto* blur = into->sceneObject()->AddComponent<BlurEffect>();
+    blur->set_shader(Shader::Find("kpl/fx/ImageEffects/Shaders/_BloomAndFlares/kplMobileBlur"));
+    ASSERT_TRUE(StepDrew());
+    ExpectSameAsFullDrawing("a blur added");
+    blur->set_blurSize(blur->blurSize());
+    EXPECT_FALSE(StepDrew());
+    blur->set_blurSize(blur->blurSize() + 1);
+    ASSERT_TRUE(StepDrew());
+    EXPECT_FALSE(RenderPipeline::lastFrame().partial);
 }
 
 // Rows dragged over full-screen layers: from the third frame of the drag the layers'
