@@ -409,12 +409,14 @@ struct PowerMeterTag {};
 struct RowEventListTag {};
 struct RowGardenTag {};
 struct FavoriteEventSummaryTag {};
+struct RemoteScenarioEventSummaryTag {};
 } // namespace
 VN_FACTORY_NAMED_SLOT(Seat, kplIGui3dTavSeatProController)
 VN_FACTORY_NAMED_SLOT(PowerMeter, kplIGui3dTavPowerMeterProController)
 VN_FACTORY_NAMED_SLOT(RowEventList, kplIGui3dRowEventListProController)
 VN_FACTORY_NAMED_SLOT(RowGarden, kplIGui3dRowGardenProController)
 VN_FACTORY_NAMED_SLOT(FavoriteEventSummary, kplIGui3dFavoriteEventSummaryProController)
+VN_FACTORY_NAMED_SLOT(RemoteScenarioEventSummary, kplIGui3dRemoteScenarioEventSummaryProController)
 
 #undef VN_FACTORY_NAMED_SLOT
 #undef VN_FACTORY_UNNAMED_SLOT

@@ -115,6 +115,7 @@ class kplIGui3dTavPowerMeterProController;
 class kplIGui3dRowEventListProController;
 class kplIGui3dRowGardenProController;
 class kplIGui3dFavoriteEventSummaryProController;
+class kplIGui3dRemoteScenarioEventSummaryProController;
 class kplIGui3dTavMapTemplateProController;
 class kplIGui3dTavLabelProController;
 class kplIGui3dTavListViewProController;
@@ -552,6 +553,12 @@ public:
     static void InstallCreateFavoriteEventSummary(NamedCreator<kplIGui3dFavoriteEventSummaryProController> creator);
     static kplControllerRef<kplIGui3dFavoriteEventSummaryProController>
     CreateFavoriteEventSummary(const std::string& name);
+    // Recorded-item row: the app width by R, centred, on the main layer, laid out, named
+    // `name`. Its option icon is an image widget: with the image slot empty it throws.
+    static void
+    InstallCreateRemoteScenarioEventSummary(NamedCreator<kplIGui3dRemoteScenarioEventSummaryProController> creator);
+    static kplControllerRef<kplIGui3dRemoteScenarioEventSummaryProController>
+    CreateRemoteScenarioEventSummary(const std::string& name);
     // ---- page extras (widgets/containers)
     // Map-template canvas: one row height square, on the main layer, laid out, named `name`.
     static void InstallCreateMapTemplate(NamedCreator<kplIGui3dTavMapTemplateProController> creator);

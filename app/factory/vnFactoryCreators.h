@@ -424,6 +424,8 @@ public:
     static kplControllerRef<kplIGui3dRowGardenProController> CreateRowGarden(const std::string& name);
     static kplControllerRef<kplIGui3dFavoriteEventSummaryProController>
     CreateFavoriteEventSummary(const std::string& name);
+    static kplControllerRef<kplIGui3dRemoteScenarioEventSummaryProController>
+    CreateRemoteScenarioEventSummary(const std::string& name);
     // ---- schedule row, time-interval picker and row, date-picker row, time line
     // (vnFactoryCreatorsSchedules.cpp)
     // Fill and empty the slots of this block; Install and Uninstall call them.

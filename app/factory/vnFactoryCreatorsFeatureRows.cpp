@@ -1,5 +1,5 @@
 // The creators of the feature rows: the seat and power-meter rows of widgets/entry and
-// the event-log, irrigation zone and favourite entry rows of widgets/events.
+// the event-log, irrigation zone, favourite entry and recorded-item rows of widgets/events.
 #include "app/factory/vnFactoryCreators.h"
 
 #include "app/factory/vnFactoryFrame.h"
@@ -8,6 +8,7 @@
 #include "widgets/entry/kplGui3dTavPowerMeterPro.h"
 #include "widgets/entry/kplGui3dTavSeatPro.h"
 #include "widgets/events/kplGui3dFavoriteEventSummaryPro.h"
+#include "widgets/events/kplGui3dRemoteScenarioEventSummaryPro.h"
 #include "widgets/events/kplGui3dRowEventListPro.h"
 #include "widgets/events/kplGui3dRowGardenPro.h"
 
@@ -57,12 +58,27 @@ vnFactoryCreators::CreateFavoriteEventSummary(const std::string& name) {
     return w;
 }
 
+kplControllerRef<kplIGui3dRemoteScenarioEventSummaryProController>
+vnFactoryCreators::CreateRemoteScenarioEventSummary(const std::string& name) {
+    auto w = F::New<kplGui3dRemoteScenarioEventSummaryPro>("CreateRemoteScenarioEventSummary");
+    // a row whose option icon could not be made is not given out
+    auto* row = dynamic_cast<kplGui3dRemoteScenarioEventSummaryProController*>(w.get());
+    if (row && !row->buildError().empty()) {
+        const std::string error = row->buildError();
+        if (engine::SceneObject* obj = row->item() ? row->item()->gameObject() : nullptr) obj->Destroy();
+        F::Fail("CreateRemoteScenarioEventSummary: " + error);
+    }
+    F::Finish(*w.get(), F::FullWidthRow(), kCenter, false, name);
+    return w;
+}
+
 void vnFactoryCreators::InstallFeatureRows() {
     vnFactory::InstallCreateSeat(&CreateSeat);
     vnFactory::InstallCreatePowerMeter(&CreatePowerMeter);
     vnFactory::InstallCreateRowEventList(&CreateRowEventList);
     vnFactory::InstallCreateRowGarden(&CreateRowGarden);
     vnFactory::InstallCreateFavoriteEventSummary(&CreateFavoriteEventSummary);
+    vnFactory::InstallCreateRemoteScenarioEventSummary(&CreateRemoteScenarioEventSummary);
 }
 
 void vnFactoryCreators::UninstallFeatureRows() {
@@ -71,4 +87,5 @@ void vnFactoryCreators::UninstallFeatureRows() {
     vnFactory::InstallCreateRowEventList({});
     vnFactory::InstallCreateRowGarden({});
     vnFactory::InstallCreateFavoriteEventSummary({});
+    vnFactory::InstallCreateRemoteScenarioEventSummary({});
 }

@@ -5,6 +5,7 @@
 #include "app/main/vnMainSceneSteps.h"
 #include "core/Console.h"
 #include "core/Globals.h"
+#include "core/kplException.h"
 #include "core/kplJson.h"
 #include "core/storage/DataFolder.h"
 #include "core/storage/LocalUI.h"
@@ -415,7 +416,17 @@ void tav_model::on_home_long_press() {
         return;
     }
     if (vnUtility::editMode() == EEditMode::Recording && m_tav && m_tav->scene()) {
-        // The scenario recorder comes with the recording bar; the mode just returns to Normal here.
+        // The recording node saves what was recorded; failing that, the recording ends unsaved.
+        kpl::Ruvo::SceneGraph::Scene* scene = m_tav->scene();
+        try {
+            auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::RemoteScenario*>(
+                scene->GetComponentByReference(scene->sceneRecorder().pid()));
+            if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "no recorded scenario records");
+            node->SetValue(kpl::Ruvo::ESceneRecorderState::StopAndSave);
+        } catch (const std::exception& e) {
+            kpl::Console::WriteLine(std::string("home long press: the recording is not saved: ") + e.what());
+            scene->sceneRecorder().Abort();
+        }
     }
     vnUtility::SetHomeState(EEditMode::Normal);
     vnUtility::set_editMode(EEditMode::Normal);

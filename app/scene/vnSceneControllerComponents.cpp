@@ -26,6 +26,7 @@
 #include "controllers/features/unknownMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
 #include "controllers/features/widgetDimmerMVController.h"
+#include "controllers/scenario/remoteScenarioMVController.h"
 #include "controllers/scenario/scenarioMVController.h"
 #include "controllers/scenario/timerEditorMVController.h"
 #include "controllers/setpoints/hueGroupMVController.h"
@@ -63,6 +64,7 @@
 #include "widgets/rows/kplIGui3dTavRowPinPadProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/rows/kplIGui3dTavRowRemoteScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/rows/kplIGui3dTavRowTimerEditorProController.h"
@@ -211,6 +213,7 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::Seeker: return create_seeker(b);
     case EType::Combo: return create_combo(b);
     case EType::Scenario: return create_scenario(b);
+    case EType::RemoteScenario: return create_remote_scenario(b);
     case EType::Label: return create_label(b);
     case EType::Info: return create_info(b);
     case EType::InfoColor: return create_info_color(b);
@@ -366,6 +369,22 @@ kplIGui3dBaseController* vnSceneController::create_week_timer_calendar(Build& b)
     if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the week-timer calendar row has no base row");
     list_only_frame(b, *row, *base);
     b.controller = std::make_unique<weekTimerCalendarMVController>(node, m_tav, row, b.resources, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_remote_scenario(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::RemoteScenario*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no recorded scenario");
+    kplIGui3dTavRowRemoteScenarioProController* row = vnFactory::CreateRemoteScenario(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateRemoteScenario gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Single(*node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the recorded-scenario row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<remoteScenarioMVController>(node, m_tav, row, b.resources, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

@@ -3,6 +3,7 @@
 #include "controllers/scenario/timerEditorMVController.h"
 
 #include "controllers/actuators/sliderMVController.h"
+#include "controllers/scenario/vnSummaryIcons.h"
 #include "core/Console.h"
 #include "platform/Culture.h"
 #include "platform/NumberFormat.h"
@@ -43,44 +44,22 @@ namespace {
 
 void Log(const std::string& text) { kpl::Console::WriteLine(text); }
 
-const Icon* IconAt(const SG::Base& node, std::size_t index) {
-    return index < node.icons.size() ? &node.icons[index] : nullptr;
-}
+const Icon* IconAt(const SG::Base& node, std::size_t index) { return vnSummaryIcons::At(node, index); }
 
 IconModel::Texture TextureOf(const Resources* resources, const std::string& id) {
-    return resources ? resources->GetTexture2D(id) : nullptr;
+    return vnSummaryIcons::TextureOf(resources, id);
 }
 
-// Icon `a` as the normal look, icon `b` as the selected one (the selection colour unless
-// b enables its colours); a missing icon gives an empty record.
 IconModel Selecting(const SG::Base& node, std::size_t a, std::size_t b, const Resources* resources) {
-    const Icon* normal = IconAt(node, a);
-    const Icon* selected = IconAt(node, b);
-    if (!normal || !selected) return IconModelScene::BlankRecord();
-    return vnIconRecipe::Record(TextureOf(resources, normal->srcId), vnIconRecipe::Size(*normal),
-                                vnIconRecipe::Offset(*normal), vnIconRecipe::NodeColor(*normal, vnIconRecipe::White()),
-                                TextureOf(resources, selected->srcId), vnIconRecipe::Size(*selected),
-                                vnIconRecipe::Offset(*selected),
-                                vnIconRecipe::NodeColor(*selected, vnIconRecipe::SelectionColor()));
+    return vnSummaryIcons::Selecting(node, a, b, resources);
 }
 
-// Icon `index` alone: no selected picture, a clear selected colour, selected size
-// `selectedSize` and offset 0.
 IconModel Alone(const Icon* icon, engine::Color32 color, engine::Vector3 selectedSize, const Resources* resources) {
-    if (!icon) return IconModelScene::BlankRecord();
-    return vnIconRecipe::Record(TextureOf(resources, icon->srcId), vnIconRecipe::Size(*icon),
-                                vnIconRecipe::Offset(*icon), color, nullptr, selectedSize, {0, 0, 0},
-                                vnIconRecipe::Clear());
+    return vnSummaryIcons::Alone(icon, color, selectedSize, resources);
 }
 
-// A shutter button: the icon white, pressed its "_selected" sheet in the icon's colour
-// (the skin's Tav selection colour unless the icon enables its colours).
 IconModel ShutterButton(const Icon* icon, const Resources* resources) {
-    if (!icon) return IconModelScene::BlankRecord();
-    return vnIconRecipe::Record(
-        TextureOf(resources, icon->srcId), vnIconRecipe::Size(*icon), vnIconRecipe::Offset(*icon),
-        vnIconRecipe::White(), vnIconRecipe::SelectedSheet(resources, icon->srcId), vnIconRecipe::Size(*icon),
-        vnIconRecipe::Offset(*icon), vnIconRecipe::NodeColor(*icon, vnIconRecipe::TavSelectionColor()));
+    return vnSummaryIcons::ShutterButton(icon, resources);
 }
 
 // The last steps every copy shares.
@@ -142,11 +121,7 @@ kplIGui3dTavRowSwitchProController* timerEditorMVController::CloneComponentSwitc
                                                                                   const Resources* resources) {
     auto* row = Made(vnFactory::CreateSwitch(node.name), "switch");
     if (!row) return nullptr;
-    const Icon* on = IconAt(node, 1);
-    const IconModel onRecord =
-        Alone(on, on ? vnIconRecipe::NodeColor(*on, vnIconRecipe::SelectionColor()) : vnIconRecipe::Clear(), {1, 1, 0},
-              resources);
-    row->SetIcon(Selecting(node, 0, 1, resources), onRecord);
+    row->SetIcon(Selecting(node, 0, 1, resources), vnSummaryIcons::SwitchOn(node, resources));
     row->SetValue(node.value() != 0);
     Finish(*row, kplGui3dItemEVisualStyle::SummaryStyle);
     return row;

@@ -9,6 +9,7 @@
 #include "tests/support/RecordingTavCommands.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,10 +90,16 @@ public:
     void GetDravioServerData(const std::string&) override {}
     void QueryAllParametersValue() override { ++allQueries; }
     void QueryParametesValue(const std::vector<std::string>& aUid) override { queries.push_back(aUid); }
-    void QueryLogicParameter(kpl::Ruvo::SceneGraph::Base*) override {}
+    void QueryLogicParameter(kpl::Ruvo::SceneGraph::Base* oNode) override {
+        if (onQueryLogic) onQueryLogic(oNode);
+    }
     void DispatchNodeValue(kpl::Ruvo::SceneGraph::Base* oNode) override {
         nodeValues.push_back({oNode, oNode ? oNode->reference : std::string(), oNode ? oNode->ValueToString() : ""});
+        if (onDispatch) onDispatch(oNode);
     }
+    // Also run on each call (a test hands the node to the real encoders).
+    std::function<void(kpl::Ruvo::SceneGraph::Base*)> onDispatch;
+    std::function<void(kpl::Ruvo::SceneGraph::Base*)> onQueryLogic;
     void DispatchTimer(kpl::Ruvo::SceneWeekTimer* oTimer) override { timers.push_back(oTimer); }
     void Start(const std::string& host, std::uint16_t port, const std::string& userName, const std::string& password,
                const std::string& name) override {

@@ -37,12 +37,15 @@ public:
     kpl::Stage::ResourcesManager* resources() const override { return nullptr; }
     engine::Color32 homeButtonColorA() const override { return {}; }
     void set_homeButtonColorA(engine::Color32) override {}
-    engine::Color32 homeButtonColorB() const override { return {}; }
-    void set_homeButtonColorB(engine::Color32) override {}
-    void coManagerHomeButton(bool, float) override {}
+    engine::Color32 homeButtonColorB() const override { return homeColorB; }
+    void set_homeButtonColorB(engine::Color32 c) override { homeColorB = c; }
+    void coManagerHomeButton(bool on, float) override { homeBlinking = on; }
 
     std::string appID = "app-1";
     kpl::Ruvo::LogicDataTunnelManager* tunnel = nullptr;
+    // the home button's state as SetHomeState leaves it
+    engine::Color32 homeColorB{};
+    bool homeBlinking = false;
 };
 
 class FakeSceneController final : public vnISceneController {

@@ -22,6 +22,7 @@
 #include "widgets/events/kplIGui3dTavForceTimerProController.h"
 #include "widgets/rows/kplIGui3dTavRowLockProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/rows/kplIGui3dTavRowRemoteScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/timers/kplIGui3dTavRowForceTimerProController.h"
@@ -56,6 +57,7 @@ struct EmbeddedCopy {
     kplIGui3dTavRowLockProController* lockRow = nullptr;
     kplIGui3dTavRowDropDownProController* dropDownRow = nullptr;
     kplIGui3dTavRowScenarioProController* scenarioRow = nullptr;
+    kplIGui3dTavRowRemoteScenarioProController* remoteScenarioRow = nullptr;
     // "1"/"0", the slider's value as float text (G7), the shutter's GetValue, "1" for a
     // pulse and a scenario, the seeker's value, the lock's GetValueAsString, the
     // drop-down's selection.
@@ -63,7 +65,7 @@ struct EmbeddedCopy {
         if (switchRow) return switchRow->GetValueAsString();
         if (sliderRow) return platform::FormatNumber(sliderRow->value(), "G7", platform::Culture::Invariant());
         if (shutterRow) return std::to_string(shutterRow->GetValue());
-        if (pulseRow || scenarioRow) return "1";
+        if (pulseRow || scenarioRow || remoteScenarioRow) return "1";
         if (seekerRow) return std::to_string(static_cast<int>(seekerRow->GetValue()));
         if (lockRow) return lockRow->GetValueAsString();
         if (dropDownRow) return std::to_string(dropDownRow->selectedItem());
@@ -71,7 +73,7 @@ struct EmbeddedCopy {
     }
     bool empty() const {
         return !switchRow && !sliderRow && !shutterRow && !pulseRow && !seekerRow && !lockRow && !dropDownRow &&
-               !scenarioRow;
+               !scenarioRow && !remoteScenarioRow;
     }
     // The copy as a base controller, whichever kind it is.
     kplIGui3dBaseController* any() const {
@@ -82,6 +84,7 @@ struct EmbeddedCopy {
         if (seekerRow) return seekerRow;
         if (lockRow) return lockRow;
         if (scenarioRow) return scenarioRow;
+        if (remoteScenarioRow) return remoteScenarioRow;
         return dropDownRow;
     }
 };
@@ -128,7 +131,7 @@ public:
     void AddComponent(kplIGui3dTavRowLockProController* c) override { copy.lockRow = c; }
     void AddComponent(kplIGui3dTavRowDropDownProController* c) override { copy.dropDownRow = c; }
     void AddComponent(kplIGui3dTavRowChronothermostatProController*) override {}
-    void AddComponent(kplIGui3dTavRowRemoteScenarioProController*) override {}
+    void AddComponent(kplIGui3dTavRowRemoteScenarioProController* c) override { copy.remoteScenarioRow = c; }
     void AddComponent(kplIGui3dTavRowRGBProController*, const std::vector<engine::Color32>&,
                       const std::string&) override {}
     void AddComponent(kplIGui3dTavRowScenarioProController* c) override { copy.scenarioRow = c; }
@@ -316,7 +319,7 @@ public:
     void AddComponent(kplIGui3dTavRowScenarioProController* c) override { copy.scenarioRow = c; }
     // kinds the actuator controllers under test never embed
     void AddComponent(kplIGui3dTavRowChronothermostatProController*) override {}
-    void AddComponent(kplIGui3dTavRowRemoteScenarioProController*) override {}
+    void AddComponent(kplIGui3dTavRowRemoteScenarioProController* c) override { copy.remoteScenarioRow = c; }
     void AddComponent(kplIGui3dTavRowRGBProController*, const std::vector<engine::Color32>&,
                       const std::string&) override {}
     void AddComponent(kplIGui3dTavRowTunerProController*) override {}
