@@ -610,7 +610,11 @@ void kplGui3dTavClimaProController::layout_top_row(float W, float r, float t) {
         if (row[i] == chrono) caption = m_chronothermostat->switchLabel();
         if (row[i] == on) caption = m_switchOnScenario->scenarioText();
         if (row[i] == off) caption = m_switchOffScenario->scenarioText();
-        Rebuild(caption, vnUtility::CalculateFontSize({W / n, t}, vnUtility::EFontSize::small, 1));
+        if (caption) {
+            // readable on a short screen too, within the tile's width
+            const float size = vnUtility::CalculateFontSize({W / n, t}, vnUtility::EFontSize::small, 1);
+            Rebuild(caption, vnUtility::RaiseToReadable(*caption, caption->text(), size, {W / n, t * 0.22f}));
+        }
         row[i]->Update();
     }
 }
