@@ -112,6 +112,10 @@ struct TavDashboardLoginTag {};
 struct LoginItemTag {};
 struct LoginLoaderTag {};
 struct ErrorRowTag {};
+struct RemoteControlTag {};
+struct RemoteNavigatorTag {};
+struct RemoteControlButtonTag {};
+struct ButtonMatrixRemoteControlTag {};
 
 } // namespace
 
@@ -418,6 +422,9 @@ VN_FACTORY_NAMED_SLOT(RowGarden, kplIGui3dRowGardenProController)
 VN_FACTORY_NAMED_SLOT(FavoriteEventSummary, kplIGui3dFavoriteEventSummaryProController)
 VN_FACTORY_NAMED_SLOT(RemoteScenarioEventSummary, kplIGui3dRemoteScenarioEventSummaryProController)
 
+VN_FACTORY_UNNAMED_SLOT(RemoteNavigator, kplIGui3dTavRemoteNavigatorProController)
+VN_FACTORY_UNNAMED_SLOT(RemoteControlButton, kplIGui3dTavRemoteControlButtonProController)
+
 #undef VN_FACTORY_NAMED_SLOT
 #undef VN_FACTORY_UNNAMED_SLOT
 
@@ -433,4 +440,23 @@ kplIGui3dResizeProController* vnFactory::attactToResize(kplIGui3dBaseController*
     handle->AttachTo(widget);
     handle->Update();
     return handle;
+}
+
+void vnFactory::InstallCreateRemoteControl(RemoteControlCreator creator) {
+    SlotOf<RemoteControlTag, RemoteControlCreator>() = std::move(creator);
+}
+
+kplControllerRef<kplIGui3dTavRemoteControlProController>
+vnFactory::CreateRemoteControl(const RemoteControllerModel& remote) {
+    return Call<RemoteControlTag, RemoteControlCreator>("CreateRemoteControl", remote);
+}
+
+void vnFactory::InstallCreateButtonMatrixRemoteControl(ButtonMatrixRemoteControlCreator creator) {
+    SlotOf<ButtonMatrixRemoteControlTag, ButtonMatrixRemoteControlCreator>() = std::move(creator);
+}
+
+kplControllerRef<kplIGui3dTavRemoteControlButtonMatrixProController>
+vnFactory::CreateButtonMatrixRemoteControl(engine::Transform* parent, int layerID) {
+    return Call<ButtonMatrixRemoteControlTag, ButtonMatrixRemoteControlCreator>("CreateButtonMatrixRemoteControl",
+                                                                                parent, layerID);
 }

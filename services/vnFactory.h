@@ -68,6 +68,11 @@ class kplIGui3dTavPinButtonMatrixProController;
 class kplIGui3dTavPinPadProController;
 class kplIGui3dTavSelectionListProController;
 class kplIGui3dTavErrorRowProController;
+class kplIGui3dTavRemoteControlProController;
+class kplIGui3dTavRemoteNavigatorProController;
+class kplIGui3dTavRemoteControlButtonProController;
+class kplIGui3dTavRemoteControlButtonMatrixProController;
+class RemoteControllerModel;
 class kplIGui3dTavInputTextProController;
 class kplIGui3dTavDynamicProController;
 class kplIGui3dTavIPCameraProController;
@@ -129,7 +134,8 @@ class kplIGui3dCameraSnapshotProController;
 
 namespace engine {
 class Texture2D;
-}
+class Transform;
+} // namespace engine
 
 class vnFactory {
 public:
@@ -340,6 +346,31 @@ public:
     // Error row: the row a page shows for a node whose widget could not be made.
     static void InstallCreateErrorRow(UnnamedCreator<kplIGui3dTavErrorRowProController> creator);
     static kplControllerRef<kplIGui3dTavErrorRowProController> CreateErrorRow();
+
+    // ---- remote-control panel and its parts
+    // Panel: the app area, app-aligned, main layer, built from `remote` (Init), updated,
+    // named "remoteControl".
+    using RemoteControlCreator =
+        std::function<kplControllerRef<kplIGui3dTavRemoteControlProController>(const RemoteControllerModel& remote)>;
+    static void InstallCreateRemoteControl(RemoteControlCreator creator);
+    static kplControllerRef<kplIGui3dTavRemoteControlProController>
+    CreateRemoteControl(const RemoteControllerModel& remote);
+    // Navigator joystick: the app area (depth 0), app-aligned, main layer, named
+    // "remoteNavigator", updated.
+    static void InstallCreateRemoteNavigator(UnnamedCreator<kplIGui3dTavRemoteNavigatorProController> creator);
+    static kplControllerRef<kplIGui3dTavRemoteNavigatorProController> CreateRemoteNavigator();
+    // Source button: a row (W - R + 0.25 R, R, 0), main layer, centred, label font 0.3 R
+    // offset 0.25 R, updated.
+    static void InstallCreateRemoteControlButton(UnnamedCreator<kplIGui3dTavRemoteControlButtonProController> creator);
+    static kplControllerRef<kplIGui3dTavRemoteControlButtonProController> CreateRemoteControlButton();
+    // Key grid: an object "kpl.Stage.ButtonMatrixRemote" under `parent` with a 1 x 1 box
+    // collider, its item on `layerID`; no cells until CreateMatrix.
+    using ButtonMatrixRemoteControlCreator =
+        std::function<kplControllerRef<kplIGui3dTavRemoteControlButtonMatrixProController>(engine::Transform* parent,
+                                                                                           int layerID)>;
+    static void InstallCreateButtonMatrixRemoteControl(ButtonMatrixRemoteControlCreator creator);
+    static kplControllerRef<kplIGui3dTavRemoteControlButtonMatrixProController>
+    CreateButtonMatrixRemoteControl(engine::Transform* parent, int layerID);
     // Text-input row: the app width less 0.75 R by R, centred, on the main layer, label
     // font 0.3 R and offset 0.25 R, laid out, named `name`.
     static void InstallCreateInputText(NamedCreator<kplIGui3dTavInputTextProController> creator);

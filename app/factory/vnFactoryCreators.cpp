@@ -441,6 +441,7 @@ void vnFactoryCreators::Install() {
     InstallSchedules();
     InstallMedia();
     InstallClimate();
+    InstallRemote();
 }
 
 void vnFactoryCreators::Uninstall() {
@@ -503,4 +504,5 @@ void vnFactoryCreators::Uninstall() {
     UninstallSchedules();
     UninstallMedia();
     UninstallClimate();
+    UninstallRemote();
 }

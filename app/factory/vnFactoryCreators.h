@@ -41,6 +41,11 @@ class kplIGui3dTavChronothermostatSliderProController;
 class kplIGui3dTavDaysProController;
 class kplIGui3dTavCheckBoxSquareProController;
 class kplIGui3dTavCustomButtonProController;
+class RemoteControllerModel;
+class kplIGui3dTavRemoteControlProController;
+class kplIGui3dTavRemoteNavigatorProController;
+class kplIGui3dTavRemoteControlButtonProController;
+class kplIGui3dTavRemoteControlButtonMatrixProController;
 class kplIGui3dTavButtonMatrixProController;
 class kplIGui3dPasswordMessageBoxProController;
 class kplIGui3dNotificationItemProController;
@@ -459,4 +464,20 @@ public:
     // App area class, main layer, app-aligned, named `name`, updated once.
     static kplControllerRef<kplIGui3dTavSlideshowProController> CreateSlideshow(const std::string& name);
     static kplControllerRef<kplIGui3dTavRemotePlayerProController> CreateRemotePlayer(const std::string& name);
+    // ---- the remote-control panel and its parts (vnFactoryCreatorsRemote.cpp)
+    // Fill and empty the slots of this block; Install and Uninstall call them.
+    static void InstallRemote();
+    static void UninstallRemote();
+    // App area class, app-aligned, main layer, built from `remote`, updated, named
+    // "remoteControl".
+    static kplControllerRef<kplIGui3dTavRemoteControlProController>
+    CreateRemoteControl(const RemoteControllerModel& remote);
+    // App area class, app-aligned, main layer, named "remoteNavigator", updated.
+    static kplControllerRef<kplIGui3dTavRemoteNavigatorProController> CreateRemoteNavigator();
+    // Row class, main layer, centred, row text, updated.
+    static kplControllerRef<kplIGui3dTavRemoteControlButtonProController> CreateRemoteControlButton();
+    // A new object "kpl.Stage.ButtonMatrixRemote" with a 1 x 1 collider under `parent`
+    // (the host without one), its item on `layerID`.
+    static kplControllerRef<kplIGui3dTavRemoteControlButtonMatrixProController>
+    CreateButtonMatrixRemoteControl(engine::Transform* parent, int layerID);
 };

@@ -230,6 +230,54 @@ bool WriteRound(const std::filesystem::path& file, int size, F alpha) {
 // Edge coverage of a disc of radius 1 in a picture of `size` pixels.
 double Disc(double d, int size) { return std::clamp((1.0 - d) * size / 2.0 + 0.5, 0.0, 1.0); }
 
+// An axis picture of the joystick (see WritePictures): 256 x 256 grey and alpha.
+bool WriteAxis(const std::filesystem::path& file, bool horizontal, bool vertical) {
+    const int s = 256, t = 10, arm = 64, line = 2;
+    const double c = (s - 1) / 2.0;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(s) * s * 2, 255);
+    // an arrow along +x from the middle: shaft from 0.55 to 0.8 of the half size, head to 0.94
+    auto arrow = [&](double along, double across) {
+        const double a = along / c, b = std::fabs(across) / c;
+        const bool shaft = a >= 0.55 && a <= 0.8 && b <= 0.035;
+        const bool head = a > 0.74 && a <= 0.94 && b <= (0.94 - a) * 0.9;
+        return shaft || head;
+    };
+    for (int y = 0; y < s; ++y)
+        for (int x = 0; x < s; ++x) {
+            const int dx = std::min(x, s - 1 - x), dy = std::min(y, s - 1 - y);
+            const bool corner = (dx < t && dy < arm) || (dy < t && dx < arm);
+            const bool outline = dx < line || dy < line;
+            // the arrows' coverage from 4 x 4 samples a pixel, for smooth slanted edges
+            int hits = 0;
+            for (int j = 0; j < 4; ++j)
+                for (int i = 0; i < 4; ++i) {
+                    const double u = x + (i + 0.5) / 4 - 0.5 - c, v = y + (j + 0.5) / 4 - 0.5 - c;
+                    if ((horizontal && (arrow(u, v) || arrow(-u, v))) || (vertical && (arrow(v, u) || arrow(-v, u))))
+                        ++hits;
+                }
+            const double a = corner ? 1.0 : std::max(hits / 16.0, outline ? 140 / 255.0 : 0.0);
+            px[(static_cast<std::size_t>(y) * s + x) * 2 + 1] = Byte(a);
+        }
+    return WritePng(file, s, s, 2, px);
+}
+
+// The joystick's knob (see WritePictures).
+bool WriteKnob(const std::filesystem::path& file, int size) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 2, 255);
+    const double c = (size - 1) / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double u = (x - c) / c, v = (y - c) / c;
+            const double d = std::sqrt(u * u + v * v);
+            const double rim = std::clamp((d - 0.8) / 0.2, 0.0, 1.0);
+            const double light = std::exp(-((u + 0.35) * (u + 0.35) + (v + 0.35) * (v + 0.35)) * 3.0);
+            const double grey = std::clamp(0.82 - 0.3 * rim + 0.18 * light, 0.0, 1.0);
+            px[(static_cast<std::size_t>(y) * size + x) * 2] = Byte(grey);
+            px[(static_cast<std::size_t>(y) * size + x) * 2 + 1] = Byte(Disc(d, size));
+        }
+    return WritePng(file, size, size, 2, px);
+}
+
 // The plain pictures of the toolkit: round backgrounds, the shadow, the loader, the
 // list cursor, item, row and band fills, the camera tile's placeholder, the colour map
 // of the colour controls and the scene background.
@@ -308,20 +356,15 @@ bool WritePictures(const std::filesystem::path& items, const std::filesystem::pa
             }
         ok = ok && WritePng(items / "initIPCameraBackground.png", w, h, 2, px);
     }
-    {
-        // the QR framing square of the camera snapshot view: white corner marks and a thin
-        // outline over a clear middle, so the code behind it shows undimmed
-        const int s = 256, t = 10, arm = 64, line = 2;
-        std::vector<std::uint8_t> px(static_cast<std::size_t>(s) * s * 2, 255);
-        for (int y = 0; y < s; ++y)
-            for (int x = 0; x < s; ++x) {
-                const int dx = std::min(x, s - 1 - x), dy = std::min(y, s - 1 - y);
-                const bool corner = (dx < t && dy < arm) || (dy < t && dx < arm);
-                const bool outline = dx < line || dy < line;
-                px[(static_cast<std::size_t>(y) * s + x) * 2 + 1] = corner ? 255 : outline ? 140 : 0;
-            }
-        ok = ok && WritePng(items / "axis.png", s, s, 2, px);
-    }
+    // the joystick's axis pictures (both pairs of directions, left-right only, up-down
+    // only) and the QR framing square of the camera snapshot view, which shares the first:
+    // white corner marks and a thin outline round a clear middle, with an arrow pointing
+    // out at the middle of each enabled side (the knob covers the centre)
+    ok = ok && WriteAxis(items / "axis.png", true, true);
+    ok = ok && WriteAxis(items / "axisX.png", true, false);
+    ok = ok && WriteAxis(items / "axisY.png", false, true);
+    // the joystick's knob: a light disc with a darker rim and a soft highlight up left
+    ok = ok && WriteKnob(items / "tavNavigator.png", n);
     // the fill of bands drawn in vertex colours (the colour controls' hue ring): plain white, so
     // the band shows whole in its own colours
     ok = ok && WritePng(items / "border.png", 8, 8, 2, std::vector<std::uint8_t>(8 * 8 * 2, 255));
