@@ -9,6 +9,11 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "platform/Crypto.h"
+#include "services/KeyPadModel.h"
+#include "services/ListViewModel.h"
+#include "services/MultimediaDeviceModel.h"
+#include "services/NavigationPadModel.h"
+#include "services/RemoteControllerModel.h"
 #include "services/TimeIntervalModel.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
@@ -51,6 +56,7 @@
 #include "widgets/events/kplIGui3dTavDateTimePickerProController.h"
 #include "widgets/events/kplIGui3dTavForceTimerProController.h"
 #include "widgets/media/kplIGui3dTavRemotePlayerProController.h"
+#include "widgets/remote/kplIGui3dTavRemoteControlProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavCustomRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
@@ -68,6 +74,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -414,6 +421,57 @@ void OpenMediaPlayer() {
         };
         panel->onBrowseRowClicked() +=
             [](int id) { kpl::Console::WriteLine("vnFactory gallery: media browse row " + std::to_string(id)); };
+        return Hold(popUp, panel);
+    });
+}
+
+// A named picture of the skin's general icon sheet, white.
+IconModel SheetIcon(const std::string& name) {
+    IconModel icon;
+    const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+    if (!skin || !skin->icons()) return icon;
+    const engine::Vector4 cell = skin->icons()->Get(name);
+    icon.set_Icon(skin->icons()->texture());
+    icon.set_IconTextureSize({cell.x, cell.y, 0});
+    icon.set_IconTextureOffset({cell.z, cell.w, 0});
+    icon.set_IconTextureColor({255, 255, 255, 255});
+    return icon;
+}
+
+// The remote-control panel with two sources, as a remote-control controller would build
+// it: a television with the joystick, four function buttons and a key pad, and a radio with
+// a key pad only; the panel's commands and keys are logged.
+void OpenRemoteControl() {
+    OpenPopUp("Remote control", true, [](kplIGui3dTavPopUpProController& popUp) {
+        auto keys = [](const std::vector<std::string>& names) {
+            auto pad = std::make_shared<KeyPadModel>(SheetIcon("more"));
+            for (const std::string& n : names) {
+                const IconModel k = SheetIcon(n);
+                pad->AddKey(k.Icon(), k.IconTextureSize(), k.IconTextureOffset(), k.IconTextureColor(), nullptr,
+                            {1, 1, 1}, {}, {}, "", false, false);
+            }
+            return pad;
+        };
+        auto nav = std::make_shared<NavigationPadModel>();
+        nav->Init(SheetIcon("arrow_up"), SheetIcon("arrow_down"), SheetIcon("arrow_left"), SheetIcon("arrow_right"),
+                  SheetIcon("add"), SheetIcon("starred"), SheetIcon("play"), SheetIcon("pause"), SheetIcon("stop"),
+                  std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                  SheetIcon("menu"));
+        RemoteControllerModel model;
+        model.AddMultimediaDevice(MultimediaDeviceModel(
+            nav, keys({"play", "pause", "stop", "previous", "next", "max_volume", "min_volume", "mute"}), "TV",
+            SheetIcon("player"), nullptr));
+        model.AddMultimediaDevice(
+            MultimediaDeviceModel(nullptr, keys({"previous", "next", "mute"}), "Radio", SheetIcon("player"), nullptr));
+        kplIGui3dTavRemoteControlProController* panel = vnFactory::CreateRemoteControl(model).get();
+        if (!panel) return false;
+        panel->onNavigatorEvent() += [](kplIGui3dTavRemoteControlProController*, int source, ENavigatorCommand c) {
+            kpl::Console::WriteLine("vnFactory gallery: remote source " + std::to_string(source) + " " + ToString(c));
+        };
+        panel->onNumberCallback() += [](kplIGui3dTavRemoteControlProController*, int source, int key, EKeyPadType) {
+            kpl::Console::WriteLine("vnFactory gallery: remote source " + std::to_string(source) + " key " +
+                                    std::to_string(key));
+        };
         return Hold(popUp, panel);
     });
 }
@@ -871,10 +929,12 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             {LeftEntry(*area, "mediaPlayer", "Media player", &OpenMediaPlayer), "Media player", true},
             {LeftEntry(*area, "loginForms", "Login forms", &OpenLoginForms), "Login forms", false},
             {LeftEntry(*area, "sceneChrome", "Web and log", &OpenSceneChrome), "Web and log", true},
+            {LeftEntry(*area, "remoteControl", "Remote control", &OpenRemoteControl), "Remote control", false},
         };
         const float half = 0.5f * area->bounds().size().x;
-        for (kplIGui3dBaseController* entry : {widgets[4].widget, widgets[5].widget, widgets[6].widget,
-                                               widgets[7].widget, widgets[8].widget, widgets[9].widget}) {
+        for (kplIGui3dBaseController* entry :
+             {widgets[4].widget, widgets[5].widget, widgets[6].widget, widgets[7].widget, widgets[8].widget,
+              widgets[9].widget, widgets[10].widget}) {
             kplIGui3dItem* item = entry->item();
             item->set_size({half / item->transform()->lossyScale().x, item->size().y, item->size().z});
         }
