@@ -42,6 +42,7 @@ void kplRuvoClientController::Init(engine::Transform* parent, std::unique_ptr<kp
                 if (v->item()) v->item()->AlignToScreen(kplAlignUtility::EMode::BottomRight);
         });
     }
+    if (m_view && m_view->item()) m_view->item()->AlignToScreen(kplAlignUtility::EMode::BottomRight);
     m_driver = session ? std::make_unique<kpl::Ruvo::DriverTav>(std::move(session))
                        : std::make_unique<kpl::Ruvo::DriverTav>(true, true);
 }
