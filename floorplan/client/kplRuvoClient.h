@@ -12,9 +12,9 @@
 // on it, alternating with the saved host. The saved password goes wherever that
 // answer points, so only a syntactically valid host name or IP address is taken; any
 // other answer is logged and ignored.
+#include "core/kplJson.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "core/kplJson.h"
 #include "floorplan/client/kplRuvoClientController.h"
 
 #include <functional>
@@ -51,8 +51,8 @@ public:
     void onStop(kpl::Ruvo::DriverTav& sender);
     void onConnected(kpl::Ruvo::DriverTav& sender, kpl::Ruvo::DriverTav::EState eState,
                      const kpl::Ruvo::DriverTav::Info& info);
-    void onError(kpl::Ruvo::DriverTav& sender, kpl::Ruvo::DriverTav::EType eType,
-                 kpl::Ruvo::DriverTav::EState eState, const kpl::Ruvo::DriverTav::Info& info);
+    void onError(kpl::Ruvo::DriverTav& sender, kpl::Ruvo::DriverTav::EType eType, kpl::Ruvo::DriverTav::EState eState,
+                 const kpl::Ruvo::DriverTav::Info& info);
     void onReconnect(kpl::Ruvo::DriverTav& sender);
     void onDownloadingDb(kpl::Ruvo::DriverTav& sender, const kpl::Ruvo::DriverTav::IDownloadConfiguration& iDonwload);
     void onDbReady(kpl::Ruvo::DriverTav& sender, const std::string& strDbFile, const std::string& strUser);

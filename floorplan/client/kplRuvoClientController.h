@@ -11,7 +11,7 @@
 namespace engine {
 class SceneObject;
 class Transform;
-}
+} // namespace engine
 
 class kplRuvoClientController final : public kplIRuvoClientController {
 public:

@@ -251,8 +251,8 @@ TEST_F(DriverTavTest, StartNamesTheLogicSourceAfterTheUserAndConnectsOverIPv4) {
     EXPECT_EQ(state->starts[0].host, "server.lan");
     EXPECT_EQ(driver->clientDbMd5(), DriverTav::kNoDigest);
     // an opened connection queries serial, digest, client level, version and time stamp
-    state->queue.push_back(std::make_shared<kpl::Ruvo::TavEventCompleted>(kpl::Ruvo::tcp_client::EState::Opened,
-                                                                          std::string("ok")));
+    state->queue.push_back(
+        std::make_shared<kpl::Ruvo::TavEventCompleted>(kpl::Ruvo::tcp_client::EState::Opened, std::string("ok")));
     state->commands.sent.clear();
     driver->UpdateQueueEvents();
     EXPECT_EQ(state->commands.Names(), (std::vector<std::string>{"QueryServerSerial", "QueryDbMd5", "QueryClientLevel",
@@ -310,8 +310,8 @@ TEST_F(DriverTavTest, AServerSerialThatIsNoFileNameIsRefused) {
     driver->UpdateQueueEvents();
     EXPECT_FALSE(fs::exists(dir / "x.ruvo"));
     EXPECT_FALSE(fs::exists(dir / "x.tmp"));
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("ready", 0) == 0; }),
-              0);
+    EXPECT_EQ(
+        std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("ready", 0) == 0; }), 0);
 }
 
 } // namespace

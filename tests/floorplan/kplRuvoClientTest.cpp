@@ -57,11 +57,17 @@ TEST_F(kplRuvoClientTest, EachCallbackShowsItsTextAndColour) {
         std::string text;
         engine::Color color;
     } cases[] = {
-        {"error", [&] { d().onErrorCallback()(d(), DriverTav::EType::Monitor, DriverTav::EState::StreamError,
-                                              std::string("Keep Alive Timeout")); },
+        {"error",
+         [&] {
+             d().onErrorCallback()(d(), DriverTav::EType::Monitor, DriverTav::EState::StreamError,
+                                   std::string("Keep Alive Timeout"));
+         },
          "Home Keep Alive Timeout", c().colorError()},
-        {"refused", [&] { d().onConnectedCallback()(d(), DriverTav::EState::AuthenticationFailed,
-                                                    std::string("Authentication failed")); },
+        {"refused",
+         [&] {
+             d().onConnectedCallback()(d(), DriverTav::EState::AuthenticationFailed,
+                                       std::string("Authentication failed"));
+         },
          "Home Authentication failed", c().colorError()},
         {"opened", [&] { d().onConnectedCallback()(d(), DriverTav::EState::Opened, std::string("ok")); }, "Home ",
          c().colorOk()},
@@ -203,8 +209,8 @@ TEST_F(kplRuvoClientLookupTest, AnAddressThatIsNoHostIsIgnoredWithALogLine) {
 TEST(kplRuvoClientAddress, OnlyHostNamesAndAddressesAreValid) {
     for (const char* ok : {"10.0.0.5", "server.example", "my-host", "fe80::1", "a.b.c.example."})
         EXPECT_TRUE(kplRuvoClient::IsValidRemoteAddress(ok)) << ok;
-    for (const char* bad : {"", "evil host", "10.0.0.5\r\nX", "http://x", "a/b", "-a.example", "10.0.0.999",
-                            "x..y", "a@b", "[::1]"})
+    for (const char* bad :
+         {"", "evil host", "10.0.0.5\r\nX", "http://x", "a/b", "-a.example", "10.0.0.999", "x..y", "a@b", "[::1]"})
         EXPECT_FALSE(kplRuvoClient::IsValidRemoteAddress(bad)) << bad;
 }
 
