@@ -6,10 +6,12 @@
 #include "engine/net/WebRequest.h"
 #include "platform/LogText.h"
 #include "protocol/TcpClientTavConnector.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplSystem.h"
 
 #include <arpa/inet.h>
 
@@ -43,6 +45,15 @@ int WholePercent(float fraction) {
     if (!std::isfinite(n) || n < 0.0f) n = 0.0f;
     if (n > 100.0f) n = 100.0f;
     return static_cast<int>(n);
+}
+
+// The label's font: 0.7 of the classic widgets' size, but never under 15 pixels of the
+// screen (a short landscape screen would draw it too small to read).
+float LabelFontSize() {
+    float size = 0.7f * kplGui3dSystem::fontSize();
+    const int height = kpl::Stage::kplSystem::height();
+    if (height > 0) size = std::max(size, 15.0f * 2.0f / static_cast<float>(height));
+    return size;
 }
 
 bool IsHostLabel(std::string_view label) {
@@ -155,10 +166,13 @@ void kplRuvoClient::print_client(const std::string& text, const engine::Color& c
     if (!v || !v->item()) return;
     kplIGui3dItem& item = *v->item();
     if (kplIGui3dMeshText* t = v->text()) {
+        const float font = LabelFontSize();
+        t->set_fontSize(font);
         t->set_text(m_controller->logPrefix() + " " + text);
         t->Update();
         const engine::Vector3 s = m_controller->size();
-        item.set_size({t->textBounds().size().x + 0.1f, s.y, s.z});
+        // as high as `size` says, or as the text needs
+        item.set_size({t->textBounds().size().x + 0.1f, std::max(s.y, 1.4f * font), s.z});
     }
     set_label_color(color);
     item.AlignToScreen(kplAlignUtility::EMode::BottomRight);

@@ -14,7 +14,8 @@
 
 namespace floorplan_test {
 
-class FloorPlanTest : public toolkit_test::ClassicTest {
+template <class Base>
+class FloorPlanFixture : public Base {
 protected:
     void SetUp() override {
         dir = tavtest::NewTempFolder("tav-floorplan-");
@@ -24,10 +25,10 @@ protected:
         kpl::Storage::Data::Setting::Create();
         session = std::make_shared<FakeDriverSession::State>();
         kplRuvoClient::set_sessionFactory([s = session] { return std::make_unique<FakeDriverSession>(s); });
-        ClassicTest::SetUp();
+        Base::SetUp();
     }
     void TearDown() override {
-        ClassicTest::TearDown();
+        Base::TearDown();
         kplRuvoClient::set_sessionFactory({});
         platform::SetUserDataDir({});
         kpl::Storage::Data::Setting::set_pathDb("");
@@ -38,5 +39,9 @@ protected:
     std::filesystem::path dir;
     std::shared_ptr<FakeDriverSession::State> session;
 };
+
+using FloorPlanTest = FloorPlanFixture<toolkit_test::ClassicTest>;
+// The same on a headless screen: StartScreen(width, height) starts the GUI system.
+using FloorPlanScreenTest = FloorPlanFixture<toolkit_test::ClassicScreenTest>;
 
 } // namespace floorplan_test
