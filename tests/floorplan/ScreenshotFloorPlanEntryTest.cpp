@@ -60,14 +60,12 @@ TEST_P(ScreenshotFloorPlanEntryTest, ListWhileItsDatabaseDownloads) {
     DownloadOutcome progress;
     progress.end = false;
     progress.percent = 0.379f;
-    auto& driver = s->controller().client()->driver();
     session->command = kpl::Ruvo::tcp_client::EState::Opened;
     session->monitor = kpl::Ruvo::tcp_client::EState::Opened;
-    session->queue.push_back(std::make_shared<kpl::Ruvo::TavEventCompleted>(kpl::Ruvo::tcp_client::EState::Opened,
-                                                                            std::string("ok")));
+    session->queue.push_back(
+        std::make_shared<kpl::Ruvo::TavEventCompleted>(kpl::Ruvo::tcp_client::EState::Opened, std::string("ok")));
     session->queue.push_back(DownloadEvent(progress));
     Frames(2);
-    (void)driver;
     Check(Name("floorplan_entry_download"));
 }
 

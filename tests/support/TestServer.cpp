@@ -534,9 +534,9 @@ Frame NoticeText(kpl::ETavCommand id, const std::string& text) {
 } // namespace
 
 void TestServer::SendParameterReady(std::uint32_t parameterId, bool ready) {
-    SendToMonitors(NoticeText(kpl::ETavCommand::CmdQueryParameterReady,
-                              std::string("{\"ready\":") + (ready ? "1" : "0") +
-                                  ",\"id\":" + std::to_string(parameterId) + "}"));
+    SendToMonitors(
+        NoticeText(kpl::ETavCommand::CmdQueryParameterReady,
+                   std::string("{\"ready\":") + (ready ? "1" : "0") + ",\"id\":" + std::to_string(parameterId) + "}"));
 }
 
 void TestServer::SendServerMessage(const std::string& xml) {
