@@ -47,12 +47,12 @@ int WholePercent(float fraction) {
     return static_cast<int>(n);
 }
 
-// The label's font: 0.7 of the classic widgets' size, but never under 15 pixels of the
+// The label's font: 0.7 of the classic widgets' size, but never under an em of 20 pixels of the
 // screen (a short landscape screen would draw it too small to read).
 float LabelFontSize() {
     float size = 0.7f * kplGui3dSystem::fontSize();
     const int height = kpl::Stage::kplSystem::height();
-    if (height > 0) size = std::max(size, 15.0f * 2.0f / static_cast<float>(height));
+    if (height > 0) size = std::max(size, 20.0f * 2.0f / static_cast<float>(height));
     return size;
 }
 
