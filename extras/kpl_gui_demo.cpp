@@ -169,8 +169,15 @@ const std::vector<kpl_gui_demo::Page>& kpl_gui_demo::Pages() {
 
 std::string kpl_gui_demo::PageList() {
     std::string list;
-    for (const Page& page : Pages()) list += std::string(page.name) + "\n";
+    for (const Page& page : Pages()) list += page.name + "\n";
     return list;
+}
+
+const kpl_gui_demo::Page* kpl_gui_demo::FindPage(const std::string& name) {
+    for (const auto* table : {&Pages(), &settings().extraPages})
+        for (const Page& page : *table)
+            if (page.name == name) return &page;
+    return nullptr;
 }
 
 kpl_gui_demo::kpl_gui_demo() = default;
@@ -179,12 +186,10 @@ kpl_gui_demo::~kpl_gui_demo() = default;
 void kpl_gui_demo::OnCreate() {
     // Every name first: an unknown one builds nothing at all.
     for (const std::string& name : settings().pages) {
-        bool known = false;
-        for (const Page& page : Pages()) known = known || name == page.name;
-        if (known) continue;
+        if (FindPage(name)) continue;
         m_unknownPage = name;
         std::string names;
-        for (const Page& page : Pages()) names += (names.empty() ? "" : ", ") + std::string(page.name);
+        for (const Page& page : Pages()) names += (names.empty() ? "" : ", ") + page.name;
         kpl::Console::WriteLine("Unknown page " + name + " (the pages: " + names + ")");
         return;
     }
@@ -217,10 +222,7 @@ void kpl_gui_demo::set_up() {
     std::vector<std::string> pages = settings().pages;
     if (pages.empty()) pages.push_back("create_text");
     for (const std::string& name : pages) {
-        const Page* page = nullptr;
-        for (const Page& p : Pages())
-            if (name == p.name) page = &p;
-        kplIGui3dBaseController* built = page->build(*this);
+        kplIGui3dBaseController* built = FindPage(name)->build(*this);
         if (!built) return; // the page built nothing: the set-up ends here
         m_built.push_back(built);
         if (!m_oBase) m_oBase = built;

@@ -47,21 +47,24 @@ public:
     static constexpr float kIdleSeconds = 5;
     static constexpr const char* kPlaceholder = "put your content here...";
 
+    // One page: its name and the operation that builds it.
+    struct Page {
+        std::string name;
+        std::function<kplIGui3dBaseController*(kpl_gui_demo&)> build;
+    };
+
     struct Settings {
         // The pages the set-up builds, in order; none: the start page (the text field).
         std::vector<std::string> pages;
         // Where the discovery asks (the network's broadcast address unless told).
         kpl::Ruvo::TavSearch::Settings discovery;
+        // Pages offered beside those of Pages(), for this configuration only (tests).
+        std::vector<Page> extraPages;
     };
     // Takes effect for the next scene made.
     static void Configure(Settings settings);
     static const Settings& settings();
 
-    // One page: its name and the operation that builds it.
-    struct Page {
-        const char* name;
-        std::function<kplIGui3dBaseController*(kpl_gui_demo&)> build;
-    };
     static const std::vector<Page>& Pages();
     // The names of the pages, one a line.
     static std::string PageList();
@@ -104,6 +107,7 @@ protected:
 
 private:
     void set_up();
+    static const Page* FindPage(const std::string& name);
 
     kplIGui3dBaseController* m_oBase = nullptr;
     kplIGui3dResizeProController* m_handle = nullptr;
