@@ -79,6 +79,20 @@ engine::Vector3 ViewSize() {
 
 std::string Number(float value) { return platform::FormatNumber(value); }
 
+// Fits a message box to its text; a text wider than the screen (a portrait screen)
+// wraps at the screen's width instead of running off it.
+void FitMessageBox(kplIGui3dMessageBoxProController& box) {
+    box.FitToText();
+    const float view = ViewSize().x;
+    kplIGui3dMeshText* text = box.text();
+    if (!text || box.item()->size().x <= 0.95f * view) return;
+    text->set_overflow(false);
+    text->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLine);
+    box.item()->set_size({0.9f * view, box.item()->size().y, 0});
+    box.Update();
+    box.FitToText();
+}
+
 // The text form of a list's row in the log: a button by its label, anything else by
 // its item's name.
 std::string RowText(kplIGui3dBaseController* row) {
@@ -375,6 +389,13 @@ kplIGui3dScrollBarProController* kpl_gui_demo::create_scroll_bar() {
     bar->set_contentArea({2, 2, 2});
     bar->set_thickness(0.05f);
     bar->set_position(1);
+    // On its own the bar lays itself out from the GUI host's origin, which leaves it off a
+    // portrait screen: it stands in an empty holder whose 1 x 1 area is the screen's middle.
+    if (engine::SceneObject* holder = System::CreateObject()) {
+        holder->set_name("scrollBarArea");
+        holder->transform().set_localPosition({-0.5f, 0.5f, 0});
+        bar->item()->transform()->SetParent(&holder->transform(), false);
+    }
     bar->Update();
     FadeIn(*bar);
     return bar;
@@ -426,7 +447,7 @@ kplIGui3dMessageBoxProController* kpl_gui_demo::create_message_box() {
             sender->set_selectionAreaColor(engine::Color::red() * 0.5f);
             sender->set_message("You are not so smart...");
             sender->SetButtons(true, "Close", false, "1", false, "2", false, "3");
-            sender->FitToText();
+            FitMessageBox(*sender);
             Centre(*sender);
             sender->Update();
             sender->onButtonCallback().Set([](kplIGui3dMessageBoxProController* s) { FadeOut(*s); });
@@ -437,7 +458,7 @@ kplIGui3dMessageBoxProController* kpl_gui_demo::create_message_box() {
                      "Whoever no longer marvels has closed the door on both.\n"
                      "\n"
                      "- Ilse Marrow");
-    box->FitToText();
+    FitMessageBox(*box);
     Centre(*box);
     box->Update();
     FadeIn(*box);
@@ -606,6 +627,8 @@ kplIGui3dBaseController* kpl_gui_demo::create_popup() {
     if (kplIGui3dMeshText* text = button->text()) {
         text->set_overflow(false);
         text->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLine);
+        // the lines break short of the button's edges
+        text->set_overflowScale({0.85f, 1, 0});
     }
     button->set_label("Click me to show/hide dropdown");
     button->item()->set_size({0.5f, 0.5f, 0});
