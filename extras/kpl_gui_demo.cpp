@@ -43,6 +43,7 @@
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "toolkit/time/kplGui3dTimeControls.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <memory>
@@ -285,7 +286,8 @@ void kpl_gui_demo::OnDestroy() {
 
 kplIGui3dTextProController* kpl_gui_demo::create_text(bool password) {
     kplIGui3dTextProController* field = Need(System::CreateText(), "text field");
-    field->item()->set_size({1, 0.25f, 0});
+    // 1 wide, narrower on a portrait screen so that the handle on its corner stays on it
+    field->item()->set_size({std::min(1.0f, 0.8f * ViewSize().x), 0.25f, 0});
     Centre(*field);
     if (kplIGui3dMeshText* text = field->text()) {
         text->set_eOverflow(kplGui3dMeshTextEOverFlow::Continue);
@@ -467,6 +469,9 @@ kplIGui3dMessageBoxProController* kpl_gui_demo::create_message_box() {
 
 kplIGui3dResizeProController* kpl_gui_demo::create_resize() {
     kplIGui3dButtonProController* button = Need(System::CreateButton(), "button");
+    // the default size, smaller on a screen too narrow for the handle on its corner
+    const engine::Vector3 size = button->item()->size();
+    if (const float room = 0.8f * ViewSize().x; size.x > room) button->item()->set_size(size * (room / size.x));
     Centre(*button);
     button->Update();
     kplIGui3dResizeProController* handle = Need(System::CreateResize(), "resize handle");

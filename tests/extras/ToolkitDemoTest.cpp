@@ -80,11 +80,12 @@ TEST_F(ToolkitDemoTest, StartPageIsAnEditableTextFieldWithTheHandleOnItsCorner) 
     EXPECT_TRUE(field->editable());
     EXPECT_TRUE(field->item()->isDraggable());
     EXPECT_FALSE(field->text()->password());
-    EXPECT_NEAR(1, field->item()->size().x, 1e-5);
+    // 1 wide, but within a portrait screen with the handle beside it
+    EXPECT_NEAR(0.9f, field->item()->size().x, 1e-5);
     EXPECT_NEAR(0.25f, field->item()->size().y, 1e-5);
     ASSERT_NE(nullptr, d.handle());
     const Vector3 p = field->item()->transform()->position(), h = d.handle()->item()->transform()->position();
-    EXPECT_NEAR(p.x + 1, h.x, 1e-4);
+    EXPECT_NEAR(p.x + 0.9f, h.x, 1e-4);
     EXPECT_NEAR(p.y - 0.25f, h.y, 1e-4);
     EXPECT_FALSE(d.setUpFailed());
 }
