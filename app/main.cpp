@@ -1,9 +1,10 @@
 // tav: the app's executable.
 //
-//   tav [--scene tav_main|kpl.Stage.TavScene|ruvo_main|sorel_main|vnFactory|iBeaconMain] [--headless] [--frames N]
-//       [--size WxH] [--screenshot FILE.png] [--input FILE] [--account FILE] [--host NAME]
-//       [--port N] [--user NAME] [--fake-camera] [--fake-camera-picture FILE.png]
-//       [--clock TIME]
+//   tav [--scene tav_main|kpl.Stage.TavScene|ruvo_main|sorel_main|vnFactory|iBeaconMain|kpl_gui_demo]
+//       [--headless] [--frames N] [--size WxH] [--screenshot FILE.png] [--input FILE]
+//       [--account FILE] [--host NAME] [--port N] [--user NAME] [--fake-camera]
+//       [--fake-camera-picture FILE.png] [--clock TIME] [--page NAME ...]
+//       [--discovery-target ADDRESS[:PORT]]
 //
 // Without --scene the app starts: the entry component tavSelector on the first scene
 // object attaches the main controller, which shows the login screen. tav_main
@@ -12,7 +13,8 @@
 // folder when it exists); --host, --port and --user override the file. The password is
 // read from the file only. kpl.Stage.TavScene starts its session with the same account
 // and shows a menu of the scene's top-level nodes; vnFactory shows the widget factory's
-// gallery.
+// gallery. kpl_gui_demo shows the toolkit's demonstration pages: its start page, or the
+// pages named by --page (--page list prints their names and ends).
 //
 // An option the table below does not know, or one without its value, is refused with
 // the usage and exit status 2; so is a configuration that can never work (no host, no
@@ -44,12 +46,15 @@
 #include "engine/video/FakeDeviceCamera.h"
 #include "extras/TavMainAccount.h"
 #include "extras/TavSceneHost.h"
+#include "extras/kpl_gui_demo.h"
 #include "extras/ruvo_main.h"
 #include "extras/tav_main.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Paths.h"
 #include "services/iBeaconMain.h"
+
+#include <arpa/inet.h>
 
 #include <algorithm>
 #include <fstream>
@@ -84,6 +89,9 @@ struct EntryScene {
     std::function<void(engine::World& world)> create;
     // After the run: the exit status, and the line saying why when it is not 0.
     std::function<int(engine::World& world, std::string& why)> outcome;
+    // Answers the command line without a run (writes the answer and returns true: tav
+    // ends with 0); null, or false: the scene runs.
+    std::function<bool(const std::vector<std::string>& args, std::ostream& out)> answer = {};
 };
 
 constexpr const char* kClockFormat = "yyyy-MM-dd'T'HH:mm:ss";
@@ -94,6 +102,27 @@ std::optional<std::chrono::system_clock::time_point> ReadClock(const std::string
     if (!read) return std::nullopt;
     const platform::DateTime local(read->Ticks(), platform::DateTime::Kind::Local);
     return std::chrono::system_clock::time_point(std::chrono::milliseconds(local.ToUnixMs()));
+}
+
+// "ADDRESS[:PORT]" of --discovery-target into the search's settings; a loopback target
+// is asked from any free loopback port (a local responder answers to it), any other from
+// the network's own port. False when it does not read.
+bool ReadDiscoveryTarget(const std::string& value, kpl::Ruvo::TavSearch::Settings& settings) {
+    std::string address = value;
+    std::uint16_t port = kpl::Ruvo::TavSearch::kServerPort;
+    if (const auto colon = value.rfind(':'); colon != std::string::npos) {
+        address = value.substr(0, colon);
+        if (!TavMainAccount::ParsePort(value.substr(colon + 1), port)) return false;
+    }
+    in_addr ip{};
+    if (inet_pton(AF_INET, address.c_str(), &ip) != 1) return false;
+    settings.targetAddress = address;
+    settings.targetPort = port;
+    if ((ntohl(ip.s_addr) >> 24) == 127) {
+        settings.localAddress = "127.0.0.1";
+        settings.localPort = 0;
+    }
+    return true;
 }
 
 const std::vector<OptionSpec>& CommonOptions() {
@@ -201,6 +230,39 @@ bool ConfigureFakeCamera(const std::vector<std::string>& args, std::string& erro
     return true;
 }
 
+// The options of the toolkit demo scene.
+const std::vector<OptionSpec>& DemoOptions() {
+    static const std::vector<OptionSpec> options = {
+        {"--page",
+         "NAME",
+         "kpl_gui_demo: build this page instead of the start page (repeatable, in order; list: the names)",
+         {}},
+        {"--discovery-target", "ADDRESS[:PORT]",
+         "kpl_gui_demo: ask for servers there instead of the broadcast address (a loopback address: from a free "
+         "loopback port)",
+         [](const std::string& value, std::string& error) {
+             kpl::Ruvo::TavSearch::Settings settings;
+             if (ReadDiscoveryTarget(value, settings)) return true;
+             error = "--discovery-target needs an IPv4 address with an optional port 1 to 65535, not '" + value + "'";
+             return false;
+         }},
+    };
+    return options;
+}
+
+bool ConfigureDemo(const std::vector<std::string>& args, std::string& error) {
+    kpl_gui_demo::Settings settings;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--page") settings.pages.push_back(args[i + 1]);
+        if (args[i] == "--discovery-target" && !ReadDiscoveryTarget(args[i + 1], settings.discovery)) {
+            error = "--discovery-target: '" + args[i + 1] + "' does not read";
+            return false;
+        }
+    }
+    kpl_gui_demo::Configure(std::move(settings));
+    return true;
+}
+
 tav_main* FindTavMain(engine::World& world) {
     engine::SceneObject* object = world.Find("tav_main");
     return object ? object->GetComponent<tav_main>() : nullptr;
@@ -278,6 +340,35 @@ const std::vector<EntryScene>& EntryScenes() {
              world.CreateObject("iBeaconMain")->AddComponent<iBeaconMain>();
          },
          {}},
+        {"kpl_gui_demo",
+         "the toolkit demo: a text field with a resize handle, or the pages of --page; logs the servers found",
+         DemoOptions(), ConfigureDemo,
+         [](engine::World& world) { world.CreateObject("kpl_gui_demo")->AddComponent<kpl_gui_demo>(); },
+         [](engine::World& world, std::string& why) {
+             engine::SceneObject* object = world.Find("kpl_gui_demo");
+             const auto* demo = object ? object->GetComponent<kpl_gui_demo>() : nullptr;
+             if (!demo) {
+                 why = "kpl_gui_demo was not made";
+                 return 1;
+             }
+             if (!demo->unknownPage().empty()) {
+                 why = "no page '" + demo->unknownPage() + "' (tav --scene kpl_gui_demo --page list names them)";
+                 return kExitUsage;
+             }
+             if (demo->setUpFailed()) {
+                 why = "the demo's set-up failed (the log says why)";
+                 return 1;
+             }
+             return 0;
+         },
+         [](const std::vector<std::string>& args, std::ostream& out) {
+             for (std::size_t i = 0; i + 1 < args.size(); ++i)
+                 if (args[i] == "--page" && args[i + 1] == "list") {
+                     out << kpl_gui_demo::PageList();
+                     return true;
+                 }
+             return false;
+         }},
     };
     return scenes;
 }
@@ -305,7 +396,8 @@ const EntryScene& AppScene() {
 void Usage(std::ostream& out, bool hint = true) {
     out << "usage: tav [--scene NAME] [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
            "           [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]\n"
-           "           [--fake-camera] [--fake-camera-picture FILE.png] [--clock TIME]\n";
+           "           [--fake-camera] [--fake-camera-picture FILE.png] [--clock TIME]\n"
+           "           [--page NAME ...] [--discovery-target ADDRESS[:PORT]]\n";
     if (hint) out << "(tav --help lists every option)\n";
 }
 
@@ -349,8 +441,9 @@ void Help(std::ostream& out) {
            "\nexit status:\n"
            "  0  the entry scene reached its goal (tav_main: a scene was loaded)\n"
            "  1  drawing could not start, or a built-in resource is missing (the line before names it); vnFactory:\n"
-           "     the factory did not start or made no gallery\n"
-           "  2  a refused option or configuration, or a window run without a display\n"
+           "     the factory did not start or made no gallery; kpl_gui_demo: its set-up failed\n"
+           "  2  a refused option or configuration, or a window run without a display; kpl_gui_demo: an unknown\n"
+           "     page\n"
            "  3  tav_main: the server refused the login\n"
            "  4  tav_main: no connection to the server during the run\n"
            "  5  tav_main: logged in, but no scene was ready when the run ended; kpl.Stage.TavScene: no menu was\n"
@@ -440,6 +533,7 @@ int main(int argc, char** argv) {
     for (const auto& s : EntryScenes())
         if (sceneName == s.name) scene = &s;
     if (!scene) return refuse("no entry scene '" + sceneName + "'", true);
+    if (scene->answer && scene->answer(options.rest, std::cout)) return 0;
     engine::RenderHost::Options render;
     if (!engine::RenderHost::ParseArguments(options.rest, render, &error)) return refuse(error, true);
     std::string inputFile;

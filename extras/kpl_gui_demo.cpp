@@ -1,0 +1,654 @@
+#include "extras/kpl_gui_demo.h"
+
+#include "app/factory/vnFactoryCreators.h"
+#include "core/Console.h"
+#include "core/EPriorityLevel.h"
+#include "core/kplException.h"
+#include "core/storage/DataFolder.h"
+#include "core/storage/kplAccount.h"
+#include "core/storage/kplAccounts.h"
+#include "engine/Application.h"
+#include "engine/RequiredResources.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "platform/NumberFormat.h"
+#include "protocol/ITavEvent.h"
+#include "protocol/TavEvent.h"
+#include "services/vnUtility.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplAlignUtility.h"
+#include "toolkit/core/kplEGui3dSkinPro.h"
+#include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplHIDManager.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dColorProController.h"
+#include "toolkit/core/kplIGui3dDropDownProController.h"
+#include "toolkit/core/kplIGui3dImageProController.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dLineBorderProController.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dMessageBoxProController.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/core/kplIGui3dResizeProController.h"
+#include "toolkit/core/kplIGui3dScrollBarProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dSliderProController.h"
+#include "toolkit/core/kplIGui3dTabProController.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
+#include "toolkit/core/kplIKeyboardManagerController.h"
+#include "toolkit/core/kplMathUtility.h"
+#include "toolkit/login/kplIGui3dLoginProController.h"
+#include "toolkit/panels/kplGui3dPanels.h"
+#include "toolkit/time/kplGui3dTimeControls.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <memory>
+#include <utility>
+
+namespace {
+
+using System = kpl::Stage::Gui::System;
+using Center = kplAlignUtility::EMode;
+
+kpl_gui_demo::Settings& CurrentSettings() {
+    static kpl_gui_demo::Settings settings;
+    return settings;
+}
+
+// A widget a page cannot go without; its absence fails the page (and the set-up).
+template <class C>
+C* Need(C* controller, const char* what) {
+    if (!controller || !controller->item())
+        throw kpl::kplException(kpl::EError::InvalidPointer,
+                                std::string("kpl_gui_demo: no ") + what + " could be made");
+    return controller;
+}
+
+void Centre(kplIGui3dBaseController& c) { c.item()->AlignToScreen(Center::Center); }
+void FadeIn(kplIGui3dBaseController& c) { c.item()->Show(true, true, 0, true); }
+void FadeOut(kplIGui3dBaseController& c) { c.item()->Show(false, true, 0, true); }
+
+// The visible area of the main GUI camera, in world units.
+engine::Vector3 ViewSize() {
+    const kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
+    return camera ? camera->worldViewDelta() : engine::Vector3{1, 1, 0};
+}
+
+std::string Number(float value) { return platform::FormatNumber(value); }
+
+// Fits a message box to its text; a text wider than the screen (a portrait screen)
+// wraps at the screen's width instead of running off it.
+void FitMessageBox(kplIGui3dMessageBoxProController& box) {
+    box.FitToText();
+    const float view = ViewSize().x;
+    kplIGui3dMeshText* text = box.text();
+    if (!text || box.item()->size().x <= 0.95f * view) return;
+    text->set_overflow(false);
+    text->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLine);
+    box.item()->set_size({0.9f * view, box.item()->size().y, 0});
+    box.Update();
+    box.FitToText();
+}
+
+// The text form of a list's row in the log: a button by its label, anything else by
+// its item's name.
+std::string RowText(kplIGui3dBaseController* row) {
+    if (!row) return "none";
+    if (auto* button = dynamic_cast<kplIGui3dButtonProController*>(row)) return button->label();
+    return row->item() ? row->item()->name() : std::string("?");
+}
+
+// Saved accounts and the login list's records, field by field.
+kplGui3dLoginProLogin ToLogin(const kpl::kplIAccount& a) {
+    return kplGui3dLoginProLogin(a.name(), a.host(), a.user(), a.password(), a.isFavorite(), a.color(), a.colorName(),
+                                 a.image());
+}
+
+kpl::kplAccount ToAccount(const kplGui3dLoginProLogin& login) {
+    kpl::kplAccount a;
+    a.set_name(login.connectionName());
+    a.set_host(login.hostAddress());
+    a.set_user(login.userName());
+    a.set_password(login.userPassword());
+    a.set_isFavorite(login.isFavorite());
+    a.set_color(login.color());
+    a.set_colorName(login.colorName());
+    a.set_image(login.image());
+    return a;
+}
+
+// An account's text form (it leaves the password out).
+std::string AccountText(const kpl::kplIAccount& a) {
+    if (const auto* account = dynamic_cast<const kpl::kplAccount*>(&a)) return account->ToString();
+    return "[kplAccount: name=" + a.name() + "]";
+}
+
+// An account operation of the login page: its error is logged and the page goes on.
+template <class F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+// The two cards of the tab page, which follow the carousel's two content slots.
+struct TabCards {
+    kplIGui3dTabProController* tab = nullptr;
+    std::array<kplIGui3dButtonProController*, 2> cards{};
+
+    void Label(const std::array<int, 2>& indices, const std::array<float, 2>& deltas) const {
+        for (std::size_t k = 0; k < cards.size(); ++k) {
+            kplIGui3dItem* item = cards[k]->item();
+            const std::string name = "C " + std::to_string(indices[k]);
+            cards[k]->set_label(name);
+            item->set_name(name);
+            item->set_isActive(indices[k] != -1);
+            item->set_transparency(deltas[k]);
+        }
+    }
+    void Fit() const {
+        for (auto* card : cards) card->item()->set_size(tab->visibleSize());
+    }
+};
+
+} // namespace
+
+void kpl_gui_demo::Configure(Settings settings) { CurrentSettings() = std::move(settings); }
+const kpl_gui_demo::Settings& kpl_gui_demo::settings() { return CurrentSettings(); }
+
+const std::vector<kpl_gui_demo::Page>& kpl_gui_demo::Pages() {
+    static const std::vector<Page> pages = {
+        {"create_text", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_text(false); }},
+        {"create_text:password", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_text(true); }},
+        {"create_tab", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_tab(); }},
+        {"create_line_border", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_line_border(); }},
+        {"create_scroll_bar", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_scroll_bar(); }},
+        {"create_drop_down", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_drop_down(); }},
+        {"create_message_box", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_message_box(); }},
+        {"create_resize", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_resize(); }},
+        {"create_list", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_list(); }},
+        {"create_image", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_image(); }},
+        {"create_slider", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_slider(); }},
+        {"create_color", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_color(); }},
+        {"create_login", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_login(); }},
+        {"create_popup", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_popup(); }},
+    };
+    return pages;
+}
+
+std::string kpl_gui_demo::PageList() {
+    std::string list;
+    for (const Page& page : Pages()) list += page.name + "\n";
+    return list;
+}
+
+const kpl_gui_demo::Page* kpl_gui_demo::FindPage(const std::string& name) {
+    for (const auto* table : {&Pages(), &settings().extraPages})
+        for (const Page& page : *table)
+            if (page.name == name) return &page;
+    return nullptr;
+}
+
+kpl_gui_demo::kpl_gui_demo() = default;
+kpl_gui_demo::~kpl_gui_demo() = default;
+
+void kpl_gui_demo::OnCreate() {
+    // Every name first: an unknown one builds nothing at all.
+    for (const std::string& name : settings().pages) {
+        if (FindPage(name)) continue;
+        m_unknownPage = name;
+        std::string names;
+        for (const Page& page : Pages()) names += (names.empty() ? "" : ", ") + page.name;
+        kpl::Console::WriteLine("Unknown page " + name + " (the pages: " + names + ")");
+        return;
+    }
+    try {
+        set_up();
+    } catch (const std::exception& e) {
+        m_setUpFailed = true;
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void kpl_gui_demo::set_up() {
+    kpl::Storage::DataFolder::Prepare();
+    // The panel and time controls fill the slots the GUI system and the pages draw on;
+    // the app's factory its own and the GUI system's caret hook.
+    kplGui3dPanels::InstallCreators();
+    kplGui3dTimeControls::InstallCreators();
+    vnFactoryCreators::Install();
+    vnUtility::InstallToolkitHooks();
+    m_booted = true;
+    System::Init(this, kFrameRate, true, kplEGui3dSkinPro::Tav, 1);
+    if (engine::RequiredResources::failed()) return;
+    System::SetLayout(System::ELayout::View2D);
+
+    kplHIDManager::set_idleThreshold(kIdleSeconds);
+    m_idle = kplHIDManager::onIdleCallback().Connect([](kplHIDManager*, bool isIdle) {
+        if (isIdle) kpl::Console::WriteLine("System in in idle " + Number(kplHIDManager::idleTime()));
+    });
+
+    std::vector<std::string> pages = settings().pages;
+    if (pages.empty()) pages.push_back("create_text");
+    for (const std::string& name : pages) {
+        kplIGui3dBaseController* built = FindPage(name)->build(*this);
+        if (!built) return; // the page built nothing: the set-up ends here
+        m_built.push_back(built);
+        if (!m_oBase) m_oBase = built;
+        auto* field = dynamic_cast<kplIGui3dTextProController*>(built);
+        if (!field || m_handle) continue;
+        field->item()->set_isDraggable(true);
+        kplIGui3dResizeProController* handle = Need(System::CreateResize(), "resize handle");
+        handle->item()->set_size({0.1f, 0.1f, 0});
+        handle->AttachTo(field);
+        handle->Update();
+        m_handle = handle;
+    }
+}
+
+void kpl_gui_demo::OnStart() {
+    if (!m_unknownPage.empty()) {
+        // nothing to show: a headless run ends here
+        if (engine::Application* app = engine::Application::current(); app && app->isHeadless()) app->Quit();
+        return;
+    }
+    kpl::Ruvo::TavSearch::Configure(settings().discovery);
+    kpl::Ruvo::TavSearch::Start();
+    m_discovering = true;
+}
+
+void kpl_gui_demo::OnUpdate() {
+    if (!m_discovering) return;
+    const kpl::Ruvo::ITavEventPtr event = kpl::Ruvo::TavSearch::DequeueEvent();
+    if (!event || event->eType() != kpl::Ruvo::tav_event::EType::Found) return;
+    if (const kpl::Ruvo::TavEventFound* found = event->eventFound()) kpl::Console::WriteLine(found->ToString());
+}
+
+void kpl_gui_demo::OnDestroy() {
+    m_idle.Disconnect();
+    try {
+        if (m_discovering) kpl::Ruvo::TavSearch::Stop();
+        m_discovering = false;
+        if (m_booted) System::Term();
+        m_booted = false;
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+// ---- the start page
+
+kplIGui3dTextProController* kpl_gui_demo::create_text(bool password) {
+    kplIGui3dTextProController* field = Need(System::CreateText(), "text field");
+    // 1 wide, narrower on a portrait screen so that the handle on its corner stays on it
+    field->item()->set_size({std::min(1.0f, 0.8f * ViewSize().x), 0.25f, 0});
+    Centre(*field);
+    if (kplIGui3dMeshText* text = field->text()) {
+        text->set_eOverflow(kplGui3dMeshTextEOverFlow::Continue);
+        text->set_anchor(engine::TextAnchor::MiddleLeft);
+        text->set_password(password);
+        text->set_overflow(false);
+        text->set_overflowScale({1, 1, 0});
+    }
+    field->set_placeholderValue(kPlaceholder);
+    field->set_editable(true);
+    if (kplKeyboardManagerEvent* keyboard = field->onKeyboardCallback())
+        *keyboard += [field, password](kplIKeyboardManagerController*,
+                                       kplKeyboardManagerControllerEKeybordAction action, kplIGui3dTextProController*) {
+            // what is typed into a password field stays out of the log
+            const std::string text = password ? std::string("(hidden)") : field->textValue();
+            kpl::Console::WriteLine(ToString(action) + " -> " + text);
+        };
+    field->Update();
+    return field;
+}
+
+// ---- controls, lists, pop-ups and saved connections
+
+kplIGui3dTabProController* kpl_gui_demo::create_tab() {
+    kplIGui3dTabProController* tab = Need(System::CreateTab(), "tab carousel");
+    tab->set_mode(kplGui3dTabProControllerEMode::Rotate);
+    tab->item()->set_size({ViewSize().x, 0.5f, 0});
+    if (kplIGui3dMesh* mesh = tab->item()->mesh()) mesh->set_color(engine::Color::blue());
+    Centre(*tab);
+    for (int i = 0; i < 15; ++i) tab->AddTab(std::to_string(i));
+
+    auto state = std::make_shared<TabCards>();
+    state->tab = tab;
+    for (auto& card : state->cards) {
+        card = Need(System::CreateButton(), "button");
+        engine::Vector3 p = tab->item()->transform()->position();
+        p.z -= 0.005f;
+        card->item()->transform()->set_position(p);
+        card->item()->set_size(tab->visibleSize());
+        card->item()->transform()->SetParent(tab->item()->transform(), true);
+    }
+
+    tab->onChangedCallback() += [](kplIGui3dTabProController* sender) {
+        kpl::Console::WriteLine("Current Tab: " + std::to_string(sender->currentID()));
+    };
+    auto follow = [state](kplIGui3dTabProController*, const std::array<int, 2>& indices,
+                          const std::array<float, 2>& deltas, const std::array<float, 2>& positions,
+                          const std::array<engine::Quaternion, 2>& rotations) {
+        state->Label(indices, deltas);
+        for (std::size_t k = 0; k < state->cards.size(); ++k) {
+            engine::Transform* t = state->cards[k]->item()->transform();
+            engine::Vector3 p = t->position();
+            p.x = positions[k];
+            t->set_position(p);
+            t->set_rotation(rotations[k]);
+        }
+        state->Fit();
+    };
+    tab->onInteractStartCallback() += follow;
+    tab->onInteractCallback() += follow;
+    tab->onInteractEndCallback() +=
+        [state](kplIGui3dTabProController*, const std::array<int, 2>& indices, const std::array<float, 2>& deltas,
+                const std::array<float, 2>& positions, const std::array<engine::Quaternion, 2>& rotations) {
+            state->Label(indices, deltas);
+            for (std::size_t k = 0; k < state->cards.size(); ++k) {
+                kplIGui3dItem* item = state->cards[k]->item();
+                engine::Vector3 p = item->transform()->position();
+                p.x = positions[k];
+                if (indices[k] != -1) {
+                    item->TranslateInTime(p, 0.5f);
+                    item->RotateInTime(rotations[k], 0.5f);
+                } else {
+                    item->transform()->set_position(p);
+                    item->transform()->set_rotation(rotations[k]);
+                }
+            }
+            state->Fit();
+        };
+
+    tab->set_currentID(3);
+    tab->Update();
+    Centre(*tab);
+    FadeIn(*tab);
+    return tab;
+}
+
+kplIGui3dLineBorderProController* kpl_gui_demo::create_line_border() {
+    kplIGui3dLineBorderProController* border = Need(System::CreateLineBorder(), "line border");
+    border->set_cornersMask(5); // top-left and bottom-right
+    border->item()->set_size({1, 0.25f, 0});
+    Centre(*border);
+    border->Update();
+    FadeIn(*border);
+    return border;
+}
+
+kplIGui3dScrollBarProController* kpl_gui_demo::create_scroll_bar() {
+    kplIGui3dScrollBarProController* bar = Need(System::CreateScrollBar(), "scroll bar");
+    bar->set_orientation(EScrollBarOrientation::RightVertical);
+    bar->set_visibleArea({1, 1, 1});
+    bar->set_contentArea({2, 2, 2});
+    bar->set_thickness(0.05f);
+    bar->set_position(1);
+    // On its own the bar lays itself out from the GUI host's origin, which leaves it off a
+    // portrait screen: it stands in an empty holder whose 1 x 1 area is the screen's middle.
+    if (engine::SceneObject* holder = System::CreateObject()) {
+        holder->set_name("scrollBarArea");
+        holder->transform().set_localPosition({-0.5f, 0.5f, 0});
+        bar->item()->transform()->SetParent(&holder->transform(), false);
+    }
+    bar->Update();
+    FadeIn(*bar);
+    return bar;
+}
+
+kplIGui3dDropDownProController* kpl_gui_demo::create_drop_down() {
+    kplIGui3dDropDownProController* field = Need(System::CreateDropDown(), "drop-down field");
+    if (kplIGui3dMeshText* text = field->text()) text->set_fontSize(2 * text->fontSize());
+    const kplIGui3dSkinPro* skin = System::skin();
+    field->AddItem("...", engine::Color::gray());
+    if (skin && skin->icons())
+        for (const std::string& name : skin->iconsNames())
+            field->AddItem(name, kplMathUtility::CreateRandomColor(false), skin->icons()->texture(),
+                           skin->icons()->Get(name));
+    field->AddItem("No icon and a very very very very very long name!!!!!",
+                   skin ? skin->textColor() : engine::Color::white());
+    if (skin)
+        if (kplIGui3dMesh* mesh = field->item()->mesh()) mesh->set_color(skin->selectionColor());
+    field->item()->set_size({1, 0.15f, 0});
+    Centre(*field);
+    field->item()->set_isDraggable(true);
+    field->Update();
+    field->onSelectionChangedCallback() += [](kplIGui3dDropDownProController* sender) {
+        const int index = sender->selectedItem();
+        kpl::Console::WriteLine("Selected index :" + std::to_string(index));
+        const std::string name = index >= 0 && index < sender->countItems() ? sender->GetItem(index).name : "";
+        System::ShowMessageBox("The item selected is " + name, kpl::EPriorityLevel::Level_Info);
+        using Style = kplGui3dDropDownProControllerEVisualItemsStyle;
+        sender->set_eVisualItemsStyle(sender->eVisualItemsStyle() == Style::Normal ? Style::TavClassic : Style::Normal);
+    };
+    return field;
+}
+
+kplIGui3dMessageBoxProController* kpl_gui_demo::create_message_box() {
+    kplIGui3dMessageBoxProController* box = Need(System::CreateMessageBox(), "message box");
+    box->item()->set_size({1, 1, 0});
+    box->onSelectionAreaCallback().Set([](kplIGui3dMessageBoxProController* sender) {
+        kpl::Console::WriteLine("User clicked the selection aera");
+        FadeOut(*sender);
+    });
+    box->onButtonCallback().Set([](kplIGui3dMessageBoxProController* sender) {
+        const int id = sender->lastButtonID();
+        kpl::Console::WriteLine("User clicked button " + std::to_string(id));
+        if (id == 0) {
+            FadeOut(*sender);
+        } else if (id == 1) {
+            // the rebuke: one button, which closes the box
+            FadeIn(*sender);
+            sender->set_selectionAreaColor(engine::Color::red() * 0.5f);
+            sender->set_message("You are not so smart...");
+            sender->SetButtons(true, "Close", false, "1", false, "2", false, "3");
+            FitMessageBox(*sender);
+            Centre(*sender);
+            sender->Update();
+            sender->onButtonCallback().Set([](kplIGui3dMessageBoxProController* s) { FadeOut(*s); });
+        }
+    });
+    box->SetButtons(true, "I Agreee!", true, "Is not true!", false, "2", false, "3");
+    box->set_message("Wonder at what we cannot explain is where every picture and every experiment begins.\n"
+                     "Whoever no longer marvels has closed the door on both.\n"
+                     "\n"
+                     "- Ilse Marrow");
+    FitMessageBox(*box);
+    Centre(*box);
+    box->Update();
+    FadeIn(*box);
+    return box;
+}
+
+kplIGui3dResizeProController* kpl_gui_demo::create_resize() {
+    kplIGui3dButtonProController* button = Need(System::CreateButton(), "button");
+    // the default size, smaller on a screen too narrow for the handle on its corner
+    const engine::Vector3 size = button->item()->size();
+    if (const float room = 0.8f * ViewSize().x; size.x > room) button->item()->set_size(size * (room / size.x));
+    Centre(*button);
+    button->Update();
+    kplIGui3dResizeProController* handle = Need(System::CreateResize(), "resize handle");
+    handle->item()->set_size({0.1f, 0.1f, 0});
+    handle->AttachTo(button);
+    handle->Update();
+    return handle;
+}
+
+kplIGui3dListProController* kpl_gui_demo::create_list() {
+    kplIGui3dListProController* list = Need(System::CreateList(), "list");
+    if (kplIGui3dScrollBarProController* bar = list->scrollBar())
+        if (bar->item()) bar->item()->set_isActive(true);
+    list->set_horizontal(false);
+    list->set_centerItems(true);
+    list->item()->set_size({1, 2, 0});
+
+    std::vector<kplIGui3dButtonProController*> buttons;
+    list->BeginItems();
+    for (int i = 0; i < 50; ++i) {
+        kplIGui3dButtonProController* button = Need(System::CreateButton(), "button");
+        button->set_label("Button " + std::to_string(i));
+        if (kplIGui3dMeshText* text = button->text()) {
+            text->set_overflow(false);
+            text->set_eOverflow(kplGui3dMeshTextEOverFlow::Continue);
+        }
+        button->item()->set_size({1, 0.25f, 0});
+        list->AddItem(button, kpl::Value{}, false);
+        buttons.push_back(button);
+    }
+    list->EndItems();
+
+    buttons[0]->set_label("Click Me to reorded...");
+    buttons[0]->onClickedCallback() += [list](kplIGui3dButtonProController*) {
+        for (kplIGui3dBaseController* row : list->children()) {
+            const float r = kplMathUtility::CreateRandom(0.2f, 1.0f);
+            row->item()->set_size(list->horizontal() ? engine::Vector3{r, 0.1f, 0} : engine::Vector3{0.1f, r, 0});
+        }
+        list->Reorder(true);
+    };
+    buttons[1]->set_label("Click me for random position...");
+    buttons[1]->onClickedCallback() += [list](kplIGui3dButtonProController*) {
+        for (kplIGui3dBaseController* row : list->children()) {
+            engine::Transform* t = row->item()->transform();
+            const float rx = kplMathUtility::CreateRandom(-0.5f, 0.5f), ry = kplMathUtility::CreateRandom(-0.5f, 0.5f);
+            t->set_localPosition(t->localPosition() + engine::Vector3{rx, ry, 0});
+        }
+        list->ReorderFromContentSize();
+    };
+    buttons[2]->set_label("Click me for free reorder...");
+    buttons[2]->onClickedCallback() += [list](kplIGui3dButtonProController*) { list->ReorderFromContentSize(); };
+
+    list->item()->onSizeChangedCallback() += [list](kplIGui3dItem*, engine::Vector3 size, engine::Vector3) {
+        for (kplIGui3dBaseController* row : list->children()) {
+            kplIGui3dItem* item = row->item();
+            item->set_size({size.x, item->size().y, size.z});
+        }
+    };
+    list->onSelectionChangedCallback() += [](kplIGui3dListProController*, kplIGui3dBaseController* selected,
+                                             kplIGui3dBaseController*) { kpl::Console::WriteLine(RowText(selected)); };
+
+    list->item()->set_size({1, 2, 0});
+    Centre(*list);
+    list->Update();
+    return list;
+}
+
+kplIGui3dImageProController* kpl_gui_demo::create_image() {
+    kplIGui3dImageProController* image = Need(System::CreateImage(), "image");
+    image->set_letterBox(true);
+    image->set_imageScale({0.5f, 0.5f, 0.5f});
+    if (const kplIGui3dSkinPro* skin = System::skin(); skin && skin->tavIconsSelected())
+        image->set_image(skin->tavIconsSelected()->texture());
+    image->set_backgroundColor(engine::Color::red());
+    // the image's own caption would lie across the icons
+    if (kplIGui3dMeshText* caption = image->text()) caption->set_text("");
+    Centre(*image);
+    image->set_letterBoxAnchor(EImageLetterBoxAnchor::MiddleCenter);
+    image->Update();
+    return image;
+}
+
+kplIGui3dSliderProController* kpl_gui_demo::create_slider() {
+    kplIGui3dSliderProController* slider = Need(System::CreateSlider(), "slider");
+    slider->onChangeCallback() += [](kplIGui3dSliderProController* sender) {
+        kpl::Console::WriteLine("Slider value : " + Number(sender->value()) +
+                                " position : " + Number(sender->position()));
+    };
+    slider->set_min(-5);
+    slider->set_max(5);
+    slider->set_step(0.1f);
+    slider->SetValue(-1);
+    slider->item()->set_size({1.5f, 0.25f, 0});
+    Centre(*slider);
+    slider->Update();
+    return slider;
+}
+
+kplIGui3dColorProController* kpl_gui_demo::create_color() {
+    kplIGui3dColorProController* picker = Need(System::CreateColor(), "colour picker");
+    Centre(*picker);
+    const engine::Color presets[] = {engine::Color::red(),   engine::Color::yellow(), engine::Color::green(),
+                                     engine::Color::cyan(),  engine::Color::blue(),   engine::Color::magenta(),
+                                     engine::Color::black(), engine::Color::gray(),   engine::Color::white()};
+    for (int id = 0; id < 9; ++id) picker->SetPresetColor(id, presets[id]);
+    picker->SetColor(engine::Color::gray());
+    picker->onColorChangeCallback() += [](kplIGui3dColorProController*, engine::Color color) {
+        kpl::Console::WriteLine("New Color :" + color.ToString());
+    };
+    picker->onColorPresetChangeCallback() += [](kplIGui3dColorProController*, int id, engine::Color color) {
+        kpl::Console::WriteLine("New Preset Color :" + std::to_string(id) + " " + color.ToString());
+    };
+    picker->Update();
+    return picker;
+}
+
+kplIGui3dLoginProController* kpl_gui_demo::create_login() {
+    kplIGui3dLoginProController* list = Need(System::CreateLogin(), "login list");
+    auto fit = [list] {
+        const engine::Vector3 view = ViewSize();
+        list->item()->set_size({view.x, view.y, 0});
+        Centre(*list);
+    };
+    fit();
+    list->item()->onScreenChangedCallback() += [fit](float, float) { fit(); };
+
+    // without default accounts: nothing stored shows an empty list
+    auto accounts = std::make_shared<kpl::kplAccounts>();
+    Guarded([&] { accounts->LoadStorage(); });
+    for (const auto* group : {&accounts->favoriteAccounts(), &accounts->accounts()})
+        for (const auto& account : *group) {
+            if (!account) continue;
+            kpl::Console::WriteLine(AccountText(*account));
+            list->AddLogin(ToLogin(*account));
+        }
+
+    list->onConnectLoginCallback() += [](kplIGui3dLoginProController*, const kplGui3dLoginProLogin& login) {
+        kpl::Console::WriteLine("Connect to :" + login.ToString());
+    };
+    list->onRemovedLoginCallback() += [accounts](kplIGui3dLoginProController*, const kplGui3dLoginProLogin& login) {
+        kpl::Console::WriteLine("Removed :" + login.ToString());
+        Guarded([&] { accounts->RemoveStorage(login.connectionName()); });
+    };
+    list->onFavoriteCallback() += [accounts](kplIGui3dLoginProController*, const kplGui3dLoginProLogin& login) {
+        kpl::Console::WriteLine("Favorite :" + login.ToString());
+        Guarded([&] { accounts->SetFavoriteStorage(login.connectionName(), login.isFavorite()); });
+    };
+    list->onChangeLoginCallback() += [accounts](kplIGui3dLoginProController*, const kplGui3dLoginProLogin& newLogin,
+                                                const kplGui3dLoginProLogin& oldLogin) {
+        kpl::Console::WriteLine("Login changed from " + oldLogin.ToString() + " to " + newLogin.ToString());
+        Guarded([&] { accounts->ChangeStorage(ToAccount(oldLogin), ToAccount(newLogin)); });
+    };
+    return list;
+}
+
+kplIGui3dBaseController* kpl_gui_demo::create_popup() {
+    kplIGui3dButtonProController* button = Need(System::CreateButton(), "button");
+    if (kplIGui3dMeshText* text = button->text()) {
+        text->set_overflow(false);
+        text->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLine);
+        // the lines break short of the button's edges
+        text->set_overflowScale({0.85f, 1, 0});
+    }
+    button->set_label("Click me to show/hide dropdown");
+    button->item()->set_size({0.5f, 0.5f, 0});
+    Centre(*button);
+
+    kplIGui3dDropDownProController* field = create_drop_down();
+    field->item()->set_isActive(false);
+    button->onClickedCallback() += [field](kplIGui3dButtonProController*) {
+        if (field->item()->isActive()) {
+            field->item()->set_isActive(false);
+            System::HideLayerPopUp();
+        } else {
+            field->item()->set_isActive(true);
+            System::ShowLayerPopUp(field);
+        }
+    };
+    return button;
+}
