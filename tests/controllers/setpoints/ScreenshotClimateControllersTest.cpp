@@ -12,6 +12,7 @@
 #include "core/kplJson.h"
 #include "services/vnScreen.h"
 #include "tests/support/SampleProject.h"
+#include "tests/toolkit/TimeControlsTestSupport.h"
 #include "tools/glyphs/FontFace.h"
 #include "tools/make-project/ProjectPictures.h"
 #include "toolkit/core/ResourcesManager.h"
@@ -57,6 +58,9 @@ protected:
         CommandRowFixture::SetUp();
         m_started = StartScreen(GetParam().width, GetParam().height);
         if (!m_started) return;
+        // A fixed Wednesday: the week panel's day selector starts on today.
+        toolkit_test::SetNow(weekClock, toolkit_test::Local(2024, 5, 15, 10, 0));
+        platform::SetDefaultClock(&weekClock);
         vnFactoryCreators::Install();
         const auto* camera = kpl::Stage::Gui::System::mainCamera();
         view = camera->worldViewDelta();
@@ -76,6 +80,7 @@ protected:
             kpl::Stage::Gui::System::HideLayerPopUp();
             vnFactoryCreators::Uninstall();
         }
+        platform::SetDefaultClock(nullptr);
         CommandRowFixture::TearDown();
     }
     // The sheet as the demo project describes it, drawn from the icon font.
@@ -193,6 +198,7 @@ protected:
     }
 
     bool m_started = false;
+    platform::FakeClock weekClock;
     engine::Vector3 view;
     float top = 0, left = 0;
     SG::Scene scene;
