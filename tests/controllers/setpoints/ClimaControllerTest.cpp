@@ -435,3 +435,17 @@ TEST_P(ClimaControllerTest, WithoutAPanelCreatorATapLogsOnceAndLeavesNothingBehi
     EXPECT_EQ(few.Count("Living room air"), 1u);
     EXPECT_EQ(controller->climaPanel()->ModeDropDown()->countItems(), 4);
 }
+
+TEST_P(ClimaControllerTest, AfterDestroyWithThePopUpOpenTheNextPageStillTakesTaps) {
+    AllParts();
+    Make();
+    ASSERT_NE(Open(), nullptr);
+    controller->Destroy();
+    Frames(2);
+    EXPECT_TRUE(PopUpLayerShown()) << "Destroy leaves the pop-up layer as it was";
+    kplIGui3dTavRowSwitchProController* next = NewSwitchRow();
+    int taps = 0;
+    kpl::ScopedConnection tapped = next->onValueChangeCallback().Connect([&](kplIGui3dTavRowSwitchProController*) { ++taps; });
+    ActuatorTest::Tap(*next);
+    EXPECT_EQ(taps, 1) << "no pop-up camera left on takes the page's taps";
+}
