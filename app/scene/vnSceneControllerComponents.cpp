@@ -598,8 +598,8 @@ kplIGui3dBaseController* vnSceneController::create_clima(Build& b) {
     row->SetIcon(vnSceneIcons::Doubled(*node, 0, b.resources));
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Launcher);
-    b.controller = std::make_unique<climaMVController>(node, m_tav, row, b.resources, vnSceneIcons::At(*node, 0), true,
-                                                       this);
+    b.controller =
+        std::make_unique<climaMVController>(node, m_tav, row, b.resources, vnSceneIcons::At(*node, 0), true, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

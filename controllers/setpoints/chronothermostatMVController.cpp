@@ -9,8 +9,8 @@
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
-#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/climate/kplIGui3dTavChronothermostatProController.h"
 #include "widgets/events/kplIGui3dTavEventSummaryProController.h"
@@ -60,10 +60,10 @@ std::optional<bool> chronothermostatMVController::StateOfEventValue(const std::s
 
 chronothermostatMVController::chronothermostatMVController(
     SG::TimedThermostat* chronothermostatNode, R::ITavClientController* tav,
-    kplIGui3dTavRowChronothermostatProController* chronothermostatGfx, const kpl::Stage::ResourcesManager* m_resources,
+    kplIGui3dTavRowChronothermostatProController* chronothermostatGfx, const kpl::Stage::ResourcesManager* resources,
     std::optional<SG::Icon> popUpIcon, std::optional<IconModel> iconSwitch, bool isListViewCmp,
     vnISceneController* vnSceneController)
-    : m_node(chronothermostatNode), m_tav(tav), m_gfx(chronothermostatGfx), m_resources(m_resources),
+    : m_node(chronothermostatNode), m_tav(tav), m_gfx(chronothermostatGfx), m_resources(resources),
       m_popUpIcon(std::move(popUpIcon)), m_isListViewCmp(isListViewCmp),
       m_options(*this, chronothermostatNode, tav, vnSceneController) {
     m_iconSwitch = std::move(iconSwitch);
@@ -85,8 +85,8 @@ void chronothermostatMVController::construct() {
         [this](SG::Base* sender) { onGuiBehaviourChangeCallback(sender); }));
     m_connections.push_back(m_node->onValueChangeCallback().Connect(
         [this](SG::Base* sender, Changer changer) { onValueChangeCallback(sender, changer); }));
-    m_connections.push_back(
-        m_gfx->onValueChangeCallback().Connect([this](kplIGui3dTavRowChronothermostatProController*) { on_row_value(); }));
+    m_connections.push_back(m_gfx->onValueChangeCallback().Connect(
+        [this](kplIGui3dTavRowChronothermostatProController*) { on_row_value(); }));
     m_connections.push_back(m_gfx->onChronothermostatPopUpClick().Connect(
         [this](kplIGui3dTavRowChronothermostatProController*) { open_pop_up(); }));
     m_connections.push_back(m_gfx->onClickComponentCallback().Connect([this] { onBuildOptions(); }));
@@ -255,6 +255,13 @@ void chronothermostatMVController::on_reload() {
 
 void chronothermostatMVController::discard_pop_up() {
     kplIGui3dTavPopUpProController* popUp = m_popUp.get();
+    // The panel goes with the pop-up at the end of the frame: nothing of it may reach
+    // this controller meanwhile.
+    if (kplIGui3dTavChronothermostatProController* panel = m_panel.get()) {
+        panel->onTemperatureChangeCallback().Clear();
+        panel->onTemperaturesChangeCallback().Clear();
+        panel->onStateChangeCallback().Clear();
+    }
     m_panel = nullptr;
     m_popUp = nullptr;
     m_openedWeek.clear();
@@ -327,8 +334,8 @@ void chronothermostatMVController::FillEventLine(kplIGui3dTavEventSummaryProCont
     line.AddComponent(copy);
 }
 
-std::optional<std::string> chronothermostatMVController::EventValueText(
-    const kplIGui3dTavEventSummaryProController& line) {
+std::optional<std::string>
+chronothermostatMVController::EventValueText(const kplIGui3dTavEventSummaryProController& line) {
     return line.GetValue();
 }
 

@@ -72,9 +72,9 @@ SG::TimedThermostat::Temperatures Programme(const std::vector<float>& week) {
 
 climaMVController::climaMVController(SG::Clima* climaNode, R::ITavClientController* tav,
                                      kplIGui3dTavRowClimaProController* climaRow,
-                                     const kpl::Stage::ResourcesManager* m_resources, std::optional<SG::Icon> tmpIcon,
+                                     const kpl::Stage::ResourcesManager* resources, std::optional<SG::Icon> tmpIcon,
                                      bool closeLayerOnBack, vnISceneController* vnSceneController)
-    : m_node(climaNode), m_tav(tav), m_row(climaRow), m_resources(m_resources), m_tmpIcon(std::move(tmpIcon)),
+    : m_node(climaNode), m_tav(tav), m_row(climaRow), m_resources(resources), m_tmpIcon(std::move(tmpIcon)),
       m_closeLayerOnBack(closeLayerOnBack), m_sceneController(vnSceneController) {
     construct();
 }
@@ -102,6 +102,13 @@ void climaMVController::Destroy() {
     m_popUpConnections.clear();
     m_weekConnections.clear();
     m_rowConnections.clear();
+    // The week panel goes with its pop-up at the end of the frame: its handlers hold
+    // the timed thermostat, which may go first.
+    if (kplIGui3dTavChronothermostatProController* week = m_weekPanel.get()) {
+        week->onTemperatureChangeCallback().Clear();
+        week->onTemperaturesChangeCallback().Clear();
+        week->onStateChangeCallback().Clear();
+    }
     for (kplControllerRef<kplIGui3dTavPopUpProController>* ref : {&m_weekPopUp, &m_popUp}) {
         kplIGui3dTavPopUpProController* popUp = ref->get();
         *ref = nullptr;
@@ -182,8 +189,8 @@ void climaMVController::open_pop_up() {
                 tuner.onValueChangeCallback().Connect([setPoint](kplIGui3dTavRowTunerProController* row) {
                     if (row) setPoint->SetValue(static_cast<float>(row->GetValue()));
                 }));
-            m_popUpConnections.push_back(setPoint->onValueChangeCallback().Connect(
-                [this, t = &tuner](SG::Base* sender, Changer changer) {
+            m_popUpConnections.push_back(
+                setPoint->onValueChangeCallback().Connect([this, t = &tuner](SG::Base* sender, Changer changer) {
                     auto* node = dynamic_cast<SG::Thermostat*>(sender);
                     if (!node || !m_panel.get()) return;
                     if (changer == Changer::Model) {
@@ -236,13 +243,13 @@ void climaMVController::fill_panel(kplIGui3dTavClimaProController& panel, bool& 
         if (!node) return;
         kplIGui3dTavRowScenarioProController& control = Need(row, "scenario tile");
         record = vnClimatePopUpParts::PairRecord(*node, 0, 0, m_resources, node->usertitle, missing);
-        m_popUpConnections.push_back(node->onValueChangeCallback().Connect(
-            [this, &control](SG::Base* sender, Changer changer) {
+        m_popUpConnections.push_back(
+            node->onValueChangeCallback().Connect([this, &control](SG::Base* sender, Changer changer) {
                 auto* scenario = dynamic_cast<SG::Scenario*>(sender);
                 if (scenario && m_panel.get()) ShowState(control, *scenario, scenario->value(), changer, m_tav);
             }));
-        m_popUpConnections.push_back(control.onValueChangeCallback().Connect(
-            [node](kplIGui3dTavRowScenarioProController* r) {
+        m_popUpConnections.push_back(
+            control.onValueChangeCallback().Connect([node](kplIGui3dTavRowScenarioProController* r) {
                 if (r) node->SetValue(static_cast<std::uint8_t>(r->GetValue() ? 1 : 0));
             }));
     };
@@ -253,8 +260,8 @@ void climaMVController::fill_panel(kplIGui3dTavClimaProController& panel, bool& 
     if (SG::Switch* onOff = m_node->onOffSwitch) {
         kplIGui3dTavRowSwitchProController& control = Need(panel.SwitchOnOff(), "switch tile");
         switchRecord = vnClimatePopUpParts::PairRecord(*onOff, 0, 1, m_resources, onOff->usertitle, missing);
-        m_popUpConnections.push_back(onOff->onValueChangeCallback().Connect(
-            [this, &control](SG::Base* sender, Changer changer) {
+        m_popUpConnections.push_back(
+            onOff->onValueChangeCallback().Connect([this, &control](SG::Base* sender, Changer changer) {
                 auto* node = dynamic_cast<SG::Switch*>(sender);
                 if (node && m_panel.get()) ShowState(control, *node, node->value(), changer, m_tav);
             }));
@@ -265,8 +272,8 @@ void climaMVController::fill_panel(kplIGui3dTavClimaProController& panel, bool& 
         switchState = onOff->value() == 1;
     }
 
-    m_iconCopy = m_iconPaste = m_iconEdit = vnIconRecipe::Record(nullptr, {}, {}, vnIconRecipe::White(), nullptr, {},
-                                                                 {}, vnIconRecipe::Clear());
+    m_iconCopy = m_iconPaste = m_iconEdit =
+        vnIconRecipe::Record(nullptr, {}, {}, vnIconRecipe::White(), nullptr, {}, {}, vnIconRecipe::Clear());
     m_iconSwitchChronothermostat.reset();
     bool chronoState = false;
     if (SG::TimedThermostat* timed = m_node->timedThermostat) {
@@ -282,8 +289,8 @@ void climaMVController::fill_panel(kplIGui3dTavClimaProController& panel, bool& 
             }));
         m_popUpConnections.push_back(control.onChronothermostatPopUpClick().Connect(
             [this](kplIGui3dTavRowChronothermostatProController*) { open_week(); }));
-        m_popUpConnections.push_back(timed->onValueChangeCallback().Connect(
-            [this, &control](SG::Base* sender, Changer changer) {
+        m_popUpConnections.push_back(
+            timed->onValueChangeCallback().Connect([this, &control](SG::Base* sender, Changer changer) {
                 auto* node = dynamic_cast<SG::TimedThermostat*>(sender);
                 if (node && m_panel.get()) ShowState(control, *node, node->mode(), changer, m_tav);
             }));
@@ -317,11 +324,12 @@ void climaMVController::bind_choice(SG::Combo* node, kplIGui3dDropDownProControl
                         vnUtility::textureTransform(icon.textureTransform.size, icon.textureTransform.offset));
     }
     show_choice(control, node->value());
-    m_popUpConnections.push_back(control.onSelectionChangedCallback().Connect([this, node](kplIGui3dDropDownProController* d) {
-        // Only the user's picks write: a server value shown here is not sent back.
-        if (m_showingServerChoice || !d || d->selectedItem() < 0) return;
-        node->SetValue(static_cast<std::uint8_t>(d->selectedItem()));
-    }));
+    m_popUpConnections.push_back(
+        control.onSelectionChangedCallback().Connect([this, node](kplIGui3dDropDownProController* d) {
+            // Only the user's picks write: a server value shown here is not sent back.
+            if (m_showingServerChoice || !d || d->selectedItem() < 0) return;
+            node->SetValue(static_cast<std::uint8_t>(d->selectedItem()));
+        }));
     m_popUpConnections.push_back(
         node->onValueChangeCallback().Connect([this, &control](SG::Base* sender, Changer changer) {
             auto* combo = dynamic_cast<SG::Combo*>(sender);
@@ -352,10 +360,10 @@ void climaMVController::show_temperature() {
     SG::Info* node = m_node ? m_node->temperature : nullptr;
     kplIGui3dTextProController* text = panel ? panel->TextTemperatureValue() : nullptr;
     if (!node || !text) return;
-    const std::string value = node->TextFormat().empty()
-                                  ? node->value()
-                                  : vnUtility::AsTextFormatString(node->value(),
-                                                                  vnUtility::AsVNTextFormat(node->TextFormat()));
+    const std::string value =
+        node->TextFormat().empty()
+            ? node->value()
+            : vnUtility::AsTextFormatString(node->value(), vnUtility::AsVNTextFormat(node->TextFormat()));
     text->set_textValue(value);
     text->Update();
 }
@@ -401,10 +409,8 @@ void climaMVController::open_week() {
         panel->onStateChangeCallback().Set([timed](kplIGui3dTavChronothermostatProController* p) {
             if (p) timed->SetValue(static_cast<std::uint8_t>(p->GetStateValue() ? 1 : 0));
         });
-        panel->onTemperatureChangeCallback().Set(
-            [timed](kplIGui3dTavChronothermostatProController*, int day, int hour, float value) {
-                timed->SetValue(day, hour, value);
-            });
+        panel->onTemperatureChangeCallback().Set([timed](kplIGui3dTavChronothermostatProController*, int day, int hour,
+                                                         float value) { timed->SetValue(day, hour, value); });
         panel->onTemperaturesChangeCallback().Set([timed](kplIGui3dTavChronothermostatProController* p) {
             if (p) timed->SetValue(Programme(p->GetTemperaturesValue()));
         });

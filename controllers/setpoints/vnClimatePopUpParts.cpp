@@ -1,8 +1,8 @@
 #include "controllers/setpoints/vnClimatePopUpParts.h"
 
 #include "engine/SceneObject.h"
-#include "scene/SceneGraphAll.h"
 #include "engine/Transform.h"
+#include "scene/SceneGraphAll.h"
 #include "services/vnIconRecipe.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/ResourcesManager.h"

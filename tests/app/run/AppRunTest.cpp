@@ -30,8 +30,8 @@
 
 #include <SQLiteCpp/Database.h>
 
-#include <cstring>
 #include <SQLiteCpp/Statement.h>
+#include <cstring>
 
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
@@ -171,13 +171,30 @@ protected:
         // the rest of the house as ./run serves it
         for (
             const char* v :
-            {"101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1", "115=0", "116=2",
-             "117=0", "118=text:48", "119=float:0", "124=text:850", "160=text:15/08/2026 00:00:00",
+            {"101=float:0",
+             "102=2",
+             "103=text:21.5",
+             "104=1",
+             "105=0",
+             "106=0",
+             "109=0",
+             "112=1",
+             "115=0",
+             "116=2",
+             "117=0",
+             "118=text:48",
+             "119=float:0",
+             "124=text:850",
+             "160=text:15/08/2026 00:00:00",
              R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})",
              "216=text:Hello",
              R"(217=text:{"type":"formlist","data":["Hello","Hello","Welcome home","Welcome home","Good night","Good night"],"defaultIndex":"0","destinationComponentID":"216"})",
-             R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})", "222=float:21.5",
-             "223=1", "224=0", "226=1", "227=text:21.4"}) {
+             R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})",
+             "222=float:21.5",
+             "223=1",
+             "224=0",
+             "226=1",
+             "227=text:21.4"}) {
             const kpl::Ruvo::Frame value = Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }

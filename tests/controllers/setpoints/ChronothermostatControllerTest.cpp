@@ -16,7 +16,9 @@ using namespace controllers_test;
 
 namespace {
 
-platform::DateTime Day(int y, int mo, int d, int h = 0) { return platform::DateTime::FromParts(y, mo, d, h, 0).value(); }
+platform::DateTime Day(int y, int mo, int d, int h = 0) {
+    return platform::DateTime::FromParts(y, mo, d, h, 0).value();
+}
 
 class ChronothermostatControllerTest : public ClimateTest {
 protected:
@@ -149,7 +151,8 @@ TEST_P(ChronothermostatControllerTest, ATogglesWritesTheModeAndTheWholeWeekOnceU
     ASSERT_EQ(binaries[0].size(), 673u);
     EXPECT_EQ(ModeOf(binaries[0]), 1);
     for (int day = 0; day < 7; ++day)
-        for (int hour = 0; hour < 24; hour += 23) EXPECT_FLOAT_EQ(SetPointOf(binaries[0], day * 24 + hour), week[day * 24 + hour]);
+        for (int hour = 0; hour < 24; hour += 23)
+            EXPECT_FLOAT_EQ(SetPointOf(binaries[0], day * 24 + hour), week[day * 24 + hour]);
     EXPECT_TRUE(row->isFeedbackBarVisible());
     EXPECT_TRUE(row->GetValue());
     ServerByte(*node, 1);
@@ -304,8 +307,10 @@ TEST_P(ChronothermostatControllerTest, WithoutAPanelCreatorATapLogsOnceAndLeaves
     EXPECT_TRUE(tav.nodeValues.empty());
 
     // too few icons: empty records, one line naming the node, the pop-up opens
-    if (Panels() == EPanels::Real) vnFactoryCreators::Install();
-    else vnFactory::InstallCreateChronothermostat(CreateFake<FakeWeekPanel, kplIGui3dTavChronothermostatProController>);
+    if (Panels() == EPanels::Real)
+        vnFactoryCreators::Install();
+    else
+        vnFactory::InstallCreateChronothermostat(CreateFake<FakeWeekPanel, kplIGui3dTavChronothermostatProController>);
     GiveIcons(*node, 2);
     tavtest::LogCapture few;
     ASSERT_NE(Open(), nullptr);

@@ -76,9 +76,17 @@ protected:
         clima->setPoint->step = 0.5f;
     }
     std::vector<SG::Base*> Parts() const {
-        return {clima->powerOnScenario, clima->powerOffScenario, clima->onOffSwitch, clima->timedThermostat,
-                clima->setPoint, clima->mode, clima->fanSpeed, clima->verticalVanePosition,
-                clima->horizontalVanePosition, clima->season, clima->temperature};
+        return {clima->powerOnScenario,
+                clima->powerOffScenario,
+                clima->onOffSwitch,
+                clima->timedThermostat,
+                clima->setPoint,
+                clima->mode,
+                clima->fanSpeed,
+                clima->verticalVanePosition,
+                clima->horizontalVanePosition,
+                clima->season,
+                clima->temperature};
     }
     std::size_t PartHandlers() const {
         std::size_t n = 0;
@@ -427,7 +435,8 @@ TEST_P(ClimaControllerTest, WithoutAPanelCreatorATapLogsOnceAndLeavesNothingBehi
     if (Panels() == EPanels::Real)
         vnFactoryCreators::Install();
     else
-        vnFactory::InstallCreateClima([] { return CreateFake<FakeClimaPanel, kplIGui3dTavClimaProController>("_clima"); });
+        vnFactory::InstallCreateClima(
+            [] { return CreateFake<FakeClimaPanel, kplIGui3dTavClimaProController>("_clima"); });
     GiveIcons(*clima->onOffSwitch, 1);
     GiveIcons(*clima->mode, 2);
     tavtest::LogCapture few;
@@ -445,7 +454,8 @@ TEST_P(ClimaControllerTest, AfterDestroyWithThePopUpOpenTheNextPageStillTakesTap
     EXPECT_TRUE(PopUpLayerShown()) << "Destroy leaves the pop-up layer as it was";
     kplIGui3dTavRowSwitchProController* next = NewSwitchRow();
     int taps = 0;
-    kpl::ScopedConnection tapped = next->onValueChangeCallback().Connect([&](kplIGui3dTavRowSwitchProController*) { ++taps; });
+    kpl::ScopedConnection tapped =
+        next->onValueChangeCallback().Connect([&](kplIGui3dTavRowSwitchProController*) { ++taps; });
     ActuatorTest::Tap(*next);
     EXPECT_EQ(taps, 1) << "no pop-up camera left on takes the page's taps";
 }

@@ -10,14 +10,14 @@
 // controller binds real controls) and records what its owner sets on the panel itself.
 #include "tests/controllers/setpoints/SetPointTestSupport.h"
 
-#include "engine/render/Camera.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
 #include "scene/SceneGraphAll.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
-#include "engine/World.h"
 #include "toolkit/panels/kplGui3dTavPopUpPro.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/climate/kplIGui3dTavChronothermostatProController.h"
@@ -170,7 +170,8 @@ protected:
     void SetUp() override {
         SetPointTest::SetUp();
         if (Panels() == EPanels::Fake) {
-            vnFactory::InstallCreateChronothermostat(CreateFake<FakeWeekPanel, kplIGui3dTavChronothermostatProController>);
+            vnFactory::InstallCreateChronothermostat(
+                CreateFake<FakeWeekPanel, kplIGui3dTavChronothermostatProController>);
             vnFactory::InstallCreateClima(
                 [] { return CreateFake<FakeClimaPanel, kplIGui3dTavClimaProController>("_clima"); });
         }
@@ -216,8 +217,10 @@ protected:
         f.SetAsFloat(value);
         node.SetValue(f);
     }
-    static void ServerText(SG::Base& node, const std::string& value) { node.SetValue(scene_test::MakeTextFrame(
-        static_cast<std::uint32_t>(std::stoul(node.reference)), Scope::Response, value)); }
+    static void ServerText(SG::Base& node, const std::string& value) {
+        node.SetValue(
+            scene_test::MakeTextFrame(static_cast<std::uint32_t>(std::stoul(node.reference)), Scope::Response, value));
+    }
     // The whole week from the server: the mode and the set-points.
     static void ServerWeek(SG::TimedThermostat& node, std::uint8_t mode, const std::vector<float>& week) {
         kpl::Bytes bytes(SG::TimedThermostat::kPayloadSize, 0);

@@ -13,10 +13,10 @@
 #include "services/vnScreen.h"
 #include "tests/support/SampleProject.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
-#include "tools/glyphs/FontFace.h"
-#include "tools/make-project/ProjectPictures.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
+#include "tools/glyphs/FontFace.h"
+#include "tools/make-project/ProjectPictures.h"
 #include "widgets/rows/kplIGui3dTavRowClimaProController.h"
 #include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
 
@@ -91,7 +91,8 @@ protected:
         ASSERT_TRUE(font.Open(tav::kIconFontFile));
         for (const auto& entry : *demo->find("images")->asArray()) {
             const auto picture = entry.asObject();
-            if (!picture || picture->find("path")->TextForm() != std::optional<std::string>("img/demo-w90.png")) continue;
+            if (!picture || picture->find("path")->TextForm() != std::optional<std::string>("img/demo-w90.png"))
+                continue;
             kpl::Bytes png;
             std::string error;
             ASSERT_TRUE(tav::ProjectPictures::DrawIconSheet(*picture->find("icons")->asObject(), font, png, &error))
@@ -154,8 +155,8 @@ protected:
         bool missing = false;
         const IconModel pair = vnClimatePopUpParts::PairRecord(programme, 0, 1, &resources, "", missing);
         row->SetIcon(pair);
-        auto c = std::make_unique<chronothermostatMVController>(&programme, &tav, row, &resources, Cell(1), pair,
-                                                                false, nullptr);
+        auto c = std::make_unique<chronothermostatMVController>(&programme, &tav, row, &resources, Cell(1), pair, false,
+                                                                nullptr);
         chronothermostatMVController& ref = *c;
         controllers.push_back(std::move(c));
         row->Update();
@@ -183,8 +184,9 @@ protected:
         air.onOffSwitch = &Part<SG::Switch>("226", "Air power", {11, 11});
         Server(*air.onOffSwitch, 1);
         air.temperature = &Part<SG::Info>("227", "Room temperature", {0});
-        air.temperature->SetValue(scene_test::MakeTextFrame(227, Scope::Response, "21.4 \xC2\xB0"
-                                                                                   "C"));
+        air.temperature->SetValue(scene_test::MakeTextFrame(227, Scope::Response,
+                                                            "21.4 \xC2\xB0"
+                                                            "C"));
         kplIGui3dTavRowClimaProController* row = vnFactory::CreateRowClima(air.name).get();
         Place(*row->item(), left, y, view.x, RowH());
         bool missing = false;
