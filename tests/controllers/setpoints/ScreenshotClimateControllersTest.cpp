@@ -9,14 +9,11 @@
 #include "controllers/setpoints/chronothermostatMVController.h"
 #include "controllers/setpoints/climaMVController.h"
 #include "controllers/setpoints/vnClimatePopUpParts.h"
-#include "core/kplJson.h"
 #include "services/vnScreen.h"
-#include "tests/support/SampleProject.h"
+#include "tests/support/DemoClimateSheet.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
-#include "tools/glyphs/FontFace.h"
-#include "tools/make-project/ProjectPictures.h"
 #include "widgets/rows/kplIGui3dTavRowClimaProController.h"
 #include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
 
@@ -36,20 +33,7 @@ struct ScreenSize {
 };
 const ScreenSize kSizes[] = {{1080, 1920, "1080x1920", "Upright"}, {1280, 720, "1280x720", "Landscape"}};
 
-// The demo project's climate sheet (6 x 2 cells of 128 pixels): 0 programme off,
-// 1 programme on, 2 copy, 3 paste, 4 edit, 5 climate unit, 6 heat, 7 cool, 8 fan,
-// 9 fan low, 10 fan high, 11 power.
-SG::Icon Cell(int cell) {
-    SG::Icon icon;
-    icon.srcId = "sheet-w90";
-    icon.size.w = icon.size.h = 128;
-    icon.canvasSize.w = 768;
-    icon.canvasSize.h = 256;
-    icon.position.x = -128 * (cell % 6);
-    icon.position.y = -128 * (cell / 6);
-    icon.ComputeTextureTransform();
-    return icon;
-}
+SG::Icon Cell(int cell) { return tavtest::DemoClimateCell(cell); }
 
 class ScreenshotClimateControllersTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest>,
                                          public ::testing::WithParamInterface<ScreenSize> {
@@ -83,22 +67,9 @@ protected:
         platform::SetDefaultClock(nullptr);
         CommandRowFixture::TearDown();
     }
-    // The sheet as the demo project describes it, drawn from the icon font.
     void LoadSheet() {
-        const kpl::JsonObjectPtr demo = kpl::kplJson::Parse(tavtest::SampleDescription("demo.json"));
-        ASSERT_TRUE(demo);
-        tav::FontFace font;
-        ASSERT_TRUE(font.Open(tav::kIconFontFile));
-        for (const auto& entry : *demo->find("images")->asArray()) {
-            const auto picture = entry.asObject();
-            if (!picture || picture->find("path")->TextForm() != std::optional<std::string>("img/demo-w90.png"))
-                continue;
-            kpl::Bytes png;
-            std::string error;
-            ASSERT_TRUE(tav::ProjectPictures::DrawIconSheet(*picture->find("icons")->asObject(), font, png, &error))
-                << error;
-            ASSERT_NE(resources.CreateTexture2D("sheet-w90", png), nullptr);
-        }
+        std::string error;
+        ASSERT_TRUE(tavtest::LoadDemoClimateSheet(resources, &error)) << error;
     }
     static void Server(SG::Base& node, std::uint8_t value) {
         kpl::Ruvo::Frame f;
