@@ -322,3 +322,23 @@ TEST_P(ChronothermostatControllerTest, WithoutAPanelCreatorATapLogsOnceAndLeaves
         EXPECT_EQ(fake->icons[3]->IconSelectedTextureOffset().x, 0.25f) << "the switch's selected look is icon 1";
     }
 }
+
+TEST_P(ChronothermostatControllerTest, FavoritesOpensNothingAndLeavesTheFavouritesMarkAlone) {
+    Make();
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    ASSERT_NE(base, nullptr);
+    base->set_isConfirmActionBarVisible(true);
+    for (EEditMode mode : {EEditMode::Favorites, EEditMode::Info, EEditMode::Normal}) {
+        SCOPED_TRACE(ToString(mode));
+        vnUtility::set_editMode(mode);
+        row->onClickComponentCallback()();
+        EXPECT_TRUE(base->isConfirmActionBarVisible());
+        EXPECT_EQ(controller->options().timerPanel(), nullptr);
+        EXPECT_EQ(controller->options().forceTimerPanel(), nullptr);
+    }
+    EXPECT_TRUE(sceneController.added.empty());
+    vnUtility::set_editMode(EEditMode::Favorites);
+    EXPECT_TRUE(row->isTimerMode()) << "the row takes no value tap in Favorites";
+    vnUtility::set_editMode(EEditMode::Zwave);
+    EXPECT_TRUE(row->isTimerMode());
+}
