@@ -232,6 +232,8 @@ private:
     kplIGui3dBaseController* create_scenario(Build& b);
     // RGBLight, HUELight and HUEGroup: their colour-light rows, keeping the creator's
     // width and text, with the page's first icon on their colour pop-ups.
+    kplIGui3dBaseController* create_chronothermostat(Build& b);
+    kplIGui3dBaseController* create_clima(Build& b);
     kplIGui3dBaseController* create_rgb_light(Build& b);
     kplIGui3dBaseController* create_hue_light(Build& b);
     // ---- page extras (vnSceneControllerExtras.cpp)

@@ -29,6 +29,8 @@
 #include "controllers/scenario/remoteScenarioMVController.h"
 #include "controllers/scenario/scenarioMVController.h"
 #include "controllers/scenario/timerEditorMVController.h"
+#include "controllers/setpoints/chronothermostatMVController.h"
+#include "controllers/setpoints/climaMVController.h"
 #include "controllers/setpoints/hueGroupMVController.h"
 #include "controllers/setpoints/hueLightMVController.h"
 #include "controllers/setpoints/rgbLightMVController.h"
@@ -57,6 +59,7 @@
 #include "widgets/page/kplIGui3dTavInputTextProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
+#include "widgets/rows/kplIGui3dTavRowClimaProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoProController.h"
@@ -71,6 +74,7 @@
 #include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
 #include "widgets/timers/kplIGui3dTavRowDatePickerProController.h"
 #include "widgets/timers/kplIGui3dTavRowTimeIntervalProController.h"
+#include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 #include "widgets/values/kplIGui3dTavRowHUEProController.h"
 #include "widgets/values/kplIGui3dTavRowRGBProController.h"
@@ -204,6 +208,8 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::Slider: return create_slider(b);
     case EType::Tuner: return create_tuner(b);
     case EType::Thermostat: return create_thermostat(b);
+    case EType::TimedThermostat: return create_chronothermostat(b);
+    case EType::Clima: return create_clima(b);
     case EType::RGBLight: return create_rgb_light(b);
     case EType::HUELight:
     case EType::HUEGroup: return create_hue_light(b);
@@ -555,6 +561,45 @@ kplIGui3dBaseController* vnSceneController::create_thermostat(Build& b) {
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     row->setIcons(icons.component, icons.right, icons.left);
     b.controller = std::make_unique<thermostatMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_chronothermostat(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::TimedThermostat*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no chronothermostat");
+    kplIGui3dTavRowChronothermostatProController* row = vnFactory::CreateChronotermostatRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateChronotermostatRow gave no row");
+    b.widget = row;
+    if (kplIGui3dMeshText* text = row->text()) text->set_text(node->name);
+    const IconModel pair = vnSceneIcons::Pair(*node, b.resources);
+    row->SetIcon(pair);
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the chronothermostat row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::NoWidthNoText);
+    std::optional<kpl::Ruvo::SceneGraph::Icon> icon;
+    if (const kpl::Ruvo::SceneGraph::Icon* first = tmpIcon()) icon = *first;
+    b.controller =
+        std::make_unique<chronothermostatMVController>(node, m_tav, row, b.resources, icon, pair, false, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_clima(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Clima*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no climate unit");
+    kplIGui3dTavRowClimaProController* row = vnFactory::CreateRowClima(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateRowClima gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the climate row has no base row");
+    base->set_isMapStyle(IsMapStyle(*node));
+    row->SetIcon(vnSceneIcons::Doubled(*node, 0, b.resources));
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Launcher);
+    b.controller =
+        std::make_unique<climaMVController>(node, m_tav, row, b.resources, vnSceneIcons::At(*node, 0), true, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

@@ -70,6 +70,8 @@ void kplGui3dTavRowChronothermostatProController::onAwake(engine::Component* beh
 
     m_chronothermostatButton = NewButton(*row);
     if (kplIGui3dItem* item = ItemOf(m_chronothermostatButton)) {
+        // Named so that input scripts can reach it, as the launcher rows' buttons are.
+        item->set_name("_chronothermostatButton");
         if (kplIGui3dMesh* mesh = item->mesh()) {
             kplIGui3dSkinPro* skin = System::skin();
             mesh->set_texture(skin ? skin->tavChronothermostatTexture() : nullptr);

@@ -5,6 +5,7 @@
 #include "tests/app/factory/TimerScreensSupport.h"
 
 #include "services/vnFactory.h"
+#include "tests/support/DemoClimateSheet.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
@@ -32,8 +33,11 @@ protected:
     kplGui3dTavChronothermostatProController& LayPanel() {
         auto* panel =
             dynamic_cast<kplGui3dTavChronothermostatProController*>(vnFactory::CreateChronothermostat("Bedroom").get());
-        panel->SetIcon(Icon("edit", "edit"), Icon("duplicate", "duplicate"), Icon("arrow_down", "arrow_down"),
-                       Icon("switch_off", "switch_on"));
+        // edit, copy and paste as a timed thermostat's own icons 4, 2 and 3 draw them
+        std::string error;
+        EXPECT_TRUE(tavtest::LoadDemoClimateSheet(resources, &error)) << error;
+        panel->SetIcon(tavtest::DemoClimateRecord(resources, 4), tavtest::DemoClimateRecord(resources, 2),
+                       tavtest::DemoClimateRecord(resources, 3), Icon("switch_off", "switch_on"));
         panel->set_valueMin(5);
         panel->set_valueMax(30);
         panel->set_valueStep(0.5f);
@@ -56,6 +60,8 @@ protected:
         TapOn(*days.dayButton(4)->item());
         Frames(4);
     }
+
+    kpl::Stage::ResourcesManager resources;
 };
 
 } // namespace

@@ -29,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
+
 #include <SQLiteCpp/Statement.h>
+#include <cstring>
 
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
@@ -169,12 +171,30 @@ protected:
         // the rest of the house as ./run serves it
         for (
             const char* v :
-            {"101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1", "115=0", "116=2",
-             "117=0", "118=text:48", "119=float:0", "124=text:850", "160=text:15/08/2026 00:00:00",
+            {"101=float:0",
+             "102=2",
+             "103=text:21.5",
+             "104=1",
+             "105=0",
+             "106=0",
+             "109=0",
+             "112=1",
+             "115=0",
+             "116=2",
+             "117=0",
+             "118=text:48",
+             "119=float:0",
+             "124=text:850",
+             "160=text:15/08/2026 00:00:00",
              R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})",
              "216=text:Hello",
              R"(217=text:{"type":"formlist","data":["Hello","Hello","Welcome home","Welcome home","Good night","Good night"],"defaultIndex":"0","destinationComponentID":"216"})",
-             R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})"}) {
+             R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})",
+             "222=float:21.5",
+             "223=1",
+             "224=0",
+             "226=1",
+             "227=text:21.4"}) {
             const kpl::Ruvo::Frame value = Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }
@@ -1404,4 +1424,67 @@ TEST_F(ScreenshotAppRunTest, ThePinLockAtTheStartOpensOnlyForTheRightPin) {
     EXPECT_TRUE(ReadEveryRow()) << "the page of the login after the lock";
     for (const std::string& secret : {std::string("2580"), std::string("1369"), stored})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+// The ground floor's climate tab on a fixed Wednesday: the chronothermostat row's picture
+// button opens the week pop-up; Wednesday's first hour dragged higher and the pop-up
+// closed by its bar send the programme once (as two identical 673-byte frames: the mode,
+// then the 168 set-points); the climate row opens the climate pop-up of its unit.
+TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
+    StartServer();
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait Ground floor\n"
+                               "41 click on Ground floor\n"
+                               "0 wait Climate\n"
+                               "41 click on Climate\n"
+                               "0 wait _chronothermostatButton\n"
+                               "60 screenshot " +
+                               Shot("climate.png") +
+                               "\n"
+                               "61 click on _chronothermostatButton\n"
+                               "90 screenshot " +
+                               Shot("climate_week.png") +
+                               "\n"
+                               "91 mouse move 114 800\n"
+                               "92 mouse down 0 114 800\n"
+                               "93 mouse move 150 800\n"
+                               "94 mouse move 220 800\n"
+                               "95 mouse move 270 800\n"
+                               "96 mouse up 0 270 800\n"
+                               "120 screenshot " +
+                               Shot("climate_week_changed.png") +
+                               "\n"
+                               "121 click 60 916\n"
+                               "150 click on _climaButton\n"
+                               "180 screenshot " +
+                               Shot("climate_panel.png") +
+                               "\n"
+                               "181 quit\n";
+    const std::string log = RunTavAt("climate", script, kSize, {"--clock", kClock});
+    ExpectNoException(log);
+    for (const char* name : {"climate.png", "climate_week.png", "climate_week_changed.png", "climate_panel.png"}) {
+        SCOPED_TRACE(name);
+        Compare(name);
+    }
+    // The programme's writes: two identical frames of the whole value.
+    const auto programmes = [&] {
+        std::vector<kpl::Bytes> out;
+        for (const auto& r : server->Received())
+            if (IsWrite(r) && r.frame.parameterID() == 220) {
+                const kpl::Value boxed = r.frame.GetAsObject();
+                if (const auto* bytes = std::get_if<kpl::Bytes>(&boxed)) out.push_back(*bytes);
+            }
+        return out;
+    };
+    EXPECT_TRUE(server->WaitFor([&] { return programmes().size() >= 2; }));
+    const std::vector<kpl::Bytes> sent = programmes();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], sent[1]);
+    ASSERT_EQ(sent[0].size(), 673u);
+    float wednesdayFirst = 0, tuesdayFirst = 1;
+    std::memcpy(&wednesdayFirst, &sent[0][1 + 4 * 48], 4);
+    std::memcpy(&tuesdayFirst, &sent[0][1 + 4 * 24], 4);
+    EXPECT_GT(wednesdayFirst, 5.0f);
+    EXPECT_EQ(tuesdayFirst, 0.0f);
 }

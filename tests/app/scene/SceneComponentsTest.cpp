@@ -65,6 +65,13 @@
 #include <tuple>
 #include <vector>
 
+#include "controllers/setpoints/chronothermostatMVController.h"
+#include "controllers/setpoints/climaMVController.h"
+#include "engine/World.h"
+#include "toolkit/panels/kplGui3dTavPopUpPro.h"
+#include "widgets/rows/kplIGui3dTavRowClimaProController.h"
+#include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
+
 using namespace widgets_test;
 using namespace scene_test;
 using kpl::Ruvo::SceneGraph;
@@ -355,6 +362,50 @@ TEST_F(SceneComponentsTest, ActuatorKindsGetTheirRowsIconsAndControllers) {
 }
 
 } // namespace
+
+TEST_F(SceneComponentsTest, ChronothermostatsAndClimateUnitsGetTheirRowsAndACleanClosesTheirPopUps) {
+    tavtest::LogCapture log;
+    auto* timed = project.Add<SceneGraph::TimedThermostat>(nullptr, "Programme", 2, 5);
+    timed->icons[1].textureTransform.offset[0] = 0.25f;
+    auto* chrono = dynamic_cast<kplIGui3dTavRowChronothermostatProController*>(Create(timed));
+    ASSERT_NE(nullptr, chrono);
+    EXPECT_EQ("Programme", chrono->text()->text());
+    EXPECT_NEAR(0.25f, chrono->GetIcon().IconSelectedTextureOffset().x, 1e-6f) << "the pair of icons 0 and 1";
+    ASSERT_EQ(1u, controller.mvcListRowList().size());
+    auto* chronoController = dynamic_cast<chronothermostatMVController*>(controller.mvcListRowList()[0].get());
+    ASSERT_NE(nullptr, chronoController);
+    ASSERT_TRUE(chronoController->iconSwitch().has_value());
+
+    auto* unit = project.Add<SceneGraph::Clima>(nullptr, "Air", 2, 1);
+    auto* clima = dynamic_cast<kplIGui3dTavRowClimaProController*>(Create(unit));
+    ASSERT_NE(nullptr, clima);
+    ASSERT_EQ(2u, controller.mvcListRowList().size());
+    auto* climaController = dynamic_cast<climaMVController*>(controller.mvcListRowList()[1].get());
+    ASSERT_NE(nullptr, climaController);
+
+    // Without the icons a pair needs, the chronothermostat is an error row.
+    auto* bare = project.Add<SceneGraph::TimedThermostat>(nullptr, "Bare", 2, 1);
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavErrorRowProController*>(Create(bare)));
+    EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [TimedThermostat]: "));
+
+    // Both pop-ups open; the page's clean removes them with their controllers.
+    chrono->onChronothermostatPopUpClick()(chrono);
+    clima->onClimaPopUpClick()(clima);
+    Frames(1);
+    ASSERT_NE(nullptr, chronoController->popUp());
+    ASSERT_NE(nullptr, climaController->popUp());
+    const auto popUps = [] {
+        int n = 0;
+        for (const engine::SceneObject* o : engine::World::current().objects())
+            if (o && !o->isDestroyRequested() && o->GetComponent<kplGui3dTavPopUpPro>()) ++n;
+        return n;
+    };
+    EXPECT_EQ(2, popUps());
+    controller.Clean();
+    Frames(2);
+    EXPECT_EQ(0, popUps());
+    EXPECT_EQ(1u, log.Count("exception")) << "only the bare chronothermostat's";
+}
 
 TEST_F(SceneComponentsTest, DisplayKindsGetTheirRowsAndPicturesTheirControllers) {
     tavtest::LogCapture log;

@@ -27,6 +27,7 @@
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/timers/kplIGui3dTavRowForceTimerProController.h"
 #include "widgets/timers/kplIGui3dTavTimerProController.h"
+#include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
 #include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
@@ -58,11 +59,13 @@ struct EmbeddedCopy {
     kplIGui3dTavRowDropDownProController* dropDownRow = nullptr;
     kplIGui3dTavRowScenarioProController* scenarioRow = nullptr;
     kplIGui3dTavRowRemoteScenarioProController* remoteScenarioRow = nullptr;
+    kplIGui3dTavRowChronothermostatProController* chronoRow = nullptr;
     // "1"/"0", the slider's value as float text (G7), the shutter's GetValue, "1" for a
     // pulse and a scenario, the seeker's value, the lock's GetValueAsString, the
     // drop-down's selection.
     std::string Value() const {
         if (switchRow) return switchRow->GetValueAsString();
+        if (chronoRow) return chronoRow->GetValueAsString();
         if (sliderRow) return platform::FormatNumber(sliderRow->value(), "G7", platform::Culture::Invariant());
         if (shutterRow) return std::to_string(shutterRow->GetValue());
         if (pulseRow || scenarioRow || remoteScenarioRow) return "1";
@@ -73,7 +76,7 @@ struct EmbeddedCopy {
     }
     bool empty() const {
         return !switchRow && !sliderRow && !shutterRow && !pulseRow && !seekerRow && !lockRow && !dropDownRow &&
-               !scenarioRow && !remoteScenarioRow;
+               !scenarioRow && !remoteScenarioRow && !chronoRow;
     }
     // The copy as a base controller, whichever kind it is.
     kplIGui3dBaseController* any() const {
@@ -85,6 +88,7 @@ struct EmbeddedCopy {
         if (lockRow) return lockRow;
         if (scenarioRow) return scenarioRow;
         if (remoteScenarioRow) return remoteScenarioRow;
+        if (chronoRow) return chronoRow;
         return dropDownRow;
     }
 };
@@ -130,7 +134,7 @@ public:
     void AddComponent(kplIGui3dTavRowSeekerProController* c) override { copy.seekerRow = c; }
     void AddComponent(kplIGui3dTavRowLockProController* c) override { copy.lockRow = c; }
     void AddComponent(kplIGui3dTavRowDropDownProController* c) override { copy.dropDownRow = c; }
-    void AddComponent(kplIGui3dTavRowChronothermostatProController*) override {}
+    void AddComponent(kplIGui3dTavRowChronothermostatProController* c) override { copy.chronoRow = c; }
     void AddComponent(kplIGui3dTavRowRemoteScenarioProController* c) override { copy.remoteScenarioRow = c; }
     void AddComponent(kplIGui3dTavRowRGBProController*, const std::vector<engine::Color32>&,
                       const std::string&) override {}
@@ -318,7 +322,7 @@ public:
     void AddComponent(kplIGui3dTavRowDropDownProController* c) override { copy.dropDownRow = c; }
     void AddComponent(kplIGui3dTavRowScenarioProController* c) override { copy.scenarioRow = c; }
     // kinds the actuator controllers under test never embed
-    void AddComponent(kplIGui3dTavRowChronothermostatProController*) override {}
+    void AddComponent(kplIGui3dTavRowChronothermostatProController* c) override { copy.chronoRow = c; }
     void AddComponent(kplIGui3dTavRowRemoteScenarioProController* c) override { copy.remoteScenarioRow = c; }
     void AddComponent(kplIGui3dTavRowRGBProController*, const std::vector<engine::Color32>&,
                       const std::string&) override {}
