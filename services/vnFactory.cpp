@@ -309,11 +309,13 @@ VN_FACTORY_NAMED_SLOT(ListView, kplIGui3dTavListViewProController)
 namespace {
 struct EditLoginTag {};
 struct ScreenOrientationSelectorTag {};
+struct ChartTag {};
 struct AxesTag {};
 struct ChartInfoTag {};
 } // namespace
 VN_FACTORY_UNNAMED_SLOT(EditLogin, kplIGui3dTavEditLoginProController)
 VN_FACTORY_UNNAMED_SLOT(ScreenOrientationSelector, kplIGui3dTavScreenOrientationSelectorProController)
+VN_FACTORY_UNNAMED_SLOT(Chart, kplIGui3dTavChartProController)
 VN_FACTORY_UNNAMED_SLOT(Axes, kplIGui3dTavAxisProController)
 VN_FACTORY_NAMED_SLOT(ChartInfo, kplIGui3dTavChartInfoProController)
 // Filled by the libraries of the colour picker and the camera snapshot widget.

@@ -127,6 +127,7 @@ class kplIGui3dTavListViewProController;
 class kplIGui3dTavEditLoginProController;
 class kplIGui3dTavScreenOrientationSelectorProController;
 class kplIGui3dTavAxisProController;
+class kplIGui3dTavChartProController;
 class kplIGui3dTavChartInfoProController;
 class kplIGui3dTavRGBProController;
 class kplIGui3dTavClimaProController;
@@ -610,6 +611,9 @@ public:
     static void
     InstallCreateScreenOrientationSelector(UnnamedCreator<kplIGui3dTavScreenOrientationSelectorProController> creator);
     static kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> CreateScreenOrientationSelector();
+    // Chart panel: the app area, app-aligned, on the main layer, row text, laid out, named "chart".
+    static void InstallCreateChart(UnnamedCreator<kplIGui3dTavChartProController> creator);
+    static kplControllerRef<kplIGui3dTavChartProController> CreateChart();
     // The chart panel's axes and legend box.
     static void InstallCreateAxes(UnnamedCreator<kplIGui3dTavAxisProController> creator);
     static kplControllerRef<kplIGui3dTavAxisProController> CreateAxes();

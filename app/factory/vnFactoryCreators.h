@@ -25,6 +25,7 @@ class Transform;
 
 class kplIGui3dTavCustomRowProController;
 class kplIGui3dTavAxisProController;
+class kplIGui3dTavChartProController;
 class kplIGui3dUIChartProController;
 class kplIGui3dTavChartInfoProController;
 class kplIGui3dTavPopUpProController;
@@ -371,6 +372,8 @@ public:
     static kplControllerRef<kplIGui3dTavScreenOrientationSelectorProController> CreateScreenOrientationSelector();
 
     // ---- charts (vnFactoryCreatorsCharts.cpp)
+    // The chart panel: app area, app-aligned, row text, laid out, named "chart".
+    static kplControllerRef<kplIGui3dTavChartProController> CreateChart();
     // The axes: inset area (W - R, H - R), app-aligned, row text, local z -0.001, named "chart".
     static kplControllerRef<kplIGui3dTavAxisProController> CreateAxes();
     // The legend box: (5 R, 3 R), centred, named by the argument.

@@ -1,4 +1,4 @@
-// The creators of the chart widgets: the chart panel's axes and legend box, and the developer tests
+// The creators of the chart widgets: the chart panel, its axes and legend box, and the developer tests
 // of the axes and of the chart description model.
 #include "app/factory/vnFactoryCreators.h"
 
@@ -10,6 +10,7 @@
 #include "widgets/charts/ChartModel.h"
 #include "widgets/charts/kplGui3dTavAxisPro.h"
 #include "widgets/charts/kplGui3dTavChartInfoPro.h"
+#include "widgets/charts/kplGui3dTavChartPro.h"
 #include "widgets/charts/kplGui3dUIChartPro.h"
 
 #include <memory>
@@ -37,6 +38,12 @@ void KeepZ(kplIGui3dItem& item, float z) {
 }
 
 } // namespace
+
+kplControllerRef<kplIGui3dTavChartProController> vnFactoryCreators::CreateChart() {
+    auto w = F::New<kplGui3dTavChartPro>("CreateChart");
+    F::Finish(*w.get(), F::AppArea(), AppAligned(), true, "chart");
+    return w;
+}
 
 kplControllerRef<kplIGui3dTavAxisProController> vnFactoryCreators::CreateAxes() {
     auto w = F::New<kplGui3dTavAxisPro>("CreateAxes");
@@ -93,11 +100,13 @@ std::array<std::string, 2> vnFactoryCreators::createTestChart() {
 }
 
 void vnFactoryCreators::InstallCharts() {
+    vnFactory::InstallCreateChart(&CreateChart);
     vnFactory::InstallCreateAxes(&CreateAxes);
     vnFactory::InstallCreateChartInfo(&CreateChartInfo);
 }
 
 void vnFactoryCreators::UninstallCharts() {
+    vnFactory::InstallCreateChart({});
     vnFactory::InstallCreateAxes({});
     vnFactory::InstallCreateChartInfo({});
 }

@@ -2,6 +2,7 @@
 
 #include "app/main/DravioSettingData.h"
 #include "app/scene/vnSceneController.h"
+#include "controllers/features/chartMVController.h"
 #include "controllers/features/customWidgetMVController.h"
 #include "controllers/features/imageMVController.h"
 #include "controllers/features/ipCameraImageMVController.h"
@@ -25,9 +26,11 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
+#include "widgets/charts/kplIGui3dTavChartProController.h"
 #include "widgets/entry/kplIGui3dTavSeatProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
+#include "widgets/rows/kplIGui3dTavRowChartProController.h"
 
 #include <fmt/format.h>
 
@@ -360,4 +363,12 @@ void vnMainSceneSteps::InstallKindParts() {
                                                   args.resources, &sceneController);
     };
     vnSceneController::InstallKindParts(EType::Seat, std::move(seat));
+    vnSceneController::KindParts chart;
+    chart.widget = [](const std::string&) -> kplIGui3dBaseController* { return vnFactory::CreateChart().get(); };
+    chart.controller = [](vnSceneController& sceneController, const vnSceneController::KindArgs& args) {
+        return std::make_unique<chartMVController>(
+            args.node, sceneController.TavController(), dynamic_cast<kplIGui3dTavRowChartProController*>(args.row),
+            args.resources, dynamic_cast<kplIGui3dTavChartProController*>(args.widget), &sceneController);
+    };
+    vnSceneController::InstallKindParts(EType::Chart, std::move(chart));
 }

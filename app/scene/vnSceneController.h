@@ -255,6 +255,7 @@ private:
     kplIGui3dBaseController* create_time_interval(Build& b);
     kplIGui3dBaseController* create_input_text(Build& b);
     kplIGui3dBaseController* create_dynamic(Build& b);
+    kplIGui3dBaseController* create_power_meter(Build& b);
     // ---- web pages (vnSceneControllerWeb.cpp)
     // Web and Browser: a browser row with the width rule of the web rows.
     kplIGui3dBaseController* create_web_row(Build& b);

@@ -21,6 +21,7 @@
 #include "controllers/features/inputMVController.h"
 #include "controllers/features/mainBarMVController.h"
 #include "controllers/features/pinPadMVController.h"
+#include "controllers/features/powerMeterMVController.h"
 #include "controllers/features/tabBarMVController.h"
 #include "controllers/features/timeIntervalMVController.h"
 #include "controllers/features/unknownMVController.h"
@@ -53,6 +54,7 @@
 #include "widgets/containers/kplIGui3dTavMapNavigatorProController.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
 #include "widgets/containers/kplIGui3dTavTabListProController.h"
+#include "widgets/entry/kplIGui3dTavPowerMeterProController.h"
 #include "widgets/page/kplIGui3dTavDynamicProController.h"
 #include "widgets/page/kplIGui3dTavErrorRowProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
@@ -232,6 +234,7 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::TimeInterval: return create_time_interval(b);
     case EType::TextEntry: return create_input_text(b);
     case EType::Dynamic: return create_dynamic(b);
+    case EType::PowerMeter: return create_power_meter(b);
     case EType::Web:
     case EType::Browser: return create_web_row(b);
     case EType::DynamicWebPage: return create_dynamic_web_page(b);
@@ -467,6 +470,26 @@ kplIGui3dBaseController* vnSceneController::create_dynamic(Build& b) {
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     b.controller = std::make_unique<dynamicMVController>(node, m_tav, row, b.resources, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_power_meter(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::PowerMeter*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no power meter");
+    kplIGui3dTavPowerMeterProController* row = vnFactory::CreatePowerMeter(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreatePowerMeter gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the power-meter row has no base row");
+    // each chart button shows its chart's first icon
+    const auto icon = [&](const kpl::Ruvo::SceneGraph::Chart* chart) {
+        return chart && !chart->icons.empty() ? vnSceneIcons::Single(*chart, b.resources) : IconModel{};
+    };
+    row->setIcons(icon(node->energyChart), icon(node->powerChart));
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<powerMeterMVController>(node, m_tav, row, b.resources, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

@@ -121,6 +121,36 @@ TEST(TestServerArguments, Timers) {
     EXPECT_FALSE(a.Parse({"--timer", "131=nothing"}, error));
 }
 
+TEST_F(TestServerArgumentsTest, AChartNamesItsPulseAndOptionallyItsViewAndDateSelectors) {
+    struct Case {
+        const char* text;
+        bool ok;
+        TestServerArguments::Chart chart;
+    };
+    const Case cases[] = {{"250=251", true, {250, 251, 0, 0}},
+                          {"250=251,252,253", true, {250, 251, 252, 253}},
+                          {"250=251,252", true, {250, 251, 252, 0}},
+                          {"250", false, {}},
+                          {"250=", false, {}},
+                          {"250=251,,253", false, {}},
+                          {"250=251,252,253,254", false, {}},
+                          {"250=x", false, {}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        TestServerArguments::Chart c;
+        std::string error;
+        ASSERT_EQ(TestServerArguments::ParseChart(k.text, c, error), k.ok) << error;
+        if (!k.ok) {
+            EXPECT_NE(error.find("--chart needs CHART=PULSE"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(c.chart, k.chart.chart);
+        EXPECT_EQ(c.pulse, k.chart.pulse);
+        EXPECT_EQ(c.view, k.chart.view);
+        EXPECT_EQ(c.date, k.chart.date);
+    }
+}
+
 TEST_F(TestServerArgumentsTest, AccountsComeFromAFileOnlyItsOwnerCanReach) {
     const std::string text = "# demo accounts\n"
                              "demo_map demo\r\n"

@@ -57,7 +57,7 @@ const char* TestServerArguments::Usage() {
     return "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]\n"
            "                       [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]\n"
            "                       [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...\n"
-           "                       [--timer TID=JSON]...\n";
+           "                       [--timer TID=JSON]... [--chart CHART=PULSE[,VIEW[,DATE]]]...\n";
 }
 
 bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::string& error) {
@@ -92,6 +92,27 @@ bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::s
         return false;
     }
     out.frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    error.clear();
+    return true;
+}
+
+bool TestServerArguments::ParseChart(const std::string& text, Chart& out, std::string& error) {
+    error = "--chart needs CHART=PULSE[,VIEW[,DATE]] (parameter numbers), not " + text;
+    const auto eq = text.find('=');
+    if (eq == std::string::npos) return false;
+    std::vector<std::string> ids{text.substr(0, eq)};
+    for (std::size_t at = eq + 1;;) {
+        const auto comma = text.find(',', at);
+        ids.push_back(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    if (ids.size() > 4) return false;
+    std::uint32_t* fields[] = {&out.chart, &out.pulse, &out.view, &out.date};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (!Digits(ids[i], 6)) return false;
+        *fields[i] = static_cast<std::uint32_t>(std::stoul(ids[i]));
+    }
     error.clear();
     return true;
 }
@@ -193,6 +214,10 @@ bool TestServerArguments::Parse(const std::vector<std::string>& args, std::strin
             Value v;
             if (!ParseValue(value, v, error)) return false;
             values.push_back(std::move(v));
+        } else if (arg == "--chart") {
+            Chart c;
+            if (!ParseChart(value, c, error)) return false;
+            charts.push_back(c);
         } else if (arg == "--timer") {
             Timer t;
             if (!ParseTimer(value, t, error)) return false;

@@ -29,9 +29,16 @@ public:
         std::string json;
     };
 
+    // A chart node the server answers (ChartResponder): its parameter, its pulse's and, where
+    // given, its view and date selectors'.
+    struct Chart {
+        std::uint32_t chart = 0, pulse = 0, view = 0, date = 0;
+    };
+
     ServerOptions options;
     std::vector<Value> values;
     std::vector<Timer> timers;
+    std::vector<Chart> charts;
     bool help = false;
 
     // The tool's defaults: port 18000.
@@ -46,6 +53,8 @@ public:
     static bool ParseValue(const std::string& text, Value& out, std::string& error);
     // "TID=JSON": the timer's parameter (below 1000000) and its text, a JSON object.
     static bool ParseTimer(const std::string& text, Timer& out, std::string& error);
+    // CHART=PULSE[,VIEW[,DATE]]
+    static bool ParseChart(const std::string& text, Chart& out, std::string& error);
     // One account a line: the user name, blanks, the password to the end of the line;
     // empty lines and lines starting with '#' are skipped.
     static bool ReadAccountsFile(const std::string& path, std::vector<ServerAccount>& accounts, std::string& error);

@@ -3,7 +3,7 @@
 //   tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]
 //                   [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]
 //                   [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...
-//                   [--timer TID=JSON]...
+//                   [--timer TID=JSON]... [--chart CHART=PULSE[,VIEW[,DATE]]]...
 //
 // Listens on 127.0.0.1 unless --bind names another address; port 18000 by default
 // (0 picks a free port). With --db the file is also served as the project-database
@@ -17,7 +17,10 @@
 // it at once (exit code 1). Each --timer gives the logic engine a week timer (its JSON
 // text, as "timer_set" carries it): the logic texts written to TID are answered as the
 // engine does (see LogicResponder), so "timer_getall" gets the timer back and a
-// "timer_set" from the app replaces it. Runs until interrupted (Ctrl-C) or terminated.
+// "timer_set" from the app replaces it. Each --chart answers a write of 1 to the chart's pulse
+// with a day of readings as the chart's value (ChartResponder) and prints the writes to the
+// pulse and its view and date selectors. Runs until interrupted (Ctrl-C) or terminated.
+#include "tests/support/ChartResponder.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/LogicResponder.h"
 #include "tests/support/TestServer.h"
@@ -82,6 +85,9 @@ int main(int argc, char** argv) {
         logic.SetTimer(timer.tid, timer.json);
         logic.Serve(timer.tid);
     }
+    tavtest::ChartResponder charts(server);
+    for (const auto& chart : arguments.charts)
+        charts.Serve(chart.chart, chart.pulse, tavtest::ChartResponder::DayDocument(), chart.view, chart.date);
     if (!server.Start(&error)) {
         std::cerr << "tav-test-server: cannot listen on " << o.bindAddress << ":" << o.port << ": " << error << "\n";
         return 1;

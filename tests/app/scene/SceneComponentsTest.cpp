@@ -441,7 +441,7 @@ TEST_F(SceneComponentsTest, DisplayKindsGetTheirRowsAndPicturesTheirControllers)
     EXPECT_EQ(6u, controller.mvcListRowList().size());
     EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
     for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget, SceneGraph::EType::IPCamera,
-                      SceneGraph::EType::IPCameraImage})
+                      SceneGraph::EType::IPCameraImage, SceneGraph::EType::Seat, SceneGraph::EType::Chart})
         vnSceneController::InstallKindParts(kind, {});
 }
 
@@ -482,7 +482,7 @@ TEST_F(SceneComponentsTest, CamerasAndWebPagesGetTheirOwnWidgetsAndControllers) 
     EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [IPCamera]"));
     controller.Clean();
     for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget, SceneGraph::EType::IPCamera,
-                      SceneGraph::EType::IPCameraImage})
+                      SceneGraph::EType::IPCameraImage, SceneGraph::EType::Seat, SceneGraph::EType::Chart})
         vnSceneController::InstallKindParts(kind, {});
 }
 
@@ -522,7 +522,7 @@ TEST_F(SceneComponentsTest, TextEntriesDynamicListsAndSeatsGetTheirRowsAndContro
     EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [Seat]"));
     controller.Clean();
     for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget, SceneGraph::EType::IPCamera,
-                      SceneGraph::EType::IPCameraImage, SceneGraph::EType::Seat})
+                      SceneGraph::EType::IPCameraImage, SceneGraph::EType::Seat, SceneGraph::EType::Chart})
         vnSceneController::InstallKindParts(kind, {});
     controller.set_TavController(nullptr);
 }

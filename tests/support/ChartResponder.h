@@ -1,0 +1,45 @@
+#pragma once
+// ChartResponder: the server's side of a chart node. A write of 1 to the chart's
+// enable-data-receive pulse is answered, as the server's chart service does, with the chart
+// node's value (a chart document) to every monitor connection, and the pulse goes back to 0 (so
+// the app's next refresh tick writes it again). Every write to the pulse, the view selector and
+// the date selector is kept, in order (the server's own record of Received() holds them too).
+#include "tests/support/TestServer.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tavtest {
+
+class ChartResponder {
+public:
+    struct Write {
+        std::uint32_t parameterId = 0;
+        std::string text; // a byte as its number, a text as it is
+    };
+
+    explicit ChartResponder(TestServer& server);
+
+    // Answers the pulse `pulseId` with `document` as the value of `chartId`; the view and date
+    // selectors (0: none) are only recorded.
+    void Serve(std::uint32_t chartId, std::uint32_t pulseId, std::string document, std::uint32_t viewId = 0,
+               std::uint32_t dateId = 0);
+    std::vector<Write> Writes() const;
+
+    // A day of a power meter's readings: 96 quarter-hour columns of energy under a line of the
+    // power, on the range 0 to `max`.
+    static std::string DayDocument(double max = 4);
+
+private:
+    struct State {
+        mutable std::mutex mutex;
+        std::vector<Write> writes;
+    };
+    TestServer& m_server;
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace tavtest
