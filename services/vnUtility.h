@@ -158,7 +158,8 @@ public:
     // orientation; any other value uses the width.
     static float CalculateHeightRow(float screenDim);
     // The smaller side of `baseItemSize` x 0.15 (small), 0.2 (medium, and any other
-    // value) or 0.3 (large) x `addScaleFactor`.
+    // value) or 0.3 (large) x `addScaleFactor`, never below ReadableFontSize() (a text
+    // that no longer fits its box is the caller's to fit).
     static float CalculateFontSize(engine::Vector2 baseItemSize, EFontSize fontScale, float addScaleFactor);
     // The smallest font size a secondary text (time stamps, day letters, user names)
     // comfortably reads at on the current screen: an em of 20 screen pixels, whose
