@@ -228,7 +228,10 @@ float vnUtility::CalculateFontSize(engine::Vector2 baseItemSize, EFontSize fontS
     case EFontSize::large: factor = 0.3f; break;
     default: break;
     }
-    return std::min(baseItemSize.x, baseItemSize.y) * factor * addScaleFactor;
+    const float size = std::min(baseItemSize.x, baseItemSize.y) * factor * addScaleFactor;
+    // On a short screen the classes follow the row down past what reads comfortably;
+    // no text sized here draws smaller than that (a box not laid out yet stays at 0).
+    return size > 0 ? std::max(size, ReadableFontSize()) : size;
 }
 
 float vnUtility::ReadableFontSize() {
@@ -247,8 +250,15 @@ float vnUtility::RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& tex
     const engine::Vector3 scale = t ? t->lossyScale() : engine::Vector3(1, 1, 1);
     const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
     const float floor = sy > 0 ? ReadableFontSize() / sy : 0;
-    float size = std::max(fontSize, std::min(floor, room.y));
-    if (size > fontSize && !text.empty()) {
+    // a size above the floor is the caller's own; one at the floor (raised here or by
+    // CalculateFontSize) goes back only as far as the text needs to stay in its room
+    if (fontSize > floor * 1.001f) {
+        mesh.set_fontSize(fontSize);
+        return fontSize;
+    }
+    float size = floor;
+    if (room.y > 0) size = std::min(size, room.y);
+    if (!text.empty() && room.x > 0) {
         // the drawn width follows the size closely but not exactly (glyphs are drawn at
         // whole pixels): shrink toward the room until the text fits
         for (int step = 0; step < 4; ++step) {
@@ -256,7 +266,7 @@ float vnUtility::RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& tex
             mesh.Update();
             const float width = mesh.MeasureText(text).x;
             if (width <= room.x * sx || width <= 0) break;
-            const float smaller = std::max(fontSize, size * room.x * sx / width * 0.99f);
+            const float smaller = size * room.x * sx / width * 0.99f;
             if (smaller >= size) break;
             size = smaller;
         }

@@ -158,15 +158,16 @@ public:
     // orientation; any other value uses the width.
     static float CalculateHeightRow(float screenDim);
     // The smaller side of `baseItemSize` x 0.15 (small), 0.2 (medium, and any other
-    // value) or 0.3 (large) x `addScaleFactor`.
+    // value) or 0.3 (large) x `addScaleFactor`, never below ReadableFontSize() (a text
+    // that no longer fits its box is the caller's to fit).
     static float CalculateFontSize(engine::Vector2 baseItemSize, EFontSize fontScale, float addScaleFactor);
     // The smallest font size a secondary text (time stamps, day letters, user names)
     // comfortably reads at on the current screen: an em of 20 screen pixels, whose
     // capitals stand about 14 pixels high; 0 without a main camera.
     static float ReadableFontSize();
-    // `fontSize` raised to ReadableFontSize() where it is smaller, as far as `text` drawn
-    // by `mesh` then stays within `room` (its width on one line, its em within the
-    // height); never below `fontSize`. Leaves `mesh` at the size it returns.
+    // A size above ReadableFontSize() as it is; one at or below it raised to it and then
+    // shrunk only as far as `text` drawn by `mesh` needs to stay within `room` (its width
+    // on one line, its em within the height). Leaves `mesh` at the size it returns.
     static float RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& text, float fontSize,
                                  engine::Vector2 room);
     // (min(baseItemXsize x 0.5 / 3, row height), row height); the count is not used.

@@ -149,11 +149,13 @@ inline void ExpectNoFlatIconCells() {
 }
 
 // The app's smallest font size at the current screen, in screen pixels: the small size
-// class of a row (kplGui3dPanelParts, the app's own sizing once installed), in the world
-// units of the main GUI camera (of `fallback` in scenes without the GUI system).
+// class of a row (0.15 of kplGui3dPanelParts' row, the app's own sizing once installed,
+// as the row gives it: texts sized outside the shared font sizing are held to this, the
+// readable floor of that sizing is checked on the texts it sizes), in the world units of
+// the main GUI camera (of `fallback` in scenes without the GUI system).
 inline float SmallestFontPixels(const engine::Camera& fallback) {
     const float row = kplGui3dPanelParts::RowHeight();
-    const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+    const float smallest = 0.15f * row;
     const kplIGui3dOrthogonalCameraProController* main = kpl::Stage::Gui::System::mainCamera();
     const engine::Camera* camera = main && main->camera() ? main->camera() : &fallback;
     if (!camera->orthographic() || camera->orthographicSize() <= 0) return 0;

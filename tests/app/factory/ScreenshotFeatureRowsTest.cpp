@@ -153,7 +153,9 @@ TEST_P(ScreenshotFeatureRowsTest, SeatPowerMeterIrrigationAndFavouriteRows) {
     At(*favourite, Left(), y);
     Frames(2);
     Check(Name("feature_rows"));
-    // the irrigation row's day letters read on a small screen too, on one line in their box
+    // the irrigation row's zone name and day letters read on a small screen too, each on
+    // one line in its box
+    toolkit_test::ExpectCapitalsAtLeast("_zoneSelector", 14, true);
     toolkit_test::ExpectCapitalsAtLeast("_textDays", 14, true);
     auto* zone = dynamic_cast<kplGui3dRowGardenProController*>(garden);
     ASSERT_NE(zone, nullptr);

@@ -59,9 +59,12 @@ protected:
         return *p;
     }
 
-    // The lines' day letters read on a small screen too: on one line, clear of the time
-    // before them and of the mode drop-down and switch after them.
+    // The panel's own texts and the lines' day letters read on a small screen too: the
+    // timer's name and the day selector's letters; the lines' letters on one line, clear
+    // of the time before them and of the mode drop-down and switch after them.
     void ExpectReadableDays() {
+        toolkit_test::ExpectCapitalsAtLeast("_timersTab", 14, true);
+        toolkit_test::ExpectCapitalsAtLeast("_days", 14, true);
         toolkit_test::ExpectCapitalsAtLeast("_textDays", 14, true);
         for (Line* line : m_lines) {
             const engine::Bounds days = line->daysText()->textBounds();
