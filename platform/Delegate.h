@@ -59,8 +59,8 @@ inline std::uint64_t NextHandlerId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-// process-wide: a small pool of locks for the delegates' shared pointers, because a lock of its own would grow every
-// delegate.
+// process-wide: a small pool of locks for the delegates' shared pointers and handler lists, because a lock of its own
+// would grow every delegate. Each is held only to copy or change a pointer or a list, never while another is held.
 inline std::mutex& SlotLock(const void* slot) {
     static std::mutex locks[31];
     return locks[reinterpret_cast<std::uintptr_t>(slot) / alignof(std::max_align_t) % 31];
@@ -333,17 +333,18 @@ private:
 
     // The control block: owned by the delegate alone, seen weakly by its connections.
     struct Core final : detail::DelegateCore {
-        mutable std::mutex lock;
         std::shared_ptr<List> list; // null or with at least one handler
 
+        std::mutex& lock() const { return detail::SlotLock(this); }
+
         Snapshot Take() const {
-            std::lock_guard l(lock);
+            std::lock_guard l(lock());
             return Snapshot{list, list ? list->size() : 0};
         }
         void Append(Entry h) {
-            std::lock_guard l(lock);
+            std::lock_guard l(lock());
             if (!list) {
-                list = Fresh(4);
+                list = Fresh(1);
             } else if (list->size() == list->capacity()) {
                 // Full: into a list twice the size; raises keep the old one.
                 auto grown = Fresh(2 * list->size());
@@ -358,14 +359,14 @@ private:
             next->insert(next->end(), from.list->begin(), from.list->begin() + static_cast<std::ptrdiff_t>(from.count));
             std::shared_ptr<List> released;
             {
-                std::lock_guard l(lock);
+                std::lock_guard l(lock());
                 released = std::exchange(list, std::move(next));
             }
         }
         void Clear() {
             std::shared_ptr<List> released;
             {
-                std::lock_guard l(lock);
+                std::lock_guard l(lock());
                 released = std::move(list);
             }
         }
@@ -385,7 +386,7 @@ private:
         void erase_last(P&& matches) {
             Entry released;
             std::shared_ptr<List> releasedList;
-            std::lock_guard l(lock);
+            std::lock_guard l(lock());
             if (!list) return;
             for (std::size_t i = list->size(); i-- > 0;) {
                 if (!matches(*(*list)[i])) continue;
@@ -405,8 +406,9 @@ private:
             }
         }
         static std::shared_ptr<List> Fresh(std::size_t capacity) {
+            // most delegates hold one handler: room for just that, doubled as they grow
             auto l = std::make_shared<List>();
-            l->reserve(capacity < 4 ? 4 : capacity);
+            l->reserve(capacity < 1 ? 1 : capacity);
             return l;
         }
     };

@@ -43,8 +43,14 @@ std::shared_ptr<engine::Mesh> kplGui3dMeshSurface::mesh() const {
     return f ? f->mesh() : nullptr;
 }
 
+// Reading or reshaping geometry that was never made makes none: most surfaces of a row out of view never get any.
+std::shared_ptr<engine::Mesh> kplGui3dMeshSurface::existingMesh() const {
+    auto* f = m_filter.get();
+    return f ? f->sharedMesh() : nullptr;
+}
+
 void kplGui3dMeshSurface::ClearGeometry() const {
-    if (auto m = mesh()) {
+    if (auto m = existingMesh()) {
         m->Clear();
         m->RecalculateBounds();
     }
@@ -115,14 +121,14 @@ void kplGui3dMeshSurface::set_textureOffset(const Vector2& o) {
 }
 
 std::vector<Vector2> kplGui3dMeshSurface::uv() const {
-    auto m = mesh();
+    auto m = existingMesh();
     return m ? m->uv() : std::vector<Vector2>{};
 }
 void kplGui3dMeshSurface::set_uv(std::vector<Vector2> uv) {
     if (auto m = mesh()) m->set_uv(std::move(uv));
 }
 std::vector<Vector2> kplGui3dMeshSurface::uv1() const {
-    auto m = mesh();
+    auto m = existingMesh();
     return m ? m->uv2() : std::vector<Vector2>{};
 }
 void kplGui3dMeshSurface::set_uv1(std::vector<Vector2> uv) {
@@ -130,7 +136,7 @@ void kplGui3dMeshSurface::set_uv1(std::vector<Vector2> uv) {
 }
 
 void kplGui3dMeshSurface::RotateUVs(float degrees) const {
-    auto m = mesh();
+    auto m = existingMesh();
     if (!m) return;
     const float a = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(a), s = std::sin(a);
@@ -143,7 +149,7 @@ void kplGui3dMeshSurface::RotateUVs(float degrees) const {
 }
 
 void kplGui3dMeshSurface::MoveVertices(const engine::Vector3& delta) const {
-    auto m = mesh();
+    auto m = existingMesh();
     if (!m) return;
     std::vector<engine::Vector3> v = m->vertices();
     for (auto& p : v) p = p + delta;

@@ -36,6 +36,8 @@ public:
     engine::MeshRenderer* renderer() const { return m_renderer.get(); }
     // The filter's geometry (made on first read; none once the filter is forgotten).
     std::shared_ptr<engine::Mesh> mesh() const;
+    // The geometry if any was made (none otherwise).
+    std::shared_ptr<engine::Mesh> existingMesh() const;
     // Clears the geometry and recomputes its bounds.
     void ClearGeometry() const;
 
