@@ -169,12 +169,28 @@ protected:
         // the rest of the house as ./run serves it
         for (
             const char* v :
-            {"101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1", "115=0", "116=2",
-             "117=0", "118=text:48", "119=float:0", "124=text:850", "160=text:15/08/2026 00:00:00",
+            {"101=float:0",
+             "102=2",
+             "103=text:21.5",
+             "104=1",
+             "105=0",
+             "106=0",
+             "109=0",
+             "112=1",
+             "115=0",
+             "116=2",
+             "117=0",
+             "118=text:48",
+             "119=float:0",
+             "124=text:850",
+             "160=text:15/08/2026 00:00:00",
              R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})",
              "216=text:Hello",
              R"(217=text:{"type":"formlist","data":["Hello","Hello","Welcome home","Welcome home","Good night","Good night"],"defaultIndex":"0","destinationComponentID":"216"})",
-             R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})"}) {
+             R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})",
+             R"(231=text:[{ "zoneSelected":"1","maskDays":"31","enabled":"True","duration":"00:20:00"}])",
+             "232=0",
+             "233=1"}) {
             const kpl::Ruvo::Frame value = Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }
@@ -441,6 +457,60 @@ TEST_F(AppRunTest, TheInputsTabSendsTheTypedTextAndThePickedPreset) {
     Compare("inputs_list.png");
     EXPECT_TRUE(server->WaitFor([&] { return Writes(false).size() >= 2; }));
     EXPECT_EQ(Writes(false), (std::vector<std::string>{"216 CharString Hello21", "216 CharString Welcome home"}));
+    EXPECT_EQ(log.find("exception on CreateGfxComponent"), std::string::npos);
+}
+
+// The ground floor's garden: the event list's tap asks the server for its events (the
+// server answers the request with its document), and the pop-up lists them; the
+// irrigation row's panel shows the server's program (the beds, 20 minutes on weekdays),
+// the add button appends one, and its back arrow sends the two programs once.
+TEST_F(AppRunTest, TheGardenTabListsTheServersEventsAndWritesOneProgram) {
+    constexpr std::uint32_t kAlarmLog = 230, kWatering = 231;
+    StartServer();
+    const std::string document =
+        R"(230=text:{"icons":[],"rows":[{"timestamp":"03/03/2025 09:12:44","user":"admin","description":"Front door opened","iconID":0},)"
+        R"({"timestamp":"03/03/2025 09:30:02","user":"system","description":"Smoke alarm in the kitchen","iconID":0,"blink":true}]})";
+    server->SetHandler(
+        kAlarmLog, [document](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
+            if (f.scope() == kpl::EProtocolDataFrameScope::Read || f.GetAsString() != R"({"update":true})")
+                return false;
+            const kpl::Ruvo::Frame answer = Value(document);
+            s.SetParameterValue(answer.parameterID(), answer);
+            s.SendToMonitors(answer);
+            return true;
+        });
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait Ground floor\n"
+                               "41 click on Ground floor\n"
+                               "0 wait Garden\n"
+                               "41 click on Garden\n"
+                               "0 wait Alarm log\n"
+                               "40 click on _listViewButton\n"
+                               "0 wait row_1\n"
+                               "20 screenshot " +
+                               Shot("garden_events.png") +
+                               "\n"
+                               "21 click on backArrow\n"
+                               "22 wait gone popUp\n"
+                               "20 click on _irrigationButton\n"
+                               "0 wait _gardenRow\n"
+                               "20 screenshot " +
+                               Shot("garden_watering.png") +
+                               "\n"
+                               "21 click on tavSelector/_timingScheduler/_titleBar/_btnRight\n"
+                               "40 click on tavSelector/_timingScheduler/_titleBar/_btnLeft\n"
+                               "42 wait gone _timingScheduler\n"
+                               "40 quit\n";
+    const std::string log = RunTav("garden", script);
+    ExpectNoException(log);
+    Compare("garden_events.png");
+    Compare("garden_watering.png");
+    const std::string two = R"([{ "zoneSelected":"1","maskDays":"31","enabled":"True","duration":"00:20:00"},)"
+                            R"({ "zoneSelected":"0","maskDays":"127","enabled":"True","duration":"00:00:00"}])";
+    EXPECT_TRUE(server->WaitFor([&] { return Writes(false).size() >= 2; }));
+    EXPECT_EQ(Writes(false), (std::vector<std::string>{std::to_string(kAlarmLog) + R"( CharString {"update":true})",
+                                                       std::to_string(kWatering) + " CharString " + two}));
     EXPECT_EQ(log.find("exception on CreateGfxComponent"), std::string::npos);
 }
 
