@@ -185,6 +185,16 @@ void irrigationMVController::after_value(EChanger changer) {
 void irrigationMVController::on_destroy() {
     m_zoneConnections.clear();
     m_rowConnections.clear();
+    // the garden rows of a panel still open hold this controller's handlers: they go now,
+    // so a later tap on one of them reaches nothing
+    if (m_row)
+        if (const std::optional<std::vector<kplIGui3dBaseController*>> rows = m_row->garderRows())
+            for (kplIGui3dBaseController* item : *rows)
+                if (auto* garden = dynamic_cast<kplIGui3dRowGardenProController*>(item)) {
+                    garden->onDeleteClicked().Clear();
+                    garden->onZoneChange().Clear();
+                    garden->onManualStateStateChange().Clear();
+                }
     m_heldSave.reset();
     m_row = nullptr;
 }
