@@ -359,9 +359,13 @@ VN_FACTORY_UNNAMED_SLOT(ErrorRow, kplIGui3dTavErrorRowProController)
 namespace {
 struct InputTextTag {};
 struct DynamicTag {};
+struct EventListViewRowTag {};
+struct IrrigationRowTag {};
 } // namespace
 VN_FACTORY_NAMED_SLOT(InputText, kplIGui3dTavInputTextProController)
 VN_FACTORY_NAMED_SLOT(Dynamic, kplIGui3dTavDynamicProController)
+VN_FACTORY_NAMED_SLOT(EventListViewRow, kplIGui3dTavEventListViewProController)
+VN_FACTORY_NAMED_SLOT(IrrigationRow, kplIGui3dTavIrrigationRowProController)
 namespace {
 struct IPCameraTag {};
 } // namespace

@@ -75,6 +75,8 @@ class kplIGui3dTavRemoteControlButtonMatrixProController;
 class RemoteControllerModel;
 class kplIGui3dTavInputTextProController;
 class kplIGui3dTavDynamicProController;
+class kplIGui3dTavEventListViewProController;
+class kplIGui3dTavIrrigationRowProController;
 class kplIGui3dTavIPCameraProController;
 class IconModel;
 class kplIGui3dTavRowSeekerProController;
@@ -379,6 +381,12 @@ public:
     // Dynamic list row: as the text-input row.
     static void InstallCreateDynamic(NamedCreator<kplIGui3dTavDynamicProController> creator);
     static kplControllerRef<kplIGui3dTavDynamicProController> CreateDynamic(const std::string& name);
+    // Event-list view row: as the text-input row.
+    static void InstallCreateEventListViewRow(NamedCreator<kplIGui3dTavEventListViewProController> creator);
+    static kplControllerRef<kplIGui3dTavEventListViewProController> CreateEventListViewRow(const std::string& name);
+    // Irrigation row: as the text-input row.
+    static void InstallCreateIrrigationRow(NamedCreator<kplIGui3dTavIrrigationRowProController> creator);
+    static kplControllerRef<kplIGui3dTavIrrigationRowProController> CreateIrrigationRow(const std::string& name);
 
     // A new resize handle (0.1 x 0.1) attached to the bottom-right corner of `widget`;
     // dragging it resizes the widget. Throws kpl::kplException (InvalidPointer) for a

@@ -55,6 +55,8 @@ class kplIGui3dTavIconProController;
 class kplIGui3dTavErrorRowProController;
 class kplIGui3dTavInputTextProController;
 class kplIGui3dTavDynamicProController;
+class kplIGui3dTavEventListViewProController;
+class kplIGui3dTavIrrigationRowProController;
 class kplIGui3dTavImageProController;
 class kplIGui3dTavRowSwitchProController;
 class kplIGui3dTavRowBarGraphProController;
@@ -314,6 +316,8 @@ public:
     // named `name`.
     static kplControllerRef<kplIGui3dTavInputTextProController> CreateInputText(const std::string& name);
     static kplControllerRef<kplIGui3dTavDynamicProController> CreateDynamic(const std::string& name);
+    static kplControllerRef<kplIGui3dTavEventListViewProController> CreateEventListViewRow(const std::string& name);
+    static kplControllerRef<kplIGui3dTavIrrigationRowProController> CreateIrrigationRow(const std::string& name);
     // ---- scene chrome (vnFactoryCreatorsChrome.cpp)
     // Fill and empty the slots of this block and the GUI system's log-bar hook (Install
     // and Uninstall call them).

@@ -1,16 +1,18 @@
 // The widget factory's creators of the page components: the icon widget behind the icon
-// creators, the image widget, the camera tile, the error row, the text-input and dynamic list
-// rows, and the plain item behind the GUI system's creator.
+// creators, the image widget, the camera tile, the error row, the text-input, dynamic list,
+// event-list view and irrigation rows, and the plain item behind the GUI system's creator.
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "engine/SceneObject.h"
 #include "services/vnFactory.h"
 #include "widgets/page/kplGui3dTavDynamicPro.h"
 #include "widgets/page/kplGui3dTavErrorRowPro.h"
+#include "widgets/page/kplGui3dTavEventListViewPro.h"
 #include "widgets/page/kplGui3dTavIPCameraPro.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
 #include "widgets/page/kplGui3dTavImagePro.h"
 #include "widgets/page/kplGui3dTavInputTextPro.h"
+#include "widgets/page/kplGui3dTavIrrigationRowPro.h"
 #include "widgets/page/kplGui3dTavItemPro.h"
 
 #include <algorithm>
@@ -63,6 +65,20 @@ kplControllerRef<kplIGui3dTavDynamicProController> vnFactoryCreators::CreateDyna
     return w;
 }
 
+kplControllerRef<kplIGui3dTavEventListViewProController>
+vnFactoryCreators::CreateEventListViewRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavEventListViewPro>("CreateEventListViewRow");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavIrrigationRowProController>
+vnFactoryCreators::CreateIrrigationRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavIrrigationRowPro>("CreateIrrigationRow");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
 void vnFactoryCreators::InstallPage() {
     InstallIconTile(&AddIconTile);
     vnFactory::InstallCreateErrorRow(&CreateErrorRow);
@@ -70,6 +86,8 @@ void vnFactoryCreators::InstallPage() {
     vnFactory::InstallCreateIPCamera(&CreateIPCamera);
     vnFactory::InstallCreateInputText(&CreateInputText);
     vnFactory::InstallCreateDynamic(&CreateDynamic);
+    vnFactory::InstallCreateEventListViewRow(&CreateEventListViewRow);
+    vnFactory::InstallCreateIrrigationRow(&CreateIrrigationRow);
     kplGui3dTavItemPro::InstallCreator();
 }
 
@@ -80,5 +98,7 @@ void vnFactoryCreators::UninstallPage() {
     vnFactory::InstallCreateIPCamera({});
     vnFactory::InstallCreateInputText({});
     vnFactory::InstallCreateDynamic({});
+    vnFactory::InstallCreateEventListViewRow({});
+    vnFactory::InstallCreateIrrigationRow({});
     kplGui3dTavItemPro::InstallCreator(false);
 }

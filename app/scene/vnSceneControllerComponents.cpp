@@ -15,10 +15,12 @@
 #include "controllers/features/barGraphMVController.h"
 #include "controllers/features/datePickerMVController.h"
 #include "controllers/features/dynamicMVController.h"
+#include "controllers/features/eventListViewMVController.h"
 #include "controllers/features/infoColorMVController.h"
 #include "controllers/features/infoMVController.h"
 #include "controllers/features/infoTextMVController.h"
 #include "controllers/features/inputMVController.h"
+#include "controllers/features/irrigationMVController.h"
 #include "controllers/features/mainBarMVController.h"
 #include "controllers/features/pinPadMVController.h"
 #include "controllers/features/powerMeterMVController.h"
@@ -57,8 +59,10 @@
 #include "widgets/entry/kplIGui3dTavPowerMeterProController.h"
 #include "widgets/page/kplIGui3dTavDynamicProController.h"
 #include "widgets/page/kplIGui3dTavErrorRowProController.h"
+#include "widgets/page/kplIGui3dTavEventListViewProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/page/kplIGui3dTavInputTextProController.h"
+#include "widgets/page/kplIGui3dTavIrrigationRowProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowClimaProController.h"
@@ -235,6 +239,8 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::TextEntry: return create_input_text(b);
     case EType::Dynamic: return create_dynamic(b);
     case EType::PowerMeter: return create_power_meter(b);
+    case EType::EventList: return create_event_list(b);
+    case EType::Irrigation: return create_irrigation(b);
     case EType::Web:
     case EType::Browser: return create_web_row(b);
     case EType::DynamicWebPage: return create_dynamic_web_page(b);
@@ -490,6 +496,37 @@ kplIGui3dBaseController* vnSceneController::create_power_meter(Build& b) {
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     b.controller = std::make_unique<powerMeterMVController>(node, m_tav, row, b.resources, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_event_list(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::EventList*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no event list");
+    kplIGui3dTavEventListViewProController* row = vnFactory::CreateEventListViewRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateEventListViewRow gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Single(*node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the event-list row has no base row");
+    list_only_frame(b, *row, *base);
+    b.controller = std::make_unique<eventListViewMVController>(node, m_tav, row, b.resources, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_irrigation(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Irrigation*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no irrigation");
+    kplIGui3dTavIrrigationRowProController* row = vnFactory::CreateIrrigationRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateIrrigationRow gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Single(*node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the irrigation row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<irrigationMVController>(node, m_tav, row, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

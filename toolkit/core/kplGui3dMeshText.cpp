@@ -265,9 +265,9 @@ void kplGui3dMeshText::apply_overflow(const std::string& t) {
         m_overflowText = shownText();
         return;
     }
-    // AddNewLine and AddNewLineWithoutBreak both break between words
-    if (shown_width() <= W) return;
-    set_shown(wrapped(t, W));
+    // AddNewLine and AddNewLineWithoutBreak both break between words; a text that fits is
+    // its own overflow text (never the one an earlier, longer text was wrapped into)
+    if (shown_width() > W) set_shown(wrapped(t, W));
     m_overflowText = shownText();
 }
 

@@ -78,14 +78,6 @@ void ShowText(kplIGui3dTextProController* t, const std::string& text) {
     if (kplIGui3dMeshText* m = t->text()) m->Update();
 }
 
-// The built-in picture shown for an icon that cannot be read: one clear pixel.
-std::shared_ptr<engine::Texture2D> Placeholder() {
-    auto texture = engine::Texture2D::Create(1, 1);
-    texture->SetPixel(0, 0, engine::Color::clear());
-    texture->Apply();
-    return texture;
-}
-
 } // namespace
 
 kplGui3dRowEventListProController::kplGui3dRowEventListProController() = default;
@@ -216,8 +208,25 @@ std::shared_ptr<engine::Texture2D> kplGui3dRowEventListProController::ReadIcon(s
     return nullptr;
 }
 
+std::shared_ptr<engine::Texture2D> kplGui3dRowEventListProController::BlankIcon() {
+    // decoded once and shared by every row; a failure (which the fixed text never gives)
+    // falls back to one clear pixel made in place
+    static const std::shared_ptr<engine::Texture2D> blank = [] {
+        if (std::shared_ptr<engine::Texture2D> decoded = ReadIcon(kBlankIcon)) return decoded;
+        auto texture = engine::Texture2D::Create(1, 1);
+        texture->SetPixel(0, 0, engine::Color::clear());
+        texture->Apply();
+        return texture;
+    }();
+    return blank;
+}
+
 void kplGui3dRowEventListProController::SetIcon(const std::string& icon) {
     if (!m_icon.get()) return;
+    if (icon == kBlankIcon) {
+        show_picture(BlankIcon());
+        return;
+    }
     // the text comes from the server's event list: a bad entry shows the placeholder
     // instead of stopping the list from filling
     std::string error;
@@ -225,8 +234,8 @@ void kplGui3dRowEventListProController::SetIcon(const std::string& icon) {
         show_picture(std::move(texture));
         return;
     }
-    kpl::Console::WriteLine("event-log row: " + error + "; the placeholder is shown");
-    show_picture(Placeholder());
+    kpl::Console::WriteLine("event-log row: " + error + "; the blank icon is shown");
+    show_picture(BlankIcon());
 }
 
 // ---- blink

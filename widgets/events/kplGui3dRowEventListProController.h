@@ -15,7 +15,7 @@
 // enabled: at every whole second of the wall clock of the row's world it gives the icon
 // the colour it had when the routine started, opaque in the odd and transparent in the
 // even seconds. SetIcon reads outside input: a bad text or picture is logged on one line
-// and shows a 1 x 1 placeholder. Main thread only.
+// and shows the blank icon. Main thread only.
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "toolkit/core/kplControllerRef.h"
@@ -79,6 +79,8 @@ public:
     // side, and within the engine's own limits); none, with the reason in `error`, for
     // anything else. Touches no widget.
     static std::shared_ptr<engine::Texture2D> ReadIcon(std::string_view text, std::string* error = nullptr);
+    // The blank icon's picture (kBlankIcon), the same texture for every row.
+    static std::shared_ptr<engine::Texture2D> BlankIcon();
 
     // The blink routine (see above).
     engine::Routine coBlink();

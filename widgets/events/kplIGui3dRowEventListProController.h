@@ -12,6 +12,12 @@ class kplIGui3dTavImageProController;
 
 class kplIGui3dRowEventListProController : public virtual kplIGui3dBaseController {
 public:
+    // The blank icon: the Base64 text of a PNG of one fully transparent pixel. SetIcon
+    // shows it (and the placeholder is it) without decoding it again: every row shares the
+    // one picture.
+    static constexpr const char* kBlankIcon =
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=";
+
     // Each setter shows its text and lays the row out.
     virtual std::string Description() const = 0;
     virtual void set_Description(const std::string& text) = 0;
@@ -22,7 +28,7 @@ public:
     virtual kplGui3dTavRowProController* baseItemRow() = 0;
     // The icon from the Base64 text of a PNG or JPEG file, in opaque white. Text that is
     // not Base64, bytes that are no readable picture and a picture over the size limits
-    // show the 1 x 1 placeholder instead, with one log line; nothing reaches the caller.
+    // show the blank icon instead, with one log line; nothing reaches the caller.
     virtual void SetIcon(const std::string& icon) = 0;
     virtual kplIGui3dTavImageProController* Icon() const = 0;
     // A blinking icon is opaque in the odd and transparent in the even seconds of the

@@ -134,6 +134,7 @@ void kplGui3dTavRowLauncherBase::update_presentation() {
     if (m_iconPending && m_icon) show_icon(*m_icon);
     m_iconPending = false;
     place_button();
+    place_more();
     if (m_traits.baseRowLast) {
         apply_looks();
         m_baseItem->Update();

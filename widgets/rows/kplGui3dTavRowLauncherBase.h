@@ -103,6 +103,9 @@ protected:
 
     // Raises the row's pop-up event with the row as sender.
     virtual void raise_pop_up() = 0;
+    // Runs in every layout after the button is placed, before the looks (a row that
+    // holds a panel places it here).
+    virtual void place_more() {}
 
 private:
     void on_tap();

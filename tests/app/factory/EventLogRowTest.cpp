@@ -1,7 +1,7 @@
 // The event-log row made by the widget factory: its icon's blink on the shared seconds of
 // the fake wall clock (started at any moment, stopped, restarted when the row is enabled
 // again, overridden by SetIcon until the next step), the top line's boxes, and bad icon
-// texts and pictures that show the placeholder with one log line instead of reaching the
+// texts and pictures that show the shared blank icon with one log line instead of reaching the
 // owner that fills a list.
 #include "tests/app/factory/WeekTimerTestSupport.h"
 #include "tests/support/testing/LogCapture.h"
@@ -179,7 +179,7 @@ TEST_F(EventLogRowTest, TheTopLineBoxesFollowTheTimeStampsWidthAndTheUserNameEnd
     EXPECT_EQ(user.size().x, 0);
 }
 
-TEST_F(EventLogRowTest, BadIconsShowThePlaceholderWithOneLogLineAndAListStillFills) {
+TEST_F(EventLogRowTest, BadIconsShowTheBlankIconWithOneLogLineAndAListStillFills) {
     Row& row = NewRow();
     ASSERT_EQ(row.Icon()->image()->width(), 4);
     const std::vector<std::pair<const char*, std::string>> bad{
@@ -197,7 +197,16 @@ TEST_F(EventLogRowTest, BadIconsShowThePlaceholderWithOneLogLineAndAListStillFil
         ASSERT_NE(row.Icon()->image(), nullptr);
         EXPECT_EQ(row.Icon()->image()->width(), 1);
         EXPECT_EQ(row.Icon()->image()->height(), 1);
+        EXPECT_EQ(row.Icon()->image(), Row::BlankIcon()); // the one shared picture
         EXPECT_EQ(log.Count("event-log row:"), 1u);
+    }
+    // the blank icon's own text is taken without a decode or a log line
+    {
+        tavtest::LogCapture log;
+        row.SetIcon(kplIGui3dRowEventListProController::kBlankIcon);
+        EXPECT_EQ(row.Icon()->image(), Row::BlankIcon());
+        EXPECT_EQ(Row::BlankIcon()->GetPixel(0, 0).a, 0.0f);
+        EXPECT_EQ(log.Count("event-log row:"), 0u);
     }
 
     // an owner filling ten rows, the fourth with a bad icon, gets all ten

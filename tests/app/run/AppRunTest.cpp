@@ -194,7 +194,10 @@ protected:
              "223=1",
              "224=0",
              "226=1",
-             "227=text:21.4"}) {
+             "227=text:21.4",
+             R"(231=text:[{ "zoneSelected":"1","maskDays":"31","enabled":"True","duration":"00:20:00"}])",
+             "232=0",
+             "233=1"}) {
             const kpl::Ruvo::Frame value = Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }
@@ -461,6 +464,60 @@ TEST_F(AppRunTest, TheInputsTabSendsTheTypedTextAndThePickedPreset) {
     Compare("inputs_list.png");
     EXPECT_TRUE(server->WaitFor([&] { return Writes(false).size() >= 2; }));
     EXPECT_EQ(Writes(false), (std::vector<std::string>{"216 CharString Hello21", "216 CharString Welcome home"}));
+    EXPECT_EQ(log.find("exception on CreateGfxComponent"), std::string::npos);
+}
+
+// The ground floor's garden: the event list's tap asks the server for its events (the
+// server answers the request with its document), and the pop-up lists them; the
+// irrigation row's panel shows the server's program (the beds, 20 minutes on weekdays),
+// the add button appends one, and its back arrow sends the two programs once.
+TEST_F(AppRunTest, TheGardenTabListsTheServersEventsAndWritesOneProgram) {
+    constexpr std::uint32_t kAlarmLog = 230, kWatering = 231;
+    StartServer();
+    const std::string document =
+        R"(230=text:{"icons":[],"rows":[{"timestamp":"03/03/2025 09:12:44","user":"admin","description":"Front door opened","iconID":0},)"
+        R"({"timestamp":"03/03/2025 09:30:02","user":"system","description":"Smoke alarm in the kitchen","iconID":0,"blink":true}]})";
+    server->SetHandler(
+        kAlarmLog, [document](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
+            if (f.scope() == kpl::EProtocolDataFrameScope::Read || f.GetAsString() != R"({"update":true})")
+                return false;
+            const kpl::Ruvo::Frame answer = Value(document);
+            s.SetParameterValue(answer.parameterID(), answer);
+            s.SendToMonitors(answer);
+            return true;
+        });
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait Ground floor\n"
+                               "41 click on Ground floor\n"
+                               "0 wait Garden\n"
+                               "41 click on Garden\n"
+                               "0 wait Alarm log\n"
+                               "40 click on _listViewButton\n"
+                               "0 wait row_1\n"
+                               "20 screenshot " +
+                               Shot("garden_events.png") +
+                               "\n"
+                               "21 click on backArrow\n"
+                               "22 wait gone popUp\n"
+                               "20 click on _irrigationButton\n"
+                               "0 wait _gardenRow\n"
+                               "20 screenshot " +
+                               Shot("garden_watering.png") +
+                               "\n"
+                               "21 click on tavSelector/_timingScheduler/_titleBar/_btnRight\n"
+                               "40 click on tavSelector/_timingScheduler/_titleBar/_btnLeft\n"
+                               "42 wait gone _timingScheduler\n"
+                               "40 quit\n";
+    const std::string log = RunTav("garden", script);
+    ExpectNoException(log);
+    Compare("garden_events.png");
+    Compare("garden_watering.png");
+    const std::string two = R"([{ "zoneSelected":"1","maskDays":"31","enabled":"True","duration":"00:20:00"},)"
+                            R"({ "zoneSelected":"0","maskDays":"127","enabled":"True","duration":"00:00:00"}])";
+    EXPECT_TRUE(server->WaitFor([&] { return Writes(false).size() >= 2; }));
+    EXPECT_EQ(Writes(false), (std::vector<std::string>{std::to_string(kAlarmLog) + R"( CharString {"update":true})",
+                                                       std::to_string(kWatering) + " CharString " + two}));
     EXPECT_EQ(log.find("exception on CreateGfxComponent"), std::string::npos);
 }
 

@@ -14,9 +14,11 @@
 #include "controllers/features/datePickerMVController.h"
 #include "controllers/features/dynamicMVController.h"
 #include "controllers/features/dynamicWebPageMVController.h"
+#include "controllers/features/eventListViewMVController.h"
 #include "controllers/features/inputMVController.h"
 #include "controllers/features/ipCameraImageMVController.h"
 #include "controllers/features/ipCameraMVController.h"
+#include "controllers/features/irrigationMVController.h"
 #include "controllers/features/pinPadMVController.h"
 #include "controllers/features/seatMVController.h"
 #include "controllers/features/timeIntervalMVController.h"
@@ -39,6 +41,8 @@
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
 #include "widgets/entry/kplIGui3dTavSeatProController.h"
+#include "widgets/page/kplGui3dTavEventListViewProController.h"
+#include "widgets/page/kplGui3dTavIrrigationRowProController.h"
 #include "widgets/page/kplIGui3dTavDynamicProController.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
 #include "widgets/page/kplIGui3dTavInputTextProController.h"
@@ -565,6 +569,55 @@ TEST_F(SceneComponentsTest, FeatureLaunchersGetTheirRowsAndACleanWithTheirScreen
     EXPECT_FALSE(row);
     EXPECT_EQ(before, calendarNode->value());
     EXPECT_TRUE(tav.nodeValues.empty());
+    controller.set_TavController(nullptr);
+}
+
+// Event lists and irrigation nodes get their own rows and controllers instead of the plain
+// row. Cleaning the page with the event pop-up and the irrigation panel open closes the
+// pop-up and leaves the panel's garden rows without the destroyed controller's handlers;
+// the panel goes with its row, and nothing is written beyond the event request.
+TEST_F(SceneComponentsTest, EventListsAndIrrigationGetTheirRowsAndACleanWithTheirScreensOpenDropsThem) {
+    tavtest::LogCapture log;
+    tavtest::RecordingTavClientController tav;
+    controller.set_TavController(&tav);
+    auto* events = project.Add<SceneGraph::EventList>(nullptr, "Alarm log", 2);
+    auto* watering = project.Add<SceneGraph::Irrigation>(nullptr, "Watering", 2);
+    kpl::Ruvo::Frame programs;
+    programs.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    programs.SetAsString(GardenModel::ToJSON({GardenModel(0, 127, true, {})}));
+    watering->SetValue(programs);
+    auto* eventRow = dynamic_cast<kplGui3dTavEventListViewProController*>(Create(events));
+    auto* wateringRow = dynamic_cast<kplGui3dTavIrrigationRowProController*>(Create(watering));
+    ASSERT_NE(nullptr, eventRow);
+    ASSERT_NE(nullptr, wateringRow);
+    EXPECT_EQ("Alarm log", eventRow->text()->text());
+    EXPECT_EQ("Watering", wateringRow->text()->text());
+    ASSERT_EQ(2u, controller.mvcListRowList().size());
+    auto* eventController = dynamic_cast<eventListViewMVController*>(controller.mvcListRowList().front().get());
+    ASSERT_NE(nullptr, eventController);
+    EXPECT_NE(nullptr, dynamic_cast<irrigationMVController*>(controller.mvcListRowList().back().get()));
+    EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
+
+    eventRow->onListViewPopUpClick()(eventRow);
+    wateringRow->button()->onClickedCallback()(wateringRow->button());
+    ASSERT_NE(nullptr, eventController->popUp());
+    ASSERT_NE(nullptr, wateringRow->timingScheduler());
+    ASSERT_EQ(1u, wateringRow->garderRows()->size());
+    auto* garden = dynamic_cast<kplIGui3dRowGardenProController*>(wateringRow->garderRows()->front());
+    ASSERT_NE(nullptr, garden);
+    using Object = engine::Handle<engine::SceneObject>;
+    const Object popUp(eventController->popUp()->item()->gameObject());
+    const Object panel(wateringRow->timingScheduler()->item()->gameObject());
+    controller.Clean();
+    Frames(2);
+    EXPECT_FALSE(popUp);
+    EXPECT_TRUE(garden->onManualStateStateChange().Empty());
+    EXPECT_TRUE(garden->onDeleteClicked().Empty());
+    wateringRow->item()->gameObject()->Destroy();
+    Frames(2);
+    EXPECT_FALSE(panel);
+    ASSERT_EQ(1u, tav.nodeValues.size());
+    EXPECT_EQ(R"({"update":true})", tav.nodeValues[0].text);
     controller.set_TavController(nullptr);
 }
 

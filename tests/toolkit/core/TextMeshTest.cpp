@@ -166,6 +166,8 @@ TEST_F(TextMeshTest, OverflowModes) {
         label.set_text(c.text);
         label.Update();
         EXPECT_EQ(label.shownText(), c.shown);
+        // also a text that fits after one that was wrapped: never the earlier wrap
+        EXPECT_EQ(label.OverflowText(), c.shown);
     }
 }
 

@@ -1,12 +1,17 @@
-// The eight launcher rows (list view, form, timer editor, week-timer calendar, browser,
-// chart, check-in, climate) on a started GUI system with the real skin and the app's
+// The launcher rows (list view, form, timer editor, week-timer calendar, browser, chart,
+// check-in, climate, and the page's event-list view and irrigation rows) on a started GUI
+// system with the real skin and the app's
 // sizes: where each puts its button in summary style, the button in row style and its
 // depth, the picture before any icon, taps in and outside timer mode, and hidden and
 // disabled rows (check-in included).
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "engine/render/Texture2D.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/time/kplGui3dTimingSchedulerPro.h"
+#include "widgets/page/kplGui3dTavEventListViewPro.h"
+#include "widgets/page/kplGui3dTavIrrigationRowPro.h"
 #include "widgets/rows/kplGui3dTavListViewRowPro.h"
 #include "widgets/rows/kplGui3dTavRowBrowserPro.h"
 #include "widgets/rows/kplGui3dTavRowChartPro.h"
@@ -45,20 +50,31 @@ struct Member {
     ESummary summary;
     bool depthFromRow;
     bool remoteIcon;
-    const char* buttonName; // the object a scripted user finds
+    const char* buttonName;         // the object a scripted user finds
+    bool keepsRecordOnNone = false; // SetIcon(none) keeps the stored record
 };
+
+// A new object under the GUI system's root with a 1 x 1 collider and component `Shell`.
+template <class Shell>
+Shell& NewShell(const char* name) {
+    auto* obj = engine::SceneObject::Create(name);
+    obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
+    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
+    return *obj->AddComponent<Shell>();
+}
 
 // A row made the factory's way, its launcher event counted.
 template <class Shell, class Controller, class Event>
 Made MakeLauncher(int& launches, Event& (Controller::*event)()) {
-    auto* obj = engine::SceneObject::Create("launcher");
-    obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
-    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
-    Controller& row = obj->AddComponent<Shell>()->controller();
+    Controller& row = NewShell<Shell>("launcher").controller();
     row.item()->set_layer(kpl::Stage::Gui::System::mainLayerID());
     (row.*event)() += [&launches](auto*) { ++launches; };
-    return {&row, [&row](bool v) { row.set_IsDisable(v); }, [&row](bool v) { row.set_IsHide(v); },
-            [&row](std::optional<IconModel> icon) { row.SetIcon(std::move(icon)); }};
+    if constexpr (requires { row.set_IsDisable(true); })
+        return {&row, [&row](bool v) { row.set_IsDisable(v); }, [&row](bool v) { row.set_IsHide(v); },
+                [&row](std::optional<IconModel> icon) { row.SetIcon(std::move(icon)); }};
+    else
+        return {&row, [&row](bool v) { row.set_isDisable(v); }, [&row](bool v) { row.set_isHide(v); },
+                [&row](std::optional<IconModel> icon) { row.SetIcon(std::move(icon)); }};
 }
 
 #define LAUNCHER(Shell, Controller, event) \
@@ -85,6 +101,12 @@ std::vector<Member> Members() {
          ESummary::Cover, false, true, "_checkInButton"},
         {"climate", LAUNCHER(kplGui3dTavRowClimaPro, kplGui3dTavRowClimaProController, onClimaPopUpClick),
          ESummary::Cover, false, true, "_climaButton"},
+        {"event-list view",
+         LAUNCHER(kplGui3dTavEventListViewPro, kplGui3dTavEventListViewProController, onListViewPopUpClick),
+         ESummary::Cover, false, true, "_listViewButton"},
+        {"irrigation",
+         LAUNCHER(kplGui3dTavIrrigationRowPro, kplGui3dTavIrrigationRowProController, onIrrigationPopUpClick),
+         ESummary::Component, false, true, "_irrigationButton", true},
     };
 }
 
@@ -94,6 +116,15 @@ protected:
         WidgetsTest::SetUp();
         StartPanels();
         R = RowH();
+        // the irrigation row's tap opens its panel, then raises its event
+        vnFactory::InstallCreateTimingScheduler([](const std::string&) {
+            auto& shell = NewShell<kplGui3dTimingSchedulerPro>("_timingScheduler");
+            return kplControllerRef<kplIGui3dTimingSchedulerProController>(shell.kplController(), &shell);
+        });
+    }
+    void TearDown() override {
+        vnFactory::InstallCreateTimingScheduler({});
+        WidgetsTest::TearDown();
     }
     kplGui3dTavRowLauncherBase& NewRow(const Member& m, EStyle style, float W, float H) {
         launches = 0;
@@ -205,9 +236,9 @@ TEST_F(LauncherRowsTest, BeforeAnIconTheButtonShowsTheRemotePictureOrItsOwnFace)
         icon.set_IconTextureColor({10, 20, 30, 255});
         made.setIcon(icon);
         EXPECT_EQ(icon.Icon(), mesh.texture());
-        made.setIcon(std::nullopt); // keeps the picture, forgets the record
+        made.setIcon(std::nullopt); // keeps the picture, forgets the record or keeps it
         EXPECT_EQ(icon.Icon(), mesh.texture());
-        EXPECT_FALSE(row.icon().has_value());
+        EXPECT_EQ(m.keepsRecordOnNone, row.icon().has_value());
         Drop(row);
         Frames(1);
     }
@@ -219,10 +250,12 @@ TEST_F(LauncherRowsTest, TapsOpenTheScreenOutsideTimerModeAndPickTheComponentInI
         kplGui3dTavRowLauncherBase& row = NewRow(m, EStyle::RowStyle, 1.0f, R);
         // the button a script taps goes by the row's name for it
         EXPECT_EQ(Button(row).gameObject(), world->Find(m.buttonName));
-        Tap(row);
-        EXPECT_EQ(1, launches);
-        EXPECT_EQ(0, components);
+        // timer mode first: the irrigation row's panel covers the row once open
         row.set_isTimerMode(true);
+        Tap(row);
+        EXPECT_EQ(0, launches);
+        EXPECT_EQ(1, components);
+        row.set_isTimerMode(false);
         Tap(row);
         EXPECT_EQ(1, launches);
         EXPECT_EQ(1, components);

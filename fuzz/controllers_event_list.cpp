@@ -1,0 +1,121 @@
+// Feeds arbitrary text to the event-list controller with its pop-up open, on a started GUI
+// system with the factory's pop-up and event-log rows: as the EventList node's whole server
+// value, and Base64-encoded as the one icon of a document whose events pick it, blink and
+// pick icons that do not exist. Nothing may crash, the list never holds more rows than the
+// document has events, and once the pop-up is closed no texture it made is left alive.
+#include "app/factory/vnFactoryCreators.h"
+#include "controllers/features/eventListViewMVController.h"
+#include "core/kplJson.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "engine/render/Texture.h"
+#include "platform/Clock.h"
+#include "platform/Crypto.h"
+#include "platform/EngineLog.h"
+#include "platform/Paths.h"
+#include "protocol/Frame.h"
+#include "scene/SceneGraphAll.h"
+#include "services/vnFactory.h"
+#include "services/vnUtility.h"
+#include "tests/support/RecordingTavClientController.h"
+#include "toolkit/core/ResourcesManager.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/panels/kplGui3dPanels.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/events/kplGui3dRowEventListProController.h"
+#include "widgets/page/kplIGui3dTavEventListViewProController.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using SG = kpl::Ruvo::SceneGraph;
+
+class FuzzHost final : public engine::Component {};
+
+struct Fixture {
+    Fixture() {
+        platform::EngineLog::SetQuiet(true);
+        if (!std::getenv("TAV_RESOURCES")) platform::SetResourcesDir(std::string(TAV_SOURCE_DIR) + "/resources");
+        engine::Screen::SetSize(1080, 1920);
+        kplGui3dPanels::InstallCreators();
+        vnUtility::InstallToolkitHooks();
+        vnFactoryCreators::Install();
+        auto* host = engine::SceneObject::Create("host")->AddComponent<FuzzHost>();
+        kpl::Stage::Gui::System::Init(host, 60, true, kplEGui3dSkinPro::Tav, 0);
+        node.reference = "420";
+        node.name = "Events";
+        row = vnFactory::CreateEventListViewRow("Events").get();
+        controller = std::make_unique<eventListViewMVController>(&node, &tav, row, &resources, nullptr);
+        // the blank icon and whatever a first pop-up caches stay for the process
+        kplGui3dRowEventListProController::BlankIcon();
+        Run("{\"icons\":[\"" + std::string(kplIGui3dRowEventListProController::kBlankIcon) +
+            "\"],\"rows\":[{\"timestamp\":\"t\",\"user\":\"u\",\"description\":\"d\",\"iconID\":0}]}");
+        textures = engine::Texture::liveCount();
+    }
+
+    void Server(const std::string& text) {
+        kpl::Ruvo::Frame frame;
+        frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        frame.SetParameterID(420);
+        frame.SetAsString(text);
+        node.SetValue(frame);
+    }
+
+    // The number of events of a document, an upper bound of the rows shown.
+    static std::size_t Events(const std::string& text) {
+        const kpl::JsonObjectPtr root = kpl::kplJson::Parse(text);
+        const kpl::JsonValue* rows = root ? root->find("rows") : nullptr;
+        const kpl::JsonArrayPtr array = rows ? rows->asArray() : nullptr;
+        return array ? array->size() : 0;
+    }
+
+    void Run(const std::string& value) {
+        row->onListViewPopUpClick()(row);
+        kplIGui3dTavPopUpProController* popUp = controller->popUp();
+        if (!popUp) std::abort();
+        Server(value);
+        const kpl::Ruvo::Frame sent = [&] {
+            kpl::Ruvo::Frame f;
+            f.SetAsString(value);
+            return f;
+        }();
+        if (popUp->list()->children().size() > Events(sent.GetAsString())) std::abort();
+        popUp->ClosePopUp(false);
+        world.StepFrames(2, clock, 0.016);
+        world.FlushDestroyed();
+        if (controller->popUp()) std::abort();
+    }
+
+    platform::FakeClock clock;
+    engine::World world{&clock};
+    SG::Scene scene;
+    SG::EventList node{&scene};
+    tavtest::RecordingTavClientController tav;
+    kpl::Stage::ResourcesManager resources;
+    kplIGui3dTavEventListViewProController* row = nullptr;
+    std::unique_ptr<eventListViewMVController> controller;
+    std::size_t textures = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Kept to the end of the process: the engine's registries go before a static world would.
+    static Fixture& f = *new Fixture;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    f.Run(text);
+    const std::string icon = platform::Base64Encode(data, size);
+    f.Run("{\"icons\":[\"" + icon + "\"],\"rows\":[" +
+          "{\"timestamp\":\"t\",\"user\":\"u\",\"description\":\"d\",\"iconID\":0,\"blink\":true}," +
+          "{\"timestamp\":1,\"user\":2,\"description\":3,\"iconID\":\"1\",\"blink\":\"x\"}]}");
+    if (engine::Texture::liveCount() != f.textures) std::abort();
+    f.tav.nodeValues.clear();
+    return 0;
+}
