@@ -210,6 +210,8 @@ void kplGui3dTavCheckInProController::show_zones(const std::shared_ptr<CheckInPe
         row->set_isPassword(false);
         row->set_isOnlyText(true);
         row->set_flag(true);
+        // the check box stands at the right end and leaves the name the rest of the row
+        row->set_withoutIcon(true);
         return ref;
     };
     for (const CheckInZone& zone : *m_zones) {
