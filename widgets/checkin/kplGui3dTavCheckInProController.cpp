@@ -213,7 +213,7 @@ void kplGui3dTavCheckInProController::clear_message() {
 }
 
 kplIGui3dTavCustomRowProController* kplGui3dTavCheckInProController::make_row(const std::string& name,
-                                                                             const std::string& label) {
+                                                                              const std::string& label) {
     kplIGui3dTavCustomRowProController* row = nullptr;
     try {
         row = vnFactory::CreateCustomRow(name).get();
@@ -420,9 +420,8 @@ kplGui3dTavCheckInProController::GetAllUserPermissions(const std::shared_ptr<Che
     return out;
 }
 
-std::vector<CheckInGate>
-kplGui3dTavCheckInProController::GetAllGatesInUserPermissions(const std::shared_ptr<CheckInUser>& user,
-                                                              const std::shared_ptr<CheckInPermissionList>& permissions) {
+std::vector<CheckInGate> kplGui3dTavCheckInProController::GetAllGatesInUserPermissions(
+    const std::shared_ptr<CheckInUser>& user, const std::shared_ptr<CheckInPermissionList>& permissions) {
     std::vector<CheckInGate> out;
     if (!user || !permissions) return out;
     for (const auto& p : *permissions)
@@ -435,8 +434,8 @@ bool kplGui3dTavCheckInProController::isAllGatesEnabledInAZone(const CheckInZone
                                                                const std::vector<CheckInGate>& gates) {
     if (!zone.gates() || zone.gates()->empty()) return false;
     for (const CheckInGate& gate : *zone.gates()) {
-        const bool found = std::any_of(gates.begin(), gates.end(),
-                                       [&](const CheckInGate& g) { return g.tav_id() == gate.tav_id(); });
+        const bool found =
+            std::any_of(gates.begin(), gates.end(), [&](const CheckInGate& g) { return g.tav_id() == gate.tav_id(); });
         if (!found) return false;
     }
     return true;

@@ -113,8 +113,9 @@ public:
                                                        const std::shared_ptr<CheckInPermissionList>& permissions);
     // The gates of those permissions in order, duplicates kept; permissions without a user
     // are passed over.
-    static std::vector<CheckInGate> GetAllGatesInUserPermissions(const std::shared_ptr<CheckInUser>& user,
-                                                                 const std::shared_ptr<CheckInPermissionList>& permissions);
+    static std::vector<CheckInGate>
+    GetAllGatesInUserPermissions(const std::shared_ptr<CheckInUser>& user,
+                                 const std::shared_ptr<CheckInPermissionList>& permissions);
     // Whether every gate of the zone is among `gates` by tav_id; false for a zone without
     // gates.
     static bool isAllGatesEnabledInAZone(const CheckInZone& zone, const std::vector<CheckInGate>& gates);

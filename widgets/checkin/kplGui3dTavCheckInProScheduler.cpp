@@ -127,12 +127,10 @@ kplIGui3dTavRowSchedulerProController* kplGui3dTavCheckInProController::make_sch
 void kplGui3dTavCheckInProController::bind_schedule_row(kplIGui3dTavRowSchedulerProController* row,
                                                         const std::shared_ptr<CheckInPermission>& p, bool listed) {
     row->onOptionButtonCallback() += [this, p](kplIGui3dTavRowSchedulerProController*) { show_zones(p); };
-    row->onDeleteCallback() += [this, p, listed](kplIGui3dTavRowSchedulerProController* sender) {
-        delete_schedule(sender, p, listed);
-    };
-    row->onDailyIntervalValueChangeCallback() += [p](kplIGui3dTavRowSchedulerProController* sender) {
-        p->set_isDailyInterval(sender->isDailyInterval());
-    };
+    row->onDeleteCallback() +=
+        [this, p, listed](kplIGui3dTavRowSchedulerProController* sender) { delete_schedule(sender, p, listed); };
+    row->onDailyIntervalValueChangeCallback() +=
+        [p](kplIGui3dTavRowSchedulerProController* sender) { p->set_isDailyInterval(sender->isDailyInterval()); };
     row->onDateTimeValueChangeCallback() += [p](kplIGui3dTavRowSchedulerProController* sender) {
         p->set_Start(sender->startDateTime());
         p->set_End(sender->endDateTime());
@@ -148,10 +146,9 @@ void kplGui3dTavCheckInProController::add_schedule() {
     row->set_endDateTime(platform::DateTime::Now().AddHours(1).AddMinutes(1));
     row->set_dayMask(127);
     row->SetOptionIcon(std::make_shared<IconModel>(IconModel::ZoneIcon()));
-    auto p = std::make_shared<CheckInPermission>(m_currentUser ? std::optional<CheckInUser>(*m_currentUser)
-                                                               : std::nullopt,
-                                                 row->startDateTime(), row->endDateTime(), row->dayMask(),
-                                                 row->isDailyInterval(), Gates{});
+    auto p = std::make_shared<CheckInPermission>(
+        m_currentUser ? std::optional<CheckInUser>(*m_currentUser) : std::nullopt, row->startDateTime(),
+        row->endDateTime(), row->dayMask(), row->isDailyInterval(), Gates{});
     m_permissions->push_back(p);
     bind_schedule_row(row, p, false);
     popUp->list()->AddItem(row, kpl::Value{}, false);
@@ -233,10 +230,10 @@ void kplGui3dTavCheckInProController::show_zones(const std::shared_ptr<CheckInPe
             kplIGui3dTavCustomRowProController* gateRow = gateRef.get();
             if (!gateRow) break;
             gateRow->setFlagValue(Holds(GatesOf(*permission), gate.tav_id()));
-            gateRow->onFlagValueChange() += [this, permission, state, gate](kplIGui3dTavCustomRowProController*,
-                                                                            bool value) {
-                gate_marked(permission, state, gate, value);
-            };
+            gateRow->onFlagValueChange() +=
+                [this, permission, state, gate](kplIGui3dTavCustomRowProController*, bool value) {
+                    gate_marked(permission, state, gate, value);
+                };
             gateRow->Update();
             popUp->list()->AddItem(gateRow, kpl::Value{}, false);
             state->gateRows.push_back(gateRef);

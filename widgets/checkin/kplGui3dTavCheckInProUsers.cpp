@@ -86,12 +86,11 @@ void kplGui3dTavCheckInProController::ShowUserSettings(const std::shared_ptr<Che
         row->set_isTextEditable(true);
         row->set_isPassword(false);
         row->setText(field.value, field.key, engine::TextAnchor::MiddleCenter);
-        row->set_isRequiredField(isNewUser && (field.set == &CheckInUser::set_name ||
-                                               field.set == &CheckInUser::set_surname));
+        row->set_isRequiredField(isNewUser &&
+                                 (field.set == &CheckInUser::set_name || field.set == &CheckInUser::set_surname));
         const TextField set = field.set;
-        row->onTextChange() += [user, set](kplIGui3dTavCustomRowProController*, const std::string& text) {
-            ((*user).*set)(text);
-        };
+        row->onTextChange() +=
+            [user, set](kplIGui3dTavCustomRowProController*, const std::string& text) { ((*user).*set)(text); };
         add_row(row);
     }
 
@@ -106,7 +105,8 @@ void kplGui3dTavCheckInProController::ShowUserSettings(const std::shared_ptr<Che
         return row;
     };
     if (!isNewUser) {
-        if (auto* row = link_row("_userAccessCodes", "Access Codes", SkinIcon(skin ? skin->tavPinTexture() : nullptr))) {
+        if (auto* row =
+                link_row("_userAccessCodes", "Access Codes", SkinIcon(skin ? skin->tavPinTexture() : nullptr))) {
             const auto open = [this, user](kplIGui3dTavCustomRowProController*) { ShowAccessCodes(user); };
             row->onClickedRow() += open;
             row->onClickedComponent() += open;
@@ -130,9 +130,9 @@ void kplGui3dTavCheckInProController::ShowUserSettings(const std::shared_ptr<Che
 }
 
 void kplGui3dTavCheckInProController::confirm_delete(const std::shared_ptr<CheckInUser>& user, bool isNewUser) {
-    const auto buttons = vnUtility::showGfxMessage("Sure ?", vnUtility::EMessaggeBoxLogType::Alert,
-                                                   std::vector<std::string>{"Yes", "No"},
-                                                   engine::TextAlignment::Center, false);
+    const auto buttons =
+        vnUtility::showGfxMessage("Sure ?", vnUtility::EMessaggeBoxLogType::Alert,
+                                  std::vector<std::string>{"Yes", "No"}, engine::TextAlignment::Center, false);
     if (!buttons) return;
     const auto ok = buttons->find(vnUtility::EMessaggeBoxButtonType::Ok);
     const auto cancel = buttons->find(vnUtility::EMessaggeBoxButtonType::Cancel);

@@ -29,7 +29,8 @@ using Rows = std::vector<kplIGui3dTavCustomRowProController*>;
 
 TEST_F(CheckInTest, AUserWithoutSchedulesGetsAnEmptySchedulerAndAnAddedOneStartsInAMinute) {
     auto& panel = NewPanel();
-    toolkit_test::SetNow(clock, platform::DateTime::FromParts(2024, 5, 15, 10, 0, 30, 0, platform::DateTime::Kind::Local).value());
+    toolkit_test::SetNow(
+        clock, platform::DateTime::FromParts(2024, 5, 15, 10, 0, 30, 0, platform::DateTime::Kind::Local).value());
     OpenScheduler(panel, cy);
     kplIGui3dTavPopUpProController* popUp = panel.schedulerPopUp();
     ASSERT_NE(nullptr, popUp);

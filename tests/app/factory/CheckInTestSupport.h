@@ -223,9 +223,8 @@ protected:
         zones->emplace_back("z1", "North",
                             std::vector<CheckInGate>{CheckInGate("g1", "Front"), CheckInGate("g2", "Back")});
         zones->emplace_back("z2", "Empty", std::vector<CheckInGate>{});
-        permissions = std::make_shared<CheckInPermissionList>(
-            CheckInPermissionList{Permission("p1", *ada, {CheckInGate("g1", "Front copy")}), Permission("p2", *ada),
-                                  Permission("p3", *bob)});
+        permissions = std::make_shared<CheckInPermissionList>(CheckInPermissionList{
+            Permission("p1", *ada, {CheckInGate("g1", "Front copy")}), Permission("p2", *ada), Permission("p3", *bob)});
         panel->SetUsers(users);
         panel->SetZones(zones);
         panel->SetPermissions(permissions);

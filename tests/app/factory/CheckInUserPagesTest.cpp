@@ -7,8 +7,8 @@
 #include "tests/support/testing/LogCapture.h"
 
 #include "engine/World.h"
-#include "toolkit/core/kplIGui3dMessageBoxProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dMessageBoxProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "widgets/rows/kplGui3dTavCustomRowProController.h"
 
