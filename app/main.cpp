@@ -1,6 +1,6 @@
 // tav: the app's executable.
 //
-//   tav [--scene tav_main|kpl.Stage.TavScene|vnFactory|iBeaconMain] [--headless] [--frames N]
+//   tav [--scene tav_main|kpl.Stage.TavScene|ruvo_main|sorel_main|vnFactory|iBeaconMain] [--headless] [--frames N]
 //       [--size WxH] [--screenshot FILE.png] [--input FILE] [--account FILE] [--host NAME]
 //       [--port N] [--user NAME] [--fake-camera] [--fake-camera-picture FILE.png]
 //       [--clock TIME]
@@ -44,6 +44,7 @@
 #include "engine/video/FakeDeviceCamera.h"
 #include "extras/TavMainAccount.h"
 #include "extras/TavSceneHost.h"
+#include "extras/ruvo_main.h"
 #include "extras/tav_main.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
@@ -152,6 +153,16 @@ bool ConfigureAccount(const std::vector<std::string>& args, std::string& error) 
     return true;
 }
 
+// The fixed account of the Sorel floor-plan build: the same options, its own default file.
+bool ConfigureSorelAccount(const std::vector<std::string>& args, std::string& error) {
+    TavMainAccount account;
+    const std::string defaultFile = (platform::UserDataDir() / sorel_main::kAccountFileName).string();
+    if (!account.ApplyArguments(args, defaultFile, &error)) return false;
+    if (!account.CheckComplete(defaultFile, &error)) return false;
+    sorel_main::set_account(std::move(account));
+    return true;
+}
+
 // --fake-camera and --fake-camera-picture: the engine's test camera, showing the picture
 // when one is given; false with the reason when the picture cannot be read.
 bool ConfigureFakeCamera(const std::vector<std::string>& args, std::string& error) {
@@ -227,6 +238,18 @@ const std::vector<EntryScene>& EntryScenes() {
              why = "no scene was ready when the run ended (the log says why)";
              return 5;
          }},
+        {"ruvo_main",
+         "the floor-plan client: the saved connections, connecting the single favourite by itself",
+         {},
+         [](const std::vector<std::string>&, std::string&) { return true; },
+         [](engine::World& world) { world.CreateObject("ruvo_main")->AddComponent<ruvo_main>(); },
+         {}},
+        {"sorel_main",
+         "the floor-plan client of the Sorel edition: logs in with a fixed account (default file sorel_main.account)",
+         AccountOptions(),
+         ConfigureSorelAccount,
+         [](engine::World& world) { world.CreateObject("sorel_main")->AddComponent<sorel_main>(); },
+         {}},
         {"vnFactory",
          "the widget factory's gallery: one widget of each size class on a pop-up over the app area",
          {},

@@ -159,6 +159,16 @@ DownloadService::DownloadService(TestServer& server, DownloadScript script) : m_
             ++state->requests;
             state->lastClientMd5 = f.GetAsString();
             s = state->script;
+            auto lower = [](std::string t) {
+                for (auto& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                return t;
+            };
+            if (s->syncedWhenCurrent && lower(state->lastClientMd5) == lower(state->md5)) {
+                auto synced = std::make_shared<DownloadScript>(*s);
+                synced->sendData = false;
+                synced->endCode = 1;
+                s = synced;
+            }
         }
         Serve(srv, from, *s);
         return true;

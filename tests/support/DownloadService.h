@@ -26,6 +26,9 @@ struct DownloadScript {
     std::optional<std::string> md5;             // the announced digest (default: the data's)
     std::optional<std::uint64_t> announcedSize; // the announced size (default: the data's)
     std::optional<std::uint64_t> cutAfterBytes; // close the monitor after this many database bytes
+    // As a server does: a request whose digest is already the served one's (any letter
+    // case) is answered with end code 1 ("Database is synced") and no data.
+    bool syncedWhenCurrent = false;
 };
 
 class DownloadService {

@@ -520,6 +520,42 @@ void TestServer::SendToMonitors(const Frame& frame) {
     });
 }
 
+namespace {
+
+Frame NoticeText(kpl::ETavCommand id, const std::string& text) {
+    Frame f;
+    f.SetFrameScope(kpl::EProtocolDataFrameScope::Write);
+    f.SetTypeValue(kpl::EValue::CharString);
+    f.SetParameterID(id);
+    f.SetAsString(text);
+    return f;
+}
+
+} // namespace
+
+void TestServer::SendParameterReady(std::uint32_t parameterId, bool ready) {
+    SendToMonitors(
+        NoticeText(kpl::ETavCommand::CmdQueryParameterReady,
+                   std::string("{\"ready\":") + (ready ? "1" : "0") + ",\"id\":" + std::to_string(parameterId) + "}"));
+}
+
+void TestServer::SendServerMessage(const std::string& xml) {
+    SendToMonitors(NoticeText(kpl::ETavCommand::CmdRuvoMessage, xml));
+}
+
+void TestServer::SendRuntimeChange(const std::string& json) {
+    SendToMonitors(NoticeText(kpl::ETavCommand::CmdRuntimeChange, json));
+}
+
+void TestServer::SendReload() {
+    Frame f;
+    f.SetFrameScope(kpl::EProtocolDataFrameScope::Write);
+    f.SetTypeValue(kpl::EValue::UChar);
+    f.SetParameterID(kpl::ETavCommand::CmdSystemReload);
+    f.SetAsUChar(1);
+    SendToMonitors(f);
+}
+
 void TestServer::AnswerTo(const ConnectionInfo& from, const Frame& frame) {
     auto impl = m_impl;
     asio::post(impl->io, [impl, from, frame] { impl->answer(from, frame); });

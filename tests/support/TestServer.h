@@ -172,6 +172,14 @@ public:
     void Send(std::uint64_t connection, const kpl::Ruvo::Frame& frame);
     void SendRaw(std::uint64_t connection, std::vector<std::uint8_t> bytes);
     void SendToMonitors(const kpl::Ruvo::Frame& frame);
+    // Notices the server sends by itself, to every monitor connection (scope Write): a
+    // parameter-ready notice (1010018, {"ready":1|0,"id":N}), a server message (1010022,
+    // its XML text), a runtime change (1010031, its JSON text) and a reload notice
+    // (1010003: the project changed, ask for its digest again).
+    void SendParameterReady(std::uint32_t parameterId, bool ready = true);
+    void SendServerMessage(const std::string& xml);
+    void SendRuntimeChange(const std::string& json);
+    void SendReload();
     // To the monitor connection that belongs with `from` (a command connection).
     void AnswerTo(const ConnectionInfo& from, const kpl::Ruvo::Frame& frame);
     void Close(std::uint64_t connection);
