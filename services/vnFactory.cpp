@@ -323,9 +323,11 @@ namespace {
 struct ColorTag {};
 struct CamerasnapshotTag {};
 struct ClimaTag {};
+struct CheckInTag {};
 } // namespace
 VN_FACTORY_NAMED_SLOT(Color, kplIGui3dTavRGBProController)
 VN_FACTORY_UNNAMED_SLOT(Clima, kplIGui3dTavClimaProController)
+VN_FACTORY_UNNAMED_SLOT(CheckIn, kplIGui3dTavCheckInProController)
 VN_FACTORY_UNNAMED_SLOT(Camerasnapshot, kplIGui3dCameraSnapshotProController)
 
 void vnFactory::InstallCreateIcon(IconCreator full, IconRecordCreator record,

@@ -133,6 +133,7 @@ class kplIGui3dTavChartProController;
 class kplIGui3dTavChartInfoProController;
 class kplIGui3dTavRGBProController;
 class kplIGui3dTavClimaProController;
+class kplIGui3dTavCheckInProController;
 class kplIGui3dCameraSnapshotProController;
 
 namespace engine {
@@ -634,6 +635,9 @@ public:
     // Climate panel: the app area, app-aligned, on the main layer, laid out once.
     static void InstallCreateClima(UnnamedCreator<kplIGui3dTavClimaProController> creator);
     static kplControllerRef<kplIGui3dTavClimaProController> CreateClima();
+    // Access-control panel: the app area, app-aligned, on the main layer.
+    static void InstallCreateCheckIn(UnnamedCreator<kplIGui3dTavCheckInProController> creator);
+    static kplControllerRef<kplIGui3dTavCheckInProController> CreateCheckIn();
     // Camera snapshot widget: 1 x 1, centred, updated, the device camera started (Play).
     static void InstallCreateCamerasnapshot(UnnamedCreator<kplIGui3dCameraSnapshotProController> creator);
     static kplControllerRef<kplIGui3dCameraSnapshotProController> CreateCamerasnapshot();

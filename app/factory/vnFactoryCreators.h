@@ -90,6 +90,7 @@ class IconModel;
 class kplIGui3dTavRowSeekerProController;
 class kplIGui3dTavRowDropDownProController;
 class kplIGui3dTavClimaProController;
+class kplIGui3dTavCheckInProController;
 class kplIGui3dTavRowRGBProController;
 class kplIGui3dTavRowHUEProController;
 class kplIGui3dTavLoginProController;
@@ -462,6 +463,9 @@ public:
     static kplControllerRef<kplIGui3dTavChronothermostatProController> CreateChronothermostat(const std::string& name);
     // (W, R / 1.5, 0), main layer, unaligned, laid out.
     static kplControllerRef<kplIGui3dTavChronothermostatSliderProController> CreateChronothermostatSlider();
+    // The access-control panel: (W, H, 0), main layer, app-aligned; not laid out (its
+    // host sizes it into its pop-up).
+    static kplControllerRef<kplIGui3dTavCheckInProController> CreateCheckIn();
     // Row class, main layer, centred, empty text, laid out, named "tavDay".
     static kplControllerRef<kplIGui3dTavDaysProController> CreateDay();
     // ---- media widgets (vnFactoryCreatorsMedia.cpp)

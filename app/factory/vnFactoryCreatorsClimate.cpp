@@ -1,10 +1,11 @@
 // The creators of the week chronothermostat panel, its hour slider and its week-day
-// selector.
+// selector, and of the access-control panel.
 #include "app/factory/vnFactoryCreators.h"
 
 #include "app/factory/vnFactoryFrame.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "widgets/checkin/kplGui3dTavCheckInPro.h"
 #include "widgets/climate/kplGui3dTavChronothermostatPro.h"
 #include "widgets/climate/kplGui3dTavChronothermostatSliderPro.h"
 #include "widgets/climate/kplGui3dTavDaysPro.h"
@@ -38,14 +39,22 @@ kplControllerRef<kplIGui3dTavDaysProController> vnFactoryCreators::CreateDay() {
     return w;
 }
 
+kplControllerRef<kplIGui3dTavCheckInProController> vnFactoryCreators::CreateCheckIn() {
+    auto w = F::New<kplGui3dTavCheckInPro>("CreateCheckIn");
+    F::Finish(*w.get(), F::AppArea(), static_cast<int>(F::AppAlignment()), false, "", false);
+    return w;
+}
+
 void vnFactoryCreators::InstallClimate() {
     vnFactory::InstallCreateChronothermostat(&CreateChronothermostat);
     vnFactory::InstallCreateChronothermostatSlider(&CreateChronothermostatSlider);
     vnFactory::InstallCreateDay(&CreateDay);
+    vnFactory::InstallCreateCheckIn(&CreateCheckIn);
 }
 
 void vnFactoryCreators::UninstallClimate() {
     vnFactory::InstallCreateChronothermostat({});
     vnFactory::InstallCreateChronothermostatSlider({});
     vnFactory::InstallCreateDay({});
+    vnFactory::InstallCreateCheckIn({});
 }

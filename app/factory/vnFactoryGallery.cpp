@@ -40,6 +40,7 @@
 #include "toolkit/time/kplIGui3dEventSummaryProController.h"
 #include "toolkit/time/kplIGui3dTimePickerProController.h"
 #include "toolkit/time/kplIGui3dTimingSchedulerProController.h"
+#include "widgets/checkin/kplIGui3dTavCheckInProController.h"
 #include "widgets/climate/kplIGui3dTavChronothermostatProController.h"
 #include "widgets/climate/kplIGui3dTavClimaProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
@@ -735,6 +736,82 @@ void OpenClimatePanel() {
     });
 }
 
+// The access-control panel as its host opens it, under the pop-up's bar named
+// "_checkInPopUp", on three example users (no real codes), two zones and two schedules.
+// The bar's back arrow steps back through the pages, the option button adds a user or a
+// code where the panel offers it, and the edits are logged by record id (never a code).
+void OpenAccessControl() {
+    OpenPopUp("Access control", true, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dTavCheckInProController* panel = vnFactory::CreateCheckIn().get();
+        if (!panel) return false;
+        const float r = vnUtility::CalculateHeightRow(0);
+        const engine::Vector3 area = popUp.item()->size();
+        panel->item()->set_size({area.x, area.y - r, panel->item()->size().z});
+        panel->item()->set_name("_checkInPopUp");
+        const bool held = Hold(popUp, panel);
+        kplIGui3dTavPopUpProController* owner = &popUp;
+        owner->set_closeOnClick(false);
+        owner->onClickBack() += [panel](kplIGui3dTavPopUpProController*) { panel->Back(); };
+        panel->onClose() += [owner](kplIGui3dTavCheckInProController*) { owner->ClosePopUp(false); };
+        const auto option = [owner](bool show) {
+            return [owner, show](kplIGui3dTavCheckInProController*) {
+                owner->set_showOptionButton(show);
+                if (show) owner->setOptionIcon(IconModel::AddIcon());
+                owner->Update();
+            };
+        };
+        panel->onEnableNewUserOption() += option(true);
+        panel->onEnableNewUserAccessCodesOption() += option(true);
+        panel->onDisableNewUserOption() += option(false);
+        owner->onClickOptionButton() += [panel](kplIGui3dTavPopUpProController*) {
+            if (panel->state() == ECheckInState::UsersPage)
+                panel->AddNewUser();
+            else if (panel->state() == ECheckInState::UserAccessCodes)
+                panel->AddNewAccessCode();
+        };
+        const auto user = [](const char* what) {
+            return [what](kplIGui3dTavCheckInProController*, const CheckInUser& u) {
+                kpl::Console::WriteLine(std::string("vnFactory gallery: access control ") + what + " user " + u.ID());
+            };
+        };
+        panel->onAddNewUser() += user("add");
+        panel->onUpdateUser() += user("update");
+        panel->onDeleteUser() += user("delete");
+        const auto permissions = [](const char* what) {
+            return [what](kplIGui3dTavCheckInProController*, const std::vector<CheckInPermission>& list) {
+                kpl::Console::WriteLine(std::string("vnFactory gallery: access control ") + what + " " +
+                                        std::to_string(list.size()) + " schedules");
+            };
+        };
+        panel->onAddNewPermission() += permissions("add");
+        panel->onUpdatePermission() += permissions("update");
+        panel->onDeletePermission() += permissions("delete");
+
+        const auto person = [](const char* id, const char* name, const char* surname, CheckInUser::Codes codes) {
+            auto u = std::make_shared<CheckInUser>(name, surname, "", "", std::move(codes));
+            u->set_ID(id);
+            return u;
+        };
+        auto ada = person("u1", "Ada", "Lovelace", std::vector<std::string>{"0000", "1234"});
+        auto users = std::make_shared<CheckInUserList>(
+            CheckInUserList{ada, person("u2", "Bob", "Marley", std::nullopt),
+                            person("u3", "Cy", "Twombly", std::vector<std::string>{})});
+        auto zones = std::make_shared<CheckInZoneList>();
+        zones->emplace_back("z1", "North wing",
+                            std::vector<CheckInGate>{CheckInGate("g1", "Front door"), CheckInGate("g2", "Garage")});
+        zones->emplace_back("z2", "Garden", std::vector<CheckInGate>{CheckInGate("g3", "Gate")});
+        const platform::DateTime now = platform::DateTime::Now();
+        auto schedule = std::make_shared<CheckInPermission>(*ada, now, now.AddHours(8), 31, true,
+                                                            std::vector<CheckInGate>{CheckInGate("g1", "Front door")});
+        schedule->set_ID("p1");
+        panel->SetUsers(users);
+        panel->SetZones(zones);
+        panel->SetPermissions(std::make_shared<CheckInPermissionList>(CheckInPermissionList{schedule}));
+        panel->Update();
+        return held;
+    });
+}
+
 // A row named `name` with an arrow and `caption` that runs `open`.
 kplIGui3dTavRowProController* EntryRow(const char* name, const char* caption, void (*open)()) {
     kplIGui3dTavRowProController* row = vnFactory::CreateRow(name).get();
@@ -828,10 +905,11 @@ void OpenConnectionForm() {
     });
 }
 
-// The login forms of the toolkit, one row each.
+// The login forms of the toolkit and the access-control panel's users, one row each.
 void OpenLoginForms() {
     static const GalleryEntry entries[] = {{"loginList", "Login list", &OpenLoginList},
-                                           {"connectionForm", "Connection form", &OpenConnectionForm}};
+                                           {"connectionForm", "Connection form", &OpenConnectionForm},
+                                           {"accessControl", "Access control", &OpenAccessControl}};
     OpenEntries("Login forms", entries);
 }
 

@@ -117,6 +117,8 @@ const std::vector<Picture> kPictures = {
     {"calendar", 0xf073},
     {"profile", 0xf007},
     {"access_zone", 0xf041},
+    // the access schedules of a check-in user: a clock with a key
+    {"access_scheduling", 0xf017, 0xf084},
     {"radius", 0xf10c},
     {"radius_selected", 0xf192},
     {"server", 0xf233},

@@ -425,13 +425,14 @@ void kplGui3dTavCustomRowProController::update_presentation() {
     const float margin = 0.35f * componentSize.x;
     const float labelStart = label->offset().x;
     const float labelNeed = label->text().empty() ? 0.0f : label->MeasureText(label->text()).x;
+    const bool flagShown = flag();
     auto share = [&](float need) {
         // a hair more for the label, so that a label given just its width is not cut by
-        // the rounding of its room
-        const float room = W - margin - margin - labelStart - labelNeed - 0.002f * W;
+        // the rounding of its room; a shown flag takes its square from that room
+        const float flagRoom = flagShown ? componentSize.x : 0.0f;
+        const float room = W - margin - margin - labelStart - labelNeed - flagRoom - 0.002f * W;
         return std::max(0.0f, std::min(W * 0.5f, std::max(need, room)));
     };
-    const bool flagShown = flag();
     float right = 0; // the width the right-hand parts take from the row's end
 
     // 2. the component and the value text
@@ -504,7 +505,8 @@ void kplGui3dTavCustomRowProController::update_presentation() {
     if (m_withoutIcon) {
         SetActive(icon, false);
         if (flagButton) {
-            SetLocal(flagButton, {W - f.x, (H - c.y) * -0.5f, -0.001f});
+            // centred on its own height: a text component is as high as the row
+            SetLocal(flagButton, {W - f.x, (H - f.y) * -0.5f, -0.001f});
             if (kplIGui3dMesh* mesh = flagButton->item()->mesh()) mesh->Update();
         }
     }

@@ -193,6 +193,27 @@ TEST_F(FactoryGalleryTest, TheLoginFormsRowOpensTheNewerLoginListAndTheClassicFo
     EXPECT_EQ(nullptr, Active("kplGui3dLogin")) << "Connect closes it";
 }
 
+TEST_F(FactoryGalleryTest, TheAccessControlRowOpensThePanelWhoseBarStepsBackAndThenClosesIt) {
+    ASSERT_NE(nullptr, vnFactoryGallery::Build());
+    TapRow("loginForms");
+    TapRow("accessControl");
+    engine::SceneObject* panel = Active("_checkInPopUp");
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, panel->layer());
+    TapRow("Users");
+    ASSERT_NE(nullptr, Active("user_row_Ada_Lovelace"));
+    const auto bar = [this] {
+        Script(std::to_string(world->time().frameCount + 1) + " click " +
+               Px(engine::Vector3{0, kpl::Stage::Gui::System::mainCamera()->worldViewMax().y - 0.02f, 0}) + "\n");
+        Frames(4);
+    };
+    bar(); // back to the first page
+    EXPECT_NE(nullptr, Active("_checkInPopUp"));
+    EXPECT_EQ(nullptr, Active("user_row_Ada_Lovelace"));
+    bar(); // Back on the first page closes it
+    EXPECT_EQ(nullptr, Active("_checkInPopUp"));
+}
+
 TEST_F(FactoryGalleryTest, TheSceneChromeRowOpensTheWebPageFrameAndTheLogMonitorOnThePopUpLayer) {
     ASSERT_NE(nullptr, vnFactoryGallery::Build());
     const auto shown = [this](auto* component) {
