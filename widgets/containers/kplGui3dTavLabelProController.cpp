@@ -77,10 +77,12 @@ void kplGui3dTavLabelProController::update_presentation() {
         text->set_characterSize(m_textScaleFactor > 0 ? m_textScaleFactor : 0.001f);
     } else if (m_mapHSize > 0 && m_textScaleFactor > 0) {
         const float f = kplGui3dSystem::fontSize();
-        // the project's size, never below the app's smallest font size (a scale of 1 on
-        // a canvas of the designed height gives 0.02 units, too small to read)
+        // the project's size, never below the small class of a row (a scale of 1 on a
+        // canvas of the designed height gives 0.02 units, too small to read). The map
+        // scales the label with its plan, so the screen texts' readable floor is not
+        // applied here: it would be scaled again and lie across the plan's icons.
         const float row = kplGui3dPanelParts::RowHeight();
-        const float smallest = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+        const float smallest = 0.15f * row;
         text->set_fontSize(
             std::max(std::max(m_textScaleFactor, 1.0f) * (f / 2.5f) / (m_mapHSize / kDesignMapHeight), smallest));
     } else {

@@ -6,6 +6,7 @@
 
 #include "app/factory/vnFactoryCreators.h"
 #include "engine/Transform.h"
+#include "platform/Culture.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dListProController.h"
@@ -27,6 +28,9 @@ platform::DateTime At(int day, int hour, int minute) {
 
 class ScreenshotCheckInTest : public WidgetsScreenTest {
 protected:
+    // the schedules' times are drawn in the thread's culture, whatever an earlier test left
+    platform::CultureScope m_culture{platform::Culture::GetOr("en-US")};
+
     void TearDown() override {
         vnFactoryCreators::Uninstall();
         WidgetsScreenTest::TearDown();
