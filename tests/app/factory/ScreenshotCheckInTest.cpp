@@ -9,6 +9,7 @@
 #include "platform/Culture.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
@@ -28,7 +29,13 @@ platform::DateTime At(int day, int hour, int minute) {
 
 class ScreenshotCheckInTest : public WidgetsScreenTest {
 protected:
-    // the schedules' times are drawn in the thread's culture, whatever an earlier test left
+    // the schedules' times are drawn in the text locale's culture and the thread's:
+    // both pinned, whatever an earlier test of the process left
+    struct TextLocale {
+        std::string previous = kplGui3dMeshText::localeName();
+        TextLocale() { kplGui3dMeshText::set_locale("en-US"); }
+        ~TextLocale() { kplGui3dMeshText::set_locale(previous); }
+    } m_textLocale;
     platform::CultureScope m_culture{platform::Culture::GetOr("en-US")};
 
     void TearDown() override {
