@@ -467,11 +467,11 @@ TEST_F(AppRunTest, TheInputsTabSendsTheTypedTextAndThePickedPreset) {
     EXPECT_EQ(log.find("exception on CreateGfxComponent"), std::string::npos);
 }
 
-// The ground floor's garden: the event list's tap asks the server for its events (the
+// The hall's garden rows: the event list's tap asks the server for its events (the
 // server answers the request with its document), and the pop-up lists them; the
 // irrigation row's panel shows the server's program (the beds, 20 minutes on weekdays),
 // the add button appends one, and its back arrow sends the two programs once.
-TEST_F(AppRunTest, TheGardenTabListsTheServersEventsAndWritesOneProgram) {
+TEST_F(AppRunTest, TheHallsGardenRowsListTheServersEventsAndWriteOneProgram) {
     constexpr std::uint32_t kAlarmLog = 230, kWatering = 231;
     StartServer();
     const std::string document =
@@ -490,8 +490,8 @@ TEST_F(AppRunTest, TheGardenTabListsTheServersEventsAndWritesOneProgram) {
                                "41 click on Live Demo (Classic)\n"
                                "0 wait Ground floor\n"
                                "41 click on Ground floor\n"
-                               "0 wait Garden\n"
-                               "41 click on Garden\n"
+                               "0 wait Hall\n"
+                               "41 click on Hall\n"
                                "0 wait Alarm log\n"
                                "40 click on _listViewButton\n"
                                "0 wait row_1\n"
