@@ -25,6 +25,10 @@ public:
     kplRuvoScenePlantCallback& onStartBuildCallback() override { return m_start; }
     kplRuvoScenePlantCallback& onEndBuildCallback() override { return m_end; }
     kplRuvoScenePlantCallback& onLogoutCallback() override { return m_logout; }
+    kplRuvoScenePlantNavigatorCallback& onNavigatorChangeCallback() override { return m_navigator; }
+    kplRuvoScenePlantFailedCallback& onBuildFailedCallback() override { return m_failed; }
+    void Pause(bool bPause) override { calls->push_back(bPause ? "Pause" : "Resume"); }
+    void SetStateMode(const std::string& mode) override { calls->push_back("SetStateMode " + mode); }
     void StartBuild(kplIRuvoClientController* client, const std::string& dbFile, const std::string& user) override {
         calls->push_back("StartBuild " + dbFile + " " + user + (client ? " client" : " none") + " " +
                          sceneObject()->name());
@@ -38,6 +42,8 @@ public:
 
 private:
     kplRuvoScenePlantCallback m_start, m_end, m_logout;
+    kplRuvoScenePlantNavigatorCallback m_navigator;
+    kplRuvoScenePlantFailedCallback m_failed;
 };
 
 class kplRuvoSceneWithPlantTest : public FloorPlanTest {
