@@ -1,8 +1,8 @@
 #include "floorplan/client/kplRuvoScenePlant.h"
 
+#include "core/Console.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "core/Console.h"
 
 kplRuvoScenePlant::kplRuvoScenePlant() : m_controller(std::make_unique<kplRuvoScenePlantController>()) {}
 

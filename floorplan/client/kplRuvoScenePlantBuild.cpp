@@ -1,12 +1,12 @@
 #include "floorplan/client/kplRuvoScenePlantBuild.h"
 
+#include "core/Console.h"
 #include "core/kplException.h"
 #include "core/storage/Ruvo.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Texture2D.h"
 #include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplIRuvoClientController.h"
-#include "core/Console.h"
 #include "platform/InvariantNumber.h"
 #include "platform/LogText.h"
 #include "protocol/logic/RuvoLogicShellCallback.h"
@@ -345,8 +345,7 @@ void kplRuvoScenePlantController::BuildRoutine::step_user_settings() {
     std::shared_ptr<engine::Texture2D> background;
     if (kplIGui3dSkinPro* skin = kplGui3dSystem::skin()) background = skin->backgroundSceneTexture();
     if (!backgroundImage.empty()) {
-        for (std::size_t p; (p = backgroundImage.find("../")) != std::string::npos;)
-            backgroundImage.replace(p, 3, "/");
+        for (std::size_t p; (p = backgroundImage.find("../")) != std::string::npos;) backgroundImage.replace(p, 3, "/");
         if (!backgroundImage.empty()) background = s.LoadImage(backgroundImage);
     }
     s.m_mainDockFontScale = 0.9f;
@@ -363,10 +362,12 @@ void kplRuvoScenePlantController::BuildRoutine::step_entries() {
         s.m_navigatorRanges += "\"" + std::to_string(m_maps ? m_maps->size() : 0) + "\",";
         ++m_entry;
     }
-    trace("5");
     if (!m_navigatorOpened) {
+        trace("5");
         s.m_navigatorRanges = "{";
         m_navigatorOpened = true;
+    } else if (m_entry < m_ui->size()) {
+        trace("5");
     }
     if (m_entry >= m_ui->size()) {
         step_end();

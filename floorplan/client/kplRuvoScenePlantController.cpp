@@ -1,5 +1,6 @@
 #include "floorplan/client/kplRuvoScenePlantController.h"
 
+#include "core/Console.h"
 #include "core/kplException.h"
 #include "core/storage/Ruvo.h"
 #include "engine/SceneObject.h"
@@ -10,7 +11,6 @@
 #include "floorplan/client/kplIRuvoClientController.h"
 #include "floorplan/client/kplRuvoScenePlantBuild.h"
 #include "floorplan/widgets/kplIRuvoParameterController.h"
-#include "core/Console.h"
 #include "platform/LogText.h"
 #include "protocol/ETavCommand.h"
 #include "protocol/IFrame.h"
@@ -496,8 +496,7 @@ bool kplRuvoScenePlantController::scene_set_mesh_from_icon(const Resources& reso
 
 bool kplRuvoScenePlantController::scene_set_mesh_from_icon(const Resources& resourceDictionary,
                                                            const kpl::JsonObject& iconNode,
-                                                           kplIGui3dButtonController* oBtnController,
-                                                           bool& isColored) {
+                                                           kplIGui3dButtonController* oBtnController, bool& isColored) {
     isColored = false;
     try {
         using namespace kplRuvoScenePlantBuild;
@@ -614,10 +613,10 @@ void kplRuvoScenePlantController::update_main_dock_transform() {
     m_mainDock->ForceUpdate();
 }
 
-kplIGui3dItem* kplRuvoScenePlantController::scene_add_item_to_dock(const std::string& name, const Vector3& size,
-                                                                  const Color& color,
-                                                                  std::shared_ptr<engine::Texture2D> oTexture,
-                                                                  std::shared_ptr<engine::Texture2D> oTextureSelected) {
+kplIGui3dItem*
+kplRuvoScenePlantController::scene_add_item_to_dock(const std::string& name, const Vector3& size, const Color& color,
+                                                    std::shared_ptr<engine::Texture2D> oTexture,
+                                                    std::shared_ptr<engine::Texture2D> oTextureSelected) {
     try {
         if (!m_mainDock) throw kpl::kplException(kpl::EError::InvalidPointer, "no main dock");
         auto button = Make<kplIGui3dButtonController>(kplGui3dSystem::Create3dButton());
@@ -701,8 +700,8 @@ void kplRuvoScenePlantController::on_selection_look(kplIGui3dListController* sen
     }
 }
 
-kplIGui3dTabListController* kplRuvoScenePlantController::scene_add_tablist_to_item_maindock(
-    kplIGui3dItem* oMainDockItem) {
+kplIGui3dTabListController*
+kplRuvoScenePlantController::scene_add_tablist_to_item_maindock(kplIGui3dItem* oMainDockItem) {
     kplControllerRef<kplIGui3dTabListController> tabs;
     try {
         if (!oMainDockItem) throw kpl::kplException(kpl::EError::InvalidPointer, "no main dock item");
@@ -924,7 +923,8 @@ void kplRuvoScenePlantController::on_navigator_change(kplIRuvoScenePlantControll
     try {
         if (!bUser || !m_client || !m_client->driver().isReady()) return;
         const std::string text = navigator_text(x, y);
-        for (std::uint32_t id : m_uiNavigatorRuvoSids) m_client->driver().tav().SendParameterValueAsString(id, text, false);
+        for (std::uint32_t id : m_uiNavigatorRuvoSids)
+            m_client->driver().tav().SendParameterValueAsString(id, text, false);
     } catch (const std::exception& e) {
         Log(e);
     }
@@ -1031,7 +1031,8 @@ kplIGui3dItem* kplRuvoScenePlantController::scene_add_background_to_tab(
             kplImageManipulatorCallbacks* m = manipulator.get();
             m->Init(item->gameObject());
             if (kplSelectable* selectable = item->selectable()) {
-                selectable->onSelectionCallBack() += [m](const kplSelectionManager::SelectionDataPtr& d) { m->Parse(d); };
+                selectable->onSelectionCallBack() +=
+                    [m](const kplSelectionManager::SelectionDataPtr& d) { m->Parse(d); };
                 selectable->onChildrenNotify() += [m](const kplSelectionManager::SelectionDataPtr& d) { m->Parse(d); };
             }
             if (auto* tab = dynamic_cast<kplIGui3dButtonController*>(oTab))
@@ -1054,15 +1055,13 @@ kplIGui3dItem* kplRuvoScenePlantController::scene_add_background_to_tab(
                 o->transform().set_rotation(rot);
                 o->transform().set_position({p.x, p.y, o->transform().position().z});
             };
-            m->onTransformCallback() += [transform, stopAnimator](kplImageManipulatorCallbacks*, Vector3 s,
-                                                                  engine::Quaternion r, Vector3 p) {
-                stopAnimator();
-                transform(s, r, p);
-            };
-            m->onStopCallback() +=
-                [transform](kplImageManipulatorCallbacks*, Vector3 s, engine::Quaternion r, Vector3 p) {
+            m->onTransformCallback() +=
+                [transform, stopAnimator](kplImageManipulatorCallbacks*, Vector3 s, engine::Quaternion r, Vector3 p) {
+                    stopAnimator();
                     transform(s, r, p);
                 };
+            m->onStopCallback() += [transform](kplImageManipulatorCallbacks*, Vector3 s, engine::Quaternion r,
+                                               Vector3 p) { transform(s, r, p); };
             m_manipulators.push_back(std::move(manipulator));
         }
         oTabList->AddGui3dItemToTab(background.get(), oTab);
@@ -1083,7 +1082,8 @@ void kplRuvoScenePlantController::scene_update_tab_image_transform(kplIGui3dItem
     if (!oBackground || !oImage || !oImage->mesh() || !oImage->mesh()->texture()) return;
     const std::shared_ptr<engine::Texture2D> t = oImage->mesh()->texture();
     const Vector3 bg = oBackground->size();
-    const Vector3 L = kplMathUtility::LetterBox(bg, {static_cast<float>(t->width()), static_cast<float>(t->height()), 0});
+    const Vector3 L =
+        kplMathUtility::LetterBox(bg, {static_cast<float>(t->width()), static_cast<float>(t->height()), 0});
     Vector3 p = oImage->transform()->localPosition();
     if (L.x != bg.x)
         p.x = (bg.x - L.x) / 2;
@@ -1097,7 +1097,8 @@ void kplRuvoScenePlantController::scene_add_component_to_tab_background(
     kplIGui3dItem* oTabBackground, kplIGui3dButtonController* oItem, const Vector2& pixelPosition,
     const Vector2& pixelSize, float scaleFactor, float scaleFactorWidth, float scaleFactorHeight, float depth) {
     try {
-        if (!oTabBackground || !oItem || !oItem->item()) throw kpl::kplException(kpl::EError::InvalidPointer, "no item");
+        if (!oTabBackground || !oItem || !oItem->item())
+            throw kpl::kplException(kpl::EError::InvalidPointer, "no item");
         const Vector2 C = m_canvasTabContent, P = m_canvasPixelSize;
         if (P.x == 0 || P.y == 0) throw kpl::kplException(kpl::EError::Failed, "no canvas");
         kplIGui3dItem* item = oItem->item();
@@ -1120,7 +1121,8 @@ void kplRuvoScenePlantController::scene_update_camera_background(kplIGui3dBaseCo
     }
     if (!selected || !selected->item()) return;
     if (m_mainDock) kplGui3dSystem::SetBlurredBackground(*m_mainDock->item());
-    if (m_currentTab && m_currentTab->tabsList()) kplGui3dSystem::SetBlurredBackground(*m_currentTab->tabsList()->item());
+    if (m_currentTab && m_currentTab->tabsList())
+        kplGui3dSystem::SetBlurredBackground(*m_currentTab->tabsList()->item());
     kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
     kplIGui3dImageProController* bg = camera ? camera->background() : nullptr;
     kplIGui3dMesh* mesh = selected->item()->mesh();
@@ -1164,27 +1166,27 @@ void kplRuvoScenePlantController::build_cross_button() {
     }
     m_logo->onGfxStateCallback() += [](kplIGui3dButtonProController*, kplGui3dButtonProControllerEGfxState) {};
     kplControllerRef<kplIGui3dButtonProController> logoRef = m_logo;
-    m_crossButton->onGfxStateCallback() += [logoRef](kplIGui3dButtonProController*,
-                                                     kplGui3dButtonProControllerEGfxState state) {
-        kplIGui3dButtonProController* l = logoRef.get();
-        kplIGui3dSkinPro* s = Skin();
-        if (!l || !l->item() || !l->item()->mesh()) return;
-        kplIGui3dMesh* mesh = l->item()->mesh();
-        switch (static_cast<int>(state)) {
-        case 0:
-            if (s && s->iconsSelected()) mesh->set_texture(s->iconsSelected()->texture());
-            if (s) mesh->set_color(s->selectionColor());
-            break;
-        case 1:
-            if (s && s->icons()) mesh->set_texture(s->icons()->texture());
-            mesh->set_color({1, 1, 1, 1});
-            break;
-        case 2: return;
-        case 3: mesh->set_color({1, 1, 1, 0}); break;
-        default: break;
-        }
-        if (l->text()) l->text()->Update();
-    };
+    m_crossButton->onGfxStateCallback() +=
+        [logoRef](kplIGui3dButtonProController*, kplGui3dButtonProControllerEGfxState state) {
+            kplIGui3dButtonProController* l = logoRef.get();
+            kplIGui3dSkinPro* s = Skin();
+            if (!l || !l->item() || !l->item()->mesh()) return;
+            kplIGui3dMesh* mesh = l->item()->mesh();
+            switch (static_cast<int>(state)) {
+            case 0:
+                if (s && s->iconsSelected()) mesh->set_texture(s->iconsSelected()->texture());
+                if (s) mesh->set_color(s->selectionColor());
+                break;
+            case 1:
+                if (s && s->icons()) mesh->set_texture(s->icons()->texture());
+                mesh->set_color({1, 1, 1, 1});
+                break;
+            case 2: return;
+            case 3: mesh->set_color({1, 1, 1, 0}); break;
+            default: break;
+            }
+            if (l->text()) l->text()->Update();
+        };
     cross->onSizeChangedCallback() += [logoRef](kplIGui3dItem*, const Vector3& size, auto&&...) {
         kplIGui3dButtonProController* l = logoRef.get();
         if (!l || !l->item() || size.y == 0) return;

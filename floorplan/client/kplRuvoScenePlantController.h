@@ -278,8 +278,7 @@ private:
     bool m_tabVisible = true;
     engine::Vector3 m_navigatorPosition{-1, -1, -1};
     // dock entry's object -> its tab list, in the order they were made
-    std::vector<std::pair<engine::Handle<engine::SceneObject>, kplControllerRef<kplIGui3dTabListController>>>
-        m_mapTabs;
+    std::vector<std::pair<engine::Handle<engine::SceneObject>, kplControllerRef<kplIGui3dTabListController>>> m_mapTabs;
     std::unordered_map<kplIGui3dItem*, kplIGui3dItem*> m_mapBackgroundImage;
     kplIGui3dTabListController* m_currentTab = nullptr;
     engine::Vector2 m_canvasPixelSize{0, 0};

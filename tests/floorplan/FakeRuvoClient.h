@@ -11,7 +11,8 @@ namespace floorplan_test {
 
 class FakeRuvoClient final : public kplIRuvoClientController {
 public:
-    explicit FakeRuvoClient(std::shared_ptr<FakeDriverSession::State> state = std::make_shared<FakeDriverSession::State>())
+    explicit FakeRuvoClient(
+        std::shared_ptr<FakeDriverSession::State> state = std::make_shared<FakeDriverSession::State>())
         : session(std::move(state)), m_driver(std::make_unique<FakeDriverSession>(session)) {}
 
     // Both connections open: the driver is ready.

@@ -70,8 +70,7 @@ TEST(kplRuvoParameterController, EachOverloadWritesTheSameIdInItsValueType) {
     link.SendValue(std::span<const std::uint8_t>(bytes));
     const auto& sent = client.session->commands.sent;
     ASSERT_EQ(sent.size(), 5u);
-    EXPECT_EQ(client.session->commands.Names(),
-              (std::vector<std::string>{"Uint", "Byte", "Float", "String", "Array"}));
+    EXPECT_EQ(client.session->commands.Names(), (std::vector<std::string>{"Uint", "Byte", "Float", "String", "Array"}));
     for (const auto& s : sent) {
         EXPECT_EQ(s.uid, 1234u) << s.operation;
         EXPECT_FALSE(s.physical) << s.operation;

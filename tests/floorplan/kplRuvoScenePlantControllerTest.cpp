@@ -48,9 +48,8 @@ protected:
     std::unique_ptr<kplRuvoParameterController> Link(std::uint32_t id, const std::string& name) {
         auto link = std::make_unique<kplRuvoParameterController>();
         link->set_uid(id);
-        link->onDataCallback() += [this, name](const kpl::Ruvo::IFrame& f) {
-            order.push_back(name + ":" + std::to_string(f.parameterID()));
-        };
+        link->onDataCallback() +=
+            [this, name](const kpl::Ruvo::IFrame& f) { order.push_back(name + ":" + std::to_string(f.parameterID())); };
         scene->scene_add_ruvo_controller_to_map(link.get());
         return link;
     }
