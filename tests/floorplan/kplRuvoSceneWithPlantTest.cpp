@@ -6,6 +6,11 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "floorplan/client/kplRuvoScene.h"
+#include "floorplan/client/kplRuvoScenePlant.h"
+#include "tests/floorplan/FloorPlanSample.h"
+#include "toolkit/classic/kplIGui3dButtonController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "protocol/ETavCommand.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/login/kplGui3dLogin2Controller.h"
@@ -114,6 +119,47 @@ TEST_F(kplRuvoSceneWithPlantTest, LogoutStopsTheConnectionDropsTheSceneAndShowsT
     EXPECT_TRUE(List().item()->isActive());
     Frame(100); // no scene: nothing more
     EXPECT_EQ(calls, std::vector<std::string>{"Term"});
+}
+
+} // namespace
+
+namespace {
+
+using namespace floorplan_test;
+
+class kplRuvoSceneBuildFailureTest : public FloorPlanTest {
+protected:
+    void TearDown() override {
+        FloorPlanTest::TearDown();
+        kplRuvoSceneController::set_scenePlantFactory({});
+    }
+};
+
+TEST_F(kplRuvoSceneBuildFailureTest, AFailedBuildDropsTheSceneStopsAndShowsTheFailureOnTheStatusLabel) {
+    const std::string db = (dir / "S1.ruvo").string();
+    WriteSample(db);
+    kplRuvoSceneController::set_scenePlantFactory(&kplRuvoScenePlant::AddTo);
+    kpl::Storage::Data::Setting::Login l;
+    l.set_NAME("Home");
+    l.set_HOST("home.lan");
+    l.set_USER("Anna");
+    l.set_PASSWORD("pw");
+    kpl::Storage::Data::Setting::SaveLogin(l, false);
+    auto* entry = engine::SceneObject::Create("kplRuvoScene")->AddComponent<kplRuvoScene>();
+    Frames(2);
+    kplRuvoSceneController& c = entry->controller();
+    auto* row = dynamic_cast<kplGui3dLogin2Controller&>(*c.login()).rows()[0];
+    row->onLoginCallback()(row);
+    const int stops = session->stops;
+    c.client()->driver().onDbReadyCallback()(c.client()->driver(), db, "Anna"); // the sample has "anna"
+    Frames(1);
+    EXPECT_EQ(c.scene(), nullptr);
+    EXPECT_GT(session->stops, stops);
+    EXPECT_TRUE(c.login()->item()->isActive());
+    kplIGui3dButtonController* label = c.client()->view();
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->text()->text().find("User Anna Not Found."), std::string::npos) << label->text()->text();
+    EXPECT_EQ(label->item()->mesh()->color(), c.client()->colorError());
 }
 
 } // namespace
