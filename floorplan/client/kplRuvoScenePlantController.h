@@ -186,6 +186,12 @@ public:
     kplIGui3dListController* mainDock() const { return m_mainDock.get(); }
     kplIGui3dTabListController* currentTab() const { return m_currentTab; }
     kplIGui3dButtonProController* crossButton() const { return m_crossButton.get(); }
+    kplIGui3dButtonProController* logo() const { return m_logo.get(); }
+    // The picture of a map background, none for a map without one.
+    kplIGui3dItem* mapPicture(kplIGui3dItem* background) const {
+        auto it = m_mapBackgroundImage.find(background);
+        return it == m_mapBackgroundImage.end() ? nullptr : it->second;
+    }
     kplIGui3dMessageBoxProController* messageBox() const { return m_messageBox.get(); }
     kplIGui3dButtonProController* infoView() const { return m_infoView.get(); }
     kplIRuvoClientController* client() const { return m_client; }

@@ -2,9 +2,7 @@
 // frame, the navigator text, the look settings, the rules of placements, the texture
 // cache, the failures and the logout item; then the dock, the tab lists and the maps
 // the build made.
-#include "tests/floorplan/FakeRuvoClient.h"
-#include "tests/floorplan/FloorPlanSample.h"
-#include "tests/floorplan/FloorPlanTestSupport.h"
+#include "tests/floorplan/ScenePlantTestSupport.h"
 
 #include "core/storage/Ruvo.h"
 #include "engine/SceneObject.h"
@@ -26,40 +24,7 @@ using namespace floorplan_test;
 using Build = kplRuvoScenePlantController::BuildRoutine;
 using engine::Vector3;
 
-class ScenePlantBuildTest : public FloorPlanTest {
-protected:
-    void SetUp() override {
-        FloorPlanTest::SetUp();
-        db = (dir / "S1.ruvo").string();
-        object = engine::SceneObject::Create("m_scene_anna");
-        plant = object->AddComponent<kplRuvoScenePlant>();
-        scene().create_component = stub.Creator();
-        scene().onBuildFailedCallback() +=
-            [this](kplIRuvoScenePlantController&, const std::string& m) { failures.push_back(m); };
-        scene().onEndBuildCallback() += [this](kplIRuvoScenePlantController&) { ++ends; };
-    }
-    void TearDown() override {
-        Build::set_traceEnabled(false);
-        if (plant) scene().Term();
-        FloorPlanTest::TearDown();
-    }
-    kplRuvoScenePlantController& scene() { return plant->controller(); }
-    // Builds `user` of the sample (changed by `change`) to its end.
-    void BuildSample(const std::string& user, const std::function<void(kpl::JsonObject&)>& change = {}) {
-        WriteSample(db, change);
-        scene().StartBuild(&client, db, user);
-        for (int i = 0; i < 40 && scene().isBuilding(); ++i) Frames(1);
-        ASSERT_FALSE(scene().isBuilding());
-    }
-
-    FakeRuvoClient client;
-    std::string db;
-    engine::SceneObject* object = nullptr;
-    kplRuvoScenePlant* plant = nullptr;
-    StubFactory stub;
-    std::vector<std::string> failures;
-    int ends = 0;
-};
+using ScenePlantBuildTest = ScenePlantSampleTest;
 
 TEST_F(ScenePlantBuildTest, EachFrameRunsTheStepsOfTheStateTable) {
     Build::set_traceEnabled(true);
