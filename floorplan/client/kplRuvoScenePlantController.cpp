@@ -351,10 +351,46 @@ void kplRuvoScenePlantController::show_server_message(const std::string& text) {
     if (m_messageBox && m_messageBox->item()) m_messageBox->item()->gameObject()->Destroy();
     m_messageBox = box;
     box->set_message(text);
+    // the area around the box dims the scene, as the classic modal region does
+    box->set_selectionAreaColor(kplGui3dSystem::modalRegionColor());
     box->SetButtons(true, "OK", false, "1", false, "2", false, "3");
     box->ExpandFromText();
+    // a message longer than the view is wide wraps inside it instead
+    const float maxWidth = 0.9f * view_delta().x;
+    if (box->item()->size().x > maxWidth && box->text()) {
+        // break the lines between words (never inside one) so that each fits
+        kplIGui3dMeshText* t = box->text();
+        const float room = maxWidth - 0.15f;
+        std::string wrapped, line;
+        std::size_t b = 0;
+        while (b <= text.size()) {
+            std::size_t e = text.find_first_of(" \n", b);
+            if (e == std::string::npos) e = text.size();
+            const std::string word = text.substr(b, e - b);
+            const std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && t->MeasureText(candidate).x > room) {
+                wrapped += line + "\n";
+                line = word;
+            } else {
+                line = candidate;
+            }
+            if (e < text.size() && text[e] == '\n') {
+                wrapped += line + "\n";
+                line.clear();
+            }
+            b = e + 1;
+        }
+        wrapped += line;
+        box->set_message(wrapped);
+        box->item()->set_size({0, box->item()->size().y, 0});
+        box->ExpandFromText();
+    }
+    // in front of the dock and the tab strip, which lie on the layer without blur
+    box->item()->set_layer(kplGui3dSystem::layerNoBlurID());
     box->item()->AlignToScreen(kplAlignUtility::EMode::Center);
     box->Update();
+    const Vector3 bp = box->item()->transform()->position();
+    box->item()->transform()->set_position({bp.x, bp.y, -9});
     box->item()->Show(true, true, 0, true);
     engine::Handle<engine::SceneObject> object(box->item()->gameObject());
     box->onButtonCallback() += [this, object](kplIGui3dMessageBoxProController*) {
@@ -635,10 +671,11 @@ kplRuvoScenePlantController::scene_add_item_to_dock(const std::string& name, con
             text->set_eOverflow(static_cast<kplGui3dMeshTextEOverFlow>(1));
             text->set_overflow(false);
             text->set_fontSize(m_mainDockFontScale * kplGui3dSystem::fontSize());
+            text->set_color({color.r, color.g, color.b, m_unselectedAlpha});
             text->Update();
             captionHeight = text->textBounds().size().y;
             text->set_offset({0, -captionHeight, 0});
-            text->set_color({color.r, color.g, color.b, m_unselectedAlpha});
+            text->Update();
         }
         if (kplIGui3dMesh* mesh = item->mesh()) {
             mesh->set_color({color.r, color.g, color.b, m_unselectedAlpha});
@@ -669,10 +706,11 @@ kplIGui3dItem* kplRuvoScenePlantController::scene_add_logout_item_to_maindock(
         text->set_text(name);
         text->set_anchor(engine::TextAnchor::LowerCenter);
         text->set_editable(false);
+        text->set_color(color);
         text->Update();
         captionHeight = text->textBounds().size().y;
         text->set_offset({0, -captionHeight, 0});
-        text->set_color(color);
+        text->Update();
     }
     if (kplIGui3dMesh* mesh = item->mesh()) {
         mesh->set_color(color);
@@ -762,12 +800,13 @@ kplIGui3dBaseController* kplRuvoScenePlantController::scene_add_tab_to_tabList(
             text->set_fontSize(m_tabFontScale * kplGui3dSystem::fontSize());
             text->set_anchor(engine::TextAnchor::LowerCenter);
             text->set_editable(false);
+            text->set_color(color);
             text->Update();
             const Vector3 b = text->textBounds().size();
             w = b.x;
             h = b.y;
             text->set_offset({0, -h, 0});
-            text->set_color(color);
+            text->Update();
         }
         if (kplIGui3dMesh* mesh = item->mesh()) {
             mesh->set_color(color);
@@ -1226,6 +1265,9 @@ void kplRuvoScenePlantController::ShowInformation() {
             kplIGui3dSkinPro* skin = Skin();
             if (skin && sender->text()) sender->text()->set_color(skin->textColor());
         };
+        // in front of the dock and the tab strip, which lie on the layer without blur;
+        // the modal region follows it there
+        item->set_layer(kplGui3dSystem::layerNoBlurID());
         item->AlignToScreen(kplAlignUtility::EMode::Center);
         info->Update();
         item->Show(true, true, 0, true);

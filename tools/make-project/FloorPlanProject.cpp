@@ -107,7 +107,6 @@ private:
             d->set("width", columns * cell);
             d->set("height", rows * cell);
             d->set("cell", cell);
-            d->set("scale", 2);
             d->set("color", color);
             d->set("cells", cells);
             return d;
