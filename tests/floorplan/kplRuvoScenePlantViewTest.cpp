@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 using namespace floorplan_test;
@@ -275,6 +277,72 @@ TEST_F(ScenePlantViewTest, TheLogoOfAWideCrossButtonIsASquareOfItsHeight) {
     EXPECT_NEAR(logo->mesh()->scale().x, 0.5f, 1e-6f);
     EXPECT_NEAR(logo->mesh()->scale().y, 1.0f, 1e-6f);
     EXPECT_NEAR(logo->mesh()->scale().x * logo->size().x, logo->size().y, 1e-6f);
+}
+
+} // namespace
+
+namespace {
+
+using namespace floorplan_test;
+
+class ScenePlantGestureTest : public ScenePlantSampleTest {
+protected:
+    ScenePlantGestureTest() { desktop = false; } // the touch road: fingers
+    // The shown map after the build, its slide finished, and its ceiling light.
+    kplIGui3dBaseController* Settle() {
+        BuildSample("anna", [](kpl::JsonObject& fp) {
+            SampleUser(fp, "anna").set("canvas", kpl::kplJson::Parse(R"({"w":1080,"h":1920})"));
+        });
+        Frames(16);
+        for (kplIGui3dButtonController* b : stub.buttons)
+            if (b->item()->name() == "Ceiling light") light = b;
+        return ShownMap(scene());
+    }
+    static void PixelOf(const kplIGui3dItem& item, int& x, int& y) {
+        std::istringstream in(Px(item));
+        in >> x >> y;
+    }
+    kplIGui3dButtonController* light = nullptr;
+};
+
+TEST_F(ScenePlantGestureTest, ADragThatStartsOnAWidgetPansTheMapWithoutClickingIt) {
+    kplIGui3dBaseController* map = Settle();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(light, nullptr);
+    int clicks = 0;
+    light->onClickedCallback() += [&](kplIGui3dButtonController*) { ++clicks; };
+    int x = 0, y = 0;
+    PixelOf(*light->item(), x, y);
+    const Vector3 before = Pos(map->item());
+    std::string script = "1 touch began 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    for (int i = 1; i <= 10; ++i)
+        script +=
+            std::to_string(1 + i) + " touch moved 0 " + std::to_string(x + 20 * i) + " " + std::to_string(y) + "\n";
+    script += "12 touch ended 0 " + std::to_string(x + 200) + " " + std::to_string(y) + "\n";
+    Play(script, 16);
+    const Vector3 after = Pos(map->item());
+    EXPECT_GT(after.x - before.x, 0.05f); // moved with the pointer, to the right
+    EXPECT_NEAR(after.y, before.y, 0.02f);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScenePlantGestureTest, APinchScalesTheMap) {
+    kplIGui3dBaseController* map = Settle();
+    ASSERT_NE(map, nullptr);
+    int x = 0, y = 0;
+    PixelOf(*map->item(), x, y);
+    std::string script = "1 touch began 0 " + std::to_string(x - 50) + " " + std::to_string(y) + "\n1 touch began 1 " +
+                         std::to_string(x + 50) + " " + std::to_string(y) + "\n";
+    for (int i = 1; i <= 10; ++i) {
+        const std::string f = std::to_string(1 + i);
+        script += f + " touch moved 0 " + std::to_string(x - 50 - 10 * i) + " " + std::to_string(y) + "\n";
+        script += f + " touch moved 1 " + std::to_string(x + 50 + 10 * i) + " " + std::to_string(y) + "\n";
+    }
+    script += "12 touch ended 0 " + std::to_string(x - 150) + " " + std::to_string(y) + "\n12 touch ended 1 " +
+              std::to_string(x + 150) + " " + std::to_string(y) + "\n";
+    Play(script, 14);
+    EXPECT_GT(map->item()->transform()->localScale().x, 1.2f);
+    EXPECT_NEAR(map->item()->transform()->localScale().x, map->item()->transform()->localScale().y, 1e-3f);
 }
 
 } // namespace
