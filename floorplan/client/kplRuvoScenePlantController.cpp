@@ -236,7 +236,6 @@ void kplRuvoScenePlantController::scene_destroy() {
     m_logoutItem = nullptr;
     m_mapTabs.clear();
     m_mapBackgroundImage.clear();
-    m_manipulators.clear();
     if (m_navigatorSubscribed) {
         m_onNavigatorChangeCallback -= kpl::Bind(this, &kplRuvoScenePlantController::on_navigator_change);
         m_navigatorSubscribed = false;
@@ -1066,8 +1065,8 @@ kplIGui3dItem* kplRuvoScenePlantController::scene_add_background_to_tab(
             m_mapBackgroundImage[item] = pi;
         }
         if (bGesturable) {
-            auto manipulator = std::make_unique<kplImageManipulatorCallbacks>();
-            kplImageManipulatorCallbacks* m = manipulator.get();
+            // held by the handlers on the map's own objects, so it lives as long as they do
+            auto m = std::make_shared<kplImageManipulatorCallbacks>();
             m->Init(item->gameObject());
             if (kplSelectable* selectable = item->selectable()) {
                 selectable->onSelectionCallBack() +=
@@ -1101,7 +1100,6 @@ kplIGui3dItem* kplRuvoScenePlantController::scene_add_background_to_tab(
                 };
             m->onStopCallback() += [transform](kplImageManipulatorCallbacks*, Vector3 s, engine::Quaternion r,
                                                Vector3 p) { transform(s, r, p); };
-            m_manipulators.push_back(std::move(manipulator));
         }
         oTabList->AddGui3dItemToTab(background.get(), oTab);
         return item;

@@ -303,7 +303,6 @@ private:
     std::shared_ptr<kpl::Ruvo::RuvoLogicShellCallback> m_logicShellCallback;
     kpl::kplRecorder m_recorder;
     kplIGui3dItem* m_logoutItem = nullptr;
-    std::vector<std::unique_ptr<kplImageManipulatorCallbacks>> m_manipulators;
     std::unique_ptr<BuildRoutine> m_build;
     unsigned m_buildGeneration = 0;
     kpl::ScopedConnection m_screenChanged;
