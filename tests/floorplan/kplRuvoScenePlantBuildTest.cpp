@@ -7,6 +7,7 @@
 #include "core/storage/Ruvo.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/render/Texture2D.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
 #include "floorplan/client/kplRuvoScenePlantBuild.h"
 #include "tests/support/testing/LogCapture.h"
@@ -190,6 +191,26 @@ TEST_F(ScenePlantBuildTest, TheFirstNavigatorReportGoesToTheShellComponent) {
             break;
         }
     EXPECT_TRUE(found);
+}
+
+} // namespace
+
+namespace {
+
+using namespace floorplan_test;
+
+TEST_F(ScenePlantSampleTest, TheScenesPicturesGoWithItOnceNothingElseHoldsThem) {
+    BuildSample("anna");
+    std::vector<std::weak_ptr<engine::Texture2D>> pictures;
+    for (const auto& [name, texture] : scene().mapTextures())
+        if (texture) pictures.push_back(texture);
+    ASSERT_GE(pictures.size(), 4u); // the sheet, its selected variant, the plans
+    scene().StopBuild();
+    EXPECT_TRUE(scene().mapTextures().empty());
+    object->Destroy(); // the dock, tabs and maps that still show them
+    plant = nullptr;
+    Frames(2);
+    for (const auto& p : pictures) EXPECT_TRUE(p.expired());
 }
 
 } // namespace
