@@ -44,35 +44,53 @@ protected:
     }
     // "Living room TV": the TV with its navigator (directions, OK, four function and
     // three preset buttons) and twelve keys, and a disc player with a navigator.
+    // The node's icons: the named cells of the skin's sheet; a second one coloured as
+    // the switched-on look.
+    static void Looks(SG::Base& node, const char* normal, const char* selected = nullptr) {
+        node.icons = {Trees::Cell(normal)};
+        if (!selected) return;
+        SG::Icon on = Trees::Cell(selected);
+        on.enableColors = true;
+        on.color.r = 47;
+        on.color.g = 129;
+        on.color.b = 247;
+        node.icons.push_back(on);
+    }
+    template <class K>
+    K* Button(SG::NavigationPad* nav, const char* name, const char* normal, const char* selected = nullptr) {
+        K* node = trees.Make<K>(nav, name, 0);
+        Looks(*node, normal, selected);
+        return node;
+    }
     SG::RemoteControl* MakeRemote() {
         SG::RemoteControl* remote = trees.Remote("Living room TV");
         SG::MultimediaDevice* tv = trees.Device(*remote, "TV");
-        tv->icons[0] = Trees::Cell("player");
+        Looks(*tv, "player_device");
         SG::NavigationPad* nav = trees.Navigator(*tv);
-        nav->Up = trees.Make<SG::Pulse>(nav, "up", 0);
-        nav->Up->icons.push_back(Trees::Cell("arrow_up"));
-        nav->Down = trees.Make<SG::Pulse>(nav, "down", 0);
-        nav->Down->icons.push_back(Trees::Cell("arrow_down"));
-        nav->Left = trees.Make<SG::Pulse>(nav, "left", 0);
-        nav->Left->icons.push_back(Trees::Cell("arrow_left"));
-        nav->Right = trees.Make<SG::Pulse>(nav, "right", 0);
-        nav->Right->icons.push_back(Trees::Cell("arrow_right"));
-        nav->Ok = trees.Make<SG::Scenario>(nav, "ok", 1);
-        nav->F1 = trees.Make<SG::Switch>(nav, "power", 2);
-        nav->F2 = trees.Make<SG::Pulse>(nav, "back", 2);
-        nav->F3 = trees.Make<SG::Pulse>(nav, "menu", 2);
-        nav->F4 = trees.Make<SG::Pulse>(nav, "guide", 2);
-        nav->Preset1 = trees.Make<SG::Scenario>(nav, "movie", 2);
-        nav->Preset2 = trees.Make<SG::Scenario>(nav, "music", 2);
-        nav->Preset3 = trees.Make<SG::Scenario>(nav, "news", 2);
+        Looks(*nav, "arrow");
+        nav->Up = Button<SG::Pulse>(nav, "up", "arrow_up");
+        nav->Down = Button<SG::Pulse>(nav, "down", "arrow_down");
+        nav->Left = Button<SG::Pulse>(nav, "left", "arrow_left");
+        nav->Right = Button<SG::Pulse>(nav, "right", "arrow_right");
+        nav->Ok = Button<SG::Scenario>(nav, "ok", "saved");
+        nav->F1 = Button<SG::Switch>(nav, "mute", "mute", "mute");
+        nav->F2 = Button<SG::Pulse>(nav, "volume down", "min_volume", "min_volume");
+        nav->F3 = Button<SG::Pulse>(nav, "volume up", "max_volume", "max_volume");
+        nav->F4 = Button<SG::Pulse>(nav, "menu", "menu", "menu");
+        nav->Preset1 = Button<SG::Scenario>(nav, "favourite", "starred", "starred");
+        nav->Preset2 = Button<SG::Scenario>(nav, "previous", "previous", "previous");
+        nav->Preset3 = Button<SG::Scenario>(nav, "next", "next", "next");
         SG::KeyPad* keys = trees.Keys(*tv);
-        keys->icons[0] = Trees::Cell("more");
+        Looks(*keys, "more");
         m_key = trees.Key<SG::Switch>(*keys, "subtitles");
-        for (int i = 1; i < 12; ++i) trees.Key<SG::Pulse>(*keys, "key " + std::to_string(i));
+        Looks(*m_key, "switch_off", "switch_on");
+        static const char* const names[] = {"play",       "pause",      "stop",    "previous", "next",  "max_volume",
+                                            "min_volume", "mute",       "shuffle", "repeat",   "repeat_one"};
+        for (const char* name : names) Looks(*trees.Key<SG::Pulse>(*keys, name), name, name);
         SG::MultimediaDevice* disc = trees.Device(*remote, "Disc");
-        disc->icons[0] = Trees::Cell("play");
+        Looks(*disc, "play");
         SG::NavigationPad* discNav = trees.Navigator(*disc);
-        discNav->Ok = trees.Make<SG::Pulse>(discNav, "disc ok", 1);
+        discNav->Ok = Button<SG::Pulse>(discNav, "disc ok", "saved");
         return remote;
     }
     // The launcher row at the top of the view, bound; its button tapped through input.
