@@ -25,8 +25,7 @@ remoteControlMVController::remoteControlMVController(SG::RemoteControl* remoteNo
                                                      Resources* resources, std::optional<Icon> popUpIcon,
                                                      vnISceneController* vnSceneController)
     : m_remoteNode(remoteNode), m_tav(tav), m_remoteRowGfx(remoteRowGfx), m_tmpIcon(std::move(popUpIcon)),
-      m_resources(resources), m_vnSceneController(vnSceneController),
-      m_open(std::make_unique<Subscriptions>()) {
+      m_resources(resources), m_vnSceneController(vnSceneController), m_open(std::make_unique<Subscriptions>()) {
     onChangeEditMode(vnUtility::editMode());
     m_editModeConnection = vnUtility::onChangeEditMode().Connect([this](EEditMode mode) { onChangeEditMode(mode); });
     m_reloadConnection = vnISceneController::onReloadScene().Connect([this] { on_reload(); });
@@ -35,8 +34,8 @@ remoteControlMVController::remoteControlMVController(SG::RemoteControl* remoteNo
     m_rowOpenConnection = m_remoteRowGfx->onRemoteControlPopUpClick().Connect(
         [this](kplIGui3dTavRowRemoteControlProController* row) { openRemoteControlPopUp(row); });
     m_rowComponentConnection = m_remoteRowGfx->onClickComponentCallback().Connect([this] { onBuildOptions(); });
-    m_guiConnection =
-        m_remoteNode->onGuiBehaviourChangeCallback().Connect([this](Node* sender) { onGuiBehaviourChangeCallback(sender); });
+    m_guiConnection = m_remoteNode->onGuiBehaviourChangeCallback().Connect(
+        [this](Node* sender) { onGuiBehaviourChangeCallback(sender); });
     m_remoteNode->ComputeGuiBehaviour();
 }
 

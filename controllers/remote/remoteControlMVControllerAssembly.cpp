@@ -5,17 +5,17 @@
 
 #include "controllers/remote/vnRemoteControlModel.h"
 #include "controllers/setpoints/vnClimatePopUpParts.h"
-#include "core/Value.h"
-#include "engine/Transform.h"
-#include "services/vnUtility.h"
-#include "toolkit/core/kplIGui3dItem.h"
-#include "toolkit/core/kplIGui3dListProController.h"
 #include "core/Console.h"
+#include "core/Value.h"
 #include "core/kplException.h"
+#include "engine/Transform.h"
 #include "scene/SceneGraphAll.h"
 #include "services/RemoteControllerModel.h"
 #include "services/vnFactory.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/remote/kplIGui3dTavRemoteControlProController.h"
 
@@ -80,8 +80,9 @@ void remoteControlMVController::subscribe_panel() {
     using P = kplIGui3dTavRemoteControlProController;
     std::vector<kpl::ScopedConnection>& c = m_open->panel;
     c.push_back(panel->destroyListView().Connect([this](P*) { Clean(); }));
-    c.push_back(panel->buildListViewElement().Connect(
-        [this](P*, const ListViewModel& model, int index, float xSize) { on_build_list_element(model, index, xSize); }));
+    c.push_back(panel->buildListViewElement().Connect([this](P*, const ListViewModel& model, int index, float xSize) {
+        on_build_list_element(model, index, xSize);
+    }));
     c.push_back(panel->onNavigatorDownEvent().Connect(
         [this](P*, int source, ENavigatorCommand command) { on_navigator_down(source, command); }));
     c.push_back(panel->onNavigatorEvent().Connect(

@@ -88,8 +88,8 @@ T& As(SG::Base& node) {
 // Icon `k` of the node; throws (OutOfRange) when it has none.
 const SG::Icon& IconAt(const SG::Base& node, std::size_t k) {
     if (k >= node.icons.size())
-        throw kpl::kplException(kpl::EError::OutOfRange, "the node " + node.reference + " (" + node.name +
-                                                             ") has no icon " + std::to_string(k));
+        throw kpl::kplException(kpl::EError::OutOfRange,
+                                "the node " + node.reference + " (" + node.name + ") has no icon " + std::to_string(k));
     return node.icons[k];
 }
 
@@ -132,8 +132,8 @@ IconModel SwitchOn(const SG::Base& node, const IconModel& pair, const Resources*
 
 IconModel ShutterIcon(const SG::Icon& icon, const Resources* r) {
     return vnIconRecipe::Record(TextureOf(r, icon.srcId), vnIconRecipe::Size(icon), vnIconRecipe::Offset(icon),
-                                vnIconRecipe::White(), TextureOf(r, icon.srcId + "_selected"),
-                                vnIconRecipe::Size(icon), vnIconRecipe::Offset(icon),
+                                vnIconRecipe::White(), TextureOf(r, icon.srcId + "_selected"), vnIconRecipe::Size(icon),
+                                vnIconRecipe::Offset(icon),
                                 vnIconRecipe::NodeColor(icon, vnIconRecipe::TavSelectionColor()));
 }
 
@@ -196,8 +196,8 @@ std::unique_ptr<IBaseMVController> DefaultChild(EType kind, const remoteControlM
                                                         RowOf<kplIGui3dTavRowTunerProController>(a.row), nullptr);
     case EType::TimedThermostat:
         return std::make_unique<chronothermostatMVController>(
-            &As<SG::TimedThermostat>(n), a.tav, RowOf<kplIGui3dTavRowChronothermostatProController>(a.row),
-            a.resources, a.popUpIcon, a.iconSwitch.value_or(IconModel{}), true, nullptr);
+            &As<SG::TimedThermostat>(n), a.tav, RowOf<kplIGui3dTavRowChronothermostatProController>(a.row), a.resources,
+            a.popUpIcon, a.iconSwitch.value_or(IconModel{}), true, nullptr);
     case EType::Combo:
         return std::make_unique<comboMVController>(
             &As<SG::Combo>(n), a.tav, RowOf<kplIGui3dTavRowDropDownProController>(a.row), a.resources, nullptr, false);
@@ -205,8 +205,8 @@ std::unique_ptr<IBaseMVController> DefaultChild(EType kind, const remoteControlM
         return std::make_unique<infoMVController>(&n, a.tav, RowOf<kplIGui3dTavRowInfoProController>(a.row), nullptr,
                                                   false);
     case EType::InfoColor:
-        return std::make_unique<infoColorMVController>(
-            &n, a.tav, RowOf<kplIGui3dTavRowInfoColorProController>(a.row), nullptr, false);
+        return std::make_unique<infoColorMVController>(&n, a.tav, RowOf<kplIGui3dTavRowInfoColorProController>(a.row),
+                                                       nullptr, false);
     case EType::InfoText:
         return std::make_unique<infoTextMVController>(
             &n, a.tav, RowOf<kplIGui3dTavRowInfoColorTextProController>(a.row), nullptr, false);
@@ -227,8 +227,8 @@ std::unique_ptr<IBaseMVController> DefaultChild(EType kind, const remoteControlM
         return std::make_unique<weekTimerCalendarMVController>(
             &n, a.tav, RowOf<kplIGui3dTavRowWeekTimerCalendarProController>(a.row), a.resources, nullptr);
     case EType::Web:
-        return std::make_unique<webMVController>(&n, a.tav, RowOf<kplIGui3dTavRowBrowserProController>(a.row),
-                                                 nullptr, false);
+        return std::make_unique<webMVController>(&n, a.tav, RowOf<kplIGui3dTavRowBrowserProController>(a.row), nullptr,
+                                                 false);
     case EType::Clima:
         return std::make_unique<climaMVController>(&As<SG::Clima>(n), a.tav,
                                                    RowOf<kplIGui3dTavRowClimaProController>(a.row), a.resources,
@@ -305,8 +305,7 @@ kplIGui3dBaseController* remoteControlMVController::CreateGfxComponent(Node* nod
             return row;
         } catch (const std::exception& e) {
             remote_parts::DestroyObject(made);
-            kpl::Console::WriteLine("exception on CreateGfxComponent [" + kpl::Ruvo::ToString(kind) + "]: " +
-                                    e.what());
+            kpl::Console::WriteLine("exception on CreateGfxComponent [" + kpl::Ruvo::ToString(kind) + "]: " + e.what());
             errorRow = vnFactory::CreateErrorRow().get();
             if (!errorRow) return nullptr;
         }

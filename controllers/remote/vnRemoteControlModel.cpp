@@ -24,13 +24,13 @@ IconModel::Texture TextureOf(const SG::Icon& icon, const kpl::Stage::ResourcesMa
 engine::Color32 ColorOf(const SG::Icon& icon) { return vnIconRecipe::NodeColor(icon, vnIconRecipe::White()); }
 
 void NoIcon(const SG::Base& node, const char* what) {
-    kpl::Console::WriteLine("remote control: " + kpl::Ruvo::ToString(node.eType()) + " " + node.reference +
-                            " (" + node.name + ") has no icon; its " + what + " shows none");
+    kpl::Console::WriteLine("remote control: " + kpl::Ruvo::ToString(node.eType()) + " " + node.reference + " (" +
+                            node.name + ") has no icon; its " + what + " shows none");
 }
 
 // The normal look of icon 0 with the given selected size; blank (logged) without icons.
-IconModel NormalOnly(const SG::Base& node, const kpl::Stage::ResourcesManager* resources,
-                     engine::Vector3 selectedSize, const char* what) {
+IconModel NormalOnly(const SG::Base& node, const kpl::Stage::ResourcesManager* resources, engine::Vector3 selectedSize,
+                     const char* what) {
     if (node.icons.empty()) {
         NoIcon(node, what);
         return vnRemoteControlModel::Blank();
@@ -47,8 +47,8 @@ void AddKeys(KeyPadModel& model, const SG::KeyPad& pad, const kpl::Stage::Resour
         const IconModel r = key ? vnRemoteControlModel::Button(*key, resources, vnRemoteControlModel::EButton::Key, -1)
                                 : vnRemoteControlModel::Blank();
         model.AddKey(r.Icon(), r.IconTextureSize(), r.IconTextureOffset(), r.IconTextureColor(), r.IconSelected(),
-                     r.IconSelectedTextureSize(), r.IconSelectedTextureOffset(), r.IconSelectedTextureColor(),
-                     r.text(), r.isSwitch(), r.switchValue());
+                     r.IconSelectedTextureSize(), r.IconSelectedTextureOffset(), r.IconSelectedTextureColor(), r.text(),
+                     r.isSwitch(), r.switchValue());
     }
 }
 
@@ -85,10 +85,9 @@ std::shared_ptr<NavigationPadModel> NavigatorModel(const SG::NavigationPad& pad,
     const float repeat = pad.repeatTime;
     auto button = [&](const SG::Base* node, bool preset) -> std::optional<IconModel> {
         if (!node) return std::nullopt;
-        return vnRemoteControlModel::Button(*node, resources,
-                                            preset ? vnRemoteControlModel::EButton::Preset
-                                                   : vnRemoteControlModel::EButton::Navigator,
-                                            repeat);
+        return vnRemoteControlModel::Button(
+            *node, resources, preset ? vnRemoteControlModel::EButton::Preset : vnRemoteControlModel::EButton::Navigator,
+            repeat);
     };
     auto model = std::make_shared<NavigationPadModel>();
     model->Init(button(pad.Up, false), button(pad.Down, false), button(pad.Left, false), button(pad.Right, false),
@@ -140,9 +139,9 @@ IconModel vnRemoteControlModel::Button(const Node& node, const Resources* resour
         selectedColor = ColorOf(second);
     }
     const std::string text = kind == EButton::ListComponent && node.icons.size() >= 2 ? node.name : std::string();
-    record.Init(TextureOf(normal, resources), vnIconRecipe::Size(normal), vnIconRecipe::Offset(normal),
-                ColorOf(normal), std::move(selected), selectedSize, selectedOffset, selectedColor, text, isSwitch,
-                switchValue, repeattime, EEditMode::Normal);
+    record.Init(TextureOf(normal, resources), vnIconRecipe::Size(normal), vnIconRecipe::Offset(normal), ColorOf(normal),
+                std::move(selected), selectedSize, selectedOffset, selectedColor, text, isSwitch, switchValue,
+                repeattime, EEditMode::Normal);
     return record;
 }
 

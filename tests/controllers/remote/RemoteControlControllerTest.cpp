@@ -133,11 +133,16 @@ TEST_F(RemoteControlControllerTest, EditModesDecideWhereATapGoes) {
         EEditMode mode;
         ETap tap;
     };
-    const Case cases[] = {{EEditMode::Timer, ETap::Nothing},        {EEditMode::ForceTimer, ETap::Nothing},
-                          {EEditMode::Favorites, ETap::Nothing},    {EEditMode::TimerCalendar, ETap::Nothing},
-                          {EEditMode::Info, ETap::Panel},           {EEditMode::Normal, ETap::Panel},
-                          {EEditMode::Recording, ETap::Panel},      {EEditMode::EditUI, ETap::Overlay},
-                          {EEditMode::Zwave, ETap::Nothing} /* after EditUI */, {EEditMode::Normal, ETap::Panel},
+    const Case cases[] = {{EEditMode::Timer, ETap::Nothing},
+                          {EEditMode::ForceTimer, ETap::Nothing},
+                          {EEditMode::Favorites, ETap::Nothing},
+                          {EEditMode::TimerCalendar, ETap::Nothing},
+                          {EEditMode::Info, ETap::Panel},
+                          {EEditMode::Normal, ETap::Panel},
+                          {EEditMode::Recording, ETap::Panel},
+                          {EEditMode::EditUI, ETap::Overlay},
+                          {EEditMode::Zwave, ETap::Nothing} /* after EditUI */,
+                          {EEditMode::Normal, ETap::Panel},
                           {EEditMode::Zwave, ETap::Panel} /* after Normal */};
     for (const Case& k : cases) {
         SCOPED_TRACE(ToString(k.mode));
@@ -538,9 +543,10 @@ TEST_F(RemoteControlControllerTest, AFailedOpeningLeavesNothingAndTheNextTapSubs
         popUps.push_back(vnFactoryCreators::CreatePopUp());
         return popUps.back();
     });
-    vnFactory::InstallCreateRemoteControl([](const RemoteControllerModel&) -> kplControllerRef<kplIGui3dTavRemoteControlProController> {
-        throw kpl::kplException(kpl::EError::Failed, "no panel today");
-    });
+    vnFactory::InstallCreateRemoteControl(
+        [](const RemoteControllerModel&) -> kplControllerRef<kplIGui3dTavRemoteControlProController> {
+            throw kpl::kplException(kpl::EError::Failed, "no panel today");
+        });
     const std::size_t before = t.k0->onValueChangeCallback().Count();
     tavtest::LogCapture log;
     row.Tap();

@@ -181,8 +181,8 @@ public:
     }
 
 private:
-    static constexpr const char* kCells[] = {"play", "pause", "stop", "previous", "next", "mute",
-                                             "max_volume", "min_volume", "shuffle", "repeat", "menu", "search"};
+    static constexpr const char* kCells[] = {"play",       "pause",      "stop",    "previous", "next", "mute",
+                                             "max_volume", "min_volume", "shuffle", "repeat",   "menu", "search"};
     static constexpr int kCellCount = 12;
     SG::Scene& m_scene;
     int m_nextReference = 500;
@@ -227,8 +227,8 @@ protected:
     Panel* PanelOf(const remoteControlMVController& c) const { return dynamic_cast<Panel*>(c.RemotePopUpGfx()); }
     // The server's answer for a one-byte node.
     static void Server(SG::Base& node, std::uint8_t value) {
-        node.SetValue(scene_test::MakeFrame(static_cast<std::uint32_t>(std::stoul(node.reference)), Scope::Response,
-                                            value));
+        node.SetValue(
+            scene_test::MakeFrame(static_cast<std::uint32_t>(std::stoul(node.reference)), Scope::Response, value));
     }
     // The values sent, as "reference=value".
     std::vector<std::string> Sent() const {

@@ -84,8 +84,8 @@ protected:
         Looks(*keys, "more");
         m_key = trees.Key<SG::Switch>(*keys, "subtitles");
         Looks(*m_key, "switch_off", "switch_on");
-        static const char* const names[] = {"play",       "pause",      "stop",    "previous", "next",  "max_volume",
-                                            "min_volume", "mute",       "shuffle", "repeat",   "repeat_one"};
+        static const char* const names[] = {"play",       "pause", "stop",    "previous", "next",      "max_volume",
+                                            "min_volume", "mute",  "shuffle", "repeat",   "repeat_one"};
         for (const char* name : names) Looks(*trees.Key<SG::Pulse>(*keys, name), name, name);
         SG::MultimediaDevice* disc = trees.Device(*remote, "Disc");
         Looks(*disc, "play");
