@@ -10,6 +10,9 @@
 #include "core/kplException.h"
 #include "services/ListViewModel.h"
 #include "services/vnFactory.h"
+#include "services/vnIconRecipe.h"
+#include "toolkit/core/kplIGui3dButtonProController.h"
+#include "widgets/values/kplGui3dTavRowShutterProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
@@ -631,6 +634,29 @@ TEST_F(RemoteControlControllerTest, ATimedThermostatWithTwoIconsGetsItsRow) {
     kplIGui3dBaseController* built = c.CreateGfxComponent(chrono, &resources);
     EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavRowChronothermostatProController*>(built));
     EXPECT_EQ(std::vector<std::string>{"Programme"}, journal.made);
+}
+
+TEST_F(RemoteControlControllerTest, AShutterShowsTheButtonOfItsCommandAndTheHandOtherwise) {
+    Tv t = MakeTv();
+    ChildJournal journal;
+    Stub(EType::Shutter, journal);
+    remoteControlMVController& c = Bind(t.remote, &row);
+    struct Case {
+        int value;
+        int selected; // 0 left arrow, 1 hand, 2 right arrow
+    };
+    const engine::Color chosen(vnIconRecipe::TavSelectionColor());
+    for (const Case& k : {Case{0, 1}, Case{4, 1}, Case{1, 0}, Case{3, 2}, Case{2, 1}}) {
+        SCOPED_TRACE(k.value);
+        auto* node = trees.Make<SG::Shutter>(nullptr, "blind", 3);
+        node->withoutCache = true;
+        node->SetValue(static_cast<SG::EShutterValue>(k.value));
+        auto* shutter = dynamic_cast<kplGui3dTavRowShutterProController*>(c.CreateGfxComponent(node, &resources));
+        ASSERT_NE(nullptr, shutter);
+        kplIGui3dButtonProController* buttons[] = {shutter->arrowLeft(), shutter->hand(), shutter->arrowRight()};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(i == k.selected, buttons[i]->item()->mesh()->color() == chosen) << "button " << i;
+    }
 }
 
 TEST_F(RemoteControlControllerTest, EveryListKindGetsARowAndItsOwnController) {
