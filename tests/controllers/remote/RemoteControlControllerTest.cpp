@@ -12,12 +12,12 @@
 #include "services/vnFactory.h"
 #include "services/vnIconRecipe.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
-#include "widgets/values/kplGui3dTavRowShutterProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/page/kplIGui3dTavErrorRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/values/kplGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
 
 #include <gtest/gtest.h>
