@@ -8,6 +8,7 @@
 #include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplIRuvoClientController.h"
 #include "floorplan/client/kplRuvoScene.h"
+#include "floorplan/client/kplRuvoScenePlant.h"
 #include "services/vnUtility.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/System.h"
@@ -45,6 +46,7 @@ void ruvo_main::OnCreate() {
         kpl::Stage::Gui::System::Init(this, kFrameRate, false, m_edition, 0);
         kplGui3dSystem::Init(this);
         kplGui3dSystem::BuildSharedResources();
+        kplRuvoSceneController::set_scenePlantFactory(&kplRuvoScenePlant::AddTo);
         engine::SceneObject* object = engine::SceneObject::Create("kplRuvoScene");
         object->set_isStatic(true);
         m_scene = object->AddComponent<kplRuvoScene>()->kplController();

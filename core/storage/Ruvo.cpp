@@ -31,11 +31,11 @@ std::optional<Data::Bytes> Data::Ruvo::Reader::load_resource(const char* operati
     try {
         if (!kept)
             kept = std::make_unique<SQLite::Statement>(
-                db(), bUseLike ? "SELECT data FROM tav_project WHERE type=? AND info LIKE ?"
+                db(), bUseLike ? "SELECT data FROM tav_project WHERE type=? AND instr(info, ?) > 0"
                                : "SELECT data FROM tav_project WHERE type=? AND info=?");
         SQLite::Statement& st = *kept;
         st.bind(1, type);
-        st.bind(2, bUseLike ? "%" + strInfo + "%" : strInfo);
+        st.bind(2, strInfo);
         std::optional<Bytes> found;
         while (!found && st.executeStep()) {
             SQLite::Column c = st.getColumn(0);

@@ -43,8 +43,8 @@ public:
     // there are several); empty when there is none.
     static std::string LoadProject(const std::string& pathDb);
     // The bytes of the first "image" row whose data is not empty and whose info equals
-    // `strInfo`, or with `bUseLike` contains it (SQL LIKE '%strInfo%': "%" and "_" act as
-    // wildcards, ASCII letters compare without regard to case). None when none matches.
+    // `strInfo`, or with `bUseLike` contains it as text (every character, "%" and "_" too,
+    // stands for itself; letter case counts). None when none matches.
     static std::optional<Bytes> LoadImage(const std::string& pathDb, const std::string& strInfo, bool bUseLike);
     // The same for rows of type "audio".
     static std::optional<Bytes> LoadAudio(const std::string& pathDb, const std::string& strInfo, bool bUseLike);

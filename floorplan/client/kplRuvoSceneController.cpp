@@ -409,11 +409,9 @@ void kplRuvoSceneController::build_scene(const std::string& dbFile, const std::s
             std::lock_guard lock(g_factoryMutex);
             factory = g_factory;
         }
-        if (!factory) {
-            kpl::Console::WriteLine("[floor-plan] database ready: " + platform::BoundLogText(dbFile) + " for user " +
-                                    platform::BoundLogText(user));
-            return;
-        }
+        kpl::Console::WriteLine("[floor-plan] database ready: " + platform::BoundLogText(dbFile) + " for user " +
+                                platform::BoundLogText(user));
+        if (!factory) return;
         engine::SceneObject* object = engine::SceneObject::Create("m_scene_" + user);
         if (m_parent) object->transform().SetParent(m_parent, false);
         kplIRuvoScenePlantController* plant = factory(*object);
@@ -425,6 +423,7 @@ void kplRuvoSceneController::build_scene(const std::string& dbFile, const std::s
         m_scene = plant;
         plant->onEndBuildCallback() += kpl::Bind(this, &kplRuvoSceneController::onEndBuild);
         plant->onLogoutCallback() += kpl::Bind(this, &kplRuvoSceneController::onLogout);
+        plant->onBuildFailedCallback() += kpl::Bind(this, &kplRuvoSceneController::onBuildFailed);
         plant->StartBuild(client(), dbFile, user);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
@@ -439,6 +438,7 @@ void kplRuvoSceneController::destroy_scene() {
     if (!plant || !object) return;
     plant->onEndBuildCallback() -= kpl::Bind(this, &kplRuvoSceneController::onEndBuild);
     plant->onLogoutCallback() -= kpl::Bind(this, &kplRuvoSceneController::onLogout);
+    plant->onBuildFailedCallback() -= kpl::Bind(this, &kplRuvoSceneController::onBuildFailed);
     plant->Term();
     if (auto* camera = kpl::Stage::Gui::System::mainCamera())
         if (kplIGui3dImageProController* bg = camera->background())
@@ -473,6 +473,21 @@ void kplRuvoSceneController::onLogout(kplIRuvoScenePlantController&) {
     try {
         if (m_client) m_client->controller().LoginStop();
         destroy_scene();
+    } catch (const std::exception& e) {
+        kpl::Console::WriteLine(e);
+    }
+}
+
+void kplRuvoSceneController::onBuildFailed(kplIRuvoScenePlantController&, const std::string& message) {
+    if (kplIGui3dLogin2Controller* l = login()) {
+        if (l->item()) l->item()->set_isActive(true);
+        place_list();
+        l->Update();
+    }
+    try {
+        if (m_client) m_client->controller().LoginStop();
+        destroy_scene();
+        if (m_client) m_client->print_client(message, m_client->controller().colorError());
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }

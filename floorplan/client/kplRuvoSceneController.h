@@ -12,6 +12,8 @@
 //
 // Until the floor-plan scene is installed (set_scenePlantFactory), a database-ready
 // report only writes one log line naming the file and the user, and the list stays.
+// A scene whose build fails is dropped: the connection stops, the list comes back and
+// the status label shows the failure's message in the error colour.
 //
 // Every handler catches what fails inside it and logs it.
 #include "engine/Handle.h"
@@ -89,6 +91,9 @@ private:
     void destroy_scene();
     void onEndBuild(kplIRuvoScenePlantController& sender);
     void onLogout(kplIRuvoScenePlantController& sender);
+    // A failed build: the scene goes, the connection stops, the list comes back and the
+    // status label shows the failure in the error colour.
+    void onBuildFailed(kplIRuvoScenePlantController& sender, const std::string& message);
     kplIGui3dLogin2ItemController* current_row() const;
 
     kplIGui3dLogin2ItemController* m_firstFavoriteLogin = nullptr;

@@ -401,6 +401,23 @@ TEST(WorldHooks, AConnectionOutlivingItsWorldDoesNothing) {
     hook.Reset(); // under ASan: the world's delegate is not touched
 }
 
+TEST_F(EngineTest, AtTimeScaleZeroScaledTimeStandsStillWhileFramesAndUnscaledTimeGoOn) {
+    world.Step();
+    Frame(0.25);
+    Time::set_timeScale(0);
+    const float scaled = Time::time(), unscaled = Time::unscaledTime();
+    const auto frames = Time::frameCount();
+    for (int i = 0; i < 4; ++i) Frame(0.5);
+    EXPECT_EQ(Time::time(), scaled);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), unscaled + 2.0f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.5f);
+    EXPECT_EQ(Time::frameCount(), frames + 4);
+    Time::set_timeScale(1);
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(Time::time(), scaled + 0.5f);
+}
+
 TEST_F(EngineTest, TimeFollowsTheInjectedClock) {
     world.Step();
     EXPECT_EQ(Time::frameCount(), 1);

@@ -6,8 +6,13 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "floorplan/client/kplRuvoScene.h"
+#include "floorplan/client/kplRuvoScenePlant.h"
 #include "protocol/ETavCommand.h"
+#include "tests/floorplan/FloorPlanSample.h"
+#include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/login/kplGui3dLogin2Controller.h"
 #include "toolkit/login/kplIGui3dLogin2ItemController.h"
 
@@ -25,6 +30,10 @@ public:
     kplRuvoScenePlantCallback& onStartBuildCallback() override { return m_start; }
     kplRuvoScenePlantCallback& onEndBuildCallback() override { return m_end; }
     kplRuvoScenePlantCallback& onLogoutCallback() override { return m_logout; }
+    kplRuvoScenePlantNavigatorCallback& onNavigatorChangeCallback() override { return m_navigator; }
+    kplRuvoScenePlantFailedCallback& onBuildFailedCallback() override { return m_failed; }
+    void Pause(bool bPause) override { calls->push_back(bPause ? "Pause" : "Resume"); }
+    void SetStateMode(const std::string& mode) override { calls->push_back("SetStateMode " + mode); }
     void StartBuild(kplIRuvoClientController* client, const std::string& dbFile, const std::string& user) override {
         calls->push_back("StartBuild " + dbFile + " " + user + (client ? " client" : " none") + " " +
                          sceneObject()->name());
@@ -38,6 +47,8 @@ public:
 
 private:
     kplRuvoScenePlantCallback m_start, m_end, m_logout;
+    kplRuvoScenePlantNavigatorCallback m_navigator;
+    kplRuvoScenePlantFailedCallback m_failed;
 };
 
 class kplRuvoSceneWithPlantTest : public FloorPlanTest {
@@ -108,6 +119,47 @@ TEST_F(kplRuvoSceneWithPlantTest, LogoutStopsTheConnectionDropsTheSceneAndShowsT
     EXPECT_TRUE(List().item()->isActive());
     Frame(100); // no scene: nothing more
     EXPECT_EQ(calls, std::vector<std::string>{"Term"});
+}
+
+} // namespace
+
+namespace {
+
+using namespace floorplan_test;
+
+class kplRuvoSceneBuildFailureTest : public FloorPlanTest {
+protected:
+    void TearDown() override {
+        FloorPlanTest::TearDown();
+        kplRuvoSceneController::set_scenePlantFactory({});
+    }
+};
+
+TEST_F(kplRuvoSceneBuildFailureTest, AFailedBuildDropsTheSceneStopsAndShowsTheFailureOnTheStatusLabel) {
+    const std::string db = (dir / "S1.ruvo").string();
+    WriteSample(db);
+    kplRuvoSceneController::set_scenePlantFactory(&kplRuvoScenePlant::AddTo);
+    kpl::Storage::Data::Setting::Login l;
+    l.set_NAME("Home");
+    l.set_HOST("home.lan");
+    l.set_USER("Anna");
+    l.set_PASSWORD("pw");
+    kpl::Storage::Data::Setting::SaveLogin(l, false);
+    auto* entry = engine::SceneObject::Create("kplRuvoScene")->AddComponent<kplRuvoScene>();
+    Frames(2);
+    kplRuvoSceneController& c = entry->controller();
+    auto* row = dynamic_cast<kplGui3dLogin2Controller&>(*c.login()).rows()[0];
+    row->onLoginCallback()(row);
+    const int stops = session->stops;
+    c.client()->driver().onDbReadyCallback()(c.client()->driver(), db, "Anna"); // the sample has "anna"
+    Frames(1);
+    EXPECT_EQ(c.scene(), nullptr);
+    EXPECT_GT(session->stops, stops);
+    EXPECT_TRUE(c.login()->item()->isActive());
+    kplIGui3dButtonController* label = c.client()->view();
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->text()->text().find("User Anna Not Found."), std::string::npos) << label->text()->text();
+    EXPECT_EQ(label->item()->mesh()->color(), c.client()->colorError());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/Crypto.h"
 #include "tools/glyphs/FontFace.h"
+#include "tools/make-project/FloorPlanProject.h"
 #include "tools/make-project/ProjectPictures.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -169,12 +170,27 @@ bool ProjectBuilder::LoadDescription(std::string_view descriptionJson, std::stri
         return false;
     }
     const kpl::JsonValue* project = root->find("project");
+    // the floor-plan form: expanded into the project and the pictures it names
+    std::optional<kpl::JsonValue> expanded;
+    std::vector<kpl::JsonObjectPtr> floorPlanImages;
+    if (const kpl::JsonValue* fp = root->find("floorplan"); fp && fp->isObject() && !project) {
+        kpl::JsonObjectPtr p;
+        if (!FloorPlanProject::Expand(*fp->asObject(), p, floorPlanImages, error)) return false;
+        expanded = kpl::JsonValue(p);
+        project = &*expanded;
+    }
     if (!project || !project->isObject()) {
         if (error) *error = "the description has no \"project\" object";
         return false;
     }
     std::vector<std::pair<std::string, kpl::Bytes>> images, audios;
     Fonts fonts{m_iconFontFile, m_textFontFile, {}, {}};
+    if (!floorPlanImages.empty()) {
+        auto list = std::make_shared<kpl::JsonArray>();
+        for (auto& i : floorPlanImages) list->push_back(i);
+        const kpl::JsonValue listValue(list);
+        if (!ReadResources(&listValue, "images", true, fonts, images, error)) return false;
+    }
     if (!ReadResources(root->find("images"), "images", true, fonts, images, error)) return false;
     if (!ReadResources(root->find("audios"), "audios", false, fonts, audios, error)) return false;
     m_projectJson = ToJsonText(*project);

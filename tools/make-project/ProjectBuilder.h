@@ -17,6 +17,9 @@
 // (tools/make-project/ProjectPictures.h), or a filled PNG ("draw", with "grid" a
 // checker of fill and accent cells); sounds are short sine tones as 8-bit PCM WAV.
 // "bytes" (Base64) gives a resource's bytes as they are instead.
+// A floor-plan project may be described as "floorplan" instead of "project": its users,
+// dock entries, maps and placements by name, expanded with its pictures (see
+// tools/make-project/FloorPlanProject.h).
 #include "core/Value.h"
 #include "core/kplJson.h"
 #include "tools/glyphs/FontFace.h"

@@ -1,0 +1,91 @@
+// Headless screens of the floor-plan scene built from the sample project (the stub
+// component factory places plain classic buttons with their icons), upright and
+// landscape, compared with their reviewed references: a map with the dock and the tab
+// strip in the default, the flipped and the hidden-dock layouts, the information panel
+// and a level -3 message of the server.
+#include "tests/floorplan/FakeRuvoClient.h"
+#include "tests/floorplan/FloorPlanSample.h"
+#include "tests/floorplan/FloorPlanTestSupport.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "floorplan/client/kplRuvoScenePlant.h"
+#include "protocol/ETavCommand.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace floorplan_test;
+
+struct Screen {
+    int width, height;
+    const char* suffix;
+};
+constexpr Screen kScreens[] = {{1080, 1920, "_1080x1920"}, {1280, 720, "_1280x720"}};
+
+class ScreenshotFloorPlanSceneTest : public FloorPlanScreenTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    void TearDown() override {
+        if (plant) plant->controller().Term();
+        FloorPlanScreenTest::TearDown();
+    }
+    // The scene of `user` built and settled; false without a headless context.
+    bool Show(const std::string& user, const std::function<void(kpl::JsonObject&)>& change = {}) {
+        const std::string db = (dir / "S1.ruvo").string();
+        WriteSample(db, change);
+        if (!StartScreen(GetParam().width, GetParam().height)) return false;
+        kplGui3dSystem::BuildSharedResources();
+        plant = engine::SceneObject::Create("m_scene_" + user)->AddComponent<kplRuvoScenePlant>();
+        plant->controller().create_component = stub.Creator();
+        plant->controller().StartBuild(&client, db, user);
+        for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) Frames(1);
+        Frames(16); // the first map has slid in
+        return true;
+    }
+    std::string Name(const std::string& base) const { return base + GetParam().suffix + ".png"; }
+
+    FakeRuvoClient client;
+    StubFactory stub;
+    kplRuvoScenePlant* plant = nullptr;
+};
+
+TEST_P(ScreenshotFloorPlanSceneTest, MapWithDockAndTabs) {
+    if (!Show("anna")) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Check(Name("floorplan_scene_default"));
+}
+
+TEST_P(ScreenshotFloorPlanSceneTest, FlippedDockAndTabs) {
+    if (!Show("carl")) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Check(Name("floorplan_scene_flipped"));
+}
+
+TEST_P(ScreenshotFloorPlanSceneTest, HiddenDock) {
+    if (!Show("anna", [](kpl::JsonObject& fp) { SampleUser(fp, "anna").set("leftBar", 0); }))
+        GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Check(Name("floorplan_scene_hidden_dock"));
+}
+
+TEST_P(ScreenshotFloorPlanSceneTest, InformationPanel) {
+    client.session->starts.push_back({"192.168.1.20", 18000, "anna", "pw"});
+    client.driver().set_connectionName("Home");
+    if (!Show("anna")) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    plant->controller().ShowInformation();
+    Frames(12);
+    Check(Name("floorplan_scene_information"));
+}
+
+TEST_P(ScreenshotFloorPlanSceneTest, ServerMessage) {
+    if (!Show("anna")) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    plant->controller().DispatchData(
+        *TextFrame(static_cast<std::uint32_t>(kpl::ETavCommand::CmdRuvoMessage),
+                   R"(<msg level="-3">The heating plant reports a fault. Check the boiler.</msg>)"));
+    Frames(12);
+    Check(Name("floorplan_scene_message"));
+    engine::Time::set_timeScale(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanSceneTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.suffix + 1); });
+
+} // namespace
