@@ -3,7 +3,7 @@
 #include "app/scene/vnSceneController.h"
 #include "app/scene/vnSceneControllerBuild.h"
 
-#include "app/scene/vnSceneIcons.h"
+#include "services/vnSceneIcons.h"
 #include "controllers/features/goToMVController.h"
 #include "core/kplException.h"
 #include "engine/Color32.h"

@@ -3,7 +3,7 @@
 #include "app/scene/vnSceneController.h"
 #include "app/scene/vnSceneControllerBuild.h"
 
-#include "app/scene/vnSceneIcons.h"
+#include "services/vnSceneIcons.h"
 #include "controllers/features/browserMVController.h"
 #include "controllers/features/dynamicWebPageMVController.h"
 #include "controllers/features/webMVController.h"

@@ -8,7 +8,7 @@
 
 #include "app/main/vnMainSceneSteps.h"
 #include "app/scene/vnSceneController.h"
-#include "app/scene/vnSceneIcons.h"
+#include "services/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/features/browserMVController.h"
 #include "controllers/features/datePickerMVController.h"
