@@ -65,9 +65,10 @@ protected:
             list.AddComponent(&light);
         }
         ServerSwitch(static_cast<SG::Switch&>(*nodes[1]), 1);
-        SG::Switch& towel = Lamp("276", "Towel heater");
+        SG::Switch& towel = Add<SG::Switch>("276", "Towel heater", 0);
+        towel.icons = {SheetCell("sheet-devices", 9, 8, 4), SheetCell("sheet-devices", 9, 8, 4)};
         SG::Scenario& bath = Add<SG::Scenario>("277", "Warm bath", 0);
-        bath.icons = {SheetCell("sheet-devices", 16, 8, 4)};
+        bath.icons = {SheetCell("sheet-devices", 23, 8, 4)};
         form.components = {&towel, &bath};
 
         listRow = vnFactory::CreateRowListView(list.name).get();
