@@ -97,7 +97,8 @@ void BM_FilteredRebuild(benchmark::State& state) {
         listViewMVController controller(&node, &tav, row, &resources, std::nullopt, nullptr);
         listViewMVController builder(&node, &tav, row, &resources, std::nullopt, nullptr);
         controller.Open();
-        if (controller.mvcList().size() != static_cast<std::size_t>(kRows)) state.SkipWithError("the list did not fill");
+        if (controller.mvcList().size() != static_cast<std::size_t>(kRows))
+            state.SkipWithError("the list did not fill");
 
         double rebuild = 0, build = 0;
         std::int64_t rounds = 0;

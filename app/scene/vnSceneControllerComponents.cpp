@@ -3,7 +3,6 @@
 #include "app/scene/vnSceneController.h"
 #include "app/scene/vnSceneControllerBuild.h"
 
-#include "services/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/comboMVController.h"
 #include "controllers/actuators/lockMVController.h"
@@ -45,6 +44,7 @@
 #include "platform/EngineLog.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
+#include "services/vnSceneIcons.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"

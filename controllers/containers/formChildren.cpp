@@ -13,9 +13,9 @@
 #include "controllers/features/infoMVController.h"
 #include "controllers/features/infoTextMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
+#include "controllers/scenario/scenarioMVController.h"
 #include "controllers/scenario/timerEditorMVController.h"
 #include "controllers/setpoints/chronothermostatMVController.h"
-#include "controllers/scenario/scenarioMVController.h"
 #include "controllers/setpoints/rgbLightMVController.h"
 #include "controllers/setpoints/thermostatMVController.h"
 #include "controllers/setpoints/tunerMVController.h"
@@ -125,8 +125,7 @@ kplIGui3dBaseController* Slider(Block& b) {
     auto& base = Prepare(row);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
-    b.controller =
-        std::make_unique<sliderMVController>(&node, b.context.tav, &row, b.context.ownResources, nullptr);
+    b.controller = std::make_unique<sliderMVController>(&node, b.context.tav, &row, b.context.ownResources, nullptr);
     return &row;
 }
 
@@ -144,8 +143,7 @@ kplIGui3dBaseController* Tuner(Block& b) {
 
 kplIGui3dBaseController* Thermostat(Block& b) {
     auto& node = C::As<SG::Thermostat>(b.node);
-    auto& row =
-        C::Made(b, vnFactory::CreateTuner(node.name, node.min, node.max, node.step, 1, "°C"), "CreateTuner");
+    auto& row = C::Made(b, vnFactory::CreateTuner(node.name, node.min, node.max, node.step, 1, "°C"), "CreateTuner");
     auto& base = Prepare(row);
     C::StyleStep(b, row, base, EStyle::ListOnly);
     C::Label(row, node, ELabel::Full);
@@ -174,8 +172,8 @@ kplIGui3dBaseController* Combo(Block& b) {
     auto& base = Prepare(row);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<comboMVController>(&node, b.context.tav, &row, b.resources,
-                                                       b.context.sceneController, true);
+    b.controller =
+        std::make_unique<comboMVController>(&node, b.context.tav, &row, b.resources, b.context.sceneController, true);
     return &row;
 }
 
@@ -263,8 +261,8 @@ kplIGui3dBaseController* TimerEditor(Block& b) {
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
     if (node.ChildCount() > 0) base.set_isArrowSubMenuVisible(true);
-    b.controller = std::make_unique<timerEditorMVController>(&node, b.context.tav, &row, b.resources,
-                                                             b.context.sceneController);
+    b.controller =
+        std::make_unique<timerEditorMVController>(&node, b.context.tav, &row, b.resources, b.context.sceneController);
     return &row;
 }
 

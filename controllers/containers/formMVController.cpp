@@ -71,8 +71,7 @@ const std::string& IdOf(const SG::Base& child) {
 formMVController::formMVController(SG::Form* formNode, kpl::Ruvo::ITavClientController* tav,
                                    kplIGui3dTavRowFormProController* formGfx, Resources* resources,
                                    vnISceneController* sceneController)
-    : vnDisplayMVController(kVariant, formNode, tav, formGfx, sceneController), m_row(formGfx),
-      m_resources(resources) {
+    : vnDisplayMVController(kVariant, formNode, tav, formGfx, sceneController), m_row(formGfx), m_resources(resources) {
     // the node's first icon, before any handler is added
     if (formNode) {
         if (formNode->icons.empty()) throw kpl::kplException(kpl::EError::OutOfRange, "the form has no icon");
@@ -119,8 +118,7 @@ std::string formMVController::ButtonText(const SG::Form& form, int buttonPressed
 }
 
 std::string formMVController::CloseText(const SG::Form& form, const std::vector<Node*>& changed) {
-    return "{\"buttonPressed\":\"-1\",\"isResetButton\":\"true\",\"componentList\":[" + elements(form, changed) +
-           "]}";
+    return "{\"buttonPressed\":\"-1\",\"isResetButton\":\"true\",\"componentList\":[" + elements(form, changed) + "]}";
 }
 
 void formMVController::send(const std::string& text) {
@@ -129,9 +127,9 @@ void formMVController::send(const std::string& text) {
     if (!manager) return;
     auto parameters = std::make_shared<R::LogicDataTunnelProtocol::Parameters>();
     parameters->emplace_back("form", text);
-    const R::LogicDataTunnelProtocol message(R::ELogicDataTunnelPluginType::Form, R::ELogicDataTunnelCommandType::Request,
-                                             vnUtility::InstanceID(), R::LogicDataTunnelProtocol::TAVLogicID(),
-                                             m_node->reference, std::move(parameters));
+    const R::LogicDataTunnelProtocol message(
+        R::ELogicDataTunnelPluginType::Form, R::ELogicDataTunnelCommandType::Request, vnUtility::InstanceID(),
+        R::LogicDataTunnelProtocol::TAVLogicID(), m_node->reference, std::move(parameters));
     manager->SendMessage(&message);
 }
 
@@ -174,7 +172,8 @@ void formMVController::Open() {
     try {
         m_popUp = vnFactory::CreatePopUp();
         kplIGui3dTavPopUpProController* popUp = m_popUp.get();
-        if (!popUp || !popUp->item()) throw kpl::kplException(kpl::EError::InvalidPointer, "CreatePopUp gave no pop-up");
+        if (!popUp || !popUp->item())
+            throw kpl::kplException(kpl::EError::InvalidPointer, "CreatePopUp gave no pop-up");
         const Icon& icon = m_iconPopUp;
         popUp->set_iconTexture(m_resources ? m_resources->GetTexture2D(icon.srcId) : nullptr);
         popUp->item()->AlignToScreen(kplAlignUtility::EMode::Center);

@@ -152,8 +152,7 @@ kplIGui3dBaseController* Slider(Block& b) {
     row.set_zHeigthNumericPad(kNumericPadDepth);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
-    b.controller =
-        std::make_unique<sliderMVController>(&node, b.context.tav, &row, b.context.ownResources, nullptr);
+    b.controller = std::make_unique<sliderMVController>(&node, b.context.tav, &row, b.context.ownResources, nullptr);
     return &row;
 }
 
@@ -171,8 +170,7 @@ kplIGui3dBaseController* Tuner(Block& b) {
 
 kplIGui3dBaseController* Thermostat(Block& b) {
     auto& node = C::As<SG::Thermostat>(b.node);
-    auto& row =
-        C::Made(b, vnFactory::CreateTuner(node.name, node.min, node.max, node.step, 1, "°C"), "CreateTuner");
+    auto& row = C::Made(b, vnFactory::CreateTuner(node.name, node.min, node.max, node.step, 1, "°C"), "CreateTuner");
     row.set_zHeigthNumericPad(kNumericPadDepth);
     auto& base = Prepare(row);
     C::StyleStep(b, row, base, EStyle::ListOnly);
@@ -187,8 +185,8 @@ kplIGui3dBaseController* Combo(Block& b) {
     auto& base = Prepare(row);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<comboMVController>(&node, b.context.tav, &row, b.resources,
-                                                       b.context.sceneController, true);
+    b.controller =
+        std::make_unique<comboMVController>(&node, b.context.tav, &row, b.resources, b.context.sceneController, true);
     return &row;
 }
 
@@ -242,8 +240,8 @@ kplIGui3dBaseController* RemoteScenario(Block& b) {
     row.SetIcon(Icons::Single(node, 0, b.resources));
     C::StyleStep(b, row, base, EStyle::NoMapStyle);
     C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<remoteScenarioMVController>(&node, b.context.tav, &row, b.context.ownResources,
-                                                                nullptr);
+    b.controller =
+        std::make_unique<remoteScenarioMVController>(&node, b.context.tav, &row, b.context.ownResources, nullptr);
     return &row;
 }
 

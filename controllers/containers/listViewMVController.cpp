@@ -42,8 +42,7 @@ listViewMVController::listViewMVController(SG::ListView* listViewNode, kpl::Ruvo
       m_resources(resources), m_iconPopUp(std::move(iconPopUp)) {
     // the node's first icon, before any handler is added
     if (listViewNode) {
-        if (listViewNode->icons.empty())
-            throw kpl::kplException(kpl::EError::OutOfRange, "the list view has no icon");
+        if (listViewNode->icons.empty()) throw kpl::kplException(kpl::EError::OutOfRange, "the list view has no icon");
         m_tmpIcon = listViewNode->icons.front();
     }
     follow_edit_mode();
@@ -53,8 +52,7 @@ listViewMVController::listViewMVController(SG::ListView* listViewNode, kpl::Ruvo
     follow_behaviour();
     m_componentsConnection = listViewNode->onComponentsChangeCallback().Connect(
         [this](SG::ListView* sender) { onComponentsChangeCallback(sender); });
-    m_openConnection =
-        m_row->onListViewPopUpClick().Connect([this](kplIGui3dTavRowListViewProController*) { Open(); });
+    m_openConnection = m_row->onListViewPopUpClick().Connect([this](kplIGui3dTavRowListViewProController*) { Open(); });
     follow_options(m_row->onClickComponentCallback());
     compute_behaviour();
     apply_empty_rule(*listViewNode);
@@ -100,7 +98,8 @@ void listViewMVController::Open() {
 
         m_popUp = vnFactory::CreatePopUp();
         kplIGui3dTavPopUpProController* popUp = m_popUp.get();
-        if (!popUp || !popUp->item()) throw kpl::kplException(kpl::EError::InvalidPointer, "CreatePopUp gave no pop-up");
+        if (!popUp || !popUp->item())
+            throw kpl::kplException(kpl::EError::InvalidPointer, "CreatePopUp gave no pop-up");
         if (m_iconPopUp) {
             const Icon& icon = *m_iconPopUp;
             popUp->set_iconTexture(m_resources ? m_resources->GetTexture2D(icon.srcId) : nullptr);

@@ -35,9 +35,7 @@ kplIGui3dMesh* MeshOf(kplIGui3dBaseController& widget) {
 
 } // namespace
 
-void vnContainerChildren::fail(const std::string& what) {
-    throw kpl::kplException(kpl::EError::InvalidPointer, what);
-}
+void vnContainerChildren::fail(const std::string& what) { throw kpl::kplException(kpl::EError::InvalidPointer, what); }
 
 bool vnContainerChildren::IsMapStyle(const Node& node) { return node.scene() && node.scene()->isGuiMapStyle; }
 
@@ -141,8 +139,7 @@ kplIGui3dBaseController* vnContainerChildren::Create(const Table& table, Node* n
     if (errorRow) {
         try {
             end_step(*errorRow, stripes);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     return errorRow;
 }

@@ -291,8 +291,7 @@ TEST_F(SceneUserInterface, TheInterfaceNodesAreFoundByTheirFullNames) {
 
     // map style: main items and their maps
     const std::string map = R"("canvas":{"w":1024,"h":768},"UI":[{"name":"Ground","icon":)" + Icon() +
-                            R"(,"maps":[{"name":"Hall","icon":)" + Icon() +
-                            R"(,"color":{"R":1,"G":2,"B":3}}]}])";
+                            R"(,"maps":[{"name":"Hall","icon":)" + Icon() + R"(,"color":{"R":1,"G":2,"B":3}}]}])";
     ASSERT_TRUE(Parse(Project(map, Component("5", "switch"))));
     scene = graph.scene();
     EXPECT_EQ(At(scene, {"Ground"}), scene->GetNodeByFullName("u.Ground"));

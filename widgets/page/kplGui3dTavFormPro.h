@@ -4,5 +4,5 @@
 #include "toolkit/panels/kplGui3dPanelShell.h"
 #include "widgets/page/kplGui3dTavFormProController.h"
 
-class kplGui3dTavFormPro final : public kplGui3dPanelShell<kplGui3dTavFormProController, kplIGui3dTavFormProController> {
-};
+class kplGui3dTavFormPro final
+    : public kplGui3dPanelShell<kplGui3dTavFormProController, kplIGui3dTavFormProController> {};

@@ -183,8 +183,7 @@ void kplGui3dTavFormProController::update_presentation() {
             // a local position is the top-left corner's, y upwards from the panel's top edge
             item->transform()->set_localPosition({width * static_cast<float>(at), -(H - R), -0.01f});
             if (kplIGui3dMeshText* text = button->text()) {
-                text->set_fontSize(
-                    vnUtility::CalculateFontSize({width, R}, vnUtility::EFontSize::medium, 1.0f));
+                text->set_fontSize(vnUtility::CalculateFontSize({width, R}, vnUtility::EFontSize::medium, 1.0f));
                 text->Update();
             }
             button->Update();

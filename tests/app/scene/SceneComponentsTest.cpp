@@ -8,7 +8,6 @@
 
 #include "app/main/vnMainSceneSteps.h"
 #include "app/scene/vnSceneController.h"
-#include "services/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/features/browserMVController.h"
 #include "controllers/features/datePickerMVController.h"
@@ -29,6 +28,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "services/kplIGui3dTavIPCameraProController.h"
+#include "services/vnSceneIcons.h"
 #include "services/vnThread.h"
 #include "tests/support/RecordingTavClientController.h"
 #include "tests/support/testing/LogCapture.h"

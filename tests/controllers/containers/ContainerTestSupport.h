@@ -99,8 +99,8 @@ protected:
     }
     // A switch value from the server.
     static void ServerSwitch(SG::Switch& node, std::uint8_t value) {
-        node.SetValue(scene_test::MakeFrame(static_cast<std::uint32_t>(std::stoul(node.reference)), Scope::Response,
-                                            value));
+        node.SetValue(
+            scene_test::MakeFrame(static_cast<std::uint32_t>(std::stoul(node.reference)), Scope::Response, value));
     }
     static engine::Color SkinColor(engine::Color (kplIGui3dSkinPro::*color)() const) { return (Skin().*color)(); }
     static engine::Color MeshColor(kplIGui3dBaseController* widget) {

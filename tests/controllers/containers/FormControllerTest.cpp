@@ -182,8 +182,7 @@ TEST_F(FormControllerTest, DestroySendsTheCloseMessageOnceWhileOpenAndNothingWhi
     c.Destroy();
     Frames(2);
     c.Destroy();
-    EXPECT_EQ((std::vector<std::string>{kOpen, Close(Element("101", false) + "," + Element("102", false))}),
-              Forms());
+    EXPECT_EQ((std::vector<std::string>{kOpen, Close(Element("101", false) + "," + Element("102", false))}), Forms());
     EXPECT_EQ(nullptr, c.popUp());
     EXPECT_EQ(reloads, vnISceneController::onReloadScene().Count());
     EXPECT_EQ(0u, a->onValueChangeCallback().Count());
@@ -275,13 +274,13 @@ TEST_F(FormControllerTest, ABlockFailingAfterItsControllerDestroysItAndListsItNo
     tavtest::LogCapture log;
     SG::Switch& node = Add<SG::Switch>("150", "Hall", 2);
     vnContainerChildren::Table table{
-        {SG::EType::Switch,
-         {"Switch", [](vnContainerChildren::Block& b) -> kplIGui3dBaseController* {
-              auto& sw = vnContainerChildren::As<SG::Switch>(b.node);
-              auto& r = vnContainerChildren::Made(b, vnFactory::CreateSwitch(sw.name), "CreateSwitch");
-              b.controller = std::make_unique<switchMVController>(&sw, b.context.tav, &r, nullptr);
-              throw kpl::kplException(kpl::EError::Failed, "late failure");
-          }}}};
+        {SG::EType::Switch, {"Switch", [](vnContainerChildren::Block& b) -> kplIGui3dBaseController* {
+                                 auto& sw = vnContainerChildren::As<SG::Switch>(b.node);
+                                 auto& r =
+                                     vnContainerChildren::Made(b, vnFactory::CreateSwitch(sw.name), "CreateSwitch");
+                                 b.controller = std::make_unique<switchMVController>(&sw, b.context.tav, &r, nullptr);
+                                 throw kpl::kplException(kpl::EError::Failed, "late failure");
+                             }}}};
     vnContainerChildren::Stripes stripes;
     int listed = 0;
     vnContainerChildren::Context context;

@@ -218,8 +218,7 @@ TEST_F(ListViewControllerTest, EditModesStopTheTapAndEditUIOpensTheEditorWhoseRe
 TEST_F(ListViewControllerTest, ANodeWithoutIconsFailsConstructionAndLeavesNoHandler) {
     node.icons.clear();
     const std::size_t modes = vnUtility::onChangeEditMode().Count();
-    EXPECT_THROW(listViewMVController(&node, &tav, row, &resources, std::nullopt, &sceneController),
-                 kpl::kplException);
+    EXPECT_THROW(listViewMVController(&node, &tav, row, &resources, std::nullopt, &sceneController), kpl::kplException);
     EXPECT_EQ(modes, vnUtility::onChangeEditMode().Count());
     EXPECT_EQ(0u, node.onComponentsChangeCallback().Count());
     EXPECT_EQ(0u, node.onGuiBehaviourChangeCallback().Count());
@@ -254,8 +253,8 @@ class ListViewChildrenTest : public ListViewControllerTest {
 protected:
     void SetUp() override {
         ListViewControllerTest::SetUp();
-        controller = std::make_unique<listViewMVController>(&node, &tav, row, &resources, std::nullopt,
-                                                            &sceneController);
+        controller =
+            std::make_unique<listViewMVController>(&node, &tav, row, &resources, std::nullopt, &sceneController);
     }
     void TearDown() override {
         controller.reset();

@@ -118,8 +118,8 @@ protected:
         return lamp;
     }
     static void ServerSwitch(SG::Switch& node, std::uint8_t value) {
-        node.SetValue(scene_test::MakeFrame(static_cast<std::uint32_t>(std::stoul(node.reference)), Scope::Response,
-                                            value));
+        node.SetValue(
+            scene_test::MakeFrame(static_cast<std::uint32_t>(std::stoul(node.reference)), Scope::Response, value));
     }
     std::string Name(const char* what) const {
         return std::string("controllers_") + what + "_" + GetParam().suffix + ".png";
