@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "link/LogicDataTunnelManager.h"
 #include "link/LogicDataTunnelProtocol.h"
+#include "platform/LogText.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
@@ -60,8 +61,6 @@ const std::string& IdOf(const SG::Base& child) {
     if (child.eType() == SG::EType::TimerEditor) {
         const auto* editor = dynamic_cast<const SG::TimerEditor*>(&child);
         if (editor && editor->componentToEdit) return editor->componentToEdit->reference;
-        kpl::Console::WriteLine("form: the timer editor " + child.reference +
-                                " edits no component; its own reference is sent");
     }
     return child.reference;
 }
@@ -169,6 +168,14 @@ void formMVController::Open() {
     // one form at a time: a request while it is open changes nothing
     if (m_popUp.get() || m_formPanel.get()) return;
     if (node->components.empty()) return;
+    for (const Node* child : node->components) {
+        const auto* editor = child && child->eType() == SG::EType::TimerEditor
+                                 ? dynamic_cast<const SG::TimerEditor*>(child)
+                                 : nullptr;
+        if (editor && !editor->componentToEdit)
+            kpl::Console::WriteLine("form: the timer editor " + platform::EscapeLogText(editor->reference) +
+                                    " edits no component; its own reference is sent");
+    }
     try {
         m_popUp = vnFactory::CreatePopUp();
         kplIGui3dTavPopUpProController* popUp = m_popUp.get();

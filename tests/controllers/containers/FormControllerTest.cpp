@@ -163,7 +163,9 @@ TEST_F(FormControllerTest, IdsAreEscapedAndATimerEditorReportsTheNodeItEdits) {
     form.components = {&odd, &editor, &lone};
     EXPECT_EQ(Close(Element("7\\\"x", false) + "," + Element("120", false) + "," + Element("122", false)),
               formMVController::CloseText(form, {}));
-    EXPECT_TRUE(log.Contains("form: the timer editor 122 edits no component"));
+    formMVController c(&form, &tav, row, &resources, &sceneController);
+    c.Open();
+    EXPECT_EQ(1u, log.Count("form: the timer editor 122 edits no component"));
     // the editor's own change marks its element
     EXPECT_EQ(Button(3, Element("7\\\"x", false) + "," + Element("120", true) + "," + Element("122", false)),
               formMVController::ButtonText(form, 3, {&editor}));
