@@ -169,9 +169,8 @@ void formMVController::Open() {
     if (m_popUp.get() || m_formPanel.get()) return;
     if (node->components.empty()) return;
     for (const Node* child : node->components) {
-        const auto* editor = child && child->eType() == SG::EType::TimerEditor
-                                 ? dynamic_cast<const SG::TimerEditor*>(child)
-                                 : nullptr;
+        const auto* editor =
+            child && child->eType() == SG::EType::TimerEditor ? dynamic_cast<const SG::TimerEditor*>(child) : nullptr;
         if (editor && !editor->componentToEdit)
             kpl::Console::WriteLine("form: the timer editor " + platform::EscapeLogText(editor->reference) +
                                     " edits no component; its own reference is sent");

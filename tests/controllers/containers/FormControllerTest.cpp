@@ -276,11 +276,12 @@ TEST_F(FormControllerTest, ABlockFailingAfterItsControllerDestroysItAndListsItNo
     tavtest::LogCapture log;
     SG::Switch& node = Add<SG::Switch>("150", "Hall", 2);
     vnContainerChildren::Table table{
-        {SG::EType::Switch, {"Switch", [](vnContainerChildren::Block& b) -> kplIGui3dBaseController* {
-                                 auto& sw = vnContainerChildren::As<SG::Switch>(b.node);
+        {SG::EType::Switch, {"Switch", [](vnContainerChildren::Block& block) -> kplIGui3dBaseController* {
+                                 auto& sw = vnContainerChildren::As<SG::Switch>(block.node);
                                  auto& r =
-                                     vnContainerChildren::Made(b, vnFactory::CreateSwitch(sw.name), "CreateSwitch");
-                                 b.controller = std::make_unique<switchMVController>(&sw, b.context.tav, &r, nullptr);
+                                     vnContainerChildren::Made(block, vnFactory::CreateSwitch(sw.name), "CreateSwitch");
+                                 block.controller =
+                                     std::make_unique<switchMVController>(&sw, block.context.tav, &r, nullptr);
                                  throw kpl::kplException(kpl::EError::Failed, "late failure");
                              }}}};
     vnContainerChildren::Stripes stripes;

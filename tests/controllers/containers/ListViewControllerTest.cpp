@@ -358,7 +358,9 @@ TEST_F(ListViewChildrenTest, MapStyleSettingsFollowTheKindAndAThermostatRowTakes
         kplGui3dTavRowProController* base = BaseOf(Make(*k.node));
         ASSERT_NE(nullptr, base) << k.node->name;
         EXPECT_EQ(k.mapStyle, base->isMapStyle()) << k.node->name;
-        if (k.withoutBackground) EXPECT_EQ(*k.withoutBackground, base->withoutBackground()) << k.node->name;
+        if (k.withoutBackground) {
+            EXPECT_EQ(*k.withoutBackground, base->withoutBackground()) << k.node->name;
+        }
     }
     auto* tunerRow = dynamic_cast<kplIGui3dTavRowTunerProController*>(made[1]);
     auto* thermostatRow = dynamic_cast<kplIGui3dTavRowTunerProController*>(made[2]);

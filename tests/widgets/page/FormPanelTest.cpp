@@ -58,7 +58,9 @@ TEST_F(FormPanelTest, TheShownButtonsShareTheBottomStripInNumberOrder) {
             EXPECT_EQ(k.texts[n - 1], Panel().button(n)->label());
         }
         for (int n = 1; n <= 3; ++n) {
-            if (std::find(k.shown.begin(), k.shown.end(), n) == k.shown.end()) EXPECT_FALSE(ButtonItem(n).isActive());
+            if (std::find(k.shown.begin(), k.shown.end(), n) == k.shown.end()) {
+                EXPECT_FALSE(ButtonItem(n).isActive());
+            }
         }
         EXPECT_FLOAT_EQ(kH - R, Panel().list()->item()->size().y);
         EXPECT_FLOAT_EQ(kW, Panel().list()->item()->size().x);
