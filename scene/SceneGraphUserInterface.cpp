@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace kpl::Ruvo {
 
@@ -215,6 +216,21 @@ static void ReadAccess(SceneGraph::Base* node, const JsonObject& entry) {
 }
 
 void SceneGraph::parse_user_ui() {
+    // Every node this parse attaches is entered in the scene's full-name table once the
+    // tree stands (so its name is the whole path), an entry of the same name replaced;
+    // also when the parse stops on a bad entry, for the nodes attached until then.
+    std::vector<Base*> attached;
+    struct EnterAttached {
+        Scene* scene;
+        std::vector<Base*>& nodes;
+        ~EnterAttached() {
+            if (scene)
+                for (Base* node : nodes) scene->add_fullname_reference(node);
+        }
+    } enter{m_scene, attached};
+    auto attach = [this, &attached](kpl::Tree* parent, Base* child) {
+        if (attach_child(parent, child)) attached.push_back(child);
+    };
     try {
         if (!m_jsonCurrentUser || !m_jsonCurrentUser->contains("UI")) return;
         const JsonArrayPtr ui = sj::Array(*m_jsonCurrentUser, "UI");
@@ -282,7 +298,7 @@ void SceneGraph::parse_user_ui() {
                         Console::WriteLine("mainItem.userlevel");
                         for (const auto& level : node->userlevel) Console::WriteLine(platform::EscapeLogText(level));
                     }
-                    attach_child(m_scene, node);
+                    attach(m_scene, node);
                     ids.set(uid, node);
                     enterEdited(node);
                 }
@@ -290,7 +306,7 @@ void SceneGraph::parse_user_ui() {
             for (const auto& [uid, parentUid] : parents) {
                 Base* const* parent = ids.find(parentUid);
                 if (!parent) throw kplException(EError::Failed, "No interface entry " + parentUid);
-                attach_child(*parent, *ids.find(uid));
+                attach(*parent, *ids.find(uid));
             }
             return;
         }
@@ -306,7 +322,7 @@ void SceneGraph::parse_user_ui() {
             mainItem->name = sj::Text(entry, "name");
             ReadAccess(mainItem, entry);
             ReadRules(*this, mainItem, entry, true);
-            attach_child(m_scene, mainItem);
+            attach(m_scene, mainItem);
             std::int32_t t = 0;
             for (const JsonValue& mapValue : *sj::Array(entry, "maps")) {
                 ++t;
@@ -347,13 +363,13 @@ void SceneGraph::parse_user_ui() {
                     scene.defaultLocaltion.x = m;
                     scene.defaultLocaltion.y = t;
                 }
-                attach_child(mainItem, tab);
+                attach(mainItem, tab);
                 if (!map.contains("components")) continue;
                 for (const JsonValue& placed : *sj::Array(map, "components")) {
                     const JsonObjectPtr placedPtr = placed.asObject();
                     Base* node = placedPtr ? parse_user_map_component(*placedPtr) : nullptr;
                     if (!node) throw kplException(EError::InvalidPointer, "component == null");
-                    attach_child(tab, node);
+                    attach(tab, node);
                 }
             }
         }

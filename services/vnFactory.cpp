@@ -112,6 +112,7 @@ struct TavDashboardLoginTag {};
 struct LoginItemTag {};
 struct LoginLoaderTag {};
 struct ErrorRowTag {};
+struct FormTag {};
 struct RemoteControlTag {};
 struct RemoteNavigatorTag {};
 struct RemoteControlButtonTag {};
@@ -358,6 +359,7 @@ kplControllerRef<kplIGui3dTavIconProController> vnFactory::CreateIcon(const std:
 }
 
 VN_FACTORY_UNNAMED_SLOT(ErrorRow, kplIGui3dTavErrorRowProController)
+VN_FACTORY_NAMED_SLOT(Form, kplIGui3dTavFormProController)
 namespace {
 struct InputTextTag {};
 struct DynamicTag {};

@@ -68,6 +68,7 @@ class kplIGui3dTavPinButtonMatrixProController;
 class kplIGui3dTavPinPadProController;
 class kplIGui3dTavSelectionListProController;
 class kplIGui3dTavErrorRowProController;
+class kplIGui3dTavFormProController;
 class kplIGui3dTavRemoteControlProController;
 class kplIGui3dTavRemoteNavigatorProController;
 class kplIGui3dTavRemoteControlButtonProController;
@@ -350,6 +351,9 @@ public:
     // Error row: the row a page shows for a node whose widget could not be made.
     static void InstallCreateErrorRow(UnnamedCreator<kplIGui3dTavErrorRowProController> creator);
     static kplControllerRef<kplIGui3dTavErrorRowProController> CreateErrorRow();
+    // Form panel: the app area, app-aligned, on the main layer, laid out, named `name`.
+    static void InstallCreateForm(NamedCreator<kplIGui3dTavFormProController> creator);
+    static kplControllerRef<kplIGui3dTavFormProController> CreateForm(const std::string& name);
 
     // ---- remote-control panel and its parts
     // Panel: the app area, app-aligned, main layer, built from `remote` (Init), updated,

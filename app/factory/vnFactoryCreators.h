@@ -53,6 +53,7 @@ class kplIGui3dNotificationItemProController;
 class kplIGui3dNotificationViewerProController;
 class kplIGui3dTavIconProController;
 class kplIGui3dTavErrorRowProController;
+class kplIGui3dTavFormProController;
 class kplIGui3dTavInputTextProController;
 class kplIGui3dTavDynamicProController;
 class kplIGui3dTavEventListViewProController;
@@ -309,6 +310,8 @@ public:
     static kpl::Stage::Factory::Widget AddIconTile(engine::SceneObject& obj);
     // (W, R), unaligned, no text set-up, refreshed, named "errorRow".
     static kplControllerRef<kplIGui3dTavErrorRowProController> CreateErrorRow();
+    // The form panel: (W, H), app-aligned, no text set-up, refreshed, named `name`.
+    static kplControllerRef<kplIGui3dTavFormProController> CreateForm(const std::string& name);
     // The image widget: on the main layer, its own 1 x 1 size, unaligned.
     static kplControllerRef<kplIGui3dTavImageProController> CreateImage();
     // The camera tile: (W - R, 5 R), unaligned, no text set-up, refreshed, named `name`.

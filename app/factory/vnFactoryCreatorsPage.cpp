@@ -8,6 +8,7 @@
 #include "widgets/page/kplGui3dTavDynamicPro.h"
 #include "widgets/page/kplGui3dTavErrorRowPro.h"
 #include "widgets/page/kplGui3dTavEventListViewPro.h"
+#include "widgets/page/kplGui3dTavFormPro.h"
 #include "widgets/page/kplGui3dTavIPCameraPro.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
 #include "widgets/page/kplGui3dTavImagePro.h"
@@ -33,6 +34,12 @@ kpl::Stage::Factory::Widget vnFactoryCreators::AddIconTile(engine::SceneObject& 
 kplControllerRef<kplIGui3dTavErrorRowProController> vnFactoryCreators::CreateErrorRow() {
     auto w = F::New<kplGui3dTavErrorRowPro>("CreateErrorRow");
     F::Finish(*w.get(), F::FullWidthRow(), F::kUnaligned, false, "errorRow");
+    return w;
+}
+
+kplControllerRef<kplIGui3dTavFormProController> vnFactoryCreators::CreateForm(const std::string& name) {
+    auto w = F::New<kplGui3dTavFormPro>("CreateForm");
+    F::Finish(*w.get(), F::AppArea(), static_cast<int>(F::AppAlignment()), false, name);
     return w;
 }
 
@@ -82,6 +89,7 @@ vnFactoryCreators::CreateIrrigationRow(const std::string& name) {
 void vnFactoryCreators::InstallPage() {
     InstallIconTile(&AddIconTile);
     vnFactory::InstallCreateErrorRow(&CreateErrorRow);
+    vnFactory::InstallCreateForm(&CreateForm);
     vnFactory::InstallCreateImage(&CreateImage);
     vnFactory::InstallCreateIPCamera(&CreateIPCamera);
     vnFactory::InstallCreateInputText(&CreateInputText);
@@ -94,6 +102,7 @@ void vnFactoryCreators::InstallPage() {
 void vnFactoryCreators::UninstallPage() {
     InstallIconTile({});
     vnFactory::InstallCreateErrorRow({});
+    vnFactory::InstallCreateForm({});
     vnFactory::InstallCreateImage({});
     vnFactory::InstallCreateIPCamera({});
     vnFactory::InstallCreateInputText({});

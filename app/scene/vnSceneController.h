@@ -258,6 +258,8 @@ private:
     kplIGui3dBaseController* create_dynamic(Build& b);
     kplIGui3dBaseController* create_power_meter(Build& b);
     kplIGui3dBaseController* create_event_list(Build& b);
+    kplIGui3dBaseController* create_list_view(Build& b);
+    kplIGui3dBaseController* create_form(Build& b);
     kplIGui3dBaseController* create_irrigation(Build& b);
     // ---- web pages (vnSceneControllerWeb.cpp)
     // Web and Browser: a browser row with the width rule of the web rows.

@@ -3,7 +3,6 @@
 #include "app/scene/vnSceneController.h"
 #include "app/scene/vnSceneControllerBuild.h"
 
-#include "app/scene/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/actuators/comboMVController.h"
 #include "controllers/actuators/lockMVController.h"
@@ -46,6 +45,7 @@
 #include "platform/EngineLog.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
+#include "services/vnSceneIcons.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -243,6 +243,8 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::Dynamic: return create_dynamic(b);
     case EType::PowerMeter: return create_power_meter(b);
     case EType::EventList: return create_event_list(b);
+    case EType::ListView: return create_list_view(b);
+    case EType::Form: return create_form(b);
     case EType::Irrigation: return create_irrigation(b);
     case EType::Web:
     case EType::Browser: return create_web_row(b);

@@ -3,12 +3,12 @@
 #include "app/scene/vnSceneController.h"
 #include "app/scene/vnSceneControllerBuild.h"
 
-#include "app/scene/vnSceneIcons.h"
 #include "controllers/features/goToMVController.h"
 #include "core/kplException.h"
 #include "engine/Color32.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
+#include "services/vnSceneIcons.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"

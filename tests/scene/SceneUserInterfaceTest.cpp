@@ -275,3 +275,26 @@ TEST_F(SceneUserInterface, MapFixtureTemplatesLabelsTextSizesAndFavourites) {
     EXPECT_EQ(favorites->favoriteList[1]->reference, "706");
     EXPECT_EQ(favorites->ValueToString(), R"([{"id":"700"},{"id":"701"},{"id":"706"}])");
 }
+
+TEST_F(SceneUserInterface, TheInterfaceNodesAreFoundByTheirFullNames) {
+    // list style: a main item, a tab under it and a component row under the tab
+    const std::string list =
+        R"("userInterfaceStyle":"classic","UI":[{"UId":"r","parentUid":"t","name":"Row","referenceUId":"5","icon":)" +
+        Icon() + R"(},{"UId":"t","parentUid":"m","UILevel":"level-12","name":"Tab","icon":)" + Icon() +
+        R"(},{"UId":"m","name":"Main","icon":)" + Icon() + "}]";
+    ASSERT_TRUE(Parse(Project(list, Component("5", "switch"))));
+    SG::Scene* scene = graph.scene();
+    EXPECT_EQ(At(scene, {"Main"}), scene->GetNodeByFullName("u.Main"));
+    EXPECT_EQ(At(scene, {"Main", "Tab"}), scene->GetNodeByFullName("u.Main.Tab"));
+    ASSERT_NE(nullptr, scene->GetNodeByFullName("u.Main.Tab.Row"));
+    EXPECT_EQ(scene->GetComponentByReference("5"), scene->GetNodeByFullName("u.Main.Tab.Row"));
+
+    // map style: main items and their maps
+    const std::string map = R"("canvas":{"w":1024,"h":768},"UI":[{"name":"Ground","icon":)" + Icon() +
+                            R"(,"maps":[{"name":"Hall","icon":)" + Icon() + R"(,"color":{"R":1,"G":2,"B":3}}]}])";
+    ASSERT_TRUE(Parse(Project(map, Component("5", "switch"))));
+    scene = graph.scene();
+    EXPECT_EQ(At(scene, {"Ground"}), scene->GetNodeByFullName("u.Ground"));
+    ASSERT_NE(nullptr, scene->GetNodeByFullName("u.Ground.Hall"));
+    EXPECT_EQ(SG::EType::TabBar, scene->GetNodeByFullName("u.Ground.Hall")->eType());
+}

@@ -123,6 +123,16 @@ std::vector<TunnelResponder::Message> TunnelResponder::Received() const {
     return m_state->received;
 }
 
+std::vector<TunnelResponder::FormMessage> TunnelResponder::FormMessages() const {
+    std::vector<FormMessage> out;
+    for (const Message& message : Received()) {
+        if (Lower(message.plugin) != "form") continue;
+        for (const auto& [key, value] : message.parameters)
+            if (key == "form") out.push_back({message.componentReference, value});
+    }
+    return out;
+}
+
 std::vector<std::string> TunnelResponder::Sent() const {
     std::lock_guard l(m_state->mutex);
     return m_state->sent;

@@ -66,6 +66,13 @@ public:
 
     // What the app wrote to served parameters, in order; the replies sent, as texts.
     std::vector<Message> Received() const;
+    // The form plug-in's record: the decoded "form" texts of the messages to the Form
+    // plug-in (any letter case), in the order they arrived, with their component reference.
+    struct FormMessage {
+        std::string componentReference;
+        std::string form;
+    };
+    std::vector<FormMessage> FormMessages() const;
     std::vector<std::string> Sent() const;
 
     // The tunnel text of a message from the logic engine.

@@ -861,6 +861,58 @@ TEST_F(AppRunTest, TheTimerModeOpensTheKitchenLightsWeekTimerAndAnAddedEventGoes
     }
 }
 
+// The bathroom's form through the real input road: the row opens it, a tap on its switch
+// writes the switch, the first button sends its message marking the switch changed and
+// the form closes with its close message, all in this order at the server.
+TEST_F(AppRunTest, TheBathroomFormReportsItsOpeningTheChangedSwitchAndItsClose) {
+    constexpr std::uint32_t kTowelHeater = 276;
+    StartServer();
+    tavtest::TunnelResponder tunnel(*server);
+    tunnel.Serve(kTunnel);
+    // The form's first row's switch on the 540 x 960 screen, from the bottom left.
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait First floor\n"
+                               "41 click on First floor\n"
+                               "0 wait Bathroom\n"
+                               "41 click on Bathroom\n"
+                               "0 wait _formButton\n"
+                               "41 click on _formButton\n"
+                               "0 wait _button1\n"
+                               "40 click 496 830\n"
+                               "40 click on _button1\n"
+                               "0 wait gone _button1\n"
+                               "40 quit\n";
+    const std::string log = RunTav("form", script);
+    ExpectNoException(log);
+    const std::string closeList = R"({ "id":"276","isChanged": "true"},{ "id":"277","isChanged": "false"})";
+    const std::vector<std::string> expected = {
+        R"(form {"openForm":"true"})",
+        "write 276",
+        R"(form {"buttonPressed":"1","isResetButton":"false","componentList":[)" + closeList + "]}",
+        R"(form {"buttonPressed":"-1","isResetButton":"true","componentList":[)" + closeList + "]}",
+    };
+    std::vector<std::string> record;
+    auto order = [&] {
+        record.clear();
+        for (const auto& r : server->Received()) {
+            if (!IsWrite(r)) continue;
+            if (r.frame.parameterID() == kTowelHeater) record.push_back("write 276");
+            if (r.frame.parameterID() != kTunnel) continue;
+            const tavtest::TunnelResponder::Message m = tavtest::TunnelResponder::Read(r.frame.GetAsString());
+            for (const auto& [key, value] : m.parameters)
+                if (key == "form") record.push_back("form " + value);
+        }
+        return record.size() >= expected.size();
+    };
+    EXPECT_TRUE(server->WaitFor(order));
+    EXPECT_EQ(expected, record);
+    // the form plug-in's own record holds the same texts for the form's reference
+    const auto forms = tunnel.FormMessages();
+    ASSERT_EQ(3u, forms.size());
+    for (const auto& f : forms) EXPECT_EQ("275", f.componentReference);
+}
+
 // The forced-timer mode through the real input road: the engine's entry shows as a row, the
 // title bar's add button adds one and its back arrow sends both to the engine and closes.
 TEST_F(AppRunTest, TheForceTimerModeShowsTheEnginesEntryAndBackSendsItWithTheAddedRow) {

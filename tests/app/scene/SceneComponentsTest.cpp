@@ -8,8 +8,9 @@
 
 #include "app/main/vnMainSceneSteps.h"
 #include "app/scene/vnSceneController.h"
-#include "app/scene/vnSceneIcons.h"
 #include "controllers/actuators/IBaseMVController.h"
+#include "controllers/containers/formMVController.h"
+#include "controllers/containers/listViewMVController.h"
 #include "controllers/features/browserMVController.h"
 #include "controllers/features/datePickerMVController.h"
 #include "controllers/features/dynamicMVController.h"
@@ -29,6 +30,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "services/kplIGui3dTavIPCameraProController.h"
+#include "services/vnSceneIcons.h"
 #include "services/vnThread.h"
 #include "tests/support/RecordingTavClientController.h"
 #include "tests/support/testing/LogCapture.h"
@@ -48,8 +50,10 @@
 #include "widgets/page/kplIGui3dTavInputTextProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
 #include "widgets/rows/kplIGui3dTavRowBrowserProController.h"
+#include "widgets/rows/kplIGui3dTavRowFormProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
+#include "widgets/rows/kplIGui3dTavRowListViewProController.h"
 #include "widgets/rows/kplIGui3dTavRowLockProController.h"
 #include "widgets/rows/kplIGui3dTavRowPinPadProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
@@ -620,6 +624,44 @@ TEST_F(SceneComponentsTest, EventListsAndIrrigationGetTheirRowsAndACleanWithThei
     EXPECT_FALSE(panel);
     ASSERT_EQ(1u, tav.nodeValues.size());
     EXPECT_EQ(R"({"update":true})", tav.nodeValues[0].text);
+    controller.set_TavController(nullptr);
+}
+
+// List views and forms get their launcher rows and container controllers instead of the
+// plain row; a clean with the list's pop-up open closes it; a list view without icons is
+// an error row and leaves no handler.
+TEST_F(SceneComponentsTest, ListViewsAndFormsGetTheirLauncherRowsAndControllers) {
+    tavtest::LogCapture log;
+    tavtest::RecordingTavClientController tav;
+    controller.set_TavController(&tav);
+    auto* list = project.Add<SceneGraph::ListView>(nullptr, "Lights", 2, 1);
+    auto* lamp = project.Add<SceneGraph::Switch>(nullptr, "Lamp", 2, 2);
+    list->AddComponent(lamp);
+    auto* form = project.Add<SceneGraph::Form>(nullptr, "Routine", 2, 1);
+    form->components = {lamp};
+    auto* listRow = dynamic_cast<kplIGui3dTavRowListViewProController*>(Create(list));
+    auto* formRow = dynamic_cast<kplIGui3dTavRowFormProController*>(Create(form));
+    ASSERT_NE(nullptr, listRow);
+    ASSERT_NE(nullptr, formRow);
+    EXPECT_EQ("Lights", listRow->text()->text());
+    EXPECT_EQ("Routine", formRow->text()->text());
+    ASSERT_EQ(2u, controller.mvcListRowList().size());
+    auto* listController = dynamic_cast<listViewMVController*>(controller.mvcListRowList().front().get());
+    ASSERT_NE(nullptr, listController);
+    EXPECT_NE(nullptr, dynamic_cast<formMVController*>(controller.mvcListRowList().back().get()));
+    EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
+
+    listController->Open();
+    ASSERT_NE(nullptr, listController->popUp());
+    EXPECT_EQ(2u, lamp->onValueChangeCallback().Count()); // the list's own and its row's
+    controller.Clean();
+    Frames(2);
+    EXPECT_EQ(1u, lamp->onValueChangeCallback().Count());
+
+    auto* bare = project.Add<SceneGraph::ListView>(nullptr, "Bare", 2, 0);
+    EXPECT_NE(nullptr, dynamic_cast<kplIGui3dTavErrorRowProController*>(Create(bare)));
+    EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [ListView]: "));
+    EXPECT_EQ(0u, bare->onComponentsChangeCallback().Count());
     controller.set_TavController(nullptr);
 }
 

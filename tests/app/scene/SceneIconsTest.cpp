@@ -3,10 +3,10 @@
 // the failure of a recipe that reads an icon the node lacks.
 #include "tests/widgets/WidgetsTestSupport.h"
 
-#include "app/scene/vnSceneIcons.h"
 #include "core/kplException.h"
 #include "engine/render/Texture2D.h"
 #include "scene/SceneGraphAll.h"
+#include "services/vnSceneIcons.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 

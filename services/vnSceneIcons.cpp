@@ -1,4 +1,4 @@
-#include "app/scene/vnSceneIcons.h"
+#include "services/vnSceneIcons.h"
 
 #include "core/kplException.h"
 #include "engine/Color.h"
@@ -54,10 +54,13 @@ IconModel vnSceneIcons::Doubled(const Node& node, std::size_t index, const Resou
                   NodeColor(icon, SelectionColor()));
 }
 
-IconModel vnSceneIcons::Single(const Node& node, const Resources* resources) {
-    const Icon& icon = At(node, 0);
-    return Record(Texture(resources, icon.srcId), Size(icon), Offset(icon), NodeColor(icon, White()), nullptr, {}, {},
-                  Clear());
+IconModel vnSceneIcons::Single(const Node& node, const Resources* resources) { return Single(node, 0, resources); }
+
+IconModel vnSceneIcons::Single(const Node& node, std::size_t index, const Resources* resources,
+                               engine::Vector3 selectedSize) {
+    const Icon& icon = At(node, index);
+    return Record(Texture(resources, icon.srcId), Size(icon), Offset(icon), NodeColor(icon, White()), nullptr,
+                  selectedSize, {}, Clear());
 }
 
 IconModel vnSceneIcons::SingleSelected(const Node& node, const Resources* resources) {

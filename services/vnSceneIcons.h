@@ -1,6 +1,7 @@
 #pragma once
-// vnSceneIcons: the icon records the scene controller gives the widgets it makes for
-// scene nodes, built from a node's icons and the resources manager's textures.
+// vnSceneIcons: the icon records the scene controller and the containers' child creators
+// give the widgets they make for scene nodes, built from a node's icons and the resources
+// manager's textures.
 //
 // Recipes (text "", no switch, repeat time -1, edit mode Normal):
 //   pair       icon 0 (node colour, white) / icon 1 (node colour, selection colour)
@@ -13,6 +14,7 @@
 //
 // Main thread only.
 #include "engine/Color32.h"
+#include "engine/Vector3.h"
 #include "scene/SceneGraph.h"
 #include "services/vnFactory.h"
 #include "toolkit/core/IconModel.h"
@@ -41,6 +43,10 @@ public:
     static IconModel Pair(const Node& node, const Resources* resources);
     static IconModel Doubled(const Node& node, std::size_t index, const Resources* resources);
     static IconModel Single(const Node& node, const Resources* resources);
+    // The single recipe from icon `index`, its (empty) selected look `selectedSize` large:
+    // the containers' plain record ((1, 1, 1) for a switch's off look).
+    static IconModel Single(const Node& node, std::size_t index, const Resources* resources,
+                            engine::Vector3 selectedSize = {});
     static IconModel SwitchOn(const Node& node, const Resources* resources);
     // The single recipe whose selected colour is the selection colour (text entries).
     static IconModel SingleSelected(const Node& node, const Resources* resources);
