@@ -11,6 +11,7 @@
 #include "link/UPnPPlayerInfo.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/System.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/media/kplIGui3dTavRemotePlayerProController.h"
 #include "widgets/rows/kplGui3dTavRemoteControlRowPro.h"
 #include "widgets/rows/kplIGui3dTavRowRemoteControlProController.h"
