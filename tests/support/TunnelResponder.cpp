@@ -148,6 +148,12 @@ std::string ParameterText(const std::string& text, const char* key) {
 
 } // namespace
 
+std::string TunnelResponder::MediaBrowse(const std::string& folder) { return BrowseAnswer(folder); }
+
+std::string TunnelResponder::MediaPlayerState(const std::string& udn, const std::string& url) {
+    return PlayerInfoAnswer(udn, url);
+}
+
 std::string TunnelResponder::MediaGraph() {
     auto device = [](JsonWriter& w, const char* name, const char* udn, const char* type,
                      std::initializer_list<const char*> methods) {

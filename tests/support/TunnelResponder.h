@@ -63,8 +63,11 @@ public:
 
     // Plays the media plug-in (off at start).
     void PlayMedia(bool on = true);
-    // The graph answer's text of the fixed media graph.
+    // The answers' texts of the fixed media graph: the graph, a folder's entries (empty
+    // for an unknown folder) and a player's state while it plays `url` (none: stopped).
     static std::string MediaGraph();
+    static std::string MediaBrowse(const std::string& folder);
+    static std::string MediaPlayerState(const std::string& udn, const std::string& url);
 
     // Takes tunnel messages written to `parameterId`.
     void Serve(std::uint32_t parameterId);
