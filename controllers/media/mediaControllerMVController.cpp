@@ -405,25 +405,37 @@ void mediaControllerMVController::play_item(int id) {
         show_no_player(true);
         return;
     }
-    panel->OpenPlayer();
     std::vector<std::string> titles, pictures;
     for (const UPnPFolderItem& entry : *m_currentItemsInBrowseList) {
         titles.emplace_back();
         pictures.push_back(entry.FoldersInfo() ? entry.FoldersInfo()->ImageUrl() : std::string());
     }
-    // The view was opened with its selection reset: it reports entry `id` as selected,
-    // which plays it (on_item_selected).
-    panel->AddItemsInMediaControlList(titles, id, pictures);
+    // The view opened with its selection reset reports every page it passes while it
+    // opens and fills (the first one too): only the entry finally selected is played.
+    fill_queue(*panel, titles, id, pictures);
+    if ((panel = m_panel.get()) != nullptr && panel->itemSelected() == id) on_item_selected();
+}
+
+void mediaControllerMVController::fill_queue(kplIGui3dTavRemotePlayerProController& panel,
+                                             const std::vector<std::string>& titles, int index,
+                                             const std::vector<std::string>& pictures) {
+    m_fillingQueue = true;
+    try {
+        panel.OpenPlayer();
+        if (m_panel.get() == &panel) panel.AddItemsInMediaControlList(titles, index, pictures);
+    } catch (...) {
+        m_fillingQueue = false;
+        throw;
+    }
+    m_fillingQueue = false;
 }
 
 void mediaControllerMVController::on_item_selected() {
     kplIGui3dTavRemotePlayerProController* panel = m_panel.get();
-    if (!panel) return;
+    if (!panel || m_fillingQueue) return;
     const int i = panel->itemSelected();
     if (m_isInServicesMode) {
         if (i < 0 || !m_currentRadios || static_cast<std::size_t>(i) >= m_currentRadios->size()) return;
-        // the view reporting the station just started asks for nothing again
-        if (i == std::exchange(m_startedStation, -1)) return;
         m_requestedStation = i;
         send_broadcast(vnUPnPMessage::GetParameters(
             EvnUPnPCommand::SearchRadio, {{"radioURL", (*m_currentRadios)[static_cast<std::size_t>(i)].url()}}));
@@ -459,7 +471,6 @@ void mediaControllerMVController::start_station(const vnRadioModel& station) {
         show_no_player(false);
         return;
     }
-    panel->OpenPlayer();
     std::vector<std::string> titles, pictures;
     int index = -1;
     if (m_currentRadios) {
@@ -473,10 +484,9 @@ void mediaControllerMVController::start_station(const vnRadioModel& station) {
         if (m_requestedStation >= 0 && static_cast<std::size_t>(m_requestedStation) < m_currentRadios->size())
             index = m_requestedStation;
     }
-    // The queue selects the started station, never the services row tapped last; the
-    // view reports that selection back, which then asks for nothing again.
-    m_startedStation = index;
-    panel->AddItemsInMediaControlList(titles, index, pictures);
+    // The queue selects the started station, never the services row tapped last; what
+    // the view reports while it opens and fills asks for nothing (the station plays).
+    fill_queue(*panel, titles, index, pictures);
 }
 
 // ---- answers

@@ -100,6 +100,9 @@ private:
     void on_services();
     void play_item(int id);
     void start_station(const vnRadioModel& station);
+    // Opens the player view and fills its queue, selecting `index`.
+    void fill_queue(kplIGui3dTavRemotePlayerProController& panel, const std::vector<std::string>& titles, int index,
+                    const std::vector<std::string>& pictures);
 
     // One command to every selected player that has the method, in selection order.
     void send_to_players(EUPnPType kind, const UPnPTextMap& inputs);
@@ -132,9 +135,11 @@ private:
     std::optional<std::vector<vnRadioModel>> m_currentRadios{std::in_place};
     std::int32_t m_lastRadioIDSelected = -1;
     std::string m_prevRadioLink;
-    // The station row whose lookup was asked for last, and the station last started.
+    // The station row whose lookup was asked for last.
     int m_requestedStation = -1;
-    int m_startedStation = -1;
+    // The player view is opening and its queue filling: its selection reports are not
+    // the user's.
+    bool m_fillingQueue = false;
 
     kpl::ScopedConnection m_openConnection;
     std::vector<kpl::ScopedConnection> m_tunnelConnections;

@@ -53,10 +53,10 @@ struct MediaItem {
     const char* artist;
 };
 
-// The server's tree: the top "0" holds two folders; "Music" holds three tracks and a
+// The server's tree: the top "0" holds two folders; "Songs" holds three tracks and a
 // folder; "Pictures" is empty.
 constexpr MediaItem kMediaTree[] = {
-    {"1", "0", "Music", true, ""},
+    {"1", "0", "Songs", true, ""},
     {"2", "0", "Pictures", true, ""},
     {"11", "1", "Morning light", false, "The Quartet"},
     {"12", "1", "Evening tide", false, "Ann Ray"},

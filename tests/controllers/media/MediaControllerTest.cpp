@@ -82,9 +82,11 @@ public:
     void ClearItemsInBrowseList() override { browseRows.clear(); }
     void ClearItemsInPlayerList() override { playerRows.clear(); }
     void CreateBrowseList() override {}
+    // As the view does when it opens with its selection reset: its first page is reported.
     void OpenPlayer() override {
         log.push_back("open player");
-        selection = -1;
+        selection = 0;
+        itemSelectedEvent();
     }
     // One event per call that moves the slider, as the panel does.
     void SetVolume(float v) override {
@@ -327,10 +329,12 @@ TEST_F(MediaControllerTest, AFileTapPlaysOnEveryTickedPlayerOrSaysNoPlayerIsSele
     TwoPlayers();
     RecordingPanel* p = Open();
     p->row(0);
-    Browse(Item("Song", "11", "1", "item", "http://nas/11.mp3") + "," + Item("Jazz", "13", "1", "folder"));
+    // "Air" sorts first: the page the opening view reports must not play it
+    Browse(Item("Song", "11", "1", "item", "http://nas/11.mp3") + "," + Item("Jazz", "13", "1", "folder") + "," +
+           Item("Air", "10", "1", "item", "http://nas/10.mp3"));
     p->selected(1, false); // nobody ticked
     Sent();
-    p->row(1); // "Song" (sorted after "Jazz")
+    p->row(2); // "Song"
     EXPECT_EQ(Sent(), (std::vector<std::string>{}));
     ASSERT_TRUE(vnUtility::oMessageBox());
     vnUtility::CloseMessageBox();
@@ -338,10 +342,10 @@ TEST_F(MediaControllerTest, AFileTapPlaysOnEveryTickedPlayerOrSaysNoPlayerIsSele
 
     p->selected(0, true);
     p->selected(1, true);
-    p->row(1);
-    EXPECT_EQ(p->log, (std::vector<std::string>{"open player", "queue 2 at 1"}));
-    EXPECT_EQ(std::get<0>(p->queue), (std::vector<std::string>{"", ""}));
-    EXPECT_EQ(std::get<2>(p->queue), (std::vector<std::string>{"", "http://art/11"}));
+    p->row(2);
+    EXPECT_EQ(p->log, (std::vector<std::string>{"open player", "queue 3 at 2"}));
+    EXPECT_EQ(std::get<0>(p->queue), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(std::get<2>(p->queue), (std::vector<std::string>{"http://art/10", "", "http://art/11"}));
     EXPECT_EQ(Sent(), (std::vector<std::string>{
                           "playurl url=http://nas/11.mp3 udn=uuid:a autostart=True uri_metadata=" +
                               kpl::Ruvo::LogicDataTunnelProtocol::EncodeBase64("<m11/>"),

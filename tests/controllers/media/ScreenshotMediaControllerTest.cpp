@@ -1,6 +1,6 @@
 // Headless screens of what the media controller shows, on the factory's own row, pop-up
 // and media player panel, filled from the test server's media answers: the browse list of
-// the server's "Music" folder, and the player view after a track was started and the
+// the server's "Songs" folder, and the player view after a track was started and the
 // default player reported its state; upright and on a landscape screen.
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 #include "tests/widgets/WidgetsTestSupport.h"
@@ -74,8 +74,8 @@ protected:
             900, kpl::EProtocolDataFrameScope::Response,
             Responder::ResponseText("upnp", main.appID, "260", "03/15/2024 08:00:00", p)));
     }
-    // The server's row, then its "Music" folder.
-    void OpenMusic() {
+    // The server's row, then its "Songs" folder.
+    void OpenSongs() {
         kplIGui3dTavRemotePlayerProController* panel = controller->RemotePopUpGfx();
         panel->onBrowseRowClicked()(0);
         Answer({{"browse", Responder::MediaBrowse("0")}});
@@ -101,14 +101,14 @@ protected:
 
 TEST_P(ScreenshotMediaControllerTest, BrowseListOfAFolder) {
     if (!Start()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    OpenMusic();
+    OpenSongs();
     Frames(12);
     Check(Name("browse"));
 }
 
 TEST_P(ScreenshotMediaControllerTest, PlayerViewOfAStartedTrack) {
     if (!Start()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    OpenMusic();
+    OpenSongs();
     // "Evening tide", the second entry of the sorted folder
     controller->RemotePopUpGfx()->onBrowseRowClicked()(1);
     Frames(6);
