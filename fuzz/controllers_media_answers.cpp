@@ -7,9 +7,9 @@
 // throws to the frame handling, as in the app, and is caught here.
 #include "app/factory/vnFactoryCreators.h"
 #include "controllers/media/mediaControllerMVController.h"
+#include "core/kplJson.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
-#include "core/kplJson.h"
 #include "engine/World.h"
 #include "link/LogicDataTunnelManager.h"
 #include "link/LogicDataTunnelProtocol.h"
@@ -105,7 +105,8 @@ struct Fixture {
         if (std::string(key) == "playerInfo")
             w.BeginObject()
                 .Member("key", "udn")
-                .Member("value", kpl::Ruvo::LogicDataTunnelProtocol::EncodeBase64(tavtest::TunnelResponder::MediaPlayerUdn))
+                .Member("value",
+                        kpl::Ruvo::LogicDataTunnelProtocol::EncodeBase64(tavtest::TunnelResponder::MediaPlayerUdn))
                 .EndObject();
         w.EndArray().EndObject();
         Server(w.Take());

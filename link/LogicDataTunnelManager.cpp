@@ -2,9 +2,9 @@
 
 #include "link/UPnPFolderItem.h"
 #include "link/UPnPPlayerInfo.h"
+#include "link/vnMediaJson.h"
 #include "link/vnRadioModel.h"
 #include "link/vnServiceModel.h"
-#include "link/vnMediaJson.h"
 #include "link/vnUPnPMessage.h"
 #include "protocol/Frame.h"
 
@@ -24,7 +24,8 @@ LogicDataTunnelManager::LogicDataTunnelManager(SceneGraph::LogicDataTunnel* logi
         const std::string& ref = m_ownNode->reference;
         std::uint32_t id = 0;
         const auto [end, ec] = std::from_chars(ref.data(), ref.data() + ref.size(), id);
-        if (ec == std::errc() && end == ref.data() + ref.size() && !ref.empty()) kpl::Ruvo::Frame::AddSecretParameter(id);
+        if (ec == std::errc() && end == ref.data() + ref.size() && !ref.empty())
+            kpl::Ruvo::Frame::AddSecretParameter(id);
         m_nodeConnection =
             m_ownNode->onValueChangeCallback().Connect([this](SceneGraph::Base* sender, SceneGraph::EChanger eChanger) {
                 on_node_value_change(sender, eChanger);
@@ -91,8 +92,8 @@ void LogicDataTunnelManager::read_media_answer(const LogicDataTunnelProtocol& me
     const std::string* udn = message.FindParameter("udn");
     if (playerInfo && udn) {
         if (!m_onUPnPPlayerInfoResponse.Empty() && m_upnpGraph)
-            m_onUPnPPlayerInfoResponse(std::any(
-                UPnPPlayerInfo::GetPlayerInfo(decode(*playerInfo, "playerInfo"), decode(*udn, "udn"))));
+            m_onUPnPPlayerInfoResponse(
+                std::any(UPnPPlayerInfo::GetPlayerInfo(decode(*playerInfo, "playerInfo"), decode(*udn, "udn"))));
         return;
     }
     if (const std::string* services = message.FindParameter("services")) {

@@ -22,8 +22,8 @@ std::optional<UPnPItemModel> DetailsOf(const std::string& name, const std::strin
     constexpr const char* what = "browse: \"folder_data\"";
     const kpl::JsonValue value = vnMediaJson::Parse(folderData, what);
     const kpl::JsonObjectPtr o = value.asObject();
-    if (!o || !vnMediaJson::HasAll(*o, {"item_folder_type", "artist", "genre", "album", "duration", "item_uri",
-                                        "album_art_uri"}))
+    if (!o || !vnMediaJson::HasAll(
+                  *o, {"item_folder_type", "artist", "genre", "album", "duration", "item_uri", "album_art_uri"}))
         return std::nullopt;
     std::string metadata;
     if (o->contains("uri_metadata"))
@@ -69,6 +69,7 @@ std::vector<UPnPFolderItem> UPnPFolderItem::GetFolderItems(const std::string& js
         items.emplace_back(std::move(name), vnMediaJson::Text(*o, "id", "browse"),
                            vnMediaJson::Text(*o, "parent_id", "browse"), type, std::move(details));
     }
-    vnMediaJson::SortByName<UPnPFolderItem>(items, [](const UPnPFolderItem& i) -> const std::string& { return i.Name(); });
+    vnMediaJson::SortByName<UPnPFolderItem>(items,
+                                            [](const UPnPFolderItem& i) -> const std::string& { return i.Name(); });
     return items;
 }

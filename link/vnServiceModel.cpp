@@ -28,12 +28,18 @@ std::vector<vnServiceModel> vnServiceModel::GetServiceModel(const std::string& j
         if (!vnMediaJson::HasAll(*o, {"name", "type", "iconURL"})) continue;
         const std::string type = platform::ToLowerInvariant(vnMediaJson::Text(*o, "type", "services"));
         vnEServiceType kind = vnEServiceType::Unknown;
-        if (type == "dropbox") kind = vnEServiceType::DropBox;
-        else if (type == "drive") kind = vnEServiceType::Drive;
-        else if (type == "onedrive") kind = vnEServiceType::OneDrive;
-        else if (type == "soundcloud") kind = vnEServiceType::SoundCloud;
-        else if (type == "radio") kind = vnEServiceType::Radio;
-        list.emplace_back(vnMediaJson::Text(*o, "name", "services"), kind, vnMediaJson::Text(*o, "iconURL", "services"));
+        if (type == "dropbox")
+            kind = vnEServiceType::DropBox;
+        else if (type == "drive")
+            kind = vnEServiceType::Drive;
+        else if (type == "onedrive")
+            kind = vnEServiceType::OneDrive;
+        else if (type == "soundcloud")
+            kind = vnEServiceType::SoundCloud;
+        else if (type == "radio")
+            kind = vnEServiceType::Radio;
+        list.emplace_back(vnMediaJson::Text(*o, "name", "services"), kind,
+                          vnMediaJson::Text(*o, "iconURL", "services"));
     }
     return list;
 }

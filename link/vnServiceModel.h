@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
-enum class vnEServiceType : std::int32_t { DropBox = 0, Drive = 1, OneDrive = 2, SoundCloud = 3, Radio = 4, Unknown = 5 };
+enum class vnEServiceType : std::int32_t {
+    DropBox = 0,
+    Drive = 1,
+    OneDrive = 2,
+    SoundCloud = 3,
+    Radio = 4,
+    Unknown = 5
+};
 std::string ToString(vnEServiceType type);
 
 class vnServiceModel {

@@ -52,9 +52,8 @@ TextMap Udn(const std::string& udn) { return {{"udn", udn}}; }
 std::string Envelope(kpl::Ruvo::ELogicDataTunnelCommandType command, const std::string& receiver,
                      const TextMap& parameters) {
     auto list = std::make_shared<LogicDataTunnelProtocol::Parameters>(parameters.begin(), parameters.end());
-    LogicDataTunnelProtocol message(kpl::Ruvo::ELogicDataTunnelPluginType::UPnP, command,
-                                    vnUPnPMessage::InstanceID(), receiver, LogicDataTunnelProtocol::TAV_BROADCAST_ID,
-                                    std::move(list));
+    LogicDataTunnelProtocol message(kpl::Ruvo::ELogicDataTunnelPluginType::UPnP, command, vnUPnPMessage::InstanceID(),
+                                    receiver, LogicDataTunnelProtocol::TAV_BROADCAST_ID, std::move(list));
     return message.ToString();
 }
 
@@ -305,6 +304,7 @@ EvnUPnPCommand vnUPnPMessage::StringToEvnUPnPCommand(const std::string& text) {
 
 vnUPnPMessage::TextMap vnUPnPMessage::DecodeMessageParameters(const TextMap& parameters) {
     TextMap out;
-    for (const auto& [key, value] : parameters) out[key] = vnMediaJson::DecodeBase64(value, "parameter \"" + key + "\"");
+    for (const auto& [key, value] : parameters)
+        out[key] = vnMediaJson::DecodeBase64(value, "parameter \"" + key + "\"");
     return out;
 }

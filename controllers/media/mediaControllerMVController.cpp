@@ -295,8 +295,8 @@ void mediaControllerMVController::send(const UPnPTextMap& parameters, const std:
     if (!manager) return;
     auto list = std::make_shared<R::LogicDataTunnelProtocol::Parameters>(parameters.begin(), parameters.end());
     const R::LogicDataTunnelProtocol message(R::ELogicDataTunnelPluginType::UPnP,
-                                             R::ELogicDataTunnelCommandType::Request, vnUtility::InstanceID(),
-                                             receiver, componentReference, std::move(list));
+                                             R::ELogicDataTunnelCommandType::Request, vnUtility::InstanceID(), receiver,
+                                             componentReference, std::move(list));
     manager->SendMessage(&message);
 }
 

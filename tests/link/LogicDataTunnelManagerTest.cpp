@@ -148,10 +148,11 @@ TEST_F(TunnelManager, UnreadableAnswersRaiseNothingAndKeepTheirPayloadOutOfTheLo
     Receive(Answer("app-1", Param("upnpGraph", "[]")));
     raised = 0;
     const std::string secret = "http://nas/?token=s3cret";
-    const std::string nested = R"([{"name":"a","id":"1","parent_id":"0","item_type":"item","folder_data":{"u":")" +
-                               secret + R"("}}])";
-    const std::string badGraph = R"([{"name":")" + secret + R"(","ip":"","udn":"","icons":[],"model":"*",)"
-                                                            R"("device_type":"","methods":[]}])";
+    const std::string nested =
+        R"([{"name":"a","id":"1","parent_id":"0","item_type":"item","folder_data":{"u":")" + secret + R"("}}])";
+    const std::string badGraph = R"([{"name":")" + secret +
+                                 R"(","ip":"","udn":"","icons":[],"model":"*",)"
+                                 R"("device_type":"","methods":[]}])";
     for (const std::string& answer :
          {Answer("app-1", Param("browse", nested)), Answer("app-1", R"({"key":"browse","value":"*"})"),
           Answer("app-1", Param("upnpGraph", badGraph))}) {

@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -50,7 +50,8 @@ TEST(MediaMessages, ParameterTextsPerCommand) {
         {C::Play, {}, {{"play", "{}"}}},
         {C::Pause, {{"udn", "u1"}, {"other", "x"}}, {{"pause", R"({"udn":"u1"})"}}},
         {C::PlayModeShuffleRepeatOne, {{"udn", "u"}}, {{"playmodeshufflerepeatone", R"({"udn":"u"})"}}},
-        {C::PlayerMode, {{"udn", "u"}, {"playerMode", "RepeatOne"}},
+        {C::PlayerMode,
+         {{"udn", "u"}, {"playerMode", "RepeatOne"}},
          {{"playermode", R"({"udn":"u","playerMode":"RepeatOne"})"}}},
         {C::PlayerMode, {{"playerMode", "Shuffle"}}, {{"playermode", R"({"playerMode":"Shuffle"})"}}},
         {C::Unknown, {{"udn", "u"}}, {}},
@@ -69,9 +70,11 @@ TEST(MediaMessages, ParameterTextsPerCommand) {
         {C::Ack, {{"value", "12"}}, {{"ack", R"({"value":12})"}}},
         {C::Ack, {{"value", "a\"}"}}, {{"ack", R"({"value":"a\"}"})"}}},
         {C::Ack, {}, {{"ack", "{}"}}},
-        {C::PlayUrl, {{"url", "http://a"}, {"udn", "u"}, {"autostart", "True"}, {"uriMetadata", ""}},
+        {C::PlayUrl,
+         {{"url", "http://a"}, {"udn", "u"}, {"autostart", "True"}, {"uriMetadata", ""}},
          {{"playurl", R"({"url":"http://a","udn":"u","autostart":"True","uri_metadata":""})"}}},
-        {C::PlayUrl, {{"url", "http://a"}, {"udn", "u"}, {"autostart", "True"}, {"uriMetadata", "<m/>"}},
+        {C::PlayUrl,
+         {{"url", "http://a"}, {"udn", "u"}, {"autostart", "True"}, {"uriMetadata", "<m/>"}},
          {{"playurl", R"({"url":"http://a","udn":"u","autostart":"True","uri_metadata":")" + B64("<m/>") + "\"}"}}},
         {C::PlayUrl, {{"url", "http://a"}, {"udn", "u"}, {"autostart", "True"}}, {{"playurl", "{}"}}},
         {C::Play, {{"udn", "a\"b\\c"}}, {{"play", R"({"udn":"a\"b\\c"})"}}},
@@ -195,10 +198,12 @@ TEST(MediaGraph, UnreadableGraphsThrowAndKeepTheDevicesReadBefore) {
                                    "[" + first + "," + Device("B", "u2", "player", "{}") + "]",
                                    "[" + first + "," + Device("B", "u2", "player", "[7]") + "]",
                                    "[" + first + "," + Device("B", "u2", "player", R"([{"title":"play"}])") + "]",
-                                   "[" + first + R"(,{"name":null,"ip":"","udn":"","icons":[],"model":"",)"
-                                                 R"("device_type":"","methods":[]}])",
-                                   "[" + first + R"(,{"name":"C","ip":"","udn":"","icons":[],"model":"*",)"
-                                                 R"("device_type":"","methods":[]}])",
+                                   "[" + first +
+                                       R"(,{"name":null,"ip":"","udn":"","icons":[],"model":"",)"
+                                       R"("device_type":"","methods":[]}])",
+                                   "[" + first +
+                                       R"(,{"name":"C","ip":"","udn":"","icons":[],"model":"*",)"
+                                       R"("device_type":"","methods":[]}])",
                                    "[" + first + R"(,{"name":"C","ip":"","udn":"","icons":[],"model":")" + B64("{") +
                                        R"(","device_type":"","methods":[]}])",
                                    std::string("{}")}) {
@@ -254,13 +259,12 @@ TEST(MediaRecords, DeviceListTextReadsBackAsTheSameGraph) {
     std::vector<EUPnPType> kinds;
     for (const auto& m : k.methods()) kinds.push_back(m->eType());
     // the commands whose wire names are method names
-    EXPECT_EQ(kinds, (std::vector<EUPnPType>{EUPnPType::Play, EUPnPType::Pause, EUPnPType::Stop, EUPnPType::NextTrack,
-                                             EUPnPType::PreviousTrack, EUPnPType::Volume, EUPnPType::Mute,
-                                             EUPnPType::PlayModeNormal, EUPnPType::PlayModeRepeatAll,
-                                             EUPnPType::PlayModeRepeatOne, EUPnPType::PlayModeShuffleNoRepeat,
-                                             EUPnPType::PlayModeShuffle, EUPnPType::PlayModeShuffleRepeatOne,
-                                             EUPnPType::PlayUrl, EUPnPType::Browse, EUPnPType::PlayerInfo,
-                                             EUPnPType::PlayerMode}));
+    EXPECT_EQ(kinds, (std::vector<EUPnPType>{
+                         EUPnPType::Play, EUPnPType::Pause, EUPnPType::Stop, EUPnPType::NextTrack,
+                         EUPnPType::PreviousTrack, EUPnPType::Volume, EUPnPType::Mute, EUPnPType::PlayModeNormal,
+                         EUPnPType::PlayModeRepeatAll, EUPnPType::PlayModeRepeatOne, EUPnPType::PlayModeShuffleNoRepeat,
+                         EUPnPType::PlayModeShuffle, EUPnPType::PlayModeShuffleRepeatOne, EUPnPType::PlayUrl,
+                         EUPnPType::Browse, EUPnPType::PlayerInfo, EUPnPType::PlayerMode}));
     EXPECT_EQ(graph.devices()[1]->deviceType(), UPnPGraph::EUPnPDeviceType::Server);
     EXPECT_EQ(graph.devices()[1]->methods().at(0)->eType(), EUPnPType::Browse);
 
@@ -318,8 +322,10 @@ TEST(MediaReaders, BrowseEntriesAreSortedAndReadFieldByField) {
          {std::string("[{]"), std::string("[null]"), std::string("[7]"), nested,
           std::string(R"([{"name":null,"id":"1","parent_id":"0","item_type":"item","folder_data":""}])"),
           "[" + entry("a", "item", "{") + "]",
-          "[" + entry("a", "item", R"({"item_folder_type":"audio","artist":"","genre":"","album":"","duration":"",)"
-                                   R"("item_uri":"","album_art_uri":"","uri_metadata":"*"})") +
+          "[" +
+              entry("a", "item",
+                    R"({"item_folder_type":"audio","artist":"","genre":"","album":"","duration":"",)"
+                    R"("item_uri":"","album_art_uri":"","uri_metadata":"*"})") +
               "]"})
         EXPECT_THROW(UPnPFolderItem::GetFolderItems(bad), kpl::kplException) << bad;
 }
@@ -352,8 +358,7 @@ TEST(MediaReaders, PlayerStateReadsTheFirstKnownMemberOfEachElementUntilABrokenO
     EXPECT_EQ(odd.ArtistName(), "");
 
     // the defaults: no volume is -1; no udn or no text leaves the udn empty
-    for (const auto& [json, udn, expectedUdn] :
-         std::vector<std::tuple<std::string, std::string, std::string>>{
+    for (const auto& [json, udn, expectedUdn] : std::vector<std::tuple<std::string, std::string, std::string>>{
              {"", "u", ""}, {R"([{"trackName":"A"}])", "", ""}, {"{}", "u", "u"}, {"[1,", "u", "u"}}) {
         const auto d = UPnPPlayerInfo::GetPlayerInfo(json, udn);
         EXPECT_EQ(d.UDN(), expectedUdn) << json;
@@ -391,9 +396,9 @@ TEST(MediaReaders, ServicesAndRadios) {
     EXPECT_EQ(services[1].serviceType(), vnEServiceType::DropBox);
     EXPECT_EQ(services[2].serviceType(), vnEServiceType::Unknown);
 
-    const auto radios = vnRadioModel::GetRadioModel(
-        R"([{"name":"R","url":"u","iconURL":"i","isStreamingURL":"TRUE"},)"
-        R"({"name":"S","url":"v","iconURL":"","isStreamingURL":"perhaps"},null])");
+    const auto radios =
+        vnRadioModel::GetRadioModel(R"([{"name":"R","url":"u","iconURL":"i","isStreamingURL":"TRUE"},)"
+                                    R"({"name":"S","url":"v","iconURL":"","isStreamingURL":"perhaps"},null])");
     ASSERT_EQ(radios.size(), 2u);
     EXPECT_TRUE(radios[0].isStreamingURL());
     EXPECT_FALSE(radios[1].isStreamingURL());

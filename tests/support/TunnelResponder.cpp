@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <initializer_list>
+#include <map>
 #include <optional>
 
 namespace tavtest {
@@ -166,9 +166,8 @@ std::string TunnelResponder::MediaGraph() {
         for (const char* m : methods) w.BeginObject().Member("name", m).EndObject();
         w.EndArray().EndObject();
     };
-    const std::initializer_list<const char*> player = {"play",     "pause",      "stop",       "nexttrack",
-                                                      "previoustrack", "volume", "mute",       "playurl",
-                                                      "playerinfo",    "playermode"};
+    const std::initializer_list<const char*> player = {"play",   "pause", "stop",    "nexttrack",  "previoustrack",
+                                                       "volume", "mute",  "playurl", "playerinfo", "playermode"};
     JsonWriter w;
     w.BeginArray();
     device(w, "Living room player", MediaPlayerUdn, "player", player);
@@ -201,7 +200,8 @@ std::optional<TunnelResponder::Parameters> MediaAnswer(const TunnelResponder::Me
     }
     if (key == "services")
         return TunnelResponder::Parameters{{"services", R"([{"name":"Radio","type":"radio","iconURL":""}])"}};
-    if (key == "searchradio") return TunnelResponder::Parameters{{"radios", RadiosAnswer(ParameterText(text, "radioURL"))}};
+    if (key == "searchradio")
+        return TunnelResponder::Parameters{{"radios", RadiosAnswer(ParameterText(text, "radioURL"))}};
     return std::nullopt;
 }
 
@@ -211,7 +211,7 @@ struct TunnelResponder::State {
     mutable std::mutex mutex;
     bool echo = true;
     bool media = false;
-    std::map<std::string, std::string> playing; // player udn -> the url it plays
+    std::map<std::string, std::string> playing;                        // player udn -> the url it plays
     std::map<std::pair<std::string, std::string>, Parameters> replies; // (plugin, command) -> reply
     std::vector<Message> received;
     std::vector<std::string> sent;
@@ -372,7 +372,8 @@ bool TunnelResponder::Handle(State& state, TestServer& server, const ConnectionI
         } else if (in.readable && in.command == "request" && in.receiver == EngineName) {
             // a media request's command is its one parameter's key
             const std::string* command = Find(in.parameters, "command");
-            if (!command && Lower(in.plugin) == "upnp" && !in.parameters.empty()) command = &in.parameters.front().first;
+            if (!command && Lower(in.plugin) == "upnp" && !in.parameters.empty())
+                command = &in.parameters.front().first;
             auto it = state.replies.find({Lower(in.plugin), command ? *command : std::string()});
             if (it == state.replies.end()) it = state.replies.find({Lower(in.plugin), std::string()});
             if (it != state.replies.end()) {

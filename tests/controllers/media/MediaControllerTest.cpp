@@ -135,8 +135,8 @@ std::string Device(const std::string& name, const std::string& udn, const std::s
         list += (list.empty() ? "" : ",") + std::string(R"({"name":")") + methods.substr(start, end - start) + "\"}";
         start = end + 1;
     }
-    return R"({"name":")" + name + R"(","ip":"1","udn":")" + udn + R"(","icons":[],"model":"","device_type":")" +
-           type + R"(","methods":[)" + list + "]}";
+    return R"({"name":")" + name + R"(","ip":"1","udn":")" + udn + R"(","icons":[],"model":"","device_type":")" + type +
+           R"(","methods":[)" + list + "]}";
 }
 
 const std::string kPlayerMethods = "play,pause,stop,nexttrack,previoustrack,volume,mute,playurl,playerinfo,playermode";
@@ -177,13 +177,11 @@ protected:
     }
 
     mediaControllerMVController& Make() {
-        controller = std::make_unique<mediaControllerMVController>(node, &tav, row, &resources, std::nullopt,
-                                                                   &sceneController);
+        controller =
+            std::make_unique<mediaControllerMVController>(node, &tav, row, &resources, std::nullopt, &sceneController);
         return *controller;
     }
-    void Graph(const std::string& devices) {
-        Reply("upnp", "TAV_Broadcast", {{"upnpGraph", "[" + devices + "]"}});
-    }
+    void Graph(const std::string& devices) { Reply("upnp", "TAV_Broadcast", {{"upnpGraph", "[" + devices + "]"}}); }
     // Players A and B (the default), and a server.
     void TwoPlayers() {
         Graph(Device("B", "uuid:b", "player", kPlayerMethods) + "," + Device("A", "uuid:a", "player", kPlayerMethods) +
@@ -346,11 +344,11 @@ TEST_F(MediaControllerTest, AFileTapPlaysOnEveryTickedPlayerOrSaysNoPlayerIsSele
     EXPECT_EQ(p->log, (std::vector<std::string>{"open player", "queue 3 at 2"}));
     EXPECT_EQ(std::get<0>(p->queue), (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(std::get<2>(p->queue), (std::vector<std::string>{"http://art/10", "", "http://art/11"}));
-    EXPECT_EQ(Sent(), (std::vector<std::string>{
-                          "playurl url=http://nas/11.mp3 udn=uuid:a autostart=True uri_metadata=" +
-                              kpl::Ruvo::LogicDataTunnelProtocol::EncodeBase64("<m11/>"),
-                          "playurl url=http://nas/11.mp3 udn=uuid:b autostart=True uri_metadata=" +
-                              kpl::Ruvo::LogicDataTunnelProtocol::EncodeBase64("<m11/>")}));
+    EXPECT_EQ(Sent(),
+              (std::vector<std::string>{"playurl url=http://nas/11.mp3 udn=uuid:a autostart=True uri_metadata=" +
+                                            kpl::Ruvo::LogicDataTunnelProtocol::EncodeBase64("<m11/>"),
+                                        "playurl url=http://nas/11.mp3 udn=uuid:b autostart=True uri_metadata=" +
+                                            kpl::Ruvo::LogicDataTunnelProtocol::EncodeBase64("<m11/>")}));
     // the first back shows the same folder again
     p->back();
     EXPECT_EQ(Sent(), (std::vector<std::string>{"browse udn=uuid:s id=1"}));
@@ -393,7 +391,8 @@ TEST_F(MediaControllerTest, ServicesModeListsStationsAndStartsTheOneLookedUp) {
     EXPECT_EQ(written[0].componentReference, "TAV_Broadcast");
     EXPECT_EQ(Sent(), (std::vector<std::string>{"services"}));
     Reply("upnp", "TAV_Broadcast",
-          {{"services", R"([{"name":"Files","type":"dropbox","iconURL":""},{"name":"Radio","type":"radio","iconURL":""}])"}});
+          {{"services",
+            R"([{"name":"Files","type":"dropbox","iconURL":""},{"name":"Radio","type":"radio","iconURL":""}])"}});
     ASSERT_EQ(p->browseRows.size(), 2u);
     p->row(1); // the radio service
     EXPECT_EQ(Sent(), (std::vector<std::string>{"searchradio radioURL="}));
@@ -430,9 +429,8 @@ TEST_F(MediaControllerTest, ServicesModeListsStationsAndStartsTheOneLookedUp) {
 
 TEST_F(MediaControllerTest, EditModesDecideWhatATapOnTheRowDoes) {
     int opened = 0;
-    vnEditUI::InstallOpener([&](SG::Base*, kplIGui3dBaseController*, bool remove, vnISceneController*) {
-        opened += remove ? 1 : 100;
-    });
+    vnEditUI::InstallOpener(
+        [&](SG::Base*, kplIGui3dBaseController*, bool remove, vnISceneController*) { opened += remove ? 1 : 100; });
     Make();
     for (EEditMode mode : {EEditMode::Timer, EEditMode::ForceTimer, EEditMode::Favorites, EEditMode::TimerCalendar}) {
         vnUtility::set_editMode(mode);

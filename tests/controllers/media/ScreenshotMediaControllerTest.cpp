@@ -63,16 +63,15 @@ protected:
         node.udnDefaultDevice = Responder::MediaPlayerUdn;
         row = vnFactory::CreateRemoteControlRow("Music").get();
         if (!row) return false;
-        controller =
-            std::make_unique<mediaControllerMVController>(&node, &tav, row, &resources, std::nullopt, nullptr);
+        controller = std::make_unique<mediaControllerMVController>(&node, &tav, row, &resources, std::nullopt, nullptr);
         Answer({{"upnpGraph", Responder::MediaGraph()}});
         row->onRemoteControlPopUpClick()(row);
         return controller->RemotePopUpGfx() != nullptr;
     }
     void Answer(const Responder::Parameters& p) {
-        tunnel.SetValue(scene_test::MakeTextFrame(
-            900, kpl::EProtocolDataFrameScope::Response,
-            Responder::ResponseText("upnp", main.appID, "260", "03/15/2024 08:00:00", p)));
+        tunnel.SetValue(
+            scene_test::MakeTextFrame(900, kpl::EProtocolDataFrameScope::Response,
+                                      Responder::ResponseText("upnp", main.appID, "260", "03/15/2024 08:00:00", p)));
     }
     // The server's row, then its "Songs" folder.
     void OpenSongs() {
