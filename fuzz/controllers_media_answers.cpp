@@ -27,6 +27,7 @@
 #include "toolkit/core/System.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/media/kplIGui3dTavRemotePlayerProController.h"
 #include "widgets/rows/kplIGui3dTavRowRemoteControlProController.h"
 
 #include <cstddef>
