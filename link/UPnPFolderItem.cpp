@@ -1,16 +1,13 @@
 #include "link/UPnPFolderItem.h"
 
-#include "core/Console.h"
+#include "core/kplException.h"
 #include "core/kplJson.h"
-#include "platform/Crypto.h"
+#include "link/vnMediaJson.h"
 #include "platform/StringCompare.h"
 
 #include <utility>
 
 namespace {
-
-// The text of a member that every entry of a valid answer holds as text.
-std::string Text(const kpl::JsonValue* v) { return v ? v->TextForm().value_or("") : std::string(); }
 
 EUPnPItemFolderType FolderTypeOf(const std::string& text) {
     const std::string lower = platform::ToLowerInvariant(text);
@@ -20,29 +17,21 @@ EUPnPItemFolderType FolderTypeOf(const std::string& text) {
     return EUPnPItemFolderType::Other;
 }
 
-std::optional<UPnPItemModel> DetailsOf(const std::string& name, const kpl::JsonValue& folderData) {
-    const std::optional<std::string> text = folderData.TextForm();
-    if (!text) {
-        kpl::Console::WriteLine("UPnPFolderItem: the folder data of \"" + name + "\" is no text; no details");
+std::optional<UPnPItemModel> DetailsOf(const std::string& name, const std::string& folderData) {
+    if (folderData.empty()) return std::nullopt;
+    constexpr const char* what = "browse: \"folder_data\"";
+    const kpl::JsonValue value = vnMediaJson::Parse(folderData, what);
+    const kpl::JsonObjectPtr o = value.asObject();
+    if (!o || !vnMediaJson::HasAll(
+                  *o, {"item_folder_type", "artist", "genre", "album", "duration", "item_uri", "album_art_uri"}))
         return std::nullopt;
-    }
-    if (text->empty()) return std::nullopt;
-    auto o = kpl::kplJson::Parse(*text);
-    if (!o) return std::nullopt;
-    static constexpr const char* kRequired[] = {"item_folder_type", "artist",   "genre",        "album",
-                                                "duration",         "item_uri", "album_art_uri"};
-    for (const char* key : kRequired)
-        if (!o->contains(key)) return std::nullopt;
     std::string metadata;
-    if (const kpl::JsonValue* m = o->find("uri_metadata")) {
-        if (auto bytes = platform::Base64Decode(m->TextForm().value_or("")))
-            metadata.assign(bytes->begin(), bytes->end());
-        else
-            kpl::Console::WriteLine("UPnPFolderItem: the metadata of \"" + name + "\" is no Base64; left empty");
-    }
-    return UPnPItemModel(name, "", Text(o->find("artist")), Text(o->find("genre")), Text(o->find("album")),
-                         Text(o->find("duration")), Text(o->find("item_uri")), Text(o->find("album_art_uri")),
-                         FolderTypeOf(Text(o->find("item_folder_type"))), std::move(metadata));
+    if (o->contains("uri_metadata"))
+        metadata = vnMediaJson::DecodeBase64(vnMediaJson::Text(*o, "uri_metadata", what), "browse: \"uri_metadata\"");
+    return UPnPItemModel(name, "", vnMediaJson::Text(*o, "artist", what), vnMediaJson::Text(*o, "genre", what),
+                         vnMediaJson::Text(*o, "album", what), vnMediaJson::Text(*o, "duration", what),
+                         vnMediaJson::Text(*o, "item_uri", what), vnMediaJson::Text(*o, "album_art_uri", what),
+                         FolderTypeOf(vnMediaJson::Text(*o, "item_folder_type", what)), std::move(metadata));
 }
 
 } // namespace
@@ -64,20 +53,23 @@ UPnPFolderItem::UPnPFolderItem(std::string name, std::string id, std::string par
 std::vector<UPnPFolderItem> UPnPFolderItem::GetFolderItems(const std::string& json) {
     std::vector<UPnPFolderItem> items;
     if (json.empty()) return items;
-    auto array = kpl::kplJson::ParseAsArray(json);
+    const kpl::JsonValue value = vnMediaJson::Parse(json, "browse");
+    const kpl::JsonArrayPtr array = value.asArray();
     if (!array) return items;
     for (const auto& element : *array) {
-        auto o = element.asObject();
-        if (!o) continue;
-        const kpl::JsonValue *name = o->find("name"), *id = o->find("id"), *parent = o->find("parent_id"),
-                             *folderData = o->find("folder_data"), *itemType = o->find("item_type");
-        if (!name || !id || !parent || !folderData || !itemType) continue;
-        const std::string lowerType = platform::ToLowerInvariant(Text(itemType));
+        const kpl::JsonObjectPtr o = element.asObject();
+        if (!o) throw kpl::kplException(kpl::EError::InvalidArgument, "browse: an entry is no object");
+        if (!vnMediaJson::HasAll(*o, {"name", "id", "parent_id", "folder_data", "item_type"})) continue;
+        const std::string lowerType = platform::ToLowerInvariant(vnMediaJson::Text(*o, "item_type", "browse"));
         const EUPnPItemType type = lowerType == "folder" ? EUPnPItemType::Folder
                                    : lowerType == "item" ? EUPnPItemType::Item
                                                          : EUPnPItemType::Unknown;
-        const std::string entryName = Text(name);
-        items.emplace_back(entryName, Text(id), Text(parent), type, DetailsOf(entryName, *folderData));
+        std::string name = vnMediaJson::Text(*o, "name", "browse");
+        std::optional<UPnPItemModel> details = DetailsOf(name, vnMediaJson::Text(*o, "folder_data", "browse"));
+        items.emplace_back(std::move(name), vnMediaJson::Text(*o, "id", "browse"),
+                           vnMediaJson::Text(*o, "parent_id", "browse"), type, std::move(details));
     }
+    vnMediaJson::SortByName<UPnPFolderItem>(items,
+                                            [](const UPnPFolderItem& i) -> const std::string& { return i.Name(); });
     return items;
 }

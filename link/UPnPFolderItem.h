@@ -16,13 +16,16 @@ public:
     UPnPFolderItem(std::string name, std::string id, std::string parent_id, EUPnPItemType itemType,
                    std::optional<UPnPItemModel> foldersInfo);
 
-    // The entries of a browse answer (a JSON array of objects), in answer order; empty
-    // when the text is empty or no array. An element that is no object, or lacks one
-    // of "name", "id", "parent_id", "folder_data" and "item_type", is skipped. The
-    // details come from "folder_data", a text holding a JSON object with
-    // "item_folder_type", "artist", "genre", "album", "duration", "item_uri" and
-    // "album_art_uri" (and optionally "uri_metadata", Base64 of the metadata text);
-    // an empty text, or one that reads as anything else, gives no details.
+    // The entries of a browse answer (a JSON array of objects), ordered by name as
+    // people read them (equal names keep their order); empty when the text is empty or
+    // no array. An entry lacking one of "name", "id", "parent_id", "folder_data" and
+    // "item_type" is skipped. The details come from "folder_data", a text holding a
+    // JSON object with "item_folder_type", "artist", "genre", "album", "duration",
+    // "item_uri" and "album_art_uri" (and optionally "uri_metadata", Base64 of the
+    // metadata text); an empty text, another JSON value or an object lacking a member
+    // gives no details. Throws kplException for no valid JSON, an element that is no
+    // object, a member holding null or no text, a folder data text that is no JSON and
+    // metadata that is no Base64.
     static std::vector<UPnPFolderItem> GetFolderItems(const std::string& json);
 
     const std::string& Name() const { return m_Name; }

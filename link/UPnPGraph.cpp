@@ -1,9 +1,13 @@
 #include "link/UPnPGraph.h"
 
-#include "core/Console.h"
+#include "core/kplException.h"
 #include "core/kplJson.h"
-#include "platform/Crypto.h"
+#include "link/vnMediaJson.h"
+#include "link/vnUPnPMessage.h"
+#include "platform/InvariantNumber.h"
 #include "platform/StringCompare.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,21 +22,22 @@ std::unique_ptr<UPnPGraph::UPnPMethodBase> MakeMethod(EUPnPType kind, UPnPGraph:
     }
 }
 
-void Skip(const std::string& what) { kpl::Console::WriteLine("UPnPGraph: " + what + "; skipped"); }
-
+// A model text: Base64 of a JSON object with "name", "number" and "webURL". An empty
+// text, another JSON value or an object lacking one gives no descriptor; no Base64 or no
+// JSON throws.
 std::optional<UPnPDeviceModelDescriptor> ModelOf(const std::string& base64) {
-    auto bytes = platform::Base64Decode(base64);
-    if (!bytes) {
-        kpl::Console::WriteLine("UPnPGraph: a device model is no Base64; no model");
-        return std::nullopt;
-    }
-    if (bytes->empty()) return std::nullopt;
-    auto o = kpl::kplJson::Parse(std::string(bytes->begin(), bytes->end()));
-    if (!o) return std::nullopt;
-    const kpl::JsonValue *name = o->find("name"), *number = o->find("number"), *web = o->find("webURL");
-    if (!name || !number || !web) return std::nullopt;
-    return UPnPDeviceModelDescriptor(name->TextForm().value_or(""), number->TextForm().value_or(""),
-                                     web->TextForm().value_or(""));
+    const std::string text = vnMediaJson::DecodeBase64(base64, "graph: \"model\"");
+    if (text.empty()) return std::nullopt;
+    const kpl::JsonValue value = vnMediaJson::Parse(text, "graph: \"model\"");
+    const kpl::JsonObjectPtr o = value.asObject();
+    if (!o || !vnMediaJson::HasAll(*o, {"name", "number", "webURL"})) return std::nullopt;
+    return UPnPDeviceModelDescriptor(vnMediaJson::Text(*o, "name", "graph: model"),
+                                     vnMediaJson::Text(*o, "number", "graph: model"),
+                                     vnMediaJson::Text(*o, "webURL", "graph: model"));
+}
+
+[[noreturn]] void Fail(const std::string& fault) {
+    throw kpl::kplException(kpl::EError::InvalidArgument, "graph: " + fault);
 }
 
 } // namespace
@@ -80,51 +85,107 @@ std::vector<const UPnPGraph::UPnPDevice*> UPnPGraph::devices() const {
 
 void UPnPGraph::Init(const std::string& json) {
     if (json.empty()) return;
-    auto value = kpl::kplJson::ParseValue(json);
-    if (!value) return;
+    const kpl::JsonValue value = vnMediaJson::Parse(json, "graph");
     while (m_root.ChildCount() > 0) (void)m_root.RemoveChild(m_root.children()[0]);
-    auto array = value->asArray();
-    if (!array) {
-        kpl::Console::WriteLine("UPnPGraph: the graph is no array; no devices");
-        return;
-    }
-    static constexpr const char* kMembers[] = {"name", "ip", "udn", "icons", "model", "device_type", "methods"};
+    const kpl::JsonArrayPtr array = value.asArray();
+    if (!array) Fail("the root is no array");
     for (const auto& element : *array) {
         if (element.isNull()) continue;
-        auto o = element.asObject();
-        if (!o) {
-            Skip("a device entry is no object");
-            continue;
-        }
-        bool complete = true;
-        for (const char* member : kMembers) complete = complete && o->contains(member);
-        if (!complete) continue;
-        const auto name = o->find("name")->TextForm(), ip = o->find("ip")->TextForm(), udn = o->find("udn")->TextForm(),
-                   model = o->find("model")->TextForm(), type = o->find("device_type")->TextForm();
-        auto methods = o->find("methods")->asArray();
-        if (!name || !ip || !udn || !model || !type || !methods) {
-            Skip("a device entry holds a member of the wrong kind");
-            continue;
-        }
+        const kpl::JsonObjectPtr o = element.asObject();
+        if (!o) Fail("a device entry is no object");
+        if (!vnMediaJson::HasAll(*o, {"name", "ip", "udn", "icons", "model", "device_type", "methods"})) continue;
         auto device = std::make_unique<UPnPDevice>();
-        device->set_name(*name);
-        device->set_ip(*ip);
-        device->set_udn(*udn);
-        device->set_model(ModelOf(*model));
-        const std::string lowerType = platform::ToLowerInvariant(*type);
+        device->set_name(vnMediaJson::Text(*o, "name", "graph"));
+        device->set_udn(vnMediaJson::Text(*o, "udn", "graph"));
+        device->set_ip(vnMediaJson::Text(*o, "ip", "graph"));
+        device->set_model(ModelOf(vnMediaJson::Text(*o, "model", "graph")));
+        const std::string lowerType = platform::ToLowerInvariant(vnMediaJson::Text(*o, "device_type", "graph"));
         device->set_deviceType(lowerType == "player"   ? EUPnPDeviceType::Player
                                : lowerType == "server" ? EUPnPDeviceType::Server
                                                        : EUPnPDeviceType::Unknown);
+        const kpl::JsonArrayPtr methods = (*o)["methods"].asArray();
+        if (!methods) Fail("\"methods\" is no array");
         for (const auto& m : *methods) {
-            auto mo = m.asObject();
-            const kpl::JsonValue* methodName = mo ? mo->find("name") : nullptr;
-            const auto text = methodName ? methodName->TextForm() : std::nullopt;
-            if (!text) {
-                Skip("a method of \"" + *name + "\" has no name");
-                continue;
-            }
-            if (auto method = MakeMethod(MethodKindOf(*text), device.get())) device->AddMethod(std::move(method));
+            const kpl::JsonObjectPtr mo = m.asObject();
+            if (!mo) Fail("a method is no object");
+            if (!mo->contains("name")) Fail("a method has no \"name\"");
+            const std::string name = vnMediaJson::Text(*mo, "name", "graph: method");
+            if (auto method = MakeMethod(MethodKindOf(name), device.get())) device->AddMethod(std::move(method));
         }
         m_root.AddChild(std::move(device));
+    }
+}
+
+std::vector<const UPnPGraph::UPnPDevice*> UPnPGraph::GetDevicesByType(EUPnPDeviceType type) const {
+    std::vector<const UPnPDevice*> out;
+    for (const UPnPDevice* d : devices())
+        if (d->deviceType() == type) out.push_back(d);
+    std::stable_sort(out.begin(), out.end(), [](const UPnPDevice* a, const UPnPDevice* b) {
+        return vnMediaJson::Compare(a->name(), b->name()) < 0;
+    });
+    return out;
+}
+
+const UPnPGraph::UPnPDevice* UPnPGraph::GetDeviceByUDN(const std::string& udn) const {
+    for (const UPnPDevice* d : devices())
+        if (d->udn() == udn) return d;
+    return nullptr;
+}
+
+const UPnPGraph::UPnPMethodBase* UPnPGraph::UPnPDevice::GetMethodByType(EUPnPType kind) const {
+    for (const auto& m : m_methods)
+        if (m && m->eType() == kind) return m.get();
+    return nullptr;
+}
+
+UPnPTextMap UPnPGraph::UPnPMethodBase::Execute(const UPnPTextMap&) const { return {}; }
+
+UPnPTextMap UPnPGraph::ExecuteOf(EUPnPType kind, const UPnPMethodBase& method, const UPnPTextMap& p) {
+    const UPnPDevice* device = method.parentDevice();
+    if (!device) return {};
+    const std::string& udn = device->udn();
+    auto find = [&](const char* key) -> const std::string* {
+        auto it = p.find(key);
+        return it == p.end() ? nullptr : &it->second;
+    };
+    using M = vnUPnPMessage;
+    using C = EvnUPnPCommand;
+    switch (kind) {
+    case EUPnPType::Browse: {
+        const std::string* id = find("id");
+        return id ? M::GetParameters(C::Browse, M::CreateBrowseParameters(udn, *id)) : UPnPTextMap{};
+    }
+    case EUPnPType::Play: return M::GetParameters(C::Play, M::CreatePlayParameters(udn));
+    case EUPnPType::Pause: return M::GetParameters(C::Pause, M::CreatePauseParameters(udn));
+    case EUPnPType::Stop: return M::GetParameters(C::Stop, M::CreateStopParameters(udn));
+    case EUPnPType::NextTrack: return M::GetParameters(C::NextTrack, M::CreateNextTrackParameters(udn));
+    case EUPnPType::PreviousTrack: return M::GetParameters(C::PreviousTrack, M::CreatePreviousTrackParameters(udn));
+    case EUPnPType::PlayerInfo: return M::GetParameters(C::PlayerInfo, M::CreatePlayerInfoParameters(udn));
+    case EUPnPType::Volume: {
+        const std::string* text = find("value");
+        double value = 0;
+        if (!text || !platform::ParseInvariantReal(*text, value)) return {};
+        return M::GetParameters(C::Volume, M::CreateVolumeParameters(udn, static_cast<float>(value)));
+    }
+    case EUPnPType::Mute: {
+        const std::string* text = find("value");
+        const std::optional<bool> flag = text ? vnMediaJson::Flag(*text) : std::nullopt;
+        if (!flag) return {};
+        return M::GetParameters(C::Mute, M::CreateMuteParameters(udn, *flag));
+    }
+    case EUPnPType::PlayerMode: {
+        const std::string* mode = find("playerMode");
+        return mode ? M::GetParameters(C::PlayerMode, M::CreatePlayerModeParameters(udn, *mode)) : UPnPTextMap{};
+    }
+    case EUPnPType::PlayUrl: {
+        const std::string* url = find("url");
+        if (!url) return {};
+        const std::string* autoplay = find("autoplay");
+        const bool autostart = autoplay ? vnMediaJson::Flag(*autoplay).value_or(false) : true;
+        const std::string* metadata = find("uriMetadata");
+        return M::GetParameters(C::PlayUrl,
+                                M::CreatePlayURLParameters(*url, udn, autostart, metadata ? *metadata : std::string()));
+    }
+    default: return {};
     }
 }

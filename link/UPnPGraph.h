@@ -3,6 +3,7 @@
 // holds one node per media device (in answer order); each device holds one method
 // object per command it supports.
 #include "core/Tree.h"
+#include "link/EvnUPnPCommand.h"
 
 #include <cstdint>
 #include <memory>
@@ -97,6 +98,10 @@ public:
         virtual ~UPnPMethodBase() = default;
         virtual EUPnPType eType() const { return EUPnPType::MethodBase; }
         virtual void Init() {}
+        // The request parameter map of the method's command for its device (one entry),
+        // or an empty map when an input is missing or there is no device. The udn always
+        // comes from the device; a "udn" input is ignored. The base gives an empty map.
+        virtual UPnPTextMap Execute(const UPnPTextMap& parameters) const;
         UPnPDevice* parentDevice() const { return m_parentDevice; }
 
     private:
@@ -109,6 +114,7 @@ public:
     public:
         using UPnPMethodBase::UPnPMethodBase;
         EUPnPType eType() const override { return K; }
+        UPnPTextMap Execute(const UPnPTextMap& parameters) const override { return ExecuteOf(K, *this, parameters); }
     };
     using UPnPBrowse = UPnPMethod<EUPnPType::Browse>;
 #define TAV_UPNP_ALIAS(name, value) using UPnP##name = UPnPMethod<EUPnPType::name>;
@@ -131,6 +137,8 @@ public:
         void set_deviceType(EUPnPDeviceType v) { m_deviceType = v; }
         const std::vector<std::unique_ptr<UPnPMethodBase>>& methods() const { return m_methods; }
         void AddMethod(std::unique_ptr<UPnPMethodBase> method) { m_methods.push_back(std::move(method)); }
+        // The first method object of that kind, or none.
+        const UPnPMethodBase* GetMethodByType(EUPnPType kind) const;
 
     private:
         std::string m_name;
@@ -147,9 +155,17 @@ public:
     // "name", "number" and "webURL"), "device_type" ("player", "server", any case) and
     // "methods" (objects with a "name"; the 38 known names, any case, become method
     // objects, others are passed over). Null elements and objects lacking a member are
-    // skipped, other malformed entries too, each with a log line. An empty text leaves
-    // the graph unchanged; a text that does not read as JSON as well (logged).
+    // skipped. An empty text changes nothing. Anything else that is malformed (no valid
+    // JSON, no array, an element that is neither null nor an object, a null or non-text
+    // member, "methods" no array, a method without a name, a model that is no Base64 or
+    // no JSON) throws kplException; the devices read before the fault stay.
     void Init(const std::string& json);
+
+    // The root's devices of that kind, ordered by name as people read them (letters
+    // before case); equal names keep their graph order.
+    std::vector<const UPnPDevice*> GetDevicesByType(EUPnPDeviceType type) const;
+    // The first device whose udn is exactly the text, or none.
+    const UPnPDevice* GetDeviceByUDN(const std::string& udn) const;
 
     const UPnPBase& root() const { return m_root; }
     // The devices of the root, in answer order.
@@ -160,6 +176,7 @@ public:
     static EUPnPType MethodKindOf(std::string_view name);
 
 private:
+    static UPnPTextMap ExecuteOf(EUPnPType kind, const UPnPMethodBase& method, const UPnPTextMap& parameters);
     UPnPBase m_root;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "core/kplJson.h"
+#include "link/vnMediaJson.h"
 #include "platform/InvariantNumber.h"
 #include "platform/StringCompare.h"
 #include "platform/TimeSpan.h"
@@ -48,7 +49,7 @@ UPnPPlayerInfo UPnPPlayerInfo::GetPlayerInfo(const std::string& json, const std:
     UPnPPlayerInfo info;
     if (json.empty() || udn.empty()) return info;
     info.m_UDN = udn;
-    auto array = kpl::kplJson::ParseAsArray(json);
+    auto array = vnMediaJson::ParseArrayOrLog(json);
     if (!array) return info;
     for (const auto& element : *array) {
         auto object = element.asObject();

@@ -1,26 +1,32 @@
 #include "link/vnRadioModel.h"
 
+#include "core/kplException.h"
 #include "core/kplJson.h"
-
-#include <strings.h>
+#include "link/vnMediaJson.h"
 
 std::vector<vnRadioModel> vnRadioModel::GetRadioModel(const std::string& json) {
     std::vector<vnRadioModel> list;
-    auto array = json.empty() ? nullptr : kpl::kplJson::ParseAsArray(json);
+    const kpl::JsonArrayPtr array = vnMediaJson::ParseArrayOrLog(json);
     if (!array) return list;
     for (const auto& element : *array) {
-        auto o = element.asObject();
-        if (!o) continue;
-        auto name = o->find("name"), url = o->find("url"), icon = o->find("iconURL"),
-             streaming = o->find("isStreamingURL");
-        if (!name || !url || !icon || !streaming) continue;
-        vnRadioModel radio;
-        radio.name = name->TextForm().value_or("");
-        radio.url = url->TextForm().value_or("");
-        radio.iconURL = icon->TextForm().value_or("");
-        const std::string flag = streaming->TextForm().value_or("");
-        radio.isStreamingURL = strcasecmp(flag.c_str(), "true") == 0;
-        list.push_back(std::move(radio));
+        if (element.isNull()) continue;
+        const kpl::JsonObjectPtr o = element.asObject();
+        if (!o) throw kpl::kplException(kpl::EError::InvalidArgument, "radios: an entry is no object");
+        if (!vnMediaJson::HasAll(*o, {"name", "url", "iconURL", "isStreamingURL"})) continue;
+        const bool streaming = vnMediaJson::Flag(vnMediaJson::Text(*o, "isStreamingURL", "radios")).value_or(false);
+        list.emplace_back(vnMediaJson::Text(*o, "name", "radios"), vnMediaJson::Text(*o, "url", "radios"),
+                          vnMediaJson::Text(*o, "iconURL", "radios"), streaming);
     }
     return list;
+}
+
+std::string vnRadioModel::ToString() const {
+    kpl::JsonWriter w;
+    w.BeginObject()
+        .Member("name", m_name)
+        .Member("url", m_url)
+        .Member("iconURL", m_iconURL)
+        .Member("isStreamingURL", m_isStreamingURL ? "True" : "False")
+        .EndObject();
+    return w.Take();
 }

@@ -28,6 +28,7 @@
 #include "controllers/features/unknownMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
 #include "controllers/features/widgetDimmerMVController.h"
+#include "controllers/media/mediaControllerMVController.h"
 #include "controllers/remote/remoteControlMVController.h"
 #include "controllers/scenario/remoteScenarioMVController.h"
 #include "controllers/scenario/scenarioMVController.h"
@@ -237,6 +238,7 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::GoTo: return create_go_to(b);
     case EType::WeekTimerCalendar: return create_week_timer_calendar(b);
     case EType::PinPad: return create_pin_pad(b);
+    case EType::MediaController: return create_media_controller(b);
     case EType::DatePicker: return create_date_picker(b);
     case EType::TimeInterval: return create_time_interval(b);
     case EType::TextEntry: return create_input_text(b);
@@ -440,6 +442,24 @@ kplIGui3dBaseController* vnSceneController::create_pin_pad(Build& b) {
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Launcher);
     b.controller =
         std::make_unique<pinPadMVController>(node, m_tav, row, vnSceneIcons::At(*node, 0), b.resources, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_media_controller(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::MediaController*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no media controller");
+    kplIGui3dTavRowRemoteControlProController* row = vnFactory::CreateRemoteControlRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateRemoteControlRow gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Doubled(*node, 0, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the media controller row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    std::optional<kpl::Ruvo::SceneGraph::Icon> icon;
+    if (const kpl::Ruvo::SceneGraph::Icon* first = tmpIcon()) icon = *first;
+    b.controller = std::make_unique<mediaControllerMVController>(node, m_tav, row, b.resources, icon, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

@@ -2,6 +2,9 @@
 #include "link/LogicDataTunnelManager.h"
 
 #include "link/UPnPFolderItem.h"
+#include "link/UPnPPlayerInfo.h"
+#include "link/vnRadioModel.h"
+#include "link/vnServiceModel.h"
 #include "protocol/Frame.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +94,7 @@ TEST_F(TunnelManager, FirstPresentParameterDecidesAndNeedsAGraph) {
                              "," + Param("services", "[]");
     Receive(Answer("app-1", both)); // no graph yet: nothing
     EXPECT_EQ(browse + services, 0);
-    Receive(Answer("app-1", Param("upnpGraph", "{}")));
+    Receive(Answer("app-1", Param("upnpGraph", "[]")));
     Receive(Answer("app-1", both));
     EXPECT_EQ(browse, 1);
     EXPECT_EQ(services, 0);
@@ -99,6 +102,79 @@ TEST_F(TunnelManager, FirstPresentParameterDecidesAndNeedsAGraph) {
     Receive(Answer("app-1", both, "someone"));
     Receive(Answer("app-2", both));
     EXPECT_EQ(browse, 1);
+}
+
+// Each answer key raises its own event, only once a graph arrived; the graph key wins
+// over every other.
+TEST_F(TunnelManager, AnswersAreRoutedByTheirFirstKnownKeyFromTheFirstGraphOn) {
+    LogicDataTunnelManager manager(node, "app-1");
+    std::vector<std::string> events;
+    manager.onUPnPGraphRefresh() += [&] { events.push_back("graph"); };
+    manager.onUPnPBrowseResponse() += [&](const std::any&) { events.push_back("browse"); };
+    manager.onUPnPPlayerInfoResponse() += [&](const std::any& d) {
+        events.push_back("player " + std::any_cast<UPnPPlayerInfo>(d).UDN() + " " +
+                         std::any_cast<UPnPPlayerInfo>(d).TrackName());
+    };
+    manager.onUPnPServicesResponse() += [&](const std::any& d) {
+        events.push_back("services " + std::to_string(std::any_cast<std::vector<vnServiceModel>>(d).size()));
+    };
+    manager.onUPnPRadiosResponse() += [&](const std::any& d) {
+        events.push_back("radios " + std::to_string(std::any_cast<std::vector<vnRadioModel>>(d).size()));
+    };
+    const std::string state = Param("playerInfo", R"([{"trackName":"Blue"}])") + "," + Param("udn", "uuid:p");
+    const std::string services = Param("services", R"([{"name":"Radio","type":"radio","iconURL":""}])");
+    const std::string radios = Param("radios", "[]");
+    for (const std::string& p : {Param("browse", "[]"), state, services, radios}) Receive(Answer("app-1", p));
+    EXPECT_TRUE(events.empty());
+    Receive(Answer("app-1", Param("upnpGraph", "[]") + "," + Param("browse", "[]")));
+    EXPECT_EQ(events, (std::vector<std::string>{"graph"}));
+    ASSERT_TRUE(manager.UpnpGraph());
+    EXPECT_TRUE(manager.UpnpGraph()->devices().empty());
+    events.clear();
+    Receive(Answer("app-1", state + "," + services));
+    Receive(Answer("TAV_Broadcast", Param("playerInfo", "[]") + "," + services)); // no udn: on to services
+    Receive(Answer("app-1", radios));
+    Receive(Answer("app-9", radios));
+    EXPECT_EQ(events, (std::vector<std::string>{"player uuid:p Blue", "services 1", "radios 0"}));
+}
+
+// An unreadable answer raises nothing; its error names the fault, never the payload,
+// and the tunnel's frames are dumped without their text.
+TEST_F(TunnelManager, UnreadableAnswersRaiseNothingAndKeepTheirPayloadOutOfTheLog) {
+    LogicDataTunnelManager manager(node, "app-1");
+    int raised = 0;
+    manager.onUPnPGraphRefresh() += [&] { ++raised; };
+    manager.onUPnPBrowseResponse() += [&](const std::any&) { ++raised; };
+    Receive(Answer("app-1", Param("upnpGraph", "[]")));
+    raised = 0;
+    const std::string secret = "http://nas/?token=s3cret";
+    const std::string nested =
+        R"([{"name":"a","id":"1","parent_id":"0","item_type":"item","folder_data":{"u":")" + secret + R"("}}])";
+    const std::string badGraph = R"([{"name":")" + secret +
+                                 R"(","ip":"","udn":"","icons":[],"model":"*",)"
+                                 R"("device_type":"","methods":[]}])";
+    for (const std::string& answer :
+         {Answer("app-1", Param("browse", nested)), Answer("app-1", R"({"key":"browse","value":"*"})"),
+          Answer("app-1", Param("upnpGraph", badGraph))}) {
+        try {
+            Receive(answer);
+            ADD_FAILURE() << "read: " << answer;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()).find("s3cret"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(raised, 0);
+    // the graph of the faulty answer replaced the old one with what was read before
+    ASSERT_TRUE(manager.UpnpGraph());
+    EXPECT_TRUE(manager.UpnpGraph()->devices().empty());
+
+    kpl::Ruvo::Frame f;
+    f.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    f.SetParameterID(900);
+    f.SetAsString(Answer("app-1", Param("browse", nested)));
+    const std::string dump = f.Dump(32);
+    EXPECT_EQ(dump.find("browse"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("bytes>"), std::string::npos) << dump;
 }
 
 TEST_F(TunnelManager, MessageEventSeesOwnAndBroadcastMessagesFromTheServerOnly) {

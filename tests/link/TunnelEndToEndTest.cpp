@@ -4,6 +4,10 @@
 #include "link/LogicDataTunnelManager.h"
 #include "link/RuvoTavClient.h"
 #include "link/UPnPFolderItem.h"
+#include "link/UPnPPlayerInfo.h"
+#include "link/vnRadioModel.h"
+#include "link/vnServiceModel.h"
+#include "link/vnUPnPMessage.h"
 #include "platform/EngineLog.h"
 #include "protocol/TcpClientTav.h"
 #include "tests/support/TestServer.h"
@@ -92,7 +96,7 @@ private:
 };
 
 TEST_F(TunnelEndToEnd, GraphRequestIsAnsweredWithTheCannedGraphAndBrowseFollows) {
-    responder.SetReply("upnp", "upnpGraph",
+    responder.SetReply("upnp", "upnpgraph",
                        {{"upnpGraph", R"([{"name":"NAS","ip":"127.0.0.1","udn":"uuid:1","icons":[],"model":"",)"
                                       R"("device_type":"server","methods":[{"name":"browse"}]}])"}});
     responder.SetReply("UPnP", "",
@@ -139,6 +143,64 @@ TEST_F(TunnelEndToEnd, GraphRequestIsAnsweredWithTheCannedGraphAndBrowseFollows)
     EXPECT_EQ((*items)[0].Name(), "Music");
     ASSERT_EQ(responder.Received().size(), 2u);
     EXPECT_EQ(responder.Received()[1].parameters, *params); // decoded as sent
+}
+
+// The media plug-in of the test server: the fixed graph, a folder of its server, the
+// state of a player that was told to play, the services and the stations, and the
+// record of each request with its parameter text.
+TEST_F(TunnelEndToEnd, TheMediaPlugInAnswersTheRequestsTheMediaControllerSends) {
+    responder.PlayMedia();
+    LogicDataTunnelManager manager(node, "app-7");
+    std::vector<std::string> answers;
+    manager.onUPnPGraphRefresh() += [&] { answers.push_back("graph"); };
+    manager.onUPnPBrowseResponse() += [&](const std::any& d) {
+        std::string line = "browse";
+        for (const auto& i : std::any_cast<std::vector<UPnPFolderItem>>(d)) line += " " + i.Name();
+        answers.push_back(line);
+    };
+    manager.onUPnPPlayerInfoResponse() += [&](const std::any& d) {
+        const auto& info = std::any_cast<const UPnPPlayerInfo&>(d);
+        answers.push_back("state " + info.UDN() + " " + info.TrackName());
+    };
+    manager.onUPnPServicesResponse() += [&](const std::any& d) {
+        answers.push_back("services " + std::any_cast<std::vector<vnServiceModel>>(d).at(0).serviceName());
+    };
+    manager.onUPnPRadiosResponse() += [&](const std::any& d) {
+        answers.push_back("radios " + std::to_string(std::any_cast<std::vector<vnRadioModel>>(d).size()));
+    };
+    manager.RefreshUPnPGraph();
+    ASSERT_TRUE(PumpUntil([&] { return !answers.empty(); }));
+    ASSERT_TRUE(manager.UpnpGraph());
+    const auto players = manager.UpnpGraph()->GetDevicesByType(UPnPGraph::EUPnPDeviceType::Player);
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[1]->udn(), tavtest::TunnelResponder::MediaPlayerUdn);
+    const auto* nas = manager.UpnpGraph()->GetDeviceByUDN(tavtest::TunnelResponder::MediaServerUdn);
+    ASSERT_TRUE(nas);
+
+    auto send = [&](const UPnPTextMap& parameters, const std::string& receiver) {
+        auto list = std::make_shared<LogicDataTunnelProtocol::Parameters>(parameters.begin(), parameters.end());
+        LogicDataTunnelProtocol m(ELogicDataTunnelPluginType::UPnP, ELogicDataTunnelCommandType::Request, "app-7",
+                                  receiver, "839", list);
+        manager.SendMessage(&m);
+    };
+    send(nas->GetMethodByType(EUPnPType::Browse)->Execute({{"id", "1"}}), "TAV_Logic");
+    send(players[1]->GetMethodByType(EUPnPType::PlayUrl)->Execute({{"url", "http://127.0.0.1/media/12.mp3"}}),
+         "TAV_Logic");
+    send(players[1]->GetMethodByType(EUPnPType::PlayerInfo)->Execute({}), "TAV_Logic");
+    send(vnUPnPMessage::GetParameters(EvnUPnPCommand::Services, {}), "TAV_Broadcast");
+    send(vnUPnPMessage::GetParameters(EvnUPnPCommand::SearchRadio, {{"radioURL", ""}}), "TAV_Broadcast");
+    ASSERT_TRUE(PumpUntil([&] { return answers.size() >= 5; }));
+    EXPECT_EQ(answers, (std::vector<std::string>{"graph", "browse Autumn road Evening tide Jazz Morning light",
+                                                 std::string("state ") + tavtest::TunnelResponder::MediaPlayerUdn +
+                                                     " Evening tide",
+                                                 "services Radio", "radios 2"}));
+    const auto in = responder.Received();
+    ASSERT_EQ(in.size(), 6u);
+    EXPECT_EQ(in[0].parameters, (tavtest::TunnelResponder::Parameters{{"upnpgraph", "{}"}}));
+    EXPECT_EQ(in[2].parameters.at(0).first, "playurl");
+    EXPECT_EQ(in[2].parameters.at(0).second, std::string(R"({"url":"http://127.0.0.1/media/12.mp3","udn":")") +
+                                                 tavtest::TunnelResponder::MediaPlayerUdn +
+                                                 R"(","autostart":"True","uri_metadata":""})");
 }
 
 TEST_F(TunnelEndToEnd, RequestsWithoutACannedReplyAndOtherAddresseesGetOnlyTheEcho) {

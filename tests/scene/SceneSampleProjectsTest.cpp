@@ -275,7 +275,12 @@ TEST(SampleProjects, TheDemoSampleServesTheEditionsDemoConnections) {
         rows.push_back(row->name + " " + ToString(row->eType()) + " " + row->reference);
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"Lamp Switch 100", "Dimmer Slider 101", "Blind Shutter 102",
-                                              "Temperature Info 103", "TV remote RemoteControl 280"}));
+                                              "Temperature Info 103", "Music MediaController 260",
+                                              "TV remote RemoteControl 280"}));
+    // the media row drives the test server's default player
+    auto* media = dynamic_cast<SG::MediaController*>(child(floor, "Music"));
+    ASSERT_NE(media, nullptr);
+    EXPECT_EQ(media->udnDefaultDevice, "uuid:tav-demo-player");
     auto* dimmer = dynamic_cast<SG::Slider*>(child(floor, "Dimmer"));
     ASSERT_NE(dimmer, nullptr);
     EXPECT_EQ(dimmer->min, 0.0f);

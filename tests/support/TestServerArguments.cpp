@@ -1,5 +1,7 @@
 #include "tests/support/TestServerArguments.h"
 
+#include <cstdlib>
+
 #include "core/kplJson.h"
 #include "protocol/EProtocolDataFrameScope.h"
 
@@ -57,7 +59,7 @@ const char* TestServerArguments::Usage() {
     return "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]\n"
            "                       [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]\n"
            "                       [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...\n"
-           "                       [--timer TID=JSON]... [--chart CHART=PULSE[,VIEW[,DATE]]]...\n";
+           "                       [--timer TID=JSON]... [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL]\n";
 }
 
 bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::string& error) {
@@ -218,6 +220,14 @@ bool TestServerArguments::Parse(const std::vector<std::string>& args, std::strin
             Chart c;
             if (!ParseChart(value, c, error)) return false;
             charts.push_back(c);
+        } else if (arg == "--media") {
+            char* end = nullptr;
+            const unsigned long id = std::strtoul(value.c_str(), &end, 10);
+            if (value.empty() || *end || id == 0 || id >= 1000000) {
+                error = "--media needs the tunnel's parameter (1 to 999999), not " + value;
+                return false;
+            }
+            mediaTunnel = static_cast<std::uint32_t>(id);
         } else if (arg == "--timer") {
             Timer t;
             if (!ParseTimer(value, t, error)) return false;

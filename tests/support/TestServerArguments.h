@@ -39,6 +39,8 @@ public:
     std::vector<Value> values;
     std::vector<Timer> timers;
     std::vector<Chart> charts;
+    // The logic data tunnel's parameter on which the media plug-in answers (0: none).
+    std::uint32_t mediaTunnel = 0;
     bool help = false;
 
     // The tool's defaults: port 18000.

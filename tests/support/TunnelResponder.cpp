@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -40,9 +41,177 @@ const std::string* Find(const TunnelResponder::Parameters& p, const std::string&
 
 } // namespace
 
+// ---- the media plug-in
+
+namespace {
+
+struct MediaItem {
+    const char* id;
+    const char* parent;
+    const char* name;
+    bool folder;
+    const char* artist;
+};
+
+// The server's tree: the top "0" holds two folders; "Songs" holds three tracks and a
+// folder; "Pictures" is empty.
+constexpr MediaItem kMediaTree[] = {
+    {"1", "0", "Songs", true, ""},
+    {"2", "0", "Pictures", true, ""},
+    {"11", "1", "Morning light", false, "The Quartet"},
+    {"12", "1", "Evening tide", false, "Ann Ray"},
+    {"13", "1", "Jazz", true, ""},
+    {"14", "1", "Autumn road", false, "The Quartet"},
+    {"131", "13", "Blue hour", false, "Miles Trio"},
+};
+
+std::string MediaUrl(const MediaItem& item) { return std::string("http://127.0.0.1/media/") + item.id + ".mp3"; }
+
+std::string BrowseAnswer(const std::string& folder) {
+    JsonWriter w;
+    w.BeginArray();
+    for (const MediaItem& item : kMediaTree) {
+        if (folder != item.parent) continue;
+        std::string data;
+        if (!item.folder) {
+            JsonWriter d;
+            d.BeginObject()
+                .Member("item_folder_type", "audio")
+                .Member("artist", item.artist)
+                .Member("genre", "Jazz")
+                .Member("album", "Home recordings")
+                .Member("duration", "0:03:25")
+                .Member("item_uri", MediaUrl(item))
+                .Member("album_art_uri", "")
+                .Member("uri_metadata", platform::Base64Encode(std::string("<item id=\"") + item.id + "\"/>"))
+                .EndObject();
+            data = d.Take();
+        }
+        w.BeginObject()
+            .Member("name", item.name)
+            .Member("id", item.id)
+            .Member("parent_id", item.parent)
+            .Member("item_type", item.folder ? "folder" : "item")
+            .Member("folder_data", data)
+            .EndObject();
+    }
+    w.EndArray();
+    return w.Take();
+}
+
+std::string PlayerInfoAnswer(const std::string& udn, const std::string& playing) {
+    const MediaItem* track = nullptr;
+    for (const MediaItem& item : kMediaTree)
+        if (!item.folder && MediaUrl(item) == playing) track = &item;
+    JsonWriter w;
+    w.BeginArray();
+    auto one = [&w](const char* key, const std::string& value) { w.BeginObject().Member(key, value).EndObject(); };
+    one("trackPosition", track ? "0:01:10" : "0:00:00");
+    one("trackDuration", track ? "0:03:25" : "0:00:00");
+    one("playMode", "Normal");
+    one("playState", track ? "PLAYING" : "STOPPED");
+    one("volumeValue", udn == TunnelResponder::MediaPlayerUdn ? "40" : "25");
+    one("muteValue", "False");
+    one("trackName", track ? track->name : "");
+    one("artistName", track ? track->artist : "");
+    one("albumArtURI", "");
+    w.EndArray();
+    return w.Take();
+}
+
+std::string RadiosAnswer(const std::string& radioURL) {
+    JsonWriter w;
+    w.BeginArray();
+    auto station = [&w](const char* name, const char* url, bool streaming) {
+        w.BeginObject()
+            .Member("name", name)
+            .Member("url", url)
+            .Member("iconURL", "")
+            .Member("isStreamingURL", streaming ? "True" : "False")
+            .EndObject();
+    };
+    if (radioURL.empty()) {
+        station("City jazz", "http://127.0.0.1/radio/city", false);
+        station("Night lounge", "http://127.0.0.1/radio/lounge.mp3", true);
+    } else {
+        station("City jazz", "http://127.0.0.1/radio/city.mp3", true);
+    }
+    w.EndArray();
+    return w.Take();
+}
+
+std::string ParameterText(const std::string& text, const char* key) {
+    JsonObjectPtr o = kpl::kplJson::Parse(text);
+    if (!o || !o->contains(key)) return {};
+    return Text((*o)[key]);
+}
+
+} // namespace
+
+std::string TunnelResponder::MediaBrowse(const std::string& folder) { return BrowseAnswer(folder); }
+
+std::string TunnelResponder::MediaPlayerState(const std::string& udn, const std::string& url) {
+    return PlayerInfoAnswer(udn, url);
+}
+
+std::string TunnelResponder::MediaGraph() {
+    auto device = [](JsonWriter& w, const char* name, const char* udn, const char* type,
+                     std::initializer_list<const char*> methods) {
+        JsonWriter model;
+        model.BeginObject().Member("name", "Test box").Member("number", "1").Member("webURL", "").EndObject();
+        w.BeginObject().Member("name", name).Member("ip", "127.0.0.1").Member("udn", udn);
+        w.Key("icons").BeginArray().EndArray();
+        w.Member("model", platform::Base64Encode(model.str())).Member("device_type", type);
+        w.Key("methods").BeginArray();
+        for (const char* m : methods) w.BeginObject().Member("name", m).EndObject();
+        w.EndArray().EndObject();
+    };
+    const std::initializer_list<const char*> player = {"play",   "pause", "stop",    "nexttrack",  "previoustrack",
+                                                       "volume", "mute",  "playurl", "playerinfo", "playermode"};
+    JsonWriter w;
+    w.BeginArray();
+    device(w, "Living room player", MediaPlayerUdn, "player", player);
+    device(w, "Kitchen speaker", MediaSecondPlayerUdn, "player", player);
+    device(w, "Home media", MediaServerUdn, "server", {"browse"});
+    w.EndArray();
+    return w.Take();
+}
+
+namespace {
+
+// The media plug-in's answer to a request, none for a request it only records.
+std::optional<TunnelResponder::Parameters> MediaAnswer(const TunnelResponder::Message& in,
+                                                       std::map<std::string, std::string>& playing) {
+    if (Lower(in.plugin) != "upnp" || in.command != "request" || in.parameters.empty()) return std::nullopt;
+    const auto& [key, text] = in.parameters.front();
+    if (key == "upnpgraph") return TunnelResponder::Parameters{{"upnpGraph", TunnelResponder::MediaGraph()}};
+    if (key == "browse") {
+        if (ParameterText(text, "udn") != TunnelResponder::MediaServerUdn) return std::nullopt;
+        return TunnelResponder::Parameters{{"browse", BrowseAnswer(ParameterText(text, "id"))}};
+    }
+    if (key == "playurl") {
+        playing[ParameterText(text, "udn")] = ParameterText(text, "url");
+        return std::nullopt;
+    }
+    if (key == "playerinfo") {
+        const std::string udn = ParameterText(text, "udn");
+        if (udn.empty()) return std::nullopt;
+        return TunnelResponder::Parameters{{"playerInfo", PlayerInfoAnswer(udn, playing[udn])}, {"udn", udn}};
+    }
+    if (key == "services")
+        return TunnelResponder::Parameters{{"services", R"([{"name":"Radio","type":"radio","iconURL":""}])"}};
+    if (key == "searchradio")
+        return TunnelResponder::Parameters{{"radios", RadiosAnswer(ParameterText(text, "radioURL"))}};
+    return std::nullopt;
+}
+
+} // namespace
+
 struct TunnelResponder::State {
     mutable std::mutex mutex;
     bool echo = true;
+    bool media = false;
+    std::map<std::string, std::string> playing;                        // player udn -> the url it plays
     std::map<std::pair<std::string, std::string>, Parameters> replies; // (plugin, command) -> reply
     std::vector<Message> received;
     std::vector<std::string> sent;
@@ -82,6 +251,11 @@ void TunnelResponder::Serve(std::uint32_t parameterId) {
                         [state = m_state](TestServer& server, const ConnectionInfo& from, const Frame& frame) {
                             return Handle(*state, server, from, frame);
                         });
+}
+
+void TunnelResponder::PlayMedia(bool on) {
+    std::lock_guard l(m_state->mutex);
+    m_state->media = on;
 }
 
 void TunnelResponder::set_echo(bool echo) {
@@ -199,8 +373,17 @@ bool TunnelResponder::Handle(State& state, TestServer& server, const ConnectionI
         std::lock_guard l(state.mutex);
         echo = state.echo;
         state.received.push_back(in);
-        if (in.readable && in.command == "request" && in.receiver == EngineName) {
+        const bool toMedia = in.readable && state.media && Lower(in.plugin) == "upnp" &&
+                             (in.receiver == EngineName || in.receiver == "TAV_Broadcast");
+        if (toMedia) {
+            if (std::optional<Parameters> answer = MediaAnswer(in, state.playing))
+                reply = ResponseText(in.plugin, in.sender, in.componentReference, in.timestamp, *answer);
+            if (reply) state.sent.push_back(*reply);
+        } else if (in.readable && in.command == "request" && in.receiver == EngineName) {
+            // a media request's command is its one parameter's key
             const std::string* command = Find(in.parameters, "command");
+            if (!command && Lower(in.plugin) == "upnp" && !in.parameters.empty())
+                command = &in.parameters.front().first;
             auto it = state.replies.find({Lower(in.plugin), command ? *command : std::string()});
             if (it == state.replies.end()) it = state.replies.find({Lower(in.plugin), std::string()});
             if (it != state.replies.end()) {

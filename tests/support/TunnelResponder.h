@@ -16,6 +16,13 @@
 // "days_get" answers it, "[]" before any) and the forced-timer and timer-calendar lists
 // (ForceTimer and TimerCalendar "set" stores the list, "get" answers it, "[]" before
 // any). A "set" is stored without an answer.
+// With PlayMedia it also plays the server's media plug-in (plug-in "upnp"): a request's
+// one parameter key is its command ("upnpgraph", "browse", "playerinfo", "services",
+// "searchradio"; the others are recorded only), answered from a fixed device graph of
+// two players (MediaPlayerUdn among them) and one server with a small folder tree (see
+// TunnelResponder.cpp), with the answer keys the app reads ("upnpGraph", "browse",
+// "playerInfo" with "udn", "services", "radios"). A "playurl" makes the player report
+// the item as its track.
 // Answers go to the monitor that belongs with the writing command connection.
 // Safe from any thread; the handler runs on the server's thread.
 #include <cstdint>
@@ -47,7 +54,20 @@ public:
         bool readable = false; // a JSON object with every member a message needs
     };
 
+    // The fixed media graph's devices.
+    static constexpr const char* MediaPlayerUdn = "uuid:tav-demo-player";
+    static constexpr const char* MediaSecondPlayerUdn = "uuid:tav-kitchen-player";
+    static constexpr const char* MediaServerUdn = "uuid:tav-demo-server";
+
     explicit TunnelResponder(TestServer& server);
+
+    // Plays the media plug-in (off at start).
+    void PlayMedia(bool on = true);
+    // The answers' texts of the fixed media graph: the graph, a folder's entries (empty
+    // for an unknown folder) and a player's state while it plays `url` (none: stopped).
+    static std::string MediaGraph();
+    static std::string MediaBrowse(const std::string& folder);
+    static std::string MediaPlayerState(const std::string& udn, const std::string& url);
 
     // Takes tunnel messages written to `parameterId`.
     void Serve(std::uint32_t parameterId);

@@ -3,7 +3,7 @@
 //   tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]
 //                   [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]
 //                   [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...
-//                   [--timer TID=JSON]... [--chart CHART=PULSE[,VIEW[,DATE]]]...
+//                   [--timer TID=JSON]... [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL]
 //
 // Listens on 127.0.0.1 unless --bind names another address; port 18000 by default
 // (0 picks a free port). With --db the file is also served as the project-database
@@ -19,12 +19,16 @@
 // engine does (see LogicResponder), so "timer_getall" gets the timer back and a
 // "timer_set" from the app replaces it. Each --chart answers a write of 1 to the chart's pulse
 // with a day of readings as the chart's value (ChartResponder) and prints the writes to the
-// pulse and its view and date selectors. Runs until interrupted (Ctrl-C) or terminated.
+// pulse and its view and date selectors. With --media the logic data tunnel's parameter
+// TUNNEL is served by the media plug-in of TunnelResponder (a fixed graph of two players
+// and a server with a small folder tree).
+// Runs until interrupted (Ctrl-C) or terminated.
 #include "tests/support/ChartResponder.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/LogicResponder.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
+#include "tests/support/TunnelResponder.h"
 
 #include <csignal>
 #include <filesystem>
@@ -88,6 +92,11 @@ int main(int argc, char** argv) {
     tavtest::ChartResponder charts(server);
     for (const auto& chart : arguments.charts)
         charts.Serve(chart.chart, chart.pulse, tavtest::ChartResponder::DayDocument(), chart.view, chart.date);
+    tavtest::TunnelResponder tunnel(server);
+    if (arguments.mediaTunnel) {
+        tunnel.PlayMedia(true);
+        tunnel.Serve(arguments.mediaTunnel);
+    }
     if (!server.Start(&error)) {
         std::cerr << "tav-test-server: cannot listen on " << o.bindAddress << ":" << o.port << ": " << error << "\n";
         return 1;

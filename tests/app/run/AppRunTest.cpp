@@ -46,6 +46,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -396,15 +397,82 @@ TEST_F(ScreenshotAppRunTest, TheClassicDemoFromTheLoginScreenToItsPageAndItsWrit
     const std::vector<std::string> expected = {"100 UChar 1", "101 Float 0.25", "102 UChar 1"};
     EXPECT_TRUE(server->WaitFor([&] { return Writes(false).size() >= expected.size(); }));
     EXPECT_EQ(Writes(false), expected);
-    // On the tunnel node: the three position reports (scene, main bar, tab) and the
-    // logic's graph request of the scene ready, whose place among them is the logic's.
+    // On the tunnel node: the three position reports (scene, main bar, tab), the
+    // logic's graph request of the scene ready, whose place among them is the logic's,
+    // and the media row's own graph request.
     std::vector<std::string> tunnel = Writes(true);
     std::sort(tunnel.begin(), tunnel.end());
     EXPECT_EQ(tunnel, (std::vector<std::string>{"110 goto response", "110 goto response", "110 goto response",
-                                                "110 upnp request"}));
+                                                "110 upnp request", "110 upnp request"}));
     // The scene's query of every value asks for each row once, and no row asks again.
     EXPECT_TRUE(ReadEveryRow(true)) << ::testing::PrintToString(Reads());
     EXPECT_EQ(download->requests(), 1u);
+}
+
+// The living room's media row against the test server's media plug-in: the pop-up lists
+// the server, a tap opens its top folder and one of its folders; with the second player
+// ticked beside the default one, a tap on a track opens the player view and plays it on
+// both, and the panel then asks every player for its state while the pop-up is open.
+TEST_F(ScreenshotAppRunTest, TheMediaRowBrowsesTheServerAndPlaysATrackOnTheTickedPlayers) {
+    StartServer();
+    tavtest::TunnelResponder tunnel(*server);
+    tunnel.PlayMedia();
+    tunnel.Serve(kTunnel);
+    const std::string script = ToThePage() +
+                               "0 wait Music\n"
+                               "41 click on _remoteButton\n"
+                               "0 wait Home media\n"
+                               "41 click on Home media\n"
+                               "0 wait Songs\n"
+                               "41 click on Songs\n"
+                               "0 wait Evening tide\n"
+                               "40 screenshot " +
+                               Shot("media_browse.png") +
+                               "\n"
+                               "41 click on _playersButton\n"
+                               "0 wait Kitchen speaker\n"
+                               "41 click on _flag\n"
+                               "60 click on _playersButtonConfirm\n"
+                               "100 click on Evening tide\n"
+                               "0 wait _playerControllerPopUp\n"
+                               "400 screenshot " +
+                               Shot("media_player.png") +
+                               "\n"
+                               "401 quit\n";
+    const std::string log = RunTav("media", script);
+    ExpectNoException(log);
+    Compare("media_browse.png");
+    Compare("media_player.png");
+    // What the plug-in received after the graph requests: the browses, one "playurl" per
+    // ticked player with the track's address, then the state of every player again and
+    // again.
+    std::vector<std::string> requests;
+    for (const auto& m : tunnel.Received()) {
+        if (m.plugin != "upnp" || m.parameters.empty()) continue;
+        const auto o = kpl::kplJson::Parse(m.parameters.front().second);
+        std::string line = m.parameters.front().first;
+        for (const char* key : {"udn", "id", "url"})
+            if (o && o->contains(key)) line += std::string(" ") + key + "=" + *(*o)[key].asString();
+        if (line != "upnpgraph") requests.push_back(line);
+    }
+    const std::string server = tavtest::TunnelResponder::MediaServerUdn;
+    const std::string player = tavtest::TunnelResponder::MediaPlayerUdn;
+    const std::string kitchen = tavtest::TunnelResponder::MediaSecondPlayerUdn;
+    ASSERT_GE(requests.size(), 8u) << ::testing::PrintToString(requests);
+    EXPECT_EQ(std::vector<std::string>(requests.begin(), requests.begin() + 4),
+              (std::vector<std::string>{"browse udn=" + server + " id=0", "browse udn=" + server + " id=1",
+                                        "playurl udn=" + player + " url=http://127.0.0.1/media/12.mp3",
+                                        "playurl udn=" + kitchen + " url=http://127.0.0.1/media/12.mp3"}))
+        << ::testing::PrintToString(requests);
+    // (the default player's reported volume and mute flag are passed on to the ticked ones)
+    std::map<std::string, int> states;
+    for (std::size_t i = 4; i < requests.size(); ++i) {
+        const bool passedOn = requests[i].rfind("volume ", 0) == 0 || requests[i].rfind("mute ", 0) == 0;
+        EXPECT_TRUE(passedOn || requests[i].rfind("playerinfo ", 0) == 0) << requests[i];
+        ++states[requests[i]];
+    }
+    EXPECT_GE(states["playerinfo udn=" + player], 2);
+    EXPECT_GE(states["playerinfo udn=" + kitchen], 2);
 }
 
 // The kitchen's display rows: the power use from the server through its format, its bar

@@ -1,0 +1,160 @@
+// Feeds arbitrary bytes to the tunnel manager as media answers while a media controller
+// has its pop-up open, on a started GUI system with the factory's pop-up and media player
+// panel: as the tunnel's whole value, as the payload (Base64 of the bytes) of each of the
+// five answer keys, for this instance and as a broadcast, and as a payload that is no
+// Base64. The first byte picks the key; a graph answer of the fixed test graph comes
+// first, so the other answers are read. Nothing may crash or hang; an unreadable answer
+// throws to the frame handling, as in the app, and is caught here.
+#include "app/factory/vnFactoryCreators.h"
+#include "controllers/media/mediaControllerMVController.h"
+#include "core/kplJson.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "link/LogicDataTunnelManager.h"
+#include "link/LogicDataTunnelProtocol.h"
+#include "platform/Clock.h"
+#include "platform/EngineLog.h"
+#include "platform/Paths.h"
+#include "protocol/Frame.h"
+#include "scene/SceneGraphAll.h"
+#include "services/vnFactory.h"
+#include "services/vnIMainController.h"
+#include "services/vnUtility.h"
+#include "tests/support/RecordingTavClientController.h"
+#include "tests/support/TunnelResponder.h"
+#include "toolkit/core/ResourcesManager.h"
+#include "toolkit/core/System.h"
+#include "toolkit/panels/kplGui3dPanels.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
+#include "widgets/media/kplIGui3dTavRemotePlayerProController.h"
+#include "widgets/rows/kplIGui3dTavRowRemoteControlProController.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+using SG = kpl::Ruvo::SceneGraph;
+
+class FuzzHost final : public engine::Component {};
+
+class MainController final : public vnIMainController {
+public:
+    std::string randomAppID() const override { return "app-1"; }
+    kpl::Ruvo::LogicDataTunnelManager* logicDataTunnelManager() const override { return tunnel; }
+    kpl::Stage::ResourcesManager* resources() const override { return nullptr; }
+    engine::Color32 homeButtonColorA() const override { return {}; }
+    void set_homeButtonColorA(engine::Color32) override {}
+    engine::Color32 homeButtonColorB() const override { return {}; }
+    void set_homeButtonColorB(engine::Color32) override {}
+    void coManagerHomeButton(bool, float) override {}
+    kpl::Ruvo::LogicDataTunnelManager* tunnel = nullptr;
+};
+
+struct Fixture {
+    Fixture() {
+        platform::EngineLog::SetQuiet(true);
+        if (!std::getenv("TAV_RESOURCES")) platform::SetResourcesDir(std::string(TAV_SOURCE_DIR) + "/resources");
+        engine::Screen::SetSize(1080, 1920);
+        kplGui3dPanels::InstallCreators();
+        vnUtility::InstallToolkitHooks();
+        vnFactoryCreators::Install();
+        auto* host = engine::SceneObject::Create("host")->AddComponent<FuzzHost>();
+        kpl::Stage::Gui::System::Init(host, 60, true, kplEGui3dSkinPro::Tav, 0);
+        tunnel.reference = "900";
+        scene.logicDataTunnel = &tunnel;
+        main.tunnel = &manager;
+        vnUtility::set_tav_model(&main);
+        node.reference = "839";
+        node.name = "Music";
+        node.udnDefaultDevice = tavtest::TunnelResponder::MediaPlayerUdn;
+        row = vnFactory::CreateRemoteControlRow("Music").get();
+        controller = std::make_unique<mediaControllerMVController>(&node, &tav, row, &resources, std::nullopt, nullptr);
+    }
+
+    void Server(const std::string& text) {
+        kpl::Ruvo::Frame frame;
+        frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+        frame.SetParameterID(900);
+        frame.SetAsString(text);
+        kpl::Ruvo::LogicDataTunnelProtocol::set_lastMessage(platform::DateTime());
+        try {
+            tunnel.SetValue(frame);
+        } catch (const std::exception&) {
+            // unreadable: the connection controller logs it
+        }
+    }
+    void Answer(const std::string& receiver, const std::string& key, const std::string& value, bool encode = true) {
+        kpl::JsonWriter w;
+        w.BeginObject()
+            .Member("plugin", "upnp")
+            .Member("command", "response")
+            .Member("sender", "TAV_Logic")
+            .Member("receiver", receiver)
+            .Member("timestamp", "03/15/2024 08:00:00")
+            .Member("componentreference", "839");
+        w.Key("parameters").BeginArray();
+        w.BeginObject()
+            .Member("key", key)
+            .Member("value", encode ? kpl::Ruvo::LogicDataTunnelProtocol::EncodeBase64(value) : value)
+            .EndObject();
+        if (std::string(key) == "playerInfo")
+            w.BeginObject()
+                .Member("key", "udn")
+                .Member("value",
+                        kpl::Ruvo::LogicDataTunnelProtocol::EncodeBase64(tavtest::TunnelResponder::MediaPlayerUdn))
+                .EndObject();
+        w.EndArray().EndObject();
+        Server(w.Take());
+    }
+
+    platform::FakeClock clock;
+    engine::World world{&clock};
+    SG::Scene scene;
+    SG::LogicDataTunnel tunnel{&scene};
+    kpl::Ruvo::LogicDataTunnelManager manager{&tunnel, "app-1"};
+    MainController main;
+    SG::MediaController node{&scene};
+    tavtest::RecordingTavClientController tav;
+    kpl::Stage::ResourcesManager resources;
+    kplIGui3dTavRowRemoteControlProController* row = nullptr;
+    std::unique_ptr<mediaControllerMVController> controller;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Kept to the end of the process: the engine's registries go before a static world would.
+    static Fixture& f = *new Fixture;
+    static const char* const kKeys[] = {"upnpGraph", "browse", "playerInfo", "services", "radios"};
+    f.Answer("app-1", "upnpGraph", tavtest::TunnelResponder::MediaGraph());
+    f.row->onRemoteControlPopUpClick()(f.row);
+    if (!f.controller->popUp()) std::abort();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const char* key = kKeys[size ? data[0] % 5 : 0];
+    const std::string payload = size ? text.substr(1) : text;
+    f.Server(text);
+    f.Answer("app-1", key, payload);
+    f.Answer("TAV_Broadcast", key, payload);
+    f.Answer("app-1", key, payload, false);
+    // what the answers opened is driven once: a tap on the first rows, back, a state tick
+    if (kplIGui3dTavRemotePlayerProController* panel = f.controller->RemotePopUpGfx()) {
+        panel->onBrowseRowClicked()(0);
+        panel->onBrowseRowClicked()(size ? data[0] % 4 : 1);
+        panel->onItemSelectedChange()();
+        panel->onBrowseBackButtonClicked()();
+        panel->onRefreshPlayerInfo()();
+    }
+    f.world.StepFrames(1, f.clock, 0.016);
+    if (kplIGui3dTavPopUpProController* popUp = f.controller->popUp()) popUp->ClosePopUp(false);
+    f.world.StepFrames(2, f.clock, 0.016);
+    f.world.FlushDestroyed();
+    if (f.controller->popUp()) std::abort();
+    vnUtility::CloseMessageBox();
+    return 0;
+}
