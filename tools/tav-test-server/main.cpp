@@ -19,17 +19,23 @@
 // engine does (see LogicResponder), so "timer_getall" gets the timer back and a
 // "timer_set" from the app replaces it. Each --chart answers a write of 1 to the chart's pulse
 // with a day of readings as the chart's value (ChartResponder) and prints the writes to the
-// pulse and its view and date selectors. Runs until interrupted (Ctrl-C) or terminated.
+// pulse and its view and date selectors. Each --checkin plays the check-in plug-in of one
+// CheckIn node behind the tunnel parameter TUNNEL (TunnelResponder): "get_users",
+// "get_permissions" and "get_zones" get the given lists; the writes are taken without an
+// answer and not printed (their values hold names and codes). Runs until
+// interrupted (Ctrl-C) or terminated.
 #include "tests/support/ChartResponder.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/LogicResponder.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
+#include "tests/support/TunnelResponder.h"
 
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +94,12 @@ int main(int argc, char** argv) {
     tavtest::ChartResponder charts(server);
     for (const auto& chart : arguments.charts)
         charts.Serve(chart.chart, chart.pulse, tavtest::ChartResponder::DayDocument(), chart.view, chart.date);
+    tavtest::TunnelResponder tunnel(server);
+    std::set<std::uint32_t> tunnels;
+    for (const auto& checkIn : arguments.checkIns) {
+        tunnel.SetCheckIn(checkIn.reference, checkIn.users, checkIn.permissions, checkIn.zones);
+        if (tunnels.insert(checkIn.tunnel).second) tunnel.Serve(checkIn.tunnel);
+    }
     if (!server.Start(&error)) {
         std::cerr << "tav-test-server: cannot listen on " << o.bindAddress << ":" << o.port << ": " << error << "\n";
         return 1;
