@@ -344,11 +344,11 @@ void kplGui3dTavCheckInProController::open_user_selector(const std::shared_ptr<C
         row->onClickedComponent() += [this, partecipants, weak](kplIGui3dTavCustomRowProController*) {
             close_selector();
             const std::shared_ptr<CheckInUser> chosen = weak.lock();
-            const bool listed = chosen && std::any_of(partecipants->begin(), partecipants->end(),
+            const bool known = chosen && std::any_of(partecipants->begin(), partecipants->end(),
                                                       [&](const std::shared_ptr<CheckInUser>& p) {
                                                           return p && p->ID() == chosen->ID();
                                                       });
-            if (chosen && !listed) partecipants->push_back(chosen);
+            if (chosen && !known) partecipants->push_back(chosen);
             ShowPartecipants(partecipants);
         };
         if (kplIGui3dMeshText* t = row->text()) t->Update();

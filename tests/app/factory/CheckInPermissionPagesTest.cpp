@@ -259,6 +259,8 @@ TEST_F(CheckInPagesTest, TheGatesPopUpAndItsSelectorAddAndDeleteGatesOfThePermis
     EXPECT_EQ("Back", offered[1]->text()->text());
 
     for (const char* chosen : {"partecipant_row_g2", "partecipant_row_g3"}) {
+        if (!panel.userSelector()) gates->onClickOptionButton()(gates);
+        ASSERT_NE(nullptr, PopUpRow(panel.userSelector(), chosen));
         ClickComponent(PopUpRow(panel.userSelector(), chosen));
         EXPECT_EQ(nullptr, panel.userSelector());
         gates = panel.partecipantsPopUp();
