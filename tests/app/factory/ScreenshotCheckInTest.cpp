@@ -230,3 +230,31 @@ TEST_F(ScreenshotCheckInTest, GatesWithTheSelectorLandscape) {
     OpenGateSelector(panel);
     Check("checkin_gates_selector_1280x720.png");
 }
+
+TEST_F(ScreenshotCheckInTest, GatesPopUp) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    auto permission = (*panel.permissions())[0];
+    permission->set_Gates(std::vector<CheckInGate>{CheckInGate("g1", "Front door"), CheckInGate("g3", "Gate")});
+    panel.ShowPermissionSettings(permission, false);
+    panel.ShowPermissionGates(*permission->Gates());
+    Check("checkin_gates_1080x1920.png");
+}
+
+TEST_F(ScreenshotCheckInTest, AZonesGates) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    panel.ShowUserSettings(ada, false);
+    panel.ShowUserGates(*(*panel.zones())[0].gates());
+    Check("checkin_zone_gates_1080x1920.png");
+}
+
+TEST_F(ScreenshotCheckInTest, ParticipantsAndTheirSelector) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    panel.ShowPartecipants(std::make_shared<CheckInUserList>(CheckInUserList{ada}));
+    Check("checkin_partecipants_1080x1920.png");
+    kplIGui3dTavPopUpProController* popUp = panel.partecipantsPopUp();
+    popUp->onClickOptionButton()(popUp);
+    Check("checkin_partecipants_selector_1080x1920.png");
+}
