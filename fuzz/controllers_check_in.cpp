@@ -4,8 +4,8 @@
 // of the logic engine (and of all three in one reply), and as a reply value that is not
 // Base64. Nothing may crash and nothing may be sent: answers are only taken.
 #include "app/factory/vnFactoryCreators.h"
-#include "core/kplJson.h"
 #include "controllers/features/checkInMVController.h"
+#include "core/kplJson.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/World.h"

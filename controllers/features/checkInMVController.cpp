@@ -71,9 +71,8 @@ std::shared_ptr<std::vector<std::shared_ptr<T>>> Shared(std::vector<T> records) 
 
 checkInMVController::checkInMVController(Node* checkInNode, R::ITavClientController* tav,
                                          kplIGui3dTavRowCheckInProController* checkInRow,
-                                         const kpl::Stage::ResourcesManager* resources,
-                                         std::optional<SG::Icon> tmpIcon, bool closeLayerOnBack,
-                                         vnISceneController* sceneController)
+                                         const kpl::Stage::ResourcesManager* resources, std::optional<SG::Icon> tmpIcon,
+                                         bool closeLayerOnBack, vnISceneController* sceneController)
     : vnDisplayMVController(kVariant, dynamic_cast<SG::CheckIn*>(checkInNode), tav, checkInRow, sceneController),
       m_row(checkInRow), m_resources(resources), m_tmpIcon(std::move(tmpIcon)), m_closeLayerOnBack(closeLayerOnBack) {
     follow_edit_mode();
@@ -178,8 +177,8 @@ void checkInMVController::open() {
         option(panel->onEnableNewUserAccessCodesOption(), true);
         option(panel->onDisableNewUserAccessCodesOption(), false);
         const auto user = [this](kplGui3dTavCheckInUserProEvent& event, const char* key) {
-            m_popUpConnections.push_back(event.Connect(
-                [this, key](kplIGui3dTavCheckInProController*, const CheckInUser& u) {
+            m_popUpConnections.push_back(
+                event.Connect([this, key](kplIGui3dTavCheckInProController*, const CheckInUser& u) {
                     send(key, CheckInUser::ToJSON(u));
                 }));
         };

@@ -154,8 +154,8 @@ bool TestServerArguments::ParseCheckIn(const std::string& text, CheckIn& out, st
     out = CheckIn{};
     out.tunnel = static_cast<std::uint32_t>(std::stoul(tunnel));
     out.reference = reference;
-    for (auto [key, field] : {std::pair{"users", &out.users}, std::pair{"permissions", &out.permissions},
-                              std::pair{"zones", &out.zones}}) {
+    for (auto [key, field] :
+         {std::pair{"users", &out.users}, std::pair{"permissions", &out.permissions}, std::pair{"zones", &out.zones}}) {
         const kpl::JsonValue* list = store->find(key);
         if (!list) continue;
         if (!list->asArray()) return false;

@@ -179,7 +179,7 @@ private:
     // factory gives none.
     kplIGui3dTavCustomRowProController* make_row(const std::string& name, const std::string& label);
     kplControllerRef<kplIGui3dTavCustomRowProController> make_row_ref(const std::string& name,
-                                                                     const std::string& label);
+                                                                      const std::string& label);
     void add_row(kplIGui3dTavCustomRowProController* row);
     void commit_user();
     void commit_permission();
@@ -209,7 +209,7 @@ private:
     void log_permissions() const;
     // gate pages and participants
     kplControllerRef<kplIGui3dTavCustomRowProController> make_popup_row(const std::string& name,
-                                                                       const std::string& text, float width);
+                                                                        const std::string& text, float width);
     void open_popup(const std::string& title, bool zoneIcon);
     void open_gate_selector();
     void open_user_selector(const std::shared_ptr<CheckInUserList>& partecipants);

@@ -35,9 +35,7 @@ bool Holds(const Gates& gates, const std::string& tav_id) {
     return std::any_of(gates.begin(), gates.end(), [&](const CheckInGate& g) { return g.tav_id() == tav_id; });
 }
 
-std::string UserLine(const CheckInUser& user) {
-    return user.name() + " " + user.surname() + " (" + user.email() + ")";
-}
+std::string UserLine(const CheckInUser& user) { return user.name() + " " + user.surname() + " (" + user.email() + ")"; }
 
 // The skin's "add" cell, white in both looks.
 std::optional<IconModel> AddIcon() {
@@ -95,8 +93,7 @@ void kplGui3dTavCheckInProController::ShowUserGates(const std::vector<CheckInGat
 
 // ---- the pop-ups
 
-RowRef kplGui3dTavCheckInProController::make_popup_row(const std::string& name, const std::string& text,
-                                                       float width) {
+RowRef kplGui3dTavCheckInProController::make_popup_row(const std::string& name, const std::string& text, float width) {
     RowRef ref;
     try {
         ref = vnFactory::CreateCustomRow(name);
@@ -198,9 +195,8 @@ kplIGui3dTavPopUpProController* kplGui3dTavCheckInProController::new_selector(co
         return nullptr;
     }
     kplIGui3dItem* item = selector->item();
-    item->onSizeChangedCallback() += [this, selector](kplIGui3dItem*, Vector3, Vector3) {
-        UpdateUserSelector(selector);
-    };
+    item->onSizeChangedCallback() +=
+        [this, selector](kplIGui3dItem*, Vector3, Vector3) { UpdateUserSelector(selector); };
     item->onScreenChangedCallback() += [this, selector](float, float) { UpdateUserSelector(selector); };
     selector->set_oneItem(false);
     item->set_name("_userSelector");
@@ -304,17 +300,16 @@ void kplGui3dTavCheckInProController::ShowPartecipants(std::shared_ptr<CheckInUs
         row->set_withoutIcon(false);
         row->setComponentIcon(IconModel::DeleteIcon(), 0.65f);
         const std::weak_ptr<CheckInUser> weak = user;
-        row->onClickedComponent() +=
-            [this, partecipants, weak](kplIGui3dTavCustomRowProController* sender) {
-                // the user leaves the list the owner handed in
-                if (const std::shared_ptr<CheckInUser> gone = weak.lock()) {
-                    const auto it = std::find(partecipants->begin(), partecipants->end(), gone);
-                    if (it != partecipants->end()) partecipants->erase(it);
-                }
-                if (kplIGui3dTavPopUpProController* p = m_partecipantsPopUp.get(); p && p->list())
-                    p->list()->RemoveItem(sender, true);
-                update_presentation();
-            };
+        row->onClickedComponent() += [this, partecipants, weak](kplIGui3dTavCustomRowProController* sender) {
+            // the user leaves the list the owner handed in
+            if (const std::shared_ptr<CheckInUser> gone = weak.lock()) {
+                const auto it = std::find(partecipants->begin(), partecipants->end(), gone);
+                if (it != partecipants->end()) partecipants->erase(it);
+            }
+            if (kplIGui3dTavPopUpProController* p = m_partecipantsPopUp.get(); p && p->list())
+                p->list()->RemoveItem(sender, true);
+            update_presentation();
+        };
         if (kplIGui3dMeshText* t = row->text()) t->Update();
         row->Update();
         popUp->list()->AddItem(row, kpl::Value{}, false);
@@ -329,10 +324,9 @@ void kplGui3dTavCheckInProController::open_user_selector(const std::shared_ptr<C
     const float width = m_base.item() ? m_base.item()->size().x : vnScreen::AppWidth();
     for (const std::shared_ptr<CheckInUser>& user : *m_users) {
         if (!user) continue;
-        const bool listed = std::any_of(partecipants->begin(), partecipants->end(),
-                                        [&](const std::shared_ptr<CheckInUser>& p) {
-                                            return p && p->ID() == user->ID();
-                                        });
+        const bool listed =
+            std::any_of(partecipants->begin(), partecipants->end(),
+                        [&](const std::shared_ptr<CheckInUser>& p) { return p && p->ID() == user->ID(); });
         if (listed) continue;
         const RowRef ref = make_popup_row("partecipant_row_" + user->name(), UserLine(*user), width);
         kplIGui3dTavCustomRowProController* row = ref.get();
@@ -345,9 +339,9 @@ void kplGui3dTavCheckInProController::open_user_selector(const std::shared_ptr<C
             close_selector();
             const std::shared_ptr<CheckInUser> chosen = weak.lock();
             const bool known = chosen && std::any_of(partecipants->begin(), partecipants->end(),
-                                                      [&](const std::shared_ptr<CheckInUser>& p) {
-                                                          return p && p->ID() == chosen->ID();
-                                                      });
+                                                     [&](const std::shared_ptr<CheckInUser>& p) {
+                                                         return p && p->ID() == chosen->ID();
+                                                     });
             if (chosen && !known) partecipants->push_back(chosen);
             ShowPartecipants(partecipants);
         };

@@ -48,8 +48,7 @@ void kplGui3dTavCheckInProController::ShowPermissions(const std::shared_ptr<Chec
         clear_message();
         for (const std::shared_ptr<CheckInPermission>& permission : *permissions) {
             if (!permission) continue;
-            kplIGui3dTavCustomRowProController* row =
-                make_row("permission_row_" + permission->ID(), permission->ID());
+            kplIGui3dTavCustomRowProController* row = make_row("permission_row_" + permission->ID(), permission->ID());
             if (!row) continue;
             row->set_isTextEditable(false);
             row->set_isPassword(false);
@@ -103,8 +102,7 @@ void kplGui3dTavCheckInProController::ShowPermissionSettings(const std::shared_p
         row->set_isTextEditable(false);
         row->set_isPassword(false);
         row->set_isOnlyText(true);
-        row->setText(DateText(isStart ? permission->Start() : permission->End()), key,
-                     engine::TextAnchor::MiddleRight);
+        row->setText(DateText(isStart ? permission->Start() : permission->End()), key, engine::TextAnchor::MiddleRight);
         row->set_isRequiredField(isNewPermission);
         const auto edit = [this, permission, ref, isStart](kplIGui3dTavCustomRowProController*) {
             edit_date(permission, ref, isStart);
@@ -124,20 +122,19 @@ void kplGui3dTavCheckInProController::edit_date(const std::shared_ptr<CheckInPer
     kplIGui3dTavDateTimePickerProController* picker = m_dateTimePicker.get();
     if (!picker) return;
     // the row's own Ok handler replaces any other
-    picker->onOkCallback().Set(
-        [this, permission, row, isStart](kplIGui3dTavDateTimePickerProController* sender) {
-            const platform::DateTime chosen = sender->GetCurrentDateTime();
-            // a window that would end before it starts is dropped without a word
-            if (isStart ? chosen < permission->End() : chosen > permission->Start()) {
-                if (isStart)
-                    permission->set_Start(chosen);
-                else
-                    permission->set_End(chosen);
-                if (kplIGui3dTavCustomRowProController* r = row.get())
-                    r->setText(DateText(chosen), isStart ? "From" : "To", engine::TextAnchor::MiddleRight);
-            }
-            close_date_time_picker();
-        });
+    picker->onOkCallback().Set([this, permission, row, isStart](kplIGui3dTavDateTimePickerProController* sender) {
+        const platform::DateTime chosen = sender->GetCurrentDateTime();
+        // a window that would end before it starts is dropped without a word
+        if (isStart ? chosen < permission->End() : chosen > permission->Start()) {
+            if (isStart)
+                permission->set_Start(chosen);
+            else
+                permission->set_End(chosen);
+            if (kplIGui3dTavCustomRowProController* r = row.get())
+                r->setText(DateText(chosen), isStart ? "From" : "To", engine::TextAnchor::MiddleRight);
+        }
+        close_date_time_picker();
+    });
 }
 
 // ---- zones
@@ -158,9 +155,8 @@ void kplGui3dTavCheckInProController::ShowZones(const std::shared_ptr<CheckInZon
             row->set_flag(true);
             row->setFlagValue(!gates.empty() && user_holds_all(gates));
             row->set_isArrowSubMenuVisible(true);
-            row->onFlagValueChange() += [this, gates](kplIGui3dTavCustomRowProController*, bool value) {
-                mark_gates(gates, value, true);
-            };
+            row->onFlagValueChange() +=
+                [this, gates](kplIGui3dTavCustomRowProController*, bool value) { mark_gates(gates, value, true); };
             const auto open = [this, gates](kplIGui3dTavCustomRowProController*) { ShowUserGates(gates); };
             row->onClickedRow() += open;
             row->onClickedComponent() += open;

@@ -119,9 +119,9 @@ TEST_F(CheckInPagesTest, AChosenDateStandsOnlyWhenTheWindowStaysOpenAndThePicker
         platform::DateTime chosen;
         platform::DateTime start, end;
     } cases[] = {
-        {"_permissionStart", end, start, end},  // a From at the end
+        {"_permissionStart", end, start, end},                                    // a From at the end
         {"_permissionStart", toolkit_test::Local(2024, 5, 16, 8, 0), start, end}, // after the end
-        {"_permissionEnd", start, start, end},  // a To at the start
+        {"_permissionEnd", start, start, end},                                    // a To at the start
         {"_permissionStart", noon, noon, end},
         {"_permissionEnd", noon, start, noon},
     };

@@ -65,7 +65,8 @@ Parameters Encoded(const Parameters& plain) {
 }
 
 const char* kUsers = R"([{"id":"u1","name":"Ann","surname":"O'Neil","phone":"","email":"","accessCodes":["4711"]}])";
-const char* kZones = R"([{"id":"1","tav_id":"z1","name":"Hall","gates":[{"id":"","tav_id":"g7","name":"Front door"}]}])";
+const char* kZones =
+    R"([{"id":"1","tav_id":"z1","name":"Hall","gates":[{"id":"","tav_id":"g7","name":"Front door"}]}])";
 const char* kPermissions =
     R"([{"id":"p1","user":{"id":"u1","name":"Ann","surname":"O'Neil","phone":"","email":"","accessCodes":[]},)"
     R"("start":"05/15/2024 08:00","end":"05/15/2024 18:00","dayMask":"31","isDailyInterval":"False",)"
@@ -98,16 +99,17 @@ protected:
         ActuatorTest::TearDown();
     }
     checkInMVController& Make() {
-        controller = std::make_unique<checkInMVController>(&node, &tav, row, nullptr, std::nullopt, true,
-                                                           &sceneController);
+        controller =
+            std::make_unique<checkInMVController>(&node, &tav, row, nullptr, std::nullopt, true, &sceneController);
         return *controller;
     }
     kplGui3dTavCheckInProController* Open() {
         row->onCheckInPopUpClick()(row);
         return dynamic_cast<kplGui3dTavCheckInProController*>(controller->checkInPopUp());
     }
-    void Answer(const Parameters& plain) { Server(Envelope("checkin", "response", "TAV_Logic", "app-1", "245",
-                                                           Encoded(plain))); }
+    void Answer(const Parameters& plain) {
+        Server(Envelope("checkin", "response", "TAV_Logic", "app-1", "245", Encoded(plain)));
+    }
     std::vector<std::string> Keys() const {
         std::vector<std::string> out;
         for (const auto& m : written)
@@ -246,9 +248,8 @@ TEST_F(CheckInControllerTest, PanelEventsBecomeOneRequestEachWithTheRecordsAsJso
     panel->onUpdatePermission()(panel, list);
     panel->onDeletePermission()(panel, list);
     const std::string u = CheckInUser::ToJSON(user), p = CheckInPermission::ToJSON(list);
-    const Parameters expected[] = {{{"add_user", u}},        {{"update_user", u}},
-                                   {{"delete_user", u}},     {{"add_permissions", p}},
-                                   {{"update_permissions", p}}, {{"delete_permissions", p}}};
+    const Parameters expected[] = {{{"add_user", u}},        {{"update_user", u}},        {{"delete_user", u}},
+                                   {{"add_permissions", p}}, {{"update_permissions", p}}, {{"delete_permissions", p}}};
     ASSERT_EQ(written.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(written[i].parameters, expected[i]) << i;
