@@ -253,6 +253,7 @@ private:
     kplIGui3dBaseController* create_remote_control(Build& b);
     kplIGui3dBaseController* create_pin_pad(Build& b);
     kplIGui3dBaseController* create_media_controller(Build& b);
+    kplIGui3dBaseController* create_check_in(Build& b);
     kplIGui3dBaseController* create_date_picker(Build& b);
     kplIGui3dBaseController* create_time_interval(Build& b);
     kplIGui3dBaseController* create_input_text(Build& b);

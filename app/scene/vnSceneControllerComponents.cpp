@@ -12,6 +12,7 @@
 #include "controllers/actuators/sliderMVController.h"
 #include "controllers/actuators/switchMVController.h"
 #include "controllers/features/barGraphMVController.h"
+#include "controllers/features/checkInMVController.h"
 #include "controllers/features/datePickerMVController.h"
 #include "controllers/features/dynamicMVController.h"
 #include "controllers/features/eventListViewMVController.h"
@@ -67,6 +68,7 @@
 #include "widgets/page/kplIGui3dTavIrrigationRowProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
+#include "widgets/rows/kplIGui3dTavRowCheckInProController.h"
 #include "widgets/rows/kplIGui3dTavRowClimaProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
@@ -239,6 +241,7 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::WeekTimerCalendar: return create_week_timer_calendar(b);
     case EType::PinPad: return create_pin_pad(b);
     case EType::MediaController: return create_media_controller(b);
+    case EType::CheckIn: return create_check_in(b);
     case EType::DatePicker: return create_date_picker(b);
     case EType::TimeInterval: return create_time_interval(b);
     case EType::TextEntry: return create_input_text(b);
@@ -460,6 +463,24 @@ kplIGui3dBaseController* vnSceneController::create_media_controller(Build& b) {
     std::optional<kpl::Ruvo::SceneGraph::Icon> icon;
     if (const kpl::Ruvo::SceneGraph::Icon* first = tmpIcon()) icon = *first;
     b.controller = std::make_unique<mediaControllerMVController>(node, m_tav, row, b.resources, icon, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_check_in(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::CheckIn*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no access-control device");
+    kplIGui3dTavRowCheckInProController* row = vnFactory::CreateRowCheckIn(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateRowCheckIn gave no row");
+    b.widget = row;
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the access-control row has no base row");
+    base->set_isMapStyle(IsMapStyle(*node));
+    row->SetIcon(vnSceneIcons::Doubled(*node, 0, b.resources));
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Launcher);
+    b.controller =
+        std::make_unique<checkInMVController>(node, m_tav, row, b.resources, vnSceneIcons::At(*node, 0), true, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

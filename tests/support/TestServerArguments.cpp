@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace tavtest {
 
@@ -51,6 +52,27 @@ void DropCarriageReturn(std::string& line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
+// A parsed JSON value written out again (numbers in their text form).
+void WriteJson(kpl::JsonWriter& w, const kpl::JsonValue& v) {
+    if (const kpl::JsonArrayPtr a = v.asArray()) {
+        w.BeginArray();
+        for (const kpl::JsonValue& e : *a) WriteJson(w, e);
+        w.EndArray();
+    } else if (const kpl::JsonObjectPtr o = v.asObject()) {
+        w.BeginObject();
+        for (const auto& [key, member] : *o) WriteJson(w.Key(key), member);
+        w.EndObject();
+    } else if (const std::string* s = v.asString()) {
+        w.String(*s);
+    } else if (const bool* b = v.asBool()) {
+        w.Bool(*b);
+    } else if (std::optional<std::string> text = v.TextForm()) {
+        w.Raw(*text);
+    } else {
+        w.Null();
+    }
+}
+
 } // namespace
 
 TestServerArguments::TestServerArguments() { options.port = 18000; }
@@ -59,7 +81,8 @@ const char* TestServerArguments::Usage() {
     return "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]\n"
            "                       [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]\n"
            "                       [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...\n"
-           "                       [--timer TID=JSON]... [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL]\n";
+           "                       [--timer TID=JSON]... [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL]\n"
+           "                       [--checkin TUNNEL,REF=JSON]...\n";
 }
 
 bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::string& error) {
@@ -114,6 +137,33 @@ bool TestServerArguments::ParseChart(const std::string& text, Chart& out, std::s
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (!Digits(ids[i], 6)) return false;
         *fields[i] = static_cast<std::uint32_t>(std::stoul(ids[i]));
+    }
+    error.clear();
+    return true;
+}
+
+bool TestServerArguments::ParseCheckIn(const std::string& text, CheckIn& out, std::string& error) {
+    error = "--checkin needs TUNNEL,REF=JSON (the tunnel's parameter, the node's reference and an object of "
+            "\"users\", \"permissions\" and \"zones\" arrays), not " +
+            text;
+    const auto eq = text.find('=');
+    const auto comma = text.find(',');
+    if (eq == std::string::npos || comma == std::string::npos || comma > eq) return false;
+    const std::string tunnel = text.substr(0, comma), reference = text.substr(comma + 1, eq - comma - 1);
+    if (!Digits(tunnel, 6) || !Digits(reference, 9)) return false;
+    const kpl::JsonObjectPtr store = kpl::kplJson::Parse(text.substr(eq + 1));
+    if (!store) return false;
+    out = CheckIn{};
+    out.tunnel = static_cast<std::uint32_t>(std::stoul(tunnel));
+    out.reference = reference;
+    for (auto [key, field] :
+         {std::pair{"users", &out.users}, std::pair{"permissions", &out.permissions}, std::pair{"zones", &out.zones}}) {
+        const kpl::JsonValue* list = store->find(key);
+        if (!list) continue;
+        if (!list->asArray()) return false;
+        kpl::JsonWriter w;
+        WriteJson(w, *list);
+        *field = w.Take();
     }
     error.clear();
     return true;
@@ -228,6 +278,10 @@ bool TestServerArguments::Parse(const std::vector<std::string>& args, std::strin
                 return false;
             }
             mediaTunnel = static_cast<std::uint32_t>(id);
+        } else if (arg == "--checkin") {
+            CheckIn c;
+            if (!ParseCheckIn(value, c, error)) return false;
+            checkIns.push_back(std::move(c));
         } else if (arg == "--timer") {
             Timer t;
             if (!ParseTimer(value, t, error)) return false;

@@ -35,12 +35,22 @@ public:
         std::uint32_t chart = 0, pulse = 0, view = 0, date = 0;
     };
 
+    // The check-in plug-in's store for one CheckIn node (TunnelResponder): the tunnel's
+    // parameter, the node's reference and the JSON arrays of its users, permissions and
+    // zones.
+    struct CheckIn {
+        std::uint32_t tunnel = 0;
+        std::string reference;
+        std::string users = "[]", permissions = "[]", zones = "[]";
+    };
+
     ServerOptions options;
     std::vector<Value> values;
     std::vector<Timer> timers;
     std::vector<Chart> charts;
     // The logic data tunnel's parameter on which the media plug-in answers (0: none).
     std::uint32_t mediaTunnel = 0;
+    std::vector<CheckIn> checkIns;
     bool help = false;
 
     // The tool's defaults: port 18000.
@@ -57,6 +67,9 @@ public:
     static bool ParseTimer(const std::string& text, Timer& out, std::string& error);
     // CHART=PULSE[,VIEW[,DATE]]
     static bool ParseChart(const std::string& text, Chart& out, std::string& error);
+    // "TUNNEL,REF=JSON": the tunnel's parameter, the node's reference (digits) and an
+    // object with the arrays "users", "permissions" and "zones" (each may be left out).
+    static bool ParseCheckIn(const std::string& text, CheckIn& out, std::string& error);
     // One account a line: the user name, blanks, the password to the end of the line;
     // empty lines and lines starting with '#' are skipped.
     static bool ReadAccountsFile(const std::string& path, std::vector<ServerAccount>& accounts, std::string& error);

@@ -215,7 +215,8 @@ struct TunnelResponder::State {
     std::map<std::pair<std::string, std::string>, Parameters> replies; // (plugin, command) -> reply
     std::vector<Message> received;
     std::vector<std::string> sent;
-    // (plugin, component reference) -> the text kept: calendar days under "timer".
+    // (plugin, component reference) -> the text kept: calendar days under "timer", the
+    // check-in lists under "checkin/" and the answer key.
     std::map<std::pair<std::string, std::string>, std::string> kept;
 
     // The answer of the kept state to a request, none when it keeps nothing for it.
@@ -225,6 +226,14 @@ struct TunnelResponder::State {
 std::optional<TunnelResponder::Parameters> TunnelResponder::State::Keep(const Message& in) {
     const std::string plugin = Lower(in.plugin);
     std::string get, set;
+    if (plugin == "checkin") {
+        for (const char* key : {"get_users", "get_permissions", "get_zones"}) {
+            if (!Find(in.parameters, key)) continue;
+            auto it = kept.find({plugin + "/" + key, in.componentReference});
+            return Parameters{{key, it == kept.end() ? std::string("[]") : it->second}};
+        }
+        return std::nullopt;
+    }
     if (plugin == "timer") {
         get = "days_get";
         set = "days_set";
@@ -290,6 +299,14 @@ std::string TunnelResponder::List(const std::string& plugin, const std::string& 
 void TunnelResponder::SetList(const std::string& plugin, const std::string& componentReference, std::string list) {
     std::lock_guard l(m_state->mutex);
     m_state->kept[{Lower(plugin), componentReference}] = std::move(list);
+}
+
+void TunnelResponder::SetCheckIn(const std::string& componentReference, std::string users, std::string permissions,
+                                 std::string zones) {
+    std::lock_guard l(m_state->mutex);
+    m_state->kept[{"checkin/get_users", componentReference}] = std::move(users);
+    m_state->kept[{"checkin/get_permissions", componentReference}] = std::move(permissions);
+    m_state->kept[{"checkin/get_zones", componentReference}] = std::move(zones);
 }
 
 std::vector<TunnelResponder::Message> TunnelResponder::Received() const {

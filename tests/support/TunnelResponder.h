@@ -84,6 +84,11 @@ public:
     std::string List(const std::string& plugin, const std::string& componentReference) const;
     void SetList(const std::string& plugin, const std::string& componentReference, std::string list);
 
+    // The check-in store of one component reference: the JSON arrays of its users,
+    // permissions and zones.
+    void SetCheckIn(const std::string& componentReference, std::string users, std::string permissions,
+                    std::string zones);
+
     // What the app wrote to served parameters, in order; the replies sent, as texts.
     std::vector<Message> Received() const;
     // The form plug-in's record: the decoded "form" texts of the messages to the Form

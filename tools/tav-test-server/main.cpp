@@ -21,8 +21,11 @@
 // with a day of readings as the chart's value (ChartResponder) and prints the writes to the
 // pulse and its view and date selectors. With --media the logic data tunnel's parameter
 // TUNNEL is served by the media plug-in of TunnelResponder (a fixed graph of two players
-// and a server with a small folder tree).
-// Runs until interrupted (Ctrl-C) or terminated.
+// and a server with a small folder tree). Each --checkin plays the check-in plug-in of one
+// CheckIn node behind the tunnel parameter TUNNEL (TunnelResponder): "get_users",
+// "get_permissions" and "get_zones" get the given lists; the writes are taken without an
+// answer and not printed (their values hold names and codes). Runs until
+// interrupted (Ctrl-C) or terminated.
 #include "tests/support/ChartResponder.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/LogicResponder.h"
@@ -34,6 +37,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +100,12 @@ int main(int argc, char** argv) {
     if (arguments.mediaTunnel) {
         tunnel.PlayMedia(true);
         tunnel.Serve(arguments.mediaTunnel);
+    }
+    tavtest::TunnelResponder tunnel(server);
+    std::set<std::uint32_t> tunnels;
+    for (const auto& checkIn : arguments.checkIns) {
+        tunnel.SetCheckIn(checkIn.reference, checkIn.users, checkIn.permissions, checkIn.zones);
+        if (tunnels.insert(checkIn.tunnel).second) tunnel.Serve(checkIn.tunnel);
     }
     if (!server.Start(&error)) {
         std::cerr << "tav-test-server: cannot listen on " << o.bindAddress << ":" << o.port << ": " << error << "\n";

@@ -214,18 +214,24 @@ void kplGui3dTavCheckInProController::clear_message() {
 
 kplIGui3dTavCustomRowProController* kplGui3dTavCheckInProController::make_row(const std::string& name,
                                                                               const std::string& label) {
-    kplIGui3dTavCustomRowProController* row = nullptr;
+    return make_row_ref(name, label).get();
+}
+
+kplControllerRef<kplIGui3dTavCustomRowProController>
+kplGui3dTavCheckInProController::make_row_ref(const std::string& name, const std::string& label) {
+    kplControllerRef<kplIGui3dTavCustomRowProController> ref;
     try {
-        row = vnFactory::CreateCustomRow(name).get();
+        ref = vnFactory::CreateCustomRow(name);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(std::string("check-in panel: no row: ") + e.what());
         return nullptr;
     }
+    kplIGui3dTavCustomRowProController* row = ref.get();
     if (!row || !row->item()) return nullptr;
     const kplIGui3dItem* body = m_base.item();
     row->item()->set_size({body ? body->size().x : vnScreen::AppWidth(), vnUtility::CalculateHeightRow(0), 0});
     if (kplIGui3dMeshText* text = row->text()) text->set_text(label);
-    return row;
+    return ref;
 }
 
 void kplGui3dTavCheckInProController::add_row(kplIGui3dTavCustomRowProController* row) {
@@ -245,7 +251,7 @@ void kplGui3dTavCheckInProController::ShowFirstPage() {
     clear_message();
     m_currentUser.reset();
     m_currentPermission.reset();
-    // the permission pages come later: until then the first page lists the users only
+    // the first page's row list holds the users only
     for (const ECheckInRow kind : {ECheckInRow::Users}) {
         kplIGui3dTavCustomRowProController* row = make_row(ToString(kind), vnUtility::Translate(ToString(kind)));
         if (!row) continue;
@@ -289,8 +295,7 @@ void kplGui3dTavCheckInProController::Back() {
         ShowPermissions(m_permissions);
         return;
     case ECheckInState::PermissionGatesPage: ShowPermissionSettings(m_currentPermission, false); return;
-    // the gate pages of a zone come with the zone pages
-    case ECheckInState::UserGatesPage: return;
+    case ECheckInState::UserGatesPage: ShowZones(m_zones); return;
     }
 }
 
@@ -336,28 +341,6 @@ void kplGui3dTavCheckInProController::commit_permission() {
         m_onUpdatePermission(this, std::vector<CheckInPermission>{*m_currentPermission});
 }
 
-void kplGui3dTavCheckInProController::ShowPermissions(const std::shared_ptr<CheckInPermissionList>&) {
-    CloseAllWindows();
-    if (kplIGui3dListProController* list = m_menu.get()) list->RemoveAllItems(true);
-    clear_message();
-    m_currentUser.reset();
-    m_currentPermission.reset();
-    update_presentation();
-    m_state = ECheckInState::PermissionsPage;
-    m_onEnableNewPermissionOption(this);
-}
-
-void kplGui3dTavCheckInProController::ShowPermissionSettings(const std::shared_ptr<CheckInPermission>& permission,
-                                                             bool isNewPermission) {
-    m_onDisableNewPermissionOption(this);
-    if (kplIGui3dListProController* list = m_menu.get()) list->RemoveAllItems(true);
-    clear_message();
-    m_newPermission = isNewPermission ? permission : nullptr;
-    m_currentPermission = permission;
-    update_presentation();
-    m_state = ECheckInState::PermissionSettingsPage;
-}
-
 // ---- the host's operations
 
 void kplGui3dTavCheckInProController::AddNewUser() {
@@ -400,6 +383,8 @@ void kplGui3dTavCheckInProController::SetPermissions(std::shared_ptr<CheckInPerm
 }
 
 void kplGui3dTavCheckInProController::CloseAllWindows() {
+    // a selector works on the pop-up under it: it goes first
+    close_selector();
     kplGui3dPanelParts::DestroyObject(m_partecipantsPopUp.get());
     m_partecipantsPopUp = nullptr;
     close_date_time_picker();

@@ -10,18 +10,38 @@
 //     server knows) the ways to its access codes and to its schedules, and its deletion
 //     after a "Sure ?" confirmation;
 //   - the access-codes page: one row per code ("accessCode_row_" + its position), each
-//     code masked until the row's check box is ticked.
+//     code masked until the row's check box is ticked;
+//   - the permissions page: one row per permission ("permission_row_" + its ID), and a
+//     permission's settings page: its gates ("Rooms", opening the gates pop-up), its
+//     start and its end (each edited with the date-time picker);
+//   - the zones page: one row per zone with a check box that grants or withdraws the
+//     zone's gates in every permission of the current user, and a zone's gates page
+//     doing the same gate by gate. Marks start from what the permissions hold (by
+//     tav_id); a tick adds a gate only where it is missing, an untick removes every
+//     gate of that tav_id.
 // The scheduler pop-up (depth -0.1 in front of the panel) lists the current user's
 // schedules as scheduler rows and adds new ones; a row's zone button opens the zone
 // pop-up (-0.15), whose zone and gate rows choose the schedule's gates. Closing the
 // scheduler, closing the panel's windows and destroying the panel close the zone pop-up
 // too, so no pop-up outlives the panel that handles it.
 //
-// The permission and zone pages come later; until then the first page lists only
-// "Users" and the permissions page and a permission's settings page are empty frames.
+// The first page lists only "Users": the permissions page, the zones page and a zone's
+// gates page are reached by their builders (ShowPermissions, ShowZones, ShowUserGates).
+//
+// The gates pop-up (-0.1) lists the gates of the permission being edited, each with a
+// delete icon; its option button opens the "Add gates" selector (-0.2), which offers
+// every gate of every zone the permission lacks. The participants pop-up
+// (ShowPartecipants) shows a list of users its caller hands in, with a delete icon each
+// and an "Add partecipant" selector offering the panel's other users; a choice joins the
+// list and a delete takes the user out of it. The gates and the participants pop-up
+// share one place, so at most one of them is open. An open selector goes when the
+// panel's windows close or the panel goes; a selector tap with no permission being
+// edited only closes it.
 //
 // The frame and navigation are in kplGui3dTavCheckInProController.cpp, the user pages in
-// kplGui3dTavCheckInProUsers.cpp, the scheduler in kplGui3dTavCheckInProScheduler.cpp.
+// kplGui3dTavCheckInProUsers.cpp, the scheduler in kplGui3dTavCheckInProScheduler.cpp,
+// the permission and zone pages in kplGui3dTavCheckInProPermissions.cpp, the gate pages
+// and the participants pop-up in kplGui3dTavCheckInProGates.cpp.
 // Main thread only.
 #include "platform/DateTime.h"
 #include "toolkit/core/kplControllerRef.h"
@@ -93,17 +113,25 @@ public:
     void ShowUsersPage(const std::shared_ptr<CheckInUserList>& users);
     void ShowUserSettings(const std::shared_ptr<CheckInUser>& user, bool isNewUser);
     void ShowAccessCodes(const std::shared_ptr<CheckInUser>& user);
-    // The permission pages' frames: state, option event and the record being edited; the
-    // pages' rows come with the permission pages.
     void ShowPermissions(const std::shared_ptr<CheckInPermissionList>& permissions);
     void ShowPermissionSettings(const std::shared_ptr<CheckInPermission>& permission, bool isNewPermission);
+    void ShowZones(const std::shared_ptr<CheckInZoneList>& zones);
+    // The gates of one zone, each ticked while every permission of the current user holds
+    // it.
+    void ShowUserGates(const std::vector<CheckInGate>& gates);
+    // The gates pop-up of the current permission, one row per gate of `gates`.
+    void ShowPermissionGates(const std::vector<CheckInGate>& gates);
+    // Lays a selector pop-up and its rows out; none: nothing.
+    void UpdateUserSelector(kplIGui3dTavPopUpProController* userSelector);
+    // The participants pop-up of `partecipants` (kept, not copied; none: an empty list).
+    void ShowPartecipants(std::shared_ptr<CheckInUserList> partecipants);
     // The scheduler pop-up of the current user.
     void ShowScheduler();
     // The panel's date-time picker on `date`, earlier days disabled; the caller
     // subscribes its Ok, cancel closes it.
     void ShowDateTimePicker(platform::DateTime date);
-    // Closes the participants pop-up, the date-time picker and the scheduler pop-up with
-    // its zone pop-up.
+    // Closes an open selector, the participants or gates pop-up, the date-time picker and
+    // the scheduler pop-up with its zone pop-up.
     void CloseAllWindows();
 
     // ---- the queries over the lists
@@ -125,6 +153,9 @@ public:
     kplIGui3dTavPopUpProController* schedulerPopUp() const { return m_schedulerPopUp.get(); }
     kplIGui3dTavPopUpProController* schedulerZonePopUp() const { return m_schedulerZonePopUp.get(); }
     kplIGui3dTavDateTimePickerProController* dateTimePicker() const { return m_dateTimePicker.get(); }
+    kplIGui3dTavPopUpProController* partecipantsPopUp() const { return m_partecipantsPopUp.get(); }
+    // The open "Add gates" or "Add partecipant" selector.
+    kplIGui3dTavPopUpProController* userSelector() const { return m_userSelector.get(); }
     // The rows of the page shown, in list order.
     std::vector<kplIGui3dTavCustomRowProController*> rows() const;
     const std::shared_ptr<CheckInUserList>& users() const { return m_users; }
@@ -147,6 +178,8 @@ private:
     // A form row of the page list, named `name`, `label` as its text; none when the
     // factory gives none.
     kplIGui3dTavCustomRowProController* make_row(const std::string& name, const std::string& label);
+    kplControllerRef<kplIGui3dTavCustomRowProController> make_row_ref(const std::string& name,
+                                                                      const std::string& label);
     void add_row(kplIGui3dTavCustomRowProController* row);
     void commit_user();
     void commit_permission();
@@ -168,6 +201,21 @@ private:
     void gate_marked(const std::shared_ptr<CheckInPermission>& permission, const std::shared_ptr<ZoneRow>& zone,
                      const CheckInGate& gate, bool value);
     static void collapse_and_log(CheckInPermission& permission);
+    // permission and zone pages
+    void edit_date(const std::shared_ptr<CheckInPermission>& permission,
+                   const kplControllerRef<kplIGui3dTavCustomRowProController>& row, bool isStart);
+    void mark_gates(const std::vector<CheckInGate>& gates, bool value, bool logGates);
+    bool user_holds_all(const std::vector<CheckInGate>& gates) const;
+    void log_permissions() const;
+    // gate pages and participants
+    kplControllerRef<kplIGui3dTavCustomRowProController> make_popup_row(const std::string& name,
+                                                                        const std::string& text, float width);
+    void open_popup(const std::string& title, bool zoneIcon);
+    void open_gate_selector();
+    void open_user_selector(const std::shared_ptr<CheckInUserList>& partecipants);
+    kplIGui3dTavPopUpProController* new_selector(const std::string& title);
+    void show_selector(kplIGui3dTavPopUpProController* selector);
+    void close_selector();
 
     kplGui3dButtonProController m_base;
     kplControllerRef<kplIGui3dListProController> m_menu;
@@ -175,6 +223,7 @@ private:
     kplControllerRef<kplIGui3dTavPopUpProController> m_schedulerZonePopUp;
     kplControllerRef<kplIGui3dTavPopUpProController> m_partecipantsPopUp;
     kplControllerRef<kplIGui3dTavDateTimePickerProController> m_dateTimePicker;
+    kplControllerRef<kplIGui3dTavPopUpProController> m_userSelector;
     ECheckInState m_state = ECheckInState::Unknown;
     std::shared_ptr<CheckInUserList> m_users;
     std::shared_ptr<CheckInZoneList> m_zones;

@@ -1,7 +1,8 @@
 // Headless screens of the access-control panel made by the widget factory inside a
 // pop-up, as its host shows it: the first page, the users, a new and an existing user's
-// settings, the access codes masked and with one revealed, and the scheduler with two
-// schedules and the zone pop-up of the first.
+// settings, the access codes masked and with one revealed, the scheduler with two
+// schedules and the zone pop-up of the first, the permissions, a permission's settings,
+// the zones with one ticked, and the gates pop-up with the "Add gates" selector over it.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "app/factory/vnFactoryCreators.h"
@@ -168,4 +169,92 @@ TEST_F(ScreenshotCheckInTest, SchedulerLandscape) {
     panel.ShowUserSettings(ada, false);
     panel.ShowScheduler();
     Check("checkin_scheduler_1280x720.png");
+}
+
+TEST_F(ScreenshotCheckInTest, PermissionsPage) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    panel.ShowPermissions(panel.permissions());
+    Check("checkin_permissions_1080x1920.png");
+}
+
+TEST_F(ScreenshotCheckInTest, PermissionSettings) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    panel.ShowPermissions(panel.permissions());
+    panel.ShowPermissionSettings((*panel.permissions())[0], false);
+    Check("checkin_permission_1080x1920.png");
+}
+
+TEST_F(ScreenshotCheckInTest, PermissionSettingsLandscape) {
+    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    panel.ShowPermissions(panel.permissions());
+    panel.ShowPermissionSettings((*panel.permissions())[0], false);
+    Check("checkin_permission_1280x720.png");
+}
+
+TEST_F(ScreenshotCheckInTest, ZonesWithOneTicked) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    panel.ShowUserSettings(ada, false);
+    panel.ShowZones(panel.zones());
+    kplIGui3dTavCustomRowProController* garden = Row(panel, "zone_row_Garden");
+    garden->setFlagValue(true);
+    garden->onFlagValueChange()(garden, true);
+    Check("checkin_zones_1080x1920.png");
+}
+
+// The gates pop-up of Ada's first schedule with the selector offering the gates it lacks.
+static void OpenGateSelector(kplGui3dTavCheckInProController& panel) {
+    panel.ShowPermissions(panel.permissions());
+    panel.ShowPermissionSettings((*panel.permissions())[0], false);
+    for (kplIGui3dTavCustomRowProController* row : panel.rows())
+        if (row->item()->name() == "_userGates") row->onClickedRow()(row);
+    kplIGui3dTavPopUpProController* gates = panel.partecipantsPopUp();
+    ASSERT_NE(gates, nullptr);
+    gates->onClickOptionButton()(gates);
+    ASSERT_NE(panel.userSelector(), nullptr);
+}
+
+TEST_F(ScreenshotCheckInTest, GatesWithTheSelector) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    OpenGateSelector(panel);
+    Check("checkin_gates_selector_1080x1920.png");
+}
+
+TEST_F(ScreenshotCheckInTest, GatesWithTheSelectorLandscape) {
+    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    OpenGateSelector(panel);
+    Check("checkin_gates_selector_1280x720.png");
+}
+
+TEST_F(ScreenshotCheckInTest, GatesPopUp) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    auto permission = (*panel.permissions())[0];
+    permission->set_Gates(std::vector<CheckInGate>{CheckInGate("g1", "Front door"), CheckInGate("g3", "Gate")});
+    panel.ShowPermissionSettings(permission, false);
+    panel.ShowPermissionGates(*permission->Gates());
+    Check("checkin_gates_1080x1920.png");
+}
+
+TEST_F(ScreenshotCheckInTest, AZonesGates) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    panel.ShowUserSettings(ada, false);
+    panel.ShowUserGates(*(*panel.zones())[0].gates());
+    Check("checkin_zone_gates_1080x1920.png");
+}
+
+TEST_F(ScreenshotCheckInTest, ParticipantsAndTheirSelector) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = Show();
+    panel.ShowPartecipants(std::make_shared<CheckInUserList>(CheckInUserList{ada}));
+    Check("checkin_partecipants_1080x1920.png");
+    kplIGui3dTavPopUpProController* popUp = panel.partecipantsPopUp();
+    popUp->onClickOptionButton()(popUp);
+    Check("checkin_partecipants_selector_1080x1920.png");
 }

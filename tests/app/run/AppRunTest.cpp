@@ -1067,6 +1067,82 @@ TEST_F(AppRunTest, TheForceTimerModeShowsTheEnginesEntryAndBackSendsItWithTheAdd
     }
 }
 
+// The entrance's access-control row: a tap opens the panel and asks the check-in plug-in
+// for its lists; the users page lists the store's users; a new user "Ann" "O'Neil" with both
+// names typed goes to the server, on Back, as one "add_user" holding exactly that user; an
+// access code typed for Ada goes with her "update_user", and no code reaches the log.
+TEST_F(AppRunTest, TheAccessControlRowAddsAUserAndAnAccessCodeThroughThePlugIn) {
+    StartServer();
+    tavtest::TunnelResponder tunnel(*server);
+    tunnel.SetCheckIn("240",
+                      R"([{"id":"u1","name":"Ada","surname":"Lovelace","phone":"","email":"",)"
+                      R"("accessCodes":["1815"]}])",
+                      "[]", "[]");
+    tunnel.Serve(kTunnel);
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait First floor\n"
+                               "41 click on First floor\n"
+                               "0 wait Entrance\n"
+                               "41 click on Entrance\n"
+                               "0 wait _checkInButton\n"
+                               "40 click on _checkInButton\n"
+                               "0 wait Users\n"
+                               // the three answers each show the first page again
+                               "90 click on Users\n"
+                               "0 wait user_row_Ada_Lovelace\n"
+                               "40 click on _optionButton\n"
+                               "0 wait _userSurname\n"
+                               "40 click on _userName\n"
+                               "42 text Ann\n"
+                               "44 key press Return\n"
+                               "60 click on _userSurname\n"
+                               "62 text O'Neil\n"
+                               "64 key press Return\n"
+                               "80 click on bar\n"
+                               "0 wait gone _userSurname\n"
+                               "40 click on Users\n"
+                               "0 wait user_row_Ada_Lovelace\n"
+                               "40 click on user_row_Ada_Lovelace\n"
+                               "0 wait _userAccessCodes\n"
+                               "40 click on _userAccessCodes\n"
+                               "0 wait accessCode_row_0\n"
+                               "40 click on _optionButton\n"
+                               "0 wait accessCode_row_1\n"
+                               "40 click on accessCode_row_1\n"
+                               "42 text 4711\n"
+                               "44 key press Return\n"
+                               "60 click on bar\n"
+                               "0 wait _userDelete\n"
+                               "40 click on bar\n"
+                               "0 wait gone _userDelete\n"
+                               "40 quit\n";
+    const std::string log = RunTav("access-control", script);
+    ExpectNoException(log);
+    EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+    EXPECT_EQ(log.find("[CheckIn]"), std::string::npos) << "the kind was made";
+    const auto values = [&](const std::string& key) {
+        std::vector<std::string> out;
+        for (const auto& m : tunnel.Received())
+            for (const auto& [k, v] : m.parameters)
+                if (k == key && m.plugin == "checkin" && m.command == "request" && m.componentReference == "240")
+                    out.push_back(v);
+        return out;
+    };
+    EXPECT_TRUE(server->WaitFor([&] { return !values("update_user").empty(); }));
+    EXPECT_EQ(values("get_users").size(), 1u);
+    EXPECT_EQ(values("get_permissions").size(), 1u);
+    EXPECT_EQ(values("get_zones").size(), 1u);
+    EXPECT_EQ(values("add_user"),
+              std::vector<std::string>{
+                  R"({"id":"","name":"Ann","surname":"O'Neil","phone":"","email":"","accessCodes":[]})"});
+    const std::vector<std::string> updates = values("update_user");
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_NE(updates[0].find(R"("accessCodes":["1815","4711"])"), std::string::npos) << updates[0];
+    EXPECT_EQ(log.find("4711"), std::string::npos);
+    EXPECT_EQ(log.find("1815"), std::string::npos);
+}
+
 // The study's heating (a tuner with the engine's timers "Heating day" and "Heating
 // night") in the timer mode, on the fixed clock of a Wednesday at 08:00: a tap on its
 // value opens its week-timer panel on today, and an event added through the editor goes
