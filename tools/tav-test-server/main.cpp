@@ -20,9 +20,10 @@
 // engine does (see LogicResponder), so "timer_getall" gets the timer back and a
 // "timer_set" from the app replaces it. Each --scenario gives it a recorded scenario's
 // steps (the "scenario" array of its "remotescenario_get" return, a {"playMode"} object
-// included): the app's list shows them, and its "remotescenario_set" replaces them. Each --chart answers a write of 1 to the chart's pulse
-// with a day of readings as the chart's value (ChartResponder) and prints the writes to the
-// pulse and its view and date selectors. Runs until interrupted (Ctrl-C) or terminated.
+// included): the app's list shows them, and its "remotescenario_set" replaces them.
+// Each --chart answers a write of 1 to the chart's pulse with a day of readings as the
+// chart's value (ChartResponder) and prints the writes to the pulse and its view and
+// date selectors. Runs until interrupted (Ctrl-C) or terminated.
 #include "tests/support/ChartResponder.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/LogicResponder.h"

@@ -1561,12 +1561,11 @@ const char* const kPresetValues[] = {"900001=uint:4278223103", "900002=uint:4278
                                      "900010=uint:4289386239", "900011=uint:4291362560", "900012=uint:4282145535"};
 // The ground floor's colour lights as ./run serves them: the sofa in orange, the desk in
 // a light blue with its power on, the hall ceiling at 70 %, the reading lamp at 60 %.
-const char* const kLightValues[] = {"200=uint:41215", "201=uint:6574145", "202=1",          "204=float:0.7",
+const char* const kLightValues[] = {"200=uint:41215", "201=uint:6574145", "202=1",           "204=float:0.7",
                                     "206=1",          "207=float:0.6",    "208=uint:3186943"};
 
-// The first floor's recorded scenario "Evening" and the two rows its steps play: the
-// porch light on, and 1.5 s later the terrace lights at half.
-constexpr std::uint32_t kPorchLight = 211, kTerraceLights = 212, kBedroomLight = 115;
+// The steps of the first floor's recorded scenario "Evening" (210): the porch light (211)
+// on, and 1.5 s later the terrace lights (212) at half.
 const char* const kEveningSteps = R"([{"pid":"211","value":"1","ms_duration":"1500"},)"
                                   R"({"pid":"212","value":"0.5","ms_duration":"0"},{"playMode":"1"}])";
 
@@ -1586,8 +1585,8 @@ std::string ToTheScenes(const std::string& size) {
         s += "40 mouse move " + x + " " + std::to_string(height / 5) + "\n" + "41 mouse down 0 " + x + " " +
              std::to_string(height / 5) + "\n";
         for (int i = 1; i <= 6; ++i)
-            s += std::to_string(41 + i) + " mouse move " + x + " " + std::to_string(height / 5 + i * height / 10) +
-                 "\n";
+            s +=
+                std::to_string(41 + i) + " mouse move " + x + " " + std::to_string(height / 5 + i * height / 10) + "\n";
         s += "48 mouse up 0 " + x + " " + std::to_string(height / 5 + 6 * height / 10) + "\n";
     }
     return s + "100 click on Scenes\n"
@@ -1648,7 +1647,8 @@ TEST_F(ScreenshotAppRunTest, TheSofasColourPopUpWritesATappedPresetAndThePageTak
         EXPECT_TRUE(server->WaitFor([&] { return !Writes(false).empty() && !Writes(true).empty(); }));
         EXPECT_EQ(Writes(false), std::vector<std::string>{"200 UInt 255"});
         const std::vector<std::string> tunnel = Writes(true);
-        EXPECT_EQ(std::count(tunnel.begin(), tunnel.end(), "110 rgblight request"), 1) << ::testing::PrintToString(tunnel);
+        EXPECT_EQ(std::count(tunnel.begin(), tunnel.end(), "110 rgblight request"), 1)
+            << ::testing::PrintToString(tunnel);
         StopServer();
     }
 }
@@ -1690,10 +1690,82 @@ TEST_F(ScreenshotAppRunTest, TheEveningsListShowsItsTwoStepsAndBackSavesThemUnch
         };
         EXPECT_TRUE(server->WaitFor([&] { return saves() >= 1; }));
         EXPECT_EQ(sets.size(), 1u);
-        EXPECT_EQ(StepsOf(logic.ScenarioSteps(kEvening)),
-                  (std::vector<std::string>{"211=1@1500", "212=0.5@0"}));
+        EXPECT_EQ(StepsOf(logic.ScenarioSteps(kEvening)), (std::vector<std::string>{"211=1@1500", "212=0.5@0"}));
         // the list's steps are not device writes
         EXPECT_EQ(Writes(false), std::vector<std::string>{});
         StopServer();
     }
+}
+
+// Recording "Evening" from its list: the record button starts it (nothing is sent), a tap
+// on the porch light is recorded (and written), and a long press on the row stops it and
+// saves the porch light's step. A second recording ended elsewhere: the user leaves the
+// scenes for the living room, taps the lamp and long-presses the home button; the
+// recording is saved although its row's page is gone, and the app leaves the recording
+// mode (the next long press on the home button opens the edit-mode menu).
+TEST_F(AppRunTest, RecordingsEndedOnTheirRowOrByTheHomeButtonAwayFromTheirPageAreSaved) {
+    StartServer();
+    server->SetParameterValue(211, Value("211=0")); // the porch light off
+    tavtest::LogicResponder logic(*server);
+    logic.SetScenario(kEvening, kEveningSteps, "1");
+    logic.Serve(kEvening);
+    const std::string record = "40 press on _remoteScenarioButton\n"
+                               "120 release on _remoteScenarioButton\n"
+                               "0 wait _timingScheduler\n"
+                               "40 click on tavSelector/_timingScheduler/_titleBar/_btnRight\n"
+                               "42 wait gone _timingScheduler\n";
+    const std::string script = ToTheScenes("1280x720") + record +
+                               "40 click on _switch\n"
+                               "80 press on _remoteScenarioButton\n"
+                               "160 release on _remoteScenarioButton\n"
+                               "200 screenshot " +
+                               Shot("recorded.png") + "\n" + "201 wait Evening\n" + record +
+                               "40 click on Ground floor\n"
+                               "0 wait Living room\n"
+                               "41 click on Living room\n"
+                               "0 wait gone Evening\n"
+                               "0 wait Dimmer\n"
+                               "40 screenshot " +
+                               Shot("recording_away.png") +
+                               "\n"
+                               "41 click on _switch\n"
+                               "80 press on _homeButton\n"
+                               "160 release on _homeButton\n"
+                               "200 screenshot " +
+                               Shot("recording_saved.png") +
+                               "\n"
+                               "201 press on _homeButton\n"
+                               "281 release on _homeButton\n"
+                               "0 wait _editMode\n"
+                               "40 quit\n";
+    const std::string log = RunTavAt("recording", script, "1280x720");
+    ExpectNoException(log);
+    EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+    // On the scenario: the first recording's Stop (its row's long press discards the
+    // running recording first) and save, then the second's save, each with its one step.
+    std::vector<std::string> commands;
+    const auto sent = [&] {
+        commands.clear();
+        for (const auto& m : logic.Received()) {
+            if (m.command != "remotescenario_set" && m.command != "remotescenario_value_set") continue;
+            const auto text = kpl::kplJson::Parse(m.text);
+            const auto msg = text ? (*text)["msg"].asObject() : nullptr;
+            const auto args = msg ? (*msg)["args"].asObject() : nullptr;
+            std::string steps;
+            if (const auto records = args ? (*args)["records"].asArray() : nullptr)
+                for (const auto& r : *records)
+                    if (const auto o = r.asObject(); o && o->contains("pid"))
+                        steps +=
+                            " " + (*o)["pid"].TextForm().value_or("?") + "=" + (*o)["value"].TextForm().value_or("?");
+            if (const auto value = args ? args->find("value") : nullptr) steps += " " + value->TextForm().value_or("?");
+            commands.push_back(m.command + steps);
+        }
+        return commands.size();
+    };
+    EXPECT_TRUE(server->WaitFor([&] { return sent() >= 3; }));
+    EXPECT_EQ(commands, (std::vector<std::string>{"remotescenario_value_set 0", "remotescenario_set 211=1",
+                                                  "remotescenario_set 100=1"}));
+    // the recorded taps went to their devices too
+    EXPECT_TRUE(server->WaitFor([&] { return Writes(false).size() >= 2; }));
+    EXPECT_EQ(Writes(false), (std::vector<std::string>{"211 UChar 1", "100 UChar 1"}));
 }
