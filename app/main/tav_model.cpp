@@ -3,6 +3,7 @@
 #include "app/main/DravioSettingData.h"
 #include "app/main/vnLogicPing.h"
 #include "app/main/vnMainSceneSteps.h"
+#include "controllers/scenario/remoteScenarioMVController.h"
 #include "core/Console.h"
 #include "core/Globals.h"
 #include "core/kplException.h"
@@ -416,17 +417,9 @@ void tav_model::on_home_long_press() {
         return;
     }
     if (vnUtility::editMode() == EEditMode::Recording && m_tav && m_tav->scene()) {
-        // The recording node saves what was recorded; failing that, the recording ends unsaved.
-        kpl::Ruvo::SceneGraph::Scene* scene = m_tav->scene();
-        try {
-            auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::RemoteScenario*>(
-                scene->GetComponentByReference(scene->sceneRecorder().pid()));
-            if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "no recorded scenario records");
-            node->SetValue(kpl::Ruvo::ESceneRecorderState::StopAndSave);
-        } catch (const std::exception& e) {
-            kpl::Console::WriteLine(std::string("home long press: the recording is not saved: ") + e.what());
-            scene->sceneRecorder().Abort();
-        }
+        // The recording node saves what was recorded, also when its page is gone; failing
+        // that, the recording ends unsaved.
+        remoteScenarioMVController::StopAndSaveRecording(*m_tav->scene(), m_tav);
     }
     vnUtility::SetHomeState(EEditMode::Normal);
     vnUtility::set_editMode(EEditMode::Normal);

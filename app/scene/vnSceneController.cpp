@@ -405,9 +405,8 @@ void vnSceneController::buildTabList(Node* node, Resources* resources) {
 void vnSceneController::buildRowList(Node* node, Resources* resources) {
     CreateSafeButton(ESafeButtonMode::Normal);
     if (!node) return;
-    if (kpl::Ruvo::SceneGraph::Scene* scene = node->scene())
-        for (kpl::Ruvo::SceneGraph::ColorPreset* preset : scene->colorPresets())
-            if (preset) preset->onValueChangeCallback().Clear();
+    // The shared colour presets keep their handlers: each colour pop-up holds and releases
+    // its own, and one may still be open (over a list view, say) while the rows are rebuilt.
     {
         const kplListItemsBatch batch(m_rowList ? m_rowList->list() : nullptr);
         for (std::size_t i = 0; i < node->ChildCount(); ++i) {

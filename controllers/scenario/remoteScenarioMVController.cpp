@@ -1,12 +1,14 @@
 #include "controllers/scenario/remoteScenarioMVController.h"
 
 #include "core/Console.h"
+#include "core/kplException.h"
 #include "link/ITavClientController.h"
 #include "link/LogicDataTunnelManager.h"
 #include "link/LogicDataTunnelProtocol.h"
 #include "platform/Culture.h"
 #include "platform/LogText.h"
 #include "platform/NumberFormat.h"
+#include "scene/SceneGraphScene.h"
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -122,6 +124,12 @@ std::int32_t DurationOf(platform::TimeSpan offset) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
+// The live controllers that follow their node with a row (main thread only).
+std::vector<const remoteScenarioMVController*>& Listed() {
+    static std::vector<const remoteScenarioMVController*> listed;
+    return listed;
+}
+
 platform::TimeSpan OffsetOf(std::int32_t durationMs) {
     return platform::TimeSpan(static_cast<std::int64_t>(std::max(durationMs, 0)) *
                               (platform::TimeSpan::TicksPerSecond / 1000));
@@ -159,6 +167,10 @@ remoteScenarioMVController::remoteScenarioMVController(SG::RemoteScenario* node,
     m_connections.push_back(m_gfx->onSnapshotClickedCallback().Connect(
         [this](kplIGui3dTavRowRemoteScenarioProController*) { on_snapshot(); }));
     m_options.SubscribeTimerChange();
+    if (isValid()) {
+        Listed().push_back(this);
+        m_listed = true;
+    }
     m_node->ComputeGuiBehaviour();
 }
 
@@ -166,6 +178,11 @@ remoteScenarioMVController::~remoteScenarioMVController() { Destroy(); }
 
 void remoteScenarioMVController::Destroy() {
     // Each release stands alone; none throws.
+    if (m_listed) {
+        std::vector<const remoteScenarioMVController*>& listed = Listed();
+        listed.erase(std::remove(listed.begin(), listed.end(), this), listed.end());
+        m_listed = false;
+    }
     m_editModeConnection.Reset();
     for (kpl::ScopedConnection& c : m_connections) c.Reset();
     m_connections.clear();
@@ -190,6 +207,37 @@ kplIGui3dBaseController* remoteScenarioMVController::baseGfx() const { return m_
 SG::Base* remoteScenarioMVController::nodeBase() const { return m_node; }
 
 // ---- edit mode and recording mode
+
+bool remoteScenarioMVController::IsShown(const SG::RemoteScenario* node) {
+    if (!node) return false;
+    for (const remoteScenarioMVController* c : Listed())
+        if (c->m_node == node && c->isValid()) return true;
+    return false;
+}
+
+bool remoteScenarioMVController::StopAndSaveRecording(SG::Scene& scene, R::ITavClientController* tav) {
+    try {
+        auto* node = dynamic_cast<SG::RemoteScenario*>(scene.GetComponentByReference(scene.sceneRecorder().pid()));
+        if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "no recorded scenario records");
+        // Asked before the change: the controller that follows the node sends it.
+        const bool shown = IsShown(node);
+        node->SetValue(EState::StopAndSave);
+        if (!shown) {
+            Log("remote scenario: the recording of " + platform::EscapeLogText(node->reference) +
+                " is saved without its row");
+            if (tav) tav->DispatchNodeValue(node);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Log(std::string("home long press: the recording is not saved: ") + e.what());
+        try {
+            scene.sceneRecorder().Abort();
+        } catch (const std::exception& abort) {
+            Log(std::string("remote scenario: the recording cannot be aborted: ") + abort.what());
+        }
+        return false;
+    }
+}
 
 void remoteScenarioMVController::onChangeEditMode(EEditMode mode) {
     if (!m_gfx) return;

@@ -18,6 +18,11 @@
 // timer-calendar entry carries "1" (play); the row copies inside the editors are
 // CloneComponent copies shown stopped. Favorites opens nothing.
 //
+// A recording may end away from its row (the home button's long press, after the user
+// left the page to record): StopAndSaveRecording stops and saves it, and sends the save
+// itself when no controller shows the node, so a recording is never lost and never sent
+// twice.
+//
 // Destroy releases every handler it added (node, row, edit mode, tunnel), closes the
 // open editor, never throws and may run twice. Main thread only.
 #include "controllers/actuators/IBaseMVController.h"
@@ -81,6 +86,14 @@ public:
     static kplIGui3dRemoteScenarioEventSummaryProController* CreateGfxComponent(const SG::Base& node,
                                                                                 const Resources* resources);
 
+    // Ends the scene's recording: the node that records is set to StopAndSave. Its
+    // controller sends the save while one shows the node; otherwise it is sent here
+    // through `tav`. Without a node that records, the recording is aborted (logged) and
+    // false is returned. Never throws.
+    static bool StopAndSaveRecording(SG::Scene& scene, kpl::Ruvo::ITavClientController* tav);
+    // Whether a live controller with its row follows `node` (and so sends its changes).
+    static bool IsShown(const SG::RemoteScenario* node);
+
     vnActuatorEditOptions& options() { return m_options; }
     // The item rows of the open list, each with the index of the step it shows.
     const std::vector<std::pair<kplIGui3dRemoteScenarioEventSummaryProController*, std::size_t>>& items() const {
@@ -122,6 +135,8 @@ private:
     SG::RemoteScenario::SummaryList m_shownSteps;
     std::vector<std::pair<kplIGui3dRemoteScenarioEventSummaryProController*, std::size_t>> m_items;
 
+    // listed among the live controllers that send their node's changes
+    bool m_listed = false;
     kpl::ScopedConnection m_editModeConnection;
     std::vector<kpl::ScopedConnection> m_connections;
     // the option handlers of the open list's item rows

@@ -121,6 +121,45 @@ TEST(TestServerArguments, Timers) {
     EXPECT_FALSE(a.Parse({"--timer", "131=nothing"}, error));
 }
 
+// A recorded scenario the logic engine holds: the parameter and the steps of its list, the
+// play mode from its {"playMode"} object (else "0"), or refused.
+TEST(TestServerArguments, RecordedScenarios) {
+    const struct {
+        const char* text;
+        bool ok;
+        const char* playMode;
+    } cases[] = {
+        {R"(210=[{"pid":"211","value":"1","ms_duration":"0"},{"playMode":"1"}])", true, "1"},
+        {R"(210=[{"pid":"211","value":"1","ms_duration":"0"}])", true, "0"},
+        {"210=[]", true, "0"},
+        {"210=[1]", false, ""},
+        {R"(210=[{"playMode":{}}])", false, ""},
+        {R"(210={"scenario":[]})", false, ""},
+        {"210=[{", false, ""},
+        {"1234567=[]", false, ""},
+        {"210", false, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        TestServerArguments::Scenario sc;
+        std::string error;
+        ASSERT_EQ(TestServerArguments::ParseScenario(k.text, sc, error), k.ok) << error;
+        if (!k.ok) {
+            EXPECT_NE(error.find("--scenario needs PID=JSON"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(sc.pid, 210u);
+        EXPECT_EQ(sc.steps, std::string(k.text).substr(4));
+        EXPECT_EQ(sc.playMode, k.playMode);
+    }
+    TestServerArguments a;
+    std::string error;
+    ASSERT_TRUE(a.Parse({"--scenario", "210=[]", "--scenario", "220=[]"}, error)) << error;
+    ASSERT_EQ(a.scenarios.size(), 2u);
+    EXPECT_EQ(a.scenarios[1].pid, 220u);
+    EXPECT_FALSE(a.Parse({"--scenario", "210=nothing"}, error));
+}
+
 TEST_F(TestServerArgumentsTest, AChartNamesItsPulseAndOptionallyItsViewAndDateSelectors) {
     struct Case {
         const char* text;

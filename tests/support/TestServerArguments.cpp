@@ -81,7 +81,8 @@ const char* TestServerArguments::Usage() {
     return "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]\n"
            "                       [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]\n"
            "                       [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...\n"
-           "                       [--timer TID=JSON]... [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL]\n"
+           "                       [--timer TID=JSON]... [--scenario PID=JSON]...\n"
+           "                       [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL]\n"
            "                       [--checkin TUNNEL,REF=JSON]...\n";
 }
 
@@ -177,6 +178,30 @@ bool TestServerArguments::ParseTimer(const std::string& text, Timer& out, std::s
     if (!Digits(id, 6) || !kpl::kplJson::Parse(json)) return false;
     out.tid = static_cast<std::uint32_t>(std::stoul(id));
     out.json = json;
+    error.clear();
+    return true;
+}
+
+bool TestServerArguments::ParseScenario(const std::string& text, Scenario& out, std::string& error) {
+    error = "--scenario needs PID=JSON (the scenario's parameter and its steps, a JSON array of objects), not " + text;
+    const auto eq = text.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string id = text.substr(0, eq), json = text.substr(eq + 1);
+    const kpl::JsonArrayPtr steps = kpl::kplJson::ParseAsArray(json);
+    if (!Digits(id, 6) || !steps) return false;
+    std::string playMode = "0";
+    for (const kpl::JsonValue& step : *steps) {
+        const kpl::JsonObjectPtr object = step.asObject();
+        if (!object) return false;
+        if (const kpl::JsonValue* mode = object->find("playMode")) {
+            const std::optional<std::string> modeText = mode->TextForm();
+            if (!modeText) return false;
+            playMode = *modeText;
+        }
+    }
+    out.pid = static_cast<std::uint32_t>(std::stoul(id));
+    out.steps = json;
+    out.playMode = playMode;
     error.clear();
     return true;
 }
@@ -282,6 +307,10 @@ bool TestServerArguments::Parse(const std::vector<std::string>& args, std::strin
             CheckIn c;
             if (!ParseCheckIn(value, c, error)) return false;
             checkIns.push_back(std::move(c));
+        } else if (arg == "--scenario") {
+            Scenario sc;
+            if (!ParseScenario(value, sc, error)) return false;
+            scenarios.push_back(std::move(sc));
         } else if (arg == "--timer") {
             Timer t;
             if (!ParseTimer(value, t, error)) return false;

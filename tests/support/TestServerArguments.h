@@ -29,6 +29,14 @@ public:
         std::string json;
     };
 
+    // A recorded scenario the server's logic engine holds: its parameter, its steps (a
+    // JSON array text of {"pid","value","ms_duration"} objects) and its play mode.
+    struct Scenario {
+        std::uint32_t pid = 0;
+        std::string steps;
+        std::string playMode = "0";
+    };
+
     // A chart node the server answers (ChartResponder): its parameter, its pulse's and, where
     // given, its view and date selectors'.
     struct Chart {
@@ -47,6 +55,7 @@ public:
     ServerOptions options;
     std::vector<Value> values;
     std::vector<Timer> timers;
+    std::vector<Scenario> scenarios;
     std::vector<Chart> charts;
     // The logic data tunnel's parameter on which the media plug-in answers (0: none).
     std::uint32_t mediaTunnel = 0;
@@ -65,6 +74,10 @@ public:
     static bool ParseValue(const std::string& text, Value& out, std::string& error);
     // "TID=JSON": the timer's parameter (below 1000000) and its text, a JSON object.
     static bool ParseTimer(const std::string& text, Timer& out, std::string& error);
+    // "PID=JSON": the scenario's parameter (below 1000000) and its list as the engine's
+    // "remotescenario_get" return carries it in "scenario": a JSON array of step objects
+    // ({"pid","value","ms_duration"}) where an object with "playMode" gives the play mode.
+    static bool ParseScenario(const std::string& text, Scenario& out, std::string& error);
     // CHART=PULSE[,VIEW[,DATE]]
     static bool ParseChart(const std::string& text, Chart& out, std::string& error);
     // "TUNNEL,REF=JSON": the tunnel's parameter, the node's reference (digits) and an

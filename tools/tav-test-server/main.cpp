@@ -3,7 +3,8 @@
 //   tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]
 //                   [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]
 //                   [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...
-//                   [--timer TID=JSON]... [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL]
+//                   [--timer TID=JSON]... [--scenario PID=JSON]...
+//                   [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL] [--checkin TUNNEL,REF=JSON]...
 //
 // Listens on 127.0.0.1 unless --bind names another address; port 18000 by default
 // (0 picks a free port). With --db the file is also served as the project-database
@@ -17,9 +18,12 @@
 // it at once (exit code 1). Each --timer gives the logic engine a week timer (its JSON
 // text, as "timer_set" carries it): the logic texts written to TID are answered as the
 // engine does (see LogicResponder), so "timer_getall" gets the timer back and a
-// "timer_set" from the app replaces it. Each --chart answers a write of 1 to the chart's pulse
-// with a day of readings as the chart's value (ChartResponder) and prints the writes to the
-// pulse and its view and date selectors. With --media the logic data tunnel's parameter
+// "timer_set" from the app replaces it. Each --scenario gives it a recorded scenario's
+// steps (the "scenario" array of its "remotescenario_get" return, a {"playMode"} object
+// included): the app's list shows them, and its "remotescenario_set" replaces them.
+// Each --chart answers a write of 1 to the chart's pulse with a day of readings as the
+// chart's value (ChartResponder) and prints the writes to the pulse and its view and
+// date selectors. With --media the logic data tunnel's parameter
 // TUNNEL is served by the media plug-in of TunnelResponder (a fixed graph of two players
 // and a server with a small folder tree). Each --checkin plays the check-in plug-in of one
 // CheckIn node behind the tunnel parameter TUNNEL (TunnelResponder): "get_users",
@@ -92,6 +96,10 @@ int main(int argc, char** argv) {
     for (const auto& timer : arguments.timers) {
         logic.SetTimer(timer.tid, timer.json);
         logic.Serve(timer.tid);
+    }
+    for (const auto& scenario : arguments.scenarios) {
+        logic.SetScenario(scenario.pid, scenario.steps, scenario.playMode);
+        logic.Serve(scenario.pid);
     }
     tavtest::ChartResponder charts(server);
     for (const auto& chart : arguments.charts)

@@ -156,8 +156,12 @@ void kplGui3dTavRGBProController::onAwake(engine::Component* behaviour) {
         Attach(grid->item(), *obj, "_presetsHandler", -0.003f);
         grid->CreateMatrix(6, 2);
         if (kplIGui3dMesh* mesh = grid->item()->mesh()) mesh->set_isEmpty(true);
+        int id = 0;
         for (kplIGui3dTavButtonPresetProController* button : grid->buttons()) {
             if (!button) continue;
+            // named by its id, so a scripted user can reach it ("_preset0" .. "_preset11")
+            if (kplIGui3dItem* cell = button->item()) cell->set_name(PresetName(id));
+            ++id;
             button->set_label("");
             if (kplIGui3dMesh* mesh = button->item() ? button->item()->mesh() : nullptr) {
                 if (skin) mesh->set_texture(skin->tavPresetTexture());

@@ -4,8 +4,9 @@
 // at unit size, hue 1 - i / steps at step i anticlockwise from the right), its handle
 // "_colorHandler" (a quarter of the ring, painted in the chosen hue and saturation at
 // full brightness), the brightness slider "_brightnessHandler" (0..1), the 6 x 2 preset
-// buttons "_presetsHandler" (vnFactory::CreateButtonMatrix; ids 0..5 the top row) under
-// the separator line "_lines", and a text mesh "_textItem" it writes nothing into.
+// buttons "_presetsHandler" (vnFactory::CreateButtonMatrix; ids 0..5 the top row, each
+// button named by its id, "_preset0" .. "_preset11") under the separator line "_lines",
+// and a text mesh "_textItem" it writes nothing into.
 //
 // Row style (the default), with S the ring's side and D the panel's shorter side: S is
 // 0.95 D with a top margin of 0.05 D, or 0.95 x 0.55 D without a margin where that would
@@ -33,6 +34,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -52,6 +54,8 @@ enum class kplGui3dTavButtonPresetProControllerEGfxState;
 class kplGui3dTavRGBProController final : public kplIGui3dTavRGBProController {
 public:
     static constexpr int kPresets = 12;
+    // The name of the preset button of `id`: "_preset<id>".
+    static std::string PresetName(int id) { return "_preset" + std::to_string(id); }
 
     kplGui3dTavRGBProController();
     ~kplGui3dTavRGBProController() override;

@@ -46,6 +46,8 @@ void kplGui3dTavRowRemoteScenarioProController::onAwake(engine::Component* behav
         };
     }
     if (kplIGui3dButtonProController* button = m_row.CreateButton()) {
+        // named, so a scripted user can tap and long-press it
+        if (kplIGui3dItem* buttonItem = button->item()) buttonItem->set_name(kButtonName);
         kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
         kplIGui3dMesh* mesh = m_row.buttonMesh();
         if (mesh && skin && skin->tavIcons()) {

@@ -41,6 +41,8 @@ public:
     static constexpr const char* kFadeRoutine = "co_Blink";
     // The name of the list panel's item.
     static constexpr const char* kListName = "_timingScheduler";
+    // The name of the row's button (taps and long presses).
+    static constexpr const char* kButtonName = "_remoteScenarioButton";
 
     kplGui3dTavRowRemoteScenarioProController();
     ~kplGui3dTavRowRemoteScenarioProController() override;

@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST_F(ColorPickerTest, TheFactorysPickerHasTheDefaultPresetsInOrderAndIsGrey) {
+TEST_F(ColorPickerTest, TheFactorysPickerHasTheDefaultPresetsInOrderNamedByTheirIdsAndIsGrey) {
     auto* picker = dynamic_cast<kplGui3dTavRGBProController*>(vnFactory::CreateColor("colours").get());
     ASSERT_NE(nullptr, picker);
     EXPECT_EQ("colours", picker->item()->name());
@@ -88,6 +88,8 @@ TEST_F(ColorPickerTest, TheFactorysPickerHasTheDefaultPresetsInOrderAndIsGrey) {
         SCOPED_TRACE(id);
         EXPECT_EQ(expected[id], picker->preset(id));
         EXPECT_EQ(Color(expected[id]), picker->GetPresetButton(id)->item()->mesh()->color());
+        // the name a scripted user finds it by
+        EXPECT_EQ("_preset" + std::to_string(id), picker->GetPresetButton(id)->item()->name());
     }
     EXPECT_NE(picker->preset(8), picker->preset(9));
     EXPECT_EQ(nullptr, picker->GetPresetButton(12));

@@ -64,6 +64,9 @@ constexpr std::uint32_t kLamp = 100, kDimmer = 101, kBlind = 102, kTemperature =
 constexpr std::uint32_t kKitchenLight = 112, kKitchenWeek = 130;
 // The lamp's week timer, which the study's timer editor "Lamp programme" edits.
 constexpr std::uint32_t kLampWeek = 153, kLampProgramme = 145;
+// The first floor's recorded scenario "Evening", a logic component the app asks for its
+// state and list at the start.
+constexpr std::uint32_t kEvening = 210;
 // The rows of the living room, the page the scripts open.
 const std::vector<std::uint32_t> kShownRows = {kLamp, kDimmer, kBlind, kTemperature};
 // A fixed screen, so the scripted drag of the dimmer's handle lands on it.
@@ -293,12 +296,13 @@ protected:
         return true;
     }
 
-    // The demo's week timers: the kitchen's, the study heating's two, the lamp's and the scenes'.
+    // The demo's logic components: the week timers (the kitchen's, the study heating's two,
+    // the lamp's and the scenes') and the recorded scenario.
     static bool IsWeekTimer(std::uint32_t id) {
-        return id == kKitchenWeek || id == 150 || id == 151 || id == kLampWeek || id == 172;
+        return id == kKitchenWeek || id == 150 || id == 151 || id == kLampWeek || id == 172 || id == kEvening;
     }
     // The writes the server received, in order: those of the tunnel node or the devices'
-    // (the week timers' plug-in queries left out: they are the timers', not a device's).
+    // (the logic components' plug-in queries left out: they are theirs, not a device's).
     std::vector<std::string> Writes(bool tunnel) const {
         std::vector<std::string> writes;
         for (const auto& r : server->Received())
@@ -1790,4 +1794,224 @@ TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
     std::memcpy(&tuesdayFirst, &sent[0][1 + 4 * 24], 4);
     EXPECT_GT(wednesdayFirst, 5.0f);
     EXPECT_EQ(tuesdayFirst, 0.0f);
+}
+
+namespace {
+
+// The twelve colour presets the server holds, numbered from 900001, in opaque colours
+// (R + 256 G + 65536 B + 16777216 A): orange, yellow, green, red, sky, blue, violet, pink,
+// white, warm white, aqua and coral, as ./run serves them.
+const char* const kPresetValues[] = {"900001=uint:4278223103", "900002=uint:4278246655", "900003=uint:4283484200",
+                                     "900004=uint:4278190335", "900005=uint:4294952960", "900006=uint:4294922280",
+                                     "900007=uint:4294917270", "900008=uint:4291312895", "900009=uint:4294967295",
+                                     "900010=uint:4289386239", "900011=uint:4291362560", "900012=uint:4282145535"};
+// The ground floor's colour lights as ./run serves them: the sofa in orange, the desk in
+// a light blue with its power on, the hall ceiling at 70 %, the reading lamp at 60 %.
+const char* const kLightValues[] = {"200=uint:41215", "201=uint:6574145", "202=1",           "204=float:0.7",
+                                    "206=1",          "207=float:0.6",    "208=uint:3186943"};
+
+// The steps of the first floor's recorded scenario "Evening" (210): the porch light (211)
+// on, and 1.5 s later the terrace lights (212) at half.
+const char* const kEveningSteps = R"([{"pid":"211","value":"1","ms_duration":"1500"},)"
+                                  R"({"pid":"212","value":"0.5","ms_duration":"0"},{"playMode":"1"}])";
+
+// From the login screen to the first floor's "Scenes" on a screen of `size` ("WxH"): on
+// an upright screen the tab list shows five tabs, so a drag up the list brings the sixth
+// into view first.
+std::string ToTheScenes(const std::string& size) {
+    const int width = std::stoi(size.substr(0, size.find('x')));
+    const int height = std::stoi(size.substr(size.find('x') + 1));
+    std::string s = "1 wait Live Demo (Classic)\n"
+                    "41 click on Live Demo (Classic)\n"
+                    "0 wait First floor\n"
+                    "41 click on First floor\n"
+                    "0 wait Scenes\n";
+    if (height > width) {
+        const std::string x = std::to_string(width * 6 / 10);
+        s += "40 mouse move " + x + " " + std::to_string(height / 5) + "\n" + "41 mouse down 0 " + x + " " +
+             std::to_string(height / 5) + "\n";
+        for (int i = 1; i <= 6; ++i)
+            s +=
+                std::to_string(41 + i) + " mouse move " + x + " " + std::to_string(height / 5 + i * height / 10) + "\n";
+        s += "48 mouse up 0 " + x + " " + std::to_string(height / 5 + 6 * height / 10) + "\n";
+    }
+    return s + "100 click on Scenes\n"
+               "0 wait Evening\n";
+}
+
+// The steps of a stored scenario (LogicResponder::ScenarioSteps) as "pid=value@ms".
+std::vector<std::string> StepsOf(const std::optional<std::string>& stored) {
+    std::vector<std::string> out;
+    const auto steps = stored ? kpl::kplJson::ParseAsArray(*stored) : nullptr;
+    if (!steps) return out;
+    for (const auto& s : *steps)
+        if (const auto o = s.asObject())
+            out.push_back((*o)["pid"].TextForm().value_or("?") + "=" + (*o)["value"].TextForm().value_or("?") + "@" +
+                          (*o)["ms_duration"].TextForm().value_or("?"));
+    return out;
+}
+
+} // namespace
+
+// The ground floor's lights: the sofa's colour button opens the colour pop-up with the
+// server's twelve presets; a tap on the fourth (opaque red) moves the picker to red and
+// writes it to the light with alpha 0 (255); the pop-up's back arrow closes it and the page takes the
+// next tap (the sofa's switch: without a power node, the light's tunnel request). Upright
+// and on a landscape screen.
+TEST_F(ScreenshotAppRunTest, TheSofasColourPopUpWritesATappedPresetAndThePageTakesTheNextTap) {
+    for (const std::string size : {"1080x1920", "1280x720"}) {
+        SCOPED_TRACE(size);
+        StartServer();
+        std::vector<const char*> values(std::begin(kLightValues), std::end(kLightValues));
+        values.insert(values.end(), std::begin(kPresetValues), std::end(kPresetValues));
+        for (const char* v : values) {
+            const kpl::Ruvo::Frame value = Value(v);
+            server->SetParameterValue(value.parameterID(), value);
+        }
+        const std::string popUp = "colour_popup_" + size + ".png";
+        const std::string script = "1 wait Live Demo (Classic)\n"
+                                   "41 click on Live Demo (Classic)\n"
+                                   "0 wait Ground floor\n"
+                                   "41 click on Ground floor\n"
+                                   "0 wait Lights\n"
+                                   "41 click on Lights\n"
+                                   "0 wait _color\n"
+                                   "40 click on _color\n"
+                                   "0 wait _preset11\n"
+                                   "40 click on _preset3\n"
+                                   "60 screenshot " +
+                                   Shot(popUp) +
+                                   "\n"
+                                   "61 click on backArrow\n"
+                                   "62 wait gone _preset3\n"
+                                   "20 click on _switch\n"
+                                   "60 quit\n";
+        const std::string log = RunTavAt("colour-" + size, script, size);
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+        Compare(popUp);
+        EXPECT_TRUE(server->WaitFor([&] { return !Writes(false).empty() && !Writes(true).empty(); }));
+        EXPECT_EQ(Writes(false), std::vector<std::string>{"200 UInt 255"});
+        const std::vector<std::string> tunnel = Writes(true);
+        EXPECT_EQ(std::count(tunnel.begin(), tunnel.end(), "110 rgblight request"), 1)
+            << ::testing::PrintToString(tunnel);
+        StopServer();
+    }
+}
+
+// The first floor's recorded scenario "Evening" with the logic engine's two steps: a long
+// press on its row opens the list with one item row a step (the porch light on, the
+// terrace lights at half 1.5 s later), and its back arrow saves the list as it stands:
+// one "remotescenario_set" whose steps are the engine's, in order, with their delays.
+// Upright and on a landscape screen.
+TEST_F(ScreenshotAppRunTest, TheEveningsListShowsItsTwoStepsAndBackSavesThemUnchanged) {
+    for (const std::string size : {"1080x1920", "1280x720"}) {
+        SCOPED_TRACE(size);
+        StartServer();
+        tavtest::LogicResponder logic(*server);
+        logic.SetScenario(kEvening, kEveningSteps, "1");
+        logic.Serve(kEvening);
+        const std::string list = "evening_list_" + size + ".png";
+        const std::string script = ToTheScenes(size) +
+                                   "40 press on _remoteScenarioButton\n"
+                                   "120 release on _remoteScenarioButton\n"
+                                   "0 wait _timingScheduler\n"
+                                   "0 wait _componentName\n"
+                                   "40 screenshot " +
+                                   Shot(list) +
+                                   "\n"
+                                   "41 click on tavSelector/_timingScheduler/_titleBar/_btnLeft\n"
+                                   "42 wait gone _timingScheduler\n"
+                                   "20 quit\n";
+        const std::string log = RunTavAt("evening-" + size, script, size);
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+        Compare(list);
+        std::vector<std::string> sets;
+        const auto saves = [&] {
+            sets.clear();
+            for (const auto& m : logic.Received())
+                if (m.command == "remotescenario_set") sets.push_back(m.text);
+            return sets.size();
+        };
+        EXPECT_TRUE(server->WaitFor([&] { return saves() >= 1; }));
+        EXPECT_EQ(sets.size(), 1u);
+        EXPECT_EQ(StepsOf(logic.ScenarioSteps(kEvening)), (std::vector<std::string>{"211=1@1500", "212=0.5@0"}));
+        // the list's steps are not device writes
+        EXPECT_EQ(Writes(false), std::vector<std::string>{});
+        StopServer();
+    }
+}
+
+// Recording "Evening" from its list: the record button starts it (nothing is sent), a tap
+// on the porch light is recorded (and written), and a long press on the row stops it and
+// saves the porch light's step. A second recording ended elsewhere: the user leaves the
+// scenes for the living room, taps the lamp and long-presses the home button; the
+// recording is saved although its row's page is gone, and the app leaves the recording
+// mode (the next long press on the home button opens the edit-mode menu).
+TEST_F(AppRunTest, RecordingsEndedOnTheirRowOrByTheHomeButtonAwayFromTheirPageAreSaved) {
+    StartServer();
+    server->SetParameterValue(211, Value("211=0")); // the porch light off
+    tavtest::LogicResponder logic(*server);
+    logic.SetScenario(kEvening, kEveningSteps, "1");
+    logic.Serve(kEvening);
+    const std::string record = "40 press on _remoteScenarioButton\n"
+                               "120 release on _remoteScenarioButton\n"
+                               "0 wait _timingScheduler\n"
+                               "40 click on tavSelector/_timingScheduler/_titleBar/_btnRight\n"
+                               "42 wait gone _timingScheduler\n";
+    const std::string script = ToTheScenes("1280x720") + record +
+                               "40 click on _switch\n"
+                               "80 press on _remoteScenarioButton\n"
+                               "160 release on _remoteScenarioButton\n"
+                               "200 screenshot " +
+                               Shot("recorded.png") + "\n" + "201 wait Evening\n" + record +
+                               "40 click on Ground floor\n"
+                               "0 wait Living room\n"
+                               "41 click on Living room\n"
+                               "0 wait gone Evening\n"
+                               "0 wait Dimmer\n"
+                               "40 screenshot " +
+                               Shot("recording_away.png") +
+                               "\n"
+                               "41 click on _switch\n"
+                               "80 press on _homeButton\n"
+                               "160 release on _homeButton\n"
+                               "200 screenshot " +
+                               Shot("recording_saved.png") +
+                               "\n"
+                               "201 press on _homeButton\n"
+                               "281 release on _homeButton\n"
+                               "0 wait _editMode\n"
+                               "40 quit\n";
+    const std::string log = RunTavAt("recording", script, "1280x720");
+    ExpectNoException(log);
+    EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+    // On the scenario: the first recording's Stop (its row's long press discards the
+    // running recording first) and save, then the second's save, each with its one step.
+    std::vector<std::string> commands;
+    const auto sent = [&] {
+        commands.clear();
+        for (const auto& m : logic.Received()) {
+            if (m.command != "remotescenario_set" && m.command != "remotescenario_value_set") continue;
+            const auto text = kpl::kplJson::Parse(m.text);
+            const auto msg = text ? (*text)["msg"].asObject() : nullptr;
+            const auto args = msg ? (*msg)["args"].asObject() : nullptr;
+            std::string steps;
+            if (const auto records = args ? (*args)["records"].asArray() : nullptr)
+                for (const auto& r : *records)
+                    if (const auto o = r.asObject(); o && o->contains("pid"))
+                        steps +=
+                            " " + (*o)["pid"].TextForm().value_or("?") + "=" + (*o)["value"].TextForm().value_or("?");
+            if (const auto value = args ? args->find("value") : nullptr) steps += " " + value->TextForm().value_or("?");
+            commands.push_back(m.command + steps);
+        }
+        return commands.size();
+    };
+    EXPECT_TRUE(server->WaitFor([&] { return sent() >= 3; }));
+    EXPECT_EQ(commands, (std::vector<std::string>{"remotescenario_value_set 0", "remotescenario_set 211=1",
+                                                  "remotescenario_set 100=1"}));
+    // the recorded taps went to their devices too
+    EXPECT_TRUE(server->WaitFor([&] { return Writes(false).size() >= 2; }));
+    EXPECT_EQ(Writes(false), (std::vector<std::string>{"211 UChar 1", "100 UChar 1"}));
 }

@@ -9,21 +9,26 @@
 #include "app/scene/vnSceneController.h"
 #include "controllers/actuators/IBaseMVController.h"
 #include "controllers/scenario/scenarioMVController.h"
+#include "controllers/setpoints/vnColorPopUp.h"
 #include "engine/Time.h"
 #include "protocol/Frame.h"
 #include "scene/SceneGraph.h"
+#include "tests/support/RecordingTavClientController.h"
 #include "tests/support/SampleProject.h"
 #include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
+#include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 #include "tools/make-project/ProjectBuilder.h"
 #include "widgets/containers/kplIGui3dTavMainListProController.h"
 #include "widgets/containers/kplIGui3dTavRowListProController.h"
 #include "widgets/containers/kplIGui3dTavSafeButtonProController.h"
 #include "widgets/containers/kplIGui3dTavTabListProController.h"
+#include "widgets/entry/kplIGui3dTavRGBProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 
@@ -233,6 +238,49 @@ TEST_F(ScenePageTest, RowBuildWithoutChildrenIsEmptyBehindANormalSafeButton) {
     EXPECT_EQ(ESafeButtonMode::Normal, controller.SafeButton()->mode());
     controller.HideConnectingUI();
     EXPECT_EQ(nullptr, controller.SafeButton());
+}
+
+// The scene's shared colour presets keep the handlers of a colour pop-up that stays open
+// while a row list is built (one over a list view, say): the preset a long press stores
+// still goes to the server, and the server's preset values still recolour its buttons.
+TEST_F(ScenePageTest, BuildingARowListLeavesTheHandlersOfAnOpenColourPopUpOnThePresets) {
+    std::vector<SceneGraph::ColorPreset*> presets;
+    for (int i = 1; i <= 12; ++i) {
+        auto* preset = project.scene.Adopt(std::make_unique<SceneGraph::ColorPreset>(&project.scene));
+        preset->Init();
+        preset->reference = std::to_string(900000 + i);
+        project.scene.colorPresets().push_back(preset);
+        presets.push_back(preset);
+    }
+    auto* light = project.Add<SceneGraph::RGBLight>(nullptr, "sofa", 2, 2);
+    auto* tab = project.Add(nullptr, "tab", 1);
+    project.Add<SceneGraph::Switch>(tab, "lamp", 2, 2);
+    tavtest::RecordingTavClientController tav;
+    tav.sceneRoot = &project.scene;
+    vnColorPopUp popUp(&tav, {});
+    vnColorPopUp::Setup setup;
+    setup.title = "sofa";
+    ASSERT_TRUE(popUp.Open(setup, light, &project.scene));
+
+    controller.PopulateList(tab, &resources, false, false, -1, -1);
+    Frames(8);
+    ASSERT_EQ(1u, Count(controller.RowList()->list()));
+    ASSERT_TRUE(popUp.isOpen());
+    kplIGui3dTavRGBProController* picker = popUp.picker();
+    ASSERT_NE(nullptr, picker);
+
+    picker->onColorPresetChangeCallback()(picker, 5, engine::Color(1, 0, 0, 1));
+    ASSERT_EQ(1u, tav.nodeValues.size());
+    EXPECT_EQ("900006", tav.nodeValues[0].reference);
+
+    kpl::Ruvo::Frame blue;
+    blue.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    blue.SetParameterID(900003);
+    blue.SetAsUInt(0xFFFF0000u); // opaque blue: R + 256 G + 65536 B + 16777216 A
+    presets[2]->SetValue(blue);
+    EXPECT_EQ(engine::Color32(0, 0, 255, 255), engine::Color32(picker->GetPresetButton(2)->item()->mesh()->color()));
+    popUp.Close();
+    project.scene.colorPresets().clear();
 }
 
 TEST_F(ScenePageTest, ReloadSafeButtonLogsOutThroughTheMainControllerOnly) {

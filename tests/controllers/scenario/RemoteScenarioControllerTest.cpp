@@ -214,6 +214,37 @@ TEST_F(RemoteScenarioControllerTest, NormalModeStopsARowShowingRecordingWithoutA
     }
 }
 
+// The home button's long press ends a recording wherever the user is: its save goes out
+// exactly once, from the row's controller while the page shows it, and from the call once
+// the page is gone (the user left it to record), so no recording is lost.
+TEST_F(RemoteScenarioControllerTest, EndingARecordingAwayFromItsRowSavesItOnceWithOrWithoutThePage) {
+    for (const bool pageShown : {true, false}) {
+        SCOPED_TRACE(pageShown ? "page shown" : "page gone");
+        Make();
+        Stopped();
+        OpenList();
+        Record();
+        ASSERT_EQ(node->value(), S::Recording);
+        if (!pageShown) controller.reset();
+        EXPECT_EQ(remoteScenarioMVController::IsShown(node), pageShown);
+        graph.scene()->sceneRecorder().Add("11", "1", false, 2500);
+        logic.messages.clear();
+        EXPECT_TRUE(remoteScenarioMVController::StopAndSaveRecording(*graph.scene(), &tav));
+        ASSERT_EQ(logic.messages.size(), 1u) << ::testing::PrintToString(Sent());
+        EXPECT_EQ(logic.messages[0].command, "remotescenario_set");
+        EXPECT_NE(logic.messages[0].args.find(R"("pid":"11")"), std::string::npos) << logic.messages[0].args;
+        EXPECT_FALSE(graph.scene()->sceneRecorder().isRecording());
+        Answer("remotescenario_set", "{}");
+        controller.reset();
+    }
+    // nothing records: nothing goes out
+    tavtest::LogCapture log;
+    logic.messages.clear();
+    EXPECT_FALSE(remoteScenarioMVController::StopAndSaveRecording(*graph.scene(), &tav));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(log.Contains("the recording is not saved"));
+}
+
 TEST_F(RemoteScenarioControllerTest, TheSnapshotButtonSendsOneTunnelRequestWithOnlySnapshotTrue) {
     Make();
     Stopped();
