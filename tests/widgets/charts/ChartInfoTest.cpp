@@ -12,6 +12,7 @@
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "widgets/charts/kplGui3dTavChartInfoPro.h"
 #include "widgets/rows/kplGui3dTavRowInfoColorTextPro.h"
+#include "services/vnUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,27 @@ TEST_F(ChartInfoTest, RowsShareTheHeightFromTheTopAndShrinkAsRowsAreAdded) {
     }
     EXPECT_EQ(box.items()[1]->text()->color(), engine::Color::red());
     EXPECT_EQ(box.items()[2]->infoText()->textValue(), "2");
+}
+
+TEST_F(ChartInfoTest, UnderAScaledPlotTheTextsStayReadableOnTheScreen) {
+    StartPanels();
+    const float readable = vnUtility::ReadableFontSize();
+    ASSERT_GT(readable, 0);
+    // a short box (rows far under the readable size) at full and half world scale, with a long
+    // name that must shrink to fit
+    for (const float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        Box& box = NewBox(readable * 1.2f);
+        box.item()->transform()->set_localScale({scale, scale, 1});
+        box.addRow("Time", engine::Color::white(), "7:12", engine::Color::white());
+        box.addRow("Energy consumed by the whole house", engine::Color::white(), "0.29", engine::Color::white());
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const float name = box.items()[i]->text()->fontSize();
+            EXPECT_GE(name * scale, readable * 0.999f);
+            EXPECT_FLOAT_EQ(name, box.items()[i]->infoText()->text()->fontSize());
+        }
+    }
 }
 
 TEST_F(ChartInfoTest, BackgroundsAlternateAndStartAgainAfterRemoveAllRow) {
