@@ -149,6 +149,7 @@ void kplGui3dTavChartInfoProController::update_presentation() {
     if (!body) return;
     const Vector3 size = body->size();
     const std::size_t n = m_items.size();
+    float widest = 0; // the width the texts need at the readable floor, when the box is narrower
     for (std::size_t a = 0; a < n; ++a) {
         Row* row = m_items[a].get();
         if (!row || !row->item()) continue;
@@ -178,6 +179,9 @@ void kplGui3dTavChartInfoProController::update_presentation() {
                 nameText->MeasureText(nameText->text()).x + valueText->text()->MeasureText(valueText->textValue()).x;
             const float room = size.x - rowH;
             if (needed > room && room > 0) fontSize = std::max(fontSize * room / needed, floor);
+            // at the floor the texts may still not fit: the box then grows to them
+            if (needed > 0 && fontSize <= floor * 1.001f)
+                widest = std::max(widest, needed * fontSize / nameText->fontSize() + rowH);
         }
         // the value keeps the size the layout gives it, the same as the name's
         if (kplIGui3dTextProController* value = row->infoText()) row->SetText(value->textValue(), fontSize);
@@ -186,6 +190,14 @@ void kplGui3dTavChartInfoProController::update_presentation() {
             name->Update();
         }
         row->Update();
+    }
+    if (widest > size.x * 1.001f && !m_growing) {
+        // lays the rows out again at the new width (a value cut to "0...." tells nothing)
+        m_growing = true;
+        body->set_size({widest, size.y, size.z});
+        update_presentation();
+        m_growing = false;
+        return;
     }
     if (m_border) {
         m_border->set_size(size);

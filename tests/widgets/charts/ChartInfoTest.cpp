@@ -85,6 +85,12 @@ TEST_F(ChartInfoTest, UnderAScaledPlotTheTextsStayReadableOnTheScreen) {
             const float name = box.items()[i]->text()->fontSize();
             EXPECT_GE(name * scale, readable * 0.999f);
             EXPECT_FLOAT_EQ(name, box.items()[i]->infoText()->text()->fontSize());
+            // and both fit side by side: the box grows where the floor leaves them too wide
+            kplIGui3dMeshText& nameText = *box.items()[i]->text();
+            kplIGui3dMeshText& valueText = *box.items()[i]->infoText()->text();
+            const float needed = nameText.MeasureText(nameText.text()).x +
+                                 valueText.MeasureText(box.items()[i]->infoText()->textValue()).x;
+            EXPECT_LE(needed, box.item()->size().x - vnUtility::CalculateHeightRow(0) + 1e-4f);
         }
     }
 }
