@@ -31,7 +31,7 @@ std::string Number(double v) {
 ChartResponder::ChartResponder(TestServer& server) : m_server(server), m_state(std::make_shared<State>()) {}
 
 void ChartResponder::Serve(std::uint32_t chartId, std::uint32_t pulseId, std::string document, std::uint32_t viewId,
-                           std::uint32_t dateId) {
+                           std::uint32_t dateId, bool resetPulse) {
     Frame value;
     value.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
     value.SetParameterID(chartId);
@@ -40,12 +40,14 @@ void ChartResponder::Serve(std::uint32_t chartId, std::uint32_t pulseId, std::st
         std::lock_guard lock(state->mutex);
         state->writes.push_back({frame.parameterID(), Text(frame)});
     };
-    m_server.SetHandler(pulseId, [record, value, pulseId](TestServer& server, const ConnectionInfo&, const Frame& f) {
+    m_server.SetHandler(pulseId, [record, value, pulseId, resetPulse](TestServer& server, const ConnectionInfo&,
+                                                                       const Frame& f) {
         if (!IsWrite(f)) return false;
         record(f);
-        if (f.typeValue() == kpl::EValue::CharString || f.GetAsUChar() != 1) return true;
+        if (f.typeValue() == kpl::EValue::CharString || f.GetAsUChar() != 1) return resetPulse; // kept as it is, or stored and echoed
         server.SetParameterValue(value.parameterID(), value);
         server.SendToMonitors(value);
+        if (!resetPulse) return false; // the built-in handling stores and echoes the 1
         Frame done;
         done.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
         done.SetParameterID(pulseId);
