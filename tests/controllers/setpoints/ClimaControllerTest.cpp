@@ -447,7 +447,7 @@ TEST_P(ClimaControllerTest, WithoutAPanelCreatorATapLogsOnceAndLeavesNothingBehi
     // the entries past the icons show their texts instead of standing empty
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(mode->GetItem(i)->name, i < 2 ? std::string() : clima->mode->descriptions[i]);
+        EXPECT_EQ(mode->GetItem(i).name, i < 2 ? std::string() : clima->mode->descriptions[i]);
     }
 }
 
