@@ -181,7 +181,7 @@ void kplGui3dTavChartInfoProController::update_presentation() {
             if (needed > room && room > 0) fontSize = std::max(fontSize * room / needed, floor);
             // at the floor the texts may still not fit: the box then grows to them
             if (needed > 0 && fontSize <= floor * 1.001f)
-                widest = std::max(widest, needed * fontSize / nameText->fontSize() + rowH);
+                widest = std::max(widest, needed * fontSize / nameText->fontSize() + 2 * rowH);
         }
         // the value keeps the size the layout gives it, the same as the name's
         if (kplIGui3dTextProController* value = row->infoText()) row->SetText(value->textValue(), fontSize);

@@ -730,6 +730,9 @@ void kplGui3dTavClimaProController::layout_drop_downs(float W, float H, float r,
                 mesh->Update();
             }
             dropDownItem->transform()->set_localPosition({(W - side) * 0.5f, y - (L - side) * 0.5f, kControlDepth});
+            // an entry without a picture shows its text: readable, within the field
+            if (kplIGui3dMeshText* text = dropDown->text())
+                Rebuild(text, vnUtility::RaiseToReadable(*text, text->text(), r * 0.3f, {side * 0.7f, side}));
             if (kplIGui3dItem* arrow = ItemOf(dropDown->Arrow()))
                 if (kplIGui3dMesh* mesh = arrow->mesh()) {
                     mesh->set_scale(vnUtility::CalculateScale(arrow->size(), 0.5f));
