@@ -149,8 +149,9 @@ TEST_F(AxesTest, OnANarrowPlotTheHourLabelsKeepOneStepAndNeverTouch) {
 
 TEST_F(AxesTest, TheTitleShowsTheCaptionWithItsUnit) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"kWh|Energy", "Energy (kWh)"}, {"Energy", "Energy"}, {"|Energy", "Energy"},
-        {"kWh|", "kWh"},                {"a|b|Power", "Power (a|b)"}, {"", ""},
+        {"kWh|Energy", "Energy (kWh)"}, {"Energy", "Energy"},
+        {"|Energy", "Energy"},          {"kWh|", "kWh"},
+        {"a|b|Power", "Power (a|b)"},   {"", ""},
     };
     for (const auto& [name, title] : cases) EXPECT_EQ(Axes::TitleText(name), title) << name;
     StartPanels();

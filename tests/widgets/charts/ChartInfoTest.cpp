@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dMeshBorder.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -12,7 +13,6 @@
 #include "toolkit/core/kplIGui3dTextProController.h"
 #include "widgets/charts/kplGui3dTavChartInfoPro.h"
 #include "widgets/rows/kplGui3dTavRowInfoColorTextPro.h"
-#include "services/vnUtility.h"
 
 #include <gtest/gtest.h>
 
