@@ -639,7 +639,7 @@ void OpenWeekChronothermostat() {
             vnFactory::CreateChronothermostat("Week chronothermostat").get();
         if (!panel) return false;
         panel->SetIcon(GeneralIcon("edit", "edit"), GeneralIcon("duplicate", "duplicate"),
-                       GeneralIcon("arrow_down", "arrow_down"), GeneralIcon("switch_off", "switch_on"));
+                       GeneralIcon("paste", "paste"), GeneralIcon("switch_off", "switch_on"));
         const float r = vnUtility::CalculateHeightRow(0);
         const engine::Vector3 area = popUp.item()->size();
         panel->item()->set_size({area.x, area.y - r, panel->item()->size().z});

@@ -174,7 +174,7 @@ void climaMVController::open_pop_up() {
         fill_panel(*panel, missing);
         if (missing)
             Log("climate " + m_node->reference + " (" + m_node->name +
-                "): a part has too few icons; its controls show none");
+                "): a part has too few icons; its controls show none (a choice's entry its text)");
         vnClimatePopUpParts::HoldPanel(*popUp, *panel, -0.001f);
         popUp->onClosePopUp().Set([this](kplIGui3dTavPopUpProController*) { on_close(); });
 
@@ -314,8 +314,9 @@ void climaMVController::bind_choice(SG::Combo* node, kplIGui3dDropDownProControl
     kplIGui3dDropDownProController& control = Need(dropDown, "drop-down");
     for (std::size_t i = 0; i < node->descriptions.size(); ++i) {
         if (i >= node->icons.size()) {
+            // an entry without a picture shows its text, so that the field never stands empty
             missing = true;
-            control.AddItem("", engine::Color(1, 1, 1, 1), nullptr, {});
+            control.AddItem(node->descriptions[i], engine::Color(1, 1, 1, 1), nullptr, {});
             continue;
         }
         const SG::Icon& icon = node->icons[i];

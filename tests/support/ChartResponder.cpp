@@ -31,7 +31,7 @@ std::string Number(double v) {
 ChartResponder::ChartResponder(TestServer& server) : m_server(server), m_state(std::make_shared<State>()) {}
 
 void ChartResponder::Serve(std::uint32_t chartId, std::uint32_t pulseId, std::string document, std::uint32_t viewId,
-                           std::uint32_t dateId) {
+                           std::uint32_t dateId, bool resetPulse) {
     Frame value;
     value.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
     value.SetParameterID(chartId);
@@ -40,19 +40,22 @@ void ChartResponder::Serve(std::uint32_t chartId, std::uint32_t pulseId, std::st
         std::lock_guard lock(state->mutex);
         state->writes.push_back({frame.parameterID(), Text(frame)});
     };
-    m_server.SetHandler(pulseId, [record, value, pulseId](TestServer& server, const ConnectionInfo&, const Frame& f) {
-        if (!IsWrite(f)) return false;
-        record(f);
-        if (f.typeValue() == kpl::EValue::CharString || f.GetAsUChar() != 1) return true;
-        server.SetParameterValue(value.parameterID(), value);
-        server.SendToMonitors(value);
-        Frame done;
-        done.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
-        done.SetParameterID(pulseId);
-        done.SetAsUChar(0);
-        server.SendToMonitors(done);
-        return true;
-    });
+    m_server.SetHandler(
+        pulseId, [record, value, pulseId, resetPulse](TestServer& server, const ConnectionInfo&, const Frame& f) {
+            if (!IsWrite(f)) return false;
+            record(f);
+            if (f.typeValue() == kpl::EValue::CharString || f.GetAsUChar() != 1)
+                return resetPulse; // kept as it is, or stored and echoed
+            server.SetParameterValue(value.parameterID(), value);
+            server.SendToMonitors(value);
+            if (!resetPulse) return false; // the built-in handling stores and echoes the 1
+            Frame done;
+            done.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+            done.SetParameterID(pulseId);
+            done.SetAsUChar(0);
+            server.SendToMonitors(done);
+            return true;
+        });
     for (std::uint32_t id : {viewId, dateId}) {
         if (!id) continue;
         m_server.SetHandler(id, [record](TestServer& server, const ConnectionInfo&, const Frame& f) {

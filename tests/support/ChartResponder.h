@@ -24,9 +24,10 @@ public:
     explicit ChartResponder(TestServer& server);
 
     // Answers the pulse `pulseId` with `document` as the value of `chartId`; the view and date
-    // selectors (0: none) are only recorded.
+    // selectors (0: none) are only recorded. With `resetPulse` false the pulse keeps the 1 the
+    // app wrote (a server that leaves it to the app to end the request).
     void Serve(std::uint32_t chartId, std::uint32_t pulseId, std::string document, std::uint32_t viewId = 0,
-               std::uint32_t dateId = 0);
+               std::uint32_t dateId = 0, bool resetPulse = true);
     std::vector<Write> Writes() const;
 
     // A day of a power meter's readings: 96 quarter-hour columns of energy under a line of the

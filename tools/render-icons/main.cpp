@@ -37,7 +37,7 @@ const std::vector<Icon> kGeneral = {
     {"pause", 0xf04c},         {"max_volume", 0xf028},   {"min_volume", 0xf026},  {"medium_volume", 0xf027},
     {"mute", 0xf131},          {"shuffle", 0xf074},      {"repeat", 0xf079},      {"repeat_one", 0xf021},
     {"player_device", 0xf26c}, {"sunrise", 0xf185},      {"sunset", 0xf186},      {"switch_on", 0xf205},
-    {"switch_off", 0xf204},
+    {"switch_off", 0xf204},    {"paste", 0xf0ea},
 };
 // In the order of kplGui3dSkinPro::MarkerIconNames().
 const std::vector<Icon> kMarkers = {

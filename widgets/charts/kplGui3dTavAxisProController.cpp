@@ -51,7 +51,59 @@ bool IsFullColour(const std::string& rgba) {
     }
 }
 
+// Places of the x labels over the whole range: hours of the day, days of the week, days of the
+// month, months of the year.
+int PlacesOfKind(EAxisXType kind) {
+    switch (kind) {
+    case EAxisXType::Daily: return 24;
+    case EAxisXType::Weekly: return 7;
+    case EAxisXType::Monthly: return 31;
+    case EAxisXType::Annual: return 12;
+    case EAxisXType::Unknown: break;
+    }
+    return 0;
+}
+
+// An x label drawn: its place over the whole range, its left edge and its width.
+struct XLabel {
+    kplGui3dMeshText* text;
+    long place;
+    float x, width;
+};
+
+// The smallest step of places at which the labels kept (those whose place is a multiple of
+// it) leave `gap` between each other; the step of a single label when none does.
+long XLabelStep(const std::vector<XLabel>& labels, float gap) {
+    long last = 1;
+    for (const XLabel& l : labels) last = std::max(last, l.place);
+    for (long step = 1; step <= last; ++step) {
+        const XLabel* before = nullptr;
+        bool clear = true;
+        for (const XLabel& l : labels) {
+            if (l.place % step != 0) continue;
+            if (before && l.x < before->x + before->width + gap) {
+                clear = false;
+                break;
+            }
+            before = &l;
+        }
+        if (clear) return step;
+    }
+    return last + 1;
+}
+
 } // namespace
+
+std::string kplGui3dTavAxisProController::TitleText(const std::string& name) {
+    // a series is named "unit|caption": the caption, with the unit after it
+    const std::size_t bar = name.rfind('|');
+    if (bar == std::string::npos) return name;
+    const std::string unit = name.substr(0, bar);
+    const std::string caption = name.substr(bar + 1);
+    if (unit.empty()) return caption;
+    if (caption.empty()) return unit;
+    return caption + " (" + unit + ")";
+}
 
 kplGui3dTavAxisProController::kplGui3dTavAxisProController()
     : m_baseItem(std::make_unique<kplGui3dButtonProController>()), m_date(platform::DateTime::Now()) {}
@@ -199,7 +251,7 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
         // Everything that can fail comes first, so that a failure leaves the picture as it was.
         const double f = ChartExtension::GetMultiplyingFactor(m_axisType);
         const float fontSize = fontSizeText();
-        const Assets::vn::Models::Chart::ChartModel::ChartAxisModel model(m_min, m_max, m_name, m_axis_rgba,
+        const Assets::vn::Models::Chart::ChartModel::ChartAxisModel model(m_min, m_max, TitleText(m_name), m_axis_rgba,
                                                                           m_grid_rgba, m_text_rgba, m_axisType,
                                                                           zoomMin * f, zoomMax * f, fontSize, date);
         const auto property = model.Property();
@@ -229,9 +281,11 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
 
         destroy_labels();
         const float pixel = PixelX();
-        // right edge of the last x label drawn: an x label that would touch it is left out, so that
-        // 24 hour numbers on a narrow plot show every other hour instead of running together
-        float lastXLabelEnd = -1e30f;
+        // The x labels, with their place over the whole range and their width: one step for
+        // the whole axis leaves out the labels that would touch, so that 24 hour numbers on a
+        // narrow plot show every other hour (or every third) instead of running together.
+        std::vector<XLabel> xLabels;
+        const int places = PlacesOfKind(m_axisType);
         for (std::size_t i = 0; i < property.Texts.size(); ++i) {
             const auto& model_text = property.Texts[i];
             const bool isXLabel = !model_text.IsYText && !model_text.IsGTitle;
@@ -254,22 +308,33 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
             const auto position = model_text.Transform.Position();
             float x = size.x - a + a * static_cast<float>(position.x);
             const Vector3 measured = label->MeasureText(model_text.TextValue);
-            if (model_text.IsYText) x -= measured.x * 0.5f;
             float y = -b + b * static_cast<float>(position.y) - 4 * pixel;
+            // a value label stands centred on its grid line, left of the y axis, so that the
+            // lowest one stays clear of the x labels under the x axis
+            if (model_text.IsYText) {
+                x -= measured.x * 0.5f;
+                y = -b + b * static_cast<float>(position.y) + measured.y * 0.5f;
+            }
             // the title stands clear of the plot's top edge
             if (model_text.IsGTitle) y = std::max(y, measured.y + 4 * pixel);
-            if (isXLabel) {
-                if (x < lastXLabelEnd + fontSize * 0.3f) {
-                    engine::SceneObject* obj = label->gameObject();
-                    label->Term();
-                    DestroyObject(obj);
-                    continue;
-                }
-                lastXLabelEnd = x + measured.x;
-            }
             label->set_offset({x, y, 0});
             label->Update();
+            if (isXLabel) {
+                const double whole = m_zoomMin + position.x * (m_zoomMax - m_zoomMin);
+                xLabels.push_back({label.get(), std::lround(whole * places), x, measured.x});
+            }
             m_textsChart.push_back(std::move(label));
+        }
+        const long step = XLabelStep(xLabels, fontSize * 0.3f);
+        for (const XLabel& x : xLabels) {
+            if (x.place % step == 0) continue;
+            const auto at = std::find_if(m_textsChart.begin(), m_textsChart.end(),
+                                         [&](const auto& label) { return label.get() == x.text; });
+            if (at == m_textsChart.end()) continue;
+            engine::SceneObject* obj = (*at)->gameObject();
+            (*at)->Term();
+            DestroyObject(obj);
+            m_textsChart.erase(at);
         }
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(std::string("Chart axes not redrawn: ") + e.what());

@@ -64,6 +64,9 @@ public:
     // app's smallest font size; in map style at most a tenth of the row height, times the widget's
     // world scale in x.
     float fontSizeText() const;
+    // The title drawn for a series name "unit|caption": "caption (unit)"; a name without "|"
+    // as it is, one with an empty part as the other part.
+    static std::string TitleText(const std::string& name);
 
     // What is drawn, for the library's own code and tests.
     const std::vector<std::unique_ptr<kplGui3dMeshText>>& textsChart() const { return m_textsChart; }

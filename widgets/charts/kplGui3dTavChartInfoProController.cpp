@@ -20,6 +20,7 @@
 #include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 using engine::Vector3;
@@ -148,6 +149,7 @@ void kplGui3dTavChartInfoProController::update_presentation() {
     if (!body) return;
     const Vector3 size = body->size();
     const std::size_t n = m_items.size();
+    float widest = 0; // the width the texts need at the readable floor, when the box is narrower
     for (std::size_t a = 0; a < n; ++a) {
         Row* row = m_items[a].get();
         if (!row || !row->item()) continue;
@@ -156,12 +158,17 @@ void kplGui3dTavChartInfoProController::update_presentation() {
         item.set_size({size.x, h, 0});
         if (engine::Transform* t = item.transform()) t->set_localPosition({0, -static_cast<float>(a) * h, -0.001f});
         item.set_layer(body->layer());
-        float fontSize = vnUtility::CalculateFontSize({size.x, h}, vnUtility::EFontSize::large, 1.2f);
-        // Name and value must fit side by side (the base row's label offset of a third of a row at
-        // the left, a third between them and a third at the right), else both shrink alike, down
-        // to the app's smallest size.
         kplIGui3dMeshText* nameText = row->text();
         kplIGui3dTextProController* valueText = row->infoText();
+        // The box stands under the plot, whose world scale may be below 1: the readable floor
+        // holds for the size drawn on the screen, in the texts' own units here.
+        const engine::Transform* at = nameText ? nameText->transform() : nullptr;
+        const float sy = at ? std::fabs(at->lossyScale().y) : 1.0f;
+        const float floor = sy > 0 ? vnUtility::ReadableFontSize() / sy : 0.0f;
+        float fontSize = std::max(vnUtility::CalculateFontSize({size.x, h}, vnUtility::EFontSize::large, 1.2f), floor);
+        // Name and value must fit side by side (the base row's label offset of a third of a row at
+        // the left, a third between them and a third at the right), else both shrink alike, down
+        // to the readable floor.
         if (nameText && valueText && valueText->text() && fontSize > 0) {
             const float rowH = vnUtility::CalculateHeightRow(0);
             nameText->set_fontSize(fontSize);
@@ -171,11 +178,10 @@ void kplGui3dTavChartInfoProController::update_presentation() {
             const float needed =
                 nameText->MeasureText(nameText->text()).x + valueText->text()->MeasureText(valueText->textValue()).x;
             const float room = size.x - rowH;
-            if (needed > room && room > 0) {
-                const float smallest =
-                    kplGui3dPanelParts::FontSize({rowH, rowH}, kplIGui3dAppUtility::EFontSize::small, 1);
-                fontSize = std::max(fontSize * room / needed, smallest);
-            }
+            if (needed > room && room > 0) fontSize = std::max(fontSize * room / needed, floor);
+            // at the floor the texts may still not fit: the box then grows to them
+            if (needed > 0 && fontSize <= floor * 1.001f)
+                widest = std::max(widest, needed * fontSize / nameText->fontSize() + 2 * rowH);
         }
         // the value keeps the size the layout gives it, the same as the name's
         if (kplIGui3dTextProController* value = row->infoText()) row->SetText(value->textValue(), fontSize);
@@ -184,6 +190,14 @@ void kplGui3dTavChartInfoProController::update_presentation() {
             name->Update();
         }
         row->Update();
+    }
+    if (widest > size.x * 1.001f && !m_growing) {
+        // lays the rows out again at the new width (a value cut to "0...." tells nothing)
+        m_growing = true;
+        body->set_size({widest, size.y, size.z});
+        update_presentation();
+        m_growing = false;
+        return;
     }
     if (m_border) {
         m_border->set_size(size);

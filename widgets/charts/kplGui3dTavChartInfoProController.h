@@ -60,5 +60,6 @@ private:
     std::vector<kplControllerRef<kplIGui3dTavRowInfoColorTextProController>> m_items;
     std::unique_ptr<kplGui3dMeshBorder> m_border;
     bool m_backgroundA = true;
+    bool m_growing = false;
     float m_zHeight = 0;
 };

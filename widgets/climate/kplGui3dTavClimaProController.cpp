@@ -606,16 +606,27 @@ void kplGui3dTavClimaProController::layout_top_row(float W, float r, float t) {
         Place(item, W / n, t, static_cast<float>(i) * W / n, 0, kTileDepth);
         item->set_eVisualStyle(EStyle::IconStyle);
         kplIGui3dMeshText* caption = nullptr;
-        if (row[i] == sw) caption = m_switchOnOff->switchText();
-        if (row[i] == chrono) caption = m_chronothermostat->switchLabel();
-        if (row[i] == on) caption = m_switchOnScenario->scenarioText();
-        if (row[i] == off) caption = m_switchOffScenario->scenarioText();
-        if (caption) {
-            // readable on a short screen too, within the tile's width
-            const float size = vnUtility::CalculateFontSize({W / n, t}, vnUtility::EFontSize::small, 1);
-            Rebuild(caption, vnUtility::RaiseToReadable(*caption, caption->text(), size, {W / n, t * 0.22f}));
+        kplGui3dTavRowProController* base = nullptr;
+        if (row[i] == sw) {
+            caption = m_switchOnOff->switchText();
+            base = m_switchOnOff->baseItemRow();
         }
+        if (row[i] == chrono) {
+            caption = m_chronothermostat->switchLabel();
+            base = m_chronothermostat->baseItemRow();
+        }
+        if (row[i] == on || row[i] == off) {
+            auto* scenario = row[i] == on ? m_switchOnScenario.get() : m_switchOffScenario.get();
+            caption = scenario->scenarioText();
+            base = scenario->baseItemRow();
+        }
+        // Two bands: the picture over the caption, the caption at the readable size at least
+        // (a caption over the picture's lower edge would have to stay small on a short screen).
+        const float fontSize = vnUtility::CalculateFontSize({W / n, t}, vnUtility::EFontSize::small, 1);
+        const float band = caption && !caption->text().empty() ? std::min(fontSize * 1.3f, t * 0.4f) : 0.0f;
+        if (base) base->set_iconCaptionBand(band);
         row[i]->Update();
+        if (caption) Rebuild(caption, vnUtility::RaiseToReadable(*caption, caption->text(), fontSize, {W / n, band}));
     }
 }
 
@@ -719,6 +730,9 @@ void kplGui3dTavClimaProController::layout_drop_downs(float W, float H, float r,
                 mesh->Update();
             }
             dropDownItem->transform()->set_localPosition({(W - side) * 0.5f, y - (L - side) * 0.5f, kControlDepth});
+            // an entry without a picture shows its text: readable, within the field
+            if (kplIGui3dMeshText* text = dropDown->text())
+                Rebuild(text, vnUtility::RaiseToReadable(*text, text->text(), r * 0.3f, {side * 0.7f, side}));
             if (kplIGui3dItem* arrow = ItemOf(dropDown->Arrow()))
                 if (kplIGui3dMesh* mesh = arrow->mesh()) {
                     mesh->set_scale(vnUtility::CalculateScale(arrow->size(), 0.5f));

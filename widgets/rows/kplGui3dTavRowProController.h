@@ -156,6 +156,11 @@ public:
     void set_boldText(bool v) override { m_boldText = v; }
     engine::Color32 backgroundColor() const override { return m_backgroundColor; }
     void set_backgroundColor(engine::Color32 color) override { m_backgroundColor = color; }
+    // The height under the picture that a row with a captioned picture button keeps for the
+    // caption in icon style (0: the caption lies over the picture's lower edge). The picture
+    // fills the height above it; the caption stands in it.
+    float iconCaptionBand() const { return m_iconCaptionBand; }
+    void set_iconCaptionBand(float v) { m_iconCaptionBand = v; }
 
     // ---- the item's handlers
     void onScreenChanged(float width, float height);
@@ -201,6 +206,7 @@ private:
     bool m_ignoreOptions = false;
     bool m_forceCircleBackground = false;
     bool m_letterBoxFeedbackBar = false;
+    float m_iconCaptionBand = 0;
     bool m_boldText = false;
     float m_percentualAreaRegion = 50;
     bool m_isMapStyle = false;

@@ -12,6 +12,8 @@
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/rows/kplGui3dTavCommandRow.h"
 
+#include <algorithm>
+
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
 using kpl::Stage::Gui::System;
@@ -180,8 +182,27 @@ void kplGui3dTavRowChronothermostatProController::update_presentation() {
                 vnUtility::TextOverFlowScale({label->offset().x, sw->size().x, popUp->size().x}, W));
             label->Update();
         }
+    } else if (const float band = std::clamp(m_baseItem.iconCaptionBand(), 0.0f, H); band > 0) {
+        // the picture over the height above the caption's band, the caption in the band
+        sw->set_size({W, H - band, 0});
+        sw->transform()->set_localPosition({0, 0, z});
+        if (kplIGui3dMesh* mesh = sw->mesh()) {
+            mesh->set_scale(vnUtility::CalculateScale(sw->size(), 0.75f));
+            mesh->Update();
+        }
+        if (kplIGui3dMeshText* caption = switchLabel()) {
+            caption->set_containerSize(sw->size());
+            caption->set_offset({0, -band, 0});
+            caption->Update();
+        }
+        popUp->set_isActive(false);
     } else {
         Place(*sw, (W - H) / 2, 0, z, H, 0.75f);
+        if (kplIGui3dMeshText* caption = switchLabel()) {
+            caption->set_containerSize(sw->size());
+            caption->set_offset({0, 0, 0});
+            caption->Update();
+        }
         popUp->set_isActive(false);
     }
     m_row.FinishLayout();

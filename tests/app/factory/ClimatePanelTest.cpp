@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "services/vnFactory.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
@@ -25,8 +26,11 @@
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "widgets/climate/kplGui3dTavClimaPro.h"
 #include "widgets/climate/kplGui3dTavClimaProController.h"
+#include "widgets/rows/kplGui3dTavCommandRow.h"
+#include "widgets/rows/kplGui3dTavRowScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
+#include "widgets/values/kplGui3dTavRowChronothermostatProController.h"
 #include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
 #include "widgets/values/kplIGui3dTavRowTunerProController.h"
 
@@ -182,6 +186,46 @@ TEST_F(ClimatePanelTest, TheTopRowShowsTheTilesOfTheRecordsGivenInTheirOrderAndW
         const float tunerCentre = Pos(panel.Tuner()).y - Size(panel.Tuner()).y * 0.5f;
         EXPECT_NEAR(tunerCentre, -(H - R) - R * 0.5f, kEps);
         EXPECT_NEAR(Size(panel.roundBackground()).y, 0.9f * R, kEps);
+    }
+}
+
+TEST_F(ClimatePanelTest, EachTileShowsItsPictureOverItsCaptionWhichReadsOnAShortScreen) {
+    auto& panel = NewPanel();
+    const float t = 1.2f * RowH();
+    const float readable = vnUtility::ReadableFontSize();
+    ASSERT_GT(readable, 0);
+    panel.SetIcon(Record("Off"), Record("On"), Record("Programme"), std::nullopt, std::nullopt, std::nullopt,
+                  Record("Power"), false, false);
+    panel.Update();
+    // each tile's picture button and caption
+    auto* chrono = dynamic_cast<kplGui3dTavRowChronothermostatProController*>(panel.Chronothermostat());
+    auto* on = dynamic_cast<kplGui3dTavRowScenarioProController*>(panel.SwitchOnScenario());
+    auto* off = dynamic_cast<kplGui3dTavRowScenarioProController*>(panel.SwitchOffScenario());
+    ASSERT_TRUE(chrono && on && off);
+    const std::pair<kplIGui3dBaseController*, kplIGui3dMeshText*> tiles[] = {
+        {panel.SwitchOnOff()->component(), panel.SwitchOnOff()->switchText()},
+        {chrono->switchButton(), chrono->switchLabel()},
+        {on->commandRow().button(), on->scenarioText()},
+        {off->commandRow().button(), off->scenarioText()},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [picture, caption] : tiles) {
+            SCOPED_TRACE(caption->text());
+            ASSERT_NE(picture, nullptr);
+            const float pictureH = Size(picture).y;
+            const float band = t - pictureH;
+            // the picture from the tile's top over the tile's width, the caption in the band under it
+            EXPECT_NEAR(Pos(picture).y, 0, kEps);
+            EXPECT_GT(band, 0);
+            EXPECT_GE(pictureH, t * 0.6f - kEps);
+            EXPECT_NEAR(caption->offset().y, -band, kEps);
+            EXPECT_GE(band, caption->fontSize());
+            EXPECT_GE(caption->fontSize(), readable * 0.999f) << "at least the readable size";
+        }
+        // the rows lay themselves out again (as on a change of their own): the bands stay
+        for (kplIGui3dBaseController* tile : std::initializer_list<kplIGui3dBaseController*>{
+                 panel.SwitchOnOff(), panel.Chronothermostat(), panel.SwitchOnScenario(), panel.SwitchOffScenario()})
+            tile->Update();
     }
 }
 

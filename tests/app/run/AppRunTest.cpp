@@ -15,6 +15,7 @@
 #include "protocol/EValue.h"
 #include "services/vnPinStore.h"
 #include "tests/app/ProgramRun.h"
+#include "tests/support/ChartResponder.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/FakeCamera.h"
 #include "tests/support/LogicResponder.h"
@@ -2014,4 +2015,62 @@ TEST_F(AppRunTest, RecordingsEndedOnTheirRowOrByTheHomeButtonAwayFromTheirPageAr
     // the recorded taps went to their devices too
     EXPECT_TRUE(server->WaitFor([&] { return Writes(false).size() >= 2; }));
     EXPECT_EQ(Writes(false), (std::vector<std::string>{"211 UChar 1", "100 UChar 1"}));
+}
+
+// The first floor's energy tab (its seventh, under the tab list's first screen: a drag up
+// on the list scrolls it into view): the chart row's tap writes the pulse 1, the server's day
+// of readings is drawn in the chart panel with its axes, a drag of the knob shows the legend,
+// the week view writes its index 1 and the back arrow writes the pulse 0.
+TEST_F(ScreenshotAppRunTest, TheEnergyTabsChartDrawsTheServersDayAndWritesItsPulseAndView) {
+    constexpr std::uint32_t kChart = 250, kPulse = 251, kView = 252, kDate = 253;
+    StartServer();
+    tavtest::ChartResponder charts(*server);
+    // the server leaves the pulse at the app's 1, so that the close has a 0 to write
+    charts.Serve(kChart, kPulse, tavtest::ChartResponder::DayDocument(), kView, kDate, false);
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait First floor\n"
+                               "41 click on First floor\n"
+                               "0 wait Bedroom\n"
+                               "30 mouse move 270 200\n"
+                               "31 mouse down 0 270 200\n"
+                               "33 mouse move 270 300\n"
+                               "35 mouse move 270 450\n"
+                               "37 mouse move 270 600\n"
+                               "39 mouse up 0 270 600\n"
+                               "80 click on Energy\n"
+                               "0 wait _chartButton\n"
+                               "20 click on _chartButton\n"
+                               "0 wait _timeLineButton\n"
+                               "30 screenshot " +
+                               Shot("chart.png") +
+                               "\n"
+                               "31 press on _timeLineButton\n"
+                               "33 mouse move 160 100\n"
+                               "35 mouse move 220 100\n"
+                               "37 mouse move 280 100\n"
+                               "39 mouse move 320 100\n"
+                               "41 mouse move 330 100\n"
+                               "43 mouse move 332 100\n"
+                               "55 screenshot " +
+                               Shot("chart_legend.png") +
+                               "\n"
+                               "56 mouse up 0 332 100\n"
+                               // the view selector's list, its second entry: the week
+                               "70 click on _viewSelector\n"
+                               "90 click 490 310\n"
+                               "110 click on backArrow\n"
+                               "0 wait gone _timeLineButton\n"
+                               "20 quit\n";
+    const std::string log = RunTavAt("chart", script, kSize, {"--clock", kClock});
+    ExpectNoException(log);
+    Compare("chart.png");
+    Compare("chart_legend.png");
+    const auto writes = [&] {
+        std::vector<std::string> out;
+        for (const auto& w : charts.Writes()) out.push_back(std::to_string(w.parameterId) + "=" + w.text);
+        return out;
+    };
+    EXPECT_TRUE(server->WaitFor([&] { return writes().size() >= 3; }));
+    EXPECT_EQ(writes(), (std::vector<std::string>{"251=1", "252=1", "251=0"}));
 }

@@ -442,7 +442,13 @@ TEST_P(ClimaControllerTest, WithoutAPanelCreatorATapLogsOnceAndLeavesNothingBehi
     tavtest::LogCapture few;
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(few.Count("Living room air"), 1u);
-    EXPECT_EQ(controller->climaPanel()->ModeDropDown()->countItems(), 4);
+    kplIGui3dDropDownProController* mode = controller->climaPanel()->ModeDropDown();
+    ASSERT_EQ(mode->countItems(), 4);
+    // the entries past the icons show their texts instead of standing empty
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mode->GetItem(i).name, i < 2 ? std::string() : clima->mode->descriptions[i]);
+    }
 }
 
 TEST_P(ClimaControllerTest, AfterDestroyWithThePopUpOpenTheNextPageStillTakesTaps) {

@@ -89,11 +89,12 @@ TEST(ResourcesBuilder, IconUVsFromSheetOffsets) {
 
 TEST(ResourcesBuilder, AtlasOfTheGeneralIconNames) {
     const auto& names = kplGui3dSkinPro::GeneralIconNames();
-    ASSERT_EQ(names.size(), 41u);
+    ASSERT_EQ(names.size(), 42u);
     auto atlas = kplResourcesBuilder::BuildAtlas(Sheet(1024, 768), {128, 128}, names);
     ExpectVec4(atlas->Get("logo"), 0.125f, 1.0f / 6, 0, 1 - 1.0f / 6);
     ExpectVec4(atlas->Get(names[8]), 0.125f, 1.0f / 6, 0, 1 - 2.0f / 6);
     ExpectVec4(atlas->Get("switch_off"), 0.125f, 1.0f / 6, 0, 0); // cell 40: start of the sixth row
+    ExpectVec4(atlas->Get("paste"), 0.125f, 1.0f / 6, 0.125f, 0);
     // a name given twice ends at its last cell
     auto twice = kplResourcesBuilder::BuildAtlas(Sheet(1024, 1024), {128, 128}, {"a", "b", "a"});
     ExpectVec4(twice->Get("a"), 0.125f, 0.125f, 0.25f, 0.875f);

@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 using Assets::vn::Extension::EAxisXType;
 using Axes = kplGui3dTavAxisProController;
+using engine::Vector3;
 
 namespace {
 
@@ -108,23 +110,86 @@ TEST_F(AxesTest, EachKindPlacesItsLabelsInTheWindow) {
     EXPECT_EQ(axes.linesPointsGrid().size(), 8u);
 }
 
-TEST_F(AxesTest, OnANarrowPlotHourLabelsThatWouldTouchAreLeftOut) {
+TEST_F(AxesTest, OnANarrowPlotTheHourLabelsKeepOneStepAndNeverTouch) {
     StartPanels();
-    Axes& axes = NewAxes(0.5f, 0.4f);
-    axes.SetData("kW", std::string("day"), 0, 100, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
-    axes.DrawLines(0, 1, Date(2024, 5, 6));
-    std::vector<const kplGui3dMeshText*> hours;
-    for (const auto& label : axes.textsChart())
-        if (label->offset().y < -axes.item()->size().y * 0.9f) hours.push_back(label.get());
-    ASSERT_GE(hours.size(), 2u);
-    EXPECT_LT(hours.size(), 24u);
-    EXPECT_EQ(hours[0]->text(), "0");
-    for (std::size_t i = 1; i < hours.size(); ++i) {
-        const float end =
-            hours[i - 1]->offset().x + const_cast<kplGui3dMeshText*>(hours[i - 1])->MeasureText(hours[i - 1]->text()).x;
-        EXPECT_GT(hours[i]->offset().x, end) << hours[i]->text();
+    // narrow plots of several widths, from every hour shown to a few
+    for (const float w : {3.0f, 0.9f, 0.5f, 0.3f}) {
+        SCOPED_TRACE(w);
+        Axes& axes = NewAxes(w, 0.4f);
+        axes.SetData("kW", std::string("day"), 0, 100, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+        for (const auto& [zoomMin, zoomMax] : {std::pair{0.0f, 1.0f}, std::pair{0.3f, 0.8f}}) {
+            axes.DrawLines(zoomMin, zoomMax, Date(2024, 5, 6));
+            std::vector<const kplGui3dMeshText*> hours;
+            for (const auto& label : axes.textsChart())
+                if (label->offset().y < -axes.item()->size().y * 0.9f) hours.push_back(label.get());
+            ASSERT_GE(hours.size(), 2u);
+            const int step = std::stoi(hours[1]->text()) - std::stoi(hours[0]->text());
+            ASSERT_GE(step, 1);
+            // the labels shown are the hours that are multiples of the step, so that a pan keeps them
+            EXPECT_EQ(std::stoi(hours[0]->text()) % step, 0) << hours[0]->text();
+            for (std::size_t i = 1; i < hours.size(); ++i) {
+                SCOPED_TRACE(hours[i]->text());
+                EXPECT_EQ(std::stoi(hours[i]->text()) - std::stoi(hours[i - 1]->text()), step);
+                const float end = hours[i - 1]->offset().x +
+                                  const_cast<kplGui3dMeshText*>(hours[i - 1])->MeasureText(hours[i - 1]->text()).x;
+                EXPECT_GT(hours[i]->offset().x, end);
+            }
+            if (w == 3.0f) {
+                EXPECT_EQ(step, 1) << "a wide plot shows every hour";
+            }
+            if (w == 0.3f) {
+                EXPECT_GT(step, 1);
+            }
+            if (zoomMin == 0 && zoomMax == 1) {
+                EXPECT_EQ(axes.linesPointsGrid().size(), 2u * (24u + 4u)) << "every hour keeps its grid line";
+            }
+        }
     }
-    EXPECT_EQ(axes.linesPointsGrid().size(), 2u * (24u + 4u)) << "every hour keeps its grid line";
+}
+
+TEST_F(AxesTest, TheTitleShowsTheCaptionWithItsUnit) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"kWh|Energy", "Energy (kWh)"}, {"Energy", "Energy"},
+        {"|Energy", "Energy"},          {"kWh|", "kWh"},
+        {"a|b|Power", "Power (a|b)"},   {"", ""},
+    };
+    for (const auto& [name, title] : cases) EXPECT_EQ(Axes::TitleText(name), title) << name;
+    StartPanels();
+    Axes& axes = NewAxes();
+    axes.SetData("kWh|Energy", std::string("day"), 0, 4, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+    axes.DrawLines(0, 1, Date(2024, 5, 6));
+    std::vector<std::string> texts;
+    for (const auto& label : axes.textsChart()) texts.push_back(label->text());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Energy (kWh)"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "kWh|Energy"), texts.end());
+}
+
+TEST_F(AxesTest, TheValueLabelsStandOnTheirLinesAndTheLowestClearsTheFirstHour) {
+    StartPanels();
+    for (const auto& [w, h] : {std::pair{0.9f, 1.6f}, std::pair{1.6f, 0.7f}}) {
+        SCOPED_TRACE(w);
+        Axes& axes = NewAxes(w, h);
+        axes.SetData("kW", std::string("day"), 0, 4, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+        axes.DrawLines(0, 1, Date(2024, 5, 6));
+        const float a = w * 0.8f, b = h * 0.9f;
+        // the two labels "0": the value 0 left of the y axis, the hour 0 under the x axis
+        std::vector<kplGui3dMeshText*> zeros;
+        for (const auto& label : axes.textsChart())
+            if (label->text() == "0") zeros.push_back(label.get());
+        ASSERT_EQ(zeros.size(), 2u);
+        if (zeros[0]->offset().x > zeros[1]->offset().x) std::swap(zeros[0], zeros[1]);
+        kplGui3dMeshText& value = *zeros[0];
+        kplGui3dMeshText& hour = *zeros[1];
+        const Vector3 vs = value.MeasureText("0"), hs = hour.MeasureText("0");
+        // the value's middle on the x axis, its centre at a twentieth of the plot left of the y axis
+        EXPECT_NEAR(value.offset().y - vs.y * 0.5f, -b, 1e-4f);
+        EXPECT_NEAR(value.offset().x + vs.x * 0.5f, w - a - 0.05f * a, 1e-4f);
+        // the two boxes do not meet
+        const bool apartX = value.offset().x + vs.x < hour.offset().x || hour.offset().x + hs.x < value.offset().x;
+        const bool apartY = value.offset().y - vs.y > hour.offset().y || hour.offset().y - hs.y > value.offset().y;
+        EXPECT_TRUE(apartX || apartY);
+        EXPECT_LT(value.offset().x + vs.x, w - a) << "left of the y axis";
+    }
 }
 
 TEST_F(AxesTest, DailyHourLinesSpanThePlotInAThirdOfTheGridAlpha) {

@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/kplGui3dMeshBorder.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -65,6 +66,33 @@ TEST_F(ChartInfoTest, RowsShareTheHeightFromTheTopAndShrinkAsRowsAreAdded) {
     }
     EXPECT_EQ(box.items()[1]->text()->color(), engine::Color::red());
     EXPECT_EQ(box.items()[2]->infoText()->textValue(), "2");
+}
+
+TEST_F(ChartInfoTest, UnderAScaledPlotTheTextsStayReadableOnTheScreen) {
+    StartPanels();
+    const float readable = vnUtility::ReadableFontSize();
+    ASSERT_GT(readable, 0);
+    // a short box (rows far under the readable size) at full and half world scale, with a long
+    // name that must shrink to fit
+    for (const float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        Box& box = NewBox(readable * 1.2f);
+        box.item()->transform()->set_localScale({scale, scale, 1});
+        box.addRow("Time", engine::Color::white(), "7:12", engine::Color::white());
+        box.addRow("Energy consumed by the whole house", engine::Color::white(), "0.29", engine::Color::white());
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const float name = box.items()[i]->text()->fontSize();
+            EXPECT_GE(name * scale, readable * 0.999f);
+            EXPECT_FLOAT_EQ(name, box.items()[i]->infoText()->text()->fontSize());
+            // and both fit side by side: the box grows where the floor leaves them too wide
+            kplIGui3dMeshText& nameText = *box.items()[i]->text();
+            kplIGui3dMeshText& valueText = *box.items()[i]->infoText()->text();
+            const float needed = nameText.MeasureText(nameText.text()).x +
+                                 valueText.MeasureText(box.items()[i]->infoText()->textValue()).x;
+            EXPECT_LE(needed, box.item()->size().x - vnUtility::CalculateHeightRow(0) + 1e-4f);
+        }
+    }
 }
 
 TEST_F(ChartInfoTest, BackgroundsAlternateAndStartAgainAfterRemoveAllRow) {
