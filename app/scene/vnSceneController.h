@@ -250,6 +250,7 @@ private:
     // ---- feature launchers
     kplIGui3dBaseController* create_week_timer_calendar(Build& b);
     kplIGui3dBaseController* create_remote_scenario(Build& b);
+    kplIGui3dBaseController* create_remote_control(Build& b);
     kplIGui3dBaseController* create_pin_pad(Build& b);
     kplIGui3dBaseController* create_date_picker(Build& b);
     kplIGui3dBaseController* create_time_interval(Build& b);

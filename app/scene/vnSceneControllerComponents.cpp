@@ -29,6 +29,7 @@
 #include "controllers/features/unknownMVController.h"
 #include "controllers/features/weekTimerCalendarMVController.h"
 #include "controllers/features/widgetDimmerMVController.h"
+#include "controllers/remote/remoteControlMVController.h"
 #include "controllers/scenario/remoteScenarioMVController.h"
 #include "controllers/scenario/scenarioMVController.h"
 #include "controllers/scenario/timerEditorMVController.h"
@@ -73,6 +74,7 @@
 #include "widgets/rows/kplIGui3dTavRowPinPadProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/rows/kplIGui3dTavRowRemoteControlProController.h"
 #include "widgets/rows/kplIGui3dTavRowRemoteScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
 #include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
@@ -226,6 +228,7 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::Combo: return create_combo(b);
     case EType::Scenario: return create_scenario(b);
     case EType::RemoteScenario: return create_remote_scenario(b);
+    case EType::RemoteControl: return create_remote_control(b);
     case EType::Label: return create_label(b);
     case EType::Info: return create_info(b);
     case EType::InfoColor: return create_info_color(b);
@@ -400,6 +403,24 @@ kplIGui3dBaseController* vnSceneController::create_remote_scenario(Build& b) {
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     b.controller = std::make_unique<remoteScenarioMVController>(node, m_tav, row, b.resources, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_remote_control(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::RemoteControl*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no remote control");
+    kplIGui3dTavRowRemoteControlProController* row = vnFactory::CreateRemoteControlRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateRemoteControlRow gave no row");
+    b.widget = row;
+    if (!node->icons.empty()) row->SetIcon(vnSceneIcons::Single(*node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the remote-control row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Launcher);
+    std::optional<kpl::Ruvo::SceneGraph::Icon> icon;
+    if (const kpl::Ruvo::SceneGraph::Icon* first = tmpIcon()) icon = *first;
+    b.controller = std::make_unique<remoteControlMVController>(node, m_tav, row, b.resources, icon, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

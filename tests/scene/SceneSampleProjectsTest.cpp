@@ -275,7 +275,7 @@ TEST(SampleProjects, TheDemoSampleServesTheEditionsDemoConnections) {
         rows.push_back(row->name + " " + ToString(row->eType()) + " " + row->reference);
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"Lamp Switch 100", "Dimmer Slider 101", "Blind Shutter 102",
-                                              "Temperature Info 103"}));
+                                              "Temperature Info 103", "TV remote RemoteControl 280"}));
     auto* dimmer = dynamic_cast<SG::Slider*>(child(floor, "Dimmer"));
     ASSERT_NE(dimmer, nullptr);
     EXPECT_EQ(dimmer->min, 0.0f);

@@ -694,6 +694,56 @@ TEST_F(AppRunTest, TheCamerasPageShowsTheMjpegAndTheSnapshotCamerasPictures) {
     for (const auto& r : requests) EXPECT_EQ(r.find("h0tp4ss"), std::string::npos);
 }
 
+// The living room's TV remote: its row opens the panel of the TV and the disc player; the
+// TV navigator's first function button (the "Subtitles" switch) writes 1, the server's
+// echo turns it on; the back arrow closes the pop-up, after which a server value of the
+// switch reaches no panel (the lamp's write makes the server push it) and the run ends
+// cleanly.
+TEST_F(ScreenshotAppRunTest, TheTvRemoteOpensItsPanelAndItsSwitchFollowsTheServer) {
+    constexpr std::uint32_t kSubtitles = 286;
+    StartServer();
+    server->SetParameterValue(kSubtitles, Value("286=0"));
+    server->SetHandler(kLamp, [](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
+        if (f.scope() == kpl::EProtocolDataFrameScope::Read) return false;
+        const kpl::Ruvo::Frame value = Value("286=0");
+        s.SetParameterValue(value.parameterID(), value);
+        s.SendToMonitors(value);
+        return false;
+    });
+    for (const std::string size : {"1080x1920", "1280x720"}) {
+        SCOPED_TRACE(size);
+        server->SetParameterValue(kSubtitles, Value("286=0"));
+        const std::size_t writesBefore = Writes(false).size();
+        const std::string script = ToThePage() +
+                                   "0 wait _remoteButton\n"
+                                   "41 click on _remoteButton\n"
+                                   "0 wait remoteControl\n"
+                                   "30 screenshot " +
+                                   Shot("remote_panel_" + size + ".png") +
+                                   "\n"
+                                   "31 click on _functionButton0\n"
+                                   "90 screenshot " +
+                                   Shot("remote_switch_on_" + size + ".png") +
+                                   "\n"
+                                   "91 click on backArrow\n"
+                                   "0 wait gone remoteControl\n"
+                                   "20 click on _switch\n"
+                                   "80 quit\n";
+        const std::string log = RunTavAt("remote-" + size, script, size);
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+        EXPECT_EQ(log.find("CreateGfxComponent"), std::string::npos) << log;
+        EXPECT_EQ(log.find("remote control"), std::string::npos) << log;
+        Compare("remote_panel_" + size + ".png");
+        Compare("remote_switch_on_" + size + ".png");
+        const std::vector<std::string> writes = Writes(false);
+        ASSERT_GE(writes.size(), writesBefore + 2);
+        EXPECT_EQ(writes[writesBefore], "286 UChar 1");
+        EXPECT_EQ(writes[writesBefore + 1].rfind("100 UChar ", 0), 0u) << writes[writesBefore + 1];
+        EXPECT_EQ(writes.size(), writesBefore + 2) << ::testing::PrintToString(writes);
+    }
+}
+
 // The kitchen light's week timer "Kitchen week" (the logic engine's timer 130), with an
 // event at 06:30 and one at 22:15 on every day, enabled.
 const char* const kKitchenWeekJson = R"({"tid":"130","name":"Kitchen week","enable":"1","pid":"112",)"

@@ -69,11 +69,13 @@
 #include <tuple>
 #include <vector>
 
+#include "controllers/remote/remoteControlMVController.h"
 #include "controllers/setpoints/chronothermostatMVController.h"
 #include "controllers/setpoints/climaMVController.h"
 #include "engine/World.h"
 #include "toolkit/panels/kplGui3dTavPopUpPro.h"
 #include "widgets/rows/kplIGui3dTavRowClimaProController.h"
+#include "widgets/rows/kplIGui3dTavRowRemoteControlProController.h"
 #include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
 
 using namespace widgets_test;
@@ -660,3 +662,41 @@ TEST_F(SceneComponentsTest, DatePickersAndTimeIntervalsGetTheirRowsAndController
     controller.Clean();
     controller.set_TavController(nullptr);
 }
+
+namespace {
+
+// A remote-control node gets the launcher row with its label, its sub-menu arrow when it
+// has children, and one remote-control controller among the row controllers; a tap opens
+// the panel, and a clean closes it and releases the button nodes.
+TEST_F(SceneComponentsTest, RemoteControlsGetTheLauncherRowAndTheirController) {
+    tavtest::LogCapture log;
+    tavtest::RecordingTavClientController tav;
+    controller.set_TavController(&tav);
+    auto* remote = project.Add<SceneGraph::RemoteControl>(nullptr, "TV remote", 2);
+    auto* device = project.Add<SceneGraph::MultimediaDevice>(remote, "TV", 3);
+    remote->multimediaDevice.push_back(device);
+    device->navigator = project.Add<SceneGraph::NavigationPad>(device, "arrows", 4);
+    device->navigator->Ok = project.Add<SceneGraph::Scenario>(device->navigator, "ok", 5);
+    const std::size_t before = device->navigator->Ok->onValueChangeCallback().Count();
+    auto* row = dynamic_cast<kplIGui3dTavRowRemoteControlProController*>(Create(remote));
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ("TV remote", row->text()->text());
+    EXPECT_TRUE(row->isArrowSubMenuVisible());
+    ASSERT_EQ(1u, controller.mvcListRowList().size());
+    auto* remoteController = dynamic_cast<remoteControlMVController*>(controller.mvcListRowList().back().get());
+    ASSERT_NE(nullptr, remoteController);
+    EXPECT_EQ(row, remoteController->RemoteGfx());
+    EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
+
+    row->onRemoteControlPopUpClick()(row);
+    ASSERT_NE(nullptr, remoteController->PopUpGfx());
+    EXPECT_EQ(before + 1, device->navigator->Ok->onValueChangeCallback().Count());
+    const engine::Handle<engine::SceneObject> popUp(remoteController->PopUpGfx()->item()->gameObject());
+    controller.Clean();
+    Frames(2);
+    EXPECT_FALSE(popUp);
+    EXPECT_EQ(before, device->navigator->Ok->onValueChangeCallback().Count());
+    controller.set_TavController(nullptr);
+}
+
+} // namespace
