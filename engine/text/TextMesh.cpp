@@ -148,19 +148,18 @@ Bounds TextMesh::bounds() const { return sceneObject()->transform().TransformBou
 
 namespace {
 
-// The quads of one atlas page as geometry.
+// The quads of one atlas page as geometry. Text faces the camera: without normals the
+// normal input reads (0, 0, -1), the same as an array of them, for less memory a glyph.
 void WritePage(Mesh& mesh, const std::vector<TextQuad>& quads, int page, float z) {
     std::size_t n = 0;
     for (const TextQuad& g : quads) n += g.page == page ? 1 : 0;
     std::vector<Vector3> v;
     std::vector<Vector2> uv;
     std::vector<Color> col;
-    std::vector<Vector3> normals;
     std::vector<int> tri;
     v.reserve(n * 4);
     uv.reserve(n * 4);
     col.reserve(n * 4);
-    normals.reserve(n * 4);
     tri.reserve(n * 6);
     for (const TextQuad& g : quads) {
         if (g.page != page) continue;
@@ -174,15 +173,11 @@ void WritePage(Mesh& mesh, const std::vector<TextQuad>& quads, int page, float z
         uv.emplace_back(g.u0, g.vTop);
         uv.emplace_back(g.u1, g.vTop);
         uv.emplace_back(g.u1, g.vBottom);
-        for (int k = 0; k < 4; ++k) {
-            col.push_back(g.color);
-            normals.emplace_back(0, 0, -1);
-        }
+        for (int k = 0; k < 4; ++k) col.push_back(g.color);
         tri.insert(tri.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     mesh.Clear();
     mesh.set_vertices(std::move(v));
-    mesh.set_normals(std::move(normals));
     mesh.set_uv(std::move(uv));
     mesh.set_colors(std::move(col));
     mesh.set_triangles(std::move(tri));

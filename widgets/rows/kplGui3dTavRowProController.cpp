@@ -41,9 +41,10 @@ bool IsActive(const kplGui3dMesh* mesh) {
 void SetLocal(kplGui3dMesh* mesh, const Vector3& p) {
     if (engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr) o->transform().set_localPosition(p);
 }
-Vector3 LocalOf(const kplGui3dMesh* mesh) {
-    const engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr;
-    return o ? o->transform().localPosition() : Vector3{};
+// Where the feedback bar stands (where it is made when it is not yet).
+Vector3 FeedbackPlace(const kplGui3dMesh* feedback) {
+    const engine::SceneObject* o = feedback ? feedback->gameObject() : nullptr;
+    return o ? o->transform().localPosition() : Vector3{0, 0, kPartDepth};
 }
 
 } // namespace
@@ -104,31 +105,9 @@ void kplGui3dTavRowProController::onAwake(engine::Component* behaviour) {
     m_textItem->set_containerSize(size);
     m_textItem->Update();
 
-    auto bar = [&](const char* name, engine::Color color) {
-        std::unique_ptr<kplGui3dMesh> mesh = create_part(*obj, name);
-        mesh->set_color(color);
-        mesh->set_size(size);
-        return mesh;
-    };
-    m_feedbackBar = bar("_feedbackBar", skin ? skin->tavFeedbackColor() : engine::Color::white());
-    m_confirmActionBar = bar("_confirmActionBar", skin ? skin->tavConfirmActionColor() : engine::Color::white());
-    m_arrowSubMenu = bar("_arrowSubMenu", skin ? skin->textColor() : engine::Color::white());
-    if (skin)
-        if (const std::shared_ptr<kplGui3dAtlas> icons = skin->icons()) {
-            m_arrowSubMenu->set_texture(icons->texture());
-            const engine::Vector4 cell = icons->Get("arrow_right");
-            m_arrowSubMenu->set_textureSize({cell.x, cell.y});
-            m_arrowSubMenu->set_textureOffset({cell.z, cell.w});
-        }
-    engine::Color timerColor = skin ? skin->tavDefaultIconColor() : engine::Color::white();
-    timerColor.a = 0.5f;
-    m_timerIcon = bar("_timerIcon", timerColor);
-    if (skin) m_timerIcon->set_texture(skin->tavTimerTexture());
-    for (kplGui3dMesh* part :
-         {m_feedbackBar.get(), m_confirmActionBar.get(), m_arrowSubMenu.get(), m_timerIcon.get()}) {
-        SetActive(part, false);
-        part->Update();
-    }
+    // the bars, the arrow and the timer icon are made when first shown (part)
+    m_parts = PartsState{};
+    m_parts.open = true;
 
     m_lines = std::make_unique<kplGui3dMeshChart>(0);
     m_lines->Init();
@@ -149,7 +128,70 @@ void kplGui3dTavRowProController::onAwake(engine::Component* behaviour) {
     m_zHeight = kPartDepth;
 }
 
+kplGui3dMesh* kplGui3dTavRowProController::part(Part which) {
+    std::unique_ptr<kplGui3dMesh>& slot = which == Part::Feedback  ? m_feedbackBar
+                                          : which == Part::Confirm ? m_confirmActionBar
+                                          : which == Part::Arrow   ? m_arrowSubMenu
+                                                                   : m_timerIcon;
+    if (slot || !m_parts.open || !m_baseItem) return slot.get();
+    engine::SceneObject* obj = m_object.get();
+    if (!obj) return nullptr;
+    kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
+    const engine::Color white = engine::Color::white();
+    static const char* const names[] = {"_feedbackBar", "_confirmActionBar", "_arrowSubMenu", "_timerIcon"};
+    slot = create_part(*obj, names[static_cast<int>(which)]);
+    kplGui3dMesh& mesh = *slot;
+    switch (which) {
+    case Part::Feedback: mesh.set_color(skin ? skin->tavFeedbackColor() : white); break;
+    case Part::Confirm: mesh.set_color(skin ? skin->tavConfirmActionColor() : white); break;
+    case Part::Arrow:
+        mesh.set_color(skin ? skin->textColor() : white);
+        if (skin)
+            if (const std::shared_ptr<kplGui3dAtlas> icons = skin->icons()) {
+                mesh.set_texture(icons->texture());
+                const engine::Vector4 cell = icons->Get("arrow_right");
+                mesh.set_textureSize({cell.x, cell.y});
+                mesh.set_textureOffset({cell.z, cell.w});
+            }
+        break;
+    case Part::Timer: {
+        engine::Color timerColor = skin ? skin->tavDefaultIconColor() : white;
+        timerColor.a = 0.5f;
+        mesh.set_color(timerColor);
+        if (skin) mesh.set_texture(skin->tavTimerTexture());
+        break;
+    }
+    }
+    mesh.set_size(m_baseItem->size());
+    SetActive(&mesh, false);
+    mesh.Update();
+
+    // where and how the last layout and look changes left the parts
+    place_part(which);
+    if (which == Part::Confirm) {
+        if (m_parts.confirmLookSet) mesh.set_transparency(m_parts.confirmTransparency);
+    } else if (m_parts.lookSet) {
+        mesh.set_isTrasparent(m_parts.hidden);
+        mesh.set_transparency(m_parts.transparency);
+    }
+    return &mesh;
+}
+
+kplGui3dMesh* kplGui3dTavRowProController::feedbackBar() const {
+    return const_cast<kplGui3dTavRowProController*>(this)->part(Part::Feedback);
+}
+kplGui3dMesh* kplGui3dTavRowProController::confirmActionBar() const {
+    return const_cast<kplGui3dTavRowProController*>(this)->part(Part::Confirm);
+}
+kplGui3dMesh* kplGui3dTavRowProController::arrowSubMenu() const {
+    return const_cast<kplGui3dTavRowProController*>(this)->part(Part::Arrow);
+}
+kplGui3dMesh* kplGui3dTavRowProController::timerIcon() const {
+    return const_cast<kplGui3dTavRowProController*>(this)->part(Part::Timer);
+}
+
 void kplGui3dTavRowProController::onDestroy() {
+    m_parts.open = false;
     if (kplAnimationClipBehaviour* slide = m_slide.get()) slide->kplAnimationClip()->onEndCallback().Clear();
     m_slide = nullptr;
     for (auto& o : m_options) o->clicked.Reset();
@@ -180,19 +222,24 @@ std::vector<kplIGui3dTavImageProController*> kplGui3dTavRowProController::option
 // ---- bars, arrow, timer icon
 
 bool kplGui3dTavRowProController::isFeedbackBarVisible() const { return IsActive(m_feedbackBar.get()); }
-void kplGui3dTavRowProController::set_isFeedbackBarVisible(bool visible) { SetActive(m_feedbackBar.get(), visible); }
+void kplGui3dTavRowProController::set_isFeedbackBarVisible(bool visible) {
+    SetActive(visible ? part(Part::Feedback) : m_feedbackBar.get(), visible);
+}
 bool kplGui3dTavRowProController::isConfirmActionBarVisible() const { return IsActive(m_confirmActionBar.get()); }
 void kplGui3dTavRowProController::set_isConfirmActionBarVisible(bool visible) {
-    SetActive(m_confirmActionBar.get(), visible);
+    SetActive(visible ? part(Part::Confirm) : m_confirmActionBar.get(), visible);
 }
 
 bool kplGui3dTavRowProController::isArrowSubMenuVisible() const { return IsActive(m_arrowSubMenu.get()); }
 void kplGui3dTavRowProController::set_isArrowSubMenuVisible(bool visible) {
-    if (m_baseItem && m_baseItem->eVisualStyle() == EStyle::RowStyle) SetActive(m_arrowSubMenu.get(), visible);
+    if (m_baseItem && m_baseItem->eVisualStyle() == EStyle::RowStyle)
+        SetActive(visible ? part(Part::Arrow) : m_arrowSubMenu.get(), visible);
 }
 
 bool kplGui3dTavRowProController::isRequiredField() const { return isFeedbackBarVisible(); }
 void kplGui3dTavRowProController::set_isRequiredField(bool required) {
+    // a bar never made shows nothing and has the skin's colour when it is made
+    if (required) part(Part::Feedback);
     if (!m_feedbackBar) return;
     if (required) {
         m_feedbackBar->set_color({1, 0, 0, 1});
@@ -206,7 +253,9 @@ bool kplGui3dTavRowProController::isTimed() const {
     const engine::SceneObject* o = m_timerIcon ? m_timerIcon->gameObject() : nullptr;
     return o && o->activeInHierarchy();
 }
-void kplGui3dTavRowProController::set_isTimed(bool timed) { SetActive(m_timerIcon.get(), timed); }
+void kplGui3dTavRowProController::set_isTimed(bool timed) {
+    SetActive(timed ? part(Part::Timer) : m_timerIcon.get(), timed);
+}
 
 bool kplGui3dTavRowProController::disableLines() const { return m_lines && m_lines->isEmpty(); }
 void kplGui3dTavRowProController::set_disableLines(bool v) {
@@ -387,6 +436,8 @@ void kplGui3dTavRowProController::onTransparencyChanged(float t) {
     const float rowTransparency = m_baseItem ? m_baseItem->transparency() : t;
     for (kplIGui3dTavImageProController* o : options())
         if (kplIGui3dItem* i = o->item()) i->set_transparency(rowTransparency);
+    m_parts.lookSet = m_parts.confirmLookSet = true;
+    m_parts.transparency = m_parts.confirmTransparency = t;
     if (m_feedbackBar) m_feedbackBar->set_transparency(t);
     if (m_confirmActionBar) m_confirmActionBar->set_transparency(t);
     if (m_textItem) m_textItem->set_transparency(t);
@@ -413,18 +464,88 @@ void kplGui3dTavRowProController::update_presentation() {
     apply_hidden_and_disabled();
 }
 
-void kplGui3dTavRowProController::place_arrow_and_timer(float Hr) {
-    const float O = m_textItem->offset().x;
+void kplGui3dTavRowProController::place_arrow(float O, float Hr) {
+    if (!m_arrowSubMenu) return;
     m_arrowSubMenu->set_size({O, O, 0});
     m_arrowSubMenu->set_scale({0.5f, 0.5f, 0});
     const Vector3 arrow = m_arrowSubMenu->size();
     SetLocal(m_arrowSubMenu.get(), {(O - arrow.x) * 0.25f, arrow.y * 0.5f - Hr * 0.5f, m_zHeight});
     m_arrowSubMenu->Update();
+}
 
+void kplGui3dTavRowProController::place_timer(float O, float Hr) {
+    if (!m_timerIcon) return;
     m_timerIcon->set_size({O, O, 0});
     m_timerIcon->set_scale({0.6f, 0.6f, 0});
     SetLocal(m_timerIcon.get(), {0, -(Hr - m_timerIcon->size().y), m_zHeight - 0.001f});
     m_timerIcon->Update();
+}
+
+void kplGui3dTavRowProController::place_icon_timer(float W, float Hr) {
+    if (!m_timerIcon) return;
+    const float V = std::max(W, Hr);
+    m_timerIcon->set_size({V * 0.25f, V * 0.25f, 0});
+    m_timerIcon->set_scale({0.6f, 0.6f, 0});
+    const Vector3 icon = m_timerIcon->size();
+    SetLocal(m_timerIcon.get(), {(W - icon.x) * 0.5f, -(Hr - icon.y), m_zHeight - 0.001f});
+    m_timerIcon->Update();
+}
+
+// The feedback bar along the left edge, the confirm-action bar just right of it (row and
+// summary styles).
+void kplGui3dTavRowProController::place_bar(Part which, float width, float Hr) {
+    kplGui3dMesh* bar = which == Part::Feedback ? m_feedbackBar.get() : m_confirmActionBar.get();
+    if (!bar) return;
+    bar->set_texture(nullptr);
+    bar->set_size({width, Hr, 0});
+    if (which == Part::Confirm) {
+        const Vector3 feedback = FeedbackPlace(m_feedbackBar.get());
+        SetLocal(bar, {feedback.x + bar->size().x, feedback.y, feedback.z});
+    }
+    bar->Update();
+}
+
+// Both bars over the whole icon, the confirm-action bar behind the feedback bar.
+void kplGui3dTavRowProController::place_icon_bar(Part which, float W, float Hr) {
+    kplGui3dMesh* bar = which == Part::Feedback ? m_feedbackBar.get() : m_confirmActionBar.get();
+    if (!bar) return;
+    if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) bar->set_texture(skin->tavCircleEmptyBackground());
+    bar->set_size({W, Hr, 0});
+    if (which == Part::Confirm) {
+        const Vector3 feedback = FeedbackPlace(m_feedbackBar.get());
+        SetLocal(bar, {feedback.x, feedback.y, feedback.z - 0.002f});
+    }
+    bar->set_scale(m_letterBoxFeedbackBar ? vnUtility::CalculateScale(bar->size(), 0.75f) : Vector3{1, 1, 1});
+    bar->Update();
+}
+
+void kplGui3dTavRowProController::place_part(Part which) {
+    const float W = m_parts.W, Hr = m_parts.Hr, O = m_parts.O;
+    const bool bar = which == Part::Feedback || which == Part::Confirm;
+    switch (m_parts.style) {
+    case static_cast<int>(EStyle::RowStyle):
+    case static_cast<int>(EStyle::SummaryStyle):
+        if (bar) place_bar(which, m_parts.style == static_cast<int>(EStyle::RowStyle) ? 0.005f : 0.01f, Hr);
+        break;
+    case static_cast<int>(EStyle::IconStyle):
+        if (bar) place_icon_bar(which, W, Hr);
+        break;
+    default: return; // never laid out: where onAwake would have left it
+    }
+    if (which == Part::Arrow) place_arrow(O, Hr);
+    if (which == Part::Timer) {
+        if (m_parts.style == static_cast<int>(EStyle::IconStyle))
+            place_icon_timer(W, Hr);
+        else
+            place_timer(O, Hr);
+    }
+}
+
+void kplGui3dTavRowProController::laid_out(EStyle style, float W, float Hr) {
+    m_parts.style = static_cast<int>(style);
+    m_parts.W = W;
+    m_parts.Hr = Hr;
+    m_parts.O = m_textItem->offset().x;
 }
 
 void kplGui3dTavRowProController::place_separator(float W, float Hr) {
@@ -444,16 +565,11 @@ void kplGui3dTavRowProController::layout_row(float W, float Hr, float H) {
     m_textItem->set_fontStyle(m_boldText ? engine::FontStyle::Bold : engine::FontStyle::Normal);
     m_textItem->Update();
 
-    m_feedbackBar->set_texture(nullptr);
-    m_feedbackBar->set_size({0.005f, Hr, 0});
-    m_feedbackBar->Update();
-    m_confirmActionBar->set_texture(nullptr);
-    m_confirmActionBar->set_size({0.005f, Hr, 0});
-    const Vector3 feedback = LocalOf(m_feedbackBar.get());
-    SetLocal(m_confirmActionBar.get(), {feedback.x + m_confirmActionBar->size().x, feedback.y, feedback.z});
-    m_confirmActionBar->Update();
-
-    place_arrow_and_timer(Hr);
+    laid_out(EStyle::RowStyle, W, Hr);
+    place_bar(Part::Feedback, 0.005f, Hr);
+    place_bar(Part::Confirm, 0.005f, Hr);
+    place_arrow(m_parts.O, Hr);
+    place_timer(m_parts.O, Hr);
     place_separator(W, Hr);
 
     int i = 0;
@@ -475,29 +591,16 @@ void kplGui3dTavRowProController::layout_row(float W, float Hr, float H) {
 
 void kplGui3dTavRowProController::layout_icon(float W, float Hr, float H) {
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    const float V = std::max(W, Hr);
     m_textItem->set_containerSize({W, Hr, m_baseItem->size().z});
     if (!m_customFont) m_textItem->set_fontSize(0.3f * H);
     m_textItem->set_offset({0.4f * H, 0, 0});
     m_textItem->Update();
 
-    for (kplGui3dMesh* bar : {m_feedbackBar.get(), m_confirmActionBar.get()}) {
-        if (skin) bar->set_texture(skin->tavCircleEmptyBackground());
-        bar->set_size({W, Hr, 0});
-    }
-    const Vector3 feedback = LocalOf(m_feedbackBar.get());
-    SetLocal(m_confirmActionBar.get(), {feedback.x, feedback.y, feedback.z - 0.002f});
-    for (kplGui3dMesh* bar : {m_feedbackBar.get(), m_confirmActionBar.get()}) {
-        bar->set_scale(m_letterBoxFeedbackBar ? vnUtility::CalculateScale(bar->size(), 0.75f) : Vector3{1, 1, 1});
-        bar->Update();
-    }
-
-    place_arrow_and_timer(Hr);
-    m_timerIcon->set_size({V * 0.25f, V * 0.25f, 0});
-    m_timerIcon->set_scale({0.6f, 0.6f, 0});
-    const Vector3 icon = m_timerIcon->size();
-    SetLocal(m_timerIcon.get(), {(W - icon.x) * 0.5f, -(Hr - icon.y), m_zHeight - 0.001f});
-    m_timerIcon->Update();
+    laid_out(EStyle::IconStyle, W, Hr);
+    place_icon_bar(Part::Feedback, W, Hr);
+    place_icon_bar(Part::Confirm, W, Hr);
+    place_arrow(m_parts.O, Hr);
+    place_icon_timer(W, Hr);
 
     place_separator(W, Hr);
 
@@ -560,16 +663,11 @@ void kplGui3dTavRowProController::layout_summary(float W, float Hr, float H) {
     m_textItem->set_offset({0.4f * H, 0, 0});
     m_textItem->Update();
 
-    m_feedbackBar->set_texture(nullptr);
-    m_feedbackBar->set_size({0.01f, Hr, 0});
-    m_feedbackBar->Update();
-    m_confirmActionBar->set_texture(nullptr);
-    m_confirmActionBar->set_size({0.01f, Hr, 0});
-    const Vector3 feedback = LocalOf(m_feedbackBar.get());
-    SetLocal(m_confirmActionBar.get(), {feedback.x + m_confirmActionBar->size().x, feedback.y, feedback.z});
-    m_confirmActionBar->Update();
-
-    place_arrow_and_timer(Hr);
+    laid_out(EStyle::SummaryStyle, W, Hr);
+    place_bar(Part::Feedback, 0.01f, Hr);
+    place_bar(Part::Confirm, 0.01f, Hr);
+    place_arrow(m_parts.O, Hr);
+    place_timer(m_parts.O, Hr);
     place_separator(W, Hr);
 
     int i = 0;
@@ -593,12 +691,16 @@ void kplGui3dTavRowProController::layout_summary(float W, float Hr, float H) {
 void kplGui3dTavRowProController::apply_hidden_and_disabled() {
     if (kplIGui3dMesh* mesh = m_baseItem->mesh()) mesh->set_isTrasparent(m_IsHide);
     for (kplGui3dMesh* part : {m_feedbackBar.get(), m_arrowSubMenu.get(), m_timerIcon.get()})
-        part->set_isTrasparent(m_IsHide);
+        if (part) part->set_isTrasparent(m_IsHide);
     m_lines->set_isTrasparent(m_IsHide);
 
     m_baseItem->set_isInteractive(!m_IsDisable);
     const float t = m_IsDisable ? kDisabledTransparency : 0.0f;
-    for (kplGui3dMesh* part : {m_feedbackBar.get(), m_arrowSubMenu.get(), m_timerIcon.get()}) part->set_transparency(t);
+    m_parts.lookSet = true;
+    m_parts.hidden = m_IsHide;
+    m_parts.transparency = t;
+    for (kplGui3dMesh* part : {m_feedbackBar.get(), m_arrowSubMenu.get(), m_timerIcon.get()})
+        if (part) part->set_transparency(t);
     m_lines->set_transparency(t);
     // a hidden row never shows its label, disabled or not
     m_textItem->set_transparency(m_IsHide ? 1.0f : t);

@@ -9,7 +9,9 @@
 // row's parts, each on its own object under the item at depth -0.007: the label
 // ("_textItem"), the feedback bar, the confirm-action bar, the sub-menu arrow, the timer
 // icon and the separator ("_lines"). The bars, the arrow and the timer icon start
-// inactive.
+// inactive, and most rows never show them: each is made when it is first shown or asked
+// for, placed and looking as the last layout, layer and transparency change left the
+// others.
 //
 // update_presentation closes open options (unless they are sliding) and lays the parts
 // out for the row item's visual style (RowStyle, IconStyle, SummaryStyle); then the
@@ -50,6 +52,7 @@ class kplGui3dMeshText;
 class kplIGui3dItem;
 class kplIGui3dTavImageProController;
 class kplAnimationClipBehaviour;
+enum class kplGui3dItemEVisualStyle;
 
 class kplGui3dTavRowProController final : public kplIGui3dTavRowProController {
 public:
@@ -76,13 +79,14 @@ public:
 
     // The component that owns the row (none before onAwake).
     engine::Component* behaviour() const { return m_behaviour; }
-    // The row's parts (none before onAwake or after onDestroy).
+    // The row's parts (none before onAwake or after onDestroy). The bars, the arrow and
+    // the timer icon are made by the first ask.
     kplGui3dItem* baseItem() const { return m_baseItem.get(); }
     kplGui3dMeshText* textItem() const { return m_textItem.get(); }
-    kplGui3dMesh* feedbackBar() const { return m_feedbackBar.get(); }
-    kplGui3dMesh* confirmActionBar() const { return m_confirmActionBar.get(); }
-    kplGui3dMesh* arrowSubMenu() const { return m_arrowSubMenu.get(); }
-    kplGui3dMesh* timerIcon() const { return m_timerIcon.get(); }
+    kplGui3dMesh* feedbackBar() const;
+    kplGui3dMesh* confirmActionBar() const;
+    kplGui3dMesh* arrowSubMenu() const;
+    kplGui3dMesh* timerIcon() const;
     kplGui3dMeshChart* lines() const { return m_lines.get(); }
     // The option icons still alive, in the order they were added.
     std::vector<kplIGui3dTavImageProController*> options() const;
@@ -180,10 +184,19 @@ private:
     void onOptionClicked(kplIGui3dTavImageProController* image, int id);
     void slide_to(float x);
     std::unique_ptr<kplGui3dMesh> create_part(engine::SceneObject& parent, const char* name);
+    enum class Part { Feedback, Confirm, Arrow, Timer };
+    // The part, made now if it was not yet (none before onAwake or after onDestroy).
+    kplGui3dMesh* part(Part which);
+    void place_part(Part which);
+    void place_bar(Part which, float width, float Hr);
+    void place_icon_bar(Part which, float W, float Hr);
+    void place_arrow(float O, float Hr);
+    void place_timer(float O, float Hr);
+    void place_icon_timer(float W, float Hr);
+    void laid_out(kplGui3dItemEVisualStyle style, float W, float Hr);
     void layout_row(float W, float Hr, float H);
     void layout_icon(float W, float Hr, float H);
     void layout_summary(float W, float Hr, float H);
-    void place_arrow_and_timer(float Hr);
     void place_separator(float W, float Hr);
     void apply_hidden_and_disabled();
 
@@ -195,6 +208,16 @@ private:
     std::unique_ptr<kplGui3dMesh> m_confirmActionBar;
     std::unique_ptr<kplGui3dMesh> m_arrowSubMenu;
     std::unique_ptr<kplGui3dMesh> m_timerIcon;
+    // What a part made late takes from the last layout and look changes.
+    struct PartsState {
+        bool open = false;   // from onAwake to onDestroy
+        int style = -1;      // the visual style of the last layout (none yet: -1)
+        float W = 0, Hr = 0; // the sizes it laid out for
+        float O = 0;         // the label's offset then
+        bool lookSet = false, confirmLookSet = false;
+        float transparency = 0, confirmTransparency = 0;
+        bool hidden = false;
+    } m_parts;
     std::unique_ptr<kplGui3dMeshChart> m_lines;
     std::array<engine::Vector3, 2> m_linesPoints{};
     std::array<engine::Color, 2> m_linesColors{};

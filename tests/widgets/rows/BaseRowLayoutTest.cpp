@@ -300,3 +300,61 @@ TEST_F(BaseRowLayoutTest, LayerAndTransparencyReachEveryPartAndOption) {
     EXPECT_FLOAT_EQ(0.3f, row.lines()->transparency());
     EXPECT_FLOAT_EQ(0.3f, row.options()[0]->item()->transparency());
 }
+
+// The bars, the arrow and the timer icon are made when first shown or asked for; a part
+// made after the layout stands and looks as one made before it, in each style.
+TEST_F(BaseRowLayoutTest, PartsMadeLateMatchPartsMadeEarly) {
+    for (EStyle style : {EStyle::RowStyle, EStyle::IconStyle, EStyle::SummaryStyle}) {
+        SCOPED_TRACE(ToString(style));
+        auto parts = [](const kplGui3dTavRowProController& row) {
+            return std::vector<kplGui3dMesh*>{row.feedbackBar(), row.confirmActionBar(), row.arrowSubMenu(),
+                                              row.timerIcon()};
+        };
+        auto lay_out = [&](kplGui3dTavRowProController& row) {
+            row.item()->set_eVisualStyle(style);
+            Place(*row.item(), -0.6f, 0.5f, 1.2f, H);
+            row.set_label("Kitchen light");
+            row.set_IsDisable(true);
+            row.item()->set_layer(5);
+            row.Update();
+        };
+        auto& early = Make<kplGui3dTavRowPro>("early");
+        const std::vector<kplGui3dMesh*> made = parts(early);
+        lay_out(early);
+
+        auto& late = Make<kplGui3dTavRowPro>("late");
+        lay_out(late);
+        std::vector<std::string> children;
+        const engine::Transform* t = late.item()->transform();
+        for (std::size_t i = 0; i < t->childCount(); ++i) children.push_back(t->GetChild(i)->sceneObject().name());
+        for (const char* name : {"_feedbackBar", "_confirmActionBar", "_arrowSubMenu", "_timerIcon"})
+            EXPECT_EQ(children.end(), std::find(children.begin(), children.end(), name)) << name << " made unasked";
+        EXPECT_FALSE(late.isTimed());
+        EXPECT_FALSE(late.isFeedbackBarVisible());
+
+        const std::vector<kplGui3dMesh*> asked = parts(late);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            ASSERT_NE(nullptr, asked[i]);
+            SCOPED_TRACE(asked[i]->gameObject()->name());
+            EXPECT_EQ(made[i]->gameObject()->name(), asked[i]->gameObject()->name());
+            EXPECT_EQ(made[i]->size(), asked[i]->size());
+            EXPECT_EQ(made[i]->scale(), asked[i]->scale());
+            EXPECT_EQ(Local(made[i]), Local(asked[i]));
+            EXPECT_EQ(made[i]->texture(), asked[i]->texture());
+            EXPECT_EQ(made[i]->color(), asked[i]->color());
+            EXPECT_FLOAT_EQ(made[i]->transparency(), asked[i]->transparency());
+            EXPECT_EQ(made[i]->isTrasparent(), asked[i]->isTrasparent());
+            EXPECT_EQ(5, asked[i]->gameObject()->layer());
+            EXPECT_FALSE(Active(asked[i]->gameObject()));
+        }
+        // shown late, the timer icon stands where the layout put the early one
+        early.set_isTimed(true);
+        auto& shown = Make<kplGui3dTavRowPro>("shown");
+        lay_out(shown);
+        shown.set_isTimed(true);
+        EXPECT_TRUE(shown.isTimed());
+        EXPECT_EQ(Local(early.timerIcon()), Local(shown.timerIcon()));
+        TearDown();
+        SetUp();
+    }
+}
