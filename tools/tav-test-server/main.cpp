@@ -105,12 +105,12 @@ int main(int argc, char** argv) {
     for (const auto& chart : arguments.charts)
         charts.Serve(chart.chart, chart.pulse, tavtest::ChartResponder::DayDocument(), chart.view, chart.date);
     tavtest::TunnelResponder tunnel(server);
+    std::set<std::uint32_t> tunnels;
     if (arguments.mediaTunnel) {
         tunnel.PlayMedia(true);
+        tunnels.insert(arguments.mediaTunnel);
         tunnel.Serve(arguments.mediaTunnel);
     }
-    tavtest::TunnelResponder tunnel(server);
-    std::set<std::uint32_t> tunnels;
     for (const auto& checkIn : arguments.checkIns) {
         tunnel.SetCheckIn(checkIn.reference, checkIn.users, checkIn.permissions, checkIn.zones);
         if (tunnels.insert(checkIn.tunnel).second) tunnel.Serve(checkIn.tunnel);
