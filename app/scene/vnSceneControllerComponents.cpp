@@ -449,12 +449,35 @@ kplIGui3dBaseController* vnSceneController::create_pin_pad(Build& b) {
     return row;
 }
 
+namespace {
+
+// The first object named `from` below `t` (depth first) takes the name `to`.
+bool RenameDescendant(engine::Transform& t, std::string_view from, const std::string& to) {
+    for (std::size_t i = 0; i < t.childCount(); ++i) {
+        engine::Transform* c = t.GetChild(i);
+        if (!c) continue;
+        if (c->sceneObject().name() == from) {
+            c->sceneObject().set_name(to);
+            return true;
+        }
+        if (RenameDescendant(*c, from, to)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 kplIGui3dBaseController* vnSceneController::create_media_controller(Build& b) {
     auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::MediaController*>(&b.node);
     if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no media controller");
     kplIGui3dTavRowRemoteControlProController* row = vnFactory::CreateRemoteControlRow(node->name).get();
     if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateRemoteControlRow gave no row");
     b.widget = row;
+    // the media row borrows the remote-control launcher row: its button takes a name of its
+    // own, so that a page holding both rows tells the two buttons apart
+    if (kplIGui3dItem* item = row->item())
+        if (engine::Transform* t = item->transform())
+            RenameDescendant(*t, "_remoteButton", "_mediaButton");
     row->SetIcon(vnSceneIcons::Doubled(*node, 0, b.resources));
     kplGui3dTavRowProController* base = row->baseItemRow();
     if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the media controller row has no base row");
