@@ -476,8 +476,7 @@ kplIGui3dBaseController* vnSceneController::create_media_controller(Build& b) {
     // the media row borrows the remote-control launcher row: its button takes a name of its
     // own, so that a page holding both rows tells the two buttons apart
     if (kplIGui3dItem* item = row->item())
-        if (engine::Transform* t = item->transform())
-            RenameDescendant(*t, "_remoteButton", "_mediaButton");
+        if (engine::Transform* t = item->transform()) RenameDescendant(*t, "_remoteButton", "_mediaButton");
     row->SetIcon(vnSceneIcons::Doubled(*node, 0, b.resources));
     kplGui3dTavRowProController* base = row->baseItemRow();
     if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the media controller row has no base row");
