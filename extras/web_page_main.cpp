@@ -24,7 +24,16 @@ namespace {
 
 using kpl::Stage::Gui::System;
 
+web_page_main::Settings& TheSettings() {
+    static web_page_main::Settings settings;
+    return settings;
+}
+
 } // namespace
+
+void web_page_main::Configure(Settings settings) { TheSettings() = std::move(settings); }
+
+web_page_main::web_page_main() : m_url(TheSettings().url), m_doReload(TheSettings().doReload) {}
 
 customAppSettings web_page_main::LoadCustomAppData() {
     const customAppSettings file = tav_model::LoadCustomAppData();

@@ -28,7 +28,16 @@ public:
     static constexpr float kReloadSeconds = 60.0f;
     static constexpr const char* kReloadRoutine = "co_Reload";
 
-    // The scene's settings: the page's address, and whether it is loaded again every minute.
+    // The scene's settings: the page's address, and whether it is loaded again every
+    // minute. A new kiosk starts with those Configure gave (none: no address, reloading on).
+    struct Settings {
+        std::string url;
+        bool doReload = true;
+    };
+    static void Configure(Settings settings);
+
+    web_page_main();
+
     const std::string& url() const { return m_url; }
     void set_url(std::string url) { m_url = std::move(url); }
     bool do_reload() const { return m_doReload; }
