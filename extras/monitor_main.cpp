@@ -497,6 +497,15 @@ void monitor_main::DestroyMonitorUI() {
 // ---- frames and lines
 
 void monitor_main::HandleFrame(const kpl::Ruvo::IFrame& frame) {
+    try {
+        handle_frame(frame);
+    } catch (const std::exception& e) {
+        // a value that does not read as its type says: no line
+        kpl::Console::WriteLine(std::string("monitor_main: a frame that does not read: ") + e.what());
+    }
+}
+
+void monitor_main::handle_frame(const kpl::Ruvo::IFrame& frame) {
     DriverTav* d = driver();
     switch (frame.parameterID()) {
     case static_cast<std::uint32_t>(kpl::ETavCommand::CmdSystemReload):

@@ -81,12 +81,15 @@ public:
 
     // ---- the lines
     // The line of one value frame (six columns joined by tabs), none for a value type
-    // without a text form. The time column is the clock's local time in `culture`.
+    // without a text form. The time column is the clock's local time in `culture`. A
+    // value that does not read as its type throws the frame's error.
     std::optional<std::string> print_frame(const kpl::Ruvo::IFrame& frame) const;
     // Hands `line` to the panel (log type Info) when there is one and the line is short
     // enough; false when it was not taken.
     bool AddLine(const std::string& line);
-    // Step 8: what one frame passed on by the driver does.
+    // What one frame passed on by the driver does: a reload notice asks for the parameter
+    // list, the list for each parameter's configuration and value, a configuration
+    // names its parameter, any other frame gives its line. Never throws.
     void HandleFrame(const kpl::Ruvo::IFrame& frame);
     // A parameter-configuration answer: the name of the parameter its "id" names, learned
     // (and its "[id][name]" line added). Unreadable documents are logged.
@@ -128,6 +131,7 @@ protected:
 
 private:
     void creation_step();
+    void handle_frame(const kpl::Ruvo::IFrame& frame);
     void make_client();
     void place_login();
     void make_login_loader();

@@ -26,6 +26,7 @@
 #include "tests/floorplan/FakeDriverSession.h"
 #include "tests/support/testing/LogCapture.h"
 #include "tests/support/testing/TempFolder.h"
+#include "tests/toolkit/ScreenshotSupport.h"
 #include "tests/widgets/entry/FakePinKeypad.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -418,5 +419,73 @@ TEST_F(MonitorMainTest, ADownloadWhileMonitoringKeepsTheDriverAndThePanelAndBack
     EXPECT_GT(session->stops, stops);
     EXPECT_EQ(session->starts.size(), 2u);
 }
+
+// ---- screens
+
+struct ScreenSize {
+    int width, height;
+};
+
+class MonitorScreenshotTest : public MonitorMainTest, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void TearDown() override {
+        MonitorMainTest::TearDown();
+        m_device.Stop();
+    }
+    bool StartDevice() {
+        std::string error;
+        if (!m_device.Start(GetParam().width, GetParam().height, &error)) {
+            m_error = error;
+            return false;
+        }
+        engine::Screen::SetSize(GetParam().width, GetParam().height);
+        return true;
+    }
+    std::string Name(const std::string& what) const {
+        return what + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
+    }
+
+    toolkit_test::ScreenDevice m_device;
+    std::string m_error;
+};
+
+TEST_P(MonitorScreenshotTest, TheMonitorPanelWithLines) {
+    if (!StartDevice()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_error;
+    SaveConnections({{"Home", true}});
+    monitor_main* m = Make();
+    Frames(2);
+    m->OnDbReady();
+    Frames(2);
+    m->HandleFrame(*floorplan_test::TextFrame(1010002, "<parameter id=\"12\"><name>Kitchen light</name></parameter>"));
+    m->HandleFrame(
+        *floorplan_test::TextFrame(1010002, "<parameter id=\"31\"><name>Hall temperature</name></parameter>"));
+    auto on = ValueFrame(12, EValue::Bool);
+    on->SetAsBool(true);
+    auto temperature = ValueFrame(31, EValue::Float, kpl::EProtocolDataFrameScope::Response);
+    temperature->SetAsFloat(21.5f);
+    auto text = floorplan_test::TextFrame(1010022, "Door bell", kpl::EProtocolDataFrameScope::Write);
+    for (const kpl::Ruvo::IFrame* f :
+         {static_cast<kpl::Ruvo::IFrame*>(on.get()), static_cast<kpl::Ruvo::IFrame*>(temperature.get()), text.get()})
+        m->HandleFrame(*f);
+    Frames(16);
+    toolkit_test::ScreenDevice::Check(Name("monitor_panel"));
+}
+
+TEST_P(MonitorScreenshotTest, TheLoginScreenWithTheLoadingBarDuringTheErrorFlash) {
+    if (!StartDevice()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_error;
+    SaveConnections({{"Home", false}, {"Office", false}});
+    monitor_main* m = Make();
+    Frames(4);
+    m->Connect("home.example", "anna", "pw");
+    Frames(2);
+    m->OnError(EState::CanNotReachTheHost);
+    Frames(8); // well inside the second of the flash
+    toolkit_test::ScreenDevice::Check(Name("monitor_login_error"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MonitorScreenshotTest, ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace

@@ -68,8 +68,16 @@ void kplGui3dTavLoginLoaderProController::Update() {
 void kplGui3dTavLoginLoaderProController::setInfo(const std::string& message) {
     if (kplIGui3dMeshText* text = m_base.text()) {
         text->set_text(message);
-        text->Update();
+        fit_text(*text);
     }
+}
+
+void kplGui3dTavLoginLoaderProController::fit_text(kplIGui3dMeshText& text) {
+    kplIGui3dItem* item = m_base.item();
+    if (!item) return;
+    // one line above the bar: a long message (an error naming the address) takes a
+    // smaller font, down to the app's smallest, rather than running over the bar
+    kplGui3dPanelParts::FitLabel(text, 0.2f * vnUtility::CalculateHeightRow(0), 0.96f * item->size().x);
 }
 
 std::string kplGui3dTavLoginLoaderProController::label() const {
@@ -87,9 +95,8 @@ void kplGui3dTavLoginLoaderProController::update_presentation() {
     const Vector3 size = item->size();
     const float W = size.x, H = size.y;
     if (kplIGui3dMeshText* text = m_base.text()) {
-        text->set_fontSize(0.2f * vnUtility::CalculateHeightRow(0));
         text->set_offset({0, -0.0625f * H, 0});
-        text->Update();
+        fit_text(*text);
     }
     kplIGui3dSliderProController* slider = m_slider.get();
     kplIGui3dItem* bar = slider ? slider->item() : nullptr;
