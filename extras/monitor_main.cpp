@@ -457,7 +457,7 @@ void monitor_main::BuildMonitorUI(const std::string& connectionName) {
     popUp->item()->set_name("_monitorPopUp");
     popUp->set_iconTexture(nullptr);
     popUp->set_iconColor(engine::Color32(0, 0, 0, 0));
-    popUp->set_title(vnUtility::Translate("Monitor ") + connectionName);
+    popUp->set_title(vnUtility::Translate("Monitor") + " " + connectionName);
     place_pop_up();
     popUp->item()->onScreenChangedCallback().Set([this](float, float) { place_pop_up(); });
     popUp->set_oneItem(true);
