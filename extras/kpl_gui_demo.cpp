@@ -1022,7 +1022,9 @@ kplIGui3dEventSummaryProController* kpl_gui_demo::create_event_summary() {
         FadeOut(*sender);
         if (kplIGui3dEventSummaryProController* l = lineRef.get()) FadeOut(*l);
     };
-    editor->item()->set_size({1.5f, 2, 0});
+    // 1.5 wide, narrower on a portrait screen so that the editor's buttons stay on it
+    const float width = std::min(1.5f, ViewSize().x);
+    editor->item()->set_size({width, 2, 0});
     engine::Transform* t = editor->item()->transform();
     t->set_position(t->position() - engine::Vector3{0, 0, 0.1f});
     Centre(*editor);
@@ -1032,7 +1034,7 @@ kplIGui3dEventSummaryProController* kpl_gui_demo::create_event_summary() {
     line->set_disable(false);
     line->set_hours(9);
     line->set_minutes(0);
-    line->item()->set_size({1.5f, 0.2f, 0});
+    line->item()->set_size({width, 0.2f, 0});
     Centre(*line);
     line->set_maskDays(21); // Monday, Wednesday and Friday
     line->Update();
