@@ -14,16 +14,16 @@
 #include "platform/NumberFormat.h"
 #include "protocol/ITavEvent.h"
 #include "protocol/TavEvent.h"
-#include "services/vnUtility.h"
-#include "toolkit/core/System.h"
-#include "toolkit/core/kplAlignUtility.h"
-#include "toolkit/core/kplEGui3dSkinPro.h"
-#include "toolkit/core/kplGui3dAtlas.h"
-#include "toolkit/core/kplHIDManager.h"
 #include "scene/SceneWeekTimer.h"
 #include "scene/SceneWeekTimerCollection.h"
 #include "scene/SceneWeekTimerCollectionCalendar.h"
+#include "services/vnUtility.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplAlignUtility.h"
 #include "toolkit/core/kplControllerRef.h"
+#include "toolkit/core/kplEGui3dSkinPro.h"
+#include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplHIDManager.h"
 #include "toolkit/core/kplIGui3dButtonMatrixProController.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dColorProController.h"
@@ -741,12 +741,10 @@ kplIGui3dButtonProController* kpl_gui_demo::create_button() {
     button->onClickedCallback() += [](kplIGui3dButtonProController*) { Log("Clicked!"); };
     button->onLostClickCallback() += [](kplIGui3dButtonProController*) { Log("Lost Click!"); };
     button->onUpCallback() += [](kplIGui3dButtonProController*) { Log("Up!"); };
-    button->onSelectCallback() += [](kplIGui3dButtonProController* sender) {
-        kpl::Console::WriteLine("Selection " + Flag(sender->selected()));
-    };
-    button->onDisableCallback() += [](kplIGui3dButtonProController* sender) {
-        kpl::Console::WriteLine("Disable " + Flag(sender->disable()));
-    };
+    button->onSelectCallback() +=
+        [](kplIGui3dButtonProController* sender) { kpl::Console::WriteLine("Selection " + Flag(sender->selected())); };
+    button->onDisableCallback() +=
+        [](kplIGui3dButtonProController* sender) { kpl::Console::WriteLine("Disable " + Flag(sender->disable())); };
     button->onGfxStateCallback() += DemoPalette;
     button->set_label("My Button");
     button->set_toggle(true);
@@ -852,13 +850,11 @@ kplIGui3dYearCalendarProController* kpl_gui_demo::create_year_calendar() {
     calendar->onChangeMonthCallback() += [](kplIGui3dYearCalendarProController* sender) {
         kpl::Console::WriteLine("Month Changed " + sender->currentMonthYear().ToString());
     };
-    calendar->onDaySelectedCallback() += [](kplIGui3dYearCalendarProController* sender,
-                                            kplIGui3dButtonProController*) {
+    calendar->onDaySelectedCallback() += [](kplIGui3dYearCalendarProController* sender, kplIGui3dButtonProController*) {
         kpl::Console::WriteLine("Selected Day " + sender->selectedDate().ToString());
         for (const platform::DateTime& day : sender->GetSelectedDays()) kpl::Console::WriteLine(day.ToString());
     };
-    const std::vector<platform::DateTime> days = {LocalDate(2015, 5, 5), LocalDate(2015, 5, 6),
-                                                  LocalDate(2015, 5, 14)};
+    const std::vector<platform::DateTime> days = {LocalDate(2015, 5, 5), LocalDate(2015, 5, 6), LocalDate(2015, 5, 14)};
     calendar->SelectMonthYear(days.front());
     calendar->SelectDays(days);
     calendar->set_min(LocalDate(2015, 5, 15));
@@ -872,9 +868,8 @@ kplIGui3dYearCalendarProController* kpl_gui_demo::create_year_calendar() {
 
 kplIGui3dNumericPadProController* kpl_gui_demo::create_numeric_pad() {
     kplIGui3dNumericPadProController* pad = Need(System::CreateNumbericPad(), "numeric pad");
-    pad->onNumberCallback() += [](kplIGui3dNumericPadProController* sender) {
-        kpl::Console::WriteLine(std::to_string(sender->lastNumber()));
-    };
+    pad->onNumberCallback() +=
+        [](kplIGui3dNumericPadProController* sender) { kpl::Console::WriteLine(std::to_string(sender->lastNumber())); };
     pad->item()->set_size({1, 1, 0});
     Centre(*pad);
     pad->Update();
@@ -1124,17 +1119,17 @@ kplIGui3dTimerProController* kpl_gui_demo::create_timer() {
         }
         kpl::Console::WriteLine(timer->ToString());
     };
-    panel->onEventEditCallback() += [state](kplIGui3dTimerProController* sender, kplIGui3dEventProController* edit,
-                                            Line* line) {
-        SceneWeekTimer* timer = state->Current(*sender);
-        const auto event = timer && edit ? TimerPage::Linked(*sender, line) : nullptr;
-        if (!event) return;
-        const std::string value = event->value();
-        timer->RemoveEvent(event);
-        const auto edited = TimerPage::AddLinked(*sender, *timer, line, edit->hours(), edit->minutes(),
-                                                 MaskOf(edit->maskDays(), *line), value);
-        kpl::Console::WriteLine("Edit event to " + edited->ToString());
-    };
+    panel->onEventEditCallback() +=
+        [state](kplIGui3dTimerProController* sender, kplIGui3dEventProController* edit, Line* line) {
+            SceneWeekTimer* timer = state->Current(*sender);
+            const auto event = timer && edit ? TimerPage::Linked(*sender, line) : nullptr;
+            if (!event) return;
+            const std::string value = event->value();
+            timer->RemoveEvent(event);
+            const auto edited = TimerPage::AddLinked(*sender, *timer, line, edit->hours(), edit->minutes(),
+                                                     MaskOf(edit->maskDays(), *line), value);
+            kpl::Console::WriteLine("Edit event to " + edited->ToString());
+        };
     panel->onEventStateCallback() += [state](kplIGui3dTimerProController* sender, Line* line) {
         SceneWeekTimer* timer = state->Current(*sender);
         const auto event = timer ? TimerPage::Linked(*sender, line) : nullptr;
@@ -1175,8 +1170,7 @@ kplIGui3dYearTimerCalendarProController* kpl_gui_demo::create_year_timer_calenda
     const platform::DateTime now = platform::DateTime::Now();
     for (int index = 0; index < 4; ++index) state->calendar.SetTimerDayByIndex(index, ToYmd(now.AddDays(index)));
 
-    kplIGui3dYearTimerCalendarProController* control =
-        Need(System::CreateYearTimerCalendar(), "year timer calendar");
+    kplIGui3dYearTimerCalendarProController* control = Need(System::CreateYearTimerCalendar(), "year timer calendar");
     control->set_label("Timers Calendar");
     control->onBackCallback() += [state](kplIGui3dYearTimerCalendarProController* sender) {
         state->calendar.RemoveAllDays();

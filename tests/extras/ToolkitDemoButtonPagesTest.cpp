@@ -67,9 +67,8 @@ const Color kSelected{0, 0.8f, 0, 0.8f}, kNotSelected{0, 0, 0.5f, 0.5f}, kDisabl
 TEST_F(ToolkitDemoButtonPagesTest, TheButtonLogsEveryEventInItsOrderAndWearsThePalette) {
     auto* button = Build<kplIGui3dButtonProController>("create_button");
     ASSERT_NE(nullptr, button);
-    const std::vector<std::string> events = {"Down!",           "Long Down!",      "Clicked!",    "Lost Click!",
-                                             "Up!",             "Selection True",  "Selection False",
-                                             "Disable True",    "Disable False"};
+    const std::vector<std::string> events = {"Down!",          "Long Down!",      "Clicked!",     "Lost Click!",  "Up!",
+                                             "Selection True", "Selection False", "Disable True", "Disable False"};
     EXPECT_EQ(std::vector<std::string>{"Selection True"}, Only(events)) << "building selects it once";
     EXPECT_EQ("My Button", button->label());
     EXPECT_TRUE(button->toggle() && button->selected() && button->longDown() && !button->disable());

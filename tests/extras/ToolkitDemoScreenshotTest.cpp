@@ -71,21 +71,19 @@ TEST_P(ToolkitDemoScreenshotTest, Page) {
                                       std::to_string(screen.height) + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ToolkitDemoScreenshotTest,
-                         ::testing::Combine(::testing::Values("create_tab", "create_line_border", "create_scroll_bar",
-                                                              "create_drop_down", "create_message_box", "create_resize",
-                                                              "create_list", "create_image", "create_slider",
-                                                              "create_color", "create_login", "create_popup",
-                                                              "create_button", "create_button_matrix", "create_loader",
-                                                              "create_title_bar", "create_window",
-                                                              "create_year_calendar", "create_numeric_pad",
-                                                              "create_days", "create_event", "create_event_summary",
-                                                              "create_timer", "create_year_timer_calendar"),
-                                            ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720})),
-                         [](const auto& info) {
-                             const ScreenSize s = std::get<1>(info.param);
-                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(s.width) + "x" +
-                                    std::to_string(s.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ToolkitDemoScreenshotTest,
+    ::testing::Combine(::testing::Values("create_tab", "create_line_border", "create_scroll_bar", "create_drop_down",
+                                         "create_message_box", "create_resize", "create_list", "create_image",
+                                         "create_slider", "create_color", "create_login", "create_popup",
+                                         "create_button", "create_button_matrix", "create_loader", "create_title_bar",
+                                         "create_window", "create_year_calendar", "create_numeric_pad", "create_days",
+                                         "create_event", "create_event_summary", "create_timer",
+                                         "create_year_timer_calendar"),
+                       ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720})),
+    [](const auto& info) {
+        const ScreenSize s = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param)) + "_" + std::to_string(s.width) + "x" + std::to_string(s.height);
+    });
 
 } // namespace

@@ -60,7 +60,8 @@ protected:
     void SetUp() override {
         ToolkitDemoTest::SetUp();
         // Thursday 30 May 2024, 09:41: the next three days run into June
-        clock.SetWall(std::chrono::system_clock::time_point(std::chrono::milliseconds(Local(2024, 5, 30, 9, 41).ToUnixMs())));
+        clock.SetWall(
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(Local(2024, 5, 30, 9, 41).ToUnixMs())));
         platform::SetDefaultClock(&clock);
     }
     void TearDown() override {
@@ -372,10 +373,12 @@ TEST_F(ToolkitDemoTimerPagesTest, TheCalendarGivesTodayAndTheNextDaysToTheFourTi
     ASSERT_EQ(2u, control->GetTimerDays2(1).size());
 
     SceneWeekTimerCollectionCalendar model(DemoTimers());
-    model.SetTimerDayByIndex(1, std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::May, std::chrono::day{30}});
-    model.SetTimerDayByIndex(1, std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::May, std::chrono::day{31}});
-    model.SetTimerDayByIndex(2, std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::June, std::chrono::day{1}});
-    model.SetTimerDayByIndex(3, std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::June, std::chrono::day{2}});
+    {
+        using namespace std::chrono;
+        for (const auto& [index, day] :
+             {std::pair{1, 2024y / May / 30}, {1, 2024y / May / 31}, {2, 2024y / June / 1}, {3, 2024y / June / 2}})
+            model.SetTimerDayByIndex(index, day);
+    }
     log.Clear();
     Click(*control->titleBar()->buttonLeft());
     EXPECT_EQ(std::vector<std::string>{model.ToString()}, log.Lines());
