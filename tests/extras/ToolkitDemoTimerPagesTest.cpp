@@ -269,7 +269,14 @@ TEST_F(ToolkitDemoTimerPanelTest, DisablingALineReplacesItsEventWithoutARebuild)
     ASSERT_EQ(1u, panel->lines().size());
     EXPECT_EQ(line, panel->lines()[0]) << "the same line";
 
+    // a rebuild makes the disabled line again; its state report comes before the link
+    // and changes nothing
     line->set_disable(true);
+    log.Clear();
+    panel->set_currentDay(4);
+    const std::string off = EventText(0, 0, 0x7F, "1");
+    EXPECT_EQ((std::vector<std::string>{"Rebuild/Change Day: 4", off, off}), log.Lines());
+    EXPECT_EQ(std::vector<std::string>{"0:0 127 off"}, Lines());
     weekly->DeleteAllEvents();
     weekly->AddEvent(0, 0, 0, 0x7F, 0, "1");
     ExpectModelOnBack();
