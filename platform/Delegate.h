@@ -26,8 +26,10 @@
 // removed meanwhile may be called once more by it). Adding is amortised constant
 // time (the list grows in place, or into a list twice its size); removing takes the
 // handler out in place when no raise holds the list, else it makes a new list without
-// it. Copying, moving or assigning a delegate, and each ScopedConnection object,
-// belong to one thread.
+// it. The handlers sit in the list's own block (a delegate with one handler holds two
+// allocations: its control block and the list); a new list is copied outside the lock,
+// since copying a handler copies what it captured. Copying, moving or assigning a
+// delegate, and each ScopedConnection object, belong to one thread.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +37,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -308,7 +312,7 @@ public:
 
     void operator()(Args... args) const {
         const Snapshot s = snapshot();
-        for (std::size_t i = 0; i < s.count; ++i) (*s.list)[i]->fn(args...);
+        for (std::size_t i = 0; i < s.count; ++i) (*s.list)[i].fn(args...);
     }
     void Invoke(Args... args) const { (*this)(args...); }
 
@@ -317,23 +321,105 @@ public:
     template <class G>
     void InvokeEach(G&& call) const {
         const Snapshot s = snapshot();
-        for (std::size_t i = 0; i < s.count; ++i) call((*s.list)[i]->fn);
+        for (std::size_t i = 0; i < s.count; ++i) call((*s.list)[i].fn);
     }
 
 private:
-    using Entry = std::shared_ptr<const HandlerType>;
-    // The handlers in order. Its capacity is reserved when it is made and it never
-    // reallocates: entries past the length a raise took are added while it reads, and
-    // entries it reads are never changed while a raise holds the list.
-    using List = std::vector<Entry>;
+    // The handlers in order, in one block with a count of the raises and delegates that
+    // hold it. Its capacity is fixed when it is made: entries past the length a raise
+    // took are added while it reads, and entries it reads are never changed while
+    // anything but the delegate holds the block.
+    class List {
+    public:
+        static List* Make(std::uint32_t capacity) {
+            if (capacity < 1) capacity = 1; // most delegates hold one handler
+            void* raw = ::operator new(sizeof(List) + capacity * sizeof(HandlerType));
+            return new (raw) List(capacity);
+        }
+        void Retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
+        void Release() {
+            if (m_refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+            for (std::uint32_t i = 0; i < m_size; ++i) items()[i].~HandlerType();
+            this->~List();
+            ::operator delete(static_cast<void*>(this));
+        }
+        // Held by nothing but the one reference of the caller.
+        bool Alone() const { return m_refs.load(std::memory_order_acquire) == 1; }
+        std::uint32_t size() const { return m_size; }
+        std::uint32_t capacity() const { return m_capacity; }
+        HandlerType& operator[](std::size_t i) { return items()[i]; }
+        const HandlerType& operator[](std::size_t i) const { return items()[i]; }
+        // Only with room left.
+        template <class H>
+        void PushBack(H&& h) {
+            new (items() + m_size) HandlerType(std::forward<H>(h));
+            ++m_size;
+        }
+        // Only while Alone.
+        HandlerType TakeOut(std::size_t i) {
+            HandlerType taken = std::move(items()[i]);
+            for (std::size_t k = i + 1; k < m_size; ++k) items()[k - 1] = std::move(items()[k]);
+            items()[m_size - 1].~HandlerType();
+            --m_size;
+            return taken;
+        }
+
+    private:
+        explicit List(std::uint32_t capacity) : m_capacity(capacity) {}
+        ~List() = default;
+        HandlerType* items() { return reinterpret_cast<HandlerType*>(this + 1); }
+        const HandlerType* items() const { return reinterpret_cast<const HandlerType*>(this + 1); }
+
+        std::atomic<std::uint32_t> m_refs{1};
+        std::uint32_t m_size = 0;
+        std::uint32_t m_capacity;
+        std::uint32_t m_unused = 0;
+    };
+    static_assert(sizeof(List) % alignof(HandlerType) == 0);
+
+    // One reference to a list block.
+    class ListRef {
+    public:
+        ListRef() noexcept = default;
+        explicit ListRef(List* adopted) noexcept : m_list(adopted) {}
+        ListRef(const ListRef& o) noexcept : m_list(o.m_list) {
+            if (m_list) m_list->Retain();
+        }
+        ListRef(ListRef&& o) noexcept : m_list(std::exchange(o.m_list, nullptr)) {}
+        ListRef& operator=(ListRef o) noexcept {
+            std::swap(m_list, o.m_list);
+            return *this;
+        }
+        ~ListRef() {
+            if (m_list) m_list->Release();
+        }
+        List* get() const { return m_list; }
+        List* operator->() const { return m_list; }
+        const List& operator*() const { return *m_list; }
+        explicit operator bool() const { return m_list != nullptr; }
+
+    private:
+        List* m_list = nullptr;
+    };
+
     struct Snapshot {
-        std::shared_ptr<const List> list;
+        ListRef list;
         std::size_t count = 0;
     };
 
+    // A new list of the first `count` handlers of `from` (all but `skip`, when given),
+    // with room for `capacity`. Copies the handlers, so it runs under no lock.
+    static ListRef Copy(const List& from, std::size_t count, std::size_t capacity,
+                        std::size_t skip = static_cast<std::size_t>(-1)) {
+        ListRef made(List::Make(static_cast<std::uint32_t>(capacity)));
+        for (std::size_t k = 0; k < count; ++k)
+            if (k != skip) made->PushBack(from[k]);
+        return made;
+    }
+
     // The control block: owned by the delegate alone, seen weakly by its connections.
     struct Core final : detail::DelegateCore {
-        std::shared_ptr<List> list; // null or with at least one handler
+        ListRef list; // none or with at least one handler
 
         std::mutex& lock() const { return detail::SlotLock(this); }
 
@@ -341,30 +427,44 @@ private:
             std::lock_guard l(lock());
             return Snapshot{list, list ? list->size() : 0};
         }
-        void Append(Entry h) {
-            std::lock_guard l(lock());
-            if (!list) {
-                list = Fresh(1);
-            } else if (list->size() == list->capacity()) {
-                // Full: into a list twice the size; raises keep the old one.
-                auto grown = Fresh(2 * list->size());
-                grown->insert(grown->end(), list->begin(), list->end());
-                list = std::move(grown);
+        void Append(HandlerType h) {
+            for (;;) {
+                Snapshot full;
+                {
+                    std::lock_guard l(lock());
+                    if (!list) {
+                        list = ListRef(List::Make(1));
+                    } else if (list->size() == list->capacity()) {
+                        full = Snapshot{list, list->size()};
+                    }
+                    if (!full.list) {
+                        list->PushBack(std::move(h));
+                        return;
+                    }
+                }
+                // Full: into a list twice the size, made outside the lock (copying a
+                // handler copies what it captured); raises keep the old one. Another
+                // change meanwhile: again on what it left.
+                ListRef grown = Copy(*full.list, full.count, 2 * full.count);
+                ListRef released;
+                std::lock_guard l(lock());
+                if (list.get() != full.list.get() || list->size() != full.count) continue;
+                grown->PushBack(std::move(h));
+                released = std::exchange(list, std::move(grown));
+                return;
             }
-            list->push_back(std::move(h));
         }
         // Replaces the handlers by the first `count` of another list.
         void Assign(const Snapshot& from) {
-            auto next = Fresh(from.count);
-            next->insert(next->end(), from.list->begin(), from.list->begin() + static_cast<std::ptrdiff_t>(from.count));
-            std::shared_ptr<List> released;
+            ListRef next = Copy(*from.list, from.count, from.count);
+            ListRef released;
             {
                 std::lock_guard l(lock());
                 released = std::exchange(list, std::move(next));
             }
         }
         void Clear() {
-            std::shared_ptr<List> released;
+            ListRef released;
             {
                 std::lock_guard l(lock());
                 released = std::move(list);
@@ -376,7 +476,7 @@ private:
         bool Holds(std::uint64_t serial) const override {
             const Snapshot s = Take();
             for (std::size_t i = 0; i < s.count; ++i)
-                if ((*s.list)[i]->serial == serial) return true;
+                if ((*s.list)[i].serial == serial) return true;
             return false;
         }
         // Removes the last handler that matches, as a multicast delegate does. What it
@@ -384,32 +484,38 @@ private:
         // lock.
         template <class P>
         void erase_last(P&& matches) {
-            Entry released;
-            std::shared_ptr<List> releasedList;
-            std::lock_guard l(lock());
-            if (!list) return;
-            for (std::size_t i = list->size(); i-- > 0;) {
-                if (!matches(*(*list)[i])) continue;
-                if (list->size() == 1) {
-                    releasedList = std::move(list);
-                } else if (list.use_count() == 1) {
-                    // No raise holds the list: in place.
-                    released = std::move((*list)[i]);
-                    list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
-                } else {
-                    auto next = Fresh(list->size());
-                    for (std::size_t k = 0; k < list->size(); ++k)
-                        if (k != i) next->push_back((*list)[k]);
-                    releasedList = std::exchange(list, std::move(next));
+            for (;;) {
+                Snapshot held;
+                std::size_t at = 0;
+                {
+                    std::optional<HandlerType> released;
+                    ListRef releasedList;
+                    std::lock_guard l(lock());
+                    if (!list) return;
+                    std::size_t i = list->size();
+                    while (i > 0 && !matches((*list)[i - 1])) --i;
+                    if (i-- == 0) return;
+                    if (list->size() == 1) {
+                        releasedList = std::move(list);
+                        return;
+                    }
+                    if (list->Alone()) {
+                        // No raise holds the list: in place.
+                        released.emplace(list->TakeOut(i));
+                        return;
+                    }
+                    held = Snapshot{list, list->size()};
+                    at = i;
                 }
+                // A raise holds the list: a new one without it, made outside the lock;
+                // another change meanwhile: again on what it left.
+                ListRef next = Copy(*held.list, held.count, held.count, at);
+                ListRef releasedList;
+                std::lock_guard l(lock());
+                if (list.get() != held.list.get() || list->size() != held.count) continue;
+                releasedList = std::exchange(list, std::move(next));
                 return;
             }
-        }
-        static std::shared_ptr<List> Fresh(std::size_t capacity) {
-            // most delegates hold one handler: room for just that, doubled as they grow
-            auto l = std::make_shared<List>();
-            l->reserve(capacity < 1 ? 1 : capacity);
-            return l;
         }
     };
 
@@ -468,7 +574,7 @@ private:
     // Appends `h` and returns its serial number.
     std::uint64_t append(HandlerType h) {
         const std::uint64_t serial = h.serial;
-        core()->Append(std::make_shared<const HandlerType>(std::move(h)));
+        core()->Append(std::move(h));
         return serial;
     }
     void remove_key(const HandlerKey& k) {

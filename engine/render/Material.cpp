@@ -414,6 +414,13 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
     return it->second.texture;
 }
 
+bool Material::HoldsTexture(const Texture* texture) const {
+    if (!texture) return false;
+    for (const auto& [name, slot] : values().textures)
+        if (slot.texture.get() == texture) return true;
+    return false;
+}
+
 void Material::SetTextureScale(const std::string& name, const Vector2& scale) {
     if (Same(GetTextureScale(name), scale)) return;
     WriteValues(m_values, [&](Values& d) { d.textures[name].scale = scale; });
@@ -509,7 +516,12 @@ RenderState Material::passState(int pass) const {
 bool Material::drawsUntextured() const { return m_shader && m_shader->hasUntextured() && !mainTexture(); }
 
 bool Material::drawsOpaque() const {
-    if (m_destroyed || !m_shader || !m_shader->batchable() || !drawsUntextured()) return false;
+    if (m_destroyed || !m_shader || !m_shader->batchable() || !m_shader->hasUntextured()) return false;
+    // The surface shader's alpha is the picture's times the colours': a picture without
+    // alpha below 1 keeps it 1.
+    if (const std::shared_ptr<Texture> t = mainTexture();
+        t && (t->kind() != Texture::Kind::Texture2D || !static_cast<const Texture2D&>(*t).opaque()))
+        return false;
     const float transparency = GetFloat("_transparency");
     return color().a == 1.0f && transparency <= 0.0f;
 }

@@ -90,6 +90,8 @@ public:
     Vector2 GetTextureScale(const std::string& name) const;
     void SetTextureOffset(const std::string& name, const Vector2& offset);
     Vector2 GetTextureOffset(const std::string& name) const;
+    // Whether any of its texture properties holds `texture`.
+    bool HoldsTexture(const Texture* texture) const;
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void set_mainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
     Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
@@ -108,8 +110,10 @@ public:
     bool drawsUntextured() const;
     // Whether every pixel it draws comes out with alpha 1 wherever the mesh's vertex
     // colours have alpha 1: its shader is batchable (its alpha is then the main
-    // texture's x "_Color"'s x the vertex colour's x (1 - "_transparency")), it draws
-    // untextured, the main colour's alpha is 1 and the transparency 0 or less.
+    // texture's x "_Color"'s x the vertex colour's x (1 - "_transparency")) and has
+    // untextured programs, it draws untextured or its main texture is a picture without
+    // alpha below 1 (Texture2D::opaque), the main colour's alpha is 1 and the
+    // transparency 0 or less.
     bool drawsOpaque() const;
 
     // Makes a pass current: program, state and every property (renderer and

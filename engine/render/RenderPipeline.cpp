@@ -554,6 +554,9 @@ struct Drawn {
     std::vector<CameraRecord> records;
     // What acted on each camera's picture (beside `cameras`).
     std::vector<std::vector<std::pair<const Component*, bool>>> effects;
+    // Cameras drawing into a texture that nothing showed while what they draw changed:
+    // their texture holds an older picture, so they draw when it is shown again.
+    std::vector<char> stale;
     // Where the last partial frame's drawing first differed from the one before.
     bool cutFound = false;
     Cut cut;
@@ -862,6 +865,30 @@ void clearScreen(IGraphicsBackend& backend, const PixelBox* limit) {
 // Whether a camera draws into a texture rather than onto the screen.
 bool drawsIntoTexture(const CameraState& c) { return c.target != nullptr; }
 
+// For each camera drawing into a texture, whether an item another camera draws this
+// frame holds that texture.
+std::vector<char> texturesShown(const std::vector<CameraState>& cameras,
+                                const std::vector<std::vector<RenderPipeline::DrawItem>>& lists) {
+    std::vector<char> shown(cameras.size(), 0);
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        if (!drawsIntoTexture(cameras[i])) continue;
+        const Texture* target = cameras[i].target;
+        for (std::size_t j = 0; j < cameras.size() && !shown[i]; ++j) {
+            if (j == i) continue;
+            const Material* last = nullptr;
+            for (const RenderPipeline::DrawItem& item : lists[j]) {
+                if (item.material == last) continue;
+                last = item.material;
+                if (item.material->HoldsTexture(target)) {
+                    shown[i] = 1;
+                    break;
+                }
+            }
+        }
+    }
+    return shown;
+}
+
 // Whether this frame may draw only what changed: the screen keeps its picture, the
 // last frame was drawn under this device at this size with the same cameras, and every
 // camera drawing onto the screen draws only its renderers. (A camera drawing into a
@@ -1101,14 +1128,23 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
         // what acts on their picture changed. Their textures then take a new revision
         // here, so what shows them differs from its record too (another such camera
         // as well, hence the rounds).
+        // One whose texture no item of another camera holds is left as it is (its
+        // picture is seen nowhere) and draws in the frame that shows it again.
         std::vector<char> textureDue(cameras.size(), 0);
+        d.stale.resize(cameras.size(), 0);
+        const std::vector<char> shown = texturesShown(cameras, lists);
         for (bool more = true; more;) {
             more = false;
             for (std::size_t i = 0; i < cameras.size(); ++i) {
                 if (!drawsIntoTexture(cameras[i]) || textureDue[i]) continue;
                 Camera& camera = *cameras[i].camera;
                 recordItems(lists[i], camera, records[i]);
-                if (sameItems(d.records[i], records[i]) && d.effects[i] == pictureEffects(camera)) continue;
+                const bool same = sameItems(d.records[i], records[i]) && d.effects[i] == pictureEffects(camera);
+                if (!shown[i]) {
+                    if (!same) d.stale[i] = 1;
+                    continue;
+                }
+                if (same && !d.stale[i]) continue;
                 textureDue[i] = 1;
                 more = true;
                 if (const auto& target = camera.targetTexture()) target->MarkChanged();
@@ -1143,6 +1179,7 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
                 if (textureDue[i]) {
                     drawCamera(camera, lists[i], nullptr, nullptr);
                     d.effects[i] = pictureEffects(camera);
+                    d.stale[i] = 0;
                     drew = true;
                 }
                 continue;
@@ -1213,6 +1250,7 @@ void RenderPipeline::RenderFrame(bool present) {
     lists.resize(d.cameras.size());
     d.records.resize(d.cameras.size());
     d.effects.resize(d.cameras.size());
+    d.stale.assign(d.cameras.size(), 0);
     // Records serve the next frame only if every camera drawing onto the screen drew
     // nothing but its renderers.
     d.recorded = true;

@@ -30,10 +30,11 @@
 // numbers it) in arrays the renderer fills, so meshes of several objects kept in one
 // vertex buffer are drawn at once with their own transforms and tints.
 //
-// A material of a batchable shader whose pixels all come out with alpha 1 (no main
-// texture, opaque colours, no transparency) is drawn without blending where the pass
-// blends by alpha: the pixels are the same, and no blending is the rasteriser's cheapest
-// path.
+// A material of a batchable shader whose pixels all come out with alpha 1 (opaque
+// colours, no transparency, and no main texture or, for a shader with an untextured
+// program, whose alpha is the picture's times the colours', a picture without alpha
+// below 1) is drawn without blending where the pass blends by alpha: the pixels are the
+// same, and no blending is the rasteriser's cheapest path.
 //
 // process-wide: the cache of loaded shaders, because materials share their shaders by path.
 #include "engine/render/RenderState.h"

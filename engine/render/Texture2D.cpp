@@ -278,6 +278,7 @@ void Texture2D::upload() {
         const GLenum fmt = m_format == TextureFormat::RGB24 ? GL_RGB : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, m_format == TextureFormat::RGB24 ? GL_RGB8 : GL_RGBA8, m_width, m_height, 0, fmt,
                      GL_UNSIGNED_BYTE, m_pixels.data());
+        m_uploadedOpaque = pixelsOpaque();
         if (m_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         m_dirty = false;
         m_samplerDirty = true;
@@ -292,6 +293,21 @@ unsigned Texture2D::glTexture() {
     if (m_destroyed || m_width <= 0 || m_height <= 0 || !GraphicsDevice::isReady()) return 0;
     if (!glCurrent() || m_dirty || m_samplerDirty) upload();
     return m_glName;
+}
+
+bool Texture2D::pixelsOpaque() const {
+    if (m_format == TextureFormat::RGB24) return true;
+    const std::size_t count = m_pixels.size() / 4;
+    for (std::size_t i = 0; i < count; ++i)
+        if (m_pixels[4 * i + 3] != 255) return false;
+    return true;
+}
+
+bool Texture2D::opaque() const {
+    if (m_destroyed || m_width <= 0 || m_height <= 0) return false;
+    // what the next use uploads, else what was uploaded
+    if (m_dirty || !glCurrent()) return pixelsOpaque();
+    return m_uploadedOpaque;
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {

@@ -84,6 +84,11 @@ public:
 
     unsigned glTexture() override;
 
+    // Whether every pixel it draws with has alpha 1: an RGB24 texture, or an RGBA32 one
+    // whose every alpha byte is 255, as it was uploaded last (or, while an upload is due,
+    // as it is now). Worked out once per upload.
+    bool opaque() const;
+
 private:
     void onDestroy() override;
     void upload();
@@ -91,8 +96,11 @@ private:
 
     TextureFormat m_format;
     bool m_mipmaps;
+    bool pixelsOpaque() const;
+
     std::vector<std::uint8_t> m_pixels;
     bool m_dirty = true;
+    bool m_uploadedOpaque = false;
 };
 
 } // namespace engine

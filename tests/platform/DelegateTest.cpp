@@ -336,4 +336,37 @@ TEST(Delegate, ALongListKeepsItsOrderAndEachRaiseItsSnapshot) {
     EXPECT_EQ(copy.Count(), d.Count());
 }
 
+// What a handler captured lives as long as the handler is in the delegate or in a list a
+// raise still holds, and is let go of once: removed or added during a raise (the list is
+// copied then), cleared, copied with the delegate, or with the delegate gone.
+TEST(Delegate, CapturesGoWithTheirHandlerOnceWhateverTheListWentThrough) {
+    auto captured = std::make_shared<int>(1);
+    {
+        kpl::Delegate<void()> d;
+        std::vector<kpl::DelegateToken> tokens;
+        for (int i = 0; i < 3; ++i) tokens.push_back(d += [captured] {});
+        bool once = false;
+        d += [&] {
+            if (std::exchange(once, true)) return;
+            d -= tokens[1]; // copied without it; the raise still holds it
+            EXPECT_EQ(captured.use_count(), 1 + 3 + 2) << "the old list and the new one";
+            for (int i = 0; i < 4; ++i) d += [captured] {}; // grows: copied again
+        };
+        d();
+        EXPECT_EQ(captured.use_count(), 1 + 2 + 4) << "the lists the raise held are gone";
+        d -= tokens[0];
+        EXPECT_EQ(captured.use_count(), 1 + 1 + 4);
+        {
+            const kpl::Delegate<void()> copy = d;
+            EXPECT_EQ(captured.use_count(), 1 + 2 * 5);
+        }
+        EXPECT_EQ(captured.use_count(), 1 + 5);
+        kpl::Delegate<void()> other;
+        other += [captured] {};
+        other.Clear();
+        EXPECT_EQ(captured.use_count(), 1 + 5);
+    }
+    EXPECT_EQ(captured.use_count(), 1);
+}
+
 } // namespace

@@ -56,10 +56,10 @@ void kplGui3dItem::Init(engine::SceneObject* obj, engine::BoxCollider* collider,
     auto* selectable = obj->AddComponent<kplSelectable>();
     m_c_selectable = selectable;
     selectable->set_parentNotify(true);
-    m_selectionConnection = selectable->onSelectionCallBack().Connect(
-        [this](const kplSelectionManager::SelectionDataPtr& d) { on_selection(d); });
+    selectable->set_receiver(&kplGui3dItem::receive_selection, this);
 
-    m_selecion_callbacks = std::make_unique<kplSelectionCallbacks>(obj, false);
+    m_pixelTollerance = kplGui3dSystem::pixelTollerance();
+    m_initialised = true;
 
     size_update(collider->size());
 
@@ -83,7 +83,22 @@ void kplGui3dItem::Term() {
 
 void kplGui3dItem::detach_screen() { m_screenConnection.Reset(); }
 
-void kplGui3dItem::detach_selectable() { m_selectionConnection.Reset(); }
+void kplGui3dItem::detach_selectable() {
+    kplSelectable* s = m_c_selectable.get();
+    if (s && s->receiverContext() == this) s->set_receiver(nullptr, nullptr);
+}
+
+kplSelectionCallbacks* kplGui3dItem::callbacks() const {
+    if (!m_selecion_callbacks && m_initialised) {
+        m_selecion_callbacks = std::make_unique<kplSelectionCallbacks>(m_obj.get(), false);
+        m_selecion_callbacks->set_pixelTollerance(m_pixelTollerance);
+    }
+    return m_selecion_callbacks.get();
+}
+
+void kplGui3dItem::receive_selection(void* item, const kplSelectionManager::SelectionDataPtr& oData) {
+    static_cast<kplGui3dItem*>(item)->on_selection(oData);
+}
 
 std::string kplGui3dItem::name() const {
     auto* o = m_obj.get();
@@ -195,7 +210,7 @@ engine::Bounds kplGui3dItem::bounds() const {
 // ---- pointer
 
 void kplGui3dItem::on_selection(const kplSelectionManager::SelectionDataPtr& oData) {
-    if (m_selecion_callbacks) m_selecion_callbacks->Parse(oData, nullptr);
+    if (kplSelectionCallbacks* cb = callbacks()) cb->Parse(oData, nullptr);
 }
 
 void kplGui3dItem::onScreenChanged() {
@@ -215,7 +230,7 @@ void kplGui3dItem::SetDragAxes(bool x, bool y, bool z) {
 }
 
 void kplGui3dItem::set_isDraggable(bool v) {
-    if (v == isDraggable() || !m_selecion_callbacks) return;
+    if (v == isDraggable() || !callbacks()) return;
     if (!v) {
         drop_drag_tracker();
         return;
@@ -245,7 +260,7 @@ void kplGui3dItem::drop_drag_tracker() {
 }
 
 void kplGui3dItem::set_isGesturable(bool v) {
-    if (v == isGesturable() || !m_selecion_callbacks) return;
+    if (v == isGesturable() || !callbacks()) return;
     if (!v) {
         drop_gestures();
         return;

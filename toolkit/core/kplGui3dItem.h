@@ -50,7 +50,9 @@ public:
     kplIGui3dBaseController* controller() const override { return m_base_controller; }
     kplSelectable* selectable() const override { return m_c_selectable.get(); }
     kplAnimator* animator() override;
-    kplSelectionCallbacks* selectionCallbacks() const override { return m_selecion_callbacks.get(); }
+    // Made when first asked for or when the first pointer record comes (most items of a
+    // page are never touched and nobody subscribes to them).
+    kplSelectionCallbacks* selectionCallbacks() const override { return callbacks(); }
     bool readOnly() const override { return m_bReadOnly; }
     void set_readOnly(bool v) override { m_bReadOnly = v; }
     bool isInteractive() const override;
@@ -103,6 +105,8 @@ public:
 
 private:
     void size_update(const engine::Vector3& size);
+    kplSelectionCallbacks* callbacks() const;
+    static void receive_selection(void* item, const kplSelectionManager::SelectionDataPtr& oData);
     void on_selection(const kplSelectionManager::SelectionDataPtr& oData);
     void onScreenChanged();
     void detach_screen();
@@ -119,7 +123,10 @@ private:
     engine::Handle<engine::BoxCollider> m_c_collider;
     kplIGui3dBaseController* m_base_controller = nullptr;
     engine::Handle<kplSelectable> m_c_selectable;
-    std::unique_ptr<kplSelectionCallbacks> m_selecion_callbacks;
+    mutable std::unique_ptr<kplSelectionCallbacks> m_selecion_callbacks;
+    // The pointer tolerance when the item was made, which its callbacks start with.
+    engine::Vector2 m_pixelTollerance;
+    bool m_initialised = false;
     std::unique_ptr<kplDraggableCallbacks> m_draggable_callbacks;
     std::unique_ptr<kplGestureCallbacks> m_gesture_callbacks;
     std::unique_ptr<kplGui3dMesh> m_gui3dMesh;
@@ -146,7 +153,6 @@ private:
     bool m_lockX = false, m_lockY = false, m_lockZ = false;
 
     kpl::ScopedConnection m_screenConnection;
-    kpl::ScopedConnection m_selectionConnection;
     kpl::ScopedConnection m_dragConnections[3];
     kpl::ScopedConnection m_gestureConnections[3];
 };

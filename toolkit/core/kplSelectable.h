@@ -19,7 +19,19 @@ public:
     // Delivery entry of the selection manager.
     void kplOnSelctionManager(const kplSelectionManager::SelectionDataPtr& oData);
 
+    // The owner that reads every record first, before the handlers of onSelectionCallBack
+    // (an item: a plain call costs nothing per object, where a handler costs a delegate's
+    // list). None: only the handlers.
+    using Receiver = void (*)(void* context, const kplSelectionManager::SelectionDataPtr& oData);
+    void set_receiver(Receiver receiver, void* context) {
+        m_receiver = receiver;
+        m_receiverContext = context;
+    }
+    void* receiverContext() const { return m_receiver ? m_receiverContext : nullptr; }
+
 private:
+    Receiver m_receiver = nullptr;
+    void* m_receiverContext = nullptr;
     kplOnSelection m_onSelecitonCallBack;
     kplOnChildrenNotify m_onChildrentNotifyCallBack;
     bool m_parentNotify = false;

@@ -265,8 +265,9 @@ TEST_F(DrawOnDemandTest, BatchesKeepTheirGeometryWhileOnlyTransformsAndTintsChan
 }
 
 // Surfaces without a picture draw with the untextured programs, and those whose every
-// pixel is opaque without blending; either way the pixels are those the textured,
-// blended drawing makes with a white picture. Cases: opaque, a colour's alpha, a
+// pixel is opaque without blending, also with a picture without alpha; either way the
+// pixels are those the textured, blended drawing makes with a white picture (one that
+// has a clear pixel it never samples, so it blends). Cases: opaque, a colour's alpha, a
 // transparency, a vertex colour's alpha, the mask and alpha colours (colour only), a
 // transparency below 0; drawn in batches and one by one.
 TEST_F(DrawOnDemandTest, SurfacesWithoutAPictureDrawThePixelsAWhitePictureGives) {
@@ -316,6 +317,13 @@ TEST_F(DrawOnDemandTest, SurfacesWithoutAPictureDrawThePixelsAWhitePictureGives)
     auto white = Texture2D::Create(1, 1);
     white->SetPixel(0, 0, Color::white());
     white->Apply();
+    EXPECT_TRUE(white->opaque());
+    // white where it is sampled (the centre of its left pixel, whatever the uv), clear on the right
+    auto whiteBlended = Texture2D::Create(2, 1);
+    whiteBlended->SetPixel(0, 0, Color::white());
+    whiteBlended->SetPixel(1, 0, Color::clear());
+    whiteBlended->Apply();
+    EXPECT_FALSE(whiteBlended->opaque());
     std::vector<MeshRenderer*> all = quads;
     all.push_back(world->Find("backdrop")->GetComponent<MeshRenderer>());
     for (const bool oneByOne : {false, true}) {
@@ -336,17 +344,36 @@ TEST_F(DrawOnDemandTest, SurfacesWithoutAPictureDrawThePixelsAWhitePictureGives)
             EXPECT_LT(untextured.drawCalls, static_cast<int>(all.size()));
         }
 
-        for (MeshRenderer* r : all) r->material()->set_mainTexture(white);
+        for (MeshRenderer* r : all) {
+            r->material()->set_mainTexture(whiteBlended);
+            r->material()->set_mainTextureScale({0, 0});
+            r->material()->set_mainTextureOffset({0.25f, 0.5f});
+        }
         RenderPipeline::RenderFrame();
         EXPECT_EQ(RenderPipeline::lastFrame().untexturedDraws, 0);
         EXPECT_EQ(RenderPipeline::lastFrame().opaqueDraws, 0);
         EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, untextured.drawCalls);
         const auto reference = screen();
-        ASSERT_EQ(drawn.size(), reference.size());
-        std::size_t differ = 0;
-        for (std::size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != reference[i];
-        EXPECT_EQ(differ, 0u);
+        auto differing = [&reference](const std::vector<std::uint8_t>& picture) {
+            EXPECT_EQ(picture.size(), reference.size());
+            std::size_t differ = 0;
+            for (std::size_t i = 0; i < picture.size() && i < reference.size(); ++i)
+                differ += picture[i] != reference[i];
+            return differ;
+        };
+        EXPECT_EQ(differing(drawn), 0u);
         EXPECT_TRUE(Near(ScreenPixel(32, 4), {77, 102, 128, 255})); // the backdrop below the quads
+
+        for (MeshRenderer* r : all) {
+            r->material()->set_mainTexture(white);
+            r->material()->set_mainTextureScale({1, 1});
+            r->material()->set_mainTextureOffset({0, 0});
+        }
+        RenderPipeline::RenderFrame();
+        EXPECT_EQ(RenderPipeline::lastFrame().untexturedDraws, 0);
+        if (oneByOne) EXPECT_EQ(RenderPipeline::lastFrame().opaqueDraws, opaque);
+        EXPECT_EQ(RenderPipeline::lastFrame().drawCalls, untextured.drawCalls);
+        EXPECT_EQ(differing(screen()), 0u) << "a picture without alpha, drawn without blending";
     }
 }
 

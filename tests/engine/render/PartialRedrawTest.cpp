@@ -226,6 +226,35 @@ TEST_F(PartialRedrawTest, WhatSamplesACamerasTextureIsDrawnAgainWhenThatCameraDr
     EXPECT_FALSE(RenderPipeline::lastFrame().partial);
 }
 
+// A camera drawing into a texture that nothing shows draws nothing while what it draws
+// changes; the frame that shows its texture again draws it first, so the picture is a
+// full drawing's.
+TEST_F(PartialRedrawTest, ACamerasTextureIsDrawnOnlyWhileSomethingShowsIt) {
+    Camera* into = MakeCamera("into texture", -1);
+    auto target = RenderTexture::Create(16, 16);
+    into->set_targetTexture(target);
+    into->set_cullingMask(1 << 6);
+    Camera* screen = MakeCamera("screen");
+    screen->set_cullingMask(~(1 << 6));
+    auto* source = MakeQuad("source", -1, -1, 1, 1, 0, Color::red(), "kpl/materials/kpl_cg_rgba_uv", 6);
+    auto* shown = MakeQuad("shown", 0.25f, 0.25f, 0.75f, 0.75f, 0, Color::white());
+    ASSERT_TRUE(StepDrew());
+    for (const Color& next : {Color::blue(), Color::green()}) {
+        const std::uint64_t revision = target->contentRevision();
+        source->material()->set_color(next);
+        EXPECT_FALSE(StepDrew()) << "nothing shows the texture";
+        EXPECT_EQ(target->contentRevision(), revision);
+        shown->material()->set_mainTexture(target);
+        ASSERT_TRUE(StepDrew());
+        EXPECT_NE(target->contentRevision(), revision);
+        const Color32 expected = next;
+        EXPECT_TRUE(render_test::Near(ScreenPixel(48, 48), {expected.r, expected.g, expected.b, 255}));
+        ExpectSameAsFullDrawing("the texture shown again");
+        shown->material()->set_mainTexture(nullptr);
+        ASSERT_TRUE(StepDrew());
+    }
+}
+
 // Rows dragged over full-screen layers: from the third frame of the drag the layers'
 // picture is kept and copied under the rows instead of drawn again, and every frame
 // comes out as a full drawing makes it, also after the layers change.
