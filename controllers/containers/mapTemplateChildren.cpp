@@ -234,8 +234,10 @@ kplIGui3dBaseController* Tuner(Block& b) {
 
 kplIGui3dBaseController* Thermostat(Block& b) {
     auto& node = C::As<SG::Thermostat>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateTuner(node.name, node.min, node.max, node.step, 1, "\xC2\xB0"
-                                                                                               "C"),
+    auto& row = C::Made(b,
+                        vnFactory::CreateTuner(node.name, node.min, node.max, node.step, 1,
+                                               "\xC2\xB0"
+                                               "C"),
                         "CreateTuner");
     TunerLook(b, row);
     b.controller = std::make_unique<thermostatMVController>(&node, b.context.tav, &row, nullptr);

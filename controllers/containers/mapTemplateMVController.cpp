@@ -106,11 +106,12 @@ mapTemplateMVController::mapTemplateMVController(MapTemplate* node, kpl::Ruvo::I
             if (node->BackgroundColor()) m_canvas->set_CanvasColor(ToColor(*node->BackgroundColor()));
             if (node->BorderColor()) m_canvas->set_BorderColor(ToColor(*node->BorderColor()));
             const bool mapStyle = IsMapStyle(*node);
-            m_closeConnection = m_canvas->onCloseClicked().Connect([this](kplIGui3dTavMapTemplateProController* sender) {
-                const MapTemplate* n = MapTemplateNode();
-                if (!n || !IsMapStyle(*n) || n->IsTrigger() || !sender || !sender->item()) return;
-                sender->item()->set_isActive(false);
-            });
+            m_closeConnection =
+                m_canvas->onCloseClicked().Connect([this](kplIGui3dTavMapTemplateProController* sender) {
+                    const MapTemplate* n = MapTemplateNode();
+                    if (!n || !IsMapStyle(*n) || n->IsTrigger() || !sender || !sender->item()) return;
+                    sender->item()->set_isActive(false);
+                });
             m_overlayConnection = m_canvas->onOverlayClicked().Connect([this](kplIGui3dTavMapTemplateProController*) {
                 if (MapTemplate* n = MapTemplateNode()) n->OpenMapTemplate();
             });
@@ -132,8 +133,9 @@ mapTemplateMVController::mapTemplateMVController(MapTemplate* node, kpl::Ruvo::I
                 }
                 const bool trigger = node->IsTrigger();
                 if (SG::Base* show = node->ShowComponent()) {
-                    m_showConnection = show->onValueChangeCallback().Connect(
-                        [this](Node* sender, EChanger changer) { onShowComponentValueChangeCallback(sender, changer); });
+                    m_showConnection = show->onValueChangeCallback().Connect([this](Node* sender, EChanger changer) {
+                        onShowComponentValueChangeCallback(sender, changer);
+                    });
                     if (!trigger)
                         m_openConnection = node->onOpenSelected().Connect([this] { OpenMapTemplateFromDelegate(); });
                 }
@@ -230,8 +232,8 @@ void mapTemplateMVController::build_children(kplIGui3dTavMapTemplateProControlle
         if (children[i]) place_child(canvas, *children[i], i, usePopup);
 }
 
-void mapTemplateMVController::place_child(kplIGui3dTavMapTemplateProController& canvas, Node& child,
-                                          std::size_t index, bool usePopup) {
+void mapTemplateMVController::place_child(kplIGui3dTavMapTemplateProController& canvas, Node& child, std::size_t index,
+                                          bool usePopup) {
     Controllers& list = usePopup ? m_mvcPopupList : m_mvcList;
     const std::size_t listed = list.size();
     kplIGui3dBaseController* widget = nullptr;
@@ -290,8 +292,10 @@ void mapTemplateMVController::OpenCenterMode(bool open) {
         DestroyAll(m_mvcPopupList);
         m_popupCloseConnection.Reset();
         m_popupClosedConnection.Reset();
-        if (popup) popup->ClosePopUp(false);
-        else DestroyObject(m_popupCanvas.get());
+        if (popup)
+            popup->ClosePopUp(false);
+        else
+            DestroyObject(m_popupCanvas.get());
         m_popup = nullptr;
         m_popupCanvas = nullptr;
         kpl::Stage::Gui::System::HideLayerPopUp();
@@ -302,7 +306,8 @@ void mapTemplateMVController::OpenCenterMode(bool open) {
     try {
         m_popup = vnFactory::CreatePopUp();
         kplIGui3dTavPopUpProController* popup = m_popup.get();
-        if (!popup || !popup->item()) throw kpl::kplException(kpl::EError::InvalidPointer, "CreatePopUp gave no pop-up");
+        if (!popup || !popup->item())
+            throw kpl::kplException(kpl::EError::InvalidPointer, "CreatePopUp gave no pop-up");
         popup->set_title(node->name);
         engine::Transform* t = popup->item()->transform();
         const engine::Vector3 at = t->localPosition();
@@ -347,7 +352,7 @@ void mapTemplateMVController::OpenCenterMode(bool open) {
 
 void mapTemplateMVController::on_popup_closed() {
     m_popupTextScale = {};
-        m_popupScreenConnection.Reset();
+    m_popupScreenConnection.Reset();
     DestroyAll(m_mvcPopupList);
     m_popupCloseConnection.Reset();
     m_popupClosedConnection.Reset();

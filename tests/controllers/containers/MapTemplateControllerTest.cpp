@@ -410,8 +410,8 @@ class MapTemplateChildrenTest : public MapTemplateTest {
 protected:
     void SetUp() override {
         MapTemplateTest::SetUp();
-        controller = std::make_unique<mapTemplateMVController>(node, &tav, &canvas, nullptr, &resources,
-                                                               &sceneController);
+        controller =
+            std::make_unique<mapTemplateMVController>(node, &tav, &canvas, nullptr, &resources, &sceneController);
     }
     void TearDown() override {
         controller.reset();
@@ -468,8 +468,7 @@ TEST_F(MapTemplateChildrenTest, ThePopUpsChildrenAreListedApartAndEveryWidgetIsI
     Make(Add<SG::Pulse>("351", "Bell", 2), false);
     EXPECT_EQ(1u, controller->mvcList().size());
     EXPECT_EQ(1u, controller->mvcPopupList().size());
-    for (kplIGui3dBaseController* w : made)
-        EXPECT_EQ(kplGui3dItemEVisualStyle::IconStyle, w->item()->eVisualStyle());
+    for (kplIGui3dBaseController* w : made) EXPECT_EQ(kplGui3dItemEVisualStyle::IconStyle, w->item()->eVisualStyle());
 }
 
 TEST_F(MapTemplateChildrenTest, AShutterUsesThreeOfFiveIconsAndShowsTheCentreButForCloseAndOpen) {
@@ -480,8 +479,8 @@ TEST_F(MapTemplateChildrenTest, AShutterUsesThreeOfFiveIconsAndShowsTheCentreBut
     const Case cases[] = {{1, EShutterState::left}, {2, EShutterState::center}, {3, EShutterState::right}};
     for (const Case& k : cases) {
         SG::Shutter& blind = Add<SG::Shutter>("36" + std::to_string(k.value), "Blind", 5);
-        blind.SetValue(scene_test::MakeFrame(static_cast<std::uint32_t>(std::stoul(blind.reference)),
-                                                 Scope::Response, static_cast<std::uint8_t>(k.value)));
+        blind.SetValue(scene_test::MakeFrame(static_cast<std::uint32_t>(std::stoul(blind.reference)), Scope::Response,
+                                             static_cast<std::uint8_t>(k.value)));
         auto* row = dynamic_cast<kplIGui3dTavRowShutterProController*>(Make(blind));
         ASSERT_NE(nullptr, row) << k.value;
         EXPECT_EQ(k.state, row->GetValueAsEnum()) << k.value;
