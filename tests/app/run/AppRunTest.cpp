@@ -1478,6 +1478,10 @@ TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsS
 // detail, and in the list's Bathroom tab as a launcher row, whose button opens it
 // centred, and as a canvas; the switch's value coming back from the server after a tap
 // turns the canvas's switch tile on.
+// The guest light's tile on the Bathroom tab's canvas of the guest room, at 1080 x 1920
+// (pixels from the bottom-left).
+constexpr const char* kGuestLightTile = "389 381";
+
 TEST_F(ScreenshotAppRunTest, TheGuestRoomTemplateShowsOnThePlanAndCentredFromItsListRow) {
     constexpr std::uint32_t kGuestLight = 291;
     StartServer();
@@ -1525,7 +1529,9 @@ TEST_F(ScreenshotAppRunTest, TheGuestRoomTemplateShowsOnThePlanAndCentredFromIts
                                "40 screenshot " +
                                Shot("guest_room_rows.png") +
                                "\n"
-                               "41 click on _switch\n"
+                               "41 click " +
+                               kGuestLightTile +
+                               "\n"
                                "80 screenshot " +
                                Shot("guest_room_rows_on.png") +
                                "\n"
