@@ -2,6 +2,7 @@
 
 #include "app/main/DravioSettingData.h"
 #include "app/scene/vnSceneController.h"
+#include "controllers/containers/mapTemplateMVController.h"
 #include "controllers/features/chartMVController.h"
 #include "controllers/features/customWidgetMVController.h"
 #include "controllers/features/imageMVController.h"
@@ -27,10 +28,12 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "widgets/charts/kplIGui3dTavChartProController.h"
+#include "widgets/containers/kplIGui3dTavMapTemplateProController.h"
 #include "widgets/entry/kplIGui3dTavSeatProController.h"
 #include "widgets/login/kplIGui3dTavLoginLoaderProController.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
 #include "widgets/rows/kplIGui3dTavRowChartProController.h"
+#include "widgets/rows/kplIGui3dTavRowMapTemplateProController.h"
 
 #include <fmt/format.h>
 
@@ -371,4 +374,12 @@ void vnMainSceneSteps::InstallKindParts() {
             args.resources, dynamic_cast<kplIGui3dTavChartProController*>(args.widget), &sceneController);
     };
     vnSceneController::InstallKindParts(EType::Chart, std::move(chart));
+    vnSceneController::KindParts mapTemplate;
+    mapTemplate.controller = [](vnSceneController& sceneController, const vnSceneController::KindArgs& args) {
+        return std::make_unique<mapTemplateMVController>(
+            dynamic_cast<kpl::Ruvo::SceneGraph::MapTemplate*>(args.node), sceneController.TavController(),
+            dynamic_cast<kplIGui3dTavMapTemplateProController*>(args.widget),
+            dynamic_cast<kplIGui3dTavRowMapTemplateProController*>(args.row), args.resources, &sceneController);
+    };
+    vnSceneController::InstallKindParts(EType::MapTemplate, std::move(mapTemplate));
 }

@@ -54,28 +54,12 @@ using Icons = vnSceneIcons;
 
 // The depth of a tuner's numeric pad over the form.
 constexpr float kNumericPadDepth = -1.0f;
-// The switch's plain records keep a unit selected size.
-const engine::Vector3 kSwitchSelectedSize{1, 1, 1};
-
-EShutterState ShutterState(SG::EShutterValue value) {
-    switch (value) {
-    case SG::EShutterValue::Close: return EShutterState::left;
-    case SG::EShutterValue::Open: return EShutterState::right;
-    default: return EShutterState::center;
-    }
-}
-
-template <class Row>
-kplGui3dTavRowProController& Prepare(Row& row) {
-    kplGui3dTavRowProController& base = C::BaseOf(row.baseItemRow());
-    base.set_ignoreOptions(true);
-    return base;
-}
+const engine::Vector3 kSwitchSelectedSize{C::kSwitchSelectedSize, C::kSwitchSelectedSize, C::kSwitchSelectedSize};
 
 kplIGui3dBaseController* Switch(Block& b) {
     auto& node = C::As<SG::Switch>(b.node);
     auto& row = C::Made(b, vnFactory::CreateSwitch(node.name), "CreateSwitch");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Single(node, 0, b.resources, kSwitchSelectedSize), Icons::SwitchOn(node, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
@@ -86,7 +70,7 @@ kplIGui3dBaseController* Switch(Block& b) {
 kplIGui3dBaseController* Pulse(Block& b) {
     auto& node = C::As<SG::Pulse>(b.node);
     auto& row = C::Made(b, vnFactory::CreatePulse(node.name), "CreatePulse");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Pair(node, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
@@ -97,7 +81,7 @@ kplIGui3dBaseController* Pulse(Block& b) {
 kplIGui3dBaseController* Lock(Block& b) {
     auto& node = C::As<SG::Lock>(b.node);
     auto& row = C::Made(b, vnFactory::CreateLock(node.name), "CreateLock");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Pair(node, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::UpdateOnly);
@@ -108,11 +92,11 @@ kplIGui3dBaseController* Lock(Block& b) {
 kplIGui3dBaseController* Shutter(Block& b) {
     auto& node = C::As<SG::Shutter>(b.node);
     auto& row = C::Made(b, vnFactory::CreateShutter(node.name), "CreateShutter");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     const auto records = Icons::Shutter(node, b.resources);
     for (const auto& record : records)
         if (!record) throw kpl::kplException(kpl::EError::OutOfRange, "the shutter needs three icons");
-    row.SetIcons(*records[0], *records[1], *records[2], ShutterState(node.value()));
+    row.SetIcons(*records[0], *records[1], *records[2], C::ShutterState(node.value()));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
     b.controller = std::make_unique<shutterMVController>(&node, b.context.tav, &row, nullptr);
@@ -122,7 +106,7 @@ kplIGui3dBaseController* Shutter(Block& b) {
 kplIGui3dBaseController* Slider(Block& b) {
     auto& node = C::As<SG::Slider>(b.node);
     auto& row = C::Made(b, vnFactory::CreateSlider(node.name), "CreateSlider");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
     b.controller = std::make_unique<sliderMVController>(&node, b.context.tav, &row, b.context.ownResources, nullptr);
@@ -133,7 +117,7 @@ kplIGui3dBaseController* Tuner(Block& b) {
     auto& node = C::As<SG::Tuner>(b.node);
     auto& row = C::Made(b, vnFactory::CreateTuner(node.name, node.min, node.max, node.step, node.digits, node.suffix),
                         "CreateTuner");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.set_zHeigthNumericPad(kNumericPadDepth);
     C::StyleStep(b, row, base, EStyle::ListOnly);
     C::Label(row, node, ELabel::Full);
@@ -144,7 +128,7 @@ kplIGui3dBaseController* Tuner(Block& b) {
 kplIGui3dBaseController* Thermostat(Block& b) {
     auto& node = C::As<SG::Thermostat>(b.node);
     auto& row = C::Made(b, vnFactory::CreateTuner(node.name, node.min, node.max, node.step, 1, "°C"), "CreateTuner");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     C::StyleStep(b, row, base, EStyle::ListOnly);
     C::Label(row, node, ELabel::Full);
     b.controller = std::make_unique<thermostatMVController>(&node, b.context.tav, &row, nullptr);
@@ -155,7 +139,7 @@ kplIGui3dBaseController* Thermostat(Block& b) {
 kplIGui3dBaseController* TimedThermostat(Block& b) {
     auto& node = C::As<SG::TimedThermostat>(b.node);
     auto& row = C::Made(b, vnFactory::CreateChronotermostatRow(node.name), "CreateChronotermostatRow");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     C::Label(row, node, ELabel::SetOnly);
     const IconModel pair = Icons::Pair(node, b.resources);
     for (std::size_t i = 2; i <= 4; ++i) Icons::Single(node, i, b.resources);
@@ -169,7 +153,7 @@ kplIGui3dBaseController* TimedThermostat(Block& b) {
 kplIGui3dBaseController* Combo(Block& b) {
     auto& node = C::As<SG::Combo>(b.node);
     auto& row = C::Made(b, vnFactory::CreateDropDown(node.name), "CreateDropDown");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
     b.controller =
@@ -180,7 +164,7 @@ kplIGui3dBaseController* Combo(Block& b) {
 kplIGui3dBaseController* Info(Block& b) {
     auto& node = C::As<SG::Info>(b.node);
     auto& row = C::Made(b, vnFactory::CreateInfo(node.name), "CreateInfo");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
     b.controller = std::make_unique<infoMVController>(&node, b.context.tav, &row, nullptr, false);
@@ -190,7 +174,7 @@ kplIGui3dBaseController* Info(Block& b) {
 kplIGui3dBaseController* InfoColor(Block& b) {
     auto& node = C::As<SG::InfoColor>(b.node);
     auto& row = C::Made(b, vnFactory::CreateInfoColor(node.name), "CreateInfoColor");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     const IconModel record = Icons::Doubled(node, 0, b.resources);
     row.SetIcon(&record, 0.75f);
     C::StyleStep(b, row, base, EStyle::InfoColor);
@@ -202,7 +186,7 @@ kplIGui3dBaseController* InfoColor(Block& b) {
 kplIGui3dBaseController* InfoText(Block& b) {
     auto& node = C::As<SG::InfoText>(b.node);
     auto& row = C::Made(b, vnFactory::CreateInfoColorText(node.name), "CreateInfoColorText");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
     b.controller = std::make_unique<infoTextMVController>(&node, b.context.tav, &row, nullptr, false);
@@ -212,7 +196,7 @@ kplIGui3dBaseController* InfoText(Block& b) {
 kplIGui3dBaseController* RGBLight(Block& b) {
     auto& node = C::As<SG::RGBLight>(b.node);
     auto& row = C::Made(b, vnFactory::CreateRGBRow(node.name), "CreateRGBRow");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Pair(node, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     b.controller = std::make_unique<rgbLightMVController>(&node, b.context.tav, &row, b.resources, b.context.tmpIcon,
@@ -223,7 +207,7 @@ kplIGui3dBaseController* RGBLight(Block& b) {
 kplIGui3dBaseController* Scenario(Block& b) {
     auto& node = C::As<SG::Scenario>(b.node);
     auto& row = C::Made(b, vnFactory::CreateScenario(node.name), "CreateScenario");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Doubled(node, 0, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
@@ -234,7 +218,7 @@ kplIGui3dBaseController* Scenario(Block& b) {
 kplIGui3dBaseController* Seeker(Block& b) {
     auto& node = C::As<SG::Seeker>(b.node);
     auto& row = C::Made(b, vnFactory::CreateSeeker(node.name), "CreateSeeker");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Doubled(node, 0, b.resources), Icons::Doubled(node, 1, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
@@ -245,7 +229,7 @@ kplIGui3dBaseController* Seeker(Block& b) {
 kplIGui3dBaseController* WeekTimerCalendar(Block& b) {
     auto& node = C::As<SG::WeekTimerCalendar>(b.node);
     auto& row = C::Made(b, vnFactory::CreateWeekTimerCalendarRow(node.name), "CreateWeekTimerCalendarRow");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Single(node, 0, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);

@@ -57,29 +57,12 @@ using Icons = vnSceneIcons;
 
 // The depth of a value row's numeric pad over the pop-up.
 constexpr float kNumericPadDepth = -1.5f;
-// The switch's plain records keep a unit selected size.
-const engine::Vector3 kSwitchSelectedSize{1, 1, 1};
-
-EShutterState ShutterState(SG::EShutterValue value) {
-    switch (value) {
-    case SG::EShutterValue::Close: return EShutterState::left;
-    case SG::EShutterValue::Open: return EShutterState::right;
-    default: return EShutterState::center;
-    }
-}
-
-// A row with a base row: ignoreOptions, then the records, style and label steps.
-template <class Row>
-kplGui3dTavRowProController& Prepare(Row& row) {
-    kplGui3dTavRowProController& base = C::BaseOf(row.baseItemRow());
-    base.set_ignoreOptions(true);
-    return base;
-}
+const engine::Vector3 kSwitchSelectedSize{C::kSwitchSelectedSize, C::kSwitchSelectedSize, C::kSwitchSelectedSize};
 
 kplIGui3dBaseController* Browser(Block& b) {
     auto& node = b.node;
     auto& row = C::Made(b, vnFactory::CreateBrowser(node.name), "CreateBrowser");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Single(node, 0, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
@@ -90,7 +73,7 @@ kplIGui3dBaseController* Browser(Block& b) {
 kplIGui3dBaseController* Web(Block& b) {
     auto& node = b.node;
     auto& row = C::Made(b, vnFactory::CreateBrowser(node.name), "CreateBrowser");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Single(node, 0, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
@@ -101,7 +84,7 @@ kplIGui3dBaseController* Web(Block& b) {
 kplIGui3dBaseController* Switch(Block& b) {
     auto& node = C::As<SG::Switch>(b.node);
     auto& row = C::Made(b, vnFactory::CreateSwitch(node.name), "CreateSwitch");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Single(node, 0, b.resources, kSwitchSelectedSize), Icons::SwitchOn(node, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
@@ -112,7 +95,7 @@ kplIGui3dBaseController* Switch(Block& b) {
 kplIGui3dBaseController* Pulse(Block& b) {
     auto& node = C::As<SG::Pulse>(b.node);
     auto& row = C::Made(b, vnFactory::CreatePulse(node.name), "CreatePulse");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Pair(node, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
@@ -123,7 +106,7 @@ kplIGui3dBaseController* Pulse(Block& b) {
 kplIGui3dBaseController* Lock(Block& b) {
     auto& node = C::As<SG::Lock>(b.node);
     auto& row = C::Made(b, vnFactory::CreateLock(node.name), "CreateLock");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Pair(node, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::UpdateOnly);
@@ -134,11 +117,11 @@ kplIGui3dBaseController* Lock(Block& b) {
 kplIGui3dBaseController* Shutter(Block& b) {
     auto& node = C::As<SG::Shutter>(b.node);
     auto& row = C::Made(b, vnFactory::CreateShutter(node.name), "CreateShutter");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     const auto records = Icons::Shutter(node, b.resources);
     for (const auto& record : records)
         if (!record) throw kpl::kplException(kpl::EError::OutOfRange, "the shutter needs three icons");
-    row.SetIcons(*records[0], *records[1], *records[2], ShutterState(node.value()));
+    row.SetIcons(*records[0], *records[1], *records[2], C::ShutterState(node.value()));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
     b.controller = std::make_unique<shutterMVController>(&node, b.context.tav, &row, nullptr);
@@ -148,7 +131,7 @@ kplIGui3dBaseController* Shutter(Block& b) {
 kplIGui3dBaseController* Slider(Block& b) {
     auto& node = C::As<SG::Slider>(b.node);
     auto& row = C::Made(b, vnFactory::CreateSlider(node.name), "CreateSlider");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.set_zHeigthNumericPad(kNumericPadDepth);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
@@ -160,7 +143,7 @@ kplIGui3dBaseController* Tuner(Block& b) {
     auto& node = C::As<SG::Tuner>(b.node);
     auto& row = C::Made(b, vnFactory::CreateTuner(node.name, node.min, node.max, node.step, node.digits, node.suffix),
                         "CreateTuner");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.set_zHeigthNumericPad(kNumericPadDepth);
     C::StyleStep(b, row, base, EStyle::ListOnly);
     C::Label(row, node, ELabel::Full);
@@ -172,7 +155,7 @@ kplIGui3dBaseController* Thermostat(Block& b) {
     auto& node = C::As<SG::Thermostat>(b.node);
     auto& row = C::Made(b, vnFactory::CreateTuner(node.name, node.min, node.max, node.step, 1, "°C"), "CreateTuner");
     row.set_zHeigthNumericPad(kNumericPadDepth);
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     C::StyleStep(b, row, base, EStyle::ListOnly);
     C::Label(row, node, ELabel::Full);
     b.controller = std::make_unique<thermostatMVController>(&node, b.context.tav, &row, nullptr);
@@ -182,7 +165,7 @@ kplIGui3dBaseController* Thermostat(Block& b) {
 kplIGui3dBaseController* Combo(Block& b) {
     auto& node = C::As<SG::Combo>(b.node);
     auto& row = C::Made(b, vnFactory::CreateDropDown(node.name), "CreateDropDown");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
     b.controller =
@@ -193,7 +176,7 @@ kplIGui3dBaseController* Combo(Block& b) {
 kplIGui3dBaseController* Info(Block& b) {
     auto& node = C::As<SG::Info>(b.node);
     auto& row = C::Made(b, vnFactory::CreateInfo(node.name), "CreateInfo");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
     b.controller = std::make_unique<infoMVController>(&node, b.context.tav, &row, nullptr, false);
@@ -203,7 +186,7 @@ kplIGui3dBaseController* Info(Block& b) {
 kplIGui3dBaseController* InfoColor(Block& b) {
     auto& node = C::As<SG::InfoColor>(b.node);
     auto& row = C::Made(b, vnFactory::CreateInfoColor(node.name), "CreateInfoColor");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     const IconModel record = Icons::Doubled(node, 0, b.resources);
     row.SetIcon(&record, 0.75f);
     C::StyleStep(b, row, base, EStyle::InfoColor);
@@ -215,7 +198,7 @@ kplIGui3dBaseController* InfoColor(Block& b) {
 kplIGui3dBaseController* InfoText(Block& b) {
     auto& node = C::As<SG::InfoText>(b.node);
     auto& row = C::Made(b, vnFactory::CreateInfoColorText(node.name), "CreateInfoColorText");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
     b.controller = std::make_unique<infoTextMVController>(&node, b.context.tav, &row, nullptr, false);
@@ -225,7 +208,7 @@ kplIGui3dBaseController* InfoText(Block& b) {
 kplIGui3dBaseController* RGBLight(Block& b) {
     auto& node = C::As<SG::RGBLight>(b.node);
     auto& row = C::Made(b, vnFactory::CreateRGBRow(node.name), "CreateRGBRow");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Pair(node, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     b.controller = std::make_unique<rgbLightMVController>(&node, b.context.tav, &row, b.resources, b.context.tmpIcon,
@@ -236,7 +219,7 @@ kplIGui3dBaseController* RGBLight(Block& b) {
 kplIGui3dBaseController* RemoteScenario(Block& b) {
     auto& node = C::As<SG::RemoteScenario>(b.node);
     auto& row = C::Made(b, vnFactory::CreateRemoteScenario(node.name), "CreateRemoteScenario");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Single(node, 0, b.resources));
     C::StyleStep(b, row, base, EStyle::NoMapStyle);
     C::Label(row, node, ELabel::Full);
@@ -248,7 +231,7 @@ kplIGui3dBaseController* RemoteScenario(Block& b) {
 kplIGui3dBaseController* Scenario(Block& b) {
     auto& node = C::As<SG::Scenario>(b.node);
     auto& row = C::Made(b, vnFactory::CreateScenario(node.name), "CreateScenario");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Doubled(node, 0, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);
@@ -259,7 +242,7 @@ kplIGui3dBaseController* Scenario(Block& b) {
 kplIGui3dBaseController* Seeker(Block& b) {
     auto& node = C::As<SG::Seeker>(b.node);
     auto& row = C::Made(b, vnFactory::CreateSeeker(node.name), "CreateSeeker");
-    auto& base = Prepare(row);
+    auto& base = C::OptionsOff(row);
     row.SetIcon(Icons::Doubled(node, 0, b.resources), Icons::Doubled(node, 1, b.resources));
     C::StyleStep(b, row, base, EStyle::Normal);
     C::Label(row, node, ELabel::Full);

@@ -37,6 +37,17 @@ kplIGui3dMesh* MeshOf(kplIGui3dBaseController& widget) {
 
 void vnContainerChildren::fail(const std::string& what) { throw kpl::kplException(kpl::EError::InvalidPointer, what); }
 
+void vnContainerChildren::set_ignore_options(kplGui3dTavRowProController& base) { base.set_ignoreOptions(true); }
+
+EShutterState vnContainerChildren::ShutterState(kpl::Ruvo::SceneGraph::EShutterValue value) {
+    using EShutterValue = kpl::Ruvo::SceneGraph::EShutterValue;
+    switch (value) {
+    case EShutterValue::Close: return EShutterState::left;
+    case EShutterValue::Open: return EShutterState::right;
+    default: return EShutterState::center;
+    }
+}
+
 bool vnContainerChildren::IsMapStyle(const Node& node) { return node.scene() && node.scene()->isGuiMapStyle; }
 
 kplGui3dTavRowProController& vnContainerChildren::BaseOf(kplGui3dTavRowProController* base) {
@@ -129,7 +140,10 @@ kplIGui3dBaseController* vnContainerChildren::Create(const Table& table, Node* n
             if (context.rowStripes) stripe_row(*errorRow, stripes, false);
             result = errorRow;
         }
-        end_step(*result, stripes);
+        if (context.endStep)
+            context.endStep(*result);
+        else
+            end_step(*result, stripes);
         return result;
     } catch (const std::exception& e) {
         platform::EngineLog::Write(std::string("CreateGfxComponent: ") + e.what());
@@ -138,7 +152,10 @@ kplIGui3dBaseController* vnContainerChildren::Create(const Table& table, Node* n
     }
     if (errorRow) {
         try {
-            end_step(*errorRow, stripes);
+            if (context.endStep)
+                context.endStep(*errorRow);
+            else
+                end_step(*errorRow, stripes);
         } catch (...) {}
     }
     return errorRow;

@@ -14,12 +14,14 @@
 // widget returned, the error row included, passes the end step: the skin's
 // tavBackgroundTexture and tavBackgroundColorA or B by the container's alternation,
 // which then flips. The alternation lives in the container (Stripes), so it carries over
-// from one child, and one opening, to the next as the container decides.
+// from one child, and one opening, to the next as the container decides. A container
+// may give its own end step instead (Context::endStep).
 //
 // Main thread only.
 #include "controllers/actuators/IBaseMVController.h"
 #include "scene/SceneGraph.h"
 #include "toolkit/core/kplControllerRef.h"
+#include "widgets/values/EShutterState.h"
 
 #include <functional>
 #include <map>
@@ -69,6 +71,14 @@ public:
         std::function<void(std::unique_ptr<IBaseMVController>)> list;
         // The style step colours the row by rowBkgColorA (and the error row too).
         bool rowStripes = false;
+        // When set, the end step every returned widget passes instead of the stripes
+        // (the map template's icon style).
+        std::function<void(kplIGui3dBaseController& widget)> endStep;
+        // The map template's text-scale step of its labels and info rows: `set` takes
+        // the row's scale.
+        std::function<void(Node& child, kplIGui3dBaseController& widget, std::function<void(float)> set)> textScale;
+        // The design height the map template's labels and info rows take.
+        float mapHSize = 100;
     };
 
     // One child's creation so far; what the block made goes when it fails.
@@ -116,6 +126,18 @@ public:
     static kplGui3dTavRowProController& BaseOf(kplGui3dTavRowProController* base);
     // Whether the node's scene draws the map style.
     static bool IsMapStyle(const Node& node);
+    // Options off: the base row of `row` ignores the options tap; the base row.
+    template <class Row>
+    static kplGui3dTavRowProController& OptionsOff(Row& row) {
+        kplGui3dTavRowProController& base = BaseOf(row.baseItemRow());
+        set_ignore_options(base);
+        return base;
+    }
+    // The button a shutter row selects for the node's value: left for Close, right for
+    // Open, the centre for any other.
+    static EShutterState ShutterState(kpl::Ruvo::SceneGraph::EShutterValue value);
+    // The off look of a switch row keeps a unit selected size.
+    static constexpr float kSwitchSelectedSize = 1.0f;
 
     // The node as its kind's class; throws when it is not one.
     template <class Kind>
@@ -135,6 +157,7 @@ public:
 
 private:
     [[noreturn]] static void fail(const std::string& what);
+    static void set_ignore_options(kplGui3dTavRowProController& base);
     static void end_step(kplIGui3dBaseController& widget, Stripes& stripes);
     static void stripe_row(kplIGui3dBaseController& row, Stripes& stripes, bool isMapStyle);
 };

@@ -8,6 +8,7 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
+#include "widgets/rows/kplGui3dTemplateText.h"
 
 #include <algorithm>
 
@@ -15,8 +16,6 @@ namespace {
 
 // The map height the font size of a page label is given for.
 constexpr float kDesignMapHeight = 768;
-// The font size of direct sizing in a map template.
-constexpr float kTemplateFontSize = 300;
 
 } // namespace
 
@@ -72,9 +71,10 @@ void kplGui3dTavLabelProController::update_presentation() {
     kplIGui3dMeshText* text = m_base->text();
     if (!body || !text) return;
     if (m_isInMapTemplate) {
-        text->set_isV2(true);
-        text->set_fontSize(kTemplateFontSize);
-        text->set_characterSize(m_textScaleFactor > 0 ? m_textScaleFactor : 0.001f);
+        // the box the template's canvas scales sizes the text
+        text->set_isV2(false);
+        text->set_fontSize(
+            kplGui3dTemplateText::FontSize(*text, m_textScaleFactor, body->size(), kplGui3dTemplateText::kLabelShare));
     } else if (m_mapHSize > 0 && m_textScaleFactor > 0) {
         const float f = kplGui3dSystem::fontSize();
         // the project's size, never below the small class of a row (a scale of 1 on a

@@ -158,7 +158,7 @@ void kplGui3dTavRowInfoColorTextProController::update_presentation() {
         label->set_anchor(engine::TextAnchor::UpperLeft);
         label->set_overflow(true);
         label->set_fontStyle(StyleFor(bold));
-        apply_floor_plan_font(*label, m_textScaleFactor, m_mapHSize, m_isInMapTemplate);
+        apply_floor_plan_font(*label, m_textScaleFactor, m_mapHSize, m_isInMapTemplate, rowSize);
         info->Update();
         break;
     case Style::RowStyle: {

@@ -1,5 +1,7 @@
 #include "widgets/rows/kplGui3dTavRowInfoProBase.h"
 
+#include "widgets/rows/kplGui3dTemplateText.h"
+
 #include "engine/Color.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -227,11 +229,11 @@ void kplGui3dTavRowInfoProBase::layout_edit_icon() const {
 }
 
 void kplGui3dTavRowInfoProBase::apply_floor_plan_font(kplIGui3dMeshText& label, float textScaleFactor, float mapHSize,
-                                                      bool isInMapTemplate) {
+                                                      bool isInMapTemplate, const engine::Vector3& tile) {
     if (isInMapTemplate) {
-        label.set_isV2(true);
-        label.set_fontSize(300);
-        label.set_characterSize(textScaleFactor > 0 ? textScaleFactor : 0.001f);
+        label.set_isV2(false);
+        label.set_fontSize(
+            kplGui3dTemplateText::FontSize(label, textScaleFactor, tile, kplGui3dTemplateText::kValueShare));
     } else if (mapHSize > 0 && textScaleFactor > 0) {
         label.set_fontSize(std::max(textScaleFactor, 1.0f) * (kplGui3dSystem::fontSize() / 2.5f) / (mapHSize / 768));
     } else {

@@ -95,12 +95,13 @@ protected:
     // lays the two out side by side.
     bool place_value_under_label(kplIGui3dItem& valueItem, kplIGui3dMeshText& value, const std::string& text,
                                  float inset, float valueWidth, float font, float w, float h);
-    // The value text's font on floor plans: on a map template the label's second mode
-    // with font size 300 and the scale factor as character size (0.001 for a factor of 0
-    // or less); elsewhere max(factor, 1) x (toolkit font size / 2.5) / (canvas height /
-    // 768) while both are above 0, else 1.
+    // The value text's font on floor plans: on a map template the text follows its tile
+    // (`tile`, which the template's canvas scales): the factor x a quarter of the tile's
+    // height, at most 0.7 of it, narrowed to the tile's width (a factor of 0 or less: the
+    // smallest size); elsewhere max(factor, 1) x (toolkit font size / 2.5) / (canvas
+    // height / 768) while both are above 0, else 1.
     static void apply_floor_plan_font(kplIGui3dMeshText& label, float textScaleFactor, float mapHSize,
-                                      bool isInMapTemplate);
+                                      bool isInMapTemplate, const engine::Vector3& tile);
 
     std::unique_ptr<kplGui3dTavRowProController> m_baseItem;
     kplControllerRef<kplIGui3dButtonProController> m_editIcon;

@@ -161,7 +161,7 @@ void kplGui3dTavRowInfoProController::update_presentation() {
     }
     case Style::IconStyle:
         layout_edit_icon();
-        apply_floor_plan_font(*label, m_textScaleFactor, m_mapHSize, m_isInMapTemplate);
+        apply_floor_plan_font(*label, m_textScaleFactor, m_mapHSize, m_isInMapTemplate, rowSize);
         infoItem->set_size(rowSize);
         infoItem->transform()->set_localPosition({0, 0, -0.001f});
         label->set_anchor(engine::TextAnchor::UpperLeft);

@@ -1474,6 +1474,87 @@ TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsS
     EXPECT_EQ(Writes(false), std::vector<std::string>{});
 }
 
+// The guest room's map template (a label, a switch, an info and a scenario): on the first
+// floor's plan of "Live Demo (Map)", where it is a trigger whose tap opens its centred
+// detail, and in the list's Bathroom tab as a launcher row, whose button opens it
+// centred, and as a canvas; the switch's value coming back from the server after a tap
+// turns the canvas's switch tile on.
+// The guest light's tile on the Bathroom tab's canvas of the guest room, at 1080 x 1920
+// (pixels from the bottom-left).
+constexpr const char* kGuestLightTile = "389 381";
+
+TEST_F(ScreenshotAppRunTest, TheGuestRoomTemplateShowsOnThePlanAndCentredFromItsListRow) {
+    constexpr std::uint32_t kGuestLight = 291;
+    StartServer();
+    server->SetParameterValue(kGuestLight, Value("291=0"));
+    server->SetParameterValue(292, Value("292=text:12.5"));
+    // a write of the guest light comes back from the server as its new value
+    server->SetHandler(kGuestLight,
+                       [](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
+                           if (f.scope() == kpl::EProtocolDataFrameScope::Read) return false;
+                           const kpl::Ruvo::Frame value = Value("291=1");
+                           s.SetParameterValue(value.parameterID(), value);
+                           s.SendToMonitors(value);
+                           return false; // the built-in handling echoes the write too
+                       });
+    {
+        const std::string script = "1 wait Live Demo (Map)\n"
+                                   "1 click on Live Demo (Map)\n"
+                                   "0 wait First floor\n"
+                                   "60 click on First floor\n"
+                                   "0 wait Guest light\n"
+                                   "60 screenshot " +
+                                   Shot("guest_room_plan.png") +
+                                   "\n"
+                                   "61 click on _overlayButton\n"
+                                   "0 wait Guest room detail\n"
+                                   "40 screenshot " +
+                                   Shot("guest_room_plan_detail.png") +
+                                   "\n"
+                                   "41 quit\n";
+        const std::string log = RunTavAt("guest-room-map", script, "960x540");
+        ExpectNoException(log);
+        EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+        EXPECT_EQ(log.find("CreateGfxComponent"), std::string::npos) << log;
+        EXPECT_EQ(log.find("map template"), std::string::npos) << log;
+        Compare("guest_room_plan.png");
+        Compare("guest_room_plan_detail.png");
+    }
+    const std::string script = "1 wait Live Demo (Classic)\n"
+                               "41 click on Live Demo (Classic)\n"
+                               "0 wait First floor\n"
+                               "41 click on First floor\n"
+                               "0 wait Bathroom\n"
+                               "41 click on Bathroom\n"
+                               "0 wait _mapTemplateButton\n"
+                               "40 screenshot " +
+                               Shot("guest_room_rows.png") +
+                               "\n"
+                               "41 click " +
+                               kGuestLightTile +
+                               "\n"
+                               "80 screenshot " +
+                               Shot("guest_room_rows_on.png") +
+                               "\n"
+                               "81 click on _mapTemplateButton\n"
+                               "0 wait Guest room\n"
+                               "40 screenshot " +
+                               Shot("guest_room_centred.png") +
+                               "\n"
+                               "41 quit\n";
+    const std::string log = RunTavAt("guest-room-list", script, "1080x1920");
+    ExpectNoException(log);
+    EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
+    EXPECT_EQ(log.find("CreateGfxComponent"), std::string::npos) << log;
+    EXPECT_EQ(log.find("map template"), std::string::npos) << log;
+    for (const char* name : {"guest_room_rows.png", "guest_room_rows_on.png", "guest_room_centred.png"}) {
+        SCOPED_TRACE(name);
+        Compare(name);
+    }
+    const std::vector<std::string> writes = Writes(false);
+    EXPECT_NE(std::find(writes.begin(), writes.end(), "291 UChar 1"), writes.end()) << ::testing::PrintToString(writes);
+}
+
 // A data folder that cannot be used, and a settings file that is no database, are said on
 // the login screen in one line; the damaged file is kept beside the fresh one, and the
 // run ends with the status that says so.

@@ -451,7 +451,8 @@ TEST_F(SceneComponentsTest, DisplayKindsGetTheirRowsAndPicturesTheirControllers)
     EXPECT_EQ(6u, controller.mvcListRowList().size());
     EXPECT_EQ(0u, log.Count("exception on CreateGfxComponent"));
     for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget, SceneGraph::EType::IPCamera,
-                      SceneGraph::EType::IPCameraImage, SceneGraph::EType::Seat, SceneGraph::EType::Chart})
+                      SceneGraph::EType::IPCameraImage, SceneGraph::EType::Seat, SceneGraph::EType::Chart,
+                      SceneGraph::EType::MapTemplate})
         vnSceneController::InstallKindParts(kind, {});
 }
 
@@ -492,7 +493,8 @@ TEST_F(SceneComponentsTest, CamerasAndWebPagesGetTheirOwnWidgetsAndControllers) 
     EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [IPCamera]"));
     controller.Clean();
     for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget, SceneGraph::EType::IPCamera,
-                      SceneGraph::EType::IPCameraImage, SceneGraph::EType::Seat, SceneGraph::EType::Chart})
+                      SceneGraph::EType::IPCameraImage, SceneGraph::EType::Seat, SceneGraph::EType::Chart,
+                      SceneGraph::EType::MapTemplate})
         vnSceneController::InstallKindParts(kind, {});
 }
 
@@ -532,7 +534,8 @@ TEST_F(SceneComponentsTest, TextEntriesDynamicListsAndSeatsGetTheirRowsAndContro
     EXPECT_EQ(1u, log.Count("exception on CreateGfxComponent [Seat]"));
     controller.Clean();
     for (auto kind : {SceneGraph::EType::Image, SceneGraph::EType::CustomWidget, SceneGraph::EType::IPCamera,
-                      SceneGraph::EType::IPCameraImage, SceneGraph::EType::Seat, SceneGraph::EType::Chart})
+                      SceneGraph::EType::IPCameraImage, SceneGraph::EType::Seat, SceneGraph::EType::Chart,
+                      SceneGraph::EType::MapTemplate})
         vnSceneController::InstallKindParts(kind, {});
     controller.set_TavController(nullptr);
 }

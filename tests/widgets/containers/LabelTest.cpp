@@ -48,14 +48,24 @@ TEST_F(LabelTest, TheFontFollowsTheScaleAndTheMapHeightOnAPage) {
     EXPECT_FALSE(label->item()->isInteractive());
 }
 
-TEST_F(LabelTest, InAMapTemplateTheScaleIsTheCharacterSize) {
+TEST_F(LabelTest, InAMapTemplateTheTextFollowsItsBox) {
     label->set_isInMapTemplate(true);
-    label->set_textScaleFactor(0.7f);
-    EXPECT_TRUE(Text().isV2());
-    EXPECT_EQ(Text().fontSize(), 300);
-    EXPECT_NEAR(Text().characterSize(), 0.7f, 1e-6);
-    label->set_textScaleFactor(0);
-    EXPECT_NEAR(Text().characterSize(), 0.001f, 1e-7);
+    label->item()->set_size({1.0f, 0.2f, 0});
+    struct Case {
+        float scale, fontSize;
+    };
+    // 0.6 of the box's height per unit of scale, at most 0.7 of it; nothing below 0
+    const Case cases[] = {{1, 0.12f}, {0.5f, 0.06f}, {2, 0.14f}, {0, 0.0001f}};
+    for (const Case& c : cases) {
+        label->set_textScaleFactor(c.scale);
+        EXPECT_NEAR(Text().fontSize(), c.fontSize, 1e-6) << c.scale;
+        EXPECT_FALSE(Text().isV2());
+    }
+    // a box too narrow for the text narrows it to the box
+    label->item()->set_size({0.05f, 0.2f, 0});
+    label->set_textScaleFactor(1);
+    EXPECT_LT(Text().fontSize(), 0.12f);
+    EXPECT_LE(Text().MeasureText("Kitchen").x, 0.05f * 1.05f); // glyph sizes round a little
 }
 
 TEST_F(LabelTest, HiddenAndDisabledLooksWaitForTheNextLayout) {

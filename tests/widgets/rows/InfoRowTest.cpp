@@ -52,8 +52,13 @@ TEST_F(InfoRowTest, FloorPlanFontFollowsTheCanvasAndTheScaleFactor) {
     const Case cases[] = {
         {384, 1.5f, false, 0.06f, keep, false}, // 1.5 x 0.02 / 0.5
         {384, 0.5f, false, 0.04f, keep, false}, // a factor below 1 counts as 1
-        {0, 1.5f, false, 1, keep, false},       {768, 0, false, 1, keep, false},
-        {768, 0, true, 300, 0.001f, true},      {768, 2.5f, true, 300, 2.5f, true},
+        {0, 1.5f, false, 1, keep, false},
+        {768, 0, false, 1, keep, false},
+        // in a template the tile sizes it: a quarter of its height per unit of the factor
+        // (fontSize as that share), at most 0.7 of it, narrowed to the tile's width
+        {768, 0, true, 0, keep, false},
+        {768, 1, true, 0.25f, keep, false},
+        {768, 2.5f, true, 0.625f, keep, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mapHSize << " " << c.scale << " " << c.inMapTemplate);
@@ -62,7 +67,16 @@ TEST_F(InfoRowTest, FloorPlanFontFollowsTheCanvasAndTheScaleFactor) {
         row.set_mapHSize(c.mapHSize);
         row.set_isInMapTemplate(c.inMapTemplate);
         row.set_textScaleFactor(c.scale); // lays the row out
-        EXPECT_NEAR(c.fontSize, Value(row).fontSize(), 1e-5);
+        if (!c.inMapTemplate) {
+            EXPECT_NEAR(c.fontSize, Value(row).fontSize(), 1e-5);
+        } else if (c.scale <= 0) {
+            EXPECT_NEAR(0.0001f, Value(row).fontSize(), 1e-7);
+        } else {
+            const engine::Vector3 tile = row.item()->size();
+            EXPECT_LE(Value(row).fontSize(), c.fontSize * tile.y + 1e-5);
+            EXPECT_GT(Value(row).fontSize(), 0.0f);
+            EXPECT_LE(Value(row).MeasureText(Value(row).text()).x, tile.x * 1.05f);
+        }
         EXPECT_NEAR(c.characterSize == keep ? before : c.characterSize, Value(row).characterSize(), 1e-6);
         EXPECT_EQ(c.v2, Value(row).isV2());
         // the tile draws no background; its value covers it from the top-left

@@ -1,0 +1,148 @@
+// Headless screens of the map template controller on the factory's real widgets in a
+// list-style page, compared with their reviewed references, upright (1080 x 1920) and
+// landscape (1280 x 720): the template's launcher row above its canvas (a label, a switch
+// that is on, an info and a scenario at their design places), and the same template
+// opened centred from the row.
+#include "tests/controllers/containers/ContainerTestSupport.h"
+
+#include "controllers/containers/mapTemplateMVController.h"
+#include "services/vnSceneIcons.h"
+#include "services/vnScreen.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "widgets/containers/kplIGui3dTavMapTemplateProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowMapTemplateProController.h"
+
+#include <memory>
+#include <string>
+
+using namespace controllers_test;
+
+namespace {
+
+struct ScreenSize {
+    int width, height;
+    const char* suffix;
+    const char* name;
+};
+const ScreenSize kSizes[] = {{1080, 1920, "1080x1920", "Upright"}, {1280, 720, "1280x720", "Landscape"}};
+
+class ScreenshotMapTemplateControllerTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest>,
+                                            public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        CommandRowFixture::SetUp();
+        m_started = StartScreen(GetParam().width, GetParam().height);
+        if (!m_started) return;
+        vnFactoryCreators::Install();
+        vnUtility::set_textMeshesLocale("en-US");
+        std::string error;
+        ASSERT_TRUE(LoadDemoSheet(resources, "img/demo-w111.png", "sheet-w111", &error)) << error;
+        const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+        const engine::Vector3 view = camera->worldViewDelta();
+        const float top = camera->worldViewMin().y + view.y;
+        const float left = camera->worldViewMin().x;
+        vnScreen::SetAppWidth(view.x, false);
+        vnScreen::SetAppHeight(view.y, false);
+
+        // the demo's guest room: an 840 x 400 design with a title and three tiles
+        scene.isGuiMapStyle = false;
+        tmpl.Init();
+        tmpl.reference = "290";
+        tmpl.name = "Guest room";
+        tmpl.icons = {SheetCell("sheet-w111", 0, 5, 1)};
+        tmpl.set_ContainerSize(SG::SizePx{840, 400});
+        tmpl.set_ContainerPosition(SG::PositionPx{0, 0});
+        tmpl.set_BackgroundColor(SG::ColorByte{26, 31, 38, 230});
+        tmpl.set_BorderColor(SG::ColorByte{122, 134, 153, 255});
+        SG::Label& title = Child<SG::Label>("0", "Guest room", {}, 40, 20, 400, 50);
+        title.icons.front().enableColors = true;
+        title.icons.front().color.r = 174;
+        title.icons.front().color.g = 182;
+        title.icons.front().color.b = 194;
+        title.icons.front().color.a = 255;
+        SG::Switch& light = Child<SG::Switch>("291", "Guest light", {1, 2}, 40, 110, 240, 240);
+        light.SetValue(scene_test::MakeFrame(291, Scope::Response, 1));
+        SG::Info& info = Child<SG::Info>("292", "Guest room temperature", {4}, 300, 110, 240, 240);
+        info.SetValue(scene_test::MakeTextFrame(292, Scope::Response, "12.5"));
+        Child<SG::Scenario>("293", "Guest welcome", {3}, 560, 110, 240, 240);
+
+        row = vnFactory::CreateRowMapTemplate(tmpl.name).get();
+        canvas = vnFactory::CreateMapTemplate(tmpl.name).get();
+        ASSERT_NE(nullptr, row);
+        ASSERT_NE(nullptr, canvas);
+        row->SetIcon(vnSceneIcons::Single(tmpl, &resources));
+        const float R = RowH();
+        Place(*row->item(), left + 0.05f, top - 0.1f, view.x - 0.1f, R);
+        row->baseItemRow()->set_label(tmpl.name);
+        row->Update();
+        Place(*canvas->item(), left + 0.05f, top - 0.12f - R, view.x - 0.1f, R);
+        rowController = std::make_unique<mapTemplateMVController>(&tmpl, &tav, nullptr, row, &resources, nullptr);
+        canvasController = std::make_unique<mapTemplateMVController>(&tmpl, &tav, canvas, nullptr, &resources, nullptr);
+        Frames(2);
+    }
+    void TearDown() override {
+        if (rowController) rowController->Destroy();
+        if (canvasController) canvasController->Destroy();
+        Frames(2);
+        rowController.reset();
+        canvasController.reset();
+        nodes.clear();
+        if (m_started) vnFactoryCreators::Uninstall();
+        CommandRowFixture::TearDown();
+    }
+    // A child of the template with icons of the sheet's `cells`, at (x, y) in the design,
+    // its first icon w x h design pixels.
+    template <class Kind>
+    Kind& Child(const std::string& reference, const std::string& name, std::initializer_list<int> cells, int x, int y,
+                int w, int h) {
+        auto node = std::make_unique<Kind>(&scene);
+        node->Init();
+        node->reference = reference;
+        node->name = name;
+        for (int cell : cells) node->icons.push_back(SheetCell("sheet-w111", cell, 5, 1));
+        if (node->icons.empty()) node->icons.emplace_back();
+        node->icons.front().size.w = w;
+        node->icons.front().size.h = h;
+        node->position.x = x;
+        node->position.y = y;
+        Kind& out = *node;
+        std::vector<SG::Base*> components = tmpl.Components();
+        components.push_back(&out);
+        tmpl.set_Components(components);
+        nodes.push_back(std::move(node));
+        return out;
+    }
+    std::string Name(const char* what) const {
+        return std::string("controllers_") + what + "_" + GetParam().suffix + ".png";
+    }
+
+    bool m_started = false;
+    SG::Scene scene;
+    SG::MapTemplate tmpl{&scene};
+    std::vector<std::unique_ptr<SG::Base>> nodes;
+    kpl::Stage::ResourcesManager resources;
+    tavtest::RecordingTavClientController tav;
+    kplIGui3dTavRowMapTemplateProController* row = nullptr;
+    kplIGui3dTavMapTemplateProController* canvas = nullptr;
+    std::unique_ptr<mapTemplateMVController> rowController;
+    std::unique_ptr<mapTemplateMVController> canvasController;
+};
+
+} // namespace
+
+TEST_P(ScreenshotMapTemplateControllerTest, TheLauncherRowAboveTheCanvas) {
+    if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Check(Name("map_template_canvas"));
+}
+
+TEST_P(ScreenshotMapTemplateControllerTest, TheTemplateOpenedCentredFromItsRow) {
+    if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    rowController->OpenCenterMode(true);
+    Frames(6);
+    Check(Name("map_template_centred"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotMapTemplateControllerTest, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });
