@@ -112,6 +112,7 @@ kplIGui3dBaseController* vnContainerChildren::Create(const Table& table, Node* n
         try {
             result = entry.build ? entry.build(b) : nullptr;
             if (!result) fail("the block made no row");
+            if (context.finish) context.finish(b, *result);
             if (context.list) context.list(std::move(b.controller));
             b.controller.reset();
         } catch (const std::exception& e) {
@@ -129,7 +130,7 @@ kplIGui3dBaseController* vnContainerChildren::Create(const Table& table, Node* n
             if (context.rowStripes) stripe_row(*errorRow, stripes, false);
             result = errorRow;
         }
-        end_step(*result, stripes);
+        if (context.endStep || result == errorRow) end_step(*result, stripes);
         return result;
     } catch (const std::exception& e) {
         platform::EngineLog::Write(std::string("CreateGfxComponent: ") + e.what());

@@ -54,6 +54,7 @@ public:
         bool rowBkgColorA = true;
     };
 
+    struct Block;
     // What a container hands the blocks of its children.
     struct Context {
         kpl::Ruvo::ITavClientController* tav = nullptr;
@@ -69,6 +70,12 @@ public:
         std::function<void(std::unique_ptr<IBaseMVController>)> list;
         // The style step colours the row by rowBkgColorA (and the error row too).
         bool rowStripes = false;
+        // Whether a widget returned passes the end step (the favourites' entries do not).
+        bool endStep = true;
+        // Runs inside the block's guard once the block made its row and controller, before
+        // the controller is listed (the favourites put the row into its entry here); a
+        // throw is the block's failure.
+        std::function<void(Block&, kplIGui3dBaseController& row)> finish;
     };
 
     // One child's creation so far; what the block made goes when it fails.
