@@ -1,10 +1,9 @@
 #pragma once
 // vnISceneController: what the model-view controllers use of the scene controller that
 // built them: the favourites node being filled while the edit mode is Favorites (set by
-// that node's favourites controller), adding a node to it, and rebuilding the shown page after a node was removed from the tree.
-// vnSceneController implements it; controllers built inside containers get none.
-// onReloadScene is raised at the end of every page clean: whatever still holds a pop-up
-// or panel of the old page closes it there.
+// that node's favourites controller), adding a node to it, and rebuilding the shown page after a node was removed from
+// the tree. vnSceneController implements it; controllers built inside containers get none. onReloadScene is raised at
+// the end of every page clean: whatever still holds a pop-up or panel of the old page closes it there.
 #include "platform/Delegate.h"
 #include "scene/SceneGraph.h"
 

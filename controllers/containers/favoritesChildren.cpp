@@ -81,9 +81,9 @@ kplGui3dTavRowProController& BaseOf(Row& row) {
 
 engine::Color IconOr(const SG::Base& node, std::size_t index, const SG::ColorByte& fallback) {
     const SG::Icon* icon = index < node.icons.size() ? &node.icons[index] : nullptr;
-    const SG::ColorByte& c = icon && icon->enableColors ? SG::ColorByte{icon->color.r, icon->color.g, icon->color.b,
-                                                                        icon->color.a}
-                                                        : fallback;
+    const SG::ColorByte& c = icon && icon->enableColors
+                                 ? SG::ColorByte{icon->color.r, icon->color.g, icon->color.b, icon->color.a}
+                                 : fallback;
     return engine::Color(engine::Color32(c.r, c.g, c.b, c.a));
 }
 
@@ -322,21 +322,36 @@ kplIGui3dBaseController* Seeker(Block& b) {
 // The base row of any row the table makes.
 kplGui3dTavRowProController& BaseRowOf(kplIGui3dBaseController& row) {
     kplGui3dTavRowProController* base = nullptr;
-    if (auto* r = dynamic_cast<kplIGui3dTavRowBrowserProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowSwitchProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowPulseProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowLockProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowShutterProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowSliderProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowTunerProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowChronothermostatProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowDropDownProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowInfoProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowInfoColorProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowInfoColorTextProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowRGBProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowScenarioProController*>(&row)) base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowSeekerProController*>(&row)) base = r->baseItemRow();
+    if (auto* r = dynamic_cast<kplIGui3dTavRowBrowserProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowSwitchProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowPulseProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowLockProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowShutterProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowSliderProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowTunerProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowChronothermostatProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowDropDownProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowInfoProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowInfoColorProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowInfoColorTextProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowRGBProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowScenarioProController*>(&row))
+        base = r->baseItemRow();
+    else if (auto* r = dynamic_cast<kplIGui3dTavRowSeekerProController*>(&row))
+        base = r->baseItemRow();
     return C::BaseOf(base);
 }
 
@@ -382,8 +397,7 @@ kplIGui3dFavoriteEventSummaryProController* favoritesMVController::CreateGfxComp
     item.set_name("event_summary_" + node->name);
     entry->set_id(node->reference);
     entry->setOptionIcon(IconModel::DeleteIcon());
-    if (node->eType() == SG::EType::RGBLight)
-        item.set_size({item.size().x, vnUtility::CalculateHeightRow(0) * 2, 0});
+    if (node->eType() == SG::EType::RGBLight) item.set_size({item.size().x, vnUtility::CalculateHeightRow(0) * 2, 0});
 
     vnContainerChildren::Context context;
     context.tav = m_tav;

@@ -136,8 +136,9 @@ void favoritesMVController::remove_entry(kplIGui3dFavoriteEventSummaryProControl
     m_entries.erase(it);
     if (IBaseMVController* controller = record->controller) {
         controller->Destroy();
-        const auto owned = std::find_if(m_mvcList.begin(), m_mvcList.end(),
-                                        [&](const std::unique_ptr<IBaseMVController>& c) { return c.get() == controller; });
+        const auto owned =
+            std::find_if(m_mvcList.begin(), m_mvcList.end(),
+                         [&](const std::unique_ptr<IBaseMVController>& c) { return c.get() == controller; });
         if (owned != m_mvcList.end()) {
             // Its row's event is still being raised: freed at the next Clean.
             m_retired.push_back(std::move(*owned));

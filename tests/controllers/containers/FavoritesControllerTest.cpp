@@ -55,8 +55,8 @@ protected:
         return made;
     }
     favoritesMVController& Make(SG::Favorites& favourites, Row* on) {
-        controllers.push_back(std::make_unique<favoritesMVController>(&favourites, &tav, on, &resources, std::nullopt,
-                                                                      &sceneController));
+        controllers.push_back(
+            std::make_unique<favoritesMVController>(&favourites, &tav, on, &resources, std::nullopt, &sceneController));
         return *controllers.back();
     }
     favoritesMVController& Make() { return Make(node, row); }
@@ -68,7 +68,8 @@ protected:
         return n;
     }
     void Switches() {
-        for (const char* reference : {"7", "12", "30"}) Listed<SG::Switch>(reference, std::string("Switch ") + reference);
+        for (const char* reference : {"7", "12", "30"})
+            Listed<SG::Switch>(reference, std::string("Switch ") + reference);
     }
     // The favourites text as the server sends it.
     void ServerValue(SG::Favorites& favourites, const std::string& text) {
