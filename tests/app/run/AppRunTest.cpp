@@ -630,8 +630,7 @@ TEST_F(AppRunTest, ThePinPadRowSendsTheTypedCodeOnceAndNeverLogsIt) {
 
 // The bathroom's favourites: the pop-up shows live rows of the lamp and the kitchen light,
 // and a tap on the lamp's switch sends its write; the record button starts the Favorites
-// mode (the evening favourites' row inert), two taps on the bathroom light's switch add it
-// once, and a tap on the favourites row ends the mode and sends the three ids.
+// mode, two taps on the bathroom light's switch add it once, and a tap on the favourites row ends the mode and sends the three ids.
 TEST_F(AppRunTest, TheBathroomFavouritesOperateTheirDevicesAndTheModeAddsATappedSwitchOnce) {
     const std::string entries = "tavSelector/_timingScheduler/list/_driver/";
     for (const std::string size : {"1080x1920", "1280x720"}) {
@@ -643,7 +642,7 @@ TEST_F(AppRunTest, TheBathroomFavouritesOperateTheirDevicesAndTheModeAddsATapped
                                    "41 click on First floor\n"
                                    "0 wait Bathroom\n"
                                    "41 click on Bathroom\n"
-                                   "0 wait Evening favourites\n"
+                                   "0 wait Favourites\n"
                                    "40 screenshot " +
                                    Shot("favourites_row_" + size + ".png") +
                                    "\n"
