@@ -630,7 +630,8 @@ TEST_F(AppRunTest, ThePinPadRowSendsTheTypedCodeOnceAndNeverLogsIt) {
 
 // The bathroom's favourites: the pop-up shows live rows of the lamp and the kitchen light,
 // and a tap on the lamp's switch sends its write; the record button starts the Favorites
-// mode, two taps on the bathroom light's switch add it once, and a tap on the favourites row ends the mode and sends the three ids.
+// mode, two taps on the bathroom light's switch add it once, and a tap on the favourites row ends the mode and sends
+// the three ids.
 TEST_F(AppRunTest, TheBathroomFavouritesOperateTheirDevicesAndTheModeAddsATappedSwitchOnce) {
     const std::string entries = "tavSelector/_timingScheduler/list/_driver/";
     for (const std::string size : {"1080x1920", "1280x720"}) {
