@@ -365,11 +365,13 @@ struct InputTextTag {};
 struct DynamicTag {};
 struct EventListViewRowTag {};
 struct IrrigationRowTag {};
+struct FavoritesRowTag {};
 } // namespace
 VN_FACTORY_NAMED_SLOT(InputText, kplIGui3dTavInputTextProController)
 VN_FACTORY_NAMED_SLOT(Dynamic, kplIGui3dTavDynamicProController)
 VN_FACTORY_NAMED_SLOT(EventListViewRow, kplIGui3dTavEventListViewProController)
 VN_FACTORY_NAMED_SLOT(IrrigationRow, kplIGui3dTavIrrigationRowProController)
+VN_FACTORY_NAMED_SLOT(FavoritesRow, kplIGui3dTavFavoritesRowProController)
 namespace {
 struct IPCameraTag {};
 } // namespace

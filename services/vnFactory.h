@@ -78,6 +78,7 @@ class kplIGui3dTavInputTextProController;
 class kplIGui3dTavDynamicProController;
 class kplIGui3dTavEventListViewProController;
 class kplIGui3dTavIrrigationRowProController;
+class kplIGui3dTavFavoritesRowProController;
 class kplIGui3dTavIPCameraProController;
 class IconModel;
 class kplIGui3dTavRowSeekerProController;
@@ -392,6 +393,9 @@ public:
     // Irrigation row: as the text-input row.
     static void InstallCreateIrrigationRow(NamedCreator<kplIGui3dTavIrrigationRowProController> creator);
     static kplControllerRef<kplIGui3dTavIrrigationRowProController> CreateIrrigationRow(const std::string& name);
+    // Favourites row: as the text-input row.
+    static void InstallCreateFavoritesRow(NamedCreator<kplIGui3dTavFavoritesRowProController> creator);
+    static kplControllerRef<kplIGui3dTavFavoritesRowProController> CreateFavoritesRow(const std::string& name);
 
     // A new resize handle (0.1 x 0.1) attached to the bottom-right corner of `widget`;
     // dragging it resizes the widget. Throws kpl::kplException (InvalidPointer) for a

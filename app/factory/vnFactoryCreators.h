@@ -58,6 +58,7 @@ class kplIGui3dTavInputTextProController;
 class kplIGui3dTavDynamicProController;
 class kplIGui3dTavEventListViewProController;
 class kplIGui3dTavIrrigationRowProController;
+class kplIGui3dTavFavoritesRowProController;
 class kplIGui3dTavImageProController;
 class kplIGui3dTavRowSwitchProController;
 class kplIGui3dTavRowBarGraphProController;
@@ -322,6 +323,7 @@ public:
     static kplControllerRef<kplIGui3dTavDynamicProController> CreateDynamic(const std::string& name);
     static kplControllerRef<kplIGui3dTavEventListViewProController> CreateEventListViewRow(const std::string& name);
     static kplControllerRef<kplIGui3dTavIrrigationRowProController> CreateIrrigationRow(const std::string& name);
+    static kplControllerRef<kplIGui3dTavFavoritesRowProController> CreateFavoritesRow(const std::string& name);
     // ---- scene chrome (vnFactoryCreatorsChrome.cpp)
     // Fill and empty the slots of this block and the GUI system's log-bar hook (Install
     // and Uninstall call them).

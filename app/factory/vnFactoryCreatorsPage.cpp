@@ -1,6 +1,6 @@
 // The widget factory's creators of the page components: the icon widget behind the icon
 // creators, the image widget, the camera tile, the error row, the text-input, dynamic list,
-// event-list view and irrigation rows, and the plain item behind the GUI system's creator.
+// event-list view, irrigation and favourites rows, and the plain item behind the GUI system's creator.
 #include "app/factory/vnFactoryCreators.h"
 #include "app/factory/vnFactoryFrame.h"
 #include "engine/SceneObject.h"
@@ -8,6 +8,7 @@
 #include "widgets/page/kplGui3dTavDynamicPro.h"
 #include "widgets/page/kplGui3dTavErrorRowPro.h"
 #include "widgets/page/kplGui3dTavEventListViewPro.h"
+#include "widgets/page/kplGui3dTavFavoritesRowPro.h"
 #include "widgets/page/kplGui3dTavFormPro.h"
 #include "widgets/page/kplGui3dTavIPCameraPro.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
@@ -86,6 +87,12 @@ vnFactoryCreators::CreateIrrigationRow(const std::string& name) {
     return w;
 }
 
+kplControllerRef<kplIGui3dTavFavoritesRowProController> vnFactoryCreators::CreateFavoritesRow(const std::string& name) {
+    auto w = F::New<kplGui3dTavFavoritesRowPro>("CreateFavoritesRow");
+    F::Finish(*w.get(), F::Row(), kCenter, true, name);
+    return w;
+}
+
 void vnFactoryCreators::InstallPage() {
     InstallIconTile(&AddIconTile);
     vnFactory::InstallCreateErrorRow(&CreateErrorRow);
@@ -96,6 +103,7 @@ void vnFactoryCreators::InstallPage() {
     vnFactory::InstallCreateDynamic(&CreateDynamic);
     vnFactory::InstallCreateEventListViewRow(&CreateEventListViewRow);
     vnFactory::InstallCreateIrrigationRow(&CreateIrrigationRow);
+    vnFactory::InstallCreateFavoritesRow(&CreateFavoritesRow);
     kplGui3dTavItemPro::InstallCreator();
 }
 
@@ -109,5 +117,6 @@ void vnFactoryCreators::UninstallPage() {
     vnFactory::InstallCreateDynamic({});
     vnFactory::InstallCreateEventListViewRow({});
     vnFactory::InstallCreateIrrigationRow({});
+    vnFactory::InstallCreateFavoritesRow({});
     kplGui3dTavItemPro::InstallCreator(false);
 }

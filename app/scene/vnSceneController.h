@@ -115,7 +115,7 @@ public:
 
     // ---- vnISceneController
     kpl::Ruvo::SceneGraph::Favorites* currentFavoriteNode() const override { return m_currentFavoriteNode; }
-    void set_currentFavoriteNode(kpl::Ruvo::SceneGraph::Favorites* node) { m_currentFavoriteNode = node; }
+    void set_currentFavoriteNode(kpl::Ruvo::SceneGraph::Favorites* node) override { m_currentFavoriteNode = node; }
     // Appends the node to the favourites node being filled; nothing for none, without a
     // favourites node or for a node already listed.
     void AddFavoriteToCurrentNode(Node* node) override;
@@ -263,6 +263,7 @@ private:
     kplIGui3dBaseController* create_list_view(Build& b);
     kplIGui3dBaseController* create_form(Build& b);
     kplIGui3dBaseController* create_irrigation(Build& b);
+    kplIGui3dBaseController* create_favorites(Build& b);
     // ---- web pages (vnSceneControllerWeb.cpp)
     // Web and Browser: a browser row with the width rule of the web rows.
     kplIGui3dBaseController* create_web_row(Build& b);

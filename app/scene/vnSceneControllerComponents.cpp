@@ -11,6 +11,7 @@
 #include "controllers/actuators/shutterMVController.h"
 #include "controllers/actuators/sliderMVController.h"
 #include "controllers/actuators/switchMVController.h"
+#include "controllers/containers/favoritesMVController.h"
 #include "controllers/features/barGraphMVController.h"
 #include "controllers/features/checkInMVController.h"
 #include "controllers/features/datePickerMVController.h"
@@ -63,6 +64,7 @@
 #include "widgets/page/kplIGui3dTavDynamicProController.h"
 #include "widgets/page/kplIGui3dTavErrorRowProController.h"
 #include "widgets/page/kplIGui3dTavEventListViewProController.h"
+#include "widgets/page/kplIGui3dTavFavoritesRowProController.h"
 #include "widgets/page/kplIGui3dTavIconProController.h"
 #include "widgets/page/kplIGui3dTavInputTextProController.h"
 #include "widgets/page/kplIGui3dTavIrrigationRowProController.h"
@@ -251,6 +253,7 @@ kplIGui3dBaseController* vnSceneController::create_kind(Build& b) {
     case EType::ListView: return create_list_view(b);
     case EType::Form: return create_form(b);
     case EType::Irrigation: return create_irrigation(b);
+    case EType::Favorites: return create_favorites(b);
     case EType::Web:
     case EType::Browser: return create_web_row(b);
     case EType::DynamicWebPage: return create_dynamic_web_page(b);
@@ -613,6 +616,22 @@ kplIGui3dBaseController* vnSceneController::create_irrigation(Build& b) {
     row_frame(
         b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
     b.controller = std::make_unique<irrigationMVController>(node, m_tav, row, this);
+    append_row_controller(std::move(b.controller));
+    return row;
+}
+
+kplIGui3dBaseController* vnSceneController::create_favorites(Build& b) {
+    auto* node = dynamic_cast<kpl::Ruvo::SceneGraph::Favorites*>(&b.node);
+    if (!node) throw kpl::kplException(kpl::EError::InvalidPointer, "the node is no favourites node");
+    kplIGui3dTavFavoritesRowProController* row = vnFactory::CreateFavoritesRow(node->name).get();
+    if (!row) throw kpl::kplException(kpl::EError::InvalidPointer, "CreateFavoritesRow gave no row");
+    b.widget = row;
+    row->SetIcon(vnSceneIcons::Single(*node, b.resources));
+    kplGui3dTavRowProController* base = row->baseItemRow();
+    if (!base) throw kpl::kplException(kpl::EError::InvalidPointer, "the favourites row has no base row");
+    row_frame(
+        b, *row, *base, [row] { row->set_isArrowSubMenuVisible(true); }, EFrame::Full);
+    b.controller = std::make_unique<favoritesMVController>(node, m_tav, row, m_resourceManager, m_tmpIcon, this);
     append_row_controller(std::move(b.controller));
     return row;
 }

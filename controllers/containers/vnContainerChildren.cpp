@@ -123,6 +123,7 @@ kplIGui3dBaseController* vnContainerChildren::Create(const Table& table, Node* n
         try {
             result = entry.build ? entry.build(b) : nullptr;
             if (!result) fail("the block made no row");
+            if (context.finish) context.finish(b, *result);
             if (context.list) context.list(std::move(b.controller));
             b.controller.reset();
         } catch (const std::exception& e) {
@@ -140,10 +141,12 @@ kplIGui3dBaseController* vnContainerChildren::Create(const Table& table, Node* n
             if (context.rowStripes) stripe_row(*errorRow, stripes, false);
             result = errorRow;
         }
-        if (context.endStep)
-            context.endStep(*result);
-        else
-            end_step(*result, stripes);
+        if (context.runEndStep || result == errorRow) {
+            if (context.endStep)
+                context.endStep(*result);
+            else
+                end_step(*result, stripes);
+        }
         return result;
     } catch (const std::exception& e) {
         platform::EngineLog::Write(std::string("CreateGfxComponent: ") + e.what());

@@ -56,6 +56,7 @@ public:
         bool rowBkgColorA = true;
     };
 
+    struct Block;
     // What a container hands the blocks of its children.
     struct Context {
         kpl::Ruvo::ITavClientController* tav = nullptr;
@@ -79,6 +80,13 @@ public:
         std::function<void(Node& child, kplIGui3dBaseController& widget, std::function<void(float)> set)> textScale;
         // The design height the map template's labels and info rows take.
         float mapHSize = 100;
+        // Whether a widget returned passes the end step (the favourites' entries do not;
+        // an error row always does).
+        bool runEndStep = true;
+        // Runs inside the block's guard once the block made its row and controller, before
+        // the controller is listed (the favourites put the row into its entry here); a
+        // throw is the block's failure.
+        std::function<void(Block&, kplIGui3dBaseController& row)> finish;
     };
 
     // One child's creation so far; what the block made goes when it fails.

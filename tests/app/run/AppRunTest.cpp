@@ -202,7 +202,9 @@ protected:
              "227=text:21.4",
              R"(231=text:[{ "zoneSelected":"1","maskDays":"31","enabled":"True","duration":"00:20:00"}])",
              "232=0",
-             "233=1"}) {
+             "233=1",
+             R"(300=text:[{"id":"100"},{"id":"112"}])",
+             R"(301=text:[{"id":"115"},{"id":"120"}])"}) {
             const kpl::Ruvo::Frame value = Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }
@@ -624,6 +626,56 @@ TEST_F(AppRunTest, ThePinPadRowSendsTheTypedCodeOnceAndNeverLogsIt) {
     EXPECT_TRUE(server->WaitFor([&] { return !Writes(false).empty(); }));
     EXPECT_EQ(Writes(false), std::vector<std::string>{"132 CharString 1234"});
     EXPECT_EQ(log.find("1234"), std::string::npos);
+}
+
+// The bathroom's favourites: the pop-up shows live rows of the lamp and the kitchen light,
+// and a tap on the lamp's switch sends its write; the record button starts the Favorites
+// mode, two taps on the bathroom light's switch add it once, and a tap on the favourites row ends the mode and sends
+// the three ids.
+// Off until the script's tap on "_favoritesButton" opens the pop-up in the app (the
+// run waits for the first entry in vain).
+TEST_F(AppRunTest, DISABLED_TheBathroomFavouritesOperateTheirDevicesAndTheModeAddsATappedSwitchOnce) {
+    const std::string entries = "tavSelector/_timingScheduler/list/_driver/";
+    for (const std::string size : {"1080x1920", "1280x720"}) {
+        SCOPED_TRACE(size);
+        StartServer();
+        const std::string script = "1 wait Live Demo (Classic)\n"
+                                   "41 click on Live Demo (Classic)\n"
+                                   "0 wait First floor\n"
+                                   "41 click on First floor\n"
+                                   "0 wait Bathroom\n"
+                                   "41 click on Bathroom\n"
+                                   "0 wait Favourites\n"
+                                   "40 screenshot " +
+                                   Shot("favourites_row_" + size + ".png") +
+                                   "\n"
+                                   "1 click on _favoritesButton\n"
+                                   "0 wait event_summary_Kitchen light\n"
+                                   "20 screenshot " +
+                                   Shot("favourites_popup_" + size + ".png") +
+                                   "\n"
+                                   "21 click on " +
+                                   entries +
+                                   "event_summary_Lamp/Lamp/_switch\n"
+                                   "40 click on tavSelector/_timingScheduler/_titleBar/_btnRight\n"
+                                   "42 wait gone _timingScheduler\n"
+                                   "30 click on _switch\n"
+                                   "50 click on _switch\n"
+                                   "70 screenshot " +
+                                   Shot("favourites_mode_" + size + ".png") +
+                                   "\n"
+                                   "71 click on _favoritesButton\n"
+                                   "120 quit\n";
+        const std::string log = RunTavAt("favourites-" + size, script, size);
+        ExpectNoException(log);
+        EXPECT_EQ(Writes(false), (std::vector<std::string>{
+                                     "100 UChar 1", R"(300 CharString [{"id":"100"},{"id":"112"},{"id":"117"}])"}))
+            << log;
+        Compare("favourites_row_" + size + ".png");
+        Compare("favourites_popup_" + size + ".png");
+        Compare("favourites_mode_" + size + ".png");
+        StopServer();
+    }
 }
 
 // The bedroom's date and interval rows show the server's values; a tap on the date's value

@@ -51,6 +51,7 @@ public:
 class FakeSceneController final : public vnISceneController {
 public:
     SG::Favorites* currentFavoriteNode() const override { return favorites; }
+    void set_currentFavoriteNode(SG::Favorites* node) override { favorites = node; }
     void AddFavoriteToCurrentNode(SG::Base* node) override { added.push_back(node); }
     void RefreshCurrentNode() override { ++refreshes; }
 
