@@ -1,6 +1,7 @@
 // The component look: its two rules driven by frames of watched parameters (what the
 // look decides and what the placeholder then draws), their registration with the scene,
 // the text forms they compare in the floor-plan's culture, and the saved looks.
+#include "tests/floorplan/ScenePlantTestSupport.h"
 #include "tests/floorplan/WidgetTestSupport.h"
 
 #include "floorplan/client/kplRuvoScenePlantBuild.h"
@@ -174,6 +175,33 @@ TEST(ComponentLookKeys, UnknownRuleTextsAndAMissingViewModeTakeTheDefaults) {
     kplRuvoScenePlantBuild::ReadInteractiveRule(*p, r);
     EXPECT_EQ(r.hideMode, HideMode::Never);
     EXPECT_EQ(r.interactiveMode, InteractiveMode::Always);
+}
+
+class ComponentLookOnTheSample : public ScenePlantSampleTest {};
+
+TEST_F(ComponentLookOnTheSample, APlacementWithoutAViewModeIsClassic) {
+    WriteSample(db, {}, [](kpl::JsonObject& project) {
+        for (const kpl::JsonValue& user : *project["Users"].asArray())
+            for (const kpl::JsonValue& entry : *(*user.asObject())["UI"].asArray())
+                for (const kpl::JsonValue& map : *(*entry.asObject())["maps"].asArray()) {
+                    bool first = true;
+                    for (const kpl::JsonValue& placement : *(*map.asObject())["components"].asArray()) {
+                        kpl::JsonObject& o = *placement.asObject();
+                        kpl::JsonObject without;
+                        for (const auto& [key, value] : o.members())
+                            if (key != "viewmode") without.set(key, value);
+                        if (first) without.set("viewmode", 2);
+                        o = without;
+                        first = false;
+                    }
+                }
+    });
+    scene().StartBuild(&client, db, "anna");
+    for (int i = 0; i < 40 && scene().isBuilding(); ++i) Frames(1);
+    ASSERT_GE(stub.requests.size(), 3u); // the living room's placements first
+    EXPECT_EQ(stub.requests[0].viewMode, ViewMode::TextOnly) << "a view mode given is read";
+    EXPECT_EQ(stub.requests[1].viewMode, ViewMode::Classic) << stub.requests[1].name;
+    EXPECT_EQ(stub.requests[2].viewMode, ViewMode::Classic) << stub.requests[2].name;
 }
 
 TEST_F(ComponentLook, TheProviderFillsSavedLooksAndTheLastAnswerCounts) {
