@@ -9,6 +9,7 @@ kplRuvoDummy::kplRuvoDummy()
     : kplRuvoWidgetFrame(Steps{EHostInput::AsItIs, /*circle=*/true, ERefresh::Gui, ERefresh::Gui, false}) {}
 
 void kplRuvoDummy::refresh_gui() {
+    restore_look();
     icon_refresh(0);
     kplIGui3dMeshText* text = host_text();
     if (text && text->GetGraphicState(0)) text->SetGraphicState(0);

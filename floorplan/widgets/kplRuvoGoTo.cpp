@@ -28,6 +28,7 @@ void kplRuvoGoTo::AddNavigation(kplRuvoGoTo& goTo, kplRuvoScenePlantController& 
 }
 
 void kplRuvoGoTo::refresh_gui() {
+    restore_look();
     icon_refresh(0);
     kplIGui3dMeshText* text = host_text();
     if (text && text->GetGraphicState(0)) text->SetGraphicState(0);
@@ -45,10 +46,5 @@ void kplRuvoGoTo::refresh_gui() {
     if (circleMesh) circleMesh->set_isTrasparent(hide);
     const bool interactive = _componentGui.isInteractive();
     _btn->item()->set_isInteractive(interactive);
-    if (interactive) return;
-    if (mesh) mesh->set_color(disabled_color());
-    if (text) {
-        text->set_color(disabled_color());
-        text->Update();
-    }
+    if (!interactive) apply_disabled(true);
 }

@@ -10,7 +10,7 @@ void kplRuvoInfoColor::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
 }
 
 void kplRuvoInfoColor::refresh_gui() {
-    undo_waiting();
+    restore_look();
     if (icon_refresh(_value)) {
         const kplGui3dMeshGraphicState* state = host_mesh()->GetGraphicState(_value);
         if (state && !state->isColored) {

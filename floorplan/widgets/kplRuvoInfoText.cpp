@@ -46,12 +46,15 @@ std::string kplRuvoInfoText::FormatText(const std::string& text,
 
 void kplRuvoInfoText::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
     const std::string text = FormatText(ValueAsText(frame), _componentGui.textFormats(), kplGui3dMeshText::localeName());
-    if (kplIGui3dMeshText* t = host_text()) t->set_text(text);
+    if (kplIGui3dMeshText* t = host_text()) {
+        t->set_text(text);
+        t->Update();
+    }
     refresh_status();
 }
 
 void kplRuvoInfoText::refresh_gui() {
-    undo_waiting();
+    restore_look();
     kplIGui3dMeshText* text = host_text();
     kplIGui3dMesh* mesh = host_mesh();
     kplIGui3dMesh* circleMesh = circle() && circle()->item() ? circle()->item()->mesh() : nullptr;
@@ -79,11 +82,5 @@ void kplRuvoInfoText::refresh_gui() {
     if (text) text->Update();
     icon_refresh(0);
     display_visibility();
-    if (view_mode() != kplERuvoConponentGuiViewMode::Hidden && !_componentGui.isInteractive()) {
-        if (mesh) mesh->set_color(disabled_color());
-        if (text) {
-            text->set_color(disabled_color());
-            text->Update();
-        }
-    }
+    if (view_mode() != kplERuvoConponentGuiViewMode::Hidden && !_componentGui.isInteractive()) apply_disabled(true);
 }

@@ -13,7 +13,7 @@ void kplRuvoInfoTextColor::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
 }
 
 void kplRuvoInfoTextColor::refresh_gui() {
-    undo_waiting();
+    restore_look();
     kplIGui3dMeshText* text = host_text();
     if (view_mode() == kplERuvoConponentGuiViewMode::TextOnly) {
         if (kplIGui3dMesh* mesh = host_mesh()) {

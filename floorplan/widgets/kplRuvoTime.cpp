@@ -49,7 +49,10 @@ std::string kplRuvoTime::TimeText(const std::string& value, const platform::IClo
 
 void kplRuvoTime::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
     const std::string text = TimeText(ValueAsText(frame), m_clock ? *m_clock : platform::DefaultClock());
-    if (kplIGui3dMeshText* t = host_text()) t->set_text(text);
+    if (kplIGui3dMeshText* t = host_text()) {
+        t->set_text(text);
+        t->Update();
+    }
     refresh_status();
 }
 
@@ -69,6 +72,7 @@ void kplRuvoTime::on_first_frame() {
 }
 
 void kplRuvoTime::refresh_gui() {
+    restore_look();
     const kplERuvoConponentGuiViewMode mode = view_mode();
     if (mode == kplERuvoConponentGuiViewMode::Classic || mode == kplERuvoConponentGuiViewMode::Modal ||
         mode == kplERuvoConponentGuiViewMode::TextOnly) {
@@ -77,11 +81,5 @@ void kplRuvoTime::refresh_gui() {
         icon_refresh(0);
     }
     display_visibility();
-    if (mode != kplERuvoConponentGuiViewMode::Hidden && !_componentGui.isInteractive()) {
-        if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_color(disabled_color());
-        if (kplIGui3dMeshText* text = host_text()) {
-            text->set_color(disabled_color());
-            text->Update();
-        }
-    }
+    if (mode != kplERuvoConponentGuiViewMode::Hidden && !_componentGui.isInteractive()) apply_disabled(true);
 }

@@ -12,6 +12,8 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 
+#include <algorithm>
+
 namespace {
 
 void Log(const std::string& widget, const std::exception& e) {
@@ -21,6 +23,17 @@ void Log(const std::string& widget, const std::exception& e) {
 engine::Color WithAlpha(engine::Color c, float a) {
     c.a = a;
     return c;
+}
+
+// The circle takes the host's size with corners of half its shorter side: a disc
+// behind a square icon, whatever picture the skin gives it.
+void FitCircle(kplIGui3dItem& circle, const engine::Vector3& size) {
+    if (kplIGui3dMesh* mesh = circle.mesh()) {
+        mesh->set_cornerRadius(std::min(size.x, size.y) * 0.5f);
+        mesh->set_cornerResolution(16);
+        mesh->set_cornerMask(15);
+    }
+    circle.set_size(size);
 }
 
 } // namespace
@@ -113,10 +126,10 @@ void kplRuvoWidgetFrame::make_circle() {
         item->mesh()->set_color(skin->itemBackgroundColor());
         item->mesh()->set_texture(skin->itemBackgroundTexture());
     }
-    item->set_size(_btn->item()->size());
+    FitCircle(*item, _btn->item()->size());
     m_connections.push_back(_btn->item()->onSizeChangedCallback().Connect(
         [this](kplIGui3dItem*, engine::Vector3 size, engine::Vector3) {
-            if (kplIGui3dButtonController* c = _background.get()) c->item()->set_size(size);
+            if (kplIGui3dButtonController* c = _background.get()) FitCircle(*c->item(), size);
         }));
     item->set_isActive(false);
 }
@@ -152,10 +165,8 @@ void kplRuvoWidgetFrame::kpl_OnView(std::uint32_t prmID, const kpl::Value& value
 }
 
 void kplRuvoWidgetFrame::refresh_status() {
-    if (waiting())
-        waiting_state();
-    else
-        refresh_gui();
+    refresh_gui();
+    if (waiting()) waiting_state();
 }
 
 void kplRuvoWidgetFrame::waiting_state() {
@@ -165,16 +176,37 @@ void kplRuvoWidgetFrame::waiting_state() {
     m_dimmed = true;
 }
 
-void kplRuvoWidgetFrame::undo_waiting() {
+void kplRuvoWidgetFrame::restore_look() {
+    kplIGui3dMesh* mesh = host_mesh();
+    kplIGui3dMeshText* text = host_text();
+    if (m_meshBeforeDisabled && mesh) mesh->set_color(*m_meshBeforeDisabled);
+    if (m_textBeforeDisabled && text) {
+        text->set_color(*m_textBeforeDisabled);
+        text->Update();
+    }
+    m_meshBeforeDisabled.reset();
+    m_textBeforeDisabled.reset();
     if (!m_dimmed) return;
     m_dimmed = false;
-    if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_color(WithAlpha(mesh->color(), 1));
-    if (m_steps.dimText)
-        if (kplIGui3dMeshText* text = host_text()) text->set_color(WithAlpha(text->color(), 1));
+    if (mesh) mesh->set_color(WithAlpha(mesh->color(), 1));
+    if (m_steps.dimText && text) text->set_color(WithAlpha(text->color(), 1));
+}
+
+void kplRuvoWidgetFrame::apply_disabled(bool withText) {
+    if (kplIGui3dMesh* mesh = host_mesh()) {
+        if (!m_meshBeforeDisabled) m_meshBeforeDisabled = mesh->color();
+        mesh->set_color(disabled_color());
+    }
+    if (!withText) return;
+    if (kplIGui3dMeshText* text = host_text()) {
+        if (!m_textBeforeDisabled) m_textBeforeDisabled = text->color();
+        text->set_color(disabled_color());
+        text->Update();
+    }
 }
 
 void kplRuvoWidgetFrame::refresh_gui() {
-    undo_waiting();
+    restore_look();
     icon_refresh(state_index());
     visibility_refresh();
 }
@@ -217,13 +249,7 @@ void kplRuvoWidgetFrame::visibility_refresh(bool applyInteractive, bool disableT
     if (circleMesh) circleMesh->set_isTrasparent(hide);
     const bool interactive = _componentGui.isInteractive();
     if (applyInteractive && _btn) _btn->item()->set_isInteractive(interactive);
-    if (interactive) return;
-    if (mesh) mesh->set_color(disabled_color());
-    if (disableText)
-        if (kplIGui3dMeshText* text = host_text()) {
-            text->set_color(disabled_color());
-            text->Update();
-        }
+    if (!interactive) apply_disabled(disableText);
 }
 
 void kplRuvoWidgetFrame::display_visibility() {

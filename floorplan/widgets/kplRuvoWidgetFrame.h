@@ -16,12 +16,16 @@
 //   first frame (OnStart) refresh_gui (the look, links and icon looks are filled by then)
 //   kpl_OnView            the look's two rules for the value, then refresh_status or
 //                         refresh_gui, by widget
-//   refresh_status        the waiting look while a link waits for the server's answer,
-//                         else refresh_gui
+//   refresh_status        refresh_gui, then the waiting look while a link waits for the
+//                         server's answer: a value received while waiting, or a rule
+//                         that changed, shows dimmed rather than not at all
 //   waiting_state         host mesh colour (and, by widget, text colour) at alpha 0.25;
 //                         the next refresh_gui takes it back
 //   refresh_gui           standard form: the icon refresh with state_index(), then the
-//                         visibility refresh (see icon_refresh, visibility_refresh)
+//                         visibility refresh (see icon_refresh, visibility_refresh);
+//                         every form first takes back the waiting and disabled looks
+//                         (restore_look), so a component that turns interactive again
+//                         gets its own colours back
 //
 // Two value setters, for the two families of widgets: set_value_written writes every
 // set (a pulse written twice goes twice); set_value_changed writes only a changed value
@@ -38,6 +42,7 @@
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplSelectionManager.h"
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -90,8 +95,12 @@ protected:
     void kpl_OnView(std::uint32_t prmID, const kpl::Value& value);
 
     // ---- building blocks of refresh_gui
-    // Takes back the waiting look (alpha 1 on the host mesh and text colours).
-    void undo_waiting();
+    // Takes back the disabled look (the colours the host had before it) and the waiting
+    // look (alpha 1 on the host mesh and text colours).
+    void restore_look();
+    // The disabled look: the skin's textDisabledColor on the host mesh and, with
+    // `text`, on the host text (updated).
+    void apply_disabled(bool text);
     // Saved graphic state k on the host mesh, when it has one (false: nothing changes):
     // the circle active exactly with enableCircle; with the circle, a coloured state is
     // drawn white on a circle of its colour (the alpha of itemBackgroundColor), any
@@ -158,4 +167,5 @@ private:
     std::vector<kplRuvoParameterController*> m_links;
     std::vector<kpl::ScopedConnection> m_connections;
     bool m_dimmed = false;
+    std::optional<engine::Color> m_meshBeforeDisabled, m_textBeforeDisabled;
 };
