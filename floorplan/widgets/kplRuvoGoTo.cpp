@@ -10,21 +10,20 @@
 kplRuvoGoTo::kplRuvoGoTo()
     : kplRuvoWidgetFrame(Steps{EHostInput::Clicks, /*circle=*/true, ERefresh::Gui, ERefresh::Gui, false}) {}
 
-void kplRuvoGoTo::AddNavigation(kplRuvoGoTo& goTo, kplRuvoScenePlantController& scene, int tabItemId,
-                                int menuItemId) {
+void kplRuvoGoTo::AddNavigation(kplRuvoGoTo& goTo, kplRuvoScenePlantController& scene, int tabItemId, int menuItemId) {
     kplIGui3dButtonController* button = goTo.button();
     if (!button) return;
     engine::Handle<kplRuvoGoTo> self(&goTo);
-    goTo.m_navigation = button->onClickedCallback().Connect([self, &scene, tabItemId, menuItemId](
-                                                                kplIGui3dButtonController*) {
-        try {
-            kplRuvoGoTo* g = self.get();
-            if (!g || g->_componentGui.readOnly()) return;
-            scene.scene_set_navigator(tabItemId - 1, menuItemId - 1);
-        } catch (const std::exception& e) {
-            kpl::Console::WriteLine("[floor-plan] go-to: " + std::string(e.what()));
-        }
-    });
+    goTo.m_navigation =
+        button->onClickedCallback().Connect([self, &scene, tabItemId, menuItemId](kplIGui3dButtonController*) {
+            try {
+                kplRuvoGoTo* g = self.get();
+                if (!g || g->_componentGui.readOnly()) return;
+                scene.scene_set_navigator(tabItemId - 1, menuItemId - 1);
+            } catch (const std::exception& e) {
+                kpl::Console::WriteLine("[floor-plan] go-to: " + std::string(e.what()));
+            }
+        });
 }
 
 void kplRuvoGoTo::refresh_gui() {

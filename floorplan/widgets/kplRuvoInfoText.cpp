@@ -45,7 +45,8 @@ std::string kplRuvoInfoText::FormatText(const std::string& text,
 }
 
 void kplRuvoInfoText::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
-    const std::string text = FormatText(ValueAsText(frame), _componentGui.textFormats(), kplGui3dMeshText::localeName());
+    const std::string text =
+        FormatText(ValueAsText(frame), _componentGui.textFormats(), kplGui3dMeshText::localeName());
     if (kplIGui3dMeshText* t = host_text()) {
         t->set_text(text);
         t->Update();

@@ -30,7 +30,8 @@ std::string kplRuvoTime::TimeText(const std::string& value, const platform::IClo
             if (!v) throw kpl::kplException(kpl::EError::Failed, std::string("no member \"") + keys[i] + "\"");
             const std::string t = v->TextForm().value_or("");
             if (!platform::TryParseInt32(t, parts[i], platform::Culture::Invariant()))
-                throw kpl::kplException(kpl::EError::Failed, std::string("member \"") + keys[i] + "\" is no whole number");
+                throw kpl::kplException(kpl::EError::Failed,
+                                        std::string("member \"") + keys[i] + "\" is no whole number");
         }
         const platform::DateTime now = platform::DateTime::FromSystemTime(clock.WallNow(), true);
         const int nowParts[6] = {now.Second(), now.Minute(), now.Hour(), now.Day(), now.Month(), now.Year()};

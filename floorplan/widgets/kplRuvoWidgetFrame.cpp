@@ -56,8 +56,7 @@ std::uint8_t kplRuvoWidgetFrame::ValueAsByte(const kpl::Ruvo::IFrame& frame) {
                 return 0;
             } else if constexpr (std::is_same_v<T, std::string>) {
                 std::int64_t n = 0;
-                return platform::TryParseInt64(x, n, platform::Culture::Invariant()) ? static_cast<std::uint8_t>(n)
-                                                                                       : 0;
+                return platform::TryParseInt64(x, n, platform::Culture::Invariant()) ? static_cast<std::uint8_t>(n) : 0;
             } else if constexpr (std::is_floating_point_v<T>) {
                 return x >= 0 && x < 256 ? static_cast<std::uint8_t>(x) : 0;
             } else {
@@ -92,8 +91,8 @@ void kplRuvoWidgetFrame::OnCreate() {
         kplIGui3dItem* item = _btn->item();
         if (m_steps.input == EHostInput::Clicks) {
             if (kplSelectionCallbacks* callbacks = item->selectionCallbacks())
-                m_connections.push_back(callbacks->onClickedCallback().Connect(
-                    [this](const kplSelectionManager::SelectionDataPtr& data) {
+                m_connections.push_back(
+                    callbacks->onClickedCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& data) {
                         try {
                             kpl_OnClicked(data);
                         } catch (const std::exception& e) {
@@ -127,8 +126,8 @@ void kplRuvoWidgetFrame::make_circle() {
         item->mesh()->set_texture(skin->itemBackgroundTexture());
     }
     FitCircle(*item, _btn->item()->size());
-    m_connections.push_back(_btn->item()->onSizeChangedCallback().Connect(
-        [this](kplIGui3dItem*, engine::Vector3 size, engine::Vector3) {
+    m_connections.push_back(
+        _btn->item()->onSizeChangedCallback().Connect([this](kplIGui3dItem*, engine::Vector3 size, engine::Vector3) {
             if (kplIGui3dButtonController* c = _background.get()) FitCircle(*c->item(), size);
         }));
     item->set_isActive(false);

@@ -95,7 +95,9 @@ struct Placement {
 };
 
 template <class W>
-concept HasLink = requires(W w) { w.kplIRuvoParameterController(); };
+concept HasLink = requires(W w) {
+    w.kplIRuvoParameterController();
+};
 
 class WidgetTest : public FloorPlanTest {
 protected:

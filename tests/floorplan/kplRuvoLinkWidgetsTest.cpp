@@ -55,8 +55,8 @@ TEST_F(GoToOnTheSample, TheShownTargetAndAReadOnlyGoToChangeNothing) {
     ASSERT_EQ(Shown(), std::make_pair(1, 1));
     kplIGui3dTabListController* tab = scene().currentTab();
     int moves = 0;
-    auto counting = scene().onNavigatorChangeCallback().Connect(
-        [&](kplIRuvoScenePlantController&, bool, int, int) { ++moves; });
+    auto counting =
+        scene().onNavigatorChangeCallback().Connect([&](kplIRuvoScenePlantController&, bool, int, int) { ++moves; });
     Press(g);
     EXPECT_EQ(moves, 0);
     EXPECT_EQ(scene().currentTab(), tab);
