@@ -14,6 +14,7 @@ public:
         m_view += [this](std::uint32_t id, const kpl::Value&) { calls.push_back(id); };
     }
 
+    std::vector<kplRuvoConponentGuiTextFormat>& textFormats() override { return m_formats; }
     kplERuvoConponentGuiViewMode viewMode() const override { return kplERuvoConponentGuiViewMode::Classic; }
     void set_viewMode(kplERuvoConponentGuiViewMode) override {}
     bool readOnly() const override { return false; }
@@ -30,6 +31,11 @@ public:
     void SetInteractiveData(std::uint32_t, const kpl::Value&) override {}
     bool isHide() const override { return false; }
     bool isInteractive() const override { return true; }
+    const std::any* GetState(int) const override { return nullptr; }
+    void AddState(int, std::any) override {}
+    void AddCurrentStateAs(int) override {}
+    engine::SceneObject* GetComponent(const std::string&) const override { return nullptr; }
+    void AddComponent(const std::string&, engine::SceneObject*) override {}
     kplRuvoConponentGuiViewCallback& onViewCallback() override { return m_view; }
 
     std::vector<std::uint32_t> calls;
@@ -38,6 +44,7 @@ private:
     kplERuvoComponentGuiHideMode m_hide;
     kplERuvoComponentGuiInteractiveMode m_interactive;
     kplRuvoConponentGuiViewCallback m_view;
+    std::vector<kplRuvoConponentGuiTextFormat> m_formats;
 };
 
 } // namespace floorplan_test

@@ -1,0 +1,97 @@
+// Headless screens of the sample's widget map ("wanda"): a strip of the display, time,
+// link and placeholder widgets above the text-only information and time widgets, in the
+// normal look (every value answered), the waiting look (no value answered yet), with
+// the strip's hide rule holding and with its interactive rule taking input away;
+// upright and landscape, compared with their reviewed references.
+#include "tests/floorplan/FakeRuvoClient.h"
+#include "tests/floorplan/FloorPlanSample.h"
+#include "tests/floorplan/FloorPlanTestSupport.h"
+#include "tests/floorplan/WidgetCreator.h"
+#include "tests/floorplan/WidgetTestSupport.h"
+
+#include "engine/SceneObject.h"
+#include "floorplan/client/kplRuvoScenePlant.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace floorplan_test;
+
+struct Screen {
+    int width, height;
+    const char* suffix;
+};
+constexpr Screen kScreens[] = {{1080, 1920, "_1080x1920"}, {1280, 720, "_1280x720"}};
+
+class ScreenshotFloorPlanWidgetsTest : public FloorPlanScreenTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    void TearDown() override {
+        if (plant) plant->controller().Term();
+        FloorPlanScreenTest::TearDown();
+    }
+    bool Show() {
+        const std::string db = (dir / "S1.ruvo").string();
+        WriteSample(db);
+        if (!StartScreen(GetParam().width, GetParam().height)) return false;
+        kplGui3dSystem::BuildSharedResources();
+        plant = engine::SceneObject::Create("m_scene_wanda")->AddComponent<kplRuvoScenePlant>();
+        plant->controller().create_component = creator.Creator();
+        plant->controller().StartBuild(&client, db, "wanda");
+        for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) Frames(1);
+        Frames(16); // the map has slid in
+        return true;
+    }
+    void Send(std::uint32_t id, const kpl::Value& v) { plant->controller().DispatchData(*ValueFrame(id, v)); }
+    // The rules' parameters: 7000 hides the strip at 1, 7001 disables it at 1.
+    void Rules(std::int32_t hide, std::int32_t disable) {
+        Send(7000, kpl::Value(hide));
+        Send(7001, kpl::Value(disable));
+    }
+    void Values() {
+        Send(7101, kpl::Value(std::uint8_t{2}));
+        Send(7102, kpl::Value(std::string("1234.5")));
+        Send(7103, kpl::Value(std::uint8_t{1}));
+        Send(7105, kpl::Value(std::string(R"({"y":2026,"ym":3,"md":14,"h":9,"m":30,"s":0})")));
+    }
+    void CheckLook(const std::string& look) {
+        Frames(2);
+        Check("floorplan_widgets_" + look + GetParam().suffix + ".png");
+    }
+
+    FakeRuvoClient client;
+    WidgetCreator creator;
+    kplRuvoScenePlant* plant = nullptr;
+};
+
+TEST_P(ScreenshotFloorPlanWidgetsTest, Normal) {
+    if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Rules(0, 0);
+    Values();
+    CheckLook("normal");
+}
+
+TEST_P(ScreenshotFloorPlanWidgetsTest, Waiting) {
+    if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Rules(0, 0);
+    CheckLook("waiting");
+}
+
+TEST_P(ScreenshotFloorPlanWidgetsTest, HiddenByTheRule) {
+    if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Values();
+    Rules(1, 0);
+    CheckLook("hidden");
+}
+
+TEST_P(ScreenshotFloorPlanWidgetsTest, Disabled) {
+    if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Values();
+    Rules(0, 1);
+    CheckLook("disabled");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanWidgetsTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.suffix + 1); });
+
+} // namespace
