@@ -899,7 +899,9 @@ void kplRuvoScenePlantController::scene_align_tab_to_screen() {
         m_currentTab->set_driverLocalPosition({0, 2 - T, 0});
         y = T - 1;
     }
-    if (!m_tabVisible) y += m_tabFlip ? T : -T;
+    // out of view: a strip at the top goes up by its height, one at the bottom down (the
+    // content then starts at the top edge, where its centring expects it)
+    if (!m_tabVisible) y += m_tabFlip ? -T : T;
     const float z = item->transform()->position().z;
     item->transform()->set_position({x, y, z});
     m_currentTab->ForceUpdate();

@@ -1,7 +1,7 @@
 // Headless screens of the floor-plan scene built from the sample project (the stub
 // component factory places plain classic buttons with their icons), upright and
 // landscape, compared with their reviewed references: a map with the dock and the tab
-// strip in the default, the flipped and the hidden-dock layouts, the information panel
+// strip in the default, the flipped, the hidden-dock and the hidden-strip layouts, the information panel
 // and a level -3 message of the server; and the same map, panel and message in the
 // Sorel edition.
 #include "tests/floorplan/FakeRuvoClient.h"
@@ -66,6 +66,12 @@ TEST_P(ScreenshotFloorPlanSceneTest, HiddenDock) {
     if (!Show("anna", [](kpl::JsonObject& fp) { SampleUser(fp, "anna").set("leftBar", 0); }))
         GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Check(Name("floorplan_scene_hidden_dock"));
+}
+
+TEST_P(ScreenshotFloorPlanSceneTest, HiddenStrip) {
+    if (!Show("anna", [](kpl::JsonObject& fp) { SampleUser(fp, "anna").set("topBar", 0); }))
+        GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Check(Name("floorplan_scene_hidden_strip"));
 }
 
 TEST_P(ScreenshotFloorPlanSceneTest, InformationPanel) {

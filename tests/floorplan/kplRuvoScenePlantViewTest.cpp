@@ -80,8 +80,12 @@ TEST_F(ScenePlantViewTest, DockCrossButtonAndTabListInEachLayout) {
         const Vector3 tab = Pos(s.currentTab()->item());
         EXPECT_NEAR(tab.x, c.dockRight || !c.dockShown ? vmin.x : dockX + W, 1e-4f);
         float tabY = c.stripBottom ? T - 1 : 1;
-        if (!c.stripShown) tabY += c.stripBottom ? T : -T;
+        if (!c.stripShown) tabY += c.stripBottom ? -T : T;
         EXPECT_NEAR(tab.y, tabY, 1e-4f);
+        if (!c.stripShown) { // the strip lies outside the view
+            const float top = Pos(s.currentTab()->tabsList()->item()).y;
+            EXPECT_TRUE(c.stripBottom ? top <= -1 + 1e-4f : top - T >= 1 - 1e-4f) << top;
+        }
         const float F = c.dockShown ? kplGui3dSystem::viewDelta().x - W : kplGui3dSystem::viewDelta().x;
         EXPECT_NEAR(s.currentTab()->size().x, F, 1e-4f);
         // the strip leaves the cross button's corner free
