@@ -236,6 +236,7 @@ void kplRuvoScenePlantController::scene_destroy() {
     m_logoutItem = nullptr;
     m_mapTabs.clear();
     m_mapBackgroundImage.clear();
+    m_placedItems.clear();
     if (m_navigatorSubscribed) {
         m_onNavigatorChangeCallback -= kpl::Bind(this, &kplRuvoScenePlantController::on_navigator_change);
         m_navigatorSubscribed = false;
@@ -588,17 +589,7 @@ void kplRuvoScenePlantController::scene_begin(const Vector2& v2PixelCanvas, floa
     m_mainDockSize.x = mainDockWidth;
     m_tabsSize.y = tabsHeight;
     m_canvasPixelSize = v2PixelCanvas;
-    Vector2 area{2 * m_canvasAspect - mainDockWidth, 2 - tabsHeight};
-    if (!m_mainDockVisible) area.x += mainDockWidth;
-    if (!m_tabVisible) area.y += tabsHeight;
-    m_canvasTabContent = {2 * m_canvasAspect, 2};
-    if (area.y != 0 && area.x / area.y >= m_canvasAspect && m_tabVisible) {
-        const float s = 1 - tabsHeight / 2;
-        m_canvasTabContent = {m_canvasTabContent.x * s, m_canvasTabContent.y * s};
-    } else if (!(area.y != 0 && area.x / area.y >= m_canvasAspect) && m_mainDockVisible) {
-        const float s = 1 - mainDockWidth / (2 * m_canvasAspect);
-        m_canvasTabContent = {m_canvasTabContent.x * s, m_canvasTabContent.y * s};
-    }
+    m_canvasTabContent = tab_content_size();
     m_textureBackground = background;
     if (kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera())
         if (kplIGui3dImageProController* bg = camera->background()) bg->set_image(background);
@@ -616,6 +607,49 @@ void kplRuvoScenePlantController::scene_begin(const Vector2& v2PixelCanvas, floa
     m_onStartBuildCallback(*this);
 }
 
+Vector2 kplRuvoScenePlantController::tab_content_size() const {
+    // The free area is measured on the view as it is, not on a view of the canvas's
+    // proportions: a landscape canvas on an upright screen is letter-boxed, never wider
+    // than the room beside the dock.
+    const float aspect = m_canvasAspect > 0 ? m_canvasAspect : 1;
+    const float viewWidth = view_delta().x > 0 ? view_delta().x : 2 * aspect;
+    const Vector2 area{viewWidth - (m_mainDockVisible ? m_mainDockSize.x : 0), 2 - (m_tabVisible ? m_tabsSize.y : 0)};
+    if (!(area.x > 0) || !(area.y > 0)) return {2 * aspect, 2};
+    if (area.x / area.y >= aspect) return {area.y * aspect, area.y};
+    return {area.x, area.x / aspect};
+}
+
+void kplRuvoScenePlantController::refit_tab_content() {
+    const Vector2 before = m_canvasTabContent;
+    const Vector2 fit = tab_content_size();
+    if (!(before.x > 0) || (std::abs(fit.x - before.x) < 1e-5f && std::abs(fit.y - before.y) < 1e-5f)) return;
+    m_canvasTabContent = fit;
+    const float k = fit.x / before.x; // the proportions are kept: the same in y
+    for (auto& [object, tabs] : m_mapTabs) {
+        if (!tabs) continue;
+        tabs->set_tabContentCanvas(fit);
+        kplIGui3dListController* strip = tabs->tabsList();
+        if (!strip) continue;
+        for (kplIGui3dBaseController* tab : strip->children()) {
+            kplIGui3dBaseController* map = tabs->Get3dItemTab(tab);
+            if (!map || !map->item()) continue;
+            if (auto placed = m_placedItems.find(map->item()); placed != m_placedItems.end())
+                for (auto& [alive, widget] : placed->second) {
+                    if (!alive.get()) continue;
+                    const Vector3 p = widget->transform()->localPosition();
+                    widget->transform()->set_localPosition({p.x * k, p.y * k, p.z});
+                    const Vector3 size = widget->size();
+                    widget->set_size({size.x * k, size.y * k, size.z});
+                }
+            map->item()->set_size({fit.x, fit.y, 0}); // the picture follows
+        }
+    }
+}
+
+float kplRuvoScenePlantController::cross_width() const {
+    return m_mainDockVisible ? m_mainDockSize.x : std::max(m_mainDockSize.x, m_tabsSize.y);
+}
+
 void kplRuvoScenePlantController::update_main_dock_transform() {
     m_mainDockSize.y = 2 - m_tabsSize.y;
     const float W = m_mainDockSize.x, H = m_mainDockSize.y, T = m_tabsSize.y;
@@ -628,19 +662,20 @@ void kplRuvoScenePlantController::update_main_dock_transform() {
                 mesh->set_color({m_mainDockColor.r, m_mainDockColor.g, m_mainDockColor.b, 0.9f});
         }
         cross->set_isActive(true);
-        cross->set_size({W, T, 0});
+        cross->set_size({cross_width(), T, 0});
     }
     if (!m_mainDock) return;
     kplIGui3dItem* dock = m_mainDock->item();
     m_mainDock->set_size({W, H, m_mainDockSize.z});
     const float B = m_mainDockFlip ? view_max().x - W : view_min().x;
+    const float crossX = m_mainDockFlip ? view_max().x - cross_width() : view_min().x;
     Vector3 dockPos, crossPos;
     if (!m_tabFlip) {
         dockPos = {B, 1 - T, 1};
-        crossPos = {B, 1, 0.5f};
+        crossPos = {crossX, 1, 0.5f};
     } else {
         dockPos = {B, 1, 1};
-        crossPos = {B, 1 - H, 0.5f};
+        crossPos = {crossX, 1 - H, 0.5f};
     }
     if (!m_mainDockVisible) dockPos.x += m_mainDockFlip ? W : -W;
     dock->transform()->set_position(dockPos);
@@ -864,11 +899,27 @@ void kplRuvoScenePlantController::scene_align_tab_to_screen() {
         m_currentTab->set_driverLocalPosition({0, 2 - T, 0});
         y = T - 1;
     }
-    if (!m_tabVisible) y += m_tabFlip ? T : -T;
+    // out of view: a strip at the top goes up by its height, one at the bottom down (the
+    // content then starts at the top edge, where its centring expects it)
+    if (!m_tabVisible) y += m_tabFlip ? -T : T;
     const float z = item->transform()->position().z;
     item->transform()->set_position({x, y, z});
     m_currentTab->ForceUpdate();
-    if (m_currentTab->tabsList()) m_currentTab->tabsList()->ForceUpdate();
+    if (kplIGui3dListController* strip = m_currentTab->tabsList()) {
+        // With the dock hidden the strip spans the view but leaves the cross button's
+        // corner to it (the strip would otherwise cover it); beside the dock the corner
+        // lies outside the strip already.
+        kplIGui3dItem* si = strip->item();
+        const Vector3 lp = si->transform()->localPosition();
+        float stripX = 0;
+        if (!m_mainDockVisible) {
+            const float corner = cross_width();
+            stripX = m_mainDockFlip ? 0 : corner;
+            strip->set_size({std::max(0.0f, D.x - corner), strip->size().y, strip->size().z});
+        }
+        si->transform()->set_localPosition({stripX, lp.y, lp.z});
+        strip->ForceUpdate();
+    }
 }
 
 void kplRuvoScenePlantController::scene_center_tab_content_onselect(kplIGui3dBaseController* selected) {
@@ -880,7 +931,9 @@ void kplRuvoScenePlantController::scene_center_tab_content_onselect(kplIGui3dBas
     const float d = (F - size.x) / 2;
     float x = d;
     if (d < 0) x = m_mainDockFlip ? 2 * d : 0;
-    float y = 0;
+    // under a visible strip: centred in the height the strip leaves (a map letter-boxed
+    // on a narrow screen is lower than that height; one that fills it starts at 0)
+    float y = -std::max(0.0f, (D.y - m_tabsSize.y - size.y) / 2);
     if (!m_tabVisible) {
         y = -(D.y - size.y) / 2;
         if (m_tabFlip) y += m_tabsSize.y;
@@ -1017,6 +1070,7 @@ void kplRuvoScenePlantController::on_gesture_broadcast(kplGestureCallbacks*, kpl
 
 void kplRuvoScenePlantController::on_screen_change() {
     try {
+        refit_tab_content();
         update_main_dock_transform();
         if (m_currentTab) {
             scene_align_tab_to_screen();
@@ -1144,6 +1198,7 @@ void kplRuvoScenePlantController::scene_add_component_to_tab_background(
                         C.y * pixelSize.y / P.y * scaleFactor * scaleFactorHeight, 0});
         item->transform()->set_localPosition({C.x * pixelPosition.x / P.x, -(C.y * pixelPosition.y / P.y), depth});
         if (kplSelectionCallbacks* callbacks = item->selectionCallbacks()) callbacks->set_lostClickIfDragged(true);
+        m_placedItems[oTabBackground].emplace_back(engine::Handle<engine::SceneObject>(item->gameObject()), item);
     } catch (const std::exception& e) {
         Log(e);
     }
@@ -1269,7 +1324,21 @@ void kplRuvoScenePlantController::ShowInformation() {
         item->AlignToScreen(kplAlignUtility::EMode::Center);
         info->Update();
         item->Show(true, true, 0, true);
-        const Vector3 p = item->transform()->position();
+        Vector3 p = item->transform()->position();
+        // Centred over the map area rather than the whole screen, so that the text never
+        // lies over the dock or the tab strip; a text wider than that area stays
+        // centred on the screen.
+        if (m_mainDock) {
+            const Vector3 vmin = view_min(), vmax = view_max();
+            const float W = m_mainDockSize.x, T = m_tabsSize.y;
+            const float left = vmin.x + (m_mainDockVisible && !m_mainDockFlip ? W : 0);
+            const float right = vmax.x - (m_mainDockVisible && m_mainDockFlip ? W : 0);
+            const float top = 1 - (m_tabVisible && !m_tabFlip ? T : 0);
+            const float bottom = -1 + (m_tabVisible && m_tabFlip ? T : 0);
+            const Vector3 text = info->text() ? info->text()->textBounds().size() : item->size();
+            if (text.x <= right - left) p.x += (left + right) / 2 - (vmin.x + vmax.x) / 2;
+            if (text.y <= top - bottom) p.y += (top + bottom) / 2;
+        }
         item->transform()->set_position({p.x, p.y, -9});
         engine::Handle<engine::SceneObject> panel(item->gameObject());
         kplGui3dSystem::ShowModalRegionUnder(*item, true, false, [panel] {

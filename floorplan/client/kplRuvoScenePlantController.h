@@ -253,6 +253,14 @@ private:
     engine::Vector3 view_min() const;
     engine::Vector3 view_max() const;
     engine::Vector3 view_delta() const;
+    // The map size for the view as it is: the canvas's proportions, as large as the area
+    // beside the dock and under the tab strip holds.
+    engine::Vector2 tab_content_size() const;
+    // After a screen change: every map, its widgets and its picture at the new map size.
+    void refit_tab_content();
+    // Width of the corner cell of the cross button: the dock's, or with the dock hidden
+    // at least the strip's height, so that its logo is as large as a tab's icon.
+    float cross_width() const;
 
     PtrOnNavigatorChangeCallback m_onNavigatorChangeCallback;
     PtrOnStartBuildCallback m_onStartBuildCallback;
@@ -286,6 +294,9 @@ private:
     // dock entry's object -> its tab list, in the order they were made
     std::vector<std::pair<engine::Handle<engine::SceneObject>, kplControllerRef<kplIGui3dTabListController>>> m_mapTabs;
     std::unordered_map<kplIGui3dItem*, kplIGui3dItem*> m_mapBackgroundImage;
+    // map background -> the widgets placed on it (each with its object, to tell it is alive)
+    std::unordered_map<kplIGui3dItem*, std::vector<std::pair<engine::Handle<engine::SceneObject>, kplIGui3dItem*>>>
+        m_placedItems;
     kplIGui3dTabListController* m_currentTab = nullptr;
     engine::Vector2 m_canvasPixelSize{0, 0};
     float m_canvasAspect = 1;

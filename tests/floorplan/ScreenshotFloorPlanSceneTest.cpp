@@ -1,8 +1,9 @@
 // Headless screens of the floor-plan scene built from the sample project (the stub
 // component factory places plain classic buttons with their icons), upright and
 // landscape, compared with their reviewed references: a map with the dock and the tab
-// strip in the default, the flipped and the hidden-dock layouts, the information panel
-// and a level -3 message of the server.
+// strip in the default, the flipped, the hidden-dock and the hidden-strip layouts, the information panel
+// and a level -3 message of the server; and the same map, panel and message in the
+// Sorel edition.
 #include "tests/floorplan/FakeRuvoClient.h"
 #include "tests/floorplan/FloorPlanSample.h"
 #include "tests/floorplan/FloorPlanTestSupport.h"
@@ -11,6 +12,7 @@
 #include "engine/Time.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
 #include "protocol/ETavCommand.h"
+#include "toolkit/core/kplEGui3dSkinPro.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,12 @@ TEST_P(ScreenshotFloorPlanSceneTest, HiddenDock) {
     Check(Name("floorplan_scene_hidden_dock"));
 }
 
+TEST_P(ScreenshotFloorPlanSceneTest, HiddenStrip) {
+    if (!Show("anna", [](kpl::JsonObject& fp) { SampleUser(fp, "anna").set("topBar", 0); }))
+        GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Check(Name("floorplan_scene_hidden_strip"));
+}
+
 TEST_P(ScreenshotFloorPlanSceneTest, InformationPanel) {
     client.session->starts.push_back({"192.168.1.20", 18000, "anna", "pw"});
     client.driver().set_connectionName("Home");
@@ -84,6 +92,39 @@ TEST_P(ScreenshotFloorPlanSceneTest, ServerMessage) {
     Check(Name("floorplan_scene_message"));
     engine::Time::set_timeScale(1);
 }
+
+// The Sorel edition: its skin, no logout entry, the cross button in the selection colour.
+class ScreenshotFloorPlanSorelTest : public ScreenshotFloorPlanSceneTest {
+protected:
+    ScreenshotFloorPlanSorelTest() { skinEdition = kplEGui3dSkinPro::Sorel; }
+};
+
+TEST_P(ScreenshotFloorPlanSorelTest, MapWithDockAndTabs) {
+    if (!Show("anna")) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Check(Name("floorplan_scene_sorel"));
+}
+
+TEST_P(ScreenshotFloorPlanSorelTest, InformationPanel) {
+    client.session->starts.push_back({"192.168.1.20", 18000, "anna", "pw"});
+    client.driver().set_connectionName("Home");
+    if (!Show("anna")) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    plant->controller().ShowInformation();
+    Frames(12);
+    Check(Name("floorplan_scene_sorel_information"));
+}
+
+TEST_P(ScreenshotFloorPlanSorelTest, ServerMessage) {
+    if (!Show("anna")) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    plant->controller().DispatchData(
+        *TextFrame(static_cast<std::uint32_t>(kpl::ETavCommand::CmdRuvoMessage),
+                   R"(<msg level="-3">The heating plant reports a fault. Check the boiler.</msg>)"));
+    Frames(12);
+    Check(Name("floorplan_scene_sorel_message"));
+    engine::Time::set_timeScale(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanSorelTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.suffix + 1); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanSceneTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.suffix + 1); });

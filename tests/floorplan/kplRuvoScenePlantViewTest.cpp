@@ -5,6 +5,7 @@
 
 #include "tests/support/testing/LogCapture.h"
 
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "toolkit/classic/kplIGui3dTabListController.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -66,19 +69,37 @@ TEST_F(ScenePlantViewTest, DockCrossButtonAndTabListInEachLayout) {
         const float dockX = c.dockShown ? B : B + (c.dockRight ? W : -W);
         EXPECT_NEAR(dock.x, dockX, 1e-4f);
         EXPECT_NEAR(dock.y, c.stripBottom ? 1 : 1 - T, 1e-4f);
-        EXPECT_NEAR(cross.x, B, 1e-4f);
+        // without the dock the corner cell is at least as wide as the strip is high
+        const float crossW = c.dockShown ? W : std::max(W, T);
+        EXPECT_NEAR(cross.x, c.dockRight ? vmax.x - crossW : vmin.x, 1e-4f);
         EXPECT_NEAR(cross.y, c.stripBottom ? 1 - H : 1, 1e-4f);
         EXPECT_TRUE(s.crossButton()->item()->isActive());
-        EXPECT_NEAR(s.crossButton()->item()->size().x, W, 1e-4f);
+        EXPECT_NEAR(s.crossButton()->item()->size().x, crossW, 1e-4f);
         EXPECT_NEAR(s.crossButton()->item()->size().y, T, 1e-4f);
         ASSERT_NE(s.currentTab(), nullptr);
         const Vector3 tab = Pos(s.currentTab()->item());
         EXPECT_NEAR(tab.x, c.dockRight || !c.dockShown ? vmin.x : dockX + W, 1e-4f);
         float tabY = c.stripBottom ? T - 1 : 1;
-        if (!c.stripShown) tabY += c.stripBottom ? T : -T;
+        if (!c.stripShown) tabY += c.stripBottom ? -T : T;
         EXPECT_NEAR(tab.y, tabY, 1e-4f);
-        EXPECT_NEAR(s.currentTab()->size().x,
-                    c.dockShown ? kplGui3dSystem::viewDelta().x - W : kplGui3dSystem::viewDelta().x, 1e-4f);
+        if (!c.stripShown) { // the strip lies outside the view
+            const float top = Pos(s.currentTab()->tabsList()->item()).y;
+            EXPECT_TRUE(c.stripBottom ? top <= -1 + 1e-4f : top - T >= 1 - 1e-4f) << top;
+        }
+        const float F = c.dockShown ? kplGui3dSystem::viewDelta().x - W : kplGui3dSystem::viewDelta().x;
+        EXPECT_NEAR(s.currentTab()->size().x, F, 1e-4f);
+        // the strip leaves the cross button's corner free
+        kplIGui3dItem* strip = s.currentTab()->tabsList()->item();
+        const float stripLeft = Pos(strip).x, stripRight = stripLeft + strip->size().x;
+        EXPECT_TRUE(stripRight <= cross.x + 1e-4f || stripLeft >= cross.x + crossW - 1e-4f)
+            << stripLeft << " .. " << stripRight;
+        // the landscape canvas is letter-boxed into the upright free area
+        const engine::Vector2 C = s.canvasTabContent(), P = s.canvasPixelSize();
+        const float freeH = c.stripShown ? 2 - T : 2;
+        EXPECT_NEAR(C.x / C.y, P.x / P.y, 1e-4f);
+        EXPECT_LE(C.x, F + 1e-4f);
+        EXPECT_LE(C.y, freeH + 1e-4f);
+        EXPECT_TRUE(std::abs(C.x - F) < 1e-4f || std::abs(C.y - freeH) < 1e-4f);
     }
 }
 
@@ -91,10 +112,11 @@ TEST_F(ScenePlantViewTest, AMapWiderThanTheFreeWidthLiesAgainstTheDock) {
         kplIGui3dBaseController* map = ShownMap(scene());
         ASSERT_NE(map, nullptr);
         map->item()->animator()->kplIAnimatorPosition()->Stop(); // where the slide ends
-        scene().scene_center_tab_content_onselect(map);
         const float F = kplGui3dSystem::viewDelta().x - scene().mainDockSize().x;
+        map->item()->set_size({F + 0.4f, 1, 0}); // wider than the room beside the dock
+        scene().scene_center_tab_content_onselect(map);
         const float d = (F - map->item()->size().x) / 2;
-        ASSERT_LT(d, 0); // the portrait screen is narrower than the landscape canvas
+        ASSERT_LT(d, 0);
         EXPECT_NEAR(map->item()->transform()->localPosition().x, std::string(user) == "carl" ? 2 * d : 0, 1e-4f);
     }
 }
@@ -239,6 +261,39 @@ TEST_F(ScenePlantViewTest, AWidgetAtTheCanvasCentreSitsAtTheMapCentre) {
     EXPECT_EQ(light->item()->transform()->parent(), map->item()->transform());
 }
 
+TEST_F(ScenePlantViewTest, AScreenChangeRefitsEveryMapItsWidgetsAndItsPicture) {
+    BuildSample("anna"); // upright: the landscape canvas is letter-boxed by the width
+    const engine::Vector2 before = scene().canvasTabContent();
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
+    kplRuvoScenePlantController& s = scene();
+    const engine::Vector2 C = s.canvasTabContent(), P = s.canvasPixelSize();
+    const float F = kplGui3dSystem::viewDelta().x - s.mainDockSize().x, freeH = 2 - s.tabsSize().y;
+    EXPECT_GT(C.x, before.x);
+    EXPECT_NEAR(C.x / C.y, P.x / P.y, 1e-4f);
+    EXPECT_TRUE(C.x <= F + 1e-4f && C.y <= freeH + 1e-4f);
+    EXPECT_TRUE(std::abs(C.x - F) < 1e-4f || std::abs(C.y - freeH) < 1e-4f);
+    kplIGui3dBaseController* living = ShownMap(s);
+    ASSERT_NE(living, nullptr);
+    EXPECT_NEAR(living->item()->size().x, C.x, 1e-4f);
+    kplIGui3dItem* picture = s.mapPicture(living->item());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_LE(picture->size().x, C.x + 1e-4f);
+    EXPECT_LE(picture->size().y, C.y + 1e-4f);
+    // widgets of every map keep their place on the canvas: the bedroom's light (not
+    // shown) is still at the canvas centre, the living room's ceiling light at its pixel
+    for (kplIGui3dButtonController* b : stub.buttons) {
+        const Vector3 p = b->item()->transform()->localPosition();
+        if (b->item()->name() == "Bed light") {
+            EXPECT_NEAR(p.x, C.x / 2, 1e-4f);
+            EXPECT_NEAR(p.y, -C.y / 2, 1e-4f);
+        } else if (b->item()->name() == "Ceiling light") {
+            EXPECT_NEAR(p.x, C.x * 500 / P.x, 1e-4f);
+            EXPECT_NEAR(b->item()->size().x, C.x * 128 / P.x, 1e-4f);
+        }
+    }
+}
+
 TEST_F(ScenePlantViewTest, TheInformationPanelNamesWhatIsKnownAndAClickOutsideClosesIt) {
     BuildSample("anna");
     const std::string text = scene().InformationText();
@@ -256,6 +311,11 @@ TEST_F(ScenePlantViewTest, TheInformationPanelNamesWhatIsKnownAndAClickOutsideCl
     kplIGui3dButtonProController* panel = scene().infoView();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->label(), text);
+    // the text lies over the map area, clear of the dock and of the tab strip
+    const engine::Bounds b = panel->text()->textBounds();
+    const kplIGui3dItem* dock = scene().mainDock()->item();
+    EXPECT_GE(b.min().x, Pos(dock).x + dock->size().x - 1e-4f);
+    EXPECT_LE(b.max().y, 1 - scene().tabsSize().y + 1e-4f);
     engine::Handle<engine::SceneObject> object(panel->item()->gameObject());
     int dockClicks = 0;
     auto* first = dynamic_cast<kplIGui3dButtonController*>(scene().mainDock()->children()[0]);

@@ -259,12 +259,13 @@ protected:
         });
     }
 
-    // `desktop` false starts the touch-screen input (the on-screen keyboard).
+    // `desktop` false starts the touch-screen input (the on-screen keyboard); the skin is
+    // the one of `skinEdition`.
     void Start(int fx, bool widgets = true, bool desktop = true) {
         if (widgets) InstallWidgets();
         hostObject = engine::SceneObject::Create("host");
         host = hostObject->AddComponent<SystemHost>();
-        kpl::Stage::Gui::System::Init(host, 60, desktop, kplEGui3dSkinPro::Tav, fx);
+        kpl::Stage::Gui::System::Init(host, 60, desktop, skinEdition, fx);
     }
 
     static kpl::Stage::Gui::System::Fields& F() { return kpl::Stage::Gui::System::fields(); }
@@ -283,6 +284,7 @@ protected:
 
     engine::SceneObject* hostObject = nullptr;
     SystemHost* host = nullptr;
+    kplEGui3dSkinPro skinEdition = kplEGui3dSkinPro::Tav; // a fixture may set it before Start
 };
 
 } // namespace toolkit_test

@@ -583,6 +583,10 @@ void kplGui3dSystem::ShowModalRegionUnder(const kplIGui3dItem& oItem, bool bHide
     if (item) {
         if (item->gameObject()) item->gameObject()->set_active(true);
         if (item->mesh()) item->mesh()->set_isTrasparent(bTrasparent);
+        // under an item on the layer without blur, on that layer too: a later camera
+        // draws that layer again, which would otherwise show through the region;
+        // elsewhere on the classic layer, where the main camera draws and takes clicks
+        item->set_layer(oItem.layer() == layerNoBlurID() ? layerNoBlurID() : layerID());
         const float z = oItem.transform() ? oItem.transform()->position().z + 0.001f : 0.001f;
         FitModalRegion(*item, z);
     }

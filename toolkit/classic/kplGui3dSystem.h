@@ -294,8 +294,9 @@ public:
     static kplIGui3dYearCalendarProController* sharedYearCalendarPro();
     static kplIGui3dYearTimerCalendarProController* sharedYearTimerCalendarPro();
     static kplIGui3dLoaderProController* sharedLoaderPro();
-    // Shows the region just behind `oItem` over the whole view; a click on it hides it
-    // when `bHideOnFocus` and raises `callback` once.
+    // Shows the region just behind `oItem` over the whole view (on the layer without blur
+    // when `oItem` is there, else on the classic layer); a click on it hides it when
+    // `bHideOnFocus` and raises `callback` once.
     static void ShowModalRegionUnder(const kplIGui3dItem& oItem, bool bHideOnFocus, bool bTrasparent,
                                      kplModalRegionFocusCallback callback);
     static void HideModalRegion();

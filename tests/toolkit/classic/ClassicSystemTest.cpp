@@ -306,6 +306,16 @@ TEST_F(ClassicSystemTest, ModalRegionCoversTheViewBehindTheItemAndRefits) {
     kplGui3dSystem::HideModalRegion();
     EXPECT_FALSE(item.gameObject()->active());
     EXPECT_TRUE(blurObj->active());
+
+    // it takes the layer of the item it is shown under: over an item on the layer
+    // without blur, which a later camera draws again, it would otherwise not dim what
+    // lies on that layer
+    for (int layer : {kplGui3dSystem::layerNoBlurID(), kplGui3dSystem::layerID()}) {
+        box.it().set_layer(layer);
+        kplGui3dSystem::ShowModalRegionUnder(box.it(), true, false, nullptr);
+        EXPECT_EQ(item.layer(), layer);
+        kplGui3dSystem::HideModalRegion();
+    }
 }
 
 TEST_F(ClassicSystemTest, ModalRegionClickHidesRaisesOnceAndKeepsACallbackSetInside) {
