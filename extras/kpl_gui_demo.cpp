@@ -730,8 +730,12 @@ kplIGui3dBaseController* kpl_gui_demo::create_canvas() {
 kplIGui3dBaseController* kpl_gui_demo::create_vn() {
     kplControllerRef<kplIGui3dTavRowShutterProController> row = vnFactory::CreateShutter("shutter");
     Need(row.get(), "shutter row");
+    // the factory makes it as wide as the app area, which this scene does not lay out: it
+    // keeps within the screen
+    if (kplIGui3dItem* item = row->item(); item->size().x > 0.95f * ViewSize().x)
+        item->set_size({0.95f * ViewSize().x, item->size().y, 0});
     Centre(*row.get());
-    // The row's three buttons (up, stop, down) show cells of the skin's icon sheet, white.
+    // The row's three buttons (up, pause, down) show cells of the skin's icon sheet, white.
     const auto icon = [](const char* name) {
         IconModel m;
         const kplIGui3dSkinPro* skin = System::skin();
@@ -743,7 +747,7 @@ kplIGui3dBaseController* kpl_gui_demo::create_vn() {
                offset, white, EEditMode::Normal);
         return m;
     };
-    row->SetIcons(icon("arrow_up"), icon("stop"), icon("arrow_down"), EShutterState::center);
+    row->SetIcons(icon("arrow_up"), icon("pause"), icon("arrow_down"), EShutterState::center);
 
     kplIGui3dButtonMatrixProController* matrix = Need(System::CreateButtonMatrix(), "button matrix");
     matrix->CreateMatrix(3, 1);
@@ -754,7 +758,7 @@ kplIGui3dBaseController* kpl_gui_demo::create_vn() {
     };
     static constexpr Look looks[] = {{kplGui3dItemEVisualStyle::IconStyle, {0.25f, 0.25f, 0}, "Icon"},
                                      {kplGui3dItemEVisualStyle::RowStyle, {1, 0.25f, 0}, "Row"},
-                                     {kplGui3dItemEVisualStyle::SummaryStyle, {0.5f, 0.5f, 0}, "Summary"}};
+                                     {kplGui3dItemEVisualStyle::SummaryStyle, {0.5f, 0.5f, 0}, "Tile"}};
     for (int i = 0; i < 3; ++i) {
         kplIGui3dButtonProController* button = matrix->GetButton(i);
         if (!button) continue;
@@ -929,7 +933,7 @@ kplIAnimationClip* kpl_gui_demo::animation_demo() {
     clip->set_duration(2);
     clip->set_easeType(kplAnimatorEase::EType::OutExpo);
     // from x = -1 to x = 1, held within the visible area (a portrait screen is narrower)
-    const float size = 0.5f, half = 0.5f * ViewSize().x;
+    const float size = 0.5f, half = 0.475f * ViewSize().x;
     button->item()->set_size({size, size, 0});
     const float from = std::max(-1.0f, -half), to = std::max(from, std::min(1.0f, half - size));
     engine::Handle<engine::SceneObject> target(button->item()->gameObject());
@@ -1004,11 +1008,11 @@ kplIGui3dCameraSnapshotProController* kpl_gui_demo::create_camerasnapshot() {
     Need(image.get(), "image");
     image->set_image(nullptr);
     image->set_letterBox(true);
-    // dark until the first snapshot fills it
-    if (const kplIGui3dSkinPro* skin = System::skin()) image->set_backgroundColor(skin->backgroundColor());
     image->item()->set_size({0.5f, 0.5f, 0});
     image->item()->AlignToScreen(kplAlignUtility::EMode::TopLeft);
     image->Update();
+    // shown while it holds a snapshot (empty, it would be a blank square)
+    image->item()->set_isActive(false);
 
     kplIGui3dCameraSnapshotProController* snapshot = Need(System::CreateCameraSnapshot(), "camera snapshot");
     snapshot->item()->set_size({1, 1, 0});
@@ -1025,13 +1029,14 @@ kplIGui3dCameraSnapshotProController* kpl_gui_demo::create_camerasnapshot() {
         if (!view) return;
         drop(*view);
         view->set_image(sender->CreateTexture2D(0.5f, kplImageUtility::ImageFilterMode::Average));
+        view->item()->set_isActive(view->image() != nullptr);
         view->Update();
     };
     snapshot->onDeleteSnapshotCallback() += [image, drop](kplIGui3dCameraSnapshotProController*) {
         kplIGui3dImageProController* view = image.get();
         if (!view || !view->image()) return;
         drop(*view);
-        view->Update();
+        view->item()->set_isActive(false);
     };
     snapshot->Update();
     snapshot->Play();

@@ -154,6 +154,8 @@ TEST_F(ToolkitDemoMediaTest, TheStyleButtonsResizeTheShutterRowAndCentreItAgain)
     auto* matrix = FindUnderHost<kplGui3dButtonMatrixPro>();
     ASSERT_NE(nullptr, matrix);
     Frames(8); // the matrix fades in
+    // made as wide as the app area, but within the screen
+    EXPECT_LE(row->item()->size().x, System::mainCamera()->worldViewDelta().x);
     struct Case {
         int button;
         kplGui3dItemEVisualStyle style;
@@ -312,12 +314,14 @@ TEST_F(ToolkitDemoMediaTest, SnapshotsReplaceEachOtherAndDeleteClearsOnce) {
     ASSERT_NE(nullptr, shell);
     kplIGui3dImageProController& image = *shell->kplController();
     EXPECT_EQ(nullptr, image.image());
+    EXPECT_FALSE(image.item()->isActive()) << "hidden while it has no snapshot";
     EXPECT_TRUE(image.letterBox());
     ASSERT_TRUE(FramesUntil([&] { return snapshot->isInPlay() && snapshot->width() > 0; }));
 
     snapshot->onSnapshotCallback()(snapshot);
     const std::shared_ptr<engine::Texture2D> first = image.image();
     ASSERT_NE(nullptr, first);
+    EXPECT_TRUE(image.item()->isActive());
     EXPECT_EQ(snapshot->width() / 2, first->width());
     EXPECT_EQ(snapshot->height() / 2, first->height());
 
@@ -331,6 +335,7 @@ TEST_F(ToolkitDemoMediaTest, SnapshotsReplaceEachOtherAndDeleteClearsOnce) {
     snapshot->onDeleteSnapshotCallback()(snapshot);
     EXPECT_EQ(nullptr, image.image());
     EXPECT_TRUE(second->isDestroyed());
+    EXPECT_FALSE(image.item()->isActive());
     snapshot->onDeleteSnapshotCallback()(snapshot); // nothing left to delete
     EXPECT_EQ(nullptr, image.image());
 }

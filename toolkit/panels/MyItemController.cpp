@@ -19,6 +19,17 @@
 using engine::Vector3;
 using Style = kplGui3dDropDownProControllerEVisualItemsStyle;
 
+namespace {
+
+// A random colour that stays readable on the list's dark rows: every channel drawn
+// evenly from 0.4 to 1, opaque (a colour of any channels and alpha may all but vanish).
+engine::Color ReadableRandomColor() {
+    return {kplMathUtility::CreateRandom(0.4f, 1.0f), kplMathUtility::CreateRandom(0.4f, 1.0f),
+            kplMathUtility::CreateRandom(0.4f, 1.0f), 1.0f};
+}
+
+} // namespace
+
 MyItemController::MyItemController() : _feedbackBar(std::make_unique<kplGui3dMesh>(0)) {}
 MyItemController::~MyItemController() = default;
 
@@ -99,7 +110,7 @@ void MyItemController::add_entries() {
     if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
         const auto add = [dropdown](const std::vector<std::string>& names, const std::shared_ptr<kplGui3dAtlas>& atlas) {
             for (const std::string& name : names)
-                dropdown->AddItem(name, kplMathUtility::CreateRandomColor(false), atlas ? atlas->texture() : nullptr,
+                dropdown->AddItem(name, ReadableRandomColor(), atlas ? atlas->texture() : nullptr,
                                   atlas ? atlas->Get(name) : engine::Vector4{0, 0, 0, 0});
         };
         add(skin->iconsNames(), skin->icons());

@@ -13,6 +13,7 @@
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/panels/MyItem.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace toolkit_test;
@@ -101,6 +102,12 @@ TEST_F(MyItemTest, TheDropDownListsBothIconSetsBetweenTheFirstAndTheLastEntry) {
     EXPECT_EQ(Skin().tavIcons()->texture(), firstApp.texture);
     EXPECT_EQ(Skin().tavIcons()->Get(app.front()), firstApp.textureTransform);
     EXPECT_EQ(app.back(), d.GetItem(d.countItems() - 2).name);
+    // the icons' colours vary but stay readable on the dark list
+    for (int i = 1; i < d.countItems() - 1; ++i) {
+        const engine::Color c = d.GetItem(i).color;
+        EXPECT_EQ(1, c.a) << i;
+        EXPECT_GE(std::min({c.r, c.g, c.b}), 0.4f) << i;
+    }
     // the drop-down's face in the skin's background colour
     EXPECT_EQ(Skin().backgroundColor(), row->dropdown()->item()->mesh()->color());
 }
