@@ -246,7 +246,8 @@ const std::vector<OptionSpec>& DemoOptions() {
              error = "--discovery-target needs an IPv4 address with an optional port 1 to 65535, not '" + value + "'";
              return false;
          }},
-        {"--test-camera-file", "FILE",
+        {"--test-camera-file",
+         "FILE",
          "kpl_gui_demo: the video page streams the MJPEG URL on the file's one line (it may hold a password: "
          "chmod 600)",
          {}},

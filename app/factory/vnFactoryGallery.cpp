@@ -487,8 +487,7 @@ void OpenSampleRow() {
         auto* sample = dynamic_cast<IMyItemController*>(row);
         if (auto* owner = dynamic_cast<MyItemController*>(sample); owner && owner->dropdown())
             owner->dropdown()->onSelectionChangedCallback() += [](kplIGui3dDropDownProController* field) {
-                kpl::Console::WriteLine("vnFactory gallery: sample row entry " +
-                                        std::to_string(field->selectedItem()));
+                kpl::Console::WriteLine("vnFactory gallery: sample row entry " + std::to_string(field->selectedItem()));
             };
         const kplIGui3dListProController* list = popUp.list();
         const float width = list && list->item() ? list->item()->size().x : row->item()->size().x;

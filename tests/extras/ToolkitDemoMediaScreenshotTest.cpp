@@ -142,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(MediaPages, ToolkitDemoSampleRowScreenshotTest,
                          ::testing::Combine(::testing::Values("create_myitem"),
                                             ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720})),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_open_" +
-                                    SizeName(std::get<1>(info.param));
+                             return std::string(std::get<0>(info.param)) + "_open_" + SizeName(std::get<1>(info.param));
                          });
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/video/DeviceCamera.h"
 #include "platform/Crypto.h"
 #include "platform/NumberFormat.h"
@@ -16,11 +17,13 @@
 #include "toolkit/charts/kplIGui3dMeshBarGraph.h"
 #include "toolkit/core/kplAnimationClipEmpty.h"
 #include "toolkit/core/kplGui3dMesh.h"
+#include "toolkit/core/kplGui3dMeshCanvas.h"
 #include "toolkit/core/kplIAnimationClip.h"
 #include "toolkit/core/kplIGui3dBarGraphProController.h"
 #include "toolkit/core/kplIGui3dButtonMatrixProController.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dCameraBlurProController.h"
+#include "toolkit/core/kplIGui3dCanvasProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -112,6 +115,26 @@ TEST_F(ToolkitDemoMediaTest, SampleRowPageLaysTheRowOutAtItsSize) {
     EXPECT_NEAR(0, b.center().x, 1e-4f);
 }
 
+TEST_F(ToolkitDemoMediaTest, CanvasFillsTheViewLessHalfAUnitWithAnInterfaceRectangleOverIt) {
+    kpl_gui_demo& d = Begin({"create_canvas"});
+    auto* canvas = dynamic_cast<kplIGui3dCanvasProController*>(d.oBase());
+    ASSERT_NE(nullptr, canvas);
+    const Vector3 view = System::mainCamera()->worldViewDelta();
+    EXPECT_NEAR(view.x - 0.5f, canvas->item()->size().x, 1e-5f);
+    EXPECT_NEAR(view.y - 0.5f, canvas->item()->size().y, 1e-5f);
+    EXPECT_NEAR(0, Centre(*canvas->item()).x, 1e-4f);
+    EXPECT_NEAR(0, Centre(*canvas->item()).y, 1e-4f);
+    engine::Transform* ui = canvas->meshCanvas()->gameObject()->transform().Find("ui.chart");
+    ASSERT_NE(nullptr, ui);
+    EXPECT_EQ(canvas->item()->layer(), ui->sceneObject().layer());
+    const auto* rect = ui->sceneObject().GetComponent<engine::RectTransform>();
+    ASSERT_NE(nullptr, rect);
+    EXPECT_EQ(engine::Vector2(0, 0), rect->anchorMin());
+    EXPECT_EQ(engine::Vector2(1, 1), rect->anchorMax());
+    EXPECT_EQ(engine::Vector2(0, 0), rect->offsetMin());
+    EXPECT_EQ(engine::Vector2(0, 0), rect->offsetMax());
+}
+
 TEST_F(ToolkitDemoMediaTest, BarGraphOpensFullAndFollowsItsSliderInWholeSteps) {
     kpl_gui_demo& d = Begin({"create_bargraph"});
     auto* graph = dynamic_cast<kplIGui3dBarGraphProController*>(d.oBase());
@@ -134,8 +157,7 @@ TEST_F(ToolkitDemoMediaTest, BarGraphOpensFullAndFollowsItsSliderInWholeSteps) {
     const auto& colours = bars.mesh()->colors();
     ASSERT_FALSE(colours.empty());
     const std::size_t perBar = colours.size() / 10;
-    for (std::size_t k = 0; k < 10; ++k)
-        EXPECT_FLOAT_EQ(k < 3 ? 1.0f : 0.1f, colours[k * perBar].a) << "bar " << k;
+    for (std::size_t k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(k < 3 ? 1.0f : 0.1f, colours[k * perBar].a) << "bar " << k;
     // the first bar blue, the last red (the gradient's ends)
     EXPECT_EQ(Color::blue().r, colours[0].r);
     EXPECT_EQ(Color::blue().b, colours[0].b);
@@ -421,8 +443,10 @@ TEST_F(ToolkitDemoMediaTest, TestCameraFileMustBeTheOwnersOnlyAndOneLine) {
         fs::permissions(file, c.perms);
         std::string read, error;
         EXPECT_EQ(c.ok, kpl_gui_demo::ReadTestCameraFile(file.string(), read, error)) << error;
-        if (c.ok) EXPECT_EQ(url, read);
-        else EXPECT_NE(std::string::npos, error.find(c.error)) << error;
+        if (c.ok)
+            EXPECT_EQ(url, read);
+        else
+            EXPECT_NE(std::string::npos, error.find(c.error)) << error;
         EXPECT_EQ(std::string::npos, error.find(url)) << "the URL stays out of the message";
     }
     std::string read, error;

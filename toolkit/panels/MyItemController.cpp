@@ -108,7 +108,8 @@ void MyItemController::add_entries() {
     kplIGui3dDropDownProController* dropdown = _dropdown.get();
     dropdown->AddItem("...", engine::Color::gray());
     if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
-        const auto add = [dropdown](const std::vector<std::string>& names, const std::shared_ptr<kplGui3dAtlas>& atlas) {
+        const auto add = [dropdown](const std::vector<std::string>& names,
+                                    const std::shared_ptr<kplGui3dAtlas>& atlas) {
             for (const std::string& name : names)
                 dropdown->AddItem(name, ReadableRandomColor(), atlas ? atlas->texture() : nullptr,
                                   atlas ? atlas->Get(name) : engine::Vector4{0, 0, 0, 0});
