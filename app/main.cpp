@@ -1,6 +1,7 @@
 // tav: the app's executable.
 //
-//   tav [--scene tav_main|kpl.Stage.TavScene|ruvo_main|sorel_main|vnFactory|iBeaconMain|kpl_gui_demo]
+//   tav [--scene
+//   tav_main|kpl.Stage.TavScene|ruvo_main|sorel_main|monitor_main|web_page_main|vnFactory|iBeaconMain|kpl_gui_demo]
 //       [--headless] [--frames N] [--size WxH] [--screenshot FILE.png] [--input FILE]
 //       [--account FILE] [--host NAME] [--port N] [--user NAME] [--fake-camera]
 //       [--fake-camera-picture FILE.png] [--clock TIME] [--page NAME ...]
@@ -14,7 +15,10 @@
 // read from the file only. kpl.Stage.TavScene starts its session with the same account
 // and shows a menu of the scene's top-level nodes; vnFactory shows the widget factory's
 // gallery. kpl_gui_demo shows the toolkit's demonstration pages: its start page, or the
-// pages named by --page (--page list prints their names and ends).
+// pages named by --page (--page list prints their names and ends). monitor_main logs in
+// from the saved connections (--account NAME: the one of that name, at once) and shows a
+// line for every frame received; a headless run also prints each line. web_page_main is
+// the web-page kiosk.
 //
 // An option the table below does not know, or one without its value, is refused with
 // the usage and exit status 2; so is a configuration that can never work (no host, no
@@ -47,11 +51,14 @@
 #include "extras/TavMainAccount.h"
 #include "extras/TavSceneHost.h"
 #include "extras/kpl_gui_demo.h"
+#include "extras/monitor_main.h"
 #include "extras/ruvo_main.h"
 #include "extras/tav_main.h"
+#include "extras/web_page_main.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Paths.h"
+#include "services/WebPageManager.h"
 #include "services/iBeaconMain.h"
 
 #include <arpa/inet.h>
@@ -271,6 +278,29 @@ bool ConfigureDemo(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
+// Whether the run draws off-screen (the monitor then also writes its lines to standard output).
+bool g_headless = false;
+
+// The options of the protocol monitor.
+const std::vector<OptionSpec>& MonitorOptions() {
+    static const std::vector<OptionSpec> options = {
+        {"--account",
+         "NAME",
+         "monitor_main: log in at start to the saved connection of that name (its password comes from the store)",
+         {}},
+    };
+    return options;
+}
+
+bool ConfigureMonitor(const std::vector<std::string>& args, std::string&) {
+    monitor_main::Settings settings;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--account") settings.account = args[i + 1];
+    if (g_headless) settings.echo = &std::cout;
+    monitor_main::Configure(std::move(settings));
+    return true;
+}
+
 tav_main* FindTavMain(engine::World& world) {
     engine::SceneObject* object = world.Find("tav_main");
     return object ? object->GetComponent<tav_main>() : nullptr;
@@ -319,6 +349,26 @@ const std::vector<EntryScene>& EntryScenes() {
          AccountOptions(),
          ConfigureSorelAccount,
          [](engine::World& world) { world.CreateObject("sorel_main")->AddComponent<sorel_main>(); },
+         {}},
+        {"monitor_main",
+         "the protocol monitor: logs in from the saved connections and shows a line for every frame received",
+         MonitorOptions(),
+         ConfigureMonitor,
+         [](engine::World& world) {
+             monitor_main::InstallCreators();
+             world.CreateObject("monitor_main")->AddComponent<monitor_main>();
+         },
+         {}},
+        {"web_page_main",
+         "the web-page kiosk: the app's start-up settings, then one web page full screen, loaded again every minute",
+         {},
+         [](const std::vector<std::string>&, std::string&) { return true; },
+         [](engine::World& world) {
+             vnFactoryCreators::Install();
+             engine::SceneObject* object = world.CreateObject("web_page_main");
+             object->AddComponent<WebPageManager>();
+             object->AddComponent<web_page_main>();
+         },
          {}},
         {"vnFactory",
          "the widget factory's gallery: one widget of each size class on a pop-up over the app area",
@@ -560,6 +610,7 @@ int main(int argc, char** argv) {
 
     // Refused before anything starts: a configuration that can never work, then a window
     // run without a display.
+    g_headless = options.headless;
     if (!scene->configure(options.rest, error)) return refuse(error, false);
     if (!options.headless && !engine::SdlWindowHost::DisplayAvailable(&error))
         return refuse("no display available; run with --headless (" + error + ")", false);

@@ -17,6 +17,9 @@
 #include "platform/NumberFormat.h"
 #include "protocol/ITavEvent.h"
 #include "protocol/TavEvent.h"
+#include "scene/SceneWeekTimer.h"
+#include "scene/SceneWeekTimerCollection.h"
+#include "scene/SceneWeekTimerCollectionCalendar.h"
 #include "services/vnFactory.h"
 #include "services/vnUtility.h"
 #include "toolkit/charts/kplGui3dChartProController.h"
@@ -27,6 +30,7 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAlignUtility.h"
 #include "toolkit/core/kplAnimationClipEmpty.h"
+#include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 #include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplGui3dMeshCanvas.h"
@@ -38,13 +42,16 @@
 #include "toolkit/core/kplIGui3dCanvasProController.h"
 #include "toolkit/core/kplIGui3dColorProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
+#include "toolkit/core/kplIGui3dEventProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dLineBorderProController.h"
 #include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dLoaderProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dMessageBoxProController.h"
+#include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dResizeProController.h"
 #include "toolkit/core/kplIGui3dScrollBarProController.h"
@@ -52,22 +59,36 @@
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/core/kplIGui3dTabProController.h"
 #include "toolkit/core/kplIGui3dTextProController.h"
+#include "toolkit/core/kplIGui3dTimerProController.h"
+#include "toolkit/core/kplIGui3dTitleBarProController.h"
+#include "toolkit/core/kplIGui3dWindowProController.h"
+#include "toolkit/core/kplIGui3dYearCalendarProController.h"
+#include "toolkit/core/kplIGui3dYearTimerCalendarProController.h"
 #include "toolkit/core/kplIKeyboardManagerController.h"
 #include "toolkit/core/kplImageUtility.h"
 #include "toolkit/core/kplMathUtility.h"
+#include "toolkit/core/kplSelectable.h"
+#include "toolkit/core/kplSelectionCallbacks.h"
+#include "toolkit/core/kplSystem.h"
 #include "toolkit/login/kplIGui3dLoginProController.h"
 #include "toolkit/panels/MyItem.h"
 #include "toolkit/panels/kplGui3dButtonPro.h"
+#include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "toolkit/time/kplGui3dTimeControls.h"
+#include "toolkit/time/kplIGui3dDaysProController.h"
+#include "toolkit/time/kplIGui3dEventSummaryProController.h"
 #include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
 #include "toolkit/video/kplIGui3dVideoStreamProController.h"
 #include "widgets/values/EShutterState.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
 
 #include <algorithm>
+#include <any>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -219,6 +240,19 @@ const std::vector<kpl_gui_demo::Page>& kpl_gui_demo::Pages() {
         {"create_color", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_color(); }},
         {"create_login", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_login(); }},
         {"create_popup", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_popup(); }},
+        {"create_button", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_button(); }},
+        {"create_button_matrix", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_button_matrix(); }},
+        {"create_loader", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_loader(); }},
+        {"create_title_bar", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_title_bar(); }},
+        {"create_window", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_window(); }},
+        {"create_year_calendar", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_year_calendar(); }},
+        {"create_numeric_pad", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_numeric_pad(); }},
+        {"create_days", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_days(); }},
+        {"create_event", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_event(); }},
+        {"create_event_summary", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_event_summary(); }},
+        {"create_timer", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_timer(); }},
+        {"create_year_timer_calendar",
+         [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_year_timer_calendar(); }},
         {"create_canvas", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_canvas(); }},
         {"create_vn", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_vn(); }},
         {"create_bargraph", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_bargraph(); }},
@@ -707,6 +741,519 @@ kplIGui3dBaseController* kpl_gui_demo::create_popup() {
         }
     };
     return button;
+}
+
+// ---- buttons, panels and calendars
+
+namespace {
+
+using GfxState = kplGui3dButtonProControllerEGfxState;
+
+std::string Flag(bool value) { return value ? "True" : "False"; }
+
+// The demo's button palette: the look handler of the button and the button matrix pages.
+void DemoPalette(kplIGui3dButtonProController* button, GfxState state) {
+    kplIGui3dMesh* mesh = button && button->item() ? button->item()->mesh() : nullptr;
+    kplIGui3dMeshText* text = button ? button->text() : nullptr;
+    if (!mesh || !text) return;
+    auto paint = [&](const engine::Color& background, const engine::Color& label) {
+        mesh->set_color(background);
+        text->set_color(label);
+        text->Update();
+    };
+    switch (state) {
+    case GfxState::Selected: paint(engine::Color::green() * 0.8f, engine::Color::black()); break;
+    case GfxState::NotSelected: paint(engine::Color::blue() * 0.5f, engine::Color::white()); break;
+    case GfxState::LongDown: mesh->set_color(engine::Color::red()); break;
+    case GfxState::Disable: paint(engine::Color::gray(), engine::Color(0.8f, 0.8f, 0.8f, 1)); break;
+    default: break;
+    }
+}
+
+void Log(const char* line) { kpl::Console::WriteLine(std::string(line)); }
+
+// The loader page's state: the next frame-rate step and the loader.
+struct LoaderPage {
+    int mode = 1;
+    kplIGui3dLoaderProController* oLoader = nullptr;
+};
+
+// The window page's state.
+struct WindowPage {
+    kplIGui3dWindowProController* oWindow = nullptr;
+};
+
+platform::DateTime LocalDate(int year, int month, int day) {
+    return platform::DateTime::FromParts(year, month, day, 0, 0, 0, 0, platform::DateTime::Kind::Local).value();
+}
+
+} // namespace
+
+kplIGui3dButtonProController* kpl_gui_demo::create_button() {
+    kplIGui3dButtonProController* button = Need(System::CreateButton(), "button");
+    button->onDownCallback() += [](kplIGui3dButtonProController*) { Log("Down!"); };
+    button->onLongDownCallback() += [](kplIGui3dButtonProController*) { Log("Long Down!"); };
+    button->onClickedCallback() += [](kplIGui3dButtonProController*) { Log("Clicked!"); };
+    button->onLostClickCallback() += [](kplIGui3dButtonProController*) { Log("Lost Click!"); };
+    button->onUpCallback() += [](kplIGui3dButtonProController*) { Log("Up!"); };
+    button->onSelectCallback() +=
+        [](kplIGui3dButtonProController* sender) { kpl::Console::WriteLine("Selection " + Flag(sender->selected())); };
+    button->onDisableCallback() +=
+        [](kplIGui3dButtonProController* sender) { kpl::Console::WriteLine("Disable " + Flag(sender->disable())); };
+    button->onGfxStateCallback() += DemoPalette;
+    button->set_label("My Button");
+    button->set_toggle(true);
+    button->set_selected(true);
+    button->set_disable(false);
+    button->set_longDown(true);
+    button->item()->set_size({1, 0.25f, 0});
+    Centre(*button);
+    button->Update();
+    return button;
+}
+
+kplIGui3dButtonMatrixProController* kpl_gui_demo::create_button_matrix() {
+    kplIGui3dButtonMatrixProController* matrix = Need(System::CreateButtonMatrix(), "button matrix");
+    matrix->CreateMatrix(3, 3);
+    for (int i = 0; i < matrix->count(); ++i) {
+        kplIGui3dButtonProController* button = matrix->GetButton(i);
+        if (!button) continue;
+        button->set_label(platform::FormatNumber(i + 1, "D2"));
+        button->onGfxStateCallback() += DemoPalette;
+    }
+    matrix->Update();
+    Centre(*matrix);
+    FadeIn(*matrix);
+    return matrix;
+}
+
+kplIGui3dLoaderProController* kpl_gui_demo::create_loader() {
+    using kpl::Stage::kplSystem;
+    kplSystem::set_frameRate(15);
+    auto state = std::make_shared<LoaderPage>();
+
+    kplIGui3dButtonProController* button = Need(System::CreateButton(), "button");
+    button->set_label("Framerate");
+    button->item()->set_size({0.5f, 0.2f, 0});
+    button->item()->AlignToScreen(Center::TopLeft);
+    state->mode = 1;
+    button->onClickedCallback() += [state](kplIGui3dButtonProController* sender) {
+        if (state->mode == 2)
+            kplSystem::set_frameRate(15);
+        else if (state->mode == 1)
+            kplSystem::set_frameRate(35);
+        else if (state->mode == 0)
+            kplSystem::set_frameRate(60);
+        state->mode = state->mode + 1 == 3 ? 0 : state->mode + 1;
+        sender->set_label(std::to_string(kplSystem::frameRate()));
+    };
+    button->Update();
+
+    kplIGui3dLoaderProController* loader = Need(System::CreateLoader(), "loader");
+    state->oLoader = loader;
+    loader->onTimeoutCallback() += [](kplIGui3dLoaderProController* sender) {
+        if (const kplIGui3dSkinPro* skin = System::skin()) sender->set_color(skin->warningColor());
+        sender->set_message("Timeout!");
+    };
+    loader->set_speed(360);
+    loader->item()->set_size({0.5f, 0.5f, 0});
+    Centre(*loader);
+    loader->Update();
+    FadeIn(*loader);
+    loader->SetTimeout(5);
+    loader->item()->onScreenChangedCallback() += [state](float, float) {
+        if (!state->oLoader) return;
+        Centre(*state->oLoader);
+        state->oLoader->Update();
+    };
+    return loader;
+}
+
+kplIGui3dTitleBarProController* kpl_gui_demo::create_title_bar() {
+    kplIGui3dTitleBarProController* bar = Need(System::CreateTitleBar(), "title bar");
+    bar->set_label("My Title Bar");
+    bar->item()->set_size({1, 0.2f, 0});
+    Centre(*bar);
+    bar->Update();
+    return bar;
+}
+
+kplIGui3dWindowProController* kpl_gui_demo::create_window() {
+    kplIGui3dWindowProController* window = Need(System::CreateWindow(), "window");
+    auto state = std::make_shared<WindowPage>();
+    state->oWindow = window;
+    window->item()->set_size({1, 1.5f, 0});
+    Centre(*window);
+    window->item()->set_isDraggable(true);
+    // what a child (the title bar) reports drives the window's own selection, so pressing
+    // and dragging a child drags the window
+    if (kplSelectable* selectable = window->item()->selectable())
+        selectable->onChildrenNotify() += [state](const kplSelectionManager::SelectionDataPtr& data) {
+            kplIGui3dItem* item = state->oWindow ? state->oWindow->item() : nullptr;
+            if (kplSelectionCallbacks* callbacks = item ? item->selectionCallbacks() : nullptr)
+                callbacks->Parse(data, item->gameObject());
+        };
+    window->Update();
+    FadeIn(*window);
+    return window;
+}
+
+kplIGui3dYearCalendarProController* kpl_gui_demo::create_year_calendar() {
+    kplIGui3dYearCalendarProController* calendar = Need(System::CreateYearCalendar(), "year calendar");
+    calendar->onPreviousCallback() += [](kplIGui3dYearCalendarProController*) { Log("Prev Month"); };
+    calendar->onNextCallback() += [](kplIGui3dYearCalendarProController*) { Log("Next Month"); };
+    calendar->onChangeMonthCallback() += [](kplIGui3dYearCalendarProController* sender) {
+        kpl::Console::WriteLine("Month Changed " + sender->currentMonthYear().ToString());
+    };
+    calendar->onDaySelectedCallback() += [](kplIGui3dYearCalendarProController* sender, kplIGui3dButtonProController*) {
+        kpl::Console::WriteLine("Selected Day " + sender->selectedDate().ToString());
+        for (const platform::DateTime& day : sender->GetSelectedDays()) kpl::Console::WriteLine(day.ToString());
+    };
+    const std::vector<platform::DateTime> days = {LocalDate(2015, 5, 5), LocalDate(2015, 5, 6), LocalDate(2015, 5, 14)};
+    calendar->SelectMonthYear(days.front());
+    calendar->SelectDays(days);
+    calendar->set_min(LocalDate(2015, 5, 15));
+    calendar->set_max(LocalDate(2015, 12, 31));
+    calendar->item()->set_size({ViewSize().x, 2, 0});
+    Centre(*calendar);
+    calendar->Update();
+    FadeIn(*calendar);
+    return calendar;
+}
+
+kplIGui3dNumericPadProController* kpl_gui_demo::create_numeric_pad() {
+    kplIGui3dNumericPadProController* pad = Need(System::CreateNumbericPad(), "numeric pad");
+    pad->onNumberCallback() +=
+        [](kplIGui3dNumericPadProController* sender) { kpl::Console::WriteLine(std::to_string(sender->lastNumber())); };
+    pad->item()->set_size({1, 1, 0});
+    Centre(*pad);
+    pad->Update();
+    return pad;
+}
+
+kplIGui3dDaysProController* kpl_gui_demo::create_days() {
+    kplIGui3dDaysProController* days = Need(System::CreateDays(), "week-days selector");
+    days->onChangeCallback() += [](kplIGui3dDaysProController* sender) {
+        kpl::Console::WriteLine("Mask " + std::to_string(sender->maskDays()));
+    };
+    days->set_multiSelection(true);
+    days->set_toggle(true);
+    days->set_alwaysOneSelected(true);
+    days->set_maskDays(74); // Tuesday, Thursday and Sunday
+    days->item()->set_size({1, 0.2f, 0});
+    Centre(*days);
+    days->Update();
+    return days;
+}
+
+// ---- timers and events
+
+namespace {
+
+using kpl::Ruvo::SceneWeekTimer;
+using kpl::Ruvo::SceneWeekTimerCollection;
+using kpl::Ruvo::SceneWeekTimerCollectionCalendar;
+
+constexpr std::uint8_t kEnabled = 0x80;
+
+// The editor's report on back: its days and time.
+void EditorReport(const kplIGui3dEventProController& editor) {
+    Log("Back and Save to previous window");
+    static const char* const names[] = {"MO ", "TU ", "WE ", "TH ", "FR ", "SA ", "SU "};
+    std::string days;
+    for (int bit = 0; bit < 7; ++bit)
+        if (editor.maskDays() & (1 << bit)) days += names[bit];
+    kpl::Console::WriteLine("Every " + days + "at " + platform::FormatNumber(int{editor.hours()}, "D2") + ":" +
+                            platform::FormatNumber(int{editor.minutes()}, "D2"));
+}
+
+// The demo timers, in order; the first is the default one.
+SceneWeekTimerCollection DemoTimers() {
+    SceneWeekTimerCollection timers;
+    timers.AddTimerWeek("Weekly", 1000, true);
+    timers.AddTimerWeek("Summer", 1001, false);
+    timers.AddTimerWeek("Winter", 1002, false);
+    timers.AddTimerWeek("Holiday", 1003, false);
+    timers.AddTimerWeek("Special", 1004, false);
+    return timers;
+}
+
+// The timer page's state: the model and the editor it shares with the panel.
+struct TimerPage {
+    SceneWeekTimerCollection timers = DemoTimers();
+    kplControllerRef<kplIGui3dEventProController> editor;
+
+    SceneWeekTimer* Current(const kplIGui3dTimerProController& panel) const {
+        return timers.GetTimerWeekByIndex(panel.currentTimer());
+    }
+    // The model event linked to a line, or none.
+    static SceneWeekTimer::EventPtr Linked(const kplIGui3dTimerProController& panel,
+                                           kplIGui3dEventSummaryProController* line) {
+        const std::any data = panel.GetEventUserData(line);
+        const auto* event = std::any_cast<SceneWeekTimer::EventPtr>(&data);
+        return event ? *event : nullptr;
+    }
+    // Adds the event to the timer and links it to the line.
+    static SceneWeekTimer::EventPtr AddLinked(kplIGui3dTimerProController& panel, SceneWeekTimer& timer,
+                                              kplIGui3dEventSummaryProController* line, std::uint8_t hours,
+                                              std::uint8_t minutes, std::uint8_t mask, std::string value) {
+        SceneWeekTimer::EventPtr event = timer.AddEvent(hours, minutes, 0, mask, 0, std::move(value));
+        panel.SetEventUserData(line, event);
+        return event;
+    }
+};
+
+// A line's days with the enabled bit it shows.
+std::uint8_t MaskOf(int days, const kplIGui3dEventSummaryProController& line) {
+    return static_cast<std::uint8_t>((days & 0x7F) | (line.disable() ? 0 : kEnabled));
+}
+
+std::string ValueOf(const kplIGui3dEventSummaryProController& line) {
+    const kplIGui3dButtonProController* button = line.valueController();
+    return button && button->selected() ? "1" : "0";
+}
+
+std::chrono::year_month_day ToYmd(const platform::DateTime& date) {
+    return std::chrono::year_month_day{std::chrono::year{date.Year()},
+                                       std::chrono::month{static_cast<unsigned>(date.Month())},
+                                       std::chrono::day{static_cast<unsigned>(date.Day())}};
+}
+
+// The year timer calendar page's state: the timer calendar.
+struct CalendarPage {
+    SceneWeekTimerCollectionCalendar calendar;
+};
+
+} // namespace
+
+kplIGui3dEventProController* kpl_gui_demo::create_event() {
+    kplIGui3dEventProController* editor = Need(System::CreateEvent(), "event editor");
+    if (kplIGui3dTitleBarProController* bar = editor->titleBar()) bar->set_label("Special");
+    editor->set_maskDays(31);
+    editor->set_hours(7);
+    editor->set_minutes(30);
+    editor->onBackCallback() += [](kplIGui3dEventProController* sender) {
+        EditorReport(*sender);
+        FadeOut(*sender);
+    };
+    editor->onDeleteCallback() += [](kplIGui3dEventProController* sender) {
+        Log("Delete this Event");
+        FadeOut(*sender);
+    };
+    editor->item()->set_size({1, 2, 0});
+    Centre(*editor);
+    editor->Update();
+    return editor;
+}
+
+kplIGui3dEventSummaryProController* kpl_gui_demo::create_event_summary() {
+    // each handler reaches the other widget through a reference that reads none once it
+    // is gone
+    const kplControllerRef<kplIGui3dEventProController> editorRef = System::CreateEventRef();
+    const kplControllerRef<kplIGui3dEventSummaryProController> lineRef = System::CreateEventSummaryRef();
+    kplIGui3dEventProController* editor = Need(editorRef.get(), "event editor");
+    kplIGui3dEventSummaryProController* line = Need(lineRef.get(), "event summary line");
+
+    editor->set_maskDays(31);
+    editor->set_hours(7);
+    editor->set_minutes(30);
+    editor->onBackCallback() += [lineRef](kplIGui3dEventProController* sender) {
+        EditorReport(*sender);
+        if (kplIGui3dEventSummaryProController* l = lineRef.get()) {
+            l->set_hours(sender->hours());
+            l->set_minutes(sender->minutes());
+            l->set_maskDays(sender->maskDays());
+            l->Update();
+        }
+        FadeOut(*sender);
+    };
+    editor->onDeleteCallback() += [lineRef](kplIGui3dEventProController* sender) {
+        Log("Delete this Event");
+        FadeOut(*sender);
+        if (kplIGui3dEventSummaryProController* l = lineRef.get()) FadeOut(*l);
+    };
+    // 1.5 wide, narrower on a portrait screen so that the editor's buttons stay on it
+    const float width = std::min(1.5f, ViewSize().x);
+    editor->item()->set_size({width, 2, 0});
+    engine::Transform* t = editor->item()->transform();
+    t->set_position(t->position() - engine::Vector3{0, 0, 0.1f});
+    Centre(*editor);
+    editor->Update();
+    editor->item()->set_isActive(false);
+
+    line->set_disable(false);
+    line->set_hours(9);
+    line->set_minutes(0);
+    line->item()->set_size({width, 0.2f, 0});
+    Centre(*line);
+    line->set_maskDays(21); // Monday, Wednesday and Friday
+    line->Update();
+    line->onEditTimeCallback() += [editorRef](kplIGui3dEventSummaryProController* sender) {
+        Log("Edit Current Time");
+        kplIGui3dEventProController* e = editorRef.get();
+        if (!e) return;
+        e->set_hours(sender->hours());
+        e->set_minutes(sender->minutes());
+        e->set_maskDays(sender->maskDays());
+        e->Update();
+        FadeIn(*e);
+    };
+    line->onEditValueCallback() += [](kplIGui3dEventSummaryProController* sender) {
+        const kplIGui3dButtonProController* value = sender->valueController();
+        kpl::Console::WriteLine("Edit Current Value " + Flag(value && value->selected()));
+    };
+    line->Update();
+    FadeIn(*line);
+    return line;
+}
+
+kplIGui3dTimerProController* kpl_gui_demo::create_timer() {
+    auto state = std::make_shared<TimerPage>();
+    if (SceneWeekTimer* weekly = state->timers.GetTimerWeekByName("Weekly")) weekly->AddEvent(0, 0, 0, 0xFF, 0, "1");
+    const std::vector<std::string> names = state->timers.GetAllTimersWeekNames();
+
+    state->editor = System::CreateEventRef();
+    kplIGui3dEventProController* editor = Need(state->editor.get(), "event editor");
+    if (kplIGui3dTitleBarProController* bar = editor->titleBar()) bar->set_label("Week Timer Event");
+    editor->set_maskDays(31);
+    editor->set_hours(7);
+    editor->set_minutes(30);
+    editor->onBackCallback() += [](kplIGui3dEventProController* sender) {
+        EditorReport(*sender);
+        FadeOut(*sender);
+    };
+    editor->onDeleteCallback() += [](kplIGui3dEventProController* sender) {
+        Log("Delete this Event");
+        FadeOut(*sender);
+    };
+    editor->item()->set_size({1, 2, 0});
+    Centre(*editor);
+    editor->Update();
+    editor->item()->set_isActive(false);
+
+    kplIGui3dTimerProController* panel = Need(System::CreateTimer(), "weekly timer panel");
+    panel->SetEventController(editor);
+    panel->set_currentDay(0);
+    for (const std::string& name : names) panel->AddTimer(name);
+    panel->set_currentTimer(0);
+
+    // The handlers hold the model; the panel (their sender) holds the handlers.
+    using Line = kplIGui3dEventSummaryProController;
+    auto rebuild = [state](kplIGui3dTimerProController* sender) {
+        kpl::Console::WriteLine("Rebuild/Change Day: " + std::to_string(sender->currentDay()));
+        const SceneWeekTimer* timer = state->Current(*sender);
+        if (!timer) return;
+        for (const SceneWeekTimer::EventPtr& event :
+             timer->GetEventsByDaysMask(static_cast<std::uint8_t>(sender->currentDayMask()))) {
+            kpl::Console::WriteLine(event->ToString());
+            Line* line = sender->AddEvent(event->daysMask(), event->hour(), event->minutes(),
+                                          (event->daysMask() & kEnabled) == 0);
+            if (line) sender->SetEventUserData(line, event);
+            kpl::Console::WriteLine(event->ToString());
+        }
+    };
+    panel->onAddCallback() += [](kplIGui3dTimerProController*) { Log("Show summary for new event setting..."); };
+    panel->onTimerCallback() += [](kplIGui3dTimerProController* sender) {
+        kpl::Console::WriteLine("Timer Changed: " + std::to_string(sender->currentTimer()));
+    };
+    panel->onDayCallback() += rebuild;
+    panel->onDayRebuildCallback() += rebuild;
+    panel->onEventAddCallback() += [state](kplIGui3dTimerProController* sender, Line* line) {
+        SceneWeekTimer* timer = state->Current(*sender);
+        if (!timer || !line) return;
+        const auto event = TimerPage::AddLinked(*sender, *timer, line, line->hours(), line->minutes(),
+                                                MaskOf(line->maskDays(), *line), ValueOf(*line));
+        kpl::Console::WriteLine("Add event " + event->ToString());
+    };
+    panel->onEventRemoveCallback() += [state](kplIGui3dTimerProController* sender, Line* line) {
+        SceneWeekTimer* timer = state->Current(*sender);
+        if (!timer) return;
+        if (const auto event = TimerPage::Linked(*sender, line)) {
+            timer->RemoveEvent(event);
+            kpl::Console::WriteLine("Remove event " + event->ToString());
+        }
+        kpl::Console::WriteLine(timer->ToString());
+    };
+    panel->onEventEditCallback() +=
+        [state](kplIGui3dTimerProController* sender, kplIGui3dEventProController* edit, Line* line) {
+            SceneWeekTimer* timer = state->Current(*sender);
+            const auto event = timer && edit ? TimerPage::Linked(*sender, line) : nullptr;
+            if (!event) return;
+            const std::string value = event->value();
+            timer->RemoveEvent(event);
+            const auto edited = TimerPage::AddLinked(*sender, *timer, line, edit->hours(), edit->minutes(),
+                                                     MaskOf(edit->maskDays(), *line), value);
+            kpl::Console::WriteLine("Edit event to " + edited->ToString());
+        };
+    panel->onEventStateCallback() += [state](kplIGui3dTimerProController* sender, Line* line) {
+        SceneWeekTimer* timer = state->Current(*sender);
+        const auto event = timer ? TimerPage::Linked(*sender, line) : nullptr;
+        if (!event) return;
+        const std::string value = event->value();
+        timer->RemoveEvent(event);
+        const auto changed = TimerPage::AddLinked(*sender, *timer, line, line->hours(), line->minutes(),
+                                                  MaskOf(line->maskDays(), *line), value);
+        kpl::Console::WriteLine("State event change to " + changed->ToString());
+    };
+    panel->onEventEditValueCallback() += [state](kplIGui3dTimerProController* sender, Line* line) {
+        SceneWeekTimer* timer = state->Current(*sender);
+        const auto event = timer ? TimerPage::Linked(*sender, line) : nullptr;
+        if (!event) return;
+        timer->RemoveEvent(event);
+        const auto changed = TimerPage::AddLinked(*sender, *timer, line, event->hour(), event->minutes(),
+                                                  event->daysMask(), ValueOf(*line));
+        kpl::Console::WriteLine("Event change to " + changed->ToString());
+    };
+    panel->onBackCallback() += [state](kplIGui3dTimerProController* sender) {
+        FadeOut(*sender);
+        Log("Back and close timer setting...");
+        kpl::Console::WriteLine(state->timers.ToString());
+    };
+
+    panel->item()->set_size({ViewSize().x, 2, 0});
+    Centre(*panel);
+    panel->Update();
+    FadeIn(*panel);
+    panel->DispatchEvents();
+    panel->set_currentDay(3);
+    return panel;
+}
+
+kplIGui3dYearTimerCalendarProController* kpl_gui_demo::create_year_timer_calendar() {
+    auto state = std::make_shared<CalendarPage>();
+    state->calendar = SceneWeekTimerCollectionCalendar(DemoTimers());
+    const platform::DateTime now = platform::DateTime::Now();
+    for (int index = 0; index < 4; ++index) state->calendar.SetTimerDayByIndex(index, ToYmd(now.AddDays(index)));
+
+    kplIGui3dYearTimerCalendarProController* control = Need(System::CreateYearTimerCalendar(), "year timer calendar");
+    control->set_label("Timers Calendar");
+    control->onBackCallback() += [state](kplIGui3dYearTimerCalendarProController* sender) {
+        state->calendar.RemoveAllDays();
+        for (int index = 0; index < sender->timersCount(); ++index)
+            for (const platform::DateTime& day : sender->GetTimerDays2(index))
+                state->calendar.SetTimerDayByIndex(index, ToYmd(day));
+        FadeOut(*sender);
+        kpl::Console::WriteLine(state->calendar.ToString());
+    };
+    control->onOptionsCallback() += [](kplIGui3dYearTimerCalendarProController*) { Log("Open Options..."); };
+    control->onTimerCallback() += [](kplIGui3dYearTimerCalendarProController* sender) {
+        kpl::Console::WriteLine("Timer Changed: " + std::to_string(sender->currentTimer()));
+    };
+    if (kplIGui3dYearCalendarProController* month = control->calendar()) month->set_min(now);
+
+    for (int index = 0; index < state->calendar.timerWeekCount(); ++index) {
+        control->AddTimer(state->calendar.GetWeekTimerNameByIndex(index));
+        for (const std::chrono::year_month_day& day : state->calendar.GetTimerDaysByIndex(index))
+            control->SetTimerDay(index, static_cast<std::uint16_t>(static_cast<int>(day.year())),
+                                 static_cast<std::uint8_t>(static_cast<unsigned>(day.month())),
+                                 static_cast<std::uint8_t>(static_cast<unsigned>(day.day())));
+    }
+    control->set_currentTimer(0);
+    control->item()->set_size({ViewSize().x, 2, 0});
+    Centre(*control);
+    control->Update();
+    FadeIn(*control);
+    return control;
 }
 
 // ---- graphics and media

@@ -30,19 +30,31 @@
 class IMyItemController;
 class kplIAnimationClip;
 class kplIGui3dBaseController;
+class kplIGui3dButtonMatrixProController;
+class kplIGui3dButtonProController;
 class kplIGui3dCameraSnapshotProController;
 class kplIGui3dColorProController;
+class kplIGui3dDaysProController;
 class kplIGui3dDropDownProController;
+class kplIGui3dEventProController;
+class kplIGui3dEventSummaryProController;
 class kplIGui3dImageProController;
 class kplIGui3dLineBorderProController;
 class kplIGui3dListProController;
+class kplIGui3dLoaderProController;
 class kplIGui3dLoginProController;
 class kplIGui3dMessageBoxProController;
+class kplIGui3dNumericPadProController;
 class kplIGui3dResizeProController;
 class kplIGui3dScrollBarProController;
 class kplIGui3dSliderProController;
 class kplIGui3dTabProController;
 class kplIGui3dTextProController;
+class kplIGui3dTimerProController;
+class kplIGui3dTitleBarProController;
+class kplIGui3dWindowProController;
+class kplIGui3dYearCalendarProController;
+class kplIGui3dYearTimerCalendarProController;
 
 class kpl_gui_demo final : public engine::Component {
 public:
@@ -91,6 +103,24 @@ public:
     kplIGui3dColorProController* create_color();
     kplIGui3dLoginProController* create_login();
     kplIGui3dBaseController* create_popup();
+    // Buttons, panels and calendars. The loader page sets the target frame rate of the
+    // whole run (15, then 35, 15, 60 ... by its button).
+    kplIGui3dButtonProController* create_button();
+    kplIGui3dButtonMatrixProController* create_button_matrix();
+    kplIGui3dLoaderProController* create_loader();
+    kplIGui3dTitleBarProController* create_title_bar();
+    kplIGui3dWindowProController* create_window();
+    kplIGui3dYearCalendarProController* create_year_calendar();
+    kplIGui3dNumericPadProController* create_numeric_pad();
+    kplIGui3dDaysProController* create_days();
+    // Timers and events: the event editor, the summary line that opens one, and the
+    // weekly timer panel and the year timer calendar over an in-memory collection of
+    // week timers, whose every change is logged as its JSON text. Today's date comes
+    // from the default clock.
+    kplIGui3dEventProController* create_event();
+    kplIGui3dEventSummaryProController* create_event_summary();
+    kplIGui3dTimerProController* create_timer();
+    kplIGui3dYearTimerCalendarProController* create_year_timer_calendar();
     kplIGui3dBaseController* create_canvas();
     kplIGui3dBaseController* create_vn();
     kplIGui3dBaseController* create_bargraph();

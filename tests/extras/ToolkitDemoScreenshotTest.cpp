@@ -7,10 +7,13 @@
 
 #include "core/storage/kplAccount.h"
 #include "core/storage/kplAccounts.h"
+#include "platform/Clock.h"
+#include "platform/DateTime.h"
 #include "toolkit/core/kplMathUtility.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <tuple>
 
@@ -28,6 +31,7 @@ protected:
     void TearDown() override {
         ToolkitDemoTest::TearDown();
         m_device.Stop();
+        platform::SetDefaultClock(nullptr);
     }
     // Two saved connections for the login page (no passwords).
     static void StoreAccounts() {
@@ -55,6 +59,10 @@ TEST_P(ToolkitDemoScreenshotTest, Page) {
         GTEST_SKIP() << "no headless OpenGL ES 3 context: " << error;
     engine::Screen::SetSize(screen.width, screen.height);
     kplMathUtility::SetRandomSeed(1);
+    // the calendars show a fixed today: Thursday 30 May 2024, 09:41
+    clock.SetWall(std::chrono::system_clock::time_point(std::chrono::milliseconds(
+        platform::DateTime::FromParts(2024, 5, 30, 9, 41, 0, 0, platform::DateTime::Kind::Local)->ToUnixMs())));
+    platform::SetDefaultClock(&clock);
     if (std::string(page) == "create_login") StoreAccounts();
     kpl_gui_demo& d = Begin({page});
     ASSERT_EQ(1u, d.built().size()) << page;
@@ -63,16 +71,19 @@ TEST_P(ToolkitDemoScreenshotTest, Page) {
                                       std::to_string(screen.height) + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ToolkitDemoScreenshotTest,
-                         ::testing::Combine(::testing::Values("create_tab", "create_line_border", "create_scroll_bar",
-                                                              "create_drop_down", "create_message_box", "create_resize",
-                                                              "create_list", "create_image", "create_slider",
-                                                              "create_color", "create_login", "create_popup"),
-                                            ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720})),
-                         [](const auto& info) {
-                             const ScreenSize s = std::get<1>(info.param);
-                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(s.width) + "x" +
-                                    std::to_string(s.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ToolkitDemoScreenshotTest,
+    ::testing::Combine(::testing::Values("create_tab", "create_line_border", "create_scroll_bar", "create_drop_down",
+                                         "create_message_box", "create_resize", "create_list", "create_image",
+                                         "create_slider", "create_color", "create_login", "create_popup",
+                                         "create_button", "create_button_matrix", "create_loader", "create_title_bar",
+                                         "create_window", "create_year_calendar", "create_numeric_pad", "create_days",
+                                         "create_event", "create_event_summary", "create_timer",
+                                         "create_year_timer_calendar"),
+                       ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1280, 720})),
+    [](const auto& info) {
+        const ScreenSize s = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param)) + "_" + std::to_string(s.width) + "x" + std::to_string(s.height);
+    });
 
 } // namespace

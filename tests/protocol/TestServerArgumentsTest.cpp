@@ -160,6 +160,20 @@ TEST(TestServerArguments, RecordedScenarios) {
     EXPECT_FALSE(a.Parse({"--scenario", "210=nothing"}, error));
 }
 
+TEST(TestServerArguments, ParameterNames) {
+    TestServerArguments a;
+    std::string error;
+    ASSERT_TRUE(a.Parse({"--parameter", "12=Kitchen light", "--parameter", "7=", "--parameter", "12=Hall"}, error))
+        << error;
+    EXPECT_EQ(a.options.parameterNames, (std::map<std::uint32_t, std::string>{{7, ""}, {12, "Hall"}}));
+    for (const char* bad : {"12", "=x", "0=x", "1000000=x", "1a=x"}) {
+        SCOPED_TRACE(bad);
+        TestServerArguments b;
+        EXPECT_FALSE(b.Parse({"--parameter", bad}, error));
+        EXPECT_NE(error.find("--parameter needs ID=NAME"), std::string::npos);
+    }
+}
+
 TEST_F(TestServerArgumentsTest, AChartNamesItsPulseAndOptionallyItsViewAndDateSelectors) {
     struct Case {
         const char* text;

@@ -11,6 +11,7 @@
 #include <asio/write.hpp>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 #include <array>
 #include <condition_variable>
@@ -19,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 namespace tavtest {
@@ -382,6 +384,30 @@ struct TestServer::Impl {
             r.SetFrameScope(EProtocolDataFrameScope::Response);
             r.SetParameterID(id);
             answer(from, r);
+            break;
+        }
+        case ETavCommand::CmdQueryParametersUID: {
+            std::vector<std::uint8_t> ids;
+            for (const auto& [uid, name] : options.parameterNames)
+                for (int shift = 0; shift < 32; shift += 8) ids.push_back(static_cast<std::uint8_t>(uid >> shift));
+            Frame r;
+            r.SetAsData(ids);
+            r.SetFrameScope(EProtocolDataFrameScope::Response);
+            r.SetParameterID(id);
+            answer(from, r);
+            break;
+        }
+        case ETavCommand::CmdQueryParameterConfiguration: {
+            const auto uid = static_cast<std::uint32_t>(f.GetAsULong());
+            const auto it = options.parameterNames.find(uid);
+            if (it == options.parameterNames.end()) break;
+            pugi::xml_document doc;
+            pugi::xml_node parameter = doc.append_child("parameter");
+            parameter.append_attribute("id") = std::to_string(uid).c_str();
+            parameter.append_child("name").append_child(pugi::node_pcdata).set_value(it->second.c_str());
+            std::ostringstream xml;
+            doc.save(xml, "", pugi::format_raw | pugi::format_no_declaration);
+            answer(from, ResponseText(id, xml.str()));
             break;
         }
         case ETavCommand::CmdQueryParameterReady: {

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,9 @@ struct ServerOptions {
     std::uint32_t maxClients = 16;     // logged-in connections per role; above that, result 1
     std::uint32_t firstUid = 1;        // identifiers are handed out from here on
     platform::IClock* clock = nullptr; // time stamps (default clock when null)
+    // The parameters the server lists (1010001: their identifiers in ascending order) and
+    // describes (1010002: <parameter id="ID"><name>NAME</name></parameter>).
+    std::map<std::uint32_t, std::string> parameterNames;
 
     // Whether the user name and password are those of an account that logs in.
     bool Accepts(const std::string& userName, const std::string& userPassword) const;

@@ -83,7 +83,7 @@ const char* TestServerArguments::Usage() {
            "                       [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...\n"
            "                       [--timer TID=JSON]... [--scenario PID=JSON]...\n"
            "                       [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL]\n"
-           "                       [--checkin TUNNEL,REF=JSON]...\n";
+           "                       [--checkin TUNNEL,REF=JSON]... [--parameter ID=NAME]...\n";
 }
 
 bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::string& error) {
@@ -287,6 +287,15 @@ bool TestServerArguments::Parse(const std::vector<std::string>& args, std::strin
             options.name = value;
         } else if (arg == "--bind") {
             options.bindAddress = value;
+        } else if (arg == "--parameter") {
+            const auto eq = value.find('=');
+            char* end = nullptr;
+            const unsigned long id = eq == std::string::npos ? 0 : std::strtoul(value.substr(0, eq).c_str(), &end, 10);
+            if (eq == 0 || eq == std::string::npos || *end || id == 0 || id >= 1000000) {
+                error = "--parameter needs ID=NAME (ID from 1 to 999999), not " + value;
+                return false;
+            }
+            options.parameterNames[static_cast<std::uint32_t>(id)] = value.substr(eq + 1);
         } else if (arg == "--value") {
             Value v;
             if (!ParseValue(value, v, error)) return false;

@@ -207,8 +207,8 @@ std::string kplGui3dMeshText::ellipsised(const std::vector<std::string>& cps, fl
 }
 
 std::string kplGui3dMeshText::wrapped(const std::string& t, float W) {
-    // Lines break at spaces only (and stay broken where the text breaks them); a word
-    // wider than the whole line is ellipsised, never split across lines.
+    // Lines break at spaces and tabs only (and stay broken where the text breaks them); a
+    // word wider than the whole line is ellipsised, never split across lines.
     std::string result;
     std::size_t start = 0;
     while (true) {
@@ -223,15 +223,18 @@ std::string kplGui3dMeshText::wrapped(const std::string& t, float W) {
             firstLine = false;
             line.clear();
         };
+        char separator = ' '; // the one before the word, kept inside a line
         while (wordStart <= paragraph.size()) {
-            const std::size_t sp = paragraph.find(' ', wordStart);
+            const std::size_t sp = paragraph.find_first_of(" \t", wordStart);
             std::string word =
                 paragraph.substr(wordStart, sp == std::string::npos ? std::string::npos : sp - wordStart);
             wordStart = sp == std::string::npos ? paragraph.size() + 1 : sp + 1;
+            const char before = separator;
+            if (sp != std::string::npos) separator = paragraph[sp];
             if (word.empty()) continue;
             set_shown(word);
             if (shown_width() > W) word = ellipsised(CodePoints(word), W);
-            const std::string candidate = line.empty() ? word : line + " " + word;
+            const std::string candidate = line.empty() ? word : line + before + word;
             set_shown(candidate);
             if (line.empty() || shown_width() <= W) {
                 line = candidate;

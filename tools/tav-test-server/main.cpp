@@ -5,6 +5,7 @@
 //                   [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...
 //                   [--timer TID=JSON]... [--scenario PID=JSON]...
 //                   [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL] [--checkin TUNNEL,REF=JSON]...
+//                   [--parameter ID=NAME]...
 //
 // Listens on 127.0.0.1 unless --bind names another address; port 18000 by default
 // (0 picks a free port). With --db the file is also served as the project-database
@@ -28,7 +29,9 @@
 // and a server with a small folder tree). Each --checkin plays the check-in plug-in of one
 // CheckIn node behind the tunnel parameter TUNNEL (TunnelResponder): "get_users",
 // "get_permissions" and "get_zones" get the given lists; the writes are taken without an
-// answer and not printed (their values hold names and codes). Runs until
+// answer and not printed (their values hold names and codes). Each --parameter names a
+// parameter in the server's parameter list (1010001) and in its configuration answer
+// (1010002), as the protocol monitor asks for them after a reload notice. Runs until
 // interrupted (Ctrl-C) or terminated.
 #include "tests/support/ChartResponder.h"
 #include "tests/support/DownloadService.h"

@@ -28,6 +28,7 @@
 #include "widgets/values/kplIGui3dTavRowTunerProController.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
@@ -68,6 +69,22 @@ void Rebuild(kplIGui3dMeshText* text, float fontSize) {
     if (!text) return;
     text->set_fontSize(fontSize);
     text->Update();
+}
+
+// The longest entry name of a drop-down ("" when every entry is a picture alone).
+std::string LongestName(const kplIGui3dDropDownProController& dropDown, kplIGui3dMeshText& text) {
+    std::string longest;
+    float widest = 0;
+    for (int i = 0; i < dropDown.countItems(); ++i) {
+        const std::string name = dropDown.GetItem(i).name;
+        if (name.empty()) continue;
+        const float width = text.MeasureText(name).x;
+        if (longest.empty() || width > widest) {
+            longest = name;
+            widest = width;
+        }
+    }
+    return longest;
 }
 
 // A text part: no texture, a clear background, anchored as given, with `text`.
@@ -716,13 +733,33 @@ void kplGui3dTavClimaProController::layout_drop_downs(float W, float H, float r,
     // whose words were cut and whose lines ran into the rows around it.
     const float side = L * 0.75f;
     const float captionW = std::max(W * 0.25f - m, (W - side) * 0.5f - m * 1.5f);
+    // A field grows to the right up to half a margin before the set-point plate.
+    const kplIGui3dItem* plate = ItemOf(m_roundBackground.get());
+    const float widest = std::max(side, (plate ? PosOf(plate).x : W) - m * 0.5f - (W - side) * 0.5f);
     for (const auto& [caption, dropDown] : rows) {
         kplIGui3dItem* captionItem = ItemOf(caption);
         kplIGui3dItem* dropDownItem = ItemOf(dropDown);
         Place(captionItem, captionW, L, m, y, kControlDepth);
         if (caption) Rebuild(caption->text(), r * 0.3f);
         if (dropDownItem) {
-            dropDownItem->set_size({side, side, 0});
+            // An entry without a picture shows its text (a choice with fewer icons than
+            // entries): such a field keeps no picture square before its text, which the
+            // square field would leave no room at all, and grows to its longest entry at the
+            // readable size.
+            kplIGui3dMeshText* text = dropDown->text();
+            const std::string longest = text ? LongestName(*dropDown, *text) : std::string();
+            dropDown->set_keepIcon(longest.empty());
+            float width = side;
+            float fontSize = r * 0.3f;
+            if (!longest.empty()) {
+                fontSize = vnUtility::RaiseToReadable(*text, "", fontSize, {0, side});
+                text->set_fontSize(fontSize);
+                text->Update();
+                const float sx = std::fabs(text->transform()->lossyScale().x);
+                const float drawn = sx > 0 ? text->MeasureText(longest).x / sx : 0;
+                width = std::clamp(drawn + side * 0.5f, side, widest);
+            }
+            dropDownItem->set_size({width, side, 0});
             if (kplIGui3dMesh* mesh = dropDownItem->mesh()) {
                 if (const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin())
                     mesh->set_texture(skin->itemBackgroundTexture());
@@ -730,9 +767,13 @@ void kplGui3dTavClimaProController::layout_drop_downs(float W, float H, float r,
                 mesh->Update();
             }
             dropDownItem->transform()->set_localPosition({(W - side) * 0.5f, y - (L - side) * 0.5f, kControlDepth});
-            // an entry without a picture shows its text: readable, within the field
-            if (kplIGui3dMeshText* text = dropDown->text())
-                Rebuild(text, vnUtility::RaiseToReadable(*text, text->text(), r * 0.3f, {side * 0.7f, side}));
+            dropDown->Update();
+            // the text starts a quarter of the height in; one longer than the widest field
+            // is cut at the field's end rather than drawn too small to read
+            if (text && !longest.empty())
+                Rebuild(text, fontSize);
+            else if (text)
+                Rebuild(text, vnUtility::RaiseToReadable(*text, text->text(), fontSize, {side * 0.7f, side}));
             if (kplIGui3dItem* arrow = ItemOf(dropDown->Arrow()))
                 if (kplIGui3dMesh* mesh = arrow->mesh()) {
                     mesh->set_scale(vnUtility::CalculateScale(arrow->size(), 0.5f));

@@ -10,6 +10,9 @@
 #include "toolkit/core/kplIGui3dSliderProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
+#include <cmath>
+
 using engine::Vector3;
 
 kplGui3dTavLoginLoaderProController::kplGui3dTavLoginLoaderProController() = default;
@@ -68,8 +71,38 @@ void kplGui3dTavLoginLoaderProController::Update() {
 void kplGui3dTavLoginLoaderProController::setInfo(const std::string& message) {
     if (kplIGui3dMeshText* text = m_base.text()) {
         text->set_text(message);
-        text->Update();
+        fit_text(*text);
     }
+}
+
+void kplGui3dTavLoginLoaderProController::fit_text(kplIGui3dMeshText& text) {
+    kplIGui3dItem* item = m_base.item();
+    if (!item) return;
+    // One line above the bar where it can be: a long message (an error naming the
+    // address) takes a smaller font, down to the app's smallest; only what is longer
+    // still wraps at its spaces.
+    const float row = vnUtility::CalculateHeightRow(0);
+    const float full = 0.2f * row;
+    const float smallest =
+        std::min(full, kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1));
+    const engine::Transform* t = text.transform();
+    // a little margin at either end
+    const float room = 0.94f * item->size().x * (t ? std::fabs(t->lossyScale().x) : 1.0f);
+    text.set_overflow(true);
+    text.set_fontSize(full);
+    text.Update();
+    // the drawn size follows whole pixels, so a second step takes what the first rounded
+    for (int step = 0; step < 2 && room > 0; ++step) {
+        const float width = text.MeasureText(text.text()).x;
+        if (width <= room || width <= 0) break;
+        const float smaller = std::max(text.fontSize() * room / width * 0.99f, smallest);
+        if (smaller >= text.fontSize()) break;
+        text.set_fontSize(smaller);
+        text.Update();
+    }
+    text.set_overflow(false);
+    text.set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
+    text.Update();
 }
 
 std::string kplGui3dTavLoginLoaderProController::label() const {
@@ -87,9 +120,8 @@ void kplGui3dTavLoginLoaderProController::update_presentation() {
     const Vector3 size = item->size();
     const float W = size.x, H = size.y;
     if (kplIGui3dMeshText* text = m_base.text()) {
-        text->set_fontSize(0.2f * vnUtility::CalculateHeightRow(0));
         text->set_offset({0, -0.0625f * H, 0});
-        text->Update();
+        fit_text(*text);
     }
     kplIGui3dSliderProController* slider = m_slider.get();
     kplIGui3dItem* bar = slider ? slider->item() : nullptr;

@@ -42,6 +42,8 @@ public:
     void update_presentation();
 
 private:
+    void fit_text(kplIGui3dMeshText& text);
+
     kplGui3dButtonProController m_base;
     kplControllerRef<kplIGui3dSliderProController> m_slider;
     float m_zHeight = 0;

@@ -87,8 +87,11 @@ protected:
     static Vector3 Size(const kplIGui3dBaseController* w) { return w->item()->size(); }
     static bool Shown(const kplIGui3dBaseController* w) { return w->item()->isActive(); }
     static float Px1() { return System::mainCamera()->pixelSize().y; }
+    // Two entries as the climate controller fills them: a picture each, without text.
     static void Fill(kplIGui3dDropDownProController* d) {
-        for (const char* name : {"One", "Two"}) d->AddItem(name);
+        const kplGui3dAtlas& sheet = *Skin().icons();
+        for (const char* cell : {"arrow_up", "arrow_down"})
+            d->AddItem("", engine::Color::white(), sheet.texture(), sheet.Get(cell));
     }
     static void FillAll(kplGui3dTavClimaProController& panel) {
         for (auto* d : {panel.ModeDropDown(), panel.FanSpeedDropDown(), panel.VerticalVanePositionDropDown(),
@@ -285,6 +288,59 @@ TEST_F(ClimatePanelTest, TheDropDownBlockStartsFourPixelsUnderItsReferenceAndKee
     const float D = 4 * p, L = (H - D) / 5;
     EXPECT_NEAR(Pos(panel.textVerticalVanePos()).y, -(D + 2 * L), kEps);
     EXPECT_TRUE(Shown(panel.VerticalVanePositionDropDown()));
+}
+
+// A choice whose entries have no pictures shows their texts (the controller's fallback for
+// a unit with too few icons): a square field with a picture's place before the text left it
+// no room at all. The field keeps its left edge and grows to the right for its longest
+// entry, never onto the set-point plate; the chosen text is drawn inside it, whole and at
+// the readable size at least (a name too long for the room is cut, not shrunk).
+TEST_F(ClimatePanelTest, AChoiceOfTextsShowsTheChosenTextWholeInAFieldThatGrowsToTheRight) {
+    struct Case {
+        const char* what;
+        float W, H;
+        std::vector<std::string> names;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"short names, portrait", 1.1f, 1.8f, {"Low", "High"}, true},
+        {"short names, landscape", 1.8f, 1.1f, {"Low", "High"}, true},
+        {"a name longer than the room", 1.1f, 1.8f, {"Low", "Automatic by the room temperature"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& panel = NewPanel(c.W, c.H);
+        FillAll(panel);
+        kplIGui3dDropDownProController* fan = panel.FanSpeedDropDown();
+        fan->ClearAllItems();
+        for (const std::string& name : c.names) fan->AddItem(name, engine::Color::white());
+        panel.Update();
+        const float L = Size(panel.textMode()).y, side = 0.75f * L;
+        // the picture fields stay squares on the centre line
+        EXPECT_NEAR(Size(panel.ModeDropDown()).x, side, kEps);
+        EXPECT_NEAR(Pos(panel.ModeDropDown()).x, (c.W - side) * 0.5f, kEps);
+        EXPECT_NEAR(Pos(fan).x, (c.W - side) * 0.5f, kEps);
+        EXPECT_NEAR(Size(fan).y, side, kEps);
+        EXPECT_GT(Size(fan).x, side);
+        EXPECT_LT(Pos(fan).x + Size(fan).x, Pos(panel.roundBackground()).x);
+        for (int chosen = 0; chosen < static_cast<int>(c.names.size()); ++chosen) {
+            fan->set_selectedItem(chosen);
+            fan->Update();
+            panel.Update();
+            kplIGui3dMeshText* text = fan->text();
+            ASSERT_EQ(text->text(), c.names[static_cast<std::size_t>(chosen)]);
+            const engine::Bounds drawn = text->textBounds(), field = fan->item()->bounds();
+            EXPECT_GT(drawn.size().x, 0) << chosen;
+            EXPECT_GE(drawn.min().x, field.min().x) << chosen;
+            EXPECT_LE(drawn.max().x, field.max().x) << chosen;
+            EXPECT_GE(text->fontSize(), vnUtility::ReadableFontSize() * 0.999f) << chosen;
+            // whole: as wide as the text measured
+            if (c.whole || chosen == 0)
+                EXPECT_NEAR(drawn.size().x, text->MeasureText(text->text()).x, 0.1f * drawn.size().x) << chosen;
+        }
+        panel.item()->gameObject()->Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(ClimatePanelTest, TheSetPointRowIsAQuarterOfTheShorterSideAndItsFontNeverPassesThreeTenthsOfARow) {

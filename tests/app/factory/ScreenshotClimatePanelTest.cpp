@@ -1,7 +1,7 @@
 // Headless screens of the climate panel made by the widget factory inside a pop-up, as
 // the climate controller shows it: fully populated (four tiles, the temperature, the
-// set-point and five drop-downs with items) upright and on a landscape screen, and
-// without tiles and without temperature.
+// set-point and five drop-downs with items) upright and on a landscape screen, the same
+// with a fan speed of texts without pictures, and without tiles and without temperature.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "app/factory/vnFactoryCreators.h"
@@ -60,7 +60,9 @@ protected:
         return icon;
     }
     // The panel in a pop-up over the app area, filled as the climate controller fills it.
-    kplIGui3dTavClimaProController& Show(bool tiles, bool temperature) {
+    // With `fanSpeedTexts` the fan speed's entries have no pictures and show their texts,
+    // as the controller fills a choice with too few icons.
+    kplIGui3dTavClimaProController& Show(bool tiles, bool temperature, bool fanSpeedTexts = false) {
         kplIGui3dTavPopUpProController* popUp = vnFactory::CreatePopUp().get();
         popUp->set_title("Living room");
         popUp->set_iconColor({0, 0, 0, 0});
@@ -82,8 +84,11 @@ protected:
                       {panel->HorizontalVanePositionDropDown(), {"arrow_left", "arrow_right"}},
                       {panel->SeasonDropDown(), {"sunrise", "sunset"}}};
         for (const auto& [dropDown, cells] : combos) {
-            for (const char* cell : cells)
-                dropDown->AddItem("", engine::Color::white(), sheet.texture(), sheet.Get(cell));
+            if (fanSpeedTexts && dropDown == panel->FanSpeedDropDown())
+                for (const char* name : {"Low", "Medium", "High"}) dropDown->AddItem(name, engine::Color::white());
+            else
+                for (const char* cell : cells)
+                    dropDown->AddItem("", engine::Color::white(), sheet.texture(), sheet.Get(cell));
             dropDown->set_selectedItem(1);
         }
         popUp->list()->AddItem(panel, kpl::Value{}, false);
@@ -125,4 +130,16 @@ TEST_F(ScreenshotClimatePanelTest, WithoutTilesAndTemperature) {
     if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Show(false, false);
     Check("climate_panel_bare_1080x1920.png");
+}
+
+TEST_F(ScreenshotClimatePanelTest, FanSpeedTextsUpright) {
+    if (!Start(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Show(true, true, true);
+    Check("climate_panel_texts_1080x1920.png");
+}
+
+TEST_F(ScreenshotClimatePanelTest, FanSpeedTextsLandscape) {
+    if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Show(true, true, true);
+    Check("climate_panel_texts_1280x720.png");
 }

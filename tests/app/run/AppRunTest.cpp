@@ -937,14 +937,14 @@ TEST_F(AppRunTest, TheTimerModeOpensTheKitchenLightsWeekTimerAndAnAddedEventGoes
 // The bathroom's form through the real input road: the row opens it, a tap on its switch
 // writes the switch, the first button sends its message marking the switch changed and
 // the form closes with its close message, all in this order at the server.
-// Off until the form's switch is reached by the script: a click on the first row's switch
-// (its picture at the right end) writes nothing yet.
-TEST_F(AppRunTest, DISABLED_TheBathroomFormReportsItsOpeningTheChangedSwitchAndItsClose) {
+TEST_F(AppRunTest, TheBathroomFormReportsItsOpeningTheChangedSwitchAndItsClose) {
     constexpr std::uint32_t kTowelHeater = 276;
     StartServer();
     tavtest::TunnelResponder tunnel(*server);
     tunnel.Serve(kTunnel);
-    // The form's first row's switch on the 540 x 960 screen, from the bottom left.
+    // The form's first row's switch on the 540 x 960 screen, from the bottom left. Its
+    // click and the button's come in frames of their own: the scripted mouse is at one
+    // place at a time, so a second click in the same frame would take the first's place.
     const std::string script = "1 wait Live Demo (Classic)\n"
                                "41 click on Live Demo (Classic)\n"
                                "0 wait First floor\n"
@@ -955,11 +955,12 @@ TEST_F(AppRunTest, DISABLED_TheBathroomFormReportsItsOpeningTheChangedSwitchAndI
                                "41 click on _formButton\n"
                                "0 wait _button1\n"
                                "40 click 496 830\n"
-                               "40 click on _button1\n"
+                               "60 click on _button1\n"
                                "0 wait gone _button1\n"
                                "40 quit\n";
     const std::string log = RunTav("form", script);
     ExpectNoException(log);
+    EXPECT_EQ(log.find("input script: no "), std::string::npos) << log;
     const std::string closeList = R"({ "id":"276","isChanged": "true"},{ "id":"277","isChanged": "false"})";
     const std::vector<std::string> expected = {
         R"(form {"openForm":"true"})",

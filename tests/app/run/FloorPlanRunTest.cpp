@@ -1,9 +1,11 @@
-// The floor-plan builds as their users start them: tav --scene ruvo_main and
-// --scene sorel_main, headless, against the test server on the fixed login port
+// The floor-plan builds as their users start them: tav --scene ruvo_main, --scene
+// sorel_main and the protocol monitor (--scene monitor_main), headless, against the test server on the fixed login port
 // 127.0.0.1:18000 (hence the AppRun name: these hold the port's lock), with connections
 // saved in the run's settings database beforehand.
 #include "core/storage/Setting.h"
+#include "platform/Crypto.h"
 #include "platform/Paths.h"
+#include "protocol/Frame.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
@@ -13,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -135,6 +140,94 @@ TEST_F(AppRunFloorPlanTest, TheSorelBuildLogsInWithItsFixedAccount) {
     ASSERT_FALSE(users.empty()) << run.log;
     for (const auto& u : users) EXPECT_EQ(u, kFixedUser);
     EXPECT_NE(run.log.find("TAV0000001.ruvo for user ben"), std::string::npos) << run.log;
+}
+
+// The monitor prints a line for every frame the server pushes, learns names after a
+// reload notice, and keeps its connection through a project change on the server.
+TEST_F(AppRunFloorPlanTest, TheMonitorPrintsTheFramesLearnsNamesAndOutlivesAProjectChange) {
+    Save("Home", 0);
+    Save("Test", 0);
+    server->Stop();
+    download.reset();
+    tavtest::ServerOptions o = server->options();
+    o.parameterNames = {{12, "Kitchen light"}};
+    server = std::make_unique<tavtest::TestServer>(o);
+    tavtest::DownloadScript script;
+    script.data = tavtest::DownloadService::ReadFile(project);
+    script.syncedWhenCurrent = true;
+    download = std::make_unique<tavtest::DownloadService>(*server, script);
+    std::string error;
+    ASSERT_TRUE(server->Start(&error)) << error;
+    kpl::Ruvo::Frame lamp;
+    lamp.SetAsBool(true);
+    lamp.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    lamp.SetParameterID(12);
+    server->SetParameterValue(12, lamp);
+
+    const fs::path log = dir / "monitor.log";
+    apptest::RunningProgram program;
+    ASSERT_TRUE(program.Start(
+        {TAV_EXECUTABLE, "--headless", "--frames", "100000", "--scene", "monitor_main", "--account", "Test"},
+        {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}}, log, &error))
+        << error;
+    auto logged = [&] { return server->LoggedIn(tavtest::Role::Command) == 1 && download->requests() == 1; };
+    ASSERT_TRUE(server->WaitFor(logged, std::chrono::seconds(60))) << tavtest::ReadText(log);
+    // The log fills while the program runs: wait for what each step must bring.
+    auto shows = [&](const std::string& text, std::size_t count = 1) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < until) {
+            const std::string t = tavtest::ReadText(log);
+            std::size_t n = 0;
+            for (std::size_t at = t.find(text); at != std::string::npos; at = t.find(text, at + 1)) ++n;
+            if (n >= count) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    };
+    kpl::Ruvo::Frame pushed;
+    pushed.SetAsInt(-5);
+    pushed.SetFrameScope(kpl::EProtocolDataFrameScope::Write);
+    pushed.SetParameterID(31);
+    // The monitor panel comes once the database is ready: push until a line shows.
+    ASSERT_TRUE(server->WaitFor(
+        [&] {
+            server->SendToMonitors(pushed);
+            return tavtest::ReadText(log).find("\t31\t\tWrite\tInt\t-5") != std::string::npos;
+        },
+        std::chrono::seconds(60)))
+        << tavtest::ReadText(log);
+
+    // A reload notice: the list, the configuration and the value, now with the name.
+    server->SendReload();
+    EXPECT_TRUE(shows("[12][Kitchen light]")) << tavtest::ReadText(log);
+    EXPECT_TRUE(shows("\t12\tKitchen light\tResponse\tBool\tTrue")) << tavtest::ReadText(log);
+
+    // The project changes on the server: downloaded again over the same connection.
+    const std::string office = (dir / "office.db").string();
+    ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("map-office.json"), office, &error)) << error;
+    tavtest::DownloadScript changed = script;
+    changed.data = tavtest::DownloadService::ReadFile(office);
+    const auto digest = platform::Md5(changed.data.data(), changed.data.size());
+    const std::string md5 = platform::ToHexLower(digest.data(), digest.size());
+    download->SetScript(changed);
+    server->SetDbMd5(md5);
+    server->SendReload();
+    ASSERT_TRUE(server->WaitFor([&] { return download->requests() == 2; }, std::chrono::seconds(60)))
+        << tavtest::ReadText(log);
+    pushed.SetAsInt(7);
+    ASSERT_TRUE(server->WaitFor(
+        [&] {
+            server->SendToMonitors(pushed);
+            return tavtest::ReadText(log).find("\t31\t\tWrite\tInt\t7") != std::string::npos;
+        },
+        std::chrono::seconds(60)))
+        << tavtest::ReadText(log);
+    EXPECT_EQ(LoggedIn().size(), 2u) << "a new login after the project change";
+    EXPECT_EQ(server->LoggedIn(tavtest::Role::Command), 1u);
+    program.Signal(SIGTERM);
+    const apptest::RunResult run = program.Wait(std::chrono::seconds(60));
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.log.find(kPassword), std::string::npos) << "a password in the log";
 }
 
 } // namespace

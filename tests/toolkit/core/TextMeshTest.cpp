@@ -150,6 +150,8 @@ TEST_F(TextMeshTest, OverflowModes) {
         {EOverFlow::AddNewLine, B + B + " " + B + B + " " + B + B, 5, B + B + " " + B + B + "\n" + B + B},
         {EOverFlow::AddNewLineWithoutBreak, B + B + " " + B + B + " " + B + B, 5, B + B + " " + B + B + "\n" + B + B},
         {EOverFlow::AddNewLine, Repeat(B, 2), 3, Repeat(B, 2)},
+        // a tab breaks a line as a blank does (tab-separated columns wrap, never cut)
+        {EOverFlow::AddNewLine, Repeat(B, 3) + "\t" + Repeat(B, 3), 4, Repeat(B, 3) + "\n" + Repeat(B, 3)},
         // a word wider than the whole line is cut with "..." on a line of its own
         {EOverFlow::AddNewLine, Repeat(B, 7) + " " + B + " " + B + B, 5, B + B + "...\n" + B + " " + B + B},
         {EOverFlow::AddNewLineWithoutBreak, Repeat(B, 6), 3, "..."},

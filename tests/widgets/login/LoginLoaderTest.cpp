@@ -55,13 +55,26 @@ protected:
 
 } // namespace
 
-TEST_F(LoginLoaderTest, ALongTextWrapsAtSpacesAndAWordWiderThanTheStripIsCutOnItsOwnLine) {
+TEST_F(LoginLoaderTest, ALongTextTakesASmallerFontThenWrapsAtSpacesAndAWordWiderThanTheStripIsCutOnItsOwnLine) {
     kplIGui3dMeshText& text = *loader->text();
     EXPECT_EQ(engine::TextAnchor::UpperCenter, text.anchor());
     EXPECT_NEAR(-0.0625f * loader->item()->size().y, text.offset().y, 1e-6f) << "hangs from the top centre";
+    const float full = 0.2f * vnUtility::CalculateHeightRow(0);
+    loader->setInfo("Loading ...");
+    EXPECT_NEAR(text.fontSize(), full, 1e-6f) << "a short text at its own size";
 
-    const std::string sentence = "Optimizing your experience while the project downloads from the server ...";
+    // A bit wider than the strip: one line, in a smaller font.
+    const std::string error = "Optimizing your experience while the project downloads from the server ...";
+    loader->setInfo(error);
+    ASSERT_EQ(Lines().size(), 1u) << "a smaller font keeps it on one line";
+    EXPECT_LT(text.fontSize(), full);
+    EXPECT_LE(text.MeasureText(error).x, loader->item()->size().x + 1e-4f);
+    const float smaller = text.fontSize();
+
+    // Wider than the strip even at the smallest size: wrapped.
+    const std::string sentence = error + " " + error + " " + error;
     loader->setInfo(sentence);
+    EXPECT_LE(text.fontSize(), smaller);
     const auto lines = Lines();
     ASSERT_GT(lines.size(), 1u) << "the text is wider than the strip";
     std::string joined;
