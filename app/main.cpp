@@ -5,7 +5,7 @@
 //       [--headless] [--frames N] [--size WxH] [--screenshot FILE.png] [--input FILE]
 //       [--account FILE] [--host NAME] [--port N] [--user NAME] [--fake-camera]
 //       [--fake-camera-picture FILE.png] [--clock TIME] [--page NAME ...]
-//       [--discovery-target ADDRESS[:PORT]]
+//       [--discovery-target ADDRESS[:PORT]] [--test-camera-file FILE]
 //
 // Without --scene the app starts: the entry component tavSelector on the first scene
 // object attaches the main controller, which shows the login screen. tav_main
@@ -253,6 +253,11 @@ const std::vector<OptionSpec>& DemoOptions() {
              error = "--discovery-target needs an IPv4 address with an optional port 1 to 65535, not '" + value + "'";
              return false;
          }},
+        {"--test-camera-file",
+         "FILE",
+         "kpl_gui_demo: the video page streams the MJPEG URL on the file's one line (it may hold a password: "
+         "chmod 600)",
+         {}},
     };
     return options;
 }
@@ -265,6 +270,9 @@ bool ConfigureDemo(const std::vector<std::string>& args, std::string& error) {
             error = "--discovery-target: '" + args[i + 1] + "' does not read";
             return false;
         }
+        if (args[i] == "--test-camera-file" &&
+            !kpl_gui_demo::ReadTestCameraFile(args[i + 1], settings.testCameraUrl, error))
+            return false;
     }
     kpl_gui_demo::Configure(std::move(settings));
     return true;
@@ -447,7 +455,7 @@ void Usage(std::ostream& out, bool hint = true) {
     out << "usage: tav [--scene NAME] [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
            "           [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]\n"
            "           [--fake-camera] [--fake-camera-picture FILE.png] [--clock TIME]\n"
-           "           [--page NAME ...] [--discovery-target ADDRESS[:PORT]]\n";
+           "           [--page NAME ...] [--discovery-target ADDRESS[:PORT]] [--test-camera-file FILE]\n";
     if (hint) out << "(tav --help lists every option)\n";
 }
 

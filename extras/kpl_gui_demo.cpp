@@ -11,21 +11,35 @@
 #include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/Files.h"
+#include "platform/LogText.h"
 #include "platform/NumberFormat.h"
 #include "protocol/ITavEvent.h"
 #include "protocol/TavEvent.h"
 #include "scene/SceneWeekTimer.h"
 #include "scene/SceneWeekTimerCollection.h"
 #include "scene/SceneWeekTimerCollectionCalendar.h"
+#include "services/vnFactory.h"
 #include "services/vnUtility.h"
+#include "toolkit/charts/kplGui3dChartProController.h"
+#include "toolkit/charts/kplIGui3dChartProController.h"
+#include "toolkit/charts/kplIGui3dMeshBarGraph.h"
+#include "toolkit/charts/kplIGui3dMeshChart.h"
+#include "toolkit/core/IconModel.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAlignUtility.h"
+#include "toolkit/core/kplAnimationClipEmpty.h"
 #include "toolkit/core/kplControllerRef.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 #include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplGui3dMeshCanvas.h"
 #include "toolkit/core/kplHIDManager.h"
+#include "toolkit/core/kplIAnimationClip.h"
+#include "toolkit/core/kplIGui3dBarGraphProController.h"
 #include "toolkit/core/kplIGui3dButtonMatrixProController.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dCanvasProController.h"
 #include "toolkit/core/kplIGui3dColorProController.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
 #include "toolkit/core/kplIGui3dEventProController.h"
@@ -51,16 +65,24 @@
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/core/kplIGui3dYearTimerCalendarProController.h"
 #include "toolkit/core/kplIKeyboardManagerController.h"
+#include "toolkit/core/kplImageUtility.h"
 #include "toolkit/core/kplMathUtility.h"
 #include "toolkit/core/kplSelectable.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/core/kplSystem.h"
 #include "toolkit/login/kplIGui3dLoginProController.h"
+#include "toolkit/panels/MyItem.h"
+#include "toolkit/panels/kplGui3dButtonPro.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dPanels.h"
 #include "toolkit/time/kplGui3dTimeControls.h"
 #include "toolkit/time/kplIGui3dDaysProController.h"
 #include "toolkit/time/kplIGui3dEventSummaryProController.h"
+#include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
+#include "toolkit/video/kplIGui3dVideoStreamProController.h"
+#include "widgets/values/EShutterState.h"
+#include "widgets/values/kplIGui3dTavRowShutterProController.h"
 
 #include <algorithm>
 #include <any>
@@ -68,6 +90,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -179,6 +202,23 @@ struct TabCards {
     }
 };
 
+// The button an animation clip moves (the page table lists the pages by their widgets).
+kplIGui3dBaseController* AnimatedButton(kplIAnimationClip* clip) {
+    engine::SceneObject* obj = clip ? clip->gameObject() : nullptr;
+    const auto* button = obj ? obj->GetComponent<kplGui3dButtonPro>() : nullptr;
+    return button ? button->kplController() : nullptr;
+}
+
+// `size`, shrunk evenly where it would not fit into 95 % of the visible area (a
+// portrait screen is narrower than the sizes the pages were drawn for).
+engine::Vector3 FitToView(engine::Vector3 size) {
+    const engine::Vector3 view = ViewSize();
+    float k = 1;
+    if (size.x > 0.95f * view.x) k = std::min(k, 0.95f * view.x / size.x);
+    if (size.y > 0.95f * view.y) k = std::min(k, 0.95f * view.y / size.y);
+    return {size.x * k, size.y * k, 0};
+}
+
 } // namespace
 
 void kpl_gui_demo::Configure(Settings settings) { CurrentSettings() = std::move(settings); }
@@ -213,6 +253,21 @@ const std::vector<kpl_gui_demo::Page>& kpl_gui_demo::Pages() {
         {"create_timer", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_timer(); }},
         {"create_year_timer_calendar",
          [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_year_timer_calendar(); }},
+        {"create_canvas", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_canvas(); }},
+        {"create_vn", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_vn(); }},
+        {"create_bargraph", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_bargraph(); }},
+        {"create_blur_background",
+         [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_blur_background(); }},
+        {"create_video_streaming",
+         [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_video_streaming(); }},
+        {"create_drag_demo", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_drag_demo(); }},
+        {"animation_demo",
+         [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return AnimatedButton(d.animation_demo()); }},
+        {"create_myitem", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_myitem(); }},
+        {"create_chart", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_chart(); }},
+        {"create_stencil_chart", [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_stencil_chart(); }},
+        {"create_camerasnapshot",
+         [](kpl_gui_demo& d) -> kplIGui3dBaseController* { return d.create_camerasnapshot(); }},
     };
     return pages;
 }
@@ -1199,4 +1254,375 @@ kplIGui3dYearTimerCalendarProController* kpl_gui_demo::create_year_timer_calenda
     control->Update();
     FadeIn(*control);
     return control;
+}
+
+// ---- graphics and media
+
+kplIGui3dBaseController* kpl_gui_demo::create_canvas() {
+    kplIGui3dCanvasProController* canvas = Need(System::CreateCanvas(), "canvas");
+    if (kplGui3dMeshCanvas* host = canvas->meshCanvas(); host && host->gameObject()) {
+        engine::SceneObject* ui = engine::SceneObject::Create("ui.chart");
+        ui->transform().SetParent(&host->gameObject()->transform(), false);
+        ui->set_layer(canvas->item()->layer());
+        // an interface rectangle over the whole canvas
+        ui->AddComponent<engine::RectTransform>()->StretchOverParent();
+    }
+    canvas->Update();
+    const engine::Vector3 view = ViewSize();
+    canvas->item()->set_size({view.x - 0.5f, view.y - 0.5f, 0});
+    Centre(*canvas);
+    canvas->Update();
+    return canvas;
+}
+
+kplIGui3dBaseController* kpl_gui_demo::create_vn() {
+    kplControllerRef<kplIGui3dTavRowShutterProController> row = vnFactory::CreateShutter("shutter");
+    Need(row.get(), "shutter row");
+    // the factory makes it as wide as the app area, which this scene does not lay out: it
+    // keeps within the screen
+    if (kplIGui3dItem* item = row->item(); item->size().x > 0.95f * ViewSize().x)
+        item->set_size({0.95f * ViewSize().x, item->size().y, 0});
+    Centre(*row.get());
+    // The row's three buttons (up, pause, down) show cells of the skin's icon sheet, white.
+    const auto icon = [](const char* name) {
+        IconModel m;
+        const kplIGui3dSkinPro* skin = System::skin();
+        const std::shared_ptr<kplGui3dAtlas> atlas = skin ? skin->icons() : nullptr;
+        const engine::Vector4 cell = atlas ? atlas->Get(name) : engine::Vector4{1, 1, 0, 0};
+        const engine::Vector3 size{cell.x, cell.y, 0}, offset{cell.z, cell.w, 0};
+        const engine::Color32 white(255, 255, 255, 255);
+        m.Init(atlas ? atlas->texture() : nullptr, size, offset, white, atlas ? atlas->texture() : nullptr, size,
+               offset, white, EEditMode::Normal);
+        return m;
+    };
+    row->SetIcons(icon("arrow_up"), icon("pause"), icon("arrow_down"), EShutterState::center);
+
+    kplIGui3dButtonMatrixProController* matrix = Need(System::CreateButtonMatrix(), "button matrix");
+    matrix->CreateMatrix(3, 1);
+    struct Look {
+        kplGui3dItemEVisualStyle style;
+        engine::Vector3 size;
+        const char* caption;
+    };
+    static constexpr Look looks[] = {{kplGui3dItemEVisualStyle::IconStyle, {0.25f, 0.25f, 0}, "Icon"},
+                                     {kplGui3dItemEVisualStyle::RowStyle, {1, 0.25f, 0}, "Row"},
+                                     {kplGui3dItemEVisualStyle::SummaryStyle, {0.5f, 0.5f, 0}, "Tile"}};
+    for (int i = 0; i < 3; ++i) {
+        kplIGui3dButtonProController* button = matrix->GetButton(i);
+        if (!button) continue;
+        // each button named after the style it shows
+        button->set_label(looks[i].caption);
+        button->onClickedCallback() += [row, look = looks[i]](kplIGui3dButtonProController*) {
+            kplIGui3dTavRowShutterProController* shutter = row.get();
+            if (!shutter) return;
+            shutter->item()->set_eVisualStyle(look.style);
+            shutter->item()->set_size(look.size);
+            Centre(*shutter);
+        };
+    }
+    // sized before it is aligned, so that it is centred at its own width
+    matrix->item()->set_size({0.75f, 0.25f, 0});
+    matrix->Update();
+    for (kplIGui3dButtonProController* button : matrix->buttons())
+        if (kplIGui3dMeshText* text = button ? button->text() : nullptr)
+            kplGui3dPanelParts::FitLabel(*text, text->fontSize(), 0.9f * button->item()->size().x);
+    matrix->item()->AlignToScreen(kplAlignUtility::EMode::TopCenter);
+    FadeIn(*matrix);
+    return row.get();
+}
+
+kplIGui3dBaseController* kpl_gui_demo::create_bargraph() {
+    kplControllerRef<kplIGui3dBarGraphProController> graph = System::CreateBarGraphRef();
+    Need(graph.get(), "bar graph");
+    graph->set_min(0);
+    graph->set_max(10);
+    graph->set_value(0);
+    if (kplIGui3dMeshBarGraph* bars = graph->meshBarGraph()) {
+        using engine::Color;
+        bars->Rebuild(10, EBarGraphVisual::Circle, EBarGraphOrientation::Vertical);
+        bars->SetAlpha(0.1f, 1);
+        bars->SetColors({Color::blue(), Color::green(), Color::green(), Color::yellow(), Color::yellow(), Color::red()},
+                        {0, 0.3f, 0.3f, 0.8f, 0.8f, 1.0f}, false);
+    }
+    graph->item()->set_isDraggable(true);
+    graph->item()->set_size(FitToView({1, 1, 0}));
+    Centre(*graph.get());
+
+    kplIGui3dSliderProController* slider = Need(System::CreateSlider(), "slider");
+    slider->set_min(graph->min());
+    slider->set_max(graph->max());
+    slider->set_step(1);
+    slider->onChangeCallback() += [graph](kplIGui3dSliderProController* sender) {
+        kplIGui3dBarGraphProController* g = graph.get();
+        if (!g) return;
+        g->set_value(sender->value());
+        if (kplIGui3dMeshText* text = g->text()) {
+            text->set_text(Number(g->value()));
+            text->Update();
+        }
+    };
+    slider->SetValue(50); // clamped to the maximum: the graph opens full
+    slider->item()->set_size(FitToView({1.5f, 0.25f, 0}));
+    slider->Update();
+    // centred under the graph (over it the slider would hide the circles' open end)
+    engine::Vector3 at =
+        kplAlignUtility::ObjectToObject(*slider->item(), kplAlignUtility::EMode::Center, *graph->item());
+    at.y = graph->item()->transform()->position().y - graph->item()->size().y;
+    slider->item()->transform()->set_position(at);
+    graph->Update();
+    return graph.get();
+}
+
+namespace {
+
+// The blur page's button as it was made: the look it takes back when it is switched off.
+struct CreatedLook {
+    int layerID = 0;
+    std::shared_ptr<engine::Texture2D> texture;
+    engine::Vector2 textureOffset;
+    engine::Vector2 textureSize;
+};
+
+} // namespace
+
+kplIGui3dBaseController* kpl_gui_demo::create_blur_background() {
+    kplIGui3dButtonProController* button = Need(System::CreateButton(), "button");
+    kplIGui3dItem* item = button->item();
+    item->set_isDraggable(true);
+    button->set_toggle(true);
+    auto look = std::make_shared<CreatedLook>();
+    look->layerID = item->layer();
+    if (kplIGui3dMesh* mesh = item->mesh()) {
+        look->texture = mesh->texture();
+        look->textureOffset = mesh->textureOffset();
+        look->textureSize = mesh->textureSize();
+    }
+    using EGfxState = kplGui3dButtonProControllerEGfxState;
+    button->onGfxStateCallback() += [look](kplIGui3dButtonProController* sender, EGfxState state) {
+        kplIGui3dItem* it = sender->item();
+        kplIGui3dMesh* mesh = it ? it->mesh() : nullptr;
+        kplIGui3dMeshText* text = sender->text();
+        if (!mesh || (state != EGfxState::NotSelected && state != EGfxState::Selected)) return;
+        if (state == EGfxState::NotSelected) {
+            it->set_layer(look->layerID);
+            mesh->set_textureRender(nullptr);
+            mesh->set_texture(look->texture);
+            mesh->set_textureOffset(look->textureOffset);
+            mesh->set_textureSize(look->textureSize);
+            mesh->set_color(engine::Color::blue() * 0.8f);
+            if (text) text->set_color(engine::Color::white());
+        } else {
+            int layer = 0;
+            std::shared_ptr<engine::RenderTexture> blurred;
+            engine::Vector2 offset, size;
+            if (System::GetBluredTextureSetting(sender, layer, blurred, offset, size)) {
+                it->set_layer(layer);
+                mesh->set_textureRender(blurred);
+                mesh->set_textureOffset(offset);
+                mesh->set_textureSize(size);
+            }
+            mesh->set_color(engine::Color::white());
+            if (text) text->set_color(engine::Color::black());
+        }
+        if (text) text->Update();
+    };
+    if (kplIGui3dMesh* mesh = item->mesh()) {
+        mesh->set_cornerMask(15);
+        mesh->set_cornerRadius(0.1f);
+        mesh->set_cornerResolution(10);
+        mesh->Update();
+    }
+    // a pill at any size
+    item->onSizeChangedCallback() += [](kplIGui3dItem* sender, engine::Vector3 size, engine::Vector3) {
+        if (kplIGui3dMesh* mesh = sender->mesh()) {
+            mesh->set_cornerRadius(size.y * 0.5f);
+            mesh->Update();
+        }
+    };
+    Centre(*button);
+    button->Update();
+    return button;
+}
+
+kplIGui3dBaseController* kpl_gui_demo::create_video_streaming() {
+    kplIGui3dVideoStreamProController* view = Need(System::CreateVideoStream(), "camera view");
+    view->item()->set_size(FitToView({1.5f, 2, 0}));
+    Centre(*view);
+    view->item()->set_isDraggable(true);
+    view->set_format("mjpeg");
+    // without a test camera the view stays empty
+    if (const std::string& url = settings().testCameraUrl; !url.empty()) {
+        view->set_url(url);
+        view->Start();
+    }
+    view->Update();
+    return view;
+}
+
+kplIGui3dBaseController* kpl_gui_demo::create_drag_demo() {
+    kplIGui3dButtonProController* button = Need(System::CreateButton(), "button");
+    button->item()->set_size({0.5f, 0.5f, 0});
+    button->item()->set_isDraggable(true);
+    button->Update();
+    return button;
+}
+
+kplIAnimationClip* kpl_gui_demo::animation_demo() {
+    kplIGui3dButtonProController* button = Need(System::CreateButton(), "button");
+    // the look this page gives it, in every state
+    button->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
+    button->onGfxStateCallback() += &kplGui3dPanelParts::IgnoreGfxState;
+    if (kplIGui3dMesh* mesh = button->item()->mesh()) {
+        if (const kplIGui3dSkinPro* skin = System::skin()) mesh->set_texture(skin->colorMapTexture());
+        mesh->set_color(engine::Color::white());
+    }
+    auto* component = button->item()->gameObject()->AddComponent<kplAnimationClipEmpty>();
+    kplIAnimationClip* clip = component->kplAnimationClip();
+    clip->set_duration(2);
+    clip->set_easeType(kplAnimatorEase::EType::OutExpo);
+    // from x = -1 to x = 1, held within the visible area (a portrait screen is narrower)
+    const float size = 0.5f, half = 0.475f * ViewSize().x;
+    button->item()->set_size({size, size, 0});
+    const float from = std::max(-1.0f, -half), to = std::max(from, std::min(1.0f, half - size));
+    engine::Handle<engine::SceneObject> target(button->item()->gameObject());
+    const auto move = [target, from, to](kplIAnimationClip*, float delta) {
+        engine::SceneObject* obj = target.get();
+        if (!obj) return;
+        const float t = std::clamp(delta, 0.0f, 1.0f);
+        obj->transform().set_position({from + (to - from) * t, 0, 0});
+    };
+    clip->onStartCallback() += move;
+    clip->onUpdateCallback() += move;
+    clip->onEndCallback() += move;
+    Centre(*button);
+    button->Update();
+    clip->Start(0);
+    return clip;
+}
+
+IMyItemController* kpl_gui_demo::create_myitem() {
+    engine::SceneObject* obj = System::CreateObject();
+    if (!obj) throw kpl::kplException(kpl::EError::InvalidPointer, "kpl_gui_demo: no object could be made");
+    IMyItemController* row = Need(obj->AddComponent<MyItem>()->kplController(), "sample row");
+    row->set_label("Tav Row");
+    kplIGui3dItem* item = row->item();
+    item->set_isDraggable(true);
+    item->set_size(FitToView({1.5f, 0.15f, 0}));
+    item->set_layer(System::mainLayerID());
+    Centre(*row);
+    if (kplIGui3dMesh* mesh = item->mesh()) mesh->Update();
+    return row;
+}
+
+kplIGui3dBaseController* kpl_gui_demo::create_chart() {
+    kplIGui3dChartProController* chart = Need(System::CreateChart(), "chart");
+    // The sample document's captions stand left of the chart and its last bar beyond its
+    // right edge, at their own sizes: on a narrow screen the chart leaves room for them.
+    constexpr float kLeft = 0.4f, kRight = 0.15f;
+    const float side = std::min(1.5f, 0.95f * ViewSize().x - kLeft - kRight);
+    chart->item()->set_size({side, side, 0});
+    chart->BuildFromJsonData(kplGui3dChartProController::BuildDemoJson());
+    Centre(*chart);
+    if (engine::Transform* t = chart->item()->transform(); t && side < 1.5f)
+        t->set_position(t->position() + engine::Vector3{0.5f * (kLeft - kRight), 0, 0});
+    chart->Update();
+    return chart;
+}
+
+kplIGui3dBaseController* kpl_gui_demo::create_stencil_chart() {
+    kplIGui3dChartProController* chart = Need(System::CreateStencilChart(), "chart");
+    chart->item()->set_size(FitToView({2, 1.5f, 0}));
+    chart->set_isManipulable(true);
+    chart->onManipulationCallback() += [](kplIGui3dChartProController* sender, float min, float max) {
+        kpl::Console::WriteLine("Visible area xmin:" + Number(min) + " xmax:" + Number(max));
+        const float middle = (max - min) * 0.5f + min;
+        for (int i = 0; i < sender->chartsCount(); ++i) {
+            sender->SetCurrentChart(i);
+            const kplIGui3dMeshChart* mesh = sender->meshChart();
+            const std::string name = mesh ? mesh->name() : std::string();
+            for (const kplGui3dMeshChartData& value : sender->GetChartValueAtDelta(middle))
+                kpl::Console::WriteLine(name + " > [" + Number(value.x) + "," + Number(value.y) + "]");
+        }
+    };
+    chart->ResetManipulator();
+    chart->BuildFromJsonData(kplGui3dChartProController::BuildDemoJson());
+    Centre(*chart);
+    chart->Update();
+    return chart;
+}
+
+kplIGui3dCameraSnapshotProController* kpl_gui_demo::create_camerasnapshot() {
+    kplControllerRef<kplIGui3dImageProController> image = System::CreateImageRef();
+    Need(image.get(), "image");
+    image->set_image(nullptr);
+    image->set_letterBox(true);
+    image->item()->set_size({0.5f, 0.5f, 0});
+    image->item()->AlignToScreen(kplAlignUtility::EMode::TopLeft);
+    image->Update();
+    // shown while it holds a snapshot (empty, it would be a blank square)
+    image->item()->set_isActive(false);
+
+    kplIGui3dCameraSnapshotProController* snapshot = Need(System::CreateCameraSnapshot(), "camera snapshot");
+    snapshot->item()->set_size({1, 1, 0});
+    Centre(*snapshot);
+    // the last snapshot's texture goes when a new one comes or the snapshot is deleted
+    const auto drop = [](kplIGui3dImageProController& view) {
+        if (std::shared_ptr<engine::Texture2D> texture = view.image()) {
+            texture->Destroy();
+            view.set_image(nullptr);
+        }
+    };
+    snapshot->onSnapshotCallback() += [image, drop](kplIGui3dCameraSnapshotProController* sender) {
+        kplIGui3dImageProController* view = image.get();
+        if (!view) return;
+        drop(*view);
+        view->set_image(sender->CreateTexture2D(0.5f, kplImageUtility::ImageFilterMode::Average));
+        view->item()->set_isActive(view->image() != nullptr);
+        view->Update();
+    };
+    snapshot->onDeleteSnapshotCallback() += [image, drop](kplIGui3dCameraSnapshotProController*) {
+        kplIGui3dImageProController* view = image.get();
+        if (!view || !view->image()) return;
+        drop(*view);
+        view->item()->set_isActive(false);
+    };
+    snapshot->Update();
+    snapshot->Play();
+    return snapshot;
+}
+
+bool kpl_gui_demo::ReadTestCameraFile(const std::string& path, std::string& url, std::string& error) {
+    const std::string shown = platform::BoundLogText(path);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec) {
+        error = "cannot read the test camera file " + shown + ": " + ec.message();
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = "the test camera file " + shown + " is no regular file";
+        return false;
+    }
+    using std::filesystem::perms;
+    if ((status.permissions() & (perms::group_all | perms::others_all)) != perms::none) {
+        error = "the test camera file " + shown +
+                " can be read or changed by other users; make it readable by you only: chmod 600 " + shown;
+        return false;
+    }
+    std::string why;
+    const auto bytes = platform::ReadAllBytes(path, &why, 4096);
+    if (!bytes) {
+        error = "cannot read the test camera file " + shown + " (" + platform::BoundLogText(why) + ")";
+        return false;
+    }
+    std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    const auto first = text.find_first_not_of(" \t\r\n");
+    const auto last = text.find_last_not_of(" \t\r\n");
+    text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    if (text.find_first_of("\r\n") != std::string::npos) {
+        error = "the test camera file " + shown + " holds more than one line";
+        return false;
+    }
+    url = std::move(text);
+    return true;
 }

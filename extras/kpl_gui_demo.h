@@ -27,9 +27,12 @@
 #include <string>
 #include <vector>
 
+class IMyItemController;
+class kplIAnimationClip;
 class kplIGui3dBaseController;
 class kplIGui3dButtonMatrixProController;
 class kplIGui3dButtonProController;
+class kplIGui3dCameraSnapshotProController;
 class kplIGui3dColorProController;
 class kplIGui3dDaysProController;
 class kplIGui3dDropDownProController;
@@ -72,6 +75,11 @@ public:
         kpl::Ruvo::TavSearch::Settings discovery;
         // Pages offered beside those of Pages(), for this configuration only (tests).
         std::vector<Page> extraPages;
+        // The MJPEG stream of the video page's test camera
+        // (http://[user:password@]host[:port]/path?query); none: the page starts no
+        // stream. It may carry a password: never logged, and read by tav from a file
+        // only its owner may read (ReadTestCameraFile).
+        std::string testCameraUrl;
     };
     // Takes effect for the next scene made.
     static void Configure(Settings settings);
@@ -113,6 +121,24 @@ public:
     kplIGui3dEventSummaryProController* create_event_summary();
     kplIGui3dTimerProController* create_timer();
     kplIGui3dYearTimerCalendarProController* create_year_timer_calendar();
+    kplIGui3dBaseController* create_canvas();
+    kplIGui3dBaseController* create_vn();
+    kplIGui3dBaseController* create_bargraph();
+    kplIGui3dBaseController* create_blur_background();
+    kplIGui3dBaseController* create_video_streaming();
+    kplIGui3dBaseController* create_drag_demo();
+    // The clip removes itself (its component) when it ends: hold it no longer than its
+    // end callback.
+    kplIAnimationClip* animation_demo();
+    IMyItemController* create_myitem();
+    kplIGui3dBaseController* create_chart();
+    kplIGui3dBaseController* create_stencil_chart();
+    kplIGui3dCameraSnapshotProController* create_camerasnapshot();
+
+    // The test camera's URL from a file of one line (surrounding white space dropped):
+    // a regular file that neither group nor others may read or change (chmod 600), since
+    // the URL may carry a password. False with the reason (without the URL) in `error`.
+    static bool ReadTestCameraFile(const std::string& path, std::string& url, std::string& error);
 
     // The controller of the first page the set-up built (the text field of the start
     // page); none before, or when it built nothing.

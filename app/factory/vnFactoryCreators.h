@@ -23,6 +23,7 @@ class SceneObject;
 class Transform;
 } // namespace engine
 
+class IMyItemController;
 class kplIGui3dTavCustomRowProController;
 class kplIGui3dTavAxisProController;
 class kplIGui3dTavChartProController;
@@ -194,6 +195,9 @@ public:
     // The toolkit's week-days selector, 1 x 0.2, centred, a toggle with always one day,
     // Tuesday, Thursday and Sunday chosen (mask 74); each change logs "Mask <mask>".
     static kplControllerRef<kplIGui3dDaysProController> create_days();
+    // The sample row of the panels on a new toolkit object: label "Tav Row", draggable,
+    // 1.5 x 0.15, on the main layer, centred.
+    static kplControllerRef<IMyItemController> create_myitem();
     // A letter-boxed toolkit image over the app area (W x H, app-aligned) that keeps that
     // size and place on every screen change. It opens no stream.
     static kplControllerRef<kplIGui3dImageProController> TestStreamingRTSP();

@@ -19,6 +19,7 @@
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dPerspectiveCameraProController.h"
 #include "toolkit/core/kplIGui3dTabProController.h"
+#include "toolkit/panels/MyItem.h"
 #include "toolkit/time/kplIGui3dDaysProController.h"
 
 #include <array>
@@ -154,6 +155,22 @@ kplControllerRef<kplIGui3dDaysProController> vnFactoryCreators::create_days() {
     days->item()->AlignToScreen(Center);
     days->Update();
     return ref;
+}
+
+kplControllerRef<IMyItemController> vnFactoryCreators::create_myitem() {
+    F::Host();
+    engine::SceneObject* obj = kpl::Stage::Gui::System::CreateObject();
+    if (!obj) F::Fail("create_myitem: the toolkit made no object");
+    MyItem* component = obj->AddComponent<MyItem>();
+    IMyItemController* row = component->kplController();
+    if (!row->item()) F::Fail("create_myitem: the sample row could not be built");
+    row->set_label("Tav Row");
+    kplIGui3dItem* item = row->item();
+    item->set_isDraggable(true);
+    item->set_size({1.5f, 0.15f, 0});
+    item->set_layer(kpl::Stage::Gui::System::mainLayerID());
+    item->AlignToScreen(Center);
+    return {row, component};
 }
 
 kplControllerRef<kplIGui3dImageProController> vnFactoryCreators::TestStreamingRTSP() {

@@ -35,6 +35,7 @@
 #include "toolkit/core/kplIGui3dYearCalendarProController.h"
 #include "toolkit/login/kplIGui3dLoginController.h"
 #include "toolkit/login/kplIGui3dLoginProController.h"
+#include "toolkit/panels/MyItemController.h"
 #include "toolkit/panels/kplIGui3dTavButtonPresetProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "toolkit/time/kplIGui3dEventSummaryProController.h"
@@ -474,6 +475,26 @@ void OpenRemoteControl() {
                                     std::to_string(key));
         };
         return Hold(popUp, panel);
+    });
+}
+
+// The sample row of the panels (the factory's test bench), as wide as the pop-up's list
+// and one row high; the choice in its drop-down is logged.
+void OpenSampleRow() {
+    OpenPopUp("Sample row", false, [](kplIGui3dTavPopUpProController& popUp) {
+        kplIGui3dBaseController* row = vnFactoryCreators::create_myitem().get();
+        if (!row) return false;
+        auto* sample = dynamic_cast<IMyItemController*>(row);
+        if (auto* owner = dynamic_cast<MyItemController*>(sample); owner && owner->dropdown())
+            owner->dropdown()->onSelectionChangedCallback() += [](kplIGui3dDropDownProController* field) {
+                kpl::Console::WriteLine("vnFactory gallery: sample row entry " + std::to_string(field->selectedItem()));
+            };
+        const kplIGui3dListProController* list = popUp.list();
+        const float width = list && list->item() ? list->item()->size().x : row->item()->size().x;
+        row->item()->set_isDraggable(false);
+        row->item()->set_size({width, vnUtility::CalculateHeightRow(0), 0});
+        row->Update();
+        return Hold(popUp, row);
     });
 }
 
@@ -1008,11 +1029,12 @@ kplIGui3dTavPopUpProController* vnFactoryGallery::Build() {
             {LeftEntry(*area, "loginForms", "Login forms", &OpenLoginForms), "Login forms", false},
             {LeftEntry(*area, "sceneChrome", "Web and log", &OpenSceneChrome), "Web and log", true},
             {LeftEntry(*area, "remoteControl", "Remote control", &OpenRemoteControl), "Remote control", false},
+            {LeftEntry(*area, "sampleRow", "Sample row", &OpenSampleRow), "Sample row", true},
         };
         const float half = 0.5f * area->bounds().size().x;
         for (kplIGui3dBaseController* entry :
              {widgets[4].widget, widgets[5].widget, widgets[6].widget, widgets[7].widget, widgets[8].widget,
-              widgets[9].widget, widgets[10].widget}) {
+              widgets[9].widget, widgets[10].widget, widgets[11].widget}) {
             kplIGui3dItem* item = entry->item();
             item->set_size({half / item->transform()->lossyScale().x, item->size().y, item->size().z});
         }

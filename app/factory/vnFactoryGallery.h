@@ -9,8 +9,9 @@
 // rows and the scene's PIN pad (closed by save too), each in a pop-up of its own closed by
 // its bar, a row that puts the 360-degree image around the perspective camera, and a row
 // that opens the toolkit's login forms (the newer set's connection list and the classic
-// connection form, each in a pop-up of its own); below them a web-page frame and a log
-// monitor with three lines, at reduced heights.
+// connection form, each in a pop-up of its own) and a row that opens the panels' sample
+// row (the factory's create_myitem) in a pop-up, its choices logged; below them a
+// web-page frame and a log monitor with three lines, at reduced heights.
 #include "engine/Component.h"
 #include "platform/Delegate.h"
 

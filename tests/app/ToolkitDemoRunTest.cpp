@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -94,3 +95,30 @@ TEST_F(ToolkitDemoRunTest, APageLogsWhileBuildingAndAnUnknownOneEndsTheRunNonZer
 }
 
 } // namespace
+
+TEST_F(ToolkitDemoRunTest, ATestCameraFileOthersMayReadIsRefusedWithoutShowingTheUrl) {
+    const fs::path file = dir / "camera.url";
+    // a password made for the run, so that no file of the repository holds one
+    std::random_device rd;
+    const std::string url =
+        "http://demo:pw" + std::to_string(rd()) + "@127.0.0.1:9/cgi-bin/mjpg/video.cgi?channel=1&subtype=1";
+    {
+        std::ofstream out(file);
+        out << url << "\n";
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const auto refused =
+        Run({"--headless", "--frames", "3", "--page", "create_video_streaming", "--test-camera-file", file.string()});
+    ASSERT_TRUE(refused.finished) << refused.log;
+    EXPECT_EQ(2, ExitCode(refused)) << refused.log;
+    EXPECT_NE(std::string::npos, refused.log.find("chmod 600")) << refused.log;
+    EXPECT_EQ(std::string::npos, refused.log.find(url)) << refused.log;
+
+    // the owner's only: the page starts (the camera does not answer) and logs no password
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const auto run =
+        Run({"--headless", "--frames", "3", "--page", "create_video_streaming", "--test-camera-file", file.string()});
+    ASSERT_TRUE(run.finished) << run.log;
+    EXPECT_EQ(0, ExitCode(run)) << run.log;
+    EXPECT_EQ(std::string::npos, run.log.find("demo:pw")) << run.log;
+}

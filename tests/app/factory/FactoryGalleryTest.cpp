@@ -19,6 +19,7 @@
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/panels/MyItem.h"
 #include "toolkit/time/kplGui3dTimePickerPro.h"
 #include "toolkit/time/kplGui3dYearCalendarPro.h"
 #include "widgets/containers/kplGui3dTavMonitorPro.h"
@@ -232,4 +233,22 @@ TEST_F(FactoryGalleryTest, TheSceneChromeRowOpensTheWebPageFrameAndTheLogMonitor
     ASSERT_NE(nullptr, monitor);
     EXPECT_EQ(popUpLayer, page->layer());
     EXPECT_EQ(popUpLayer, monitor->layer());
+}
+
+TEST_F(FactoryGalleryTest, TheSampleRowEntryOpensTheRowOnThePopUpLayerAndLogsItsChoice) {
+    ASSERT_NE(nullptr, vnFactoryGallery::Build());
+    TapRow("sampleRow");
+    MyItem* shown = nullptr;
+    for (engine::SceneObject* o : world->objects())
+        if (o->activeInHierarchy() && !o->isDestroyRequested())
+            if (auto* c = o->GetComponent<MyItem>()) shown = c;
+    ASSERT_NE(nullptr, shown);
+    MyItemController& row = shown->controller();
+    EXPECT_EQ("Tav Row", row.label());
+    EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, row.item()->layer());
+    EXPECT_EQ(kpl::Stage::Gui::System::fields().m_popupLayerID, row.dropdown()->item()->layer());
+    tavtest::LogCapture log;
+    row.dropdown()->set_selectedItem(2);
+    EXPECT_TRUE(row.isFeedbackBarVisible());
+    EXPECT_EQ(std::vector<std::string>{"vnFactory gallery: sample row entry 2"}, log.Lines());
 }
