@@ -74,6 +74,8 @@ kplRuvoClient::~kplRuvoClient() = default;
 
 bool kplRuvoClient::IsValidRemoteAddress(const std::string& text) {
     if (text.empty() || text.size() > 253) return false;
+    // the address readers below stop at a zero byte: one inside would hide what follows it
+    if (text.find('\0') != std::string::npos) return false;
     unsigned char buf[16];
     if (::inet_pton(AF_INET, text.c_str(), buf) == 1) return true;
     if (text.find(':') != std::string::npos) return ::inet_pton(AF_INET6, text.c_str(), buf) == 1;
