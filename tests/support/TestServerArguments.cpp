@@ -289,9 +289,10 @@ bool TestServerArguments::Parse(const std::vector<std::string>& args, std::strin
             options.bindAddress = value;
         } else if (arg == "--parameter") {
             const auto eq = value.find('=');
+            const std::string digits = eq == std::string::npos ? std::string() : value.substr(0, eq);
             char* end = nullptr;
-            const unsigned long id = eq == std::string::npos ? 0 : std::strtoul(value.substr(0, eq).c_str(), &end, 10);
-            if (eq == 0 || eq == std::string::npos || *end || id == 0 || id >= 1000000) {
+            const unsigned long id = std::strtoul(digits.c_str(), &end, 10);
+            if (digits.empty() || *end || id == 0 || id >= 1000000) {
                 error = "--parameter needs ID=NAME (ID from 1 to 999999), not " + value;
                 return false;
             }
