@@ -43,6 +43,17 @@ std::uint8_t MaskOf(int days, const Line& line) {
 
 kplIGui3dSkinPro* Skin() { return kplGui3dSystem::skin(); }
 
+// The loader and the weekly timer panel (with the event editor it opens one unit in
+// front of itself) stand in front of the floor plan's dock and tab strip, which lie on
+// the layer without blur, as the scene's own pop-ups do.
+constexpr float kPanelZ = -8.0f, kLoaderZ = -9.0f;
+
+void ToTheFront(kplIGui3dItem& item, float z) {
+    item.set_layer(kplGui3dSystem::layerNoBlurID());
+    const engine::Vector3 p = item.transform()->position();
+    item.transform()->set_position({p.x, p.y, z});
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- logic messages
@@ -124,8 +135,7 @@ void kplRuvoSwitch::show_loader(const std::string& info, float showDelay) {
         if (kplRuvoSwitch* s = self.get()) s->on_timeout();
     });
     item->AlignToScreen(kplAlignUtility::EMode::Center);
-    const engine::Vector3 p = item->transform()->position();
-    item->transform()->set_position({p.x, p.y, -1});
+    ToTheFront(*item, kLoaderZ);
     loader->set_message(info);
     loader->Update();
     item->Show(true, true, showDelay, false);
@@ -222,6 +232,9 @@ void kplRuvoSwitch::show_timers() {
     kplIGui3dItem* item = panel->item();
     item->set_size({kplGui3dSystem::viewDelta().x, 2, 0});
     item->AlignToScreen(kplAlignUtility::EMode::Center);
+    ToTheFront(*item, kPanelZ);
+    if (kplIGui3dEventProController* editor = kplGui3dSystem::sharedEventPro(); editor && editor->item())
+        editor->item()->set_layer(kplGui3dSystem::layerNoBlurID());
     panel->Update();
     item->Show(true, true, 0, false);
 
