@@ -14,7 +14,25 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
+#include <algorithm>
+
 namespace {
+
+// An open box stands in front of the floor plan's dock and tab strip (which lie on the
+// layer without blur), as the scene's own pop-ups do, at world scale 1 whatever the
+// scale the plan is drawn at.
+constexpr float kOpenZ = -9.0f;
+
+void AtWorldScaleOne(engine::Transform& t) {
+    const engine::Vector3 local = t.localScale(), world = t.lossyScale();
+    auto over = [](float a, float b) { return b != 0 ? a / b : a; };
+    t.set_localScale({over(local.x, world.x), over(local.y, world.y), over(local.z, world.z)});
+}
+
+void SetZ(kplIGui3dItem& item, float z) {
+    const engine::Vector3 p = item.transform()->position();
+    item.transform()->set_position({p.x, p.y, z});
+}
 
 float MainCameraZ() {
     auto* main = kpl::Stage::Gui::System::mainCamera();
@@ -104,8 +122,19 @@ void kplRuvoButtonsBox::open(const std::string& title, Layout layout) {
         text->set_text(title);
         text->Update();
     }
-    if (layout.buttonSize > 0) m_box->set_buttonSize(layout.buttonSize);
-    if (layout.maxPerRow > 0 && m_box->buttonsCount() > layout.maxPerRow) m_box->ReorderButtons(layout.maxPerRow);
+    i->set_layer(kplGui3dSystem::layerNoBlurID());
+    AtWorldScaleOne(*i->transform());
+    const int perRow = layout.maxPerRow > 0 && m_box->buttonsCount() > layout.maxPerRow ? layout.maxPerRow : 0;
+    if (layout.buttonSize > 0) {
+        // no wider than the view: a narrow upright screen takes smaller buttons
+        const int columns = std::max(1, perRow > 0 ? perRow : m_box->buttonsCount());
+        const float g = m_box->spaceBetweenItems();
+        const float r = i->mesh() ? i->mesh()->cornerRadius() : 0;
+        const float room = kplGui3dSystem::viewDelta().x * 0.95f;
+        const float fits = (room - r - g) / static_cast<float>(columns) - g;
+        m_box->set_buttonSize(fits > 0 ? std::min(layout.buttonSize, fits) : layout.buttonSize);
+    }
+    if (perRow > 0) m_box->ReorderButtons(perRow);
     i->set_size(m_box->bestFitSize());
 }
 
@@ -115,6 +144,7 @@ void kplRuvoButtonsBox::OpenBeside(const kplIGui3dItem& host, const std::string&
     if (!i) return;
     open(title, layout);
     PlaceBeside(*i, host);
+    SetZ(*i, kOpenZ);
     i->MoveInsideScreen();
     show_modal(true, std::move(onClosed));
 }
@@ -123,13 +153,8 @@ void kplRuvoButtonsBox::OpenCentred(const std::string& title, Layout layout, Clo
     kplIGui3dItem* i = item();
     if (!i) return;
     open(title, layout);
-    engine::Transform* t = i->transform();
-    const engine::Vector3 local = t->localScale(), world = t->lossyScale();
-    auto over = [](float a, float b) { return b != 0 ? a / b : a; };
-    t->set_localScale({over(local.x, world.x), over(local.y, world.y), over(local.z, world.z)});
     i->AlignToScreen(kplAlignUtility::EMode::Center);
-    const engine::Vector3 p = t->position();
-    t->set_position({p.x, p.y, 0});
+    SetZ(*i, kOpenZ);
     show_modal(false, std::move(onClosed));
 }
 

@@ -207,7 +207,7 @@ TEST_F(ChoiceWidgets, AnIndexPastTheLastEntryIsKeptAndMarksTheLastButton) {
 }
 
 TEST_F(ChoiceWidgets, SevenEntriesOpenAsARowOfSixAndARowOfOne) {
-    std::vector<float> heights;
+    std::vector<float> heights, sides;
     for (std::size_t n : {std::size_t{6}, std::size_t{7}}) {
         Placement p;
         p.icons = std::vector<Icon>(n, Icon{});
@@ -223,15 +223,18 @@ TEST_F(ChoiceWidgets, SevenEntriesOpenAsARowOfSixAndARowOfOne) {
             EXPECT_FLOAT_EQ(last.x, first.x);
             EXPECT_LT(last.y, first.y);
         }
-        const float s = kplRuvoCombo::kBesideButtonSize;
+        const float s = box.buttonSize();
+        EXPECT_LE(s, kplRuvoCombo::kBesideButtonSize);
+        EXPECT_LE(box.item()->size().x, kplGui3dSystem::viewDelta().x) << "the list fits the view";
         heights.push_back(box.item()->size().y);
+        sides.push_back(s);
         EXPECT_GT(box.item()->size().x, 6 * s) << n;
         EXPECT_LT(box.item()->size().x, 7 * s) << n;
         TapOutside();
         combo.sceneObject()->Destroy();
         Frames(1);
     }
-    EXPECT_NEAR(heights[1] - heights[0], kplRuvoCombo::kBesideButtonSize + 0.01f, 1e-4) << "one row more";
+    EXPECT_NEAR(heights[1] - heights[0], sides[1] + 0.01f, 1e-4) << "one row more";
 }
 
 TEST_F(ChoiceWidgets, TheDescriptionShowsAloneInTextOnlyAndBesideTheIconWithText) {
