@@ -1,10 +1,10 @@
 #include "floorplan/widgets/kplRuvoButtonsBox.h"
 
 #include "core/Console.h"
-#include "engine/render/Camera.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/render/Camera.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"

@@ -105,11 +105,8 @@ void kplRuvoCombo::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
         if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
         _controller.OpenBeside(*_btn->item(), "", {kBesideButtonSize, kMaxPerRow}, closed);
         break;
-    case Mode::Modal:
-        _controller.OpenCentred(sceneObject()->name(), {0, kMaxPerRow}, closed);
-        break;
-    default:
-        break;
+    case Mode::Modal: _controller.OpenCentred(sceneObject()->name(), {0, kMaxPerRow}, closed); break;
+    default: break;
     }
 }
 

@@ -61,12 +61,8 @@ void kplRuvoSeeker::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) 
         if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
         _btnBox.OpenBeside(*_btn->item(), "", {0.2f, 0}, closed);
         break;
-    case kplERuvoConponentGuiViewMode::Modal:
-        _btnBox.OpenCentred(sceneObject()->name(), {}, closed);
-        break;
-    default:
-        _btnBox.Blur();
-        break;
+    case kplERuvoConponentGuiViewMode::Modal: _btnBox.OpenCentred(sceneObject()->name(), {}, closed); break;
+    default: _btnBox.Blur(); break;
     }
 }
 

@@ -52,12 +52,8 @@ void kplRuvoShutter::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&)
         if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
         _controller.OpenBeside(*_btn->item(), "", {kBesideButtonSize, 0}, closed);
         break;
-    case kplERuvoConponentGuiViewMode::Modal:
-        _controller.OpenCentred(sceneObject()->name(), {}, closed);
-        break;
-    default:
-        _controller.Blur();
-        break;
+    case kplERuvoConponentGuiViewMode::Modal: _controller.OpenCentred(sceneObject()->name(), {}, closed); break;
+    default: _controller.Blur(); break;
     }
 }
 

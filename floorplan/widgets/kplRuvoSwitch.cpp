@@ -66,9 +66,9 @@ kpl::Ruvo::IRuvoLogicController* kplRuvoSwitch::logic() const {
 
 void kplRuvoSwitch::on_created() {
     kpl::Ruvo::RuvoLogicTimersCallback& holder = *_ruvoLogicTimersCallbacks;
-    m_holder.push_back(holder.onAckCallback().Connect(
-        [this](const std::shared_ptr<kpl::Ruvo::IRuvoLogicFrame>& source, std::uint32_t, std::uint32_t,
-               const std::string&, const kpl::JsonObjectPtr&) { on_ack(source); }));
+    m_holder.push_back(holder.onAckCallback().Connect([this](const std::shared_ptr<kpl::Ruvo::IRuvoLogicFrame>& source,
+                                                             std::uint32_t, std::uint32_t, const std::string&,
+                                                             const kpl::JsonObjectPtr&) { on_ack(source); }));
     m_holder.push_back(
         holder.onReadCallback().Connect([this](std::uint32_t tid, std::uint32_t ref) { on_read(tid, ref); }));
     m_holder.push_back(holder.onCommandCallback().Connect(
@@ -87,10 +87,9 @@ void kplRuvoSwitch::on_created() {
         m_saved = mesh->onGraphicStateSaved().Connect(
             [this](kplIGui3dMesh*, int) { _btnBox.AddButtonLike(host_mesh(), host_text()); });
     engine::Handle<kplRuvoSwitch> self(this);
-    _btnBox.Create(transform(), sceneObject()->name(), item->layer(),
-                   [self](kplIGui3dButtonController*, int index) {
-                       if (kplRuvoSwitch* s = self.get()) s->set_value(static_cast<std::uint8_t>(index));
-                   });
+    _btnBox.Create(transform(), sceneObject()->name(), item->layer(), [self](kplIGui3dButtonController*, int index) {
+        if (kplRuvoSwitch* s = self.get()) s->set_value(static_cast<std::uint8_t>(index));
+    });
 }
 
 void kplRuvoSwitch::on_first_frame() {

@@ -104,7 +104,7 @@ private:
     kplRuvoParameterController _ruvoController;
     bool _readyForTimers = false;
     bool _waitingRead = false;
-    int _callCounter = 0; // saves not yet acknowledged
+    int _callCounter = 0;  // saves not yet acknowledged
     int m_readCounter = 0; // reads not yet acknowledged
     bool m_saving = false;
     std::shared_ptr<kpl::Ruvo::RuvoLogicTimersCallback> _ruvoLogicTimersCallbacks;

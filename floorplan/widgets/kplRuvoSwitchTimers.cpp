@@ -279,8 +279,8 @@ void kplRuvoSwitch::show_timers() {
             s.paint_value(*value, s._value);
         }
     }));
-    m_panelRemove = panel->onEventRemoveCallback().Connect(
-        with([](kplRuvoSwitch& s, kplIGui3dTimerProController& p, Line* line) {
+    m_panelRemove =
+        panel->onEventRemoveCallback().Connect(with([](kplRuvoSwitch& s, kplIGui3dTimerProController& p, Line* line) {
             kpl::kplTimerWeek* timer = s.current_timer(p);
             if (const EventPtr event = EventOf(p, line); timer && event) timer->RemoveEvent(event);
         }));
@@ -297,10 +297,10 @@ void kplRuvoSwitch::show_timers() {
     panel->onEventStateCallback().Set(with([replace](kplRuvoSwitch& s, kplIGui3dTimerProController& p, Line* line) {
         if (line) replace(s, p, line, line->hours(), line->minutes(), line->maskDays());
     }));
-    panel->onEventEditCallback().Set(with([replace](kplRuvoSwitch& s, kplIGui3dTimerProController& p,
-                                                    kplIGui3dEventProController* edit, Line* line) {
-        if (line && edit) replace(s, p, line, edit->hours(), edit->minutes(), edit->maskDays());
-    }));
+    panel->onEventEditCallback().Set(with(
+        [replace](kplRuvoSwitch& s, kplIGui3dTimerProController& p, kplIGui3dEventProController* edit, Line* line) {
+            if (line && edit) replace(s, p, line, edit->hours(), edit->minutes(), edit->maskDays());
+        }));
     panel->onEventEditValueCallback().Set(with([](kplRuvoSwitch& s, kplIGui3dTimerProController& p, Line* line) {
         if (!line) return;
         kplIGui3dButtonProController* value = line->valueController();

@@ -100,9 +100,9 @@ TEST_P(ScreenshotFloorPlanChoicesTest, SwitchTimers) {
     ASSERT_NE(sw.timers(), nullptr);
     ASSERT_EQ(sw.timers()->TimerWeekCount(), 3);
     // the engine's answer for the first timer: three events, one of them disabled
-    const kpl::JsonObjectPtr args = kpl::kplJson::Parse(
-        R"({"pid":"7200","enable":"1","events":[{"time":"063000FF","value":"1"},)"
-        R"({"time":"0800009F","value":"0"},{"time":"1930007F","value":"1"}]})");
+    const kpl::JsonObjectPtr args =
+        kpl::kplJson::Parse(R"({"pid":"7200","enable":"1","events":[{"time":"063000FF","value":"1"},)"
+                            R"({"time":"0800009F","value":"0"},{"time":"1930007F","value":"1"}]})");
     sw.logicTimersCallbacks()->CallbackCommand(nullptr, "", 2000, 7200, "timer_set", args);
     sw.kpl_OnLongDown();
     CheckLook("timers");

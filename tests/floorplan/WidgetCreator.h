@@ -52,8 +52,8 @@ private:
     }
 
     // ---- switch, choice, shutter and seeker
-    static void Link(kplRuvoScenePlantController& scene, const kpl::JsonObject& def, ::kplIRuvoParameterController& link,
-                     std::uint32_t id) {
+    static void Link(kplRuvoScenePlantController& scene, const kpl::JsonObject& def,
+                     ::kplIRuvoParameterController& link, std::uint32_t id) {
         link.set_uid(id);
         link.set_withoutCache(Text(def, "cache") == "true");
         if (def.find("tag")) link.set_tag(Text(def, "tag"));
@@ -65,8 +65,8 @@ private:
     // its links are set up, `icons` its icon form.
     template <class Icons>
     static kplRuvoWidgetFrame* MakeChoiceKinds(kplRuvoScenePlantController& scene, const std::string& type,
-                                               const kpl::JsonObject& def, kplIGui3dButtonController* b,
-                                               bool& linked, Icons& icons) {
+                                               const kpl::JsonObject& def, kplIGui3dButtonController* b, bool& linked,
+                                               Icons& icons) {
         engine::SceneObject* obj = b->item()->gameObject();
         if (type == "switch") {
             auto* w = obj->AddComponent<kplRuvoSwitch>();
@@ -83,10 +83,12 @@ private:
         }
         if (type == "seeker") {
             auto* w = obj->AddComponent<kplRuvoSeeker>();
-            if (const kpl::JsonValue* ids = def.find("widget/components"); ids && ids->asArray() &&
-                                                                          ids->asArray()->size() > 1) {
-                Link(scene, def, *w->kplIRuvoParameterControllerPrev(), Id((*ids->asArray())[0].TextForm().value_or("0")));
-                Link(scene, def, *w->kplIRuvoParameterControllerNext(), Id((*ids->asArray())[1].TextForm().value_or("0")));
+            if (const kpl::JsonValue* ids = def.find("widget/components");
+                ids && ids->asArray() && ids->asArray()->size() > 1) {
+                Link(scene, def, *w->kplIRuvoParameterControllerPrev(),
+                     Id((*ids->asArray())[0].TextForm().value_or("0")));
+                Link(scene, def, *w->kplIRuvoParameterControllerNext(),
+                     Id((*ids->asArray())[1].TextForm().value_or("0")));
             }
             linked = true;
             return w;

@@ -330,10 +330,10 @@ TEST_F(ChoiceWidgets, OnlyClassicHiddenAndModalShuttersOpenTheirBox) {
         ViewMode mode;
         bool readOnly, opens;
     } cases[] = {
-        {ViewMode::Classic, false, true},         {ViewMode::Hidden, false, true},
-        {ViewMode::Modal, false, true},           {ViewMode::Classic, true, false},
-        {ViewMode::Widget, false, false},         {ViewMode::TextOnly, false, false},
-        {ViewMode::KeepOpened, false, false},     {ViewMode::ClassicWithText, false, false},
+        {ViewMode::Classic, false, true},     {ViewMode::Hidden, false, true},
+        {ViewMode::Modal, false, true},       {ViewMode::Classic, true, false},
+        {ViewMode::Widget, false, false},     {ViewMode::TextOnly, false, false},
+        {ViewMode::KeepOpened, false, false}, {ViewMode::ClassicWithText, false, false},
     };
     for (const auto& c : cases) {
         Placement p;

@@ -254,9 +254,15 @@ TEST_F(SwitchTimers, AValueThatIsNoSwitchStateShowsOffAndIsWrittenBackAsItWas) {
             EXPECT_NE(m.argsText.find(R"("value":"42.5")"), std::string::npos) << m.argsText;
         }
     EXPECT_TRUE(found);
-    for (const auto& [text, state] : std::vector<std::pair<std::string, int>>{
-             {"0", 0}, {"1", 1}, {"255", 255}, {"256", -1}, {"42.5", -1}, {"", -1}, {"-1", -1}, {" 1", -1}, {"0001", -1}})
-    {
+    for (const auto& [text, state] : std::vector<std::pair<std::string, int>>{{"0", 0},
+                                                                              {"1", 1},
+                                                                              {"255", 255},
+                                                                              {"256", -1},
+                                                                              {"42.5", -1},
+                                                                              {"", -1},
+                                                                              {"-1", -1},
+                                                                              {" 1", -1},
+                                                                              {"0001", -1}}) {
         const std::optional<std::uint8_t> got = kplRuvoSwitch::StateOf(text);
         EXPECT_EQ(got ? int{*got} : -1, state) << text;
     }
