@@ -50,6 +50,7 @@ bool kplRuvoButtonsBox::Create(engine::Transform& owner, const std::string& titl
         return false;
     }
     m_box = kplControllerRef<kplIGui3dButtonsBoxController>(box, w.component);
+    m_ownButtonSize = box->buttonSize();
     m_onChoice = std::move(onChoice);
     kplIGui3dItem* item = box->item();
     item->transform()->SetParent(&owner, false);
@@ -125,15 +126,14 @@ void kplRuvoButtonsBox::open(const std::string& title, Layout layout) {
     i->set_layer(kplGui3dSystem::layerNoBlurID());
     AtWorldScaleOne(*i->transform());
     const int perRow = layout.maxPerRow > 0 && m_box->buttonsCount() > layout.maxPerRow ? layout.maxPerRow : 0;
-    if (layout.buttonSize > 0) {
-        // no wider than the view: a narrow upright screen takes smaller buttons
-        const int columns = std::max(1, perRow > 0 ? perRow : m_box->buttonsCount());
-        const float g = m_box->spaceBetweenItems();
-        const float r = i->mesh() ? i->mesh()->cornerRadius() : 0;
-        const float room = kplGui3dSystem::viewDelta().x * 0.95f;
-        const float fits = (room - r - g) / static_cast<float>(columns) - g;
-        m_box->set_buttonSize(fits > 0 ? std::min(layout.buttonSize, fits) : layout.buttonSize);
-    }
+    // the layout's side (the box's own without one), smaller where the view is too narrow
+    const int columns = std::max(1, perRow > 0 ? perRow : m_box->buttonsCount());
+    const float g = m_box->spaceBetweenItems();
+    const float r = i->mesh() ? i->mesh()->cornerRadius() : 0;
+    const float room = kplGui3dSystem::viewDelta().x * 0.95f;
+    const float fits = (room - r - g) / static_cast<float>(columns) - g;
+    const float side = layout.buttonSize > 0 ? layout.buttonSize : m_ownButtonSize;
+    m_box->set_buttonSize(fits > 0 ? std::min(side, fits) : side);
     if (perRow > 0) m_box->ReorderButtons(perRow);
     i->set_size(m_box->bestFitSize());
 }

@@ -49,8 +49,9 @@ public:
     // running the choice handler.
     void Mark(int index);
 
-    // How an opening box lays out: a button side (0 keeps it) and, with more buttons
-    // than `maxPerRow` (0: no limit), rows of at most that many.
+    // How an opening box lays out: a button side (0: the box's own) and, with more
+    // buttons than `maxPerRow` (0: no limit), rows of at most that many. On a view too
+    // narrow for the row the buttons are made smaller, so the box fits.
     struct Layout {
         float buttonSize = 0;
         int maxPerRow = 0;
@@ -75,4 +76,5 @@ private:
     Choice m_onChoice;
     kpl::ScopedConnection m_select;
     bool m_marking = false;
+    float m_ownButtonSize = 0.4f;
 };

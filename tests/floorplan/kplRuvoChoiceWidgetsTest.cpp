@@ -277,11 +277,13 @@ TEST_F(ChoiceWidgets, TheListIsUntitledBesideTheIconAndNamedInTheMiddle) {
     for (ViewMode mode : {ViewMode::Classic, ViewMode::Modal}) {
         Placement p;
         p.viewMode = mode;
-        p.icons = ThreeIcons();
+        p.icons = std::vector<Icon>(7, Icon{});
         auto& combo = Show<kplRuvoCombo>(p);
         Tap(combo);
         ASSERT_TRUE(combo.choiceList().isOpen());
         EXPECT_EQ(Box(combo.choiceList()).text()->text(), mode == ViewMode::Modal ? "widget" : "");
+        EXPECT_LE(Box(combo.choiceList()).item()->size().x, kplGui3dSystem::viewDelta().x)
+            << "a row of six fits the upright view";
         TapOutside();
         combo.sceneObject()->Destroy();
         Frames(1);
