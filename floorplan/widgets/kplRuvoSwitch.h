@@ -12,7 +12,7 @@
 // panel. The first long press asks the logic engine for each timer ("timer_get", tag
 // "read") under the shared loader's "Waiting data..."; the first answer (or any engine
 // command for this switch) makes the switch ready and, while a press waits, opens the
-// panel; later presses open it at once. Back sends every timer ("timer_set", tag
+// panel with that answer already applied; later presses open it at once. Back sends every timer ("timer_set", tag
 // "save") under "Save..." (shown only after 1.5 s) until the last save is acknowledged.
 // Reads and saves are counted apart, so an acknowledgement of a read never ends (or
 // spoils) a save. No answer in 7 s shows "Timeout!" in the skin's warning colour for

@@ -82,12 +82,13 @@ void kplRuvoSwitch::on_command(const std::shared_ptr<kpl::Ruvo::IRuvoLogicFrame>
                                const kpl::JsonObjectPtr& args) {
     if (!_timers) return;
     _readyForTimers = true;
-    if (_waitingRead) {
+    const bool open = _waitingRead;
+    if (open) {
         hide_loader_now();
-        show_timers(); // opens on the first answer; its data follows just below
         _waitingRead = false;
     }
     apply(tid, args);
+    if (open) show_timers(); // on the first answer, which the editor then shows
 }
 
 void kplRuvoSwitch::apply(std::uint32_t tid, const kpl::JsonObjectPtr& args) {

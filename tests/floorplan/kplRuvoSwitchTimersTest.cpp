@@ -139,15 +139,19 @@ TEST_F(SwitchTimers, TheFirstLongPressReadsEveryTimerAndTheFirstAnswerOpensTheEd
     for (const Message& m : reads) Ack(m);
     EXPECT_EQ(sw.pendingReads(), 0);
     EXPECT_FALSE(PanelShown()) << "an acknowledgement is no answer";
-    Return(reads[1], R"({"pid":"100","enable":"0","events":[{"time":"0815007F","value":"1"}]})");
+    Return(reads[0], R"({"pid":"100","enable":"0","events":[{"time":"081500FF","value":"1"}]})");
     Frames(2);
     EXPECT_TRUE(PanelShown());
+    ASSERT_EQ(Lines().size(), 1u) << "the editor shows the answer it opened on";
+    EXPECT_EQ(Lines()[0]->hours(), 8);
     EXPECT_FALSE(LoaderShown());
     EXPECT_EQ(panel->label(), "widget");
     EXPECT_EQ(panel->GetTimerName(0), "Garden");
     EXPECT_EQ(panel->GetTimerName(2), "Porch");
-    EXPECT_FALSE(Copy(sw, 701).enable());
-    EXPECT_EQ(Copy(sw, 701).EventsCount(), 1) << "the answer's data is applied";
+    EXPECT_FALSE(Copy(sw, 700).enable());
+    EXPECT_EQ(Copy(sw, 700).EventsCount(), 1) << "the answer's data is applied";
+    Return(reads[1], R"({"pid":"100","enable":"1","events":[{"time":"2200007F","value":"0"}]})");
+    EXPECT_EQ(Copy(sw, 701).EventsCount(), 1) << "later answers update the copy";
     EXPECT_TRUE(sw.readyForTimers());
     EXPECT_FALSE(sw.waitingRead());
 }
