@@ -331,4 +331,16 @@ TEST_F(SwitchTimers, NoAnswerInSevenSecondsTimesOutAndALateAnswerOpensNothing) {
     EXPECT_EQ(Copy(sw, 702).EventsCount(), 1) << "but its data is kept";
 }
 
+TEST_F(SwitchTimers, ASwitchThatGoesWhileItsEditorIsOpenLeavesThePanelFree) {
+    auto& sw = Switch();
+    OpenEditor(sw);
+    sw.sceneObject()->Destroy();
+    Frames(1);
+    EXPECT_TRUE(panel->onBackCallback().Empty());
+    EXPECT_TRUE(panel->onDayCallback().Empty());
+    panel->onEventRemoveCallback()(panel, nullptr); // reaches no switch
+    panel->DispatchEvents();
+    EXPECT_TRUE(Written().empty());
+}
+
 } // namespace
