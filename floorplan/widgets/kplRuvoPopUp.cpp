@@ -1,0 +1,38 @@
+#include "floorplan/widgets/kplRuvoPopUp.h"
+
+#include "engine/render/Camera.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+
+void kplRuvoPopUp::Park(kplIGui3dItem& control, engine::Component& widget) {
+    engine::Transform* t = control.transform();
+    t->SetParent(&widget.transform(), false);
+    float z = 1;
+    if (kplIGui3dOrthogonalCameraProController* main = kpl::Stage::Gui::System::mainCamera())
+        if (engine::Camera* camera = main->camera()) z += camera->transform().position().z;
+    t->set_position({0, 0, z});
+}
+
+void kplRuvoPopUp::AtWorldScaleOne(kplIGui3dItem& control) {
+    engine::Transform* t = control.transform();
+    const engine::Vector3 local = t->localScale();
+    const engine::Vector3 world = t->lossyScale();
+    auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
+    t->set_localScale({divide(local.x, world.x), divide(local.y, world.y), divide(local.z, world.z)});
+}
+
+void kplRuvoPopUp::OnIcon(kplIGui3dItem& control, const kplIGui3dItem& icon) {
+    const engine::Vector3 c = icon.bounds().center();
+    const engine::Vector3 size = control.bounds().size();
+    control.transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, 0});
+    control.MoveInsideScreen();
+}
+
+void kplRuvoPopUp::Centred(kplIGui3dItem& control) {
+    control.AlignToScreen(kplAlignUtility::EMode::Center);
+    const engine::Vector3 p = control.transform()->position();
+    control.transform()->set_position({p.x, p.y, 0});
+}
