@@ -87,7 +87,7 @@ void kplRuvoColor::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     case kplERuvoConponentGuiViewMode::Modal:
         item.set_isActive(true);
         kplRuvoPopUp::AtWorldScaleOne(item);
-        kplRuvoPopUp::Centred(item);
+        kplRuvoPopUp::Centred(item, *_btn->item());
         transparent = false;
         break;
     default:

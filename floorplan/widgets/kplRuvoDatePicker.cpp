@@ -131,7 +131,7 @@ void kplRuvoDatePicker::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
     if (kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera())
         width = camera->worldViewDelta().x;
     item.set_size({width, 1.5f, 0});
-    kplRuvoPopUp::Centred(item);
+    kplRuvoPopUp::Centred(item, *_btn->item());
     calendar->SelectDays({_value.begin(), _value.end()});
     calendar->Update();
     item.Show(true, true, 0, true);

@@ -7,6 +7,8 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
+#include <algorithm>
+
 void kplRuvoPopUp::Park(kplIGui3dItem& control, engine::Component& widget) {
     engine::Transform* t = control.transform();
     t->SetParent(&widget.transform(), false);
@@ -24,15 +26,22 @@ void kplRuvoPopUp::AtWorldScaleOne(kplIGui3dItem& control) {
     t->set_localScale({divide(local.x, world.x), divide(local.y, world.y), divide(local.z, world.z)});
 }
 
+// z 0, or in front of the icon where the icon stands nearer the camera than that: a
+// control level with its icon would leave the icon's taps, and those of the modal
+// region just behind the control, to the icon.
+float kplRuvoPopUp::Depth(const kplIGui3dItem& icon) {
+    return std::min(0.0f, icon.transform()->position().z - kInFront);
+}
+
 void kplRuvoPopUp::OnIcon(kplIGui3dItem& control, const kplIGui3dItem& icon) {
     const engine::Vector3 c = icon.bounds().center();
     const engine::Vector3 size = control.bounds().size();
-    control.transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, 0});
+    control.transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, Depth(icon)});
     control.MoveInsideScreen();
 }
 
-void kplRuvoPopUp::Centred(kplIGui3dItem& control) {
+void kplRuvoPopUp::Centred(kplIGui3dItem& control, const kplIGui3dItem& icon) {
     control.AlignToScreen(kplAlignUtility::EMode::Center);
     const engine::Vector3 p = control.transform()->position();
-    control.transform()->set_position({p.x, p.y, 0});
+    control.transform()->set_position({p.x, p.y, Depth(icon)});
 }

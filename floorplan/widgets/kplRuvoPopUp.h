@@ -3,7 +3,7 @@
 // the control hangs under its widget in front of the main GUI camera (world position 0,
 // 0, camera z + 1); opened, it stands centred on the icon (its top-left corner at the
 // icon's centre less half its own size, then kept inside the screen) or in the middle
-// of the screen at z 0. A control drawn at world scale 1 keeps its size and text
+// of the screen, at z 0 or just in front of the icon where the icon is nearer. A control drawn at world scale 1 keeps its size and text
 // whatever the scale of the map it hangs under.
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -14,7 +14,9 @@ struct kplRuvoPopUp {
     static void Park(kplIGui3dItem& control, engine::Component& widget);
     static void AtWorldScaleOne(kplIGui3dItem& control);
     static void OnIcon(kplIGui3dItem& control, const kplIGui3dItem& icon);
-    static void Centred(kplIGui3dItem& control);
+    static void Centred(kplIGui3dItem& control, const kplIGui3dItem& icon);
+    static float Depth(const kplIGui3dItem& icon);
+    static constexpr float kInFront = 0.1f;
     // A callback for the modal region (or a shared control) that reaches `widget` only
     // while it lives.
     template <class W, class F>

@@ -88,7 +88,7 @@ void kplRuvoSlider::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) 
         item.set_size({1.5f, 0.5f, 0});
         slider->Update();
         kplRuvoPopUp::AtWorldScaleOne(item);
-        kplRuvoPopUp::Centred(item);
+        kplRuvoPopUp::Centred(item, *_btn->item());
         transparent = false;
         break;
     default:

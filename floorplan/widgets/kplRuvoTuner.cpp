@@ -105,7 +105,7 @@ void kplRuvoTuner::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
         item.set_size({1.5f, 0.5f, 0});
         tuner->Update();
         kplRuvoPopUp::AtWorldScaleOne(item);
-        kplRuvoPopUp::Centred(item);
+        kplRuvoPopUp::Centred(item, *_btn->item());
         transparent = false;
         break;
     default:

@@ -90,7 +90,7 @@ void kplRuvoWidgetDimmer::kpl_show_widget(bool bShow) {
     item.gameObject()->set_active(bShow);
     if (!bShow) return;
     kplRuvoPopUp::AtWorldScaleOne(item);
-    kplRuvoPopUp::Centred(item);
+    kplRuvoPopUp::Centred(item, *_btn->item());
     kplGui3dSystem::ShowModalRegionUnder(item, true, false,
                                          kplRuvoPopUp::Weak(this, [](kplRuvoWidgetDimmer& w) { w.kpl_OnLostFocus(); }));
 }
