@@ -137,7 +137,12 @@ TEST_F(SliderWidget, OnlyClassicHiddenAndModalOpenAndHiddenOpensOnTheIcon) {
         {ViewMode::Widget, false, false},     {ViewMode::TextOnly, false, false},
         {ViewMode::KeepOpened, false, false}, {ViewMode::ClassicWithText, false, false},
     };
+    int placed = 0;
     for (const auto& c : cases) {
+        if (placed++ % 4 == 3) { // the fourth place of a row lies off the screen's right edge
+            Show<kplRuvoSlider>(Placement{});
+            ++placed;
+        }
         Placement p;
         p.viewMode = c.mode;
         p.readOnly = c.readOnly;

@@ -117,7 +117,12 @@ TEST_F(TunerWidget, OnlyClassicHiddenAndModalOpen) {
         {ViewMode::Widget, false, false},  {ViewMode::TextOnly, false, false},
         {ViewMode::ClassicWithText, false, false},
     };
+    int placed = 0;
     for (const auto& c : cases) {
+        if (placed++ % 4 == 3) { // the fourth place of a row lies off the screen's right edge
+            Show<kplRuvoTuner>(Placement{});
+            ++placed;
+        }
         Placement p;
         p.viewMode = c.mode;
         p.readOnly = c.readOnly;
