@@ -126,6 +126,10 @@ void kplRuvoDatePicker::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
             w.kpl_OnSelectDay(c, day);
         }));
     kplIGui3dItem& item = *calendar->item();
+    // over the dock and the strip while it is open (the shared calendar gets its own
+    // layer back when it closes)
+    if (!m_calendarLayer) m_calendarLayer = item.layer();
+    item.set_layer(kplGui3dSystem::layerNoBlurID());
     kplRuvoPopUp::AtWorldScaleOne(item);
     float width = 1.5f;
     if (kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera())
@@ -140,8 +144,11 @@ void kplRuvoDatePicker::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
 }
 
 void kplRuvoDatePicker::HideCalendar() {
-    if (kplIGui3dYearCalendarProController* calendar = kplGui3dSystem::sharedYearCalendarPro())
-        if (calendar->item()) calendar->item()->Show(false, true, 0, true);
+    kplIGui3dYearCalendarProController* calendar = kplGui3dSystem::sharedYearCalendarPro();
+    if (!calendar || !calendar->item()) return;
+    calendar->item()->Show(false, true, 0, true);
+    if (m_calendarLayer) calendar->item()->set_layer(*m_calendarLayer);
+    m_calendarLayer.reset();
 }
 
 void kplRuvoDatePicker::kpl_OnLostFocus() {

@@ -51,9 +51,10 @@ protected:
 private:
     void kpl_OnSelectDay(kplIGui3dYearCalendarProController* calendar, kplIGui3dButtonProController* day);
     void kpl_OnLostFocus();
-    static void HideCalendar();
+    void HideCalendar();
 
     kplRuvoParameterController _ruvoController;
     std::array<platform::DateTime, 1> _value{};
     const platform::IClock* m_clock = nullptr;
+    std::optional<int> m_calendarLayer; // the shared calendar's own layer while it is open
 };

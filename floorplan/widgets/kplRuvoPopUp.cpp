@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
@@ -10,6 +11,9 @@
 #include <algorithm>
 
 void kplRuvoPopUp::Park(kplIGui3dItem& control, engine::Component& widget) {
+    // the layer without blur, which the camera drawing the dock and the strip draws
+    // too: the control, and the modal region under it, stand over them
+    control.set_layer(kplGui3dSystem::layerNoBlurID());
     engine::Transform* t = control.transform();
     t->SetParent(&widget.transform(), false);
     float z = 1;

@@ -47,7 +47,6 @@ void kplRuvoWidgetDimmer::on_created() {
         dimmer->onSwitchChanged().Connect([this](std::uint8_t value) { kpl_OnSwitchChanged(value); }));
     m_connections.push_back(
         dimmer->onIntensityChangedEnd().Connect([this](float value) { kpl_OnIntensityEnd(value); }));
-    item->set_layer(_btn->item()->layer());
     if (::kplIGui3dSliderController* slider = dimmer->intensity()) slider->set_value(0);
     dimmer->Update();
     item->gameObject()->set_active(false);
