@@ -90,8 +90,7 @@ void kplRuvoColor::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
         kplRuvoPopUp::Centred(item, *_btn->item());
         transparent = false;
         break;
-    default:
-        return;
+    default: return;
     }
     kplGui3dSystem::ShowModalRegionUnder(item, true, transparent,
                                          kplRuvoPopUp::Weak(this, [](kplRuvoColor& w) { w.kpl_OnLostFocus(); }));

@@ -30,9 +30,7 @@ std::optional<int> Digits(const std::string& text, std::size_t from, std::size_t
 
 } // namespace
 
-kplRuvoDatePicker::kplRuvoDatePicker() : kplRuvoWidgetFrame(Steps{EHostInput::Clicks}) {
-    bind_link(_ruvoController);
-}
+kplRuvoDatePicker::kplRuvoDatePicker() : kplRuvoWidgetFrame(Steps{EHostInput::Clicks}) { bind_link(_ruvoController); }
 
 std::optional<platform::DateTime> kplRuvoDatePicker::ReadDate(const std::string& text) {
     if (text.size() < 10) return std::nullopt;
@@ -121,10 +119,9 @@ void kplRuvoDatePicker::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
         return;
     }
     // replaces the handler of whichever date picker opened it before
-    calendar->onDaySelectedCallback().Set(kplRuvoPopUp::Weak(
-        this, [](kplRuvoDatePicker& w, kplIGui3dYearCalendarProController* c, kplIGui3dButtonProController* day) {
-            w.kpl_OnSelectDay(c, day);
-        }));
+    calendar->onDaySelectedCallback().Set(
+        kplRuvoPopUp::Weak(this, [](kplRuvoDatePicker& w, kplIGui3dYearCalendarProController* c,
+                                    kplIGui3dButtonProController* day) { w.kpl_OnSelectDay(c, day); }));
     kplIGui3dItem& item = *calendar->item();
     // over the dock and the strip while it is open (the shared calendar gets its own
     // layer back when it closes)

@@ -91,9 +91,7 @@ void kplRuvoSlider::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) 
         kplRuvoPopUp::Centred(item, *_btn->item());
         transparent = false;
         break;
-    default:
-        kplGui3dSystem::SetBlurredBackground(item);
-        return;
+    default: kplGui3dSystem::SetBlurredBackground(item); return;
     }
     kplGui3dSystem::ShowModalRegionUnder(item, true, transparent,
                                          kplRuvoPopUp::Weak(this, [](kplRuvoSlider& w) { w.kpl_OnLostFocus(); }));

@@ -33,8 +33,8 @@ void kplRuvoTuner::on_created() {
     kplRuvoPopUp::Park(*item, *this);
     if (::kplIGui3dSliderController* slider = tuner->tuner())
         if (kplSelectionCallbacks* callbacks = slider->item()->selectionCallbacks())
-            m_connections.push_back(
-                callbacks->onUpCallback().Connect([this](const kplSelectionManager::SelectionDataPtr&) { kpl_OnUp(); }));
+            m_connections.push_back(callbacks->onUpCallback().Connect(
+                [this](const kplSelectionManager::SelectionDataPtr&) { kpl_OnUp(); }));
     for (kplIGui3dButtonController* b : {tuner->add(), tuner->sub()})
         if (b)
             m_connections.push_back(

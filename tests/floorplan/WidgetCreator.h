@@ -4,9 +4,10 @@
 // (text below the icon, the type's own settings), the widget of its type added, the
 // look, the link and the icon looks filled in the factory's order.
 #include "core/kplJson.h"
-#include "platform/StringCompare.h"
 #include "floorplan/client/kplRuvoScenePlantBuild.h"
 #include "floorplan/client/kplRuvoScenePlantController.h"
+#include "floorplan/widgets/kplRuvoColor.h"
+#include "floorplan/widgets/kplRuvoDatePicker.h"
 #include "floorplan/widgets/kplRuvoDummy.h"
 #include "floorplan/widgets/kplRuvoGoTo.h"
 #include "floorplan/widgets/kplRuvoInfoColor.h"
@@ -14,12 +15,11 @@
 #include "floorplan/widgets/kplRuvoInfoTextColor.h"
 #include "floorplan/widgets/kplRuvoLabel.h"
 #include "floorplan/widgets/kplRuvoOpenBrowser.h"
-#include "floorplan/widgets/kplRuvoTime.h"
-#include "floorplan/widgets/kplRuvoColor.h"
-#include "floorplan/widgets/kplRuvoDatePicker.h"
 #include "floorplan/widgets/kplRuvoSlider.h"
+#include "floorplan/widgets/kplRuvoTime.h"
 #include "floorplan/widgets/kplRuvoTuner.h"
 #include "floorplan/widgets/kplRuvoWidgetDimmer.h"
+#include "platform/StringCompare.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -57,9 +57,9 @@ private:
     static bool Has(const kpl::JsonObject& o, const char* key) { return o.find(key) != nullptr; }
     static float Float(const kpl::JsonObject& o, const char* key) { return std::stof(Text(o, key)); }
     kplRuvoWidgetFrame* MakeValueWidget(kplRuvoScenePlantController& scene,
-                                        const kplRuvoScenePlantController::ComponentRequest& r,
-                                        const std::string& type, kplIGui3dButtonController* b,
-                                        ::kplIRuvoParameterController*& link, bool& ownIcons) {
+                                        const kplRuvoScenePlantController::ComponentRequest& r, const std::string& type,
+                                        kplIGui3dButtonController* b, ::kplIRuvoParameterController*& link,
+                                        bool& ownIcons) {
         const kpl::JsonObject& def = *r.component;
         engine::SceneObject* obj = b->item()->gameObject();
         const bool noLabel = Text(def, "nolabel") == "true";
@@ -70,7 +70,8 @@ private:
             if (Has(def, "max")) s->set_max(Float(def, "max"));
             if (Has(def, "step")) s->set_step(Float(def, "step"));
             if (Has(def, "suffix")) s->set_suffix(Text(def, "suffix"));
-            if (Has(def, "digits")) s->onFormatInfoCallback() = kplRuvoSlider::DigitsLabel(std::stoi(Text(def, "digits")));
+            if (Has(def, "digits"))
+                s->onFormatInfoCallback() = kplRuvoSlider::DigitsLabel(std::stoi(Text(def, "digits")));
             if (noLabel) s->onFormatInfoCallback() = kplRuvoSlider::NoLabel();
             if (const kpl::JsonValue* values = def.find("values"); values && values->asArray()) {
                 std::vector<float> to;
@@ -82,7 +83,8 @@ private:
         }
         if (type == "tuner") {
             auto* w = obj->AddComponent<kplRuvoTuner>();
-            if (platform::ToLowerInvariant(Text(def, "gateway")) == "tav-ghost" && Text(def, "ghost/updateonchange") == "true")
+            if (platform::ToLowerInvariant(Text(def, "gateway")) == "tav-ghost" &&
+                Text(def, "ghost/updateonchange") == "true")
                 w->kplSetUpdateOnChange(true);
             kplIGui3dTunerController* t = w->kplIGui3dTunerController();
             if (Has(def, "min")) t->set_min(Float(def, "min"));
@@ -127,9 +129,8 @@ private:
                 scene.scene_add_ruvo_controller_to_map(l);
                 if (!isSwitch || !d || !r.components) continue;
                 const auto found = r.components->find(id);
-                const kpl::JsonValue* icons = found != r.components->end() && found->second
-                                                  ? found->second->find("icons")
-                                                  : nullptr;
+                const kpl::JsonValue* icons =
+                    found != r.components->end() && found->second ? found->second->find("icons") : nullptr;
                 if (icons && icons->asArray() && icons->asArray()->size() >= 2) {
                     scene.scene_set_mesh_from_icon(*r.resources, *(*icons->asArray())[0].asObject(), d->switchOff());
                     scene.scene_set_mesh_from_icon(*r.resources, *(*icons->asArray())[1].asObject(), d->switchOn());

@@ -73,8 +73,8 @@ TEST_F(ColorWidget, BlackAtBlackWritesNothingButIsRecordedAndWhiteWritesOnce) {
     Click(*Picker(w).white()->item());
     EXPECT_EQ(Uints(), std::vector<std::uint32_t>{kplRuvoColor::kWhite}) << "the change and the button ask once each";
     // the change and the button record one each; the recorder folds them into one
-    EXPECT_EQ(recorder.notes, (std::vector<Note>{
-                                  {100, "4278190080"}, {100, "4278190080"}, {100, "4294967295"}, {100, "4294967295"}}));
+    EXPECT_EQ(recorder.notes,
+              (std::vector<Note>{{100, "4278190080"}, {100, "4278190080"}, {100, "4294967295"}, {100, "4294967295"}}));
     EXPECT_TRUE(Opened(w)) << "a pick does not close the picker";
 }
 
@@ -120,10 +120,10 @@ TEST_F(ColorWidget, OnlyClassicHiddenAndModalOpenAndHiddenOpensOnTheArea) {
         bool readOnly;
         bool opens;
     } cases[] = {
-        {ViewMode::Hidden, false, true},          {ViewMode::Classic, false, true},
-        {ViewMode::Modal, false, true},           {ViewMode::Hidden, true, false},
-        {ViewMode::Widget, false, false},         {ViewMode::TextOnly, false, false},
-        {ViewMode::KeepOpened, false, false},     {ViewMode::ClassicWithText, false, false},
+        {ViewMode::Hidden, false, true},      {ViewMode::Classic, false, true},
+        {ViewMode::Modal, false, true},       {ViewMode::Hidden, true, false},
+        {ViewMode::Widget, false, false},     {ViewMode::TextOnly, false, false},
+        {ViewMode::KeepOpened, false, false}, {ViewMode::ClassicWithText, false, false},
     };
     int placed = 0;
     for (const auto& c : cases) {

@@ -59,10 +59,10 @@ TEST_F(DatePickerWidget, TheReaderTakesDayMonthAndYearFromFixedPlaces) {
         const char* text;
         std::optional<platform::DateTime> date;
     } cases[] = {
-        {"05/03/2024", Local(2024, 3, 5)},  {"05-03-2024", Local(2024, 3, 5)}, {"29.02.2024 12:00", Local(2024, 2, 29)},
-        {"5/3/2024", std::nullopt},         {"31/02/2024", std::nullopt},      {"05/13/2024", std::nullopt},
-        {"00/01/2024", std::nullopt},       {"05/03/202", std::nullopt},       {"", std::nullopt},
-        {"+5/03/2024", std::nullopt},       {" 5/03/2024", std::nullopt},      {"05/03/0000", std::nullopt},
+        {"05/03/2024", Local(2024, 3, 5)}, {"05-03-2024", Local(2024, 3, 5)}, {"29.02.2024 12:00", Local(2024, 2, 29)},
+        {"5/3/2024", std::nullopt},        {"31/02/2024", std::nullopt},      {"05/13/2024", std::nullopt},
+        {"00/01/2024", std::nullopt},      {"05/03/202", std::nullopt},       {"", std::nullopt},
+        {"+5/03/2024", std::nullopt},      {" 5/03/2024", std::nullopt},      {"05/03/0000", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(kplRuvoDatePicker::ReadDate(c.text), c.date) << '"' << c.text << '"';
     EXPECT_EQ(kplRuvoDatePicker::DateText(Local(2024, 3, 5, 17, 30)), "05/03/2024");
@@ -123,9 +123,12 @@ TEST_F(DatePickerWidget, TheCalendarOpensInTheMiddleForEveryModeThatOpensIt) {
         bool readOnly;
         bool opens;
     } cases[] = {
-        {ViewMode::Classic, false, true},     {ViewMode::Hidden, false, true},
-        {ViewMode::Modal, false, true},       {ViewMode::Classic, true, false},
-        {ViewMode::Widget, false, false},     {ViewMode::KeepOpened, false, false},
+        {ViewMode::Classic, false, true},
+        {ViewMode::Hidden, false, true},
+        {ViewMode::Modal, false, true},
+        {ViewMode::Classic, true, false},
+        {ViewMode::Widget, false, false},
+        {ViewMode::KeepOpened, false, false},
         {ViewMode::ClassicWithText, false, false},
     };
     int placed = 0;

@@ -4,8 +4,8 @@
 #include "tests/floorplan/PopUpWidgetTestSupport.h"
 
 #include "floorplan/widgets/kplRuvoSlider.h"
-#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
 namespace {

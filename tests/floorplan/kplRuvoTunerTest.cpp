@@ -112,9 +112,12 @@ TEST_F(TunerWidget, OnlyClassicHiddenAndModalOpen) {
         bool readOnly;
         bool opens;
     } cases[] = {
-        {ViewMode::Classic, false, true},  {ViewMode::Hidden, false, true},
-        {ViewMode::Modal, false, true},    {ViewMode::Modal, true, false},
-        {ViewMode::Widget, false, false},  {ViewMode::TextOnly, false, false},
+        {ViewMode::Classic, false, true},
+        {ViewMode::Hidden, false, true},
+        {ViewMode::Modal, false, true},
+        {ViewMode::Modal, true, false},
+        {ViewMode::Widget, false, false},
+        {ViewMode::TextOnly, false, false},
         {ViewMode::ClassicWithText, false, false},
     };
     int placed = 0;

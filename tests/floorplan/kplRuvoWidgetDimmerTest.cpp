@@ -54,9 +54,7 @@ TEST_F(DimmerWidget, TheIconShowsTheSwitchsLookOnceNoLinkWaits) {
         engine::Color look;
         bool onMarked, offMarked;
     } cases[] = {
-        {1, kOn, true, false},
-        {0, kOff, false, true},
-        {2, kOn, false, true}, // the marks stay as they were
+        {1, kOn, true, false}, {0, kOff, false, true}, {2, kOn, false, true}, // the marks stay as they were
     };
     for (const auto& c : cases) {
         Send(kSwitch, kpl::Value(c.value));
