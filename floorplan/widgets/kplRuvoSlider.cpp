@@ -81,6 +81,9 @@ void kplRuvoSlider::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) 
         item.set_isActive(true);
         item.set_size({1, 0.2f, 0});
         slider->Update();
+        // at world scale 1 like the modal form: at the scale of a letter-boxed map its
+        // label would be too small to read
+        kplRuvoPopUp::AtWorldScaleOne(item);
         kplRuvoPopUp::OnIcon(item, *_btn->item());
         break;
     case kplERuvoConponentGuiViewMode::Modal:

@@ -1,10 +1,11 @@
 #pragma once
 // kplRuvoSlider: the floor-plan widget of a fraction ("slider"): a float parameter from
 // 0 to 1, shown by default as a percentage. A tap opens a classic slider on the icon
-// (Classic, Hidden) or in the middle of the screen (Modal); Widget, TextOnly, KeepOpened
-// and ClassicWithText open nothing. A release writes the slider's normalised position
-// when it differs from the value last set or received, and every release is recorded
-// while the scene records; a drag writes nothing. A tap on the modal region closes it.
+// (Classic, Hidden) or in the middle of the screen (Modal), drawn at world scale 1
+// either way; Widget, TextOnly, KeepOpened and ClassicWithText open nothing. A release
+// writes the slider's normalised position when it differs from the value last set or
+// received, and every release is recorded while the scene records; a drag writes
+// nothing. A tap on the modal region closes it.
 // The icon is the saved state of the range the slider's position lies in (`kplRanges`,
 // pairs from, to: from <= f < to; no pair: the last one, or 0 without any). The
 // slider's min, max and step only change what it shows: what goes on the wire is the

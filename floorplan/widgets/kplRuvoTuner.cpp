@@ -98,6 +98,9 @@ void kplRuvoTuner::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
         item.set_isActive(true);
         item.set_size({1, 0.2f, 0});
         tuner->Update();
+        // at world scale 1 like the modal form: at the scale of a letter-boxed map its
+        // label would be too small to read
+        kplRuvoPopUp::AtWorldScaleOne(item);
         kplRuvoPopUp::OnIcon(item, *_btn->item());
         break;
     case kplERuvoConponentGuiViewMode::Modal:

@@ -1,7 +1,8 @@
 #pragma once
 // kplRuvoTuner: the set-point widget of the floor-plan map ("tuner"): a float parameter
 // set through a classic tuner (-, a slider with its label, +). A tap opens the tuner on
-// the icon (Classic, Hidden) or in the middle of the screen (Modal); KeepOpened shows
+// the icon (Classic, Hidden) or in the middle of the screen (Modal), drawn at world
+// scale 1 either way; KeepOpened shows
 // it in the icon's place for good (taking input only while the look is interactive and
 // not read-only); the other modes open nothing. A release of the slider and a click of
 // + or - write the tuner's value when it differs from the value last set or received;
