@@ -158,3 +158,11 @@ void kplRuvoDatePicker::kpl_OnSelectDay(kplIGui3dYearCalendarProController* cale
     HideCalendar();
     if (calendar) set_value(calendar->selectedDate());
 }
+
+void kplRuvoDatePicker::OnDestroy() {
+    if (!m_calendarLayer) return;
+    kplGui3dSystem::HideModalRegion();
+    HideCalendar();
+    if (kplIGui3dYearCalendarProController* calendar = kplGui3dSystem::sharedYearCalendarPro())
+        calendar->onDaySelectedCallback().Clear();
+}

@@ -47,6 +47,8 @@ protected:
     void kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) override;
     void kpl_OnClicked(const kplSelectionManager::SelectionDataPtr& data) override;
     void refresh_gui() override;
+    // Closes the shared calendar (and its modal region) when this picker still has it open.
+    void OnDestroy() override;
 
 private:
     void kpl_OnSelectDay(kplIGui3dYearCalendarProController* calendar, kplIGui3dButtonProController* day);

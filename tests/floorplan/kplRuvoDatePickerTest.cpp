@@ -4,6 +4,7 @@
 #include "tests/floorplan/PopUpWidgetTestSupport.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
 
+#include "engine/SceneObject.h"
 #include "floorplan/widgets/kplRuvoDatePicker.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/System.h"
@@ -103,6 +104,19 @@ TEST_F(DatePickerWidget, TheFirstPickIsWrittenEvenTodayAndTheStoredDayIsNot) {
     Frames(12);
     EXPECT_FALSE(Opened()) << "the modal region closes it";
     EXPECT_EQ(Texts().size(), 2u);
+}
+
+TEST_F(DatePickerWidget, APickerThatGoesWhileItsCalendarIsOpenClosesIt) {
+    auto& w = Picker();
+    const int layer = Calendar().item()->layer();
+    Tap(w);
+    ASSERT_TRUE(Opened());
+    w.sceneObject()->Destroy();
+    Frames(12);
+    EXPECT_FALSE(Opened());
+    EXPECT_FALSE(RegionShown());
+    EXPECT_EQ(Calendar().item()->layer(), layer) << "the shared calendar has its own layer back";
+    EXPECT_TRUE(Calendar().onDaySelectedCallback().Empty());
 }
 
 TEST_F(DatePickerWidget, TextOnlyShowsTheDateInTheLocalesCultureAndOpensOnATap) {
