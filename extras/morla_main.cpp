@@ -143,14 +143,20 @@ void morla_main::build_controls() {
     // The pad, the panel and its controls (their look and place are the scene's).
     const kplGui3dSystem::Widget w = kplGui3dSystem::Create3dDeviceInputPro();
     m_pad = Need(dynamic_cast<kplIGui3dDeviceInputProController*>(w.controller), "device-input pad");
-    m_show = System::CreateImageRef();
+    // The panel is a plain surface: a button that keeps one look and has no label.
+    m_show = System::CreateButtonRef();
     Need(m_show.get(), "options panel");
     m_show->item()->set_name("_options");
-    if (kplIGui3dMesh* mesh = m_show->item()->mesh()) {
-        if (const kplIGui3dSkinPro* skin = System::skin()) mesh->set_color(skin->tavDropDownColor());
-        mesh->set_cornerRadius(0);
-    }
-    if (kplIGui3dMeshText* caption = m_show->text()) caption->set_text("");
+    m_show->onGfxStateCallback() += [](kplIGui3dButtonProController*, kplGui3dButtonProControllerEGfxState) {};
+    m_show->set_label("");
+    if (kplIGui3dMesh* mesh = m_show->item()->mesh()) mesh->set_color({0.23f, 0.27f, 0.34f, 0.97f});
+    m_caption = System::CreateButtonRef();
+    Need(m_caption.get(), "sensitivity caption");
+    m_caption->item()->set_name("_sensitivityCaption");
+    m_caption->onGfxStateCallback() += [](kplIGui3dButtonProController*, kplGui3dButtonProControllerEGfxState) {};
+    m_caption->set_label("Pointer sensitivity");
+    if (kplIGui3dMesh* mesh = m_caption->item()->mesh()) mesh->set_color({0, 0, 0, 0});
+    m_caption->item()->set_isInteractive(false);
     m_options = System::CreateButtonRef();
     Need(m_options.get(), "options button");
     m_options->item()->set_name("_optionsButton");
@@ -183,7 +189,7 @@ void morla_main::build_controls() {
     m_esc->set_label("Esc");
     // The panel carries its controls, and the options button as a tab on its right edge.
     for (kplIGui3dBaseController* c : std::initializer_list<kplIGui3dBaseController*>{
-             m_gateway.get(), m_sensitivity.get(), m_start.get(), m_options.get()})
+             m_gateway.get(), m_caption.get(), m_sensitivity.get(), m_start.get(), m_options.get()})
         c->item()->transform()->SetParent(m_show->item()->transform(), false);
 
     // 2. the slider, then its handler
@@ -202,6 +208,7 @@ void morla_main::build_controls() {
 
     // 4. the toggle, then its handler
     m_start->set_selected(m_alwaysStart);
+    show_start_state();
     m_start->onSelectCallback() += [this](kplIGui3dButtonProController* sender) { onChangeStart(sender->selected()); };
 
     // 5. the link
@@ -273,7 +280,8 @@ float morla_main::hidden_x() const {
 }
 
 void morla_main::layout() {
-    if (!m_pad || !m_show || !m_text || !m_back || !m_esc || !m_options || !m_gateway || !m_sensitivity || !m_start)
+    if (!m_pad || !m_show || !m_text || !m_back || !m_esc || !m_options || !m_gateway || !m_sensitivity || !m_start ||
+        !m_caption)
         return;
     const engine::Vector3 view = ViewSize();
     const float screenH = static_cast<float>(std::max(1, engine::Screen::height()));
@@ -310,7 +318,7 @@ void morla_main::layout() {
     const float margin = 0.25f * r;
     const float tab = std::min(2.4f * r, 0.3f * view.x);
     const float width = std::min(view.x - tab, 8 * r);
-    m_show->item()->set_size({width, 3 * r + 4 * margin, 0});
+    m_show->item()->set_size({width, 4 * r + 4 * margin, 0});
     m_show->Update();
     m_show->item()->AlignToScreen(Align::TopLeft);
     {
@@ -321,11 +329,12 @@ void morla_main::layout() {
     }
     float y = -margin;
     for (kplIGui3dBaseController* c : std::initializer_list<kplIGui3dBaseController*>{
-             m_gateway.get(), m_sensitivity.get(), m_start.get()}) {
+             m_gateway.get(), m_caption.get(), m_sensitivity.get(), m_start.get()}) {
         c->item()->set_size({width - 2 * margin, r, 0});
         SetLocal(*c->item(), {margin, y, kZChild});
         c->Update();
-        y -= r + margin;
+        // the caption sits right over its slider
+        y -= c == m_caption.get() ? r : r + margin;
     }
     m_options->item()->set_size({tab, r, 0});
     SetLocal(*m_options->item(), {width, 0, kZChild});
@@ -398,7 +407,12 @@ void morla_main::onSensitivity(float value) {
     m_deviceInput.set_sensitivity(value);
 }
 
+void morla_main::show_start_state() {
+    if (m_start) m_start->set_label(m_start->selected() ? "Connect at start: on" : "Connect at start: off");
+}
+
 void morla_main::onChangeStart(bool on) {
+    show_start_state();
     engine::Preferences::SetInt("start", on ? 1 : 0);
     if (!on) {
         m_deviceInput.Stop();

@@ -88,6 +88,7 @@ private:
     void build_controls();
     void layout();
     void hide_panel_at_rest();
+    void show_start_state();
     float hidden_x() const;
 
     void onShow();
@@ -102,9 +103,10 @@ private:
 
     kpl::Ruvo::TcpClientDeviceInput m_deviceInput;
     bool m_alwaysStart = false;
-    kplControllerRef<kplIGui3dImageProController> m_show;
+    kplControllerRef<kplIGui3dButtonProController> m_show;
     kplControllerRef<kplIGui3dButtonProController> m_options;
     kplControllerRef<kplIGui3dSliderProController> m_sensitivity;
+    kplControllerRef<kplIGui3dButtonProController> m_caption; // says what the slider sets
     kplControllerRef<kplIGui3dTextProController> m_text;
     kplControllerRef<kplIGui3dTextProController> m_gateway;
     kplControllerRef<kplIGui3dButtonProController> m_start;
