@@ -179,10 +179,12 @@ void ip_cameras_test::build() {
                 v->set_backgroundColor(black);
                 v->set_letterBox(true);
                 v->set_letterBoxContentSize({4, 3});
-                if (kplIGui3dMeshText* caption = v->text()) caption->set_text("");
+                // a tile without an address says so; the picture shows once a frame is there
+                if (kplIGui3dMeshText* caption = v->text())
+                    caption->set_text(m_link[i].empty() ? "No stream address" : "");
                 if (kplIGui3dItem* picture = v->letterBoxImage()) {
                     picture->gameObject()->set_name("view" + std::to_string(n) + "_picture");
-                    picture->set_isActive(true);
+                    picture->set_isActive(false);
                 }
             }
         }
@@ -251,6 +253,17 @@ void ip_cameras_test::layout() {
         b->item()->set_size({w, r, 0});
         PlaceFromTopLeft(*b->item(), x, top + static_cast<float>(row) * (r + m));
         b->Update();
+    }
+}
+
+void ip_cameras_test::OnUpdate() {
+    for (int n = 1; n <= kViews; ++n) {
+        kplIGui3dImageProController* v = view(n);
+        kplIGui3dItem* picture = v ? v->letterBoxImage() : nullptr;
+        if (!picture) continue;
+        const engine::VideoPlayer* p = player(n);
+        const bool shown = p && p->isReady();
+        if (picture->isActive() != shown) picture->set_isActive(shown);
     }
 }
 

@@ -71,6 +71,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
