@@ -13,7 +13,12 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextMesh.h"
+#include "platform/Clock.h"
 #include "platform/NumberFormat.h"
+#include "services/vnUtility.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +91,17 @@ engine::SceneObject* MakeText(engine::World& world, const char* name, std::share
 
 OverlayLabel::OverlayLabel(engine::World& world) : m_world(world) {}
 
+int OverlayLabel::ReadableFontSize() {
+    int px = kDefaultFontSize;
+    const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
+    const float view = camera ? camera->worldViewDelta().y : 0.0f;
+    // the readable em, and the smallest text of the panels (0.15 of a row)
+    const float units = std::max(vnUtility::ReadableFontSize(), 0.15f * kplGui3dPanelParts::RowHeight());
+    if (view > 0)
+        px = std::max(px, static_cast<int>(std::ceil(units * static_cast<float>(engine::Screen::height()) / view)));
+    return px;
+}
+
 OverlayLabel::~OverlayLabel() {
     for (auto* h : {&m_object, &m_shadow})
         if (engine::SceneObject* obj = h->get()) engine::Destroy(obj);
@@ -104,6 +120,16 @@ void OverlayLabel::Draw(const engine::Rect& rect, const std::string& text, int f
     }
     m_text = text;
     const float h = static_cast<float>(std::max(1, engine::Screen::height()));
+    const float w = static_cast<float>(std::max(1, engine::Screen::width()));
+    fontSize = std::max(fontSize, ReadableFontSize());
+    // A text wider than the room left to the right edge moves left so that it stays whole.
+    float x = rect.x;
+    if (engine::TextMesh* mesh = textMesh()) {
+        mesh->set_fontSize(fontSize);
+        mesh->set_text(text);
+        const float width = mesh->localBounds().size().x;
+        if (x + width > w - 4) x = std::max(0.0f, w - 4 - width);
+    }
     const int shadowOffset = std::max(1, fontSize / 12);
     for (auto [handle, offset, tint] : {std::tuple{&m_shadow, shadowOffset, engine::Color(0, 0, 0, 0.8f)},
                                         std::tuple{&m_object, 0, color}}) {
@@ -116,7 +142,7 @@ void OverlayLabel::Draw(const engine::Rect& rect, const std::string& text, int f
         mesh->set_text(text);
         // the shadow a little behind the text
         obj->transform().set_position(
-            {rect.x + static_cast<float>(offset), h - rect.y - static_cast<float>(offset), offset ? 1.0f : 0.0f});
+            {x + static_cast<float>(offset), h - rect.y - static_cast<float>(offset), offset ? 1.0f : 0.0f});
     }
 }
 
@@ -131,10 +157,12 @@ void FramerateDebugger::OnStart() { StartRoutine(kRoutine, FPS()); }
 
 engine::Routine FramerateDebugger::FPS() {
     for (;;) {
+        // the real time on the world's clock, to the nanosecond
+        platform::IClock& clock = sceneObject()->world().clock();
         m_markFrames = engine::Time::frameCount();
-        m_markTime = engine::Time::realtimeSinceStart();
+        m_markTime = clock.Now();
         co_await engine::WaitSeconds{m_frequency};
-        const double seconds = engine::Time::realtimeSinceStart() - m_markTime;
+        const double seconds = std::chrono::duration<double>(clock.Now() - m_markTime).count();
         const double frames = static_cast<double>(engine::Time::frameCount() - m_markFrames);
         // nearbyint rounds a half to the even neighbour
         const double fps = seconds > 0 ? std::nearbyint(frames / seconds) : 0.0;
@@ -155,7 +183,14 @@ void FramerateDebugger::OnDestroy() {
 
 // ---- frameLogger
 
-std::int64_t frameLogger::TotalMemoryMb() {
+namespace {
+
+std::optional<std::int64_t>& MemoryOverride() {
+    static std::optional<std::int64_t> mb;
+    return mb;
+}
+
+std::int64_t ReadMemTotalMb() {
     std::ifstream in("/proc/meminfo");
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("MemTotal:", 0) != 0) continue;
@@ -165,6 +200,16 @@ std::int64_t frameLogger::TotalMemoryMb() {
     }
     return 0;
 }
+
+} // namespace
+
+std::int64_t frameLogger::TotalMemoryMb() {
+    if (MemoryOverride()) return *MemoryOverride();
+    static const std::int64_t mb = ReadMemTotalMb();
+    return mb;
+}
+
+void frameLogger::OverrideTotalMemoryMb(std::optional<std::int64_t> mb) { MemoryOverride() = mb; }
 
 void frameLogger::OnUpdate() {
     m_deltaTime += (engine::Time::unscaledDeltaTime() - m_deltaTime) * 0.1f;
@@ -178,9 +223,8 @@ void frameLogger::OnUpdate() {
 void frameLogger::OnAfterUpdate() {
     try {
         if (!m_label) m_label = std::make_unique<OverlayLabel>(sceneObject()->world());
-        const int h = engine::Screen::height() * 2 / 100;
-        // never below the app's smallest readable size
-        const int fontSize = std::max(h, OverlayLabel::kDefaultFontSize);
+        // 2 % of the screen's height, never below the app's smallest readable size
+        const int fontSize = std::max(engine::Screen::height() * 2 / 100, OverlayLabel::ReadableFontSize());
         const engine::Rect safe = engine::Screen::safeArea();
         m_label->Draw({safe.x, safe.y, static_cast<float>(engine::Screen::width()), static_cast<float>(fontSize)},
                       m_line, fontSize);

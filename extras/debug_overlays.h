@@ -10,6 +10,9 @@
 //   of the unscaled frame time that starts at 0 (so the first lines show ten times the
 //   frame rate). One log line a frame: with the log forwarded, one datagram a frame.
 //
+// Neither label is drawn below the app's readable font size, and the frame-rate label
+// moves left when its text would reach past the right edge.
+//
 // Both draw with OverlayLabel: a small screen-space text in pixel coordinates on an
 // overlay camera of the engine, in front of every other camera, without the toolkit.
 // Main thread only.
@@ -20,7 +23,9 @@
 #include "engine/Routine.h"
 #include "engine/text/TextTypes.h"
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -46,7 +51,13 @@ public:
     OverlayLabel(const OverlayLabel&) = delete;
     OverlayLabel& operator=(const OverlayLabel&) = delete;
 
-    // Shows `text` at `rect` this frame and after, until the next Draw or Hide.
+    // The smallest font size in pixels a label is drawn at: the app's readable size on
+    // this screen, at least kDefaultFontSize.
+    static int ReadableFontSize();
+
+    // Shows `text` at `rect` this frame and after, until the next Draw or Hide. The text
+    // is drawn at `fontSize` raised to ReadableFontSize(), moved left when it would reach
+    // past the right edge.
     void Draw(const engine::Rect& rect, const std::string& text, int fontSize = kDefaultFontSize,
               const engine::Color& color = engine::Color::white());
     void Hide();
@@ -84,7 +95,7 @@ private:
     float m_frequency = 1.0f;
     std::string m_fps;
     std::int64_t m_markFrames = 0;
-    double m_markTime = 0;
+    std::chrono::steady_clock::time_point m_markTime; // on the world's clock
     std::unique_ptr<OverlayLabel> m_label;
 };
 
@@ -94,8 +105,10 @@ public:
     const std::string& line() const { return m_line; }
     const OverlayLabel* label() const { return m_label.get(); }
 
-    // MemTotal of /proc/meminfo in megabytes (0 when it cannot be read).
+    // MemTotal of /proc/meminfo in megabytes (0 when it cannot be read), read once;
+    // a test may fix the figure (none: the machine's).
     static std::int64_t TotalMemoryMb();
+    static void OverrideTotalMemoryMb(std::optional<std::int64_t> mb);
 
 protected:
     void OnUpdate() override;
