@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/Culture.h"
+#include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "tests/support/testing/FakeTouchScreenKeyboard.h"
 #include "tests/toolkit/ScreenshotSupport.h"
@@ -25,6 +26,8 @@ class DebugOverlaysTest : public ToolkitDemoTest {
 protected:
     void SetUp() override {
         ToolkitDemoTest::SetUp();
+        vnUtility::ResetStatic();
+        vnScreen::ResetStatic();
         frameLogger::OverrideTotalMemoryMb(7842);
     }
     void TearDown() override {
@@ -34,6 +37,7 @@ protected:
         frameLogger::OverrideTotalMemoryMb(std::nullopt);
         tavtest::FakeTouchScreenKeyboard::Uninstall();
         vnUtility::ResetStatic();
+        vnScreen::ResetStatic(); // the chart scene sets the orientation
     }
     template <class T>
     T* Scene(const char* name) {
