@@ -159,8 +159,7 @@ const std::vector<OptionSpec>& CommonOptions() {
              error = "--clock needs a local date and time as yyyy-MM-ddTHH:mm:ss, not '" + value + "'";
              return false;
          }},
-        {"--overlay", "NAME",
-         "FramerateDebugger or frameLogger on the root object of the scene that runs (repeatable)",
+        {"--overlay", "NAME", "FramerateDebugger or frameLogger on the root object of the scene that runs (repeatable)",
          [](const std::string& value, std::string& error) {
              if (value == "FramerateDebugger" || value == "frameLogger") return true;
              error = "--overlay needs FramerateDebugger or frameLogger, not '" + value + "'";
@@ -330,8 +329,10 @@ bool ConfigureMonitor(const std::vector<std::string>& args, std::string&) {
 // The options of the remote track-pad.
 const std::vector<OptionSpec>& MorlaOptions() {
     static const std::vector<OptionSpec> options = {
-        {"--gateway", "HOST",
-         "morla_main: the gateway host shown and used until one is stored (default 127.0.0.1)", {}},
+        {"--gateway",
+         "HOST",
+         "morla_main: the gateway host shown and used until one is stored (default 127.0.0.1)",
+         {}},
     };
     return options;
 }
@@ -347,7 +348,8 @@ bool ConfigureMorla(const std::vector<std::string>& args, std::string&) {
 // The options of the camera test scene.
 const std::vector<OptionSpec>& CamerasOptions() {
     static const std::vector<OptionSpec> options = {
-        {"--cameras-file", "FILE",
+        {"--cameras-file",
+         "FILE",
          "ip_cameras_test: link1 .. link4 = stream URL and collector = IPv4 address lines (URLs may hold a "
          "password: chmod 600)",
          {}},
@@ -463,12 +465,14 @@ const std::vector<EntryScene>& EntryScenes() {
          {}},
         {"morla_main",
          "the remote track-pad: touches and typed keys go as mouse and keyboard frames to a gateway",
-         MorlaOptions(), ConfigureMorla,
+         MorlaOptions(),
+         ConfigureMorla,
          [](engine::World& world) { world.CreateObject("morla_main")->AddComponent<morla_main>(); },
          {}},
         {"ip_cameras_test",
          "the camera test: four streams with reload buttons, every log message forwarded over UDP",
-         CamerasOptions(), ConfigureCameras,
+         CamerasOptions(),
+         ConfigureCameras,
          [](engine::World& world) { world.CreateObject("ip_cameras_test")->AddComponent<ip_cameras_test>(); },
          {}},
         {"testChart",

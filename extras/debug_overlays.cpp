@@ -1,8 +1,8 @@
 #include "extras/debug_overlays.h"
 
 #include "core/Console.h"
-#include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -131,8 +131,8 @@ void OverlayLabel::Draw(const engine::Rect& rect, const std::string& text, int f
         if (x + width > w - 4) x = std::max(0.0f, w - 4 - width);
     }
     const int shadowOffset = std::max(1, fontSize / 12);
-    for (auto [handle, offset, tint] : {std::tuple{&m_shadow, shadowOffset, engine::Color(0, 0, 0, 0.8f)},
-                                        std::tuple{&m_object, 0, color}}) {
+    for (auto [handle, offset, tint] :
+         {std::tuple{&m_shadow, shadowOffset, engine::Color(0, 0, 0, 0.8f)}, std::tuple{&m_object, 0, color}}) {
         engine::SceneObject* obj = handle->get();
         if (!obj) continue;
         obj->set_active(true);

@@ -103,8 +103,7 @@ bool ip_cameras_test::ReadSettingsFile(const std::string& path, Settings& settin
         const auto eq = line.find('=');
         const std::string key = eq == std::string::npos ? line : trim(line.substr(0, eq));
         const std::string value = eq == std::string::npos ? std::string() : trim(line.substr(eq + 1));
-        if (eq != std::string::npos && key.size() == 5 && key.rfind("link", 0) == 0 && key[4] >= '1' &&
-            key[4] <= '4') {
+        if (eq != std::string::npos && key.size() == 5 && key.rfind("link", 0) == 0 && key[4] >= '1' && key[4] <= '4') {
             settings.links[static_cast<std::size_t>(key[4] - '1')] = value;
         } else if (eq != std::string::npos && key == "collector") {
             settings.collector = value;
@@ -119,10 +118,10 @@ bool ip_cameras_test::ReadSettingsFile(const std::string& path, Settings& settin
 
 std::string ip_cameras_test::LogLine(std::string_view message, std::string_view stackTrace, engine::LogType type) {
     // The layout of the line, blanks included, is the collector's.
-    return "{\"error\":\"" + Escaped(platform::RemoveUserInfo(message)) +
-           "\",\"stackTrace\":\"" + platform::Base64Encode(platform::RemoveUserInfo(stackTrace)) +
-           "\", \"logType\":\"" + Escaped(engine::ToString(type)) + "\", \"deviceID\":\"" +
-           Escaped(engine::Device::uniqueIdentifier()) + "\"}";
+    return "{\"error\":\"" + Escaped(platform::RemoveUserInfo(message)) + "\",\"stackTrace\":\"" +
+           platform::Base64Encode(platform::RemoveUserInfo(stackTrace)) + "\", \"logType\":\"" +
+           Escaped(engine::ToString(type)) + "\", \"deviceID\":\"" + Escaped(engine::Device::uniqueIdentifier()) +
+           "\"}";
 }
 
 ip_cameras_test::ip_cameras_test() = default;
@@ -240,8 +239,7 @@ void ip_cameras_test::layout() {
     const float top = 2 * th + 3 * m;
     const float bw = (v.x - static_cast<float>(cols + 1) * m) / static_cast<float>(cols);
     for (int n = 0; n <= kViews; ++n) {
-        kplIGui3dButtonProController* b =
-            n < kViews ? m_reload[static_cast<std::size_t>(n)].get() : m_reloadAll.get();
+        kplIGui3dButtonProController* b = n < kViews ? m_reload[static_cast<std::size_t>(n)].get() : m_reloadAll.get();
         if (!b) continue;
         float x = m + static_cast<float>(n % cols) * (bw + m);
         float w = bw;

@@ -33,9 +33,9 @@
 #include <charconv>
 #include <vector>
 
-using kpl::Stage::Gui::System;
 using kpl::Ruvo::EDeviceInputAction;
 using kpl::Ruvo::EVirtualKey;
+using kpl::Stage::Gui::System;
 using Align = kplAlignUtility::EMode;
 using Action = kplKeyboardManagerControllerEKeybordAction;
 
@@ -197,7 +197,8 @@ void morla_main::build_controls() {
     m_sensitivity->set_max(kMaxSensitivity);
     m_sensitivity->set_step(0.1f);
     m_sensitivity->SetValue(s);
-    m_sensitivity->onChangeCallback() += [this](kplIGui3dSliderProController* sender) { onSensitivity(sender->value()); };
+    m_sensitivity->onChangeCallback() +=
+        [this](kplIGui3dSliderProController* sender) { onSensitivity(sender->value()); };
 
     // 3. the gateway field, then its handlers (so this first text stores nothing)
     m_gateway->set_textValue(host + ":" + std::to_string(port) + ":" + type);
@@ -235,9 +236,8 @@ void morla_main::build_controls() {
     };
     m_pad->onMouseMoveCallback() += move;
     m_pad->onMouseDragCallback() += move;
-    m_pad->onMouseScrollCallback() += [this](kplIGui3dDeviceInputProController*, engine::Vector2, engine::Vector2 d) {
-        onMouseScroll(d.x, d.y);
-    };
+    m_pad->onMouseScrollCallback() +=
+        [this](kplIGui3dDeviceInputProController*, engine::Vector2, engine::Vector2 d) { onMouseScroll(d.x, d.y); };
 
     // 8. the keyboard field
     if (kplKeyboardManagerEvent* keyboard = m_text->onKeyboardCallback())
@@ -293,7 +293,8 @@ void morla_main::layout() {
     m_text->item()->set_size({view.x, row, 0});
     m_text->item()->AlignToScreen(Align::BottomLeft);
     m_text->Update();
-    for (auto [button, corner] : {std::pair{m_back.get(), Align::BottomLeft}, std::pair{m_esc.get(), Align::BottomRight}}) {
+    for (auto [button, corner] :
+         {std::pair{m_back.get(), Align::BottomLeft}, std::pair{m_esc.get(), Align::BottomRight}}) {
         button->item()->set_size({2 * row, row, 0});
         button->item()->AlignToScreen(corner);
         engine::Transform* t = button->item()->transform();

@@ -37,9 +37,9 @@
 
 #include <array>
 #include <chrono>
-#include <map>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -193,8 +193,8 @@ TEST_F(IpCamerasTest, EveryLineIsJsonInTheCollectorsLayoutAndGivesTheMessageBack
     };
     const std::vector<Case> cases = {
         {"plain", [](const std::string& m) { engine::Log::Info(m); }, "camera ready", "Log"},
-        {"quote and backslash", [](const std::string& m) { engine::Log::Warning(m); },
-         R"(a "quoted" C:\path\ name)", "Warning"},
+        {"quote and backslash", [](const std::string& m) { engine::Log::Warning(m); }, R"(a "quoted" C:\path\ name)",
+         "Warning"},
         {"control characters and UTF-8", [](const std::string& m) { engine::Log::Error(m); },
          "line\tone\nline two \xE2\x82\xAC", "Error"},
     };

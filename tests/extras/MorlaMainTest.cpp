@@ -221,10 +221,17 @@ TEST_F(MorlaMainTest, GatewayTextsAreStoredAndThoseWithABadPortAreRefused) {
         std::string stored; // after the text; "same" keeps what was there
     };
     const std::vector<Case> cases = {
-        {"h:5000", "h|5000|tcp"},       {"h", "h|19000|tcp"},       {"10.0.0.2:7000:udp", "10.0.0.2|7000|udp"},
-        {"h:65536:udp", "same"},        {"h:abc", "same"},          {"h:0:udp", "same"},
-        {"h:", "same"},                 {"h:-1", "same"},           {"a:1:b:c", "|19000|tcp"},
-        {"h:65535:udp", "h|65535|udp"}, {"h: 80", "same"},
+        {"h:5000", "h|5000|tcp"},
+        {"h", "h|19000|tcp"},
+        {"10.0.0.2:7000:udp", "10.0.0.2|7000|udp"},
+        {"h:65536:udp", "same"},
+        {"h:abc", "same"},
+        {"h:0:udp", "same"},
+        {"h:", "same"},
+        {"h:-1", "same"},
+        {"a:1:b:c", "|19000|tcp"},
+        {"h:65535:udp", "h|65535|udp"},
+        {"h: 80", "same"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -6,9 +6,9 @@
 #include "tests/toolkit/SystemTestSupport.h"
 
 #include "engine/input/Input.h"
-#include "tests/support/testing/LogCapture.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dCameraBlurProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
