@@ -59,9 +59,10 @@ void kplRuvoThermoWeek::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
     refresh_status();
 }
 
-void kplRuvoThermoWeek::kpl_onModeChange(int state) {
-    const int look = (state & 1) != 0 ? 0 : 1;
-    if (kplIGui3dMesh* mesh = host_mesh(); mesh && mesh->GetGraphicState(look)) mesh->SetGraphicState(look);
+void kplRuvoThermoWeek::kpl_onModeChange(int) {
+    // the host's look follows the mode at once (state_index reads the tuner's manual
+    // flag, which the buttons set before they raise this); nothing is sent here
+    refresh_gui();
 }
 
 void kplRuvoThermoWeek::kpl_OnSaveCurrentState(kplIGui3dMesh* mesh, int id) {
