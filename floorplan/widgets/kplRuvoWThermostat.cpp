@@ -50,8 +50,8 @@ std::string kplRuvoWThermostat::TemperatureText(const std::string& s) {
     if (s.empty()) return {};
     if (s == "n.d.") return s;
     double v = 0;
-    if (platform::TryParseDouble(s, v, platform::Culture::Invariant()) && std::isfinite(v) && std::fabs(v) < 1e15) {
-        char buf[32];
+    if (platform::TryParseDouble(s, v, platform::Culture::Invariant()) && std::isfinite(v)) {
+        char buf[400]; // the longest double has 309 digits
         const double whole = std::trunc(v);
         std::snprintf(buf, sizeof buf, "%.0f", whole == 0 ? 0.0 : whole);
         return std::string(buf) + kDegree;

@@ -35,16 +35,26 @@ kplRuvoYearTimer::kplRuvoYearTimer()
 }
 
 bool kplRuvoYearTimer::ReadValue(kpl::kplTimerWeekCollectionCalendar& calendar, const std::string& text) {
-    kpl::kplTimerWeekCollectionCalendar read = calendar;
     if (text.empty()) {
         calendar.RemoveAllDays();
         return true;
     }
-    if (!read.BuildDaysFromJsonData(text)) {
+    kpl::kplTimerWeekCollectionCalendar whole = calendar;
+    if (!whole.BuildDaysFromJsonData(text)) {
         kpl::Console::WriteLine("[floor-plan] year timer: a value that cannot be read; the days are left as they were");
         return false;
     }
-    calendar = std::move(read);
+    // A day listed under two timers belongs to the later one in the calendar's own
+    // order, whatever the order of the text: each timer's days are read alone, then
+    // given out in table order.
+    calendar.RemoveAllDays();
+    for (const auto& [id, name] : calendar.GetTimers()) {
+        kpl::kplTimerWeekCollectionCalendar one;
+        one.AddTimer(id, name);
+        one.BuildDaysFromJsonData(text);
+        for (const std::string& key : one.GetTimerDays(id))
+            if (const std::optional<Day> d = ReadKey(key)) calendar.SetTimerDay(id, d->year, d->month, d->day);
+    }
     return true;
 }
 

@@ -10,8 +10,10 @@
 // the calendar, sends the calendar's text (at every leaving, changed or not) and fades
 // the panel out. One panel serves every year timer: the last opening's leaving runs.
 //
-// A received text replaces the calendar's days; a text that cannot be read is logged
-// and changes nothing (an empty text is a calendar without days). No waiting look.
+// A received text replaces the calendar's days (a day listed under two timers goes to
+// the later one in the calendar's order; unknown timers are skipped); a text that
+// cannot be read is logged and changes nothing (an empty text is a calendar without
+// days). No waiting look.
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
 #include "scene/kplTimerWeekCollectionCalendar.h"
 
