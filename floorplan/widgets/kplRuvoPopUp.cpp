@@ -1,6 +1,8 @@
 #include "floorplan/widgets/kplRuvoPopUp.h"
 
+#include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dItem.h"
@@ -38,6 +40,29 @@ void CentreOnScreen(kplIGui3dItem& popup) {
     if (engine::Transform* t = popup.transform()) {
         const engine::Vector3 p = t->position();
         t->set_position({p.x, p.y, 0});
+    }
+}
+
+namespace {
+void LayerBelow(engine::Transform& t, int layer) {
+    for (std::size_t i = 0; i < t.childCount(); ++i)
+        if (engine::Transform* child = t.GetChild(i)) {
+            child->sceneObject().set_layer(layer);
+            LayerBelow(*child, layer);
+        }
+}
+} // namespace
+
+void SetLayer(kplIGui3dItem& popup, int layer) {
+    popup.set_layer(layer);
+    if (engine::Transform* t = popup.transform()) LayerBelow(*t, layer);
+}
+
+void InFrontOfTheDock(kplIGui3dItem& popup) {
+    SetLayer(popup, kplGui3dSystem::layerNoBlurID());
+    if (engine::Transform* t = popup.transform()) {
+        const engine::Vector3 p = t->position();
+        t->set_position({p.x, p.y, -9});
     }
 }
 

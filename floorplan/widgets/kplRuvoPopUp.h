@@ -18,5 +18,10 @@ void ScaleToWorldOne(kplIGui3dItem& item);
 void CentreOver(kplIGui3dItem& popup, const kplIGui3dItem& host);
 // Aligns `popup` to the middle of the screen at z 0.
 void CentreOnScreen(kplIGui3dItem& popup);
+// Puts `popup` and everything under it on `layer`.
+void SetLayer(kplIGui3dItem& popup, int layer);
+// An editor that covers the screen: on the layer without blur, where the map's dock and
+// tab strip lie, and in front of them.
+void InFrontOfTheDock(kplIGui3dItem& popup);
 
 } // namespace kplRuvoPopUp

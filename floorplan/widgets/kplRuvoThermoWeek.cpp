@@ -70,7 +70,14 @@ void kplRuvoThermoWeek::kpl_OnSaveCurrentState(kplIGui3dMesh* mesh, int id) {
     if (!week || !mesh || id < 0 || id > 4) return;
     kplIGui3dButtonController* const buttons[] = {week->btnOff(), week->btnOn(), week->btnCopy(), week->btnPaste(),
                                                   week->btnEdit()};
-    if (const kplGui3dMeshGraphicState* look = mesh->GetGraphicState(id)) kplRuvoPopUp::CopyLook(*look, buttons[id]);
+    const kplGui3dMeshGraphicState* look = mesh->GetGraphicState(id);
+    if (!look || !buttons[id]) return;
+    // the icon replaces the caption, which would be drawn across it
+    if (kplIGui3dMeshText* text = buttons[id]->text()) {
+        text->set_text("");
+        text->Update();
+    }
+    kplRuvoPopUp::CopyLook(*look, buttons[id]);
 }
 
 void kplRuvoThermoWeek::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
@@ -85,6 +92,7 @@ void kplRuvoThermoWeek::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
     kplRuvoPopUp::ScaleToWorldOne(*item);
     item->set_size({kplGui3dSystem::viewDelta().x - 0.1f, 1.5f, 0});
     kplRuvoPopUp::CentreOnScreen(*item);
+    kplRuvoPopUp::InFrontOfTheDock(*item);
     week->Update();
     week->SelectToday();
     engine::Handle<kplRuvoThermoWeek> self(this);

@@ -4,7 +4,7 @@
 // on the day of the week of the clock when the host is tapped (view modes Classic,
 // Modal and Hidden; never read-only). The host shows icon look 1 while the program runs
 // and look 0 while it is manual; looks 0 to 4 dress the tuner's off, on, copy, paste
-// and edit buttons.
+// and edit buttons (the icon in place of the caption).
 //
 // Closing the editor (a tap beside it) sends the whole program once, and only when the
 // user changed it against the program last received: a moved slider (only the days

@@ -93,11 +93,16 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
     const kplERuvoConponentGuiViewMode mode = view_mode();
     bool clear = false;
     if (mode == kplERuvoConponentGuiViewMode::Classic || mode == kplERuvoConponentGuiViewMode::Hidden) {
+        // the tuner stands in for the host: neither the icon nor its circle shows
+        // through it (refresh_gui brings both back on closing)
         if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
+        if (kplIGui3dButtonController* c = circle(); c && c->item() && c->item()->mesh())
+            c->item()->mesh()->set_isTrasparent(true);
         item->set_isActive(true);
         item->set_size({1, 0.2f, 0});
         tuner->Update();
         kplRuvoPopUp::CentreOver(*item, *_btn->item());
+        kplRuvoPopUp::InFrontOfTheDock(*item); // over its neighbours too
         clear = true;
     } else if (mode == kplERuvoConponentGuiViewMode::Modal) {
         item->set_isActive(true);
@@ -105,6 +110,7 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
         tuner->Update();
         kplRuvoPopUp::ScaleToWorldOne(*item);
         kplRuvoPopUp::CentreOnScreen(*item);
+        kplRuvoPopUp::InFrontOfTheDock(*item);
     } else {
         return; // Widget, TextOnly, KeepOpened, ClassicWithText
     }

@@ -11,6 +11,7 @@
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dClimaController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 
 #include <cmath>
@@ -99,6 +100,18 @@ kplRuvoParameterController* kplRuvoWThermostat::waiting_link() {
                                              &_ruvoFanSpeed, &_ruvoMode, &_ruvoWorkStatus, &_ruvoSpeed, &_ruvoHumidity})
         if (link->uid() != 0 && link->waitingResponse()) return link;
     return nullptr;
+}
+
+void kplRuvoWThermostat::refresh_gui() {
+    kplRuvoWidgetFrame::refresh_gui();
+    // the text sits on the icon: it takes the colour the icon is drawn in (white on a
+    // coloured circle, the disabled colour while disabled), never the circle's own
+    kplIGui3dMesh* mesh = host_mesh();
+    kplIGui3dMeshText* text = host_text();
+    if (!mesh || !text) return;
+    const engine::Color c = mesh->color();
+    text->set_color({c.r, c.g, c.b, text->color().a});
+    text->Update();
 }
 
 void kplRuvoWThermostat::refresh_status() {

@@ -8,7 +8,8 @@
 //
 // The waiting look (icon at alpha 0.25, the text as it is) shows while a bound link
 // waits for its first answer; a component that is not interactive keeps the disabled
-// colour instead. Neither refresh touches the text.
+// colour instead. Neither refresh changes the text; it is drawn in the colour of the
+// icon under it (white on a coloured circle).
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
 #include "toolkit/core/kplControllerRef.h"
 
@@ -39,6 +40,7 @@ protected:
     void on_created() override;
     void kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) override;
     void on_first_frame() override { refresh_gui(); }
+    void refresh_gui() override;
     void refresh_status() override;
     void waiting_state() override;
 

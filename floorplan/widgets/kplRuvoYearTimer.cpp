@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "floorplan/widgets/kplRuvoPopUp.h"
 #include "platform/DateTime.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplGui3dSystem.h"
@@ -91,6 +92,9 @@ void kplRuvoYearTimer::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr
     kplIGui3dItem* item = panel->item();
     item->set_size({kplGui3dSystem::viewDelta().x, 2, 0});
     item->AlignToScreen(kplAlignUtility::EMode::Center);
+    // in front of the map's dock; the shared panel goes back to the classic layer, where
+    // the toolkit keeps it, on leaving
+    kplRuvoPopUp::InFrontOfTheDock(*item);
     panel->Update();
     item->Show(true, true, 0, true);
 }
@@ -105,5 +109,8 @@ void kplRuvoYearTimer::kpl_OnBack(kplIGui3dYearTimerCalendarProController* panel
             if (const std::optional<Day> d = ReadKey(key))
                 calendar.SetTimerDay(m_ids[static_cast<std::size_t>(p)], d->year, d->month, d->day);
     _ruvoController.SendValue(calendar.ToString());
-    if (kplIGui3dItem* item = panel->item()) item->Show(false, true, 0, true);
+    if (kplIGui3dItem* item = panel->item()) {
+        item->Show(false, true, 0, true);
+        kplRuvoPopUp::SetLayer(*item, kplGui3dSystem::layerID());
+    }
 }
