@@ -19,9 +19,7 @@ namespace {
 constexpr float kMin = 5, kMax = 40, kStep = 0.5f;
 }
 
-kplRuvoThermostat::kplRuvoThermostat() : kplRuvoWidgetFrame(Steps{EHostInput::Clicks}) {
-    bind_link(_ruvoController);
-}
+kplRuvoThermostat::kplRuvoThermostat() : kplRuvoWidgetFrame(Steps{EHostInput::Clicks}) { bind_link(_ruvoController); }
 
 void kplRuvoThermostat::on_created() {
     if (kplIGui3dMesh* mesh = host_mesh())

@@ -5,10 +5,10 @@
 // nothing.
 #include "tests/floorplan/ThermostatTestSupport.h"
 
+#include "engine/Transform.h"
 #include "floorplan/widgets/kplRuvoThermoWeek.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
-#include "engine/Transform.h"
 #include "protocol/Frame.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/classic/kplGui3dTunerWeekController.h"

@@ -122,10 +122,14 @@ TEST_F(Thermostat, TheViewModeSaysWhereTheTunerOpensAndReadOnlyNeverOpensIt) {
         ViewMode mode;
         bool readOnly, opens, overHost;
     } cases[] = {
-        {ViewMode::Classic, false, true, true},     {ViewMode::Hidden, false, true, true},
-        {ViewMode::Modal, false, true, false},      {ViewMode::Classic, true, false, false},
-        {ViewMode::Hidden, true, false, false},     {ViewMode::Widget, false, false, false},
-        {ViewMode::TextOnly, false, false, false},  {ViewMode::KeepOpened, false, false, false},
+        {ViewMode::Classic, false, true, true},
+        {ViewMode::Hidden, false, true, true},
+        {ViewMode::Modal, false, true, false},
+        {ViewMode::Classic, true, false, false},
+        {ViewMode::Hidden, true, false, false},
+        {ViewMode::Widget, false, false, false},
+        {ViewMode::TextOnly, false, false, false},
+        {ViewMode::KeepOpened, false, false, false},
         {ViewMode::ClassicWithText, false, false, false},
     };
     for (const Case& c : cases) {

@@ -28,9 +28,13 @@ TEST(WThermostatText, AReadableNumberShowsItsWholeDegreesAndOtherTextsTheirFirst
         const char* value;
         const char* shown;
     } cases[] = {
-        {"21.5", "21°"},  {"23.0 °C", "23°"}, {"7.5", "7°"},   {"-12.5", "-12°"}, {"5", "5°"},
-        {"100", "100°"},  {"-0.5", "0°"},     {"0", "0°"},     {"n.d.", "n.d."},  {"", ""},
-        {"abc", "ab°"},   {"°C", "°C°"},      {"x", "x°"},     {"1E+20", "100000000000000000000°"},
+        {"21.5", "21°"},  {"23.0 °C", "23°"},
+        {"7.5", "7°"},    {"-12.5", "-12°"},
+        {"5", "5°"},      {"100", "100°"},
+        {"-0.5", "0°"},   {"0", "0°"},
+        {"n.d.", "n.d."}, {"", ""},
+        {"abc", "ab°"},   {"°C", "°C°"},
+        {"x", "x°"},      {"1E+20", "100000000000000000000°"},
     };
     for (const Case& c : cases) EXPECT_EQ(kplRuvoWThermostat::TemperatureText(c.value), c.shown) << c.value;
 }
@@ -84,9 +88,9 @@ TEST_F(WThermostat, ARuleBeforeTheFirstAnswerDimsTheIconButNotItsText) {
 TEST_F(WThermostat, TheOtherLinksTapsAndPanelDoNothing) {
     auto& w = Widget();
     Send(100, kpl::Value(21.5f));
-    kplRuvoParameterController* others[] = {&w.ruvoSetPoint(), &w.ruvoTimedThermostat(), &w.ruvoSeason(),
-                                            &w.ruvoFanSpeed(),  &w.ruvoMode(),           &w.ruvoWorkStatus(),
-                                            &w.ruvoSpeed(),     &w.ruvoHumidity()};
+    kplRuvoParameterController* others[] = {
+        &w.ruvoSetPoint(), &w.ruvoTimedThermostat(), &w.ruvoSeason(), &w.ruvoFanSpeed(),
+        &w.ruvoMode(),     &w.ruvoWorkStatus(),      &w.ruvoSpeed(),  &w.ruvoHumidity()};
     for (kplRuvoParameterController* link : others) EXPECT_EQ(link->uid(), 0u);
     for (std::uint32_t id = 101; id <= 108; ++id) Send(id, kpl::Value(35.0f));
     Send(0, kpl::Value(35.0f));
