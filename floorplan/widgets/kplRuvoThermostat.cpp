@@ -89,7 +89,6 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
     if (!tuner || !_btn || _componentGui.readOnly()) return;
     kplIGui3dItem* item = tuner->item();
     const kplERuvoConponentGuiViewMode mode = view_mode();
-    bool clear = false;
     if (mode == kplERuvoConponentGuiViewMode::Classic || mode == kplERuvoConponentGuiViewMode::Hidden) {
         // the tuner stands in for the host: neither the icon nor its circle shows
         // through it (refresh_gui brings both back on closing)
@@ -99,9 +98,10 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
         item->set_isActive(true);
         item->set_size({1, 0.2f, 0});
         tuner->Update();
+        // drawn at scale 1, so that its value stays readable on a map drawn smaller
+        kplRuvoPopUp::ScaleToWorldOne(*item);
         kplRuvoPopUp::CentreOver(*item, *_btn->item());
         kplRuvoPopUp::InFrontOfTheDock(*item); // over its neighbours too
-        clear = true;
     } else if (mode == kplERuvoConponentGuiViewMode::Modal) {
         item->set_isActive(true);
         item->set_size({1.5f, 0.5f, 0});
@@ -113,7 +113,9 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
         return; // Widget, TextOnly, KeepOpened, ClassicWithText
     }
     engine::Handle<kplRuvoThermostat> self(this);
-    kplGui3dSystem::ShowModalRegionUnder(*item, true, clear, [self] {
+    // the region under it dims the map in every mode: the tuner, in front of the dock,
+    // may reach over it and over the neighbouring widgets
+    kplGui3dSystem::ShowModalRegionUnder(*item, true, false, [self] {
         if (kplRuvoThermostat* w = self.get()) w->kpl_OnLostFocus();
     });
     if (kplIGui3dSliderController* slider = tuner->tuner(); slider && slider->item())

@@ -1,9 +1,10 @@
 #pragma once
 // kplRuvoThermostat: the set-point of a thermostat ("thermostat"), a float edited on a
 // classic tuner ("-", slider, "+"; suffix "°C", 5 to 40 in steps of 0.5 unless the
-// component says otherwise) that opens when the host is tapped: over the host in the
-// view modes Classic and Hidden (an invisible host still takes the tap), in the middle
-// of the screen at scale 1 in Modal, not at all in the other modes or read-only. Every
+// component says otherwise) that opens, drawn at scale 1 in front of the map and its
+// dock, when the host is tapped: over the host in the view modes Classic and Hidden (an
+// invisible host still takes the tap), in the middle of the screen in Modal, not at all in the other modes or
+// read-only. Every
 // "+" or "-" and every release of the slider on a new value is sent at once and dims
 // the host until the server answers; a value equal to the one kept is not sent again,
 // yet is still recorded while the scene records. Closing (a tap beside the tuner)
