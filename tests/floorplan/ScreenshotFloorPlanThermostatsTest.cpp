@@ -37,7 +37,17 @@ protected:
     }
     bool Show() {
         const std::string db = (dir / "S1.ruvo").string();
-        WriteSample(db);
+        WriteSample(db, [](kpl::JsonObject& fp) { // the year timer's two week timers
+            kpl::JsonArray& components = *fp["components"].asArray();
+            for (const auto& [id, name] : {std::pair{"7360", "Comfort"}, std::pair{"7361", "Away"}}) {
+                auto c = std::make_shared<kpl::JsonObject>();
+                c->set("UId", std::string(id));
+                c->set("type", std::string("weektimer"));
+                c->set("name", std::string(name));
+                c->set("gui/default", false);
+                components.push_back(kpl::JsonValue(c));
+            }
+        });
         toolkit_test::SetNow(clock, toolkit_test::Local(2026, 3, 11, 10, 0)); // a Wednesday
         if (!StartScreen(GetParam().width, GetParam().height)) return false;
         m_hooks.Install(clock);
