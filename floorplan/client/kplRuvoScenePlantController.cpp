@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplIRuvoClientController.h"
+#include "floorplan/client/kplRuvoComponentFactory.h"
 #include "floorplan/client/kplRuvoScenePlantBuild.h"
 #include "floorplan/widgets/kplIRuvoParameterController.h"
 #include "platform/LogText.h"
@@ -89,7 +90,7 @@ void kplRuvoScenePlantController::set_defaultComponentCreator(ComponentCreator c
 
 kplRuvoScenePlantController::kplRuvoScenePlantController() {
     std::lock_guard lock(g_creatorMutex);
-    create_component = g_defaultCreator;
+    create_component = g_defaultCreator ? g_defaultCreator : ComponentCreator(&kplRuvoComponentFactory::Create);
 }
 
 kplRuvoScenePlantController::~kplRuvoScenePlantController() {
@@ -512,6 +513,18 @@ std::shared_ptr<engine::Texture2D> kplRuvoScenePlantController::LoadImage(const 
     std::shared_ptr<engine::Texture2D> t = bytes ? kplResourcesBuilder::BuildTexture2D(bytes) : nullptr;
     if (!t) throw kpl::kplException(kpl::EError::Failed, "Image resource " + name + " Not Found.");
     m_mapTextures[name] = t;
+    return t;
+}
+
+std::shared_ptr<engine::Texture2D> kplRuvoScenePlantController::LoadImageResource(const std::string& key) {
+    if (auto it = m_mapTextures.find(key); it != m_mapTextures.end() && it->second) return it->second;
+    const std::string name = key.size() > 2 ? key.substr(2) : std::string();
+    std::shared_ptr<engine::Texture2D> t;
+    if (!name.empty())
+        if (auto bytes = kpl::Storage::Data::Ruvo::LoadImage(m_dbPath, name, true))
+            t = kplResourcesBuilder::BuildTexture2D(bytes);
+    if (!t) throw kpl::kplException(kpl::EError::Failed, "Image resource " + key + " Not Found.");
+    m_mapTextures[key] = t;
     return t;
 }
 

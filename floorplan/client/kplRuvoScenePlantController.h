@@ -92,7 +92,8 @@ public:
     // views with the controller; none places nothing.
     using ComponentCreator =
         std::function<kplIGui3dButtonController*(kplRuvoScenePlantController& scene, const ComponentRequest& request)>;
-    // The creator every new controller starts with (process-wide; none: no widgets).
+    // The creator every new controller starts with (process-wide; none: the component
+    // factory, kplRuvoComponentFactory::Create).
     static void set_defaultComponentCreator(ComponentCreator creator);
 
     kplRuvoScenePlantController();
@@ -219,6 +220,9 @@ public:
     void ShowInformation();
     // Loads an image by name through the texture cache; throws when it is missing.
     std::shared_ptr<engine::Texture2D> LoadImage(const std::string& name);
+    // A component's picture by its resource key ("./" and the image name): through the
+    // texture cache under the whole key; throws "Image resource <key> Not Found.".
+    std::shared_ptr<engine::Texture2D> LoadImageResource(const std::string& key);
     // The same for a selected variant: none, and no error, when it is missing.
     std::shared_ptr<engine::Texture2D> LoadSelectedImage(const std::string& name);
     // Set only by the build's user settings (tests set it to place without a build).

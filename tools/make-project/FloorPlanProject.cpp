@@ -247,15 +247,20 @@ private:
 
     // A component definition as it stands, but its "icons" (a dimmer's switch dresses the
     // dimmer's buttons with them) as icon objects.
+    // A component as the server's project holds it: its "icons" as icon objects, and its
+    // "cache" (false unless the description says) as every definition carries it.
     JsonValue Definition(const JsonValue& c) {
         const JsonObjectPtr o = c.asObject();
-        const JsonValue* list = o ? o->find("icons") : nullptr;
-        if (!list || !list->asArray()) return c;
+        if (!o) return c;
+        const JsonValue* list = o->find("icons");
         JsonObjectPtr out = Obj();
         for (const auto& [key, value] : o->members()) out->set(key, value);
-        auto icons = std::make_shared<JsonArray>();
-        for (const JsonValue& v : *list->asArray()) icons->push_back(Icon(v));
-        out->set("icons", icons);
+        if (!o->find("cache")) out->set("cache", "false");
+        if (list && list->asArray()) {
+            auto icons = std::make_shared<JsonArray>();
+            for (const JsonValue& v : *list->asArray()) icons->push_back(Icon(v));
+            out->set("icons", icons);
+        }
         return out;
     }
 
