@@ -22,7 +22,7 @@ namespace {
 std::optional<kplRuvoStringListDocument> kplRuvoStringList::Read(const std::string& text) {
     std::string error;
     const std::optional<kpl::JsonValue> root = kpl::kplJson::ParseValue(text, &error);
-    if (!root) Fail("Json Parse " + error);
+    if (!root) Fail("the list is no JSON text"); // the reader logged its own description
     const kpl::JsonObjectPtr doc = root->asObject();
     if (!doc) Fail("Root node not found");
     const kpl::JsonValue* type = doc->find("type");

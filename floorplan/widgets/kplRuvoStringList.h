@@ -5,7 +5,8 @@
 //
 // Read throws kpl::kplException (InvalidArgument) with "Root node not found" (no JSON
 // object), "Type node not found", "Data node not found" or "Unknown type " + the type;
-// a text that is no JSON at all throws the reader's own message. A "data" that is no
+// a text that is no JSON at all throws "the list is no JSON text" (the reader has
+// logged its description). A "data" that is no
 // array reads as none (nothing opens, nothing is logged). An unpaired last element is
 // left out and reported, so a menu is built from the complete pairs before it.
 //

@@ -6,14 +6,20 @@
 #include "core/kplJson.h"
 #include "floorplan/client/kplRuvoScenePlantBuild.h"
 #include "floorplan/client/kplRuvoScenePlantController.h"
+#include "floorplan/widgets/kplRuvoBarGraph.h"
+#include "floorplan/widgets/kplRuvoChart.h"
 #include "floorplan/widgets/kplRuvoDummy.h"
+#include "floorplan/widgets/kplRuvoDynamic.h"
 #include "floorplan/widgets/kplRuvoGoTo.h"
 #include "floorplan/widgets/kplRuvoInfoColor.h"
 #include "floorplan/widgets/kplRuvoInfoText.h"
 #include "floorplan/widgets/kplRuvoInfoTextColor.h"
 #include "floorplan/widgets/kplRuvoLabel.h"
 #include "floorplan/widgets/kplRuvoOpenBrowser.h"
+#include "floorplan/widgets/kplRuvoSeat.h"
 #include "floorplan/widgets/kplRuvoTime.h"
+#include "floorplan/widgets/kplRuvoVideoStream.h"
+#include "toolkit/charts/kplIGui3dMeshBarGraph.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -45,6 +51,60 @@ private:
     static engine::Color Hex(const std::string& t) {
         engine::Color c = kplMathUtility::ColorFromHex(t + "FF");
         return c;
+    }
+
+    // The camera, the bar graph and chart, the seat and the dynamic list: the widget added;
+    // links other than the one "UId" link are set up and registered here.
+    static kplRuvoWidgetFrame* MakeStreamOrList(kplRuvoScenePlantController& scene, const std::string& type,
+                                                const kpl::JsonObject& def, kplIGui3dButtonController& b,
+                                                ::kplIRuvoParameterController*& link) {
+        engine::SceneObject* obj = b.item()->gameObject();
+        auto setUp = [&](::kplIRuvoParameterController* l, const std::string& id) {
+            l->set_uid(static_cast<std::uint32_t>(std::stoul(id)));
+            l->set_ruvoDriver(scene.client());
+            scene.scene_add_ruvo_controller_to_map(l);
+        };
+        const kpl::JsonValue* parts = def.find("gui/components");
+        const kpl::JsonArrayPtr list = parts ? parts->asArray() : nullptr;
+        if (type == "ipcamera") {
+            auto* w = obj->AddComponent<kplRuvoVideoStream>();
+            link = w->kplIRuvoParameterController();
+            return w;
+        }
+        if (type == "chart") {
+            auto* w = obj->AddComponent<kplRuvoChart>();
+            link = w->kplIRuvoParameterController();
+            return w;
+        }
+        if (type == "dynamic") {
+            auto* w = obj->AddComponent<kplRuvoDynamic>();
+            link = w->kplIRuvoParameterController();
+            return w;
+        }
+        if (type == "bargraph") {
+            auto* w = obj->AddComponent<kplRuvoBarGraph>();
+            setUp(w->kplIRuvoParameterController(), Text(*(*list)[0].asObject(), "value"));
+            kplIGui3dBarGraphController* bar = w->kplIGui3dBarGraphController();
+            if (def.contains("gui/range-min")) bar->set_min(std::stof(Text(def, "gui/range-min")));
+            if (def.contains("gui/range-max")) bar->set_max(std::stof(Text(def, "gui/range-max")));
+            auto integer = [&](const char* key) { return def.contains(key) ? std::stoi(Text(def, key)) : 0; };
+            bar->meshBarGraph()->Rebuild(integer("gui/number-bars"), static_cast<EBarGraphVisual>(integer("gui/mode")),
+                                         static_cast<EBarGraphOrientation>(integer("gui/direction")));
+            bar->meshBarGraph()->SetDefaultColors();
+            bar->meshBarGraph()->Update();
+            return w;
+        }
+        auto* w = obj->AddComponent<kplRuvoSeat>();
+        for (const kpl::JsonValue& e : list ? list->items() : std::vector<kpl::JsonValue>{}) {
+            const kpl::JsonObject& part = *e.asObject();
+            if (part.contains("dynamic"))
+                setUp(w->ruvoDynamic(), Text(part, "dynamic"));
+            else if (part.contains("uid"))
+                setUp(w->ruvoSeatID(), Text(part, "uid"));
+            else if (part.contains("name"))
+                setUp(w->ruvoSeatName(), Text(part, "name"));
+        }
+        return w;
     }
 
     kplIGui3dButtonController* Make(kplRuvoScenePlantController& scene,
@@ -125,6 +185,9 @@ private:
             if (!key.empty()) b->item()->mesh()->set_texture(scene.LoadImage(key.substr(2)));
             w = b->item()->gameObject()->AddComponent<kplRuvoDummy>();
             icons = Icons::None;
+        } else if (type == "ipcamera" || type == "bargraph" || type == "chart" || type == "seat" || type == "dynamic") {
+            w = MakeStreamOrList(scene, type, def, *b, link);
+            icons = type == "bargraph" || type == "seat" ? Icons::TM : Icons::M; // M+T saves the same looks
         } else {
             text->set_text(Text(def, "name"));
             text->Update();
@@ -163,7 +226,7 @@ private:
                     b->item()->mesh()->set_isColored(colored);
                     b->item()->mesh()->SaveCurrentGraphicStateAs(i);
                 }
-                if (type == "browser") look.AddCurrentStateAs(i);
+                if (type == "browser" || type == "chart") look.AddCurrentStateAs(i);
                 ++i;
             }
         }
