@@ -17,9 +17,38 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 using ViewMode = kplERuvoConponentGuiViewMode;
+
+namespace {
+
+// The reader passes a "&" that starts no reference on as text; in XML it is an error:
+// every "&" must start one of the five predefined entities or a character reference.
+bool AmpersandsAreReferences(std::string_view text) {
+    static constexpr std::string_view kNamed[] = {"amp;", "lt;", "gt;", "quot;", "apos;"};
+    for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+        const std::string_view rest = text.substr(at + 1);
+        bool ok = false;
+        for (std::string_view name : kNamed) ok = ok || rest.starts_with(name);
+        if (!ok && rest.starts_with('#')) {
+            const bool hex = rest.size() > 1 && rest[1] == 'x';
+            std::size_t i = hex ? 2 : 1, digits = 0;
+            while (i < rest.size() && (hex ? std::isxdigit(static_cast<unsigned char>(rest[i]))
+                                           : std::isdigit(static_cast<unsigned char>(rest[i])))) {
+                ++i;
+                ++digits;
+            }
+            ok = digits > 0 && i < rest.size() && rest[i] == ';';
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 kplRuvoVideoStream::kplRuvoVideoStream()
     : kplRuvoWidgetFrame(Steps{EHostInput::Clicks, /*circle=*/true, ERefresh::Gui, ERefresh::Gui, false}) {
@@ -28,6 +57,10 @@ kplRuvoVideoStream::kplRuvoVideoStream()
 
 bool kplRuvoVideoStream::ReadValue(const std::string& value, std::string& url, std::string& format,
                                    std::string* error) {
+    if (!AmpersandsAreReferences(value)) {
+        if (error) *error = "an ampersand that starts no reference";
+        return false;
+    }
     const std::string text = "<a>" + value + "</a>";
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
