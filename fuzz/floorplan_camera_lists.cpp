@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             if (const auto doc = kplRuvoStringList::Read(text))
                 for (const kplRuvoStringListData& e : doc->entries)
                     if (e.id.size() + e.name.size() > text.size()) std::abort();
-        } catch (const kpl::kplException&) {
-        }
+        } catch (const kpl::kplException&) {}
     } else {
         std::string url = "http://127.0.0.1/kept", format = "mjpeg";
         std::string error;

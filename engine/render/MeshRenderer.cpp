@@ -146,7 +146,8 @@ void MeshRenderer::UpdateVisibility(const World& world) {
     }
     // Raised after the pass: a handler may switch renderers, move them or destroy them.
     for (auto& [handle, visible] : changed)
-        if (MeshRenderer* r = handle.get(); r && !r->isDestroyRequested()) (visible ? r->m_onBecameVisible : r->m_onBecameInvisible)(r);
+        if (MeshRenderer* r = handle.get(); r && !r->isDestroyRequested())
+            (visible ? r->m_onBecameVisible : r->m_onBecameInvisible)(r);
 }
 
 } // namespace engine

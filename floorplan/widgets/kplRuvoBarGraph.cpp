@@ -30,8 +30,8 @@ float kplRuvoBarGraph::ReadValue(const std::string& text) {
 }
 
 void kplRuvoBarGraph::on_created() {
-    m_handlers.push_back(_btn->item()->onSizeChangedCallback().Connect(
-        [this](kplIGui3dItem*, engine::Vector3 size, engine::Vector3) {
+    m_handlers.push_back(
+        _btn->item()->onSizeChangedCallback().Connect([this](kplIGui3dItem*, engine::Vector3 size, engine::Vector3) {
             if (_bar) _bar->item()->set_size(size);
         }));
     if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);

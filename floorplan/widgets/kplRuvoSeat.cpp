@@ -31,8 +31,9 @@ void kplRuvoSeat::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
         if (!doc) return;
         if (doc->unpaired)
             kpl::Console::WriteLine("[floor-plan] seat " + name() + ": the list's last id has no name; left out");
-        m_menu.Open(*_btn->item(), name(), doc->entries, [this](const StringListData& e) { on_picked(e); },
-                    [this] { kpl_OnLostFocus(); });
+        m_menu.Open(
+            *_btn->item(), name(), doc->entries, [this](const StringListData& e) { on_picked(e); },
+            [this] { kpl_OnLostFocus(); });
     } catch (const std::exception& e) {
         kpl::Console::WriteLine("[floor-plan] seat " + name() + ": " + e.what());
     }

@@ -81,6 +81,11 @@ void kplRuvoStringListMenu::Open(kplIGui3dItem& host, const std::string& title,
             m_entries[button] = entry;
         }
         menu->CreateViewPort();
+        // Drawn at world scale 1 whatever the scale of the map, so its texts stay readable.
+        engine::Transform* t = menu->item()->transform();
+        const engine::Vector3 world = t->lossyScale(), local = t->localScale();
+        auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
+        t->set_localScale({divide(local.x, world.x), divide(local.y, world.y), divide(local.z, world.z)});
         const engine::Vector3 at = host.transform()->position();
         menu->item()->transform()->set_position({at.x, at.y, 0});
         menu->item()->set_size({1, 1, 0});
@@ -92,10 +97,9 @@ void kplRuvoStringListMenu::Open(kplIGui3dItem& host, const std::string& title,
                 if (alive.lock()) on_selection(selected);
             };
         menu->item()->MoveInsideScreen();
-        kplGui3dSystem::ShowModalRegionUnder(*menu->item(), true, true,
-                                             [alive, lostFocus = std::move(lostFocus)] {
-                                                 if (alive.lock() && lostFocus) lostFocus();
-                                             });
+        kplGui3dSystem::ShowModalRegionUnder(*menu->item(), true, true, [alive, lostFocus = std::move(lostFocus)] {
+            if (alive.lock() && lostFocus) lostFocus();
+        });
     } catch (...) {
         // Nothing half-built stays on screen.
         Close(false);

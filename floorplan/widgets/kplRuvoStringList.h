@@ -12,7 +12,8 @@
 //
 // kplRuvoStringListMenu builds the menu under the host's transform with its title, one
 // toolkit button per entry (item "id|name", label the name, 1 x 0.25), its viewport, at
-// the host's world x and y, 1 x 1, moved inside the screen, with a transparent modal
+// the host's world x and y, 1 x 1 drawn at world scale 1 (a map drawn smaller leaves its
+// texts readable), moved inside the screen, with a transparent modal
 // region under it that closes it. A failure while it is built destroys what was made
 // and passes on. Closing empties the entries, hides the menu, takes its viewport off and
 // destroys it. Main thread only.

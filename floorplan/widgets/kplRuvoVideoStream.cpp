@@ -108,8 +108,7 @@ void kplRuvoVideoStream::on_created() {
     if (auto* renderer = icon->gameObject()->GetComponent<engine::MeshRenderer>()) {
         m_renderer = renderer;
         m_handlers.push_back(renderer->onBecameVisible().Connect([this](engine::MeshRenderer*) { on_visible(); }));
-        m_handlers.push_back(
-            renderer->onBecameInvisible().Connect([this](engine::MeshRenderer*) { on_invisible(); }));
+        m_handlers.push_back(renderer->onBecameInvisible().Connect([this](engine::MeshRenderer*) { on_invisible(); }));
     }
 }
 

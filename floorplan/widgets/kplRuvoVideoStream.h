@@ -43,7 +43,8 @@ public:
     // Reads a value into `url` and `format` (each only when its element has content);
     // false, with the parser's description in `error`, for a value that is no
     // well-formed XML once wrapped (then neither changes).
-    static bool ReadValue(const std::string& value, std::string& url, std::string& format, std::string* error = nullptr);
+    static bool ReadValue(const std::string& value, std::string& url, std::string& format,
+                          std::string* error = nullptr);
 
     // The modal region's callback: closes the open view.
     void kpl_OnLostFocus();

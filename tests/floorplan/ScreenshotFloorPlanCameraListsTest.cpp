@@ -1,7 +1,7 @@
 // Headless screens of the sample's map of user "vera": the camera showing the fake
 // camera's picture, a bar graph and a chart answered, the seat and the dynamic list;
 // then the seat's menu and the dynamic list's menu opened; upright and landscape,
-// compared with their reviewed references.
+// compared with their reviewed references; last the list's pick below its icon.
 #include "tests/floorplan/FakeRuvoClient.h"
 #include "tests/floorplan/FloorPlanSample.h"
 #include "tests/floorplan/FloorPlanTestSupport.h"
@@ -11,6 +11,7 @@
 
 #include "engine/SceneObject.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
+#include "toolkit/panels/kplGui3dMenuProController.h"
 #include "toolkit/video/kplGui3dVideoStreamController.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,9 @@ struct Screen {
 constexpr Screen kScreens[] = {{1080, 1920, "_1080x1920"}, {1280, 720, "_1280x720"}};
 
 // A week of energy as columns under an average line, its title inside the chart.
-constexpr const char* kWeek = R"({"text": [{"name": "kWh this week", "x": "0.03", "y": "0.97", "r": "0", "s": "b",
-  "a": "ul", "pt": "20", "rgba": "FFFFFFDD"}],
- "data": [{"name": "Energy", "type": "column", "min": "0", "max": "10", "bg_rgba": "FFFFFF14", "bars": [
+constexpr const char* kWeek = R"({"text": [{"name": "This week", "x": "0.03", "y": "0.97", "r": "0", "s": "b",
+  "a": "ul", "pt": "40", "rgba": "FFFFFFDD"}],
+ "data": [{"name": "Energy", "type": "column", "min": "0", "max": "12", "bg_rgba": "FFFFFF14", "bars": [
     {"x": "0.04", "w": "0.1", "steps": ["4"], "rgba": ["4FC3F7FF"]},
     {"x": "0.18", "w": "0.1", "steps": ["6"], "rgba": ["4FC3F7FF"]},
     {"x": "0.32", "w": "0.1", "steps": ["5"], "rgba": ["4FC3F7FF"]},
@@ -36,11 +37,11 @@ constexpr const char* kWeek = R"({"text": [{"name": "kWh this week", "x": "0.03"
     {"x": "0.60", "w": "0.1", "steps": ["3"], "rgba": ["4FC3F7FF"]},
     {"x": "0.74", "w": "0.1", "steps": ["6.5"], "rgba": ["4FC3F7FF"]},
     {"x": "0.88", "w": "0.1", "steps": ["5.5"], "rgba": ["4FC3F7FF"]}]},
-  {"name": "Average", "type": "line", "min": "0", "max": "10", "bg_rgba": "00000000", "rgba": "FFB74DFF",
+  {"name": "Average", "type": "line", "min": "0", "max": "12", "bg_rgba": "00000000", "rgba": "FFB74DFF",
    "points": [{"x": "0", "y": "5.4"}, {"x": "1", "y": "5.4"}]}]})";
 
 class ScreenshotFloorPlanCameraListsTest : public toolkit_test::IPCameraViewsFixture<FloorPlanScreenTest>,
-                                          public ::testing::WithParamInterface<Screen> {
+                                           public ::testing::WithParamInterface<Screen> {
 protected:
     ScreenshotFloorPlanCameraListsTest()
         : site(toolkit_test::FramedJpeg(320, 240, toolkit_test::kCameraGreen, toolkit_test::kCameraBlue),
@@ -119,6 +120,13 @@ TEST_P(ScreenshotFloorPlanCameraListsTest, DynamicMenuAndPick) {
     Tap(*list);
     ASSERT_NE(list->menu(), nullptr);
     CheckLook("dynamic_menu");
+    // "Comfort" chosen: the menu closes and the name stands below the icon.
+    auto* menu = dynamic_cast<kplGui3dMenuProController*>(list->menu());
+    ASSERT_NE(menu, nullptr);
+    for (kplIGui3dBaseController* entry : menu->list()->children())
+        if (entry->item()->name() == "2|Comfort") menu->onSelectionChangedCallback()(nullptr, entry, nullptr);
+    ASSERT_EQ(list->menu(), nullptr);
+    CheckLook("dynamic_picked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanCameraListsTest, ::testing::ValuesIn(kScreens),

@@ -35,7 +35,8 @@ protected:
         return "<url>" + site.Url(path) + "</url><format>" + format + "</format>";
     }
     bool Streaming(int connections) {
-        return FramesUntil([&] { return site.camera().connections() == connections && site.camera().openConnections() == 1; });
+        return FramesUntil(
+            [&] { return site.camera().connections() == connections && site.camera().openConnections() == 1; });
     }
     bool Stopped() {
         return FramesUntil([&] { return site.camera().openConnections() == 0; });

@@ -1,8 +1,8 @@
 // The watched renderers' visibility: tested once per frame against the enabled cameras
 // that draw their layer, a renderer switched off or on an inactive object invisible,
 // each change raised once after the pass, and nothing raised without a change.
-#include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
