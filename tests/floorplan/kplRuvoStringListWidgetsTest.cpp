@@ -269,3 +269,17 @@ TEST(kplRuvoStringList, ReadsPairsInTheirTextForms) {
     EXPECT_TRUE(doc->unpaired);
     EXPECT_FALSE(kplRuvoStringList::Read(R"({"type":"stringlist","data":{}})"));
 }
+
+TEST_F(StringListWidgetsTest, TheDynamicListsSetterWritesAChangedTextOnce) {
+    kplRuvoDynamic& dynamic = Dynamic();
+    Send(400, std::string(kModes));
+    dynamic.set_value(kModes); // the same text: nothing
+    EXPECT_TRUE(Writes().empty());
+    dynamic.set_value("plain");
+    dynamic.set_value("plain");
+    ASSERT_EQ(Writes().size(), 1u);
+    EXPECT_EQ(Writes()[0].operation, "String");
+    EXPECT_EQ(Writes()[0].uid, 400u);
+    EXPECT_EQ(Writes()[0].text, "plain");
+    EXPECT_EQ(dynamic.value(), "plain");
+}
