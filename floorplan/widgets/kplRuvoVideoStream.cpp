@@ -229,12 +229,16 @@ void kplRuvoVideoStream::refresh_gui() {
         meshesHidden(hide);
         if (_image) _image->item()->set_isActive(!hide);
         break;
-    case ViewMode::Hidden: meshesHidden(true); break;
-    case ViewMode::Modal:
-        // An open view stays open until a tap beside it.
-        if (_image && !m_open) _image->item()->set_isActive(false);
-        [[fallthrough]];
+    case ViewMode::Hidden:
+        meshesHidden(true);
+        // Hidden draws nothing: the view, which would stream once its object came back
+        // active (a tab shown again), is not shown either.
+        if (_image) _image->item()->set_isActive(false);
+        break;
     default:
+        // Only Classic shows the view in the icon's place; an open Modal view stays
+        // open until a tap beside it.
+        if (_image && !m_open) _image->item()->set_isActive(false);
         meshesHidden(hide);
         _btn->item()->set_isInteractive(_componentGui.isInteractive());
         if (!_componentGui.isInteractive()) apply_disabled(false);

@@ -15,7 +15,7 @@
 //            view at 0.9 of the screen in its middle over a drawn modal region; the open
 //            view streams until a tap beside it closes it, whatever else happens (the
 //            icon's renderer is off meanwhile, new values and rules leave it open)
-//   others   once seen, the view stays hidden; taps open nothing
+//   others   the view stays hidden (Hidden: nothing is drawn); taps open nothing
 //
 // Until its first picture the view shows its loader; the first picture clears the
 // view's text. Main thread only.

@@ -169,3 +169,23 @@ TEST_F(VideoStreamTest, ModalOpensOnATapUnlessReadOnlyAndStreamsUntilATapBeside)
     EXPECT_FALSE(Mesh(w).isTrasparent());
     ASSERT_TRUE(Stopped());
 }
+
+TEST_F(VideoStreamTest, OutsideClassicAndModalTheViewNeverShowsNorStreamsAndATapOpensNothing) {
+    for (ViewMode mode : {ViewMode::Hidden, ViewMode::TextOnly, ViewMode::Widget, ViewMode::KeepOpened}) {
+        Placement p;
+        p.viewMode = mode;
+        p.uid = 200 + static_cast<std::uint32_t>(static_cast<int>(mode) + 1);
+        kplRuvoVideoStream& w = Camera(p);
+        Send(p.uid, Value("/video.mjpg"));
+        // The map's tab hidden and shown again: the view's object comes back active.
+        Item(w).gameObject()->set_active(false);
+        Frames(1);
+        Item(w).gameObject()->set_active(true);
+        Frames(2);
+        Click(Item(w));
+        EXPECT_FALSE(w.isOpen()) << ToString(mode);
+        EXPECT_FALSE(w.image()->item()->isActive()) << ToString(mode);
+        EXPECT_EQ(View(w).mjpeg(), nullptr) << ToString(mode); // never started
+    }
+    EXPECT_EQ(site.camera().connections(), 0);
+}
