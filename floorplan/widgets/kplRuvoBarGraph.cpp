@@ -11,6 +11,7 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 
 #include <cmath>
+#include <limits>
 
 kplRuvoBarGraph::kplRuvoBarGraph()
     : kplRuvoWidgetFrame(Steps{EHostInput::NotInteractive, /*circle=*/false, ERefresh::Status, ERefresh::Status}) {
@@ -24,7 +25,9 @@ float kplRuvoBarGraph::ReadValue(const std::string& text) {
     rest = rest.substr(first, text.find_last_not_of(' ') - first + 1);
     if (const std::size_t blank = rest.find(' '); blank != std::string_view::npos) rest = rest.substr(0, blank);
     double v = 0;
-    if (!platform::TryParseDouble(rest, v, platform::Culture::Current()) || !std::isfinite(static_cast<float>(v)))
+    // A number beyond a float's range does not read either.
+    if (!platform::TryParseDouble(rest, v, platform::Culture::Current()) || !std::isfinite(v) ||
+        std::fabs(v) > std::numeric_limits<float>::max())
         return 0;
     return static_cast<float>(v);
 }

@@ -52,7 +52,7 @@ TEST_F(BarGraphChartTest, TheBarReadsTheNumberBeforeAnyUnitAndStandsAtZeroForAny
         {std::string("50"), 0.5f},    {std::string("not a number"), 0}, {std::string("25"), 0.25f},
         {std::string(""), 0},         {std::string("  75 %"), 0.75f},   {std::string("12.5"), 0.125f},
         {std::string("80 20"), 0.8f}, {std::string("   "), 0},          {std::int32_t{40}, 0.4f},
-        {std::string("1e999"), 0},
+        {std::string("1e999"), 0},    {std::string("1e300"), 0},        {std::string("-1e300"), 0},
     };
     for (const Case& c : cases) {
         Send(100, c.value);
