@@ -20,6 +20,7 @@
 #include <cctype>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 using ViewMode = kplERuvoConponentGuiViewMode;
 
@@ -46,6 +47,13 @@ bool AmpersandsAreReferences(std::string_view text) {
         if (!ok) return false;
     }
     return true;
+}
+
+// The object and everything under it on `layer`.
+void SetLayer(engine::Transform& t, int layer) {
+    t.sceneObject().set_layer(layer);
+    for (std::size_t i = 0; i < t.childCount(); ++i)
+        if (engine::Transform* child = t.GetChild(i)) SetLayer(*child, layer);
 }
 
 } // namespace
@@ -174,6 +182,10 @@ void kplRuvoVideoStream::kpl_OnClicked(const kplSelectionManager::SelectionDataP
     if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
     kplIGui3dItem* item = _image->item();
     m_open = true;
+    // In front of the dock and the tab strip, which lie on the layer without blur; the
+    // modal region follows it there.
+    m_layerBeforeOpen = item->gameObject()->layer();
+    SetLayer(*item->transform(), kplGui3dSystem::layerNoBlurID());
     item->set_isActive(true); // starts the stream
     engine::Transform* t = item->transform();
     const engine::Vector3 world = t->lossyScale(), local = t->localScale();
@@ -193,10 +205,11 @@ void kplRuvoVideoStream::kpl_OnClicked(const kplSelectionManager::SelectionDataP
 }
 
 void kplRuvoVideoStream::kpl_OnLostFocus() {
-    m_open = false;
+    const bool wasOpen = std::exchange(m_open, false);
     if (_image) {
         _image->item()->set_isActive(false);
         _image->Stop();
+        if (wasOpen) SetLayer(*_image->item()->transform(), m_layerBeforeOpen);
     }
     refresh_gui();
 }

@@ -73,6 +73,7 @@ private:
     std::string _valueFormat;
     engine::Handle<engine::MeshRenderer> m_renderer;
     bool m_open = false;
+    int m_layerBeforeOpen = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::vector<kpl::ScopedConnection> m_handlers;
 };

@@ -1,7 +1,8 @@
 // Headless screens of the sample's map of user "vera": the camera showing the fake
 // camera's picture, a bar graph and a chart answered, the seat and the dynamic list;
 // then the seat's menu and the dynamic list's menu opened; upright and landscape,
-// compared with their reviewed references; last the list's pick below its icon.
+// compared with their reviewed references; the list's pick below its icon; and the
+// camera placed as Modal, its view opened over the map by a tap.
 #include "tests/floorplan/FakeRuvoClient.h"
 #include "tests/floorplan/FloorPlanSample.h"
 #include "tests/floorplan/FloorPlanTestSupport.h"
@@ -50,9 +51,15 @@ protected:
         if (plant) plant->controller().Term();
         IPCameraViewsFixture<FloorPlanScreenTest>::TearDown();
     }
-    bool Show() {
+    // With `modalCamera` the camera's placement opens its view over the map on a tap.
+    bool Show(bool modalCamera = false) {
         const std::string db = (dir / "S1.ruvo").string();
-        WriteSample(db);
+        WriteSample(db, [&](kpl::JsonObject& floorplan) {
+            if (!modalCamera) return;
+            kpl::JsonObject& map =
+                *(*(*(*SampleUser(floorplan, "vera")["dock"].asArray())[0].asObject())["maps"].asArray())[0].asObject();
+            (*map["components"].asArray())[0].asObject()->set("viewmode", 1);
+        });
         if (!StartScreen(GetParam().width, GetParam().height)) return false;
         kplGui3dSystem::BuildSharedResources();
         plant = engine::SceneObject::Create("m_scene_vera")->AddComponent<kplRuvoScenePlant>();
@@ -69,8 +76,9 @@ protected:
             if (auto* found = dynamic_cast<W*>(w)) return found;
         return nullptr;
     }
-    // Every value answered; the camera has shown its first picture.
-    bool Values() {
+    // Every value answered; the camera has shown its first picture (unless `waitForCamera`
+    // is false: a Modal camera shows nothing before a tap).
+    bool Values(bool waitForCamera = true) {
         Send(7400, "<url>" + site.Url("/video.mjpg") + "</url><format>mjpeg</format>");
         Send(7411, std::string("65 %"));
         Send(7402, std::string(kWeek));
@@ -78,6 +86,7 @@ protected:
         Send(7404, std::string(R"({"type":"stringlist","data":["1","Eco","2","Comfort","3","Away"]})"));
         auto* camera = Find<kplRuvoVideoStream>();
         if (!camera) return false;
+        if (!waitForCamera) return true;
         auto& view = dynamic_cast<kplGui3dVideoStreamController&>(*camera->image());
         return FramesUntil([&] { return view.firstFrameDone(); });
     }
@@ -127,6 +136,18 @@ TEST_P(ScreenshotFloorPlanCameraListsTest, DynamicMenuAndPick) {
         if (entry->item()->name() == "2|Comfort") menu->onSelectionChangedCallback()(nullptr, entry, nullptr);
     ASSERT_EQ(list->menu(), nullptr);
     CheckLook("dynamic_picked");
+}
+
+TEST_P(ScreenshotFloorPlanCameraListsTest, ModalCameraOpened) {
+    if (!Show(true)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    ASSERT_TRUE(Values(false));
+    kplRuvoVideoStream* camera = Find<kplRuvoVideoStream>();
+    ASSERT_NE(camera, nullptr);
+    Tap(*camera);
+    ASSERT_TRUE(camera->isOpen());
+    auto& view = dynamic_cast<kplGui3dVideoStreamController&>(*camera->image());
+    ASSERT_TRUE(FramesUntil([&] { return view.firstFrameDone(); }));
+    CheckLook("camera_open");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanCameraListsTest, ::testing::ValuesIn(kScreens),

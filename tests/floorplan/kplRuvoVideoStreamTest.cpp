@@ -152,9 +152,11 @@ TEST_F(VideoStreamTest, ModalOpensOnATapUnlessReadOnlyAndStreamsUntilATapBeside)
     modal.uid = 101;
     kplRuvoVideoStream& w = Camera(modal);
     Send(101, Value("/video.mjpg"));
+    const int mapLayer = w.image()->item()->layer();
     Click(Item(w));
     ASSERT_TRUE(w.isOpen());
-    EXPECT_TRUE(Mesh(w).isTrasparent()); // the icon's renderer is off meanwhile
+    EXPECT_TRUE(Mesh(w).isTrasparent());                                    // the icon's renderer is off meanwhile
+    EXPECT_EQ(w.image()->item()->layer(), kplGui3dSystem::layerNoBlurID()); // over the dock and the strip
     ASSERT_TRUE(Streaming(1));
     ASSERT_TRUE(FramesUntil([&] { return View(w).firstFrameDone(); }));
     Frames(10);
@@ -167,6 +169,7 @@ TEST_F(VideoStreamTest, ModalOpensOnATapUnlessReadOnlyAndStreamsUntilATapBeside)
     EXPECT_FALSE(w.isOpen());
     EXPECT_FALSE(w.image()->item()->isActive());
     EXPECT_FALSE(Mesh(w).isTrasparent());
+    EXPECT_EQ(w.image()->item()->layer(), mapLayer);
     ASSERT_TRUE(Stopped());
 }
 
