@@ -27,6 +27,7 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplMathUtility.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ private:
         }
         if (type == "bargraph") {
             auto* w = obj->AddComponent<kplRuvoBarGraph>();
+            if (!list || list->empty() || !(*list)[0].asObject())
+                throw std::runtime_error("a bar graph needs \"gui/components\"");
             setUp(w->kplIRuvoParameterController(), Text(*(*list)[0].asObject(), "value"));
             kplIGui3dBarGraphController* bar = w->kplIGui3dBarGraphController();
             if (def.contains("gui/range-min")) bar->set_min(std::stof(Text(def, "gui/range-min")));
@@ -96,6 +99,7 @@ private:
         }
         auto* w = obj->AddComponent<kplRuvoSeat>();
         for (const kpl::JsonValue& e : list ? list->items() : std::vector<kpl::JsonValue>{}) {
+            if (!e.asObject()) continue;
             const kpl::JsonObject& part = *e.asObject();
             if (part.contains("dynamic"))
                 setUp(w->ruvoDynamic(), Text(part, "dynamic"));
