@@ -8,6 +8,7 @@
 #include "floorplan/client/kplRuvoScenePlantController.h"
 #include "floorplan/widgets/kplRuvoBarGraph.h"
 #include "floorplan/widgets/kplRuvoChart.h"
+#include "floorplan/widgets/kplRuvoCombo.h"
 #include "floorplan/widgets/kplRuvoDummy.h"
 #include "floorplan/widgets/kplRuvoDynamic.h"
 #include "floorplan/widgets/kplRuvoGoTo.h"
@@ -17,6 +18,9 @@
 #include "floorplan/widgets/kplRuvoLabel.h"
 #include "floorplan/widgets/kplRuvoOpenBrowser.h"
 #include "floorplan/widgets/kplRuvoSeat.h"
+#include "floorplan/widgets/kplRuvoSeeker.h"
+#include "floorplan/widgets/kplRuvoShutter.h"
+#include "floorplan/widgets/kplRuvoSwitch.h"
 #include "floorplan/widgets/kplRuvoTime.h"
 #include "floorplan/widgets/kplRuvoVideoStream.h"
 #include "toolkit/charts/kplIGui3dMeshBarGraph.h"
@@ -111,6 +115,51 @@ private:
         return w;
     }
 
+    // ---- switch, choice, shutter and seeker
+    static void Link(kplRuvoScenePlantController& scene, const kpl::JsonObject& def,
+                     ::kplIRuvoParameterController& link, std::uint32_t id) {
+        link.set_uid(id);
+        link.set_withoutCache(Text(def, "cache") == "true");
+        if (def.find("tag")) link.set_tag(Text(def, "tag"));
+        link.set_ruvoDriver(scene.client());
+        scene.scene_add_ruvo_controller_to_map(&link);
+    }
+    static std::uint32_t Id(const std::string& t) { return static_cast<std::uint32_t>(std::stoul(t)); }
+    // The widget of these types on the host (none for other types); `linked` tells that
+    // its links are set up, `icons` its icon form.
+    template <class Icons>
+    static kplRuvoWidgetFrame* MakeChoiceKinds(kplRuvoScenePlantController& scene, const std::string& type,
+                                               const kpl::JsonObject& def, kplIGui3dButtonController* b, bool& linked,
+                                               Icons& icons) {
+        engine::SceneObject* obj = b->item()->gameObject();
+        if (type == "switch") {
+            auto* w = obj->AddComponent<kplRuvoSwitch>();
+            Link(scene, def, *w->kplIRuvoParameterController(), Id(Text(def, "UId")));
+            kpl::Ruvo::IRuvoLogicController* logic = scene.client() ? &scene.client()->driver().logic() : nullptr;
+            kplRuvoSwitch::SetUpTimers(*w, scene.timers(), logic);
+            linked = true;
+            return w;
+        }
+        if (type == "shutter") return obj->AddComponent<kplRuvoShutter>();
+        if (type == "combo") {
+            icons = Icons::Combo;
+            return obj->AddComponent<kplRuvoCombo>();
+        }
+        if (type == "seeker") {
+            auto* w = obj->AddComponent<kplRuvoSeeker>();
+            if (const kpl::JsonValue* ids = def.find("widget/components");
+                ids && ids->asArray() && ids->asArray()->size() > 1) {
+                Link(scene, def, *w->kplIRuvoParameterControllerPrev(),
+                     Id((*ids->asArray())[0].TextForm().value_or("0")));
+                Link(scene, def, *w->kplIRuvoParameterControllerNext(),
+                     Id((*ids->asArray())[1].TextForm().value_or("0")));
+            }
+            linked = true;
+            return w;
+        }
+        return nullptr;
+    }
+
     kplIGui3dButtonController* Make(kplRuvoScenePlantController& scene,
                                     const kplRuvoScenePlantController::ComponentRequest& r) {
         const kpl::JsonObject& def = *r.component;
@@ -130,8 +179,14 @@ private:
         const bool circle = Text(place, "uiDisableCircle") != "true";
         kplRuvoWidgetFrame* w = nullptr;
         ::kplIRuvoParameterController* link = nullptr;
-        enum class Icons { M, T, TM, None } icons = Icons::M;
-        if (type == "info") {
+        enum class Icons { M, T, TM, None, Combo } icons = Icons::M;
+        bool linked = false;
+        if (kplRuvoWidgetFrame* choice = MakeChoiceKinds(scene, type, def, b, linked, icons)) {
+            w = choice;
+            w->set_kplIRecorder(&scene.recorder());
+            if (type == "shutter") link = static_cast<kplRuvoShutter*>(w)->kplIRuvoParameterController();
+            if (type == "combo") link = static_cast<kplRuvoCombo*>(w)->kplIRuvoParameterController();
+        } else if (type == "info") {
             b->item()->set_isInteractive(false);
             text->set_text("n.d.");
             text->set_offset({0, 0, 0});
@@ -207,7 +262,7 @@ private:
         look.SetHideMode(r.hideMode, r.hideID, r.hideValue);
         look.SetInteractiveMode(r.interactiveMode, r.interactiveID, r.interactiveValue);
         scene.scene_add_ruvo_view_logic(r.hideID, r.interactiveID, &look);
-        if (link) {
+        if (link && !linked) {
             link->set_uid(static_cast<std::uint32_t>(std::stoul(Text(def, "UId"))));
             link->set_ruvoDriver(scene.client());
             scene.scene_add_ruvo_controller_to_map(link);
@@ -217,6 +272,17 @@ private:
             for (const kpl::JsonValue& e : *list->asArray()) {
                 bool colored = false;
                 scene.scene_set_mesh_from_icon(*r.resources, *e.asObject(), b, colored);
+                if (icons == Icons::Combo) { // the entry's description beside its icon
+                    const kpl::JsonValue* values = def.find("values");
+                    const kpl::JsonArrayPtr list = values ? values->asArray() : nullptr;
+                    if (list && static_cast<std::size_t>(i) < list->size())
+                        if (const kpl::JsonObjectPtr entry = (*list)[static_cast<std::size_t>(i)].asObject();
+                            entry && entry->find("description")) {
+                            text->set_text(Text(*entry, "description"));
+                            text->Update();
+                            text->SaveCurrentGraphicStateAs(i);
+                        }
+                }
                 if (type == "info-text") {
                     text->set_text(Text(def, ("text-" + std::to_string(i)).c_str()));
                     text->set_color(Hex(Text(def, ("color-" + std::to_string(i)).c_str())));
@@ -233,6 +299,10 @@ private:
                 if (type == "browser" || type == "chart") look.AddCurrentStateAs(i);
                 ++i;
             }
+        }
+        if (icons == Icons::Combo) {
+            text->set_text("");
+            text->Update();
         }
         if (type == "goto")
             kplRuvoGoTo::AddNavigation(*static_cast<kplRuvoGoTo*>(w), scene,
