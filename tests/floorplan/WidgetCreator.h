@@ -9,6 +9,8 @@
 #include "floorplan/widgets/kplRuvoBarGraph.h"
 #include "floorplan/widgets/kplRuvoChart.h"
 #include "floorplan/widgets/kplRuvoCombo.h"
+#include "floorplan/widgets/kplRuvoColor.h"
+#include "floorplan/widgets/kplRuvoDatePicker.h"
 #include "floorplan/widgets/kplRuvoDummy.h"
 #include "floorplan/widgets/kplRuvoDynamic.h"
 #include "floorplan/widgets/kplRuvoGoTo.h"
@@ -21,7 +23,11 @@
 #include "floorplan/widgets/kplRuvoSeeker.h"
 #include "floorplan/widgets/kplRuvoShutter.h"
 #include "floorplan/widgets/kplRuvoSwitch.h"
+#include "floorplan/widgets/kplRuvoSlider.h"
 #include "floorplan/widgets/kplRuvoTime.h"
+#include "floorplan/widgets/kplRuvoTuner.h"
+#include "floorplan/widgets/kplRuvoWidgetDimmer.h"
+#include "platform/StringCompare.h"
 #include "floorplan/widgets/kplRuvoVideoStream.h"
 #include "toolkit/charts/kplIGui3dMeshBarGraph.h"
 #include "toolkit/classic/kplGui3dSystem.h"
@@ -160,6 +166,107 @@ private:
         return nullptr;
     }
 
+    // ---- slider, tuner, dimmer, colour light and date picker
+    static bool Has(const kpl::JsonObject& o, const char* key) { return o.find(key) != nullptr; }
+    static float Float(const kpl::JsonObject& o, const char* key) { return std::stof(Text(o, key)); }
+    kplRuvoWidgetFrame* MakeValueWidget(kplRuvoScenePlantController& scene,
+                                        const kplRuvoScenePlantController::ComponentRequest& r, const std::string& type,
+                                        kplIGui3dButtonController* b, ::kplIRuvoParameterController*& link,
+                                        bool& ownIcons) {
+        const kpl::JsonObject& def = *r.component;
+        engine::SceneObject* obj = b->item()->gameObject();
+        const bool noLabel = Text(def, "nolabel") == "true";
+        if (type == "slider") {
+            auto* w = obj->AddComponent<kplRuvoSlider>();
+            kplIGui3dSliderController* s = w->kplIGui3dSliderController();
+            if (Has(def, "min")) s->set_min(Float(def, "min"));
+            if (Has(def, "max")) s->set_max(Float(def, "max"));
+            if (Has(def, "step")) s->set_step(Float(def, "step"));
+            if (Has(def, "suffix")) s->set_suffix(Text(def, "suffix"));
+            if (Has(def, "digits"))
+                s->onFormatInfoCallback() = kplRuvoSlider::DigitsLabel(std::stoi(Text(def, "digits")));
+            if (noLabel) s->onFormatInfoCallback() = kplRuvoSlider::NoLabel();
+            if (const kpl::JsonValue* values = def.find("values"); values && values->asArray()) {
+                std::vector<float> to;
+                for (const kpl::JsonValue& e : *values->asArray()) to.push_back(Float(*e.asObject(), "to"));
+                w->set_kplRanges(kplRuvoSlider::RangesUpTo(to));
+            }
+            link = w->kplIRuvoParameterController();
+            return w;
+        }
+        if (type == "tuner") {
+            auto* w = obj->AddComponent<kplRuvoTuner>();
+            if (platform::ToLowerInvariant(Text(def, "gateway")) == "tav-ghost" &&
+                Text(def, "ghost/updateonchange") == "true")
+                w->kplSetUpdateOnChange(true);
+            kplIGui3dTunerController* t = w->kplIGui3dTunerController();
+            if (Has(def, "min")) t->set_min(Float(def, "min"));
+            if (Has(def, "max")) t->set_max(Float(def, "max"));
+            if (Has(def, "step")) t->set_step(Float(def, "step"));
+            if (Has(def, "suffix")) t->set_suffix(Text(def, "suffix"));
+            if (Has(def, "digits"))
+                t->tuner()->onFormatInfoCallback() = kplRuvoTuner::DigitsLabel(std::stoi(Text(def, "digits")), *t);
+            if (noLabel) t->tuner()->onFormatInfoCallback() = kplRuvoSlider::NoLabel();
+            t->Update();
+            link = w->kplIRuvoParameterController();
+            return w;
+        }
+        if (type == "rgb-light") {
+            auto* w = obj->AddComponent<kplRuvoColor>();
+            link = w->kplIRuvoParameterController();
+            return w;
+        }
+        if (type == "datepicker") {
+            auto* w = obj->AddComponent<kplRuvoDatePicker>();
+            b->text()->set_fontSize(kplGui3dSystem::fontSize() * r.scaleFactor);
+            link = w->kplIRuvoParameterController();
+            return w;
+        }
+        if (type != "widget" || Text(def, "widget/type") != "dimmer") return nullptr;
+        auto* w = obj->AddComponent<kplRuvoWidgetDimmer>();
+        kplIGui3dDimmerController* d = w->kplIGui3dDimmerController();
+        if (d && d->text()) {
+            d->text()->set_text(r.name);
+            d->Update();
+        }
+        if (const kpl::JsonValue* list = def.find("widget/components"); list && list->asArray())
+            for (const kpl::JsonValue& e : *list->asArray()) {
+                const kpl::JsonObject& entry = *e.asObject();
+                const bool isSwitch = Has(entry, "switch");
+                if (!isSwitch && !Has(entry, "intensity")) continue;
+                const std::string id = Text(entry, isSwitch ? "switch" : "intensity");
+                ::kplIRuvoParameterController* l =
+                    isSwitch ? w->kplIRuvoParameterControllerSwitch() : w->kplIRuvoParameterControllerIntensity();
+                l->set_uid(static_cast<std::uint32_t>(std::stoul(id)));
+                l->set_ruvoDriver(scene.client());
+                scene.scene_add_ruvo_controller_to_map(l);
+                if (!isSwitch || !d || !r.components) continue;
+                const auto found = r.components->find(id);
+                const kpl::JsonValue* icons =
+                    found != r.components->end() && found->second ? found->second->find("icons") : nullptr;
+                if (icons && icons->asArray() && icons->asArray()->size() >= 2) {
+                    scene.scene_set_mesh_from_icon(*r.resources, *(*icons->asArray())[0].asObject(), d->switchOff());
+                    scene.scene_set_mesh_from_icon(*r.resources, *(*icons->asArray())[1].asObject(), d->switchOn());
+                }
+            }
+        if (const kpl::JsonValue* list = r.placement->find("icons"); list && list->asArray()) {
+            int i = 0;
+            for (const kpl::JsonValue& e : *list->asArray()) {
+                kplRuvoWidgetDimmer::State state;
+                scene.scene_set_mesh_from_icon(*r.resources, *e.asObject(), b, state.isColored);
+                kplIGui3dMesh* mesh = b->item()->mesh();
+                state.textureOffset = mesh->textureOffset();
+                state.textureSize = mesh->textureSize();
+                state.texture = mesh->texture();
+                state.color = mesh->color();
+                state.textColor = b->text()->color();
+                w->componentGui().AddState(i++, state);
+            }
+        }
+        ownIcons = true;
+        return w;
+    }
+
     kplIGui3dButtonController* Make(kplRuvoScenePlantController& scene,
                                     const kplRuvoScenePlantController::ComponentRequest& r) {
         const kpl::JsonObject& def = *r.component;
@@ -244,6 +351,8 @@ private:
             if (!key.empty()) b->item()->mesh()->set_texture(scene.LoadImage(key.substr(2)));
             w = b->item()->gameObject()->AddComponent<kplRuvoDummy>();
             icons = Icons::None;
+        } else if (bool own = false; (w = MakeValueWidget(scene, r, type, b, link, own))) {
+            if (own) icons = Icons::None;
         } else if (type == "ipcamera" || type == "bargraph" || type == "chart" || type == "seat" || type == "dynamic") {
             w = MakeStreamOrList(scene, type, def, *b, link);
             icons = type == "bargraph" || type == "seat" ? Icons::TM : Icons::M; // M+T saves the same looks
