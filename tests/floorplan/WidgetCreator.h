@@ -24,14 +24,21 @@
 #include "floorplan/widgets/kplRuvoShutter.h"
 #include "floorplan/widgets/kplRuvoSlider.h"
 #include "floorplan/widgets/kplRuvoSwitch.h"
+#include "floorplan/widgets/kplRuvoThermoWeek.h"
+#include "floorplan/widgets/kplRuvoThermostat.h"
 #include "floorplan/widgets/kplRuvoTime.h"
 #include "floorplan/widgets/kplRuvoTuner.h"
 #include "floorplan/widgets/kplRuvoVideoStream.h"
+#include "floorplan/widgets/kplRuvoWThermostat.h"
 #include "floorplan/widgets/kplRuvoWidgetDimmer.h"
+#include "floorplan/widgets/kplRuvoYearTimer.h"
 #include "platform/StringCompare.h"
 #include "toolkit/charts/kplIGui3dMeshBarGraph.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
+#include "toolkit/classic/kplIGui3dClimaController.h"
+#include "toolkit/classic/kplIGui3dTunerController.h"
+#include "toolkit/classic/kplIGui3dTunerWeekController.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -267,6 +274,60 @@ private:
         return w;
     }
 
+    // The thermostats and the year timer: the widget, its own settings and its link
+    // (none for "w-thermostat", whose temperature link is set up here from
+    // "gui/components"); false for any other type.
+    static bool Thermostats(const std::string& type, const kpl::JsonObject& def, kplRuvoScenePlantController& scene,
+                            kplIGui3dButtonController* b, kplRuvoWidgetFrame*& w,
+                            ::kplIRuvoParameterController*& link) {
+        kpl::kplIRecorder* recorder = &scene.recorder();
+        auto number = [&](const char* key, float fallback) {
+            const std::string t = Text(def, key);
+            return t.empty() ? fallback : std::stof(t);
+        };
+        if (type == "thermostat") {
+            auto* t = b->item()->gameObject()->AddComponent<kplRuvoThermostat>();
+            t->set_kplIRecorder(recorder);
+            kplIGui3dTunerController* tuner = t->kplIGui3dTunerController();
+            tuner->set_suffix("°C");
+            if (def.find("min")) tuner->set_min(number("min", 5));
+            if (def.find("max")) tuner->set_max(number("max", 40));
+            if (def.find("step")) tuner->set_step(number("step", 0.5f));
+            w = t;
+            link = t->kplIRuvoParameterController();
+        } else if (type == "timed-thermostat") {
+            auto* t = b->item()->gameObject()->AddComponent<kplRuvoThermoWeek>();
+            t->kplIGui3dTunerWeekController()->SetParameters(number("min", 5), number("max", 40), number("step", 0.5f),
+                                                             "", &kplRuvoThermoWeek::kpl_OnFormatSliderValue);
+            w = t;
+            link = t->kplIRuvoParameterController();
+        } else if (type == "weektimercalendar") {
+            auto* t = b->item()->gameObject()->AddComponent<kplRuvoYearTimer>();
+            t->set_kplTimerWeekCollectionCalendar(kpl::kplTimerWeekCollectionCalendar(scene.timers()));
+            w = t;
+            link = t->kplIRuvoParameterController();
+        } else if (type == "w-thermostat") {
+            auto* t = b->item()->gameObject()->AddComponent<kplRuvoWThermostat>();
+            if (const kpl::JsonValue* list = def.find("gui/components"); list && list->asArray())
+                for (const kpl::JsonValue& e : *list->asArray()) {
+                    const std::string id = e.asObject() ? Text(*e.asObject(), "gui/temperature") : std::string();
+                    if (id.empty() || std::stoul(id) == 0) continue;
+                    t->ruvoTemperature().set_uid(static_cast<std::uint32_t>(std::stoul(id)));
+                    t->ruvoTemperature().set_ruvoDriver(scene.client());
+                    scene.scene_add_ruvo_controller_to_map(&t->ruvoTemperature());
+                    if (kplIGui3dButtonController* line = t->widget() ? t->widget()->temperature() : nullptr) {
+                        line->item()->set_isActive(true);
+                        line->text()->set_text("0.0 °C");
+                        line->Update();
+                    }
+                }
+            w = t;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     kplIGui3dButtonController* Make(kplRuvoScenePlantController& scene,
                                     const kplRuvoScenePlantController::ComponentRequest& r) {
         const kpl::JsonObject& def = *r.component;
@@ -353,6 +414,7 @@ private:
             icons = Icons::None;
         } else if (bool own = false; (w = MakeValueWidget(scene, r, type, b, link, own))) {
             if (own) icons = Icons::None;
+        } else if (Thermostats(type, def, scene, b, w, link)) {
         } else if (type == "ipcamera" || type == "bargraph" || type == "chart" || type == "seat" || type == "dynamic") {
             w = MakeStreamOrList(scene, type, def, *b, link);
             icons = type == "bargraph" || type == "seat" ? Icons::TM : Icons::M; // M+T saves the same looks
