@@ -58,8 +58,7 @@ public:
     // alpha swings between 1 and 0 at `speed` per second (falling first), written each
     // frame with that colour's red, green and blue, until `running()` turns false (or the
     // mesh is gone).
-    static engine::Routine PulseAlpha(std::function<kplIGui3dMesh*()> mesh, float speed,
-                                      std::function<bool()> running);
+    static engine::Routine PulseAlpha(std::function<kplIGui3dMesh*()> mesh, float speed, std::function<bool()> running);
 
 private:
     kplControllerRef<kplIGui3dButtonsBoxController> m_box;

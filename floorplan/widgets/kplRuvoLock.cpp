@@ -54,8 +54,7 @@ void kplRuvoLock::on_created() {
     kplIGui3dItem* item = field->item();
     item->transform()->SetParent(&transform(), false);
     const kplIGui3dButtonsBoxController* box = _btnBox.get();
-    item->transform()->set_position(box && box->item() ? box->item()->transform()->position()
-                                                       : transform().position());
+    item->transform()->set_position(box && box->item() ? box->item()->transform()->position() : transform().position());
     m_handlers.push_back(field->onEditBeginCallback().Connect([this](kplIGui3dTextController*) { kpl_OnEditBegin(); }));
     m_handlers.push_back(field->onEditEndCallback().Connect([this](kplIGui3dTextController*) { kpl_OnEditEnd(); }));
     m_handlers.push_back(

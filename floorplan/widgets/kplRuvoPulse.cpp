@@ -20,8 +20,8 @@ void kplRuvoPulse::on_created() {
             if (_btn) _btnBox.CopyLook(*_btn);
         }));
     if (kplSelectionCallbacks* callbacks = item->selectionCallbacks()) {
-        m_handlers.push_back(
-            callbacks->onDownCallback().Connect([this](const kplSelectionManager::SelectionDataPtr&) { kpl_OnDown(); }));
+        m_handlers.push_back(callbacks->onDownCallback().Connect(
+            [this](const kplSelectionManager::SelectionDataPtr&) { kpl_OnDown(); }));
         m_handlers.push_back(
             callbacks->onUpCallback().Connect([this](const kplSelectionManager::SelectionDataPtr&) { kpl_OnUp(); }));
     }
