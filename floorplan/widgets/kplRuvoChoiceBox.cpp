@@ -13,6 +13,8 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
+#include <algorithm>
+
 namespace {
 
 float MainCameraZ() {
@@ -78,6 +80,19 @@ void kplRuvoChoiceBox::Open(const std::string& title, kplModalRegionFocusCallbac
         text->set_text(title);
         text->Update();
     }
+    // as many buttons to a row as the screen is wide for, so that none lies off screen
+    const float view = kplGui3dSystem::viewDelta().x;
+    const float side = box->buttonSize() + box->spaceBetweenItems();
+    const float corner = item->mesh() ? item->mesh()->cornerRadius() : 0;
+    if (side > 0 && view > 0) {
+        const int fit = std::max(1, static_cast<int>((view - corner - box->spaceBetweenItems()) / side));
+        if (box->buttonsCount() > fit) {
+            box->ReorderButtons(fit);
+        } else {
+            box->ReorderButtons(0);
+            box->set_buttonSize(box->buttonSize()); // the one-row fit again
+        }
+    }
     item->set_size(box->bestFitSize());
     // drawn at scale 1 whatever the map's scale
     engine::Transform* t = item->transform();
@@ -141,8 +156,7 @@ engine::Routine kplRuvoChoiceBox::PulseAlpha(std::function<kplIGui3dMesh*()> mes
                                              std::function<bool()> running) {
     kplIGui3dMesh* m = mesh();
     if (!m) co_return;
-    const engine::Color c = m->color();
-    float alpha = c.a;
+    float alpha = m->color().a;
     bool falling = false;
     while (running()) {
         if (alpha >= 1) {
@@ -155,7 +169,11 @@ engine::Routine kplRuvoChoiceBox::PulseAlpha(std::function<kplIGui3dMesh*()> mes
         alpha += (falling ? -speed : speed) * engine::Time::deltaTime();
         m = mesh();
         if (!m) co_return;
-        m->set_color({c.r, c.g, c.b, alpha});
+        // the icon's colour as it is now (a state shown since, the recording red), only
+        // its alpha swinging
+        engine::Color c = m->color();
+        c.a = alpha;
+        m->set_color(c);
         co_await engine::NextFrame{};
     }
 }

@@ -54,10 +54,9 @@ public:
     // Fades the highlight (alpha colour) of `button` from 1 to 0 at kFadeSpeed, one step
     // a frame, the first at once; the last alpha written can be slightly below 0.
     static engine::Routine FadeOut(kplControllerRef<kplIGui3dButtonController> button);
-    // The pulse of a scenario icon: from the colour `mesh()` has at the first step, its
-    // alpha swings between 1 and 0 at `speed` per second (falling first), written each
-    // frame with that colour's red, green and blue, until `running()` turns false (or the
-    // mesh is gone).
+    // The pulse of a scenario icon: its alpha swings between 1 and 0 at `speed` per
+    // second (falling first), one step a frame (the first at once), on the colour the
+    // icon has at that step, until `running()` turns false (or the mesh is gone).
     static engine::Routine PulseAlpha(std::function<kplIGui3dMesh*()> mesh, float speed, std::function<bool()> running);
 
 private:

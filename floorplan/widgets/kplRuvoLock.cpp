@@ -86,12 +86,14 @@ void kplRuvoLock::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     if (mode != ViewMode::Classic && mode != ViewMode::Modal && mode != ViewMode::Hidden) return;
     kplIGui3dTextController* field = _textBox.get();
     if (!field) return;
+    // the icon's drawn bounds, read while it is still drawn
+    const engine::Bounds icon =
+        host_mesh() && !host_mesh()->isTrasparent() ? host_mesh()->bounds() : _btn->item()->bounds();
     if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
     kplIGui3dItem* item = field->item();
     item->gameObject()->set_active(true);
     item->set_isActive(true);
     item->set_size({1, 0.2f, 0});
-    const engine::Bounds icon = host_mesh() ? host_mesh()->bounds() : _btn->item()->bounds();
     const engine::Vector3 c = icon.center(), size = item->size();
     item->transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, item->transform()->position().z});
     item->MoveInsideScreen();

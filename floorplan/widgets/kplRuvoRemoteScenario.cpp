@@ -216,9 +216,9 @@ void kplRuvoRemoteScenario::refresh_gui() {
     }
     if (_btn && _btn->item()->isActiveInHierarchy()) {
         if (_value == 1) {
-            if (!IsRoutineRunning(kPulse))
-                StartRoutine(kPulse, kplRuvoChoiceBox::PulseAlpha([this] { return host_mesh(); }, kPulseSpeed,
-                                                                  [this] { return _value != 0; }));
+            if (!IsRoutineRunning(m_pulse))
+                m_pulse = StartRoutine(kPulse, kplRuvoChoiceBox::PulseAlpha([this] { return host_mesh(); }, kPulseSpeed,
+                                                                            [this] { return _value != 0; }));
         } else if (_value == 0) {
             StopAllRoutines();
         }

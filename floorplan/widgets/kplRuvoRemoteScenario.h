@@ -38,7 +38,8 @@ public:
     std::uint8_t value() const { return _value; }
     bool waitingState() const { return _waitingState; }
     bool isRecording() const { return _isRecording; }
-    bool pulsing() const { return IsRoutineRunning(kPulse); }
+    // The pulse routine running now (empty: none).
+    engine::RoutineRef pulse() const { return IsRoutineRunning(m_pulse) ? m_pulse : engine::RoutineRef{}; }
     kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.get(); }
 
     static constexpr const char* kPulse = "co_pulse_alpha";
@@ -75,4 +76,5 @@ private:
     std::uint8_t _value = 0;
     bool _isRecording = false;
     std::vector<kpl::ScopedConnection> m_handlers;
+    engine::RoutineRef m_pulse;
 };

@@ -20,7 +20,8 @@ public:
     ::kplIRuvoParameterController* kplIRuvoParameterController() { return &_ruvoController; }
     std::uint8_t value() const { return _value; }
     kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.get(); }
-    bool pulsing() const { return IsRoutineRunning(kPulse); }
+    // The pulse routine running now (empty: none).
+    engine::RoutineRef pulse() const { return IsRoutineRunning(m_pulse) ? m_pulse : engine::RoutineRef{}; }
 
     static constexpr const char* kPulse = "co_pulse_alpha";
     static constexpr float kPulseSpeed = 2.0f;
@@ -42,4 +43,5 @@ private:
     kplRuvoChoiceBox _btnBox;
     std::uint8_t _value = 0;
     kpl::ScopedConnection m_saved;
+    engine::RoutineRef m_pulse;
 };
