@@ -97,12 +97,18 @@ void kplRuvoLock::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     const engine::Vector3 c = icon.center(), size = item->size();
     item->transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, item->transform()->position().z});
     item->MoveInsideScreen();
-    kplGui3dSystem::ShowModalRegionUnder(*item, true, true, [self = engine::Handle<kplRuvoLock>(this)] {
-        if (kplRuvoLock* w = self.get()) w->kpl_OnLostFocus();
-    });
+    show_region_under_field();
     // while a retry delay runs the field takes no taps; its end starts the editing
     field->text()->set_editable(!retryPending());
     if (!retryPending()) start_editing();
+}
+
+void kplRuvoLock::show_region_under_field() {
+    kplIGui3dTextController* field = _textBox.get();
+    if (!field) return;
+    kplGui3dSystem::ShowModalRegionUnder(*field->item(), true, true, [self = engine::Handle<kplRuvoLock>(this)] {
+        if (kplRuvoLock* w = self.get()) w->kpl_OnLostFocus();
+    });
 }
 
 void kplRuvoLock::start_editing() {
@@ -131,6 +137,9 @@ void kplRuvoLock::kpl_OnEditBegin() {
         engine::Transform* t = field->item()->transform();
         const engine::Vector3 p = t->position();
         t->set_position({p.x, p.y, 0});
+        // the region follows the field, so that a tap on the field still reaches it
+        // (editing again after a cancel or a wrong code) rather than the region in front
+        show_region_under_field();
         if (kplIGui3dSkinPro* skin = kplGui3dSystem::skin(); skin && field->item()->mesh())
             field->item()->mesh()->set_color(skin->selectionColor());
         field->Update();

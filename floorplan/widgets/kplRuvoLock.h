@@ -11,6 +11,8 @@
 //   - wrong: nothing is sent and the field is emptied; the keyboard opens again, but
 //     only after a delay of 1 s that doubles with each wrong code in a row up to 30 s
 //     (the field takes no taps meanwhile); a right code resets it.
+// The transparent region stays just behind the field when editing brings the field
+// forward, so that a tap on the field edits again (after a cancel or a wrong code).
 // Cancel empties the field and keeps it; a tap outside closes field and box and gives
 // the icon back. A value set sends only when it changed, and is recorded (also when
 // unchanged) while the scene's recorder records. A read-only lock, or one in another
@@ -58,6 +60,7 @@ private:
     void kpl_OnBox_Select(kplIGui3dButtonController* button, int id);
     void set_value(std::uint8_t v) { set_value_changed(_ruvoController, _value, v); }
     void start_editing();
+    void show_region_under_field();
     engine::Routine co_retry(float seconds);
 
     kplRuvoParameterController _ruvoController;

@@ -30,9 +30,9 @@ protected:
     }
     void Press(const kplIGui3dItem& item) { Play("1 mouse down 0 " + At(item) + "\n", 2); }
     void Release(const kplIGui3dItem& item) { Play("1 mouse up 0 " + At(item) + "\n", 2); }
-    void Tap(const kplIGui3dItem& item) { Play("1 click " + At(item) + "\n", 4); }
+    void Tap(const kplIGui3dItem& item) { Play(std::string(desktop ? "1 click " : "1 tap ") + At(item) + "\n", 4); }
     // A click beside every widget: on the modal region while one is up.
-    void ClickOutside() { Play("1 click 8 8\n", 4); }
+    void ClickOutside() { Play(desktop ? "1 click 8 8\n" : "1 tap 8 8\n", 4); }
 
     // The buttons of a box, in their order.
     static std::vector<kplIGui3dButtonController*> Buttons(kplIGui3dButtonsBoxController& box) {
