@@ -28,8 +28,12 @@ protected:
         const engine::Vector3 p = item.transform()->position(), s = item.size();
         return Px(engine::Vector3{p.x + s.x / 2, p.y - s.y / 2, p.z});
     }
-    void Press(const kplIGui3dItem& item) { Play("1 mouse down 0 " + At(item) + "\n", 2); }
-    void Release(const kplIGui3dItem& item) { Play("1 mouse up 0 " + At(item) + "\n", 2); }
+    void Press(const kplIGui3dItem& item) {
+        Play((desktop ? "1 mouse down 0 " : "1 touch began 0 ") + At(item) + "\n", 2);
+    }
+    void Release(const kplIGui3dItem& item) {
+        Play((desktop ? "1 mouse up 0 " : "1 touch ended 0 ") + At(item) + "\n", 2);
+    }
     void Tap(const kplIGui3dItem& item) { Play(std::string(desktop ? "1 click " : "1 tap ") + At(item) + "\n", 4); }
     // A click beside every widget: on the modal region while one is up.
     void ClickOutside() { Play(desktop ? "1 click 8 8\n" : "1 tap 8 8\n", 4); }
