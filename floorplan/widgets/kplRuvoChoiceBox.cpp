@@ -76,6 +76,9 @@ void kplRuvoChoiceBox::Open(const std::string& title, kplModalRegionFocusCallbac
     if (!box || !box->item()) return;
     kplIGui3dItem* item = box->item();
     item->set_isActive(true);
+    // in front of the main dock and the tab strip, which lie on the layer without blur;
+    // the modal region follows it there
+    item->set_layer(kplGui3dSystem::layerNoBlurID());
     if (kplIGui3dMeshText* text = box->text()) {
         text->set_text(title);
         text->Update();

@@ -5,7 +5,9 @@
 // layer, its choices reaching the widget's handler; a copy of the icon's look as one
 // more button each time the icon saves a look (so button i shows icon state i); fitted
 // and hidden before the first frame; opened centred on the screen at world z 0, drawn at
-// scale 1, over the opaque modal region whose tap closes it; the fade of a chosen
+// scale 1, in front of the main dock and the tab strip (their layer), over the opaque
+// modal region whose tap closes it, its buttons in as many rows as the screen's width
+// needs; the fade of a chosen
 // button's highlight.
 //
 // The widget's own selections (SelectButton from code, to show the current value) reach

@@ -93,6 +93,7 @@ void kplRuvoLock::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     kplIGui3dItem* item = field->item();
     item->gameObject()->set_active(true);
     item->set_isActive(true);
+    item->set_layer(kplGui3dSystem::layerNoBlurID()); // in front of the dock and the tab strip
     item->set_size({1, 0.2f, 0});
     const engine::Vector3 c = icon.center(), size = item->size();
     item->transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, item->transform()->position().z});
@@ -140,8 +141,12 @@ void kplRuvoLock::kpl_OnEditBegin() {
         // the region follows the field, so that a tap on the field still reaches it
         // (editing again after a cancel or a wrong code) rather than the region in front
         show_region_under_field();
-        if (kplIGui3dSkinPro* skin = kplGui3dSystem::skin(); skin && field->item()->mesh())
-            field->item()->mesh()->set_color(skin->selectionColor());
+        // opaque, so that the icons under the field never show through the code
+        if (kplIGui3dSkinPro* skin = kplGui3dSystem::skin(); skin && field->item()->mesh()) {
+            engine::Color c = skin->selectionColor();
+            c.a = 1;
+            field->item()->mesh()->set_color(c);
+        }
         field->Update();
     } catch (const std::exception& e) {
         Log(name(), e);
