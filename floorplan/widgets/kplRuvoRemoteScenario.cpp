@@ -78,15 +78,21 @@ void kplRuvoRemoteScenario::on_read(std::uint32_t parameterID, std::uint32_t ref
     send(parameterID, "remotescenario_value_get", "{}", "get");
 }
 
-void kplRuvoRemoteScenario::on_command(const std::string& type, const kpl::JsonObjectPtr& args) {
-    if (type != "remotescenario_value_set" && type != "remotescenario_value_get") return;
-    const kpl::JsonValue* v = args ? args->find("value") : nullptr;
-    if (!v) return;
-    _waitingState = false;
+std::optional<std::uint8_t> kplRuvoRemoteScenario::ScenarioValue(const kpl::JsonObject& args) {
+    const kpl::JsonValue* v = args.find("value");
+    if (!v) return std::nullopt;
     std::int64_t n = -1;
     const std::string text = v->TextForm().value_or("");
-    if (platform::TryParseInt64(text, n, platform::Culture::Invariant()) && n >= 0 && n <= 255)
-        set_value(static_cast<std::uint8_t>(n), false);
+    if (!platform::TryParseInt64(text, n, platform::Culture::Invariant()) || n < 0 || n > 255) return std::nullopt;
+    return static_cast<std::uint8_t>(n);
+}
+
+void kplRuvoRemoteScenario::on_command(const std::string& type, const kpl::JsonObjectPtr& args) {
+    if (type != "remotescenario_value_set" && type != "remotescenario_value_get") return;
+    if (!args || !args->find("value")) return;
+    _waitingState = false;
+    if (const std::optional<std::uint8_t> v = ScenarioValue(*args))
+        set_value(*v, false);
     else
         kpl::Console::WriteLine("[floor-plan] " + name() + ": a scenario value that is no byte");
 }

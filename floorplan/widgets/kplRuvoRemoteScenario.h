@@ -26,6 +26,7 @@
 #include "protocol/logic/RuvoLogicGeneralCallback.h"
 
 #include <memory>
+#include <optional>
 
 class kplRuvoRemoteScenario final : public kplRuvoWidgetFrame {
 public:
@@ -41,6 +42,11 @@ public:
     // The pulse routine running now (empty: none).
     engine::RoutineRef pulse() const { return IsRoutineRunning(m_pulse) ? m_pulse : engine::RoutineRef{}; }
     kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.get(); }
+
+    // The scenario value that the arguments of an engine's command or return carry: the
+    // member "value" as a whole number from 0 to 255 (text or number); none without one
+    // or for anything else.
+    static std::optional<std::uint8_t> ScenarioValue(const kpl::JsonObject& args);
 
     static constexpr const char* kPulse = "co_pulse_alpha";
     static constexpr float kPulseSpeed = 2.0f;

@@ -320,3 +320,25 @@ TEST_F(RemoteScenarioTest, ABoxChoiceTogglesAndFadesTheChosenButton) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RemoteScenarioValue, OnlyAWholeNumberFromZeroTo255IsAValue) {
+    struct Case {
+        const char* args;
+        std::optional<int> value;
+    } cases[] = {
+        {R"({"value":"1"})", 1},    {R"({"value":255})", 255}, {R"({"value":"0"})", 0},
+        {R"({"value":"256"})", {}}, {R"({"value":"-1"})", {}}, {R"({"value":"1.5"})", {}},
+        {R"({"value":"on"})", {}},  {R"({"value":null})", {}}, {R"({"other":"1"})", {}},
+    };
+    for (const Case& c : cases) {
+        const kpl::JsonObjectPtr args = kpl::kplJson::Parse(c.args);
+        ASSERT_TRUE(args) << c.args;
+        const std::optional<std::uint8_t> v = kplRuvoRemoteScenario::ScenarioValue(*args);
+        EXPECT_EQ(v.has_value(), c.value.has_value()) << c.args;
+        if (v && c.value) EXPECT_EQ(*v, *c.value) << c.args;
+    }
+}
+
+} // namespace

@@ -58,10 +58,13 @@ TEST_F(ScenarioTest, OtherViewModesAndReadOnlyWriteAndShowNothing) {
                  {ViewMode::Widget, false},   {ViewMode::Classic, true},     {ViewMode::Modal, true}};
     for (const Case& c : cases) {
         auto& w = Scenario<kplRuvoHDScenario>(c.mode, FourIcons(), c.readOnly);
+        Item(w).transform()->set_localPosition({-0.15f, 0.5f, 0}); // each case on the same spot
         Tap(Item(w));
         EXPECT_TRUE(Written().empty()) << ToString(c.mode);
         EXPECT_FALSE(Open(*w.choiceBox())) << ToString(c.mode);
         EXPECT_FALSE(RegionShown()) << ToString(c.mode);
+        w.sceneObject()->Destroy();
+        Frames(1);
     }
 }
 
