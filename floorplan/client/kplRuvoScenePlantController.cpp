@@ -40,6 +40,7 @@
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/core/kplSystem.h"
 #include "toolkit/login/kplLoginVersion.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <pugixml.hpp>
 
@@ -627,12 +628,20 @@ Vector2 kplRuvoScenePlantController::tab_content_size() const {
     return {area.x, area.x / aspect};
 }
 
+float kplRuvoScenePlantController::map_scale(const Vector2& fit) const {
+    // 1 while the plan fills the height beside the dock; below 1 when a narrow (upright)
+    // view letter-boxes it by the width
+    const float freeHeight = 2 - (m_tabVisible ? m_tabsSize.y : 0);
+    return freeHeight > 0 && fit.y > 0 ? std::min(1.0f, fit.y / freeHeight) : 1.0f;
+}
+
 void kplRuvoScenePlantController::refit_tab_content() {
     const Vector2 before = m_canvasTabContent;
     const Vector2 fit = tab_content_size();
     if (!(before.x > 0) || (std::abs(fit.x - before.x) < 1e-5f && std::abs(fit.y - before.y) < 1e-5f)) return;
     m_canvasTabContent = fit;
     const float k = fit.x / before.x; // the proportions are kept: the same in y
+    const float scale = map_scale(fit);
     for (auto& [object, tabs] : m_mapTabs) {
         if (!tabs) continue;
         tabs->set_tabContentCanvas(fit);
@@ -642,16 +651,41 @@ void kplRuvoScenePlantController::refit_tab_content() {
             kplIGui3dBaseController* map = tabs->Get3dItemTab(tab);
             if (!map || !map->item()) continue;
             if (auto placed = m_placedItems.find(map->item()); placed != m_placedItems.end())
-                for (auto& [alive, widget] : placed->second) {
-                    if (!alive.get()) continue;
-                    const Vector3 p = widget->transform()->localPosition();
-                    widget->transform()->set_localPosition({p.x * k, p.y * k, p.z});
+                for (PlacedWidget& placedWidget : placed->second) {
+                    if (!placedWidget.alive.get()) continue;
+                    kplIGui3dItem* widget = placedWidget.item;
+                    engine::Transform* t = widget->transform();
+                    const Vector3 p = t->localPosition();
+                    t->set_localPosition({p.x * k, p.y * k, p.z});
+                    // the widget is drawn at the plan's scale (its texts and circle with
+                    // it); its own size is what the plan filling the height gives it
+                    const float was = t->localScale().x > 0 ? t->localScale().x : 1;
+                    const float kSize = k * was / scale;
                     const Vector3 size = widget->size();
-                    widget->set_size({size.x * k, size.y * k, size.z});
+                    widget->set_size({size.x * kSize, size.y * kSize, size.z});
+                    scale_placed_widget(placedWidget, scale);
                 }
             map->item()->set_size({fit.x, fit.y, 0}); // the picture follows
         }
     }
+}
+
+void kplRuvoScenePlantController::scale_placed_widget(PlacedWidget& w, float scale) {
+    w.item->transform()->set_localScale({scale, scale, 1});
+    if (!w.text || !(w.fontSize > 0) || !(scale > 0)) return;
+    // the plan's labels shrink with the plan, but not below the app's small text size
+    const float row = kplGui3dPanelParts::RowHeight();
+    const float readable = kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
+    const float drawn = std::max(w.fontSize * scale, std::min(w.fontSize, readable));
+    const float local = drawn / scale;
+    // a grown text keeps its top edge where the project put it, growing downwards, away
+    // from the icon above it
+    const float lineNow = w.text->MeasureTextBounds("Ag").size().y;
+    const float worldScale = std::fabs(w.text->transform()->lossyScale().y);
+    const float linePerSize = worldScale > 0 && w.text->fontSize() > 0 ? lineNow / worldScale / w.text->fontSize() : 0;
+    w.text->set_fontSize(local);
+    w.text->set_offset({w.textOffset.x, w.textOffset.y - linePerSize * (local - w.fontSize), w.textOffset.z});
+    w.text->Update();
 }
 
 float kplRuvoScenePlantController::cross_width() const {
@@ -1202,11 +1236,21 @@ void kplRuvoScenePlantController::scene_add_component_to_tab_background(
         if (P.x == 0 || P.y == 0) throw kpl::kplException(kpl::EError::Failed, "no canvas");
         kplIGui3dItem* item = oItem->item();
         item->transform()->SetParent(oTabBackground->transform(), false);
-        item->set_size({C.x * pixelSize.x / P.x * scaleFactor * scaleFactorWidth,
-                        C.y * pixelSize.y / P.y * scaleFactor * scaleFactorHeight, 0});
+        // A plan letter-boxed smaller than the height beside the dock draws its widgets
+        // smaller as a whole, texts included, as if zoomed out: the texts keep their
+        // place beside the icons instead of running over their neighbours.
+        const float scale = map_scale(C);
+        item->set_size({C.x * pixelSize.x / P.x * scaleFactor * scaleFactorWidth / scale,
+                        C.y * pixelSize.y / P.y * scaleFactor * scaleFactorHeight / scale, 0});
         item->transform()->set_localPosition({C.x * pixelPosition.x / P.x, -(C.y * pixelPosition.y / P.y), depth});
         if (kplSelectionCallbacks* callbacks = item->selectionCallbacks()) callbacks->set_lostClickIfDragged(true);
-        m_placedItems[oTabBackground].emplace_back(engine::Handle<engine::SceneObject>(item->gameObject()), item);
+        PlacedWidget placed{engine::Handle<engine::SceneObject>(item->gameObject()), item, oItem->text(), 0, {0, 0, 0}};
+        if (placed.text) {
+            placed.fontSize = placed.text->fontSize();
+            placed.textOffset = placed.text->offset();
+        }
+        scale_placed_widget(placed, scale);
+        m_placedItems[oTabBackground].push_back(placed);
     } catch (const std::exception& e) {
         Log(e);
     }

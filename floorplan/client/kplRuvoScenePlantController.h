@@ -54,6 +54,7 @@ class kplIGui3dBaseController;
 class kplIGui3dButtonController;
 class kplIGui3dButtonProController;
 class kplIGui3dItem;
+class kplIGui3dMeshText;
 class kplIGui3dListController;
 class kplIGui3dMessageBoxProController;
 class kplIGui3dTabListController;
@@ -261,6 +262,9 @@ private:
     engine::Vector2 tab_content_size() const;
     // After a screen change: every map, its widgets and its picture at the new map size.
     void refit_tab_content();
+    // The scale the placed widgets are drawn at for a map of that size: 1 when it fills
+    // the height beside the dock, less when a narrow view letter-boxes it by the width.
+    float map_scale(const engine::Vector2& fit) const;
     // Width of the corner cell of the cross button: the dock's, or with the dock hidden
     // at least the strip's height, so that its logo is as large as a tab's icon.
     float cross_width() const;
@@ -297,9 +301,20 @@ private:
     // dock entry's object -> its tab list, in the order they were made
     std::vector<std::pair<engine::Handle<engine::SceneObject>, kplControllerRef<kplIGui3dTabListController>>> m_mapTabs;
     std::unordered_map<kplIGui3dItem*, kplIGui3dItem*> m_mapBackgroundImage;
-    // map background -> the widgets placed on it (each with its object, to tell it is alive)
-    std::unordered_map<kplIGui3dItem*, std::vector<std::pair<engine::Handle<engine::SceneObject>, kplIGui3dItem*>>>
-        m_placedItems;
+    // A widget placed on a map: its object (to tell it is alive), its item, and its
+    // button text with the size and offset the factory gave it.
+    struct PlacedWidget {
+        engine::Handle<engine::SceneObject> alive;
+        kplIGui3dItem* item = nullptr;
+        kplIGui3dMeshText* text = nullptr;
+        float fontSize = 0;
+        engine::Vector3 textOffset{0, 0, 0};
+    };
+    // Draws the widget at the plan's scale; its text shrinks with it, but not below the
+    // smallest readable size (a text the project made smaller keeps its own size).
+    static void scale_placed_widget(PlacedWidget& w, float scale);
+    // map background -> the widgets placed on it
+    std::unordered_map<kplIGui3dItem*, std::vector<PlacedWidget>> m_placedItems;
     kplIGui3dTabListController* m_currentTab = nullptr;
     engine::Vector2 m_canvasPixelSize{0, 0};
     float m_canvasAspect = 1;

@@ -76,7 +76,7 @@ void kplRuvoInfoText::refresh_gui() {
             text->set_offset({0, 0, 0});
         } else {
             text->set_anchor(engine::TextAnchor::LowerCenter);
-            text->set_offset({0, -text->textBounds().size().y, 0});
+            text->set_offset(line_below(*text));
         }
     }
     if (circleMesh) circleMesh->set_isTrasparent(textOnly);

@@ -13,6 +13,7 @@
 #include "toolkit/core/kplSelectionCallbacks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,6 +46,13 @@ kplIGui3dMeshText* kplRuvoWidgetFrame::host_text() const { return _btn ? _btn->t
 engine::Color kplRuvoWidgetFrame::disabled_color() {
     kplIGui3dSkinPro* skin = kplGui3dSystem::skin();
     return skin ? skin->textDisabledColor() : engine::Color{0.5f, 0.5f, 0.5f, 1};
+}
+
+engine::Vector3 kplRuvoWidgetFrame::line_below(const kplIGui3dMeshText& text) {
+    const float drawn = text.textBounds().size().y;
+    const engine::Transform* t = text.transform();
+    const float scale = t ? std::fabs(t->lossyScale().y) : 1;
+    return {0, -(scale > 0 ? drawn / scale : drawn), 0};
 }
 
 std::uint8_t kplRuvoWidgetFrame::ValueAsByte(const kpl::Ruvo::IFrame& frame) {

@@ -124,6 +124,9 @@ protected:
     kplIGui3dMeshText* host_text() const;
     kplERuvoConponentGuiViewMode view_mode() const { return _componentGui.viewMode(); }
     static engine::Color disabled_color();
+    // The offset that puts a lower-anchored text one of its own lines below the host: its
+    // drawn height taken back into its own units (a map drawn smaller scales it).
+    static engine::Vector3 line_below(const kplIGui3dMeshText& text);
 
     // ---- the value setters
     template <class T>

@@ -264,6 +264,11 @@ TEST_F(ScenePlantViewTest, AWidgetAtTheCanvasCentreSitsAtTheMapCentre) {
 TEST_F(ScenePlantViewTest, AScreenChangeRefitsEveryMapItsWidgetsAndItsPicture) {
     BuildSample("anna"); // upright: the landscape canvas is letter-boxed by the width
     const engine::Vector2 before = scene().canvasTabContent();
+    // letter-boxed, the widgets are drawn smaller as a whole, their texts with them
+    const float upright = before.y / (2 - scene().tabsSize().y);
+    ASSERT_LT(upright, 0.9f);
+    for (kplIGui3dButtonController* b : stub.buttons)
+        EXPECT_NEAR(b->item()->transform()->localScale().x, upright, 1e-4f) << b->item()->name();
     engine::Screen::SetSize(1280, 720);
     Frames(2);
     kplRuvoScenePlantController& s = scene();
@@ -291,6 +296,7 @@ TEST_F(ScenePlantViewTest, AScreenChangeRefitsEveryMapItsWidgetsAndItsPicture) {
             EXPECT_NEAR(p.x, C.x * 500 / P.x, 1e-4f);
             EXPECT_NEAR(b->item()->size().x, C.x * 128 / P.x, 1e-4f);
         }
+        EXPECT_NEAR(b->item()->transform()->localScale().x, 1, 1e-4f) << b->item()->name(); // fills the height
     }
 }
 
