@@ -94,6 +94,11 @@ void kplRuvoLock::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     item->gameObject()->set_active(true);
     item->set_isActive(true);
     item->set_layer(kplGui3dSystem::layerNoBlurID()); // in front of the dock and the tab strip
+    // drawn at scale 1 like the choice box, however small the map draws its widgets
+    engine::Transform* t = item->transform();
+    const engine::Vector3 world = t->lossyScale(), local = t->localScale();
+    if (world.x != 0 && world.y != 0 && world.z != 0)
+        t->set_localScale({local.x / world.x, local.y / world.y, local.z / world.z});
     item->set_size({1, 0.2f, 0});
     const engine::Vector3 c = icon.center(), size = item->size();
     item->transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, item->transform()->position().z});
