@@ -2,12 +2,15 @@
 
 #include "core/Console.h"
 #include "engine/Handle.h"
+#include "engine/Transform.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
+
+#include <cmath>
 
 using ViewMode = kplERuvoConponentGuiViewMode;
 
@@ -102,7 +105,11 @@ void kplRuvoPulse::refresh_gui() {
         if (circleMesh) circleMesh->set_isTrasparent(true);
         if (!text) return;
         text->Update();
-        _btn->item()->set_size(text->textBounds().size());
+        // the label's drawn size in the item's own units (a map drawn smaller scales both)
+        const engine::Vector3 drawn = text->textBounds().size();
+        const engine::Vector3 scale = _btn->item()->transform()->lossyScale();
+        _btn->item()->set_size({scale.x != 0 ? drawn.x / std::fabs(scale.x) : drawn.x,
+                                scale.y != 0 ? drawn.y / std::fabs(scale.y) : drawn.y, 0});
         if (const kplGui3dMeshGraphicState* state = mesh ? mesh->GetGraphicState(_value) : nullptr)
             text->set_color(state->color);
         text->set_transparency(_componentGui.isHide() ? 1.0f : 0.0f);
