@@ -684,7 +684,12 @@ void kplRuvoScenePlantController::scale_placed_widget(PlacedWidget& w, float sca
     const float worldScale = std::fabs(w.text->transform()->lossyScale().y);
     const float linePerSize = worldScale > 0 && w.text->fontSize() > 0 ? lineNow / worldScale / w.text->fontSize() : 0;
     w.text->set_fontSize(local);
-    w.text->set_offset({w.textOffset.x, w.textOffset.y - linePerSize * (local - w.fontSize), w.textOffset.z});
+    // a text centred on its icon (a wall thermostat's temperature) stays centred
+    const engine::TextAnchor a = w.text->anchor();
+    const bool middle = a == engine::TextAnchor::MiddleLeft || a == engine::TextAnchor::MiddleCenter ||
+                        a == engine::TextAnchor::MiddleRight;
+    const float grown = middle ? 0 : linePerSize * (local - w.fontSize);
+    w.text->set_offset({w.textOffset.x, w.textOffset.y - grown, w.textOffset.z});
     w.text->Update();
 }
 

@@ -7,6 +7,9 @@
 #include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplRuvoScenePlantBuild.h"
 #include "floorplan/client/kplRuvoScenePlantController.h"
+#include "floorplan/widgets/kplRuvoCombo.h"
+#include "floorplan/widgets/kplRuvoColor.h"
+#include "floorplan/widgets/kplRuvoDatePicker.h"
 #include "floorplan/widgets/kplRuvoDummy.h"
 #include "floorplan/widgets/kplRuvoGoTo.h"
 #include "floorplan/widgets/kplRuvoHDScenario.h"
@@ -18,10 +21,24 @@
 #include "floorplan/widgets/kplRuvoOpenBrowser.h"
 #include "floorplan/widgets/kplRuvoPulse.h"
 #include "floorplan/widgets/kplRuvoRemoteScenario.h"
+#include "floorplan/widgets/kplRuvoSeeker.h"
+#include "floorplan/widgets/kplRuvoShutter.h"
+#include "floorplan/widgets/kplRuvoSwitch.h"
+#include "floorplan/widgets/kplRuvoSlider.h"
+#include "floorplan/widgets/kplRuvoThermoWeek.h"
+#include "floorplan/widgets/kplRuvoThermostat.h"
 #include "floorplan/widgets/kplRuvoTime.h"
 #include "floorplan/widgets/kplRuvoVRScenario.h"
+#include "floorplan/widgets/kplRuvoTuner.h"
+#include "floorplan/widgets/kplRuvoWidgetDimmer.h"
+#include "platform/StringCompare.h"
+#include "floorplan/widgets/kplRuvoWThermostat.h"
+#include "floorplan/widgets/kplRuvoYearTimer.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
+#include "toolkit/classic/kplIGui3dClimaController.h"
+#include "toolkit/classic/kplIGui3dTunerController.h"
+#include "toolkit/classic/kplIGui3dTunerWeekController.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
@@ -107,6 +124,206 @@ private:
         return w;
     }
 
+    // ---- switch, choice, shutter and seeker
+    static void Link(kplRuvoScenePlantController& scene, const kpl::JsonObject& def,
+                     ::kplIRuvoParameterController& link, std::uint32_t id) {
+        link.set_uid(id);
+        link.set_withoutCache(Text(def, "cache") == "true");
+        if (def.find("tag")) link.set_tag(Text(def, "tag"));
+        link.set_ruvoDriver(scene.client());
+        scene.scene_add_ruvo_controller_to_map(&link);
+    }
+    static std::uint32_t Id(const std::string& t) { return static_cast<std::uint32_t>(std::stoul(t)); }
+    // The widget of these types on the host (none for other types); `linked` tells that
+    // its links are set up, `icons` its icon form.
+    template <class Icons>
+    static kplRuvoWidgetFrame* MakeChoiceKinds(kplRuvoScenePlantController& scene, const std::string& type,
+                                               const kpl::JsonObject& def, kplIGui3dButtonController* b, bool& linked,
+                                               Icons& icons) {
+        engine::SceneObject* obj = b->item()->gameObject();
+        if (type == "switch") {
+            auto* w = obj->AddComponent<kplRuvoSwitch>();
+            Link(scene, def, *w->kplIRuvoParameterController(), Id(Text(def, "UId")));
+            kpl::Ruvo::IRuvoLogicController* logic = scene.client() ? &scene.client()->driver().logic() : nullptr;
+            kplRuvoSwitch::SetUpTimers(*w, scene.timers(), logic);
+            linked = true;
+            return w;
+        }
+        if (type == "shutter") return obj->AddComponent<kplRuvoShutter>();
+        if (type == "combo") {
+            icons = Icons::Combo;
+            return obj->AddComponent<kplRuvoCombo>();
+        }
+        if (type == "seeker") {
+            auto* w = obj->AddComponent<kplRuvoSeeker>();
+            if (const kpl::JsonValue* ids = def.find("widget/components");
+                ids && ids->asArray() && ids->asArray()->size() > 1) {
+                Link(scene, def, *w->kplIRuvoParameterControllerPrev(),
+                     Id((*ids->asArray())[0].TextForm().value_or("0")));
+                Link(scene, def, *w->kplIRuvoParameterControllerNext(),
+                     Id((*ids->asArray())[1].TextForm().value_or("0")));
+            }
+            linked = true;
+            return w;
+        }
+        return nullptr;
+    }
+
+    // ---- slider, tuner, dimmer, colour light and date picker
+    static bool Has(const kpl::JsonObject& o, const char* key) { return o.find(key) != nullptr; }
+    static float Float(const kpl::JsonObject& o, const char* key) { return std::stof(Text(o, key)); }
+    kplRuvoWidgetFrame* MakeValueWidget(kplRuvoScenePlantController& scene,
+                                        const kplRuvoScenePlantController::ComponentRequest& r, const std::string& type,
+                                        kplIGui3dButtonController* b, ::kplIRuvoParameterController*& link,
+                                        bool& ownIcons) {
+        const kpl::JsonObject& def = *r.component;
+        engine::SceneObject* obj = b->item()->gameObject();
+        const bool noLabel = Text(def, "nolabel") == "true";
+        if (type == "slider") {
+            auto* w = obj->AddComponent<kplRuvoSlider>();
+            kplIGui3dSliderController* s = w->kplIGui3dSliderController();
+            if (Has(def, "min")) s->set_min(Float(def, "min"));
+            if (Has(def, "max")) s->set_max(Float(def, "max"));
+            if (Has(def, "step")) s->set_step(Float(def, "step"));
+            if (Has(def, "suffix")) s->set_suffix(Text(def, "suffix"));
+            if (Has(def, "digits"))
+                s->onFormatInfoCallback() = kplRuvoSlider::DigitsLabel(std::stoi(Text(def, "digits")));
+            if (noLabel) s->onFormatInfoCallback() = kplRuvoSlider::NoLabel();
+            if (const kpl::JsonValue* values = def.find("values"); values && values->asArray()) {
+                std::vector<float> to;
+                for (const kpl::JsonValue& e : *values->asArray()) to.push_back(Float(*e.asObject(), "to"));
+                w->set_kplRanges(kplRuvoSlider::RangesUpTo(to));
+            }
+            link = w->kplIRuvoParameterController();
+            return w;
+        }
+        if (type == "tuner") {
+            auto* w = obj->AddComponent<kplRuvoTuner>();
+            if (platform::ToLowerInvariant(Text(def, "gateway")) == "tav-ghost" &&
+                Text(def, "ghost/updateonchange") == "true")
+                w->kplSetUpdateOnChange(true);
+            kplIGui3dTunerController* t = w->kplIGui3dTunerController();
+            if (Has(def, "min")) t->set_min(Float(def, "min"));
+            if (Has(def, "max")) t->set_max(Float(def, "max"));
+            if (Has(def, "step")) t->set_step(Float(def, "step"));
+            if (Has(def, "suffix")) t->set_suffix(Text(def, "suffix"));
+            if (Has(def, "digits"))
+                t->tuner()->onFormatInfoCallback() = kplRuvoTuner::DigitsLabel(std::stoi(Text(def, "digits")), *t);
+            if (noLabel) t->tuner()->onFormatInfoCallback() = kplRuvoSlider::NoLabel();
+            t->Update();
+            link = w->kplIRuvoParameterController();
+            return w;
+        }
+        if (type == "rgb-light") {
+            auto* w = obj->AddComponent<kplRuvoColor>();
+            link = w->kplIRuvoParameterController();
+            return w;
+        }
+        if (type == "datepicker") {
+            auto* w = obj->AddComponent<kplRuvoDatePicker>();
+            b->text()->set_fontSize(kplGui3dSystem::fontSize() * r.scaleFactor);
+            link = w->kplIRuvoParameterController();
+            return w;
+        }
+        if (type != "widget" || Text(def, "widget/type") != "dimmer") return nullptr;
+        auto* w = obj->AddComponent<kplRuvoWidgetDimmer>();
+        kplIGui3dDimmerController* d = w->kplIGui3dDimmerController();
+        if (d && d->text()) {
+            d->text()->set_text(r.name);
+            d->Update();
+        }
+        if (const kpl::JsonValue* list = def.find("widget/components"); list && list->asArray())
+            for (const kpl::JsonValue& e : *list->asArray()) {
+                const kpl::JsonObject& entry = *e.asObject();
+                const bool isSwitch = Has(entry, "switch");
+                if (!isSwitch && !Has(entry, "intensity")) continue;
+                const std::string id = Text(entry, isSwitch ? "switch" : "intensity");
+                ::kplIRuvoParameterController* l =
+                    isSwitch ? w->kplIRuvoParameterControllerSwitch() : w->kplIRuvoParameterControllerIntensity();
+                l->set_uid(static_cast<std::uint32_t>(std::stoul(id)));
+                l->set_ruvoDriver(scene.client());
+                scene.scene_add_ruvo_controller_to_map(l);
+                if (!isSwitch || !d || !r.components) continue;
+                const auto found = r.components->find(id);
+                const kpl::JsonValue* icons =
+                    found != r.components->end() && found->second ? found->second->find("icons") : nullptr;
+                if (icons && icons->asArray() && icons->asArray()->size() >= 2) {
+                    scene.scene_set_mesh_from_icon(*r.resources, *(*icons->asArray())[0].asObject(), d->switchOff());
+                    scene.scene_set_mesh_from_icon(*r.resources, *(*icons->asArray())[1].asObject(), d->switchOn());
+                }
+            }
+        if (const kpl::JsonValue* list = r.placement->find("icons"); list && list->asArray()) {
+            int i = 0;
+            for (const kpl::JsonValue& e : *list->asArray()) {
+                kplRuvoWidgetDimmer::State state;
+                scene.scene_set_mesh_from_icon(*r.resources, *e.asObject(), b, state.isColored);
+                kplIGui3dMesh* mesh = b->item()->mesh();
+                state.textureOffset = mesh->textureOffset();
+                state.textureSize = mesh->textureSize();
+                state.texture = mesh->texture();
+                state.color = mesh->color();
+                state.textColor = b->text()->color();
+                w->componentGui().AddState(i++, state);
+            }
+        }
+        ownIcons = true;
+        return w;
+    }
+
+    // The thermostats and the year timer: the widget, its own settings and its link
+    // (none for "w-thermostat", whose temperature link is set up here from
+    // "gui/components"); false for any other type.
+    static bool Thermostats(const std::string& type, const kpl::JsonObject& def, kplRuvoScenePlantController& scene,
+                            kplIGui3dButtonController* b, kplRuvoWidgetFrame*& w,
+                            ::kplIRuvoParameterController*& link) {
+        kpl::kplIRecorder* recorder = &scene.recorder();
+        auto number = [&](const char* key, float fallback) {
+            const std::string t = Text(def, key);
+            return t.empty() ? fallback : std::stof(t);
+        };
+        if (type == "thermostat") {
+            auto* t = b->item()->gameObject()->AddComponent<kplRuvoThermostat>();
+            t->set_kplIRecorder(recorder);
+            kplIGui3dTunerController* tuner = t->kplIGui3dTunerController();
+            tuner->set_suffix("°C");
+            if (def.find("min")) tuner->set_min(number("min", 5));
+            if (def.find("max")) tuner->set_max(number("max", 40));
+            if (def.find("step")) tuner->set_step(number("step", 0.5f));
+            w = t;
+            link = t->kplIRuvoParameterController();
+        } else if (type == "timed-thermostat") {
+            auto* t = b->item()->gameObject()->AddComponent<kplRuvoThermoWeek>();
+            t->kplIGui3dTunerWeekController()->SetParameters(number("min", 5), number("max", 40), number("step", 0.5f),
+                                                             "", &kplRuvoThermoWeek::kpl_OnFormatSliderValue);
+            w = t;
+            link = t->kplIRuvoParameterController();
+        } else if (type == "weektimercalendar") {
+            auto* t = b->item()->gameObject()->AddComponent<kplRuvoYearTimer>();
+            t->set_kplTimerWeekCollectionCalendar(kpl::kplTimerWeekCollectionCalendar(scene.timers()));
+            w = t;
+            link = t->kplIRuvoParameterController();
+        } else if (type == "w-thermostat") {
+            auto* t = b->item()->gameObject()->AddComponent<kplRuvoWThermostat>();
+            if (const kpl::JsonValue* list = def.find("gui/components"); list && list->asArray())
+                for (const kpl::JsonValue& e : *list->asArray()) {
+                    const std::string id = e.asObject() ? Text(*e.asObject(), "gui/temperature") : std::string();
+                    if (id.empty() || std::stoul(id) == 0) continue;
+                    t->ruvoTemperature().set_uid(static_cast<std::uint32_t>(std::stoul(id)));
+                    t->ruvoTemperature().set_ruvoDriver(scene.client());
+                    scene.scene_add_ruvo_controller_to_map(&t->ruvoTemperature());
+                    if (kplIGui3dButtonController* line = t->widget() ? t->widget()->temperature() : nullptr) {
+                        line->item()->set_isActive(true);
+                        line->text()->set_text("0.0 °C");
+                        line->Update();
+                    }
+                }
+            w = t;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     kplIGui3dButtonController* Make(kplRuvoScenePlantController& scene,
                                     const kplRuvoScenePlantController::ComponentRequest& r) {
         const kpl::JsonObject& def = *r.component;
@@ -126,8 +343,14 @@ private:
         const bool circle = Text(place, "uiDisableCircle") != "true";
         kplRuvoWidgetFrame* w = nullptr;
         ::kplIRuvoParameterController* link = nullptr;
-        enum class Icons { M, T, TM, None } icons = Icons::M;
-        if (type == "info") {
+        enum class Icons { M, T, TM, None, Combo } icons = Icons::M;
+        bool linked = false;
+        if (kplRuvoWidgetFrame* choice = MakeChoiceKinds(scene, type, def, b, linked, icons)) {
+            w = choice;
+            w->set_kplIRecorder(&scene.recorder());
+            if (type == "shutter") link = static_cast<kplRuvoShutter*>(w)->kplIRuvoParameterController();
+            if (type == "combo") link = static_cast<kplRuvoCombo*>(w)->kplIRuvoParameterController();
+        } else if (type == "info") {
             b->item()->set_isInteractive(false);
             text->set_text("n.d.");
             text->set_offset({0, 0, 0});
@@ -197,6 +420,9 @@ private:
             if (auto* hd = dynamic_cast<kplRuvoHDScenario*>(w)) link = hd->kplIRuvoParameterController();
         } else if (type == "remoteScenario") {
             w = AddRemoteScenario(scene, b, def);
+        } else if (bool own = false; (w = MakeValueWidget(scene, r, type, b, link, own))) {
+            if (own) icons = Icons::None;
+        } else if (Thermostats(type, def, scene, b, w, link)) {
         } else {
             text->set_text(Text(def, "name"));
             text->Update();
@@ -212,7 +438,7 @@ private:
         look.SetHideMode(r.hideMode, r.hideID, r.hideValue);
         look.SetInteractiveMode(r.interactiveMode, r.interactiveID, r.interactiveValue);
         scene.scene_add_ruvo_view_logic(r.hideID, r.interactiveID, &look);
-        if (link) {
+        if (link && !linked) {
             link->set_uid(static_cast<std::uint32_t>(std::stoul(Text(def, "UId"))));
             link->set_ruvoDriver(scene.client());
             scene.scene_add_ruvo_controller_to_map(link);
@@ -222,6 +448,17 @@ private:
             for (const kpl::JsonValue& e : *list->asArray()) {
                 bool colored = false;
                 scene.scene_set_mesh_from_icon(*r.resources, *e.asObject(), b, colored);
+                if (icons == Icons::Combo) { // the entry's description beside its icon
+                    const kpl::JsonValue* values = def.find("values");
+                    const kpl::JsonArrayPtr list = values ? values->asArray() : nullptr;
+                    if (list && static_cast<std::size_t>(i) < list->size())
+                        if (const kpl::JsonObjectPtr entry = (*list)[static_cast<std::size_t>(i)].asObject();
+                            entry && entry->find("description")) {
+                            text->set_text(Text(*entry, "description"));
+                            text->Update();
+                            text->SaveCurrentGraphicStateAs(i);
+                        }
+                }
                 if (type == "info-text") {
                     text->set_text(Text(def, ("text-" + std::to_string(i)).c_str()));
                     text->set_color(Hex(Text(def, ("color-" + std::to_string(i)).c_str())));
@@ -238,6 +475,10 @@ private:
                 if (type == "browser") look.AddCurrentStateAs(i);
                 ++i;
             }
+        }
+        if (icons == Icons::Combo) {
+            text->set_text("");
+            text->Update();
         }
         if (type == "goto")
             kplRuvoGoTo::AddNavigation(*static_cast<kplRuvoGoTo*>(w), scene,

@@ -103,9 +103,13 @@ class WidgetTest : public FloorPlanTest {
 protected:
     void SetUp() override {
         FloorPlanTest::SetUp();
+        BeforeSharedResources();
         kplGui3dSystem::BuildSharedResources();
         client.SetReady(true);
     }
+
+    // A fixture's own creators for the shared resources (the time controls, say).
+    virtual void BeforeSharedResources() {}
 
     // The widget `W` on a new host, filled from `p` in the factory's order; the first
     // frame (and with it the first refresh) has not run yet.

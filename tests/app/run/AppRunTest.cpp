@@ -628,28 +628,47 @@ TEST_F(AppRunTest, ThePinPadRowSendsTheTypedCodeOnceAndNeverLogsIt) {
     EXPECT_EQ(log.find("1234"), std::string::npos);
 }
 
-// The bathroom's favourites: the pop-up shows live rows of the lamp and the kitchen light,
-// and a tap on the lamp's switch sends its write; the record button starts the Favorites
-// mode, two taps on the bathroom light's switch add it once, and a tap on the favourites row ends the mode and sends
-// the three ids.
-// Off until the script's tap on "_favoritesButton" opens the pop-up in the app (the
-// run waits for the first entry in vain).
-TEST_F(AppRunTest, DISABLED_TheBathroomFavouritesOperateTheirDevicesAndTheModeAddsATappedSwitchOnce) {
+// The bathroom's favourites (its last row, dragged into view): the pop-up shows live rows
+// of the lamp and the kitchen light, and a tap on the lamp's switch sends its write; the
+// record button starts the Favorites mode, two taps on the bathroom light's switch add it
+// once, and a tap on the favourites row ends the mode and sends the three ids.
+TEST_F(AppRunTest, TheBathroomFavouritesOperateTheirDevicesAndTheModeAddsATappedSwitchOnce) {
     const std::string entries = "tavSelector/_timingScheduler/list/_driver/";
-    for (const std::string size : {"1080x1920", "1280x720"}) {
+    struct Size {
+        std::string name;
+        int width, height;
+    };
+    for (const Size& screen : {Size{"1080x1920", 1080, 1920}, Size{"1280x720", 1280, 720}}) {
+        const std::string& size = screen.name;
         SCOPED_TRACE(size);
         StartServer();
+        // a drag along the page's list by half the screen's height: up to the favourites
+        // row at its end, down to the bathroom light at its start
+        const auto drag = [&](int frame, bool up) {
+            // (on the rows' titles, clear of the map template's items)
+            const int x = screen.width * 6 / 10, from = screen.height * (up ? 45 : 70) / 100;
+            const int step = (up ? 1 : -1) * screen.height / 10;
+            const auto line = [&](int f, const std::string& what, int y) {
+                return std::to_string(frame + f) + " mouse " + what + std::to_string(x) + " " + std::to_string(y) +
+                       "\n";
+            };
+            std::string out = line(0, "move ", from) + line(1, "down 0 ", from);
+            for (int i = 1; i <= 5; ++i) out += line(1 + i, "move ", from + i * step);
+            return out + line(7, "up 0 ", from + 5 * step);
+        };
         const std::string script = "1 wait Live Demo (Classic)\n"
                                    "41 click on Live Demo (Classic)\n"
                                    "0 wait First floor\n"
                                    "41 click on First floor\n"
                                    "0 wait Bathroom\n"
                                    "41 click on Bathroom\n"
+                                   "0 wait Bathroom light\n" +
+                                   drag(41, true) +
                                    "0 wait Favourites\n"
-                                   "40 screenshot " +
+                                   "60 screenshot " +
                                    Shot("favourites_row_" + size + ".png") +
                                    "\n"
-                                   "1 click on _favoritesButton\n"
+                                   "61 click on _favoritesButton\n"
                                    "0 wait event_summary_Kitchen light\n"
                                    "20 screenshot " +
                                    Shot("favourites_popup_" + size + ".png") +
@@ -658,14 +677,14 @@ TEST_F(AppRunTest, DISABLED_TheBathroomFavouritesOperateTheirDevicesAndTheModeAd
                                    entries +
                                    "event_summary_Lamp/Lamp/_switch\n"
                                    "40 click on tavSelector/_timingScheduler/_titleBar/_btnRight\n"
-                                   "42 wait gone _timingScheduler\n"
-                                   "30 click on _switch\n"
-                                   "50 click on _switch\n"
-                                   "70 screenshot " +
-                                   Shot("favourites_mode_" + size + ".png") +
+                                   "42 wait gone _timingScheduler\n" +
+                                   drag(1, false) +
+                                   "60 click on _switch\n"
+                                   "80 click on _switch\n" +
+                                   drag(81, true) + "140 screenshot " + Shot("favourites_mode_" + size + ".png") +
                                    "\n"
-                                   "71 click on _favoritesButton\n"
-                                   "120 quit\n";
+                                   "141 click on _favoritesButton\n"
+                                   "190 quit\n";
         const std::string log = RunTavAt("favourites-" + size, script, size);
         ExpectNoException(log);
         EXPECT_EQ(Writes(false), (std::vector<std::string>{
