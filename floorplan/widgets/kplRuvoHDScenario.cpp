@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "engine/Handle.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -19,13 +20,14 @@ void kplRuvoHDScenario::on_created() {
     // scenario (a box with its title alone could not).
     if (kplIGui3dMesh* mesh = _btn->item()->mesh())
         m_saved = mesh->onGraphicStateSaved().Connect([this](kplIGui3dMesh*, int) {
-            if (_btn) _controller.CopyLook(*_btn);
+            if (_btn) _controller.AddButtonLike(host_mesh(), host_text());
         });
-    _controller.Create(*this, *_btn, [this](kplIGui3dButtonController* b, int id) { kpl_OnBox_Select(b, id); });
+    _controller.Create(transform(), name(), _btn->item()->layer(),
+                       [this](kplIGui3dButtonController* b, int id) { kpl_OnBox_Select(b, id); });
 }
 
 void kplRuvoHDScenario::on_first_frame() {
-    _controller.FitAndHide();
+    _controller.FitAndClose();
     refresh_gui();
 }
 
@@ -36,12 +38,12 @@ void kplRuvoHDScenario::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
 
 void kplRuvoHDScenario::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     if (_componentGui.readOnly()) return;
-    _controller.DeselectAll();
+    if (kplIGui3dButtonsBoxController* box = _controller.box()) box->DeselectAll();
     const ViewMode mode = view_mode();
     if (mode == ViewMode::Classic || mode == ViewMode::Hidden) {
         set_value(1);
     } else if (mode == ViewMode::Modal) {
-        _controller.Open(name(), [self = engine::Handle<kplRuvoHDScenario>(this)] {
+        _controller.OpenCentred(name(), {}, [self = engine::Handle<kplRuvoHDScenario>(this)] {
             if (kplRuvoHDScenario* w = self.get()) w->kpl_OnLostFocus();
         });
     }
@@ -49,11 +51,11 @@ void kplRuvoHDScenario::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
 }
 
 void kplRuvoHDScenario::kpl_OnBox_Select(kplIGui3dButtonController* button, int) {
-    if (_controller.selecting()) return;
     try {
         set_value(1);
         StopAllRoutines();
-        StartRoutine(kplRuvoChoiceBox::FadeOut(_controller.Ref(button)));
+        StartRoutine(
+            kplRuvoFades::FadeOut([button] { return button && button->item() ? button->item()->mesh() : nullptr; }));
     } catch (const std::exception& e) {
         kpl::Console::WriteLine("[floor-plan] " + name() + ": " + e.what());
     }
@@ -61,7 +63,7 @@ void kplRuvoHDScenario::kpl_OnBox_Select(kplIGui3dButtonController* button, int)
 
 void kplRuvoHDScenario::kpl_OnLostFocus() {
     try {
-        _controller.Hide();
+        _controller.Close();
         refresh_gui();
     } catch (const std::exception& e) {
         kpl::Console::WriteLine("[floor-plan] " + name() + ": " + e.what());

@@ -6,7 +6,8 @@
 // while the chosen button's highlight fades in about 1/3 s. The icon shows the state of
 // the value the server reports; other view modes write and show nothing. The waiting
 // look dims the icon only.
-#include "floorplan/widgets/kplRuvoChoiceBox.h"
+#include "floorplan/widgets/kplRuvoButtonsBox.h"
+#include "floorplan/widgets/kplRuvoFades.h"
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
 
 class kplRuvoHDScenario final : public kplRuvoWidgetFrame {
@@ -15,7 +16,7 @@ public:
 
     ::kplIRuvoParameterController* kplIRuvoParameterController() { return &_ruvoController; }
     std::uint8_t value() const { return _value; }
-    kplIGui3dButtonsBoxController* choiceBox() const { return _controller.get(); }
+    kplIGui3dButtonsBoxController* choiceBox() const { return _controller.box(); }
 
 protected:
     void on_created() override;
@@ -30,7 +31,7 @@ private:
     void set_value(std::uint8_t v) { set_value_written(_ruvoController, _value, v); }
 
     kplRuvoParameterController _ruvoController;
-    kplRuvoChoiceBox _controller;
+    kplRuvoButtonsBox _controller;
     std::uint8_t _value = 0;
     kpl::ScopedConnection m_saved;
 };

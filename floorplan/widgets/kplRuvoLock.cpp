@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "platform/Crypto.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
 #include "toolkit/classic/kplIGui3dTextController.h"
@@ -43,9 +44,10 @@ float kplRuvoLock::RetryDelay(int wrongCodes) {
 void kplRuvoLock::on_created() {
     if (kplIGui3dMesh* mesh = _btn->item()->mesh())
         m_handlers.push_back(mesh->onGraphicStateSaved().Connect([this](kplIGui3dMesh*, int) {
-            if (_btn) _btnBox.CopyLook(*_btn);
+            if (_btn) _btnBox.AddButtonLike(host_mesh(), host_text());
         }));
-    _btnBox.Create(*this, *_btn, [this](kplIGui3dButtonController* b, int id) { kpl_OnBox_Select(b, id); });
+    _btnBox.Create(transform(), name(), _btn->item()->layer(),
+                   [this](kplIGui3dButtonController* b, int id) { kpl_OnBox_Select(b, id); });
 
     kplGui3dSystem::Widget made = kplGui3dSystem::Create3dText();
     auto* field = dynamic_cast<kplIGui3dTextController*>(made.controller);
@@ -53,8 +55,8 @@ void kplRuvoLock::on_created() {
     _textBox = kplControllerRef<kplIGui3dTextController>(field, made.component);
     kplIGui3dItem* item = field->item();
     item->transform()->SetParent(&transform(), false);
-    const kplIGui3dButtonsBoxController* box = _btnBox.get();
-    item->transform()->set_position(box && box->item() ? box->item()->transform()->position() : transform().position());
+    const kplIGui3dItem* box = _btnBox.item();
+    item->transform()->set_position(box ? box->transform()->position() : transform().position());
     m_handlers.push_back(field->onEditBeginCallback().Connect([this](kplIGui3dTextController*) { kpl_OnEditBegin(); }));
     m_handlers.push_back(field->onEditEndCallback().Connect([this](kplIGui3dTextController*) { kpl_OnEditEnd(); }));
     m_handlers.push_back(
@@ -71,7 +73,7 @@ void kplRuvoLock::on_created() {
 }
 
 void kplRuvoLock::on_first_frame() {
-    _btnBox.FitAndHide();
+    _btnBox.FitAndClose();
     refresh_gui();
 }
 
@@ -196,8 +198,8 @@ void kplRuvoLock::kpl_OnEditEnd() {
         if (mode == ViewMode::Classic || mode == ViewMode::Hidden) {
             set_value(_value == 0 ? 1 : 0);
         } else if (mode == ViewMode::Modal) {
-            _btnBox.Select(_value);
-            _btnBox.Open(name(), [self = engine::Handle<kplRuvoLock>(this)] {
+            _btnBox.Mark(_value);
+            _btnBox.OpenCentred(name(), {}, [self = engine::Handle<kplRuvoLock>(this)] {
                 if (kplRuvoLock* w = self.get()) w->kpl_OnLostFocus();
             });
             _btnBox.Blur();
@@ -210,7 +212,7 @@ void kplRuvoLock::kpl_OnEditEnd() {
 void kplRuvoLock::kpl_OnLostFocus() {
     try {
         if (kplIGui3dTextController* field = _textBox.get()) field->item()->gameObject()->set_active(false);
-        _btnBox.Hide();
+        _btnBox.Close();
         refresh_gui();
     } catch (const std::exception& e) {
         Log(name(), e);
@@ -218,7 +220,6 @@ void kplRuvoLock::kpl_OnLostFocus() {
 }
 
 void kplRuvoLock::kpl_OnBox_Select(kplIGui3dButtonController*, int id) {
-    if (_btnBox.selecting()) return; // the box showing the current value, no choice
     try {
         set_value(static_cast<std::uint8_t>(std::clamp(id, 0, 255)));
     } catch (const std::exception& e) {

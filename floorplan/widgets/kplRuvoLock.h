@@ -22,7 +22,8 @@
 // (letter case and blanks count) in constant time, and neither is ever logged, shown or
 // stored. This check on the client only keeps honest users out; the server is what can
 // really protect the parameter.
-#include "floorplan/widgets/kplRuvoChoiceBox.h"
+#include "floorplan/widgets/kplRuvoButtonsBox.h"
+#include "floorplan/widgets/kplRuvoFades.h"
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
 
 class kplIGui3dTextController;
@@ -35,7 +36,7 @@ public:
     std::string kplPassword() const { return _password; }
     void set_kplPassword(std::string code) { _password = std::move(code); }
     std::uint8_t value() const { return _value; }
-    kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.get(); }
+    kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.box(); }
     kplIGui3dTextController* codeField() const { return _textBox.get(); }
     // The wait before the keyboard opens again after `wrongCodes` wrong codes in a row.
     static float RetryDelay(int wrongCodes);
@@ -65,7 +66,7 @@ private:
 
     kplRuvoParameterController _ruvoController;
     kplControllerRef<kplIGui3dTextController> _textBox;
-    kplRuvoChoiceBox _btnBox;
+    kplRuvoButtonsBox _btnBox;
     std::string _password;
     std::uint8_t _value = 0;
     int m_wrongCodes = 0;

@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "engine/Handle.h"
 #include "engine/Transform.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -20,7 +21,7 @@ void kplRuvoPulse::on_created() {
     kplIGui3dItem* item = _btn->item();
     if (kplIGui3dMesh* mesh = item->mesh())
         m_handlers.push_back(mesh->onGraphicStateSaved().Connect([this](kplIGui3dMesh*, int) {
-            if (_btn) _btnBox.CopyLook(*_btn);
+            if (_btn) _btnBox.AddButtonLike(host_mesh(), host_text());
         }));
     if (kplSelectionCallbacks* callbacks = item->selectionCallbacks()) {
         m_handlers.push_back(callbacks->onDownCallback().Connect(
@@ -28,11 +29,12 @@ void kplRuvoPulse::on_created() {
         m_handlers.push_back(
             callbacks->onUpCallback().Connect([this](const kplSelectionManager::SelectionDataPtr&) { kpl_OnUp(); }));
     }
-    _btnBox.Create(*this, *_btn, [this](kplIGui3dButtonController* b, int id) { kpl_OnBox_Select(b, id); });
+    _btnBox.Create(transform(), name(), _btn->item()->layer(),
+                   [this](kplIGui3dButtonController* b, int id) { kpl_OnBox_Select(b, id); });
 }
 
 void kplRuvoPulse::on_first_frame() {
-    _btnBox.FitAndHide();
+    _btnBox.FitAndClose();
     refresh_gui();
 }
 
@@ -60,23 +62,22 @@ void kplRuvoPulse::kpl_OnUp() {
 
 void kplRuvoPulse::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
     _value = ValueAsByte(frame);
-    _btnBox.Select(_value);
+    _btnBox.Mark(_value);
     refresh_status();
 }
 
 void kplRuvoPulse::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     if (_componentGui.readOnly()) return;
     if (view_mode() == ViewMode::Modal) {
-        _btnBox.Open(name(), [self = engine::Handle<kplRuvoPulse>(this)] {
+        _btnBox.OpenCentred(name(), {}, [self = engine::Handle<kplRuvoPulse>(this)] {
             if (kplRuvoPulse* w = self.get()) w->kpl_OnLostFocus();
         });
-        _btnBox.Select(_value);
+        _btnBox.Mark(_value);
     }
     _btnBox.Blur();
 }
 
 void kplRuvoPulse::kpl_OnBox_Select(kplIGui3dButtonController*, int id) {
-    if (_btnBox.selecting()) return; // the widget showing its value, no choice
     try {
         set_value(static_cast<std::uint8_t>(id));
     } catch (const std::exception& e) {
@@ -86,7 +87,7 @@ void kplRuvoPulse::kpl_OnBox_Select(kplIGui3dButtonController*, int id) {
 
 void kplRuvoPulse::kpl_OnLostFocus() {
     try {
-        _btnBox.Hide();
+        _btnBox.Close();
         refresh_gui();
     } catch (const std::exception& e) {
         kpl::Console::WriteLine("[floor-plan] " + name() + ": " + e.what());

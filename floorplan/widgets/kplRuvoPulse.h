@@ -10,7 +10,8 @@
 // state. TextOnly draws only the label, in the colour of the value's icon state and
 // sized to the text (its tappable area); the other modes show no label. A read-only
 // pulse ignores everything. It records nothing.
-#include "floorplan/widgets/kplRuvoChoiceBox.h"
+#include "floorplan/widgets/kplRuvoButtonsBox.h"
+#include "floorplan/widgets/kplRuvoFades.h"
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
 
 class kplRuvoPulse final : public kplRuvoWidgetFrame {
@@ -21,7 +22,7 @@ public:
     bool kplReversed() const { return _bReversed; }
     void set_kplReversed(bool reversed) { _bReversed = reversed; }
     std::uint8_t value() const { return _value; }
-    kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.get(); }
+    kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.box(); }
 
 protected:
     void on_created() override;
@@ -40,7 +41,7 @@ private:
     bool takes_press() const;
 
     kplRuvoParameterController _ruvoController;
-    kplRuvoChoiceBox _btnBox;
+    kplRuvoButtonsBox _btnBox;
     std::uint8_t _value = 0;
     bool _bReversed = false;
     std::vector<kpl::ScopedConnection> m_handlers;

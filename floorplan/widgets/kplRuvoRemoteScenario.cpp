@@ -6,6 +6,7 @@
 #include "floorplan/client/kplIRuvoClientController.h"
 #include "floorplan/client/kplRuvoScenePlantController.h"
 #include "platform/NumberFormat.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -53,15 +54,16 @@ void kplRuvoRemoteScenario::on_created() {
             [this](const kplSelectionManager::SelectionDataPtr&) { kpl_OnLongDown(); }));
     if (kplIGui3dMesh* mesh = item->mesh())
         m_handlers.push_back(mesh->onGraphicStateSaved().Connect([this](kplIGui3dMesh*, int) {
-            if (_btn) _btnBox.CopyLook(*_btn);
+            if (_btn) _btnBox.AddButtonLike(host_mesh(), host_text());
         }));
-    _btnBox.Create(*this, *_btn, [this](kplIGui3dButtonController* b, int id) { kpl_OnBox_Select(b, id); });
+    _btnBox.Create(transform(), name(), _btn->item()->layer(),
+                   [this](kplIGui3dButtonController* b, int id) { kpl_OnBox_Select(b, id); });
     if (auto* scene = dynamic_cast<kplRuvoScenePlantController*>(kplRuvoScenePlantController::currentInstance()))
         m_handlers.push_back(scene->onRecordEndCallback().Connect([this] { recording_ended(); }));
 }
 
 void kplRuvoRemoteScenario::on_first_frame() {
-    _btnBox.FitAndHide();
+    _btnBox.FitAndClose();
     refresh_status();
 }
 
@@ -108,7 +110,7 @@ void kplRuvoRemoteScenario::set_value(std::uint8_t v, bool bNotifyLogic) {
 
 void kplRuvoRemoteScenario::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     if (_componentGui.readOnly()) return;
-    _btnBox.DeselectAll();
+    if (kplIGui3dButtonsBoxController* box = _btnBox.box()) box->DeselectAll();
     const ViewMode mode = view_mode();
     if (mode == ViewMode::Classic || mode == ViewMode::Hidden) {
         if (_recorder && _recorder->isRecording()) {
@@ -118,7 +120,7 @@ void kplRuvoRemoteScenario::kpl_OnClicked(const kplSelectionManager::SelectionDa
             set_value(toggled(), true);
         }
     } else if (mode == ViewMode::Modal) {
-        _btnBox.Open(name(), [self = engine::Handle<kplRuvoRemoteScenario>(this)] {
+        _btnBox.OpenCentred(name(), {}, [self = engine::Handle<kplRuvoRemoteScenario>(this)] {
             if (kplRuvoRemoteScenario* w = self.get()) w->kpl_OnLostFocus();
         });
     }
@@ -145,11 +147,11 @@ void kplRuvoRemoteScenario::kpl_OnLongDown() {
 }
 
 void kplRuvoRemoteScenario::kpl_OnBox_Select(kplIGui3dButtonController* button, int) {
-    if (_btnBox.selecting()) return;
     try {
         set_value(toggled(), true);
         StopAllRoutines();
-        StartRoutine(kplRuvoChoiceBox::FadeOut(_btnBox.Ref(button)));
+        StartRoutine(
+            kplRuvoFades::FadeOut([button] { return button && button->item() ? button->item()->mesh() : nullptr; }));
     } catch (const std::exception& e) {
         Log(name(), e);
     }
@@ -157,7 +159,7 @@ void kplRuvoRemoteScenario::kpl_OnBox_Select(kplIGui3dButtonController* button, 
 
 void kplRuvoRemoteScenario::kpl_OnLostFocus() {
     try {
-        _btnBox.Hide();
+        _btnBox.Close();
         refresh_gui();
     } catch (const std::exception& e) {
         Log(name(), e);
@@ -223,8 +225,8 @@ void kplRuvoRemoteScenario::refresh_gui() {
     if (_btn && _btn->item()->isActiveInHierarchy()) {
         if (_value == 1) {
             if (!IsRoutineRunning(m_pulse))
-                m_pulse = StartRoutine(kPulse, kplRuvoChoiceBox::PulseAlpha([this] { return host_mesh(); }, kPulseSpeed,
-                                                                            [this] { return _value != 0; }));
+                m_pulse = StartRoutine(kPulse, kplRuvoFades::PulseAlpha([this] { return host_mesh(); }, kPulseSpeed,
+                                                                        [this] { return _value != 0; }));
         } else if (_value == 0) {
             StopAllRoutines();
         }

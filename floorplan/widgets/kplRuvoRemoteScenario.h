@@ -21,7 +21,8 @@
 // scene leaves record mode (a recording that another widget aborted no longer leaves a
 // red icon); destroying the widget whose recording runs stops the recorder and ends
 // record mode, so no widget records into an orphan recording.
-#include "floorplan/widgets/kplRuvoChoiceBox.h"
+#include "floorplan/widgets/kplRuvoButtonsBox.h"
+#include "floorplan/widgets/kplRuvoFades.h"
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
 #include "protocol/logic/RuvoLogicGeneralCallback.h"
 
@@ -41,7 +42,7 @@ public:
     bool isRecording() const { return _isRecording; }
     // The pulse routine running now (empty: none).
     engine::RoutineRef pulse() const { return IsRoutineRunning(m_pulse) ? m_pulse : engine::RoutineRef{}; }
-    kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.get(); }
+    kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.box(); }
 
     // The scenario value that the arguments of an engine's command or return carry: the
     // member "value" as a whole number from 0 to 255 (text or number); none without one
@@ -78,7 +79,7 @@ private:
     kplRuvoParameterController _ruvoController;
     bool _waitingState = true;
     std::shared_ptr<kpl::Ruvo::RuvoLogicGeneralCallback> _ruvoLogicGeneralCallbacks;
-    kplRuvoChoiceBox _btnBox;
+    kplRuvoButtonsBox _btnBox;
     std::uint8_t _value = 0;
     bool _isRecording = false;
     std::vector<kpl::ScopedConnection> m_handlers;

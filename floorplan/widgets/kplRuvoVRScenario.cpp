@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "engine/Handle.h"
+#include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -25,13 +26,14 @@ kplRuvoVRScenario::kplRuvoVRScenario()
 void kplRuvoVRScenario::on_created() {
     if (kplIGui3dMesh* mesh = _btn->item()->mesh())
         m_saved = mesh->onGraphicStateSaved().Connect([this](kplIGui3dMesh*, int) {
-            if (_btn) _btnBox.CopyLook(*_btn);
+            if (_btn) _btnBox.AddButtonLike(host_mesh(), host_text());
         });
-    _btnBox.Create(*this, *_btn, [this](kplIGui3dButtonController* b, int id) { kpl_OnBox_Select(b, id); });
+    _btnBox.Create(transform(), name(), _btn->item()->layer(),
+                   [this](kplIGui3dButtonController* b, int id) { kpl_OnBox_Select(b, id); });
 }
 
 void kplRuvoVRScenario::on_first_frame() {
-    _btnBox.FitAndHide();
+    _btnBox.FitAndClose();
     refresh_gui();
 }
 
@@ -49,12 +51,12 @@ void kplRuvoVRScenario::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
 
 void kplRuvoVRScenario::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     if (_componentGui.readOnly()) return;
-    _btnBox.DeselectAll();
+    if (kplIGui3dButtonsBoxController* box = _btnBox.box()) box->DeselectAll();
     const ViewMode mode = view_mode();
     if (mode == ViewMode::Classic || mode == ViewMode::Hidden) {
         set_value(toggled());
     } else if (mode == ViewMode::Modal) {
-        _btnBox.Open(name(), [self = engine::Handle<kplRuvoVRScenario>(this)] {
+        _btnBox.OpenCentred(name(), {}, [self = engine::Handle<kplRuvoVRScenario>(this)] {
             if (kplRuvoVRScenario* w = self.get()) w->kpl_OnLostFocus();
         });
     }
@@ -62,11 +64,11 @@ void kplRuvoVRScenario::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
 }
 
 void kplRuvoVRScenario::kpl_OnBox_Select(kplIGui3dButtonController* button, int) {
-    if (_btnBox.selecting()) return;
     try {
         set_value(toggled());
         StopAllRoutines();
-        StartRoutine(kplRuvoChoiceBox::FadeOut(_btnBox.Ref(button)));
+        StartRoutine(
+            kplRuvoFades::FadeOut([button] { return button && button->item() ? button->item()->mesh() : nullptr; }));
     } catch (const std::exception& e) {
         Log(name(), e);
     }
@@ -74,7 +76,7 @@ void kplRuvoVRScenario::kpl_OnBox_Select(kplIGui3dButtonController* button, int)
 
 void kplRuvoVRScenario::kpl_OnLostFocus() {
     try {
-        _btnBox.Hide();
+        _btnBox.Close();
         refresh_gui();
     } catch (const std::exception& e) {
         Log(name(), e);
@@ -93,8 +95,8 @@ void kplRuvoVRScenario::refresh_gui() {
     if (_btn && _btn->item()->isActiveInHierarchy()) {
         if (_value == 1) {
             if (!IsRoutineRunning(m_pulse))
-                m_pulse = StartRoutine(kPulse, kplRuvoChoiceBox::PulseAlpha([this] { return host_mesh(); }, kPulseSpeed,
-                                                                            [this] { return _value != 0; }));
+                m_pulse = StartRoutine(kPulse, kplRuvoFades::PulseAlpha([this] { return host_mesh(); }, kPulseSpeed,
+                                                                        [this] { return _value != 0; }));
         } else if (_value == 0) {
             StopAllRoutines();
         }

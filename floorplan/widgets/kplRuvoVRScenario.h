@@ -10,7 +10,8 @@
 // Mend: the pulse runs once, however often the value 1 is refreshed (three frames of 1
 // run one pulse, not three side by side); a refresh at 0 stops it; an icon that is not
 // active in the hierarchy neither starts nor stops it.
-#include "floorplan/widgets/kplRuvoChoiceBox.h"
+#include "floorplan/widgets/kplRuvoButtonsBox.h"
+#include "floorplan/widgets/kplRuvoFades.h"
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
 
 class kplRuvoVRScenario final : public kplRuvoWidgetFrame {
@@ -19,7 +20,7 @@ public:
 
     ::kplIRuvoParameterController* kplIRuvoParameterController() { return &_ruvoController; }
     std::uint8_t value() const { return _value; }
-    kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.get(); }
+    kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.box(); }
     // The pulse routine running now (empty: none).
     engine::RoutineRef pulse() const { return IsRoutineRunning(m_pulse) ? m_pulse : engine::RoutineRef{}; }
 
@@ -40,7 +41,7 @@ private:
     std::uint8_t toggled() const { return _value == 0 ? 1 : 0; }
 
     kplRuvoParameterController _ruvoController;
-    kplRuvoChoiceBox _btnBox;
+    kplRuvoButtonsBox _btnBox;
     std::uint8_t _value = 0;
     kpl::ScopedConnection m_saved;
     engine::RoutineRef m_pulse;
