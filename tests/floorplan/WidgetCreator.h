@@ -4,6 +4,7 @@
 // (text below the icon, the type's own settings), the widget of its type added, the
 // look, the link and the icon looks filled in the factory's order.
 #include "core/kplJson.h"
+#include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplRuvoScenePlantBuild.h"
 #include "floorplan/client/kplRuvoScenePlantController.h"
 #include "floorplan/widgets/kplRuvoBarGraph.h"
@@ -14,12 +15,16 @@
 #include "floorplan/widgets/kplRuvoDummy.h"
 #include "floorplan/widgets/kplRuvoDynamic.h"
 #include "floorplan/widgets/kplRuvoGoTo.h"
+#include "floorplan/widgets/kplRuvoHDScenario.h"
 #include "floorplan/widgets/kplRuvoInfoColor.h"
 #include "floorplan/widgets/kplRuvoInfoText.h"
 #include "floorplan/widgets/kplRuvoInfoTextColor.h"
 #include "floorplan/widgets/kplRuvoLabel.h"
+#include "floorplan/widgets/kplRuvoLock.h"
 #include "floorplan/widgets/kplRuvoOpenBrowser.h"
 #include "floorplan/widgets/kplRuvoSeat.h"
+#include "floorplan/widgets/kplRuvoPulse.h"
+#include "floorplan/widgets/kplRuvoRemoteScenario.h"
 #include "floorplan/widgets/kplRuvoSeeker.h"
 #include "floorplan/widgets/kplRuvoShutter.h"
 #include "floorplan/widgets/kplRuvoSlider.h"
@@ -29,11 +34,13 @@
 #include "floorplan/widgets/kplRuvoTime.h"
 #include "floorplan/widgets/kplRuvoTuner.h"
 #include "floorplan/widgets/kplRuvoVideoStream.h"
+#include "floorplan/widgets/kplRuvoVRScenario.h"
 #include "floorplan/widgets/kplRuvoWThermostat.h"
 #include "floorplan/widgets/kplRuvoWidgetDimmer.h"
 #include "floorplan/widgets/kplRuvoYearTimer.h"
 #include "platform/StringCompare.h"
 #include "toolkit/charts/kplIGui3dMeshBarGraph.h"
+#include "platform/StringCompare.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dClimaController.h"
@@ -43,6 +50,10 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplMathUtility.h"
+#include "toolkit/core/kplSelectionCallbacks.h"
+
+#include <algorithm>
+#include <cctype>
 
 #include <stdexcept>
 #include <string>
@@ -125,6 +136,56 @@ private:
             else if (part.contains("name"))
                 setUp(w->ruvoSeatName(), Text(part, "name"));
         }
+        return w;
+    }
+
+    // ---- pulse, lock, scenarios and remote scenario: the widget added and its own
+    // settings; the link (none: registered by the caller) and the icon looks follow.
+    static bool Flag(const kpl::JsonObject& o, const char* key) {
+        std::string t = Text(o, key);
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+        return t == "true" || t == "1";
+    }
+    static kplRuvoWidgetFrame* AddPulse(kplIGui3dButtonController* b, const kpl::JsonObject& def) {
+        auto* w = b->item()->gameObject()->AddComponent<kplRuvoPulse>();
+        w->set_kplReversed(Flag(def, "reversed"));
+        kplIGui3dMeshText* text = b->text();
+        text->set_richText(true);
+        text->set_text("<b>" + Text(def, "name") + "</b>");
+        text->set_anchor(engine::TextAnchor::UpperLeft);
+        text->set_offset({0, 0, 0});
+        text->Update();
+        return w;
+    }
+    static kplRuvoWidgetFrame* AddLock(kplRuvoScenePlantController& scene, kplIGui3dButtonController* b,
+                                       const kpl::JsonObject& def) {
+        auto* w = b->item()->gameObject()->AddComponent<kplRuvoLock>();
+        w->set_kplIRecorder(&scene.recorder());
+        w->set_kplPassword(Text(def, "password"));
+        return w;
+    }
+    static kplRuvoWidgetFrame* AddScenario(kplIGui3dButtonController* b, const kpl::JsonObject& def) {
+        const kpl::JsonValue* ghost = def.find("ghost");
+        std::string gateway = Text(def, "gateway");
+        std::transform(gateway.begin(), gateway.end(), gateway.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        const bool vr = (ghost && ghost->asArray() && !ghost->asArray()->empty()) || gateway == "tav-ghost";
+        if (vr) return b->item()->gameObject()->AddComponent<kplRuvoVRScenario>();
+        return b->item()->gameObject()->AddComponent<kplRuvoHDScenario>();
+    }
+    static kplRuvoWidgetFrame* AddRemoteScenario(kplRuvoScenePlantController& scene, kplIGui3dButtonController* b,
+                                                 const kpl::JsonObject& def) {
+        if (kplSelectionCallbacks* callbacks = b->item()->selectionCallbacks()) {
+            callbacks->set_enableLongDown(true);
+            callbacks->set_downThresholdTime(kplGui3dSystem::downThresholdTime());
+        }
+        auto* w = b->item()->gameObject()->AddComponent<kplRuvoRemoteScenario>();
+        w->set_kplIRecorder(&scene.recorder());
+        ::kplIRuvoParameterController* link = w->kplIRuvoParameterController();
+        link->set_uid(static_cast<std::uint32_t>(std::stoul(Text(def, "UId"))));
+        link->set_ruvoDriver(scene.client());
+        if (scene.client())
+            scene.client()->driver().logic().AddReference(link->uid(), link->uid(), w->logicGeneralCallbacks());
         return w;
     }
 
@@ -412,6 +473,18 @@ private:
             if (!key.empty()) b->item()->mesh()->set_texture(scene.LoadImage(key.substr(2)));
             w = b->item()->gameObject()->AddComponent<kplRuvoDummy>();
             icons = Icons::None;
+        } else if (type == "pulse") {
+            w = AddPulse(b, def);
+            link = static_cast<kplRuvoPulse*>(w)->kplIRuvoParameterController();
+        } else if (type == "lock") {
+            w = AddLock(scene, b, def);
+            link = static_cast<kplRuvoLock*>(w)->kplIRuvoParameterController();
+        } else if (type == "scenario") {
+            w = AddScenario(b, def);
+            if (auto* vr = dynamic_cast<kplRuvoVRScenario*>(w)) link = vr->kplIRuvoParameterController();
+            if (auto* hd = dynamic_cast<kplRuvoHDScenario*>(w)) link = hd->kplIRuvoParameterController();
+        } else if (type == "remoteScenario") {
+            w = AddRemoteScenario(scene, b, def);
         } else if (bool own = false; (w = MakeValueWidget(scene, r, type, b, link, own))) {
             if (own) icons = Icons::None;
         } else if (Thermostats(type, def, scene, b, w, link)) {
