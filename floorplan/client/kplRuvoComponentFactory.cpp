@@ -7,16 +7,24 @@
 #include "engine/SceneObject.h"
 #include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplIRuvoClientController.h"
+#include "floorplan/widgets/kplRuvoBarGraph.h"
+#include "floorplan/widgets/kplRuvoChart.h"
 #include "floorplan/widgets/kplRuvoColor.h"
 #include "floorplan/widgets/kplRuvoCombo.h"
 #include "floorplan/widgets/kplRuvoDatePicker.h"
 #include "floorplan/widgets/kplRuvoDummy.h"
+#include "floorplan/widgets/kplRuvoDynamic.h"
 #include "floorplan/widgets/kplRuvoGoTo.h"
+#include "floorplan/widgets/kplRuvoHDScenario.h"
 #include "floorplan/widgets/kplRuvoInfoColor.h"
 #include "floorplan/widgets/kplRuvoInfoText.h"
 #include "floorplan/widgets/kplRuvoInfoTextColor.h"
 #include "floorplan/widgets/kplRuvoLabel.h"
+#include "floorplan/widgets/kplRuvoLock.h"
 #include "floorplan/widgets/kplRuvoOpenBrowser.h"
+#include "floorplan/widgets/kplRuvoPulse.h"
+#include "floorplan/widgets/kplRuvoRemoteScenario.h"
+#include "floorplan/widgets/kplRuvoSeat.h"
 #include "floorplan/widgets/kplRuvoSeeker.h"
 #include "floorplan/widgets/kplRuvoShutter.h"
 #include "floorplan/widgets/kplRuvoSlider.h"
@@ -25,11 +33,14 @@
 #include "floorplan/widgets/kplRuvoThermostat.h"
 #include "floorplan/widgets/kplRuvoTime.h"
 #include "floorplan/widgets/kplRuvoTuner.h"
+#include "floorplan/widgets/kplRuvoVRScenario.h"
+#include "floorplan/widgets/kplRuvoVideoStream.h"
 #include "floorplan/widgets/kplRuvoWThermostat.h"
 #include "floorplan/widgets/kplRuvoWidgetDimmer.h"
 #include "floorplan/widgets/kplRuvoYearTimer.h"
 #include "platform/NumberFormat.h"
 #include "platform/StringCompare.h"
+#include "toolkit/charts/kplIGui3dMeshBarGraph.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dClimaController.h"
@@ -633,6 +644,108 @@ void Dimmer(Build& b) {
     }
 }
 
+void Pulse(Build& b) {
+    auto& w = b.Add<kplRuvoPulse>();
+    b.View(w);
+    b.MainLink(*w.kplIRuvoParameterController());
+    // optional as for the switch and the lock: a pulse without it is not reversed
+    w.set_kplReversed(OptBool(b.def, "reversed").value_or(false));
+    b.text->set_richText(true);
+    b.text->set_text("<b>" + b.r.name + "</b>");
+    b.text->set_fontSize(b.scaledTextSize());
+    b.text->set_anchor(engine::TextAnchor::UpperLeft);
+    b.text->set_offset({0, 0, 0});
+    b.text->Update();
+    b.IconStates(Icons::M, &w);
+}
+
+void Lock(Build& b) {
+    auto& w = b.Add<kplRuvoLock>();
+    w.set_kplIRecorder(b.recorder());
+    w.set_kplPassword(Text(b.def, "password"));
+    b.View(w);
+    b.MainLink(*w.kplIRuvoParameterController());
+    b.ReadReversed();
+    b.IconStates(Icons::M, &w);
+}
+
+void Scenario(Build& b) {
+    const std::string gateway = OptText(b.def, "gateway").value_or("");
+    const JsonValue* ghost = b.def.find("ghost");
+    const bool ghosts = ghost && ghost->asArray() && !ghost->asArray()->empty();
+    kplRuvoWidgetFrame* w = nullptr;
+    ::kplIRuvoParameterController* link = nullptr;
+    if (ghosts || platform::EqualsOrdinalIgnoreCase(gateway, "tav-ghost")) {
+        auto& vr = b.Add<kplRuvoVRScenario>();
+        w = &vr;
+        link = vr.kplIRuvoParameterController();
+    } else {
+        auto& hd = b.Add<kplRuvoHDScenario>();
+        w = &hd;
+        link = hd.kplIRuvoParameterController();
+    }
+    b.View(*w);
+    b.MainLink(*link);
+    b.IconStates(Icons::M, w);
+}
+
+void RemoteScenario(Build& b) {
+    if (kplSelectionCallbacks* callbacks = b.button->item()->selectionCallbacks()) {
+        callbacks->set_enableLongDown(true);
+        callbacks->set_downThresholdTime(kplGui3dSystem::downThresholdTime());
+    }
+    auto& w = b.Add<kplRuvoRemoteScenario>();
+    w.set_kplIRecorder(b.recorder());
+    b.View(w);
+    // set up but not registered: the widget learns its state through the logic channel
+    ::kplIRuvoParameterController& link = *w.kplIRuvoParameterController();
+    if (b.MainIdKnown()) {
+        b.LinkFirst(link, *b.id);
+        link.set_ruvoDriver(b.scene.client());
+        if (!b.scene.client()) Fail("no connection for the remote scenario");
+        b.scene.client()->driver().logic().AddReference(link.uid(), link.uid(), w.logicGeneralCallbacks());
+    }
+    b.IconStates(Icons::M, &w);
+}
+
+void BarGraph(Build& b) {
+    auto& w = b.Add<kplRuvoBarGraph>();
+    b.View(w);
+    const JsonArrayPtr parts = List(b.def, "gui/components");
+    if (parts->empty()) Fail("\"gui/components\" is empty");
+    const JsonObject& first = ObjectOf((*parts)[0], "a bar graph component");
+    const JsonValue* value = first.find("value");
+    if (!value) Fail("no \"value\"");
+    b.Link(*w.kplIRuvoParameterController(), Id(*value, "\"value\""));
+    b.IconStates(Icons::MT, &w);
+    kplIGui3dBarGraphController* bar = w.kplIGui3dBarGraphController();
+    if (!bar) return;
+    if (std::optional<float> v = OptFloat(b.def, "gui/range-min")) bar->set_min(*v);
+    if (std::optional<float> v = OptFloat(b.def, "gui/range-max")) bar->set_max(*v);
+    auto integer = [&](const char* key) { return b.def.find(key) ? Int(b.def, key) : 0; };
+    if (kplIGui3dMeshBarGraph* mesh = bar->meshBarGraph()) {
+        mesh->Rebuild(integer("gui/number-bars"), static_cast<EBarGraphVisual>(integer("gui/mode")),
+                      static_cast<EBarGraphOrientation>(integer("gui/direction")));
+        mesh->SetDefaultColors();
+        mesh->Update();
+    }
+}
+
+void Seat(Build& b) {
+    auto& w = b.Add<kplRuvoSeat>();
+    b.View(w);
+    for (const JsonValue& e : *List(b.def, "gui/components")) {
+        const JsonObject& part = ObjectOf(e, "a seat component");
+        if (const JsonValue* v = part.find("dynamic"))
+            b.Link(*w.ruvoDynamic(), Id(*v, "\"dynamic\""));
+        else if (const JsonValue* v = part.find("uid"))
+            b.Link(*w.ruvoSeatID(), Id(*v, "\"uid\""));
+        else if (const JsonValue* v = part.find("name"))
+            b.Link(*w.ruvoSeatName(), Id(*v, "\"name\""));
+    }
+    b.IconStates(Icons::MT, &w);
+}
+
 void Unknown(Build& b) {
     kpl::Console::WriteLine(LoggedDefinition(b.def));
     engine::Log::Error("Unknown component type " + b.type);
@@ -666,6 +779,15 @@ const std::unordered_map<std::string, Row>& Table() {
         {"image", Image},
         {"w-thermostat", WThermostat},
         {"goto", GoTo},
+        {"pulse", Pulse},
+        {"lock", Lock},
+        {"scenario", Scenario},
+        {"remoteScenario", RemoteScenario},
+        {"ipcamera", [](Build& b) { Plain<kplRuvoVideoStream>(b, Icons::M, false); }},
+        {"dynamic", [](Build& b) { Plain<kplRuvoDynamic>(b, Icons::M, false); }},
+        {"chart", [](Build& b) { Plain<kplRuvoChart>(b, Icons::MV, false); }},
+        {"bargraph", BarGraph},
+        {"seat", Seat},
     };
     return table;
 }

@@ -427,7 +427,15 @@ void kplRuvoScenePlantController::RefreshValues() {
 }
 
 void kplRuvoScenePlantController::SetStateMode(const std::string& strMode) {
+    const bool recordEnds = m_state == "record" && strMode == "normal";
     m_state = strMode;
+    if (recordEnds) {
+        try {
+            m_onRecordEndCallback();
+        } catch (const std::exception& e) {
+            Log(e);
+        }
+    }
     try {
         if (strMode == "normal") {
             if (m_crossButton) m_crossButton->set_disable(false);

@@ -117,6 +117,9 @@ public:
     void Pause(bool bPause) override;
     void SetStateMode(const std::string& strMode) override;
     void Term() override;
+    // Raised when the scene leaves record mode for "normal" (a recording saved, aborted or
+    // ended with its widget), so every widget that showed itself recording can stop.
+    kpl::Delegate<void()>& onRecordEndCallback() { return m_onRecordEndCallback; }
 
     // ---- lifecycle (the component calls these)
     void Init(engine::Transform* parent);
@@ -332,6 +335,7 @@ private:
     kpl::kplTimerWeekCollection m_timers;
     std::shared_ptr<kpl::Ruvo::RuvoLogicShellCallback> m_logicShellCallback;
     kpl::kplRecorder m_recorder;
+    kpl::Delegate<void()> m_onRecordEndCallback;
     kplIGui3dItem* m_logoutItem = nullptr;
     std::unique_ptr<BuildRoutine> m_build;
     unsigned m_buildGeneration = 0;
