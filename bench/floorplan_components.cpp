@@ -52,8 +52,7 @@ const Kind kKinds[] = {
      R"(["b"])"},
     {R"("type":"thermostat")", R"(["a","b","a","b"])"},
     {R"("type":"pulse")", R"(["a","b"])"},
-    {R"("type":"info-text","text-0":"Closed","color-0":"FFFFFF","text-1":"Open","color-1":"81C784")",
-     R"(["a","b"])"},
+    {R"("type":"info-text","text-0":"Closed","color-0":"FFFFFF","text-1":"Open","color-1":"81C784")", R"(["a","b"])"},
     {R"("type":"label")", R"(["a"])"},
     {R"("type":"combo","values":[{"description":"Day"},{"description":"Night"}])", R"(["a","b"])"},
 };
@@ -114,14 +113,13 @@ void BM_BuildWithFactory(benchmark::State& state) {
         kplRuvoScenePlant* plant = object->AddComponent<kplRuvoScenePlant>();
         bool ended = false, failed = false;
         double end = 0;
-        kpl::ScopedConnection onEnd = plant->controller().onEndBuildCallback().Connect([&](kplIRuvoScenePlantController&) {
-            end = ThreadSeconds();
-            ended = true;
-        });
-        kpl::ScopedConnection onFail =
-            plant->controller().onBuildFailedCallback().Connect([&](kplIRuvoScenePlantController&, const std::string&) {
-                failed = true;
+        kpl::ScopedConnection onEnd =
+            plant->controller().onEndBuildCallback().Connect([&](kplIRuvoScenePlantController&) {
+                end = ThreadSeconds();
+                ended = true;
             });
+        kpl::ScopedConnection onFail = plant->controller().onBuildFailedCallback().Connect(
+            [&](kplIRuvoScenePlantController&, const std::string&) { failed = true; });
         const double t0 = ThreadSeconds();
         plant->controller().StartBuild(nullptr, db.string(), "u");
         int steps = 1;

@@ -192,6 +192,9 @@ void kplRuvoScenePlantController::Term() {
         Log(e);
     }
     if (g_currentInstance == this) g_currentInstance = nullptr;
+    // The client is not ours: it may go before this controller is told again (the scene
+    // ends the plant, then the plant's object goes after the client's).
+    m_client = nullptr;
     m_terminated = true;
 }
 
