@@ -52,7 +52,8 @@ void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::bu
 }
 
 template <class Interface, class EGfxStateT, class Event, class GfxEvent>
-kplGui3dMeshText* kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::make_label(bool evenEmpty) const {
+kplGui3dMeshText*
+kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::make_label(bool evenEmpty) const {
     if (m_textItem || !m_labelDue || (!evenEmpty && m_dueText.empty())) return m_textItem.get();
     engine::Component* behaviour = m_behaviour.get();
     engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
@@ -255,8 +256,10 @@ void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::on
 
 template <class Interface, class EGfxStateT, class Event, class GfxEvent>
 void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::on_transparency(float value) {
-    if (m_textItem) m_textItem->set_transparency(value);
-    else m_dueTransparency = value;
+    if (m_textItem)
+        m_textItem->set_transparency(value);
+    else
+        m_dueTransparency = value;
 }
 
 template class kplGui3dButtonBaseProController<kplIGui3dButtonProController, kplGui3dButtonProControllerEGfxState,
