@@ -1,11 +1,13 @@
 // tav: the app's executable.
 //
 //   tav [--scene
-//   tav_main|kpl.Stage.TavScene|ruvo_main|sorel_main|monitor_main|web_page_main|vnFactory|iBeaconMain|kpl_gui_demo]
+//   tav_main|kpl.Stage.TavScene|ruvo_main|sorel_main|monitor_main|web_page_main|vnFactory|iBeaconMain|kpl_gui_demo|
+//   morla_main|ip_cameras_test|testChart|testKeyboard]
 //       [--headless] [--frames N] [--size WxH] [--screenshot FILE.png] [--input FILE]
 //       [--account FILE] [--host NAME] [--port N] [--user NAME] [--fake-camera]
 //       [--fake-camera-picture FILE.png] [--clock TIME] [--page NAME ...]
-//       [--discovery-target ADDRESS[:PORT]] [--test-camera-file FILE]
+//       [--discovery-target ADDRESS[:PORT]] [--test-camera-file FILE] [--overlay NAME ...]
+//       [--gateway HOST] [--cameras-file FILE]
 //
 // Without --scene the app starts: the entry component tavSelector on the first scene
 // object attaches the main controller, which shows the login screen. tav_main
@@ -18,7 +20,11 @@
 // pages named by --page (--page list prints their names and ends). monitor_main logs in
 // from the saved connections (--account NAME: the one of that name, at once) and shows a
 // line for every frame received; a headless run also prints each line. web_page_main is
-// the web-page kiosk.
+// the web-page kiosk. morla_main is the remote track-pad (--gateway HOST: the gateway
+// shown until one is stored), ip_cameras_test plays four camera streams and forwards the
+// log (--cameras-file FILE: the stream and collector addresses), testChart and
+// testKeyboard are the chart and keyboard test scenes. --overlay FramerateDebugger and
+// --overlay frameLogger put those overlays on the root object of whatever scene runs.
 //
 // An option the table below does not know, or one without its value, is refused with
 // the usage and exit status 2; so is a configuration that can never work (no host, no
@@ -50,10 +56,14 @@
 #include "engine/video/FakeDeviceCamera.h"
 #include "extras/TavMainAccount.h"
 #include "extras/TavSceneHost.h"
+#include "extras/debug_overlays.h"
+#include "extras/ip_cameras_test.h"
 #include "extras/kpl_gui_demo.h"
 #include "extras/monitor_main.h"
+#include "extras/morla_main.h"
 #include "extras/ruvo_main.h"
 #include "extras/tav_main.h"
+#include "extras/test_scenes.h"
 #include "extras/web_page_main.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
@@ -149,9 +159,24 @@ const std::vector<OptionSpec>& CommonOptions() {
              error = "--clock needs a local date and time as yyyy-MM-ddTHH:mm:ss, not '" + value + "'";
              return false;
          }},
+        {"--overlay", "NAME", "FramerateDebugger or frameLogger on the root object of the scene that runs (repeatable)",
+         [](const std::string& value, std::string& error) {
+             if (value == "FramerateDebugger" || value == "frameLogger") return true;
+             error = "--overlay needs FramerateDebugger or frameLogger, not '" + value + "'";
+             return false;
+         }},
         {"--help", nullptr, "show this help (also -h)", {}},
     };
     return options;
+}
+
+// The overlays of --overlay, on the scene's root object.
+void AddOverlays(const std::vector<std::string>& args, engine::SceneObject& root) {
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--overlay") continue;
+        if (args[i + 1] == "FramerateDebugger") root.AddComponent<FramerateDebugger>();
+        if (args[i + 1] == "frameLogger") root.AddComponent<frameLogger>();
+    }
 }
 
 // The fixed account options of the direct-connection scenes.
@@ -301,6 +326,46 @@ bool ConfigureMonitor(const std::vector<std::string>& args, std::string&) {
     return true;
 }
 
+// The options of the remote track-pad.
+const std::vector<OptionSpec>& MorlaOptions() {
+    static const std::vector<OptionSpec> options = {
+        {"--gateway",
+         "HOST",
+         "morla_main: the gateway host shown and used until one is stored (default 127.0.0.1)",
+         {}},
+    };
+    return options;
+}
+
+bool ConfigureMorla(const std::vector<std::string>& args, std::string&) {
+    morla_main::Settings settings;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--gateway") settings.defaultGateway = args[i + 1];
+    morla_main::Configure(std::move(settings));
+    return true;
+}
+
+// The options of the camera test scene.
+const std::vector<OptionSpec>& CamerasOptions() {
+    static const std::vector<OptionSpec> options = {
+        {"--cameras-file",
+         "FILE",
+         "ip_cameras_test: link1 .. link4 = stream URL and collector = IPv4 address lines (URLs may hold a "
+         "password: chmod 600)",
+         {}},
+    };
+    return options;
+}
+
+bool ConfigureCameras(const std::vector<std::string>& args, std::string& error) {
+    ip_cameras_test::Settings settings;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--cameras-file" && !ip_cameras_test::ReadSettingsFile(args[i + 1], settings, error))
+            return false;
+    ip_cameras_test::Configure(std::move(settings));
+    return true;
+}
+
 tav_main* FindTavMain(engine::World& world) {
     engine::SceneObject* object = world.Find("tav_main");
     return object ? object->GetComponent<tav_main>() : nullptr;
@@ -398,6 +463,30 @@ const std::vector<EntryScene>& EntryScenes() {
              world.CreateObject("iBeaconMain")->AddComponent<iBeaconMain>();
          },
          {}},
+        {"morla_main",
+         "the remote track-pad: touches and typed keys go as mouse and keyboard frames to a gateway",
+         MorlaOptions(),
+         ConfigureMorla,
+         [](engine::World& world) { world.CreateObject("morla_main")->AddComponent<morla_main>(); },
+         {}},
+        {"ip_cameras_test",
+         "the camera test: four streams with reload buttons, every log message forwarded over UDP",
+         CamerasOptions(),
+         ConfigureCameras,
+         [](engine::World& world) { world.CreateObject("ip_cameras_test")->AddComponent<ip_cameras_test>(); },
+         {}},
+        {"testChart",
+         "the chart test scene: the GUI system and an empty engine canvas \"Chart\" for chart experiments",
+         {},
+         [](const std::vector<std::string>&, std::string&) { return true; },
+         [](engine::World& world) { world.CreateObject("testChart")->AddComponent<testChart>(); },
+         {}},
+        {"testKeyboard",
+         "the keyboard test scene: three buttons whose labels are edited through the on-screen keyboard",
+         {},
+         [](const std::vector<std::string>&, std::string&) { return true; },
+         [](engine::World& world) { world.CreateObject("testKeyboard")->AddComponent<testKeyboard>(); },
+         {}},
         {"kpl_gui_demo",
          "the toolkit demo: a text field with a resize handle, or the pages of --page; logs the servers found",
          DemoOptions(), ConfigureDemo,
@@ -455,7 +544,8 @@ void Usage(std::ostream& out, bool hint = true) {
     out << "usage: tav [--scene NAME] [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
            "           [--input FILE] [--account FILE] [--host NAME] [--port N] [--user NAME]\n"
            "           [--fake-camera] [--fake-camera-picture FILE.png] [--clock TIME]\n"
-           "           [--page NAME ...] [--discovery-target ADDRESS[:PORT]] [--test-camera-file FILE]\n";
+           "           [--page NAME ...] [--discovery-target ADDRESS[:PORT]] [--test-camera-file FILE]\n"
+           "           [--overlay NAME ...] [--gateway HOST] [--cameras-file FILE]\n";
     if (hint) out << "(tav --help lists every option)\n";
 }
 
@@ -629,7 +719,11 @@ int main(int argc, char** argv) {
             engine::RenderHost::Finish();
             return kExitUsage;
         }
+        const std::size_t rootsBefore = app.world().rootObjects().size();
         scene->create(app.world());
+        // the scene's root object is the first one its creation made
+        if (const auto roots = app.world().rootObjects(); roots.size() > rootsBefore)
+            AddOverlays(options.rest, *roots[rootsBefore]);
         if (engine::RequiredResources::failed()) {
             engine::RenderHost::Finish();
             return engine::RequiredResources::kExitCode;

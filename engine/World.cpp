@@ -9,6 +9,7 @@
 #include "engine/HierarchyRevision.h"
 #include "engine/Log.h"
 #include "engine/Redraw.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
@@ -454,6 +455,9 @@ void World::Step() {
 
     // 5. late updates
     run_updates(true);
+
+    // 5b. the watched renderers' visibility, after every move of the frame
+    Guarded("visibility", nullptr, [this] { MeshRenderer::UpdateVisibility(*this); });
 
     // 6. drawing
     run_hooks(EFrameStage::Render);

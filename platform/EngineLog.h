@@ -6,7 +6,13 @@
 // inside the hook goes to stderr only (the hook never sees it, so it cannot loop).
 // Hooks may run on several threads at once.
 //
-// process-wide: the hook and the quiet flag, because every library writes its lines here.
+// Listeners (AddListener) see every line too, on the thread that logs it, several at
+// once when threads log together. A line a listener logs on its own thread while it
+// runs reaches no listener (it still goes to the hook and stderr), so a listener that
+// logs cannot loop.
+//
+// process-wide: the hook, the listeners and the quiet flag, because every library writes its lines here.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +29,11 @@ public:
     static void SetHook(std::function<void(std::string_view)> hook, bool echo = false);
     // Turns stderr output off or on (the hook still sees the lines).
     static void SetQuiet(bool quiet);
+
+    // Adds a listener of every line; the id removes it. When RemoveListener returns, no
+    // call of that listener is running any more (other than the caller's own).
+    static std::uint64_t AddListener(std::function<void(std::string_view)> listener);
+    static void RemoveListener(std::uint64_t id);
 };
 
 } // namespace platform

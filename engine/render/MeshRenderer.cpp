@@ -1,10 +1,15 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/Handle.h"
 #include "engine/Redraw.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshFilter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -20,6 +25,12 @@ std::size_t& gaps() {
     return n;
 }
 
+// The renderers someone watches, in the order they became watched.
+std::vector<MeshRenderer*>& watched() {
+    static std::vector<MeshRenderer*> list;
+    return list;
+}
+
 } // namespace
 
 MeshRenderer::MeshRenderer() {
@@ -29,6 +40,7 @@ MeshRenderer::MeshRenderer() {
 }
 
 MeshRenderer::~MeshRenderer() {
+    if (m_watched) std::erase(watched(), this);
     auto& all = registry();
     if (m_allIndex < all.size() && all[m_allIndex] == this) {
         all[m_allIndex] = nullptr;
@@ -83,6 +95,59 @@ Bounds MeshRenderer::bounds() const {
     const MeshFilter* filter = sceneObject()->GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertexCount() == 0) return Bounds(t.position(), {});
     return t.TransformBounds(filter->sharedMesh()->bounds());
+}
+
+} // namespace engine
+
+namespace engine {
+
+void MeshRenderer::watch() {
+    if (std::exchange(m_watched, true)) return;
+    watched().push_back(this);
+}
+
+bool MeshRenderer::isVisible() {
+    watch();
+    return m_visible;
+}
+
+MeshRenderer::VisibilityCallback& MeshRenderer::onBecameVisible() {
+    watch();
+    return m_onBecameVisible;
+}
+
+MeshRenderer::VisibilityCallback& MeshRenderer::onBecameInvisible() {
+    watch();
+    return m_onBecameInvisible;
+}
+
+bool MeshRenderer::seen_by_a_camera() const {
+    const SceneObject* obj = sceneObject();
+    if (!obj || isDestroyRequested() || !isActiveAndEnabled()) return false;
+    const Bounds box = bounds();
+    for (const Camera* camera : Camera::allCameras()) {
+        if (&camera->sceneObject()->world() != &obj->world() || !camera->DrawsLayer(obj->layer())) continue;
+        if (Frustum(camera->projectionMatrix() * camera->worldToCameraMatrix()).Overlaps(box.center(), box.extents()))
+            return true;
+    }
+    return false;
+}
+
+void MeshRenderer::UpdateVisibility(const World& world) {
+    if (watched().empty()) return;
+    std::vector<std::pair<Handle<MeshRenderer>, bool>> changed;
+    for (MeshRenderer* r : watched()) {
+        const SceneObject* obj = r->sceneObject();
+        if (!obj || &obj->world() != &world) continue;
+        const bool now = r->seen_by_a_camera();
+        if (now == r->m_visible) continue;
+        r->m_visible = now;
+        changed.emplace_back(r, now);
+    }
+    // Raised after the pass: a handler may switch renderers, move them or destroy them.
+    for (auto& [handle, visible] : changed)
+        if (MeshRenderer* r = handle.get(); r && !r->isDestroyRequested())
+            (visible ? r->m_onBecameVisible : r->m_onBecameInvisible)(r);
 }
 
 } // namespace engine

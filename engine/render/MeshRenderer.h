@@ -3,10 +3,19 @@
 // on every camera whose culling mask holds the object's layer, while the renderer
 // is enabled and its object active in the hierarchy.
 //
+// Visibility: a renderer someone watches (its notices subscribed or isVisible asked)
+// is tested once per frame (World::Step, after the late updates) against every enabled
+// camera of its world whose culling mask holds its layer: visible when its world
+// bounds touch one camera's view volume (a renderer without geometry is a point at its
+// object's position). A renderer that is switched off, or whose object is inactive,
+// counts as invisible. A change raises onBecameVisible or onBecameInvisible once,
+// after every watched renderer of the pass was tested.
+//
 // process-wide: the list of live renderers, because the one drawing device draws all of them.
 #include "engine/Bounds.h"
 #include "engine/Component.h"
 #include "engine/render/Material.h"
+#include "platform/Delegate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +54,24 @@ public:
     // The mesh filter on the same object, or none (kept until the object's components change).
     MeshFilter* meshFilter() const;
 
+    // Whether a camera saw the renderer at the last visibility pass (false before the
+    // first pass that tested it); asking makes the renderer watched.
+    bool isVisible();
+    using VisibilityCallback = kpl::Delegate<void(MeshRenderer* sender)>;
+    // Reading either makes the renderer watched.
+    VisibilityCallback& onBecameVisible();
+    VisibilityCallback& onBecameInvisible();
+    // The visibility pass of `world`'s watched renderers (World::Step runs it).
+    static void UpdateVisibility(const World& world);
+
 private:
+    void watch();
+    bool seen_by_a_camera() const;
+
+    VisibilityCallback m_onBecameVisible;
+    VisibilityCallback m_onBecameInvisible;
+    bool m_watched = false;
+    bool m_visible = false;
     std::shared_ptr<Material> m_material;
     bool m_ownMaterial = false;
     mutable MeshFilter* m_filter = nullptr;

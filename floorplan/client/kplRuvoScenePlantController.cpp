@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplIRuvoClientController.h"
+#include "floorplan/client/kplRuvoComponentFactory.h"
 #include "floorplan/client/kplRuvoScenePlantBuild.h"
 #include "floorplan/widgets/kplIRuvoParameterController.h"
 #include "platform/LogText.h"
@@ -89,7 +90,7 @@ void kplRuvoScenePlantController::set_defaultComponentCreator(ComponentCreator c
 
 kplRuvoScenePlantController::kplRuvoScenePlantController() {
     std::lock_guard lock(g_creatorMutex);
-    create_component = g_defaultCreator;
+    create_component = g_defaultCreator ? g_defaultCreator : ComponentCreator(&kplRuvoComponentFactory::Create);
 }
 
 kplRuvoScenePlantController::~kplRuvoScenePlantController() {
@@ -426,7 +427,15 @@ void kplRuvoScenePlantController::RefreshValues() {
 }
 
 void kplRuvoScenePlantController::SetStateMode(const std::string& strMode) {
+    const bool recordEnds = m_state == "record" && strMode == "normal";
     m_state = strMode;
+    if (recordEnds) {
+        try {
+            m_onRecordEndCallback();
+        } catch (const std::exception& e) {
+            Log(e);
+        }
+    }
     try {
         if (strMode == "normal") {
             if (m_crossButton) m_crossButton->set_disable(false);
@@ -512,6 +521,18 @@ std::shared_ptr<engine::Texture2D> kplRuvoScenePlantController::LoadImage(const 
     std::shared_ptr<engine::Texture2D> t = bytes ? kplResourcesBuilder::BuildTexture2D(bytes) : nullptr;
     if (!t) throw kpl::kplException(kpl::EError::Failed, "Image resource " + name + " Not Found.");
     m_mapTextures[name] = t;
+    return t;
+}
+
+std::shared_ptr<engine::Texture2D> kplRuvoScenePlantController::LoadImageResource(const std::string& key) {
+    if (auto it = m_mapTextures.find(key); it != m_mapTextures.end() && it->second) return it->second;
+    const std::string name = key.size() > 2 ? key.substr(2) : std::string();
+    std::shared_ptr<engine::Texture2D> t;
+    if (!name.empty())
+        if (auto bytes = kpl::Storage::Data::Ruvo::LoadImage(m_dbPath, name, true))
+            t = kplResourcesBuilder::BuildTexture2D(bytes);
+    if (!t) throw kpl::kplException(kpl::EError::Failed, "Image resource " + key + " Not Found.");
+    m_mapTextures[key] = t;
     return t;
 }
 
@@ -676,7 +697,12 @@ void kplRuvoScenePlantController::scale_placed_widget(PlacedWidget& w, float sca
     const float worldScale = std::fabs(w.text->transform()->lossyScale().y);
     const float linePerSize = worldScale > 0 && w.text->fontSize() > 0 ? lineNow / worldScale / w.text->fontSize() : 0;
     w.text->set_fontSize(local);
-    w.text->set_offset({w.textOffset.x, w.textOffset.y - linePerSize * (local - w.fontSize), w.textOffset.z});
+    // a text centred on its icon (a wall thermostat's temperature) stays centred
+    const engine::TextAnchor a = w.text->anchor();
+    const bool middle = a == engine::TextAnchor::MiddleLeft || a == engine::TextAnchor::MiddleCenter ||
+                        a == engine::TextAnchor::MiddleRight;
+    const float grown = middle ? 0 : linePerSize * (local - w.fontSize);
+    w.text->set_offset({w.textOffset.x, w.textOffset.y - grown, w.textOffset.z});
     w.text->Update();
 }
 

@@ -13,8 +13,8 @@
 // its message through onBuildFailedCallback, so the entry scene can put the connection
 // list and the failure back on screen.
 //
-// The placed widgets come from create_component (see set_defaultComponentCreator);
-// without one each map logs one line and shows no widgets. The swipe recogniser is made
+// The placed widgets come from create_component (see set_defaultComponentCreator), by
+// default the component factory (kplRuvoComponentFactory). The swipe recogniser is made
 // but nothing feeds it, and m_uiNavigatorRuvoSids stays empty: no component fills it.
 //
 // Main thread only. currentInstance is the controller that ran Init last.
@@ -92,7 +92,8 @@ public:
     // views with the controller; none places nothing.
     using ComponentCreator =
         std::function<kplIGui3dButtonController*(kplRuvoScenePlantController& scene, const ComponentRequest& request)>;
-    // The creator every new controller starts with (process-wide; none: no widgets).
+    // The creator every new controller starts with (process-wide; none: the component
+    // factory, kplRuvoComponentFactory::Create).
     static void set_defaultComponentCreator(ComponentCreator creator);
 
     kplRuvoScenePlantController();
@@ -116,6 +117,9 @@ public:
     void Pause(bool bPause) override;
     void SetStateMode(const std::string& strMode) override;
     void Term() override;
+    // Raised when the scene leaves record mode for "normal" (a recording saved, aborted or
+    // ended with its widget), so every widget that showed itself recording can stop.
+    kpl::Delegate<void()>& onRecordEndCallback() { return m_onRecordEndCallback; }
 
     // ---- lifecycle (the component calls these)
     void Init(engine::Transform* parent);
@@ -219,6 +223,9 @@ public:
     void ShowInformation();
     // Loads an image by name through the texture cache; throws when it is missing.
     std::shared_ptr<engine::Texture2D> LoadImage(const std::string& name);
+    // A component's picture by its resource key ("./" and the image name): through the
+    // texture cache under the whole key; throws "Image resource <key> Not Found.".
+    std::shared_ptr<engine::Texture2D> LoadImageResource(const std::string& key);
     // The same for a selected variant: none, and no error, when it is missing.
     std::shared_ptr<engine::Texture2D> LoadSelectedImage(const std::string& name);
     // Set only by the build's user settings (tests set it to place without a build).
@@ -328,6 +335,7 @@ private:
     kpl::kplTimerWeekCollection m_timers;
     std::shared_ptr<kpl::Ruvo::RuvoLogicShellCallback> m_logicShellCallback;
     kpl::kplRecorder m_recorder;
+    kpl::Delegate<void()> m_onRecordEndCallback;
     kplIGui3dItem* m_logoutItem = nullptr;
     std::unique_ptr<BuildRoutine> m_build;
     unsigned m_buildGeneration = 0;

@@ -2,7 +2,8 @@
 // (tav --scene kpl.Stage.TavScene) run as tav runs them: headless, their screenshots
 // against reviewed references. The direct-connection scene logs in to the test server
 // on loopback with the account given as tav_main takes it and shows the menu "tAv" of
-// the served project's top-level nodes.
+// the served project's top-level nodes. The track-pad, camera, chart and keyboard test
+// scenes run bounded with the overlays of --overlay, and their bad options are refused.
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
@@ -119,6 +120,50 @@ TEST_F(EntryScenesRunTest, DirectConnectionSceneLogsInWithTheFixedAccountAndShow
     const auto lines = apptest::Lines(run.log);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "tav: no scene was ready when the run ended (the log says why)");
+}
+
+TEST_F(EntryScenesRunTest, TheTestScenesRunWithTheOverlaysAndTheirBadOptionsAreRefused) {
+    const fs::path open = dir / "cameras";
+    std::ofstream(open) << "link1 = rtsp://user:secret@127.0.0.1:9/live\n";
+    fs::permissions(open, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        const char* logged; // a fragment of the output
+    } cases[] = {
+        {"track-pad", {"--scene", "morla_main", "--headless", "--frames", "5", "--gateway", "127.0.0.1"}, 0, ""},
+        {"cameras without addresses", {"--scene", "ip_cameras_test", "--headless", "--frames", "5"}, 0, ""},
+        {"chart with the frame logger",
+         {"--scene", "testChart", "--headless", "--frames", "5", "--overlay", "frameLogger"},
+         0,
+         " fps) total memory ("},
+        {"keyboard with both overlays",
+         {"--scene", "testKeyboard", "--headless", "--frames", "5", "--overlay", "FramerateDebugger", "--overlay",
+          "frameLogger"},
+         0,
+         " fps) total memory ("},
+        {"unknown overlay",
+         {"--scene", "testChart", "--headless", "--overlay", "bogus"},
+         2,
+         "tav: --overlay needs FramerateDebugger or frameLogger, not 'bogus'"},
+        {"a cameras file others may read",
+         {"--scene", "ip_cameras_test", "--headless", "--cameras-file", open.string()},
+         2,
+         "chmod 600"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = Run(c.args);
+        ASSERT_TRUE(run.finished && WIFEXITED(run.status)) << run.log;
+        EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.log;
+        EXPECT_NE(run.log.find(c.logged), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("secret"), std::string::npos) << run.log;
+    }
+    const auto help = Run({"--help"});
+    for (const char* listed : {"morla_main", "ip_cameras_test", "testChart", "testKeyboard", "--overlay NAME",
+                               "--gateway HOST", "--cameras-file FILE"})
+        EXPECT_NE(help.log.find(listed), std::string::npos) << listed;
 }
 
 } // namespace

@@ -1,31 +1,45 @@
 #pragma once
-// A stand-in of the component factory for the widgets built so far, for the screens of
-// the sample's widget map: per placement a classic button dressed as the factory does
-// (text below the icon, the type's own settings), the widget of its type added, the
-// look, the link and the icon looks filled in the factory's order.
-#include "core/kplJson.h"
-#include "floorplan/client/kplRuvoScenePlantBuild.h"
+// The component factory as the widget screens use it: each placement through
+// kplRuvoComponentFactory, the widgets it made kept in order, a time widget given the
+// test's clock. (It includes the widgets, which the screens name.)
+#include "engine/SceneObject.h"
+#include "floorplan/client/kplRuvoComponentFactory.h"
 #include "floorplan/client/kplRuvoScenePlantController.h"
+#include "floorplan/widgets/kplRuvoBarGraph.h"
+#include "floorplan/widgets/kplRuvoChart.h"
+#include "floorplan/widgets/kplRuvoColor.h"
 #include "floorplan/widgets/kplRuvoCombo.h"
+#include "floorplan/widgets/kplRuvoDatePicker.h"
 #include "floorplan/widgets/kplRuvoDummy.h"
+#include "floorplan/widgets/kplRuvoDynamic.h"
 #include "floorplan/widgets/kplRuvoGoTo.h"
+#include "floorplan/widgets/kplRuvoHDScenario.h"
 #include "floorplan/widgets/kplRuvoInfoColor.h"
 #include "floorplan/widgets/kplRuvoInfoText.h"
 #include "floorplan/widgets/kplRuvoInfoTextColor.h"
 #include "floorplan/widgets/kplRuvoLabel.h"
+#include "floorplan/widgets/kplRuvoLock.h"
 #include "floorplan/widgets/kplRuvoOpenBrowser.h"
+#include "floorplan/widgets/kplRuvoPulse.h"
+#include "floorplan/widgets/kplRuvoRemoteScenario.h"
+#include "floorplan/widgets/kplRuvoSeat.h"
 #include "floorplan/widgets/kplRuvoSeeker.h"
 #include "floorplan/widgets/kplRuvoShutter.h"
+#include "floorplan/widgets/kplRuvoSlider.h"
 #include "floorplan/widgets/kplRuvoSwitch.h"
+#include "floorplan/widgets/kplRuvoThermoWeek.h"
+#include "floorplan/widgets/kplRuvoThermostat.h"
 #include "floorplan/widgets/kplRuvoTime.h"
-#include "toolkit/classic/kplGui3dSystem.h"
+#include "floorplan/widgets/kplRuvoTuner.h"
+#include "floorplan/widgets/kplRuvoVRScenario.h"
+#include "floorplan/widgets/kplRuvoVideoStream.h"
+#include "floorplan/widgets/kplRuvoWThermostat.h"
+#include "floorplan/widgets/kplRuvoWidgetDimmer.h"
+#include "floorplan/widgets/kplRuvoWidgetFrame.h"
+#include "floorplan/widgets/kplRuvoYearTimer.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
-#include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dItem.h"
-#include "toolkit/core/kplIGui3dMeshText.h"
-#include "toolkit/core/kplMathUtility.h"
 
-#include <string>
 #include <vector>
 
 namespace floorplan_test {
@@ -37,212 +51,14 @@ struct WidgetCreator {
     kplRuvoScenePlantController::ComponentCreator Creator() {
         return [this](kplRuvoScenePlantController& scene,
                       const kplRuvoScenePlantController::ComponentRequest& r) -> kplIGui3dButtonController* {
-            return Make(scene, r);
+            kplIGui3dButtonController* b = kplRuvoComponentFactory::Create(scene, r);
+            engine::SceneObject* object = b && b->item() ? b->item()->gameObject() : nullptr;
+            if (kplRuvoWidgetFrame* w = object ? object->GetComponent<kplRuvoWidgetFrame>() : nullptr) {
+                if (auto* time = dynamic_cast<kplRuvoTime*>(w); time && clock) time->set_clock(clock);
+                widgets.push_back(w);
+            }
+            return b;
         };
-    }
-
-private:
-    static std::string Text(const kpl::JsonObject& o, const char* key) {
-        const kpl::JsonValue* v = o.find(key);
-        return v ? v->TextForm().value_or("") : std::string();
-    }
-    static engine::Color Hex(const std::string& t) {
-        engine::Color c = kplMathUtility::ColorFromHex(t + "FF");
-        return c;
-    }
-
-    // ---- switch, choice, shutter and seeker
-    static void Link(kplRuvoScenePlantController& scene, const kpl::JsonObject& def,
-                     ::kplIRuvoParameterController& link, std::uint32_t id) {
-        link.set_uid(id);
-        link.set_withoutCache(Text(def, "cache") == "true");
-        if (def.find("tag")) link.set_tag(Text(def, "tag"));
-        link.set_ruvoDriver(scene.client());
-        scene.scene_add_ruvo_controller_to_map(&link);
-    }
-    static std::uint32_t Id(const std::string& t) { return static_cast<std::uint32_t>(std::stoul(t)); }
-    // The widget of these types on the host (none for other types); `linked` tells that
-    // its links are set up, `icons` its icon form.
-    template <class Icons>
-    static kplRuvoWidgetFrame* MakeChoiceKinds(kplRuvoScenePlantController& scene, const std::string& type,
-                                               const kpl::JsonObject& def, kplIGui3dButtonController* b, bool& linked,
-                                               Icons& icons) {
-        engine::SceneObject* obj = b->item()->gameObject();
-        if (type == "switch") {
-            auto* w = obj->AddComponent<kplRuvoSwitch>();
-            Link(scene, def, *w->kplIRuvoParameterController(), Id(Text(def, "UId")));
-            kpl::Ruvo::IRuvoLogicController* logic = scene.client() ? &scene.client()->driver().logic() : nullptr;
-            kplRuvoSwitch::SetUpTimers(*w, scene.timers(), logic);
-            linked = true;
-            return w;
-        }
-        if (type == "shutter") return obj->AddComponent<kplRuvoShutter>();
-        if (type == "combo") {
-            icons = Icons::Combo;
-            return obj->AddComponent<kplRuvoCombo>();
-        }
-        if (type == "seeker") {
-            auto* w = obj->AddComponent<kplRuvoSeeker>();
-            if (const kpl::JsonValue* ids = def.find("widget/components");
-                ids && ids->asArray() && ids->asArray()->size() > 1) {
-                Link(scene, def, *w->kplIRuvoParameterControllerPrev(),
-                     Id((*ids->asArray())[0].TextForm().value_or("0")));
-                Link(scene, def, *w->kplIRuvoParameterControllerNext(),
-                     Id((*ids->asArray())[1].TextForm().value_or("0")));
-            }
-            linked = true;
-            return w;
-        }
-        return nullptr;
-    }
-
-    kplIGui3dButtonController* Make(kplRuvoScenePlantController& scene,
-                                    const kplRuvoScenePlantController::ComponentRequest& r) {
-        const kpl::JsonObject& def = *r.component;
-        const kpl::JsonObject& place = *r.placement;
-        const std::string type = Text(def, "type");
-        auto made = kplGui3dSystem::Create3dButton();
-        auto* b = dynamic_cast<kplIGui3dButtonController*>(made.controller);
-        if (!b) return nullptr;
-        b->item()->gameObject()->set_name(r.name);
-        b->item()->mesh()->set_color(r.color);
-        kplIGui3dMeshText* text = b->text();
-        text->set_anchor(engine::TextAnchor::LowerCenter);
-        text->set_fontSize(kplGui3dSystem::fontSize());
-        text->set_editable(false);
-        text->set_offset({0, -text->MeasureTextBounds("Ag").size().y, 0}); // a line below the icon
-        const bool readOnly = Text(place, "uiReadOnly") == "true";
-        const bool circle = Text(place, "uiDisableCircle") != "true";
-        kplRuvoWidgetFrame* w = nullptr;
-        ::kplIRuvoParameterController* link = nullptr;
-        enum class Icons { M, T, TM, None, Combo } icons = Icons::M;
-        bool linked = false;
-        if (kplRuvoWidgetFrame* choice = MakeChoiceKinds(scene, type, def, b, linked, icons)) {
-            w = choice;
-            w->set_kplIRecorder(&scene.recorder());
-            if (type == "shutter") link = static_cast<kplRuvoShutter*>(w)->kplIRuvoParameterController();
-            if (type == "combo") link = static_cast<kplRuvoCombo*>(w)->kplIRuvoParameterController();
-        } else if (type == "info") {
-            b->item()->set_isInteractive(false);
-            text->set_text("n.d.");
-            text->set_offset({0, 0, 0});
-            auto* info = b->item()->gameObject()->AddComponent<kplRuvoInfoText>();
-            if (const kpl::JsonValue* tf = def.find("textFormat"); tf && tf->asObject())
-                if (const kpl::JsonValue* list = tf->asObject()->find("format"); list && list->asArray())
-                    for (const kpl::JsonValue& e : *list->asArray()) {
-                        const kpl::JsonObject& f = *e.asObject();
-                        info->componentGui().textFormats().push_back(
-                            {static_cast<std::uint8_t>(std::stoi(Text(f, "digits"))),
-                             static_cast<std::uint8_t>(std::stoi(Text(f, "decimals"))), std::stod(Text(f, "div")),
-                             Text(f, "suffix")});
-                    }
-            w = info;
-            link = info->kplIRuvoParameterController();
-        } else if (type == "info-color") {
-            b->item()->set_isInteractive(false);
-            auto* info = b->item()->gameObject()->AddComponent<kplRuvoInfoColor>();
-            info->set_kplColor0(Hex(Text(def, "color-0")));
-            info->set_kplColor1(Hex(Text(def, "color-1")));
-            w = info;
-            link = info->kplIRuvoParameterController();
-        } else if (type == "info-text") {
-            b->item()->set_isInteractive(false);
-            auto* info = b->item()->gameObject()->AddComponent<kplRuvoInfoTextColor>();
-            w = info;
-            link = info->kplIRuvoParameterController();
-        } else if (type == "label") {
-            w = b->item()->gameObject()->AddComponent<kplRuvoLabel>();
-            text->set_text(r.name);
-            text->set_anchor(engine::TextAnchor::UpperLeft);
-            text->set_offset({0, 0, 0});
-            b->item()->mesh()->set_isTrasparent(true);
-            b->item()->set_isInteractive(false);
-            icons = Icons::T;
-        } else if (type == "time") {
-            text->set_offset({0, 0, 0});
-            b->item()->set_isInteractive(false);
-            text->set_text("n.d.");
-            auto* time = b->item()->gameObject()->AddComponent<kplRuvoTime>();
-            if (clock) time->set_clock(clock);
-            w = time;
-            link = time->kplIRuvoParameterController();
-        } else if (type == "goto") {
-            text->set_text("");
-            text->Update();
-            w = b->item()->gameObject()->AddComponent<kplRuvoGoTo>();
-            icons = Icons::TM;
-        } else if (type == "browser") {
-            auto* browser = b->item()->gameObject()->AddComponent<kplRuvoOpenBrowser>();
-            if (const std::string url = Text(def, "url/browser-url"); !url.empty()) browser->set_kplUrl(url);
-            w = browser;
-        } else if (type == "image") {
-            const std::string key = Text(def, "gui/src");
-            if (!key.empty()) b->item()->mesh()->set_texture(scene.LoadImage(key.substr(2)));
-            w = b->item()->gameObject()->AddComponent<kplRuvoDummy>();
-            icons = Icons::None;
-        } else {
-            text->set_text(Text(def, "name"));
-            text->Update();
-            w = b->item()->gameObject()->AddComponent<kplRuvoDummy>();
-            icons = Icons::TM;
-        }
-        kplRuvoConponentGui& look = w->componentGui();
-        look.set_viewMode(r.viewMode);
-        if (type != "time") {
-            look.set_readOnly(readOnly);
-            look.set_enableCircle(circle);
-        }
-        look.SetHideMode(r.hideMode, r.hideID, r.hideValue);
-        look.SetInteractiveMode(r.interactiveMode, r.interactiveID, r.interactiveValue);
-        scene.scene_add_ruvo_view_logic(r.hideID, r.interactiveID, &look);
-        if (link && !linked) {
-            link->set_uid(static_cast<std::uint32_t>(std::stoul(Text(def, "UId"))));
-            link->set_ruvoDriver(scene.client());
-            scene.scene_add_ruvo_controller_to_map(link);
-        }
-        if (const kpl::JsonValue* list = place.find("icons"); list && list->asArray() && icons != Icons::None) {
-            int i = 0;
-            for (const kpl::JsonValue& e : *list->asArray()) {
-                bool colored = false;
-                scene.scene_set_mesh_from_icon(*r.resources, *e.asObject(), b, colored);
-                if (icons == Icons::Combo) { // the entry's description beside its icon
-                    const kpl::JsonValue* values = def.find("values");
-                    const kpl::JsonArrayPtr list = values ? values->asArray() : nullptr;
-                    if (list && static_cast<std::size_t>(i) < list->size())
-                        if (const kpl::JsonObjectPtr entry = (*list)[static_cast<std::size_t>(i)].asObject();
-                            entry && entry->find("description")) {
-                            text->set_text(Text(*entry, "description"));
-                            text->Update();
-                            text->SaveCurrentGraphicStateAs(i);
-                        }
-                }
-                if (type == "info-text") {
-                    text->set_text(Text(def, ("text-" + std::to_string(i)).c_str()));
-                    text->set_color(Hex(Text(def, ("color-" + std::to_string(i)).c_str())));
-                    text->Update();
-                }
-                if (icons == Icons::T || icons == Icons::TM || type == "info-text") {
-                    text->Update();
-                    text->SaveCurrentGraphicStateAs(i);
-                }
-                if (icons != Icons::T) {
-                    b->item()->mesh()->set_isColored(colored);
-                    b->item()->mesh()->SaveCurrentGraphicStateAs(i);
-                }
-                if (type == "browser") look.AddCurrentStateAs(i);
-                ++i;
-            }
-        }
-        if (icons == Icons::Combo) {
-            text->set_text("");
-            text->Update();
-        }
-        if (type == "goto")
-            kplRuvoGoTo::AddNavigation(*static_cast<kplRuvoGoTo*>(w), scene,
-                                       std::atoi(Text(def, "gui/tab_item_id").c_str()),
-                                       std::atoi(Text(def, "gui/menu_item_id").c_str()));
-        widgets.push_back(w);
-        return b;
     }
 };
 

@@ -82,6 +82,69 @@ TEST_F(EngineLogTest, ReplacingTheHookWaitsForItsRunningCalls) {
     EXPECT_TRUE(finishedWhenReplaced);
 }
 
+TEST_F(EngineLogTest, ListenersSeeEveryLineButNotTheirOwnAndTheHookStillSeesThem) {
+    std::vector<std::string> hook, a, b;
+    std::mutex mutex;
+    platform::EngineLog::SetHook([&](std::string_view line) {
+        std::lock_guard l(mutex);
+        hook.emplace_back(line);
+    });
+    const auto first = platform::EngineLog::AddListener([&](std::string_view line) {
+        {
+            std::lock_guard l(mutex);
+            a.emplace_back(line);
+        }
+        platform::EngineLog::Write("a saw " + std::string(line)); // reaches no listener
+    });
+    const auto second = platform::EngineLog::AddListener([&](std::string_view line) {
+        std::lock_guard l(mutex);
+        b.emplace_back(line);
+    });
+    tavtest::FinishesWithin([] { platform::EngineLog::Write("one"); }, 10s, "a line whose listener logs");
+    std::thread other([] { platform::EngineLog::Write("two"); });
+    other.join();
+    platform::EngineLog::RemoveListener(first);
+    platform::EngineLog::Write("three");
+    platform::EngineLog::RemoveListener(second);
+    platform::EngineLog::Write("four");
+    EXPECT_EQ(a, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(b, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(hook, (std::vector<std::string>{"one", "a saw one", "two", "a saw two", "three", "four"}));
+}
+
+TEST_F(EngineLogTest, RemovingAListenerWaitsForItsRunningCalls) {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool entered = false, released = false;
+    std::atomic<bool> finished{false};
+    const auto id = platform::EngineLog::AddListener([&](std::string_view line) {
+        if (line != "slow") return;
+        std::unique_lock l(mutex);
+        entered = true;
+        cv.notify_all();
+        cv.wait(l, [&] { return released; });
+        finished = true;
+    });
+    std::thread writer([] { platform::EngineLog::Write("slow"); });
+    {
+        std::unique_lock l(mutex);
+        cv.wait(l, [&] { return entered; });
+    }
+    std::atomic<bool> finishedWhenRemoved{false};
+    std::thread remover([&] {
+        platform::EngineLog::RemoveListener(id);
+        finishedWhenRemoved = finished.load();
+    });
+    {
+        std::lock_guard l(mutex);
+        released = true;
+        cv.notify_all();
+    }
+    writer.join();
+    remover.join();
+    EXPECT_TRUE(finishedWhenRemoved);
+}
+
 TEST(LogText, ControlCharactersAreWrittenAsHexAndTheRestIsKept) {
     const std::pair<std::string, std::string> cases[] = {
         {"TAV0000001", "TAV0000001"},

@@ -444,11 +444,14 @@ void kplGui3dTunerWeekController::edit_mode(bool bEdit) {
         enable_hours_edit(false);
         return;
     }
+    // ending an edit mode that is not on writes nothing: outside it the picked day is
+    // only the day shown, whose out-of-range values the sliders show held to the range
+    const bool editing = (m_state & 4) != 0;
     m_state &= ~4;
     set_highlight(m_edit.get(), false);
     m_hitConnection.Disconnect();
     enable_hours_edit(true);
-    for (int d = 0; d < 7; ++d) {
+    for (int d = 0; d < 7 && editing; ++d) {
         if (!(m_multiDays & (1u << d))) continue;
         paint_day(d, false);
         for (int j = 0; j < 24; ++j)

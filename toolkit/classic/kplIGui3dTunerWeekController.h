@@ -35,7 +35,8 @@ public:
     // Off selected; setting it raises nothing.
     virtual bool manual() const = 0;
     virtual void set_manual(bool value) = 0;
-    // Leaving the edit mode writes the sliders into every picked day.
+    // Leaving the edit mode writes the sliders into every picked day; ending it while it
+    // is off writes nothing.
     virtual bool edit() const = 0;
     virtual void set_edit(bool value) = 0;
     virtual kplTunerWeekOnModeChangeCallback& onModeChangeCallback() = 0;

@@ -254,7 +254,13 @@ void System::ShowSelectionArea(kplIGui3dBaseController* item) {
             kplIGui3dItem* it = ItemOf(item);
             const engine::Bounds bounds = it ? it->bounds() : engine::Bounds();
             engine::Log::Info(hit.sceneObject()->name() + " " + tap->ToString() + " " + bounds.ToString());
-            if (it && bounds.Contains({tap->x, tap->y, 0})) {
+            // The bounds are in world units: the tap is compared where the main camera
+            // shows it (its screen point in pixels would never fall inside them).
+            kplIGui3dOrthogonalCameraProController* main = mainCamera();
+            engine::Camera* camera = main ? main->camera() : nullptr;
+            const engine::Vector3 at =
+                camera ? camera->ScreenToWorldPoint({tap->x, tap->y, 0}) : engine::Vector3(tap->x, tap->y, 0);
+            if (it && bounds.Contains({at.x, at.y, bounds.center().z})) {
                 engine::Log::Info("Clicked on key obj");
                 return;
             }

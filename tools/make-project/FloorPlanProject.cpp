@@ -69,8 +69,10 @@ public:
         app->set("iconsPans", pans);
         project->set("Application", app);
         const JsonValue* components = fp.find("components");
-        project->set("Components",
-                     components && components->asArray() ? *components : JsonValue(std::make_shared<JsonArray>()));
+        auto definitions = std::make_shared<JsonArray>();
+        if (components && components->asArray())
+            for (const JsonValue& c : *components->asArray()) definitions->push_back(Definition(c));
+        project->set("Components", definitions);
         auto users = std::make_shared<JsonArray>();
         const JsonValue* list = fp.find("users");
         if (!list || !list->asArray()) throw Fail("\"users\" is no list");
@@ -241,6 +243,25 @@ private:
             }
         map->set("components", components);
         return map;
+    }
+
+    // A component definition as it stands, but its "icons" (a dimmer's switch dresses the
+    // dimmer's buttons with them) as icon objects.
+    // A component as the server's project holds it: its "icons" as icon objects, and its
+    // "cache" (false unless the description says) as every definition carries it.
+    JsonValue Definition(const JsonValue& c) {
+        const JsonObjectPtr o = c.asObject();
+        if (!o) return c;
+        const JsonValue* list = o->find("icons");
+        JsonObjectPtr out = Obj();
+        for (const auto& [key, value] : o->members()) out->set(key, value);
+        if (!o->find("cache")) out->set("cache", "false");
+        if (list && list->asArray()) {
+            auto icons = std::make_shared<JsonArray>();
+            for (const JsonValue& v : *list->asArray()) icons->push_back(Icon(v));
+            out->set("icons", icons);
+        }
+        return out;
     }
 
     JsonObjectPtr Placement(const JsonObject& p) {

@@ -8,7 +8,8 @@
 //     "sheets": [{"id": "fp", "path": "img/fp-icons.png", "cell": 64, "columns": 4,
 //                 "color": "FFFFFF", "selectedColor": "FFD54F",
 //                 "icons": [{"name": "home", "glyph": "f015"}, ...]}],
-//     "components": [ component objects, as they stand ],
+//     "components": [ component objects, as they stand but their "icons" (as below), and
+//                     "cache" "false" where they have none ],
 //     "users": [{"name": "anna", "leftBar": 230, "topBar": 180, "canvas": {"w": 1920, "h": 1080},
 //                "logout": "power",           (absent: no logout item)
 //                ... other user keys as they stand (defaults below) ...,

@@ -1,12 +1,14 @@
 // The GUI system's shared overlays on a started system with the panels' buttons for its
 // click regions and stand-ins for the later widgets: the drop-down list (geometry, rows,
 // closing by a tap beside it or on a row), the keyboard region, the message box, the
-// pop-up, message-box and overlay layers and the blurred-background settings.
+// pop-up, message-box and overlay layers, the diagnostics' selection area and the
+// blurred-background settings.
 #include "tests/toolkit/SystemTestSupport.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dCameraBlurProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
@@ -399,6 +401,45 @@ TEST_F(OverlaysTest, OverlayCameraWithATapBesideTheOverlay) {
     EXPECT_FALSE(overlay->sceneObject()->active());
     EXPECT_FALSE(Registered(overlay));
     EXPECT_FALSE(SelRegion().isActive());
+}
+
+TEST_F(OverlaysTest, SelectionAreaTellsWhetherATapFellOnTheShownItem) {
+    Start(0);
+    // the key item: 0.4 x 0.2 units with its top-left corner at (-0.5, 0.5)
+    auto* key = MakeFakeWidget<FakeTextField>("keyItem", System::transform());
+    key->m_controller.it().set_layer(30);
+    key->m_controller.it().set_size({0.4f, 0.2f, 0});
+    key->m_controller.it().transform()->set_position({-0.5f, 0.5f, 0});
+    System::ShowSelectionArea(&key->m_controller);
+    EXPECT_TRUE(SelRegion().isActive());
+    EXPECT_EQ(30, SelRegion().layer());
+    EXPECT_NEAR(-9.5f, SelRegion().transform()->localPosition().z, 1e-6);
+
+    struct Case {
+        const char* what;
+        float x, y;
+        bool inside;
+    };
+    for (const Case& c : {Case{"inside", -0.3f, 0.4f, true}, Case{"beside", 0.3f, -0.4f, false},
+                          Case{"just right of it", -0.05f, 0.4f, false}}) {
+        SCOPED_TRACE(c.what);
+        tavtest::LogCapture log;
+        Script("2 click " + Px(c.x, c.y) + "\n");
+        Frames(4);
+        const std::vector<std::string> lines = log.Lines();
+        if (c.inside) {
+            ASSERT_EQ(2u, lines.size());
+            // the hit object's name, the screen point and the item's bounds
+            EXPECT_EQ(0u, lines[0].find("[info] _selectionEventRegion (")) << lines[0];
+            EXPECT_NE(std::string::npos, lines[0].find(key->m_controller.it().bounds().ToString())) << lines[0];
+            EXPECT_EQ("[info] Clicked on key obj", lines[1]);
+        } else {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ("[info] Clicked outside key obj", lines.back());
+            EXPECT_EQ(0u, log.Count("Clicked on key obj"));
+        }
+        EXPECT_TRUE(SelRegion().isActive()); // the region stays
+    }
 }
 
 TEST_F(OverlaysTest, BlurredBackgroundSettingsWithAndWithoutTheBlurEffect) {

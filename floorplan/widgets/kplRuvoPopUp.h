@@ -1,0 +1,40 @@
+#pragma once
+// kplRuvoPopUp: where the floor-plan widgets put the classic control they open. Parked,
+// the control hangs under its widget in front of the main GUI camera (world position 0,
+// 0, camera z + 1) on the layer without blur (so it and its modal region stand over the
+// dock and the strip, which a later camera draws on that layer); opened, it stands centred on the icon (its top-left
+// corner at the icon's centre less half its own size, then kept inside the screen) or in the middle of the screen, at z
+// 0 or just in front of the icon where the icon is nearer. A control drawn at world scale 1 keeps its size and text
+// whatever the scale of the map it hangs under.
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "floorplan/widgets/kplIRuvoConponentGui.h"
+
+#include <functional>
+#include <optional>
+
+class kplIGui3dItem;
+class kplIGui3dMesh;
+
+struct kplRuvoPopUp {
+    static void Park(kplIGui3dItem& control, engine::Component& widget);
+    static void AtWorldScaleOne(kplIGui3dItem& control);
+    static void OnIcon(kplIGui3dItem& control, const kplIGui3dItem& icon);
+    static void Centred(kplIGui3dItem& control, const kplIGui3dItem& icon);
+    static float Depth(const kplIGui3dItem& icon);
+    // Opens a widget's control as its view mode asks, at world scale 1: Classic and
+    // Hidden a strip on the icon (the icon's picture hidden), Modal a panel centred on it;
+    // `update` lays the control out at its new size. Gives whether the modal region under
+    // it stays clear; none for the other modes, where nothing is opened.
+    static std::optional<bool> OpenOverIcon(kplIGui3dItem& control, const kplIGui3dItem& icon, kplIGui3dMesh* iconMesh,
+                                            kplERuvoConponentGuiViewMode mode, const std::function<void()>& update);
+    static constexpr float kInFront = 0.1f;
+    // A callback for the modal region (or a shared control) that reaches `widget` only
+    // while it lives.
+    template <class W, class F>
+    static auto Weak(W* widget, F f) {
+        return [h = engine::Handle<engine::Component>(widget), f](auto&&... args) {
+            if (auto* w = static_cast<W*>(h.get())) f(*w, args...);
+        };
+    }
+};

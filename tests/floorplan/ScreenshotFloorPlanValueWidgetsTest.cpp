@@ -1,0 +1,108 @@
+// Headless screens of the sample's value-widget map ("sara"): the slider, tuner,
+// dimmer, colour-light and date-picker widgets (the date picker a second time as text)
+// with their values answered, then each widget's control opened over the map; upright
+// and landscape, compared with their reviewed references.
+#include "tests/floorplan/FakeRuvoClient.h"
+#include "tests/floorplan/FloorPlanSample.h"
+#include "tests/floorplan/FloorPlanTestSupport.h"
+#include "tests/floorplan/WidgetCreator.h"
+#include "tests/floorplan/WidgetTestSupport.h"
+#include "tests/toolkit/TimeControlsTestSupport.h"
+
+#include "engine/SceneObject.h"
+#include "floorplan/client/kplRuvoScenePlant.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace floorplan_test;
+
+class ScreenshotFloorPlanValueWidgetsTest : public FloorPlanScreenTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    void TearDown() override {
+        if (plant) plant->controller().Term();
+        FloorPlanScreenTest::TearDown();
+        hooks.Uninstall();
+    }
+    bool Show() {
+        const std::string db = (dir / "S1.ruvo").string();
+        WriteSample(db);
+        if (!StartScreen(GetParam().width, GetParam().height)) return false;
+        toolkit_test::SetNow(clock, toolkit_test::Local(2024, 5, 15, 9, 41));
+        hooks.Install(clock);
+        kplGui3dSystem::BuildSharedResources();
+        plant = engine::SceneObject::Create("m_scene_sara")->AddComponent<kplRuvoScenePlant>();
+        plant->controller().create_component = creator.Creator();
+        plant->controller().StartBuild(&client, db, "sara");
+        for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) Frames(1);
+        Frames(16); // the map has slid in
+        Send(7301, kpl::Value(0.45f));
+        Send(7302, kpl::Value(21.5f));
+        Send(7304, kpl::Value(std::uint8_t{1}));
+        Send(7305, kpl::Value(0.6f));
+        Send(7306, kpl::Value(std::int32_t{static_cast<std::int32_t>(0xFFB04A9Cu)}));
+        Send(7307, kpl::Value(std::string("24/05/2024")));
+        return true;
+    }
+    void Send(std::uint32_t id, const kpl::Value& v) { plant->controller().DispatchData(*ValueFrame(id, v)); }
+    void Open(const std::string& name) {
+        for (kplRuvoWidgetFrame* w : creator.widgets)
+            if (w->button() && w->button()->item()->gameObject()->name() == name) {
+                const long frame = static_cast<long>(world->time().frameCount) + 1;
+                Script(std::to_string(frame) + " click " + Px(*w->button()->item()) + "\n");
+                Frames(4);
+                return;
+            }
+        ADD_FAILURE() << "no widget " << name;
+    }
+    void CheckLook(const std::string& look) {
+        Frames(12);
+        Check("floorplan_sara_" + look + GetParam().suffix + ".png");
+    }
+
+    FakeRuvoClient client;
+    WidgetCreator creator;
+    toolkit_test::TimeControlsHooks hooks;
+    kplRuvoScenePlant* plant = nullptr;
+};
+
+TEST_P(ScreenshotFloorPlanValueWidgetsTest, Map) {
+    if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    CheckLook("map");
+}
+
+TEST_P(ScreenshotFloorPlanValueWidgetsTest, SliderOpened) {
+    if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Open("Fan speed");
+    CheckLook("slider");
+}
+
+TEST_P(ScreenshotFloorPlanValueWidgetsTest, TunerOpened) {
+    if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Open("Set point");
+    CheckLook("tuner");
+}
+
+TEST_P(ScreenshotFloorPlanValueWidgetsTest, DimmerOpened) {
+    if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Open("Dining light");
+    CheckLook("dimmer");
+}
+
+TEST_P(ScreenshotFloorPlanValueWidgetsTest, ColourPickerOpened) {
+    if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Open("Mood light");
+    CheckLook("colour");
+}
+
+TEST_P(ScreenshotFloorPlanValueWidgetsTest, CalendarOpened) {
+    if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    Open("Holiday");
+    CheckLook("calendar");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotFloorPlanValueWidgetsTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.suffix + 1); });
+
+} // namespace
