@@ -417,6 +417,14 @@ void InfoTextRow(Build& b) {
     }
 }
 
+// "min", "max" and "step" of a slider or tuner, each when given.
+template <class C>
+void Limits(const JsonObject& def, C& control) {
+    if (std::optional<float> v = OptFloat(def, "min")) control.set_min(*v);
+    if (std::optional<float> v = OptFloat(def, "max")) control.set_max(*v);
+    if (std::optional<float> v = OptFloat(def, "step")) control.set_step(*v);
+}
+
 void Slider(Build& b) {
     auto& w = b.Add<kplRuvoSlider>();
     w.set_kplIRecorder(b.recorder());
@@ -425,9 +433,7 @@ void Slider(Build& b) {
     if (known) b.LinkFirst(*w.kplIRuvoParameterController(), *b.id);
     const bool noLabel = OptBool(b.def, "nolabel").value_or(false);
     kplIGui3dSliderController* s = w.kplIGui3dSliderController();
-    if (std::optional<float> v = OptFloat(b.def, "min")) s->set_min(*v);
-    if (std::optional<float> v = OptFloat(b.def, "max")) s->set_max(*v);
-    if (std::optional<float> v = OptFloat(b.def, "step")) s->set_step(*v);
+    Limits(b.def, *s);
     if (std::optional<std::string> t = OptText(b.def, "suffix")) s->set_suffix(*t);
     if (b.def.find("digits")) s->onFormatInfoCallback() = kplRuvoSlider::DigitsLabel(Int(b.def, "digits"));
     if (noLabel) s->onFormatInfoCallback() = kplRuvoSlider::NoLabel();
@@ -453,9 +459,7 @@ void Tuner(Build& b) {
     if (known) b.LinkFirst(*w.kplIRuvoParameterController(), *b.id);
     const bool noLabel = OptBool(b.def, "nolabel").value_or(false);
     kplIGui3dTunerController* t = w.kplIGui3dTunerController();
-    if (std::optional<float> v = OptFloat(b.def, "min")) t->set_min(*v);
-    if (std::optional<float> v = OptFloat(b.def, "max")) t->set_max(*v);
-    if (std::optional<float> v = OptFloat(b.def, "step")) t->set_step(*v);
+    Limits(b.def, *t);
     if (std::optional<std::string> s = OptText(b.def, "suffix")) t->set_suffix(*s);
     if (b.def.find("digits")) t->tuner()->onFormatInfoCallback() = kplRuvoTuner::DigitsLabel(Int(b.def, "digits"), *t);
     if (noLabel) t->tuner()->onFormatInfoCallback() = kplRuvoSlider::NoLabel();
@@ -472,9 +476,7 @@ void Thermostat(Build& b) {
     if (known) b.LinkFirst(*w.kplIRuvoParameterController(), *b.id);
     kplIGui3dTunerController* t = w.kplIGui3dTunerController();
     t->set_suffix("°C");
-    if (std::optional<float> v = OptFloat(b.def, "min")) t->set_min(*v);
-    if (std::optional<float> v = OptFloat(b.def, "max")) t->set_max(*v);
-    if (std::optional<float> v = OptFloat(b.def, "step")) t->set_step(*v);
+    Limits(b.def, *t);
     if (known) b.LinkLast(*w.kplIRuvoParameterController());
     b.IconStates(Icons::M, &w);
 }

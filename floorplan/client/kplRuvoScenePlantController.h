@@ -13,8 +13,8 @@
 // its message through onBuildFailedCallback, so the entry scene can put the connection
 // list and the failure back on screen.
 //
-// The placed widgets come from create_component (see set_defaultComponentCreator);
-// without one each map logs one line and shows no widgets. The swipe recogniser is made
+// The placed widgets come from create_component (see set_defaultComponentCreator), by
+// default the component factory (kplRuvoComponentFactory). The swipe recogniser is made
 // but nothing feeds it, and m_uiNavigatorRuvoSids stays empty: no component fills it.
 //
 // Main thread only. currentInstance is the controller that ran Init last.

@@ -4,7 +4,16 @@
 #include "engine/Time.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 
-engine::Routine kplRuvoFades::FadeOut(MeshOf mesh) {
+// clang 14 cannot emit the function-type check of -fsanitize=function for the parts a
+// static coroutine is split into ("Cannot represent a difference across sections"); the
+// check means nothing here (nobody calls these through a cast pointer).
+#if defined(__clang__)
+#define KPL_ROUTINE_NO_FUNCTION_CHECK __attribute__((no_sanitize("function")))
+#else
+#define KPL_ROUTINE_NO_FUNCTION_CHECK
+#endif
+
+KPL_ROUTINE_NO_FUNCTION_CHECK engine::Routine kplRuvoFades::FadeOut(MeshOf mesh) {
     kplIGui3dMesh* m = mesh();
     if (!m) co_return;
     engine::Color c = m->alphaColor();
@@ -20,7 +29,8 @@ engine::Routine kplRuvoFades::FadeOut(MeshOf mesh) {
     }
 }
 
-engine::Routine kplRuvoFades::PulseAlpha(MeshOf mesh, float speed, std::function<bool()> running) {
+KPL_ROUTINE_NO_FUNCTION_CHECK engine::Routine kplRuvoFades::PulseAlpha(MeshOf mesh, float speed,
+                                                                       std::function<bool()> running) {
     kplIGui3dMesh* m = mesh();
     if (!m) co_return;
     float alpha = m->color().a;

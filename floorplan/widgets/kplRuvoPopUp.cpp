@@ -6,6 +6,7 @@
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
 #include <algorithm>
@@ -48,4 +49,30 @@ void kplRuvoPopUp::Centred(kplIGui3dItem& control, const kplIGui3dItem& icon) {
     control.AlignToScreen(kplAlignUtility::EMode::Center);
     const engine::Vector3 p = control.transform()->position();
     control.transform()->set_position({p.x, p.y, Depth(icon)});
+}
+
+std::optional<bool> kplRuvoPopUp::OpenOverIcon(kplIGui3dItem& control, const kplIGui3dItem& icon,
+                                               kplIGui3dMesh* iconMesh, kplERuvoConponentGuiViewMode mode,
+                                               const std::function<void()>& update) {
+    switch (mode) {
+    case kplERuvoConponentGuiViewMode::Classic:
+    case kplERuvoConponentGuiViewMode::Hidden:
+        if (iconMesh) iconMesh->set_isTrasparent(true);
+        control.set_isActive(true);
+        control.set_size({1, 0.2f, 0});
+        update();
+        // at world scale 1 like the modal form: at the scale of a letter-boxed map its
+        // label would be too small to read
+        AtWorldScaleOne(control);
+        OnIcon(control, icon);
+        return true;
+    case kplERuvoConponentGuiViewMode::Modal:
+        control.set_isActive(true);
+        control.set_size({1.5f, 0.5f, 0});
+        update();
+        AtWorldScaleOne(control);
+        Centred(control, icon);
+        return false;
+    default: return std::nullopt;
+    }
 }

@@ -8,8 +8,13 @@
 // whatever the scale of the map it hangs under.
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "floorplan/widgets/kplIRuvoConponentGui.h"
+
+#include <functional>
+#include <optional>
 
 class kplIGui3dItem;
+class kplIGui3dMesh;
 
 struct kplRuvoPopUp {
     static void Park(kplIGui3dItem& control, engine::Component& widget);
@@ -17,6 +22,12 @@ struct kplRuvoPopUp {
     static void OnIcon(kplIGui3dItem& control, const kplIGui3dItem& icon);
     static void Centred(kplIGui3dItem& control, const kplIGui3dItem& icon);
     static float Depth(const kplIGui3dItem& icon);
+    // Opens a widget's control as its view mode asks, at world scale 1: Classic and
+    // Hidden a strip on the icon (the icon's picture hidden), Modal a panel centred on it;
+    // `update` lays the control out at its new size. Gives whether the modal region under
+    // it stays clear; none for the other modes, where nothing is opened.
+    static std::optional<bool> OpenOverIcon(kplIGui3dItem& control, const kplIGui3dItem& icon, kplIGui3dMesh* iconMesh,
+                                            kplERuvoConponentGuiViewMode mode, const std::function<void()>& update);
     static constexpr float kInFront = 0.1f;
     // A callback for the modal region (or a shared control) that reaches `widget` only
     // while it lives.

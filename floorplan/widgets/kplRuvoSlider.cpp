@@ -73,30 +73,13 @@ void kplRuvoSlider::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) 
     ::kplIGui3dSliderController* slider = _slider.get();
     if (_componentGui.readOnly() || !slider) return;
     kplIGui3dItem& item = *slider->item();
-    bool transparent = true;
-    switch (view_mode()) {
-    case kplERuvoConponentGuiViewMode::Classic:
-    case kplERuvoConponentGuiViewMode::Hidden:
-        if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
-        item.set_isActive(true);
-        item.set_size({1, 0.2f, 0});
-        slider->Update();
-        // at world scale 1 like the modal form: at the scale of a letter-boxed map its
-        // label would be too small to read
-        kplRuvoPopUp::AtWorldScaleOne(item);
-        kplRuvoPopUp::OnIcon(item, *_btn->item());
-        break;
-    case kplERuvoConponentGuiViewMode::Modal:
-        item.set_isActive(true);
-        item.set_size({1.5f, 0.5f, 0});
-        slider->Update();
-        kplRuvoPopUp::AtWorldScaleOne(item);
-        kplRuvoPopUp::Centred(item, *_btn->item());
-        transparent = false;
-        break;
-    default: kplGui3dSystem::SetBlurredBackground(item); return;
+    const std::optional<bool> transparent =
+        kplRuvoPopUp::OpenOverIcon(item, *_btn->item(), host_mesh(), view_mode(), [slider] { slider->Update(); });
+    if (!transparent) {
+        kplGui3dSystem::SetBlurredBackground(item);
+        return;
     }
-    kplGui3dSystem::ShowModalRegionUnder(item, true, transparent,
+    kplGui3dSystem::ShowModalRegionUnder(item, true, *transparent,
                                          kplRuvoPopUp::Weak(this, [](kplRuvoSlider& w) { w.kpl_OnLostFocus(); }));
     kplGui3dSystem::SetBlurredBackground(item);
 }

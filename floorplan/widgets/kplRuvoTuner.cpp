@@ -90,32 +90,13 @@ void kplRuvoTuner::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     ::kplIGui3dTunerController* tuner = _tuner.get();
     if (_componentGui.readOnly() || !tuner) return;
     kplIGui3dItem& item = *tuner->item();
-    bool transparent = true;
-    switch (view_mode()) {
-    case kplERuvoConponentGuiViewMode::Classic:
-    case kplERuvoConponentGuiViewMode::Hidden:
-        if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
-        item.set_isActive(true);
-        item.set_size({1, 0.2f, 0});
-        tuner->Update();
-        // at world scale 1 like the modal form: at the scale of a letter-boxed map its
-        // label would be too small to read
-        kplRuvoPopUp::AtWorldScaleOne(item);
-        kplRuvoPopUp::OnIcon(item, *_btn->item());
-        break;
-    case kplERuvoConponentGuiViewMode::Modal:
-        item.set_isActive(true);
-        item.set_size({1.5f, 0.5f, 0});
-        tuner->Update();
-        kplRuvoPopUp::AtWorldScaleOne(item);
-        kplRuvoPopUp::Centred(item, *_btn->item());
-        transparent = false;
-        break;
-    default:
+    const std::optional<bool> transparent =
+        kplRuvoPopUp::OpenOverIcon(item, *_btn->item(), host_mesh(), view_mode(), [tuner] { tuner->Update(); });
+    if (!transparent) {
         if (tuner->tuner()) kplGui3dSystem::SetBlurredBackground(*tuner->tuner()->item());
         return;
     }
-    kplGui3dSystem::ShowModalRegionUnder(item, true, transparent,
+    kplGui3dSystem::ShowModalRegionUnder(item, true, *transparent,
                                          kplRuvoPopUp::Weak(this, [](kplRuvoTuner& w) { w.kpl_OnLostFocus(); }));
     if (tuner->tuner()) kplGui3dSystem::SetBlurredBackground(*tuner->tuner()->item());
 }

@@ -14,6 +14,13 @@
 
 namespace floorplan_test {
 
+// The two screens every floor-plan screenshot is taken at.
+struct Screen {
+    int width, height;
+    const char* suffix;
+};
+inline constexpr Screen kScreens[] = {{1080, 1920, "_1080x1920"}, {1280, 720, "_1280x720"}};
+
 template <class Base>
 class FloorPlanFixture : public Base {
 protected:

@@ -21,12 +21,6 @@ namespace {
 
 using namespace floorplan_test;
 
-struct Screen {
-    int width, height;
-    const char* suffix;
-};
-constexpr Screen kScreens[] = {{1080, 1920, "_1080x1920"}, {1280, 720, "_1280x720"}};
-
 // A week of energy as columns under an average line, its title inside the chart.
 constexpr const char* kWeek = R"({"text": [{"name": "This week", "x": "0.03", "y": "0.97", "r": "0", "s": "b",
   "a": "ul", "pt": "40", "rgba": "FFFFFFDD"}],

@@ -16,12 +16,6 @@ namespace {
 using namespace floorplan_test;
 using Setting = kpl::Storage::Data::Setting;
 
-struct Screen {
-    int width, height;
-    const char* suffix;
-};
-constexpr Screen kScreens[] = {{1080, 1920, "_1080x1920"}, {1280, 720, "_1280x720"}};
-
 class ScreenshotFloorPlanEntryTest : public FloorPlanScreenTest, public ::testing::WithParamInterface<Screen> {
 protected:
     kplRuvoScene* Start() {

@@ -22,12 +22,6 @@ namespace {
 
 using namespace floorplan_test;
 
-struct Screen {
-    int width, height;
-    const char* suffix;
-};
-constexpr Screen kScreens[] = {{1080, 1920, "_1080x1920"}, {1280, 720, "_1280x720"}};
-
 // The placements of the map, in order.
 enum EWidget { kBell, kGate, kEvening, kAway, kFrontDoor, kParty };
 

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -343,9 +344,13 @@ public:
         engine::Vector3 position; // the list's top-left corner, at the drop-down depth
         engine::Vector3 size;
     };
+    // A list widened for its texts (the longest text, the icon and a margin of a quarter
+    // of the icon, at least 0.01) that would run past `viewMaxX` ends at its field's right
+    // edge instead, so that it opens under the field rather than against the screen's edge.
     static DropDownGeometry ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
                                                     const engine::Vector3& position, int countItems,
-                                                    float maxTextLength, float iconWidth, float viewDeltaY);
+                                                    float maxTextLength, float iconWidth, float viewDeltaY,
+                                                    float viewMaxX = std::numeric_limits<float>::infinity());
 };
 
 std::string ToString(System::ELayout layout);

@@ -61,7 +61,8 @@ std::array<std::string, 7> System::GetShortDays(std::string_view locale) {
 
 System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
                                                          const engine::Vector3& position, int countItems,
-                                                         float maxTextLength, float iconWidth, float viewDeltaY) {
+                                                         float maxTextLength, float iconWidth, float viewDeltaY,
+                                                         float viewMaxX) {
     DropDownGeometry g;
     g.rowHeight = scale.y * size.y;
     const float H = g.rowHeight * static_cast<float>(countItems);
@@ -69,8 +70,10 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
     g.opens = true;
     g.position = {position.x, position.y - g.rowHeight, fields().m_dropdownDepth};
     g.size = {scale.x * size.x, std::min(H, g.position.y + 1), 0};
-    const float w = maxTextLength + iconWidth + 0.01f;
+    const float fieldWidth = g.size.x;
+    const float w = maxTextLength + iconWidth + std::max(0.01f, 0.25f * iconWidth);
     if (w > g.size.x) g.size.x = scale.x * w;
+    if (g.size.x > fieldWidth && g.position.x + g.size.x > viewMaxX) g.position.x = position.x + fieldWidth - g.size.x;
     if (g.position.y < -0.3f) {
         const float room = 0.5f * viewDeltaY - position.y;
         g.size.y = std::min(H, room);
@@ -365,9 +368,9 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     const engine::Vector3 p = field->transform()->position();
     const kplIGui3dItem* icon = ItemOf(dropdown->icon());
     kplIGui3dOrthogonalCameraProController* main = mainCamera();
-    const DropDownGeometry g =
-        ComputeDropDownGeometry(s, field->size(), p, dropdown->countItems(), dropdown->maxTextLength(),
-                                icon ? icon->size().x : 0.0f, main ? main->worldViewDelta().y : 2.0f);
+    const DropDownGeometry g = ComputeDropDownGeometry(
+        s, field->size(), p, dropdown->countItems(), dropdown->maxTextLength(), icon ? icon->size().x : 0.0f,
+        main ? main->worldViewDelta().y : 2.0f, main ? main->worldViewMax().x : std::numeric_limits<float>::infinity());
     if (!g.opens) return;
 
     const engine::Vector3 r = regionItem->transform()->position();

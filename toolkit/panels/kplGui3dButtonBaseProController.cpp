@@ -45,11 +45,26 @@ kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::build_i
 }
 
 template <class Interface, class EGfxStateT, class Event, class GfxEvent>
-void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::build_label(engine::SceneObject& obj) {
-    m_textItem = kplGui3dPanelParts::CreateLabel(obj, "Button", -0.001f);
-    m_textItem->set_containerSize(m_baseItem ? m_baseItem->size() : engine::Vector3{});
-    m_textItem->Update();
+void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::build_label(engine::SceneObject&) {
     m_zHeight = -0.001f;
+    m_dueText = "Button";
+    m_labelDue = true;
+}
+
+template <class Interface, class EGfxStateT, class Event, class GfxEvent>
+kplGui3dMeshText*
+kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::make_label(bool evenEmpty) const {
+    if (m_textItem || !m_labelDue || (!evenEmpty && m_dueText.empty())) return m_textItem.get();
+    engine::Component* behaviour = m_behaviour.get();
+    engine::SceneObject* obj = behaviour ? behaviour->sceneObject() : nullptr;
+    if (!obj) return nullptr;
+    m_labelDue = false;
+    m_textItem = kplGui3dPanelParts::CreateLabel(*obj, m_dueText, m_zHeight);
+    m_textItem->set_containerSize(m_baseItem ? m_baseItem->size() : engine::Vector3{});
+    if (m_dueColor) m_textItem->set_color(*m_dueColor);
+    if (m_dueTransparency) m_textItem->set_transparency(*m_dueTransparency);
+    m_textItem->Update();
+    return m_textItem.get();
 }
 
 template <class Interface, class EGfxStateT, class Event, class GfxEvent>
@@ -65,16 +80,24 @@ kplIGui3dItem* kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, Gfx
 
 template <class Interface, class EGfxStateT, class Event, class GfxEvent>
 kplIGui3dMeshText* kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::text() const {
-    return m_textItem.get();
+    return make_label(true);
 }
 
 template <class Interface, class EGfxStateT, class Event, class GfxEvent>
 std::string kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::label() const {
+    if (m_labelDue) return m_dueText;
     return m_textItem ? m_textItem->text() : std::string();
 }
 
 template <class Interface, class EGfxStateT, class Event, class GfxEvent>
 void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::set_label(const std::string& label) {
+    if (m_labelDue) {
+        if (m_dueText == label) return;
+        m_dueText = label;
+        // laid out already: the new label takes the layout at once
+        if (m_laidOut && make_label(false)) update_presentation();
+        return;
+    }
     if (!m_textItem || m_textItem->text() == label) return;
     m_textItem->set_text(label);
     m_textItem->Update();
@@ -135,7 +158,7 @@ void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::ap
     }
     kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     kplIGui3dMesh* mesh = m_baseItem ? m_baseItem->mesh() : nullptr;
-    if (!skin || !mesh || !m_textItem) return;
+    if (!skin || !mesh || (!m_textItem && !m_labelDue)) return;
     engine::Color background, text;
     switch (state) {
     case EGfxState::Selected:
@@ -157,6 +180,10 @@ void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::ap
     default: return; // not a look: stored only
     }
     mesh->set_color(background);
+    if (!m_textItem) {
+        m_dueColor = text;
+        return;
+    }
     m_textItem->set_color(text);
     m_textItem->Update();
 }
@@ -175,6 +202,7 @@ void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::on
 
 template <class Interface, class EGfxStateT, class Event, class GfxEvent>
 void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::update_presentation() {
+    begin_layout();
     if (m_textItem && m_baseItem) {
         m_textItem->set_containerSize(m_baseItem->size());
         m_textItem->Update();
@@ -228,7 +256,10 @@ void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::on
 
 template <class Interface, class EGfxStateT, class Event, class GfxEvent>
 void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::on_transparency(float value) {
-    if (m_textItem) m_textItem->set_transparency(value);
+    if (m_textItem)
+        m_textItem->set_transparency(value);
+    else
+        m_dueTransparency = value;
 }
 
 template class kplGui3dButtonBaseProController<kplIGui3dButtonProController, kplGui3dButtonProControllerEGfxState,

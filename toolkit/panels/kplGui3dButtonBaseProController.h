@@ -22,10 +22,12 @@
 // layout (update_presentation) runs on Update, on size and on screen changes, and the
 // item's layer and transparency reach its parts through on_layer_changed and
 // on_transparency. Main thread only. Instantiated for the two buttons only.
+#include "engine/Color.h"
 #include "engine/Handle.h"
 #include "engine/Vector3.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -88,7 +90,18 @@ protected:
     // a shell or object.
     engine::SceneObject* build_item(engine::Component* behaviour);
     // The label "Button" 0.001 in front of the item, sized to it; the button's depth.
+    // The label's text mesh is made when it is first laid out or asked for (text()), and
+    // not at all while its text stays empty: most buttons on rows show a picture only.
     void build_label(engine::SceneObject& obj);
+    // Makes the label that build_label promised: with `evenEmpty`, also while its text is
+    // empty. The label, none before build_label or without the button's object.
+    kplGui3dMeshText* make_label(bool evenEmpty) const;
+    // A layout begins: from now on a label given a text is laid out at once; the label
+    // is made where its text is not empty.
+    void begin_layout() {
+        m_laidOut = true;
+        make_label(false);
+    }
 
     // The layout: the label takes the item's size, then the resting look.
     virtual void update_presentation();
@@ -102,7 +115,8 @@ protected:
     EGfxState derived_state() const;
 
     std::unique_ptr<kplGui3dItem> m_baseItem;
-    std::unique_ptr<kplGui3dMeshText> m_textItem;
+    // Made by make_label; see build_label.
+    mutable std::unique_ptr<kplGui3dMeshText> m_textItem;
 
 private:
     void onSelect();
@@ -116,6 +130,13 @@ private:
     engine::Handle<engine::Component> m_behaviour;
     EGfxState m_eGfxState = EGfxState::NotSelected;
     float m_zHeight = 0;
+    // The label not made yet: its text, the last look's text colour, the item's
+    // transparency once changed, and whether the button was laid out.
+    mutable bool m_labelDue = false;
+    bool m_laidOut = false;
+    std::string m_dueText;
+    std::optional<engine::Color> m_dueColor;
+    std::optional<float> m_dueTransparency;
     bool m_toggle = false;
     bool m_selected = false;
     Event m_onDownCallback;

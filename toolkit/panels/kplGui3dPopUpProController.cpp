@@ -381,13 +381,15 @@ void kplGui3dPopUpProController::update_presentation() {
 
     float arrowW = 0, iconW = 0;
     if (m_back) {
-        // as high as the bar font's capital, whatever an empty text measures
-        kplIGui3dMeshText* barFont = m_bar ? m_bar->text() : nullptr;
-        const float arrowH = barFont ? barFont->MeasureText("I").y : 0.3f * r;
-        m_back->set_size({0.25f * r, arrowH, 0});
-        arrowW = m_back->size().x;
+        // A square half the bar's height, in from the left edge as the icon is from the
+        // right one: the atlas cell pads its chevron, so a mesh as high as the title's
+        // capitals drew a mark a few pixels wide, touching the screen's edge.
+        const float side = 0.5f * hb;
+        const float margin = 0.125f * r;
+        m_back->set_size({side, side, 0});
+        arrowW = margin + side;
         if (engine::SceneObject* o = m_back->gameObject())
-            o->transform().set_localPosition({0, -(hb - m_back->size().y) / 2, -0.001f});
+            o->transform().set_localPosition({margin, -(hb - side) / 2, -0.001f});
         m_back->Update();
     }
     if (m_icon) {

@@ -68,6 +68,7 @@ void kplGui3dTavButtonPresetProController::update_presentation() {
     if (!m_baseItem) return;
     const engine::Vector3 size = m_baseItem->size();
     const float zi = m_baseItem->transform()->localPosition().z;
+    begin_layout();
     if (m_textItem) {
         m_textItem->set_containerSize(size);
         if (engine::SceneObject* o = m_textItem->gameObject()) {

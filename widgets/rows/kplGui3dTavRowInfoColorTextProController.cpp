@@ -153,7 +153,9 @@ void kplGui3dTavRowInfoColorTextProController::update_presentation() {
     case Style::IconStyle:
         m_baseItem->set_withoutBackground(true);
         infoItem->set_size(rowSize);
-        infoItem->transform()->set_localPosition({0, 0, -0.001f});
+        // in front of the rings the base row draws over the square while the value waits
+        // or is marked
+        infoItem->transform()->set_localPosition({0, 0, kplGui3dTavRowProController::kFrontOfParts});
         label->set_offset({-edit_icon_width(), 0, 0});
         label->set_anchor(engine::TextAnchor::UpperLeft);
         label->set_overflow(true);

@@ -163,7 +163,9 @@ void kplGui3dTavRowInfoProController::update_presentation() {
         layout_edit_icon();
         apply_floor_plan_font(*label, m_textScaleFactor, m_mapHSize, m_isInMapTemplate, rowSize);
         infoItem->set_size(rowSize);
-        infoItem->transform()->set_localPosition({0, 0, -0.001f});
+        // in front of the rings the base row draws over the square while the value waits
+        // or is marked
+        infoItem->transform()->set_localPosition({0, 0, kplGui3dTavRowProController::kFrontOfParts});
         label->set_anchor(engine::TextAnchor::UpperLeft);
         label->set_offset({-edit_icon_width(), 0, 0});
         label->set_overflow(true);

@@ -28,6 +28,8 @@ using SD = kplSelectionManager::SelectionDataPtr;
 namespace {
 
 constexpr float kPartDepth = -0.007f;
+// the confirm-action bar 0.002 and the timer icon 0.001 in front of the parts
+static_assert(kplGui3dTavRowProController::kFrontOfParts < kPartDepth - 0.002f);
 constexpr float kSlideSeconds = 0.05f;
 constexpr float kDisabledTransparency = 0.5f;
 

@@ -56,6 +56,11 @@ enum class kplGui3dItemEVisualStyle;
 
 class kplGui3dTavRowProController final : public kplIGui3dTavRowProController {
 public:
+    // A local depth in front of every part of the row (parts lie from -0.007 to -0.009):
+    // where a row puts a value text that fills the icon-style square, so that the feedback
+    // and confirm-action rings drawn over the whole square never cover it.
+    static constexpr float kFrontOfParts = -0.011f;
+
     kplGui3dTavRowProController();
     ~kplGui3dTavRowProController() override;
     kplGui3dTavRowProController(const kplGui3dTavRowProController&) = delete;

@@ -642,6 +642,9 @@ TEST_F(AppRunTest, TheBathroomFavouritesOperateTheirDevicesAndTheModeAddsATapped
         const std::string& size = screen.name;
         SCOPED_TRACE(size);
         StartServer();
+        // the guest room's light and temperature, which its template on the page shows
+        server->SetParameterValue(291, Value("291=0"));
+        server->SetParameterValue(292, Value("292=text:12.5"));
         // a drag along the page's list by half the screen's height: up to the favourites
         // row at its end, down to the bathroom light at its start
         const auto drag = [&](int frame, bool up) {

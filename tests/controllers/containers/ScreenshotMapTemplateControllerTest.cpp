@@ -1,8 +1,8 @@
 // Headless screens of the map template controller on the factory's real widgets in a
 // list-style page, compared with their reviewed references, upright (1080 x 1920) and
 // landscape (1280 x 720): the template's launcher row above its canvas (a label, a switch
-// that is on, an info and a scenario at their design places), and the same template
-// opened centred from the row.
+// that is on, an info and a scenario at their design places), the same in the Favorites
+// mode with the info waiting, and the same template opened centred from the row.
 #include "tests/controllers/containers/ContainerTestSupport.h"
 
 #include "controllers/containers/mapTemplateMVController.h"
@@ -12,6 +12,7 @@
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "widgets/containers/kplIGui3dTavMapTemplateProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
+#include "widgets/rows/kplIGui3dTavRowInfoProController.h"
 #include "widgets/rows/kplIGui3dTavRowMapTemplateProController.h"
 
 #include <memory>
@@ -83,6 +84,7 @@ protected:
         Frames(2);
     }
     void TearDown() override {
+        vnUtility::set_editMode(EEditMode::Normal);
         if (rowController) rowController->Destroy();
         if (canvasController) canvasController->Destroy();
         Frames(2);
@@ -142,6 +144,19 @@ TEST_P(ScreenshotMapTemplateControllerTest, TheTemplateOpenedCentredFromItsRow) 
     rowController->OpenCenterMode(true);
     Frames(6);
     Check(Name("map_template_centred"));
+}
+
+// In the Favorites mode, with the info's value still waiting for the server's answer: its
+// feedback ring is drawn over the whole square and the value stays readable in front of
+// it, as the switch's and the scenario's pictures do.
+TEST_P(ScreenshotMapTemplateControllerTest, AWaitingValueStaysInFrontOfItsRingInTheFavouritesMode) {
+    if (!m_started) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    vnUtility::set_editMode(EEditMode::Favorites);
+    for (const auto& controller : canvasController->mvcList())
+        if (auto* info = dynamic_cast<kplIGui3dTavRowInfoProController*>(controller->baseGfx()))
+            info->set_isFeedbackBarVisible(true);
+    Frames(4);
+    Check(Name("map_template_favourites"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotMapTemplateControllerTest, ::testing::ValuesIn(kSizes),

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using engine::Vector3;
 using kpl::Stage::Gui::System;
 
@@ -14,6 +16,7 @@ TEST(DropDownGeometryTest, DownwardsUpwardsCutAndWidened) {
         float textLength;
         bool opens, upwards;
         Vector3 listPosition, listSize;
+        float viewMaxX = std::numeric_limits<float>::infinity();
     } cases[] = {
         {"room below: rows as high as the field",
          {1, 1, 1},
@@ -65,7 +68,7 @@ TEST(DropDownGeometryTest, DownwardsUpwardsCutAndWidened) {
          true,
          {0, 1, -10},
          {0.6f, 1.5f, 0}},
-        {"long texts widen it: longest text + icon + 0.01",
+        {"long texts widen it: longest text + icon + a quarter of the icon",
          {1, 1, 1},
          {0.3f, 0.1f, 0},
          {0, 0.5f, 0},
@@ -74,7 +77,40 @@ TEST(DropDownGeometryTest, DownwardsUpwardsCutAndWidened) {
          true,
          false,
          {0, 0.4f, -10},
-         {0.5f + 0.05f + 0.01f, 0.2f, 0}},
+         {0.5f + 0.05f + 0.0125f, 0.2f, 0}},
+        {"widened past the view's right edge: it ends at the field's right edge",
+         {1, 1, 1},
+         {0.3f, 0.1f, 0},
+         {0.2f, 0.5f, 0},
+         2,
+         0.5f,
+         true,
+         false,
+         {0.5f - 0.5625f, 0.4f, -10},
+         {0.5625f, 0.2f, 0},
+         0.6f},
+        {"widened and inside the view: it starts at the field's left edge",
+         {1, 1, 1},
+         {0.3f, 0.1f, 0},
+         {0.2f, 0.5f, 0},
+         2,
+         0.5f,
+         true,
+         false,
+         {0.2f, 0.4f, -10},
+         {0.5625f, 0.2f, 0},
+         0.8f},
+        {"as wide as its field: left where it is, past the edge or not",
+         {1, 1, 1},
+         {0.8f, 0.1f, 0},
+         {0.2f, 0.5f, 0},
+         2,
+         0.5f,
+         true,
+         false,
+         {0.2f, 0.4f, -10},
+         {0.8f, 0.2f, 0},
+         0.6f},
         {"short texts keep the field's width",
          {1, 1, 1},
          {0.8f, 0.1f, 0},
@@ -89,7 +125,8 @@ TEST(DropDownGeometryTest, DownwardsUpwardsCutAndWidened) {
         {"field of no height", {1, 1, 1}, {0.6f, 0, 0}, {0, 0.5f, 0}, 5, 0.2f, false, false, {}, {}},
     };
     for (const auto& c : cases) {
-        const auto g = System::ComputeDropDownGeometry(c.scale, c.size, c.position, c.count, c.textLength, 0.05f, 2);
+        const auto g =
+            System::ComputeDropDownGeometry(c.scale, c.size, c.position, c.count, c.textLength, 0.05f, 2, c.viewMaxX);
         EXPECT_EQ(g.opens, c.opens) << c.what;
         if (!c.opens) continue;
         EXPECT_EQ(g.upwards, c.upwards) << c.what;

@@ -282,6 +282,47 @@ TEST_F(ButtonTest, SettersActOnlyOnAChangeAndTheLabelFollowsTheItem) {
     EXPECT_FLOAT_EQ(-0.001f, b.text()->transform()->localPosition().z);
 }
 
+// A button whose caption stays empty holds no text mesh; a caption given once the button
+// is laid out and restyled shows with the look, layer, transparency and size it missed.
+TEST_F(ButtonTest, ACaptionGivenLateTakesWhatTheButtonShows) {
+    StartPanels();
+    struct Case {
+        const char* name;
+        bool toggle, selected, disabled;
+        State look;
+    };
+    const Case cases[] = {
+        {"resting", false, false, false, State::NotSelected},
+        {"selected toggle", true, true, false, State::Selected},
+        {"disabled", false, false, true, State::Disable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& b = Make<kplGui3dButtonPro>("button");
+        b.set_label("");
+        Place(*b.item(), -0.3f, 0.2f, 0.6f, 0.3f);
+        b.Update();
+        b.set_toggle(c.toggle);
+        b.set_selected(c.selected);
+        b.set_disable(c.disabled);
+        b.item()->set_layer(27);
+        b.item()->set_transparency(0.5f);
+        ASSERT_EQ(nullptr, b.item()->transform()->Find("_textItem"));
+        EXPECT_EQ("", b.label());
+
+        b.set_label("Go");
+        engine::Transform* caption = b.item()->transform()->Find("_textItem");
+        ASSERT_NE(nullptr, caption);
+        ASSERT_EQ(caption, b.text()->transform());
+        EXPECT_EQ("Go", b.label());
+        EXPECT_EQ(SkinLook(c.look), LookOf(b));
+        EXPECT_EQ(27, caption->sceneObject().layer());
+        EXPECT_FLOAT_EQ(0.5f, b.text()->transparency());
+        EXPECT_EQ(b.item()->size(), b.text()->containerSize());
+        EXPECT_FLOAT_EQ(-0.001f, caption->localPosition().z);
+    }
+}
+
 TEST_F(ButtonTest, ATapOnTheCustomButtonsPictureClicksTheButtonBelow) {
     StartPanels();
     auto& custom = Make<kplGui3dTavCustomButtonPro>("custom");

@@ -208,10 +208,13 @@ TEST_F(PopUpTest, ACustomSizeIsKeptAndThePartsFollowIt) {
 TEST_F(PopUpTest, TheBackArrowIsVisibleAndTheTitleStartsAfterIt) {
     auto& p = NewPopUp();
     const float r = kplGui3dPanelParts::RowHeight();
-    EXPECT_GT(p.backArrow()->size().y, 0);
-    EXPECT_LT(p.backArrow()->size().y, r);
-    EXPECT_NEAR(0.25f * r, p.backArrow()->size().x, 1e-6);
-    EXPECT_NEAR(0.25f * r, p.barText()->item()->transform()->localPosition().x, 1e-6);
+    // a square half the bar's height, in from the left edge, the title after it
+    const float hb = p.bar()->item()->size().y;
+    EXPECT_NEAR(0.5f * hb, p.backArrow()->size().x, 1e-6);
+    EXPECT_NEAR(0.5f * hb, p.backArrow()->size().y, 1e-6);
+    const float left = p.backArrow()->gameObject()->transform().localPosition().x;
+    EXPECT_NEAR(0.125f * r, left, 1e-6);
+    EXPECT_NEAR(left + 0.5f * hb, p.barText()->item()->transform()->localPosition().x, 1e-6);
     EXPECT_EQ("Settings", p.title());
     EXPECT_EQ("bar", p.bar()->item()->name());
     EXPECT_EQ("backArrow", p.backArrow()->gameObject()->name());
