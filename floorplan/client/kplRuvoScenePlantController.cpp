@@ -487,6 +487,10 @@ void kplRuvoScenePlantController::scene_add_ruvo_controller_to_map(kplIRuvoParam
     }
 }
 
+void kplRuvoScenePlantController::scene_forget_ruvo_controller(kplIRuvoParameterController* ruvoController) {
+    for (auto& [id, links] : m_ruvoParameters) std::erase(links, ruvoController);
+}
+
 void kplRuvoScenePlantController::scene_add_ruvo_view_logic(std::uint32_t driverHidePramID,
                                                             std::uint32_t driverInteractivePramID,
                                                             kplIRuvoConponentGui* drivenGui) {

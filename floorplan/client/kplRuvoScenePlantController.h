@@ -131,6 +131,9 @@ public:
 
     // ---- registration (the component factory)
     void scene_add_ruvo_controller_to_map(kplIRuvoParameterController* ruvoController);
+    // Takes a link out of the routing tables (a widget that goes before its scene);
+    // its id stays known.
+    void scene_forget_ruvo_controller(kplIRuvoParameterController* ruvoController);
     void scene_add_ruvo_view_logic(std::uint32_t driverHidePramID, std::uint32_t driverInteractivePramID,
                                    kplIRuvoConponentGui* drivenGui);
     // Dresses a widget's button with one icon of a sheet; false (logged) when it fails.

@@ -153,6 +153,13 @@ protected:
         host->item()->set_size({0.3f, 0.3f, 0});
         return w;
     }
+    // Destroys a widget made by Add, its link taken out of the routing first (the scene
+    // would otherwise route the next frame of its id to it).
+    template <class W>
+    void Destroy(W& w) {
+        if constexpr (HasLink<W>) dispatch.scene_forget_ruvo_controller(w.kplIRuvoParameterController());
+        w.sceneObject()->Destroy();
+    }
     // Add, then the first frame.
     template <class W>
     W& Show(const Placement& p) {

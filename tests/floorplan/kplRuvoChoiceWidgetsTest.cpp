@@ -78,7 +78,7 @@ TEST_F(ChoiceWidgets, AClassicSwitchTapTogglesBetweenOffAndOn) {
         client.session->commands.sent.clear();
         Tap(sw);
         EXPECT_EQ(Bytes(), std::vector<int>{c.sent}) << "held " << int(c.held);
-        sw.sceneObject()->Destroy();
+        Destroy(sw);
         Frames(1);
     }
 }
@@ -119,7 +119,7 @@ TEST_F(ChoiceWidgets, OpeningTheModalOptionBoxMarksTheStateAndWritesNothing) {
         EXPECT_EQ(sw.value(), c.held);
         TapOutside();
         EXPECT_FALSE(sw.optionBox().isOpen());
-        sw.sceneObject()->Destroy();
+        Destroy(sw);
         Frames(1);
     }
 }
@@ -152,7 +152,7 @@ TEST_F(ChoiceWidgets, AnUndrawnSwitchStillTogglesButADisabledOneTakesNoTap) {
         client.session->commands.sent.clear();
         Tap(sw);
         EXPECT_EQ(Bytes(), std::vector<int>{1});
-        sw.sceneObject()->Destroy();
+        Destroy(sw);
         Frames(1);
     }
     Placement off;
@@ -184,7 +184,7 @@ TEST_F(ChoiceWidgets, AChoiceAlreadyHeldGoesAgainOnlyWithoutCache) {
         EXPECT_EQ(recorder.added, (std::vector<std::pair<std::uint32_t, std::string>>{{p.uid, "2"}})) << withoutCache;
         Choose(combo.choiceList(), 0);
         EXPECT_EQ(Bytes().back(), 0);
-        combo.sceneObject()->Destroy();
+        Destroy(combo);
         Frames(1);
     }
 }
@@ -231,7 +231,7 @@ TEST_F(ChoiceWidgets, SevenEntriesOpenAsARowOfSixAndARowOfOne) {
         EXPECT_GT(box.item()->size().x, 6 * s) << n;
         EXPECT_LT(box.item()->size().x, 7 * s) << n;
         TapOutside();
-        combo.sceneObject()->Destroy();
+        Destroy(combo);
         Frames(1);
     }
     EXPECT_NEAR(heights[1] - heights[0], sides[1] + 0.01f, 1e-4) << "one row more";
@@ -285,7 +285,7 @@ TEST_F(ChoiceWidgets, TheListIsUntitledBesideTheIconAndNamedInTheMiddle) {
         EXPECT_LE(Box(combo.choiceList()).item()->size().x, kplGui3dSystem::viewDelta().x)
             << "a row of six fits the upright view";
         TapOutside();
-        combo.sceneObject()->Destroy();
+        Destroy(combo);
         Frames(1);
     }
 }
@@ -351,7 +351,7 @@ TEST_F(ChoiceWidgets, OnlyClassicHiddenAndModalShuttersOpenTheirBox) {
         }
         if (c.opens) TapOutside();
         EXPECT_FALSE(shutter.commandBox().isOpen());
-        shutter.sceneObject()->Destroy();
+        Destroy(shutter);
         Frames(1);
     }
 }

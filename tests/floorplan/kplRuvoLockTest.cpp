@@ -103,7 +103,7 @@ TEST_F(LockTest, TheRightCodeInClassicTogglesTheValue) {
         EXPECT_FALSE(FieldShown(w));
         EXPECT_FALSE(RegionShown());
         EXPECT_FALSE(Mesh(w).isTrasparent()) << "the icon is back";
-        w.sceneObject()->Destroy();
+        Destroy(w);
         Frames(1);
     }
 }
@@ -137,7 +137,7 @@ TEST_F(LockTest, ACodeThatDiffersAtAllOpensNothing) {
         EXPECT_TRUE(FieldShown(w)) << "still asking";
         EXPECT_EQ(w.codeField()->text()->text(), "") << "the field is emptied";
         ClickOutside();
-        w.sceneObject()->Destroy();
+        Destroy(w);
         Frames(1);
     }
 }
@@ -217,7 +217,7 @@ TEST_F(LockTest, ReadOnlyAndOtherViewModesIgnoreClicks) {
         Tap(Item(w));
         EXPECT_EQ(Opened(), 0u) << ToString(c.mode);
         EXPECT_FALSE(FieldShown(w)) << ToString(c.mode);
-        w.sceneObject()->Destroy();
+        Destroy(w);
         Frames(1);
     }
 }

@@ -192,7 +192,7 @@ TEST_F(SwitchTimers, BackSavesEveryTimerAndTheLoaderShowsOnlyForSlowAcknowledgem
         Seconds(8);
         EXPECT_FALSE(LoaderShown()) << "the third acknowledgement hides it, for good";
         EXPECT_EQ(loader->message(), "Save...");
-        sw.sceneObject()->Destroy();
+        Destroy(sw);
         Frames(1);
     }
 }
@@ -334,7 +334,7 @@ TEST_F(SwitchTimers, NoAnswerInSevenSecondsTimesOutAndALateAnswerOpensNothing) {
 TEST_F(SwitchTimers, ASwitchThatGoesWhileItsEditorIsOpenLeavesThePanelFree) {
     auto& sw = Switch();
     OpenEditor(sw);
-    sw.sceneObject()->Destroy();
+    Destroy(sw);
     Frames(1);
     EXPECT_TRUE(panel->onBackCallback().Empty());
     EXPECT_TRUE(panel->onDayCallback().Empty());
