@@ -12,6 +12,7 @@
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dScrollBarProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dBackArrow.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
@@ -380,18 +381,7 @@ void kplGui3dPopUpProController::update_presentation() {
     }
 
     float arrowW = 0, iconW = 0;
-    if (m_back) {
-        // A square half the bar's height, in from the left edge as the icon is from the
-        // right one: the atlas cell pads its chevron, so a mesh as high as the title's
-        // capitals drew a mark a few pixels wide, touching the screen's edge.
-        const float side = 0.5f * hb;
-        const float margin = 0.125f * r;
-        m_back->set_size({side, side, 0});
-        arrowW = margin + side;
-        if (engine::SceneObject* o = m_back->gameObject())
-            o->transform().set_localPosition({margin, -(hb - side) / 2, -0.001f});
-        m_back->Update();
-    }
+    if (m_back) arrowW = kplGui3dBackArrow::Place(*m_back, hb, -0.001f);
     if (m_icon) {
         m_icon->set_size({0.75f * hb, 0.75f * hb, 0});
         iconW = m_icon->size().x;

@@ -14,6 +14,7 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dScrollBarProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dBackArrow.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/containers/kplGui3dTavContainerParts.h"
@@ -302,15 +303,8 @@ void kplGui3dTavListProController::update_presentation() {
 
     float arrowW = 0;
     if (m_back) {
-        // as high as a line of the bar's font, whatever an empty text measures
-        kplIGui3dMeshText* barFont = m_bar ? m_bar->text() : nullptr;
-        const float arrowH = barFont ? barFont->MeasureText("I").y : 0.3f * r;
-        m_back->set_size({0.25f * r, arrowH, 0});
-        arrowW = m_back->size().x;
-        if (engine::SceneObject* o = m_back->gameObject()) {
-            const float z = o->transform().localPosition().z;
-            o->transform().set_localPosition({0, -(b - m_back->size().y) / 2, z});
-        }
+        const float z = m_back->gameObject() ? m_back->gameObject()->transform().localPosition().z : -0.003f;
+        arrowW = kplGui3dBackArrow::Place(*m_back, b, z);
     }
     float iconW = 0, iconH = 0;
     if (kplGui3dMesh* icon = m_iconRef) {
@@ -320,8 +314,6 @@ void kplGui3dTavListProController::update_presentation() {
         Place(icon, {wb - iconW - 0.125f * r, -(b - iconH) / 2, -0.001f});
         icon->Update();
     }
-    if (m_back) m_back->Update();
-
     if (kplIGui3dItem* title = P::ItemOf(m_barText.get())) {
         title->set_size({wb - iconW - arrowW, b, 0});
         title->transform()->set_localPosition({arrowW, -(b - title->size().y) / 2, -0.003f});

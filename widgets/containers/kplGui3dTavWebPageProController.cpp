@@ -13,9 +13,12 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
+#include "toolkit/panels/kplGui3dBackArrow.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/containers/kplGui3dTavContainerParts.h"
+
+#include <algorithm>
 
 using engine::Vector3;
 using P = kplGui3dTavContainerParts;
@@ -110,12 +113,6 @@ void kplGui3dTavWebPageProController::update_presentation() {
     kplIGui3dItem* barItem = P::ItemOf(bar);
     if (!barItem) return;
     const float r = P::RowHeight();
-    if (kplIGui3dMeshText* text = bar->text()) {
-        text->set_anchor(engine::TextAnchor::MiddleLeft);
-        text->set_fontSize(0.3f * r);
-        text->set_offset({0.4f * r, 0, 0});
-        text->Update();
-    }
     if (kplIGui3dMeshText* text = m_baseItem->text(); text && !text->text().empty()) {
         // the line about the missing web view, centred under the bar, broken at spaces within
         // the margins of a row's label (0.4 R each side)
@@ -134,19 +131,18 @@ void kplGui3dTavWebPageProController::update_presentation() {
     const float viewWidth = camera ? camera->worldViewDelta().x : P::ViewMax().x - P::ViewMin().x;
     barItem->set_size({viewWidth, r, 0});
     barItem->transform()->set_localPosition({0, 0, -0.001f});
-    bar->Update();
-    if (m_back) {
-        // as high as the bar font's capital, as the pop-up's arrow: the picture is square,
-        // and half a row high it would be drawn as a stretched bracket
-        kplIGui3dMeshText* barFont = bar->text();
-        const float arrowH = barFont ? barFont->MeasureText("I").y : 0.25f * r;
-        m_back->set_size({0.25f * r, arrowH > 0 ? arrowH : 0.25f * r, 0});
-        if (engine::SceneObject* arrow = m_back->gameObject()) {
-            const float barZ = barItem->transform()->localPosition().z;
-            arrow->transform().set_localPosition({0, -(barItem->size().y - m_back->size().y) / 2, barZ - 0.001f});
-        }
-        m_back->Update();
+    // the title starts after the back arrow, and never nearer the edge than a row's label
+    float titleX = 0.4f * r;
+    if (m_back)
+        titleX =
+            std::max(titleX, kplGui3dBackArrow::Place(*m_back, r, barItem->transform()->localPosition().z - 0.001f));
+    if (kplIGui3dMeshText* text = bar->text()) {
+        text->set_anchor(engine::TextAnchor::MiddleLeft);
+        text->set_fontSize(0.3f * r);
+        text->set_offset({titleX, 0, 0});
+        text->Update();
     }
+    bar->Update();
 }
 
 void kplGui3dTavWebPageProController::apply_layer(int layer) {

@@ -46,6 +46,14 @@ TEST_F(TitledListTest, ANewSizeLaysTheListOutUnderABarOneRowHigh) {
     // the separator runs along the bar's bottom edge
     EXPECT_EQ(panel->linesPoints()[0], Vector3(0, -kR, 0));
     EXPECT_EQ(panel->linesPoints()[1], Vector3(4, -kR, 0));
+    // the back arrow: a square half the bar's height, in from the left edge, centred on
+    // the bar; the title starts after it
+    EXPECT_NEAR(panel->backArrow()->size().x, 0.5f * kR, 1e-6);
+    EXPECT_NEAR(panel->backArrow()->size().y, 0.5f * kR, 1e-6);
+    const Vector3 arrow = panel->backArrow()->gameObject()->transform().localPosition();
+    EXPECT_NEAR(arrow.x, 0.125f * kR, 1e-6);
+    EXPECT_NEAR(arrow.y, -0.25f * kR, 1e-6);
+    EXPECT_NEAR(panel->barText()->item()->transform()->localPosition().x, 0.625f * kR, 1e-6);
     // the title is shown at once; the body's own label is another text
     panel->set_title("Living room");
     EXPECT_EQ(panel->barText()->textValue(), "Living room");

@@ -65,13 +65,15 @@ TEST_F(WebPageFrameTest, TheBarSpansTheViewOneRowHighWithTheArrowAtItsLeftEdge) 
     kplIGui3dItem& bar = *frame->bar()->item();
     EXPECT_NEAR(bar.size().x, ViewWidth(), 1e-4);
     EXPECT_NEAR(bar.size().y, r, 1e-5);
-    // 0.25 R wide and as high as the title's capitals (about as high as wide: the square
-    // arrow picture keeps its form), centred on the bar
+    // a square half the bar's height, in from the left edge, centred on the bar; the
+    // title starts after it
     const engine::Vector3 arrow = frame->backArrow()->size();
-    EXPECT_NEAR(arrow.x, 0.25f * r, 1e-6);
-    EXPECT_GT(arrow.y, 0.15f * r);
-    EXPECT_LT(arrow.y, 0.3f * r);
-    EXPECT_NEAR(frame->backArrow()->gameObject()->transform().localPosition().y, -(r - arrow.y) / 2, 1e-5);
+    EXPECT_NEAR(arrow.x, 0.5f * r, 1e-6);
+    EXPECT_NEAR(arrow.y, 0.5f * r, 1e-6);
+    const engine::Vector3 at = frame->backArrow()->gameObject()->transform().localPosition();
+    EXPECT_NEAR(at.x, 0.125f * r, 1e-6);
+    EXPECT_NEAR(at.y, -(r - arrow.y) / 2, 1e-5);
+    EXPECT_NEAR(frame->bar()->text()->offset().x, 0.625f * r, 1e-5);
 
     engine::Screen::SetSize(1280, 720);
     Run(0.1);
