@@ -3,6 +3,8 @@
 // tunnel's whole value, as the Base64 value of each of the three answer keys of a reply
 // of the logic engine (and of all three in one reply), and as a reply value that is not
 // Base64. Nothing may crash and nothing may be sent: answers are only taken.
+#include "fuzz/FuzzAppGui.h"
+
 #include "app/factory/vnFactoryCreators.h"
 #include "controllers/features/checkInMVController.h"
 #include "core/kplJson.h"
@@ -36,8 +38,6 @@ namespace {
 
 using SG = kpl::Ruvo::SceneGraph;
 
-class FuzzHost final : public engine::Component {};
-
 class MainController final : public vnIMainController {
 public:
     std::string randomAppID() const override { return "app-1"; }
@@ -53,14 +53,7 @@ public:
 
 struct Fixture {
     Fixture() {
-        platform::EngineLog::SetQuiet(true);
-        if (!std::getenv("TAV_RESOURCES")) platform::SetResourcesDir(std::string(TAV_SOURCE_DIR) + "/resources");
-        engine::Screen::SetSize(1080, 1920);
-        kplGui3dPanels::InstallCreators();
-        vnUtility::InstallToolkitHooks();
-        vnFactoryCreators::Install();
-        auto* host = engine::SceneObject::Create("host")->AddComponent<FuzzHost>();
-        kpl::Stage::Gui::System::Init(host, 60, true, kplEGui3dSkinPro::Tav, 0);
+        fuzz_support::StartAppGui();
         tunnel.reference = "900";
         scene.logicDataTunnel = &tunnel;
         main.tunnel = &manager;

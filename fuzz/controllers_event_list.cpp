@@ -3,6 +3,8 @@
 // value, and Base64-encoded as the one icon of a document whose events pick it, blink and
 // pick icons that do not exist. Nothing may crash, the list never holds more rows than the
 // document has events, and once the pop-up is closed no texture it made is left alive.
+#include "fuzz/FuzzAppGui.h"
+
 #include "app/factory/vnFactoryCreators.h"
 #include "controllers/features/eventListViewMVController.h"
 #include "core/kplJson.h"
@@ -37,18 +39,9 @@ namespace {
 
 using SG = kpl::Ruvo::SceneGraph;
 
-class FuzzHost final : public engine::Component {};
-
 struct Fixture {
     Fixture() {
-        platform::EngineLog::SetQuiet(true);
-        if (!std::getenv("TAV_RESOURCES")) platform::SetResourcesDir(std::string(TAV_SOURCE_DIR) + "/resources");
-        engine::Screen::SetSize(1080, 1920);
-        kplGui3dPanels::InstallCreators();
-        vnUtility::InstallToolkitHooks();
-        vnFactoryCreators::Install();
-        auto* host = engine::SceneObject::Create("host")->AddComponent<FuzzHost>();
-        kpl::Stage::Gui::System::Init(host, 60, true, kplEGui3dSkinPro::Tav, 0);
+        fuzz_support::StartAppGui();
         node.reference = "420";
         node.name = "Events";
         row = vnFactory::CreateEventListViewRow("Events").get();

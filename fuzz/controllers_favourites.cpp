@@ -4,6 +4,8 @@
 // is odd, and closes it. Nothing may crash, the pop-up holds no more entries than the list
 // names, and the close writes exactly when the text it saves differs from the node's value
 // (that text, once).
+#include "fuzz/FuzzAppGui.h"
+
 #include "app/factory/vnFactoryCreators.h"
 #include "controllers/containers/favoritesMVController.h"
 #include "engine/SceneObject.h"
@@ -37,18 +39,9 @@ namespace {
 
 using SG = kpl::Ruvo::SceneGraph;
 
-class FuzzHost final : public engine::Component {};
-
 struct Fixture {
     Fixture() {
-        platform::EngineLog::SetQuiet(true);
-        if (!std::getenv("TAV_RESOURCES")) platform::SetResourcesDir(std::string(TAV_SOURCE_DIR) + "/resources");
-        engine::Screen::SetSize(1080, 1920);
-        kplGui3dPanels::InstallCreators();
-        vnUtility::InstallToolkitHooks();
-        vnFactoryCreators::Install();
-        auto* host = engine::SceneObject::Create("host")->AddComponent<FuzzHost>();
-        kpl::Stage::Gui::System::Init(host, 60, true, kplEGui3dSkinPro::Tav, 0);
+        fuzz_support::StartAppGui();
         // three switches, a lamp without an entry form and a switch with a quote
         for (const char* reference : {"7", "12", "30", "40", "4\"2"}) {
             std::unique_ptr<SG::Base> n;

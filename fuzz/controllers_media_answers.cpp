@@ -5,6 +5,8 @@
 // Base64. The first byte picks the key; a graph answer of the fixed test graph comes
 // first, so the other answers are read. Nothing may crash or hang; an unreadable answer
 // throws to the frame handling, as in the app, and is caught here.
+#include "fuzz/FuzzAppGui.h"
+
 #include "app/factory/vnFactoryCreators.h"
 #include "controllers/media/mediaControllerMVController.h"
 #include "core/kplJson.h"
@@ -41,8 +43,6 @@ namespace {
 
 using SG = kpl::Ruvo::SceneGraph;
 
-class FuzzHost final : public engine::Component {};
-
 class MainController final : public vnIMainController {
 public:
     std::string randomAppID() const override { return "app-1"; }
@@ -58,14 +58,7 @@ public:
 
 struct Fixture {
     Fixture() {
-        platform::EngineLog::SetQuiet(true);
-        if (!std::getenv("TAV_RESOURCES")) platform::SetResourcesDir(std::string(TAV_SOURCE_DIR) + "/resources");
-        engine::Screen::SetSize(1080, 1920);
-        kplGui3dPanels::InstallCreators();
-        vnUtility::InstallToolkitHooks();
-        vnFactoryCreators::Install();
-        auto* host = engine::SceneObject::Create("host")->AddComponent<FuzzHost>();
-        kpl::Stage::Gui::System::Init(host, 60, true, kplEGui3dSkinPro::Tav, 0);
+        fuzz_support::StartAppGui();
         tunnel.reference = "900";
         scene.logicDataTunnel = &tunnel;
         main.tunnel = &manager;

@@ -63,8 +63,6 @@ using Icons = vnSceneIcons;
 
 // The depth of a value row's numeric pad over the pop-up.
 constexpr float kNumericPadDepth = -2.0f;
-// The switch's on record keeps a unit selected size.
-const engine::Vector3 kSwitchSelectedSize{1, 1, 1};
 
 void DestroyObject(kplIGui3dBaseController* widget) {
     if (widget && widget->item() && widget->item()->gameObject()) widget->item()->gameObject()->Destroy();
@@ -319,40 +317,28 @@ kplIGui3dBaseController* Seeker(Block& b) {
     return &row;
 }
 
+// The base row of the first of `Rows` that `row` is (none when it is none of them).
+template <class... Rows>
+kplGui3dTavRowProController* FirstBaseRow(kplIGui3dBaseController& row) {
+    kplGui3dTavRowProController* base = nullptr;
+    const auto take = [&base](auto* typed) {
+        if (typed) base = typed->baseItemRow();
+        return typed != nullptr;
+    };
+    static_cast<void>((take(dynamic_cast<Rows*>(&row)) || ...));
+    return base;
+}
+
 // The base row of any row the table makes.
 kplGui3dTavRowProController& BaseRowOf(kplIGui3dBaseController& row) {
-    kplGui3dTavRowProController* base = nullptr;
-    if (auto* r = dynamic_cast<kplIGui3dTavRowBrowserProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowSwitchProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowPulseProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowLockProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowShutterProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowSliderProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowTunerProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowChronothermostatProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowDropDownProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowInfoProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowInfoColorProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowInfoColorTextProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowRGBProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowScenarioProController*>(&row))
-        base = r->baseItemRow();
-    else if (auto* r = dynamic_cast<kplIGui3dTavRowSeekerProController*>(&row))
-        base = r->baseItemRow();
-    return C::BaseOf(base);
+    return C::BaseOf(FirstBaseRow<kplIGui3dTavRowBrowserProController, kplIGui3dTavRowSwitchProController,
+                                  kplIGui3dTavRowPulseProController, kplIGui3dTavRowLockProController,
+                                  kplIGui3dTavRowShutterProController, kplIGui3dTavRowSliderProController,
+                                  kplIGui3dTavRowTunerProController, kplIGui3dTavRowChronothermostatProController,
+                                  kplIGui3dTavRowDropDownProController, kplIGui3dTavRowInfoProController,
+                                  kplIGui3dTavRowInfoColorProController, kplIGui3dTavRowInfoColorTextProController,
+                                  kplIGui3dTavRowRGBProController, kplIGui3dTavRowScenarioProController,
+                                  kplIGui3dTavRowSeekerProController>(row));
 }
 
 } // namespace

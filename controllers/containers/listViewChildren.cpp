@@ -1,48 +1,21 @@
-// listViewMVController::ChildTable: the kinds a list view shows, each made by its own
-// block (see vnContainerChildren).
+// listViewMVController::ChildTable: the kinds a list view shows, each made by its block
+// (see vnContainerChildren): the shared blocks of vnContainerBlocks with the list's style
+// step, and those below where the list view differs.
 #include "controllers/containers/listViewMVController.h"
 
-#include "controllers/actuators/comboMVController.h"
-#include "controllers/actuators/lockMVController.h"
-#include "controllers/actuators/pulseMVController.h"
-#include "controllers/actuators/seekerMVController.h"
-#include "controllers/actuators/shutterMVController.h"
 #include "controllers/actuators/sliderMVController.h"
-#include "controllers/actuators/switchMVController.h"
-#include "controllers/features/browserMVController.h"
-#include "controllers/features/infoColorMVController.h"
-#include "controllers/features/infoMVController.h"
-#include "controllers/features/infoTextMVController.h"
-#include "controllers/features/unknownMVController.h"
-#include "controllers/features/webMVController.h"
-#include "controllers/features/widgetDimmerMVController.h"
+#include "controllers/containers/vnContainerBlocks.h"
 #include "controllers/scenario/remoteScenarioMVController.h"
-#include "controllers/scenario/scenarioMVController.h"
-#include "controllers/setpoints/rgbLightMVController.h"
 #include "controllers/setpoints/thermostatMVController.h"
 #include "controllers/setpoints/tunerMVController.h"
-#include "core/kplException.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
 #include "services/vnSceneIcons.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
-#include "widgets/rows/kplIGui3dTavRowBrowserProController.h"
-#include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
-#include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
-#include "widgets/rows/kplIGui3dTavRowInfoProController.h"
-#include "widgets/rows/kplIGui3dTavRowLockProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
-#include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 #include "widgets/rows/kplIGui3dTavRowRemoteScenarioProController.h"
-#include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
-#include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
-#include "widgets/values/kplIGui3dTavRowDropDownProController.h"
-#include "widgets/values/kplIGui3dTavRowRGBProController.h"
-#include "widgets/values/kplIGui3dTavRowSeekerProController.h"
-#include "widgets/values/kplIGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
 #include "widgets/values/kplIGui3dTavRowTunerProController.h"
-#include "widgets/values/kplIGui3dTavRowWidgetDimmerProController.h"
 
 #include <memory>
 
@@ -57,76 +30,6 @@ using Icons = vnSceneIcons;
 
 // The depth of a value row's numeric pad over the pop-up.
 constexpr float kNumericPadDepth = -1.5f;
-const engine::Vector3 kSwitchSelectedSize{C::kSwitchSelectedSize, C::kSwitchSelectedSize, C::kSwitchSelectedSize};
-
-kplIGui3dBaseController* Browser(Block& b) {
-    auto& node = b.node;
-    auto& row = C::Made(b, vnFactory::CreateBrowser(node.name), "CreateBrowser");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Single(node, 0, b.resources));
-    C::StyleStep(b, row, base, EStyle::Normal);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<browserMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
-}
-
-kplIGui3dBaseController* Web(Block& b) {
-    auto& node = b.node;
-    auto& row = C::Made(b, vnFactory::CreateBrowser(node.name), "CreateBrowser");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Single(node, 0, b.resources));
-    C::StyleStep(b, row, base, EStyle::Normal);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<webMVController>(&node, b.context.tav, &row, b.context.sceneController, true);
-    return &row;
-}
-
-kplIGui3dBaseController* Switch(Block& b) {
-    auto& node = C::As<SG::Switch>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateSwitch(node.name), "CreateSwitch");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Single(node, 0, b.resources, kSwitchSelectedSize), Icons::SwitchOn(node, b.resources));
-    C::StyleStep(b, row, base, EStyle::Normal);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<switchMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
-}
-
-kplIGui3dBaseController* Pulse(Block& b) {
-    auto& node = C::As<SG::Pulse>(b.node);
-    auto& row = C::Made(b, vnFactory::CreatePulse(node.name), "CreatePulse");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Pair(node, b.resources));
-    C::StyleStep(b, row, base, EStyle::Normal);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<pulseMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
-}
-
-kplIGui3dBaseController* Lock(Block& b) {
-    auto& node = C::As<SG::Lock>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateLock(node.name), "CreateLock");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Pair(node, b.resources));
-    C::StyleStep(b, row, base, EStyle::Normal);
-    C::Label(row, node, ELabel::UpdateOnly);
-    b.controller = std::make_unique<lockMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
-}
-
-kplIGui3dBaseController* Shutter(Block& b) {
-    auto& node = C::As<SG::Shutter>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateShutter(node.name), "CreateShutter");
-    auto& base = C::OptionsOff(row);
-    const auto records = Icons::Shutter(node, b.resources);
-    for (const auto& record : records)
-        if (!record) throw kpl::kplException(kpl::EError::OutOfRange, "the shutter needs three icons");
-    row.SetIcons(*records[0], *records[1], *records[2], C::ShutterState(node.value()));
-    C::StyleStep(b, row, base, EStyle::Normal);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<shutterMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
-}
 
 kplIGui3dBaseController* Slider(Block& b) {
     auto& node = C::As<SG::Slider>(b.node);
@@ -162,60 +65,6 @@ kplIGui3dBaseController* Thermostat(Block& b) {
     return &row;
 }
 
-kplIGui3dBaseController* Combo(Block& b) {
-    auto& node = C::As<SG::Combo>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateDropDown(node.name), "CreateDropDown");
-    auto& base = C::OptionsOff(row);
-    C::StyleStep(b, row, base, EStyle::Normal);
-    C::Label(row, node, ELabel::Full);
-    b.controller =
-        std::make_unique<comboMVController>(&node, b.context.tav, &row, b.resources, b.context.sceneController, true);
-    return &row;
-}
-
-kplIGui3dBaseController* Info(Block& b) {
-    auto& node = C::As<SG::Info>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateInfo(node.name), "CreateInfo");
-    auto& base = C::OptionsOff(row);
-    C::StyleStep(b, row, base, EStyle::Normal);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<infoMVController>(&node, b.context.tav, &row, nullptr, false);
-    return &row;
-}
-
-kplIGui3dBaseController* InfoColor(Block& b) {
-    auto& node = C::As<SG::InfoColor>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateInfoColor(node.name), "CreateInfoColor");
-    auto& base = C::OptionsOff(row);
-    const IconModel record = Icons::Doubled(node, 0, b.resources);
-    row.SetIcon(&record, 0.75f);
-    C::StyleStep(b, row, base, EStyle::InfoColor);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<infoColorMVController>(&node, b.context.tav, &row, nullptr, false);
-    return &row;
-}
-
-kplIGui3dBaseController* InfoText(Block& b) {
-    auto& node = C::As<SG::InfoText>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateInfoColorText(node.name), "CreateInfoColorText");
-    auto& base = C::OptionsOff(row);
-    C::StyleStep(b, row, base, EStyle::Normal);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<infoTextMVController>(&node, b.context.tav, &row, nullptr, false);
-    return &row;
-}
-
-kplIGui3dBaseController* RGBLight(Block& b) {
-    auto& node = C::As<SG::RGBLight>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateRGBRow(node.name), "CreateRGBRow");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Pair(node, b.resources));
-    C::StyleStep(b, row, base, EStyle::Normal);
-    b.controller = std::make_unique<rgbLightMVController>(&node, b.context.tav, &row, b.resources, b.context.tmpIcon,
-                                                          true, nullptr);
-    return &row;
-}
-
 kplIGui3dBaseController* RemoteScenario(Block& b) {
     auto& node = C::As<SG::RemoteScenario>(b.node);
     auto& row = C::Made(b, vnFactory::CreateRemoteScenario(node.name), "CreateRemoteScenario");
@@ -228,71 +77,31 @@ kplIGui3dBaseController* RemoteScenario(Block& b) {
     return &row;
 }
 
-kplIGui3dBaseController* Scenario(Block& b) {
-    auto& node = C::As<SG::Scenario>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateScenario(node.name), "CreateScenario");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Doubled(node, 0, b.resources));
-    C::StyleStep(b, row, base, EStyle::Normal);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<scenarioMVController>(&node, b.context.tav, &row, nullptr, nullptr);
-    return &row;
-}
-
-kplIGui3dBaseController* Seeker(Block& b) {
-    auto& node = C::As<SG::Seeker>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateSeeker(node.name), "CreateSeeker");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Doubled(node, 0, b.resources), Icons::Doubled(node, 1, b.resources));
-    C::StyleStep(b, row, base, EStyle::Normal);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<seekerMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
-}
-
-// A dimmer with both its switch and its slider is a widget-dimmer row; any other is a
-// plain row.
-kplIGui3dBaseController* Dimmer(Block& b) {
-    auto* dimmer = dynamic_cast<SG::Dimmer*>(&b.node);
-    if (dimmer && dimmer->power && dimmer->intensity) {
-        auto& row = C::Made(b, vnFactory::CreateRowWidgetDimmer(dimmer->name), "CreateRowWidgetDimmer");
-        auto& base = C::BaseOf(row.baseItemRow());
-        row.SetIcon(Icons::Pair(*dimmer->power, b.resources), Icons::SwitchOn(*dimmer->power, b.resources));
-        C::StyleStep(b, row, base, EStyle::Normal);
-        C::Label(row, *dimmer, ELabel::Full);
-        b.controller = std::make_unique<widgetDimmerMVController>(dimmer, b.context.tav, &row, nullptr);
-        return &row;
-    }
-    auto& node = b.node;
-    auto& row = C::Made(b, vnFactory::CreateRow(node.name), "CreateRow");
-    C::StyleStep(b, row, row, EStyle::Normal);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<unknownMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
-}
-
 } // namespace
 
 const vnContainerChildren::Table& listViewMVController::ChildTable() {
+    using B = vnContainerBlocks;
+    const B::Look normal = B::Style(EStyle::Normal);
+    const B::Look infoColor = B::Style(EStyle::InfoColor);
     static const vnContainerChildren::Table table{
-        {SG::EType::Browser, {"Browser", &Browser}},
-        {SG::EType::Switch, {"Switch", &Switch}},
-        {SG::EType::Pulse, {"Pulse", &Pulse}},
-        {SG::EType::Lock, {"Lock", &Lock}},
-        {SG::EType::Shutter, {"Shutter", &Shutter}},
+        {SG::EType::Browser, {"Browser", B::Browser(normal)}},
+        {SG::EType::Switch, {"Switch", B::Switch(normal)}},
+        {SG::EType::Pulse, {"Pulse", B::Pulse(normal)}},
+        {SG::EType::Lock, {"Lock", B::Lock(normal)}},
+        {SG::EType::Shutter, {"Shutter", B::Shutter(normal)}},
         {SG::EType::Slider, {"Slider", &Slider}},
         {SG::EType::Tuner, {"Tuner", &Tuner}},
         {SG::EType::Thermostat, {"Thermostat", &Thermostat}},
-        {SG::EType::Combo, {"Combo", &Combo}},
-        {SG::EType::Info, {"Info", &Info}},
-        {SG::EType::InfoColor, {"InfoColor", &InfoColor}},
-        {SG::EType::InfoText, {"InfoText", &InfoText}},
-        {SG::EType::RGBLight, {"RGBLight", &RGBLight}},
+        {SG::EType::Combo, {"Combo", B::Combo(normal)}},
+        {SG::EType::Info, {"Info", B::Info(normal)}},
+        {SG::EType::InfoColor, {"InfoColor", B::InfoColor(infoColor)}},
+        {SG::EType::InfoText, {"InfoText", B::InfoText(normal)}},
+        {SG::EType::RGBLight, {"RGBLight", B::RGBLight(normal)}},
         {SG::EType::RemoteScenario, {"RemoteScenario", &RemoteScenario}},
-        {SG::EType::Scenario, {"Scenario", &Scenario}},
-        {SG::EType::Seeker, {"Seeker", &Seeker}},
-        {SG::EType::Web, {"Web", &Web}},
-        {SG::EType::Dimmer, {"WidgetDimmer", &Dimmer}},
+        {SG::EType::Scenario, {"Scenario", B::Scenario(normal)}},
+        {SG::EType::Seeker, {"Seeker", B::Seeker(normal)}},
+        {SG::EType::Web, {"Web", B::Web(normal)}},
+        {SG::EType::Dimmer, {"WidgetDimmer", B::Dimmer(normal)}},
     };
     return table;
 }

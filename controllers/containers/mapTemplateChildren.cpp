@@ -1,18 +1,15 @@
 // mapTemplateMVController::ChildTable: the kinds a map template shows, each made by its
-// own block (see vnContainerChildren) in the compact map look: options off, the skin's
+// block (see vnContainerChildren; the shared ones of vnContainerBlocks, or its own below
+// where the map template differs) in the compact map look: options off, the skin's
 // second background colour, rows in map style; the controller's end step then puts every
 // widget in icon style.
 #include "controllers/containers/mapTemplateMVController.h"
 
 #include "controllers/actuators/comboMVController.h"
-#include "controllers/actuators/lockMVController.h"
-#include "controllers/actuators/pulseMVController.h"
-#include "controllers/actuators/seekerMVController.h"
 #include "controllers/actuators/shutterMVController.h"
 #include "controllers/actuators/sliderMVController.h"
-#include "controllers/actuators/switchMVController.h"
+#include "controllers/containers/vnContainerBlocks.h"
 #include "controllers/features/barGraphMVController.h"
-#include "controllers/features/browserMVController.h"
 #include "controllers/features/datePickerMVController.h"
 #include "controllers/features/eventListViewMVController.h"
 #include "controllers/features/imageMVController.h"
@@ -21,14 +18,9 @@
 #include "controllers/features/infoTextMVController.h"
 #include "controllers/features/inputMVController.h"
 #include "controllers/features/timeIntervalMVController.h"
-#include "controllers/features/unknownMVController.h"
-#include "controllers/features/webMVController.h"
-#include "controllers/features/widgetDimmerMVController.h"
 #include "controllers/scenario/remoteScenarioMVController.h"
-#include "controllers/scenario/scenarioMVController.h"
 #include "controllers/scenario/timerEditorMVController.h"
 #include "controllers/setpoints/chronothermostatMVController.h"
-#include "controllers/setpoints/rgbLightMVController.h"
 #include "controllers/setpoints/thermostatMVController.h"
 #include "controllers/setpoints/tunerMVController.h"
 #include "core/kplException.h"
@@ -47,27 +39,19 @@
 #include "widgets/page/kplIGui3dTavInputTextProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplIGui3dTavRowBarGraphProController.h"
-#include "widgets/rows/kplIGui3dTavRowBrowserProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoColorTextProController.h"
 #include "widgets/rows/kplIGui3dTavRowInfoProController.h"
-#include "widgets/rows/kplIGui3dTavRowLockProController.h"
 #include "widgets/rows/kplIGui3dTavRowProController.h"
-#include "widgets/rows/kplIGui3dTavRowPulseProController.h"
 #include "widgets/rows/kplIGui3dTavRowRemoteScenarioProController.h"
-#include "widgets/rows/kplIGui3dTavRowScenarioProController.h"
-#include "widgets/rows/kplIGui3dTavRowSwitchProController.h"
 #include "widgets/rows/kplIGui3dTavRowTimerEditorProController.h"
 #include "widgets/timers/kplIGui3dTavRowDatePickerProController.h"
 #include "widgets/timers/kplIGui3dTavRowTimeIntervalProController.h"
 #include "widgets/values/kplIGui3dTavRowChronothermostatProController.h"
 #include "widgets/values/kplIGui3dTavRowDropDownProController.h"
-#include "widgets/values/kplIGui3dTavRowRGBProController.h"
-#include "widgets/values/kplIGui3dTavRowSeekerProController.h"
 #include "widgets/values/kplIGui3dTavRowShutterProController.h"
 #include "widgets/values/kplIGui3dTavRowSliderProController.h"
 #include "widgets/values/kplIGui3dTavRowTunerProController.h"
-#include "widgets/values/kplIGui3dTavRowWidgetDimmerProController.h"
 
 #include <memory>
 
@@ -81,7 +65,6 @@ using Icons = vnSceneIcons;
 
 // The depth of a value row's numeric pad over the page.
 constexpr float kNumericPadDepth = -1.5f;
-const engine::Vector3 kSwitchSelectedSize{C::kSwitchSelectedSize, C::kSwitchSelectedSize, C::kSwitchSelectedSize};
 
 void SetMeshColor(kplIGui3dBaseController& widget, engine::Color color) {
     if (kplIGui3dItem* item = widget.item())
@@ -95,8 +78,7 @@ engine::Color BackgroundB() {
 
 // The map look: the skin's second background colour, map style, no circle where the
 // node asks for none.
-template <class Base>
-void MapLook(Block& b, kplIGui3dBaseController& row, Base& base) {
+void MapLook(Block& b, kplIGui3dBaseController& row, kplIGui3dTavRowProController& base) {
     SetMeshColor(row, BackgroundB());
     base.set_isMapStyle(true);
     base.set_withoutBackground(b.node.disableCircle);
@@ -127,61 +109,6 @@ kplIGui3dBaseController* Image(Block& b) {
     image->item()->set_name(b.node.name);
     b.controller = std::make_unique<imageMVController>(&b.node, b.context.tav, image, b.resources, nullptr);
     return image;
-}
-
-kplIGui3dBaseController* Browser(Block& b) {
-    auto& node = b.node;
-    auto& row = C::Made(b, vnFactory::CreateBrowser(node.name), "CreateBrowser");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Single(node, 0, b.resources));
-    MapLook(b, row, base);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<browserMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
-}
-
-kplIGui3dBaseController* Web(Block& b) {
-    auto& node = b.node;
-    auto& row = C::Made(b, vnFactory::CreateBrowser(node.name), "CreateBrowser");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Single(node, 0, b.resources));
-    MapLook(b, row, base);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<webMVController>(&node, b.context.tav, &row, b.context.sceneController, true);
-    return &row;
-}
-
-kplIGui3dBaseController* Switch(Block& b) {
-    auto& node = C::As<SG::Switch>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateSwitch(node.name), "CreateSwitch");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Single(node, 0, b.resources, kSwitchSelectedSize), Icons::SwitchOn(node, b.resources));
-    MapLook(b, row, base);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<switchMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
-}
-
-kplIGui3dBaseController* Pulse(Block& b) {
-    auto& node = C::As<SG::Pulse>(b.node);
-    auto& row = C::Made(b, vnFactory::CreatePulse(node.name), "CreatePulse");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Pair(node, b.resources));
-    MapLook(b, row, base);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<pulseMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
-}
-
-kplIGui3dBaseController* Lock(Block& b) {
-    auto& node = C::As<SG::Lock>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateLock(node.name), "CreateLock");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Pair(node, b.resources));
-    MapLook(b, row, base);
-    C::Label(row, node, ELabel::UpdateOnly);
-    b.controller = std::make_unique<lockMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
 }
 
 // The first three icons (left, hand, right); one the node lacks shows no picture.
@@ -351,17 +278,6 @@ kplIGui3dBaseController* TimeInterval(Block& b) {
     return &row;
 }
 
-kplIGui3dBaseController* RGBLight(Block& b) {
-    auto& node = C::As<SG::RGBLight>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateRGBRow(node.name), "CreateRGBRow");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Pair(node, b.resources));
-    MapLook(b, row, base);
-    b.controller = std::make_unique<rgbLightMVController>(&node, b.context.tav, &row, b.resources, b.context.tmpIcon,
-                                                          true, nullptr);
-    return &row;
-}
-
 // Not in map style; the circle goes where the node asks for none.
 kplIGui3dBaseController* RemoteScenario(Block& b) {
     auto& node = C::As<SG::RemoteScenario>(b.node);
@@ -373,28 +289,6 @@ kplIGui3dBaseController* RemoteScenario(Block& b) {
     base.set_withoutBackground(node.disableCircle);
     C::Label(row, node, ELabel::Full);
     b.controller = std::make_unique<remoteScenarioMVController>(&node, b.context.tav, &row, b.resources, nullptr);
-    return &row;
-}
-
-kplIGui3dBaseController* Scenario(Block& b) {
-    auto& node = C::As<SG::Scenario>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateScenario(node.name), "CreateScenario");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Doubled(node, 0, b.resources));
-    MapLook(b, row, base);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<scenarioMVController>(&node, b.context.tav, &row, nullptr, nullptr);
-    return &row;
-}
-
-kplIGui3dBaseController* Seeker(Block& b) {
-    auto& node = C::As<SG::Seeker>(b.node);
-    auto& row = C::Made(b, vnFactory::CreateSeeker(node.name), "CreateSeeker");
-    auto& base = C::OptionsOff(row);
-    row.SetIcon(Icons::Doubled(node, 0, b.resources), Icons::Doubled(node, 1, b.resources));
-    MapLook(b, row, base);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<seekerMVController>(&node, b.context.tav, &row, nullptr);
     return &row;
 }
 
@@ -432,27 +326,6 @@ kplIGui3dBaseController* TimerEditor(Block& b) {
     return &row;
 }
 
-// A dimmer with both its switch and its slider is a widget-dimmer row (its switch's
-// icons); any other is a plain row.
-kplIGui3dBaseController* Dimmer(Block& b) {
-    auto* dimmer = dynamic_cast<SG::Dimmer*>(&b.node);
-    if (dimmer && dimmer->power && dimmer->intensity) {
-        auto& row = C::Made(b, vnFactory::CreateRowWidgetDimmer(dimmer->name), "CreateRowWidgetDimmer");
-        auto& base = C::BaseOf(row.baseItemRow());
-        row.SetIcon(Icons::Pair(*dimmer->power, b.resources), Icons::SwitchOn(*dimmer->power, b.resources));
-        MapLook(b, row, base);
-        C::Label(row, *dimmer, ELabel::Full);
-        b.controller = std::make_unique<widgetDimmerMVController>(dimmer, b.context.tav, &row, nullptr);
-        return &row;
-    }
-    auto& node = b.node;
-    auto& row = C::Made(b, vnFactory::CreateRow(node.name), "CreateRow");
-    MapLook(b, row, row);
-    C::Label(row, node, ELabel::Full);
-    b.controller = std::make_unique<unknownMVController>(&node, b.context.tav, &row, nullptr);
-    return &row;
-}
-
 kplIGui3dBaseController* EventList(Block& b) {
     auto& node = b.node;
     auto& row = C::Made(b, vnFactory::CreateEventListViewRow(node.name), "CreateEventListViewRow");
@@ -468,12 +341,14 @@ kplIGui3dBaseController* EventList(Block& b) {
 
 const vnContainerChildren::Table& mapTemplateMVController::ChildTable() {
     using F = C::EFailure;
+    using B = vnContainerBlocks;
+    const B::Look look = &MapLook;
     static const vnContainerChildren::Table table{
         {SG::EType::Image, {"Image", &Image}},
-        {SG::EType::Browser, {"Browser", &Browser}},
-        {SG::EType::Switch, {"Switch", &Switch}},
-        {SG::EType::Pulse, {"Pulse", &Pulse}},
-        {SG::EType::Lock, {"Lock", &Lock}},
+        {SG::EType::Browser, {"Browser", B::Browser(look)}},
+        {SG::EType::Switch, {"Switch", B::Switch(look)}},
+        {SG::EType::Pulse, {"Pulse", B::Pulse(look)}},
+        {SG::EType::Lock, {"Lock", B::Lock(look)}},
         {SG::EType::Shutter, {"Shutter", &Shutter}},
         {SG::EType::Slider, {"Slider", &Slider}},
         {SG::EType::Tuner, {"Tuner", &Tuner}},
@@ -486,15 +361,15 @@ const vnContainerChildren::Table& mapTemplateMVController::ChildTable() {
         {SG::EType::InfoText, {"InfoText", &InfoText}},
         {SG::EType::DatePicker, {"DatePicker", &DatePicker, F::None}},
         {SG::EType::TimeInterval, {"TimeInterval", &TimeInterval, F::None}},
-        {SG::EType::RGBLight, {"RGBLight", &RGBLight}},
+        {SG::EType::RGBLight, {"RGBLight", B::RGBLight(look)}},
         {SG::EType::RemoteScenario, {"RemoteScenario", &RemoteScenario}},
-        {SG::EType::Scenario, {"Scenario", &Scenario}},
-        {SG::EType::Seeker, {"Seeker", &Seeker}},
+        {SG::EType::Scenario, {"Scenario", B::Scenario(look)}},
+        {SG::EType::Seeker, {"Seeker", B::Seeker(look)}},
         {SG::EType::BarGraph, {"BarGraph", &BarGraph, F::None}},
-        {SG::EType::Web, {"Web", &Web, F::None}},
+        {SG::EType::Web, {"Web", B::Web(look), F::None}},
         {SG::EType::TextEntry, {"Input", &TextEntry, F::None}},
         {SG::EType::TimerEditor, {"TimerEditor", &TimerEditor, F::None}},
-        {SG::EType::Dimmer, {"WidgetDimmer", &Dimmer}},
+        {SG::EType::Dimmer, {"WidgetDimmer", B::Dimmer(look)}},
         {SG::EType::EventList, {"EventList", &EventList, F::None}},
     };
     return table;

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "floorplan/widgets/kplRuvoPopUp.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -19,11 +20,7 @@ void CopyLook(const kplGui3dMeshGraphicState& look, kplIGui3dButtonController* b
 }
 
 void ScaleToWorldOne(kplIGui3dItem& item) {
-    engine::Transform* t = item.transform();
-    if (!t) return;
-    const engine::Vector3 world = t->lossyScale(), local = t->localScale();
-    auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
-    t->set_localScale({divide(local.x, world.x), divide(local.y, world.y), divide(local.z, world.z)});
+    if (item.transform()) kplRuvoPopUp::AtWorldScaleOne(item);
 }
 
 void CentreOver(kplIGui3dItem& popup, const kplIGui3dItem& host) {

@@ -6,11 +6,9 @@
 // while the chosen button's highlight fades in about 1/3 s. The icon shows the state of
 // the value the server reports; other view modes write and show nothing. The waiting
 // look dims the icon only.
-#include "floorplan/widgets/kplRuvoButtonsBox.h"
-#include "floorplan/widgets/kplRuvoFades.h"
-#include "floorplan/widgets/kplRuvoWidgetFrame.h"
+#include "floorplan/widgets/kplRuvoScenarioFrame.h"
 
-class kplRuvoHDScenario final : public kplRuvoWidgetFrame {
+class kplRuvoHDScenario final : public kplRuvoScenarioFrame {
 public:
     kplRuvoHDScenario();
 
@@ -21,13 +19,12 @@ public:
 protected:
     void on_created() override;
     void kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) override;
-    void kpl_OnClicked(const kplSelectionManager::SelectionDataPtr& data) override;
     void on_first_frame() override;
     void refresh_gui() override;
 
 private:
-    void kpl_OnBox_Select(kplIGui3dButtonController* button, int id);
-    void kpl_OnLostFocus();
+    kplRuvoButtonsBox& choice_box() override { return _controller; }
+    void activate() override { set_value(1); }
     void set_value(std::uint8_t v) { set_value_written(_ruvoController, _value, v); }
 
     kplRuvoParameterController _ruvoController;

@@ -1,19 +1,15 @@
 #include "floorplan/widgets/kplRuvoRemoteScenario.h"
 
 #include "core/Console.h"
-#include "engine/Handle.h"
 #include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplIRuvoClientController.h"
 #include "floorplan/client/kplRuvoScenePlantController.h"
 #include "platform/NumberFormat.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
-#include "toolkit/classic/kplIGui3dButtonsBoxController.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
-
-using ViewMode = kplERuvoConponentGuiViewMode;
 
 namespace {
 
@@ -27,7 +23,7 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 } // namespace
 
 kplRuvoRemoteScenario::kplRuvoRemoteScenario()
-    : kplRuvoWidgetFrame(Steps{EHostInput::Clicks, true, ERefresh::Status, ERefresh::Status, false}),
+    : kplRuvoScenarioFrame(Steps{EHostInput::Clicks, true, ERefresh::Status, ERefresh::Status, false}),
       _ruvoLogicGeneralCallbacks(std::make_shared<kpl::Ruvo::RuvoLogicGeneralCallback>()) {}
 
 void kplRuvoRemoteScenario::on_created() {
@@ -52,12 +48,7 @@ void kplRuvoRemoteScenario::on_created() {
     if (kplSelectionCallbacks* callbacks = item->selectionCallbacks())
         m_handlers.push_back(callbacks->onLongDownCallback().Connect(
             [this](const kplSelectionManager::SelectionDataPtr&) { kpl_OnLongDown(); }));
-    if (kplIGui3dMesh* mesh = item->mesh())
-        m_handlers.push_back(mesh->onGraphicStateSaved().Connect([this](kplIGui3dMesh*, int) {
-            if (_btn) _btnBox.AddButtonLike(host_mesh(), host_text());
-        }));
-    _btnBox.Create(transform(), name(), _btn->item()->layer(),
-                   [this](kplIGui3dButtonController* b, int id) { kpl_OnBox_Select(b, id); });
+    m_handlers.push_back(create_choice_box());
     if (auto* scene = dynamic_cast<kplRuvoScenePlantController*>(kplRuvoScenePlantController::currentInstance()))
         m_handlers.push_back(scene->onRecordEndCallback().Connect([this] { recording_ended(); }));
 }
@@ -108,23 +99,13 @@ void kplRuvoRemoteScenario::set_value(std::uint8_t v, bool bNotifyLogic) {
     refresh_status();
 }
 
-void kplRuvoRemoteScenario::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
-    if (_componentGui.readOnly()) return;
-    if (kplIGui3dButtonsBoxController* box = _btnBox.box()) box->DeselectAll();
-    const ViewMode mode = view_mode();
-    if (mode == ViewMode::Classic || mode == ViewMode::Hidden) {
-        if (_recorder && _recorder->isRecording()) {
-            _recorder->Stop();
-            onAbortRecording();
-        } else {
-            set_value(toggled(), true);
-        }
-    } else if (mode == ViewMode::Modal) {
-        _btnBox.OpenCentred(name(), {}, [self = engine::Handle<kplRuvoRemoteScenario>(this)] {
-            if (kplRuvoRemoteScenario* w = self.get()) w->kpl_OnLostFocus();
-        });
+void kplRuvoRemoteScenario::click_action() {
+    if (_recorder && _recorder->isRecording()) {
+        _recorder->Stop();
+        onAbortRecording();
+    } else {
+        set_value(toggled(), true);
     }
-    _btnBox.Blur();
 }
 
 void kplRuvoRemoteScenario::kpl_OnLongDown() {
@@ -141,26 +122,6 @@ void kplRuvoRemoteScenario::kpl_OnLongDown() {
             _recorder->Stop();
             onAbortRecording();
         }
-    } catch (const std::exception& e) {
-        Log(name(), e);
-    }
-}
-
-void kplRuvoRemoteScenario::kpl_OnBox_Select(kplIGui3dButtonController* button, int) {
-    try {
-        set_value(toggled(), true);
-        StopAllRoutines();
-        StartRoutine(
-            kplRuvoFades::FadeOut([button] { return button && button->item() ? button->item()->mesh() : nullptr; }));
-    } catch (const std::exception& e) {
-        Log(name(), e);
-    }
-}
-
-void kplRuvoRemoteScenario::kpl_OnLostFocus() {
-    try {
-        _btnBox.Close();
-        refresh_gui();
     } catch (const std::exception& e) {
         Log(name(), e);
     }
@@ -216,21 +177,8 @@ void kplRuvoRemoteScenario::waiting_state() {
 void kplRuvoRemoteScenario::refresh_gui() {
     restore_look();
     icon_refresh(_value);
-    kplIGui3dMesh* mesh = host_mesh();
-    if (mesh) {
-        engine::Color c = mesh->color();
-        c.a = 1;
-        mesh->set_color(c);
-    }
-    if (_btn && _btn->item()->isActiveInHierarchy()) {
-        if (_value == 1) {
-            if (!IsRoutineRunning(m_pulse))
-                m_pulse = StartRoutine(kPulse, kplRuvoFades::PulseAlpha([this] { return host_mesh(); }, kPulseSpeed,
-                                                                        [this] { return _value != 0; }));
-        } else if (_value == 0) {
-            StopAllRoutines();
-        }
-    }
-    if (_isRecording && mesh) mesh->set_color(kRecording);
+    opaque_icon();
+    refresh_pulse(_value);
+    if (kplIGui3dMesh* mesh = host_mesh(); _isRecording && mesh) mesh->set_color(kRecording);
     visibility_refresh();
 }

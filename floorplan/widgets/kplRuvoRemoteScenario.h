@@ -21,15 +21,13 @@
 // scene leaves record mode (a recording that another widget aborted no longer leaves a
 // red icon); destroying the widget whose recording runs stops the recorder and ends
 // record mode, so no widget records into an orphan recording.
-#include "floorplan/widgets/kplRuvoButtonsBox.h"
-#include "floorplan/widgets/kplRuvoFades.h"
-#include "floorplan/widgets/kplRuvoWidgetFrame.h"
+#include "floorplan/widgets/kplRuvoScenarioFrame.h"
 #include "protocol/logic/RuvoLogicGeneralCallback.h"
 
 #include <memory>
 #include <optional>
 
-class kplRuvoRemoteScenario final : public kplRuvoWidgetFrame {
+class kplRuvoRemoteScenario final : public kplRuvoScenarioFrame {
 public:
     kplRuvoRemoteScenario();
 
@@ -40,8 +38,6 @@ public:
     std::uint8_t value() const { return _value; }
     bool waitingState() const { return _waitingState; }
     bool isRecording() const { return _isRecording; }
-    // The pulse routine running now (empty: none).
-    engine::RoutineRef pulse() const { return IsRoutineRunning(m_pulse) ? m_pulse : engine::RoutineRef{}; }
     kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.box(); }
 
     // The scenario value that the arguments of an engine's command or return carry: the
@@ -49,12 +45,8 @@ public:
     // or for anything else.
     static std::optional<std::uint8_t> ScenarioValue(const kpl::JsonObject& args);
 
-    static constexpr const char* kPulse = "co_pulse_alpha";
-    static constexpr float kPulseSpeed = 2.0f;
-
 protected:
     void on_created() override;
-    void kpl_OnClicked(const kplSelectionManager::SelectionDataPtr& data) override;
     void on_first_frame() override;
     void refresh_status() override;
     void waiting_state() override;
@@ -65,8 +57,6 @@ private:
     void on_read(std::uint32_t parameterID, std::uint32_t referenceID);
     void on_command(const std::string& strCommandType, const kpl::JsonObjectPtr& jsonArgs);
     void kpl_OnLongDown();
-    void kpl_OnBox_Select(kplIGui3dButtonController* button, int id);
-    void kpl_OnLostFocus();
     void set_value(std::uint8_t v, bool bNotifyLogic);
     void send(std::uint32_t id, const std::string& command, const std::string& args, const std::string& tag);
     void onStartRecording();
@@ -75,6 +65,10 @@ private:
     // The recording look gone, without a word to the scene (it told us).
     void recording_ended();
     std::uint8_t toggled() const { return _value == 0 ? 1 : 0; }
+    kplRuvoButtonsBox& choice_box() override { return _btnBox; }
+    void activate() override { set_value(toggled(), true); }
+    // While any recording runs, the click aborts it and sends nothing.
+    void click_action() override;
 
     kplRuvoParameterController _ruvoController;
     bool _waitingState = true;
@@ -83,5 +77,4 @@ private:
     std::uint8_t _value = 0;
     bool _isRecording = false;
     std::vector<kpl::ScopedConnection> m_handlers;
-    engine::RoutineRef m_pulse;
 };

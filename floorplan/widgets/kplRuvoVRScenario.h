@@ -10,33 +10,25 @@
 // Mend: the pulse runs once, however often the value 1 is refreshed (three frames of 1
 // run one pulse, not three side by side); a refresh at 0 stops it; an icon that is not
 // active in the hierarchy neither starts nor stops it.
-#include "floorplan/widgets/kplRuvoButtonsBox.h"
-#include "floorplan/widgets/kplRuvoFades.h"
-#include "floorplan/widgets/kplRuvoWidgetFrame.h"
+#include "floorplan/widgets/kplRuvoScenarioFrame.h"
 
-class kplRuvoVRScenario final : public kplRuvoWidgetFrame {
+class kplRuvoVRScenario final : public kplRuvoScenarioFrame {
 public:
     kplRuvoVRScenario();
 
     ::kplIRuvoParameterController* kplIRuvoParameterController() { return &_ruvoController; }
     std::uint8_t value() const { return _value; }
     kplIGui3dButtonsBoxController* choiceBox() const { return _btnBox.box(); }
-    // The pulse routine running now (empty: none).
-    engine::RoutineRef pulse() const { return IsRoutineRunning(m_pulse) ? m_pulse : engine::RoutineRef{}; }
-
-    static constexpr const char* kPulse = "co_pulse_alpha";
-    static constexpr float kPulseSpeed = 2.0f;
 
 protected:
     void on_created() override;
     void kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) override;
-    void kpl_OnClicked(const kplSelectionManager::SelectionDataPtr& data) override;
     void on_first_frame() override;
     void refresh_gui() override;
 
 private:
-    void kpl_OnBox_Select(kplIGui3dButtonController* button, int id);
-    void kpl_OnLostFocus();
+    kplRuvoButtonsBox& choice_box() override { return _btnBox; }
+    void activate() override { set_value(toggled()); }
     void set_value(std::uint8_t v);
     std::uint8_t toggled() const { return _value == 0 ? 1 : 0; }
 
@@ -44,5 +36,4 @@ private:
     kplRuvoButtonsBox _btnBox;
     std::uint8_t _value = 0;
     kpl::ScopedConnection m_saved;
-    engine::RoutineRef m_pulse;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A connection for the floor-plan scene's tests: a session driver over the fake
-// session (whose requests the test reads), and nothing else of a status client.
+// session (whose requests the test reads), and nothing else of a status client but its
+// error colour (red).
 #include "floorplan/client/DriverTav.h"
 #include "floorplan/client/kplIRuvoClientController.h"
 #include "tests/floorplan/FakeDriverSession.h"
@@ -9,7 +10,35 @@
 
 namespace floorplan_test {
 
-class FakeRuvoClient final : public kplIRuvoClientController {
+// A status client that is its session driver only (driver() is the subclass's): no view,
+// no address, no colours, and a login that does nothing.
+class DriverOnlyClient : public kplIRuvoClientController {
+public:
+    std::string beginAddress() const override { return {}; }
+    void set_beginAddress(std::string) override {}
+    std::string logPrefix() const override { return {}; }
+    void set_logPrefix(std::string) override {}
+    kplIGui3dButtonController* view() const override { return nullptr; }
+    engine::Vector3 size() const override { return {}; }
+    void set_size(const engine::Vector3&) override {}
+    engine::Color colorInit() const override { return {}; }
+    void set_colorInit(const engine::Color&) override {}
+    engine::Color colorDownload() const override { return {}; }
+    void set_colorDownload(const engine::Color&) override {}
+    engine::Color colorError() const override { return {}; }
+    void set_colorError(const engine::Color&) override {}
+    engine::Color colorOk() const override { return {}; }
+    void set_colorOk(const engine::Color&) override {}
+    void LoginStart(const std::string&, std::uint16_t, const std::string&, const std::string&,
+                    const std::string&) override {}
+    void LoginStop() override {}
+    PtrRuvoClientControllerOnResolveIP& onResolveIP() override { return m_resolve; }
+
+private:
+    PtrRuvoClientControllerOnResolveIP m_resolve;
+};
+
+class FakeRuvoClient final : public DriverOnlyClient {
 public:
     explicit FakeRuvoClient(
         std::shared_ptr<FakeDriverSession::State> state = std::make_shared<FakeDriverSession::State>())
@@ -23,31 +52,12 @@ public:
     }
 
     kpl::Ruvo::DriverTav& driver() override { return m_driver; }
-    std::string beginAddress() const override { return {}; }
-    void set_beginAddress(std::string) override {}
-    std::string logPrefix() const override { return {}; }
-    void set_logPrefix(std::string) override {}
-    kplIGui3dButtonController* view() const override { return nullptr; }
-    engine::Vector3 size() const override { return {}; }
-    void set_size(const engine::Vector3&) override {}
-    engine::Color colorInit() const override { return {}; }
-    void set_colorInit(const engine::Color&) override {}
-    engine::Color colorDownload() const override { return {}; }
-    void set_colorDownload(const engine::Color&) override {}
     engine::Color colorError() const override { return {1, 0, 0, 1}; }
-    void set_colorError(const engine::Color&) override {}
-    engine::Color colorOk() const override { return {}; }
-    void set_colorOk(const engine::Color&) override {}
-    void LoginStart(const std::string&, std::uint16_t, const std::string&, const std::string&,
-                    const std::string&) override {}
-    void LoginStop() override {}
-    PtrRuvoClientControllerOnResolveIP& onResolveIP() override { return m_resolve; }
 
     std::shared_ptr<FakeDriverSession::State> session;
 
 private:
     kpl::Ruvo::DriverTav m_driver;
-    PtrRuvoClientControllerOnResolveIP m_resolve;
 };
 
 } // namespace floorplan_test

@@ -6,6 +6,7 @@
 #include "tests/floorplan/FakeRuvoClient.h"
 #include "tests/floorplan/FloorPlanSample.h"
 #include "tests/floorplan/FloorPlanTestSupport.h"
+#include "tests/floorplan/PlantScreenTestSupport.h"
 #include "tests/floorplan/WidgetCreator.h"
 #include "tests/floorplan/WidgetTestSupport.h"
 #include "tests/toolkit/video/IPCameraViewsTestSupport.h"
@@ -35,16 +36,13 @@ constexpr const char* kWeek = R"({"text": [{"name": "This week", "x": "0.03", "y
   {"name": "Average", "type": "line", "min": "0", "max": "12", "bg_rgba": "00000000", "rgba": "FFB74DFF",
    "points": [{"x": "0", "y": "5.4"}, {"x": "1", "y": "5.4"}]}]})";
 
-class ScreenshotFloorPlanCameraListsTest : public toolkit_test::IPCameraViewsFixture<FloorPlanScreenTest>,
-                                           public ::testing::WithParamInterface<Screen> {
+class ScreenshotFloorPlanCameraListsTest
+    : public PlantScreenFixture<toolkit_test::IPCameraViewsFixture<FloorPlanScreenTest>>,
+      public ::testing::WithParamInterface<Screen> {
 protected:
     ScreenshotFloorPlanCameraListsTest()
         : site(toolkit_test::FramedJpeg(320, 240, toolkit_test::kCameraGreen, toolkit_test::kCameraBlue),
                {toolkit_test::FramedJpeg(320, 240, toolkit_test::kCameraGreen, toolkit_test::kCameraBlue)}, 20) {}
-    void TearDown() override {
-        if (plant) plant->controller().Term();
-        IPCameraViewsFixture<FloorPlanScreenTest>::TearDown();
-    }
     // With `modalCamera` the camera's placement opens its view over the map on a tap.
     bool Show(bool modalCamera = false) {
         const std::string db = (dir / "S1.ruvo").string();
@@ -55,15 +53,9 @@ protected:
             (*map["components"].asArray())[0].asObject()->set("viewmode", 1);
         });
         if (!StartScreen(GetParam().width, GetParam().height)) return false;
-        kplGui3dSystem::BuildSharedResources();
-        plant = engine::SceneObject::Create("m_scene_vera")->AddComponent<kplRuvoScenePlant>();
-        plant->controller().create_component = creator.Creator();
-        plant->controller().StartBuild(&client, db, "vera");
-        for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) Frames(1);
-        Frames(16); // the map has slid in
+        ShowPlant(db, "vera", creator.Creator());
         return true;
     }
-    void Send(std::uint32_t id, const kpl::Value& v) { plant->controller().DispatchData(*ValueFrame(id, v)); }
     template <class W>
     W* Find() {
         for (kplRuvoWidgetFrame* w : creator.widgets)
@@ -94,9 +86,7 @@ protected:
     }
 
     toolkit_test::CameraSite site;
-    FakeRuvoClient client;
     WidgetCreator creator;
-    kplRuvoScenePlant* plant = nullptr;
 };
 
 TEST_P(ScreenshotFloorPlanCameraListsTest, Map) {

@@ -6,6 +6,7 @@
 #include "tests/floorplan/FakeRuvoClient.h"
 #include "tests/floorplan/FloorPlanSample.h"
 #include "tests/floorplan/FloorPlanTestSupport.h"
+#include "tests/floorplan/PlantScreenTestSupport.h"
 #include "tests/floorplan/WidgetCreator.h"
 #include "tests/floorplan/WidgetTestSupport.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
@@ -20,11 +21,11 @@ namespace {
 
 using namespace floorplan_test;
 
-class ScreenshotFloorPlanChoicesTest : public FloorPlanScreenTest, public ::testing::WithParamInterface<Screen> {
+class ScreenshotFloorPlanChoicesTest : public PlantScreenFixture<FloorPlanScreenTest>,
+                                       public ::testing::WithParamInterface<Screen> {
 protected:
     void TearDown() override {
-        if (plant) plant->controller().Term();
-        FloorPlanScreenTest::TearDown();
+        PlantScreenFixture::TearDown();
         m_hooks.Uninstall();
     }
     bool Show() {
@@ -43,12 +44,7 @@ protected:
         if (!StartScreen(GetParam().width, GetParam().height)) return false;
         toolkit_test::SetNow(clock, toolkit_test::Local(2026, 3, 11, 9, 0)); // a Wednesday
         m_hooks.Install(clock);
-        kplGui3dSystem::BuildSharedResources();
-        plant = engine::SceneObject::Create("m_scene_sam")->AddComponent<kplRuvoScenePlant>();
-        plant->controller().create_component = creator.Creator();
-        plant->controller().StartBuild(&client, db, "sam");
-        for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) Frames(1);
-        Frames(16); // the map has slid in
+        ShowPlant(db, "sam", creator.Creator());
         Send(7200, kpl::Value(std::uint8_t{1}));
         Send(7201, kpl::Value(std::uint8_t{2}));
         Send(7202, kpl::Value(std::uint8_t{3}));
@@ -56,7 +52,6 @@ protected:
         Send(7205, kpl::Value(std::uint8_t{0}));
         return true;
     }
-    void Send(std::uint32_t id, const kpl::Value& v) { plant->controller().DispatchData(*ValueFrame(id, v)); }
     template <class W>
     W& Widget() {
         for (kplRuvoWidgetFrame* w : creator.widgets)
@@ -69,9 +64,7 @@ protected:
         Check("floorplan_sam_" + look + GetParam().suffix + ".png");
     }
 
-    FakeRuvoClient client;
     WidgetCreator creator;
-    kplRuvoScenePlant* plant = nullptr;
 
 private:
     toolkit_test::TimeControlsHooks m_hooks;

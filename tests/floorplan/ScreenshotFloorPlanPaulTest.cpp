@@ -6,6 +6,7 @@
 #include "tests/floorplan/FakeRuvoClient.h"
 #include "tests/floorplan/FloorPlanSample.h"
 #include "tests/floorplan/FloorPlanTestSupport.h"
+#include "tests/floorplan/PlantScreenTestSupport.h"
 #include "tests/floorplan/WidgetCreator.h"
 #include "tests/floorplan/WidgetTestSupport.h"
 
@@ -25,23 +26,15 @@ using namespace floorplan_test;
 // The placements of the map, in order.
 enum EWidget { kBell, kGate, kEvening, kAway, kFrontDoor, kParty };
 
-class ScreenshotFloorPlanPaulTest : public FloorPlanScreenTest, public ::testing::WithParamInterface<Screen> {
+class ScreenshotFloorPlanPaulTest : public PlantScreenFixture<FloorPlanScreenTest>,
+                                    public ::testing::WithParamInterface<Screen> {
 protected:
-    void TearDown() override {
-        if (plant) plant->controller().Term();
-        FloorPlanScreenTest::TearDown();
-    }
     bool Show() {
         const std::string db = (dir / "S1.ruvo").string();
         WriteSample(db);
         if (!StartScreen(GetParam().width, GetParam().height)) return false;
-        kplGui3dSystem::BuildSharedResources();
         client.SetReady(true);
-        plant = engine::SceneObject::Create("m_scene_paul")->AddComponent<kplRuvoScenePlant>();
-        plant->controller().create_component = creator.Creator();
-        plant->controller().StartBuild(&client, db, "paul");
-        for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) Frames(1);
-        Frames(16); // the map has slid in
+        ShowPlant(db, "paul", creator.Creator());
         EXPECT_EQ(creator.widgets.size(), 6u);
         return creator.widgets.size() == 6u;
     }
@@ -82,9 +75,7 @@ protected:
         toolkit_test::ScreenDevice::Check("floorplan_paul_" + look + GetParam().suffix + ".png");
     }
 
-    FakeRuvoClient client;
     WidgetCreator creator;
-    kplRuvoScenePlant* plant = nullptr;
 };
 
 TEST_P(ScreenshotFloorPlanPaulTest, Map) {

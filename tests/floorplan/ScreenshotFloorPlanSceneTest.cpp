@@ -7,6 +7,7 @@
 #include "tests/floorplan/FakeRuvoClient.h"
 #include "tests/floorplan/FloorPlanSample.h"
 #include "tests/floorplan/FloorPlanTestSupport.h"
+#include "tests/floorplan/PlantScreenTestSupport.h"
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -20,30 +21,20 @@ namespace {
 
 using namespace floorplan_test;
 
-class ScreenshotFloorPlanSceneTest : public FloorPlanScreenTest, public ::testing::WithParamInterface<Screen> {
+class ScreenshotFloorPlanSceneTest : public PlantScreenFixture<FloorPlanScreenTest>,
+                                     public ::testing::WithParamInterface<Screen> {
 protected:
-    void TearDown() override {
-        if (plant) plant->controller().Term();
-        FloorPlanScreenTest::TearDown();
-    }
     // The scene of `user` built and settled; false without a headless context.
     bool Show(const std::string& user, const std::function<void(kpl::JsonObject&)>& change = {}) {
         const std::string db = (dir / "S1.ruvo").string();
         WriteSample(db, change);
         if (!StartScreen(GetParam().width, GetParam().height)) return false;
-        kplGui3dSystem::BuildSharedResources();
-        plant = engine::SceneObject::Create("m_scene_" + user)->AddComponent<kplRuvoScenePlant>();
-        plant->controller().create_component = stub.Creator();
-        plant->controller().StartBuild(&client, db, user);
-        for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) Frames(1);
-        Frames(16); // the first map has slid in
+        ShowPlant(db, user, stub.Creator());
         return true;
     }
     std::string Name(const std::string& base) const { return base + GetParam().suffix + ".png"; }
 
-    FakeRuvoClient client;
     StubFactory stub;
-    kplRuvoScenePlant* plant = nullptr;
 };
 
 TEST_P(ScreenshotFloorPlanSceneTest, MapWithDockAndTabs) {

@@ -6,6 +6,7 @@
 #include "tests/floorplan/FakeRuvoClient.h"
 #include "tests/floorplan/FloorPlanSample.h"
 #include "tests/floorplan/FloorPlanTestSupport.h"
+#include "tests/floorplan/PlantScreenTestSupport.h"
 #include "tests/floorplan/WidgetCreator.h"
 #include "tests/floorplan/WidgetTestSupport.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
@@ -22,11 +23,11 @@ namespace {
 
 using namespace floorplan_test;
 
-class ScreenshotFloorPlanThermostatsTest : public FloorPlanScreenTest, public ::testing::WithParamInterface<Screen> {
+class ScreenshotFloorPlanThermostatsTest : public PlantScreenFixture<FloorPlanScreenTest>,
+                                           public ::testing::WithParamInterface<Screen> {
 protected:
     void TearDown() override {
-        if (plant) plant->controller().Term();
-        FloorPlanScreenTest::TearDown();
+        PlantScreenFixture::TearDown();
         m_hooks.Uninstall();
     }
     bool Show() {
@@ -45,15 +46,9 @@ protected:
         toolkit_test::SetNow(clock, toolkit_test::Local(2026, 3, 11, 10, 0)); // a Wednesday
         if (!StartScreen(GetParam().width, GetParam().height)) return false;
         m_hooks.Install(clock);
-        kplGui3dSystem::BuildSharedResources();
-        plant = engine::SceneObject::Create("m_scene_theo")->AddComponent<kplRuvoScenePlant>();
-        plant->controller().create_component = creator.Creator();
-        plant->controller().StartBuild(&client, db, "theo");
-        for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) Frames(1);
-        Frames(16); // the map has slid in
+        ShowPlant(db, "theo", creator.Creator());
         return true;
     }
-    void Send(std::uint32_t id, const kpl::Value& v) { plant->controller().DispatchData(*ValueFrame(id, v)); }
     void Values() {
         Send(7350, kpl::Value(21.5f));
         kplRuvoWeekProgram::Values week{};
@@ -88,9 +83,7 @@ protected:
         Check("floorplan_theo_" + look + GetParam().suffix + ".png");
     }
 
-    FakeRuvoClient client;
     WidgetCreator creator;
-    kplRuvoScenePlant* plant = nullptr;
     platform::FakeClock clock;
 
 private:

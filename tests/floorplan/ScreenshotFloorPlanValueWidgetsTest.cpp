@@ -5,6 +5,7 @@
 #include "tests/floorplan/FakeRuvoClient.h"
 #include "tests/floorplan/FloorPlanSample.h"
 #include "tests/floorplan/FloorPlanTestSupport.h"
+#include "tests/floorplan/PlantScreenTestSupport.h"
 #include "tests/floorplan/WidgetCreator.h"
 #include "tests/floorplan/WidgetTestSupport.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
@@ -18,11 +19,11 @@ namespace {
 
 using namespace floorplan_test;
 
-class ScreenshotFloorPlanValueWidgetsTest : public FloorPlanScreenTest, public ::testing::WithParamInterface<Screen> {
+class ScreenshotFloorPlanValueWidgetsTest : public PlantScreenFixture<FloorPlanScreenTest>,
+                                            public ::testing::WithParamInterface<Screen> {
 protected:
     void TearDown() override {
-        if (plant) plant->controller().Term();
-        FloorPlanScreenTest::TearDown();
+        PlantScreenFixture::TearDown();
         hooks.Uninstall();
     }
     bool Show() {
@@ -31,12 +32,7 @@ protected:
         if (!StartScreen(GetParam().width, GetParam().height)) return false;
         toolkit_test::SetNow(clock, toolkit_test::Local(2024, 5, 15, 9, 41));
         hooks.Install(clock);
-        kplGui3dSystem::BuildSharedResources();
-        plant = engine::SceneObject::Create("m_scene_sara")->AddComponent<kplRuvoScenePlant>();
-        plant->controller().create_component = creator.Creator();
-        plant->controller().StartBuild(&client, db, "sara");
-        for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) Frames(1);
-        Frames(16); // the map has slid in
+        ShowPlant(db, "sara", creator.Creator());
         Send(7301, kpl::Value(0.45f));
         Send(7302, kpl::Value(21.5f));
         Send(7304, kpl::Value(std::uint8_t{1}));
@@ -45,7 +41,6 @@ protected:
         Send(7307, kpl::Value(std::string("24/05/2024")));
         return true;
     }
-    void Send(std::uint32_t id, const kpl::Value& v) { plant->controller().DispatchData(*ValueFrame(id, v)); }
     void Open(const std::string& name) {
         for (kplRuvoWidgetFrame* w : creator.widgets)
             if (w->button() && w->button()->item()->gameObject()->name() == name) {
@@ -61,10 +56,8 @@ protected:
         Check("floorplan_sara_" + look + GetParam().suffix + ".png");
     }
 
-    FakeRuvoClient client;
     WidgetCreator creator;
     toolkit_test::TimeControlsHooks hooks;
-    kplRuvoScenePlant* plant = nullptr;
 };
 
 TEST_P(ScreenshotFloorPlanValueWidgetsTest, Map) {

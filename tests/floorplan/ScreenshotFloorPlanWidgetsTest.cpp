@@ -6,6 +6,7 @@
 #include "tests/floorplan/FakeRuvoClient.h"
 #include "tests/floorplan/FloorPlanSample.h"
 #include "tests/floorplan/FloorPlanTestSupport.h"
+#include "tests/floorplan/PlantScreenTestSupport.h"
 #include "tests/floorplan/WidgetCreator.h"
 #include "tests/floorplan/WidgetTestSupport.h"
 
@@ -18,25 +19,16 @@ namespace {
 
 using namespace floorplan_test;
 
-class ScreenshotFloorPlanWidgetsTest : public FloorPlanScreenTest, public ::testing::WithParamInterface<Screen> {
+class ScreenshotFloorPlanWidgetsTest : public PlantScreenFixture<FloorPlanScreenTest>,
+                                       public ::testing::WithParamInterface<Screen> {
 protected:
-    void TearDown() override {
-        if (plant) plant->controller().Term();
-        FloorPlanScreenTest::TearDown();
-    }
     bool Show() {
         const std::string db = (dir / "S1.ruvo").string();
         WriteSample(db);
         if (!StartScreen(GetParam().width, GetParam().height)) return false;
-        kplGui3dSystem::BuildSharedResources();
-        plant = engine::SceneObject::Create("m_scene_wanda")->AddComponent<kplRuvoScenePlant>();
-        plant->controller().create_component = creator.Creator();
-        plant->controller().StartBuild(&client, db, "wanda");
-        for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) Frames(1);
-        Frames(16); // the map has slid in
+        ShowPlant(db, "wanda", creator.Creator());
         return true;
     }
-    void Send(std::uint32_t id, const kpl::Value& v) { plant->controller().DispatchData(*ValueFrame(id, v)); }
     // The rules' parameters: 7000 hides the strip at 1, 7001 disables it at 1.
     void Rules(std::int32_t hide, std::int32_t disable) {
         Send(7000, kpl::Value(hide));
@@ -53,9 +45,7 @@ protected:
         Check("floorplan_widgets_" + look + GetParam().suffix + ".png");
     }
 
-    FakeRuvoClient client;
     WidgetCreator creator;
-    kplRuvoScenePlant* plant = nullptr;
 };
 
 TEST_P(ScreenshotFloorPlanWidgetsTest, Normal) {

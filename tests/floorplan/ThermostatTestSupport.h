@@ -36,15 +36,4 @@ private:
     int m_put = 0;
 };
 
-struct NotingRecorder final : kpl::kplIRecorder {
-    bool recording = true;
-    std::vector<std::pair<std::uint32_t, std::string>> notes;
-    bool isRecording() const override { return recording; }
-    std::uint32_t pid() const override { return 77; }
-    void Start(std::uint32_t) override {}
-    void Stop() override {}
-    void Add(std::uint32_t uid, const std::string& v) override { notes.emplace_back(uid, v); }
-    std::string ToLogicString() const override { return {}; }
-};
-
 } // namespace floorplan_test

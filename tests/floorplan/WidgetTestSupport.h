@@ -10,6 +10,7 @@
 #include "floorplan/client/kplRuvoScenePlantController.h"
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
 #include "protocol/Frame.h"
+#include "scene/kplIRecorder.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplGui3dMesh.h"
@@ -21,6 +22,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace floorplan_test {
@@ -195,5 +197,17 @@ inline void ExpectColor(const engine::Color& a, const engine::Color& b, const st
     EXPECT_NEAR(a.b, b.b, 1e-4) << what;
     EXPECT_NEAR(a.a, b.a, 1e-4) << what;
 }
+
+// A recorder that is recording and notes every Add, as a widget makes it.
+struct NotingRecorder final : kpl::kplIRecorder {
+    bool recording = true;
+    std::vector<std::pair<std::uint32_t, std::string>> notes;
+    bool isRecording() const override { return recording; }
+    std::uint32_t pid() const override { return 77; }
+    void Start(std::uint32_t) override {}
+    void Stop() override {}
+    void Add(std::uint32_t uid, const std::string& v) override { notes.emplace_back(uid, v); }
+    std::string ToLogicString() const override { return {}; }
+};
 
 } // namespace floorplan_test

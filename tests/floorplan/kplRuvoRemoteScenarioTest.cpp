@@ -3,6 +3,7 @@
 // engine answers, the value it sends and takes, one pulse however often 1 comes,
 // recording with a lock and a pulse that hold the recorder, aborted and orphaned
 // recordings, and the Modal box.
+#include "tests/floorplan/FakeRuvoClient.h"
 #include "tests/floorplan/FloorPlanChoiceSupport.h"
 
 #include "floorplan/client/DriverTav.h"
@@ -29,32 +30,12 @@ namespace {
 using namespace floorplan_test;
 
 // The floor-plan driver over its real session.
-class ServerClient final : public kplIRuvoClientController {
+class ServerClient final : public DriverOnlyClient {
 public:
     kpl::Ruvo::DriverTav& driver() override { return m_driver; }
-    std::string beginAddress() const override { return {}; }
-    void set_beginAddress(std::string) override {}
-    std::string logPrefix() const override { return {}; }
-    void set_logPrefix(std::string) override {}
-    kplIGui3dButtonController* view() const override { return nullptr; }
-    engine::Vector3 size() const override { return {}; }
-    void set_size(const engine::Vector3&) override {}
-    engine::Color colorInit() const override { return {}; }
-    void set_colorInit(const engine::Color&) override {}
-    engine::Color colorDownload() const override { return {}; }
-    void set_colorDownload(const engine::Color&) override {}
-    engine::Color colorError() const override { return {}; }
-    void set_colorError(const engine::Color&) override {}
-    engine::Color colorOk() const override { return {}; }
-    void set_colorOk(const engine::Color&) override {}
-    void LoginStart(const std::string&, std::uint16_t, const std::string&, const std::string&,
-                    const std::string&) override {}
-    void LoginStop() override {}
-    PtrRuvoClientControllerOnResolveIP& onResolveIP() override { return m_resolve; }
 
 private:
     kpl::Ruvo::DriverTav m_driver{true, true};
-    PtrRuvoClientControllerOnResolveIP m_resolve;
 };
 
 constexpr std::uint32_t kScenario = 900, kOther = 901, kLock = 101, kPulse = 102;

@@ -141,18 +141,6 @@ TEST_F(WidgetFrame, AWriteWhileWaitingIsSentAndTheDimmingStaysUntilAnAnswer) {
     EXPECT_FLOAT_EQ(Alpha(w), 1.0f);
 }
 
-// Every Add, as a widget makes it.
-struct NotingRecorder final : kpl::kplIRecorder {
-    bool recording = true;
-    std::vector<std::pair<std::uint32_t, std::string>> notes;
-    bool isRecording() const override { return recording; }
-    std::uint32_t pid() const override { return 77; }
-    void Start(std::uint32_t) override {}
-    void Stop() override {}
-    void Add(std::uint32_t uid, const std::string& v) override { notes.emplace_back(uid, v); }
-    std::string ToLogicString() const override { return {}; }
-};
-
 TEST_F(WidgetFrame, TheTwoSettersWriteEveryOrOnlyAChangedValueAndRecordEveryCall) {
     NotingRecorder recorder;
     auto& every = Show<WritingWidget>(Placement{});

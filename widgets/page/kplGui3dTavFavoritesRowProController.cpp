@@ -1,28 +1,13 @@
 #include "widgets/page/kplGui3dTavFavoritesRowProController.h"
 
-#include "core/Console.h"
-#include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "services/vnFactory.h"
-#include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
-#include <exception>
-#include <stdexcept>
 #include <string>
 #include <utility>
-
-namespace {
-
-void DestroyObject(kplIGui3dBaseController* widget) {
-    if (widget && widget->item() && widget->item()->gameObject()) widget->item()->gameObject()->Destroy();
-}
-
-} // namespace
 
 kplGui3dTavFavoritesRowProController::kplGui3dTavFavoritesRowProController()
     : kplGui3dTavRowLauncherBase(Traits{.looksOnAwake = true,
@@ -57,26 +42,8 @@ void kplGui3dTavFavoritesRowProController::raise_pop_up() {
 
 bool kplGui3dTavFavoritesRowProController::OpenTimingScheduler() {
     close_panel(true);
-    kplIGui3dItem* row = item();
-    kplIGui3dTimingSchedulerProController* panel = nullptr;
-    try {
-        kplControllerRef<kplIGui3dTimingSchedulerProController> made =
-            vnFactory::CreateTimingSchedulerRef("_timingScheduler");
-        panel = made.get();
-        if (!panel || !panel->item()) throw std::runtime_error("the timing scheduler has no item");
-        m_timingScheduler = std::move(made);
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(std::string("favourites row: the timing scheduler cannot be opened: ") + e.what());
-        DestroyObject(panel);
-        return false;
-    }
-    kplIGui3dItem& p = *panel->item();
-    p.set_name("_timingScheduler");
-    if (row) {
-        p.set_transparency(row->transparency());
-        kplGui3dPanelParts::MoveToLayer(&p, row->layer());
-    }
-    if (kplGui3dTavRowProController* base = baseItemRow()) panel->set_label(base->label());
+    kplIGui3dTimingSchedulerProController* panel = m_timingScheduler.Open(item(), baseItemRow(), "favourites row");
+    if (!panel) return false;
     panel->setOptionIcon(IconModel::Rec());
     panel->set_enableDays(false);
     // Each handler checks that its panel is still the open one: a replaced panel's
@@ -95,27 +62,13 @@ bool kplGui3dTavFavoritesRowProController::OpenTimingScheduler() {
 }
 
 void kplGui3dTavFavoritesRowProController::close_panel(bool notify) {
-    kplIGui3dTimingSchedulerProController* panel = m_timingScheduler.get();
-    if (!panel) {
-        m_timingScheduler = nullptr;
-        return;
-    }
-    if (notify) m_onFavoritesPopUpClose(this);
-    // the close handler may have closed it already
-    if ((panel = m_timingScheduler.get()) == nullptr) return;
-    m_timingScheduler = nullptr;
-    DestroyObject(panel);
+    m_timingScheduler.Close([this, notify] {
+        if (notify) m_onFavoritesPopUpClose(this);
+    });
 }
 
 void kplGui3dTavFavoritesRowProController::place_more() {
-    kplIGui3dTimingSchedulerProController* panel = m_timingScheduler.get();
-    kplIGui3dItem* row = item();
-    if (!panel || !panel->item() || !row) return;
-    kplIGui3dItem& p = *panel->item();
-    p.set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
-    p.AlignToScreen(vnScreen::AlignmentMode());
-    const engine::Vector3 at = p.transform()->position();
-    p.transform()->set_position({at.x, at.y, row->transform()->position().z - 1.0f});
+    if (kplIGui3dItem* row = item()) m_timingScheduler.Place(row->transform()->position().z - 1.0f);
 }
 
 void kplGui3dTavFavoritesRowProController::addItemToList(kplIGui3dBaseController* item) {
@@ -132,7 +85,5 @@ void kplGui3dTavFavoritesRowProController::removeItemToList(kplIGui3dBaseControl
 }
 
 std::optional<std::vector<kplIGui3dBaseController*>> kplGui3dTavFavoritesRowProController::children() const {
-    kplIGui3dTimingSchedulerProController* panel = m_timingScheduler.get();
-    if (!panel) return std::nullopt;
-    return panel->GetItems();
+    return m_timingScheduler.Items();
 }

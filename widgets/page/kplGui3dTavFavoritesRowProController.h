@@ -9,8 +9,8 @@
 // replaces it (the close event is raised for the old one first); the row's destruction
 // takes an open panel with it without the close event. Built by onAwake from its component
 // (kplGui3dTavFavoritesRowPro); main thread only.
-#include "toolkit/core/kplControllerRef.h"
 #include "toolkit/time/kplIGui3dTimingSchedulerProController.h"
+#include "widgets/page/kplGui3dTavRowSchedulerPanel.h"
 #include "widgets/page/kplIGui3dTavFavoritesRowProController.h"
 #include "widgets/rows/kplGui3dTavRowLauncherBase.h"
 
@@ -61,7 +61,7 @@ private:
     void close_panel(bool notify);
     void place_more() override;
 
-    kplControllerRef<kplIGui3dTimingSchedulerProController> m_timingScheduler;
+    kplGui3dTavRowSchedulerPanel m_timingScheduler;
     kplGui3dTavFavoritesRowProEvent m_onFavoritesPopUpClick;
     kplGui3dTavFavoritesRowProEvent m_onFavoritesPopUpClose;
     kplGui3dTavFavoritesRowProEvent m_onStartRecordingModeClick;

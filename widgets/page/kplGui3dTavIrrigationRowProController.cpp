@@ -1,27 +1,12 @@
 #include "widgets/page/kplGui3dTavIrrigationRowProController.h"
 
-#include "core/Console.h"
-#include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "services/vnFactory.h"
-#include "services/vnScreen.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
-#include "toolkit/panels/kplGui3dPanelParts.h"
 #include "widgets/events/kplIGui3dRowGardenProController.h"
 
-#include <exception>
-#include <stdexcept>
 #include <string>
 #include <utility>
-
-namespace {
-
-void DestroyObject(kplIGui3dBaseController* widget) {
-    if (widget && widget->item() && widget->item()->gameObject()) widget->item()->gameObject()->Destroy();
-}
-
-} // namespace
 
 kplGui3dTavIrrigationRowProController::kplGui3dTavIrrigationRowProController()
     : kplGui3dTavRowLauncherBase(Traits{.looksOnAwake = true,
@@ -51,26 +36,8 @@ void kplGui3dTavIrrigationRowProController::raise_pop_up() {
 
 bool kplGui3dTavIrrigationRowProController::open_panel() {
     close_panel(true);
-    kplIGui3dItem* row = item();
-    kplIGui3dTimingSchedulerProController* panel = nullptr;
-    try {
-        kplControllerRef<kplIGui3dTimingSchedulerProController> made =
-            vnFactory::CreateTimingSchedulerRef("_timingScheduler");
-        panel = made.get();
-        if (!panel || !panel->item()) throw std::runtime_error("the timing scheduler has no item");
-        m_timingScheduler = std::move(made);
-    } catch (const std::exception& e) {
-        kpl::Console::WriteLine(std::string("irrigation row: the timing scheduler cannot be opened: ") + e.what());
-        DestroyObject(panel);
-        return false;
-    }
-    kplIGui3dItem& p = *panel->item();
-    p.set_name("_timingScheduler");
-    if (row) {
-        p.set_transparency(row->transparency());
-        kplGui3dPanelParts::MoveToLayer(&p, row->layer());
-    }
-    if (kplGui3dTavRowProController* base = baseItemRow()) panel->set_label(base->label());
+    kplIGui3dTimingSchedulerProController* panel = m_timingScheduler.Open(item(), baseItemRow(), "irrigation row");
+    if (!panel) return false;
     panel->set_enableDays(false);
     panel->onBackCallback() += [this](kplIGui3dTimingSchedulerProController*) { close_panel(true); };
     panel->onOptionBarButtonClickedCallback() +=
@@ -80,29 +47,16 @@ bool kplGui3dTavIrrigationRowProController::open_panel() {
 }
 
 void kplGui3dTavIrrigationRowProController::close_panel(bool notify) {
-    kplIGui3dTimingSchedulerProController* panel = m_timingScheduler.get();
-    if (!panel) {
-        m_timingScheduler = nullptr;
-        return;
-    }
-    if (notify) m_onIrrigationPopUpClose(this);
-    // the close handler may have closed it already
-    if ((panel = m_timingScheduler.get()) == nullptr) return;
-    m_timingScheduler = nullptr;
-    DestroyObject(panel);
+    m_timingScheduler.Close([this, notify] {
+        if (notify) m_onIrrigationPopUpClose(this);
+    });
 }
 
 void kplGui3dTavIrrigationRowProController::place_more() {
-    kplIGui3dTimingSchedulerProController* panel = m_timingScheduler.get();
     kplIGui3dItem* row = item();
-    if (!panel || !panel->item() || !row) return;
-    kplIGui3dItem& p = *panel->item();
-    p.set_size({vnScreen::AppWidth(), vnScreen::AppHeight(), 0});
-    p.AlignToScreen(vnScreen::AlignmentMode());
+    if (!row) return;
     const kplGui3dTavRowProController* base = baseItemRow();
-    const engine::Vector3 at = p.transform()->position();
-    const float z = base && base->isMapStyle() ? -1.0f : row->transform()->position().z - 1.0f;
-    p.transform()->set_position({at.x, at.y, z});
+    m_timingScheduler.Place(base && base->isMapStyle() ? -1.0f : row->transform()->position().z - 1.0f);
 }
 
 void kplGui3dTavIrrigationRowProController::AddNewGardenRow(kplIGui3dRowGardenProController* item) {
@@ -114,9 +68,7 @@ void kplGui3dTavIrrigationRowProController::RemoveGardenRow(kplIGui3dRowGardenPr
 }
 
 std::optional<std::vector<kplIGui3dBaseController*>> kplGui3dTavIrrigationRowProController::garderRows() const {
-    kplIGui3dTimingSchedulerProController* panel = m_timingScheduler.get();
-    if (!panel) return std::nullopt;
-    return panel->GetItems();
+    return m_timingScheduler.Items();
 }
 
 std::vector<GardenModel> kplGui3dTavIrrigationRowProController::GetData() const {

@@ -10,8 +10,8 @@
 // raised for the old one first); the row's destruction takes an open panel with it without
 // the close event. Built by onAwake from its component (kplGui3dTavIrrigationRowPro); main
 // thread only.
-#include "toolkit/core/kplControllerRef.h"
 #include "toolkit/time/kplIGui3dTimingSchedulerProController.h"
+#include "widgets/page/kplGui3dTavRowSchedulerPanel.h"
 #include "widgets/page/kplIGui3dTavIrrigationRowProController.h"
 #include "widgets/rows/kplGui3dTavRowLauncherBase.h"
 
@@ -61,7 +61,7 @@ private:
     void close_panel(bool notify);
     void place_more() override;
 
-    kplControllerRef<kplIGui3dTimingSchedulerProController> m_timingScheduler;
+    kplGui3dTavRowSchedulerPanel m_timingScheduler;
     kplGui3dTavIrrigationRowProEvent m_onIrrigationPopUpClick;
     kplGui3dTavIrrigationRowProEvent m_onIrrigationPopUpClose;
     kplGui3dTavRowChildComponentProEvent m_onAddRowClickedCallback;

@@ -3,6 +3,7 @@
 // (1280 x 720): a page with the list view and form launcher rows, the list view's pop-up
 // with three switch rows, and the form pop-up with a switch and a scenario row above the
 // "Start" and "Cancel" buttons.
+#include "tests/controllers/ControllersScreenTestSupport.h"
 #include "tests/controllers/containers/ContainerTestSupport.h"
 
 #include "controllers/containers/formMVController.h"
@@ -23,18 +24,10 @@ using namespace controllers_test;
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-    const char* suffix;
-    const char* name;
-};
-const ScreenSize kSizes[] = {{1080, 1920, "1080x1920", "Upright"}, {1280, 720, "1280x720", "Landscape"}};
-
-class ScreenshotContainerControllersTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest>,
-                                           public ::testing::WithParamInterface<ScreenSize> {
+class ScreenshotContainerControllersTest : public ControllersScreenTest {
 protected:
     void SetUp() override {
-        CommandRowFixture::SetUp();
+        ControllersScreenTest::SetUp();
         m_started = StartScreen(GetParam().width, GetParam().height);
         if (!m_started) return;
         vnFactoryCreators::Install();
@@ -42,12 +35,7 @@ protected:
         std::string error;
         ASSERT_TRUE(LoadDemoSheet(resources, "img/demo-w110.png", "sheet-w110", &error)) << error;
         ASSERT_TRUE(LoadDemoSheet(resources, "img/demo-devices.png", "sheet-devices", &error)) << error;
-        const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
-        const engine::Vector3 view = camera->worldViewDelta();
-        const float top = camera->worldViewMin().y + view.y;
-        const float left = camera->worldViewMin().x;
-        vnScreen::SetAppWidth(view.x, false);
-        vnScreen::SetAppHeight(view.y, false);
+        FitAppToCamera();
 
         scene.isGuiMapStyle = false;
         list.reference = "270";
@@ -121,11 +109,7 @@ protected:
         node.SetValue(
             scene_test::MakeFrame(static_cast<std::uint32_t>(std::stoul(node.reference)), Scope::Response, value));
     }
-    std::string Name(const char* what) const {
-        return std::string("controllers_") + what + "_" + GetParam().suffix + ".png";
-    }
 
-    bool m_started = false;
     SG::Scene scene;
     SG::ListView list{&scene};
     SG::Form form{&scene};
@@ -159,5 +143,4 @@ TEST_P(ScreenshotContainerControllersTest, TheFormPopUpWithItsButtons) {
     Check(Name("form_pop_up"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotContainerControllersTest, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotContainerControllersTest, ::testing::ValuesIn(kSizes), SizeName);

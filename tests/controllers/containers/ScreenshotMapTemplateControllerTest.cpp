@@ -3,6 +3,7 @@
 // landscape (1280 x 720): the template's launcher row above its canvas (a label, a switch
 // that is on, an info and a scenario at their design places), the same in the Favorites
 // mode with the info waiting, and the same template opened centred from the row.
+#include "tests/controllers/ControllersScreenTestSupport.h"
 #include "tests/controllers/containers/ContainerTestSupport.h"
 
 #include "controllers/containers/mapTemplateMVController.h"
@@ -22,30 +23,17 @@ using namespace controllers_test;
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-    const char* suffix;
-    const char* name;
-};
-const ScreenSize kSizes[] = {{1080, 1920, "1080x1920", "Upright"}, {1280, 720, "1280x720", "Landscape"}};
-
-class ScreenshotMapTemplateControllerTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest>,
-                                            public ::testing::WithParamInterface<ScreenSize> {
+class ScreenshotMapTemplateControllerTest : public ControllersScreenTest {
 protected:
     void SetUp() override {
-        CommandRowFixture::SetUp();
+        ControllersScreenTest::SetUp();
         m_started = StartScreen(GetParam().width, GetParam().height);
         if (!m_started) return;
         vnFactoryCreators::Install();
         vnUtility::set_textMeshesLocale("en-US");
         std::string error;
         ASSERT_TRUE(LoadDemoSheet(resources, "img/demo-w111.png", "sheet-w111", &error)) << error;
-        const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
-        const engine::Vector3 view = camera->worldViewDelta();
-        const float top = camera->worldViewMin().y + view.y;
-        const float left = camera->worldViewMin().x;
-        vnScreen::SetAppWidth(view.x, false);
-        vnScreen::SetAppHeight(view.y, false);
+        FitAppToCamera();
 
         // the demo's guest room: an 840 x 400 design with a title and three tiles
         scene.isGuiMapStyle = false;
@@ -116,11 +104,7 @@ protected:
         nodes.push_back(std::move(node));
         return out;
     }
-    std::string Name(const char* what) const {
-        return std::string("controllers_") + what + "_" + GetParam().suffix + ".png";
-    }
 
-    bool m_started = false;
     SG::Scene scene;
     SG::MapTemplate tmpl{&scene};
     std::vector<std::unique_ptr<SG::Base>> nodes;
@@ -159,5 +143,4 @@ TEST_P(ScreenshotMapTemplateControllerTest, AWaitingValueStaysInFrontOfItsRingIn
     Check(Name("map_template_favourites"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotMapTemplateControllerTest, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotMapTemplateControllerTest, ::testing::ValuesIn(kSizes), SizeName);

@@ -2,6 +2,7 @@
 // compared with their reviewed references, upright (1080 x 1920) and landscape
 // (1280 x 720): a page with a browser row and camera tiles waiting, live (a test
 // picture), "unavailable" and as an icon; and the camera pop-up with its zoomable tile.
+#include "tests/controllers/ControllersScreenTestSupport.h"
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 #include "tests/services/CameraTestSupport.h"
 
@@ -27,13 +28,6 @@ using namespace controllers_test;
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-    const char* suffix;
-    const char* name;
-};
-const ScreenSize kSizes[] = {{1080, 1920, "1080x1920", "Upright"}, {1280, 720, "1280x720", "Landscape"}};
-
 // A test picture: four coloured quarters with a white diagonal.
 std::shared_ptr<engine::Texture2D> TestPicture(int w, int h) {
     auto t = std::make_shared<engine::Texture2D>(w, h);
@@ -49,22 +43,16 @@ std::shared_ptr<engine::Texture2D> TestPicture(int w, int h) {
     return t;
 }
 
-class ScreenshotCameraControllersTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest>,
-                                        public ::testing::WithParamInterface<ScreenSize> {
+class ScreenshotCameraControllersTest : public ControllersScreenTest {
 protected:
     void SetUp() override {
-        CommandRowFixture::SetUp();
+        ControllersScreenTest::SetUp();
         m_started = StartScreen(GetParam().width, GetParam().height);
         if (!m_started) return;
         vnFactoryCreators::Install();
         MediaStreamManager::OnHideRow();
         camera_test::InstallFakeClients();
-        const auto* camera = kpl::Stage::Gui::System::mainCamera();
-        view = camera->worldViewDelta();
-        top = camera->worldViewMin().y + view.y;
-        left = camera->worldViewMin().x;
-        vnScreen::SetAppWidth(view.x, false);
-        vnScreen::SetAppHeight(view.y, false);
+        FitAppToCamera();
         tav.sceneRoot = &scene;
         const kplIGui3dSkinPro& skin = Skin();
         SG::Icon icon;
@@ -93,9 +81,6 @@ protected:
         return tile;
     }
 
-    bool m_started = false;
-    engine::Vector3 view;
-    float top = 0, left = 0;
     SG::Scene scene;
     SG::IPCamera node{&scene};
     kpl::Stage::ResourcesManager resources;
@@ -164,5 +149,4 @@ TEST_P(ScreenshotCameraControllersTest, TheCameraPopUpWithItsZoomableTile) {
     Check(std::string("controllers_camera_popup_") + GetParam().suffix + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotCameraControllersTest, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotCameraControllersTest, ::testing::ValuesIn(kSizes), SizeName);

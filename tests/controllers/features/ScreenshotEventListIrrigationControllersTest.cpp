@@ -3,6 +3,7 @@
 // (1280 x 720): a page with the event-list view row and the irrigation row, the event
 // pop-up filled from a document of five events (the second one's icon blinking), and the
 // irrigation panel with two programs.
+#include "tests/controllers/ControllersScreenTestSupport.h"
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
 
@@ -28,13 +29,6 @@ using namespace controllers_test;
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-    const char* suffix;
-    const char* name;
-};
-const ScreenSize kSizes[] = {{1080, 1920, "1080x1920", "Upright"}, {1280, 720, "1280x720", "Landscape"}};
-
 // The Base64 PNG of a skin picture.
 std::string PngText(const std::shared_ptr<engine::Texture2D>& texture) {
     if (!texture) return "";
@@ -45,23 +39,17 @@ std::string PngText(const std::shared_ptr<engine::Texture2D>& texture) {
     return platform::Base64Encode(png.data(), png.size());
 }
 
-class ScreenshotEventListIrrigationTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest>,
-                                          public ::testing::WithParamInterface<ScreenSize> {
+class ScreenshotEventListIrrigationTest : public ControllersScreenTest {
 protected:
     void SetUp() override {
-        CommandRowFixture::SetUp();
+        ControllersScreenTest::SetUp();
         toolkit_test::SetNow(clock, toolkit_test::Local(2025, 3, 3, 9, 41));
         m_hooks.Install(clock);
         m_started = StartScreen(GetParam().width, GetParam().height);
         if (!m_started) return;
         vnFactoryCreators::Install();
         vnUtility::set_textMeshesLocale("en-US");
-        const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
-        view = camera->worldViewDelta();
-        top = camera->worldViewMin().y + view.y;
-        left = camera->worldViewMin().x;
-        vnScreen::SetAppWidth(view.x, false);
-        vnScreen::SetAppHeight(view.y, false);
+        FitAppToCamera();
 
         events.reference = "230";
         events.name = "Alarm log";
@@ -113,14 +101,8 @@ protected:
         CommandRowFixture::TearDown();
         m_hooks.Uninstall();
     }
-    std::string Name(const char* what) const {
-        return std::string("controllers_") + what + "_" + GetParam().suffix + ".png";
-    }
 
     toolkit_test::TimeControlsHooks m_hooks;
-    bool m_started = false;
-    engine::Vector3 view;
-    float top = 0, left = 0;
     SG::Scene scene;
     SG::EventList events{&scene};
     SG::Irrigation garden{&scene};
@@ -171,5 +153,4 @@ TEST_P(ScreenshotEventListIrrigationTest, TheIrrigationPanelWithTwoPrograms) {
     Check(Name("irrigation_panel"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotEventListIrrigationTest, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotEventListIrrigationTest, ::testing::ValuesIn(kSizes), SizeName);

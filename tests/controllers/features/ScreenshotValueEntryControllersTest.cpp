@@ -5,6 +5,7 @@
 // a date picker and a time interval showing their nodes' values, the interval waiting for
 // the server's answer to the user's value, and the pickers those rows open on their nodes'
 // values.
+#include "tests/controllers/ControllersScreenTestSupport.h"
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 #include "tests/toolkit/TimeControlsTestSupport.h"
 
@@ -37,30 +38,17 @@ using namespace controllers_test;
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-    const char* suffix;
-    const char* name;
-};
-const ScreenSize kSizes[] = {{1080, 1920, "1080x1920", "Upright"}, {1280, 720, "1280x720", "Landscape"}};
-
-class ScreenshotValueEntryControllersTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest>,
-                                            public ::testing::WithParamInterface<ScreenSize> {
+class ScreenshotValueEntryControllersTest : public ControllersScreenTest {
 protected:
     void SetUp() override {
-        CommandRowFixture::SetUp();
+        ControllersScreenTest::SetUp();
         toolkit_test::SetNow(clock, toolkit_test::Local(2025, 3, 3, 9, 41));
         m_hooks.Install(clock);
         m_started = StartScreen(GetParam().width, GetParam().height);
         if (!m_started) return;
         vnFactoryCreators::Install();
         vnUtility::set_textMeshesLocale("en-US");
-        const kplIGui3dOrthogonalCameraProController* camera = kpl::Stage::Gui::System::mainCamera();
-        view = camera->worldViewDelta();
-        top = camera->worldViewMin().y + view.y;
-        left = camera->worldViewMin().x;
-        vnScreen::SetAppWidth(view.x, false);
-        vnScreen::SetAppHeight(view.y, false);
+        FitAppToCamera();
         tav.sceneRoot = &scene;
     }
     void TearDown() override {
@@ -104,9 +92,6 @@ protected:
     }
 
     toolkit_test::TimeControlsHooks m_hooks;
-    bool m_started = false;
-    engine::Vector3 view;
-    float top = 0, left = 0;
     SG::Scene scene;
     tavtest::RecordingTavClientController tav;
     std::unique_ptr<vnDisplayMVController> controller;
@@ -208,5 +193,4 @@ TEST_P(ScreenshotValueEntryControllersTest, ThePickersOpenOnTheNodesValues) {
     Check(std::string("controllers_time_interval_open_") + GetParam().suffix + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotValueEntryControllersTest, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotValueEntryControllersTest, ::testing::ValuesIn(kSizes), SizeName);

@@ -4,6 +4,7 @@
 // (1080 x 1920) and landscape (1280 x 720): a chronothermostat row and a climate row in
 // a list page in Normal and in Timer mode, the week pop-up of the chronothermostat, and
 // the climate pop-up of a unit with every part.
+#include "tests/controllers/ControllersScreenTestSupport.h"
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
 #include "controllers/setpoints/chronothermostatMVController.h"
@@ -26,32 +27,19 @@ using namespace controllers_test;
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-    const char* suffix;
-    const char* name;
-};
-const ScreenSize kSizes[] = {{1080, 1920, "1080x1920", "Upright"}, {1280, 720, "1280x720", "Landscape"}};
-
 SG::Icon Cell(int cell) { return tavtest::DemoClimateCell(cell); }
 
-class ScreenshotClimateControllersTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest>,
-                                         public ::testing::WithParamInterface<ScreenSize> {
+class ScreenshotClimateControllersTest : public ControllersScreenTest {
 protected:
     void SetUp() override {
-        CommandRowFixture::SetUp();
+        ControllersScreenTest::SetUp();
         m_started = StartScreen(GetParam().width, GetParam().height);
         if (!m_started) return;
         // A fixed Wednesday: the week panel's day selector starts on today.
         toolkit_test::SetNow(weekClock, toolkit_test::Local(2024, 5, 15, 10, 0));
         platform::SetDefaultClock(&weekClock);
         vnFactoryCreators::Install();
-        const auto* camera = kpl::Stage::Gui::System::mainCamera();
-        view = camera->worldViewDelta();
-        top = camera->worldViewMin().y + view.y;
-        left = camera->worldViewMin().x;
-        vnScreen::SetAppWidth(view.x, false);
-        vnScreen::SetAppHeight(view.y, false);
+        FitAppToCamera();
         vnUtility::set_editMode(EEditMode::Normal);
         tav.sceneRoot = &scene;
         LoadSheet();
@@ -170,10 +158,7 @@ protected:
         return ref;
     }
 
-    bool m_started = false;
     platform::FakeClock weekClock;
-    engine::Vector3 view;
-    float top = 0, left = 0;
     SG::Scene scene;
     SG::TimedThermostat programme{&scene};
     SG::Clima air{&scene};
@@ -221,5 +206,4 @@ TEST_P(ScreenshotClimateControllersTest, TheClimatePopUpOfAUnitWithEveryPart) {
     controllers.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotClimateControllersTest, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotClimateControllersTest, ::testing::ValuesIn(kSizes), SizeName);

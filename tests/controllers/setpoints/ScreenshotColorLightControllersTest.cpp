@@ -3,6 +3,7 @@
 // landscape (1280 x 720): the colour pop-up with the twelve scene presets over a page of
 // colour rows, for a light in the RGBA form and one in the HSL form; and HUE rows, a
 // white lamp beside a colour lamp.
+#include "tests/controllers/ControllersScreenTestSupport.h"
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
 #include "controllers/setpoints/hueLightMVController.h"
@@ -24,31 +25,18 @@ using namespace controllers_test;
 
 namespace {
 
-struct ScreenSize {
-    int width, height;
-    const char* suffix;
-    const char* name;
-};
-const ScreenSize kSizes[] = {{1080, 1920, "1080x1920", "Upright"}, {1280, 720, "1280x720", "Landscape"}};
-
 // Twelve distinct preset colours as a server would hold them (opaque RGBA).
 const std::uint32_t kPresetsRgba[12] = {0xFF0000FFu, 0xFF0080FFu, 0xFF00FFFFu, 0xFF00FF80u, 0xFF00FF00u, 0xFF80FF00u,
                                         0xFFFFFF00u, 0xFFFF8000u, 0xFFFF0000u, 0xFFFF0080u, 0xFFFFFFFFu, 0xFF404040u};
 
-class ScreenshotColorLightControllersTest : public widgets_test::CommandRowFixture<widgets_test::WidgetsScreenTest>,
-                                            public ::testing::WithParamInterface<ScreenSize> {
+class ScreenshotColorLightControllersTest : public ControllersScreenTest {
 protected:
     void SetUp() override {
-        CommandRowFixture::SetUp();
+        ControllersScreenTest::SetUp();
         m_started = StartScreen(GetParam().width, GetParam().height);
         if (!m_started) return;
         vnFactoryCreators::Install();
-        const auto* camera = kpl::Stage::Gui::System::mainCamera();
-        view = camera->worldViewDelta();
-        top = camera->worldViewMin().y + view.y;
-        left = camera->worldViewMin().x;
-        vnScreen::SetAppWidth(view.x, false);
-        vnScreen::SetAppHeight(view.y, false);
+        FitAppToCamera();
         tav.sceneRoot = &scene;
         for (int i = 0; i < 12; ++i) {
             auto preset = std::make_unique<SG::ColorPreset>(&scene);
@@ -141,9 +129,6 @@ protected:
         Check(std::string("controllers_colour_popup_") + (hsl ? "hsl_" : "hsb_") + GetParam().suffix + ".png");
     }
 
-    bool m_started = false;
-    engine::Vector3 view;
-    float top = 0, left = 0;
     SG::Scene scene;
     SG::RGBLight sofa{&scene}, desk{&scene};
     std::vector<std::unique_ptr<SG::ColorPreset>> presets;
@@ -194,5 +179,4 @@ TEST_P(ScreenshotColorLightControllersTest, AWhiteHueLampBesideAColourLamp) {
     controllers.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotColorLightControllersTest, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& size) { return std::string(size.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screenshot, ScreenshotColorLightControllersTest, ::testing::ValuesIn(kSizes), SizeName);

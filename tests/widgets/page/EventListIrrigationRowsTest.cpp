@@ -3,11 +3,10 @@
 // the irrigation row's panel: opened with the row's label and without week days, placed in
 // front of the page, read back before it goes, replaced by a second tap, taken along by
 // the row without the close event, and empty while closed.
-#include "tests/widgets/rows/CommandRowTestSupport.h"
+#include "tests/widgets/page/SchedulerRowTestSupport.h"
 
 #include "engine/Transform.h"
 #include "services/vnFactory.h"
-#include "toolkit/time/kplGui3dTimingSchedulerPro.h"
 #include "widgets/events/kplGui3dRowGardenPro.h"
 #include "widgets/page/kplGui3dTavEventListViewPro.h"
 #include "widgets/page/kplGui3dTavIrrigationRowPro.h"
@@ -22,29 +21,8 @@ using EStyle = kplGui3dItemEVisualStyle;
 
 namespace {
 
-template <class Shell>
-Shell& NewShell(const char* name) {
-    auto* obj = engine::SceneObject::Create(name);
-    obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
-    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
-    return *obj->AddComponent<Shell>();
-}
-
-class EventListIrrigationRowsTest : public CommandRowFixture<WidgetsTest> {
+class EventListIrrigationRowsTest : public SchedulerRowTest {
 protected:
-    void SetUp() override {
-        CommandRowFixture::SetUp();
-        StartPanels();
-        vnFactory::InstallCreateTimingScheduler([this](const std::string&) {
-            auto& shell = NewShell<kplGui3dTimingSchedulerPro>("_timingScheduler");
-            ++panelsMade;
-            return kplControllerRef<kplIGui3dTimingSchedulerProController>(shell.kplController(), &shell);
-        });
-    }
-    void TearDown() override {
-        vnFactory::InstallCreateTimingScheduler({});
-        CommandRowFixture::TearDown();
-    }
     kplGui3dTavIrrigationRowProController& NewIrrigation(EStyle style = EStyle::RowStyle) {
         auto& row = MakeRow<kplGui3dTavIrrigationRowPro>("irrigation", 1.0f, RowH(), style).controller();
         row.baseItemRow()->set_label("Garden");
@@ -72,7 +50,7 @@ protected:
     }
     static kplIGui3dItem& Button(kplGui3dTavRowLauncherBase& row) { return *row.button()->item(); }
 
-    int panelsMade = 0, closes = 0;
+    int closes = 0;
     std::size_t readAtClose = 0;
 };
 

@@ -3,13 +3,12 @@
 // disabled row, the Favorites edit mode, a plain tap), the record and back buttons and
 // their order of events, a second opening, the flags set to their values, and the list
 // calls without a panel.
-#include "tests/widgets/rows/CommandRowTestSupport.h"
+#include "tests/widgets/page/SchedulerRowTestSupport.h"
 
 #include "engine/Transform.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
-#include "toolkit/time/kplGui3dTimingSchedulerPro.h"
 #include "widgets/page/kplGui3dTavFavoritesRowPro.h"
 #include "widgets/page/kplGui3dTavItemPro.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
@@ -23,24 +22,10 @@ using EStyle = kplGui3dItemEVisualStyle;
 
 namespace {
 
-template <class Shell>
-Shell& NewShell(const char* name) {
-    auto* obj = engine::SceneObject::Create(name);
-    obj->transform().SetParent(kpl::Stage::Gui::System::transform(), false);
-    obj->AddComponent<engine::BoxCollider>()->set_size({1, 1, 0});
-    return *obj->AddComponent<Shell>();
-}
-
-class FavoritesRowTest : public CommandRowFixture<WidgetsTest> {
+class FavoritesRowTest : public SchedulerRowTest {
 protected:
     void SetUp() override {
-        CommandRowFixture::SetUp();
-        StartPanels();
-        vnFactory::InstallCreateTimingScheduler([this](const std::string&) {
-            auto& shell = NewShell<kplGui3dTimingSchedulerPro>("_timingScheduler");
-            ++panelsMade;
-            return kplControllerRef<kplIGui3dTimingSchedulerProController>(shell.kplController(), &shell);
-        });
+        SchedulerRowTest::SetUp();
         row = &MakeRow<kplGui3dTavFavoritesRowPro>("favourites", 1.0f, RowH(), EStyle::RowStyle).controller();
         row->baseItemRow()->set_label("My favourites");
         row->Update();
@@ -56,8 +41,7 @@ protected:
     }
     void TearDown() override {
         vnUtility::set_editMode(EEditMode::Normal);
-        vnFactory::InstallCreateTimingScheduler({});
-        CommandRowFixture::TearDown();
+        SchedulerRowTest::TearDown();
     }
     void Tap() {
         Frames(1);
@@ -68,7 +52,6 @@ protected:
 
     kplGui3dTavFavoritesRowProController* row = nullptr;
     std::vector<std::string> events;
-    int panelsMade = 0;
 };
 
 using Events = std::vector<std::string>;
