@@ -32,8 +32,9 @@ endfunction()
 # One GoogleTest executable of every .cpp in the calling folder, registered with CTest
 # once per test and once whole (<target>.whole).
 # Every test executable links the test aids (`testing`, tests/support/testing). With
-# LOCK, every test of it holds that CTest resource lock (for example port_18000 for the
-# tests that listen on the fixed login port), so no two holders run side by side.
+# LOCK, every test of it holds that CTest resource lock, so no two holders run side by
+# side (for something the tests cannot each have their own of; a server on the fixed
+# login port takes a loopback host of its test's own instead, tavtest::TestLoopbackHost).
 function(tav_test target)
   cmake_parse_arguments(ARG "" "LOCK" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

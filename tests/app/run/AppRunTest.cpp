@@ -1,7 +1,9 @@
 // The app as its users start it: the real tav executable without --scene, headless, a
 // scripted user (an input script whose steps wait for named objects, never for a frame
-// count alone) against the test server on the fixed login port 127.0.0.1:18000 serving
-// the demo sample to the edition's two demo accounts. Each run is bounded: the script
+// count alone) against the test server on the fixed login port 18000 serving the demo
+// sample to the edition's two demo accounts. The server listens on a loopback host of the
+// test's own, and the run's resources are a copy whose demo connections go there, so
+// these tests run side by side. Each run is bounded: the script
 // ends it, --frames caps it, and a run that has not ended after its time limit is killed
 // and fails.
 //
@@ -24,6 +26,7 @@
 #include "tests/support/TestServerArguments.h"
 #include "tests/support/TunnelResponder.h"
 #include "tests/support/VideoFixtures.h"
+#include "tests/support/testing/LoopbackHost.h"
 #include "tests/support/testing/SourceDir.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 
@@ -151,6 +154,32 @@ protected:
         ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("demo.json"), project, &error)) << error;
         accounts = DemoAccounts();
         ASSERT_EQ(accounts.size(), 2u);
+        host = tavtest::TestLoopbackHost();
+        CopyResources();
+    }
+    // The built-in resources for the runs, the edition's demo connections going to `host`.
+    void CopyResources() {
+        const fs::path from = fs::path(TAV_SOURCE_DIR) / "resources";
+        resources = dir / "resources";
+        fs::copy(from, resources, fs::copy_options::recursive);
+        const fs::path edition = resources / "kpl" / "settings" / "edition.json";
+        std::string text = tavtest::ReadText(edition);
+        const std::string loopback = R"("host": "127.0.0.1")";
+        std::size_t replaced = 0;
+        for (std::size_t at = text.find(loopback); at != std::string::npos; at = text.find(loopback, at)) {
+            const std::string own = R"("host": ")" + host + '"';
+            text.replace(at, loopback.size(), own);
+            at += own.size();
+            ++replaced;
+        }
+        ASSERT_GE(replaced, 2u) << "the demo connections' host in " << edition;
+        std::ofstream(edition, std::ios::trunc) << text;
+    }
+    // The environment of a run: its data folder (the test's unless given) and resources.
+    apptest::Environment RunEnvironment(const fs::path& data = {}) const {
+        return {
+            {"TAV_DATA_DIR=" + (data.empty() ? dir / "data" : data).string(), "TAV_RESOURCES=" + resources.string()},
+            {"TAV_DATA_DIR", "TAV_RESOURCES"}};
     }
     void TearDown() override {
         StopServer();
@@ -163,11 +192,12 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    // The server on 127.0.0.1:18000 with the demo sample and the lamp, the dimmer and
+    // The server on the test's host, port 18000, with the demo sample and the lamp, the dimmer and
     // the blind at their values. After its first write of the lamp it pushes the dimmer
     // at half and the blind on its right arrow (after the write's echo).
     void StartServer(int lamp = 0) {
         tavtest::ServerOptions o;
+        o.bindAddress = host;
         o.port = kLoginPort;
         o.accounts = accounts;
         o.databaseFile = project;
@@ -224,7 +254,7 @@ protected:
         script.data = tavtest::DownloadService::ReadFile(project);
         download = std::make_unique<tavtest::DownloadService>(*server, script);
         std::string error;
-        ASSERT_TRUE(server->Start(&error)) << "port " << kLoginPort << " must be free: " << error;
+        ASSERT_TRUE(server->Start(&error)) << host << ":" << kLoginPort << " must be free: " << error;
     }
     void StopServer() {
         download.reset();
@@ -238,8 +268,7 @@ protected:
                   const fs::path& data = {}, const std::string& path = {}) {
         const fs::path file = dir / (name + ".script");
         std::ofstream(file) << script;
-        apptest::Environment environment{{"TAV_DATA_DIR=" + (data.empty() ? dir / "data" : data).string()},
-                                         {"TAV_DATA_DIR"}};
+        apptest::Environment environment = RunEnvironment(data);
         if (!path.empty()) {
             environment.add.push_back("PATH=" + path);
             environment.drop.push_back("PATH");
@@ -272,9 +301,7 @@ protected:
                                          "--size",       size,         "--input",  file.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::string error;
-        EXPECT_TRUE(program.Start(args, {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}},
-                                  dir / (name + ".log"), &error))
-            << error;
+        EXPECT_TRUE(program.Start(args, RunEnvironment(), dir / (name + ".log"), &error)) << error;
     }
     std::string RunTavAt(const std::string& name, const std::string& script, const std::string& size,
                          const std::vector<std::string>& extra = {}) {
@@ -359,8 +386,8 @@ protected:
         return s;
     }
 
-    fs::path dir;
-    std::string project;
+    fs::path dir, resources;
+    std::string project, host;
     std::vector<tavtest::ServerAccount> accounts;
     std::unique_ptr<tavtest::TestServer> server;
     std::unique_ptr<tavtest::DownloadService> download;
@@ -450,36 +477,37 @@ TEST_F(ScreenshotAppRunTest, TheMediaRowBrowsesTheServerAndPlaysATrackOnTheTicke
     ExpectNoException(log);
     Compare("media_browse.png");
     Compare("media_player.png");
-    // What the plug-in received after the graph requests: the browses, one "playurl" per
-    // ticked player with the track's address, then the state of every player again and
-    // again.
-    std::vector<std::string> requests;
+    // What the plug-in received after the graph requests: the browses, then one "playurl"
+    // per ticked player with the track's address, and nothing else but the players' state
+    // asked for again and again (the panel asks every two seconds of the clock, so on a busy
+    // machine the first asks come before the play) and the default player's reported volume
+    // and mute flag passed on to the ticked ones.
+    const std::string server = tavtest::TunnelResponder::MediaServerUdn;
+    const std::string player = tavtest::TunnelResponder::MediaPlayerUdn;
+    const std::string kitchen = tavtest::TunnelResponder::MediaSecondPlayerUdn;
+    const std::vector<std::string> actions = {"browse udn=" + server + " id=0", "browse udn=" + server + " id=1",
+                                              "playurl udn=" + player + " url=http://127.0.0.1/media/12.mp3",
+                                              "playurl udn=" + kitchen + " url=http://127.0.0.1/media/12.mp3"};
+    std::vector<std::string> requests, taken;
+    std::map<std::string, int> statesAfterPlay;
     for (const auto& m : tunnel.Received()) {
         if (m.plugin != "upnp" || m.parameters.empty()) continue;
         const auto o = kpl::kplJson::Parse(m.parameters.front().second);
         std::string line = m.parameters.front().first;
         for (const char* key : {"udn", "id", "url"})
             if (o && o->contains(key)) line += std::string(" ") + key + "=" + *(*o)[key].asString();
-        if (line != "upnpgraph") requests.push_back(line);
+        if (line == "upnpgraph") continue;
+        requests.push_back(line);
+        const bool state = line.rfind("playerinfo ", 0) == 0;
+        if (state || line.rfind("volume ", 0) == 0 || line.rfind("mute ", 0) == 0) {
+            if (state && taken.size() == actions.size()) ++statesAfterPlay[line];
+            continue;
+        }
+        taken.push_back(line);
     }
-    const std::string server = tavtest::TunnelResponder::MediaServerUdn;
-    const std::string player = tavtest::TunnelResponder::MediaPlayerUdn;
-    const std::string kitchen = tavtest::TunnelResponder::MediaSecondPlayerUdn;
-    ASSERT_GE(requests.size(), 8u) << ::testing::PrintToString(requests);
-    EXPECT_EQ(std::vector<std::string>(requests.begin(), requests.begin() + 4),
-              (std::vector<std::string>{"browse udn=" + server + " id=0", "browse udn=" + server + " id=1",
-                                        "playurl udn=" + player + " url=http://127.0.0.1/media/12.mp3",
-                                        "playurl udn=" + kitchen + " url=http://127.0.0.1/media/12.mp3"}))
-        << ::testing::PrintToString(requests);
-    // (the default player's reported volume and mute flag are passed on to the ticked ones)
-    std::map<std::string, int> states;
-    for (std::size_t i = 4; i < requests.size(); ++i) {
-        const bool passedOn = requests[i].rfind("volume ", 0) == 0 || requests[i].rfind("mute ", 0) == 0;
-        EXPECT_TRUE(passedOn || requests[i].rfind("playerinfo ", 0) == 0) << requests[i];
-        ++states[requests[i]];
-    }
-    EXPECT_GE(states["playerinfo udn=" + player], 2);
-    EXPECT_GE(states["playerinfo udn=" + kitchen], 2);
+    EXPECT_EQ(taken, actions) << ::testing::PrintToString(requests);
+    EXPECT_GE(statesAfterPlay["playerinfo udn=" + player], 2) << ::testing::PrintToString(requests);
+    EXPECT_GE(statesAfterPlay["playerinfo udn=" + kitchen], 2) << ::testing::PrintToString(requests);
 }
 
 // The kitchen's display rows: the power use from the server through its format, its bar
@@ -960,8 +988,7 @@ TEST_F(AppRunTest, TheTimerModeOpensTheKitchenLightsWeekTimerAndAnAddedEventGoes
         std::string error;
         ASSERT_TRUE(
             program.Start({TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", size, "--input", file.string()},
-                          {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}},
-                          dir / (std::string("timer-") + size + ".log"), &error))
+                          RunEnvironment(), dir / (std::string("timer-") + size + ".log"), &error))
             << error;
         const std::string log = FinishTav(program);
         ExpectNoException(log);
@@ -1106,8 +1133,7 @@ TEST_F(AppRunTest, TheForceTimerModeShowsTheEnginesEntryAndBackSendsItWithTheAdd
         std::string error;
         ASSERT_TRUE(
             program.Start({TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", size, "--input", file.string()},
-                          {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}},
-                          dir / (std::string("force-timer-") + size + ".log"), &error))
+                          RunEnvironment(), dir / (std::string("force-timer-") + size + ".log"), &error))
             << error;
         const std::string log = FinishTav(program);
         ExpectNoException(log);
@@ -1537,7 +1563,7 @@ TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsS
     std::string error;
     ASSERT_TRUE(
         program.Start({TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", "960x540", "--input", file.string()},
-                      {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}}, dir / "map.log", &error))
+                      RunEnvironment(), dir / "map.log", &error))
         << error;
     ExpectNoException(FinishTav(program));
     for (const char* name : {"map_main_view.png", "map_plan.png", "map_plan_zoomed.png"}) {
@@ -1801,8 +1827,7 @@ TEST_F(ScreenshotAppRunTest, TheConnectionEditorsColourRowOpensThePicker) {
         std::string error;
         ASSERT_TRUE(
             program.Start({TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", size, "--input", file.string()},
-                          {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}},
-                          dir / (std::string("colour-") + size + ".log"), &error))
+                          RunEnvironment(), dir / (std::string("colour-") + size + ".log"), &error))
             << error;
         const std::string log = FinishTav(program);
         ExpectNoException(log);
@@ -1842,7 +1867,7 @@ TEST_F(AppRunTest, TheConnectionEditorReadsAQrCodeFromTheTestCamera) {
     std::string error;
     ASSERT_TRUE(program.Start({TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", kSize, "--input",
                                file.string(), "--fake-camera-picture", png.string()},
-                              {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}}, dir / "qr.log", &error))
+                              RunEnvironment(), dir / "qr.log", &error))
         << error;
     const std::string log = FinishTav(program);
     ExpectNoException(log);

@@ -1,6 +1,6 @@
 // The floor-plan app end to end, as its user starts it: tav --scene ruvo_main, headless,
 // with a fresh data folder holding one favourite connection to the test server on the
-// fixed login port 127.0.0.1:18000 (hence the AppRun name: these hold the port's lock).
+// fixed login port 18000 of a loopback host of the test's own.
 // The served project is the floor-plan sample; its user "otto" has a switch, a slider, a
 // shutter, a lock with a code, an information widget with the W and kW text formats and
 // a thermostat on his first map. A scripted input file drives the run; its steps wait for
@@ -16,6 +16,7 @@
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
+#include "tests/support/testing/LoopbackHost.h"
 #include "tests/support/testing/TempFolder.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 
@@ -76,7 +77,7 @@ protected:
         Setting::Create();
         Setting::Login l;
         l.set_NAME("Study");
-        l.set_HOST("127.0.0.1");
+        l.set_HOST(tavtest::TestLoopbackHost());
         l.set_USER(kUser);
         l.set_PASSWORD(kPassword);
         l.set_FAVORITE(1);
@@ -86,6 +87,7 @@ protected:
         ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("floorplan-sample.json"), project, &error))
             << error;
         tavtest::ServerOptions o;
+        o.bindAddress = tavtest::TestLoopbackHost();
         o.port = 18000;
         o.accounts = {{kUser, kPassword}};
         server = std::make_unique<tavtest::TestServer>(o);

@@ -1,7 +1,7 @@
 // The floor-plan builds as their users start them: tav --scene ruvo_main, --scene
-// sorel_main and the protocol monitor (--scene monitor_main), headless, against the test server on the fixed login port
-// 127.0.0.1:18000 (hence the AppRun name: these hold the port's lock), with connections
-// saved in the run's settings database beforehand.
+// sorel_main and the protocol monitor (--scene monitor_main), headless, against the test
+// server on the fixed login port 18000 of a loopback host of the test's own, with
+// connections to it saved in the run's settings database beforehand.
 #include "core/storage/Setting.h"
 #include "platform/Crypto.h"
 #include "platform/Paths.h"
@@ -10,6 +10,7 @@
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/testing/LoopbackHost.h"
 #include "tests/support/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ protected:
         std::string error;
         ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("list-home.json"), project, &error)) << error;
         tavtest::ServerOptions o;
+        o.bindAddress = tavtest::TestLoopbackHost();
         o.port = 18000;
         o.accounts = {{kUser, kPassword}, {kFixedUser, kFixedPassword}};
         server = std::make_unique<tavtest::TestServer>(o);
@@ -54,7 +56,7 @@ protected:
         script.data = tavtest::DownloadService::ReadFile(project);
         script.syncedWhenCurrent = true;
         download = std::make_unique<tavtest::DownloadService>(*server, script);
-        ASSERT_TRUE(server->Start(&error)) << "port 18000 must be free: " << error;
+        ASSERT_TRUE(server->Start(&error)) << o.bindAddress << ":18000 must be free: " << error;
     }
     void TearDown() override {
         download.reset();
@@ -69,11 +71,11 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    static void Save(const std::string& name, int favourite, const std::string& user = kUser,
-                     const std::string& password = kPassword) {
+    void Save(const std::string& name, int favourite, const std::string& user = kUser,
+              const std::string& password = kPassword) {
         Setting::Login l;
         l.set_NAME(name);
-        l.set_HOST("127.0.0.1");
+        l.set_HOST(server->options().bindAddress);
         l.set_USER(user);
         l.set_PASSWORD(password);
         l.set_FAVORITE(favourite);
@@ -133,7 +135,8 @@ TEST_F(AppRunFloorPlanTest, WithoutASingleFavouriteNothingConnects) {
 TEST_F(AppRunFloorPlanTest, TheSorelBuildLogsInWithItsFixedAccount) {
     Save("Home", 1);
     const fs::path account = dir / "sorel.account";
-    std::ofstream(account) << "host = 127.0.0.1\nuser = " << kFixedUser << "\npassword = " << kFixedPassword << "\n";
+    std::ofstream(account) << "host = " << server->options().bindAddress << "\nuser = " << kFixedUser
+                           << "\npassword = " << kFixedPassword << "\n";
     fs::permissions(account, fs::perms::owner_read | fs::perms::owner_write);
     const auto run = Run({"--scene", "sorel_main", "--account", account.string()});
     const auto users = LoggedIn();

@@ -1,6 +1,6 @@
 // The dashboard controller with its real session and server column (its rows clicked
-// through scripted input) against two test servers, A on
-// 127.0.0.1:18000 and B on 127.0.0.2:18000, both serving the map-style office project
+// through scripted input) against two test servers on the login port 18000 of two
+// loopback hosts of the test's own, A and B, both serving the map-style office project
 // with their own values: tapping B while A's page is shown ends A's session and shows B's
 // page with B's values behind the waiting overlay until it is built; a refused password
 // leaves the overlay with its text and picking a server starts over; B going away and
@@ -29,6 +29,7 @@
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
+#include "tests/support/testing/LoopbackHost.h"
 #include "tests/widgets/containers/ContainersTestSupport.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
@@ -118,6 +119,8 @@ protected:
         vnUtility::ResetStatic();
         vnScreen::ResetStatic();
         engine::Screen::SetSize(1080, 1920);
+        hostA = tavtest::TestLoopbackHost(0);
+        hostB = tavtest::TestLoopbackHost(1);
         kplGui3dPanels::InstallCreators();
         vnFactoryCreators::Install();
         containers_test::InstallTestTiles();
@@ -210,15 +213,16 @@ protected:
 
     fs::path dir;
     std::string office, home;
+    std::string hostA, hostB; // the servers' hosts
     Served a, b;
     std::size_t m_taps = 0;
     std::unique_ptr<engine::World> world;
 };
 
 TEST_F(DashboardServedTest, SwitchingServersShowsTheChosenServersPageAndValues) {
-    ASSERT_TRUE(a.Start("127.0.0.1", "TAVA000001", office, "office", "21 C"));
-    ASSERT_TRUE(b.Start("127.0.0.2", "TAVB000001", office, "office", "17 C"));
-    SaveConnections({{"A", "127.0.0.1", "office", "pw"}, {"B", "127.0.0.2", "office", "pw"}});
+    ASSERT_TRUE(a.Start(hostA, "TAVA000001", office, "office", "21 C"));
+    ASSERT_TRUE(b.Start(hostB, "TAVB000001", office, "office", "17 C"));
+    SaveConnections({{"A", hostA, "office", "pw"}, {"B", hostB, "office", "pw"}});
     multiTAV* m = Start();
     Tap(m, "A");
     ASSERT_NE(m->loader(), nullptr);
@@ -242,7 +246,7 @@ TEST_F(DashboardServedTest, SwitchingServersShowsTheChosenServersPageAndValues) 
     int reconnections = 0;
     m->session()->onReconnectCallback() += [&](kpl::Ruvo::ITavClientController&) { ++reconnections; };
     b.Stop();
-    ASSERT_TRUE(b.Start("127.0.0.2", "TAVB000001", office, "office", "18 C"));
+    ASSERT_TRUE(b.Start(hostB, "TAVB000001", office, "office", "18 C"));
     ASSERT_TRUE(StepUntil([&] { return reconnections == 1; }));
     EXPECT_TRUE(b.server->WaitFor([&] { return b.ReadTemperature(); }));
     EXPECT_TRUE(StepUntil([&] { return Temperature(m) == "18 C"; })) << Temperature(m);
@@ -250,8 +254,8 @@ TEST_F(DashboardServedTest, SwitchingServersShowsTheChosenServersPageAndValues) 
 }
 
 TEST_F(DashboardServedTest, ARefusedPasswordKeepsTheOverlayAndPickingAServerStartsOver) {
-    ASSERT_TRUE(a.Start("127.0.0.1", "TAVA000001", office, "office", "21 C"));
-    SaveConnections({{"Wrong", "127.0.0.1", "office", "wrong"}, {"A", "127.0.0.1", "office", "pw"}});
+    ASSERT_TRUE(a.Start(hostA, "TAVA000001", office, "office", "21 C"));
+    SaveConnections({{"Wrong", hostA, "office", "wrong"}, {"A", hostA, "office", "pw"}});
     multiTAV* m = Start();
     Tap(m, "Wrong");
     ASSERT_TRUE(StepUntil([&] { return OverlayText(m) == "Authentication failed : please check credentials"; }));
@@ -264,9 +268,9 @@ TEST_F(DashboardServedTest, ARefusedPasswordKeepsTheOverlayAndPickingAServerStar
 }
 
 TEST_F(DashboardServedTest, AListStyleProjectIsRefusedAndAnotherServerCanBePicked) {
-    ASSERT_TRUE(a.Start("127.0.0.1", "TAVA000001", home, "family", "-"));
-    ASSERT_TRUE(b.Start("127.0.0.2", "TAVB000001", office, "office", "17 C"));
-    SaveConnections({{"Home", "127.0.0.1", "family", "pw"}, {"B", "127.0.0.2", "office", "pw"}});
+    ASSERT_TRUE(a.Start(hostA, "TAVA000001", home, "family", "-"));
+    ASSERT_TRUE(b.Start(hostB, "TAVB000001", office, "office", "17 C"));
+    SaveConnections({{"Home", hostA, "family", "pw"}, {"B", hostB, "office", "pw"}});
     multiTAV* m = Start();
     Tap(m, "Home");
     ASSERT_TRUE(StepUntil([&] { return vnUtility::oMessageBox() != nullptr; }));
