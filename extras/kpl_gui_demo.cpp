@@ -467,6 +467,9 @@ kplIGui3dTabProController* kpl_gui_demo::create_tab() {
 kplIGui3dLineBorderProController* kpl_gui_demo::create_line_border() {
     kplIGui3dLineBorderProController* border = Need(System::CreateLineBorder(), "line border");
     border->set_cornersMask(5); // top-left and bottom-right
+    // the skin's line colour is meant for separators on panels: alone on the backdrop
+    // the border would hardly show, so it is drawn in the text colour
+    if (const kplIGui3dSkinPro* skin = System::skin()) border->set_lineColor(engine::Color32(skin->textColor()));
     border->item()->set_size({1, 0.25f, 0});
     Centre(*border);
     border->Update();
@@ -654,7 +657,7 @@ kplIGui3dSliderProController* kpl_gui_demo::create_slider() {
     slider->set_max(5);
     slider->set_step(0.1f);
     slider->SetValue(-1);
-    slider->item()->set_size({1.5f, 0.25f, 0});
+    slider->item()->set_size(FitToView({1.5f, 0.25f, 0}));
     Centre(*slider);
     slider->Update();
     return slider;
@@ -1013,6 +1016,25 @@ std::string ValueOf(const kplIGui3dEventSummaryProController& line) {
     return button && button->selected() ? "1" : "0";
 }
 
+// Shows a line's value on its value button as the switch widgets do: the skin's switch
+// picture of the button's selected state, dimmed while the event is disabled. The
+// button's own state looks would paint it over, so they are turned off the first time.
+void PaintValue(kplIGui3dEventSummaryProController& line) {
+    kplIGui3dButtonProController* button = line.valueController();
+    kplIGui3dMesh* mesh = button && button->item() ? button->item()->mesh() : nullptr;
+    const kplIGui3dSkinPro* skin = System::skin();
+    const std::shared_ptr<kplGui3dAtlas> atlas = skin ? skin->icons() : nullptr;
+    if (!mesh || !atlas) return;
+    if (button->onGfxStateCallback().Empty())
+        button->onGfxStateCallback() += [](kplIGui3dButtonProController*, kplGui3dButtonProControllerEGfxState) {};
+    const engine::Vector4 cell = atlas->Get(button->selected() ? "switch_on" : "switch_off");
+    mesh->set_texture(atlas->texture());
+    mesh->set_textureSize({cell.x, cell.y});
+    mesh->set_textureOffset({cell.z, cell.w});
+    mesh->set_color(line.disable() ? skin->textDisabledColor() : skin->tavDefaultIconColor());
+    mesh->Update();
+}
+
 std::chrono::year_month_day ToYmd(const platform::DateTime& date) {
     return std::chrono::year_month_day{std::chrono::year{date.Year()},
                                        std::chrono::month{static_cast<unsigned>(date.Month())},
@@ -1101,8 +1123,11 @@ kplIGui3dEventSummaryProController* kpl_gui_demo::create_event_summary() {
     line->onEditValueCallback() += [](kplIGui3dEventSummaryProController* sender) {
         const kplIGui3dButtonProController* value = sender->valueController();
         kpl::Console::WriteLine("Edit Current Value " + Flag(value && value->selected()));
+        PaintValue(*sender);
     };
+    line->onStateCallback() += [](kplIGui3dEventSummaryProController* sender) { PaintValue(*sender); };
     line->Update();
+    PaintValue(*line);
     FadeIn(*line);
     return line;
 }
@@ -1148,7 +1173,12 @@ kplIGui3dTimerProController* kpl_gui_demo::create_timer() {
             kpl::Console::WriteLine(event->ToString());
             Line* line = sender->AddEvent(event->daysMask(), event->hour(), event->minutes(),
                                           (event->daysMask() & kEnabled) == 0);
-            if (line) sender->SetEventUserData(line, event);
+            if (line) {
+                sender->SetEventUserData(line, event);
+                if (kplIGui3dButtonProController* value = line->valueController())
+                    value->set_selected(event->value() == "1");
+                PaintValue(*line);
+            }
             kpl::Console::WriteLine(event->ToString());
         }
     };
@@ -1194,6 +1224,7 @@ kplIGui3dTimerProController* kpl_gui_demo::create_timer() {
         const auto changed = TimerPage::AddLinked(*sender, *timer, line, line->hours(), line->minutes(),
                                                   MaskOf(line->maskDays(), *line), value);
         kpl::Console::WriteLine("State event change to " + changed->ToString());
+        PaintValue(*line);
     };
     panel->onEventEditValueCallback() += [state](kplIGui3dTimerProController* sender, Line* line) {
         SceneWeekTimer* timer = state->Current(*sender);
@@ -1203,6 +1234,7 @@ kplIGui3dTimerProController* kpl_gui_demo::create_timer() {
         const auto changed = TimerPage::AddLinked(*sender, *timer, line, event->hour(), event->minutes(),
                                                   event->daysMask(), ValueOf(*line));
         kpl::Console::WriteLine("Event change to " + changed->ToString());
+        PaintValue(*line);
     };
     panel->onBackCallback() += [state](kplIGui3dTimerProController* sender) {
         FadeOut(*sender);

@@ -10,8 +10,11 @@
 #include "scene/SceneWeekTimer.h"
 #include "scene/SceneWeekTimerCollection.h"
 #include "scene/SceneWeekTimerCollectionCalendar.h"
+#include "toolkit/core/kplGui3dAtlas.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dEventProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTitleBarProController.h"
 #include "toolkit/core/kplIGui3dYearTimerCalendarProController.h"
 #include "toolkit/time/kplGui3dEventPro.h"
@@ -176,10 +179,19 @@ TEST_F(ToolkitDemoTimerPagesTest, ATapOnTheTimeOpensTheEditorWithTheLinesEventAn
     EXPECT_FALSE(editor->item()->isActive());
     EXPECT_TRUE(line->item()->isActive());
 
-    // the value button logs its new state
+    // the value button logs its new state and shows it with the skin's switch pictures
+    const kplIGui3dMesh* value = line->valueController()->item()->mesh();
+    const auto shows = [&](const char* cell) {
+        const auto icons = kpl::Stage::Gui::System::skin()->icons();
+        const engine::Vector4 c = icons->Get(cell);
+        return value->texture() == icons->texture() && value->textureOffset() == engine::Vector2{c.z, c.w};
+    };
+    EXPECT_TRUE(shows("switch_off"));
     log.Clear();
     Click(*line->valueController());
+    EXPECT_TRUE(shows("switch_on"));
     Click(*line->valueController());
+    EXPECT_TRUE(shows("switch_off"));
     EXPECT_EQ((std::vector<std::string>{"Edit Current Value True", "Edit Current Value False"}), log.Lines());
 
     // delete in the editor hides both
@@ -316,14 +328,15 @@ TEST_F(ToolkitDemoTimerPanelTest, EditingAValueTapAndRemovingALineFollowTheModel
     EXPECT_EQ(1u, log.Count("Edit event to " + EventText(21, 5, 0x88, "1"))) << "the value is kept";
     EXPECT_EQ(std::vector<std::string>{"21:5 136 on"}, Lines());
 
-    // the value button gives the event its state: on, then off
+    // a rebuilt line shows its event's value; the value button gives the event its
+    // state: off, then on again
     line = dynamic_cast<kplGui3dEventSummaryProController*>(panel->lines().at(0));
-    ASSERT_FALSE(line->valueController()->selected()) << "a rebuilt line does not show the value";
+    ASSERT_TRUE(line->valueController()->selected()) << "a rebuilt line shows the event's value";
     log.Clear();
     Click(*line->valueController());
     Click(*line->valueController());
-    EXPECT_EQ((std::vector<std::string>{"Event change to " + EventText(21, 5, 0x88, "1"),
-                                        "Event change to " + EventText(21, 5, 0x88, "0")}),
+    EXPECT_EQ((std::vector<std::string>{"Event change to " + EventText(21, 5, 0x88, "0"),
+                                        "Event change to " + EventText(21, 5, 0x88, "1")}),
               log.Lines());
 
     // delete in the editor opened on the line removes the event
@@ -331,7 +344,7 @@ TEST_F(ToolkitDemoTimerPanelTest, EditingAValueTapAndRemovingALineFollowTheModel
     log.Clear();
     Delete(*editor);
     weekly->DeleteAllEvents();
-    EXPECT_EQ("Remove event " + EventText(21, 5, 0x88, "0"), log.Lines().at(0));
+    EXPECT_EQ("Remove event " + EventText(21, 5, 0x88, "1"), log.Lines().at(0));
     EXPECT_EQ(weekly->ToString(), log.Lines().at(1));
     EXPECT_TRUE(Lines().empty());
     ExpectModelOnBack();

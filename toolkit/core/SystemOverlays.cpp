@@ -21,6 +21,7 @@
 #include "toolkit/core/kplSelectionManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -59,6 +60,18 @@ std::array<std::string, 7> System::GetShortDays(std::string_view locale) {
     return days;
 }
 
+namespace {
+
+// A list cut to the room it has shows only the rows that fit whole (at least one), so
+// that it ends with a full row and its own edge on the screen rather than a row cut by
+// the screen's edge.
+float WholeRows(float height, float rowHeight) {
+    const float rows = std::floor(height / rowHeight + 1e-4f);
+    return rows >= 1 ? std::min(height, rows * rowHeight) : height;
+}
+
+} // namespace
+
 System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
                                                          const engine::Vector3& position, int countItems,
                                                          float maxTextLength, float iconWidth, float viewDeltaY,
@@ -76,9 +89,11 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
     if (g.size.x > fieldWidth && g.position.x + g.size.x > viewMaxX) g.position.x = position.x + fieldWidth - g.size.x;
     if (g.position.y < -0.3f) {
         const float room = 0.5f * viewDeltaY - position.y;
-        g.size.y = std::min(H, room);
+        g.size.y = WholeRows(std::min(H, room), g.rowHeight);
         g.position.y = position.y + g.size.y;
         g.upwards = true;
+    } else {
+        g.size.y = WholeRows(g.size.y, g.rowHeight);
     }
     return g;
 }

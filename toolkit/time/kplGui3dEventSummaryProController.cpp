@@ -119,9 +119,13 @@ void kplGui3dEventSummaryProController::onAwake(engine::Component* behaviour) {
     m_textDays->set_lineSpacing(0.8f);
 
     m_itemDisable = MakeToggle(*obj, "_itemDisable");
-    if (kplIGui3dButtonProController* toggle = m_itemDisable.get())
+    if (kplIGui3dButtonProController* toggle = m_itemDisable.get()) {
         m_connections.push_back(toggle->onSelectCallback().Connect(
             [this](kplIGui3dButtonProController* button) { set_disable(!button->selected()); }));
+        // the mark's colour is the line's (update_gfx_state), not the button's state look,
+        // which would tint the unticked mark with the line's own background
+        m_connections.push_back(toggle->onGfxStateCallback().Connect(&kplGui3dPanelParts::IgnoreGfxState));
+    }
 
     if (skin) m_editRichTextColor = "#" + kplMathUtility::ColorToHex(engine::Color32(skin->textColor()));
     update_gfx_time();
@@ -208,8 +212,10 @@ void kplGui3dEventSummaryProController::update_gfx_state() {
         // the toggle shows the skin's check mark of its state; a skin without them keeps the fill
         std::shared_ptr<engine::Texture2D> mark =
             skin ? (m_disable ? skin->tavCheckmarkOffTexture() : skin->tavCheckmarkOnTexture()) : nullptr;
-        if (kplIGui3dMesh* mesh = toggle->item() ? toggle->item()->mesh() : nullptr; mesh && mark)
+        if (kplIGui3dMesh* mesh = toggle->item() ? toggle->item()->mesh() : nullptr; mesh && mark) {
             mesh->set_texture(mark);
+            mesh->set_color(m_disable ? skin->textDisabledColor() : skin->textColor());
+        }
     }
 }
 
@@ -234,7 +240,9 @@ void kplGui3dEventSummaryProController::update_presentation() {
         m_textDays->set_offset({0.525f * w, 0, 0});
         m_textDays->Update();
     }
-    PlaceSquareFace(m_itemDisable.get(), w - bw, bw, h, d, 0.2f);
+    // the enable mark at half the button's smaller side: a fifth of it was a speck on a
+    // landscape line
+    PlaceSquareFace(m_itemDisable.get(), w - bw, bw, h, d, 0.5f);
 }
 
 void kplGui3dEventSummaryProController::move_to_layer(int layer) {

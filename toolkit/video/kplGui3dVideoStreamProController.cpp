@@ -13,7 +13,13 @@ void kplGui3dVideoStreamProController::onAwake(engine::Component* behaviour) {
     m_image->onAwake(behaviour);
     m_image->set_letterBox(true);
     m_image->set_backgroundColor({0, 0, 0, 1});
+    m_pictureColor = m_image->imageColor();
     m_zHeight = m_image->zHeight();
+}
+
+void kplGui3dVideoStreamProController::show_picture(bool shown) {
+    m_pictureShown = shown;
+    if (m_image) m_image->set_imageColor(shown ? m_pictureColor : m_image->backgroundColor());
 }
 
 void kplGui3dVideoStreamProController::onEnable() {
@@ -39,6 +45,7 @@ void kplGui3dVideoStreamProController::onDestroy() {
 void kplGui3dVideoStreamProController::create_resource() {
     m_canvas = engine::Texture2D::Create(0, 0, engine::TextureFormat::RGB24, false);
     if (m_image) m_image->set_image(m_canvas);
+    show_picture(false); // the new canvas holds no frame yet
 }
 
 void kplGui3dVideoStreamProController::destroy_resource() {
@@ -91,6 +98,7 @@ void kplGui3dVideoStreamProController::onUpdate() {
     }
     if (!picture || !m_canvas) return;
     if (!m_canvas->LoadImage(*picture)) return;
+    if (!m_pictureShown) show_picture(true);
     if (m_image) m_image->Update();
     m_bFirstFrameDone = true;
 }

@@ -10,6 +10,7 @@
 // the last one. Enabling the view makes a new canvas and starts; disabling drops the
 // canvas and stops. The clients' errors are logged (without user information). Main
 // thread only.
+#include "engine/Color.h"
 #include "toolkit/video/ImageStream.h"
 #include "toolkit/video/MjpegStream.h"
 #include "toolkit/video/kplIGui3dVideoStreamProController.h"
@@ -59,10 +60,15 @@ public:
 private:
     void create_resource();
     void destroy_resource();
+    void show_picture(bool shown);
 
     std::unique_ptr<kplGui3dImageProController> m_image;
     float m_zHeight = 0;
     bool m_bFirstFrameDone = false;
+    // the picture's colour once it holds a frame; until then it is drawn in the
+    // background's black, so that a view without a picture is empty, not a white square
+    engine::Color m_pictureColor{1, 1, 1, 1};
+    bool m_pictureShown = false;
     std::unique_ptr<kpl::Video::MjpegStream> m_mjpegStream;
     std::unique_ptr<kpl::Video::ImageStream> m_imageStream;
     std::shared_ptr<engine::Texture2D> m_canvas;

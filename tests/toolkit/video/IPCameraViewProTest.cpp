@@ -39,6 +39,8 @@ TEST_F(IPCameraViewProTest, ShowsBlackAndItsLabelUntilAPictureAndNothingForAnUnk
         ASSERT_TRUE(view.canvas());
         EXPECT_EQ(view.canvas()->width(), 0);
         EXPECT_EQ(view.image()->backgroundColor(), engine::Color(0, 0, 0, 1));
+        EXPECT_EQ(view.image()->imageColor(), engine::Color(0, 0, 0, 1))
+            << "the empty picture is drawn in the background's black, not as a white square";
         EXPECT_TRUE(view.text()) << "the image widget's label";
         EXPECT_FALSE(view.firstFrameDone());
     }
@@ -72,7 +74,10 @@ TEST_F(IPCameraViewProTest, TheOldestPictureIsDecodedOncePerFrameAndTheBacklogDr
 TEST_F(IPCameraViewProTest, DisablingAndEnablingMakesANewCanvasAndRestarts) {
     CameraSite site({}, {FramedJpeg(64, 48, kCameraRed, kCameraBlue)});
     auto& view = View(site.Url("/video.mjpg"), "mjpeg");
+    const engine::Color black(0, 0, 0, 1);
     ASSERT_TRUE(FramesUntil([&] { return view.firstFrameDone(); }));
+    const engine::Color shown = view.image()->imageColor();
+    EXPECT_NE(shown, black) << "a picture shows in its own colours";
     const auto first = view.canvas();
     const int before = site.camera().connections();
 
@@ -84,7 +89,9 @@ TEST_F(IPCameraViewProTest, DisablingAndEnablingMakesANewCanvasAndRestarts) {
     ASSERT_TRUE(view.canvas());
     EXPECT_NE(view.canvas(), first);
     EXPECT_EQ(view.canvas()->width(), 0);
+    EXPECT_EQ(view.image()->imageColor(), black) << "the new canvas holds no picture yet";
     ASSERT_TRUE(FramesUntil([&] { return view.firstFrameDone(); }));
+    EXPECT_EQ(view.image()->imageColor(), shown);
     EXPECT_GT(site.camera().connections(), before);
 }
 
