@@ -1,7 +1,7 @@
 #pragma once
-// AccountsAPI: saving the saved connections to the cloud, not built yet:
-// SaveAccountsToCloud writes the settings database's path to the engine's log and
-// gives false.
+// AccountsAPI: the settings page's cloud save of the saved connections. This client has
+// no cloud store to save them to: SaveAccountsToCloud writes the settings database's
+// path to the engine's log, saves nothing and gives false.
 class AccountsAPI {
 public:
     static bool SaveAccountsToCloud();

@@ -5,8 +5,8 @@
 // that every widget has exactly one creator. Each creator runs the steps of
 // vnFactoryFrame with its own size class, alignment, text set-up and name.
 //
-// The creators of widgets that are not built yet are not installed: their facade slots
-// stay empty and throw.
+// Every slot of the facade gets its creator here; Uninstall empties them again, and a
+// call of an empty slot throws the null-object error.
 //
 // process-wide: through the slots and hooks it fills.
 #include "services/vnFactory.h"

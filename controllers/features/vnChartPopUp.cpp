@@ -217,14 +217,7 @@ void vnChartPopUp::OpenPopUp() {
         shown->Update();
         dress(*shown);
         fill_views(*shown);
-        if (m_chart->dateSelector && !m_chart->dateSelector->icons.empty()) {
-            const SG::Icon& date = m_chart->dateSelector->icons.front();
-            shown->SetDatePickerButton(m_resources ? m_resources->GetTexture2D(date.srcId) : nullptr, Color(date),
-                                       {date.textureTransform.size[0], date.textureTransform.size[1], 0},
-                                       {date.textureTransform.offset[0], date.textureTransform.offset[1], 0},
-                                       {static_cast<float>(date.textureTransform.pixelSize.x),
-                                        static_cast<float>(date.textureTransform.pixelSize.y)});
-        }
+        dress_date_button(*shown);
         if (kplIGui3dListProController* list = popUp->list()) list->AddItem(shown, kpl::Value{}, false);
         popUp->onClosePopUp().Set([this](kplIGui3dTavPopUpProController*) { on_closed(); });
         kpl::Stage::Gui::System::ShowLayerPopUp(popUp);
@@ -276,7 +269,18 @@ void vnChartPopUp::BindPanel(kplIGui3dTavChartProController* shown) {
     if (m_chart->defaultView != SG::EChartViewType::Unknown)
         shown->set_defaultView(static_cast<EvnChartViewType>(m_chart->defaultView));
     fill_views(*shown);
+    dress_date_button(*shown);
     shown->SetData(m_chart->value());
+}
+
+void vnChartPopUp::dress_date_button(kplIGui3dTavChartProController& shown) {
+    if (!m_chart->dateSelector || m_chart->dateSelector->icons.empty()) return;
+    const SG::Icon& date = m_chart->dateSelector->icons.front();
+    shown.SetDatePickerButton(
+        m_resources ? m_resources->GetTexture2D(date.srcId) : nullptr, Color(date),
+        {date.textureTransform.size[0], date.textureTransform.size[1], 0},
+        {date.textureTransform.offset[0], date.textureTransform.offset[1], 0},
+        {static_cast<float>(date.textureTransform.pixelSize.x), static_cast<float>(date.textureTransform.pixelSize.y)});
 }
 
 void vnChartPopUp::Release() {

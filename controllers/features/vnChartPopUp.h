@@ -64,8 +64,8 @@ public:
     // The chart pop-up (once while one is open).
     void OpenPopUp();
     // Binds a panel placed on a page (the panel form): map style, zoomable in a non-gesturable
-    // tab bar only, colour, the timer started and the pulse set, date, default view, views and
-    // the node's document.
+    // tab bar only, colour, the timer started and the pulse set, date, default view, views, the
+    // date button's icon (as in the pop-up, so that it is no bare square) and the node's document.
     void BindPanel(kplIGui3dTavChartProController* panel);
     // Closes an open pop-up with the close handler's effects; nothing without one.
     void ClosePopUp();
@@ -97,6 +97,8 @@ private:
     void on_closed();
     void dress(kplIGui3dTavChartProController& panel);
     void fill_views(kplIGui3dTavChartProController& panel);
+    // The date button drawn with the date selector's first icon; nothing without one.
+    void dress_date_button(kplIGui3dTavChartProController& panel);
 
     SG::Chart* m_chart = nullptr;
     kpl::Ruvo::ITavClientController* m_tav = nullptr;

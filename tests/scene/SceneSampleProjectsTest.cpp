@@ -287,15 +287,19 @@ TEST(SampleProjects, TheDemoSampleServesTheEditionsDemoConnections) {
     EXPECT_EQ(dimmer->max, 100.0f);
     EXPECT_EQ(dimmer->step, 25.0f);
 
-    // Each user shows a device of every kind the app draws in its style: the rows of the
-    // list style, the kinds a plan places in the map style (information rows and
-    // scenarios are drawn in lists only, labels on plans only: a list page has no
-    // canvas to size their text by).
-    const std::set<E> rowKinds = {E::Switch, E::Slider, E::Shutter, E::Pulse,    E::Seeker,
-                                  E::Lock,   E::Combo,  E::Info,    E::Scenario, E::GoTo};
-    const std::set<E> planKinds = {E::Switch, E::Slider, E::Shutter, E::Pulse, E::Seeker,
-                                   E::Lock,   E::Combo,  E::Label,   E::GoTo};
-    for (const auto& [user, kinds] : {std::pair{"demo_classic", rowKinds}, {"demo_map", planKinds}}) {
+    // Each user shows a node of every kind that has a widget of its own (the kinds without
+    // one are parts of other devices or have no view).
+    // clang-format off
+    const std::set<E> drawn = {
+        E::MainBar, E::TabBar, E::Image, E::Browser, E::Switch, E::Pulse, E::Lock, E::Shutter, E::Slider,
+        E::Tuner, E::Thermostat, E::TimedThermostat, E::Combo, E::Label, E::Info, E::InfoColor, E::InfoText,
+        E::DatePicker, E::TimeInterval, E::IPCamera, E::RGBLight, E::RemoteScenario, E::Chart, E::Scenario,
+        E::Seeker, E::BarGraph, E::WeekTimerCalendar, E::RemoteControl, E::ListView, E::Web, E::GoTo, E::Clima,
+        E::CheckIn, E::TextEntry, E::Dynamic, E::Seat, E::MediaController, E::Form, E::TimerEditor,
+        E::IPCameraImage, E::DynamicWebPage, E::PowerMeter, E::Dimmer, E::Favorites, E::Irrigation,
+        E::HUELight, E::HUEGroup, E::CustomWidget, E::MapTemplate, E::PinPad, E::EventList};
+    // clang-format on
+    for (const char* user : {"demo_classic", "demo_map"}) {
         SCOPED_TRACE(user);
         SG shown;
         ASSERT_TRUE(shown.ParseFromDb(db, user, "3.2.0"));
@@ -304,7 +308,7 @@ TEST(SampleProjects, TheDemoSampleServesTheEditionsDemoConnections) {
         std::set<E> seen;
         for (const SG::Base* node : nodes) seen.insert(node->eType());
         std::vector<std::string> missing;
-        for (E kind : kinds)
+        for (E kind : drawn)
             if (!seen.count(kind)) missing.push_back(ToString(kind));
         EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
     }

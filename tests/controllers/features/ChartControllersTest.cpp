@@ -11,12 +11,15 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
+#include "engine/render/Texture2D.h"
 #include "link/RuvoTavClient.h"
 #include "services/vnFactory.h"
 #include "services/vnScreen.h"
 #include "services/vnTimer.h"
 #include "tests/support/RecordingTavCommands.h"
+#include "toolkit/core/ResourcesManager.h"
 #include "toolkit/core/kplIGui3dDropDownProController.h"
+#include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/charts/kplGui3dTavChartProController.h"
 #include "widgets/charts/kplIGui3dTavAxisProController.h"
@@ -342,6 +345,26 @@ TEST_F(ChartControllersTest, APanelFormChartPansOnlyInATabBarWithoutGestures) {
         EXPECT_EQ(c.ChartPopUp(), panel);
         EXPECT_EQ(Writes(nodes.pulse), (std::vector<std::string>{"1"})) << "set from the start";
         ASSERT_NE(c.chart()->requestTimer(), nullptr);
+        c.Destroy();
+    }
+}
+
+TEST_F(ChartControllersTest, TheDateButtonShowsTheDateSelectorsIconOnAPageAsInThePopUp) {
+    kpl::Stage::ResourcesManager resources;
+    ASSERT_NE(nullptr, resources.CreateTexture2D("dateIcon", engine::Texture2D(4, 2).EncodeToPNG()));
+    SG::Icon icon = MakeIcon(70);
+    icon.srcId = "dateIcon";
+    nodes.date.icons = {icon};
+    for (const bool onPage : {true, false}) {
+        SCOPED_TRACE(onPage ? "panel on the page" : "pop-up");
+        auto* placed = onPage ? dynamic_cast<Panel*>(vnFactory::CreateChart().get()) : nullptr;
+        chartMVController c(&nodes.chart, &tav, onPage ? nullptr : Row(), &resources, placed, &sceneController);
+        if (!onPage) c.chart()->OpenPopUp();
+        Panel* panel = PanelOf(c.chart());
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->datePickerButton(), nullptr);
+        EXPECT_EQ(panel->datePickerButton()->image(), resources.GetTexture2D("dateIcon"));
+        EXPECT_EQ(engine::Color32(panel->datePickerButton()->imageColor()), engine::Color32(70, 20, 30, 255));
         c.Destroy();
     }
 }
