@@ -36,6 +36,10 @@
 // the time of day can be compared with reviewed pictures; frames and time-outs keep the
 // real monotonic time.
 //
+// --discovery-target is for test runs: the server search (started by the connection
+// editor or the toolkit demo) asks that address instead of the network's broadcast
+// address, so that a test's run sends nothing off the machine.
+//
 // The built-in resources are found by platform::LocateResources; when the folder or a
 // resource the scene cannot go without is missing, tav stops with one line naming it
 // and exit status 1 (engine::RequiredResources).
@@ -165,6 +169,15 @@ const std::vector<OptionSpec>& CommonOptions() {
              error = "--overlay needs FramerateDebugger or frameLogger, not '" + value + "'";
              return false;
          }},
+        {"--discovery-target", "ADDRESS[:PORT]",
+         "for test runs: the server search asks there instead of the broadcast address (a loopback address: from "
+         "a free loopback port)",
+         [](const std::string& value, std::string& error) {
+             kpl::Ruvo::TavSearch::Settings settings;
+             if (ReadDiscoveryTarget(value, settings)) return true;
+             error = "--discovery-target needs an IPv4 address with an optional port 1 to 65535, not '" + value + "'";
+             return false;
+         }},
         {"--help", nullptr, "show this help (also -h)", {}},
     };
     return options;
@@ -269,15 +282,6 @@ const std::vector<OptionSpec>& DemoOptions() {
          "NAME",
          "kpl_gui_demo: build this page instead of the start page (repeatable, in order; list: the names)",
          {}},
-        {"--discovery-target", "ADDRESS[:PORT]",
-         "kpl_gui_demo: ask for servers there instead of the broadcast address (a loopback address: from a free "
-         "loopback port)",
-         [](const std::string& value, std::string& error) {
-             kpl::Ruvo::TavSearch::Settings settings;
-             if (ReadDiscoveryTarget(value, settings)) return true;
-             error = "--discovery-target needs an IPv4 address with an optional port 1 to 65535, not '" + value + "'";
-             return false;
-         }},
         {"--test-camera-file",
          "FILE",
          "kpl_gui_demo: the video page streams the MJPEG URL on the file's one line (it may hold a password: "
@@ -289,12 +293,9 @@ const std::vector<OptionSpec>& DemoOptions() {
 
 bool ConfigureDemo(const std::vector<std::string>& args, std::string& error) {
     kpl_gui_demo::Settings settings;
+    settings.discovery = kpl::Ruvo::TavSearch::settings(); // --discovery-target, read for every scene
     for (std::size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == "--page") settings.pages.push_back(args[i + 1]);
-        if (args[i] == "--discovery-target" && !ReadDiscoveryTarget(args[i + 1], settings.discovery)) {
-            error = "--discovery-target: '" + args[i + 1] + "' does not read";
-            return false;
-        }
         if (args[i] == "--test-camera-file" &&
             !kpl_gui_demo::ReadTestCameraFile(args[i + 1], settings.testCameraUrl, error))
             return false;
@@ -688,6 +689,14 @@ int main(int argc, char** argv) {
     if (!engine::InputSystem::ParseInputOption(options.rest, inputFile, &error)) return refuse(error, true);
 
     if (!ConfigureFakeCamera(options.rest, error)) return refuse(error, false);
+
+    // Where the server search asks (any scene may start it: the connection editor does).
+    for (std::size_t i = 0; i + 1 < options.rest.size(); ++i)
+        if (options.rest[i] == "--discovery-target") {
+            kpl::Ruvo::TavSearch::Settings discovery;
+            ReadDiscoveryTarget(options.rest[i + 1], discovery); // checked with the arguments
+            kpl::Ruvo::TavSearch::Configure(discovery);
+        }
 
     // A fixed wall clock, for headless test runs only; installed before anything reads it.
     static std::optional<platform::FixedWallClock> fixedClock;

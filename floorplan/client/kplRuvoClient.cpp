@@ -238,6 +238,8 @@ void kplRuvoClient::onFrame(DriverTav&, const kpl::Ruvo::IFrame&) {
     StartRoutine(kFrame, co_frame());
 }
 
+bool kplRuvoClient::isLookingUp() const { return IsRoutineRunning(kResolve); }
+
 void kplRuvoClient::resolve_start() {
     try {
         const std::string name = m_controller->driver().connectionName();

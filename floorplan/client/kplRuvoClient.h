@@ -45,6 +45,10 @@ public:
     // then the text is read as JSON; none when it is no object.
     static kpl::JsonObjectPtr ReadResolveAnswer(const std::string& answer);
 
+    // Whether a cloud lookup runs: from the start of a saved connection that has a lookup
+    // row until its answer has been used (a restart of the driver, or none).
+    bool isLookingUp() const;
+
     // Handlers (public so tests raise them as the driver and the lookup would).
     void onResolveIP(kplIRuvoClientController& oObj, const std::string& ip);
     void onStart(kpl::Ruvo::DriverTav& sender);

@@ -93,14 +93,17 @@ TEST_F(EntryScenesRunTest, DirectConnectionSceneLogsInWithTheFixedAccountAndShow
         SCOPED_TRACE(size);
         const std::string name = std::string("tav_scene_menu_") + suffix + ".png";
         const fs::path shot = dir / name;
-        // 20 s at the scene's 60 frames a second: the login and the download take a
-        // fraction of it
-        const auto run = Run({"--scene", "kpl.Stage.TavScene", "--headless", "--frames", "1200", "--size", size,
-                              "--screenshot", shot.string(), "--account", account.string(), "--host", "127.0.0.1",
-                              "--port", std::to_string(server->port()), "--user", user});
+        // the script ends the run a few frames after the menu shows; --frames only bounds it
+        const fs::path input = dir / (std::string("menu-") + suffix + ".script");
+        std::ofstream(input) << "0 wait kpl.Stage.Menu\n"
+                                "10 quit\n";
+        const auto run = Run({"--scene", "kpl.Stage.TavScene", "--headless", "--frames", "6000", "--size", size,
+                              "--input", input.string(), "--screenshot", shot.string(), "--account", account.string(),
+                              "--host", "127.0.0.1", "--port", std::to_string(server->port()), "--user", user});
         ASSERT_TRUE(run.finished) << run.log;
         ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
         ASSERT_EQ(WEXITSTATUS(run.status), 0) << run.log;
+        EXPECT_NE(run.log.find("input script: quit in frame"), std::string::npos) << run.log;
         EXPECT_NE(run.log.find("Info:Connection OK"), std::string::npos) << run.log;
         EXPECT_NE(run.log.find("[Profile][Build Scene : "), std::string::npos) << run.log;
         EXPECT_NE(run.log.find("Map Interface"), std::string::npos) << run.log;

@@ -137,19 +137,20 @@ protected:
         c().LoginStart("192.168.1.20", 18000, "anna", "pw", name);
         return RunLookup();
     }
-    // Frames until the driver restarts, or until the lookup has logged its answer and
-    // its second of waiting is over (bounded, in case it never answers).
+    // Frames until the driver restarts or no lookup runs any more (none started, or its
+    // answer used): the driver restarts only at a lookup's end. Bounded, in case the
+    // lookup never ends.
     std::vector<FakeDriverSession::Started> RunLookup() {
         lookupLog.reset();
         lookupLog = std::make_unique<tavtest::LogCapture>();
-        tavtest::LogCapture& log = *lookupLog;
         const std::size_t before = session->starts.size();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        int after = -1;
-        while (session->starts.size() == before && std::chrono::steady_clock::now() < deadline) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (session->starts.size() == before && client->isLookingUp()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the lookup did not end";
+                break;
+            }
             Frames(1);
-            if (after < 0 && log.Contains("[server]")) after = 0;
-            if (after >= 0 && ++after > 16) break; // 2 s of frames past the answer
         }
         return {session->starts.begin() + static_cast<std::ptrdiff_t>(before), session->starts.end()};
     }
@@ -178,10 +179,14 @@ TEST_F(kplRuvoClientLookupTest, AnAnswerRestartsTheDriverOnTheCloudsAddressOrThe
 }
 
 TEST_F(kplRuvoClientLookupTest, NoRowOrAnOpenedConnectionMeansNoRestart) {
-    EXPECT_TRUE(LookUp("{'remoteip':'10.0.0.5'}", "Cabin").empty()); // no LOGINRESOLVE row
+    // no LOGINRESOLVE row: no lookup starts, so nothing can restart the driver
+    EXPECT_TRUE(LookUp("{'remoteip':'10.0.0.5'}", "Cabin").empty());
+    EXPECT_FALSE(client->isLookingUp());
     EXPECT_TRUE(stub.requests().empty());
+    // opened: the lookup runs to its end (its answer is logged) and keeps the connection
     session->command = kpl::Ruvo::tcp_client::EState::Opened;
     EXPECT_TRUE(LookUp("{'remoteip':'10.0.0.5'}").empty());
+    EXPECT_TRUE(lookupLog->Contains("[10.0.0.5]"));
     EXPECT_FALSE(stub.requests().empty());
 }
 

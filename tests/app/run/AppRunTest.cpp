@@ -3,7 +3,8 @@
 // count alone) against the test server on the fixed login port 18000 serving the demo
 // sample to the edition's two demo accounts. The server listens on a loopback host of the
 // test's own, and the run's resources are a copy whose demo connections go there, so
-// these tests run side by side. Each run is bounded: the script
+// these tests run side by side; the server search (the connection editor's) asks a UDP
+// port of the test's own there instead of broadcasting. Each run is bounded: the script
 // ends it, --frames caps it, and a run that has not ended after its time limit is killed
 // and fails.
 //
@@ -40,9 +41,14 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -156,6 +162,16 @@ protected:
         ASSERT_EQ(accounts.size(), 2u);
         host = tavtest::TestLoopbackHost();
         CopyResources();
+        // The server search of every run asks a port of the test's own on its host.
+        searchListener = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(searchListener, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        ASSERT_EQ(1, inet_pton(AF_INET, host.c_str(), &a.sin_addr));
+        socklen_t n = sizeof a;
+        ASSERT_EQ(0, ::bind(searchListener, reinterpret_cast<sockaddr*>(&a), sizeof a));
+        ASSERT_EQ(0, ::getsockname(searchListener, reinterpret_cast<sockaddr*>(&a), &n));
+        discoveryTarget = host + ":" + std::to_string(ntohs(a.sin_port));
     }
     // The built-in resources for the runs, the edition's demo connections going to `host`.
     void CopyResources() {
@@ -183,6 +199,7 @@ protected:
     }
     void TearDown() override {
         StopServer();
+        if (searchListener >= 0) ::close(searchListener);
         // A failed run keeps its screenshots, scripts and logs for a look.
         if (HasFailure()) {
             std::cerr << "the run's files are in " << dir << "\n";
@@ -262,6 +279,13 @@ protected:
         server.reset();
     }
 
+    // Starts tav with `args` (the executable first), its server search asking the test's
+    // own port: no run sends a question off the machine.
+    bool Launch(apptest::RunningProgram& program, std::vector<std::string> args,
+                const apptest::Environment& environment, const fs::path& logFile, std::string* error) const {
+        args.insert(args.begin() + 1, {"--discovery-target", discoveryTarget});
+        return program.Start(args, environment, logFile, error);
+    }
     // Writes the script and starts tav with it on the test's data folder.
     // `path` (when not empty) replaces the program search path.
     void StartTav(const std::string& name, const std::string& script, apptest::RunningProgram& program,
@@ -274,9 +298,9 @@ protected:
             environment.drop.push_back("PATH");
         }
         std::string error;
-        ASSERT_TRUE(
-            program.Start({TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", kSize, "--input", file.string()},
-                          environment, dir / (name + ".log"), &error))
+        ASSERT_TRUE(Launch(
+            program, {TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", kSize, "--input", file.string()},
+            environment, dir / (name + ".log"), &error))
             << error;
     }
     // Waits for the run's end: it must end by the script's quit, with status 0.
@@ -301,7 +325,7 @@ protected:
                                          "--size",       size,         "--input",  file.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::string error;
-        EXPECT_TRUE(program.Start(args, RunEnvironment(), dir / (name + ".log"), &error)) << error;
+        EXPECT_TRUE(Launch(program, args, RunEnvironment(), dir / (name + ".log"), &error)) << error;
     }
     std::string RunTavAt(const std::string& name, const std::string& script, const std::string& size,
                          const std::vector<std::string>& extra = {}) {
@@ -387,7 +411,8 @@ protected:
     }
 
     fs::path dir, resources;
-    std::string project, host;
+    std::string project, host, discoveryTarget;
+    int searchListener = -1; // where the runs' server search asks; nothing answers
     std::vector<tavtest::ServerAccount> accounts;
     std::unique_ptr<tavtest::TestServer> server;
     std::unique_ptr<tavtest::DownloadService> download;
@@ -986,9 +1011,9 @@ TEST_F(AppRunTest, TheTimerModeOpensTheKitchenLightsWeekTimerAndAnAddedEventGoes
         std::ofstream(file) << script;
         apptest::RunningProgram program;
         std::string error;
-        ASSERT_TRUE(
-            program.Start({TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", size, "--input", file.string()},
-                          RunEnvironment(), dir / (std::string("timer-") + size + ".log"), &error))
+        ASSERT_TRUE(Launch(program,
+                           {TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", size, "--input", file.string()},
+                           RunEnvironment(), dir / (std::string("timer-") + size + ".log"), &error))
             << error;
         const std::string log = FinishTav(program);
         ExpectNoException(log);
@@ -1131,9 +1156,9 @@ TEST_F(AppRunTest, TheForceTimerModeShowsTheEnginesEntryAndBackSendsItWithTheAdd
         std::ofstream(file) << script;
         apptest::RunningProgram program;
         std::string error;
-        ASSERT_TRUE(
-            program.Start({TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", size, "--input", file.string()},
-                          RunEnvironment(), dir / (std::string("force-timer-") + size + ".log"), &error))
+        ASSERT_TRUE(Launch(program,
+                           {TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", size, "--input", file.string()},
+                           RunEnvironment(), dir / (std::string("force-timer-") + size + ".log"), &error))
             << error;
         const std::string log = FinishTav(program);
         ExpectNoException(log);
@@ -1561,9 +1586,9 @@ TEST_F(ScreenshotAppRunTest, TheMapDemoOpensItsPlanAndTheMouseZoomsItToTwiceItsS
     std::ofstream(file) << script;
     apptest::RunningProgram program;
     std::string error;
-    ASSERT_TRUE(
-        program.Start({TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", "960x540", "--input", file.string()},
-                      RunEnvironment(), dir / "map.log", &error))
+    ASSERT_TRUE(Launch(
+        program, {TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", "960x540", "--input", file.string()},
+        RunEnvironment(), dir / "map.log", &error))
         << error;
     ExpectNoException(FinishTav(program));
     for (const char* name : {"map_main_view.png", "map_plan.png", "map_plan_zoomed.png"}) {
@@ -1825,9 +1850,9 @@ TEST_F(ScreenshotAppRunTest, TheConnectionEditorsColourRowOpensThePicker) {
         std::ofstream(file) << script;
         apptest::RunningProgram program;
         std::string error;
-        ASSERT_TRUE(
-            program.Start({TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", size, "--input", file.string()},
-                          RunEnvironment(), dir / (std::string("colour-") + size + ".log"), &error))
+        ASSERT_TRUE(Launch(program,
+                           {TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", size, "--input", file.string()},
+                           RunEnvironment(), dir / (std::string("colour-") + size + ".log"), &error))
             << error;
         const std::string log = FinishTav(program);
         ExpectNoException(log);
@@ -1865,15 +1890,44 @@ TEST_F(AppRunTest, TheConnectionEditorReadsAQrCodeFromTheTestCamera) {
     std::ofstream(file) << script;
     apptest::RunningProgram program;
     std::string error;
-    ASSERT_TRUE(program.Start({TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", kSize, "--input",
-                               file.string(), "--fake-camera-picture", png.string()},
-                              RunEnvironment(), dir / "qr.log", &error))
+    ASSERT_TRUE(Launch(program,
+                       {TAV_EXECUTABLE, "--headless", "--frames", "3000", "--size", kSize, "--input", file.string(),
+                        "--fake-camera-picture", png.string()},
+                       RunEnvironment(), dir / "qr.log", &error))
         << error;
     const std::string log = FinishTav(program);
     ExpectNoException(log);
     EXPECT_EQ(log.find("not available in this build"), std::string::npos) << log;
     EXPECT_NE(log.find("the QR code was decoded"), std::string::npos) << log;
     EXPECT_EQ(log.find("qr-run-pw"), std::string::npos) << "the code's password stays out of the log";
+}
+
+TEST_F(AppRunTest, TheConnectionEditorsServerSearchAsksTheLoopbackTargetOnly) {
+    // The editor starts the server search; its question comes to the test's port from a
+    // loopback address and not from the network's port, the one the search binds to
+    // broadcast: nothing leaves the machine. The run then stops on SIGTERM.
+    apptest::RunningProgram program;
+    StartTav("search",
+             "1 wait Live Demo (Classic)\n"
+             "20 click on _editButton\n"
+             "0 wait ColorText\n",
+             program);
+    pollfd p{searchListener, POLLIN, 0};
+    ASSERT_EQ(1, ::poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kRunLimit).count())))
+        << "no question reached " << discoveryTarget;
+    char buffer[256];
+    sockaddr_in from{};
+    socklen_t n = sizeof from;
+    const ssize_t got = ::recvfrom(searchListener, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &n);
+    ASSERT_GT(got, 0);
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(got)), "tav-wa-doko-desu-ka");
+    EXPECT_EQ(ntohl(from.sin_addr.s_addr) >> 24, 127u);
+    EXPECT_NE(ntohs(from.sin_port), 17000) << "the search bound the network's port";
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    const apptest::RunResult run = program.Wait(kRunLimit);
+    EXPECT_TRUE(run.finished) << run.log;
+    EXPECT_EQ(run.log.find("TavSearch Start"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("the server search failed"), std::string::npos) << run.log;
 }
 
 } // namespace
