@@ -302,14 +302,16 @@ void kplGui3dTavListProController::update_presentation() {
 
     float arrowW = 0;
     if (m_back) {
-        // as high as a line of the bar's font, whatever an empty text measures
-        kplIGui3dMeshText* barFont = m_bar ? m_bar->text() : nullptr;
-        const float arrowH = barFont ? barFont->MeasureText("I").y : 0.3f * r;
-        m_back->set_size({0.25f * r, arrowH, 0});
-        arrowW = m_back->size().x;
+        // A square half the bar's height, in from the left edge as the icon is from the
+        // right one, as the pop-up's arrow: the atlas cell pads its chevron, so a mesh as
+        // high as the title's capitals drew a mark a few pixels wide against the edge.
+        const float side = 0.5f * b;
+        const float margin = 0.125f * r;
+        m_back->set_size({side, side, 0});
+        arrowW = margin + side;
         if (engine::SceneObject* o = m_back->gameObject()) {
             const float z = o->transform().localPosition().z;
-            o->transform().set_localPosition({0, -(b - m_back->size().y) / 2, z});
+            o->transform().set_localPosition({margin, -(b - side) / 2, z});
         }
     }
     float iconW = 0, iconH = 0;

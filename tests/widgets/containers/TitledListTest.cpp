@@ -2,7 +2,9 @@
 // control, the option button and its icon.
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
+#include "engine/SceneObject.h"
 #include "engine/render/Texture2D.h"
+#include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "widgets/containers/kplGui3dTavListPro.h"
 
@@ -46,6 +48,13 @@ TEST_F(TitledListTest, ANewSizeLaysTheListOutUnderABarOneRowHigh) {
     // the separator runs along the bar's bottom edge
     EXPECT_EQ(panel->linesPoints()[0], Vector3(0, -kR, 0));
     EXPECT_EQ(panel->linesPoints()[1], Vector3(4, -kR, 0));
+    // the back arrow: a square half the bar high, in from the left edge, the title after it
+    const kplGui3dMesh& arrow = *panel->backArrow();
+    EXPECT_NEAR(arrow.size().x, 0.5f * kR, 1e-5);
+    EXPECT_NEAR(arrow.size().y, 0.5f * kR, 1e-5);
+    const float left = arrow.gameObject()->transform().localPosition().x;
+    EXPECT_NEAR(left, 0.125f * kR, 1e-5);
+    EXPECT_NEAR(panel->barText()->item()->transform()->localPosition().x, left + 0.5f * kR, 1e-5);
     // the title is shown at once; the body's own label is another text
     panel->set_title("Living room");
     EXPECT_EQ(panel->barText()->textValue(), "Living room");
