@@ -218,21 +218,27 @@ void kplGui3dTavRemoteNavigatorProController::update_presentation() {
         m_textItem->set_containerSize(size);
         m_textItem->Update();
     }
+    // The joystick (axis, knob and the knob's travel) is sized from the smaller side, but
+    // no larger than the room between the rows of buttons along the top and bottom edges
+    // leaves it: in a wide navigator the middle presets were drawn over the axis's frame.
+    const float b = m / 5;
+    const float joystick = std::min(m, (h - 2 * b) * 9 / 8);
     float knobZ = z0 - 0.002f;
     if (kplIGui3dImageProController* knob = m_joystick.get(); knob && knob->item()) {
         kplIGui3dItem* item = knob->item();
         item->set_size(size);
         item->transform()->set_localPosition({(w - item->size().x) * 0.5f, -(h - item->size().y) * 0.5f, knobZ});
+        const float scale = m > 0 ? 0.4f * joystick / m : 0.4f;
+        knob->set_imageScale({scale, scale, 0});
         knob->Update();
     }
-    m_maxX = m_maxY = m / 9;
+    m_maxX = m_maxY = joystick / 9;
     if (kplIGui3dButtonProController* axis = m_axis.get(); axis && axis->item()) {
         kplIGui3dItem* item = axis->item();
         item->set_size({8 * m_maxX, 8 * m_maxY, 0});
         item->transform()->set_localPosition({(w - item->size().x) * 0.5f, -(h - item->size().y) * 0.5f, z0 - 0.001f});
         axis->Update();
     }
-    const float b = m / 5;
     const float left = (w * 0.5f - b) * 0.5f;
     const float bottom = -(h - b);
     const std::array<engine::Vector2, 10> places{{{0, 0},

@@ -18,6 +18,7 @@
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <vector>
@@ -170,17 +171,31 @@ void kplGui3dTavRowBarGraphProController::SetTextValue(const std::string& value)
     kplIGui3dTextProController* text = m_textValue.get();
     if (!text) return;
     text->set_textValue(value);
-    apply_font_size();
+    // in a row the value's box follows its text (see the layout)
+    const kplIGui3dItem* row = m_baseItem.item();
+    if (row && row->eVisualStyle() == Style::RowStyle)
+        update_presentation();
+    else
+        apply_font_size();
     text->Update();
+}
+
+float kplGui3dTavRowBarGraphProController::class_font_size(const Vector3& box) const {
+    const kplIGui3dTextProController* value = m_textValue.get();
+    const bool large = IsLargeText(value ? value->textValue() : std::string());
+    return vnUtility::CalculateFontSize(
+        {box.x, box.y}, large ? vnUtility::EFontSize::large : vnUtility::EFontSize::small, large ? 0.8f : 1.0f);
 }
 
 void kplGui3dTavRowBarGraphProController::apply_font_size() {
     kplIGui3dTextProController* value = m_textValue.get();
     if (!value || !value->item() || !value->text()) return;
     const Vector3 size = value->item()->size();
-    const bool large = IsLargeText(value->textValue());
-    value->text()->set_fontSize(vnUtility::CalculateFontSize(
-        {size.x, size.y}, large ? vnUtility::EFontSize::large : vnUtility::EFontSize::small, large ? 0.8f : 1.0f));
+    const float fontSize = class_font_size(size);
+    // the class's size, or smaller where the value would still run past its box
+    kplIGui3dMeshText& text = *value->text();
+    text.set_containerSize(size);
+    kplGui3dPanelParts::FitLabel(text, fontSize, size.x - std::fabs(text.offset().x));
 }
 
 void kplGui3dTavRowBarGraphProController::update_presentation() {
@@ -212,10 +227,19 @@ void kplGui3dTavRowBarGraphProController::update_presentation() {
         valueItem.set_isActive(true);
         const Vector2 component = vnUtility::CalculateComponentSize(W, 1);
         valueItem.set_size({1.2f * component.x, R, 0});
+        if (kplIGui3dMeshText* text = value->text()) {
+            text->set_offset({-R / 3, 0, 0});
+            // a value wider than the box at its class's size widens the box, up to a
+            // quarter of the row, and the graph gives way: on a narrow row "72.5" was cut
+            // to "7..." at the smallest readable size
+            const Vector3 box = valueItem.size();
+            text->set_fontSize(class_font_size(box));
+            const float needed = text->MeasureText(value->textValue()).x + R / 3 + R / 6; // inset and gap
+            if (needed > box.x) valueItem.set_size({std::min(needed, 0.25f * W), R, 0});
+        }
         const Vector3 t = valueItem.size();
         SetLocalPosition(valueItem, W - t.x, t.y * 0.5f - H * 0.5f, -0.001f);
         apply_font_size();
-        if (kplIGui3dMeshText* text = value->text()) text->set_offset({-R / 3, 0, 0});
 
         const bool circle = bars && bars->eMode() == EBarGraphVisual::Circle;
         if (circle) {

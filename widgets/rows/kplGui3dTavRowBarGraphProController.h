@@ -95,6 +95,8 @@ public:
 
 private:
     void update_presentation();
+    // The value's font size of its class (large up to ten characters) in a box of `box`.
+    float class_font_size(const engine::Vector3& box) const;
     void apply_font_size();
     void apply_hide_disable();
     float part_transparency(float t) const;

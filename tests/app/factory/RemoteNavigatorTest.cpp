@@ -88,13 +88,15 @@ TEST_F(RemoteNavigatorTest, GeometryOfANineBySixNavigator) {
     ASSERT_NE(n, nullptr);
     n->item()->set_size({9, 6, 0});
     n->Update();
-    EXPECT_NEAR(n->maxX(), 0.6667f, 1e-3f);
-    EXPECT_NEAR(n->maxY(), 0.6667f, 1e-3f);
+    // the joystick from the height would reach under the presets along the edges: the
+    // axis, the knob and its travel keep to the room between the two rows of buttons
+    EXPECT_NEAR(n->maxX(), 0.45f, 1e-3f);
+    EXPECT_NEAR(n->maxY(), 0.45f, 1e-3f);
     kplIGui3dItem* axis = n->axis()->item();
-    EXPECT_NEAR(axis->size().x, 5.333f, 1e-3f);
-    EXPECT_NEAR(axis->size().y, 5.333f, 1e-3f);
-    EXPECT_NEAR(axis->transform()->localPosition().x, 1.833f, 1e-3f);
-    EXPECT_NEAR(axis->transform()->localPosition().y, -0.333f, 1e-3f);
+    EXPECT_NEAR(axis->size().x, 3.6f, 1e-3f);
+    EXPECT_NEAR(axis->size().y, 3.6f, 1e-3f);
+    EXPECT_NEAR(axis->transform()->localPosition().x, 2.7f, 1e-3f);
+    EXPECT_NEAR(axis->transform()->localPosition().y, -1.2f, 1e-3f);
     const std::pair<int, engine::Vector2> places[] = {{1, {7.8f, 0}}, {2, {0, -4.8f}}, {4, {1.65f, 0}},
                                                       {5, {3.9f, 0}}, {6, {6.15f, 0}}, {9, {6.15f, -4.8f}}};
     for (const auto& [i, p] : places) {
@@ -104,6 +106,14 @@ TEST_F(RemoteNavigatorTest, GeometryOfANineBySixNavigator) {
         EXPECT_NEAR(b->transform()->localPosition().x, p.x, 1e-4f) << i;
         EXPECT_NEAR(b->transform()->localPosition().y, p.y, 1e-4f) << i;
     }
+    EXPECT_NEAR(n->joystick()->imageScale().x, 0.27f, 1e-4f);
+    // upright there is room: the joystick from the width, 8/9 of it for the axis
+    n->item()->set_size({6, 9, 0});
+    n->Update();
+    EXPECT_NEAR(n->maxX(), 0.6667f, 1e-3f);
+    EXPECT_NEAR(axis->size().x, 5.333f, 1e-3f);
+    EXPECT_NEAR(axis->transform()->localPosition().y, -1.833f, 1e-3f);
+    EXPECT_NEAR(n->joystick()->imageScale().x, 0.4f, 1e-4f);
 }
 
 TEST_F(RemoteNavigatorTest, APushRightRepeatsAtItsRepeatTimeAndTheKnobReturnsOnRelease) {

@@ -118,14 +118,38 @@ TEST_F(BarGraphRowTest, TheValueTextTakesTheLargeClassUpToTenCharacters) {
         const char* text;
         float fontSize;
     };
-    // "°" and "µ" are two bytes each: the class counts characters
-    for (const Case& c :
-         {Case{"1234567890", large}, Case{"12345.78 °C", small}, Case{"12.4 µg/m³", large}, Case{"", large}}) {
+    // "°" is two bytes: the class counts characters
+    for (const Case& c : {Case{"72.5", large}, Case{"12345.78 °C", small}, Case{"", large}}) {
         SCOPED_TRACE(c.text);
         row.SetTextValue(c.text);
         EXPECT_EQ(c.text, text.textValue());
         EXPECT_FLOAT_EQ(c.fontSize, text.text()->fontSize());
     }
+    // a large-class text wider than its room (the box less the text's inset) is drawn
+    // smaller before anything is cut ("µ" is two bytes too)
+    for (const char* wide : {"1234567890", "12.4 µg/m³"}) {
+        SCOPED_TRACE(wide);
+        row.SetTextValue(wide);
+        EXPECT_LT(text.text()->fontSize(), large);
+    }
+}
+
+TEST_F(BarGraphRowTest, AValueWiderThanItsBoxWidensItAndTheGraphGivesWay) {
+    auto& row = NewRow(EStyle::RowStyle, 1.2f);
+    kplIGui3dItem& graph = *row.barGraph()->item();
+    kplIGui3dItem& text = *row.textValue()->item();
+    const float narrow = text.size().x;
+    row.SetTextValue("12345.6 kWh");
+    kplIGui3dMeshText& value = *row.textValue()->text();
+    EXPECT_GT(text.size().x, narrow);
+    EXPECT_LE(text.size().x, 0.25f * 1.2f + kEps);
+    // the text stands whole in its box, the graph ends where the box begins
+    EXPECT_LE(value.MeasureText("12345.6 kWh").x + R / 3, text.size().x + kEps);
+    EXPECT_EQ("12345.6 kWh", value.OverflowText());
+    EXPECT_NEAR(Local(text).x, Local(graph).x + graph.size().x, kEps);
+    // a short value gives the room back
+    row.SetTextValue("7");
+    EXPECT_NEAR(narrow, text.size().x, kEps);
 }
 
 TEST_F(BarGraphRowTest, RowStylePutsTheTextAtTheRightEndAndTheGraphBesideIt) {
