@@ -11,9 +11,9 @@
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
-#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // fixed login port 127.0.0.1:18000 (hence the AppRun name: these hold the port's lock).
 // The served project is the floor-plan sample; its user "otto" has a switch, a slider, a
 // shutter, a lock with a code, an information widget with the W and kW text formats and
-// a thermostat on his first map. A scripted input file drives the run; its steps wait for
-// named objects.
+// a thermostat on his first map, and a bed lamp on the map of his second dock entry. A
+// scripted input file drives the run; its steps wait for named objects.
 #include "core/storage/Setting.h"
 #include "platform/Paths.h"
 #include "protocol/EProtocolDataFrameScope.h"
@@ -294,9 +294,9 @@ TEST_F(AppRunFloorPlanEndToEndTest, TheWidgetsWriteInOrderAndASecondRunDownloads
     std::vector<std::string> writes;
     for (const std::string& w : Writes())
         if (w.rfind("2000 ", 0) != 0) writes.push_back(w);
-    EXPECT_EQ(writes, (std::vector<std::string>{"3000 navigator_change", "7500 byte 1", "7501 float 0.25",
-                                                "7502 byte 3", "7503 byte 1", "3000 navigator_change",
-                                                "3000 navigator_change"}));
+    EXPECT_EQ(writes,
+              (std::vector<std::string>{"3000 navigator_change", "7500 byte 1", "7501 float 0.25", "7502 byte 3",
+                                        "7503 byte 1", "3000 navigator_change", "3000 navigator_change"}));
     EXPECT_EQ(download->requests(), 1u);
 
     // The same data folder again: its copy is current, nothing is downloaded.
