@@ -170,14 +170,24 @@ void kplRuvoClient::print_client(const std::string& text, const engine::Color& c
     if (kplIGui3dMeshText* t = v->text()) {
         const float font = LabelFontSize();
         t->set_fontSize(font);
-        t->set_text(m_controller->logPrefix() + " " + text);
+        const std::string shown = m_controller->logPrefix() + " " + text;
+        t->set_text(shown);
         t->Update();
         const engine::Vector3 s = m_controller->size();
         // as high as `size` says, or as the text needs
-        item.set_size({t->textBounds().size().x + 0.1f, std::max(s.y, 1.4f * font), s.z});
+        const float height = std::max(s.y, 1.4f * font);
+        const bool blank = shown.find_first_not_of(' ') == std::string::npos;
+        // Without a text the label is a round light in the colour of the state; with one,
+        // a box 0.1 wider than the text.
+        item.set_size({blank ? height : t->textBounds().size().x + 0.1f, height, s.z});
+        if (kplIGui3dMesh* mesh = item.mesh()) {
+            mesh->set_cornerRadius(blank ? 0.5f * height : kplRuvoClientController::kCornerRadius);
+            mesh->set_cornerMask(kplRuvoClientController::kCornerMask);
+            mesh->Update();
+        }
     }
     set_label_color(color);
-    item.AlignToScreen(kplAlignUtility::EMode::BottomRight);
+    m_controller->PlaceView();
 }
 
 void kplRuvoClient::onStart(DriverTav&) {

@@ -34,8 +34,8 @@ public:
     kplIRuvoClientController* kplController() { return m_controller.get(); }
     kplRuvoClientController& controller() { return *m_controller; }
 
-    // The label shows logPrefix, a blank and `text`, in `color`, at the screen's
-    // bottom-right corner, 0.1 wider than the text.
+    // The label shows logPrefix, a blank and `text`, in `color`, in the screen's
+    // bottom-right corner: 0.1 wider than the text, or a round light when it is blank.
     void print_client(const std::string& text, const engine::Color& color);
 
     // The "remoteip" of a lookup answer, when it is a host name or an IP address a

@@ -26,8 +26,8 @@ void kplRuvoClientController::Init(engine::Transform* parent, std::unique_ptr<kp
         item.set_size(m_size);
         if (kplIGui3dMesh* mesh = item.mesh()) {
             mesh->set_cornerResolution(10);
-            mesh->set_cornerRadius(0.025f);
-            mesh->set_cornerMask(11);
+            mesh->set_cornerRadius(kCornerRadius);
+            mesh->set_cornerMask(kCornerMask);
             mesh->set_color(m_colorInit);
             mesh->Update();
         }
@@ -37,14 +37,20 @@ void kplRuvoClientController::Init(engine::Transform* parent, std::unique_ptr<kp
             text->set_text("");
             text->Update();
         }
-        m_screenChanged = kpl::Stage::kplSystem::onScreenChangedCallback().Connect([this] {
-            if (kplIGui3dButtonController* v = view())
-                if (v->item()) v->item()->AlignToScreen(kplAlignUtility::EMode::BottomRight);
-        });
+        m_screenChanged = kpl::Stage::kplSystem::onScreenChangedCallback().Connect([this] { PlaceView(); });
     }
-    if (m_view && m_view->item()) m_view->item()->AlignToScreen(kplAlignUtility::EMode::BottomRight);
+    PlaceView();
     m_driver = session ? std::make_unique<kpl::Ruvo::DriverTav>(std::move(session))
                        : std::make_unique<kpl::Ruvo::DriverTav>(true, true);
+}
+
+void kplRuvoClientController::PlaceView() {
+    kplIGui3dButtonController* v = view();
+    if (!v || !v->item()) return;
+    kplIGui3dItem& item = *v->item();
+    item.AlignToScreen(kplAlignUtility::EMode::BottomRight);
+    // flush with the corner its right and lower edges would be cut by the screen's border
+    if (engine::Transform* t = item.transform()) t->set_position(t->position() + engine::Vector3{-kMargin, kMargin, 0});
 }
 
 void kplRuvoClientController::LoginStart(const std::string& host, std::uint16_t, const std::string& user,

@@ -48,6 +48,13 @@ public:
     void LoginStop() override;
     PtrRuvoClientControllerOnResolveIP& onResolveIP() override { return m_onResolveIP; }
 
+    // Puts the label in the bottom-right corner of the screen, kMargin inside both edges.
+    void PlaceView();
+    static constexpr float kMargin = 0.03f;
+    // The label's corners: all four round, as it stands off the screen's corner.
+    static constexpr float kCornerRadius = 0.025f;
+    static constexpr int kCornerMask = 15;
+
 private:
     std::unique_ptr<kpl::Ruvo::DriverTav> m_driver;
     std::string m_strBeginAddress;

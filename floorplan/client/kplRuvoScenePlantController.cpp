@@ -80,7 +80,11 @@ kplControllerRef<C> Make(const kplGui3dSystem::Widget& w) {
     return kplControllerRef<C>(c, w.component);
 }
 
-// The tab list whose item (or the tab strip of which) is `item`'s parent chain.
+// The room a caption of `height` takes under its icon: its height and a gap, so that the
+// letters stand clear of the icon's tile (drawn when the entry is selected) instead of
+// touching its edge.
+float CaptionRoom(float height) { return 1.5f * height; }
+
 } // namespace
 
 void kplRuvoScenePlantController::set_defaultComponentCreator(ComponentCreator creator) {
@@ -402,8 +406,10 @@ void kplRuvoScenePlantController::show_server_message(const std::string& text) {
         if (engine::SceneObject* o = object.get()) o->Destroy();
         m_messageBox = nullptr;
         engine::Time::set_timeScale(1);
+        Log("[floor-plan] server message confirmed: time scale 1");
     };
     engine::Time::set_timeScale(0);
+    Log("[floor-plan] server message shown: time scale 0 until OK");
 }
 
 void kplRuvoScenePlantController::route_runtime_change(const kpl::Ruvo::IFrame& iFrame) {
@@ -774,7 +780,7 @@ kplRuvoScenePlantController::scene_add_item_to_dock(const std::string& name, con
             text->set_fontSize(m_mainDockFontScale * kplGui3dSystem::fontSize());
             text->set_color({color.r, color.g, color.b, m_unselectedAlpha});
             text->Update();
-            captionHeight = text->textBounds().size().y;
+            captionHeight = CaptionRoom(text->textBounds().size().y);
             text->set_offset({0, -captionHeight, 0});
             text->Update();
         }
@@ -809,7 +815,7 @@ kplIGui3dItem* kplRuvoScenePlantController::scene_add_logout_item_to_maindock(
         text->set_editable(false);
         text->set_color(color);
         text->Update();
-        captionHeight = text->textBounds().size().y;
+        captionHeight = CaptionRoom(text->textBounds().size().y);
         text->set_offset({0, -captionHeight, 0});
         text->Update();
     }
@@ -905,7 +911,7 @@ kplIGui3dBaseController* kplRuvoScenePlantController::scene_add_tab_to_tabList(
             text->Update();
             const Vector3 b = text->textBounds().size();
             w = b.x;
-            h = b.y;
+            h = CaptionRoom(b.y);
             text->set_offset({0, -h, 0});
             text->Update();
         }

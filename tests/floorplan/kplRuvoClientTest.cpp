@@ -9,9 +9,11 @@
 #include "tests/support/HttpStub.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
 #include <gtest/gtest.h>
 
@@ -101,11 +103,32 @@ TEST_F(kplRuvoClientTest, EachCallbackShowsItsTextAndColour) {
     }
 }
 
-TEST_F(kplRuvoClientTest, AnEmptyTextShowsOneBlankOnALabelWiderByATenth) {
-    client->print_client("", c().colorOk());
-    EXPECT_EQ(Text(), " ");
-    const float blank = c().view()->text()->textBounds().size().x;
-    EXPECT_NEAR(c().view()->item()->size().x, blank + 0.1f, 1e-5);
+// Blank, the label is a round light in the state's colour; with a text, a box 0.1 wider
+// than the text. Either stands whole inside the screen's bottom-right corner.
+TEST_F(kplRuvoClientTest, ABlankLabelIsARoundLightAndATextWidensItBothInsideTheScreen) {
+    auto* camera = kpl::Stage::Gui::System::mainCamera();
+    ASSERT_TRUE(camera);
+    const engine::Vector3 low = camera->worldViewMin(), high = camera->worldViewMax();
+    for (const std::string& prefix : {std::string(), std::string("Home")}) {
+        SCOPED_TRACE("prefix '" + prefix + "'");
+        c().set_logPrefix(prefix);
+        client->print_client("", c().colorOk());
+        kplIGui3dItem& item = *c().view()->item();
+        if (prefix.empty()) {
+            EXPECT_EQ(Text(), " ");
+            EXPECT_FLOAT_EQ(item.size().x, item.size().y) << "a disc, not a stretched pill";
+            EXPECT_FLOAT_EQ(item.mesh()->cornerRadius(), item.size().y / 2);
+        } else {
+            EXPECT_EQ(Text(), "Home ");
+            EXPECT_NEAR(item.size().x, c().view()->text()->textBounds().size().x + 0.1f, 1e-5);
+        }
+        EXPECT_EQ(item.mesh()->cornerMask(), 15);
+        const engine::Bounds b = item.bounds();
+        EXPECT_NEAR(b.max().x, high.x - kplRuvoClientController::kMargin, 1e-4);
+        EXPECT_NEAR(b.min().y, low.y + kplRuvoClientController::kMargin, 1e-4);
+        EXPECT_GT(b.min().x, low.x);
+        EXPECT_LT(b.max().y, high.y);
+    }
 }
 
 TEST_F(kplRuvoClientTest, LoginStartAlwaysConnectsOn18000) {

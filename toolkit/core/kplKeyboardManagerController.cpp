@@ -80,11 +80,10 @@ void kplKeyboardManagerController::Update() {
     using engine::KeyCode;
     kplIGui3dTextProController* field = m_textController;
 
-    if (kpl::Stage::kplSystem::isTouch()) {
+    // Without an on-screen keyboard (none on this platform) the keys typed edit the field.
+    if (kpl::Stage::kplSystem::isTouch() && m_keyboard) {
         auto keyboard = m_keyboard;
-        if (!keyboard) {
-            // nothing open
-        } else if (keyboard->wasCanceled()) {
+        if (keyboard->wasCanceled()) {
             field->set_textValue(keyboard->text());
             kpl::Console::WriteLine("_keyboard.wasCanceled");
             m_keyboard.reset();

@@ -137,10 +137,14 @@ void kplSystem::OpenTouchScreenKeyboard(PtrOnTouchScreenKeyboard callback, const
     if (s.isTouch) {
         s.keyboard = engine::TouchScreenKeyboard::Open(strText, eType, bAutocorrection, bMultiLine, bSecure, bAlert,
                                                        strTextPlaceholder);
-        if (auto* self = s.self.get()) self->start_camera_align();
-    } else {
-        s.keyboardInput = strText;
+        if (s.keyboard) {
+            if (auto* self = s.self.get()) self->start_camera_align();
+            return;
+        }
     }
+    // No on-screen keyboard (a desktop, or a platform without one): the keys typed edit
+    // the text, Return ends the edit and Escape cancels it.
+    s.keyboardInput = strText;
 }
 
 void kplSystem::CloseTouchScreenKeyboard(bool bLostFocus) {
@@ -196,14 +200,8 @@ void kplSystem::OnUpdate() {
     // 2. The keyboard of the classic text field.
     if (!s.keyboardClient) return;
 
-    if (s.isTouch) {
+    if (s.isTouch && s.keyboard) {
         auto keyboard = s.keyboard;
-        if (!keyboard) {
-            // The platform has no keyboard: the edit ends as cancelled rather than waiting forever.
-            report(EKeybordAction::Cancel, s.keyboardInput);
-            finish_touch();
-            return;
-        }
         const std::string text = keyboard->text();
         if (keyboard->wasCanceled()) {
             report(EKeybordAction::Cancel, text);

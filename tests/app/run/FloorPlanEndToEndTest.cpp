@@ -3,8 +3,8 @@
 // fixed login port 18000 of a loopback host of the test's own.
 // The served project is the floor-plan sample; its user "otto" has a switch, a slider, a
 // shutter, a lock with a code, an information widget with the W and kW text formats and
-// a thermostat on his first map. A scripted input file drives the run; its steps wait for
-// named objects.
+// a thermostat on his first map, and a bed lamp on the map of his second dock entry. A
+// scripted input file drives the run; its steps wait for named objects.
 #include "core/storage/Setting.h"
 #include "platform/Paths.h"
 #include "protocol/EProtocolDataFrameScope.h"
@@ -212,9 +212,16 @@ protected:
     std::unique_ptr<tavtest::DownloadService> download;
 };
 
-// The first map after the build, the switch, the slider and the shutter; then a second
-// start on the same data folder.
-TEST_F(AppRunFloorPlanEndToEndTest, TheFirstMapsWidgetsWriteInOrderAndASecondRunDownloadsNothing) {
+// The whole first run: the first map after the build, the switch, the slider, the
+// shutter and the lock; a server message while the map is up; the second dock entry and
+// the logout. Then a second start on the same data folder.
+TEST_F(AppRunFloorPlanEndToEndTest, TheWidgetsWriteInOrderAndASecondRunDownloadsNothing) {
+    // The lock's write is answered by a level -3 message.
+    server->SetHandler(kLock, [](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
+        if (f.scope() == kpl::EProtocolDataFrameScope::Read) return false;
+        s.SendServerMessage(R"(<msg level="-3">The front door was opened.</msg>)");
+        return false;
+    });
     // Positions are pixels from the bottom left of the 1280 x 720 screen: the slider opens
     // as a bar over its icon, from x 406 to 766 at the icon's height (463); the shutter's
     // box puts its third button at x 945.
@@ -237,25 +244,61 @@ TEST_F(AppRunFloorPlanEndToEndTest, TheFirstMapsWidgetsWriteInOrderAndASecondRun
                                "280 screenshot " +
                                Shot("shutter_down.png") +
                                "\n"
-                               "281 quit\n";
-    Run("first", script);
-    for (const char* name : {"first_map.png", "switch_on.png", "shutter_down.png"}) {
+                               // a tap beside the shutter's box closes it; then the
+                               // lock's code, typed on the keyboard
+                               "290 tap 1000 100\n"
+                               "320 tap on Study door\n"
+                               "0 wait _textPassword\n"
+                               "20 text " +
+                               std::string(kLockCode) +
+                               "\n"
+                               "21 key press Return\n"
+                               // the server's message stops the scaled time until OK
+                               "0 wait kplGui3dMessageBoxPro\n"
+                               "30 screenshot " +
+                               Shot("message.png") +
+                               "\n"
+                               "31 tap on 0\n"
+                               "0 wait gone kplGui3dMessageBoxPro\n"
+                               "10 tap on Bedroom\n"
+                               "0 wait Bed lamp\n"
+                               "30 screenshot " +
+                               Shot("bedroom.png") +
+                               "\n"
+                               "31 tap on Logout\n"
+                               "0 wait gone m_scene_otto\n"
+                               "0 wait m_loginView\n"
+                               "30 screenshot " +
+                               Shot("logout.png") +
+                               "\n"
+                               "31 quit\n";
+    const std::string log = Run("first", script);
+    for (const char* name :
+         {"first_map.png", "switch_on.png", "shutter_down.png", "message.png", "bedroom.png", "logout.png"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(WaitForShot(name));
         Compare(name);
     }
+    // The message stopped the scaled time until its OK.
+    const std::size_t stopped = log.find("server message shown: time scale 0 until OK");
+    EXPECT_NE(stopped, std::string::npos) << log;
+    EXPECT_NE(log.find("server message confirmed: time scale 1", stopped == std::string::npos ? 0 : stopped),
+              std::string::npos)
+        << log;
     // One value query per registered id, before any write.
     std::vector<std::uint32_t> reads = Reads();
     std::sort(reads.begin(), reads.end());
     EXPECT_EQ(reads, (std::vector<std::uint32_t>{kSwitch, kSlider, kShutter, kLock, kInfo, kThermostat, kBedLamp}));
     // The write record after the queries: the switch on, the slider at a quarter, the
-    // shutter's third button, after the navigator on the shell component as the map came
-    // up (the week timers' own query left out).
+    // shutter's third button and the lock open, with the navigator on the shell component
+    // as the first map came up, and as the second entry and then its tab were chosen (the
+    // week timers' own query left out).
     std::vector<std::string> writes;
     for (const std::string& w : Writes())
         if (w.rfind("2000 ", 0) != 0) writes.push_back(w);
     EXPECT_EQ(writes,
-              (std::vector<std::string>{"3000 navigator_change", "7500 byte 1", "7501 float 0.25", "7502 byte 3"}));
+              (std::vector<std::string>{"3000 navigator_change", "7500 byte 1", "7501 float 0.25", "7502 byte 3",
+                                        "7503 byte 1", "3000 navigator_change", "3000 navigator_change"}));
     EXPECT_EQ(download->requests(), 1u);
 
     // The same data folder again: its copy is current, nothing is downloaded.

@@ -589,6 +589,25 @@ TEST_F(InputRoadTest, ClassicKeyboardOnTheDesktop) {
     EXPECT_FALSE(kplSystem::hasKeyboardClient());
 }
 
+// A touch screen without an on-screen keyboard (a desktop running the touch build): the
+// keys typed edit the text and Return ends the edit, for the classic field and the
+// manager's field alike, rather than the edit ending at once or the keys being lost.
+TEST_F(InputRoadTest, WithoutAnOnScreenKeyboardTheKeysTypedEditTheText) {
+    Start(false, "2 text 58\n"
+                 "3 key press Return\n");
+    Strings reports;
+    kplSystem::OpenTouchScreenKeyboard(
+        [&](kplSystem::EKeybordAction a, const std::string& t) { reports.push_back(ToString(a) + " " + t); }, "", "",
+        engine::TouchScreenKeyboardType::Default, true, false, false, false);
+    FakeField field("1");
+    keyboard->kplController()->OpenKeyboard(&field, false);
+    Frames(5);
+    EXPECT_EQ(reports, (Strings{"Active 58", "Done 58"}));
+    EXPECT_FALSE(kplSystem::hasKeyboardClient());
+    EXPECT_EQ(field.value, "158");
+    EXPECT_EQ(field.actions.front(), "TextChange 158");
+}
+
 TEST_F(InputRoadTest, TouchKeyboardThroughTheFake) {
     auto rec = tavtest::FakeTouchScreenKeyboard::Install();
     Start(false);
