@@ -445,8 +445,14 @@ void World::Step() {
             m_updatersDirty = true;
             Guarded("OnStart", c, [&] { c->OnStart(); });
         }
+        // what still waits (those added by the starts, then the inactive ones, as they came)
+        // in a block of its own size: a page of hidden rows leaves thousands waiting
+        std::vector<Handle<Component>> next;
+        next.reserve(m_startQueue.size() + waiting.size());
+        for (auto& h : m_startQueue) next.push_back(std::move(h));
         for (auto& h : waiting)
-            if (Component* c = h.get(); c && !c->m_started) m_startQueue.push_back(h);
+            if (Component* c = h.get(); c && !c->m_started) next.push_back(std::move(h));
+        m_startQueue = std::move(next);
     }
     run_updates(false);
 

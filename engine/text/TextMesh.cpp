@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -26,7 +28,7 @@ void TextMesh::OnAfterUpdate() {
     lay_out_if_due();
     Font* f = m_font.get();
     if (!f) {
-        if (!m_layout.quads.empty()) Rebuild(); // the font went away
+        if (m_layout.pageCount > 0) Rebuild(); // the font went away
         return;
     }
     if (m_layout.generation != f->generation()) Rebuild();
@@ -183,6 +185,15 @@ void WritePage(Mesh& mesh, const std::vector<TextQuad>& quads, int page, float z
     mesh.set_triangles(std::move(tri));
 }
 
+// The glyph quads are needed only while a text writes its geometry: every text of the
+// thread lays out into this one buffer, so a text keeps its mesh and the layout's box and
+// counts rather than a second copy of its glyphs (a text laid out inside another's
+// layout finds the buffer taken and makes its own).
+std::vector<TextQuad>& SharedQuads() {
+    static thread_local std::vector<TextQuad> quads;
+    return quads;
+}
+
 } // namespace
 
 void TextMesh::Rebuild() {
@@ -191,6 +202,7 @@ void TextMesh::Rebuild() {
         m_due = false;
         set_filters_due(nullptr);
     }
+    m_layout.quads = std::exchange(SharedQuads(), {});
     if (Font* f = m_font.get())
         TextLayout::Build(*f, m_text, m_settings, m_layout);
     else
@@ -216,6 +228,8 @@ void TextMesh::Rebuild() {
         WritePage(*mesh, m_layout.quads, page, z);
         mesh->RecalculateBounds();
     }
+    m_layout.quads.clear();
+    SharedQuads() = std::exchange(m_layout.quads, {});
     sync_pages();
     // the atlas textures are brought up to date once per frame (OnAfterUpdate), not per
     // layout: measuring loops lay a text out many times in one frame
