@@ -92,6 +92,8 @@ public:
     kplIGui3dButtonController* nameColorSwatch() const { return m_bgColorText.get(); }
     kplIGui3dButtonController* imageButton() const { return m_bgImage.get(); }
     kplIGui3dColorController* colorPicker() const { return m_colorPiker.get(); }
+    // the opaque panel behind the picker
+    kplIGui3dButtonController* pickerPanel() const { return m_pickerBack.get(); }
     kplIGui3dWebCameraImageController* camera() const { return m_imageSnap.get(); }
     bool pickerShowing() const;
     bool cameraShowing() const;
