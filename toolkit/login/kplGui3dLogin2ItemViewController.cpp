@@ -112,9 +112,20 @@ void kplGui3dLogin2ItemViewController::onAwake(engine::Component* behaviour) {
         if (kplSelectionCallbacks* callbacks = image->item()->selectionCallbacks())
             callbacks->onClickedCallback() += [this](const kplSelectionManager::SelectionDataPtr&) { onImagePiker(); };
 
+    // The picker tints its panel at half opacity: an opaque panel in the editor's colour
+    // stands just behind it, so the form's fields do not show through.
+    m_pickerBack = kplGui3dClassicParts::CreateButton(*obj, "_pickerBack", -0.0125f, kOwner);
+    if (kplIGui3dButtonController* back = m_pickerBack.get()) {
+        back->item()->set_isInteractive(false);
+        if (kplIGui3dMesh* mesh = back->item()->mesh()) {
+            mesh->set_color(Color(0.1f, 0.1f, 0.1f, 1));
+            kplGui3dClassicParts::SetWidgetCorners(*mesh);
+            mesh->Update();
+        }
+    }
     m_colorPiker =
         kplGui3dLoginParts::Create<kplIGui3dColorController>("Create3dColor", *obj, "_colorPiker", -0.015f, kOwner);
-    if (kplIGui3dItem* picker = ItemOf(m_colorPiker.get())) picker->set_isActive(false);
+    close_picker();
     m_imageSnap = kplGui3dLoginParts::Create<kplIGui3dWebCameraImageController>("Create3dWebCameraImage", *obj,
                                                                                 "_imageSnap", -0.02f, kOwner);
     if (kplIGui3dWebCameraImageController* snap = m_imageSnap.get()) {
@@ -233,7 +244,7 @@ void kplGui3dLogin2ItemViewController::Hide() {
         snap->Stop();
         snap->item()->set_isActive(false);
     }
-    if (kplIGui3dItem* picker = ItemOf(m_colorPiker.get())) picker->set_isActive(false);
+    close_picker();
     if (m_baseItem) m_baseItem->set_isActive(false);
 }
 
@@ -306,7 +317,7 @@ void kplGui3dLogin2ItemViewController::onColorPiker(kplIGui3dButtonController* b
     picker->onChangeCallback().Clear();
     kplIGui3dItem* item = picker->item();
     if (item->isActive()) {
-        item->set_isActive(false);
+        close_picker();
         return;
     }
     item->set_isActive(true);
@@ -323,10 +334,25 @@ void kplGui3dLogin2ItemViewController::onColorPiker(kplIGui3dButtonController* b
     picker->onChangeCallback() += [button](Color c) { SetMeshColor(button, c); };
     picker->SetColor(MeshColor(button));
     picker->Update();
+    if (kplIGui3dButtonController* panel = m_pickerBack.get()) {
+        kplIGui3dItem* back = panel->item();
+        back->set_isActive(true);
+        back->set_size(item->size());
+        const Vector3 at = item->transform()->position();
+        // a hair behind the picker, in front of the form
+        back->transform()->set_position({at.x, at.y, at.z + 0.001f});
+        back->set_layer(item->layer());
+        panel->Update();
+    }
+}
+
+void kplGui3dLogin2ItemViewController::close_picker() {
+    for (kplIGui3dItem* part : {ItemOf(m_colorPiker.get()), ItemOf(m_pickerBack.get())})
+        if (part) part->set_isActive(false);
 }
 
 void kplGui3dLogin2ItemViewController::onImagePiker() {
-    if (kplIGui3dItem* picker = ItemOf(m_colorPiker.get())) picker->set_isActive(false);
+    close_picker();
     kplIGui3dWebCameraImageController* snap = m_imageSnap.get();
     if (!snap) return;
     if (cameraShowing()) {

@@ -13,7 +13,8 @@
 // A swatch opens the classic colour picker (a square of 0.8 of the editor's width,
 // centred across the screen, its bottom edge 0.01 above the swatches' labels, which
 // stay readable) recolouring that
-// swatch; a second swatch click closes it. The picture button shows the device camera
+// swatch, on an opaque panel in the editor's colour (the picker's own panel is
+// translucent); a second swatch click closes it. The picture button shows the device camera
 // picture, with a band of the row's proportions; its second click keeps the band as the
 // row's picture and stops the camera. A swatch click while the camera shows keeps the
 // camera picture first.
@@ -91,6 +92,8 @@ public:
     kplIGui3dButtonController* nameColorSwatch() const { return m_bgColorText.get(); }
     kplIGui3dButtonController* imageButton() const { return m_bgImage.get(); }
     kplIGui3dColorController* colorPicker() const { return m_colorPiker.get(); }
+    // the opaque panel behind the picker
+    kplIGui3dButtonController* pickerPanel() const { return m_pickerBack.get(); }
     kplIGui3dWebCameraImageController* camera() const { return m_imageSnap.get(); }
     bool pickerShowing() const;
     bool cameraShowing() const;
@@ -101,6 +104,8 @@ private:
     void update_presentation();
     void take_camera_picture();
     void onColorPiker(kplIGui3dButtonController* button);
+    // Hides the colour picker and the opaque panel behind it.
+    void close_picker();
     void onImagePiker();
 
     engine::Component* m_behaviour = nullptr;
@@ -111,5 +116,6 @@ private:
     kplControllerRef<kplIGui3dTextController> m_txtNameValue, m_txtHostValue, m_txtUserValue, m_txtPasswordValue;
     kplControllerRef<kplIGui3dButtonController> m_bgColor, m_bgColorText, m_bgImage;
     kplControllerRef<kplIGui3dColorController> m_colorPiker;
+    kplControllerRef<kplIGui3dButtonController> m_pickerBack; // opaque, behind the picker
     kplControllerRef<kplIGui3dWebCameraImageController> m_imageSnap;
 };

@@ -10,6 +10,7 @@
 #include "toolkit/login/kplGui3dLoginParts.h"
 
 #include <algorithm>
+#include <vector>
 
 using engine::Color;
 using engine::Vector3;
@@ -20,8 +21,30 @@ constexpr const char* kOwner = "kplGui3dLogin";
 // the title's font: three times the classic size, shrunk to a fifth of it at the most
 constexpr float kTitleFontScale = 3;
 constexpr float kTitleMinScale = 0.2f;
-// the title's distance from Prev and Next
-constexpr float kTitleGap = 0.01f;
+// Cancel's and Connect's captions: twice the classic size, down to the classic size
+// where the button is narrower
+constexpr float kButtonFontScale = 2;
+// the title's distance from Prev and Next, and the margin of Cancel's and Connect's
+// captions inside their buttons, in classic font sizes
+constexpr float kTextMargin = 0.5f;
+constexpr float kCaptionMargin = 1;
+
+// `text` at `full`, shrunk (to `smallest` at the most) until it is at most `room` wide.
+void FitWidth(kplIGui3dMeshText& text, float full, float smallest, float room) {
+    text.set_fontSize(full);
+    text.Update();
+    // the font's pixel rounding makes the width follow the size only roughly: a few
+    // steps, each a little under the ratio still missing
+    float size = full;
+    for (int step = 0; step < 4; ++step) {
+        const float width = text.textBounds().size().x;
+        if (width <= room || width <= 0) return;
+        size = std::max(smallest, size * std::max(room, 0.0f) / width * 0.98f);
+        text.set_fontSize(size);
+        text.Update();
+        if (size <= smallest) return;
+    }
+}
 
 kplIGui3dItem* ItemOf(const kplIGui3dBaseController* c) { return kplGui3dClassicParts::ItemOf(c); }
 
@@ -90,8 +113,8 @@ void kplGui3dLoginController::onAwake(engine::Component* behaviour) {
         void (kplGui3dLoginController::*onClick)();
     } buttons[] = {{&m_btnNext, "_btnNext", "Next", 2, 0, &kplGui3dLoginController::onBtnNext},
                    {&m_btnPrev, "_btnPrev", "Prev", 1, 0, &kplGui3dLoginController::onBtnPrev},
-                   {&m_btnOk, "_btnOk", "Connect", 4, 2, &kplGui3dLoginController::onBtnOk},
-                   {&m_btnCancel, "_btnCancel", "Cancel", 8, 2, &kplGui3dLoginController::onBtnCancel}};
+                   {&m_btnOk, "_btnOk", "Connect", 4, kButtonFontScale, &kplGui3dLoginController::onBtnOk},
+                   {&m_btnCancel, "_btnCancel", "Cancel", 8, kButtonFontScale, &kplGui3dLoginController::onBtnCancel}};
     for (const auto& b : buttons) {
         *b.button = kplGui3dClassicParts::CreateButton(*obj, b.name, -0.01f, kOwner);
         kplIGui3dButtonController* button = b.button->get();
@@ -200,7 +223,9 @@ void kplGui3dLoginController::update_presentation() {
         m_textItem->set_offset({r, -r, 0});
         // The title stands centred r right of the middle, level with Prev and Next: it
         // keeps the room between them (a gap short of Next) and shrinks into it whole.
-        fit_title(W - 4 * r - 2 * small - 2 * kTitleGap);
+        const float gap = kTextMargin * kplGui3dSystem::fontSize();
+        const float full = kTitleFontScale * kplGui3dSystem::fontSize();
+        FitWidth(*m_textItem, full, kTitleMinScale * full, W - 4 * r - 2 * small - 2 * gap);
         t = m_textItem->textBounds().size().y;
     }
     Place(ItemOf(m_btnPrev.get()), r, -r, small, h);
@@ -220,28 +245,25 @@ void kplGui3dLoginController::update_presentation() {
     const float bh = H + yb - r;
     Place(ItemOf(m_btnCancel.get()), r, yb, bw, bh);
     Place(ItemOf(m_btnOk.get()), r + bw + 0.01f, yb, bw, bh);
+    // both captions at the size the wider one fits at
+    const float classic = kplGui3dSystem::fontSize();
+    float captionSize = kButtonFontScale * classic;
+    std::vector<kplIGui3dMeshText*> captions;
+    for (kplIGui3dButtonController* button : {m_btnCancel.get(), m_btnOk.get()})
+        if (kplIGui3dMeshText* caption = button ? button->text() : nullptr) {
+            FitWidth(*caption, kButtonFontScale * classic, classic, bw - 2 * kCaptionMargin * classic);
+            captionSize = std::min(captionSize, caption->fontSize());
+            captions.push_back(caption);
+        }
+    for (kplIGui3dMeshText* caption : captions) {
+        caption->set_fontSize(captionSize);
+        caption->Update();
+    }
     for (kplIGui3dBaseController* part : std::initializer_list<kplIGui3dBaseController*>{
              m_btnPrev.get(), m_btnNext.get(), m_btnOk.get(), m_btnCancel.get(), m_txtName.get(), m_txtHost.get(),
              m_txtUser.get(), m_txtPassword.get(), m_txtNameValue.get(), m_txtHostValue.get(), m_txtUserValue.get(),
              m_txtPasswordValue.get()})
         if (part) part->Update();
-}
-
-void kplGui3dLoginController::fit_title(float room) {
-    const float full = kTitleFontScale * kplGui3dSystem::fontSize();
-    m_textItem->set_fontSize(full);
-    m_textItem->Update();
-    // the font's pixel rounding makes the width follow the size only roughly: a few
-    // steps, each a little under the ratio still missing
-    float size = full;
-    for (int step = 0; step < 4; ++step) {
-        const float width = m_textItem->textBounds().size().x;
-        if (width <= room || width <= 0) return;
-        size = std::max(kTitleMinScale * full, size * std::max(room, 0.0f) / width * 0.98f);
-        m_textItem->set_fontSize(size);
-        m_textItem->Update();
-        if (size <= kTitleMinScale * full) return;
-    }
 }
 
 kplGui3dLoginController::Login* kplGui3dLoginController::current_login() {

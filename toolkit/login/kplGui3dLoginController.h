@@ -17,7 +17,9 @@
 // 0.01 wide at x = r and its field (W - 2r) 0.6666 wide beside it; Cancel and Connect
 // from 0.1 W below the last row down to r above the bottom edge. The title's font is
 // three times the classic size, smaller where the title would otherwise run under Prev
-// or Next: it shrinks whole into the room between them, never cut. Main thread only.
+// or Next: it shrinks whole into the room between them (half a classic font size from
+// each), never cut. Cancel's and Connect's captions, twice the classic size, shrink
+// likewise, both to the size the wider one keeps a classic size from its button's edges at. Main thread only.
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dTextController.h"
 #include "toolkit/core/kplControllerRef.h"
@@ -86,8 +88,6 @@ public:
 
 private:
     void update_presentation();
-    // The title at its full font, shrunk until it is at most `room` wide.
-    void fit_title(float room);
     Login* current_login();
     void change_step();
     void create_and_remove_step();

@@ -296,8 +296,21 @@ TEST_F(LoginFormsTest, SwatchOpensASquarePickerAboveItAndASecondClickClosesIt) {
     view.colorPicker()->SetColor(Color(1, 0, 0, 1));
     EXPECT_EQ(Color(1, 0, 0, 1), view.color());
     EXPECT_EQ(Color(1, 1, 1, 1), view.nameColor()) << "only the clicked swatch";
+    // the picker's tinted panel is translucent: an opaque panel of its size stands just
+    // behind it, in front of the form
+    kplIGui3dItem* panel = view.pickerPanel()->item();
+    ASSERT_TRUE(panel->isActive());
+    EXPECT_EQ(1.0f, panel->mesh()->color().a);
+    EXPECT_EQ(picker->size().x, panel->size().x);
+    EXPECT_EQ(picker->size().y, panel->size().y);
+    const engine::Vector3 at = picker->transform()->position(), behind = panel->transform()->position();
+    EXPECT_NEAR(at.x, behind.x, 1e-5f);
+    EXPECT_NEAR(at.y, behind.y, 1e-5f);
+    EXPECT_GT(behind.z, at.z);
+    EXPECT_LT(behind.z, swatch->transform()->position().z);
     Click(*swatch);
     EXPECT_FALSE(view.pickerShowing());
+    EXPECT_FALSE(panel->isActive()) << "the panel goes with the picker";
 }
 
 TEST_F(LoginFormsTest, PictureButtonRunsTheCameraAndItsSecondClickKeepsThePicture) {

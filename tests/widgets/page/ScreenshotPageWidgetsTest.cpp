@@ -12,11 +12,13 @@
 #include "widgets/page/kplGui3dTavIconPro.h"
 #include "widgets/page/kplGui3dTavItemPro.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 using namespace widgets_test;
 using EStyle = kplGui3dItemEVisualStyle;
+#include <algorithm>
 
 namespace {
 
@@ -47,7 +49,8 @@ protected:
     // Three icon tiles in a row, two error rows and a plain item under them.
     void Lay(float W) {
         const float R = RowH();
-        const float left = -W / 2, side = W / 4;
+        // tiles about two rows high, as the app's icon bars lay them whatever the width
+        const float left = -W / 2, side = std::min(W / 4, 2.2f * R);
         auto& timed = Icon("Timed", left + side * 0.25f, 0.9f, side);
         timed.set_isTimed(true);
         timed.set_isFeedbackBarVisible(true);
@@ -91,7 +94,8 @@ TEST_F(ScreenshotPageWidgetsTest, PageWidgetsUpright) {
 TEST_F(ScreenshotPageWidgetsTest, PageWidgetsLandscape) {
     if (!StartScreen(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     kplGui3dTavItemPro::InstallCreator();
-    PinRowHeight(0.12f);
+    // the row height the app takes on this screen, not the upright one pinned
+    vnUtility::set_scaleFactor(1);
     Lay(2.4f);
     Check("page_widgets_landscape.png");
     kplGui3dTavItemPro::InstallCreator(false);
