@@ -26,6 +26,18 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+bool HoldsNumber(std::string_view text, std::string_view digits) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digits.empty()) return false;
+    for (std::size_t at = text.find(digits); at != std::string_view::npos; at = text.find(digits, at + 1)) {
+        const bool before = at > 0 && isDigit(text[at - 1]);
+        const std::size_t end = at + digits.size();
+        const bool after = end < text.size() && isDigit(text[end]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
 RunningProgram::~RunningProgram() {
     if (m_pid <= 0) return;
     kill(m_pid, SIGKILL);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace apptest {
@@ -50,5 +51,9 @@ RunResult RunProgram(const std::vector<std::string>& args, const Environment& en
                      const std::filesystem::path& logFile, std::chrono::seconds limit);
 
 std::vector<std::string> Lines(const std::string& text);
+
+// Whether `digits` stands in `text` as a number of its own (not inside a longer run of
+// digits, such as a port or an address the run was given).
+bool HoldsNumber(std::string_view text, std::string_view digits);
 
 } // namespace apptest

@@ -678,7 +678,7 @@ TEST_F(AppRunTest, ThePinPadRowSendsTheTypedCodeOnceAndNeverLogsIt) {
     ExpectNoException(log);
     EXPECT_TRUE(server->WaitFor([&] { return !Writes(false).empty(); }));
     EXPECT_EQ(Writes(false), std::vector<std::string>{"132 CharString 1234"});
-    EXPECT_EQ(log.find("1234"), std::string::npos);
+    EXPECT_FALSE(apptest::HoldsNumber(log, "1234"));
 }
 
 // The bathroom's favourites (its last row, dragged into view): the pop-up shows live rows
@@ -1272,8 +1272,8 @@ TEST_F(AppRunTest, TheAccessControlRowAddsAUserAndAnAccessCodeThroughThePlugIn) 
     const std::vector<std::string> updates = values("update_user");
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_NE(updates[0].find(R"("accessCodes":["1815","4711"])"), std::string::npos) << updates[0];
-    EXPECT_EQ(log.find("4711"), std::string::npos);
-    EXPECT_EQ(log.find("1815"), std::string::npos);
+    EXPECT_FALSE(apptest::HoldsNumber(log, "4711"));
+    EXPECT_FALSE(apptest::HoldsNumber(log, "1815"));
 }
 
 // The study's heating (a tuner with the engine's timers "Heating day" and "Heating

@@ -160,7 +160,7 @@ protected:
             for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             EXPECT_EQ(lower.find("exception"), std::string::npos) << line;
             EXPECT_EQ(line.find(kPassword), std::string::npos) << "the password in the log: " << line;
-            EXPECT_EQ(line.find(kLockCode), std::string::npos) << "the lock code in the log: " << line;
+            EXPECT_FALSE(apptest::HoldsNumber(line, kLockCode)) << "the lock code in the log: " << line;
         }
     }
 
