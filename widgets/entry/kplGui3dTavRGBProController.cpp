@@ -311,8 +311,11 @@ void kplGui3dTavRGBProController::layout_ring(float W, float H, float& S, float&
 void kplGui3dTavRGBProController::place_presets(float W, float y, float height) {
     kplIGui3dTavButtonMatrixProController* grid = m_presetsHandler.get();
     if (grid && grid->item()) {
+        // the swatches keep a margin from the picker's sides (on a narrow screen they
+        // would otherwise run to its edges)
+        const float margin = 0.025f * std::min(W, std::fabs(m_baseItem->size().y));
         kplIGui3dItem* item = grid->item();
-        item->set_size({W, std::max(height, 0.0f), 0});
+        item->set_size({std::max(W - 2 * margin, 0.0f), std::max(height, 0.0f), 0});
         SetLocalXY(*item, (W - item->size().x) / 2, y);
         grid->Update();
     }

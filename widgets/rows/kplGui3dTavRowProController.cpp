@@ -478,7 +478,9 @@ void kplGui3dTavRowProController::place_arrow(float O, float Hr) {
 void kplGui3dTavRowProController::place_timer(float O, float Hr) {
     if (!m_timerIcon) return;
     m_timerIcon->set_size({O, O, 0});
-    m_timerIcon->set_scale({0.6f, 0.6f, 0});
+    // the clock glyph fills little of its texture: at six tenths of the margin it was a
+    // speck, so it takes the whole margin square
+    m_timerIcon->set_scale({1, 1, 0});
     SetLocal(m_timerIcon.get(), {0, -(Hr - m_timerIcon->size().y), m_zHeight - 0.001f});
     m_timerIcon->Update();
 }

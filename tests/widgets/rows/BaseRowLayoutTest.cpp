@@ -129,7 +129,7 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     EXPECT_NEAR(-(H - O) / 2, Local(row.arrowSubMenu()).y, kEps);
     EXPECT_TRUE(row.isTimed());
     EXPECT_EQ(Vector3(O, O, 0), row.timerIcon()->size());
-    EXPECT_EQ(Vector3(0.6f, 0.6f, 0), row.timerIcon()->scale());
+    EXPECT_EQ(Vector3(1, 1, 0), row.timerIcon()->scale());
     EXPECT_NEAR(-(H - O), Local(row.timerIcon()).y, kEps);
     EXPECT_NEAR(-0.008f, Local(row.timerIcon()).z, kEps);
 
