@@ -13,10 +13,8 @@ TEST(ProgramRunTest, HoldsNumberFindsACodeOnlyAsANumberOfItsOwn) {
         bool holds;
     };
     const Case cases[] = {
-        {"code 1815 typed", true},     {"1815", true},
-        {"[1815]", true},              {"target 127.4.9.2:41815", false},
-        {"port 18150 free", false},    {"18151815", false},
-        {"41815 then 1815.", true},    {"", false},
+        {"code 1815 typed", true},  {"1815", true},      {"[1815]", true},           {"target 127.4.9.2:41815", false},
+        {"port 18150 free", false}, {"18151815", false}, {"41815 then 1815.", true}, {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(apptest::HoldsNumber(c.text, "1815"), c.holds) << c.text;
     EXPECT_FALSE(apptest::HoldsNumber("1815", ""));
