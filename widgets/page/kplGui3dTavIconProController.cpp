@@ -381,33 +381,6 @@ engine::Routine kplGui3dTavIconProController::co_Blink() {
 
 // ---- layout
 
-// A caption never draws below the app's readable size. At that floor it goes back only
-// as far as its longest word needs to fit the tile's width; longer captions wrap between
-// words (the tab bar's map icons widen their tile instead).
-void kplGui3dTavIconProController::raise_caption(kplIGui3dMeshText& label, float width) {
-    const std::string caption = label.text();
-    std::string longest, word;
-    for (std::size_t i = 0; i <= caption.size(); ++i) {
-        if (i == caption.size() || caption[i] == ' ' || caption[i] == '\t' || caption[i] == '\n') {
-            if (word.size() > longest.size()) longest = word;
-            word.clear();
-        } else {
-            word += caption[i];
-        }
-    }
-    const float size = label.fontSize();
-    if (vnUtility::RaiseToReadable(label, longest, size, {width, 0}) <= size) {
-        label.set_fontSize(size);
-        label.Update();
-        return;
-    }
-    if (!m_isTabBarMapIcon) {
-        label.set_overflow(false);
-        label.set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLine);
-    }
-    label.Update();
-}
-
 void kplGui3dTavIconProController::update_presentation() {
     kplIGui3dItem* tile = item();
     kplIGui3dMeshText* label = text();
@@ -444,7 +417,6 @@ void kplGui3dTavIconProController::update_presentation() {
         label->set_fontSize(m_fontSize);
         label->Update();
     }
-    if (!label->text().empty() && !m_withoutText) raise_caption(*label, W());
 
     const bool noCaption = label->text().empty() && style == EStyle::IconStyle;
     float s = W();

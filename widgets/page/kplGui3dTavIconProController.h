@@ -114,7 +114,6 @@ public:
 
     // The layout.
     void update_presentation();
-    void raise_caption(kplIGui3dMeshText& label, float width);
     // The blink manager: the value true (re)starts the blink, false stops it, opaque.
     void co_Manager();
     engine::Routine co_Blink();

@@ -5,7 +5,6 @@
 #include "tests/widgets/rows/CommandRowTestSupport.h"
 
 #include "engine/render/Texture2D.h"
-#include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
@@ -13,8 +12,6 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,29 +151,6 @@ TEST_F(IconWidgetTest, MapIconsGrowToHoldTheirCaption) {
     EXPECT_NEAR(1, s, 1e-5f);
     EXPECT_NEAR(s + bar.text()->textBounds().size().y + bar.text()->MeasureText("A").y, bar.item()->size().y, 1e-4f);
     EXPECT_NEAR(1, bar.item()->size().x, 1e-5f);
-}
-
-TEST_F(IconWidgetTest, SmallCaptionsRiseToTheReadableSizeAndWrapBetweenWords) {
-    const float floor = vnUtility::ReadableFontSize();
-    ASSERT_GT(floor, 0);
-    const std::string caption = "Living room lights";
-    for (const float W : {0.35f, 1.5f}) {
-        SCOPED_TRACE(W);
-        auto& icon = NewIcon(W, 2, EStyle::RowStyle, caption);
-        icon.text()->set_fontSize(0.001f);
-        icon.Update();
-        kplIGui3dMeshText& label = *icon.text();
-        const float sx = std::fabs(label.transform()->lossyScale().x);
-        const float sy = std::fabs(label.transform()->lossyScale().y);
-        // above the old size; at the floor unless the longest word needs less to fit
-        EXPECT_GT(label.fontSize(), 0.001f);
-        EXPECT_LE(label.MeasureText("lights").x, W * sx * 1.001f);
-        if (label.MeasureText("lights").x < W * sx * 0.9f) EXPECT_NEAR(floor, label.fontSize() * sy, floor * 0.01f);
-        // every line whole words, nothing cut
-        std::string joined = label.OverflowText();
-        std::replace(joined.begin(), joined.end(), '\n', ' ');
-        EXPECT_EQ(caption, joined);
-    }
 }
 
 TEST_F(IconWidgetTest, TheBlinkFadesByTenEveryStepAndStopsOpaqueOrWhereItStands) {
