@@ -55,6 +55,13 @@ engine::Vector3 kplRuvoWidgetFrame::line_below(const kplIGui3dMeshText& text) {
     return {0, -(scale > 0 ? drawn / scale : drawn), 0};
 }
 
+engine::Vector3 kplRuvoWidgetFrame::full_line_below(kplIGui3dMeshText& text) {
+    const float line = text.MeasureTextBounds("Ag").size().y;
+    const engine::Transform* t = text.transform();
+    const float scale = t ? std::fabs(t->lossyScale().y) : 1;
+    return {0, -(scale > 0 ? line / scale : line), 0};
+}
+
 std::uint8_t kplRuvoWidgetFrame::ValueAsByte(const kpl::Ruvo::IFrame& frame) {
     const kpl::Value v = frame.GetAsObject();
     return std::visit(

@@ -67,6 +67,10 @@ public:
 
     // The alpha of the waiting look.
     static constexpr float kWaitingAlpha = 0.25f;
+    // The offset that puts a lower-anchored caption a full line (descenders included)
+    // below its host, whatever letters it shows: a line's drawn height taken back into
+    // the text's own units.
+    static engine::Vector3 full_line_below(kplIGui3dMeshText& text);
 
 protected:
     enum class EHostInput { Clicks, NotInteractive, AsItIs };
