@@ -7,7 +7,6 @@
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 
-
 kplRuvoDynamic::kplRuvoDynamic()
     : kplRuvoWidgetFrame(Steps{EHostInput::Clicks, /*circle=*/true, ERefresh::Gui, ERefresh::Gui, false}) {
     bind_link(_ruvoController);

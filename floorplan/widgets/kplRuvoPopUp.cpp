@@ -1,8 +1,8 @@
 #include "floorplan/widgets/kplRuvoPopUp.h"
 
 #include "engine/SceneObject.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/System.h"

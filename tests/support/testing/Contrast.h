@@ -15,8 +15,8 @@ float ContrastRatio(const Color& ink, const Color& field) {
         return 0.2126f * channel(r) + 0.7152f * channel(g) + 0.0722f * channel(b);
     };
     const float a = std::clamp(ink.a, 0.0f, 1.0f);
-    const float shown = luminance(ink.r * a + field.r * (1 - a), ink.g * a + field.g * (1 - a),
-                                  ink.b * a + field.b * (1 - a));
+    const float shown =
+        luminance(ink.r * a + field.r * (1 - a), ink.g * a + field.g * (1 - a), ink.b * a + field.b * (1 - a));
     const float under = luminance(field.r, field.g, field.b);
     return (std::max(shown, under) + 0.05f) / (std::min(shown, under) + 0.05f);
 }
