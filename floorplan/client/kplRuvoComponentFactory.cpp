@@ -752,6 +752,8 @@ void Unknown(Build& b) {
     kpl::Console::WriteLine(LoggedDefinition(b.def));
     engine::Log::Error("Unknown component type " + b.type);
     b.text->set_text(b.r.name);
+    // the name a full line under the icon, as the other captions, not across it
+    b.text->set_offset(kplRuvoWidgetFrame::full_line_below(*b.text));
     b.text->Update();
     auto& w = b.Add<kplRuvoDummy>();
     b.View(w);

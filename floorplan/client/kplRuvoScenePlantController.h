@@ -64,6 +64,10 @@ class kplSelectionCallbacks;
 
 class kplRuvoScenePlantController final : public kplIRuvoScenePlantController {
 public:
+    // The least scale the tabs of a strip are drawn at to fit it (below it their captions
+    // would read badly; the strip scrolls instead).
+    static constexpr float kTabsLeast = 0.6f;
+
     using PtrOnNavigatorChangeCallback = kplRuvoScenePlantNavigatorCallback;
     using PtrOnStartBuildCallback = kplRuvoScenePlantCallback;
     using PtrOnEndBuildCallback = kplRuvoScenePlantCallback;
@@ -275,6 +279,10 @@ private:
     // Width of the corner cell of the cross button: the dock's, or with the dock hidden
     // at least the strip's height, so that its logo is as large as a tab's icon.
     float cross_width() const;
+    // Tabs wider together than their strip are drawn smaller, down to kTabsLeast of their
+    // size, so that the last one shows whole (the strip then has nothing to scroll);
+    // tabs that need more than that keep their size and the strip scrolls.
+    static void fit_tabs(kplIGui3dListController& strip);
 
     PtrOnNavigatorChangeCallback m_onNavigatorChangeCallback;
     PtrOnStartBuildCallback m_onStartBuildCallback;

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "floorplan/widgets/kplRuvoPopUp.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/classic/kplIGui3dButtonsBoxController.h"
@@ -116,7 +117,7 @@ void kplRuvoButtonsBox::PlaceBeside(kplIGui3dItem& box, const kplIGui3dItem& hos
     box.transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, 0});
 }
 
-void kplRuvoButtonsBox::open(const std::string& title, Layout layout) {
+void kplRuvoButtonsBox::open(const std::string& title, Layout layout, float room) {
     kplIGui3dItem* i = item();
     i->set_isActive(true);
     if (kplIGui3dMeshText* text = m_box->text()) {
@@ -130,7 +131,6 @@ void kplRuvoButtonsBox::open(const std::string& title, Layout layout) {
     const int columns = std::max(1, perRow > 0 ? perRow : m_box->buttonsCount());
     const float g = m_box->spaceBetweenItems();
     const float r = i->mesh() ? i->mesh()->cornerRadius() : 0;
-    const float room = kplGui3dSystem::viewDelta().x * 0.95f;
     const float fits = (room - r - g) / static_cast<float>(columns) - g;
     const float side = layout.buttonSize > 0 ? layout.buttonSize : m_ownButtonSize;
     m_box->set_buttonSize(fits > 0 ? std::min(side, fits) : side);
@@ -142,9 +142,12 @@ void kplRuvoButtonsBox::OpenBeside(const kplIGui3dItem& host, const std::string&
                                    Closed onClosed) {
     kplIGui3dItem* i = item();
     if (!i) return;
-    open(title, layout);
+    // beside its icon the box keeps to the icon's map: the dock and the strip stay clear
+    const std::optional<engine::Bounds> map = kplRuvoPopUp::MapArea(host);
+    open(title, layout, (map ? map->size().x : kplGui3dSystem::viewDelta().x) * 0.95f);
     PlaceBeside(*i, host);
     SetZ(*i, kOpenZ);
+    kplRuvoPopUp::KeepOnMap(*i, host);
     i->MoveInsideScreen();
     show_modal(true, std::move(onClosed));
 }
@@ -152,7 +155,7 @@ void kplRuvoButtonsBox::OpenBeside(const kplIGui3dItem& host, const std::string&
 void kplRuvoButtonsBox::OpenCentred(const std::string& title, Layout layout, Closed onClosed) {
     kplIGui3dItem* i = item();
     if (!i) return;
-    open(title, layout);
+    open(title, layout, kplGui3dSystem::viewDelta().x * 0.95f);
     i->AlignToScreen(kplAlignUtility::EMode::Center);
     SetZ(*i, kOpenZ);
     show_modal(false, std::move(onClosed));

@@ -69,7 +69,8 @@ public:
     static void PlaceBeside(kplIGui3dItem& box, const kplIGui3dItem& host);
 
 private:
-    void open(const std::string& title, Layout layout);
+    // `room`: the width the box may take (its buttons get smaller to fit it).
+    void open(const std::string& title, Layout layout, float room);
     void show_modal(bool transparent, Closed onClosed);
 
     kplControllerRef<kplIGui3dButtonsBoxController> m_box;

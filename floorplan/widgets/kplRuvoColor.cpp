@@ -82,6 +82,7 @@ void kplRuvoColor::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     case kplERuvoConponentGuiViewMode::Hidden:
         item.set_isActive(true);
         kplRuvoPopUp::AtWorldScaleOne(item);
+        kplRuvoPopUp::ScaleToMapWidth(item, *_btn->item());
         kplRuvoPopUp::OnIcon(item, *_btn->item());
         break;
     case kplERuvoConponentGuiViewMode::Modal:

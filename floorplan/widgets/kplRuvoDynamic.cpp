@@ -1,14 +1,11 @@
 #include "floorplan/widgets/kplRuvoDynamic.h"
 
 #include "core/Console.h"
-#include "engine/Transform.h"
 #include "floorplan/widgets/kplRuvoSeat.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplIGui3dItem.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
-
-#include <cmath>
 
 kplRuvoDynamic::kplRuvoDynamic()
     : kplRuvoWidgetFrame(Steps{EHostInput::Clicks, /*circle=*/true, ERefresh::Gui, ERefresh::Gui, false}) {
@@ -65,13 +62,8 @@ void kplRuvoDynamic::refresh_gui() {
     kplRuvoStringListRefresh(_componentGui, text);
     visibility_refresh(true, true);
     if (text) {
-        // The label a full line (with its descenders) below the button, whatever letters
-        // the picked name has.
-        // (The measure is drawn size: taken back into the text's own units.)
-        const engine::Transform* t = text->transform();
-        const float scale = t ? std::fabs(t->lossyScale().y) : 1;
-        const float line = text->MeasureTextBounds("Ag").size().y;
-        text->set_offset({0, -(scale > 0 ? line / scale : line), 0});
+        // the label a full line below the button, whatever letters the picked name has
+        text->set_offset(full_line_below(*text));
         text->Update();
     }
 }

@@ -29,6 +29,7 @@ void CentreOver(kplIGui3dItem& popup, const kplIGui3dItem& host) {
     const engine::Vector3 target = host.bounds().center(), now = popup.bounds().center();
     const engine::Vector3 p = t->position();
     t->set_position({p.x + target.x - now.x, p.y + target.y - now.y, 0});
+    kplRuvoPopUp::KeepOnMap(popup, host);
     popup.MoveInsideScreen();
 }
 

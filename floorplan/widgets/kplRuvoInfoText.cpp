@@ -76,7 +76,7 @@ void kplRuvoInfoText::refresh_gui() {
             text->set_offset({0, 0, 0});
         } else {
             text->set_anchor(engine::TextAnchor::LowerCenter);
-            text->set_offset(line_below(*text));
+            text->set_offset(full_line_below(*text));
         }
     }
     if (circleMesh) circleMesh->set_isTrasparent(textOnly);

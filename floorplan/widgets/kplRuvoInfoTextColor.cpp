@@ -28,7 +28,7 @@ void kplRuvoInfoTextColor::refresh_gui() {
         if (circle() && circle()->item() && circle()->item()->mesh()) circle()->item()->mesh()->set_isTrasparent(true);
     } else if (text) {
         text->set_anchor(engine::TextAnchor::LowerCenter);
-        text->set_offset(line_below(*text));
+        text->set_offset(full_line_below(*text));
     }
     if (text) text->Update();
     icon_refresh(_value);

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "floorplan/widgets/kplRuvoPopUp.h"
 #include "platform/Crypto.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
@@ -66,6 +67,11 @@ void kplRuvoLock::on_created() {
     kplIGui3dMeshText* text = field->text();
     text->set_text("");
     text->set_textPlaceholder("Password ?");
+    // the text colour, dimmed only so far that it still reads on the field's editing
+    // colour (the skin's selection blue) and on its resting colour
+    engine::Color placeholder = kplGui3dSystem::fontColor();
+    placeholder.a *= kPlaceholderAlpha;
+    text->set_colorPlaceholder(placeholder);
     text->set_editable(true);
     text->set_password(true);
     field->Update();
@@ -102,8 +108,10 @@ void kplRuvoLock::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     if (world.x != 0 && world.y != 0 && world.z != 0)
         t->set_localScale({local.x / world.x, local.y / world.y, local.z / world.z});
     item->set_size({1, 0.2f, 0});
+    kplRuvoPopUp::FitMapWidth(*item, *_btn->item(), [field] { field->Update(); });
     const engine::Vector3 c = icon.center(), size = item->size();
     item->transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, item->transform()->position().z});
+    kplRuvoPopUp::KeepOnMap(*item, *_btn->item());
     item->MoveInsideScreen();
     show_region_under_field();
     // while a retry delay runs the field takes no taps; its end starts the editing

@@ -45,6 +45,8 @@ public:
 
     static constexpr const char* kRetry = "co_retry";
     static constexpr float kMaxRetryDelay = 30.0f;
+    // The alpha of the code field's placeholder over the text colour.
+    static constexpr float kPlaceholderAlpha = 0.7f;
 
 protected:
     void on_created() override;

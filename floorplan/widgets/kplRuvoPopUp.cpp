@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/System.h"
@@ -38,10 +39,60 @@ float kplRuvoPopUp::Depth(const kplIGui3dItem& icon) {
     return std::min(0.0f, icon.transform()->position().z - kInFront);
 }
 
+std::optional<engine::Bounds> kplRuvoPopUp::MapArea(const kplIGui3dItem& icon) {
+    const engine::Transform* parent = icon.transform() ? icon.transform()->parent() : nullptr;
+    const auto* collider = parent ? parent->sceneObject().GetComponent<engine::BoxCollider>() : nullptr;
+    if (!collider) return std::nullopt;
+    const engine::Bounds map = collider->bounds();
+    const engine::Vector3 vmin = kplGui3dSystem::viewMin(), vmax = kplGui3dSystem::viewMax();
+    const engine::Vector3 lo{std::max(map.min().x, vmin.x), std::max(map.min().y, vmin.y), map.min().z};
+    const engine::Vector3 hi{std::min(map.max().x, vmax.x), std::min(map.max().y, vmax.y), map.max().z};
+    if (!(hi.x > lo.x) || !(hi.y > lo.y)) return std::nullopt;
+    engine::Bounds area;
+    area.SetMinMax(lo, hi);
+    return area;
+}
+
+void kplRuvoPopUp::FitMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon, const std::function<void()>& update) {
+    const std::optional<engine::Bounds> area = MapArea(icon);
+    const float wide = control.bounds().size().x;
+    if (!area || !(wide > area->size().x)) return;
+    const engine::Vector3 size = control.size();
+    control.set_size({size.x * area->size().x / wide, size.y, size.z});
+    if (update) update();
+}
+
+void kplRuvoPopUp::ScaleToMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon) {
+    const std::optional<engine::Bounds> area = MapArea(icon);
+    const float wide = control.bounds().size().x;
+    if (!area || !(wide > area->size().x)) return;
+    engine::Transform* t = control.transform();
+    const float k = area->size().x / wide;
+    const engine::Vector3 local = t->localScale();
+    t->set_localScale({local.x * k, local.y * k, local.z});
+}
+
+void kplRuvoPopUp::KeepOnMap(kplIGui3dItem& control, const kplIGui3dItem& icon) {
+    const std::optional<engine::Bounds> area = MapArea(icon);
+    if (!area) return;
+    const engine::Bounds b = control.bounds();
+    // the left and the top edge win where the control is the larger
+    float dx = 0, dy = 0;
+    if (b.max().x > area->max().x) dx = area->max().x - b.max().x;
+    if (b.min().x + dx < area->min().x) dx = area->min().x - b.min().x;
+    if (b.min().y < area->min().y) dy = area->min().y - b.min().y;
+    if (b.max().y + dy > area->max().y) dy = area->max().y - b.max().y;
+    const engine::Vector3 p = control.transform()->position();
+    control.transform()->set_position({p.x + dx, p.y + dy, p.z});
+}
+
 void kplRuvoPopUp::OnIcon(kplIGui3dItem& control, const kplIGui3dItem& icon) {
     const engine::Vector3 c = icon.bounds().center();
     const engine::Vector3 size = control.bounds().size();
     control.transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, Depth(icon)});
+    KeepOnMap(control, icon);
+    // the screen has the last word: a control taller than the room under the map's top
+    // moves up again
     control.MoveInsideScreen();
 }
 
@@ -64,6 +115,7 @@ std::optional<bool> kplRuvoPopUp::OpenOverIcon(kplIGui3dItem& control, const kpl
         // at world scale 1 like the modal form: at the scale of a letter-boxed map its
         // label would be too small to read
         AtWorldScaleOne(control);
+        FitMapWidth(control, icon, update);
         OnIcon(control, icon);
         return true;
     case kplERuvoConponentGuiViewMode::Modal:

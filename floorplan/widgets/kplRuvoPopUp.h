@@ -6,6 +6,7 @@
 // corner at the icon's centre less half its own size, then kept inside the screen) or in the middle of the screen, at z
 // 0 or just in front of the icon where the icon is nearer. A control drawn at world scale 1 keeps its size and text
 // whatever the scale of the map it hangs under.
+#include "engine/Bounds.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "floorplan/widgets/kplIRuvoConponentGui.h"
@@ -19,7 +20,22 @@ class kplIGui3dMesh;
 struct kplRuvoPopUp {
     static void Park(kplIGui3dItem& control, engine::Component& widget);
     static void AtWorldScaleOne(kplIGui3dItem& control);
+    // Centred on the icon, kept on the icon's map (KeepOnMap) and inside the screen.
     static void OnIcon(kplIGui3dItem& control, const kplIGui3dItem& icon);
+    // The part of the screen that the map `icon` stands on covers (the item its
+    // placement hangs under, cut to the view): beside the dock and under the tab strip.
+    // None for an icon that hangs under no item.
+    static std::optional<engine::Bounds> MapArea(const kplIGui3dItem& icon);
+    // A control (at world scale 1) wider than the icon's map is narrowed to the map's
+    // width and laid out again by `update`: on an upright screen the map is narrower
+    // than a strip of one world unit.
+    static void FitMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon, const std::function<void()>& update);
+    // A control wider than the icon's map, that cannot be laid out narrower (the colour
+    // picker), is drawn smaller as a whole to the map's width.
+    static void ScaleToMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon);
+    // Moves the control onto the icon's map where it stands over the dock or the strip;
+    // the left and the top edge win where it is larger than the map.
+    static void KeepOnMap(kplIGui3dItem& control, const kplIGui3dItem& icon);
     static void Centred(kplIGui3dItem& control, const kplIGui3dItem& icon);
     static float Depth(const kplIGui3dItem& icon);
     // Opens a widget's control as its view mode asks, at world scale 1: Classic and

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "floorplan/widgets/kplRuvoEditorPopUp.h"
+#include "floorplan/widgets/kplRuvoPopUp.h"
 #include "protocol/IFrame.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
@@ -100,6 +101,7 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
         tuner->Update();
         // drawn at scale 1, so that its value stays readable on a map drawn smaller
         kplRuvoEditorPopUp::ScaleToWorldOne(*item);
+        kplRuvoPopUp::FitMapWidth(*item, *_btn->item(), [tuner] { tuner->Update(); });
         kplRuvoEditorPopUp::CentreOver(*item, *_btn->item());
         kplRuvoEditorPopUp::InFrontOfTheDock(*item); // over its neighbours too
     } else if (mode == kplERuvoConponentGuiViewMode::Modal) {

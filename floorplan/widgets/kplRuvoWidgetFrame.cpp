@@ -48,11 +48,11 @@ engine::Color kplRuvoWidgetFrame::disabled_color() {
     return skin ? skin->textDisabledColor() : engine::Color{0.5f, 0.5f, 0.5f, 1};
 }
 
-engine::Vector3 kplRuvoWidgetFrame::line_below(const kplIGui3dMeshText& text) {
-    const float drawn = text.textBounds().size().y;
+engine::Vector3 kplRuvoWidgetFrame::full_line_below(kplIGui3dMeshText& text) {
+    const float line = text.MeasureTextBounds("Ag").size().y * (1 + kCaptionGap);
     const engine::Transform* t = text.transform();
     const float scale = t ? std::fabs(t->lossyScale().y) : 1;
-    return {0, -(scale > 0 ? drawn / scale : drawn), 0};
+    return {0, -(scale > 0 ? line / scale : line), 0};
 }
 
 std::uint8_t kplRuvoWidgetFrame::ValueAsByte(const kpl::Ruvo::IFrame& frame) {

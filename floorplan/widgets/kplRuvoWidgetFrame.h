@@ -67,6 +67,12 @@ public:
 
     // The alpha of the waiting look.
     static constexpr float kWaitingAlpha = 0.25f;
+    // The offset that puts a lower-anchored caption a full line (descenders included)
+    // and kCaptionGap of a line below its host, whatever letters it shows, so that none
+    // touches the icon: a line's drawn height taken back into the text's own units (a map
+    // drawn smaller scales it).
+    static engine::Vector3 full_line_below(kplIGui3dMeshText& text);
+    static constexpr float kCaptionGap = 0.15f;
 
 protected:
     enum class EHostInput { Clicks, NotInteractive, AsItIs };
@@ -124,9 +130,6 @@ protected:
     kplIGui3dMeshText* host_text() const;
     kplERuvoConponentGuiViewMode view_mode() const { return _componentGui.viewMode(); }
     static engine::Color disabled_color();
-    // The offset that puts a lower-anchored text one of its own lines below the host: its
-    // drawn height taken back into its own units (a map drawn smaller scales it).
-    static engine::Vector3 line_below(const kplIGui3dMeshText& text);
 
     // ---- the value setters
     template <class T>

@@ -12,6 +12,14 @@
 
 #include "engine/SceneObject.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
+#include "floorplan/widgets/kplRuvoColor.h"
+#include "floorplan/widgets/kplRuvoSlider.h"
+#include "floorplan/widgets/kplRuvoTuner.h"
+#include "toolkit/classic/kplIGui3dColorController.h"
+#include "toolkit/classic/kplIGui3dSliderController.h"
+#include "toolkit/classic/kplIGui3dTabListController.h"
+#include "toolkit/classic/kplIGui3dTunerController.h"
+#include "toolkit/core/kplIGui3dListController.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +49,27 @@ protected:
         Send(7307, kpl::Value(std::string("24/05/2024")));
         return true;
     }
-    void Open(const std::string& name) {
+    template <class W = kplRuvoWidgetFrame>
+    W* Open(const std::string& name) {
         for (kplRuvoWidgetFrame* w : creator.widgets)
             if (w->button() && w->button()->item()->gameObject()->name() == name) {
                 const long frame = static_cast<long>(world->time().frameCount) + 1;
                 Script(std::to_string(frame) + " click " + Px(*w->button()->item()) + "\n");
                 Frames(4);
-                return;
+                return dynamic_cast<W*>(w);
             }
         ADD_FAILURE() << "no widget " << name;
+        return nullptr;
+    }
+    // An opened control covers neither the dock nor the tab strip, and stays on screen.
+    void ExpectBesideDockAndStrip(const kplIGui3dItem& control) {
+        const engine::Bounds b = control.bounds();
+        const float dockRight = plant->controller().mainDock()->item()->bounds().max().x;
+        const float stripBottom = plant->controller().currentTab()->tabsList()->item()->bounds().min().y;
+        EXPECT_GE(b.min().x, dockRight - 1e-4f);
+        EXPECT_LE(b.max().x, kplGui3dSystem::viewMax().x + 1e-4f);
+        EXPECT_LE(b.max().y, stripBottom + 1e-4f);
+        EXPECT_GE(b.min().y, kplGui3dSystem::viewMin().y - 1e-4f);
     }
     void CheckLook(const std::string& look) {
         Frames(12);
@@ -67,13 +87,17 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, Map) {
 
 TEST_P(ScreenshotFloorPlanValueWidgetsTest, SliderOpened) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    Open("Fan speed");
+    auto* slider = Open<kplRuvoSlider>("Fan speed");
+    ASSERT_TRUE(slider);
+    ExpectBesideDockAndStrip(*slider->kplIGui3dSliderController()->item());
     CheckLook("slider");
 }
 
 TEST_P(ScreenshotFloorPlanValueWidgetsTest, TunerOpened) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    Open("Set point");
+    auto* tuner = Open<kplRuvoTuner>("Set point");
+    ASSERT_TRUE(tuner);
+    ExpectBesideDockAndStrip(*tuner->kplIGui3dTunerController()->item());
     CheckLook("tuner");
 }
 
@@ -85,7 +109,9 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, DimmerOpened) {
 
 TEST_P(ScreenshotFloorPlanValueWidgetsTest, ColourPickerOpened) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
-    Open("Mood light");
+    auto* colour = Open<kplRuvoColor>("Mood light");
+    ASSERT_TRUE(colour);
+    ExpectBesideDockAndStrip(*colour->kplIGui3dColorController()->item());
     CheckLook("colour");
 }
 

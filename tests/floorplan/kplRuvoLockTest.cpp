@@ -6,6 +6,7 @@
 
 #include "floorplan/widgets/kplRuvoLock.h"
 #include "scene/kplRecorder.h"
+#include "tests/support/testing/Contrast.h"
 #include "tests/support/testing/FakeTouchScreenKeyboard.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/classic/kplIGui3dTextController.h"
@@ -87,6 +88,19 @@ TEST_F(LockTest, TheClickAsksForTheCodeInAMaskedField) {
     EXPECT_NEAR(field.center().y, Item(w).transform()->position().y - Item(w).size().y / 2, 0.01f);
     EXPECT_GE(field.min().x, kplGui3dSystem::viewMin().x - 1e-4f);
     EXPECT_LE(field.max().x, kplGui3dSystem::viewMax().x + 1e-4f);
+}
+
+TEST_F(LockTest, ThePlaceholderReadsOnTheFieldWhileTheCodeIsAskedAndAtRest) {
+    auto& w = Lock(ViewMode::Classic);
+    kplIGui3dMeshText& text = *w.codeField()->text();
+    const engine::Color resting = w.codeField()->item()->mesh()->color();
+    Tap(Item(w));
+    ASSERT_EQ(Opened(), 1u);
+    ASSERT_EQ(text.text(), "") << "the placeholder is what the open field shows";
+    const engine::Color editing = w.codeField()->item()->mesh()->color();
+    for (const engine::Color& field : {editing, resting})
+        EXPECT_GE(tavtest::ContrastRatio(text.colorPlaceholder(), field), 4.5f)
+            << field.r << " " << field.g << " " << field.b;
 }
 
 TEST_F(LockTest, TheRightCodeInClassicTogglesTheValue) {

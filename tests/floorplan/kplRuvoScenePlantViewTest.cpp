@@ -121,6 +121,39 @@ TEST_F(ScenePlantViewTest, AMapWiderThanTheFreeWidthLiesAgainstTheDock) {
     }
 }
 
+TEST_F(ScenePlantViewTest, EveryTabShowsWholeInItsStripUprightAndAcross) {
+    BuildSample("anna"); // upright: three tabs at their own size are wider than the strip
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, height);
+        Frames(2);
+        kplIGui3dListController* strip = scene().currentTab()->tabsList();
+        ASSERT_EQ(strip->children().size(), 3u);
+        const engine::Bounds room = strip->item()->bounds();
+        for (kplIGui3dBaseController* tab : strip->children()) {
+            const engine::Bounds b = tab->item()->bounds();
+            EXPECT_GE(b.min().x, room.min().x - 1e-4f) << tab->item()->name();
+            EXPECT_LE(b.max().x, room.max().x + 1e-4f) << tab->item()->name();
+            EXPECT_GE(b.min().y, room.min().y - 1e-4f) << tab->item()->name();
+            EXPECT_LE(b.max().y, room.max().y + 1e-4f) << tab->item()->name();
+        }
+        // drawn smaller only where they need it, and then with nothing left to scroll
+        const float k = strip->driver()->transform().localScale().x;
+        EXPECT_EQ(width == 1080, k < 1) << k;
+        EXPECT_GE(k, kplRuvoScenePlantController::kTabsLeast);
+        EXPECT_EQ(strip->scrollHorizontal(), k == 1.0f);
+    }
+}
+
+TEST_F(ScenePlantViewTest, AChosenTabOverTheCursorKeepsItsIconsOwnColours) {
+    BuildSample("paul"); // its sheets have no chosen variant: the cursor marks the choice
+    kplIGui3dListController* strip = scene().currentTab()->tabsList();
+    ASSERT_TRUE(strip->cursorEnabled());
+    kplIGui3dBaseController* chosen = strip->selectedItem();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->item()->mesh()->alphaColor().a, 0) << "no selection colour laid over the icon";
+}
+
 TEST_F(ScenePlantViewTest, ChoosingTheSameTabAgainSlidesInFromTheRightExceptTheFirst) {
     BuildSample("anna");
     kplIGui3dListController* strip = scene().currentTab()->tabsList();

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/text/TextMesh.h"
 #include "platform/Utf8.h"
+#include "tests/support/testing/Contrast.h"
 #include "tests/support/testing/MonoFont.h"
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
@@ -81,18 +82,9 @@ protected:
 TEST_F(TextFieldTest, ThePlaceholderReadsOnTheFieldsItIsShownOn) {
     Begin();
     auto& f = Make<kplGui3dTextPro>("field");
-    // WCAG contrast of the placeholder drawn over a field's colour
-    auto luminance = [](const engine::Color& c) {
-        auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-    };
     const engine::Color p = f.placeholderColor();
     for (const engine::Color& field : {Skin().backgroundColor(), Skin().tavDropDownColor(), engine::Color::black()}) {
-        const engine::Color shown(p.r * p.a + field.r * (1 - p.a), p.g * p.a + field.g * (1 - p.a),
-                                  p.b * p.a + field.b * (1 - p.a), 1);
-        const float hi = std::max(luminance(shown), luminance(field)),
-                    lo = std::min(luminance(shown), luminance(field));
-        EXPECT_GE((hi + 0.05f) / (lo + 0.05f), 4.5f) << field.r << " " << field.g << " " << field.b;
+        EXPECT_GE(tavtest::ContrastRatio(p, field), 4.5f) << field.r << " " << field.g << " " << field.b;
     }
 }
 
