@@ -1,0 +1,132 @@
+// The tour of the map-style demo user "Live Demo (Map)": the real tav against the test
+// server visits both floors of the navigator, every plan of each and the pop-ups the plans'
+// devices open, at 1080 x 1920 and at 1280 x 720 (one run each, so ctest runs them side by
+// side), compares every screen with its reviewed reference and checks what the server
+// received: opening and closing a pop-up writes nothing to a device.
+#include "tests/app/run/MapTourSupport.h"
+
+#include <algorithm>
+
+namespace {
+
+using maptour::MapTourRun;
+using maptour::TourScript;
+
+class ScreenshotMapTourTest : public MapTourRun {
+protected:
+    // A plan of the first floor: its tab, a device to wait for and the devices whose tap
+    // opens a pop-up (closed by its back arrow).
+    struct Plan {
+        const char* tab;
+        const char* device;
+        std::vector<const char*> popUps;
+    };
+
+    std::string Name(const std::string& size, const std::string& what) const {
+        return "tour_map_" + size + "_" + what + ".png";
+    }
+
+    // The script of the tour at `size` over the first `reachable` plans after "Plan", and
+    // the screenshots it takes.
+    std::vector<std::string> Tour(const std::string& size, TourScript& t, std::size_t reachable) {
+        std::vector<std::string> shots;
+        auto shot = [&](const std::string& what) {
+            shots.push_back(Name(size, what));
+            t.Shot(Shot(shots.back()));
+        };
+        t.Wait("Live Demo (Map)").Click("Live Demo (Map)").Wait("Ground floor");
+        shot("main");
+        t.Click("Ground floor").Wait("Front door");
+        shot("ground_plan");
+        t.Click("First floor").Wait("Bedroom light");
+        shot("first_plan");
+        const std::vector<Plan> plans = {
+            {"Rooms", "Temperature", {"Bathroom lights", "Bath routine"}},
+            {"Heat", "Heating", {"Living room air"}},
+            {"Scenes", "All off", {}},
+            {"Media", "Garden camera", {"Garden camera", "Music", "TV remote"}},
+            {"Access", "Access control", {"Access control", "Alarm keypad", "Alarm log"}},
+            {"Energy", "Main meter", {}},
+        };
+        for (std::size_t i = 0; i < reachable && i < plans.size(); ++i) {
+            const Plan& plan = plans[i];
+            t.Click(plan.tab).Wait(plan.device);
+            shot(std::string(plan.tab));
+            for (const char* device : plan.popUps) {
+                std::string what = std::string(plan.tab) + "_" + device;
+                std::replace(what.begin(), what.end(), ' ', '_');
+                t.Click(device).Wait("popUp");
+                // a camera's picture replaces its loader once the first one has come
+                if (plan.tab == std::string("Media")) t.WaitGone("kpl.Stage.Loader");
+                shot(what);
+                t.Click("backArrow").WaitGone("popUp");
+            }
+        }
+        return shots;
+    }
+
+    // The tour at `size` over the first `reachable` plans after "Plan"; `deviceWrites` are
+    // the device writes the visits must make, `tunnel` the plug-in messages (in any order).
+    void RunAt(const std::string& size, std::size_t reachable, const std::vector<std::string>& deviceWrites,
+               std::vector<std::string> tunnel) {
+        TourScript t;
+        const std::vector<std::string> shots = Tour(size, t, reachable);
+        const std::string log = RunTour("tour-" + size, t.Quit(), size);
+        for (const std::string& line : apptest::Lines(log)) {
+            std::string lower = line;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_EQ(lower.find("exception"), std::string::npos) << line;
+        }
+        for (const std::string& name : shots) {
+            SCOPED_TRACE(name);
+            toolkit_test::CompareWithReference(Shot(name), name);
+        }
+        // The logic components are only asked (their timers and steps), never set; the
+        // plug-ins get the position reports and the pop-ups' requests; a device gets
+        // only what a visit must write.
+        std::vector<std::string> devices, plugIns;
+        for (const std::string& w : Writes()) {
+            std::istringstream words(w);
+            std::string id, kind, command;
+            words >> id >> kind >> command;
+            if (kind == "logic")
+                EXPECT_TRUE(command == "timer_getall" || command == "remotescenario_get" ||
+                            command == "remotescenario_value_get" || command == "ack")
+                    << w;
+            else if (id == std::to_string(maptour::kTunnel))
+                plugIns.push_back(w);
+            else
+                devices.push_back(w);
+        }
+        EXPECT_EQ(devices, deviceWrites);
+        std::sort(plugIns.begin(), plugIns.end());
+        std::sort(tunnel.begin(), tunnel.end());
+        EXPECT_EQ(plugIns, tunnel);
+    }
+};
+
+// The position reports: the scene's, and one for each floor and plan opened.
+std::vector<std::string> Reports(int n) { return std::vector<std::string>(n, "110 goto response"); }
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Upright the plans' tab bar shows "Plan", "Rooms" and "Heat"; the tour takes those.
+TEST_F(ScreenshotMapTourTest, EveryPlanAndPopUpUpright) {
+    // the media graph at the start, the form's opening and its close
+    RunAt("1080x1920", 2, {}, Join(Reports(5), {"110 upnp request", "110 form request", "110 form request"}));
+}
+
+// Every plan of both floors. The alarm log asks the server for its events (its update
+// request) and the energy plan's chart for its day (its pulse); the music pop-up asks the
+// media plug-in for its graph again, the check-in pop-up the check-in plug-in for its
+// users, permissions and zones.
+TEST_F(ScreenshotMapTourTest, EveryPlanAndPopUpInLandscape) {
+    RunAt("1280x720", 6, {R"(230 CharString {"update":true})", "251 UChar 1"},
+          Join(Reports(9), {"110 upnp request", "110 form request", "110 form request", "110 upnp request",
+                            "110 checkin request", "110 checkin request", "110 checkin request"}));
+}
+
+} // namespace
