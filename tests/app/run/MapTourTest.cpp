@@ -20,6 +20,7 @@ protected:
         const char* tab;
         const char* device;
         std::vector<const char*> popUps;
+        std::vector<const char*> panels = {}; // open a panel with a title bar instead
     };
 
     std::string Name(const std::string& size, const std::string& what) const {
@@ -41,9 +42,9 @@ protected:
         t.Click("First floor").Wait("Bedroom light");
         shot("first_plan");
         const std::vector<Plan> plans = {
-            {"Rooms", "Temperature", {"Bathroom lights", "Bath routine"}},
-            {"Heat", "Heating", {"Living room air"}},
-            {"Scenes", "All off", {}},
+            {"Rooms", "Temperature", {"Bathroom lights", "Bath routine"}, {"Favourites"}},
+            {"Heat", "Heating", {"Living room air"}, {"Garden watering"}},
+            {"Scenes", "All off", {}, {"Kitchen calendar", "Lamp programme"}},
             {"Media", "Garden camera", {"Garden camera", "Music", "TV remote"}},
             {"Access", "Access control", {"Access control", "Alarm keypad", "Alarm log"}},
             {"Energy", "Main meter", {}},
@@ -60,6 +61,13 @@ protected:
                 if (plan.tab == std::string("Media")) t.WaitGone("kpl.Stage.Loader");
                 shot(what);
                 t.Click("backArrow").WaitGone("popUp");
+            }
+            for (const char* device : plan.panels) {
+                std::string what = std::string(plan.tab) + "_" + device;
+                std::replace(what.begin(), what.end(), ' ', '_');
+                t.Click(device).Wait("_btnLeft");
+                shot(what);
+                t.Click("_btnLeft").WaitGone("_btnLeft");
             }
         }
         return shots;
@@ -95,6 +103,8 @@ protected:
                     << w;
             else if (id == std::to_string(maptour::kTunnel))
                 plugIns.push_back(w);
+            else if (id == "145" && w.size() == 15 + 36) // the timer editor's fresh identifier
+                devices.push_back("145 CharString <identifier>");
             else
                 devices.push_back(w);
         }
@@ -119,14 +129,18 @@ TEST_F(ScreenshotMapTourTest, EveryPlanAndPopUpUpright) {
     RunAt("1080x1920", 2, {}, Join(Reports(5), {"110 upnp request", "110 form request", "110 form request"}));
 }
 
-// Every plan of both floors. The alarm log asks the server for its events (its update
-// request) and the energy plan's chart for its day (its pulse); the music pop-up asks the
-// media plug-in for its graph again, the check-in pop-up the check-in plug-in for its
-// users, permissions and zones.
+// Every plan of both floors. The kitchen calendar gives its (unchanged) days back when it
+// closes, the timer editor "Lamp programme" takes a fresh identifier when it opens, the
+// alarm log asks the server for its events (its update request) and the energy plan's
+// chart for its day (its pulse); the calendar asks the timer plug-in for its days, the
+// music pop-up the media plug-in for its graph again, the check-in pop-up the check-in
+// plug-in for its users, permissions and zones.
 TEST_F(ScreenshotMapTourTest, EveryPlanAndPopUpInLandscape) {
-    RunAt("1280x720", 6, {R"(230 CharString {"update":true})", "251 UChar 1"},
-          Join(Reports(9), {"110 upnp request", "110 form request", "110 form request", "110 upnp request",
-                            "110 checkin request", "110 checkin request", "110 checkin request"}));
+    RunAt("1280x720", 6,
+          {R"(131 CharString {"timers":[{"tid":"130","days":[]}]})", "145 CharString <identifier>",
+           R"(230 CharString {"update":true})", "251 UChar 1"},
+          Join(Reports(9), {"110 upnp request", "110 form request", "110 form request", "110 timer request",
+                            "110 upnp request", "110 checkin request", "110 checkin request", "110 checkin request"}));
 }
 
 } // namespace
