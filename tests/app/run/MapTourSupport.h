@@ -153,7 +153,7 @@ inline std::vector<tavtest::ServerAccount> DemoAccounts() {
 // engine's answer as "<parameter> logic ack".
 inline std::string Describe(const kpl::Ruvo::Frame& f) {
     const std::string id = std::to_string(f.parameterID());
-    if (f.typeValue() == kpl::EValue::CharString)
+    if (f.typeValue() == kpl::EValue::CharString && f.GetAsString().rfind('{', 0) == 0)
         if (const auto message = kpl::kplJson::Parse(f.GetAsString())) {
             const std::string* plugin = (*message)["plugin"].asString();
             const std::string* command = (*message)["command"].asString();
