@@ -27,9 +27,9 @@ protected:
         return "tour_map_" + size + "_" + what + ".png";
     }
 
-    // The script of the tour at `size` over the first `reachable` plans after "Plan", and
-    // the screenshots it takes.
-    std::vector<std::string> Tour(const std::string& size, TourScript& t, std::size_t reachable) {
+    // The script of the tour at `size` (`upright`: a portrait screen) and the screenshots
+    // it takes.
+    std::vector<std::string> Tour(const std::string& size, TourScript& t, bool upright) {
         std::vector<std::string> shots;
         auto shot = [&](const std::string& what) {
             shots.push_back(Name(size, what));
@@ -49,8 +49,17 @@ protected:
             {"Access", "Access control", {"Access control", "Alarm keypad", "Alarm log"}},
             {"Energy", "Main meter", {}},
         };
-        for (std::size_t i = 0; i < reachable && i < plans.size(); ++i) {
-            const Plan& plan = plans[i];
+        for (const Plan& plan : plans) {
+            // Upright the tab bar shows three plans: a slow drag of 500 pixels to the left
+            // brings the next ones in. It slows to a pixel a frame before the release, so
+            // that the bar does not glide on by a distance the frames' times decide.
+            if (upright && (plan.tab == std::string("Scenes") || plan.tab == std::string("Access"))) {
+                t.Raw(1, "mouse move 1000 1850").Raw(2, "mouse down 0 1000 1850");
+                for (int x = 990; x > 500; x -= x > 560 ? 10 : x > 520 ? 4 : 1)
+                    t.Raw(1, "mouse move " + std::to_string(x) + " 1850");
+                t.Raw(1, "mouse move 500 1850").Raw(1, "mouse up 0 500 1850");
+                t.Raw(30, "mouse move 500 1000");
+            }
             t.Click(plan.tab).Wait(plan.device);
             shot(std::string(plan.tab));
             for (const char* device : plan.popUps) {
@@ -73,12 +82,12 @@ protected:
         return shots;
     }
 
-    // The tour at `size` over the first `reachable` plans after "Plan"; `deviceWrites` are
+    // The tour at `size`; `deviceWrites` are
     // the device writes the visits must make, `tunnel` the plug-in messages (in any order).
-    void RunAt(const std::string& size, std::size_t reachable, const std::vector<std::string>& deviceWrites,
+    void RunAt(const std::string& size, bool upright, const std::vector<std::string>& deviceWrites,
                std::vector<std::string> tunnel) {
         TourScript t;
-        const std::vector<std::string> shots = Tour(size, t, reachable);
+        const std::vector<std::string> shots = Tour(size, t, upright);
         const std::string log = RunTour("tour-" + size, t.Quit(), size);
         for (const std::string& line : apptest::Lines(log)) {
             std::string lower = line;
@@ -123,24 +132,24 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-// Upright the plans' tab bar shows "Plan", "Rooms" and "Heat"; the tour takes those.
-TEST_F(ScreenshotMapTourTest, EveryPlanAndPopUpUpright) {
-    // the media graph at the start, the form's opening and its close
-    RunAt("1080x1920", 2, {}, Join(Reports(5), {"110 upnp request", "110 form request", "110 form request"}));
-}
-
-// Every plan of both floors. The kitchen calendar gives its (unchanged) days back when it
+// What every tour writes. The kitchen calendar gives its (unchanged) days back when it
 // closes, the timer editor "Lamp programme" takes a fresh identifier when it opens, the
 // alarm log asks the server for its events (its update request) and the energy plan's
-// chart for its day (its pulse); the calendar asks the timer plug-in for its days, the
-// music pop-up the media plug-in for its graph again, the check-in pop-up the check-in
-// plug-in for its users, permissions and zones.
+// chart for its day (its pulse). On the tunnel: the position reports, the media graph at
+// the start and again from the music pop-up, the form's opening and its close, the
+// calendar's request of its days and the check-in pop-up's of its users, permissions and
+// zones.
+const std::vector<std::string> kDeviceWrites = {R"(131 CharString {"timers":[{"tid":"130","days":[]}]})",
+                                                "145 CharString <identifier>", R"(230 CharString {"update":true})",
+                                                "251 UChar 1"};
+const std::vector<std::string> kPlugInMessages =
+    Join(Reports(9), {"110 upnp request", "110 form request", "110 form request", "110 timer request",
+                      "110 upnp request", "110 checkin request", "110 checkin request", "110 checkin request"});
+
+TEST_F(ScreenshotMapTourTest, EveryPlanAndPopUpUpright) { RunAt("1080x1920", true, kDeviceWrites, kPlugInMessages); }
+
 TEST_F(ScreenshotMapTourTest, EveryPlanAndPopUpInLandscape) {
-    RunAt("1280x720", 6,
-          {R"(131 CharString {"timers":[{"tid":"130","days":[]}]})", "145 CharString <identifier>",
-           R"(230 CharString {"update":true})", "251 UChar 1"},
-          Join(Reports(9), {"110 upnp request", "110 form request", "110 form request", "110 timer request",
-                            "110 upnp request", "110 checkin request", "110 checkin request", "110 checkin request"}));
+    RunAt("1280x720", false, kDeviceWrites, kPlugInMessages);
 }
 
 } // namespace
