@@ -340,7 +340,7 @@ protected:
     // Runs tav on a screen of `size` ("WxH") with the input script `script`; it must end
     // by the script's quit, with status 0, within the limit. The wall time is printed.
     std::string RunTour(const std::string& name, const std::string& script, const std::string& size,
-                        const std::string& frames = "9000") {
+                        const std::string& frames = "6000") {
         const fs::path file = dir / (name + ".script");
         std::ofstream(file) << script;
         const apptest::Environment environment{

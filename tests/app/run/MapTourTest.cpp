@@ -6,6 +6,7 @@
 #include "tests/app/run/MapTourSupport.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -21,6 +22,8 @@ protected:
         const char* device;
         std::vector<const char*> popUps;
         std::vector<const char*> panels = {}; // open a panel with a title bar instead
+        // open a picker or a list: the device, an object of what it opens, what closes it
+        std::vector<std::array<const char*, 3>> pickers = {};
     };
 
     std::string Name(const std::string& size, const std::string& what) const {
@@ -44,7 +47,11 @@ protected:
         const std::vector<Plan> plans = {
             {"Rooms", "Temperature", {"Bathroom lights", "Bath routine"}, {"Favourites"}},
             {"Heat", "Heating", {"Living room air"}, {"Garden watering"}},
-            {"Scenes", "All off", {}, {"Kitchen calendar", "Lamp programme"}},
+            {"Scenes",
+             "All off",
+             {},
+             {"Kitchen calendar", "Lamp programme"},
+             {{{"Lights-off delay", "_cancelButton", "_cancelButton"}}}},
             {"Media", "Garden camera", {"Garden camera", "Music", "TV remote"}},
             {"Access", "Access control", {"Access control", "Alarm keypad", "Alarm log"}},
             {"Energy", "Main meter", {}},
@@ -77,6 +84,13 @@ protected:
                 t.Click(device).Wait("_btnLeft");
                 shot(what);
                 t.Click("_btnLeft").WaitGone("_btnLeft");
+            }
+            for (const auto& [device, opened, closer] : plan.pickers) {
+                std::string what = std::string(plan.tab) + "_" + device;
+                std::replace(what.begin(), what.end(), ' ', '_');
+                t.Click(device).Wait(opened);
+                shot(what);
+                t.Click(closer).WaitGone(opened);
             }
         }
         return shots;
