@@ -2,7 +2,8 @@
 // server visits both floors of the navigator, every plan of each and the pop-ups the plans'
 // devices open, at 1080 x 1920 and at 1280 x 720 (one run each, so ctest runs them side by
 // side), compares every screen with its reviewed reference and checks what the server
-// received: opening and closing a pop-up writes nothing to a device.
+// received: opening and closing a pop-up without a change writes nothing to a device but
+// what the panel itself must send (listed with the expected writes below).
 #include "tests/app/run/MapTourSupport.h"
 
 #include <algorithm>
