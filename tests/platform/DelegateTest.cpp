@@ -446,4 +446,24 @@ TEST(Delegate, TheFirstHandlersRoomIsUsedAgainOnlyOnceNoRaiseHoldsIt) {
     EXPECT_EQ(d.Count(), 1u);
 }
 
+// The first handler's room changes hands between a raise on another thread, which may
+// still hold it, and the delegate, which takes it again once it is let go of.
+TEST(Delegate, TheFirstHandlersRoomIsHandedOverSafelyBetweenThreads) {
+    kpl::Delegate<void()> d;
+    auto captured = std::make_shared<int>(0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> calls{0};
+    std::thread raiser([&] {
+        while (!stop) d();
+    });
+    for (int i = 0; i < 2000; ++i) d.Set([&calls, captured] { calls += *captured + 1; });
+    stop = true;
+    raiser.join();
+    EXPECT_EQ(d.Count(), 1u);
+    EXPECT_EQ(captured.use_count(), 2) << "every handler replaced was let go of once";
+    const int before = calls;
+    d();
+    EXPECT_EQ(calls, before + 1);
+}
+
 } // namespace
