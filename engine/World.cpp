@@ -399,7 +399,7 @@ void World::compact_components() {
 // ---- frame ---------------------------------------------------------------------
 
 void World::run_hooks(EFrameStage stage) {
-    onFrameStage(stage).InvokeEach([this](const std::function<void()>& hook) { Guarded("frame hook", nullptr, hook); });
+    onFrameStage(stage).InvokeEach([this](const auto& hook) { Guarded("frame hook", nullptr, hook); });
 }
 
 void World::Step() {

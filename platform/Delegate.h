@@ -26,11 +26,16 @@
 // removed meanwhile may be called once more by it). Adding is amortised constant
 // time (the list grows in place, or into a list twice its size); removing takes the
 // handler out in place when no raise holds the list, else it makes a new list without
-// it. The handlers sit in the list's own block (a delegate with one handler holds two
-// allocations: its control block and the list); a new list is copied outside the lock,
-// since copying a handler copies what it captured. Copying, moving or assigning a
-// delegate, and each ScopedConnection object, belong to one thread.
+// it. A new list is copied outside the lock, since copying a handler copies what it
+// captured. Copying, moving or assigning a delegate, and each ScopedConnection
+// object, belong to one thread.
+//
+// Memory: a handler is 40 bytes (on a 64-bit machine) and holds a bound member or a
+// lambda of up to three pointers' captures itself; anything larger is kept in a block
+// of its own. A delegate with one such handler holds one block: its control block,
+// which carries the first list; a delegate never changed holds none.
 #include <atomic>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -45,15 +50,13 @@
 
 namespace kpl {
 
-// Identity of a handler: the object and the method for bound members, a unique
-// number for anything else.
+// Identity of a member handler: its object and its method.
 struct HandlerKey {
     const void* object = nullptr;
     unsigned char method[2 * sizeof(void*)] = {};
-    std::uint64_t id = 0;
 
     friend bool operator==(const HandlerKey& a, const HandlerKey& b) {
-        return a.object == b.object && a.id == b.id && std::memcmp(a.method, b.method, sizeof a.method) == 0;
+        return a.object == b.object && std::memcmp(a.method, b.method, sizeof a.method) == 0;
     }
 };
 
@@ -118,18 +121,152 @@ public:
     virtual void Remove(std::uint64_t serial) = 0;
     virtual bool Holds(std::uint64_t serial) const = 0;
 };
+
+template <class M>
+HandlerKey MemberKey(const void* object, M method) {
+    static_assert(sizeof(M) <= sizeof(HandlerKey{}.method), "member pointer too large");
+    HandlerKey k;
+    k.object = object;
+    std::memcpy(k.method, &method, sizeof(M));
+    return k;
+}
+
+// The room a handler has for its callable: a bound member (object and member pointer)
+// or a lambda of up to three pointers' worth of captures sits there; anything larger,
+// more aligned or throwing on a move is kept in a block of its own.
+inline constexpr std::size_t kHandlerRoom = 3 * sizeof(void*);
+
+// What a handler does with its callable, one table for each callable type and signature.
+template <class... Args>
+struct HandlerOps {
+    void (*invoke)(void* room, Args&... args);
+    void (*copy)(void* to, const void* from);
+    // Moves the callable to `to`; `from` holds nothing afterwards.
+    void (*relocate)(void* to, void* from) noexcept;
+    void (*destroy)(void* room) noexcept;
+    // The identity of a bound member; none for other callables.
+    HandlerKey (*key)(const void* room);
+};
+
+template <class F>
+concept HasMemberKey = requires(const F& f) {
+    { f.Key() } -> std::same_as<HandlerKey>;
+};
+
+template <class F, class... Args>
+struct HandlerOpsFor {
+    static constexpr bool kInPlace =
+        sizeof(F) <= kHandlerRoom && alignof(F) <= alignof(void*) && std::is_nothrow_move_constructible_v<F>;
+
+    static F& Get(void* room) {
+        if constexpr (kInPlace)
+            return *std::launder(reinterpret_cast<F*>(room));
+        else
+            return **reinterpret_cast<F**>(room);
+    }
+    static const F& Get(const void* room) { return Get(const_cast<void*>(room)); }
+
+    template <class G>
+    static void Create(void* room, G&& f) {
+        if constexpr (kInPlace)
+            ::new (room) F(std::forward<G>(f));
+        else
+            *reinterpret_cast<F**>(room) = new F(std::forward<G>(f));
+    }
+    // Each handler gets the arguments as a call of `void(Args...)` passes them.
+    static void Invoke(void* room, Args&... args) { Get(room)(static_cast<Args>(args)...); }
+    static void Copy(void* to, const void* from) { Create(to, Get(from)); }
+    static void Relocate(void* to, void* from) noexcept {
+        if constexpr (kInPlace) {
+            F& f = Get(from);
+            ::new (to) F(std::move(f));
+            f.~F();
+        } else {
+            *reinterpret_cast<F**>(to) = *reinterpret_cast<F**>(from);
+        }
+    }
+    static void Destroy(void* room) noexcept {
+        if constexpr (kInPlace)
+            Get(room).~F();
+        else
+            delete &Get(room);
+    }
+    static HandlerKey Key(const void* room) {
+        if constexpr (HasMemberKey<F>)
+            return Get(room).Key();
+        else
+            return HandlerKey{};
+    }
+
+    static constexpr HandlerOps<Args...> kOps{&Invoke, &Copy, &Relocate, &Destroy, HasMemberKey<F> ? &Key : nullptr};
+};
+
+// The callables of bound members: each knows its identity.
+template <class T, class M, class... Args>
+struct MemberCall {
+    T* object;
+    M method;
+    void operator()(Args... args) const { (object->*method)(args...); }
+    HandlerKey Key() const { return MemberKey(object, method); }
+};
+template <class T, class M, class... Args>
+struct WeakMemberCall {
+    std::weak_ptr<T> object;
+    const void* raw;
+    M method;
+    void operator()(Args... args) const {
+        if (auto obj = object.lock()) ((*obj).*method)(args...);
+    }
+    HandlerKey Key() const { return MemberKey(raw, method); }
+};
 } // namespace detail
 
 template <class Sig>
-struct Handler;
+class Handler;
 
+// One handler: its callable (in the handler's own room when it fits, see kHandlerRoom)
+// and its serial number, unique for every handler added: what a token and a
+// ScopedConnection remove. Forty bytes on a 64-bit machine.
 template <class... Args>
-struct Handler<void(Args...)> {
-    std::function<void(Args...)> fn;
-    HandlerKey key;
-    // Unique for every handler added (a lambda's equals its key's id): what a
-    // ScopedConnection removes.
-    std::uint64_t serial = 0;
+class Handler<void(Args...)> {
+public:
+    template <class F>
+    Handler(F&& f, std::uint64_t serial)
+        : m_ops(&detail::HandlerOpsFor<std::decay_t<F>, Args...>::kOps), m_serial(serial) {
+        detail::HandlerOpsFor<std::decay_t<F>, Args...>::Create(m_room, std::forward<F>(f));
+    }
+    Handler(const Handler& other) : m_ops(other.m_ops), m_serial(other.m_serial) {
+        if (m_ops) m_ops->copy(m_room, other.m_room);
+    }
+    Handler(Handler&& other) noexcept : m_ops(std::exchange(other.m_ops, nullptr)), m_serial(other.m_serial) {
+        if (m_ops) m_ops->relocate(m_room, other.m_room);
+    }
+    Handler& operator=(Handler&& other) noexcept {
+        if (this != &other) {
+            reset();
+            m_serial = other.m_serial;
+            m_ops = std::exchange(other.m_ops, nullptr);
+            if (m_ops) m_ops->relocate(m_room, other.m_room);
+        }
+        return *this;
+    }
+    Handler& operator=(const Handler&) = delete;
+    ~Handler() { reset(); }
+
+    void operator()(Args... args) const { Call(args...); }
+    void Call(Args&... args) const { m_ops->invoke(const_cast<unsigned char*>(m_room), args...); }
+    std::uint64_t serial() const { return m_serial; }
+    // True for a bound member of that identity.
+    bool Is(const HandlerKey& key) const { return m_ops && m_ops->key && m_ops->key(m_room) == key; }
+
+private:
+    void reset() noexcept {
+        if (const detail::HandlerOps<Args...>* ops = std::exchange(m_ops, nullptr)) ops->destroy(m_room);
+    }
+
+    const detail::HandlerOps<Args...>* m_ops;
+    std::uint64_t m_serial;
+    alignas(void*) unsigned char m_room[detail::kHandlerRoom];
 };
 
 // A handler that compares equal for the same object and member function.
@@ -232,13 +369,13 @@ public:
     // A copy has the same handlers; connections stay with the delegate they were made on.
     Delegate(const Delegate& other) {
         const Snapshot theirs = other.snapshot();
-        if (theirs.count > 0) core()->Assign(theirs);
+        if (theirs.count > 0) core()->Assign(theirs.list, theirs.count);
     }
     Delegate& operator=(const Delegate& other) {
         if (this == &other) return *this;
         const Snapshot theirs = other.snapshot();
         if (theirs.count > 0)
-            core()->Assign(theirs);
+            core()->Assign(theirs.list, theirs.count);
         else if (const std::shared_ptr<Core> c = m_core.load())
             c->Clear();
         return *this;
@@ -276,17 +413,15 @@ public:
 
     template <class T, class M>
     void operator-=(BoundMember<T, M> b) {
-        remove_key(MemberKey(b.object, b.method));
+        remove_key(detail::MemberKey(b.object, b.method));
     }
     template <class T, class M>
     void operator-=(WeakBoundMember<T, M> b) {
-        remove_key(MemberKey(b.raw, b.method));
+        remove_key(detail::MemberKey(b.raw, b.method));
     }
     void operator-=(DelegateToken t) {
         if (!t) return;
-        HandlerKey k;
-        k.id = t.id;
-        remove_key(k);
+        if (const std::shared_ptr<Core> c = m_core.load()) c->Remove(t.id);
     }
     // Another delegate's handlers added to / removed from this one.
     void operator+=(const Delegate& other) {
@@ -312,36 +447,53 @@ public:
 
     void operator()(Args... args) const {
         const Snapshot s = snapshot();
-        for (std::size_t i = 0; i < s.count; ++i) (*s.list)[i].fn(args...);
+        for (std::size_t i = 0; i < s.count; ++i) (*s.list)[i].Call(args...);
     }
     void Invoke(Args... args) const { (*this)(args...); }
 
     // Calls `call(handler)` for every handler, in order, on a snapshot as a raise
-    // does: for an owner that guards each handler on its own.
+    // does: for an owner that guards each handler on its own. A handler is called
+    // as a function of `void(Args...)`.
     template <class G>
     void InvokeEach(G&& call) const {
         const Snapshot s = snapshot();
-        for (std::size_t i = 0; i < s.count; ++i) call((*s.list)[i].fn);
+        for (std::size_t i = 0; i < s.count; ++i) call((*s.list)[i]);
     }
 
 private:
     // The handlers in order, in one block with a count of the raises and delegates that
     // hold it. Its capacity is fixed when it is made: entries past the length a raise
     // took are added while it reads, and entries it reads are never changed while
-    // anything but the delegate holds the block.
+    // anything but the delegate holds the block. The first list of a delegate lives in
+    // its control block (see Core) and is used again once nothing holds it.
     class List {
     public:
         static List* Make(std::uint32_t capacity) {
             if (capacity < 1) capacity = 1; // most delegates hold one handler
             void* raw = ::operator new(sizeof(List) + capacity * sizeof(HandlerType));
-            return new (raw) List(capacity);
+            return new (raw) List(capacity, false);
         }
+        // The list of one handler in `storage` (sizeof(List) + sizeof(HandlerType)), held by nothing yet.
+        static List* MakeIn(void* storage) { return new (storage) List(1, true); }
         void Retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
         void Release() {
             if (m_refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
             for (std::uint32_t i = 0; i < m_size; ++i) items()[i].~HandlerType();
+            m_size = 0;
+            if (m_embedded) {
+                // The control block's list: free for the delegate's next first handler.
+                m_free.store(true, std::memory_order_release);
+                return;
+            }
             this->~List();
             ::operator delete(static_cast<void*>(this));
+        }
+        // An embedded list that nothing holds: taken (held once) by the caller.
+        bool TakeIfFree() {
+            if (!m_free.load(std::memory_order_acquire)) return false;
+            m_free.store(false, std::memory_order_relaxed);
+            m_refs.store(1, std::memory_order_relaxed);
+            return true;
         }
         // Held by nothing but the one reference of the caller.
         bool Alone() const { return m_refs.load(std::memory_order_acquire) == 1; }
@@ -365,15 +517,17 @@ private:
         }
 
     private:
-        explicit List(std::uint32_t capacity) : m_capacity(capacity) {}
+        List(std::uint32_t capacity, bool embedded)
+            : m_refs(embedded ? 0 : 1), m_capacity(capacity), m_embedded(embedded), m_free(embedded) {}
         ~List() = default;
         HandlerType* items() { return reinterpret_cast<HandlerType*>(this + 1); }
         const HandlerType* items() const { return reinterpret_cast<const HandlerType*>(this + 1); }
 
-        std::atomic<std::uint32_t> m_refs{1};
+        std::atomic<std::uint32_t> m_refs;
         std::uint32_t m_size = 0;
         std::uint32_t m_capacity;
-        std::uint32_t m_unused = 0;
+        bool m_embedded;
+        std::atomic<bool> m_free;
     };
     static_assert(sizeof(List) % alignof(HandlerType) == 0);
 
@@ -402,7 +556,16 @@ private:
         List* m_list = nullptr;
     };
 
+    struct Core;
+
+    // What a raise reads: the list and its length then. It holds the control block too,
+    // whose storage the first list may be.
+    struct Held {
+        ListRef list;
+        std::size_t count = 0;
+    };
     struct Snapshot {
+        std::shared_ptr<const Core> core; // released after the list
         ListRef list;
         std::size_t count = 0;
     };
@@ -417,25 +580,31 @@ private:
         return made;
     }
 
-    // The control block: owned by the delegate alone, seen weakly by its connections.
+    // The control block: owned by the delegate (and by the raises running on it), seen
+    // weakly by its connections; made with the delegate's first list in one block.
     struct Core final : detail::DelegateCore {
+        Core() { List::MakeIn(first); }
+        ~Core() override { list = ListRef(); }
+
+        alignas(HandlerType) unsigned char first[sizeof(List) + sizeof(HandlerType)];
         ListRef list; // none or with at least one handler
 
         std::mutex& lock() const { return detail::SlotLock(this); }
+        List& firstList() { return *std::launder(reinterpret_cast<List*>(first)); }
 
-        Snapshot Take() const {
+        Held Take() const {
             std::lock_guard l(lock());
-            return Snapshot{list, list ? list->size() : 0};
+            return Held{list, list ? list->size() : 0};
         }
         void Append(HandlerType h) {
             for (;;) {
-                Snapshot full;
+                Held full;
                 {
                     std::lock_guard l(lock());
                     if (!list) {
-                        list = ListRef(List::Make(1));
+                        list = ListRef(firstList().TakeIfFree() ? &firstList() : List::Make(1));
                     } else if (list->size() == list->capacity()) {
-                        full = Snapshot{list, list->size()};
+                        full = Held{list, list->size()};
                     }
                     if (!full.list) {
                         list->PushBack(std::move(h));
@@ -455,8 +624,8 @@ private:
             }
         }
         // Replaces the handlers by the first `count` of another list.
-        void Assign(const Snapshot& from) {
-            ListRef next = Copy(*from.list, from.count, from.count);
+        void Assign(const ListRef& from, std::size_t count) {
+            ListRef next = Copy(*from, count, count);
             ListRef released;
             {
                 std::lock_guard l(lock());
@@ -471,12 +640,12 @@ private:
             }
         }
         void Remove(std::uint64_t serial) override {
-            erase_last([serial](const HandlerType& h) { return h.serial == serial; });
+            erase_last([serial](const HandlerType& h) { return h.serial() == serial; });
         }
         bool Holds(std::uint64_t serial) const override {
-            const Snapshot s = Take();
+            const Held s = Take();
             for (std::size_t i = 0; i < s.count; ++i)
-                if ((*s.list)[i].serial == serial) return true;
+                if ((*s.list)[i].serial() == serial) return true;
             return false;
         }
         // Removes the last handler that matches, as a multicast delegate does. What it
@@ -485,7 +654,7 @@ private:
         template <class P>
         void erase_last(P&& matches) {
             for (;;) {
-                Snapshot held;
+                Held held;
                 std::size_t at = 0;
                 {
                     std::optional<HandlerType> released;
@@ -504,7 +673,7 @@ private:
                         released.emplace(list->TakeOut(i));
                         return;
                     }
-                    held = Snapshot{list, list->size()};
+                    held = Held{list, list->size()};
                     at = i;
                 }
                 // A raise holds the list: a new one without it, made outside the lock;
@@ -519,44 +688,18 @@ private:
         }
     };
 
-    template <class M>
-    static HandlerKey MemberKey(const void* obj, M m) {
-        static_assert(sizeof(M) <= sizeof(HandlerKey{}.method), "member pointer too large");
-        HandlerKey k;
-        k.object = obj;
-        std::memcpy(k.method, &m, sizeof(M));
-        return k;
-    }
-
     template <class F>
     static HandlerType make_handler(F&& f) requires std::is_invocable_v<F&, Args...> {
-        HandlerType h;
-        h.fn = std::function<void(Args...)>(std::forward<F>(f));
-        h.key.id = detail::NextHandlerId();
-        h.serial = h.key.id;
-        return h;
+        return HandlerType(std::forward<F>(f), detail::NextHandlerId());
     }
     template <class T, class M>
     static HandlerType make_handler(BoundMember<T, M> b) {
-        HandlerType h;
-        T* obj = b.object;
-        M m = b.method;
-        h.fn = [obj, m](Args... args) { (obj->*m)(args...); };
-        h.key = MemberKey(obj, m);
-        h.serial = detail::NextHandlerId();
-        return h;
+        return HandlerType(detail::MemberCall<T, M, Args...>{b.object, b.method}, detail::NextHandlerId());
     }
     template <class T, class M>
     static HandlerType make_handler(WeakBoundMember<T, M> b) {
-        HandlerType h;
-        std::weak_ptr<T> weak = std::move(b.object);
-        M m = b.method;
-        h.fn = [weak, m](Args... args) {
-            if (auto obj = weak.lock()) ((*obj).*m)(args...);
-        };
-        h.key = MemberKey(b.raw, m);
-        h.serial = detail::NextHandlerId();
-        return h;
+        return HandlerType(detail::WeakMemberCall<T, M, Args...>{std::move(b.object), b.raw, b.method},
+                           detail::NextHandlerId());
     }
 
     // The control block, made by the first change (by one thread, when several race).
@@ -568,18 +711,20 @@ private:
         return c; // another thread made it first
     }
     Snapshot snapshot() const {
-        const std::shared_ptr<Core> c = m_core.load();
-        return c ? c->Take() : Snapshot{};
+        std::shared_ptr<Core> c = m_core.load();
+        if (!c) return Snapshot{};
+        Held held = c->Take();
+        return Snapshot{std::move(c), std::move(held.list), held.count};
     }
     // Appends `h` and returns its serial number.
     std::uint64_t append(HandlerType h) {
-        const std::uint64_t serial = h.serial;
+        const std::uint64_t serial = h.serial();
         core()->Append(std::move(h));
         return serial;
     }
     void remove_key(const HandlerKey& k) {
         if (const std::shared_ptr<Core> c = m_core.load())
-            c->erase_last([&k](const HandlerType& h) { return h.key == k; });
+            c->erase_last([&k](const HandlerType& h) { return h.Is(k); });
     }
 
     detail::SharedSlot<Core> m_core;

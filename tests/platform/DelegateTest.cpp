@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -367,6 +369,101 @@ TEST(Delegate, CapturesGoWithTheirHandlerOnceWhateverTheListWentThrough) {
         EXPECT_EQ(captured.use_count(), 1 + 5);
     }
     EXPECT_EQ(captured.use_count(), 1);
+}
+
+// A handler keeps its callable in its own room or, when it does not fit (large, or
+// throwing on a move), in a block of its own: either way its state and captures go
+// with it through raises, copies of the delegate, a grown list and a removal that
+// shifts the handlers after it, and are let go of once.
+TEST(Delegate, CallablesOfEveryKindKeepTheirStateAndCaptures) {
+    struct ThrowingMove {
+        std::shared_ptr<std::string> name;
+        ThrowingMove(std::shared_ptr<std::string> n) : name(std::move(n)) {}
+        ThrowingMove(const ThrowingMove&) = default;
+        ThrowingMove(ThrowingMove&& o) noexcept(false) : name(o.name) {}
+    };
+    struct Named {
+        std::vector<std::string>* log;
+        void OnValue(std::string v) { log->push_back("member " + v); }
+    };
+    std::vector<std::string> log;
+    auto captured = std::make_shared<std::string>("big");
+    auto receiver = std::make_shared<Named>(Named{&log});
+    std::function<void(std::string)> function = [&log](const std::string& v) { log.push_back("function " + v); };
+    static std::vector<std::string>* plainLog;
+    plainLog = &log;
+    {
+        kpl::Delegate<void(std::string)> d;
+        d += [&log, n = 0](std::string v) mutable { log.push_back("counter " + std::to_string(++n) + v); };
+        std::array<char, 64> padding{'p'};
+        const auto big = d += [&log, captured, padding](std::string&& v) { log.push_back(*captured + padding[0] + v); };
+        d += [&log, t = ThrowingMove(captured)](const std::string& v) { log.push_back("throwing " + v); };
+        d += function;
+        d += +[](std::string v) { plainLog->push_back("plain " + v); };
+        d += kpl::Bind(receiver.get(), &Named::OnValue);
+        d += kpl::BindWeak(receiver, &Named::OnValue);
+        d("1");
+        const std::vector<std::string> first = {"counter 11", "bigp1",    "throwing 1", "function 1",
+                                                "plain 1",    "member 1", "member 1"};
+        EXPECT_EQ(std::exchange(log, {}), first);
+
+        kpl::Delegate<void(std::string)> copy = d;
+        for (int i = 0; i < 20; ++i) d += [](std::string) {}; // grows: every handler moves
+        d -= big;                                             // the ones after it shift down
+        d -= kpl::Bind(receiver.get(), &Named::OnValue);      // the weak one, added last
+        d("2");
+        EXPECT_EQ(std::exchange(log, {}),
+                  (std::vector<std::string>{"counter 22", "throwing 2", "function 2", "plain 2", "member 2"}));
+        copy("3");
+        EXPECT_EQ(std::exchange(log, {}), (std::vector<std::string>{"counter 23", "bigp3", "throwing 3", "function 3",
+                                                                    "plain 3", "member 3", "member 3"}))
+            << "the copy has the state the handlers had when it was made";
+        EXPECT_EQ(captured.use_count(), 1 + 2 + 1) << "the big one in the copy only; the throwing one in both";
+    }
+    EXPECT_EQ(captured.use_count(), 1);
+    EXPECT_EQ(receiver.use_count(), 1);
+}
+
+// A delegate's first handler sits in the delegate's own block; cleared and replaced
+// while a raise still runs it, the new handler goes elsewhere, and the block is used
+// again once the raise has let go of it.
+TEST(Delegate, TheFirstHandlersRoomIsUsedAgainOnlyOnceNoRaiseHoldsIt) {
+    kpl::Delegate<void()> d;
+    std::vector<std::string> log;
+    auto name = std::make_shared<std::string>("first");
+    d += [&, name] {
+        d.Clear();
+        d += [&log] { log.push_back("second"); };
+        log.push_back(*name); // still alive: the raise holds it
+    };
+    d();
+    EXPECT_EQ(name.use_count(), 1);
+    d();
+    d.Clear();
+    d += [&log, name] { log.push_back("third " + *name); };
+    d();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third first"}));
+    EXPECT_EQ(d.Count(), 1u);
+}
+
+// The first handler's room changes hands between a raise on another thread, which may
+// still hold it, and the delegate, which takes it again once it is let go of.
+TEST(Delegate, TheFirstHandlersRoomIsHandedOverSafelyBetweenThreads) {
+    kpl::Delegate<void()> d;
+    auto captured = std::make_shared<int>(0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> calls{0};
+    std::thread raiser([&] {
+        while (!stop) d();
+    });
+    for (int i = 0; i < 2000; ++i) d.Set([&calls, captured] { calls += *captured + 1; });
+    stop = true;
+    raiser.join();
+    EXPECT_EQ(d.Count(), 1u);
+    EXPECT_EQ(captured.use_count(), 2) << "every handler replaced was let go of once";
+    const int before = calls;
+    d();
+    EXPECT_EQ(calls, before + 1);
 }
 
 } // namespace

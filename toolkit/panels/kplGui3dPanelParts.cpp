@@ -21,21 +21,26 @@ engine::BoxCollider* kplGui3dPanelParts::Collider(engine::SceneObject& obj) {
 }
 
 void kplGui3dPanelParts::Follow(kplIGui3dItem& item, ItemTriggers triggers) {
-    if (triggers.layout) item.onScreenChangedCallback() += [layout = triggers.layout](float, float) { layout(); };
-    const std::unique_ptr<kplGui3dMeshText>* label = triggers.label;
-    if (label || triggers.layer)
-        item.onLayerChangedCallback() += [label, layer = std::move(triggers.layer)](engine::SceneObject* o, int) {
+    const bool layout = static_cast<bool>(triggers.layout);
+    const bool layer = triggers.label || triggers.layer;
+    const bool transparency = triggers.label || triggers.transparency;
+    if (!layout && !layer && !transparency) return;
+    // One block of triggers for the item's handlers, each of which holds only a pointer to it.
+    auto shared = std::make_shared<const ItemTriggers>(std::move(triggers));
+    if (layout) item.onScreenChangedCallback() += [shared](float, float) { shared->layout(); };
+    if (layer)
+        item.onLayerChangedCallback() += [shared](engine::SceneObject* o, int) {
             if (!o) return;
-            if (label && *label) MoveToLayer((*label)->gameObject(), o->layer());
-            if (layer) layer(o->layer());
+            if (shared->label && *shared->label) MoveToLayer((*shared->label)->gameObject(), o->layer());
+            if (shared->layer) shared->layer(o->layer());
         };
-    if (triggers.layout)
+    if (layout)
         item.onSizeChangedCallback() +=
-            [layout = std::move(triggers.layout)](kplIGui3dItem*, engine::Vector3, engine::Vector3) { layout(); };
-    if (label || triggers.transparency)
-        item.onTransparencyCallback() += [label, transparency = std::move(triggers.transparency)](float t) {
-            if (label && *label) (*label)->set_transparency(t);
-            if (transparency) transparency(t);
+            [shared](kplIGui3dItem*, engine::Vector3, engine::Vector3) { shared->layout(); };
+    if (transparency)
+        item.onTransparencyCallback() += [shared](float t) {
+            if (shared->label && *shared->label) (*shared->label)->set_transparency(t);
+            if (shared->transparency) shared->transparency(t);
         };
 }
 
