@@ -56,6 +56,21 @@ Mesh::Mesh() : m_uid(g_nextUid.fetch_add(1, std::memory_order_relaxed)) {}
 
 Mesh::~Mesh() { releaseGl(); }
 
+const Mesh::Rare& Mesh::rare() const {
+    static const Rare none;
+    return m_rare ? *m_rare : none;
+}
+
+Mesh::Rare& Mesh::writableRare() {
+    if (!m_rare) m_rare = std::make_unique<Rare>();
+    return *m_rare;
+}
+
+void Mesh::set_name(std::string name) {
+    if (!m_rare && name.empty()) return;
+    writableRare().name = std::move(name);
+}
+
 const Bounds& Mesh::vertexBounds() const {
     if (m_vertexBoundsVersion != m_version) {
         m_vertexBounds = BoxAround(m_vertices);
@@ -102,8 +117,8 @@ void Mesh::set_uv(std::vector<Vector2> v) {
     touch();
 }
 void Mesh::set_uv2(std::vector<Vector2> v) {
-    if (SameArray(v, m_uv2)) return;
-    m_uv2 = std::move(v);
+    if (SameArray(v, rare().uv2)) return;
+    writableRare().uv2 = std::move(v);
     touch();
 }
 void Mesh::set_colors(std::vector<Color> v) {
@@ -112,8 +127,8 @@ void Mesh::set_colors(std::vector<Color> v) {
     touch();
 }
 void Mesh::set_tangents(std::vector<Vector4> v) {
-    if (SameArray(v, m_tangents)) return;
-    m_tangents = std::move(v);
+    if (SameArray(v, rare().tangents)) return;
+    writableRare().tangents = std::move(v);
     touch();
 }
 void Mesh::set_triangles(std::vector<int> v) {
@@ -123,28 +138,31 @@ void Mesh::set_triangles(std::vector<int> v) {
 }
 
 void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology) {
-    std::vector<int>& target = topology == MeshTopology::Lines ? m_lines : m_triangles;
-    if (SameArray(indices, target)) return;
-    target = std::move(indices);
+    const bool lines = topology == MeshTopology::Lines;
+    if (SameArray(indices, lines ? rare().lines : m_triangles)) return;
+    (lines ? writableRare().lines : m_triangles) = std::move(indices);
     touch();
 }
 
 const std::vector<int>& Mesh::GetIndices(MeshTopology topology) const {
-    return topology == MeshTopology::Lines ? m_lines : m_triangles;
+    return topology == MeshTopology::Lines ? rare().lines : m_triangles;
 }
 
 void Mesh::Clear() {
-    if (m_vertices.empty() && m_normals.empty() && m_uv.empty() && m_uv2.empty() && m_colors.empty() &&
-        m_tangents.empty() && m_triangles.empty() && m_lines.empty())
+    const Rare& r = rare();
+    if (m_vertices.empty() && m_normals.empty() && m_uv.empty() && r.uv2.empty() && m_colors.empty() &&
+        r.tangents.empty() && m_triangles.empty() && r.lines.empty())
         return;
     m_vertices.clear();
     m_normals.clear();
     m_uv.clear();
-    m_uv2.clear();
     m_colors.clear();
-    m_tangents.clear();
     m_triangles.clear();
-    m_lines.clear();
+    if (m_rare) {
+        m_rare->uv2.clear();
+        m_rare->tangents.clear();
+        m_rare->lines.clear();
+    }
     touch();
 }
 
@@ -196,17 +214,19 @@ bool Mesh::upload() {
     attribute(Shader::kPosition, m_buffers[0], m_vertices.data(), m_vertices.size(), 3, zero);
     attribute(Shader::kNormal, m_buffers[1], m_normals.data(), m_normals.size(), 3, back);
     attribute(Shader::kUv, m_buffers[2], m_uv.data(), m_uv.size(), 2, zero);
-    attribute(Shader::kUv2, m_buffers[3], m_uv2.data(), m_uv2.size(), 2, zero);
+    const Rare& extra = rare();
+    attribute(Shader::kUv2, m_buffers[3], extra.uv2.data(), extra.uv2.size(), 2, zero);
     attribute(Shader::kColor, m_buffers[4], m_colors.data(), m_colors.size(), 4, white);
-    attribute(Shader::kTangent, m_buffers[5], m_tangents.data(), m_tangents.size(), 4, zero);
+    attribute(Shader::kTangent, m_buffers[5], extra.tangents.data(), extra.tangents.size(), 4, zero);
 
     auto indices = [&](unsigned buffer, const std::vector<int>& idx, int per, const char* what) -> int {
         const std::size_t usable = idx.size() - idx.size() % static_cast<std::size_t>(per);
         for (std::size_t i = 0; i < usable; ++i) {
             if (idx[i] < 0 || static_cast<std::size_t>(idx[i]) >= n) {
                 if (!m_warned) {
-                    platform::EngineLog::Write("mesh " + m_name + ": " + what + " index " + std::to_string(idx[i]) +
-                                               " outside " + std::to_string(n) + " vertices; not drawn");
+                    platform::EngineLog::Write((name().empty() ? std::string("mesh") : "mesh " + name()) + ": " + what +
+                                               " index " + std::to_string(idx[i]) + " outside " + std::to_string(n) +
+                                               " vertices; not drawn");
                     m_warned = true;
                 }
                 return 0;
@@ -221,7 +241,7 @@ bool Mesh::upload() {
     };
     m_warned = false;
     m_triangleCount = indices(m_buffers[6], m_triangles, 3, "triangle");
-    m_lineCount = indices(m_buffers[7], m_lines, 2, "line");
+    m_lineCount = indices(m_buffers[7], extra.lines, 2, "line");
     glBindVertexArray(0);
     return true;
 }

@@ -26,8 +26,8 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    const std::string& name() const { return m_name; }
-    void set_name(std::string name) { m_name = std::move(name); }
+    const std::string& name() const { return rare().name; }
+    void set_name(std::string name);
 
     const std::vector<Vector3>& vertices() const { return m_vertices; }
     void set_vertices(std::vector<Vector3> v);
@@ -35,18 +35,18 @@ public:
     void set_normals(std::vector<Vector3> v);
     const std::vector<Vector2>& uv() const { return m_uv; }
     void set_uv(std::vector<Vector2> v);
-    const std::vector<Vector2>& uv2() const { return m_uv2; }
+    const std::vector<Vector2>& uv2() const { return rare().uv2; }
     void set_uv2(std::vector<Vector2> v);
     const std::vector<Color>& colors() const { return m_colors; }
     void set_colors(std::vector<Color> v);
-    const std::vector<Vector4>& tangents() const { return m_tangents; }
+    const std::vector<Vector4>& tangents() const { return rare().tangents; }
     void set_tangents(std::vector<Vector4> v);
 
     // Triangle indices (three per triangle).
     const std::vector<int>& triangles() const { return m_triangles; }
     void set_triangles(std::vector<int> v);
     // Line-segment indices (two per segment).
-    const std::vector<int>& lines() const { return m_lines; }
+    const std::vector<int>& lines() const { return rare().lines; }
     // Sets the indices of one topology; the other keeps its own.
     void SetIndices(std::vector<int> indices, MeshTopology topology);
     const std::vector<int>& GetIndices(MeshTopology topology) const;
@@ -77,34 +77,42 @@ public:
     bool colorsOpaque() const;
 
 private:
+    // What most meshes never have (a name, the second UV set, tangents, line indices),
+    // kept apart so a page of thousands of quads and texts does not carry it.
+    struct Rare {
+        std::string name;
+        std::vector<Vector2> uv2;
+        std::vector<Vector4> tangents;
+        std::vector<int> lines;
+    };
+    const Rare& rare() const;
+    Rare& writableRare();
+
     void touch();
     bool upload();
     void releaseGl();
 
-    std::string m_name;
     std::vector<Vector3> m_vertices;
     std::vector<Vector3> m_normals;
     std::vector<Vector2> m_uv;
-    std::vector<Vector2> m_uv2;
     std::vector<Color> m_colors;
-    std::vector<Vector4> m_tangents;
     std::vector<int> m_triangles;
-    std::vector<int> m_lines;
+    std::unique_ptr<Rare> m_rare;
     Bounds m_bounds;
     std::uint64_t m_version = 0;
     std::uint64_t m_uid;
     mutable Bounds m_vertexBounds;
     mutable std::uint64_t m_vertexBoundsVersion = ~std::uint64_t(0);
-    mutable bool m_colorsOpaque = true;
     mutable std::uint64_t m_colorsOpaqueVersion = ~std::uint64_t(0);
 
-    bool m_gpuDirty = true;
     std::uint64_t m_glGeneration = 0;
     unsigned m_vao = 0;
     unsigned m_buffers[8] = {};
     unsigned m_attribMask = 0; // vertex inputs fed from arrays
     int m_triangleCount = 0;   // indices valid for drawing
     int m_lineCount = 0;
+    mutable bool m_colorsOpaque = true;
+    bool m_gpuDirty = true;
     bool m_warned = false;
 };
 

@@ -16,8 +16,7 @@
 namespace engine {
 
 void TextMesh::OnCreate() {
-    m_mesh = Mesh::Create();
-    m_mesh->set_name("TextMesh");
+    m_mesh = Mesh::Create(); // unnamed: a name is a block of its own for every label
     auto* filter = sceneObject()->GetComponent<MeshFilter>();
     if (!filter) filter = sceneObject()->AddComponent<MeshFilter>();
     filter->set_mesh(m_mesh);
@@ -151,17 +150,23 @@ Bounds TextMesh::bounds() const { return sceneObject()->transform().TransformBou
 namespace {
 
 // The quads of one atlas page as geometry. Text faces the camera: without normals the
-// normal input reads (0, 0, -1), the same as an array of them, for less memory a glyph.
+// normal input reads (0, 0, -1), the same as an array of them, for less memory a glyph;
+// a page whose glyphs are all white has no colours either (the input reads white).
 void WritePage(Mesh& mesh, const std::vector<TextQuad>& quads, int page, float z) {
     std::size_t n = 0;
-    for (const TextQuad& g : quads) n += g.page == page ? 1 : 0;
+    bool white = true;
+    for (const TextQuad& g : quads) {
+        if (g.page != page) continue;
+        ++n;
+        white = white && g.color == Color::white();
+    }
     std::vector<Vector3> v;
     std::vector<Vector2> uv;
     std::vector<Color> col;
     std::vector<int> tri;
     v.reserve(n * 4);
     uv.reserve(n * 4);
-    col.reserve(n * 4);
+    col.reserve(white ? 0 : n * 4);
     tri.reserve(n * 6);
     for (const TextQuad& g : quads) {
         if (g.page != page) continue;
@@ -175,7 +180,8 @@ void WritePage(Mesh& mesh, const std::vector<TextQuad>& quads, int page, float z
         uv.emplace_back(g.u0, g.vTop);
         uv.emplace_back(g.u1, g.vTop);
         uv.emplace_back(g.u1, g.vBottom);
-        for (int k = 0; k < 4; ++k) col.push_back(g.color);
+        if (!white)
+            for (int k = 0; k < 4; ++k) col.push_back(g.color);
         tri.insert(tri.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     mesh.Clear();

@@ -87,9 +87,7 @@ MeshFactory::MeshPtr MeshFactory::CreateRectangle(float w, float h, float radius
     }
     auto mesh = Prepare(std::move(refMesh));
     mesh->set_vertices(std::move(vertices));
-    mesh->set_normals(std::move(normals));
     mesh->set_uv(std::move(uv));
-    mesh->set_colors(std::move(colors));
     mesh->set_triangles(std::move(triangles));
     mesh->RecalculateBounds();
     return mesh;
@@ -149,10 +147,8 @@ MeshFactory::MeshPtr MeshFactory::CreateBorder(float w, float h, float t, bool b
     }
 
     auto mesh = Prepare(std::move(refMesh));
-    const std::size_t count = ring.size();
     mesh->set_vertices(std::move(ring));
-    mesh->set_colors(std::move(colors));
-    mesh->set_normals(std::vector<Vector3>(count, kFacing));
+    if (fade == 1 || fade == 2) mesh->set_colors(std::move(colors));
     mesh->set_uv(std::move(uv));
     mesh->set_triangles(std::move(triangles));
     mesh->RecalculateBounds();
@@ -162,7 +158,6 @@ MeshFactory::MeshPtr MeshFactory::CreateBorder(float w, float h, float t, bool b
 MeshFactory::MeshPtr MeshFactory::CreateQuad(float width, float height, MeshPtr refMesh) {
     auto mesh = Prepare(std::move(refMesh));
     mesh->set_vertices({{0, -height, 0}, {width, -height, 0}, {0, 0, 0}, {width, 0, 0}});
-    mesh->set_normals(std::vector<Vector3>(4, kFacing));
     mesh->set_triangles({0, 2, 1, 2, 3, 1});
     mesh->set_uv({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
     mesh->RecalculateBounds();
@@ -191,9 +186,7 @@ MeshFactory::MeshPtr MeshFactory::CreateLine(float length, float thickness, int 
     }
     auto mesh = Prepare(std::move(refMesh));
     mesh->set_vertices(std::move(vertices));
-    mesh->set_normals(std::vector<Vector3>(count, kFacing));
     mesh->set_uv(std::move(uv));
-    mesh->set_colors(std::vector<Color>(count, Color::white()));
     mesh->set_triangles(std::move(triangles));
     mesh->RecalculateBounds();
     return mesh;

@@ -3,7 +3,10 @@
 //
 // Coordinates: x to the right, y up; a w x h box spans x 0..w and y 0..-h, z = 0;
 // every vertex faces the camera (normal (0, 0, -1)). Generators that take a geometry
-// clear it and write into it (a new one when none is given) and return it.
+// clear it and write into it (a new one when none is given) and return it. The flat
+// shapes (rectangles, border, quad, strip) write no normals and no colours where every
+// vertex would be white: the renderer reads those inputs as the same constants, so a
+// row's quads keep only positions, UVs and indices.
 #include "engine/Color.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"

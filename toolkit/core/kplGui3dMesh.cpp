@@ -3,6 +3,10 @@
 #include "toolkit/core/MeshFactory.h"
 #include "toolkit/core/System.h"
 
+#include <cmath>
+#include <map>
+#include <tuple>
+
 using kpl::Stage::MeshFactory;
 
 kplGui3dMesh::kplGui3dMesh(int stencil) : m_stencil(stencil) {}
@@ -36,24 +40,86 @@ void kplGui3dMesh::set_isEmpty(bool value) {
     Update();
 }
 
-void kplGui3dMesh::Update() {
-    auto mesh = m_surface.mesh();
-    if (!mesh) return;
-    if (m_isEmpty) {
-        m_surface.ClearGeometry();
-        return;
+namespace {
+
+// The shape of a mesh: its geometry follows from these alone.
+struct Shape {
+    float width, height, scaleX, scaleY, radius, uvTurn;
+    int steps, corners;
+    bool rounded() const { return radius > 0 && steps >= 1; }
+    auto key() const { return std::make_tuple(width, height, scaleX, scaleY, radius, uvTurn, steps, corners); }
+    bool finite() const {
+        return std::isfinite(width) && std::isfinite(height) && std::isfinite(scaleX) && std::isfinite(scaleY) &&
+               std::isfinite(radius) && std::isfinite(uvTurn);
     }
-    const float w = m_size.x * m_scale.x;
-    const float h = m_size.y * m_scale.y;
-    if (m_cornerRadius > 0 && m_cornerResolution >= 1)
-        MeshFactory::CreateRectangle(w, h, m_cornerRadius, m_cornerResolution, m_cornersMask, mesh);
+};
+
+// Writes the rectangle of `s` into `mesh`: scaled about its centre, its UVs turned.
+void Build(const Shape& s, const std::shared_ptr<engine::Mesh>& mesh) {
+    const float w = s.width * s.scaleX, h = s.height * s.scaleY;
+    if (s.rounded())
+        MeshFactory::CreateRectangle(w, h, s.radius, s.steps, s.corners, mesh);
     else
         MeshFactory::Rectangle(w, h, mesh);
-    if (m_scale != engine::Vector3(1, 1, 1)) {
-        m_surface.MoveVertices({(m_size.x - w) / 2, -(m_size.y - h) / 2, 0});
+    if (s.scaleX != 1 || s.scaleY != 1) {
+        kplGui3dMeshSurface::MoveVertices(*mesh, {(s.width - w) / 2, -(s.height - h) / 2, 0});
         mesh->RecalculateBounds();
     }
-    if (m_uvEulerRotation != 0) m_surface.RotateUVs(m_uvEulerRotation);
+    if (s.uvTurn != 0) kplGui3dMeshSurface::RotateUVs(*mesh, s.uvTurn);
+}
+
+// The rectangles drawn now, one geometry for every mesh of the same shape (the rows of a
+// long list have the same fill and buttons), and one empty geometry: held by the surfaces
+// that draw them, forgotten here once none does.
+class SharedRectangles {
+public:
+    std::shared_ptr<engine::Mesh> Get(const Shape& shape) {
+        auto& slot = m_meshes[shape.key()];
+        if (auto mesh = slot.lock()) return mesh;
+        auto mesh = engine::Mesh::Create();
+        Build(shape, mesh);
+        slot = mesh;
+        if (m_meshes.size() >= 2 * m_kept + 64) forget_unused();
+        return mesh;
+    }
+    std::shared_ptr<engine::Mesh> Empty() {
+        auto mesh = m_empty.lock();
+        if (!mesh) m_empty = mesh = engine::Mesh::Create();
+        return mesh;
+    }
+
+private:
+    using Key = decltype(Shape{}.key());
+    void forget_unused() {
+        std::erase_if(m_meshes, [](const auto& entry) { return entry.second.expired(); });
+        m_kept = m_meshes.size();
+    }
+    std::map<Key, std::weak_ptr<engine::Mesh>> m_meshes;
+    std::size_t m_kept = 0;
+    std::weak_ptr<engine::Mesh> m_empty;
+};
+
+SharedRectangles& Rectangles() {
+    static SharedRectangles rectangles;
+    return rectangles;
+}
+
+} // namespace
+
+void kplGui3dMesh::Update() {
+    const Shape shape{m_size.x,       m_size.y,          m_scale.x,          m_scale.y,
+                      m_cornerRadius, m_uvEulerRotation, m_cornerResolution, m_cornersMask};
+    // the geometry of a shape is shared with every mesh of that shape; a surface whose
+    // own geometry was handed out keeps writing that
+    if (m_isEmpty ? m_surface.ShareGeometry(Rectangles().Empty())
+                  : shape.finite() && m_surface.ShareGeometry(Rectangles().Get(shape)))
+        return;
+    auto mesh = m_surface.writableMesh();
+    if (!mesh) return;
+    if (m_isEmpty)
+        m_surface.ClearGeometry();
+    else
+        Build(shape, mesh);
 }
 
 void kplGui3dMesh::RotateUV(float eulerAngle) {

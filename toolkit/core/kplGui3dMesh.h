@@ -5,7 +5,8 @@
 // current look under an id (a graphic state) and switch back to it later.
 //
 // Geometry properties (size, scale, corners) take effect at the next Update; the
-// surface properties at once.
+// surface properties at once. Meshes of one shape draw one shared geometry until one of
+// them is written through its surface (see kplGui3dMeshSurface::ShareGeometry).
 #include "toolkit/core/kplIGui3dMesh.h"
 
 #include <map>

@@ -21,12 +21,13 @@ void kplGui3dMeshSurface::Init(engine::SceneObject* obj, const std::shared_ptr<e
 
 void kplGui3dMeshSurface::Term() {
     if (auto* f = m_filter.get()) {
-        if (const auto& mesh = f->sharedMesh()) {
+        if (const auto& mesh = f->sharedMesh(); mesh && !m_drawsShared) {
             mesh->Clear();
             mesh->RecalculateBounds();
         }
         f->set_mesh(nullptr);
     }
+    m_drawsShared = false;
     m_filter.reset();
     if (m_material) m_material->Destroy();
     m_material.reset();
@@ -38,9 +39,47 @@ engine::SceneObject* kplGui3dMeshSurface::gameObject() const {
     return f ? f->sceneObject() : nullptr;
 }
 
+namespace {
+
+std::shared_ptr<engine::Mesh> CopyOf(const engine::Mesh& m) {
+    auto copy = engine::Mesh::Create();
+    copy->set_vertices(m.vertices());
+    copy->set_normals(m.normals());
+    copy->set_uv(m.uv());
+    copy->set_uv2(m.uv2());
+    copy->set_colors(m.colors());
+    copy->set_tangents(m.tangents());
+    copy->set_triangles(m.triangles());
+    copy->SetIndices(m.lines(), engine::MeshTopology::Lines);
+    copy->set_bounds(m.bounds());
+    return copy;
+}
+
+} // namespace
+
 std::shared_ptr<engine::Mesh> kplGui3dMeshSurface::mesh() const {
+    auto m = writableMesh();
+    if (m) m_handedOut = true;
+    return m;
+}
+
+std::shared_ptr<engine::Mesh> kplGui3dMeshSurface::writableMesh() const {
     auto* f = m_filter.get();
-    return f ? f->mesh() : nullptr;
+    if (!f) return nullptr;
+    if (m_drawsShared) {
+        m_drawsShared = false;
+        const auto& shared = f->sharedMesh();
+        f->set_mesh(shared ? CopyOf(*shared) : nullptr);
+    }
+    return f->mesh();
+}
+
+bool kplGui3dMeshSurface::ShareGeometry(std::shared_ptr<engine::Mesh> geometry) {
+    auto* f = m_filter.get();
+    if (!f || m_handedOut || !geometry) return false;
+    f->set_mesh(std::move(geometry));
+    m_drawsShared = true;
+    return true;
 }
 
 // Reading or reshaping geometry that was never made makes none: most surfaces of a row out of view never get any.
@@ -50,6 +89,12 @@ std::shared_ptr<engine::Mesh> kplGui3dMeshSurface::existingMesh() const {
 }
 
 void kplGui3dMeshSurface::ClearGeometry() const {
+    if (m_drawsShared) {
+        // the others keep drawing it: this surface takes an empty geometry of its own
+        m_drawsShared = false;
+        if (auto* f = m_filter.get()) f->set_mesh(engine::Mesh::Create());
+        return;
+    }
     if (auto m = existingMesh()) {
         m->Clear();
         m->RecalculateBounds();
@@ -125,33 +170,39 @@ std::vector<Vector2> kplGui3dMeshSurface::uv() const {
     return m ? m->uv() : std::vector<Vector2>{};
 }
 void kplGui3dMeshSurface::set_uv(std::vector<Vector2> uv) {
-    if (auto m = mesh()) m->set_uv(std::move(uv));
+    if (auto m = writableMesh()) m->set_uv(std::move(uv));
 }
 std::vector<Vector2> kplGui3dMeshSurface::uv1() const {
     auto m = existingMesh();
     return m ? m->uv2() : std::vector<Vector2>{};
 }
 void kplGui3dMeshSurface::set_uv1(std::vector<Vector2> uv) {
-    if (auto m = mesh()) m->set_uv2(std::move(uv));
+    if (auto m = writableMesh()) m->set_uv2(std::move(uv));
 }
 
 void kplGui3dMeshSurface::RotateUVs(float degrees) const {
-    auto m = existingMesh();
-    if (!m) return;
+    if (!existingMesh()) return;
+    if (auto m = writableMesh()) RotateUVs(*m, degrees);
+}
+
+void kplGui3dMeshSurface::RotateUVs(engine::Mesh& m, float degrees) {
     const float a = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(a), s = std::sin(a);
-    std::vector<Vector2> uv = m->uv();
+    std::vector<Vector2> uv = m.uv();
     for (auto& p : uv) {
         const float u = p.x - 0.5f, v = p.y - 0.5f;
         p = {0.5f + u * c - v * s, 0.5f + u * s + v * c};
     }
-    m->set_uv(std::move(uv));
+    m.set_uv(std::move(uv));
 }
 
 void kplGui3dMeshSurface::MoveVertices(const engine::Vector3& delta) const {
-    auto m = existingMesh();
-    if (!m) return;
-    std::vector<engine::Vector3> v = m->vertices();
+    if (!existingMesh()) return;
+    if (auto m = writableMesh()) MoveVertices(*m, delta);
+}
+
+void kplGui3dMeshSurface::MoveVertices(engine::Mesh& m, const engine::Vector3& delta) {
+    std::vector<engine::Vector3> v = m.vertices();
     for (auto& p : v) p = p + delta;
-    m->set_vertices(std::move(v));
+    m.set_vertices(std::move(v));
 }

@@ -34,10 +34,19 @@ public:
     engine::SceneObject* gameObject() const;
     engine::MeshFilter* filter() const { return m_filter.get(); }
     engine::MeshRenderer* renderer() const { return m_renderer.get(); }
-    // The filter's geometry (made on first read; none once the filter is forgotten).
+    // The filter's geometry (made on first read; none once the filter is forgotten). It
+    // is the surface's own from then on: a caller may keep it and write it, so the
+    // surface never draws shared geometry again.
     std::shared_ptr<engine::Mesh> mesh() const;
-    // The geometry if any was made (none otherwise).
+    // The geometry to write now: the surface's own (a copy when it drew shared geometry).
+    std::shared_ptr<engine::Mesh> writableMesh() const;
+    // The geometry if any was made (none otherwise); for reading.
     std::shared_ptr<engine::Mesh> existingMesh() const;
+    // Draws `geometry`, which other surfaces draw too and nobody writes, in place of a
+    // geometry of its own; false (and nothing changed) once mesh() handed the surface's
+    // own out, or without a filter. Every write through the surface first gives it a
+    // copy of its own.
+    bool ShareGeometry(std::shared_ptr<engine::Mesh> geometry);
     // Clears the geometry and recomputes its bounds.
     void ClearGeometry() const;
 
@@ -70,8 +79,10 @@ public:
 
     // Rotates the geometry's UVs by `degrees` about (0.5, 0.5).
     void RotateUVs(float degrees) const;
+    static void RotateUVs(engine::Mesh& mesh, float degrees);
     // Moves every vertex by `delta` and writes them back.
     void MoveVertices(const engine::Vector3& delta) const;
+    static void MoveVertices(engine::Mesh& mesh, const engine::Vector3& delta);
 
 private:
     engine::Material* material() const;
@@ -79,4 +90,6 @@ private:
     engine::Handle<engine::MeshFilter> m_filter;
     engine::Handle<engine::MeshRenderer> m_renderer;
     std::shared_ptr<engine::Material> m_material;
+    mutable bool m_drawsShared = false; // the filter holds geometry shared with others
+    mutable bool m_handedOut = false;   // mesh() gave the own geometry away
 };

@@ -60,9 +60,10 @@ TEST(MeshFactoryRectangle, PlainQuadFromOriginToBottomRight) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(Near(m->vertices()[i], v[i])) << i;
         EXPECT_TRUE(Near(m->uv()[i], uv[i])) << i;
-        EXPECT_EQ(m->normals()[i], Vector3(0, 0, -1));
-        EXPECT_EQ(m->colors()[i].a, 1.0f);
     }
+    // facing the camera and white as the renderer reads a mesh without those arrays
+    EXPECT_TRUE(m->normals().empty());
+    EXPECT_TRUE(m->colors().empty());
     EXPECT_EQ(m->triangles(), (std::vector<int>{0, 2, 1, 3, 1, 2}));
 }
 
@@ -154,8 +155,9 @@ TEST(MeshFactoryBorder, OnePixelFrame) {
     for (int i = 0; i < 8; ++i) {
         EXPECT_TRUE(Near(m->vertices()[i], v[i])) << i;
         EXPECT_TRUE(Near(m->uv()[i], uv[i])) << i;
-        EXPECT_EQ(m->colors()[i].a, 1.0f);
     }
+    EXPECT_TRUE(m->normals().empty());
+    EXPECT_TRUE(m->colors().empty());
     EXPECT_EQ(m->triangles().size(), 24u);
     EXPECT_EQ((std::vector<int>(m->triangles().begin(), m->triangles().begin() + 6)),
               (std::vector<int>{0, 1, 4, 1, 5, 4}));
@@ -222,9 +224,13 @@ TEST(MeshFactoryBorder, FadeSetsTheAlphaOfOneRing) {
     } cases[] = {{0, 1, 1}, {1, 0, 1}, {2, 1, 0}, {3, 1, 1}};
     for (const auto& c : cases) {
         auto m = MeshFactory::CreateBorder(2, 1, 0.1f, true, 0, 0, 0, c.fade, nullptr);
+        // no colour array reads white
+        const auto alpha = [&](int k) {
+            return m->colors().empty() ? 1.0f : m->colors()[static_cast<std::size_t>(k)].a;
+        };
         for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(m->colors()[k].a, c.edge) << "fade " << c.fade;
-            EXPECT_EQ(m->colors()[4 + k].a, c.offset) << "fade " << c.fade;
+            EXPECT_EQ(alpha(k), c.edge) << "fade " << c.fade;
+            EXPECT_EQ(alpha(4 + k), c.offset) << "fade " << c.fade;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "toolkit/core/kplGui3dMeshOctahedron.h"
 
 #include <cmath>
+#include <functional>
 
 using engine::Color;
 using engine::Vector2;
@@ -104,6 +105,65 @@ TEST_F(MeshTest, UvRotationIsKeptAcrossRebuilds) {
     EXPECT_TRUE(Near(mesh.uv()[2], {0, 1}));
     mesh.RotateUV(-90);
     EXPECT_TRUE(Near(mesh.uv()[2], {1, 1}));
+}
+
+TEST_F(MeshTest, MeshesOfOneShapeDrawOneGeometryThatAWriteToOneLeavesAlone) {
+    const auto drawn = [](kplGui3dMesh& m) { return m.gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh(); };
+    const auto shaped = [&](kplGui3dMesh& m, const Vector3& size) {
+        m.Init(Obj());
+        m.set_size(size);
+        m.Update();
+    };
+    {
+        kplGui3dMesh a, b, c;
+        shaped(a, {2, 1, 0});
+        shaped(b, {2, 1, 0});
+        shaped(c, {3, 1, 0});
+        EXPECT_EQ(drawn(a), drawn(b));
+        EXPECT_NE(drawn(a), drawn(c));
+        EXPECT_EQ(drawn(c)->vertices()[3], Vector3(3, -1, 0));
+    }
+    // each write to one of two meshes of one shape: the other keeps the geometry as made
+    struct Case {
+        const char* what;
+        std::function<void(kplGui3dMesh&)> write;
+        int vertices; // of the written one afterwards
+    } cases[] = {
+        {"turned UVs", [](kplGui3dMesh& m) { m.RotateUV(90); }, 4},
+        {"UVs set",
+         [](kplGui3dMesh& m) {
+             m.set_uv({{0, 0}, {0, 0}, {0, 0}, {0, 0}});
+         },
+         4},
+        {"emptied", [](kplGui3dMesh& m) { m.set_isEmpty(true); }, 0},
+        {"terminated", [](kplGui3dMesh& m) { m.Term(); }, -1},
+    };
+    for (const auto& c : cases) {
+        kplGui3dMesh a, b;
+        shaped(a, {2, 1, 0});
+        shaped(b, {2, 1, 0});
+        const auto uv = drawn(b)->uv();
+        c.write(a);
+        EXPECT_EQ(drawn(b)->vertexCount(), 4) << c.what;
+        EXPECT_EQ(drawn(b)->vertices()[3], Vector3(2, -1, 0)) << c.what;
+        EXPECT_EQ(drawn(b)->uv(), uv) << c.what;
+        if (c.vertices >= 0) {
+            EXPECT_NE(drawn(a), drawn(b)) << c.what;
+            EXPECT_EQ(drawn(a)->vertexCount(), c.vertices) << c.what;
+        }
+        if (c.vertices == 4) EXPECT_NE(drawn(a)->uv(), uv) << c.what;
+    }
+    // a geometry handed out stays the mesh's own and follows its shape
+    kplGui3dMesh own, other;
+    shaped(own, {2, 1, 0});
+    shaped(other, {2, 1, 0});
+    const auto geometry = own.mesh();
+    EXPECT_NE(geometry, drawn(other));
+    own.set_size({3, 1, 0});
+    own.Update();
+    EXPECT_EQ(drawn(own), geometry);
+    EXPECT_EQ(geometry->vertices()[3], Vector3(3, -1, 0));
+    EXPECT_EQ(drawn(other)->vertices()[3], Vector3(2, -1, 0));
 }
 
 TEST_F(MeshTest, GraphicStatesSaveAndRestoreTheLookButNotTransparency) {
