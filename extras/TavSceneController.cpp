@@ -10,6 +10,7 @@
 #include "scene/SceneGraph.h"
 #include "scene/SceneGraphBase.h"
 #include "scene/SceneGraphScene.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/Factory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplAlignUtility.h"
@@ -24,6 +25,8 @@
 #include "toolkit/panels/kplGui3dButtonProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <span>
 
@@ -107,20 +110,40 @@ void TavSceneController::onSceneReady(kpl::Ruvo::ITavClientController&) {
 
 namespace {
 
-// A node's tile of side d: its picture in the tile's middle (0.45 d square) and its name on
-// the tile's lower edge, both in the skin's text colour, so that the name never covers
-// the picture (drawn in the button's background colour, a dark picture on the dark menu,
-// and the name across its middle, a white picture would be hidden). The name keeps a
-// twelfth of the side free at each end: a long one is drawn smaller to fit.
+// A node's tile, d wide: its picture (a square of 0.75 d, on a part of its own, whose
+// glyph leaves a margin of its own) at the top and its name under it, both in the skin's text colour (drawn in the
+// button's background colour, a dark picture on the dark menu). The name is drawn on one line in the tile less a
+// twelfth at each end, smaller where it needs, down to the readable size; below that it breaks between words at the
+// readable size (only a word wider than the room is drawn smaller, to fit). The tile is as high as picture and name
+// need, so neither covers the other.
 void TileLook(kplIGui3dButtonProController& button, float d) {
     kplIGui3dItem* item = button.item();
-    if (!item) return;
-    if (kplIGui3dMesh* mesh = item->mesh()) mesh->set_scale({0.45f, 0.45f, 1});
+    kplIGui3dMeshText* text = button.text();
+    engine::SceneObject* obj = item ? item->gameObject() : nullptr;
+    if (!obj || !text) return;
+    const float margin = d / 12, side = 0.75f * d;
+    const kplControllerRef<kplIGui3dButtonProController> picture =
+        kplGui3dPanelParts::CreatePicture(*obj, "_picture", -0.001f);
+    kplIGui3dItem* pictureItem = picture ? picture->item() : nullptr;
+    if (kplIGui3dMesh* mesh = item->mesh()) {
+        if (kplIGui3dMesh* shown = pictureItem ? pictureItem->mesh() : nullptr) {
+            shown->set_texture(mesh->texture());
+            shown->set_textureSize(mesh->textureSize());
+            shown->set_textureOffset(mesh->textureOffset());
+        }
+        mesh->set_texture(nullptr);
+        mesh->set_color({0, 0, 0, 0});
+    }
+    if (pictureItem) {
+        pictureItem->set_size({side, side, 0});
+        pictureItem->transform()->set_localPosition({(d - side) / 2, -margin / 2, -0.001f});
+    }
     button.onGfxStateCallback() +=
-        [](kplIGui3dButtonProController* sender, kplGui3dButtonProControllerEGfxState state) {
+        [picture](kplIGui3dButtonProController* sender, kplGui3dButtonProControllerEGfxState state) {
             using E = kplGui3dButtonProControllerEGfxState;
             const kplIGui3dSkinPro* skin = Gui::System::skin();
-            kplIGui3dMesh* mesh = sender && sender->item() ? sender->item()->mesh() : nullptr;
+            kplIGui3dItem* shown = picture ? picture->item() : nullptr;
+            kplIGui3dMesh* mesh = shown ? shown->mesh() : nullptr;
             kplIGui3dMeshText* text = sender ? sender->text() : nullptr;
             if (!skin || !mesh || !text) return;
             engine::Color look = skin->textColor();
@@ -131,15 +154,39 @@ void TileLook(kplIGui3dButtonProController& button, float d) {
             else if (state != E::NotSelected)
                 return; // not a look: stored only
             mesh->set_color(look);
+            mesh->Update();
             text->set_color(look);
             text->Update();
         };
-    if (kplIGui3dMeshText* text = button.text()) {
-        text->set_anchor(engine::TextAnchor::LowerCenter);
-        text->set_offset({0, d / 16, 0});
-        text->set_containerSize(item->size());
-        kplGui3dPanelParts::FitLabel(*text, text->fontSize(), d * 5 / 6);
-    }
+
+    // the name's widest word sets the size; the lines are measured in a container taller
+    // than they can be, then the tile takes their height
+    const float top = margin / 2 + side;
+    const float room = d - 2 * margin;
+    text->set_anchor(engine::TextAnchor::UpperCenter);
+    text->set_alignment(engine::TextAlignment::Center);
+    text->set_offset({0, -top, 0});
+    text->set_containerSize({d, top + 4 * d, 0});
+    text->set_overflow(false);
+    text->set_overflowScale({room / d, 1, 0});
+    text->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLine);
+    const std::string name = text->text();
+    const std::string widest = vnUtility::WidestWord(*text, name);
+    // a name that fits the room on one line at a size above the readable one stays on one
+    // line at the largest such size
+    float fontSize = text->fontSize();
+    const engine::Transform* own = text->transform();
+    const float width = text->MeasureText(name).x, across = room * (own ? std::fabs(own->lossyScale().x) : 1.0f);
+    if (width > across && width > 0) fontSize *= across / width * 0.99f;
+    vnUtility::RaiseToReadable(*text, widest, fontSize, {room, 0});
+    text->Update();
+    const engine::Transform* t = item->transform();
+    const float sy = t ? std::fabs(t->lossyScale().y) : 0.0f;
+    const float lines = sy > 0 ? text->textBounds().size().y / sy : 0.0f;
+    const engine::Vector3 size{d, std::max(d, top + lines + margin), 0};
+    item->set_size(size);
+    text->set_containerSize(size);
+    text->Update();
 }
 
 } // namespace

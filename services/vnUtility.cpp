@@ -275,6 +275,21 @@ float vnUtility::RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& tex
     return size;
 }
 
+std::string vnUtility::WidestWord(kplIGui3dMeshText& mesh, const std::string& text) {
+    std::string widest;
+    float widestWidth = -1;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \t\n", start), text.size());
+        const std::string word = text.substr(start, end - start);
+        if (const float w = word.empty() ? -1 : mesh.MeasureText(word).x; w > widestWidth) {
+            widestWidth = w;
+            widest = word;
+        }
+        start = end + 1;
+    }
+    return widest;
+}
+
 engine::Vector2 vnUtility::CalculateComponentSize(float baseItemXsize, int) {
     const float row = CalculateHeightRow(0);
     return {std::min(baseItemXsize * 0.5f / 3.0f, row), row};

@@ -170,6 +170,9 @@ public:
     // on one line, its em within the height). Leaves `mesh` at the size it returns.
     static float RaiseToReadable(kplIGui3dMeshText& mesh, const std::string& text, float fontSize,
                                  engine::Vector2 room);
+    // The word of `text` (words end at spaces, tabs and line breaks) that `mesh` draws
+    // widest at its current size: what a text that wraps between words must fit whole.
+    static std::string WidestWord(kplIGui3dMeshText& mesh, const std::string& text);
     // (min(baseItemXsize x 0.5 / 3, row height), row height); the count is not used.
     static engine::Vector2 CalculateComponentSize(float baseItemXsize, int numberOfComponent);
     // (m / x, m / y, 0) x otherScale, m the smaller side: squares a picture in an item of

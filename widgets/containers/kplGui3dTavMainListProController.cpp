@@ -28,6 +28,9 @@ using P = kplGui3dTavContainerParts;
 
 namespace {
 
+// The gap under a folded tile's caption, in widths of the folded bar.
+constexpr float kFoldedGap = 0.1f;
+
 engine::Color MainBarColor() {
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
     return skin ? engine::Color(skin->tavMainBarColor()) : engine::Color::white();
@@ -347,6 +350,10 @@ void kplGui3dTavMainListProController::update_presentation() {
     }
     const Vector3 size = body->size();
     using EOverFlow = kplGui3dMeshTextEOverFlow;
+    // Folded, the tiles are as high as the tallest picture with its caption (raised to
+    // the readable size and wrapped) needs, and a gap, so that no caption reaches the
+    // next tile's picture.
+    float pitch = 0;
     for (kplIGui3dBaseController* child : list->children()) {
         kplIGui3dItem* item = P::ItemOf(child);
         if (!item) continue;
@@ -358,8 +365,13 @@ void kplGui3dTavMainListProController::update_presentation() {
                 text->Update();
             }
             icon->Update();
+            if (const float needed = icon->contentHeight(); needed > 0)
+                pitch = std::max(pitch, needed + kFoldedGap * size.x);
         }
     }
+    if (m_isHide && pitch > 0)
+        for (kplIGui3dBaseController* child : list->children())
+            if (kplIGui3dItem* item = P::ItemOf(child)) item->set_size({size.x, pitch, size.z});
     m_base->Update();
     list->Reorder(true);
     list->Update();

@@ -16,6 +16,8 @@
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 using engine::Vector3;
@@ -27,6 +29,7 @@ namespace {
 constexpr float kPictureScale = 0.7f;
 constexpr float kTimerShare = 0.15f;
 constexpr float kEditShare = 0.3f;
+constexpr float kCaptionRoom = 0.9f;
 
 void SetActive(kplGui3dMesh* mesh, bool active) {
     if (engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr) o->set_active(active);
@@ -381,6 +384,52 @@ engine::Routine kplGui3dTavIconProController::co_Blink() {
 
 // ---- layout
 
+// A caption never draws below the app's readable size. At that floor it goes back only
+// as far as its widest word needs to fit the tile's width less a twentieth at each side
+// (so that it keeps clear of what borders the tile); longer captions wrap between
+// words (the tab bar's map icons widen their tile instead, the main bar's draw theirs on
+// one line past the tile's edges, as at their own size). The size the caption had
+// before is kept, so that a later pass (at another scale, a folded list's, say) raises
+// from it again rather than from the size raised for the last one.
+void kplGui3dTavIconProController::raise_caption(kplIGui3dMeshText& label, float width) {
+    float own = label.fontSize();
+    if (m_raisedCaptionSize > 0 && own == m_raisedCaptionSize) own = m_ownCaptionSize;
+    m_ownCaptionSize = own;
+    m_raisedCaptionSize = -1;
+    label.set_fontSize(own);
+    label.Update();
+    const std::string widest = vnUtility::WidestWord(label, label.text());
+    const float raised =
+        vnUtility::RaiseToReadable(label, widest, own, {m_isMainBarMapIcon ? 0 : width * kCaptionRoom, 0});
+    if (raised <= own) {
+        label.set_fontSize(own);
+        label.Update();
+        return;
+    }
+    m_raisedCaptionSize = raised;
+    if (!m_isTabBarMapIcon && !m_isMainBarMapIcon) {
+        label.set_overflow(false);
+        label.set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLine);
+    }
+    label.Update();
+}
+
+float kplGui3dTavIconProController::contentHeight() const {
+    kplIGui3dItem* tile = item();
+    kplIGui3dMeshText* label = text();
+    kplIGui3dItem* box = m_iconLetterBox ? m_iconLetterBox->item() : nullptr;
+    if (!tile || !box) return 0;
+    float bottom = box->size().y;
+    const engine::Transform* t = tile->transform();
+    const float sy = t ? std::fabs(t->lossyScale().y) : 0;
+    const engine::SceneObject* shown = label ? label->gameObject() : nullptr;
+    if (shown && shown->activeInHierarchy() && !label->text().empty() && sy > 0) {
+        const engine::Bounds b = label->textBounds();
+        if (b.size().y > 0) bottom = std::max(bottom, (t->position().y - b.min().y) / sy);
+    }
+    return bottom;
+}
+
 void kplGui3dTavIconProController::update_presentation() {
     kplIGui3dItem* tile = item();
     kplIGui3dMeshText* label = text();
@@ -417,6 +466,7 @@ void kplGui3dTavIconProController::update_presentation() {
         label->set_fontSize(m_fontSize);
         label->Update();
     }
+    if (!label->text().empty() && !m_withoutText) raise_caption(*label, W());
 
     const bool noCaption = label->text().empty() && style == EStyle::IconStyle;
     float s = W();

@@ -111,9 +111,11 @@ public:
     kplGui3dTavIconProEvent& onValueChange() override { return m_onValueChange; }
     bool isConfirmActionBarVisible() const override;
     void set_isConfirmActionBarVisible(bool v) override;
+    float contentHeight() const override;
 
     // The layout.
     void update_presentation();
+    void raise_caption(kplIGui3dMeshText& label, float width);
     // The blink manager: the value true (re)starts the blink, false stops it, opaque.
     void co_Manager();
     engine::Routine co_Blink();
@@ -174,4 +176,8 @@ private:
     float m_transparency = 0;
     bool m_settingTransparency = false;
     bool m_resizing = false;
+    // The caption's size before it was raised to the readable one, and the raised size
+    // (-1: not raised).
+    float m_ownCaptionSize = -1;
+    float m_raisedCaptionSize = -1;
 };

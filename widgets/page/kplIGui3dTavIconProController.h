@@ -87,4 +87,7 @@ public:
     virtual kplGui3dTavIconProEvent& onValueChange() = 0;
     virtual bool isConfirmActionBarVisible() const = 0;
     virtual void set_isConfirmActionBarVisible(bool v) = 0;
+    // How far the picture and the shown caption reach down from the tile's top, in the
+    // tile's own units, as the last layout left them: the height the tile needs.
+    virtual float contentHeight() const = 0;
 };

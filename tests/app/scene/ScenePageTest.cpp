@@ -382,6 +382,8 @@ TEST_P(ScreenshotScenePageTest, HomeMenuTabsAndRows) {
     controller.PopulateList(home, &resources, false, false, -1, -1);
     Frames(8);
     Check(Name("tabs"));
+    // the folded main bar's captions too
+    toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
 
     auto* kitchen = static_cast<SceneGraph::Base*>(home->children()[0]);
     controller.PopulateList(kitchen, &resources, false, false, -1, -1);
@@ -441,10 +443,12 @@ TEST_P(ScreenshotScenarioPageTest, ScenarioAsMainBarIconTabIconAndRow) {
     controller.PopulateList(scene, &resources, false, false, -1, -1);
     Frames(6);
     Check("scene_scenario_home" + std::string(GetParam() ? "_landscape" : "") + ".png");
+    toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
 
     controller.PopulateList(menu, &resources, false, false, -1, -1);
     Frames(8);
     Check("scene_scenario_tabs" + std::string(GetParam() ? "_landscape" : "") + ".png");
+    toolkit_test::ExpectCapitalsAtLeast("mainList", 14);
 
     // the tab list holds the scenario first, then the generated tab
     auto* tab = static_cast<SceneGraph::Base*>(menu->children()[1]);

@@ -1,13 +1,20 @@
 // The main list on an app area of 6 x 2 with a row height of 0.5: its expanded layout,
 // the collapse into the bar and the expansion back on the engine's clock, the overlaps of
-// the two, the add tile of the editing flow, the highlight and the captions.
+// the two, the add tile of the editing flow, the highlight and the captions (with icon
+// widgets: raised to the readable size and wrapped in the bar, clear of the next tile).
 #include "tests/widgets/containers/ContainersTestSupport.h"
 
+#include "services/vnUtility.h"
 #include "toolkit/charts/kplGui3dMeshChart.h"
 #include "toolkit/core/kplIGui3dListProController.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "widgets/containers/kplGui3dTavMainListPro.h"
+#include "widgets/page/kplGui3dTavIconPro.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 using namespace containers_test;
@@ -252,6 +259,61 @@ TEST_F(MainListTest, CaptionsFollowTheHideTextFlags) {
     for (kplIGui3dBaseController* tile : Items()) {
         EXPECT_FALSE(Tile(tile).withoutText);
         EXPECT_EQ(tile->text()->eOverflow(), kplGui3dMeshTextEOverFlow::Continue);
+    }
+}
+
+// Folded, the bar is one row wide: the icon widgets' captions rise to the readable size
+// (a word wider than the bar less a margin a little less), wrap between words, and each tile is as
+// high as its caption needs, so that no caption reaches the next tile; expanded again
+// they draw at their own size.
+TEST_F(MainListTest, FoldedCaptionsAreReadableWholeWordsAndClearOfTheNextTile) {
+    const float floor = vnUtility::ReadableFontSize();
+    ASSERT_GT(floor, 0);
+    const std::vector<std::string> names = {"Ground floor", "First floor", "Garden"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto& icon = MakeWidget<kplGui3dTavIconPro>(names[i].c_str());
+        icon.item()->set_eVisualStyle(kplGui3dItemEVisualStyle::RowStyle);
+        icon.set_iconID(static_cast<int>(i) + 1);
+        icon.text()->set_text(names[i]);
+        icon.text()->set_fontSize(0.15f);
+        main->AddItem(&icon);
+    }
+    main->Update();
+    main->Hide();
+    Run(kSlide);
+    ASSERT_TRUE(main->isHide());
+    const std::vector<kplIGui3dBaseController*> tiles = Items();
+    ASSERT_EQ(tiles.size(), names.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        kplIGui3dMeshText& label = *tiles[i]->text();
+        ASSERT_TRUE(label.gameObject()->activeInHierarchy());
+        const float sx = std::fabs(label.transform()->lossyScale().x);
+        const float sy = std::fabs(label.transform()->lossyScale().y);
+        const float room = tiles[i]->item()->size().x * sx;
+        float widest = 0;
+        for (const std::string word : {"Ground", "floor", "First", "Garden"})
+            if (names[i].find(word) != std::string::npos) widest = std::max(widest, label.MeasureText(word).x);
+        EXPECT_LE(widest, room * 0.91f); // clear of the bar's edges
+        if (widest < room * 0.9f)
+            EXPECT_GE(label.fontSize() * sy, floor * 0.99f);
+        else
+            EXPECT_GE(label.fontSize() * sy, floor * 0.8f);
+        std::string joined = label.OverflowText();
+        std::replace(joined.begin(), joined.end(), '\n', ' ');
+        EXPECT_EQ(joined, names[i]);
+        if (i + 1 < tiles.size()) {
+            const float nextTop = tiles[i + 1]->item()->transform()->position().y;
+            EXPECT_GT(label.textBounds().min().y, nextTop);
+        }
+    }
+    EXPECT_NE(tiles[0]->text()->OverflowText().find('\n'), std::string::npos) << "two words on two lines";
+
+    main->Show();
+    Run(kSlide);
+    for (kplIGui3dBaseController* tile : Items()) {
+        EXPECT_NEAR(tile->text()->fontSize(), 0.15f, 1e-5f);
+        EXPECT_NEAR(tile->item()->size().y, 2 * kR, 1e-4f);
     }
 }
 

@@ -58,6 +58,7 @@ public:
     kplGui3dTavIconProEvent& onValueChange() override { return m_onValue; }
     bool isConfirmActionBarVisible() const override { return m_confirm; }
     void set_isConfirmActionBarVisible(bool v) override { m_confirm = v; }
+    float contentHeight() const override { return 0; }
 
 protected:
     std::shared_ptr<IconModel> m_record;

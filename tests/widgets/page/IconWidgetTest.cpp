@@ -5,6 +5,7 @@
 #include "tests/widgets/rows/CommandRowTestSupport.h"
 
 #include "engine/render/Texture2D.h"
+#include "services/vnUtility.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplGui3dMesh.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
@@ -12,6 +13,8 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "widgets/page/kplGui3dTavIconPro.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +154,56 @@ TEST_F(IconWidgetTest, MapIconsGrowToHoldTheirCaption) {
     EXPECT_NEAR(1, s, 1e-5f);
     EXPECT_NEAR(s + bar.text()->textBounds().size().y + bar.text()->MeasureText("A").y, bar.item()->size().y, 1e-4f);
     EXPECT_NEAR(1, bar.item()->size().x, 1e-5f);
+}
+
+TEST_F(IconWidgetTest, SmallCaptionsRiseToTheReadableSizeAndWrapBetweenWords) {
+    const float floor = vnUtility::ReadableFontSize();
+    ASSERT_GT(floor, 0);
+    const std::string caption = "Living room lights";
+    for (const float W : {0.35f, 1.5f}) {
+        SCOPED_TRACE(W);
+        auto& icon = NewIcon(W, 2, EStyle::RowStyle, caption);
+        icon.text()->set_fontSize(0.001f);
+        icon.Update();
+        kplIGui3dMeshText& label = *icon.text();
+        const float sx = std::fabs(label.transform()->lossyScale().x);
+        const float sy = std::fabs(label.transform()->lossyScale().y);
+        // above the old size; at the floor unless the widest word needs less to fit the
+        // tile less its margins
+        EXPECT_GT(label.fontSize(), 0.001f);
+        float widest = 0;
+        for (const char* word : {"Living", "room", "lights"}) widest = std::max(widest, label.MeasureText(word).x);
+        EXPECT_LE(widest, W * sx * 0.91f);
+        if (widest < W * sx * 0.8f) EXPECT_NEAR(floor, label.fontSize() * sy, floor * 0.01f);
+        // every line whole words, nothing cut
+        std::string joined = label.OverflowText();
+        std::replace(joined.begin(), joined.end(), '\n', ' ');
+        EXPECT_EQ(caption, joined);
+    }
+}
+
+// A caption raised under a small scale (a folded list's) comes back to its own size when
+// the scale does, and is raised from that size again, not from the one raised before.
+TEST_F(IconWidgetTest, ARaisedCaptionKeepsItsOwnSizeForTheNextScale) {
+    const float floor = vnUtility::ReadableFontSize();
+    ASSERT_GT(floor, 0);
+    auto& icon = NewIcon(1.5f, 2, EStyle::RowStyle, "Hall");
+    const float own = floor * 1.5f;
+    icon.text()->set_fontSize(own);
+    icon.Update();
+    EXPECT_NEAR(own, icon.text()->fontSize(), own * 1e-4f);
+    engine::Transform* t = icon.item()->transform();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        t->set_localScale({0.25f, 0.25f, 1});
+        icon.Update();
+        EXPECT_NEAR(floor, icon.text()->fontSize() * 0.25f, floor * 0.01f);
+        icon.Update();
+        EXPECT_NEAR(floor, icon.text()->fontSize() * 0.25f, floor * 0.01f);
+        t->set_localScale({1, 1, 1});
+        icon.Update();
+        EXPECT_NEAR(own, icon.text()->fontSize(), own * 1e-4f);
+    }
 }
 
 TEST_F(IconWidgetTest, TheBlinkFadesByTenEveryStepAndStopsOpaqueOrWhereItStands) {
