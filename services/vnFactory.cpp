@@ -54,6 +54,7 @@ struct CustomRowTag {};
 struct PopUpTag {};
 struct ButtonPresetTag {};
 struct CheckBoxSquareTag {};
+struct RadialMenuTag {};
 struct CustomButtonTag {};
 struct ButtonMatrixTag {};
 struct PasswordMessageBoxTag {};
@@ -187,6 +188,7 @@ VN_FACTORY_NAMED_SLOT(CustomRow, kplIGui3dTavCustomRowProController)
 VN_FACTORY_UNNAMED_SLOT(PopUp, kplIGui3dTavPopUpProController)
 VN_FACTORY_UNNAMED_SLOT(ButtonPreset, kplIGui3dTavButtonPresetProController)
 VN_FACTORY_NAMED_SLOT(CheckBoxSquare, kplIGui3dTavCheckBoxSquareProController)
+VN_FACTORY_NAMED_SLOT(RadialMenu, kplIGui3dFloatMenuProController)
 VN_FACTORY_NAMED_SLOT(CustomButton, kplIGui3dTavCustomButtonProController)
 VN_FACTORY_UNNAMED_SLOT(ButtonMatrix, kplIGui3dTavButtonMatrixProController)
 VN_FACTORY_NAMED_SLOT(PasswordMessageBox, kplIGui3dPasswordMessageBoxProController)

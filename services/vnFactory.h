@@ -24,6 +24,7 @@ class kplIGui3dTavCustomRowProController;
 class kplIGui3dTavPopUpProController;
 class kplIGui3dTavButtonPresetProController;
 class kplIGui3dTavCheckBoxSquareProController;
+class kplIGui3dFloatMenuProController;
 class kplIGui3dTavCustomButtonProController;
 class kplIGui3dTavButtonMatrixProController;
 class kplIGui3dPasswordMessageBoxProController;
@@ -206,6 +207,10 @@ public:
     // Square check box: a row, centred, row text, named `name`.
     static void InstallCreateCheckBoxSquare(NamedCreator<kplIGui3dTavCheckBoxSquareProController> creator);
     static kplControllerRef<kplIGui3dTavCheckBoxSquareProController> CreateCheckBoxSquare(const std::string& name);
+    // Radial menu (the toolkit's floating direction selector): the app area, app-aligned,
+    // font size 0.3 R with the widget's own text offset, named `name`.
+    static void InstallCreateRadialMenu(NamedCreator<kplIGui3dFloatMenuProController> creator);
+    static kplControllerRef<kplIGui3dFloatMenuProController> CreateRadialMenu(const std::string& name);
     // Custom button: the app width, one row high, centred, row text, named `name`.
     static void InstallCreateCustomButton(NamedCreator<kplIGui3dTavCustomButtonProController> creator);
     static kplControllerRef<kplIGui3dTavCustomButtonProController> CreateCustomButton(const std::string& name);

@@ -8,6 +8,7 @@
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/panels/kplGui3dAppCreators.h"
+#include "toolkit/panels/kplGui3dFloatMenuPro.h"
 #include "toolkit/panels/kplGui3dNotificationItemPro.h"
 #include "toolkit/panels/kplGui3dNotificationViewerPro.h"
 #include "toolkit/panels/kplGui3dPasswordMessageBoxPro.h"
@@ -107,6 +108,13 @@ engine::Vector3 Flat(engine::Vector2 v) { return {v.x, v.y, 0}; }
 kplControllerRef<kplIGui3dTavCheckBoxSquareProController>
 vnFactoryCreators::CreateCheckBoxSquare(const std::string& name) {
     auto w = F::New<kplGui3dTavCheckBoxSquarePro>("CreateCheckBoxSquare");
+    F::Finish(*w.get(), F::AppArea(), AppAligned(), false, name);
+    return w;
+}
+
+kplControllerRef<kplIGui3dFloatMenuProController> vnFactoryCreators::CreateRadialMenu(const std::string& name) {
+    auto w = F::New<kplGui3dFloatMenuPro>("CreateRadialMenu");
+    F::FontSize(*w.get());
     F::Finish(*w.get(), F::AppArea(), AppAligned(), false, name);
     return w;
 }
@@ -382,6 +390,7 @@ void vnFactoryCreators::Install() {
     vnFactory::InstallCreatePopUp(&CreatePopUp);
     vnFactory::InstallCreateButtonPreset(&CreateButtonPreset);
     vnFactory::InstallCreateCheckBoxSquare(&CreateCheckBoxSquare);
+    vnFactory::InstallCreateRadialMenu(&CreateRadialMenu);
     vnFactory::InstallCreateCustomButton(&CreateCustomButton);
     vnFactory::InstallCreateButtonMatrix(&CreateButtonMatrix);
     vnFactory::InstallCreatePasswordMessageBox(&CreatePasswordMessageBox);
@@ -449,6 +458,7 @@ void vnFactoryCreators::Uninstall() {
     vnFactory::InstallCreatePopUp({});
     vnFactory::InstallCreateButtonPreset({});
     vnFactory::InstallCreateCheckBoxSquare({});
+    vnFactory::InstallCreateRadialMenu({});
     vnFactory::InstallCreateCustomButton({});
     vnFactory::InstallCreateButtonMatrix({});
     vnFactory::InstallCreatePasswordMessageBox({});

@@ -42,6 +42,7 @@ class kplIGui3dTavChronothermostatProController;
 class kplIGui3dTavChronothermostatSliderProController;
 class kplIGui3dTavDaysProController;
 class kplIGui3dTavCheckBoxSquareProController;
+class kplIGui3dFloatMenuProController;
 class kplIGui3dTavCustomButtonProController;
 class RemoteControllerModel;
 class kplIGui3dTavRemoteControlProController;
@@ -198,6 +199,10 @@ public:
     // The sample row of the panels on a new toolkit object: label "Tav Row", draggable,
     // 1.5 x 0.15, on the main layer, centred.
     static kplControllerRef<IMyItemController> create_myitem();
+    // A pop-up (CreatePopUp) whose list scrolls vertically through thirty rows: ten pulse,
+    // ten lock and ten slider rows, each group named "0" to "9", each as wide as the
+    // pop-up and one row high on the skin's row background (tavBackgroundColorB).
+    static kplControllerRef<kplIGui3dTavPopUpProController> createPopUpListClassic();
     // A letter-boxed toolkit image over the app area (W x H, app-aligned) that keeps that
     // size and place on every screen change. It opens no stream.
     static kplControllerRef<kplIGui3dImageProController> TestStreamingRTSP();
@@ -206,6 +211,8 @@ public:
     static kplControllerRef<kplIGui3dTavPopUpProController> CreatePopUp();
     static kplControllerRef<kplIGui3dPasswordMessageBoxProController> CreatePasswordMessageBox(const std::string& name);
     static kplControllerRef<kplIGui3dTavCheckBoxSquareProController> CreateCheckBoxSquare(const std::string& name);
+    // The floating direction selector, font size 0.3 R (its own text offset kept).
+    static kplControllerRef<kplIGui3dFloatMenuProController> CreateRadialMenu(const std::string& name);
     // Row text.
     static kplControllerRef<kplIGui3dNotificationViewerProController> CreateNotificationViewer(const std::string& name);
     // ---- row square class: centred, named "TavPresetButton"

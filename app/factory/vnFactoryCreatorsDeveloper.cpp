@@ -8,21 +8,29 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "services/vnFactory.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dMeshOctahedron.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
 #include "toolkit/core/kplIGui3dImage360ProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dPerspectiveCameraProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTabProController.h"
 #include "toolkit/panels/MyItem.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "toolkit/time/kplIGui3dDaysProController.h"
+#include "widgets/rows/kplIGui3dTavRowLockProController.h"
+#include "widgets/rows/kplIGui3dTavRowPulseProController.h"
+#include "widgets/values/kplIGui3dTavRowSliderProController.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace {
@@ -171,6 +179,40 @@ kplControllerRef<IMyItemController> vnFactoryCreators::create_myitem() {
     item->set_layer(kpl::Stage::Gui::System::mainLayerID());
     item->AlignToScreen(Center);
     return {row, component};
+}
+
+kplControllerRef<kplIGui3dTavPopUpProController> vnFactoryCreators::createPopUpListClassic() {
+    kplControllerRef<kplIGui3dTavPopUpProController> ref = vnFactory::CreatePopUp();
+    kplIGui3dTavPopUpProController* popUp = ref.get();
+    kplIGui3dListProController* list = popUp->list();
+    if (!list) F::Fail("createPopUpListClassic: the pop-up has no list");
+    popUp->set_oneItem(false);
+    list->set_scrollable(true);
+    list->set_horizontal(false);
+    const float width = popUp->item()->size().x;
+    const float r = F::RowHeight();
+    const kplIGui3dSkinPro* skin = kpl::Stage::Gui::System::skin();
+    using Make = std::function<kplIGui3dBaseController*(const std::string&)>;
+    const Make groups[] = {
+        [](const std::string& name) { return vnFactory::CreatePulse(name).get(); },
+        [](const std::string& name) { return vnFactory::CreateLock(name).get(); },
+        [](const std::string& name) { return vnFactory::CreateSlider(name).get(); },
+    };
+    kplListItemsBatch batch(list);
+    for (const Make& make : groups) {
+        for (int i = 0; i < 10; ++i) {
+            kplIGui3dBaseController* row = make(std::to_string(i));
+            kplIGui3dItem* item = row->item();
+            item->set_size({width, r, 0});
+            if (kplIGui3dMesh* mesh = item->mesh(); mesh && skin) {
+                mesh->set_texture(skin->tavBackgroundTexture());
+                mesh->set_color(skin->tavBackgroundColorB());
+            }
+            row->Update();
+            list->AddItem(row, kpl::Value{}, false);
+        }
+    }
+    return ref;
 }
 
 kplControllerRef<kplIGui3dImageProController> vnFactoryCreators::TestStreamingRTSP() {

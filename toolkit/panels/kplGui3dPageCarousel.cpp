@@ -13,6 +13,7 @@
 #include "toolkit/core/kplSelectable.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
 #include "toolkit/panels/kplGui3dButtonProController.h"
+#include "toolkit/panels/kplGui3dDisc.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
@@ -199,7 +200,9 @@ kplIGui3dButtonProController* kplGui3dPageCarousel::AddTab(const std::string& na
     t->set_localPosition(m_textItem && m_textItem->transform() ? m_textItem->transform()->localPosition() : Vector3{});
     item->set_layer(m_baseItem->layer());
     const kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin();
-    if (kplIGui3dMesh* mesh = item->mesh(); mesh && skin) mesh->set_texture(skin->itemBackgroundTexture());
+    // a page mark is a round dot: the layout scales its mesh to a square of the strip's
+    // height, which the skin's plain item fill would show as a square block
+    if (kplIGui3dMesh* mesh = item->mesh(); mesh && skin) kplGui3dDisc::ShowFilled(*mesh, *skin);
     tab->onGfxStateCallback() = kplGui3dButtonProGfxEvent{};
     tab->onGfxStateCallback() += [](kplIGui3dButtonProController* sender, EGfxState) {
         kplIGui3dItem* i = ItemOf(sender);

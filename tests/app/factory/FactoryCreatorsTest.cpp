@@ -18,16 +18,20 @@
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplGui3dMeshOctahedron.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dFloatMenuProController.h"
 #include "toolkit/core/kplIGui3dImage360ProController.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
+#include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dNumericPadProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dPerspectiveCameraProController.h"
 #include "toolkit/core/kplIGui3dResizeProController.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplIGui3dTabProController.h"
 #include "toolkit/panels/kplGui3dAppCreators.h"
 #include "toolkit/panels/kplGui3dButtonPro.h"
+#include "toolkit/panels/kplGui3dFloatMenuPro.h"
 #include "toolkit/panels/kplIGui3dNotificationItemProController.h"
 #include "toolkit/panels/kplIGui3dPasswordMessageBoxProController.h"
 #include "toolkit/panels/kplIGui3dTavButtonMatrixProController.h"
@@ -62,12 +66,14 @@
 #include "widgets/rows/kplIGui3dTavRowTimerEditorProController.h"
 #include "widgets/rows/kplIGui3dTavRowUserProController.h"
 #include "widgets/rows/kplIGui3dTavRowWeekTimerCalendarProController.h"
+#include "widgets/values/kplIGui3dTavRowSliderProController.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -510,3 +516,62 @@ TEST_F(FactoryCreatorsTest, ToolkitHooksMakeTheFactorysWidgets) {
 }
 
 } // namespace
+
+TEST_F(FactoryCreatorsTest, RadialMenuCoversTheAppAreaWithTheRowFontAndItsOwnTextOffset) {
+    StartPanels();
+    // the text offset a floating menu makes for itself
+    kplControllerRef<kplIGui3dFloatMenuProController> plain = vnFactoryFrame::New<kplGui3dFloatMenuPro>("plain");
+    const Vector3 ownOffset = plain.get()->text()->offset();
+    plain.get()->item()->gameObject()->Destroy();
+    for (const float row : {1.0f, 0.7f}) {
+        SCOPED_TRACE("row height " + std::to_string(row));
+        Metrics(6, row);
+        vnScreen::set_AlignmentMode(kplAlignUtility::EMode::TopCenter);
+        kplIGui3dFloatMenuProController* menu = vnFactory::CreateRadialMenu("radial").get();
+        ASSERT_NE(nullptr, menu);
+        EXPECT_EQ("radial", menu->item()->name());
+        ExpectNear({6, 8, 0}, menu->item()->size());
+        EXPECT_EQ(kpl::Stage::Gui::System::mainLayerID(), menu->item()->layer());
+        EXPECT_NEAR(kpl::Stage::Gui::System::mainCamera()->worldViewMax().y, menu->item()->transform()->position().y,
+                    1e-4f);
+        EXPECT_NEAR(0.3f * row, menu->text()->fontSize(), 1e-5f);
+        ExpectNear(ownOffset, menu->text()->offset());
+        menu->item()->gameObject()->Destroy();
+        Frames(1);
+    }
+    vnFactoryCreators::Uninstall();
+    EXPECT_THROW(vnFactory::CreateRadialMenu("radial"), kpl::kplException);
+}
+
+TEST_F(FactoryCreatorsTest, ClassicPopUpListHoldsTenPulseTenLockAndTenSliderRowsInOrder) {
+    StartPanels();
+    Metrics(6, 0.7f);
+    kplIGui3dTavPopUpProController* popUp = vnFactoryCreators::createPopUpListClassic().get();
+    ASSERT_NE(nullptr, popUp);
+    EXPECT_FALSE(popUp->oneItem());
+    kplIGui3dListProController* list = popUp->list();
+    ASSERT_NE(nullptr, list);
+    EXPECT_TRUE(list->scrollable());
+    EXPECT_FALSE(list->horizontal());
+    const std::vector<kplIGui3dBaseController*> rows = list->children();
+    ASSERT_EQ(30u, rows.size());
+    const kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
+    const float width = popUp->item()->size().x;
+    float lastTop = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        kplIGui3dBaseController* row = rows[i];
+        const std::size_t group = i / 10;
+        EXPECT_EQ(group == 0, dynamic_cast<kplIGui3dTavRowPulseProController*>(row) != nullptr);
+        EXPECT_EQ(group == 1, dynamic_cast<kplIGui3dTavRowLockProController*>(row) != nullptr);
+        EXPECT_EQ(group == 2, dynamic_cast<kplIGui3dTavRowSliderProController*>(row) != nullptr);
+        EXPECT_EQ(std::to_string(i % 10), row->item()->name());
+        ExpectNear({width, 0.7f, 0}, row->item()->size());
+        EXPECT_EQ(skin.tavBackgroundColorB(), row->item()->mesh()->color());
+        EXPECT_EQ(skin.tavBackgroundTexture(), row->item()->mesh()->texture());
+        // stacked downwards in the order they were added
+        const float top = row->item()->transform()->position().y;
+        EXPECT_LT(top, lastTop);
+        lastTop = top;
+    }
+}

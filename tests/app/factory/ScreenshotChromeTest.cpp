@@ -1,12 +1,16 @@
 // Headless screens of the scene chrome made by the widget factory: the log monitor with
 // twenty lines (one of them long enough to wrap) and the web-page frame with a title
-// too long for its bar, upright and on a landscape screen.
+// too long for its bar; and of two of its sample widgets that no screen of the app opens,
+// the classic pop-up list (its first rows, the pulse rows) and the radial menu; upright
+// and on a landscape screen.
 #include "tests/widgets/WidgetsTestSupport.h"
 
 #include "app/factory/vnFactoryCreators.h"
 #include "engine/Screen.h"
 #include "services/vnFactory.h"
+#include "toolkit/core/kplIGui3dFloatMenuProController.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
+#include "toolkit/panels/kplIGui3dTavPopUpProController.h"
 #include "widgets/containers/kplIGui3dTavMonitorProController.h"
 #include "widgets/containers/kplIGui3dTavWebPageProController.h"
 
@@ -70,6 +74,32 @@ TEST_F(ScreenshotChromeTest, WebPageFrameWithALongTitle) {
         page->set_title("Weather station of the garden house, with the forecast of the whole week");
         Frames(2, 0.05);
         Check(std::string("chrome_web_page_") + s.suffix + ".png");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ScreenshotChromeTest, ClassicPopUpList) {
+    for (const Size& s : kSizes) {
+        SCOPED_TRACE(s.suffix);
+        if (!Start(s.w, s.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+        kplIGui3dTavPopUpProController* popUp = vnFactoryCreators::createPopUpListClassic().get();
+        popUp->set_title("Rows");
+        popUp->Update();
+        Frames(2, 0.05);
+        Check(std::string("factory_pop_up_list_classic_") + s.suffix + ".png");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ScreenshotChromeTest, RadialMenu) {
+    for (const Size& s : kSizes) {
+        SCOPED_TRACE(s.suffix);
+        if (!Start(s.w, s.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+        vnFactory::CreateRadialMenu("radialMenu");
+        Frames(2, 0.05);
+        Check(std::string("factory_radial_menu_") + s.suffix + ".png");
         TearDown();
         SetUp();
     }

@@ -1,11 +1,14 @@
 // The tab carousel on a started GUI system, scripted on the fake clock: the clamped
 // current tab and its event, names, the arrows at the ends, drags at the last tab and
 // across half the width (the slots swap on a page turn), swipes and their time limit,
-// the area for the pages and a long drag in Rotate mode.
+// the round marks and the area for the pages, and a long drag in Rotate mode.
 #include "tests/toolkit/PanelsTestSupport.h"
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/panels/kplGui3dTabPro.h"
 
 #include <cmath>
@@ -108,6 +111,18 @@ TEST_F(TabTest, TheStripSitsAboveTheLowerEdgeAndThePagesGetTheAreaAboveIt) {
     EXPECT_NEAR(0.25f, t.tab(1)->item()->transform()->localPosition().x, 1e-6);
     EXPECT_NEAR(-(0.4f - 2 * h), t.tab(1)->item()->transform()->localPosition().y, 1e-6);
     EXPECT_NEAR(1 - 0.4f, t.nextButton()->item()->transform()->localPosition().x, 1e-6);
+
+    // each mark is the skin's disc on a square of the strip's height
+    const kplIGui3dSkinPro& skin = *kpl::Stage::Gui::System::skin();
+    for (int i = 0; i < t.tabsCount(); ++i) {
+        SCOPED_TRACE("tab " + std::to_string(i));
+        const kplIGui3dMesh& mesh = *t.tab(i)->item()->mesh();
+        ASSERT_NE(nullptr, skin.tavIcons());
+        EXPECT_EQ(skin.tavIcons()->texture(), mesh.texture());
+        EXPECT_NE(skin.itemBackgroundTexture(), mesh.texture());
+        EXPECT_NEAR(h, mesh.size().x * mesh.scale().x, 1e-6);
+        EXPECT_NEAR(h, mesh.size().y * mesh.scale().y, 1e-6);
+    }
 
     t.item()->set_size({2, 0.2f, 0.1f});
     const Vector3 v = t.visibleSize();
