@@ -238,6 +238,19 @@ protected:
         std::string error;
         ASSERT_TRUE(server->Start(&error)) << host << ":" << kLoginPort << " must be free: " << error;
     }
+    // The event list `id` answers its request for events ({"update":true}) with the server
+    // value `document` ("<id>=text:..."), pushed to the app.
+    void AnswerEventRequests(std::uint32_t id, const std::string& document) {
+        server->SetHandler(
+            id, [document](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
+                if (f.scope() == kpl::EProtocolDataFrameScope::Read || f.GetAsString() != R"({"update":true})")
+                    return false;
+                const kpl::Ruvo::Frame answer = Value(document);
+                s.SetParameterValue(answer.parameterID(), answer);
+                s.SendToMonitors(answer);
+                return true;
+            });
+    }
     void StopServer() {
         download.reset();
         if (server) server->Stop();

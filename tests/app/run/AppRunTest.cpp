@@ -268,15 +268,7 @@ TEST_F(AppRunTest, TheHallsGardenRowsListTheServersEventsAndWriteOneProgram) {
     const std::string document =
         R"(230=text:{"icons":[],"rows":[{"timestamp":"03/03/2025 09:12:44","user":"admin","description":"Front door opened","iconID":0},)"
         R"({"timestamp":"03/03/2025 09:30:02","user":"system","description":"Smoke alarm in the kitchen","iconID":0,"blink":true}]})";
-    server->SetHandler(
-        kAlarmLog, [document](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
-            if (f.scope() == kpl::EProtocolDataFrameScope::Read || f.GetAsString() != R"({"update":true})")
-                return false;
-            const kpl::Ruvo::Frame answer = Value(document);
-            s.SetParameterValue(answer.parameterID(), answer);
-            s.SendToMonitors(answer);
-            return true;
-        });
+    AnswerEventRequests(kAlarmLog, document);
     const std::string script = "1 wait Live Demo (Classic)\n"
                                "41 click on Live Demo (Classic)\n"
                                "0 wait Ground floor\n"

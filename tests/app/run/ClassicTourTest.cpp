@@ -18,7 +18,9 @@ using namespace apprun;
 
 // The demo's values that the fixture's server leaves out, as ./run serves them: the colour
 // lights and the server's twelve colour presets, the lounge's dimmer and HUE group, the
-// security tab's lamp and window, the main meter, the study's heating and set-point.
+// security tab's lamp and window, the main meter, the study's heating and set-point, and
+// the kitchen calendar's marked days in the calendar's own form (with no value, or another
+// form, its back arrow writes the marks it shows even when none was changed).
 const char* const kTourValues[] = {"200=uint:41215",
                                    "201=uint:6574145",
                                    "202=1",
@@ -256,15 +258,7 @@ protected:
         logic.Serve(kEvening);
         tavtest::ChartResponder charts(*server);
         charts.Serve(250, 251, tavtest::ChartResponder::DayDocument(), 252, 253, false);
-        server->SetHandler(
-            kAlarmLog, [](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
-                if (f.scope() == kpl::EProtocolDataFrameScope::Read || f.GetAsString() != R"({"update":true})")
-                    return false;
-                const kpl::Ruvo::Frame answer = Value(kAlarmEvents);
-                s.SetParameterValue(answer.parameterID(), answer);
-                s.SendToMonitors(answer);
-                return true;
-            });
+        AnswerEventRequests(kAlarmLog, kAlarmEvents);
 
         const auto started = std::chrono::steady_clock::now();
         apptest::RunningProgram program;
