@@ -127,11 +127,11 @@ void kplGui3dTavDateTimePickerProController::build() {
         c->SelectDays({c->selectedDate()});
     };
 
-    auto command = [&](const std::string& caption, kplGui3dTavDateTimePickerProEvent& event) {
+    auto command = [&](const std::string& caption, const char* name, kplGui3dTavDateTimePickerProEvent& event) {
         kplControllerRef<kplIGui3dButtonProController> ref = kpl::Stage::Gui::System::CreateButtonRef();
         kplIGui3dButtonProController* b = ref.get();
         if (!b || !b->item()) throw kpl::kplException(kpl::EError::InvalidPointer, "the GUI system made no button");
-        Adopt(b->item(), *body, "");
+        Adopt(b->item(), *body, name);
         if (skin) Paint(b->item(), nullptr, skin->tavBackgroundColorC());
         b->onGfxStateCallback() += [](kplIGui3dButtonProController* sender, EGfxState state) {
             if (const kplIGui3dSkinPro* s = kplGui3dPanelParts::skin())
@@ -145,8 +145,8 @@ void kplGui3dTavDateTimePickerProController::build() {
         };
         return ref;
     };
-    m_okButton = command("Ok", m_onOkCallback);
-    m_cancelButton = command("Cancel", m_onCancelCallback);
+    m_okButton = command("Ok", "_okButton", m_onOkCallback);
+    m_cancelButton = command("Cancel", "_cancelButton", m_onCancelCallback);
 
     m_timePicker = vnFactory::CreateTimePickerRef("_timePicker");
     kplIGui3dTimePickerProController* picker = m_timePicker.get();

@@ -3,8 +3,8 @@
 // kplIGui3dTavDateTimePickerProController). A body button whose look never changes holds
 // the date tab "_dateButton" (left) and the time tab "_timeButton" (right) across the
 // top, one row high, both image buttons of vnFactory::CreateImage; the month calendar
-// "_calendar" or the time picker "_timePicker" under them; Ok and Cancel, one row high,
-// across the bottom. The active tab is tavBackgroundColorA, the other
+// "_calendar" or the time picker "_timePicker" under them; Ok "_okButton" and Cancel
+// "_cancelButton", one row high, across the bottom. The active tab is tavBackgroundColorA, the other
 // tavBackgroundColorC. In OnlyTime, OnlyDate and OnlyTimeOffset the tabs are hidden and
 // the editor starts at the top, one row taller.
 //

@@ -1,0 +1,426 @@
+#pragma once
+// The fixture of the runs of the real tav executable (AppRunTest.cpp and the tours): the
+// demo sample as the test server's project on the fixed login port 18000 of a loopback
+// host of the test's own, the edition's demo accounts, a copy of the resources whose demo
+// connections go to that host, a server-search port of the test's own there, and the
+// writes and reads the server received. Each run is bounded: the script ends it, --frames
+// caps it, and a run that has not ended after its time limit is killed and fails.
+#include "core/kplJson.h"
+#include "protocol/EProtocolDataFrameScope.h"
+#include "protocol/EValue.h"
+#include "tests/app/ProgramRun.h"
+#include "tests/support/DownloadService.h"
+#include "tests/support/SampleProject.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestServerArguments.h"
+#include "tests/support/VideoFixtures.h"
+#include "tests/support/testing/LoopbackHost.h"
+#include "tests/support/testing/SourceDir.h"
+#include "tests/toolkit/ScreenshotSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace apprun {
+
+namespace fs = std::filesystem;
+constexpr std::uint16_t kLoginPort = 18000; // the login screen always logs in on it
+constexpr std::uint32_t kLamp = 100, kDimmer = 101, kBlind = 102, kTemperature = 103, kTunnel = 110;
+// The kitchen light and its week timer, whose plug-in messages the timer's own run checks.
+constexpr std::uint32_t kKitchenLight = 112, kKitchenWeek = 130;
+// The lamp's week timer, which the study's timer editor "Lamp programme" edits.
+constexpr std::uint32_t kLampWeek = 153, kLampProgramme = 145;
+// The first floor's recorded scenario "Evening", a logic component the app asks for its
+// state and list at the start.
+constexpr std::uint32_t kEvening = 210;
+// The rows of the living room, the page the scripts open.
+inline const std::vector<std::uint32_t> kShownRows = {kLamp, kDimmer, kBlind, kTemperature};
+// A fixed screen, so the scripted drag of the dimmer's handle lands on it.
+constexpr const char* kSize = "540x960";
+constexpr std::chrono::seconds kRunLimit{240};
+// The wall clock of the runs whose screens show the date or the time: a Wednesday morning.
+constexpr const char* kClock = "2030-10-02T08:00:00";
+
+inline kpl::Ruvo::Frame Value(const std::string& text) {
+    tavtest::TestServerArguments::Value v;
+    std::string error;
+    EXPECT_TRUE(tavtest::TestServerArguments::ParseValue(text, v, error)) << error;
+    return v.frame;
+}
+
+// The edition's demo connections: their users and passwords are the server's accounts.
+inline std::vector<tavtest::ServerAccount> DemoAccounts() {
+    std::vector<tavtest::ServerAccount> accounts;
+    const auto edition = kpl::kplJson::Parse(
+        tavtest::ReadText(fs::path(TAV_SOURCE_DIR) / "resources" / "kpl" / "settings" / "edition.json"));
+    if (!edition) return accounts;
+    const std::string* name = (*edition)["edition"].asString();
+    const auto demo = (*edition)["demoConnections"].asObject();
+    const auto connections = name && demo ? (*demo)[*name].asArray() : nullptr;
+    if (!connections) return accounts;
+    for (const auto& c : *connections)
+        if (const auto o = c.asObject()) {
+            const std::string* user = (*o)["user"].asString();
+            const std::string* password = (*o)["password"].asString();
+            if (user && password) accounts.push_back({*user, *password});
+        }
+    return accounts;
+}
+
+// A write the server received, as "<parameter> <type> <value>"; a plug-in message on
+// the tunnel node as "<parameter> <plugin> <command>".
+inline std::string Describe(const kpl::Ruvo::Frame& f) {
+    const std::string id = std::to_string(f.parameterID());
+    if (f.parameterID() == kTunnel)
+        if (const auto message = kpl::kplJson::Parse(f.GetAsString())) {
+            const std::string* plugin = (*message)["plugin"].asString();
+            const std::string* command = (*message)["command"].asString();
+            return id + " " + (plugin ? *plugin : "?") + " " + (command ? *command : "?");
+        }
+    std::ostringstream out;
+    out << id << " " << kpl::ToString(f.typeValue()) << " ";
+    if (f.typeValue() == kpl::EValue::Float)
+        out << f.GetAsFloat();
+    else if (kpl::Ruvo::Frame::IsSmall(f.typeValue()))
+        out << static_cast<int>(f.GetAsUChar());
+    else
+        out << f.GetAsString();
+    return out.str();
+}
+
+inline bool IsWrite(const tavtest::ReceivedFrame& r) {
+    const auto scope = r.frame.scope();
+    return r.frame.parameterID() < 1000000 &&
+           (scope == kpl::EProtocolDataFrameScope::Write || scope == kpl::EProtocolDataFrameScope::Physical);
+}
+
+class AppRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("tav-run-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dir / "data");
+        project = (dir / "demo.ruvo").string();
+        std::string error;
+        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("demo.json"), project, &error)) << error;
+        accounts = DemoAccounts();
+        ASSERT_EQ(accounts.size(), 2u);
+        host = tavtest::TestLoopbackHost();
+        CopyResources();
+        // The server search of every run asks a port of the test's own on its host.
+        searchListener = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(searchListener, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        ASSERT_EQ(1, inet_pton(AF_INET, host.c_str(), &a.sin_addr));
+        socklen_t n = sizeof a;
+        ASSERT_EQ(0, ::bind(searchListener, reinterpret_cast<sockaddr*>(&a), sizeof a));
+        ASSERT_EQ(0, ::getsockname(searchListener, reinterpret_cast<sockaddr*>(&a), &n));
+        discoveryTarget = host + ":" + std::to_string(ntohs(a.sin_port));
+    }
+    // The built-in resources for the runs, the edition's demo connections going to `host`.
+    void CopyResources() {
+        const fs::path from = fs::path(TAV_SOURCE_DIR) / "resources";
+        resources = dir / "resources";
+        fs::copy(from, resources, fs::copy_options::recursive);
+        const fs::path edition = resources / "kpl" / "settings" / "edition.json";
+        std::string text = tavtest::ReadText(edition);
+        const std::string loopback = R"("host": "127.0.0.1")";
+        std::size_t replaced = 0;
+        for (std::size_t at = text.find(loopback); at != std::string::npos; at = text.find(loopback, at)) {
+            const std::string own = R"("host": ")" + host + '"';
+            text.replace(at, loopback.size(), own);
+            at += own.size();
+            ++replaced;
+        }
+        ASSERT_GE(replaced, 2u) << "the demo connections' host in " << edition;
+        std::ofstream(edition, std::ios::trunc) << text;
+    }
+    // The environment of a run: its data folder (the test's unless given) and resources.
+    apptest::Environment RunEnvironment(const fs::path& data = {}) const {
+        return {
+            {"TAV_DATA_DIR=" + (data.empty() ? dir / "data" : data).string(), "TAV_RESOURCES=" + resources.string()},
+            {"TAV_DATA_DIR", "TAV_RESOURCES"}};
+    }
+    void TearDown() override {
+        StopServer();
+        if (searchListener >= 0) ::close(searchListener);
+        // A failed run keeps its screenshots, scripts and logs for a look.
+        if (HasFailure()) {
+            std::cerr << "the run's files are in " << dir << "\n";
+            return;
+        }
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // The server on the test's host, port 18000, with the demo sample and the lamp, the dimmer and
+    // the blind at their values. After its first write of the lamp it pushes the dimmer
+    // at half and the blind on its right arrow (after the write's echo).
+    void StartServer(int lamp = 0) {
+        tavtest::ServerOptions o;
+        o.bindAddress = host;
+        o.port = kLoginPort;
+        o.accounts = accounts;
+        o.databaseFile = project;
+        server = std::make_unique<tavtest::TestServer>(o);
+        server->SetParameterValue(kLamp, Value("100=" + std::to_string(lamp)));
+        // the rest of the house as ./run serves it
+        for (
+            const char* v :
+            {"101=float:0",
+             "102=2",
+             "103=text:21.5",
+             "104=1",
+             "105=0",
+             "106=0",
+             "109=0",
+             "112=1",
+             "115=0",
+             "116=2",
+             "117=0",
+             "118=text:48",
+             "119=float:0",
+             "124=text:850",
+             "160=text:15/08/2026 00:00:00",
+             R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})",
+             "216=text:Hello",
+             R"(217=text:{"type":"formlist","data":["Hello","Hello","Welcome home","Welcome home","Good night","Good night"],"defaultIndex":"0","destinationComponentID":"216"})",
+             R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})",
+             "222=float:21.5",
+             "223=1",
+             "224=0",
+             "226=1",
+             "227=text:21.4",
+             R"(231=text:[{ "zoneSelected":"1","maskDays":"31","enabled":"True","duration":"00:20:00"}])",
+             "232=0",
+             "233=1",
+             R"(300=text:[{"id":"100"},{"id":"112"}])",
+             R"(301=text:[{"id":"115"},{"id":"120"}])"}) {
+            const kpl::Ruvo::Frame value = Value(v);
+            server->SetParameterValue(value.parameterID(), value);
+        }
+        auto pushed = std::make_shared<bool>(false);
+        server->SetHandler(kLamp,
+                           [pushed](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
+                               if (f.scope() == kpl::EProtocolDataFrameScope::Read || *pushed) return false;
+                               *pushed = true;
+                               for (const char* v : {"101=float:0.5", "102=3"}) {
+                                   const kpl::Ruvo::Frame value = Value(v);
+                                   s.SetParameterValue(value.parameterID(), value);
+                                   s.SendToMonitors(value);
+                               }
+                               return false; // the built-in handling echoes the write first
+                           });
+        tavtest::DownloadScript script;
+        script.data = tavtest::DownloadService::ReadFile(project);
+        download = std::make_unique<tavtest::DownloadService>(*server, script);
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << host << ":" << kLoginPort << " must be free: " << error;
+    }
+    // The event list `id` answers its request for events ({"update":true}) with the server
+    // value `document` ("<id>=text:..."), pushed to the app.
+    void AnswerEventRequests(std::uint32_t id, const std::string& document) {
+        server->SetHandler(
+            id, [document](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
+                if (f.scope() == kpl::EProtocolDataFrameScope::Read || f.GetAsString() != R"({"update":true})")
+                    return false;
+                const kpl::Ruvo::Frame answer = Value(document);
+                s.SetParameterValue(answer.parameterID(), answer);
+                s.SendToMonitors(answer);
+                return true;
+            });
+    }
+    void StopServer() {
+        download.reset();
+        if (server) server->Stop();
+        server.reset();
+    }
+
+    // Starts tav with `args` (the executable first), its server search asking the test's
+    // own port: no run sends a question off the machine.
+    bool Launch(apptest::RunningProgram& program, std::vector<std::string> args,
+                const apptest::Environment& environment, const fs::path& logFile, std::string* error) const {
+        args.insert(args.begin() + 1, {"--discovery-target", discoveryTarget});
+        return program.Start(args, environment, logFile, error);
+    }
+    // Writes the script and starts tav with it on the test's data folder.
+    // `path` (when not empty) replaces the program search path.
+    void StartTav(const std::string& name, const std::string& script, apptest::RunningProgram& program,
+                  const fs::path& data = {}, const std::string& path = {}) {
+        const fs::path file = dir / (name + ".script");
+        std::ofstream(file) << script;
+        apptest::Environment environment = RunEnvironment(data);
+        if (!path.empty()) {
+            environment.add.push_back("PATH=" + path);
+            environment.drop.push_back("PATH");
+        }
+        std::string error;
+        ASSERT_TRUE(Launch(
+            program, {TAV_EXECUTABLE, "--headless", "--frames", "6000", "--size", kSize, "--input", file.string()},
+            environment, dir / (name + ".log"), &error))
+            << error;
+    }
+    // Waits for the run's end: it must end by the script's quit, with status 0.
+    std::string FinishTav(apptest::RunningProgram& program) {
+        const apptest::RunResult run = program.Wait(kRunLimit);
+        EXPECT_TRUE(run.finished) << "tav did not end in time\n" << run.log;
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.log;
+        EXPECT_NE(run.log.find("input script: quit in frame"), std::string::npos) << run.log;
+        return run.log;
+    }
+    std::string RunTav(const std::string& name, const std::string& script) {
+        apptest::RunningProgram program;
+        StartTav(name, script, program);
+        return FinishTav(program);
+    }
+    // The same on a screen of `size` ("WxH"), with the further arguments `extra`.
+    void StartTavAt(const std::string& name, const std::string& script, const std::string& size,
+                    apptest::RunningProgram& program, const std::vector<std::string>& extra = {}) {
+        const fs::path file = dir / (name + ".script");
+        std::ofstream(file) << script;
+        std::vector<std::string> args = {TAV_EXECUTABLE, "--headless", "--frames", "6000",
+                                         "--size",       size,         "--input",  file.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::string error;
+        EXPECT_TRUE(Launch(program, args, RunEnvironment(), dir / (name + ".log"), &error)) << error;
+    }
+    std::string RunTavAt(const std::string& name, const std::string& script, const std::string& size,
+                         const std::vector<std::string>& extra = {}) {
+        apptest::RunningProgram program;
+        StartTavAt(name, script, size, program, extra);
+        return FinishTav(program);
+    }
+
+    std::string Shot(const std::string& name) const { return (dir / name).string(); }
+    // Compares the run's screenshot `name` with the reference app_run_<reference>.
+    void Compare(const std::string& name, const std::string& reference = "") {
+        toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference));
+    }
+    // Waits (bounded) until the run has written the screenshot `name` whole: the file
+    // shows before its last bytes do, so it must read as a picture.
+    bool WaitForShot(const std::string& name) const {
+        const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+        while (!fs::exists(dir / name) || !toolkit_test::LoadPng(dir / name)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    // The demo's logic components: the week timers (the kitchen's, the study heating's two,
+    // the lamp's and the scenes') and the recorded scenario.
+    static bool IsWeekTimer(std::uint32_t id) {
+        return id == kKitchenWeek || id == 150 || id == 151 || id == kLampWeek || id == 172 || id == kEvening;
+    }
+    // The writes the server received, in order: those of the tunnel node or the devices'
+    // (the logic components' plug-in queries left out: they are theirs, not a device's).
+    std::vector<std::string> Writes(bool tunnel) const {
+        std::vector<std::string> writes;
+        for (const auto& r : server->Received())
+            if (IsWrite(r) && !IsWeekTimer(r.frame.parameterID()) && (r.frame.parameterID() == kTunnel) == tunnel)
+                writes.push_back(Describe(r.frame));
+        return writes;
+    }
+    // The device parameters the server was asked for, in order (the app's own
+    // parameters, from 900000 on, left out).
+    std::vector<std::uint32_t> Reads() const {
+        std::vector<std::uint32_t> reads;
+        for (const auto& r : server->Received())
+            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Read && r.frame.parameterID() < 900000)
+                reads.push_back(r.frame.parameterID());
+        return reads;
+    }
+    // Every shown row asked for: at least once, or with `once` exactly once.
+    bool ReadEveryRow(bool once = false) const {
+        const std::vector<std::uint32_t> reads = Reads();
+        for (std::uint32_t id : kShownRows) {
+            const auto n = std::count(reads.begin(), reads.end(), id);
+            if (once ? n != 1 : n < 1) return false;
+        }
+        return true;
+    }
+
+    // No exception reached the log (the first download, which waits for the server's
+    // digest, says so in a line of its own).
+    static void ExpectNoException(const std::string& log) {
+        for (const std::string& line : apptest::Lines(log)) {
+            std::string lower = line;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_EQ(lower.find("exception"), std::string::npos) << line;
+        }
+    }
+
+    // From the login screen to the demo list user's page: the saved connection, the
+    // main bar "Ground floor", its tab "Living room" and its rows.
+    static std::string ToThePage(const std::string& loginShot = "", const std::string& homeShot = "",
+                                 const std::string& tabsShot = "") {
+        std::string s = "1 wait Live Demo (Classic)\n";
+        if (!loginShot.empty()) s += "40 screenshot " + loginShot + "\n";
+        s += "41 click on Live Demo (Classic)\n"
+             "0 wait Ground floor\n";
+        if (!homeShot.empty()) s += "40 screenshot " + homeShot + "\n";
+        s += "41 click on Ground floor\n"
+             "0 wait Living room\n";
+        if (!tabsShot.empty()) s += "40 screenshot " + tabsShot + "\n";
+        s += "41 click on Living room\n"
+             "0 wait _switch\n";
+        return s;
+    }
+
+    fs::path dir, resources;
+    std::string project, host, discoveryTarget;
+    int searchListener = -1; // where the runs' server search asks; nothing answers
+    std::vector<tavtest::ServerAccount> accounts;
+    std::unique_ptr<tavtest::TestServer> server;
+    std::unique_ptr<tavtest::DownloadService> download;
+};
+
+// The fake camera's picture: six colour bars over a grey ramp, 320 x 240.
+inline platform::Bytes ColourBars() {
+    return tavtest::EncodeJpeg(320, 240, [](int x, int y) -> engine::Color32 {
+        static const engine::Color32 kBars[] = {{230, 210, 40, 255}, {40, 200, 210, 255}, {40, 190, 60, 255},
+                                                {200, 50, 190, 255}, {210, 40, 40, 255},  {40, 60, 210, 255}};
+        const auto grey = static_cast<std::uint8_t>(x * 255 / 320);
+        return y >= 180 ? engine::Color32{grey, grey, grey, 255} : kBars[x * 6 / 320];
+    });
+}
+
+// The steps of the first floor's recorded scenario "Evening" (210): the porch light (211)
+// on, and 1.5 s later the terrace lights (212) at half.
+inline constexpr const char* kEveningSteps = R"([{"pid":"211","value":"1","ms_duration":"1500"},)"
+                                             R"({"pid":"212","value":"0.5","ms_duration":"0"},{"playMode":"1"}])";
+
+// The steps of a stored scenario (LogicResponder::ScenarioSteps) as "pid=value@ms".
+inline std::vector<std::string> StepsOf(const std::optional<std::string>& stored) {
+    std::vector<std::string> out;
+    const auto steps = stored ? kpl::kplJson::ParseAsArray(*stored) : nullptr;
+    if (!steps) return out;
+    for (const auto& s : *steps)
+        if (const auto o = s.asObject())
+            out.push_back((*o)["pid"].TextForm().value_or("?") + "=" + (*o)["value"].TextForm().value_or("?") + "@" +
+                          (*o)["ms_duration"].TextForm().value_or("?"));
+    return out;
+}
+
+} // namespace apprun
