@@ -28,15 +28,17 @@ function(tav_library target)
   endif()
 endfunction()
 
-# tav_test(<target> [DEPS <targets>...] [LOCK <resource>])
+# tav_test(<target> [DEPS <targets>...] [LOCK <resource>] [WHOLE_FILTER <gtest filter>])
 # One GoogleTest executable of every .cpp in the calling folder, registered with CTest
-# once per test and once whole (<target>.whole).
+# once per test and once whole (<target>.whole; WHOLE_FILTER leaves tests out of the
+# whole run that cannot leave state behind in it, e.g. those whose work is all done by
+# a child process, so that CI does not run them twice in a row).
 # Every test executable links the test aids (`testing`, tests/support/testing). With
 # LOCK, every test of it holds that CTest resource lock, so no two holders run side by
 # side (for something the tests cannot each have their own of; a server on the fixed
 # login port takes a loopback host of its test's own instead, tavtest::TestLoopbackHost).
 function(tav_test target)
-  cmake_parse_arguments(ARG "" "LOCK" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LOCK;WHOLE_FILTER" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # drop sources of nested folders that are test executables of their own
   file(GLOB_RECURSE nested LIST_DIRECTORIES false ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
@@ -60,7 +62,11 @@ function(tav_test target)
   # scene after scene: state one test leaves behind (a font, an atlas page, a cache, a
   # static) fails the next one here. It is the longest test of its program, so it starts
   # first (COST).
-  add_test(NAME ${target}.whole COMMAND ${target} --gtest_repeat=1 --gtest_brief=1)
+  set(whole_filter "")
+  if(ARG_WHOLE_FILTER)
+    set(whole_filter "--gtest_filter=${ARG_WHOLE_FILTER}")
+  endif()
+  add_test(NAME ${target}.whole COMMAND ${target} --gtest_repeat=1 --gtest_brief=1 ${whole_filter})
   set_tests_properties(${target}.whole PROPERTIES
     ENVIRONMENT "TAV_RESOURCES=${CMAKE_SOURCE_DIR}/resources" LABELS whole COST 1000 TIMEOUT 1800 ${lock})
 endfunction()
