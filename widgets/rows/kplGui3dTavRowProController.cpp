@@ -37,6 +37,11 @@ constexpr float kDisabledTransparency = 0.5f;
 void SetActive(kplGui3dMesh* mesh, bool active) {
     if (engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr) o->set_active(active);
 }
+// Whether the timer icon is switched on (whatever its parents).
+bool TimerShown(const kplGui3dMesh* timer) {
+    const engine::SceneObject* o = timer ? timer->gameObject() : nullptr;
+    return o && o->active();
+}
 bool IsActive(const kplGui3dMesh* mesh) {
     const engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr;
     return o && o->active();
@@ -258,7 +263,21 @@ bool kplGui3dTavRowProController::isTimed() const {
     return o && o->activeInHierarchy();
 }
 void kplGui3dTavRowProController::set_isTimed(bool timed) {
+    const bool was = TimerShown(m_timerIcon.get());
     SetActive(timed ? part(Part::Timer) : m_timerIcon.get(), timed);
+    // a clock that widens the label's margin lays the row out again
+    if (was != timed && m_parts.style == static_cast<int>(EStyle::RowStyle) &&
+        label_margin(true) != label_margin(false))
+        update_presentation();
+}
+
+float kplGui3dTavRowProController::label_margin(bool timed) const {
+    const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
+    // The clock glyph fills about half of its square, which stands in the label's margin:
+    // where the margin is too narrow for a clock of a readable em (a short row on a small
+    // or landscape screen), the square is two ems wide and the label starts after it.
+    if (!timed || m_ignoreTextOffset) return margin;
+    return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
 }
 
 bool kplGui3dTavRowProController::disableLines() const { return m_lines && m_lines->isEmpty(); }
@@ -638,7 +657,7 @@ void kplGui3dTavRowProController::layout_row(float W, float Hr, float H) {
     const float depth = m_baseItem->size().z;
     m_textItem->set_containerSize({W, Hr, depth});
     if (!m_customFont) m_textItem->set_fontSize(0.3f * H);
-    if (!m_ignoreTextOffset) m_textItem->set_offset({0.4f * H, 0, 0});
+    if (!m_ignoreTextOffset) m_textItem->set_offset({label_margin(TimerShown(m_timerIcon.get())), 0, 0});
     m_textItem->set_fontStyle(m_boldText ? engine::FontStyle::Bold : engine::FontStyle::Normal);
     m_textItem->Update();
 

@@ -213,6 +213,8 @@ private:
     void layout_summary(float W, float Hr, float H);
     void place_separator(float W, float Hr);
     void place_notice(kplGui3dItemEVisualStyle style, float W, float Hr, float H);
+    // The label's offset from the left edge in row style, with or without the clock.
+    float label_margin(bool timed) const;
     void apply_hidden_and_disabled();
 
     engine::Component* m_behaviour = nullptr;
