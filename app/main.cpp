@@ -551,7 +551,9 @@ void Usage(std::ostream& out, bool hint = true) {
 }
 
 // An option as the help lists it: its name and, after a space, its value.
-std::string OptionColumn(const OptionSpec& o) { return std::string(o.name) + (o.value ? std::string(" ") + o.value : ""); }
+std::string OptionColumn(const OptionSpec& o) {
+    return std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
+}
 
 // The width of the help's first column: the longest listed option or entry scene's name.
 std::size_t HelpColumnWidth() {
@@ -598,7 +600,8 @@ void Help(std::ostream& out) {
     }
     out << "\nentry scenes:\n";
     for (const auto& scene : EntryScenes())
-        out << "  " << std::left << std::setw(static_cast<int>(width)) << scene.name << "  " << scene.description << "\n";
+        out << "  " << std::left << std::setw(static_cast<int>(width)) << scene.name << "  " << scene.description
+            << "\n";
     out << "\nenvironment:\n"
            "  TAV_DATA_DIR              the user data folder (settings, keys, downloaded projects, tav_main.account)\n"
            "  XDG_DATA_HOME, HOME       without TAV_DATA_DIR: $XDG_DATA_HOME/tav, else $HOME/.local/share/tav\n"

@@ -118,8 +118,8 @@ void web_page_main::show_notice() {
         mesh->set_isEmpty(true);
         mesh->Update();
     }
-    m_notice =
-        kplGui3dPanelParts::CreateLabel(*obj, vnUtility::Translate("Web pages cannot be shown on this device"), -0.001f);
+    m_notice = kplGui3dPanelParts::CreateLabel(*obj, vnUtility::Translate("Web pages cannot be shown on this device"),
+                                               -0.001f);
     m_notice->set_alignment(engine::TextAlignment::Center);
     m_notice->set_color(engine::Color::white());
     m_notice->set_overflow(false);

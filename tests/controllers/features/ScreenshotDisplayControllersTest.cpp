@@ -15,8 +15,8 @@
 #include "engine/WebView.h"
 #include "engine/render/Texture2D.h"
 #include "platform/Clock.h"
-#include "services/vnThread.h"
 #include "platform/Crypto.h"
+#include "services/vnThread.h"
 #include "tests/support/HttpStub.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplGui3dAtlas.h"
@@ -249,7 +249,6 @@ TEST_F(ScreenshotDisplayControllersTest, DisplayControllersLandscape) {
     Lay(3.3f, true);
     Check("controllers_display_1280x720.png");
 }
-
 
 TEST_F(ScreenshotDisplayControllersTest, ADynamicWebPageWithoutAWebViewSaysSoUpright) {
     if (!StartScreen()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;

@@ -73,7 +73,8 @@ protected:
         const float side = m_timed->timerIcon()->size().x;
         EXPECT_GE(side, 2.0f * vnUtility::ReadableFontSize() * 0.999f);
         EXPECT_GE(m_timed->text()->offset().x, side);
-        EXPECT_GE(m_timed->text()->textBounds().min().x, m_timed->timerIcon()->gameObject()->transform().position().x + side);
+        EXPECT_GE(m_timed->text()->textBounds().min().x,
+                  m_timed->timerIcon()->gameObject()->transform().position().x + side);
     }
 
     engine::SceneObject* list = nullptr;
