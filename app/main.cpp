@@ -550,18 +550,38 @@ void Usage(std::ostream& out, bool hint = true) {
     if (hint) out << "(tav --help lists every option)\n";
 }
 
-void ListOptions(std::ostream& out, const std::vector<OptionSpec>& options) {
+// An option as the help lists it: its name and, after a space, its value.
+std::string OptionColumn(const OptionSpec& o) {
+    return std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
+}
+
+// The width of the help's first column: the longest listed option or entry scene's name.
+std::size_t HelpColumnWidth() {
+    std::size_t width = 0;
+    const auto widen = [&width](const std::vector<OptionSpec>& options) {
+        for (const auto& o : options)
+            if (o.help) width = std::max(width, OptionColumn(o).size());
+    };
+    widen(CommonOptions());
+    for (const EntryScene& scene : EntryScenes()) {
+        widen(scene.options);
+        width = std::max(width, std::string(scene.name).size());
+    }
+    return width;
+}
+
+void ListOptions(std::ostream& out, const std::vector<OptionSpec>& options, std::size_t width) {
     for (const auto& o : options) {
         if (!o.help) continue;
-        const std::string left = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
-        out << "  " << std::left << std::setw(22) << left << " " << o.help << "\n";
+        out << "  " << std::left << std::setw(static_cast<int>(width)) << OptionColumn(o) << "  " << o.help << "\n";
     }
 }
 
 void Help(std::ostream& out) {
     Usage(out, false);
+    const std::size_t width = HelpColumnWidth();
     out << "\noptions:\n";
-    ListOptions(out, CommonOptions());
+    ListOptions(out, CommonOptions(), width);
     const auto& scenes = EntryScenes();
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const EntryScene& scene = scenes[i];
@@ -576,11 +596,12 @@ void Help(std::ostream& out) {
         if (same)
             out << "  the same as " << same->name << "\n";
         else
-            ListOptions(out, scene.options);
+            ListOptions(out, scene.options, width);
     }
     out << "\nentry scenes:\n";
     for (const auto& scene : EntryScenes())
-        out << "  " << std::left << std::setw(22) << scene.name << " " << scene.description << "\n";
+        out << "  " << std::left << std::setw(static_cast<int>(width)) << scene.name << "  " << scene.description
+            << "\n";
     out << "\nenvironment:\n"
            "  TAV_DATA_DIR              the user data folder (settings, keys, downloaded projects, tav_main.account)\n"
            "  XDG_DATA_HOME, HOME       without TAV_DATA_DIR: $XDG_DATA_HOME/tav, else $HOME/.local/share/tav\n"

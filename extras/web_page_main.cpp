@@ -9,14 +9,20 @@
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/SceneObject.h"
+#include "engine/WebView.h"
 #include "services/WebPageManager.h"
 #include "services/vnScreen.h"
 #include "services/vnUtility.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplAlignUtility.h"
+#include "toolkit/core/kplGui3dItem.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dImageProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "toolkit/core/kplSystem.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <exception>
 
@@ -34,6 +40,8 @@ web_page_main::Settings& TheSettings() {
 void web_page_main::Configure(Settings settings) { TheSettings() = std::move(settings); }
 
 web_page_main::web_page_main() : m_url(TheSettings().url), m_doReload(TheSettings().doReload) {}
+
+web_page_main::~web_page_main() = default;
 
 customAppSettings web_page_main::LoadCustomAppData() {
     const customAppSettings file = tav_model::LoadCustomAppData();
@@ -85,6 +93,7 @@ void web_page_main::creation_step() {
                            true, false);
     }
     m_webPage = sceneObject()->GetComponent<WebPageManager>();
+    if (!engine::WebView::Available()) show_notice();
     load_page();
     if (m_edition == kplEGui3dSkinPro::Morlanda || m_edition == kplEGui3dSkinPro::Morlanda_Quintel) {
         kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
@@ -96,6 +105,41 @@ void web_page_main::creation_step() {
             background->set_imageColor(skin->backgroundSceneColor());
         }
     }
+}
+
+void web_page_main::show_notice() {
+    engine::SceneObject* obj = System::CreateObject();
+    if (!obj) return;
+    obj->set_name("_notice");
+    obj->set_layer(System::mainLayerID());
+    m_noticeItem = kplGui3dPanelParts::CreateItem(*obj, nullptr, {});
+    m_noticeItem->onScreenChangedCallback() += [this](float, float) { place_notice(); };
+    if (kplIGui3dMesh* mesh = m_noticeItem->mesh()) {
+        mesh->set_isEmpty(true);
+        mesh->Update();
+    }
+    m_notice = kplGui3dPanelParts::CreateLabel(*obj, vnUtility::Translate("Web pages cannot be shown on this device"),
+                                               -0.001f);
+    m_notice->set_alignment(engine::TextAlignment::Center);
+    m_notice->set_color(engine::Color::white());
+    m_notice->set_overflow(false);
+    m_notice->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
+    place_notice();
+}
+
+// The line in the middle of the view, as large as a row's label, broken at spaces within
+// the margins of a row's label (0.4 of a row each side).
+void web_page_main::place_notice() {
+    const kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
+    if (!m_noticeItem || !m_notice || !camera) return;
+    const engine::Vector3 view = camera->worldViewDelta();
+    const float r = kplGui3dPanelParts::RowHeight();
+    m_noticeItem->set_size({view.x, view.y, 0});
+    m_noticeItem->AlignToScreen(kplAlignUtility::EMode::Center);
+    m_notice->set_containerSize({view.x, view.y, 0});
+    m_notice->set_fontSize(0.3f * r);
+    if (view.x > 0.8f * r) m_notice->set_overflowScale({(view.x - 0.8f * r) / view.x, 1, 0});
+    m_notice->Update();
 }
 
 void web_page_main::load_page() {
@@ -122,7 +166,11 @@ void web_page_main::OnActivate() { StartRoutine(kReloadRoutine, co_Reload()); }
 
 void web_page_main::OnDeactivate() { StopRoutine(kReloadRoutine); }
 
-void web_page_main::OnDestroy() { StopRoutine(kReloadRoutine); }
+void web_page_main::OnDestroy() {
+    StopRoutine(kReloadRoutine);
+    if (m_notice) m_notice->Term();
+    if (m_noticeItem) m_noticeItem->Term();
+}
 
 void web_page_main::OnPauseChanged(bool paused) {
     if (!paused) {

@@ -12,16 +12,20 @@
 //
 // An empty `url` (the default) loads nothing and says so once in the log. In a build
 // without a web view the page is the null view: start-up, the reload routine, pausing and
-// resuming all run the same. Main thread only.
+// resuming all run the same, and the screen, which nothing covers, says in its middle that
+// web pages cannot be shown on this device. Main thread only.
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "services/customAppSettings.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class WebPageManager;
+class kplGui3dItem;
+class kplGui3dMeshText;
 
 class web_page_main : public engine::Component {
 public:
@@ -37,6 +41,7 @@ public:
     static void Configure(Settings settings);
 
     web_page_main();
+    ~web_page_main() override;
 
     const std::string& url() const { return m_url; }
     void set_url(std::string url) { m_url = std::move(url); }
@@ -53,6 +58,8 @@ public:
     std::int32_t FX() const { return m_FX; }
     bool isArabic() const { return m_isArabic; }
     int frameRate() const { return m_frameRate; }
+    // The line the screen shows without a web view (none with one).
+    kplGui3dMeshText* notice() const { return m_notice.get(); }
 
 protected:
     void OnCreate() override;
@@ -64,6 +71,8 @@ protected:
 private:
     void creation_step();
     void load_page();
+    void show_notice();
+    void place_notice();
     engine::Routine co_Reload();
 
     std::string m_url;
@@ -76,4 +85,7 @@ private:
     int m_frameRate = 60;
     WebPageManager* m_webPage = nullptr;
     bool m_toldNoUrl = false;
+    // The line about the missing web view (none with a web view).
+    std::unique_ptr<kplGui3dItem> m_noticeItem;
+    std::unique_ptr<kplGui3dMeshText> m_notice;
 };

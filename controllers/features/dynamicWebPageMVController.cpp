@@ -2,6 +2,7 @@
 
 #include "core/Console.h"
 #include "engine/Color.h"
+#include "engine/WebView.h"
 #include "platform/SystemBrowser.h"
 #include "platform/UrlUserInfo.h"
 #include "scene/SceneGraphAll.h"
@@ -9,7 +10,7 @@
 #include "services/vnISceneController.h"
 #include "services/vnUtility.h"
 #include "services/vnWebLoader.h"
-#include "widgets/rows/kplIGui3dTavRowProController.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -65,6 +66,12 @@ dynamicWebPageMVController::dynamicWebPageMVController(Node* node, kpl::Ruvo::IT
     if (!has_node_and_widget()) return;
     const DynamicWebPage& page = *DynamicNode();
     m_row->set_boldText(page.boldText);
+    // Without a web view the page never shows: the row says so instead of staying empty.
+    if (!engine::WebView::Available())
+        if (auto* row = dynamic_cast<kplGui3dTavRowProController*>(m_row)) {
+            row->set_notice(vnUtility::Translate("Web pages cannot be shown on this device"));
+            row->Update();
+        }
     follow_behaviour();
     apply_behaviour(page);
     if (page.urls().empty()) throw std::out_of_range("the dynamic web page \"" + page.name + "\" has no address");

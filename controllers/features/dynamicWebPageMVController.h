@@ -7,6 +7,9 @@
 // entry on the main thread and loads a non-empty address the same way (an empty one
 // changes nothing). A node without addresses cannot be built (std::out_of_range).
 //
+// In a build without a web view the row's notice says that web pages cannot be shown on
+// this device (in icon style under the page's name, in the box).
+//
 // No edit mode, no options, no value, no feedback bar; hidden and disabled with the node.
 // Destroy (also run by a scene reload) stops the probe, leaves the manager's events and
 // closes the shared web view.
@@ -43,6 +46,8 @@ public:
     kpl::Ruvo::SceneGraph::DynamicWebPage* DynamicNode() const;
     // The running probe (none once destroyed).
     vnWebLoader* web() const { return m_web.get(); }
+    // The row (none once destroyed).
+    kplIGui3dTavRowProController* row() const { return m_row; }
     const std::shared_ptr<PageQueue>& webPageQueue() const { return m_webPageQueue; }
 
     // The manager's frame event: one queued address handled.

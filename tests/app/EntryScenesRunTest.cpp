@@ -4,6 +4,8 @@
 // on loopback with the account given as tav_main takes it and shows the menu "tAv" of
 // the served project's top-level nodes. The track-pad, camera, chart and keyboard test
 // scenes run bounded with the overlays of --overlay, and their bad options are refused.
+// The web-page kiosk (tav --scene web_page_main) says on its screen that pages cannot be
+// shown here.
 #include "tests/app/ProgramRun.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
@@ -63,6 +65,21 @@ TEST_F(EntryScenesRunTest, FactoryGalleryShowsOneWidgetOfEachSizeClass) {
         ASSERT_TRUE(run.finished) << run.log;
         ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.log;
         EXPECT_EQ(run.log.find("vnFactory gallery:"), std::string::npos) << run.log;
+        toolkit_test::CompareWithReference(shot, name);
+    }
+}
+
+// The web-page kiosk in a build without a web view: nothing ever covers the screen, so its
+// middle says that web pages cannot be shown.
+TEST_F(EntryScenesRunTest, TheKioskWithoutAWebViewSaysThatPagesCannotBeShown) {
+    for (const auto& [size, suffix] : kSizes) {
+        SCOPED_TRACE(size);
+        const std::string name = std::string("web_page_main_") + suffix + ".png";
+        const fs::path shot = dir / name;
+        const auto run = Run(
+            {"--scene", "web_page_main", "--headless", "--frames", "5", "--size", size, "--screenshot", shot.string()});
+        ASSERT_TRUE(run.finished) << run.log;
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.log;
         toolkit_test::CompareWithReference(shot, name);
     }
 }

@@ -320,6 +320,26 @@ TEST_F(TavMainRunTest, BadCommandLinesAndConfigurationsAreRefusedAtOnceWithTheir
          {"--scene", "--headless", "--frames", "--size", "--screenshot", "--input", "--account", "--host", "--port",
           "--user", "--clock", "TAV_DATA_DIR", "XDG_DATA_HOME", "TAV_RESOURCES", "SDL_VIDEODRIVER"})
         EXPECT_NE(help.log.find(listed), std::string::npos) << listed;
+    // The options and entry scenes share one column laid out from the longest: every
+    // description starts at the same place, at least two spaces after its name.
+    std::size_t column = 0;
+    bool listing = false;
+    for (const std::string& line : Lines(help.log)) {
+        if (line == "options:" || line == "entry scenes:") listing = true;
+        if (line == "environment:") listing = false;
+        if (!listing || line.rfind("  ", 0) != 0 || line.rfind("  the same as ", 0) == 0) continue;
+        const std::size_t end = line.find(' ', 2);
+        ASSERT_NE(end, std::string::npos) << line;
+        std::size_t name = end;
+        // an option's value follows its name after one space
+        if (line[2] == '-' && line[end + 1] != ' ') name = line.find(' ', end + 1);
+        ASSERT_NE(name, std::string::npos) << line;
+        EXPECT_EQ(line.compare(name, 2, "  "), 0) << line;
+        const std::size_t text = line.find_first_not_of(' ', name);
+        if (column == 0) column = text;
+        EXPECT_EQ(text, column) << line;
+    }
+    EXPECT_GT(column, std::string("  --discovery-target ADDRESS[:PORT]").size());
 }
 
 TEST_F(TavMainRunTest, ABoundedRunEndsWithTheStatusOfWhatItReachedAndSaysWhyLast) {

@@ -238,10 +238,13 @@ void kplGui3dColorProController::update_presentation() {
     place_handles();
 
     if (kplIGui3dButtonMatrixProController* grid = m_presetsHandler.get(); grid && grid->item()) {
+        // the swatches keep a margin from the picker's sides (on a narrow screen they
+        // would otherwise run to its edges)
+        const float margin = 0.025f * std::min(size.x, std::fabs(size.y));
         kplIGui3dItem* g = grid->item();
-        g->set_size({size.x, std::max(size.y - (e + ring), 0.0f), 0});
+        g->set_size({std::max(size.x - 2 * margin, 0.0f), std::max(size.y - (e + ring), 0.0f), 0});
         const Vector3 p = g->transform()->localPosition();
-        g->transform()->set_localPosition({p.x, ringPosition.y - ring, p.z});
+        g->transform()->set_localPosition({margin, ringPosition.y - ring, p.z});
         grid->Update();
     }
 }

@@ -39,9 +39,16 @@ bool kplGui3dTavIrrigationRowProController::open_panel() {
     kplIGui3dTimingSchedulerProController* panel = m_timingScheduler.Open(item(), baseItemRow(), "irrigation row");
     if (!panel) return false;
     panel->set_enableDays(false);
-    panel->onBackCallback() += [this](kplIGui3dTimingSchedulerProController*) { close_panel(true); };
-    panel->onOptionBarButtonClickedCallback() +=
-        [this](kplIGui3dTimingSchedulerProController*) { m_onAddRowClickedCallback(); };
+    // Each handler checks that its panel is still the open one: a replaced panel's
+    // buttons do nothing more.
+    panel->onBackCallback() += [this](kplIGui3dTimingSchedulerProController* sender) {
+        if (!sender || sender != m_timingScheduler.get()) return;
+        close_panel(true);
+    };
+    panel->onOptionBarButtonClickedCallback() += [this](kplIGui3dTimingSchedulerProController* sender) {
+        if (!sender || sender != m_timingScheduler.get()) return;
+        m_onAddRowClickedCallback();
+    };
     Update();
     return true;
 }

@@ -20,6 +20,7 @@
 #include "widgets/page/kplIGui3dTavImageProController.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
@@ -35,6 +36,11 @@ constexpr float kDisabledTransparency = 0.5f;
 
 void SetActive(kplGui3dMesh* mesh, bool active) {
     if (engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr) o->set_active(active);
+}
+// Whether the timer icon is switched on (whatever its parents).
+bool TimerShown(const kplGui3dMesh* timer) {
+    const engine::SceneObject* o = timer ? timer->gameObject() : nullptr;
+    return o && o->active();
 }
 bool IsActive(const kplGui3dMesh* mesh) {
     const engine::SceneObject* o = mesh ? mesh->gameObject() : nullptr;
@@ -202,6 +208,7 @@ void kplGui3dTavRowProController::onDestroy() {
     if (m_arrowSubMenu) m_arrowSubMenu->Term();
     if (m_feedbackBar) m_feedbackBar->Term();
     if (m_confirmActionBar) m_confirmActionBar->Term();
+    if (m_noticeItem) m_noticeItem->Term();
     if (m_textItem) m_textItem->Term();
     if (m_baseItem) m_baseItem->Term();
 }
@@ -256,7 +263,21 @@ bool kplGui3dTavRowProController::isTimed() const {
     return o && o->activeInHierarchy();
 }
 void kplGui3dTavRowProController::set_isTimed(bool timed) {
+    const bool was = TimerShown(m_timerIcon.get());
     SetActive(timed ? part(Part::Timer) : m_timerIcon.get(), timed);
+    // a clock that widens the label's margin lays the row out again
+    if (was != timed && m_parts.style == static_cast<int>(EStyle::RowStyle) &&
+        label_margin(true) != label_margin(false))
+        update_presentation();
+}
+
+float kplGui3dTavRowProController::label_margin(bool timed) const {
+    const float margin = 0.4f * vnUtility::CalculateHeightRow(0);
+    // The clock glyph fills about half of its square, which stands in the label's margin:
+    // where the margin is too narrow for a clock of a readable em (a short row on a small
+    // or landscape screen), the square is two ems wide and the label starts after it.
+    if (!timed || m_ignoreTextOffset) return margin;
+    return std::max(margin, 2.0f * vnUtility::ReadableFontSize());
 }
 
 bool kplGui3dTavRowProController::disableLines() const { return m_lines && m_lines->isEmpty(); }
@@ -429,6 +450,7 @@ void kplGui3dTavRowProController::onLayerChanged(engine::SceneObject* obj, int) 
     for (kplGui3dMesh* part : {m_feedbackBar.get(), m_confirmActionBar.get()})
         if (part) kplGui3dPanelParts::MoveToLayer(part->gameObject(), layer);
     if (m_textItem) kplGui3dPanelParts::MoveToLayer(m_textItem->gameObject(), layer);
+    if (m_noticeItem) kplGui3dPanelParts::MoveToLayer(m_noticeItem->gameObject(), layer);
     if (m_arrowSubMenu) kplGui3dPanelParts::MoveToLayer(m_arrowSubMenu->gameObject(), layer);
     if (m_lines) kplGui3dPanelParts::MoveToLayer(m_lines->gameObject(), layer);
     if (m_timerIcon) kplGui3dPanelParts::MoveToLayer(m_timerIcon->gameObject(), layer);
@@ -443,6 +465,7 @@ void kplGui3dTavRowProController::onTransparencyChanged(float t) {
     if (m_feedbackBar) m_feedbackBar->set_transparency(t);
     if (m_confirmActionBar) m_confirmActionBar->set_transparency(t);
     if (m_textItem) m_textItem->set_transparency(t);
+    if (m_noticeItem) m_noticeItem->set_transparency(t);
     if (m_arrowSubMenu) m_arrowSubMenu->set_transparency(t);
     if (m_lines) m_lines->set_transparency(t);
     if (m_timerIcon) m_timerIcon->set_transparency(t);
@@ -463,7 +486,76 @@ void kplGui3dTavRowProController::update_presentation() {
     case EStyle::SummaryStyle: layout_summary(W, Hr, H); break;
     default: break;
     }
+    place_notice(m_baseItem->eVisualStyle(), W, Hr, H);
     apply_hidden_and_disabled();
+}
+
+void kplGui3dTavRowProController::place_notice(EStyle style, float W, float Hr, float H) {
+    const bool row = style == EStyle::RowStyle, icon = style == EStyle::IconStyle;
+    if (m_notice.empty() || !(row || icon)) {
+        if (m_noticeItem)
+            if (engine::SceneObject* o = m_noticeItem->gameObject()) o->set_active(false);
+        return;
+    }
+    if (!m_noticeItem) {
+        engine::SceneObject* obj = m_baseItem->gameObject();
+        if (!obj) return;
+        m_noticeItem = kplGui3dPanelParts::CreateLabel(*obj, "", kPartDepth);
+        if (engine::SceneObject* o = m_noticeItem->gameObject()) o->set_name("_notice");
+        m_noticeItem->set_overflow(false);
+        m_noticeItem->set_eOverflow(kplGui3dMeshTextEOverFlow::AddNewLineWithoutBreak);
+    }
+    kplGui3dMeshText& text = *m_noticeItem;
+    if (engine::SceneObject* o = text.gameObject()) o->set_active(true);
+    text.set_containerSize({W, Hr, m_baseItem->size().z});
+    const float margin = 0.4f * H, inset = std::min(0.05f * H, 0.05f * W);
+    if (row) {
+        // the value's place: right-aligned a label's margin in from the right edge, over the
+        // right half or, beside a shorter label, all that the label leaves a margin clear of
+        text.set_anchor(engine::TextAnchor::MiddleRight);
+        text.set_alignment(engine::TextAlignment::Right);
+        text.set_offset({-margin, 0, 0});
+        const engine::Transform* lt = m_textItem->transform();
+        const float labelScale = lt && std::fabs(lt->lossyScale().x) > 0 ? std::fabs(lt->lossyScale().x) : 1.0f;
+        const float label = m_textItem->text().empty() ? 0 : m_textItem->textBounds().size().x / labelScale;
+        const float room = std::max(0.5f * W - margin, W - m_textItem->offset().x - label - 2 * margin);
+        text.set_overflowScale({W > margin && room > 0 ? room / (W - margin) : 1, 1, 0});
+    } else {
+        // icon style: the label (the name) above the notice, both centred in the box
+        text.set_anchor(engine::TextAnchor::MiddleCenter);
+        text.set_alignment(engine::TextAlignment::Center);
+        text.set_offset({0, 0, 0});
+        text.set_overflowScale({W > 0 ? (W - 2 * inset) / W : 1, 1, 0});
+    }
+    // As large as a row's label (a value's size in row style), smaller where the lines would
+    // not fit the height, but not below the app's small font size; in icon style, where even
+    // then they do not fit, the notice alone. A box too small even for that: the notice
+    // shrinks to fit rather than run over its neighbours. (The drawn text's box and the app's
+    // font sizes are in world units; the row may be scaled, as on a zoomed plan.)
+    const engine::Transform* t = text.transform();
+    const float scale = t && std::fabs(t->lossyScale().y) > 0 ? std::fabs(t->lossyScale().y) : 1.0f;
+    const float smallest = kplGui3dPanelParts::FontSize({H, H}, kplIGui3dAppUtility::EFontSize::small, 1) / scale;
+    const float room = (Hr - 2 * inset) * scale;
+    const float largest = std::max((row ? 0.25f : 0.3f) * H, smallest);
+    const auto shrink = [&](float floor) {
+        for (int step = 0; step < 3; ++step) {
+            const float height = text.textBounds().size().y;
+            if (height <= room || height <= 0 || text.fontSize() <= floor) return;
+            text.set_fontSize(std::max(floor, text.fontSize() * room / height * 0.98f));
+            text.Update();
+        }
+    };
+    const std::string name = m_textItem->text();
+    std::vector<std::string> texts{m_notice};
+    if (icon && !name.empty()) texts.insert(texts.begin(), name + "\n" + m_notice);
+    for (const std::string& shown : texts) {
+        text.set_text(shown);
+        text.set_fontSize(largest);
+        text.Update();
+        shrink(smallest);
+        if (text.textBounds().size().y <= room) return;
+    }
+    shrink(0);
 }
 
 void kplGui3dTavRowProController::place_arrow(float O, float Hr) {
@@ -565,7 +657,7 @@ void kplGui3dTavRowProController::layout_row(float W, float Hr, float H) {
     const float depth = m_baseItem->size().z;
     m_textItem->set_containerSize({W, Hr, depth});
     if (!m_customFont) m_textItem->set_fontSize(0.3f * H);
-    if (!m_ignoreTextOffset) m_textItem->set_offset({0.4f * H, 0, 0});
+    if (!m_ignoreTextOffset) m_textItem->set_offset({label_margin(TimerShown(m_timerIcon.get())), 0, 0});
     m_textItem->set_fontStyle(m_boldText ? engine::FontStyle::Bold : engine::FontStyle::Normal);
     m_textItem->Update();
 
@@ -708,4 +800,5 @@ void kplGui3dTavRowProController::apply_hidden_and_disabled() {
     m_lines->set_transparency(t);
     // a hidden row never shows its label, disabled or not
     m_textItem->set_transparency(m_IsHide ? 1.0f : t);
+    if (m_noticeItem) m_noticeItem->set_transparency(m_IsHide ? 1.0f : t);
 }

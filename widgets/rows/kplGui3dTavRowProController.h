@@ -170,6 +170,15 @@ public:
     // fills the height above it; the caption stands in it.
     float iconCaptionBand() const { return m_iconCaptionBand; }
     void set_iconCaptionBand(float v) { m_iconCaptionBand = v; }
+    // A line that says why a row with nothing of its own to show is empty (a page this
+    // platform cannot show). In row style it stands in the value's place, right-aligned in
+    // the row's right half; in icon style it fills the box under the label, centred, both
+    // broken between words within the box; summary style leaves it out. Empty (the
+    // default): none. It shows at the next layout.
+    const std::string& notice() const { return m_notice; }
+    void set_notice(const std::string& text) { m_notice = text; }
+    // The notice's text mesh (none until a layout with a notice).
+    kplGui3dMeshText* noticeItem() const { return m_noticeItem.get(); }
 
     // ---- the item's handlers
     void onScreenChanged(float width, float height);
@@ -203,12 +212,17 @@ private:
     void layout_icon(float W, float Hr, float H);
     void layout_summary(float W, float Hr, float H);
     void place_separator(float W, float Hr);
+    void place_notice(kplGui3dItemEVisualStyle style, float W, float Hr, float H);
+    // The label's offset from the left edge in row style, with or without the clock.
+    float label_margin(bool timed) const;
     void apply_hidden_and_disabled();
 
     engine::Component* m_behaviour = nullptr;
     engine::Handle<engine::SceneObject> m_object;
     std::unique_ptr<kplGui3dItem> m_baseItem;
     std::unique_ptr<kplGui3dMeshText> m_textItem;
+    std::unique_ptr<kplGui3dMeshText> m_noticeItem;
+    std::string m_notice;
     std::unique_ptr<kplGui3dMesh> m_feedbackBar;
     std::unique_ptr<kplGui3dMesh> m_confirmActionBar;
     std::unique_ptr<kplGui3dMesh> m_arrowSubMenu;

@@ -2,18 +2,25 @@
 // compared with their reviewed references: an info row formatted by its node, an
 // info-colour tile, an info-text row in both states, bar-graph rows in Square and Circle,
 // a letter-boxed image without and with its selected picture shown, and a custom widget
-// drawing a decoded PNG from its server value.
+// drawing a decoded PNG from its server value; a dynamic web page in a build without a
+// web view, as a list row and as a box on a plan.
 #include "tests/controllers/actuators/ActuatorTestSupport.h"
 
 #include "controllers/features/barGraphMVController.h"
 #include "controllers/features/customWidgetMVController.h"
+#include "controllers/features/dynamicWebPageMVController.h"
 #include "controllers/features/infoColorMVController.h"
 #include "controllers/features/infoMVController.h"
 #include "controllers/features/infoTextMVController.h"
+#include "engine/WebView.h"
 #include "engine/render/Texture2D.h"
+#include "platform/Clock.h"
 #include "platform/Crypto.h"
+#include "services/vnThread.h"
+#include "tests/support/HttpStub.h"
 #include "toolkit/core/IconModel.h"
 #include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/page/kplIGui3dTavImageProController.h"
@@ -42,6 +49,8 @@ protected:
     void TearDown() override {
         for (auto& c : controllers) c->Destroy();
         controllers.clear();
+        EXPECT_TRUE(vnThread::WaitForWorkers(std::chrono::seconds(10)));
+        dynamicWebPageMVController::set_probeClock(nullptr);
         vnFactoryCreators::Uninstall();
         CommandRowFixture::TearDown();
     }
@@ -159,6 +168,42 @@ protected:
         custom.SetValue(scene_test::MakeTextFrame(70, Scope::Response, platform::Base64Encode(png.data(), png.size())));
         Frames(2);
     }
+    // Two dynamic web pages in a build without a web view, from the view's top: a list row
+    // `W` wide and a box on a plan (icon style, as large as the demo's box on a plan at
+    // 1280 x 720: 3.5 rows wide, 1.6 rows high). Each says that
+    // pages cannot be shown, within its row or box. The probe asks a loopback stub on a
+    // clock that stands still.
+    void LayWebPages(float W) {
+        ASSERT_FALSE(engine::WebView::Available());
+        dynamicWebPageMVController::set_probeClock(&probeClock);
+        const float R = RowH();
+        const std::pair<Style, engine::Vector2> looks[] = {{Style::RowStyle, {W, R}},
+                                                           {Style::IconStyle, {3.5f * R, 1.6f * R}}};
+        float y = 0.95f;
+        for (int i = 0; i < 2; ++i) {
+            pages[i].name = "Dashboards";
+            pages[i].set_urls({stub.Url("/energy")});
+            auto* row = vnFactory::CreateRow("page").get();
+            row->item()->set_eVisualStyle(looks[i].first);
+            Place(*row->item(), -W / 2, y, looks[i].second.x, looks[i].second.y);
+            row->text()->set_text(pages[i].name);
+            controllers.push_back(std::make_unique<dynamicWebPageMVController>(&pages[i], &tav, row, nullptr));
+            row->Update();
+            y -= looks[i].second.y + 0.05f;
+        }
+        Frames(2);
+        for (auto& c : controllers) {
+            auto* base = dynamic_cast<kplGui3dTavRowProController*>(static_cast<dynamicWebPageMVController&>(*c).row());
+            ASSERT_NE(base, nullptr);
+            EXPECT_EQ(base->notice(), "Web pages cannot be shown on this device");
+            ASSERT_NE(base->noticeItem(), nullptr);
+            const engine::Bounds text = base->noticeItem()->textBounds(), box = base->item()->bounds();
+            EXPECT_GE(text.min().x, box.min().x);
+            EXPECT_LE(text.max().x, box.max().x);
+            EXPECT_GE(text.min().y, box.min().y);
+            EXPECT_LE(text.max().y, box.max().y);
+        }
+    }
     static IconModel SheetIcon(const char* name) {
         const kplIGui3dSkinPro& skin = Skin();
         const engine::Vector4 cell = skin.tavIcons()->Get(name);
@@ -181,6 +226,9 @@ protected:
     SG::InfoColor colour{&scene};
     SG::BarGraph bars[2]{SG::BarGraph{&scene}, SG::BarGraph{&scene}};
     SG::CustomWidget custom{&scene};
+    SG::DynamicWebPage pages[2]{SG::DynamicWebPage{&scene}, SG::DynamicWebPage{&scene}};
+    tavtest::HttpStub stub;
+    platform::FakeClock probeClock;
     std::vector<std::unique_ptr<IBaseMVController>> controllers;
 };
 
@@ -200,4 +248,18 @@ TEST_F(ScreenshotDisplayControllersTest, DisplayControllersLandscape) {
     vnUtility::set_textMeshesLocale("en-US");
     Lay(3.3f, true);
     Check("controllers_display_1280x720.png");
+}
+
+TEST_F(ScreenshotDisplayControllersTest, ADynamicWebPageWithoutAWebViewSaysSoUpright) {
+    if (!StartScreen()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    vnUtility::set_textMeshesLocale("en-US");
+    LayWebPages(1.05f);
+    Check("controllers_dynamic_web_page_1080x1920.png");
+}
+
+TEST_F(ScreenshotDisplayControllersTest, ADynamicWebPageWithoutAWebViewSaysSoLandscape) {
+    if (!StartScreen(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    vnUtility::set_textMeshesLocale("en-US");
+    LayWebPages(1.6f);
+    Check("controllers_dynamic_web_page_1280x720.png");
 }

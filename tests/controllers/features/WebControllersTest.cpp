@@ -386,3 +386,13 @@ TEST_F(DynamicWebPageTest, ANodeWithoutAddressesFailsAndLeavesNoHandler) {
     EXPECT_EQ(0u, page.onGuiBehaviourChangeCallback().Count());
     EXPECT_EQ(0, views);
 }
+
+TEST_F(DynamicWebPageTest, WithAWebViewTheRowShowsThePageAndNoNotice) {
+    auto* row = PlainRow();
+    dynamicWebPageMVController c(&page, &tav, row, &sceneController);
+    auto* base = dynamic_cast<kplGui3dTavRowProController*>(row);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->notice(), "");
+    EXPECT_EQ(base->noticeItem(), nullptr);
+    ASSERT_EQ(1u, Loads().size());
+}

@@ -178,3 +178,32 @@ TEST_F(EventListIrrigationRowsTest, ASecondOpeningReplacesThePanelAndTheRowTakes
     EXPECT_EQ(1, closes);
     EXPECT_EQ(nullptr, world->Find("_timingScheduler"));
 }
+
+// A late tap on a panel the row has replaced (still on screen while it goes) neither
+// closes the open one (which would save its programs) nor adds a program to it.
+TEST_F(EventListIrrigationRowsTest, AReplacedPanelsBackAndAddButtonsDoNothing) {
+    auto& row = NewIrrigation();
+    int adds = 0;
+    row.onAddRowClickedCallback() += [&] { ++adds; };
+    Tap(Button(row));
+    kplIGui3dTimingSchedulerProController* first = row.timingScheduler();
+    ASSERT_NE(nullptr, first);
+    row.button()->onClickedCallback()(row.button());
+    kplIGui3dTimingSchedulerProController* second = row.timingScheduler();
+    ASSERT_NE(nullptr, second);
+    ASSERT_NE(first, second);
+    const int closesBefore = closes;
+
+    first->onOptionBarButtonClickedCallback()(first);
+    first->onBackCallback()(first);
+    EXPECT_EQ(0, adds);
+    EXPECT_EQ(closesBefore, closes);
+    EXPECT_EQ(second, row.timingScheduler()) << "the open panel stays";
+
+    // the open panel's own buttons still work
+    second->onOptionBarButtonClickedCallback()(second);
+    EXPECT_EQ(1, adds);
+    second->onBackCallback()(second);
+    EXPECT_EQ(closesBefore + 1, closes);
+    EXPECT_EQ(nullptr, row.timingScheduler());
+}

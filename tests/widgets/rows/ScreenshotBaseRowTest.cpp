@@ -1,8 +1,12 @@
 // Headless screens of the base row on a started GUI system with the real Tav skin,
 // compared with their reviewed references: rows in the three styles (upright and on a
-// landscape screen) and a row slid open over two option icons.
+// landscape screen; the timed row's clock readable beside its label) and a row slid open
+// over two option icons.
 #include "tests/widgets/WidgetsTestSupport.h"
 
+#include "services/vnUtility.h"
+#include "toolkit/core/kplGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 #include "widgets/rows/kplGui3dTavRowPro.h"
 
 using namespace widgets_test;
@@ -41,6 +45,7 @@ protected:
         arrow.set_isArrowSubMenuVisible(true);
         auto& timed = NewRow(2, "Garden irrigation");
         timed.set_isTimed(true);
+        m_timed = &timed;
         auto& bars = NewRow(3, "Heating pump");
         bars.set_isFeedbackBarVisible(true);
         bars.set_isConfirmActionBarVisible(true);
@@ -60,7 +65,20 @@ protected:
         summary.set_isFeedbackBarVisible(true);
     }
 
+    // The clock reads (its square two readable ems, the glyph about one) and stands in
+    // the label's margin, clear of the label.
+    void ExpectAReadableClockBesideTheLabel() const {
+        ASSERT_NE(m_timed, nullptr);
+        ASSERT_NE(m_timed->timerIcon(), nullptr);
+        const float side = m_timed->timerIcon()->size().x;
+        EXPECT_GE(side, 2.0f * vnUtility::ReadableFontSize() * 0.999f);
+        EXPECT_GE(m_timed->text()->offset().x, side);
+        EXPECT_GE(m_timed->text()->textBounds().min().x,
+                  m_timed->timerIcon()->gameObject()->transform().position().x + side);
+    }
+
     engine::SceneObject* list = nullptr;
+    kplGui3dTavRowProController* m_timed = nullptr;
     float H = 0, W = 0;
 };
 
@@ -69,12 +87,14 @@ protected:
 TEST_F(ScreenshotBaseRowTest, RowsInTheThreeStyles) {
     if (!Begin()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Styles();
+    ExpectAReadableClockBesideTheLabel();
     Check("rows_base_styles.png");
 }
 
 TEST_F(ScreenshotBaseRowTest, RowsInTheThreeStylesOnALandscapeScreen) {
     if (!Begin(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Styles();
+    ExpectAReadableClockBesideTheLabel();
     Check("rows_base_styles_landscape.png");
 }
 
