@@ -179,9 +179,9 @@ TEST_F(EventListControllerTest, ValuesThatAreNoEventDocumentLeaveTheListEmptyAnd
     TapList();
     const auto message = [&c] { return c.popUp()->text()->text(); };
     EXPECT_EQ(eventListViewMVController::kNoEvents, message()) << "before the answer";
-    for (const char* value : {"", "not json", "[1,2]", R"({"rows":[]})", R"({"icons":[],"rows":{}})",
-                              R"({"icons":"x","rows":[]})", R"({"update":true})", R"({"icons":[],"rows":[]})",
-                              R"({"icons":[],"rows":[{"user":"x"}]})"}) {
+    for (const char* value :
+         {"", "not json", "[1,2]", R"({"rows":[]})", R"({"icons":[],"rows":{}})", R"({"icons":"x","rows":[]})",
+          R"({"update":true})", R"({"icons":[],"rows":[]})", R"({"icons":[],"rows":[{"user":"x"}]})"}) {
         SCOPED_TRACE(value);
         Server(std::string(R"({"icons":[],"rows":[)") + Event(R"(,"iconID":0)") + "]}");
         ASSERT_EQ(1u, Rows(c).size());
