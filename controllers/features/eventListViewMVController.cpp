@@ -150,6 +150,7 @@ void eventListViewMVController::UpdateEventList() {
     const kpl::JsonArrayPtr icons = iconsValue ? iconsValue->asArray() : nullptr;
     const kpl::JsonArrayPtr rows = rowsValue ? rowsValue->asArray() : nullptr;
 
+    std::size_t shown = 0;
     if (list && icons && rows) {
         // the list is laid out once, after the last row
         const kplListItemsBatch batch(list);
@@ -211,7 +212,15 @@ void eventListViewMVController::UpdateEventList() {
                 row->set_Blink(false);
             }
             list->AddItem(row, kpl::Value{}, false);
+            ++shown;
         }
+    }
+    // an empty log says so, in the faint centred text of the app's empty pages
+    if (kplIGui3dMeshText* text = popUp->text()) {
+        text->set_text(shown == 0 ? kNoEvents : "");
+        text->set_anchor(engine::TextAnchor::MiddleCenter);
+        text->set_color(engine::Color(1, 1, 1, 0.2f));
+        text->Update();
     }
     popUp->Update();
 }

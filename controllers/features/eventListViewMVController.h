@@ -13,7 +13,8 @@
 // that is no 32-bit integer, lies outside "icons" or names an entry that is no picture gives
 // the blank icon. "blink" true or false (any letter case) sets the blink, another value
 // leaves the row as made, no key stops it. A row is as high as its wrapped description plus
-// one and a half row heights. Anything that is no such document leaves the list empty.
+// one and a half row heights. Anything that is no such document leaves the list empty, and
+// an empty list shows "No events" in the pop-up's text.
 //
 // Timer-only edit mode (a tap in an edit mode opens nothing and sends nothing), the
 // edit-only options; hidden and disabled with the node. Destroy and a scene reload close an
@@ -33,6 +34,8 @@ class eventListViewMVController final : public vnDisplayMVController {
 public:
     // What a tap writes into the node.
     static constexpr const char* kRequest = "{\"update\":true}";
+    // What the pop-up shows while its list has no row.
+    static constexpr const char* kNoEvents = "No events";
 
     eventListViewMVController(Node* eventListNode, kpl::Ruvo::ITavClientController* tav,
                               kplIGui3dTavEventListViewProController* eventListViewGfx,

@@ -72,9 +72,50 @@ void Place(kplIGui3dItem* item, const Vector3& p) {
     if (item && item->transform()) item->transform()->set_localPosition(p);
 }
 
-// The map's clip: the mask writes 2 where the map may draw, the map's parts draw where it is 2.
+// The clips: a mask writes its value where its parts may draw, the parts draw where the
+// stencil holds it (2 the map, 3 the tab bar, which scrolls under the home button).
 constexpr const char* kClipWrite = "stencil ref 2 comp always pass replace";
 constexpr const char* kClipTest = "stencil ref 2 comp equal pass keep";
+constexpr const char* kTabClipWrite = "stencil ref 3 comp always pass replace";
+constexpr const char* kTabClipTest = "stencil ref 3 comp equal pass keep";
+
+// A clip mask under `body`, drawn before every surface of the interface and without colour.
+std::unique_ptr<kplGui3dMesh> MakeClip(kplIGui3dItem& body, const char* name, const char* write) {
+    engine::SceneObject* clip = engine::SceneObject::Create(name);
+    if (!clip) return nullptr;
+    clip->transform().SetParent(body.transform(), false);
+    clip->set_layer(body.gameObject()->layer());
+    auto mesh = std::make_unique<kplGui3dMesh>(0);
+    mesh->Init(clip);
+    if (auto* renderer = clip->GetComponent<engine::MeshRenderer>()) {
+        if (std::shared_ptr<engine::Material> m = renderer->material()) {
+            m->OverrideState(write);
+            m->OverrideState("colormask none");
+            m->set_renderQueue(engine::Material::kTransparentQueue);
+        }
+    }
+    return mesh;
+}
+
+void PlaceClip(kplGui3dMesh* clip, float x, float y, float w, float h) {
+    engine::SceneObject* obj = clip ? clip->gameObject() : nullptr;
+    if (!obj) return;
+    obj->transform().set_localPosition({x, y, -0.0005f});
+    clip->set_size({std::max(w, 0.0f), std::max(h, 0.0f), 0});
+    clip->Update();
+}
+
+// Every surface and text under `root` draws only inside the mask `test` names.
+void ClipTo(const kplIGui3dItem* root, const char* test) {
+    engine::SceneObject* obj = root ? root->gameObject() : nullptr;
+    if (!obj) return;
+    for (engine::MeshRenderer* renderer : obj->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        std::shared_ptr<engine::Material> m = renderer->material();
+        // clipped already, here or by a list of its own
+        if (!m || m->passState(0).stencil) continue;
+        m->OverrideState(test);
+    }
+}
 
 void SetUpBar(kplIGui3dListProController& list, kplIGui3dItem& body, const std::string& name, bool horizontal) {
     kplIGui3dItem* item = list.item();
@@ -157,20 +198,8 @@ void kplGui3dTavMapNavigatorProController::onAwake(engine::Component* behaviour)
         }
         map->set_IsMapComponents(true);
     }
-    // the map's clip mask, drawn before every surface of the interface and without colour
-    if (engine::SceneObject* clip = engine::SceneObject::Create("_mapClip")) {
-        clip->transform().SetParent(body->transform(), false);
-        clip->set_layer(body->gameObject()->layer());
-        m_mapClip = std::make_unique<kplGui3dMesh>(0);
-        m_mapClip->Init(clip);
-        if (auto* renderer = clip->GetComponent<engine::MeshRenderer>()) {
-            if (std::shared_ptr<engine::Material> m = renderer->material()) {
-                m->OverrideState(kClipWrite);
-                m->OverrideState("colormask none");
-                m->set_renderQueue(engine::Material::kTransparentQueue);
-            }
-        }
-    }
+    m_mapClip = MakeClip(*body, "_mapClip", kClipWrite);
+    m_tabClip = MakeClip(*body, "_tabClip", kTabClipWrite);
     // 7.
     m_zHeight = depth;
 }
@@ -181,6 +210,7 @@ void kplGui3dTavMapNavigatorProController::onDestroy() {
     stop_clip(m_fade);
     stop_clip(m_move);
     if (m_mapClip) m_mapClip->Term();
+    if (m_tabClip) m_tabClip->Term();
     m_base->onDestroy();
 }
 
@@ -410,24 +440,11 @@ float kplGui3dTavMapNavigatorProController::bar_font_size() const {
 }
 
 void kplGui3dTavMapNavigatorProController::place_map_clip(float x, float y, float w, float h) {
-    if (!m_mapClip) return;
-    engine::SceneObject* obj = m_mapClip->gameObject();
-    if (!obj) return;
-    obj->transform().set_localPosition({x, y, -0.0005f});
-    m_mapClip->set_size({std::max(w, 0.0f), std::max(h, 0.0f), 0});
-    m_mapClip->Update();
+    PlaceClip(m_mapClip.get(), x, y, w, h);
 }
 
 void kplGui3dTavMapNavigatorProController::clip_map() {
-    const kplIGui3dItem* mapItem = P::ItemOf(m_zoomableContainer.get());
-    engine::SceneObject* obj = mapItem ? mapItem->gameObject() : nullptr;
-    if (!obj || !m_mapClip) return;
-    for (engine::MeshRenderer* renderer : obj->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        std::shared_ptr<engine::Material> m = renderer->material();
-        // clipped already, here or by a list of its own
-        if (!m || m->passState(0).stencil) continue;
-        m->OverrideState(kClipTest);
-    }
+    if (m_mapClip) ClipTo(P::ItemOf(m_zoomableContainer.get()), kClipTest);
 }
 
 void kplGui3dTavMapNavigatorProController::SetZoomableAreaLetterBox() {
@@ -480,6 +497,10 @@ void kplGui3dTavMapNavigatorProController::update_presentation() {
     case 1: Place(tabItem, {0, -vh, w}); break;
     case 2: Place(tabItem, {tabX, 0, w}); break;
     default: Place(tabItem, {0, 0, w}); break;
+    }
+    {
+        const Vector3 at = tabItem->transform()->localPosition();
+        PlaceClip(m_tabClip.get(), at.x, at.y, tabItem->size().x, hh);
     }
     const bool mainView = m_isInMainView || m_isOnVerticalListAnimation;
     if (!m_isOnVerticalListAnimation) {
@@ -555,6 +576,7 @@ void kplGui3dTavMapNavigatorProController::update_presentation() {
         mesh->Update();
     }
     clip_map();
+    if (m_tabClip) ClipTo(tabItem, kTabClipTest);
 }
 
 // ---- handlers
@@ -575,6 +597,7 @@ void kplGui3dTavMapNavigatorProController::on_layer_changed(int layer) {
     kplGui3dPanelParts::MoveToLayer(P::ItemOf(m_homeButton.get()), layer);
     kplGui3dPanelParts::MoveToLayer(P::ItemOf(m_zoomableContainer.get()), layer);
     if (m_mapClip) kplGui3dPanelParts::MoveToLayer(m_mapClip->gameObject(), layer);
+    if (m_tabClip) kplGui3dPanelParts::MoveToLayer(m_tabClip->gameObject(), layer);
 }
 
 void kplGui3dTavMapNavigatorProController::on_transparency_changed(float t) {

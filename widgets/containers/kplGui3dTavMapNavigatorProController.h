@@ -155,6 +155,9 @@ private:
 
     std::unique_ptr<kplGui3dButtonProController> m_base;
     std::unique_ptr<kplGui3dMesh> m_mapClip;
+    // the tab bar's own clip ("_tabClip", stencil 3): its tabs scroll under the home button
+    // and off the bar's end without drawing there
+    std::unique_ptr<kplGui3dMesh> m_tabClip;
     kplControllerRef<kplIGui3dListProController> m_verticalList;
     kplControllerRef<kplIGui3dListProController> m_horizontalList;
     kplControllerRef<kplIGui3dImageProController> m_homeButton;

@@ -90,6 +90,22 @@ float FontOf(kplIGui3dTextProController* field, EFont size, float factor) {
     return vnUtility::CalculateFontSize({s.x, s.y}, size, factor);
 }
 
+// A gauge's value text: `share` of its box's smaller side, and where that draws below the
+// readable size on the screen (the tile may be scaled, on a plan) raised to it and then kept
+// within its box.
+void FitGaugeText(kplIGui3dTextProController* field, float share) {
+    kplIGui3dItem* item = ItemOf(field);
+    kplIGui3dMeshText* t = field ? field->text() : nullptr;
+    if (!item || !t) return;
+    const Vector3 box = item->size();
+    if (!(box.x > 0) || !(box.y > 0)) return;
+    vnUtility::RaiseToReadable(*t, field->textValue(), share * std::min(box.x, box.y), {box.x, box.y});
+    t->Update();
+}
+
+constexpr float kPowerShare = 0.2f * 1.5f;   // the medium class, half again
+constexpr float kEnergyShare = 0.15f * 1.5f; // the small class, half again
+
 } // namespace
 
 kplGui3dTavPowerMeterProController::kplGui3dTavPowerMeterProController() = default;
@@ -213,6 +229,7 @@ void kplGui3dTavPowerMeterProController::setPowerValue(const std::string& text) 
     if (!t) return;
     t->set_textValue(text);
     t->Update();
+    if (is_gauge()) FitGaugeText(t, kPowerShare);
 }
 
 void kplGui3dTavPowerMeterProController::setEnergyValue(const std::string& text) {
@@ -220,6 +237,12 @@ void kplGui3dTavPowerMeterProController::setEnergyValue(const std::string& text)
     if (!t) return;
     t->set_textValue(text);
     t->Update();
+    if (is_gauge()) FitGaugeText(t, kEnergyShare);
+}
+
+bool kplGui3dTavPowerMeterProController::is_gauge() const {
+    const kplIGui3dItem* row = item();
+    return row && row->eVisualStyle() == EStyle::IconStyle;
 }
 
 void kplGui3dTavPowerMeterProController::setIcons(const IconModel& energyIcon, const IconModel& powerIcon) {
@@ -279,11 +302,13 @@ void kplGui3dTavPowerMeterProController::layout_icon(float W, float H) {
     Place(power, powerSize, gx + cw * 0.5f, gy - ch * 0.5f, kTextDepth);
     ShapeText(m_powerText.get(), FontOf(m_powerText.get(), EFont::medium, 1.5f), engine::TextAnchor::LowerCenter,
               {0, 0, 0}, true);
+    FitGaugeText(m_powerText.get(), kPowerShare);
     const Vector3 energySize{gw - cw, (gh - ch - Height(m_energyChart.get()) * 0.5f) * 0.5f, 0};
     const Vector3 p = power->transform()->localPosition();
     Place(energy, energySize, p.x, p.y - powerSize.y, kTextDepth);
     ShapeText(m_energyText.get(), FontOf(m_energyText.get(), EFont::small, 1.5f), engine::TextAnchor::MiddleCenter,
               {0, 0, 0}, true);
+    FitGaugeText(m_energyText.get(), kEnergyShare);
 }
 
 void kplGui3dTavPowerMeterProController::layout_row(float W, float H, float R) {

@@ -80,6 +80,7 @@ public:
 
 private:
     void layout_icon(float W, float H);
+    bool is_gauge() const; // drawn as the gauge tile (icon style)
     void layout_row(float W, float H, float R);
     void apply_hide_disable();
     // The bar graph's maximum for the row's maxValue (see set_maxValue).

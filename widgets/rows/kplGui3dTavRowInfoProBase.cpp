@@ -235,7 +235,10 @@ void kplGui3dTavRowInfoProBase::apply_floor_plan_font(kplIGui3dMeshText& label, 
         label.set_fontSize(
             kplGui3dTemplateText::FontSize(label, textScaleFactor, tile, kplGui3dTemplateText::kValueShare));
     } else if (mapHSize > 0 && textScaleFactor > 0) {
-        label.set_fontSize(std::max(textScaleFactor, 1.0f) * (kplGui3dSystem::fontSize() / 2.5f) / (mapHSize / 768));
+        // the map scales its tiles with the plan: a value the user reads there still
+        // draws at least at the readable size on the screen
+        const float font = std::max(textScaleFactor, 1.0f) * (kplGui3dSystem::fontSize() / 2.5f) / (mapHSize / 768);
+        vnUtility::RaiseToReadable(label, label.text(), font, {0, 0});
     } else {
         label.set_fontSize(1);
     }

@@ -192,3 +192,28 @@ TEST_F(PowerMeterRowTest, AHiddenRowShowsNoPartAndADisabledOneDimsThemAtOnce) {
     Tap(Item(meter.powerChart()));
     EXPECT_EQ(powerClicks, 1);
 }
+
+// A gauge tile on a plan is drawn at the plan's scale: its values stay inside their boxes
+// when the plan enlarges the tile, and read at least at the readable size when it shrinks it.
+TEST_F(PowerMeterRowTest, TheGaugeValuesFitTheirBoxesAndReadAtAnyPlanScale) {
+    Meter& meter = NewMeter();
+    const float readable = vnUtility::ReadableFontSize();
+    ASSERT_GT(readable, 0);
+    struct Case {
+        float scale, side; // the plan's scale, the tile's side in rows
+        const char* power;
+    };
+    for (const Case c : {Case{3, 0.5f, "850 W"}, Case{3, 0.5f, "12345.6 kW"}, Case{0.4f, 1.2f, "850 W"}}) {
+        meter.item()->transform()->set_localScale({c.scale, c.scale, 1});
+        Put(meter, EStyle::IconStyle, c.side * R(), c.side * R());
+        meter.setPowerValue(std::string(c.power));
+        for (kplIGui3dTextProController* field : {meter.powerText(), meter.energyText()}) {
+            kplIGui3dMeshText& text = *field->text();
+            const float width = text.MeasureText(field->textValue()).x; // on the screen
+            const float room = field->item()->size().x * c.scale;
+            EXPECT_LE(width, room * 1.001f) << c.scale << " " << field->textValue();
+            if (width < 0.9f * room)
+                EXPECT_GE(text.fontSize() * c.scale, readable * 0.999f) << c.scale << " " << field->textValue();
+        }
+    }
+}

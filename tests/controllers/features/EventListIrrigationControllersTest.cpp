@@ -174,16 +174,21 @@ TEST_F(EventListControllerTest, TheDocumentsEventsBecomeRowsWithTheirIconsBlinkA
     EXPECT_NEAR(rows[4]->item()->size().y / R, rows[4]->item()->mesh()->textureSize().y, 1e-4f);
 }
 
-TEST_F(EventListControllerTest, ValuesThatAreNoEventDocumentLeaveTheListEmpty) {
+TEST_F(EventListControllerTest, ValuesThatAreNoEventDocumentLeaveTheListEmptyAndSaySo) {
     eventListViewMVController c(&node, &tav, row, &resources, &sceneController);
     TapList();
-    for (const char* value : {"", "not json", "[1,2]", R"({"rows":[]})", R"({"icons":[],"rows":{}})",
-                              R"({"icons":"x","rows":[]})", R"({"update":true})"}) {
+    const auto message = [&c] { return c.popUp()->text()->text(); };
+    EXPECT_EQ(eventListViewMVController::kNoEvents, message()) << "before the answer";
+    for (const char* value :
+         {"", "not json", "[1,2]", R"({"rows":[]})", R"({"icons":[],"rows":{}})", R"({"icons":"x","rows":[]})",
+          R"({"update":true})", R"({"icons":[],"rows":[]})", R"({"icons":[],"rows":[{"user":"x"}]})"}) {
         SCOPED_TRACE(value);
         Server(std::string(R"({"icons":[],"rows":[)") + Event(R"(,"iconID":0)") + "]}");
         ASSERT_EQ(1u, Rows(c).size());
+        EXPECT_EQ("", message()) << "a list with a row";
         Server(value);
         EXPECT_TRUE(Rows(c).empty());
+        EXPECT_EQ(eventListViewMVController::kNoEvents, message());
     }
 }
 

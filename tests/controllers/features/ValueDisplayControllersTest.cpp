@@ -203,6 +203,33 @@ TEST_F(ValueDisplayControllersTest, FavouriteTapsByRowStyleAndMapTemplateSetting
     EXPECT_EQ(2.5f, colourRow->textScaleFactor());
 }
 
+// The floor plan draws its tiles at the plan's scale: a value the user reads there (an
+// info or info-text tile's) draws at least at the readable size on the screen, however far
+// the plan shrinks it; one the project's size already makes larger keeps that size.
+TEST_F(ValueDisplayControllersTest, PlanTileValuesReadAtTheReadableSizeAtAnyPlanScale) {
+    const float readable = vnUtility::ReadableFontSize();
+    ASSERT_GT(readable, 0);
+    kplIGui3dTavRowInfoProController* info = vnFactory::CreateInfo("i").get();
+    kplIGui3dTavRowInfoColorTextProController* text = vnFactory::CreateInfoColorText("t").get();
+    const float R = vnUtility::CalculateHeightRow(0);
+    for (const float scale : {0.3f, 1.0f, 4.0f}) {
+        for (kplIGui3dBaseController* row : std::initializer_list<kplIGui3dBaseController*>{info, text}) {
+            row->item()->set_eVisualStyle(kplGui3dItemEVisualStyle::IconStyle);
+            row->item()->transform()->set_localScale({scale, scale, 1});
+            row->item()->set_size({R, R, 0});
+        }
+        info->set_mapHSize(768);
+        info->set_textScaleFactor(0.5f);
+        text->set_mapHSize(768);
+        text->set_textScaleFactor(0.5f);
+        for (kplIGui3dBaseController* value :
+             {info->component(), static_cast<kplIGui3dBaseController*>(text->infoText())}) {
+            const float drawn = value->text()->fontSize() * scale;
+            EXPECT_GE(drawn, readable * 0.999f) << scale;
+        }
+    }
+}
+
 TEST_F(ValueDisplayControllersTest, InfoValuesThroughTheirFormatsInEnUS) {
     vnUtility::set_textMeshesLocale("en-US");
     SG::TextFormat watts;
