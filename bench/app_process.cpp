@@ -2,9 +2,9 @@
 // reference from the same run. The test server runs in this process on a loopback port of
 // its own and serves a generated project; the app logs in through a fixed connection of
 // its custom app data and is driven by an input script; a screenshot the script writes
-// marks the frame it names (its file appears once the frame is drawn and encoded, so
-// figures between two screenshots carry no encoding, and a figure from the process start
-// has the encoding measured here taken off). CPU is the process's, all its threads
+// marks the frame it names (its file appears once the frame is drawn and encoded, on the
+// main thread within that frame: a figure that ends at a screenshot has the encoding of
+// that screenshot, measured here, taken off). CPU is the process's, all its threads
 // (the rasteriser's too), read from /proc.
 //
 //   BM_PageBuild/N      a tap on a tab of N rows until its rows are drawn (page_ms), and
@@ -325,7 +325,7 @@ PageFigures MeasurePage(Served& p, int width, int height, bool idle) {
     const AppRun::Mark tabs = run.Wait("tabs");
     const AppRun::Mark rows = tabs.ok ? run.Wait("rows") : AppRun::Mark{};
     if (!rows.ok) return f;
-    f.pageSeconds = Seconds(tabs.at, rows.at);
+    f.pageSeconds = Seconds(tabs.at, rows.at) - EncodeSeconds(run.Shot("rows"));
     if (idle) {
         std::this_thread::sleep_for(std::chrono::seconds(2));
         const long before = Ticks(run.pid());
@@ -423,9 +423,11 @@ void BM_Drag(benchmark::State& state) {
             state.SkipWithError("the drag did not end");
             return;
         }
-        // from the frame of the first screenshot to the frame of the last
-        fps = (kFrames + 1) / Seconds(start.at, end.at);
-        cpuPerFrame = 1e3 * TickSeconds(end.ticks - start.ticks) / (kFrames + 1);
+        // from the frame of the first screenshot to the frame of the last, without the
+        // last one's encoding (time and CPU: it runs on one thread)
+        const double encode = EncodeSeconds(run.Shot("end"));
+        fps = (kFrames + 1) / (Seconds(start.at, end.at) - encode);
+        cpuPerFrame = 1e3 * (TickSeconds(end.ticks - start.ticks) - encode) / (kFrames + 1);
     }
     state.counters["fps"] = fps;
     state.counters["cpu_ms_per_frame"] = cpuPerFrame;
