@@ -181,6 +181,32 @@ inline bool IsWrite(const tavtest::ReceivedFrame& r) {
            (scope == kpl::EProtocolDataFrameScope::Write || scope == kpl::EProtocolDataFrameScope::Physical);
 }
 
+// Runs tav with `arguments` and the input script `script` (kept in `dir` as
+// <name>.script, its log as <name>.log); it must end by the script's quit, with status 0,
+// within the limit, having found every object the script waits for. The wall time is
+// printed; the log is returned.
+inline std::string RunScripted(const fs::path& dir, const std::string& name, const std::string& script,
+                               std::vector<std::string> arguments, const apptest::Environment& environment) {
+    const fs::path file = dir / (name + ".script");
+    std::ofstream(file) << script;
+    arguments.insert(arguments.begin(), TAV_EXECUTABLE);
+    arguments.insert(arguments.end(), {"--input", file.string()});
+    apptest::RunningProgram program;
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(program.Start(arguments, environment, dir / (name + ".log"), &error)) << error;
+    const apptest::RunResult run = program.Wait(kTourLimit);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() /
+        1000.0;
+    std::cout << "the tour " << name << " took " << seconds << " s" << std::endl;
+    EXPECT_TRUE(run.finished) << "tav did not end in time\n" << run.log;
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.log;
+    EXPECT_NE(run.log.find("input script: quit in frame"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("input script: no "), std::string::npos) << run.log;
+    return run.log;
+}
+
 // An input script written step by step: each step after a wait counts its frame from the
 // frame the wait ended in; a screenshot comes `settle` frames after the step before it, so
 // that the step's animation has ended.
@@ -341,28 +367,13 @@ protected:
     // by the script's quit, with status 0, within the limit. The wall time is printed.
     std::string RunTour(const std::string& name, const std::string& script, const std::string& size,
                         const std::string& frames = "6000") {
-        const fs::path file = dir / (name + ".script");
-        std::ofstream(file) << script;
         const apptest::Environment environment{
             {"TAV_DATA_DIR=" + (dir / "data").string(), "TAV_RESOURCES=" + resources.string()},
             {"TAV_DATA_DIR", "TAV_RESOURCES"}};
-        apptest::RunningProgram program;
-        std::string error;
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(program.Start({TAV_EXECUTABLE, "--discovery-target", discoveryTarget, "--headless", "--frames",
-                                   frames, "--clock", kClock, "--size", size, "--input", file.string()},
-                                  environment, dir / (name + ".log"), &error))
-            << error;
-        const apptest::RunResult run = program.Wait(kTourLimit);
-        const auto seconds =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() /
-            1000.0;
-        std::cout << "the tour " << name << " took " << seconds << " s" << std::endl;
-        EXPECT_TRUE(run.finished) << "tav did not end in time\n" << run.log;
-        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.log;
-        EXPECT_NE(run.log.find("input script: quit in frame"), std::string::npos) << run.log;
-        EXPECT_EQ(run.log.find("input script: no "), std::string::npos) << run.log;
-        return run.log;
+        return RunScripted(dir, name, script,
+                           {"--discovery-target", discoveryTarget, "--headless", "--frames", frames, "--clock", kClock,
+                            "--size", size},
+                           environment);
     }
 
     std::string Shot(const std::string& name) const { return (dir / name).string(); }

@@ -1,0 +1,247 @@
+// The tour of the floor-plan sample in the older client (tav --scene ruvo_main): the real
+// app against the test server logs in as each of the sample's users, shows the user's map
+// and opens every box the map's widgets offer, at 1080 x 1920 and at 1280 x 720. The
+// sample's users have no logout on their dock, so each user and size is a run of its own
+// (ctest runs them side by side). Opening and closing a box without a change writes
+// nothing: the server receives only the navigator's reports on the shell component and
+// what a widget writes when it is merely tapped (a pulse).
+#include "core/storage/Setting.h"
+#include "platform/Paths.h"
+#include "tests/app/run/MapTourSupport.h"
+#include "tests/support/testing/TempFolder.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Setting = kpl::Storage::Data::Setting;
+using maptour::TourScript;
+
+constexpr std::uint32_t kShell = 3000, kWeekTimer = 2000;
+
+// A box: the widget tapped, an object of the box to wait for, the screenshot's name (none
+// for a box that shows today's date: the headless run draws the real day) and whether its
+// what closes it: a tap beside it, in the map's bottom right corner, or its back arrow.
+enum class Close { Beside, Corner, BackArrow };
+struct Box {
+    const char* widget;
+    const char* opened;
+    const char* shot;
+    Close close = Close::Beside;
+};
+
+struct User {
+    const char* name;
+    const char* password;
+    const char* firstWidget; // on the map: shown once the map is built
+    std::vector<const char*> values;
+    std::vector<Box> boxes;
+    std::vector<std::string> writes; // besides the navigator's reports
+    // false where the map moves on its own (a scenario's pulse, a camera's loader, the
+    // thermostat's ring), so that no frame of it matches a reference: opened, not shot
+    bool shots = true;
+};
+
+const std::vector<User>& Users() {
+    static const std::vector<User> users = {
+        {"paul",
+         "Pl2-tour-Vb63",
+         "Bell",
+         {"7250=0", "7251=1", "7252=0", "7253=1", "7254=0"},
+         {{"Gate", "kplGui3dButtonsBox", "pulse_box"},
+          {"Evening", "kplGui3dButtonsBox", "scenario_box"},
+          {"Front door", "_textPassword", "lock_code"}},
+         // the remote scenario asks the logic engine for its value as the map comes up
+         {"7255 logic remotescenario_value_get"},
+         false},
+        {"sam",
+         "Sm3-tour-Kq58",
+         "Porch light",
+         {"7200=1", "7201=2", "7202=3", "7204=0", "7205=0"},
+         {{"Porch light", "kplGui3dButtonsBox", "switch_box"},
+          {"Heating mode", "kplGui3dButtonsBox", "choice_list"},
+          {"Terrace blind", "kplGui3dButtonsBox", "shutter_box"},
+          {"Scenes", "kplGui3dButtonsBox", "seeker_box"}},
+         {}},
+        {"sara",
+         "Sr4-tour-Hn27",
+         "Fan speed",
+         {"7301=float:0.45", "7302=float:21.5", "7304=1", "7305=float:0.6", "7306=uint:4289743516",
+          "7307=text:24/05/2030"},
+         {{"Fan speed", "kplGui3dSlider", "slider"},
+          {"Set point", "kplGui3dTuner", "tuner"},
+          {"Dining light", "kplGui3dDimmer", "dimmer"},
+          {"Mood light", "kplGui3dColor", "colour"},
+          {"Holiday", "_sharedYearCalendarPro", nullptr, Close::Corner}},
+         {}},
+        {"theo",
+         "Th5-tour-Jd90",
+         "Living room",
+         {"7350=float:21.5", "7353=float:21.5",
+          R"(7354=text:{"timers":[{"tid":"7360","days":[20301014,20301015]},{"tid":"7361","days":[20301020]}]})"},
+         {{"Living room", "kplGui3dTuner", "thermostat_tuner"},
+          {"Heating program", "kplGui3dTunerWeek", nullptr},
+          {"Holidays", "_sharedYearTimerCalendarPro", nullptr, Close::BackArrow}},
+         // the year timer gives its days back as it closes: of the served timers' days
+         // (7360 and 7361, which the sample's project does not hold) none are kept
+         {R"(7354 CharString {"timers":[]})"},
+         false},
+        {"vera",
+         "Vr6-tour-Cx14",
+         "Seat",
+         {"7411=text:65 %",
+          R"(7413=text:{"type":"stringlist","data":["11","Front row","12","Back row","13","Balcony"]})",
+          R"(7404=text:{"type":"stringlist","data":["1","Eco","2","Comfort","3","Away"]})"},
+         {{"Seat", "11|Front row", "seat_menu"}, {"Mode", "1|Eco", "dynamic_menu"}},
+         {},
+         false},
+    };
+    return users;
+}
+
+struct Run {
+    const User* user;
+    const char* size;
+};
+
+void PrintTo(const Run& run, std::ostream* out) { *out << run.user->name << " at " << run.size; }
+
+std::vector<Run> Runs() {
+    std::vector<Run> runs;
+    for (const User& u : Users())
+        for (const char* size : {"1080x1920", "1280x720"}) runs.push_back({&u, size});
+    return runs;
+}
+
+class ScreenshotFloorPlanTourTest : public ::testing::TestWithParam<Run> {
+protected:
+    void SetUp() override {
+        const User& user = *GetParam().user;
+        dir = tavtest::NewTempFolder("tav-floorplan-tour-");
+        fs::create_directories(dir / "data");
+        platform::SetUserDataDir(dir / "data");
+        Setting::set_pathDb((dir / "data" / "setting.ruvo").string());
+        Setting::Create();
+        Setting::Login l;
+        l.set_NAME("Sample");
+        l.set_HOST(tavtest::TestLoopbackHost());
+        l.set_USER(user.name);
+        l.set_PASSWORD(user.password);
+        l.set_FAVORITE(1);
+        ASSERT_TRUE(Setting::SaveLogin(l, false));
+        project = (dir / "served.db").string();
+        std::string error;
+        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("floorplan-sample.json"), project, &error))
+            << error;
+        tavtest::ServerOptions o;
+        o.bindAddress = tavtest::TestLoopbackHost();
+        o.port = maptour::kLoginPort;
+        o.accounts = {{user.name, user.password}};
+        server = std::make_unique<tavtest::TestServer>(o);
+        for (const char* v : user.values) {
+            const kpl::Ruvo::Frame value = maptour::Value(v);
+            server->SetParameterValue(value.parameterID(), value);
+        }
+        logic = std::make_unique<tavtest::LogicResponder>(*server);
+        logic->Serve(kShell);
+        logic->Serve(kWeekTimer);
+        tavtest::DownloadScript script;
+        script.data = tavtest::DownloadService::ReadFile(project);
+        script.syncedWhenCurrent = true;
+        download = std::make_unique<tavtest::DownloadService>(*server, script);
+        ASSERT_TRUE(server->Start(&error)) << o.bindAddress << ":" << o.port << " must be free: " << error;
+    }
+    void TearDown() override {
+        download.reset();
+        logic.reset();
+        if (server) server->Stop();
+        Setting::set_pathDb("");
+        platform::SetUserDataDir({});
+        if (HasFailure()) {
+            std::cerr << "the tour's files are in " << dir << "\n";
+            return;
+        }
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    std::string Name(const std::string& what) const {
+        return std::string("tour_floorplan_") + GetParam().size + "_" + GetParam().user->name + "_" + what + ".png";
+    }
+
+    // The writes the server received, in order, the navigator's reports on the shell
+    // component and the week timers' queries left out.
+    std::vector<std::string> Writes() const {
+        std::vector<std::string> writes;
+        for (const auto& r : server->Received()) {
+            if (!maptour::IsWrite(r)) continue;
+            const std::uint32_t id = r.frame.parameterID();
+            if (id == kShell && r.frame.GetAsString().find("navigator_change") != std::string::npos) continue;
+            if (id == kWeekTimer) continue;
+            writes.push_back(maptour::Describe(r.frame));
+        }
+        return writes;
+    }
+
+    fs::path dir;
+    std::string project;
+    std::unique_ptr<tavtest::TestServer> server;
+    std::unique_ptr<tavtest::LogicResponder> logic;
+    std::unique_ptr<tavtest::DownloadService> download;
+};
+
+TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
+    const User& user = *GetParam().user;
+    const std::string size = GetParam().size;
+    const int width = std::stoi(size.substr(0, size.find('x')));
+    const int height = std::stoi(size.substr(size.find('x') + 1));
+    // Taps where no widget and no box lies: the map's bottom right corner and, upright,
+    // its right edge above the menus that fill the screen's lower half.
+    const std::string corner = "tap " + std::to_string(width - 8) + " 8";
+    const std::string beside =
+        height > width ? "tap " + std::to_string(width - 8) + " " + std::to_string(height * 3 / 4) : corner;
+    const std::string back = "tap 27 " + std::to_string(height - 27);
+    std::vector<std::string> shots;
+    TourScript t;
+    auto shot = [&](const std::string& what) {
+        if (!user.shots) { // the same settling, without the picture
+            t.Raw(40, "mouse move 0 0");
+            return;
+        }
+        shots.push_back(Name(what));
+        t.Shot((dir / shots.back()).string());
+    };
+    t.Wait(user.firstWidget);
+    shot("map");
+    for (const Box& box : user.boxes) {
+        t.Raw(1, std::string("tap on ") + box.widget).Wait(box.opened);
+        if (box.shot) shot(box.shot);
+        t.Raw(box.shot ? 1 : 40, box.close == Close::BackArrow ? back
+                                 : box.close == Close::Corner  ? corner
+                                                               : beside)
+            .WaitGone(box.opened);
+    }
+    const std::string log =
+        maptour::RunScripted(dir, std::string("tour-") + user.name + "-" + size, t.Quit(),
+                             {"--headless", "--frames", "3000", "--size", size, "--scene", "ruvo_main"},
+                             {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}});
+    for (const std::string& line : apptest::Lines(log)) {
+        std::string lower = line;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(lower.find("exception"), std::string::npos) << line;
+        EXPECT_EQ(line.find(user.password), std::string::npos) << "the password in the log: " << line;
+    }
+    for (const std::string& name : shots) {
+        SCOPED_TRACE(name);
+        toolkit_test::CompareWithReference(dir / name, name);
+    }
+    EXPECT_EQ(Writes(), user.writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, ScreenshotFloorPlanTourTest, ::testing::ValuesIn(Runs()), [](const auto& info) {
+    return std::string(info.param.user->name) + "_" + (info.param.size[1] == '0' ? "upright" : "landscape");
+});
+
+} // namespace
