@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace scene_test;
 
@@ -79,36 +81,71 @@ std::shared_ptr<Picture> Decode(const kpl::Bytes& bytes) {
     return p;
 }
 
+// The pixels an icon record takes of its sheet, or why it takes none.
+struct Cell {
+    std::shared_ptr<Picture> picture;
+    int x0 = 0, x1 = 0, top = 0, bottom = 0;
+    std::string name; // the sheet and the pixel rectangle
+    std::string error;
+};
+
+Cell CellOf(const SG& graph, const SG::Icon& icon, std::map<std::string, std::shared_ptr<Picture>>& decoded) {
+    Cell cell;
+    const auto* found = graph.scene()->images.find(icon.srcId);
+    if (!found || !*found || !(*found)->data) {
+        cell.error = "names no picture of the project (" + icon.srcId + ")";
+        return cell;
+    }
+    auto& picture = decoded[icon.srcId];
+    if (!picture) picture = Decode(*(*found)->data);
+    if (!picture) {
+        cell.error = "names a sheet that is no picture (" + icon.srcId + ")";
+        return cell;
+    }
+    const auto& t = icon.textureTransform;
+    const int w = picture->width, h = picture->height;
+    // the transform's offset is the cell's lower-left corner, counted from the bottom
+    cell.picture = picture;
+    cell.x0 = std::clamp(static_cast<int>(std::lround(t.offset[0] * w)), 0, w);
+    cell.x1 = std::clamp(static_cast<int>(std::lround((t.offset[0] + t.size[0]) * w)), 0, w);
+    cell.top = std::clamp(static_cast<int>(std::lround((1 - t.offset[1] - t.size[1]) * h)), 0, h);
+    cell.bottom = std::clamp(static_cast<int>(std::lround((1 - t.offset[1]) * h)), 0, h);
+    if (cell.x1 <= cell.x0 || cell.bottom <= cell.top) cell.error = "takes no pixel of its sheet";
+    cell.name = icon.srcId + " pixels " + std::to_string(cell.x0) + "," + std::to_string(cell.top) + " to " +
+                std::to_string(cell.x1) + "," + std::to_string(cell.bottom);
+    return cell;
+}
+
+const std::uint8_t* PixelOf(const Cell& cell, int x, int y) {
+    return &cell.picture->rgba[(static_cast<std::size_t>(y) * cell.picture->width + x) * 4];
+}
+
+// A cell's shape: the opacity of its pixels, whatever their colour.
+std::vector<std::uint8_t> ShapeOf(const Cell& cell) {
+    std::vector<std::uint8_t> shape;
+    if (!cell.error.empty()) return shape;
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.x0; x < cell.x1; ++x) shape.push_back(PixelOf(cell, x, y)[3]);
+    return shape;
+}
+
 // Why an icon record shows no picture, or empty when it shows one: its sheet, its cell,
 // and whether that cell holds more than one colour (a flat cell is a plain square, or
 // nothing where it is clear).
 std::string MissingPicture(const SG& graph, const SG::Icon& icon,
                            std::map<std::string, std::shared_ptr<Picture>>& decoded) {
-    const auto* found = graph.scene()->images.find(icon.srcId);
-    if (!found || !*found || !(*found)->data) return "names no picture of the project (" + icon.srcId + ")";
-    auto& picture = decoded[icon.srcId];
-    if (!picture) picture = Decode(*(*found)->data);
-    if (!picture) return "names a sheet that is no picture (" + icon.srcId + ")";
-    const auto& t = icon.textureTransform;
-    const int w = picture->width, h = picture->height;
-    // the transform's offset is the cell's lower-left corner, counted from the bottom
-    const int x0 = std::clamp(static_cast<int>(std::lround(t.offset[0] * w)), 0, w);
-    const int x1 = std::clamp(static_cast<int>(std::lround((t.offset[0] + t.size[0]) * w)), 0, w);
-    const int top = std::clamp(static_cast<int>(std::lround((1 - t.offset[1] - t.size[1]) * h)), 0, h);
-    const int bottom = std::clamp(static_cast<int>(std::lround((1 - t.offset[1]) * h)), 0, h);
-    if (x1 <= x0 || bottom <= top) return "takes no pixel of its sheet";
+    const Cell cell = CellOf(graph, icon, decoded);
+    if (!cell.error.empty()) return cell.error;
     bool clear = true, oneColour = true;
-    const std::uint8_t* first = &picture->rgba[(static_cast<std::size_t>(top) * w + x0) * 4];
-    for (int y = top; y < bottom; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const std::uint8_t* p = &picture->rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+    const std::uint8_t* first = PixelOf(cell, cell.x0, cell.top);
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.x0; x < cell.x1; ++x) {
+            const std::uint8_t* p = PixelOf(cell, x, y);
             if (p[3] != 0) clear = false;
             if (!std::equal(p, p + 4, first)) oneColour = false;
         }
-    const std::string cell = icon.srcId + " pixels " + std::to_string(x0) + "," + std::to_string(top) + " to " +
-                             std::to_string(x1) + "," + std::to_string(bottom);
-    if (clear) return "is a clear cell (" + cell + ")";
-    if (oneColour) return "is a cell of a single flat colour (" + cell + ")";
+    if (clear) return "is a clear cell (" + cell.name + ")";
+    if (oneColour) return "is a cell of a single flat colour (" + cell.name + ")";
     return "";
 }
 
@@ -141,6 +178,30 @@ TEST(SampleProjects, EveryIconTheyNameIsADrawnPictureNotAPlainSquare) {
         missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
         EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
     }
+}
+
+TEST(SampleProjects, ASeekersPreviousAndNextButtonsShowTwoDifferentPictures) {
+    // The list style's seeker row draws the node's first icon on its previous button and
+    // its second on its next button: one picture twice (say an off and an on look of the
+    // same glyph) leaves the user two buttons that cannot be told apart.
+    TempFolder folder;
+    int seekers = 0;
+    for (const Sample& sample : kSamples) {
+        if (sample.mapStyle) continue;
+        SCOPED_TRACE(std::string(sample.fixture) + " / " + sample.user);
+        SG graph;
+        tavtest::LogCapture log;
+        ASSERT_TRUE(graph.ParseFromDb(BuildFixture(folder, sample.fixture), sample.user, "3.2.0"));
+        std::map<std::string, std::shared_ptr<Picture>> decoded;
+        for (const SG::Base* node : SceneNodes(graph)) {
+            if (node->eType() != E::Seeker || node->icons.size() < 2 || node->icons[0].srcId.empty()) continue;
+            ++seekers;
+            const std::vector<std::uint8_t> previous = ShapeOf(CellOf(graph, node->icons[0], decoded));
+            EXPECT_FALSE(previous.empty()) << node->name;
+            EXPECT_NE(previous, ShapeOf(CellOf(graph, node->icons[1], decoded))) << node->name;
+        }
+    }
+    EXPECT_GT(seekers, 0);
 }
 
 TEST(SampleProjects, TogetherTheyHoldEveryKindAProjectCanMakeInBothStyles) {

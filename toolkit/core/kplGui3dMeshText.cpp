@@ -251,6 +251,47 @@ std::string kplGui3dMeshText::wrapped(const std::string& t, float W) {
     return result;
 }
 
+std::string kplGui3dMeshText::cut_to_height(const std::string& t, float W, float H) {
+    set_shown(t);
+    if (textBounds().size().y <= H) return t;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t nl = t.find('\n', start);
+        lines.push_back(t.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    auto joined = [&lines] {
+        std::string s;
+        for (std::size_t i = 0; i < lines.size(); ++i) s += (i ? "\n" : "") + lines[i];
+        return s;
+    };
+    if (lines.size() == 1) return t; // one line is kept whole, however tall
+    while (lines.size() > 1) {
+        lines.pop_back();
+        set_shown(joined());
+        if (textBounds().size().y <= H) break;
+    }
+    // the last line kept says that more follows, cut at a word where it must be
+    std::string& last = lines.back();
+    const std::string ellipsis = "...";
+    while (!(last.size() >= ellipsis.size() &&
+             last.compare(last.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0)) {
+        set_shown(last + ellipsis);
+        if (shown_width() <= W) {
+            last += ellipsis;
+            break;
+        }
+        const std::size_t space = last.find_last_of(" \t");
+        if (space == std::string::npos) {
+            last = ellipsised(CodePoints(last), W);
+            break;
+        }
+        last.erase(space);
+    }
+    return joined();
+}
+
 void kplGui3dMeshText::apply_overflow(const std::string& t) {
     auto* tr = transform();
     const engine::Vector3 scale = tr ? tr->lossyScale() : engine::Vector3(1, 1, 1);
@@ -271,6 +312,7 @@ void kplGui3dMeshText::apply_overflow(const std::string& t) {
     // AddNewLine and AddNewLineWithoutBreak both break between words; a text that fits is
     // its own overflow text (never the one an earlier, longer text was wrapped into)
     if (shown_width() > W) set_shown(wrapped(t, W));
+    if (m_fitHeight) set_shown(cut_to_height(shownText(), W, H));
     m_overflowText = shownText();
 }
 

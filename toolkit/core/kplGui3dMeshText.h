@@ -63,6 +63,11 @@ public:
     void set_overflow(bool v) override { m_overflow = v; }
     EOverFlow eOverflow() const override { return m_eOverflow; }
     void set_eOverflow(EOverFlow v) override { m_eOverflow = v; }
+    // With a line-breaking overflow mode: keep only the lines that fit the container's
+    // height (at least one), the last of them ending with "..." after a whole word when
+    // lines were left out. Off by default: the lines run past the container.
+    bool fitHeight() const { return m_fitHeight; }
+    void set_fitHeight(bool v) { m_fitHeight = v; }
     engine::Vector3 overflowScale() const override { return m_overflowScale; }
     void set_overflowScale(const engine::Vector3& v) override { m_overflowScale = v; }
     bool editable() const override { return m_bEditable; }
@@ -121,6 +126,9 @@ private:
     std::string ellipsised(const std::vector<std::string>& cps, float W);
     // `t` broken into lines no wider than `W` between words.
     std::string wrapped(const std::string& t, float W);
+    // The wrapped text `t` cut to the lines that fit `H` (at least one), the last one
+    // ending with "..." after its last whole word that leaves room for it within `W`.
+    std::string cut_to_height(const std::string& t, float W, float H);
 
     engine::Handle<engine::SceneObject> m_obj;
     engine::Handle<engine::TextMesh> m_meshText;
@@ -135,6 +143,7 @@ private:
     engine::Color m_placeholderColor = engine::Color::white();
     bool m_overflow = true;
     EOverFlow m_eOverflow = EOverFlow::Continue;
+    bool m_fitHeight = false;
     engine::Vector3 m_overflowScale{1, 1, 1};
     bool m_bEditable = false;
     bool m_bPassword = false;

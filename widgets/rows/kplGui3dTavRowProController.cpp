@@ -297,6 +297,10 @@ void kplGui3dTavRowProController::set_onLongDownCallback(const kplGui3dTavRowPro
     set_enableLongDown(true);
 }
 
+void kplGui3dTavRowProController::set_titleFitsHeight(bool fits) {
+    if (m_textItem) m_textItem->set_fitHeight(fits);
+}
+
 Vector3 kplGui3dTavRowProController::overflowScale() const {
     return m_textItem ? m_textItem->overflowScale() : Vector3{};
 }

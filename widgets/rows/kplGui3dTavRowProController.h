@@ -133,6 +133,9 @@ public:
 
     engine::Vector3 overflowScale() const override;
     void set_overflowScale(const engine::Vector3& scale) override;
+    // The title keeps inside the row's height: the lines that fit, the last cut with
+    // "..." at a word (off by default: rows that grow with their title leave it off).
+    void set_titleFitsHeight(bool fits);
     bool customFont() const override { return m_customFont; }
     void set_customFont(bool custom) override { m_customFont = custom; }
     bool isTimed() const override;

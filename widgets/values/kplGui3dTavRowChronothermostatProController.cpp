@@ -177,6 +177,7 @@ void kplGui3dTavRowChronothermostatProController::update_presentation() {
         Place(*sw, W - H, 0, z, H, 0.75f);
         popUp->set_isActive(true);
         Place(*popUp, W - 2 * H, 0, z, H, 0.5f);
+        m_baseItem.set_titleFitsHeight(true);
         if (kplIGui3dMeshText* label = m_baseItem.text()) {
             m_baseItem.set_overflowScale(
                 vnUtility::TextOverFlowScale({label->offset().x, sw->size().x, popUp->size().x}, W));

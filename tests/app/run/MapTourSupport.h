@@ -118,7 +118,7 @@ inline std::vector<std::string> HouseValues() {
         "232=0",
         "233=1",
         "191=1",
-        "192=float:40",
+        "192=float:0.4",
         "194=1",
         "195=float:0.5",
         "196=uint:41215",

@@ -173,6 +173,46 @@ TEST_F(TextMeshTest, OverflowModes) {
     }
 }
 
+TEST_F(TextMeshTest, FitHeightKeepsTheLinesThatFitAndCutsTheLastAtAWord) {
+    struct Case {
+        std::string text;
+        int fill; // container width in blocks
+        std::string shown;
+    };
+    const std::string B = kBlock;
+    const std::string BB = B + B, BBB = Repeat(B, 3);
+    const Case cases[] = {
+        // as many lines as the height holds: unchanged
+        {BB + " " + BB + " " + BB + " " + BB, 5, BB + " " + BB + "\n" + BB + " " + BB},
+        // a third line left out: the second ends in "..." after its last word that leaves room
+        {BB + " " + BB + " " + BB + " " + BB + " " + BB + " " + BB, 5, BB + " " + BB + "\n" + BB + "..."},
+        {BB + " " + BB + " " + BB + " " + BB + " " + BB + " " + BB + " " + BB, 8,
+         BB + " " + BB + " " + BB + "\n" + BB + " " + BB + "..."},
+        // a last line of one word too wide for "..." after it is itself cut
+        {BBB + " " + BBB + " " + BBB, 3, BBB + "\n..."},
+        // one line is never cut for its height
+        {Repeat(B, 4), 5, Repeat(B, 4)},
+    };
+    label.set_overflow(false);
+    label.set_eOverflow(EOverFlow::AddNewLineWithoutBreak);
+    label.set_fitHeight(true);
+    label.Update(); // measured at the label's font size
+    const float twoLines = label.MeasureText(B + "\n" + B).y;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << platform::CountCodePoints(c.text) << " in " << c.fill);
+        label.set_containerSize({label.MeasureText(Repeat(B, c.fill)).x, twoLines, 0});
+        label.set_text(c.text);
+        label.Update();
+        EXPECT_EQ(label.shownText(), c.shown);
+    }
+    // without the rule the lines run past the container
+    label.set_fitHeight(false);
+    label.set_containerSize({label.MeasureText(Repeat(B, 5)).x, twoLines, 0});
+    label.set_text(cases[1].text);
+    label.Update();
+    EXPECT_EQ(label.shownText(), BB + " " + BB + "\n" + BB + " " + BB + "\n" + BB + " " + BB);
+}
+
 TEST_F(TextMeshTest, OverflowEdges) {
     label.set_text("abcdef");
     label.set_eOverflow(EOverFlow::Continue);

@@ -215,3 +215,22 @@ TEST_F(DropDownRowTest, ADisabledFieldIsDimmedByTheRowsTransparencyAndInert) {
     hidden.set_IsHide(false);
     EXPECT_FALSE(Field(hidden).mesh()->isTrasparent());
 }
+
+TEST_F(DropDownRowTest, AChosenNameTooWideForTheFieldIsDrawnSmallerRatherThanCut) {
+    // A narrow row (an upright screen): the field's room between its icon and its arrow
+    // holds a short name at the row's value size, a longer one only smaller.
+    StartPanels();
+    auto& row = NewRow(EStyle::RowStyle, 0.9f, 0.25f);
+    row.AddItem("Comfort");
+    kplIGui3dMeshText& text = *row.dropDown()->text();
+    row.set_selectedItem(0);
+    const float valueSize = text.fontSize();
+    EXPECT_EQ(text.text(), "Low");
+
+    row.set_selectedItem(3);
+    EXPECT_LT(text.fontSize(), valueSize);
+    EXPECT_EQ(text.OverflowText(), "Comfort");
+    // back to a short name: the value size again
+    row.set_selectedItem(0);
+    EXPECT_FLOAT_EQ(text.fontSize(), valueSize);
+}
