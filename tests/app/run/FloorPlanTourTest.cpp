@@ -17,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Setting = kpl::Storage::Data::Setting;
-using maptour::TourScript;
 
 constexpr std::uint32_t kShell = 3000, kWeekTimer = 2000;
 
@@ -137,11 +136,11 @@ protected:
             << error;
         tavtest::ServerOptions o;
         o.bindAddress = tavtest::TestLoopbackHost();
-        o.port = maptour::kLoginPort;
+        o.port = apprun::kLoginPort;
         o.accounts = {{user.name, user.password}};
         server = std::make_unique<tavtest::TestServer>(o);
         for (const char* v : user.values) {
-            const kpl::Ruvo::Frame value = maptour::Value(v);
+            const kpl::Ruvo::Frame value = apprun::Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }
         logic = std::make_unique<tavtest::LogicResponder>(*server);
@@ -176,11 +175,11 @@ protected:
     std::vector<std::string> Writes() const {
         std::vector<std::string> writes;
         for (const auto& r : server->Received()) {
-            if (!maptour::IsWrite(r)) continue;
+            if (!apprun::IsWrite(r)) continue;
             const std::uint32_t id = r.frame.parameterID();
             if (id == kShell && r.frame.GetAsString().find("navigator_change") != std::string::npos) continue;
             if (id == kWeekTimer) continue;
-            writes.push_back(maptour::Describe(r.frame));
+            writes.push_back(apprun::Describe(r.frame));
         }
         return writes;
     }
@@ -204,14 +203,14 @@ TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
         height > width ? "tap " + std::to_string(width - 8) + " " + std::to_string(height * 3 / 4) : corner;
     const std::string back = "tap 27 " + std::to_string(height - 27);
     std::vector<std::string> shots;
-    TourScript t;
+    tour::Script t(1); // a step a frame after the one before it, a screenshot 40
     auto shot = [&](const std::string& what) {
         if (!user.shots) { // the same settling, without the picture
             t.Raw(40, "mouse move 0 0");
             return;
         }
         shots.push_back(Name(what));
-        t.Shot((dir / shots.back()).string());
+        t.Screenshot((dir / shots.back()).string(), 40);
     };
     t.Wait(user.firstWidget);
     shot("map");
@@ -224,7 +223,7 @@ TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
             .WaitGone(box.opened);
     }
     const std::string log =
-        maptour::RunScripted(dir, std::string("tour-") + user.name + "-" + size, t.Quit(),
+        maptour::RunScripted(dir, std::string("tour-") + user.name + "-" + size, t.Quit().text(),
                              {"--headless", "--frames", "3000", "--size", size, "--scene", "ruvo_main"},
                              {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}});
     for (const std::string& line : apptest::Lines(log)) {
