@@ -10,6 +10,7 @@
 #include "protocol/EProtocolDataFrameScope.h"
 #include "protocol/EValue.h"
 #include "tests/app/ProgramRun.h"
+#include "tests/app/run/RunChecks.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
@@ -389,16 +390,8 @@ protected:
     void Compare(const std::string& name, const std::string& reference = "") {
         toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference));
     }
-    // Waits (bounded) until the run has written the screenshot `name` whole: the file
-    // shows before its last bytes do, so it must read as a picture.
-    bool WaitForShot(const std::string& name) const {
-        const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
-        while (!fs::exists(dir / name) || !toolkit_test::LoadPng(dir / name)) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
+    // Waits (bounded) until the run has written the screenshot `name` whole.
+    bool WaitForShot(const std::string& name) const { return WaitForPicture(dir / name, kRunLimit); }
 
     // The demo's logic components: the week timers (the kitchen's, the study heating's two,
     // the lamp's and the scenes') and the recorded scenario.
@@ -414,15 +407,8 @@ protected:
                 writes.push_back(Describe(r.frame));
         return writes;
     }
-    // The device parameters the server was asked for, in order (the app's own
-    // parameters, from 900000 on, left out).
-    std::vector<std::uint32_t> Reads() const {
-        std::vector<std::uint32_t> reads;
-        for (const auto& r : server->Received())
-            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Read && r.frame.parameterID() < 900000)
-                reads.push_back(r.frame.parameterID());
-        return reads;
-    }
+    // The device parameters the server was asked for, in order.
+    std::vector<std::uint32_t> Reads() const { return ReadsOf(*server); }
     // Every shown row asked for: at least once, or with `once` exactly once.
     bool ReadEveryRow(bool once = false) const {
         const std::vector<std::uint32_t> reads = Reads();

@@ -10,6 +10,7 @@
 #include "protocol/Frame.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/app/run/FloorPlanRunFixture.h"
+#include "tests/app/run/RunChecks.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
 #include "tests/toolkit/ScreenshotSupport.h"
@@ -123,23 +124,10 @@ protected:
     void Compare(const std::string& name) {
         toolkit_test::CompareWithReference(dir / name, "app_run_floorplan_" + name);
     }
-    bool WaitForShot(const std::string& name) const {
-        const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
-        while (!fs::exists(dir / name) || !toolkit_test::LoadPng(dir / name)) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
+    bool WaitForShot(const std::string& name) const { return apprun::WaitForPicture(dir / name, kRunLimit); }
 
     // The ids the server was asked for (value queries), in order.
-    std::vector<std::uint32_t> Reads() const {
-        std::vector<std::uint32_t> reads;
-        for (const auto& r : server->Received())
-            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Read && r.frame.parameterID() < 900000)
-                reads.push_back(r.frame.parameterID());
-        return reads;
-    }
+    std::vector<std::uint32_t> Reads() const { return apprun::ReadsOf(*server); }
     // The writes the server received, in order: the widgets' values, and the logic
     // messages on the shell component by their command.
     std::vector<std::string> Writes() const {
