@@ -6,9 +6,11 @@
 // writes and reads the server received. Each run is bounded: the script ends it, --frames
 // caps it, and a run that has not ended after its time limit is killed and fails.
 #include "core/kplJson.h"
+#include "platform/Crypto.h"
 #include "protocol/EProtocolDataFrameScope.h"
 #include "protocol/EValue.h"
 #include "tests/app/ProgramRun.h"
+#include "tests/app/run/RunChecks.h"
 #include "tests/support/DownloadService.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
@@ -39,6 +41,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace apprun {
@@ -68,6 +71,87 @@ inline kpl::Ruvo::Frame Value(const std::string& text) {
     return v.frame;
 }
 
+// The rest of the house as ./run serves it (the lamp's value is the run's own).
+inline const char* const kHouseValues[] = {
+    "101=float:0",
+    "102=2",
+    "103=text:21.5",
+    "104=1",
+    "105=0",
+    "106=0",
+    "109=0",
+    "112=1",
+    "115=0",
+    "116=2",
+    "117=0",
+    "118=text:48",
+    "119=float:0",
+    "124=text:850",
+    "160=text:15/08/2026 00:00:00",
+    R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})",
+    "216=text:Hello",
+    R"(217=text:{"type":"formlist","data":["Hello","Hello","Welcome home","Welcome home","Good night","Good night"],"defaultIndex":"0","destinationComponentID":"216"})",
+    R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})",
+    "222=float:21.5",
+    "223=1",
+    "224=0",
+    "226=1",
+    "227=text:21.4",
+    R"(231=text:[{ "zoneSelected":"1","maskDays":"31","enabled":"True","duration":"00:20:00"}])",
+    "232=0",
+    "233=1",
+    R"(300=text:[{"id":"100"},{"id":"112"}])",
+    R"(301=text:[{"id":"115"},{"id":"120"}])"};
+// The demo's values the tours show besides those, as ./run serves them: the colour lights
+// and the server's twelve colour presets, the lounge's dimmer and HUE group, the security
+// tab's lamp and window, the main meter, the study's heating and set-point.
+inline const char* const kTourValues[] = {"200=uint:41215",
+                                          "201=uint:6574145",
+                                          "202=1",
+                                          "204=float:0.7",
+                                          "206=1",
+                                          "207=float:0.6",
+                                          "208=uint:3186943",
+                                          "211=0",
+                                          "212=float:0",
+                                          "291=1",
+                                          "292=text:12.5",
+                                          "900001=uint:4278223103",
+                                          "900002=uint:4278246655",
+                                          "900003=uint:4283484200",
+                                          "900004=uint:4278190335",
+                                          "900005=uint:4294952960",
+                                          "900006=uint:4294922280",
+                                          "900007=uint:4294917270",
+                                          "900008=uint:4291312895",
+                                          "900009=uint:4294967295",
+                                          "900010=uint:4289386239",
+                                          "900011=uint:4291362560",
+                                          "900012=uint:4282145535",
+                                          "191=1",
+                                          "192=float:0.4",
+                                          "194=1",
+                                          "195=float:0.5",
+                                          "196=uint:41215",
+                                          "197=0",
+                                          "198=1",
+                                          "255=text:850",
+                                          "259=text:12.4",
+                                          "143=float:20",
+                                          "144=float:21"};
+// The logic engine's week timers: the kitchen light's, the study heating's two and the lamp's.
+inline const std::pair<std::uint32_t, const char*> kWeekTimers[] = {
+    {kKitchenWeek,
+     R"({"tid":"130","name":"Kitchen week","enable":"1","pid":"112",)"
+     R"("events":[{"time":"063000FF","value":"1","mode":"0"},{"time":"221500FF","value":"0","mode":"0"}]})"},
+    {150, R"({"tid":"150","name":"Heating day","enable":"1","pid":"143",)"
+          R"("events":[{"time":"070000FF","value":"21.5","mode":"0"},{"time":"223000FF","value":"18","mode":"0"}]})"},
+    {151, R"({"tid":"151","name":"Heating night","enable":"1","pid":"143",)"
+          R"("events":[{"time":"0100009F","value":"16","mode":"0"}]})"},
+    {kLampWeek,
+     R"({"tid":"153","name":"Lamp week","enable":"1","pid":"100",)"
+     R"("events":[{"time":"180000FF","value":"1","mode":"0"},{"time":"233000FF","value":"0","mode":"0"}]})"}};
+
 // The edition's demo connections: their users and passwords are the server's accounts.
 inline std::vector<tavtest::ServerAccount> DemoAccounts() {
     std::vector<tavtest::ServerAccount> accounts;
@@ -87,15 +171,22 @@ inline std::vector<tavtest::ServerAccount> DemoAccounts() {
     return accounts;
 }
 
-// A write the server received, as "<parameter> <type> <value>"; a plug-in message on
-// the tunnel node as "<parameter> <plugin> <command>".
+// A write the server received, as "<parameter> <type> <value>"; a plug-in message on the tunnel as
+// "<parameter> <plugin> <command>"; a message to a logic component (a week timer, a
+// recorded scenario) as "<parameter> logic <command>", its acknowledgement of the
+// engine's answer as "<parameter> logic ack".
 inline std::string Describe(const kpl::Ruvo::Frame& f) {
     const std::string id = std::to_string(f.parameterID());
-    if (f.parameterID() == kTunnel)
+    if (f.typeValue() == kpl::EValue::CharString && f.GetAsString().rfind('{', 0) == 0)
         if (const auto message = kpl::kplJson::Parse(f.GetAsString())) {
             const std::string* plugin = (*message)["plugin"].asString();
             const std::string* command = (*message)["command"].asString();
-            return id + " " + (plugin ? *plugin : "?") + " " + (command ? *command : "?");
+            if (plugin || command) return id + " " + (plugin ? *plugin : "?") + " " + (command ? *command : "?");
+            if ((*message)["src"].asString()) {
+                const auto msg = (*message)["msg"].asObject();
+                const std::string* cmd = msg ? (*msg)["cmd"].asString() : nullptr;
+                return id + " logic " + (msg ? (cmd ? *cmd : "?") : "ack");
+            }
         }
     std::ostringstream out;
     out << id << " " << kpl::ToString(f.typeValue()) << " ";
@@ -178,48 +269,7 @@ protected:
     // the blind at their values. After its first write of the lamp it pushes the dimmer
     // at half and the blind on its right arrow (after the write's echo).
     void StartServer(int lamp = 0) {
-        tavtest::ServerOptions o;
-        o.bindAddress = host;
-        o.port = kLoginPort;
-        o.accounts = accounts;
-        o.databaseFile = project;
-        server = std::make_unique<tavtest::TestServer>(o);
-        server->SetParameterValue(kLamp, Value("100=" + std::to_string(lamp)));
-        // the rest of the house as ./run serves it
-        for (
-            const char* v :
-            {"101=float:0",
-             "102=2",
-             "103=text:21.5",
-             "104=1",
-             "105=0",
-             "106=0",
-             "109=0",
-             "112=1",
-             "115=0",
-             "116=2",
-             "117=0",
-             "118=text:48",
-             "119=float:0",
-             "124=text:850",
-             "160=text:15/08/2026 00:00:00",
-             R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})",
-             "216=text:Hello",
-             R"(217=text:{"type":"formlist","data":["Hello","Hello","Welcome home","Welcome home","Good night","Good night"],"defaultIndex":"0","destinationComponentID":"216"})",
-             R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})",
-             "222=float:21.5",
-             "223=1",
-             "224=0",
-             "226=1",
-             "227=text:21.4",
-             R"(231=text:[{ "zoneSelected":"1","maskDays":"31","enabled":"True","duration":"00:20:00"}])",
-             "232=0",
-             "233=1",
-             R"(300=text:[{"id":"100"},{"id":"112"}])",
-             R"(301=text:[{"id":"115"},{"id":"120"}])"}) {
-            const kpl::Ruvo::Frame value = Value(v);
-            server->SetParameterValue(value.parameterID(), value);
-        }
+        MakeServer(lamp);
         auto pushed = std::make_shared<bool>(false);
         server->SetHandler(kLamp,
                            [pushed](tavtest::TestServer& s, const tavtest::ConnectionInfo&, const kpl::Ruvo::Frame& f) {
@@ -232,6 +282,29 @@ protected:
                                }
                                return false; // the built-in handling echoes the write first
                            });
+        ServeProject();
+    }
+    // The server of StartServer with the house's values, not yet started.
+    void MakeServer(int lamp = 0) {
+        tavtest::ServerOptions o;
+        o.bindAddress = host;
+        o.port = kLoginPort;
+        o.accounts = accounts;
+        o.databaseFile = project;
+        server = std::make_unique<tavtest::TestServer>(o);
+        server->SetParameterValue(kLamp, Value("100=" + std::to_string(lamp)));
+        SetValues(kHouseValues);
+    }
+    // Gives the server the values "<id>=<value>".
+    template <typename Values>
+    void SetValues(const Values& values) {
+        for (const auto& v : values) {
+            const kpl::Ruvo::Frame value = Value(v);
+            server->SetParameterValue(value.parameterID(), value);
+        }
+    }
+    // Serves the project's download and starts the server.
+    void ServeProject() {
         tavtest::DownloadScript script;
         script.data = tavtest::DownloadService::ReadFile(project);
         download = std::make_unique<tavtest::DownloadService>(*server, script);
@@ -317,16 +390,8 @@ protected:
     void Compare(const std::string& name, const std::string& reference = "") {
         toolkit_test::CompareWithReference(dir / name, "app_run_" + (reference.empty() ? name : reference));
     }
-    // Waits (bounded) until the run has written the screenshot `name` whole: the file
-    // shows before its last bytes do, so it must read as a picture.
-    bool WaitForShot(const std::string& name) const {
-        const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
-        while (!fs::exists(dir / name) || !toolkit_test::LoadPng(dir / name)) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
+    // Waits (bounded) until the run has written the screenshot `name` whole.
+    bool WaitForShot(const std::string& name) const { return WaitForPicture(dir / name, kRunLimit); }
 
     // The demo's logic components: the week timers (the kitchen's, the study heating's two,
     // the lamp's and the scenes') and the recorded scenario.
@@ -342,15 +407,8 @@ protected:
                 writes.push_back(Describe(r.frame));
         return writes;
     }
-    // The device parameters the server was asked for, in order (the app's own
-    // parameters, from 900000 on, left out).
-    std::vector<std::uint32_t> Reads() const {
-        std::vector<std::uint32_t> reads;
-        for (const auto& r : server->Received())
-            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Read && r.frame.parameterID() < 900000)
-                reads.push_back(r.frame.parameterID());
-        return reads;
-    }
+    // The device parameters the server was asked for, in order.
+    std::vector<std::uint32_t> Reads() const { return ReadsOf(*server); }
     // Every shown row asked for: at least once, or with `once` exactly once.
     bool ReadEveryRow(bool once = false) const {
         const std::vector<std::uint32_t> reads = Reads();
@@ -404,6 +462,13 @@ inline platform::Bytes ColourBars() {
         const auto grey = static_cast<std::uint8_t>(x * 255 / 320);
         return y >= 180 ? engine::Color32{grey, grey, grey, 255} : kBars[x * 6 / 320];
     });
+}
+
+// The server's value 214, the house's logo (the app's own picture).
+inline kpl::Ruvo::Frame LogoValue() {
+    const std::string logo =
+        tavtest::ReadText(fs::path(TAV_SOURCE_DIR) / "resources" / "dravio" / "current_app" / "logo.png");
+    return Value("214=text:" + platform::Base64Encode(logo));
 }
 
 // The steps of the first floor's recorded scenario "Evening" (210): the porch light (211)

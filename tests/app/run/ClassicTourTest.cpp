@@ -10,65 +10,13 @@
 #include "tests/support/LogicResponder.h"
 #include "tests/support/TunnelResponder.h"
 
-#include "platform/Crypto.h"
-
 namespace {
 
 using namespace apprun;
 
-// The demo's values that the fixture's server leaves out, as ./run serves them: the colour
-// lights and the server's twelve colour presets, the lounge's dimmer and HUE group, the
-// security tab's lamp and window, the main meter, the study's heating and set-point, and
-// the kitchen calendar's marked days in the calendar's own form (with no value, or another
+// The kitchen calendar's marked days, in the calendar's own form (with no value, or another
 // form, its back arrow writes the marks it shows even when none was changed).
-const char* const kTourValues[] = {"200=uint:41215",
-                                   "201=uint:6574145",
-                                   "202=1",
-                                   "204=float:0.7",
-                                   "206=1",
-                                   "207=float:0.6",
-                                   "208=uint:3186943",
-                                   "211=0",
-                                   "212=float:0",
-                                   R"(131=text:{"timers":[{"tid":"130","days":[20301006,20301013]}]})",
-                                   "291=1",
-                                   "292=text:12.5",
-                                   "900001=uint:4278223103",
-                                   "900002=uint:4278246655",
-                                   "900003=uint:4283484200",
-                                   "900004=uint:4278190335",
-                                   "900005=uint:4294952960",
-                                   "900006=uint:4294922280",
-                                   "900007=uint:4294917270",
-                                   "900008=uint:4291312895",
-                                   "900009=uint:4294967295",
-                                   "900010=uint:4289386239",
-                                   "900011=uint:4291362560",
-                                   "900012=uint:4282145535",
-                                   "191=1",
-                                   "192=float:0.4",
-                                   "194=1",
-                                   "195=float:0.5",
-                                   "196=uint:41215",
-                                   "197=0",
-                                   "198=1",
-                                   "255=text:850",
-                                   "259=text:12.4",
-                                   "143=float:20",
-                                   "144=float:21"};
-
-// The logic engine's week timers: the kitchen light's, the study heating's two and the lamp's.
-const std::pair<std::uint32_t, const char*> kTimers[] = {
-    {kKitchenWeek,
-     R"({"tid":"130","name":"Kitchen week","enable":"1","pid":"112",)"
-     R"("events":[{"time":"063000FF","value":"1","mode":"0"},{"time":"221500FF","value":"0","mode":"0"}]})"},
-    {150, R"({"tid":"150","name":"Heating day","enable":"1","pid":"143",)"
-          R"("events":[{"time":"070000FF","value":"21.5","mode":"0"},{"time":"223000FF","value":"18","mode":"0"}]})"},
-    {151, R"({"tid":"151","name":"Heating night","enable":"1","pid":"143",)"
-          R"("events":[{"time":"0100009F","value":"16","mode":"0"}]})"},
-    {kLampWeek,
-     R"({"tid":"153","name":"Lamp week","enable":"1","pid":"100",)"
-     R"("events":[{"time":"180000FF","value":"1","mode":"0"},{"time":"233000FF","value":"0","mode":"0"}]})"}};
+const char* const kTourOwnValues[] = {R"(131=text:{"timers":[{"tid":"130","days":[20301006,20301013]}]})"};
 // The check-in store's one user.
 constexpr const char* kCheckInUsers =
     R"([{"id":"u1","name":"Ada","surname":"Lovelace","phone":"","email":"","accessCodes":["1815"]}])";
@@ -102,19 +50,15 @@ protected:
         std::string error;
         ASSERT_TRUE(tavtest::WriteProject(description, project, &error)) << error;
         StartServer();
-        for (const char* v : kTourValues) {
-            const kpl::Ruvo::Frame value = Value(v);
-            server->SetParameterValue(value.parameterID(), value);
-        }
+        SetValues(kTourValues);
+        SetValues(kTourOwnValues);
         for (const auto& [id, path] : {std::pair{140, "/entrance.jpg"}, {180, "/video.mjpg"}, {181, "/snap.jpg"}}) {
             const std::string format = id == 180 ? "mjpeg" : "jpeg";
             const kpl::Ruvo::Frame value =
                 Value(std::to_string(id) + "=text:<url>" + camera->Url(path) + "</url><format>" + format + "</format>");
             server->SetParameterValue(value.parameterID(), value);
         }
-        const std::string logo =
-            tavtest::ReadText(fs::path(TAV_SOURCE_DIR) / "resources" / "dravio" / "current_app" / "logo.png");
-        server->SetParameterValue(214, Value("214=text:" + platform::Base64Encode(logo)));
+        server->SetParameterValue(214, LogoValue());
     }
 
     // A screenshot of the tour, tour_classic_<name>_<screen>.png, once per run.
@@ -250,7 +194,7 @@ protected:
         tunnel.PlayMedia();
         tunnel.SetCheckIn("240", kCheckInUsers, "[]", "[]");
         tunnel.Serve(kTunnel);
-        for (const auto& [tid, timer] : kTimers) {
+        for (const auto& [tid, timer] : kWeekTimers) {
             logic.SetTimer(tid, timer);
             logic.Serve(tid);
         }

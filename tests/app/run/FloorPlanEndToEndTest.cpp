@@ -5,19 +5,14 @@
 // shutter, a lock with a code, an information widget with the W and kW text formats and
 // a thermostat on his first map, and a bed lamp on the map of his second dock entry. A
 // scripted input file drives the run; its steps wait for named objects.
-#include "core/storage/Setting.h"
-#include "platform/Paths.h"
 #include "protocol/EProtocolDataFrameScope.h"
 #include "protocol/EValue.h"
 #include "protocol/Frame.h"
 #include "tests/app/ProgramRun.h"
-#include "tests/support/DownloadService.h"
-#include "tests/support/LogicResponder.h"
-#include "tests/support/SampleProject.h"
+#include "tests/app/run/FloorPlanRunFixture.h"
+#include "tests/app/run/RunChecks.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
-#include "tests/support/testing/LoopbackHost.h"
-#include "tests/support/testing/TempFolder.h"
 #include "tests/toolkit/ScreenshotSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,14 +33,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Setting = kpl::Storage::Data::Setting;
 
 constexpr const char* kUser = "otto";
 constexpr const char* kPassword = "Zu7-otto-Qe41";
 constexpr const char* kLockCode = "5813";
 constexpr const char* kSize = "1280x720";
 constexpr std::uint32_t kSwitch = 7500, kSlider = 7501, kShutter = 7502, kLock = 7503, kInfo = 7504, kThermostat = 7505,
-                        kBedLamp = 7506, kShell = 3000, kWeekTimer = 2000;
+                        kBedLamp = 7506;
+using floorplanrun::kShell;
 constexpr std::chrono::seconds kRunLimit{240};
 
 kpl::Ruvo::Frame Value(const std::string& text) {
@@ -67,30 +62,11 @@ std::string Describe(const kpl::Ruvo::Frame& f) {
     return out.str();
 }
 
-class AppRunFloorPlanEndToEndTest : public ::testing::Test {
+class AppRunFloorPlanEndToEndTest : public floorplanrun::FloorPlanRun<> {
 protected:
     void SetUp() override {
-        dir = tavtest::NewTempFolder("tav-floorplan-e2e-");
-        fs::create_directories(dir / "data");
-        platform::SetUserDataDir(dir / "data");
-        Setting::set_pathDb((dir / "data" / "setting.ruvo").string());
-        Setting::Create();
-        Setting::Login l;
-        l.set_NAME("Study");
-        l.set_HOST(tavtest::TestLoopbackHost());
-        l.set_USER(kUser);
-        l.set_PASSWORD(kPassword);
-        l.set_FAVORITE(1);
-        ASSERT_TRUE(Setting::SaveLogin(l, false));
-        project = (dir / "served.db").string();
-        std::string error;
-        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("floorplan-sample.json"), project, &error))
-            << error;
-        tavtest::ServerOptions o;
-        o.bindAddress = tavtest::TestLoopbackHost();
-        o.port = 18000;
-        o.accounts = {{kUser, kPassword}};
-        server = std::make_unique<tavtest::TestServer>(o);
+        Prepare("tav-floorplan-e2e-", "Study", kUser, kPassword);
+        if (HasFatalFailure()) return;
         // the initial values the value queries are answered with
         for (const char* v :
              {"7500=0", "7501=float:0.5", "7502=2", "7503=0", "7504=float:850", "7505=float:21.5", "7506=0"}) {
@@ -106,27 +82,7 @@ protected:
                                s.SendToMonitors(power);
                                return false; // the built-in handling echoes the write first
                            });
-        logic = std::make_unique<tavtest::LogicResponder>(*server);
-        logic->Serve(kShell);
-        logic->Serve(kWeekTimer);
-        tavtest::DownloadScript script;
-        script.data = tavtest::DownloadService::ReadFile(project);
-        script.syncedWhenCurrent = true;
-        download = std::make_unique<tavtest::DownloadService>(*server, script);
-        ASSERT_TRUE(server->Start(&error)) << "port 18000 must be free: " << error;
-    }
-    void TearDown() override {
-        download.reset();
-        logic.reset();
-        if (server) server->Stop();
-        Setting::set_pathDb("");
-        platform::SetUserDataDir({});
-        if (HasFailure()) {
-            std::cerr << "the run's files are in " << dir << "\n";
-            return;
-        }
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        ServeAndStart();
     }
 
     void Start(const std::string& name, const std::string& script, apptest::RunningProgram& program) {
@@ -168,23 +124,10 @@ protected:
     void Compare(const std::string& name) {
         toolkit_test::CompareWithReference(dir / name, "app_run_floorplan_" + name);
     }
-    bool WaitForShot(const std::string& name) const {
-        const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
-        while (!fs::exists(dir / name) || !toolkit_test::LoadPng(dir / name)) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
+    bool WaitForShot(const std::string& name) const { return apprun::WaitForPicture(dir / name, kRunLimit); }
 
     // The ids the server was asked for (value queries), in order.
-    std::vector<std::uint32_t> Reads() const {
-        std::vector<std::uint32_t> reads;
-        for (const auto& r : server->Received())
-            if (r.frame.scope() == kpl::EProtocolDataFrameScope::Read && r.frame.parameterID() < 900000)
-                reads.push_back(r.frame.parameterID());
-        return reads;
-    }
+    std::vector<std::uint32_t> Reads() const { return apprun::ReadsOf(*server); }
     // The writes the server received, in order: the widgets' values, and the logic
     // messages on the shell component by their command.
     std::vector<std::string> Writes() const {
@@ -204,12 +147,6 @@ protected:
         }
         return writes;
     }
-
-    fs::path dir;
-    std::string project;
-    std::unique_ptr<tavtest::TestServer> server;
-    std::unique_ptr<tavtest::LogicResponder> logic;
-    std::unique_ptr<tavtest::DownloadService> download;
 };
 
 // The whole first run: the first map after the build, the switch, the slider, the

@@ -5,10 +5,8 @@
 // (ctest runs them side by side). Opening and closing a box without a change writes
 // nothing: the server receives only the navigator's reports on the shell component and
 // what a widget writes when it is merely tapped (a pulse).
-#include "core/storage/Setting.h"
-#include "platform/Paths.h"
+#include "tests/app/run/FloorPlanRunFixture.h"
 #include "tests/app/run/MapTourSupport.h"
-#include "tests/support/testing/TempFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,10 +14,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Setting = kpl::Storage::Data::Setting;
-using maptour::TourScript;
 
-constexpr std::uint32_t kShell = 3000, kWeekTimer = 2000;
+using floorplanrun::kShell;
+using floorplanrun::kWeekTimer;
 
 // A box: the widget tapped, an object of the box to wait for, the screenshot's name (none
 // for a box that shows today's date: the headless run draws the real day) and whether its
@@ -115,56 +112,17 @@ std::vector<Run> Runs() {
     return runs;
 }
 
-class ScreenshotFloorPlanTourTest : public ::testing::TestWithParam<Run> {
+class ScreenshotFloorPlanTourTest : public floorplanrun::FloorPlanRun<::testing::TestWithParam<Run>> {
 protected:
     void SetUp() override {
         const User& user = *GetParam().user;
-        dir = tavtest::NewTempFolder("tav-floorplan-tour-");
-        fs::create_directories(dir / "data");
-        platform::SetUserDataDir(dir / "data");
-        Setting::set_pathDb((dir / "data" / "setting.ruvo").string());
-        Setting::Create();
-        Setting::Login l;
-        l.set_NAME("Sample");
-        l.set_HOST(tavtest::TestLoopbackHost());
-        l.set_USER(user.name);
-        l.set_PASSWORD(user.password);
-        l.set_FAVORITE(1);
-        ASSERT_TRUE(Setting::SaveLogin(l, false));
-        project = (dir / "served.db").string();
-        std::string error;
-        ASSERT_TRUE(tavtest::WriteProject(tavtest::SampleDescription("floorplan-sample.json"), project, &error))
-            << error;
-        tavtest::ServerOptions o;
-        o.bindAddress = tavtest::TestLoopbackHost();
-        o.port = maptour::kLoginPort;
-        o.accounts = {{user.name, user.password}};
-        server = std::make_unique<tavtest::TestServer>(o);
+        Prepare("tav-floorplan-tour-", "Sample", user.name, user.password);
+        if (HasFatalFailure()) return;
         for (const char* v : user.values) {
-            const kpl::Ruvo::Frame value = maptour::Value(v);
+            const kpl::Ruvo::Frame value = apprun::Value(v);
             server->SetParameterValue(value.parameterID(), value);
         }
-        logic = std::make_unique<tavtest::LogicResponder>(*server);
-        logic->Serve(kShell);
-        logic->Serve(kWeekTimer);
-        tavtest::DownloadScript script;
-        script.data = tavtest::DownloadService::ReadFile(project);
-        script.syncedWhenCurrent = true;
-        download = std::make_unique<tavtest::DownloadService>(*server, script);
-        ASSERT_TRUE(server->Start(&error)) << o.bindAddress << ":" << o.port << " must be free: " << error;
-    }
-    void TearDown() override {
-        download.reset();
-        logic.reset();
-        if (server) server->Stop();
-        Setting::set_pathDb("");
-        platform::SetUserDataDir({});
-        if (HasFailure()) {
-            std::cerr << "the tour's files are in " << dir << "\n";
-            return;
-        }
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        ServeAndStart();
     }
 
     std::string Name(const std::string& what) const {
@@ -176,20 +134,14 @@ protected:
     std::vector<std::string> Writes() const {
         std::vector<std::string> writes;
         for (const auto& r : server->Received()) {
-            if (!maptour::IsWrite(r)) continue;
+            if (!apprun::IsWrite(r)) continue;
             const std::uint32_t id = r.frame.parameterID();
             if (id == kShell && r.frame.GetAsString().find("navigator_change") != std::string::npos) continue;
             if (id == kWeekTimer) continue;
-            writes.push_back(maptour::Describe(r.frame));
+            writes.push_back(apprun::Describe(r.frame));
         }
         return writes;
     }
-
-    fs::path dir;
-    std::string project;
-    std::unique_ptr<tavtest::TestServer> server;
-    std::unique_ptr<tavtest::LogicResponder> logic;
-    std::unique_ptr<tavtest::DownloadService> download;
 };
 
 TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
@@ -204,14 +156,14 @@ TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
         height > width ? "tap " + std::to_string(width - 8) + " " + std::to_string(height * 3 / 4) : corner;
     const std::string back = "tap 27 " + std::to_string(height - 27);
     std::vector<std::string> shots;
-    TourScript t;
+    tour::Script t(1); // a step a frame after the one before it, a screenshot 40
     auto shot = [&](const std::string& what) {
         if (!user.shots) { // the same settling, without the picture
             t.Raw(40, "mouse move 0 0");
             return;
         }
         shots.push_back(Name(what));
-        t.Shot((dir / shots.back()).string());
+        t.Screenshot((dir / shots.back()).string(), 40);
     };
     t.Wait(user.firstWidget);
     shot("map");
@@ -224,7 +176,7 @@ TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
             .WaitGone(box.opened);
     }
     const std::string log =
-        maptour::RunScripted(dir, std::string("tour-") + user.name + "-" + size, t.Quit(),
+        maptour::RunScripted(dir, std::string("tour-") + user.name + "-" + size, t.Quit().text(),
                              {"--headless", "--frames", "3000", "--size", size, "--scene", "ruvo_main"},
                              {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}});
     for (const std::string& line : apptest::Lines(log)) {

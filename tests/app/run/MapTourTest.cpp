@@ -12,7 +12,6 @@
 namespace {
 
 using maptour::MapTourRun;
-using maptour::TourScript;
 
 class ScreenshotMapTourTest : public MapTourRun {
 protected:
@@ -33,11 +32,11 @@ protected:
 
     // The script of the tour at `size` (`upright`: a portrait screen) and the screenshots
     // it takes.
-    std::vector<std::string> Tour(const std::string& size, TourScript& t, bool upright) {
+    std::vector<std::string> Tour(const std::string& size, tour::Script& t, bool upright) {
         std::vector<std::string> shots;
         auto shot = [&](const std::string& what) {
             shots.push_back(Name(size, what));
-            t.Shot(Shot(shots.back()));
+            t.Screenshot(Shot(shots.back()), 40);
         };
         t.Wait("Live Demo (Map)").Click("Live Demo (Map)").Wait("Ground floor");
         shot("main");
@@ -101,14 +100,10 @@ protected:
     // the device writes the visits must make, `tunnel` the plug-in messages (in any order).
     void RunAt(const std::string& size, bool upright, const std::vector<std::string>& deviceWrites,
                std::vector<std::string> tunnel) {
-        TourScript t;
+        tour::Script t(1); // a step a frame after the one before it, a screenshot 40
         const std::vector<std::string> shots = Tour(size, t, upright);
-        const std::string log = RunTour("tour-" + size, t.Quit(), size);
-        for (const std::string& line : apptest::Lines(log)) {
-            std::string lower = line;
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            EXPECT_EQ(lower.find("exception"), std::string::npos) << line;
-        }
+        const std::string log = RunTour("tour-" + size, t.Quit().text(), size);
+        ExpectNoException(log);
         for (const std::string& name : shots) {
             SCOPED_TRACE(name);
             toolkit_test::CompareWithReference(Shot(name), name);
@@ -125,7 +120,7 @@ protected:
                 EXPECT_TRUE(command == "timer_getall" || command == "remotescenario_get" ||
                             command == "remotescenario_value_get" || command == "ack")
                     << w;
-            else if (id == std::to_string(maptour::kTunnel))
+            else if (id == std::to_string(apprun::kTunnel))
                 plugIns.push_back(w);
             else if (id == "145" && w.size() == 15 + 36) // the timer editor's fresh identifier
                 devices.push_back("145 CharString <identifier>");

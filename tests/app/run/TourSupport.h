@@ -34,6 +34,8 @@ public:
     Script& Release(const std::string& name, int after = -1) { return Step(after, "release on " + name); }
     Script& Screenshot(const std::string& file, int after = -1) { return Step(after, "screenshot " + file); }
     Script& Quit(int after = -1) { return Step(after, "quit"); }
+    // Any other step of the input script, `after` frames after the one before it.
+    Script& Raw(int after, const std::string& step) { return Step(after, step); }
     // A mouse drag from (x, y0) to (x, y1) in `moves` moves, one a frame, released `hold`
     // frames after the last one (a quick drag flings a list on, a held one stops it there).
     Script& Drag(int x, int y0, int y1, int moves = 6, int hold = 1) {
