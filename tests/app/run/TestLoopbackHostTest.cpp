@@ -19,7 +19,7 @@ std::uint32_t Address(const std::string& host) {
 }
 
 // The host this test gets in a program run with `filter` (CTest's single runs name the
-// test; the whole program runs without a filter, "*").
+// test; the whole program runs without a filter, "*", or with one leaving some out).
 std::string HostWith(const std::string& filter, int index = 0) {
     const std::string kept = GTEST_FLAG_GET(filter);
     GTEST_FLAG_SET(filter, filter);
@@ -43,6 +43,7 @@ TEST(TestLoopbackHostTest, EachTestAndEachKindOfRunHasItsOwnLoopbackHost) {
     }
     EXPECT_LT((Address(alone) >> 16) & 0xFF, 128u) << "a single test's range";
     EXPECT_GE((Address(whole) >> 16) & 0xFF, 128u) << "the whole run's range";
+    EXPECT_GE((Address(HostWith("-*Tour*")) >> 16) & 0xFF, 128u) << "a whole run that leaves some tests out";
 }
 
 TEST(TestLoopbackHostTest, TwoServersListenOnOnePortOfTwoHosts) {

@@ -8,16 +8,18 @@
 
 std::string tavtest::TestLoopbackHost(int index) {
     std::string key = std::string(SourceDir()) + '\n';
+    std::string name;
     if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
-        key += std::string(test->test_suite_name()) + '.' + test->name();
-    key += '\n' + std::to_string(index);
+        name = std::string(test->test_suite_name()) + '.' + test->name();
+    key += name + '\n' + std::to_string(index);
     std::uint64_t h = 14695981039346656037ull; // FNV-1a
     for (const unsigned char c : key) {
         h ^= c;
         h *= 1099511628211ull;
     }
-    // CTest runs one test with a filter naming it; the whole program runs without one.
-    const bool whole = GTEST_FLAG_GET(filter) == "*";
+    // CTest runs one test with a filter naming exactly it; the whole program runs without
+    // one, or with a filter that leaves some tests out (never just this one's name).
+    const bool whole = GTEST_FLAG_GET(filter) != name;
     const std::uint64_t second = (whole ? 128 : 1) + h % 127;
     h /= 127;
     const std::uint64_t third = h % 256;
