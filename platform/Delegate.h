@@ -60,6 +60,9 @@ struct HandlerKey {
     }
 };
 
+template <class Sig>
+class Delegate;
+
 namespace detail {
 inline std::uint64_t NextHandlerId() {
     static std::atomic<std::uint64_t> next{1};
@@ -133,7 +136,7 @@ HandlerKey MemberKey(const void* object, M method) {
 
 // The room a handler has for its callable: a bound member (object and member pointer)
 // or a lambda of up to three pointers' worth of captures sits there; anything larger,
-// more aligned or throwing on a move is kept in a block of its own.
+// more aligned or throwing on a move, and another delegate, is kept in a block of its own.
 inline constexpr std::size_t kHandlerRoom = 3 * sizeof(void*);
 
 // What a handler does with its callable, one table for each callable type and signature.
@@ -153,10 +156,18 @@ concept HasMemberKey = requires(const F& f) {
     { f.Key() } -> std::same_as<HandlerKey>;
 };
 
+// A delegate held as another's handler moves through its own control-block slot, which
+// takes one of the pool's locks: it must never be moved while its holder's list is locked
+// (two slots on one lock deadlock), so it stays in a block of its own.
+template <class F>
+struct IsDelegate : std::false_type {};
+template <class Sig>
+struct IsDelegate<kpl::Delegate<Sig>> : std::true_type {};
+
 template <class F, class... Args>
 struct HandlerOpsFor {
-    static constexpr bool kInPlace =
-        sizeof(F) <= kHandlerRoom && alignof(F) <= alignof(void*) && std::is_nothrow_move_constructible_v<F>;
+    static constexpr bool kInPlace = sizeof(F) <= kHandlerRoom && alignof(F) <= alignof(void*) &&
+                                     std::is_nothrow_move_constructible_v<F> && !IsDelegate<F>::value;
 
     static F& Get(void* room) {
         if constexpr (kInPlace)

@@ -467,3 +467,22 @@ TEST(Delegate, TheFirstHandlersRoomIsHandedOverSafelyBetweenThreads) {
 }
 
 } // namespace
+
+// A delegate added as another's handler: appended, grown and taken out again while the
+// holder's list is locked, it must not take its own slot's lock then (the pool's locks
+// are shared, so some of these two hundred share one with their holder).
+TEST(Delegate, DelegatesHeldAsHandlersAreAddedAndRemovedWithoutWaitingOnTheirHoldersLock) {
+    kpl::Delegate<void(int)> holder;
+    std::vector<kpl::Delegate<void(int)>> inner(200);
+    int calls = 0;
+    std::vector<kpl::DelegateToken> tokens;
+    for (auto& d : inner) {
+        d += [&calls](int) { ++calls; };
+        tokens.push_back(holder += d);
+    }
+    holder(1);
+    EXPECT_EQ(calls, 200);
+    for (std::size_t i = 0; i < tokens.size(); i += 2) holder -= tokens[i];
+    holder(1);
+    EXPECT_EQ(calls, 300);
+}
