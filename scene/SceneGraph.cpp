@@ -329,7 +329,10 @@ void SceneGraph::parse_color_presets() {
 }
 
 void SceneGraph::read_component_records() {
-    for (const auto& entry : *(*m_jsonRoot)["Components"].asArray()) {
+    const JsonArray& records = *(*m_jsonRoot)["Components"].asArray();
+    m_jsonComponents.reserve(m_jsonComponents.size() + records.size());
+    m_scene->components.reserve(m_scene->components.size() + records.size());
+    for (const auto& entry : records) {
         auto record = entry.asObject();
         std::optional<std::string> uid;
         if (record && record->contains("UId")) uid = (*record)["UId"].TextForm();
@@ -351,6 +354,8 @@ void SceneGraph::parse_icons_of(Base* node, const JsonObject& record) {
 void SceneGraph::parse_project_components() {
     OrderedMap<std::string, Base*> projectComponents;
     std::vector<std::pair<std::string, std::string>> parents;
+    projectComponents.reserve(m_jsonComponents.size());
+    parents.reserve(m_jsonComponents.size());
     // Takes the name, the reference and the icons of a node made here.
     auto fill = [&](Base* node, const JsonObject& record) {
         node->name = sj::Text(record, "name");

@@ -248,6 +248,9 @@ void SceneGraph::parse_user_ui() {
         if (!scene.isGuiMapStyle) {
             OrderedMap<std::string, Base*> ids;
             OrderedMap<std::string, std::string> parents;
+            ids.reserve(ui->size());
+            parents.reserve(ui->size());
+            attached.reserve(ui->size());
             for (const JsonValue& value : *ui) {
                 const JsonObjectPtr entryPtr = value.asObject();
                 if (!entryPtr) throw kplException(EError::Failed, "Invalid interface entry");
