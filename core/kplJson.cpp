@@ -29,10 +29,79 @@ struct ParseError {
     std::string message;
 };
 
+} // namespace
+
+namespace detail {
+
+// Blocks carved front to back while one document is read; nothing is given back until
+// the last share goes, when every block goes at once. Blocks are small enough to come
+// from the heap's own pool (which keeps them for the next document), except for one
+// large member list or array, which gets a block of its own. After the read a
+// container of the tree may still grow, on any thread: from then on carving is locked.
+class JsonArena {
+public:
+    JsonArena() = default;
+    JsonArena(const JsonArena&) = delete;
+    JsonArena& operator=(const JsonArena&) = delete;
+    ~JsonArena() {
+        for (void* block : m_blocks) ::operator delete(block);
+    }
+
+    void* allocate(std::size_t bytes) {
+        if (!m_sealed) return carve(bytes);
+        std::lock_guard lock(m_mutex);
+        return carve(bytes);
+    }
+    void seal() { m_sealed = true; }
+
+    void retain() noexcept { m_shares.fetch_add(1, std::memory_order_relaxed); }
+    void release() noexcept {
+        if (m_shares.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+
+    void* carve(std::size_t bytes) {
+        constexpr std::size_t align = alignof(std::max_align_t);
+        bytes = (bytes + align - 1) & ~(align - 1);
+        if (m_blocks.size() == m_blocks.capacity()) m_blocks.reserve(m_blocks.capacity() * 2 + 16);
+        if (bytes > kBlock / 4) {
+            m_blocks.push_back(::operator new(bytes));
+            return m_blocks.back();
+        }
+        if (kBlock - m_used < bytes || !m_current) {
+            m_current = static_cast<char*>(::operator new(kBlock));
+            m_blocks.push_back(m_current);
+            m_used = 0;
+        }
+        void* p = m_current + m_used;
+        m_used += bytes;
+        return p;
+    }
+
+    std::vector<void*> m_blocks;
+    char* m_current = nullptr;
+    std::size_t m_used = 0; // of m_current
+    bool m_sealed = false;
+    std::mutex m_mutex;
+    std::atomic<std::size_t> m_shares{1};
+};
+
+void* JsonArenaAllocate(JsonArena* arena, std::size_t bytes) { return arena->allocate(bytes); }
+void JsonArenaDeallocate(JsonArena*, void*, std::size_t) {} // the block goes whole
+void JsonArenaRetain(JsonArena* arena) noexcept { arena->retain(); }
+void JsonArenaRelease(JsonArena* arena) noexcept { arena->release(); }
+
+} // namespace detail
+
+namespace {
+
 class Reader {
 public:
-    Reader(std::string_view text, int maxDepth, std::size_t maxValues)
-        : m_s(text), m_maxDepth(maxDepth), m_maxValues(maxValues) {}
+    // `arena` null: the containers on the heap.
+    Reader(std::string_view text, int maxDepth, std::size_t maxValues, detail::JsonArena* arena)
+        : m_s(text), m_maxDepth(maxDepth), m_maxValues(maxValues), m_arena(arena) {}
 
     JsonValue ReadDocument() {
         skip_bom();
@@ -46,6 +115,12 @@ public:
 private:
     [[noreturn]] void fail(const std::string& what) const {
         throw ParseError{what + " at position " + std::to_string(m_pos)};
+    }
+
+    template <class T>
+    std::shared_ptr<T> make() {
+        if (!m_arena) return std::make_shared<T>();
+        return std::allocate_shared<T>(JsonAllocator<T>(m_arena), JsonAllocator<int>(m_arena));
     }
 
     void skip_bom() {
@@ -104,7 +179,7 @@ private:
             if (m_pos >= m_s.size()) fail("unterminated object");
             if (m_s[m_pos] == '}') {
                 ++m_pos;
-                auto obj = std::make_shared<JsonObject>();
+                auto obj = make<JsonObject>();
                 obj->reserve(m_members.size() - first);
                 for (auto it = m_members.begin() + static_cast<std::ptrdiff_t>(first); it != m_members.end(); ++it)
                     obj->set(std::move(it->first), std::move(it->second));
@@ -131,7 +206,7 @@ private:
             if (m_pos >= m_s.size()) fail("unterminated array");
             if (m_s[m_pos] == ']') {
                 ++m_pos;
-                auto arr = std::make_shared<JsonArray>();
+                auto arr = make<JsonArray>();
                 arr->reserve(m_items.size() - first);
                 for (auto it = m_items.begin() + static_cast<std::ptrdiff_t>(first); it != m_items.end(); ++it)
                     arr->push_back(std::move(*it));
@@ -318,6 +393,7 @@ private:
     std::size_t m_pos = 0;
     int m_maxDepth;
     std::size_t m_maxValues;
+    detail::JsonArena* m_arena;
     std::size_t m_values = 0;
     std::size_t m_quote = 0; // the next quote at or after the last string_run_end, or the end
     bool m_quoteKnown = false;
@@ -348,7 +424,13 @@ std::optional<std::string> JsonValue::TextForm() const {
 
 namespace {
 constexpr std::size_t kIndexThreshold = 16;
+
+// The keys of a small object are compared one by one: the length and the first byte
+// rule out most of them before the bytes are compared.
+bool SameKey(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
 }
+} // namespace
 
 void JsonObject::build_index() {
     m_index = std::make_unique<std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>>();
@@ -370,7 +452,7 @@ const JsonValue* JsonObject::find(std::string_view key) const {
         return it == m_index->end() ? nullptr : &m_members[it->second].second;
     }
     for (const auto& m : m_members)
-        if (m.first == key) return &m.second;
+        if (SameKey(m.first, key)) return &m.second;
     return nullptr;
 }
 
@@ -391,7 +473,7 @@ void JsonObject::set(std::string key, JsonValue value) {
         return;
     }
     for (auto& m : m_members) {
-        if (m.first == key) {
+        if (SameKey(m.first, key)) {
             m.second = std::move(value);
             return;
         }
@@ -400,7 +482,10 @@ void JsonObject::set(std::string key, JsonValue value) {
     if (m_members.size() > kIndexThreshold) build_index();
 }
 
-std::optional<JsonValue> kplJson::ParseValue(std::string_view jsonData, std::string* error) {
+namespace {
+
+// `inArena`: the tree in an arena of its own (ParseDocument).
+std::optional<JsonValue> ReadText(std::string_view jsonData, std::string* error, bool inArena) {
     JsonLimits lim;
     {
         std::lock_guard lock(g_limitsMutex);
@@ -408,8 +493,14 @@ std::optional<JsonValue> kplJson::ParseValue(std::string_view jsonData, std::str
     }
     try {
         if (jsonData.size() > lim.maxBytes) throw ParseError{"text too large"};
-        Reader r(jsonData, lim.maxDepth, lim.maxValues);
-        return r.ReadDocument();
+        if (!inArena) return Reader(jsonData, lim.maxDepth, lim.maxValues, nullptr).ReadDocument();
+        struct Share {
+            detail::JsonArena* arena;
+            ~Share() { arena->release(); }
+        } share{new detail::JsonArena};
+        JsonValue root = Reader(jsonData, lim.maxDepth, lim.maxValues, share.arena).ReadDocument();
+        share.arena->seal();
+        return root;
     } catch (const ParseError& e) {
         if (error) *error = e.message;
         Console::WriteLine("Json Parse " + e.message);
@@ -421,6 +512,17 @@ std::optional<JsonValue> kplJson::ParseValue(std::string_view jsonData, std::str
         Console::WriteLine(std::string("Json Parse ") + e.what());
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<JsonValue> kplJson::ParseValue(std::string_view jsonData, std::string* error) {
+    return ReadText(jsonData, error, false);
+}
+
+JsonObjectPtr kplJson::ParseDocument(std::string_view jsonData) {
+    auto v = ReadText(jsonData, nullptr, true);
+    return v ? v->asObject() : nullptr;
 }
 
 JsonObjectPtr kplJson::Parse(std::string_view jsonData) {

@@ -12,14 +12,23 @@
 // objects and arrays read as if they stood right. Input is bounded in size and
 // nesting depth; a malformed text gives none and one log line.
 //
+// kplJson::ParseDocument reads the same way into an arena of its own: the containers
+// and their member lists are carved from its blocks while the text is read, nothing is
+// given back one by one, and the arena goes in one step with the last pointer into the
+// tree. Meant for a large document read once and dropped whole (the project): a part
+// of it that is kept keeps the whole arena, and a container that grows after the read
+// takes its new room from the arena too (copies go to the heap).
+//
 // kpl::JsonWriter writes JSON texts in the order the caller gives, escaping text.
 //
 // process-wide: the limits, because every reader of the process shares them.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -29,6 +38,72 @@ namespace kpl {
 
 class JsonObject;
 class JsonArray;
+
+namespace detail {
+// The arena of one document read by kplJson::ParseDocument (kplJson.cpp).
+class JsonArena;
+void* JsonArenaAllocate(JsonArena* arena, std::size_t bytes);
+void JsonArenaDeallocate(JsonArena* arena, void* p, std::size_t bytes);
+void JsonArenaRetain(JsonArena* arena) noexcept;
+void JsonArenaRelease(JsonArena* arena) noexcept;
+} // namespace detail
+
+// The allocator of the containers' storage: the heap, or the arena of a document read
+// by ParseDocument, of which every storage taken from it holds a share. A copied
+// container goes to the heap.
+template <class T>
+class JsonAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::false_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    JsonAllocator() noexcept = default;
+    explicit JsonAllocator(detail::JsonArena* arena) noexcept : m_arena(arena) { retain(); }
+    JsonAllocator(const JsonAllocator& o) noexcept : m_arena(o.m_arena) { retain(); }
+    template <class U>
+    JsonAllocator(const JsonAllocator<U>& o) noexcept : m_arena(o.arena()) {
+        retain();
+    }
+    JsonAllocator& operator=(const JsonAllocator& o) noexcept {
+        if (m_arena != o.m_arena) {
+            JsonAllocator keep(o);
+            std::swap(m_arena, keep.m_arena);
+        }
+        return *this;
+    }
+    ~JsonAllocator() {
+        if (m_arena) detail::JsonArenaRelease(m_arena);
+    }
+
+    T* allocate(std::size_t n) {
+        if (!m_arena) return std::allocator<T>{}.allocate(n);
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return static_cast<T*>(detail::JsonArenaAllocate(m_arena, n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (!m_arena)
+            std::allocator<T>{}.deallocate(p, n);
+        else
+            detail::JsonArenaDeallocate(m_arena, p, n * sizeof(T));
+    }
+    JsonAllocator select_on_container_copy_construction() const noexcept { return JsonAllocator(); }
+
+    detail::JsonArena* arena() const noexcept { return m_arena; }
+    template <class U>
+    friend bool operator==(const JsonAllocator& a, const JsonAllocator<U>& b) noexcept {
+        return a.m_arena == b.arena();
+    }
+
+private:
+    void retain() noexcept {
+        if (m_arena) detail::JsonArenaRetain(m_arena);
+    }
+    detail::JsonArena* m_arena = nullptr;
+};
+
 using JsonObjectPtr = std::shared_ptr<JsonObject>;
 using JsonArrayPtr = std::shared_ptr<JsonArray>;
 
@@ -93,8 +168,10 @@ private:
 class JsonObject {
 public:
     using Member = std::pair<std::string, JsonValue>;
+    using Members = std::vector<Member, JsonAllocator<Member>>;
 
     JsonObject() = default;
+    explicit JsonObject(const JsonAllocator<Member>& allocator) : m_members(allocator) {}
     JsonObject(const JsonObject& o) : m_members(o.m_members) {
         if (o.m_index) build_index();
     }
@@ -124,11 +201,11 @@ public:
 
     auto begin() const { return m_members.begin(); }
     auto end() const { return m_members.end(); }
-    const std::vector<Member>& members() const { return m_members; }
+    const Members& members() const { return m_members; }
 
 private:
     void build_index();
-    std::vector<Member> m_members;
+    Members m_members;
     // Key -> position, kept once an object has many members so that reading a large
     // object stays linear.
     struct KeyHash {
@@ -140,6 +217,11 @@ private:
 
 class JsonArray {
 public:
+    using Items = std::vector<JsonValue, JsonAllocator<JsonValue>>;
+
+    JsonArray() = default;
+    explicit JsonArray(const JsonAllocator<JsonValue>& allocator) : m_items(allocator) {}
+
     std::size_t size() const { return m_items.size(); }
     bool empty() const { return m_items.empty(); }
     const JsonValue& operator[](std::size_t i) const { return m_items[i]; }
@@ -148,10 +230,10 @@ public:
     void reserve(std::size_t n) { m_items.reserve(n); }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
-    const std::vector<JsonValue>& items() const { return m_items; }
+    const Items& items() const { return m_items; }
 
 private:
-    std::vector<JsonValue> m_items;
+    Items m_items;
 };
 
 // Bounds on untrusted text. A project document of several megabytes stays far below
@@ -167,6 +249,8 @@ public:
     // The root object, or none when the root is no object or the text is malformed
     // (a malformed text is logged as "Json Parse " and the error).
     static JsonObjectPtr Parse(std::string_view jsonData);
+    // As Parse, the tree in an arena of its own (see above).
+    static JsonObjectPtr ParseDocument(std::string_view jsonData);
     // The root array, or none.
     static JsonArrayPtr ParseAsArray(std::string_view jsonData);
     // The root value whatever its kind; nullopt (and a log line) on a malformed text.

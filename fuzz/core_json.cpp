@@ -1,5 +1,6 @@
-// kpl::kplJson on arbitrary bytes: never crashes, and whatever it reads, written back
-// with kpl::JsonWriter, reads again, and a second writing gives the same text.
+// kpl::kplJson on arbitrary bytes: never crashes, the document reader reads what the
+// heap reader reads, and whatever it reads, written back with kpl::JsonWriter, reads
+// again, and a second writing gives the same text.
 #include "core/kplJson.h"
 
 #include "platform/EngineLog.h"
@@ -55,8 +56,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(bytes), size);
     auto v = kpl::kplJson::ParseValue(text);
-    kpl::kplJson::Parse(text);
+    auto object = kpl::kplJson::Parse(text);
     kpl::kplJson::ParseAsArray(text);
+    // The document reader (an arena per text) reads what the heap reader reads.
+    auto document = kpl::kplJson::ParseDocument(text);
+    Check((object == nullptr) == (document == nullptr));
+    if (object) {
+        kpl::JsonWriter a, b;
+        Write(a, kpl::JsonValue(object), 0);
+        Write(b, kpl::JsonValue(document), 0);
+        Check(a.str() == b.str());
+    }
     if (!v) return 0;
     kpl::JsonWriter w1;
     Write(w1, *v, 0);

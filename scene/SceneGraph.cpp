@@ -216,7 +216,7 @@ SceneGraph::ParseResult SceneGraph::ParseFromDb(const std::string& dbPath, const
         {
             // The text goes once it is read, before the scene is built from it.
             const std::string text = reader.LoadProject();
-            m_jsonRoot = text.empty() ? nullptr : kplJson::Parse(text);
+            m_jsonRoot = text.empty() ? nullptr : kplJson::ParseDocument(text);
         }
         if (!m_jsonRoot) Fail("No root node found");
         const JsonValue* application = m_jsonRoot->find("Application");

@@ -326,7 +326,7 @@ SceneGraph::ParseResult SceneGraph::ParseFromJson(const std::string& strJsonProj
         m_serverV0 = m_serverV1 = m_serverV2 = 0;
         m_serverPatch.clear();
         Destroy();
-        m_jsonRoot = kplJson::Parse(strJsonProject);
+        m_jsonRoot = kplJson::ParseDocument(strJsonProject);
         if (!m_jsonRoot) throw kplException(EError::Failed, "No root node found");
         auto sceneObject = (*m_jsonRoot)["scene"].asObject();
         if (!sceneObject) throw kplException(EError::Failed, "No scene node found");

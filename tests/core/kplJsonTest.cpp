@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 using kpl::JsonValue;
 using kpl::kplJson;
 
@@ -250,4 +254,96 @@ TEST(JsonWriter, EscapesAndKeepsOrder) {
     ASSERT_TRUE(o);
     EXPECT_EQ(*(*o)["name"].asString(), "a\"b\\c\n\x01");
     EXPECT_EQ(kpl::DoubleToInvariantString(0.30000000000000004), platform::FormatRoundTrip(0.30000000000000004));
+}
+
+namespace {
+
+// A value's kind and content in one text, to compare the trees of two readers.
+std::string Dump(const JsonValue& v) {
+    if (v.isNull()) return "null";
+    if (auto a = v.asArray()) {
+        std::string out = "[";
+        for (const auto& e : *a) out += Dump(e) + ",";
+        return out + "]";
+    }
+    if (auto o = v.asObject()) {
+        std::string out = "{";
+        for (const auto& [k, e] : *o) out += kpl::JsonWriter::Quote(k) + ":" + Dump(e) + ",";
+        return out + "}";
+    }
+    const char* kind = v.isBool() ? "b" : v.isInt() ? "i" : v.isDecimal() ? "m" : v.isDouble() ? "d" : "s";
+    return std::string(kind) + kpl::JsonWriter::Quote(v.TextForm().value_or("?"));
+}
+
+} // namespace
+
+// The document reader (an arena per text) reads every text as the heap reader does:
+// the lenient commas, repeated keys, escapes, numbers, large objects, and the failures.
+TEST(kplJson, DocumentReaderReadsAsTheHeapReader) {
+    std::string large = "{";
+    for (int i = 0; i < 40; ++i) large += "\"k" + std::to_string(i) + "\":[" + std::to_string(i) + "],";
+    large += "\"k3\":\"again\"}";
+    const std::string texts[] = {
+        R"({"a":1 "b":[1 2,,3,] ,, "c":{"x":true,},})",
+        R"({"k":1,"z":0,"k":2})",
+        "\xEF\xBB\xBF{\"bom\":null}",
+        R"({"s":"a\"b\\c\/d\b\f\n\r\t\u00e9\ud83d\ude00\ud800x\udc00","e":""})",
+        R"({"n":[0,-0,12,-12,9223372036854775807,9223372036854775808,00012,1.5,-2e-3,1E400,1e-400]})",
+        R"({"deep":[[[{"a":[{}]}]],[],{}],"t":true,"f":false})",
+        large,
+        "{\"a\":}",
+        "{\"a\":1}}",
+        "[1,2",
+        "{\"a\":\"\\u12\"}",
+        "[1,2,3]", // no object at the root
+    };
+    for (const std::string& text : texts) {
+        tavtest::LogCapture log;
+        const auto heap = kplJson::Parse(text);
+        const std::size_t heapLines = log.Lines().size();
+        const auto document = kplJson::ParseDocument(text);
+        ASSERT_EQ(heap == nullptr, document == nullptr) << text;
+        EXPECT_EQ(log.Lines().size(), 2 * heapLines) << text; // the same failure, logged once each
+        if (heap) EXPECT_EQ(Dump(JsonValue(document)), Dump(JsonValue(heap))) << text;
+    }
+}
+
+// A document's parts stay valid while any of them is held, and the tree may still
+// change after the read: from several threads at once, a copy on its own.
+TEST(kplJson, DocumentPartsOutliveTheRootAndGrowAfterTheRead) {
+    std::string text = "{\"rows\":[";
+    for (int i = 0; i < 2000; ++i)
+        text += "{\"id\":" + std::to_string(i) + ",\"name\":\"" + std::string(40, 'n') + "\"},";
+    text += "]}";
+    auto root = kplJson::ParseDocument(text);
+    ASSERT_TRUE(root);
+    kpl::JsonArrayPtr rows = (*root)["rows"].asArray();
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2000u);
+    const kpl::JsonObjectPtr kept = (*rows)[1999].asObject();
+    kpl::JsonObject copy = *(*rows)[7].asObject();
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&rows, t] {
+            for (int i = t; i < 2000; i += 4) {
+                const kpl::JsonObjectPtr row = (*rows)[static_cast<std::size_t>(i)].asObject();
+                for (int k = 0; k < 20; ++k) row->set("extra" + std::to_string(k), JsonValue(k));
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    const JsonValue* extra = (*rows)[1234].asObject()->find("extra19");
+    ASSERT_TRUE(extra && extra->asInt());
+    EXPECT_EQ(*extra->asInt(), 19);
+
+    root.reset();
+    EXPECT_EQ(*(*kept)["id"].asInt(), 1999);
+    EXPECT_EQ(kept->size(), 22u);
+    EXPECT_EQ(*(*kept)["name"].asString(), std::string(40, 'n'));
+    EXPECT_EQ(*(*rows)[0].asObject()->find("extra3")->asInt(), 3);
+    rows.reset(); // the last share of the document's tree but `kept`
+    EXPECT_EQ(*(*kept)["extra0"].asInt(), 0);
+    EXPECT_EQ(*copy["id"].asInt(), 7);
+    EXPECT_EQ(*copy["name"].asString(), std::string(40, 'n'));
 }
