@@ -229,6 +229,41 @@ protected:
         ASSERT_EQ(0, ::getsockname(searchListener, reinterpret_cast<sockaddr*>(&a), &n));
         discoveryTarget = host + ":" + std::to_string(ntohs(a.sin_port));
     }
+    // Writes the project again with the porch snapshot's fixed camera address in the demo
+    // going to `url` (a camera of the test's own), before the server serves it.
+    void MovePorchCamera(const std::string& url) {
+        std::string description = tavtest::SampleDescription("demo.json");
+        const std::string porch = "http://127.0.0.1:18081/snap.jpg";
+        const std::size_t at = description.find(porch);
+        ASSERT_NE(at, std::string::npos) << "the porch snapshot's address in the demo";
+        description.replace(at, porch.size(), url);
+        std::string error;
+        ASSERT_TRUE(tavtest::WriteProject(description, project, &error)) << error;
+    }
+    // A stand-in for the system browser: an "xdg-open" in a folder of the test's own that
+    // writes its arguments, one a line, to `opened` (whole, as the file appears). Gives the
+    // search path to run tav with, that folder first: no run opens a real browser.
+    std::string BrowserStandIn(const fs::path& opened) const {
+        const fs::path bin = dir / "bin";
+        fs::create_directories(bin);
+        {
+            std::ofstream opener(bin / "xdg-open");
+            opener << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" << opened.string()
+                   << ".part\"\n"
+                   << "cp \"" << opened.string() << ".part\" \"" << opened.string() << ".new\"\n"
+                   << "mv \"" << opened.string() << ".new\" \"" << opened.string() << "\"\n";
+        }
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        const char* path = std::getenv("PATH");
+        return bin.string() + ":" + (path ? path : "/usr/bin:/bin");
+    }
+    // The lines of the text file `file` (none while it is missing).
+    static std::vector<std::string> LinesOf(const fs::path& file) {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
     // The built-in resources for the runs, the edition's demo connections going to `host`.
     void CopyResources() {
         const fs::path from = fs::path(TAV_SOURCE_DIR) / "resources";

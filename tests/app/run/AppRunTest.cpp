@@ -455,16 +455,8 @@ TEST_F(AppRunTest, TheEntranceCameraShowsATileAndTheWeatherRowOpensTheSystemBrow
     const std::string camera = "http://ann:s3cret@127.0.0.1:18999/entrance.jpg";
     server->SetParameterValue(140, Value("140=text:<url>" + camera + "</url><format>jpeg</format>"));
     server->SetParameterValue(141, Value("141=text:<url>https://example.org/weather?city=a b</url>"));
-    const fs::path bin = dir / "bin";
-    fs::create_directories(bin);
     const fs::path opened = dir / "opened.txt";
-    {
-        std::ofstream opener(bin / "xdg-open");
-        opener << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << opened.string() << ".part\"\n"
-               << "mv \"" << opened.string() << ".part\" \"" << opened.string() << "\"\n";
-    }
-    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-    const char* path = std::getenv("PATH");
+    const std::string path = BrowserStandIn(opened);
     const std::string script = "1 wait Live Demo (Classic)\n"
                                "41 click on Live Demo (Classic)\n"
                                "0 wait First floor\n"
@@ -481,7 +473,7 @@ TEST_F(AppRunTest, TheEntranceCameraShowsATileAndTheWeatherRowOpensTheSystemBrow
                                "\n"
                                "60 quit\n";
     apptest::RunningProgram program;
-    StartTav("entrance", script, program, {}, bin.string() + ":" + (path ? path : "/usr/bin:/bin"));
+    StartTav("entrance", script, program, {}, path);
     const std::string log = FinishTav(program);
     ExpectNoException(log);
     EXPECT_NE(log.find("http://127.0.0.1:18999/entrance.jpg"), std::string::npos) << log;
@@ -492,10 +484,7 @@ TEST_F(AppRunTest, TheEntranceCameraShowsATileAndTheWeatherRowOpensTheSystemBrow
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::ifstream in(opened);
-    std::vector<std::string> args;
-    for (std::string line; std::getline(in, line);) args.push_back(line);
-    EXPECT_EQ(args, std::vector<std::string>{"https://example.org/weather?city=a b"});
+    EXPECT_EQ(LinesOf(opened), std::vector<std::string>{"https://example.org/weather?city=a b"});
 }
 
 // The first floor's cameras: an MJPEG camera (with credentials) and a JPEG snapshot camera,
