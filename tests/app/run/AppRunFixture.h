@@ -344,7 +344,15 @@ protected:
         script.data = tavtest::DownloadService::ReadFile(project);
         download = std::make_unique<tavtest::DownloadService>(*server, script);
         std::string error;
-        ASSERT_TRUE(server->Start(&error)) << host << ":" << kLoginPort << " must be free: " << error;
+        ASSERT_TRUE(StartListening(&error)) << host << ":" << kLoginPort << " must be free: " << error;
+    }
+    // Starts the server; a server that cannot take its address (another test's listens
+    // there) keeps every later run of this test from starting: its tav would log in to
+    // that other test's server and write there.
+    bool StartListening(std::string* error) {
+        if (server->Start(error)) return true;
+        serverFailed = true;
+        return false;
     }
     // The event list `id` answers its request for events ({"update":true}) with the server
     // value `document` ("<id>=text:..."), pushed to the app.
@@ -369,6 +377,10 @@ protected:
     // own port: no run sends a question off the machine.
     bool Launch(apptest::RunningProgram& program, std::vector<std::string> args,
                 const apptest::Environment& environment, const fs::path& logFile, std::string* error) const {
+        if (serverFailed) {
+            if (error) *error = "no run: the test's server did not start on " + host + ":" + std::to_string(kLoginPort);
+            return false;
+        }
         args.insert(args.begin() + 1, {"--discovery-target", discoveryTarget});
         return program.Start(args, environment, logFile, error);
     }
@@ -484,6 +496,7 @@ protected:
     fs::path dir, resources;
     std::string project, host, discoveryTarget;
     int searchListener = -1; // where the runs' server search asks; nothing answers
+    bool serverFailed = false; // a server of this test could not start: no run starts
     std::vector<tavtest::ServerAccount> accounts;
     std::unique_ptr<tavtest::TestServer> server;
     std::unique_ptr<tavtest::DownloadService> download;

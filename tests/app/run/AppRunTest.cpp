@@ -222,6 +222,26 @@ TEST_F(ScreenshotAppRunTest, TheKitchenShowsItsReadingsAndItsPicture) {
     EXPECT_EQ(Writes(false), std::vector<std::string>{});
 }
 
+// Two runs of one test at once meet on the test's address: the second's server finds the
+// port taken, and then its tav does not start either, or it would log in to the first
+// one's server and its taps would count there too (a power request seen twice).
+TEST_F(AppRunTest, ARunWhoseServerFoundItsAddressTakenStartsNoTav) {
+    StartServer();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::unique_ptr<tavtest::TestServer> first = std::move(server);
+    MakeServer();
+    std::string error;
+    EXPECT_FALSE(StartListening(&error)) << "the first server holds " << host << ":" << kLoginPort;
+    apptest::RunningProgram program;
+    error.clear();
+    EXPECT_FALSE(Launch(program, {TAV_EXECUTABLE, "--headless", "--frames", "10"}, RunEnvironment(),
+                        dir / "second.log", &error));
+    EXPECT_NE(error.find("did not start"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(dir / "second.log")) << "no tav ran";
+    download.reset();
+    first->Stop();
+}
+
 // The ground floor's inputs: the greeting's text-input row takes "21" typed on the desktop
 // keys after the server's "Hello" and Return, which sends the text once; the presets' list
 // opens and a pick of its second entry writes that entry's identifier into the greeting's
