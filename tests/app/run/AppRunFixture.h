@@ -495,7 +495,7 @@ protected:
 
     fs::path dir, resources;
     std::string project, host, discoveryTarget;
-    int searchListener = -1; // where the runs' server search asks; nothing answers
+    int searchListener = -1;   // where the runs' server search asks; nothing answers
     bool serverFailed = false; // a server of this test could not start: no run starts
     std::vector<tavtest::ServerAccount> accounts;
     std::unique_ptr<tavtest::TestServer> server;

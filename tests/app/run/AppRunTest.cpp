@@ -234,8 +234,8 @@ TEST_F(AppRunTest, ARunWhoseServerFoundItsAddressTakenStartsNoTav) {
     EXPECT_FALSE(StartListening(&error)) << "the first server holds " << host << ":" << kLoginPort;
     apptest::RunningProgram program;
     error.clear();
-    EXPECT_FALSE(Launch(program, {TAV_EXECUTABLE, "--headless", "--frames", "10"}, RunEnvironment(),
-                        dir / "second.log", &error));
+    EXPECT_FALSE(Launch(program, {TAV_EXECUTABLE, "--headless", "--frames", "10"}, RunEnvironment(), dir / "second.log",
+                        &error));
     EXPECT_NE(error.find("did not start"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(dir / "second.log")) << "no tav ran";
     download.reset();
