@@ -229,7 +229,11 @@ TEST_F(AppRunTest, ARunWhoseServerFoundItsAddressTakenStartsNoTav) {
     StartServer();
     ASSERT_FALSE(HasFatalFailure());
     const std::unique_ptr<tavtest::TestServer> first = std::move(server);
-    MakeServer();
+    tavtest::ServerOptions second;
+    second.bindAddress = host;
+    second.port = kLoginPort;
+    second.accounts = accounts;
+    server = std::make_unique<tavtest::TestServer>(second);
     std::string error;
     EXPECT_FALSE(StartListening(&error)) << "the first server holds " << host << ":" << kLoginPort;
     apptest::RunningProgram program;
