@@ -229,6 +229,41 @@ protected:
         ASSERT_EQ(0, ::getsockname(searchListener, reinterpret_cast<sockaddr*>(&a), &n));
         discoveryTarget = host + ":" + std::to_string(ntohs(a.sin_port));
     }
+    // Writes the project again with the porch snapshot's fixed camera address in the demo
+    // going to `url` (a camera of the test's own), before the server serves it.
+    void MovePorchCamera(const std::string& url) {
+        std::string description = tavtest::SampleDescription("demo.json");
+        const std::string porch = "http://127.0.0.1:18081/snap.jpg";
+        const std::size_t at = description.find(porch);
+        ASSERT_NE(at, std::string::npos) << "the porch snapshot's address in the demo";
+        description.replace(at, porch.size(), url);
+        std::string error;
+        ASSERT_TRUE(tavtest::WriteProject(description, project, &error)) << error;
+    }
+    // A stand-in for the system browser: an "xdg-open" in a folder of the test's own that
+    // writes its arguments, one a line, to `opened` (whole, as the file appears). Gives the
+    // search path to run tav with, that folder first: no run opens a real browser.
+    std::string BrowserStandIn(const fs::path& opened) const {
+        const fs::path bin = dir / "bin";
+        fs::create_directories(bin);
+        {
+            std::ofstream opener(bin / "xdg-open");
+            opener << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" << opened.string()
+                   << ".part\"\n"
+                   << "cp \"" << opened.string() << ".part\" \"" << opened.string() << ".new\"\n"
+                   << "mv \"" << opened.string() << ".new\" \"" << opened.string() << "\"\n";
+        }
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        const char* path = std::getenv("PATH");
+        return bin.string() + ":" + (path ? path : "/usr/bin:/bin");
+    }
+    // The lines of the text file `file` (none while it is missing).
+    static std::vector<std::string> LinesOf(const fs::path& file) {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
     // The built-in resources for the runs, the edition's demo connections going to `host`.
     void CopyResources() {
         const fs::path from = fs::path(TAV_SOURCE_DIR) / "resources";
@@ -309,7 +344,15 @@ protected:
         script.data = tavtest::DownloadService::ReadFile(project);
         download = std::make_unique<tavtest::DownloadService>(*server, script);
         std::string error;
-        ASSERT_TRUE(server->Start(&error)) << host << ":" << kLoginPort << " must be free: " << error;
+        ASSERT_TRUE(StartListening(&error)) << host << ":" << kLoginPort << " must be free: " << error;
+    }
+    // Starts the server; a server that cannot take its address (another test's listens
+    // there) keeps every later run of this test from starting: its tav would log in to
+    // that other test's server and write there.
+    bool StartListening(std::string* error) {
+        if (server->Start(error)) return true;
+        serverFailed = true;
+        return false;
     }
     // The event list `id` answers its request for events ({"update":true}) with the server
     // value `document` ("<id>=text:..."), pushed to the app.
@@ -334,6 +377,10 @@ protected:
     // own port: no run sends a question off the machine.
     bool Launch(apptest::RunningProgram& program, std::vector<std::string> args,
                 const apptest::Environment& environment, const fs::path& logFile, std::string* error) const {
+        if (serverFailed) {
+            if (error) *error = "no run: the test's server did not start on " + host + ":" + std::to_string(kLoginPort);
+            return false;
+        }
         args.insert(args.begin() + 1, {"--discovery-target", discoveryTarget});
         return program.Start(args, environment, logFile, error);
     }
@@ -448,7 +495,8 @@ protected:
 
     fs::path dir, resources;
     std::string project, host, discoveryTarget;
-    int searchListener = -1; // where the runs' server search asks; nothing answers
+    int searchListener = -1;   // where the runs' server search asks; nothing answers
+    bool serverFailed = false; // a server of this test could not start: no run starts
     std::vector<tavtest::ServerAccount> accounts;
     std::unique_ptr<tavtest::TestServer> server;
     std::unique_ptr<tavtest::DownloadService> download;

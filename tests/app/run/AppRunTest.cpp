@@ -222,6 +222,30 @@ TEST_F(ScreenshotAppRunTest, TheKitchenShowsItsReadingsAndItsPicture) {
     EXPECT_EQ(Writes(false), std::vector<std::string>{});
 }
 
+// Two runs of one test at once meet on the test's address: the second's server finds the
+// port taken, and then its tav does not start either, or it would log in to the first
+// one's server and its taps would count there too (a power request seen twice).
+TEST_F(AppRunTest, ARunWhoseServerFoundItsAddressTakenStartsNoTav) {
+    StartServer();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::unique_ptr<tavtest::TestServer> first = std::move(server);
+    tavtest::ServerOptions second;
+    second.bindAddress = host;
+    second.port = kLoginPort;
+    second.accounts = accounts;
+    server = std::make_unique<tavtest::TestServer>(second);
+    std::string error;
+    EXPECT_FALSE(StartListening(&error)) << "the first server holds " << host << ":" << kLoginPort;
+    apptest::RunningProgram program;
+    error.clear();
+    EXPECT_FALSE(Launch(program, {TAV_EXECUTABLE, "--headless", "--frames", "10"}, RunEnvironment(), dir / "second.log",
+                        &error));
+    EXPECT_NE(error.find("did not start"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(dir / "second.log")) << "no tav ran";
+    download.reset();
+    first->Stop();
+}
+
 // The ground floor's inputs: the greeting's text-input row takes "21" typed on the desktop
 // keys after the server's "Hello" and Return, which sends the text once; the presets' list
 // opens and a pick of its second entry writes that entry's identifier into the greeting's
@@ -455,16 +479,8 @@ TEST_F(AppRunTest, TheEntranceCameraShowsATileAndTheWeatherRowOpensTheSystemBrow
     const std::string camera = "http://ann:s3cret@127.0.0.1:18999/entrance.jpg";
     server->SetParameterValue(140, Value("140=text:<url>" + camera + "</url><format>jpeg</format>"));
     server->SetParameterValue(141, Value("141=text:<url>https://example.org/weather?city=a b</url>"));
-    const fs::path bin = dir / "bin";
-    fs::create_directories(bin);
     const fs::path opened = dir / "opened.txt";
-    {
-        std::ofstream opener(bin / "xdg-open");
-        opener << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << opened.string() << ".part\"\n"
-               << "mv \"" << opened.string() << ".part\" \"" << opened.string() << "\"\n";
-    }
-    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-    const char* path = std::getenv("PATH");
+    const std::string path = BrowserStandIn(opened);
     const std::string script = "1 wait Live Demo (Classic)\n"
                                "41 click on Live Demo (Classic)\n"
                                "0 wait First floor\n"
@@ -481,7 +497,7 @@ TEST_F(AppRunTest, TheEntranceCameraShowsATileAndTheWeatherRowOpensTheSystemBrow
                                "\n"
                                "60 quit\n";
     apptest::RunningProgram program;
-    StartTav("entrance", script, program, {}, bin.string() + ":" + (path ? path : "/usr/bin:/bin"));
+    StartTav("entrance", script, program, {}, path);
     const std::string log = FinishTav(program);
     ExpectNoException(log);
     EXPECT_NE(log.find("http://127.0.0.1:18999/entrance.jpg"), std::string::npos) << log;
@@ -492,10 +508,7 @@ TEST_F(AppRunTest, TheEntranceCameraShowsATileAndTheWeatherRowOpensTheSystemBrow
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::ifstream in(opened);
-    std::vector<std::string> args;
-    for (std::string line; std::getline(in, line);) args.push_back(line);
-    EXPECT_EQ(args, std::vector<std::string>{"https://example.org/weather?city=a b"});
+    EXPECT_EQ(LinesOf(opened), std::vector<std::string>{"https://example.org/weather?city=a b"});
 }
 
 // The first floor's cameras: an MJPEG camera (with credentials) and a JPEG snapshot camera,

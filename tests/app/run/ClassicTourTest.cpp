@@ -43,12 +43,8 @@ protected:
                 return tavtest::FakeCamera::Mjpeg({picture}, endless);
             return tavtest::FakeCamera::Snapshot(picture);
         });
-        std::string description = tavtest::SampleDescription("demo.json");
-        const std::string porch = "http://127.0.0.1:18081/snap.jpg";
-        ASSERT_NE(description.find(porch), std::string::npos);
-        description.replace(description.find(porch), porch.size(), camera->Url("/snap.jpg"));
-        std::string error;
-        ASSERT_TRUE(tavtest::WriteProject(description, project, &error)) << error;
+        MovePorchCamera(camera->Url("/snap.jpg"));
+        if (HasFatalFailure()) return;
         StartServer();
         SetValues(kTourValues);
         SetValues(kTourOwnValues);
@@ -189,6 +185,7 @@ protected:
     void Tour(const tour::Screen& on) {
         screen = on;
         StartTour();
+        if (HasFatalFailure()) return;
         tavtest::LogicResponder logic(*server);
         tavtest::TunnelResponder tunnel(*server);
         tunnel.PlayMedia();

@@ -58,10 +58,6 @@ protected:
     }
 
     void StartMapServer() {
-        MakeServer();
-        SetValues(kTourValues);
-        SetValues(kMapValues);
-        server->SetParameterValue(214, LogoValue());
         // The cameras: the garden's MJPEG stream and the porch's snapshots.
         picture = ColourBars();
         tavtest::FakeCamera::MjpegOptions endless;
@@ -71,6 +67,13 @@ protected:
             if (request.rfind("GET /snap.jpg", 0) == 0) return tavtest::FakeCamera::Snapshot(picture);
             return tavtest::FakeCamera::Mjpeg({picture}, endless);
         });
+        // The porch snapshot's fixed address in the demo goes to the fake camera too.
+        MovePorchCamera(camera->Url("/snap.jpg"));
+        if (HasFatalFailure()) return;
+        MakeServer();
+        SetValues(kTourValues);
+        SetValues(kMapValues);
+        server->SetParameterValue(214, LogoValue());
         server->SetParameterValue(
             180, Value("180=text:<url>" + camera->Url("/video.mjpg") + "</url><format>mjpeg</format>"));
         server->SetParameterValue(181,
@@ -107,13 +110,20 @@ protected:
 
     // Runs tav on a screen of `size` ("WxH") with the input script `script`; it must end
     // by the script's quit, with status 0, within the limit. The wall time is printed.
+    // The pages it opens in the system browser go to the stand-in's list (Opened).
     std::string RunTour(const std::string& name, const std::string& script, const std::string& size,
                         const std::string& frames = "6000") {
+        apptest::Environment environment = RunEnvironment();
+        environment.add.push_back("PATH=" + BrowserStandIn(Opened()));
+        environment.drop.push_back("PATH");
         return RunScripted(dir, name, script,
                            {"--discovery-target", discoveryTarget, "--headless", "--frames", frames, "--clock", kClock,
                             "--size", size},
-                           RunEnvironment());
+                           environment);
     }
+
+    // The system browser stand-in's list of the pages it was given, in order.
+    fs::path Opened() const { return dir / "opened.txt"; }
 
     // The writes the server received, in order.
     std::vector<std::string> Writes() const {

@@ -1,9 +1,11 @@
 // The tour of the map-style demo user "Live Demo (Map)": the real tav against the test
-// server visits both floors of the navigator, every plan of each and the pop-ups the plans'
-// devices open, at 1080 x 1920 and at 1280 x 720 (one run each, so ctest runs them side by
-// side), compares every screen with its reviewed reference and checks what the server
-// received: opening and closing a pop-up without a change writes nothing to a device but
-// what the panel itself must send (listed with the expected writes below).
+// server visits both floors of the navigator, every plan of each, the pop-ups, panels,
+// pickers and lists the plans' devices open and the edit mode's menu, at 1080 x 1920 and
+// at 1280 x 720 (one run each, so ctest runs them side by side), compares every screen with
+// its reviewed reference and checks what the server received: opening and closing a pop-up
+// without a change writes nothing to a device but what the panel itself must send (listed
+// with the expected writes below). The web page and the browser row give their addresses
+// to the system browser (a stand-in here), which is all they do on a plan.
 #include "tests/app/run/MapTourSupport.h"
 
 #include <algorithm>
@@ -15,6 +17,15 @@ using maptour::MapTourRun;
 
 class ScreenshotMapTourTest : public MapTourRun {
 protected:
+    // A picker or a list a plan's device opens: its screenshot's name, the object tapped,
+    // an object of what it opens and what closes it (none: a tap beside it, on the plan's
+    // empty part).
+    struct Picker {
+        const char* name;
+        const char* device;
+        const char* opened;
+        const char* closer = nullptr;
+    };
     // A plan of the first floor: its tab, a device to wait for and the devices whose tap
     // opens a pop-up (closed by its back arrow).
     struct Plan {
@@ -22,8 +33,9 @@ protected:
         const char* device;
         std::vector<const char*> popUps;
         std::vector<const char*> panels = {}; // open a panel with a title bar instead
-        // open a picker or a list: the device, an object of what it opens, what closes it
-        std::vector<std::array<const char*, 3>> pickers = {};
+        std::vector<Picker> pickers = {};
+        // open their pages in the system browser: the plan stays as it was
+        std::vector<const char*> browsers = {};
     };
 
     std::string Name(const std::string& size, const std::string& what) const {
@@ -51,9 +63,20 @@ protected:
              "All off",
              {},
              {"Kitchen calendar", "Lamp programme"},
-             {{{"Lights-off delay", "_cancelButton", "_cancelButton"}}}},
-            {"Media", "Garden camera", {"Garden camera", "Music", "TV remote"}},
-            {"Access", "Access control", {"Access control", "Alarm keypad", "Alarm log"}},
+             {{"Lights-off delay", "Lights-off delay", "_cancelButton", "_cancelButton"},
+              {"Away until", "Away until", "_dateTimePicker", "_cancelButton"}}},
+            // the greeting's text entry widens to an edit strip, its presets open a list
+            {"Media",
+             "Garden camera",
+             {"Garden camera", "Porch snapshot", "Music", "TV remote"},
+             {},
+             {{"Greeting", "Greeting", "_inputText"}, {"Greeting_presets", "_dropDown", "_dropdownList"}},
+             {"Weather", "Building manual"}},
+            {"Access",
+             "Access control",
+             {"Access control", "Alarm keypad", "Alarm log"},
+             {},
+             {{"Seat", "_dropDown", "_dropdownList"}}},
             {"Energy", "Main meter", {}},
         };
         for (const Plan& plan : plans) {
@@ -85,14 +108,25 @@ protected:
                 shot(what);
                 t.Click("_btnLeft").WaitGone("_btnLeft");
             }
-            for (const auto& [device, opened, closer] : plan.pickers) {
-                std::string what = std::string(plan.tab) + "_" + device;
+            for (const Picker& picker : plan.pickers) {
+                std::string what = std::string(plan.tab) + "_" + picker.name;
                 std::replace(what.begin(), what.end(), ' ', '_');
-                t.Click(device).Wait(opened);
+                t.Click(picker.device).Wait(picker.opened);
                 shot(what);
-                t.Click(closer).WaitGone(opened);
+                if (picker.closer)
+                    t.Click(picker.closer);
+                else if (upright)
+                    t.ClickAt(700, 500);
+                else
+                    t.ClickAt(1200, 400);
+                t.WaitGone(picker.opened);
             }
+            for (const char* device : plan.browsers) t.Click(device, 40);
+            if (!plan.browsers.empty()) shot(std::string(plan.tab) + "_browser");
         }
+        // the edit mode's menu from a long press on the home button
+        t.Press("_homeButton", 40).Release("_homeButton", 100).Wait("_optionTimer");
+        shot("edit_mode");
         return shots;
     }
 
@@ -131,6 +165,12 @@ protected:
         std::sort(plugIns.begin(), plugIns.end());
         std::sort(tunnel.begin(), tunnel.end());
         EXPECT_EQ(plugIns, tunnel);
+        // the web page's and the browser row's addresses went to the system browser, once each
+        const std::vector<std::string> pages = {"https://example.org/weather", "https://example.org/manual"};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (LinesOf(Opened()).size() < pages.size() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(LinesOf(Opened()), pages);
     }
 };
 
