@@ -1,8 +1,10 @@
 #include "widgets/rows/kplGui3dTemplateText.h"
 
+#include "engine/Transform.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,10 +19,15 @@ float kplGui3dTemplateText::FontSize(kplIGui3dMeshText& text, float textScaleFac
                                      float share) {
     if (textScaleFactor <= 0 || tile.y <= 0) return kSmallest;
     const float size = tile.y * std::min(textScaleFactor * share, kMost);
-    // measured at that size (the text's mesh takes a size at its update)
+    // measured at that size (the text's mesh takes a size at its update); the measure is
+    // drawn on the screen, the tile in its own units: a template drawn smaller or larger
+    // than its design scales both alike
     text.set_fontSize(size);
     text.Update();
+    const engine::Transform* t = text.transform();
+    const float scale = t ? std::fabs(t->lossyScale().x) : 1.0f;
     const float width = text.MeasureText(text.text()).x;
-    if (tile.x > 0 && width > tile.x) return std::max(size * tile.x / width, kSmallest);
+    const float room = tile.x * scale;
+    if (room > 0 && width > room) return std::max(size * room / width, kSmallest);
     return size;
 }
