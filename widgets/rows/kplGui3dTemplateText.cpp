@@ -22,12 +22,17 @@ float kplGui3dTemplateText::FontSize(kplIGui3dMeshText& text, float textScaleFac
     // measured at that size (the text's mesh takes a size at its update); the measure is
     // drawn on the screen, the tile in its own units: a template drawn smaller or larger
     // than its design scales both alike
-    text.set_fontSize(size);
-    text.Update();
     const engine::Transform* t = text.transform();
-    const float scale = t ? std::fabs(t->lossyScale().x) : 1.0f;
-    const float width = text.MeasureText(text.text()).x;
-    const float room = tile.x * scale;
-    if (room > 0 && width > room) return std::max(size * room / width, kSmallest);
-    return size;
+    const float room = tile.x * (t ? std::fabs(t->lossyScale().x) : 1.0f);
+    float fitted = size;
+    // the drawn size follows whole pixels, so a second step takes what the first rounded
+    for (int step = 0; step < 2; ++step) {
+        text.set_fontSize(fitted);
+        text.Update();
+        const float width = text.MeasureText(text.text()).x;
+        if (room <= 0 || width <= room || width <= 0) break;
+        fitted = std::max(fitted * room / width * 0.99f, kSmallest);
+    }
+    text.set_fontSize(size);
+    return fitted;
 }

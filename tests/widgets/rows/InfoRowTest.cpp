@@ -103,7 +103,7 @@ TEST_F(InfoRowTest, ATemplateTilesValueKeepsToItsTileAtTheTemplatesDrawnScale) {
         row.set_textScaleFactor(2.5f);
         const float tile = row.item()->size().x * drawn;
         const float width = Value(row).MeasureText(Value(row).text()).x;
-        EXPECT_LE(width, tile * 1.02f);
+        EXPECT_LE(width, tile * 1.001f);
         EXPECT_GT(width, tile * 0.9f);
         row.item()->gameObject()->Destroy();
     }
