@@ -181,13 +181,13 @@ TEST(SampleProjects, EveryIconTheyNameIsADrawnPictureNotAPlainSquare) {
 }
 
 TEST(SampleProjects, ASeekersPreviousAndNextButtonsShowTwoDifferentPictures) {
-    // The list style's seeker row draws the node's first icon on its previous button and
-    // its second on its next button: one picture twice (say an off and an on look of the
-    // same glyph) leaves the user two buttons that cannot be told apart.
+    // The seeker draws its node's first icon on its previous button and its second on its
+    // next button, in a list row as on a map (where a placement brings icons of its own):
+    // one picture twice (say an off and an on look of the same glyph) leaves the user two
+    // buttons that cannot be told apart.
     TempFolder folder;
     int seekers = 0;
     for (const Sample& sample : kSamples) {
-        if (sample.mapStyle) continue;
         SCOPED_TRACE(std::string(sample.fixture) + " / " + sample.user);
         SG graph;
         tavtest::LogCapture log;

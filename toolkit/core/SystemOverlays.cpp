@@ -415,8 +415,7 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     using EStyle = kplGui3dDropDownProControllerEVisualItemsStyle;
     const EStyle style = dropdown->eVisualItemsStyle();
     const int count = dropdown->countItems();
-    const kplIGui3dMeshText* fieldText = dropdown->text();
-    const float fontSize = fieldText ? fieldText->fontSize() : 0.0f;
+    const float fontSize = dropdown->textSize();
     kplIGui3dSkinPro* sk = skin();
     if (style == EStyle::Auto) {
         float gray = 0;

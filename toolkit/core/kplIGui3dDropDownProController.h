@@ -67,6 +67,10 @@ public:
     virtual void set_keepText(bool keep) = 0;
     virtual bool keepIcon() const = 0;
     virtual void set_keepIcon(bool keep) = 0;
+    // The size its owner gives the shown text, which the open list's rows take: the
+    // field may draw a long chosen name smaller to keep it clear of its arrow. A field
+    // that draws its text as given answers its text's size.
+    virtual float textSize() const;
 };
 
 // A row of the open list.

@@ -146,15 +146,18 @@ void kplGui3dDropDownProController::AddItem(const std::string& name, const engin
                                             std::shared_ptr<engine::Texture2D> texture,
                                             const engine::Vector4& textureTransform) {
     if (m_textItem) {
-        // measured in the field's own font and size
+        // measured in the field's own font and the size its owner gave it
         const std::string shown = m_textItem->text();
         const bool overflow = m_textItem->overflow();
+        const float drawn = m_textItem->fontSize();
         m_textItem->set_text(name);
         m_textItem->set_overflow(true);
+        m_textItem->set_fontSize(textSize());
         m_textItem->Update();
         m_maxTextLength = std::max(m_maxTextLength, m_textItem->textBounds().size().x);
         m_textItem->set_text(shown);
         m_textItem->set_overflow(overflow);
+        m_textItem->set_fontSize(drawn);
         m_textItem->Update();
     }
     m_items.push_back({name, std::move(texture), textureTransform, color});
@@ -199,14 +202,27 @@ void kplGui3dDropDownProController::update_presentation() {
         if (!m_keepText) m_textItem->set_text("...");
         if (!m_keepIcon && iconItem) iconItem->set_isActive(false);
     }
-    m_textItem->Update();
     if (iconMesh) iconMesh->Update();
 
-    if (kplIGui3dItem* arrow = ItemOf(m_arrow.get())) {
+    kplIGui3dItem* arrow = ItemOf(m_arrow.get());
+    if (arrow) {
         arrow->set_size({h, h, 0});
         engine::Transform* t = arrow->transform();
         t->set_localPosition({w - h, 0, t->localPosition().z});
     }
+    fit_text(w - b - (arrow && arrow->isActive() ? h : 0));
+}
+
+float kplGui3dDropDownProController::textSize() const {
+    if (!m_textItem) return 0;
+    const float now = m_textItem->fontSize();
+    return now == m_drawnSize ? m_textSize : now;
+}
+
+void kplGui3dDropDownProController::fit_text(float room) {
+    m_textSize = textSize();
+    kplGui3dPanelParts::FitLabel(*m_textItem, m_textSize, room);
+    m_drawnSize = m_textItem->fontSize();
 }
 
 // ---- opening and closing

@@ -14,6 +14,12 @@
 // action handed to the GUI system holds the field weakly: run after the field is gone,
 // it does nothing. A field destroyed while a list is open closes it first.
 //
+// The chosen text keeps to the room between the icon square and the arrow (the whole
+// field's right end while an owner hides the arrow): a name too wide for it is drawn
+// smaller, down to the app's small text size, and only then cut at a word and ended with
+// "...". The size an owner gives the text is kept as `textSize`, which the open list's
+// rows take, so a name drawn smaller in the field is not drawn smaller in the list.
+//
 // The field lays itself out on Update, on a size change and on a screen change (which
 // also closes the shared list); a layer or transparency change reaches the text, the
 // icon and the arrow. Built by onAwake (from its shell, kplGui3dDropDownPro); main
@@ -78,12 +84,15 @@ public:
     void set_keepText(bool keep) override { m_keepText = keep; }
     bool keepIcon() const override { return m_keepIcon; }
     void set_keepIcon(bool keep) override { m_keepIcon = keep; }
+    float textSize() const override;
 
     // Whether the arrow shows its lit look.
     bool arrowLit() const { return m_arrowLit; }
 
 private:
     void update_presentation();
+    // Draws the shown text at its owner's size, or smaller where it would not fit.
+    void fit_text(float room);
     const Item* item_at(int index) const;
     void light_arrow(bool lit);
     void onDown();
@@ -101,6 +110,10 @@ private:
     int m_selectedItem = -1;
     std::vector<Item> m_items;
     float m_maxTextLength = 0;
+    // The size the owner last gave the text, and the size the layout last drew it at: a
+    // text size other than the drawn one is the owner's new choice.
+    float m_textSize = 0;
+    float m_drawnSize = -1;
     EVisualItemsStyle m_eVisualItemsStyle = EVisualItemsStyle::Normal;
     kplGui3dDropDownProEvent m_onSelectionChangedCallback;
     bool m_keepText = true;

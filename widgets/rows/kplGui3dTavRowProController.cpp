@@ -241,8 +241,11 @@ void kplGui3dTavRowProController::set_isConfirmActionBarVisible(bool visible) {
 
 bool kplGui3dTavRowProController::isArrowSubMenuVisible() const { return IsActive(m_arrowSubMenu.get()); }
 void kplGui3dTavRowProController::set_isArrowSubMenuVisible(bool visible) {
-    if (m_baseItem && m_baseItem->eVisualStyle() == EStyle::RowStyle)
+    if (m_baseItem && m_baseItem->eVisualStyle() == EStyle::RowStyle) {
         SetActive(visible ? part(Part::Arrow) : m_arrowSubMenu.get(), visible);
+        // the clock makes room for the arrow, or takes the centre back
+        if (m_timerIcon) place_part(Part::Timer);
+    }
 }
 
 bool kplGui3dTavRowProController::isRequiredField() const { return isFeedbackBarVisible(); }
@@ -577,7 +580,10 @@ void kplGui3dTavRowProController::place_timer(float O, float Hr) {
     // the clock glyph fills little of its texture: at six tenths of the margin it was a
     // speck, so it takes the whole margin square
     m_timerIcon->set_scale({1, 1, 0});
-    SetLocal(m_timerIcon.get(), {0, -(Hr - m_timerIcon->size().y), m_zHeight - 0.001f});
+    // centred in the row's height beside the label, or in the corner under the sub-menu
+    // arrow, which takes the centre (in the corner alone the clock sat on the row's edge)
+    const float below = Hr - m_timerIcon->size().y;
+    SetLocal(m_timerIcon.get(), {0, IsActive(m_arrowSubMenu.get()) ? -below : -below * 0.5f, m_zHeight - 0.001f});
     m_timerIcon->Update();
 }
 

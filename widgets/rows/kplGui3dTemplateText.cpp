@@ -1,8 +1,10 @@
 #include "widgets/rows/kplGui3dTemplateText.h"
 
+#include "engine/Transform.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,10 +19,20 @@ float kplGui3dTemplateText::FontSize(kplIGui3dMeshText& text, float textScaleFac
                                      float share) {
     if (textScaleFactor <= 0 || tile.y <= 0) return kSmallest;
     const float size = tile.y * std::min(textScaleFactor * share, kMost);
-    // measured at that size (the text's mesh takes a size at its update)
+    // measured at that size (the text's mesh takes a size at its update); the measure is
+    // drawn on the screen, the tile in its own units: a template drawn smaller or larger
+    // than its design scales both alike
+    const engine::Transform* t = text.transform();
+    const float room = tile.x * (t ? std::fabs(t->lossyScale().x) : 1.0f);
+    float fitted = size;
+    // the drawn size follows whole pixels, so a second step takes what the first rounded
+    for (int step = 0; step < 2; ++step) {
+        text.set_fontSize(fitted);
+        text.Update();
+        const float width = text.MeasureText(text.text()).x;
+        if (room <= 0 || width <= room || width <= 0) break;
+        fitted = std::max(fitted * room / width * 0.99f, kSmallest);
+    }
     text.set_fontSize(size);
-    text.Update();
-    const float width = text.MeasureText(text.text()).x;
-    if (tile.x > 0 && width > tile.x) return std::max(size * tile.x / width, kSmallest);
-    return size;
+    return fitted;
 }

@@ -10,8 +10,6 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 
-#include <cmath>
-
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
 using System = kpl::Stage::Gui::System;
@@ -70,10 +68,8 @@ void kplGui3dTavRowDropDownProController::onAwake(engine::Component* behaviour) 
         field->set_name("_dropDown");
         Parent(*field, *row, kPartDepth);
         m_dropDown->set_eVisualItemsStyle(kplGui3dDropDownProControllerEVisualItemsStyle::Normal);
-        m_dropDown->onSelectionChangedCallback() += [this](kplIGui3dDropDownProController*) {
-            fit_field_text();
-            m_onSelectionChangedCallback(this);
-        };
+        m_dropDown->onSelectionChangedCallback() +=
+            [this](kplIGui3dDropDownProController*) { m_onSelectionChangedCallback(this); };
         if (kplIGui3dMesh* mesh = field->mesh()) {
             mesh->set_texture(nullptr);
             mesh->set_cornerMask(15);
@@ -134,7 +130,6 @@ void kplGui3dTavRowDropDownProController::set_selectedItem(int value) {
         const int count = d->countItems();
         d->set_selectedItem(count == 0 || value < 0 ? -1 : std::min(value, count - 1));
         d->Update();
-        fit_field_text();
     }
     show_only_text();
 }
@@ -244,24 +239,6 @@ void kplGui3dTavRowDropDownProController::onOverButtonTap() {
 
 // ---- layout
 
-void kplGui3dTavRowDropDownProController::fit_field_text() {
-    kplIGui3dItem* row = item();
-    kplIGui3dItem* field = field_item();
-    kplIGui3dDropDownProController* d = m_dropDown.get();
-    kplIGui3dMeshText* text = d ? d->text() : nullptr;
-    if (!row || !field || !text || row->eVisualStyle() != EStyle::RowStyle) return;
-    const float fontSize = 0.3f * vnUtility::CalculateHeightRow(0);
-    const Vector3 size = field->size();
-    // the arrow is a square of the field's height, and so is the icon the field keeps
-    const float room = size.x - size.y - (d->keepIcon() ? size.y : 0.25f * size.y);
-    text->set_fontSize(fontSize);
-    text->Update();
-    engine::Transform* t = text->transform();
-    const float scale = t ? std::fabs(t->lossyScale().x) : 1.0f;
-    if (room > 0 && text->MeasureText(text->text()).x > room * scale)
-        kplGui3dPanelParts::FitLabel(*text, fontSize, room);
-}
-
 void kplGui3dTavRowDropDownProController::update_presentation() {
     kplIGui3dItem* row = item();
     kplIGui3dDropDownProController* d = m_dropDown.get();
@@ -368,7 +345,6 @@ void kplGui3dTavRowDropDownProController::update_presentation() {
     }
 
     d->Update();
-    fit_field_text();
     m_baseItem.Update();
 
     if (labelText) {

@@ -92,9 +92,6 @@ public:
     kplIGui3dButtonProController* overButton() const { return m_dropDownOverButton.get(); }
     kplIGui3dTextProController* onlyTextLabel() const { return m_textDrp.get(); }
     void update_presentation();
-    // In the row style: the chosen entry's name at the row's value size, or smaller (down
-    // to the app's smallest) where it would not fit between the field's icon and arrow.
-    void fit_field_text();
 
 private:
     void onOverButtonTap();

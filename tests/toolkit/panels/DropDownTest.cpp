@@ -110,20 +110,82 @@ TEST_F(DropDownTest, TheDisplayShowsTheChoiceAndClearingKeepsOrDropsTheText) {
     }
 }
 
-TEST_F(DropDownTest, TheTextStartsAfterTheIconSquareOrAQuarterOfIt) {
+TEST_F(DropDownTest, TheTextStartsAfterTheIconSquareOrAQuarterOfItAndEndsAtTheArrow) {
     auto& d = NewField(1);
     const float w = 0.8f, h = 0.1f;
+    // the room the text is cut to: from its start to the arrow, or to the field's end
+    // while the arrow is hidden
+    auto room = [&d] { return d.text()->overflowScale().x * (d.text()->containerSize().x - d.text()->offset().x); };
     EXPECT_NEAR(h, d.text()->offset().x, 1e-6);
-    EXPECT_NEAR(1 - h / w, d.text()->overflowScale().x, 1e-6);
+    EXPECT_NEAR(w - 2 * h, room(), 1e-6);
     d.set_keepIcon(false);
     d.Update();
     EXPECT_NEAR(0.25f * h, d.text()->offset().x, 1e-6);
-    EXPECT_NEAR(1 - 0.25f * h / w, d.text()->overflowScale().x, 1e-6);
+    EXPECT_NEAR(w - 1.25f * h, room(), 1e-6);
+    d.Arrow()->item()->set_isActive(false);
+    d.Update();
+    EXPECT_NEAR(w - 0.25f * h, room(), 1e-6);
+    d.Arrow()->item()->set_isActive(true);
+    d.Update();
     // the icon square and the arrow at the two ends
     EXPECT_NEAR(h, d.icon()->item()->size().x, 1e-6);
     EXPECT_NEAR(h, d.Arrow()->item()->size().y, 1e-6);
     EXPECT_NEAR(w - h, d.Arrow()->item()->transform()->localPosition().x, 1e-6);
     EXPECT_FLOAT_EQ(-0.002f, d.zHeight());
+}
+
+TEST_F(DropDownTest, AChosenNameTooWideIsDrawnSmallerThenCutAndNeverRunsUnderTheArrow) {
+    // A narrow field: a short name at the owner's size, a longer one smaller, one too long
+    // even at the app's small size cut at a word; each drawn between the field's start and
+    // its arrow. The owner's size stays the field's: the list's rows and the measure of
+    // the widest name take it, and a short name gets it back.
+    auto& d = Make<kplGui3dDropDownPro>("narrow");
+    Place(*d.item(), -0.2f, 0.5f, 0.4f, 0.1f);
+    const float given = 0.05f;
+    d.text()->set_fontSize(given);
+    for (const char* name : {"Beds", "Beds valve", "Beds valve of the west lawn and the long hedge"}) d.AddItem(name);
+    struct Case {
+        int item;
+        bool smaller, cut;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}, {0, false, false}};
+    const float arrowLeft = d.Arrow()->item()->transform()->position().x;
+    const float start = d.item()->transform()->position().x + 0.1f; // after the icon square
+    const float row = kplGui3dPanelParts::RowHeight();
+    const float smallest =
+        std::min(given, kplGui3dPanelParts::FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        d.set_selectedItem(c.item);
+        d.Update();
+        kplIGui3dMeshText& text = *d.text();
+        EXPECT_EQ(c.smaller, text.fontSize() < given * 0.999f) << text.fontSize();
+        EXPECT_GE(text.fontSize(), smallest * 0.999f);
+        // cut only at the smallest size
+        if (c.cut) EXPECT_FLOAT_EQ(smallest, text.fontSize());
+        const std::string shown = text.OverflowText();
+        EXPECT_EQ(c.cut, shown != d.GetItem(c.item).name) << shown;
+        if (c.cut) EXPECT_EQ("...", shown.substr(shown.size() - 3)) << shown;
+        // the drawn box between the text's start and the arrow (within the glyphs' side
+        // bearing, a few hundredths of the field's height)
+        const engine::Bounds box = text.textBounds();
+        EXPECT_GE(box.min().x, start - 1e-4f) << shown;
+        EXPECT_LE(box.max().x, arrowLeft + 0.03f * 0.1f) << shown;
+        EXPECT_LE(box.size().x, arrowLeft - start + 1e-4f) << shown;
+        EXPECT_FLOAT_EQ(given, d.textSize());
+    }
+    // a size the owner sets later is followed
+    d.text()->set_fontSize(0.03f);
+    d.Update();
+    EXPECT_FLOAT_EQ(0.03f, d.text()->fontSize());
+    d.text()->set_fontSize(given);
+    d.set_selectedItem(1);
+    d.Update();
+    const float drawn = d.text()->fontSize();
+    Script(At(1, "click " + Px(*d.item())));
+    Frames(3);
+    ASSERT_TRUE(ListOpen());
+    for (auto* listRow : SharedList().children()) EXPECT_FLOAT_EQ(given, listRow->text()->fontSize());
+    EXPECT_FLOAT_EQ(drawn, d.text()->fontSize());
 }
 
 TEST_F(DropDownTest, TheWidestTextOnlyGrowsAndIsMeasuredInTheFieldsFont) {

@@ -130,8 +130,15 @@ TEST_F(BaseRowLayoutTest, RowStylePlacesLabelBarsArrowTimerAndSeparator) {
     EXPECT_TRUE(row.isTimed());
     EXPECT_EQ(Vector3(O, O, 0), row.timerIcon()->size());
     EXPECT_EQ(Vector3(1, 1, 0), row.timerIcon()->scale());
-    EXPECT_NEAR(-(H - O), Local(row.timerIcon()).y, kEps);
+    EXPECT_NEAR(-(H - O), Local(row.timerIcon()).y, kEps) << "in the corner under the arrow";
     EXPECT_NEAR(-0.008f, Local(row.timerIcon()).z, kEps);
+    // without the arrow the clock is centred in the row's height, inside the row
+    row.set_isArrowSubMenuVisible(false);
+    EXPECT_NEAR(-(H - O) / 2, Local(row.timerIcon()).y, kEps);
+    row.Update();
+    EXPECT_NEAR(-(H - O) / 2, Local(row.timerIcon()).y, kEps);
+    row.set_isArrowSubMenuVisible(true);
+    EXPECT_NEAR(-(H - O), Local(row.timerIcon()).y, kEps);
 
     const std::vector<Vector3> points = SeparatorPoints(row);
     ASSERT_FALSE(points.empty());

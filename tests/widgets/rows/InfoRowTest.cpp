@@ -87,6 +87,28 @@ TEST_F(InfoRowTest, FloorPlanFontFollowsTheCanvasAndTheScaleFactor) {
     }
 }
 
+TEST_F(InfoRowTest, ATemplateTilesValueKeepsToItsTileAtTheTemplatesDrawnScale) {
+    // A map template drawn smaller (an upright plan) or larger than its design scales its
+    // tiles: the value is narrowed to its tile as drawn, so that it neither runs over the
+    // tile beside it nor shrinks further than its tile needs.
+    StartPanels();
+    for (const float drawn : {0.3f, 1.0f, 2.5f}) {
+        SCOPED_TRACE(drawn);
+        Row& row = NewInfo(0.3f, Style::IconStyle);
+        row.item()->set_size({0.2f, 0.2f, 0});
+        row.item()->transform()->set_localScale({drawn, drawn, 1});
+        row.SetValue("-12.5 °C");
+        row.set_mapHSize(768);
+        row.set_isInMapTemplate(true);
+        row.set_textScaleFactor(2.5f);
+        const float tile = row.item()->size().x * drawn;
+        const float width = Value(row).MeasureText(Value(row).text()).x;
+        EXPECT_LE(width, tile * 1.001f);
+        EXPECT_GT(width, tile * 0.9f);
+        row.item()->gameObject()->Destroy();
+    }
+}
+
 TEST_F(InfoRowTest, ARowStyleValueSharesTheRowWithTheLabelInsetFromTheEnd) {
     StartPanels();
     const float unit = vnUtility::CalculateHeightRow(0);
