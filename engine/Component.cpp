@@ -12,7 +12,7 @@ const std::string& EmptyName() {
 }
 } // namespace
 
-Component::Component() : Object(std::string()) {}
+Component::Component() = default;
 
 Component::~Component() {
     if (m_world && m_routineCount > 0) m_world->StopRoutines(*this, nullptr, 0, true);

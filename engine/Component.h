@@ -14,6 +14,7 @@
 //   OnDestroy      when it is destroyed (at the end of the frame that asked for it)
 //
 // plus OnFocusChanged / OnPauseChanged / OnQuit, which reach every live component.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,14 +84,16 @@ private:
     friend class SceneObject;
     friend class World;
 
-    SceneObject* m_owner = nullptr;
-    World* m_world = nullptr;
+    // The flags first: they fill the room the base leaves after its own.
     bool m_enabled = true;
     bool m_started = false;
     bool m_activeNotified = false; // OnActivate was called and OnDeactivate not yet
     bool m_noUpdate = false;       // the base OnUpdate ran: the class has none of its own
     bool m_noAfterUpdate = false;  // the same for OnAfterUpdate
     int m_routineCount = 0;
+    std::uint32_t m_startSlot = 0; // place in the world's start queue until started
+    SceneObject* m_owner = nullptr;
+    World* m_world = nullptr;
     std::size_t m_registryIndex = 0;
 };
 

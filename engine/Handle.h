@@ -15,7 +15,7 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* p) : m_ptr(p) {
-        if (p) m_life = static_cast<const Object*>(p)->m_life;
+        if (p) m_life = static_cast<const Object*>(p)->life();
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Handle(const Handle<U>& o) : m_ptr(o.m_ptr), m_life(o.m_life) {}

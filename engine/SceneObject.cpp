@@ -9,7 +9,7 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, std::string name)
-    : Object(std::move(name)), m_world(&world), m_transform(this) {}
+    : m_name(std::move(name)), m_world(&world), m_transform(this) {}
 
 SceneObject::~SceneObject() = default;
 

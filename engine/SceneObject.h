@@ -28,6 +28,9 @@ public:
 
     ~SceneObject() override;
 
+    const std::string& name() const override { return m_name; }
+    void set_name(std::string name) override { m_name = std::move(name); }
+
     World& world() const { return *m_world; }
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }
@@ -80,6 +83,7 @@ private:
     SceneObject(World& world, std::string name);
     void attach_component(std::unique_ptr<Component> c);
 
+    std::string m_name;
     World* m_world;
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;

@@ -162,8 +162,14 @@ std::vector<SceneObject*> World::rootObjects() const {
 void World::register_component(Component* c) {
     c->m_registryIndex = m_components.size();
     m_components.push_back(c);
-    m_startQueue.emplace_back(c);
+    c->m_startSlot = static_cast<std::uint32_t>(m_startQueue.size());
+    m_startQueue.push_back(c);
     m_startQueueDue = true;
+}
+
+void World::unqueue_start(Component& c) {
+    if (!c.m_started && c.m_startSlot < m_startQueue.size() && m_startQueue[c.m_startSlot] == &c)
+        m_startQueue[c.m_startSlot] = nullptr;
 }
 
 void World::sync_active(Component& c) {
@@ -286,11 +292,12 @@ void World::destroy_component_now(Component& c) {
     Guarded("OnDestroy", &c, [&] { c.OnDestroy(); });
     if (!h) return;
     if (c.m_routineCount > 0) StopRoutines(c, nullptr, 0, true);
-    c.m_life->alive = false;
+    c.mark_gone();
     if (c.m_registryIndex < m_components.size() && m_components[c.m_registryIndex] == &c) {
         m_components[c.m_registryIndex] = nullptr;
         m_componentsDirty = true;
     }
+    unqueue_start(c);
     ++c.m_owner->m_componentsRevision;
     auto& list = c.m_owner->m_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
@@ -326,11 +333,12 @@ void World::destroy_subtree(SceneObject& o) {
     // Free the components, then the object.
     for (auto& c : o.m_components) {
         if (c->m_routineCount > 0) StopRoutines(*c, nullptr, 0, true);
-        c->m_life->alive = false;
+        c->mark_gone();
         if (c->m_registryIndex < m_components.size() && m_components[c->m_registryIndex] == c.get()) {
             m_components[c->m_registryIndex] = nullptr;
             m_componentsDirty = true;
         }
+        unqueue_start(*c);
     }
     std::vector<std::unique_ptr<Component>> comps = std::move(o.m_components);
     o.m_components.clear();
@@ -340,7 +348,7 @@ void World::destroy_subtree(SceneObject& o) {
     t.m_parent = nullptr;
     for (Transform* ch : t.m_children) ch->m_parent = nullptr; // only if a handler kept adding
     t.m_children.clear();
-    o.m_life->alive = false;
+    o.mark_gone();
     if (o.m_registryIndex < m_objects.size() && m_objects[o.m_registryIndex].get() == &o) {
         std::unique_ptr<SceneObject> dying = std::move(m_objects[o.m_registryIndex]);
         --m_liveObjects;
@@ -431,14 +439,14 @@ void World::Step() {
 
     // 3. starts, then updates (components added from here on wait for the next frame)
     if (std::exchange(m_startQueueDue, false)) {
-        std::vector<Handle<Component>> queue = std::move(m_startQueue);
+        // (nothing is freed inside a frame: the queue's components live through it)
+        std::vector<Component*> queue = std::move(m_startQueue);
         m_startQueue.clear();
-        std::vector<Handle<Component>> waiting;
-        for (auto& h : queue) {
-            Component* c = h.get();
+        std::vector<Component*> waiting;
+        for (Component* c : queue) {
             if (!c || c->m_started || c->m_destroyRequested) continue;
             if (!c->isActiveAndEnabled()) {
-                waiting.push_back(h);
+                waiting.push_back(c);
                 continue;
             }
             c->m_started = true;
@@ -447,11 +455,13 @@ void World::Step() {
         }
         // what still waits (those added by the starts, then the inactive ones, as they came)
         // in a block of its own size: a page of hidden rows leaves thousands waiting
-        std::vector<Handle<Component>> next;
+        std::vector<Component*> next;
         next.reserve(m_startQueue.size() + waiting.size());
-        for (auto& h : m_startQueue) next.push_back(std::move(h));
-        for (auto& h : waiting)
-            if (Component* c = h.get(); c && !c->m_started) next.push_back(std::move(h));
+        for (Component* c : m_startQueue)
+            if (c) next.push_back(c);
+        for (Component* c : waiting)
+            if (!c->m_started && !c->m_destroyRequested) next.push_back(c);
+        for (std::size_t i = 0; i < next.size(); ++i) next[i]->m_startSlot = static_cast<std::uint32_t>(i);
         m_startQueue = std::move(next);
     }
     run_updates(false);

@@ -141,6 +141,8 @@ private:
     void destroy_now(SceneObject& o); // subtree, then removal
     void destroy_component_now(Component& c);
     void compact_components();
+    // Takes a component that goes out of the start queue.
+    void unqueue_start(Component& c);
     // The started, active components with an OnUpdate (OnAfterUpdate) of their own, in
     // the order added, made again when an activation, a start or a destruction changed
     // them; a step calls these instead of visiting every component.
@@ -158,7 +160,9 @@ private:
     bool m_objectsDirty = false;
     std::vector<Component*> m_components; // in order added; null once destroyed
     bool m_componentsDirty = false;
-    std::vector<Handle<Component>> m_startQueue;
+    // Components not started yet, in order added (a component's m_startSlot is its place;
+    // null once it went).
+    std::vector<Component*> m_startQueue;
     // A component was added or became active since the start queue was last looked at
     // (else the queue holds only inactive ones that cannot start).
     bool m_startQueueDue = false;

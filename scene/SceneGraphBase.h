@@ -15,6 +15,7 @@
 //    (ChangedByModel does the last three).
 // A node never sends anything itself. A kind that adds a typed SetValue overload must
 // say `using Base::SetValue;` so the frame and logic-message overloads stay visible.
+#include "core/RareString.h"
 #include "platform/Delegate.h"
 #include "protocol/IFrame.h"
 #include "scene/SceneGraph.h"
@@ -112,7 +113,7 @@ public:
 
     // ---- fields ----
     std::string name;
-    std::string usertitle;
+    kpl::RareString usertitle;
     std::optional<std::vector<std::string>> tags; // lower case; none when the project gives none
     std::string reference;
     std::string guiUUID;
@@ -126,13 +127,14 @@ public:
     float scaleFactor = 1.0f;
     SizeUnit scaleSize;
     EComponentGuiViewMode viewMode = EComponentGuiViewMode::Classic;
-    std::string hideIcon;
-    std::string hideIconValue;
-    std::string disableIcon;
-    std::string disableIconValue;
-    std::string blinkIcon;
-    std::string blinkIconValue;
-    std::string accessPassword; // never logged
+    // The rules and the password: most nodes have none (a pointer each until set).
+    kpl::RareString hideIcon;
+    kpl::RareString hideIconValue;
+    kpl::RareString disableIcon;
+    kpl::RareString disableIconValue;
+    kpl::RareString blinkIcon;
+    kpl::RareString blinkIconValue;
+    kpl::RareString accessPassword; // never logged
     bool readOnly = false;
     bool disableCircle = false;
     bool isDisable = false;

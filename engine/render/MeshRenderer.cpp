@@ -40,7 +40,7 @@ MeshRenderer::MeshRenderer() {
 }
 
 MeshRenderer::~MeshRenderer() {
-    if (m_watched) std::erase(watched(), this);
+    if (m_watch) std::erase(watched(), this);
     auto& all = registry();
     if (m_allIndex < all.size() && all[m_allIndex] == this) {
         all[m_allIndex] = nullptr;
@@ -102,7 +102,8 @@ Bounds MeshRenderer::bounds() const {
 namespace engine {
 
 void MeshRenderer::watch() {
-    if (std::exchange(m_watched, true)) return;
+    if (m_watch) return;
+    m_watch = std::make_unique<Watch>();
     watched().push_back(this);
 }
 
@@ -113,12 +114,12 @@ bool MeshRenderer::isVisible() {
 
 MeshRenderer::VisibilityCallback& MeshRenderer::onBecameVisible() {
     watch();
-    return m_onBecameVisible;
+    return m_watch->onBecameVisible;
 }
 
 MeshRenderer::VisibilityCallback& MeshRenderer::onBecameInvisible() {
     watch();
-    return m_onBecameInvisible;
+    return m_watch->onBecameInvisible;
 }
 
 bool MeshRenderer::seen_by_a_camera() const {
@@ -147,7 +148,7 @@ void MeshRenderer::UpdateVisibility(const World& world) {
     // Raised after the pass: a handler may switch renderers, move them or destroy them.
     for (auto& [handle, visible] : changed)
         if (MeshRenderer* r = handle.get(); r && !r->isDestroyRequested())
-            (visible ? r->m_onBecameVisible : r->m_onBecameInvisible)(r);
+            (visible ? r->m_watch->onBecameVisible : r->m_watch->onBecameInvisible)(r);
 }
 
 } // namespace engine

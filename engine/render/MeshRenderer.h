@@ -68,9 +68,12 @@ private:
     void watch();
     bool seen_by_a_camera() const;
 
-    VisibilityCallback m_onBecameVisible;
-    VisibilityCallback m_onBecameInvisible;
-    bool m_watched = false;
+    // Made by the first ask: most renderers are never watched.
+    struct Watch {
+        VisibilityCallback onBecameVisible;
+        VisibilityCallback onBecameInvisible;
+    };
+    std::unique_ptr<Watch> m_watch;
     bool m_visible = false;
     std::shared_ptr<Material> m_material;
     bool m_ownMaterial = false;

@@ -199,6 +199,40 @@ TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadNull) {
     EXPECT_TRUE(Take().empty());
 }
 
+namespace {
+// Takes its first handle to `other` while the object they share goes (from its own
+// destructor, which runs after both were told they go).
+class LateHandleTaker : public Component {
+public:
+    Component* other = nullptr;
+    int* seen = nullptr; // 1: the late handle read the other as alive, 0: as gone
+    ~LateHandleTaker() override {
+        if (other && seen) *seen = Handle<Component>(other) ? 1 : 0;
+    }
+};
+} // namespace
+
+TEST_F(EngineTest, AHandleFirstTakenWhileItsObjectGoesReadsNull) {
+    for (const bool earlyHandle : {false, true}) {
+        SCOPED_TRACE(earlyHandle ? "a handle taken before the destroy" : "no handle before the destroy");
+        SceneObject* o = SceneObject::Create("o");
+        auto* taker = o->AddComponent<LateHandleTaker>();
+        auto* target = o->AddComponent<Other>();
+        Handle<Other> before;
+        if (earlyHandle) before = target;
+        int seen = -1;
+        taker->other = target;
+        taker->seen = &seen;
+        Frame();
+        EXPECT_TRUE(Handle<SceneObject>(o));
+        Destroy(o);
+        Frame();
+        EXPECT_EQ(seen, 0);
+        EXPECT_FALSE(before);
+        EXPECT_EQ(world.objectCount(), 0u);
+    }
+}
+
 TEST_F(EngineTest, DestroyingAComponentLeavesTheObject) {
     SceneObject* o = SceneObject::Create("o");
     auto* a = o->AddComponent<Recorder>("a");
@@ -234,6 +268,35 @@ TEST_F(EngineTest, AComponentDestroyedBeforeItStartedNeverStarts) {
     EXPECT_EQ(std::count(l.begin(), l.end(), "a.start"), 0);
     EXPECT_EQ(std::count(l.begin(), l.end(), "c.start"), 0);
     EXPECT_EQ(std::count(l.begin(), l.end(), "c.destroy"), 1);
+}
+
+TEST_F(EngineTest, ComponentsWaitingOnAnInactiveObjectStartInOrderOnceActiveAndTheGoneOnesNever) {
+    SceneObject* hidden = SceneObject::Create("hidden");
+    hidden->set_active(false);
+    SceneObject* other = SceneObject::Create("other");
+    other->set_active(false);
+    auto* a = hidden->AddComponent<Recorder>("a");
+    auto* b = hidden->AddComponent<Recorder>("b");
+    other->AddComponent<Recorder>("x");
+    hidden->AddComponent<Recorder>("c");
+    Frame();
+    Frame();
+    Destroy(b); // freed while it waits
+    Frame();
+    Destroy(other); // its object too
+    auto* d = hidden->AddComponent<Recorder>("d");
+    Frame();
+    Destroy(d);
+    Frame();
+    Take();
+    hidden->set_active(true);
+    Frame();
+    const auto l = Take();
+    std::vector<std::string> starts;
+    for (const auto& e : l)
+        if (e.size() > 6 && e.compare(e.size() - 6, 6, ".start") == 0) starts.push_back(e);
+    EXPECT_EQ(starts, (Log{"a.start", "c.start"}));
+    EXPECT_NE(Handle<Recorder>(a), nullptr);
 }
 
 TEST_F(EngineTest, DestroyBetweenFramesWaitsForTheNextFrameEnd) {

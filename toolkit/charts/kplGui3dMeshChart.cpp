@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "toolkit/core/MeshFactory.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplSharedGeometry.h"
 
 #include <numeric>
 
@@ -40,12 +41,46 @@ kplChartArray<T> OrFresh(kplChartArray<T> a) {
     return a ? std::move(a) : Fresh<T>();
 }
 
+// The arrays a chart was given none of are made by the first write (most charts draw
+// lines and never get column or area data).
+template <class T>
+std::vector<T>& Own(kplChartArray<T>& a) {
+    if (!a) a = Fresh<T>();
+    return *a;
+}
+
+template <class T>
+const std::vector<T>& Read(const kplChartArray<T>& a) {
+    static const std::vector<T> none;
+    return a ? *a : none;
+}
+
+// Lines of a few points (a row's separator, a frame) draw one geometry shared by every
+// chart with the same lines, colours and canvas; longer ones (data) write their own.
+constexpr std::size_t kSharedLinePoints = 8;
+
+std::vector<float> LineKey(bool connected, const std::vector<Vector3>& points, const std::vector<Color>& colors,
+                           const Vector3& canvas) {
+    std::vector<float> key{connected ? 1.0f : 0.0f,
+                           static_cast<float>(points.size()),
+                           static_cast<float>(colors.size()),
+                           canvas.x,
+                           canvas.y,
+                           canvas.z};
+    key.reserve(key.size() + 3 * points.size() + 4 * colors.size());
+    for (const Vector3& p : points) key.insert(key.end(), {p.x, p.y, p.z});
+    for (const Color& c : colors) key.insert(key.end(), {c.r, c.g, c.b, c.a});
+    return key;
+}
+
+kplSharedGeometry<std::vector<float>>& SharedLines() {
+    static kplSharedGeometry<std::vector<float>> lines;
+    return lines;
+}
+
 } // namespace
 
-kplGui3dMeshChart::kplGui3dMeshChart(int stencil)
-    : m_stencil(stencil), m_linePointsPosition(Fresh<Vector3>()), m_lineColors(Fresh<Color>()),
-      m_areaLinePosition(Fresh<Vector3>()), m_barsSteps(Fresh<int>()), m_barsSpacesBetweenBars(Fresh<float>()),
-      m_barsWidth(Fresh<float>()), m_barsStepsHeight(Fresh<float>()), m_barsStepsColors(Fresh<Color>()) {}
+kplGui3dMeshChart::kplGui3dMeshChart(int stencil) : m_stencil(stencil) {}
 
 void kplGui3dMeshChart::Init() {
     auto* obj = engine::SceneObject::Create("kplGui3dMeshChart");
@@ -64,7 +99,7 @@ engine::Transform* kplGui3dMeshChart::transform() const {
 }
 
 Vector3 kplGui3dMeshChart::size() const {
-    auto m = m_surface.mesh();
+    auto m = m_surface.existingMesh();
     return m ? m->bounds().size() : Vector3{};
 }
 
@@ -115,17 +150,17 @@ void kplGui3dMeshChart::SetColumn(int barsCount, kplChartArray<int> barsSteps, k
 }
 
 void kplGui3dMeshChart::resize_steps() {
-    m_barsStepsHeight->resize(m_barsStepsCount, 0.0f);
-    m_barsStepsColors->resize(m_barsStepsCount, Color::white());
+    Own(m_barsStepsHeight).resize(m_barsStepsCount, 0.0f);
+    Own(m_barsStepsColors).resize(m_barsStepsCount, Color::white());
 }
 
-int kplGui3dMeshChart::steps_of(int idBar) const { return (*m_barsSteps)[idBar]; }
+int kplGui3dMeshChart::steps_of(int idBar) const { return Read(m_barsSteps)[idBar]; }
 
 void kplGui3dMeshChart::SetBars(int nBars) {
     m_barsCount = std::max(0, nBars);
-    m_barsSteps->resize(m_barsCount, 0);
-    m_barsSpacesBetweenBars->resize(m_barsCount, 0.0f);
-    m_barsWidth->resize(m_barsCount, 0.0f);
+    Own(m_barsSteps).resize(m_barsCount, 0);
+    Own(m_barsSpacesBetweenBars).resize(m_barsCount, 0.0f);
+    Own(m_barsWidth).resize(m_barsCount, 0.0f);
     m_barsStepsCount = 0;
     for (int& s : *m_barsSteps) {
         if (s <= 0) s = 1;
@@ -138,9 +173,9 @@ void kplGui3dMeshChart::SetBarProperties(int idBar, float width, float space, in
     if (idBar < 0 || idBar >= m_barsCount) return;
     if (steps <= 0) steps = 1;
     m_barsStepsCount += steps - steps_of(idBar);
-    (*m_barsSpacesBetweenBars)[idBar] = space;
-    (*m_barsWidth)[idBar] = width;
-    (*m_barsSteps)[idBar] = steps;
+    Own(m_barsSpacesBetweenBars)[idBar] = space;
+    Own(m_barsWidth)[idBar] = width;
+    Own(m_barsSteps)[idBar] = steps;
     resize_steps();
 }
 
@@ -149,10 +184,12 @@ void kplGui3dMeshChart::SetBarStepProperties(int idBar, int idStep, float height
     int index = idStep;
     for (int k = 0; k < idBar; ++k) index += steps_of(k);
     // the arrays are the caller's and may be shorter than the steps they declare
-    if (index >= static_cast<int>(m_barsStepsHeight->size())) m_barsStepsHeight->resize(index + 1, 0.0f);
-    if (index >= static_cast<int>(m_barsStepsColors->size())) m_barsStepsColors->resize(index + 1, Color::white());
-    (*m_barsStepsHeight)[index] = height;
-    (*m_barsStepsColors)[index] = color;
+    std::vector<float>& heights = Own(m_barsStepsHeight);
+    std::vector<Color>& colors = Own(m_barsStepsColors);
+    if (index >= static_cast<int>(heights.size())) heights.resize(index + 1, 0.0f);
+    if (index >= static_cast<int>(colors.size())) colors.resize(index + 1, Color::white());
+    heights[index] = height;
+    colors[index] = color;
 }
 
 std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float delta) const {
@@ -161,17 +198,21 @@ std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float
     const std::string chartName = name();
     switch (m_eType) {
     case EChartType::Column: {
+        const std::vector<int>& barsSteps = Read(m_barsSteps);
+        const std::vector<float>& spaces = Read(m_barsSpacesBetweenBars);
+        const std::vector<float>& widths = Read(m_barsWidth);
+        const std::vector<Color>& colors = Read(m_barsStepsColors);
+        const std::vector<float>& heights = Read(m_barsStepsHeight);
         int g = 0;
         for (int k = 0; k < m_barsCount; ++k) {
-            const int steps = k < static_cast<int>(m_barsSteps->size()) ? (*m_barsSteps)[k] : 0;
-            const float position =
-                k < static_cast<int>(m_barsSpacesBetweenBars->size()) ? (*m_barsSpacesBetweenBars)[k] : 0;
-            const float width = k < static_cast<int>(m_barsWidth->size()) ? (*m_barsWidth)[k] : 0;
+            const int steps = k < static_cast<int>(barsSteps.size()) ? barsSteps[k] : 0;
+            const float position = k < static_cast<int>(spaces.size()) ? spaces[k] : 0;
+            const float width = k < static_cast<int>(widths.size()) ? widths[k] : 0;
             if (position < delta && delta < position + width) {
                 for (int s = 0; s < steps; ++s) {
                     const auto i = static_cast<std::size_t>(g + s);
-                    list.push_back({chartName, i < m_barsStepsColors->size() ? (*m_barsStepsColors)[i] : Color::white(),
-                                    delta, i < m_barsStepsHeight->size() ? (*m_barsStepsHeight)[i] : 0.0f});
+                    list.push_back({chartName, i < colors.size() ? colors[i] : Color::white(), delta,
+                                    i < heights.size() ? heights[i] : 0.0f});
                 }
                 break;
             }
@@ -181,7 +222,7 @@ std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float
     }
     case EChartType::Line:
     case EChartType::AreaLine: {
-        const auto& points = m_eType == EChartType::Line ? *m_linePointsPosition : *m_areaLinePosition;
+        const auto& points = m_eType == EChartType::Line ? Read(m_linePointsPosition) : Read(m_areaLinePosition);
         const Color color = m_surface.color();
         if (points.empty()) {
             list.push_back({chartName, color, 0, 0});
@@ -214,38 +255,48 @@ std::vector<kplGui3dMeshChartData> kplGui3dMeshChart::GetChartValueAtDelta(float
 void kplGui3dMeshChart::Clear() {
     m_barsCount = 0;
     m_barsStepsCount = 0;
-    m_barsSteps = Fresh<int>();
-    m_barsSpacesBetweenBars = Fresh<float>();
-    m_barsWidth = Fresh<float>();
-    m_barsStepsHeight = Fresh<float>();
-    m_barsStepsColors = Fresh<Color>();
-    m_areaLinePosition = Fresh<Vector3>();
+    m_barsSteps.reset();
+    m_barsSpacesBetweenBars.reset();
+    m_barsWidth.reset();
+    m_barsStepsHeight.reset();
+    m_barsStepsColors.reset();
+    m_areaLinePosition.reset();
     m_areaLineColor = Color::white();
     m_surface.ClearGeometry();
 }
 
 void kplGui3dMeshChart::Update() {
-    auto mesh = m_surface.mesh();
-    if (!mesh) return;
     if (m_isEmpty) {
         m_surface.ClearGeometry();
         return;
     }
     using kpl::Stage::MeshFactory;
+    const bool lines = m_eType == EChartType::Line || m_eType == EChartType::MixedLine;
+    const auto writeLines = [this](const std::shared_ptr<engine::Mesh>& mesh) {
+        if (m_eType == EChartType::Line)
+            MeshFactory::CreateChartLine(Read(m_linePointsPosition), Read(m_lineColors), m_canvasSize, mesh);
+        else
+            MeshFactory::CreateChartMixedLine(Read(m_linePointsPosition), Read(m_lineColors), m_canvasSize, mesh);
+    };
+    if (lines && Read(m_linePointsPosition).size() <= kSharedLinePoints &&
+        m_surface.ShareGeometry(SharedLines().Get(
+            LineKey(m_eType == EChartType::Line, Read(m_linePointsPosition), Read(m_lineColors), m_canvasSize),
+            writeLines)))
+        return;
+    // a surface whose geometry was handed out keeps writing its own
+    auto mesh = lines ? m_surface.writableMesh() : m_surface.mesh();
+    if (!mesh) return;
     switch (m_eType) {
     case EChartType::Column:
-        MeshFactory::CreateChartColumn2(m_barsCount, *m_barsSpacesBetweenBars, *m_barsWidth, *m_barsSteps,
-                                        *m_barsStepsHeight, *m_barsStepsColors, m_canvasSize, mesh);
+        MeshFactory::CreateChartColumn2(m_barsCount, Read(m_barsSpacesBetweenBars), Read(m_barsWidth),
+                                        Read(m_barsSteps), Read(m_barsStepsHeight), Read(m_barsStepsColors),
+                                        m_canvasSize, mesh);
         break;
     case EChartType::AreaLine:
-        MeshFactory::CreateChartAreaLine(*m_areaLinePosition, m_areaLineColor, m_canvasSize, mesh);
+        MeshFactory::CreateChartAreaLine(Read(m_areaLinePosition), m_areaLineColor, m_canvasSize, mesh);
         break;
     case EChartType::Line:
-        MeshFactory::CreateChartLine(*m_linePointsPosition, *m_lineColors, m_canvasSize, mesh);
-        break;
-    case EChartType::MixedLine:
-        MeshFactory::CreateChartMixedLine(*m_linePointsPosition, *m_lineColors, m_canvasSize, mesh);
-        break;
+    case EChartType::MixedLine: writeLines(mesh); break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/core/MeshFactory.h"
 #include "toolkit/core/System.h"
+#include "toolkit/core/kplSharedGeometry.h"
 
 #include <cmath>
 #include <map>
@@ -68,19 +69,11 @@ void Build(const Shape& s, const std::shared_ptr<engine::Mesh>& mesh) {
     if (s.uvTurn != 0) kplGui3dMeshSurface::RotateUVs(*mesh, s.uvTurn);
 }
 
-// The rectangles drawn now, one geometry for every mesh of the same shape (the rows of a
-// long list have the same fill and buttons), and one empty geometry: held by the surfaces
-// that draw them, forgotten here once none does.
+// The rectangles drawn now, shared by shape, and one empty geometry.
 class SharedRectangles {
 public:
     std::shared_ptr<engine::Mesh> Get(const Shape& shape) {
-        auto& slot = m_meshes[shape.key()];
-        if (auto mesh = slot.lock()) return mesh;
-        auto mesh = engine::Mesh::Create();
-        Build(shape, mesh);
-        slot = mesh;
-        if (m_meshes.size() >= 2 * m_kept + 64) forget_unused();
-        return mesh;
+        return m_meshes.Get(shape.key(), [&](const std::shared_ptr<engine::Mesh>& mesh) { Build(shape, mesh); });
     }
     std::shared_ptr<engine::Mesh> Empty() {
         auto mesh = m_empty.lock();
@@ -89,13 +82,7 @@ public:
     }
 
 private:
-    using Key = decltype(Shape{}.key());
-    void forget_unused() {
-        std::erase_if(m_meshes, [](const auto& entry) { return entry.second.expired(); });
-        m_kept = m_meshes.size();
-    }
-    std::map<Key, std::weak_ptr<engine::Mesh>> m_meshes;
-    std::size_t m_kept = 0;
+    kplSharedGeometry<decltype(Shape{}.key())> m_meshes;
     std::weak_ptr<engine::Mesh> m_empty;
 };
 

@@ -247,6 +247,53 @@ TEST_F(ChartMeshTest, MeshDrawsByTypeAndKeepsCallerArrays) {
     EXPECT_EQ(renderer->sharedMaterial(), nullptr);
 }
 
+TEST_F(ChartMeshTest, ChartsOfTheSameFewLinesDrawOneGeometryAndLongerOnesTheirOwn) {
+    const auto drawn = [](kplGui3dMeshChart& c) {
+        return c.gameObject()->GetComponent<engine::MeshFilter>()->sharedMesh();
+    };
+    const auto lines = [](kplGui3dMeshChart& c, std::vector<Vector3> pts, EChartType type = EChartType::MixedLine) {
+        if (!c.gameObject()) c.Init();
+        const std::size_t n = pts.size();
+        c.SetMixedLine(std::make_shared<std::vector<Vector3>>(std::move(pts)),
+                       std::make_shared<std::vector<Color>>(n, Color::gray()));
+        c.set_eType(type);
+        c.Update();
+    };
+    const std::vector<Vector3> separator{{0, -1, 0}, {4, -1, 0}};
+    kplGui3dMeshChart a, b, other, connected;
+    lines(a, separator);
+    lines(b, separator);
+    lines(other, {{0, -2, 0}, {4, -2, 0}});
+    lines(connected, separator, EChartType::Line);
+    EXPECT_EQ(drawn(a), drawn(b));
+    EXPECT_NE(drawn(a), drawn(other));
+    EXPECT_NE(drawn(a), drawn(connected));
+    EXPECT_EQ(drawn(a)->GetIndices(MeshTopology::Lines), (std::vector<int>{0, 1}));
+    EXPECT_EQ(drawn(a)->colors(), std::vector<Color>(2, Color::gray()));
+    EXPECT_FLOAT_EQ(a.size().y, 4); // read without taking the geometry over
+
+    // moved, emptied or torn down, one leaves the other's geometry as it was
+    lines(a, {{0, -3, 0}, {4, -3, 0}});
+    EXPECT_NE(drawn(a), drawn(b));
+    EXPECT_TRUE(Near(drawn(b)->vertices()[1], {-1, -4, 0}));
+    lines(a, separator);
+    EXPECT_EQ(drawn(a), drawn(b)); // shares again
+    a.set_isEmpty(true);
+    EXPECT_EQ(drawn(a)->vertexCount(), 0);
+    EXPECT_EQ(drawn(b)->vertexCount(), 2);
+    a.Term();
+    EXPECT_EQ(drawn(b)->vertexCount(), 2);
+
+    // data lines write a geometry of their own
+    std::vector<Vector3> data;
+    for (int i = 0; i < 9; ++i) data.push_back({static_cast<float>(i), 1, 0});
+    kplGui3dMeshChart d1, d2;
+    lines(d1, data, EChartType::Line);
+    lines(d2, data, EChartType::Line);
+    EXPECT_NE(drawn(d1), drawn(d2));
+    EXPECT_EQ(drawn(d1)->vertexCount(), 9);
+}
+
 TEST_F(ChartMeshTest, ColumnDataOperations) {
     kplGui3dMeshChart chart;
     chart.Init();
