@@ -173,8 +173,13 @@ void kplGui3dMeshChart::SetBarProperties(int idBar, float width, float space, in
     if (idBar < 0 || idBar >= m_barsCount) return;
     if (steps <= 0) steps = 1;
     m_barsStepsCount += steps - steps_of(idBar);
-    Own(m_barsSpacesBetweenBars)[idBar] = space;
-    Own(m_barsWidth)[idBar] = width;
+    // the caller's arrays may be shorter than the bars they declare
+    std::vector<float>& spaces = Own(m_barsSpacesBetweenBars);
+    std::vector<float>& widths = Own(m_barsWidth);
+    if (idBar >= static_cast<int>(spaces.size())) spaces.resize(idBar + 1, 0.0f);
+    if (idBar >= static_cast<int>(widths.size())) widths.resize(idBar + 1, 0.0f);
+    spaces[idBar] = space;
+    widths[idBar] = width;
     Own(m_barsSteps)[idBar] = steps;
     resize_steps();
 }

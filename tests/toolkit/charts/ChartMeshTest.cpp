@@ -339,6 +339,16 @@ TEST_F(ChartMeshTest, ColumnDataOperations) {
     EXPECT_EQ(chart.barsCount(), 0);
     EXPECT_EQ(chart.barsStepsCount(), 0);
     EXPECT_EQ(steps->size(), 3u); // the caller's arrays are left alone
+
+    // arrays shorter than the count they come with grow when a column beyond them is set
+    auto shortPos = std::make_shared<std::vector<float>>(std::vector<float>{0});
+    auto shortWidth = std::make_shared<std::vector<float>>();
+    chart.SetColumn(3, nullptr, shortPos, shortWidth, nullptr, nullptr);
+    chart.SetBarProperties(2, 0.1f, 0.6f, 1);
+    EXPECT_EQ(*shortPos, (std::vector<float>{0, 0, 0.6f}));
+    EXPECT_EQ(*shortWidth, (std::vector<float>{0, 0, 0.1f}));
+    auto r = chart.GetChartValueAtDelta(0.65f);
+    ASSERT_EQ(r.size(), 1u);
 }
 
 TEST_F(ChartMeshTest, ValueAtDelta) {
