@@ -25,9 +25,9 @@ void Data::Ruvo::Reader::ReadProject(const std::function<void(std::string_view)>
     std::unique_ptr<SQLite::Statement> st;
     std::string_view text;
     try {
-        st = std::make_unique<SQLite::Statement>(
-            db(), "SELECT INFO FROM tav_project WHERE type='objects' LIMIT 1 OFFSET "
-                  "(SELECT count(*) FROM tav_project WHERE type='objects') - 1");
+        st = std::make_unique<SQLite::Statement>(db(),
+                                                 "SELECT INFO FROM tav_project WHERE type='objects' LIMIT 1 OFFSET "
+                                                 "(SELECT count(*) FROM tav_project WHERE type='objects') - 1");
         if (st->executeStep()) {
             SQLite::Column c = st->getColumn(0);
             const auto* p = static_cast<const char*>(c.getBlob());
