@@ -213,11 +213,10 @@ SceneGraph::ParseResult SceneGraph::ParseFromDb(const std::string& dbPath, const
         m_keepParsedIcons = true;
         // One connection for the whole load: the project, then every picture and sound.
         kpl::Storage::Data::Ruvo::Reader reader(dbPath);
-        {
-            // The text goes once it is read, before the scene is built from it.
-            const std::string text = reader.LoadProject();
-            m_jsonRoot = text.empty() ? nullptr : kplJson::ParseDocument(text);
-        }
+        // The text is read from the database's own buffer, which goes before the scene is
+        // built from the tree.
+        reader.ReadProject(
+            [this](std::string_view text) { m_jsonRoot = text.empty() ? nullptr : kplJson::ParseDocument(text); });
         if (!m_jsonRoot) Fail("No root node found");
         const JsonValue* application = m_jsonRoot->find("Application");
         if (!application) Fail("No Application node found");
@@ -332,6 +331,8 @@ void SceneGraph::read_component_records() {
     const JsonArray& records = *(*m_jsonRoot)["Components"].asArray();
     m_jsonComponents.reserve(m_jsonComponents.size() + records.size());
     m_scene->components.reserve(m_scene->components.size() + records.size());
+    // Most records carry an icon or a few.
+    if (m_keepParsedIcons) m_parsedIcons.reserve(m_parsedIcons.size() + records.size());
     for (const auto& entry : records) {
         auto record = entry.asObject();
         std::optional<std::string> uid;
@@ -345,7 +346,9 @@ void SceneGraph::read_component_records() {
 }
 
 void SceneGraph::parse_icons_of(Base* node, const JsonObject& record) {
-    for (const auto& entry : *sj::Array(record, "icons")) {
+    const JsonArrayPtr icons = sj::Array(record, "icons");
+    node->icons.reserve(node->icons.size() + icons->size());
+    for (const auto& entry : *icons) {
         auto icon = entry.asObject();
         node->icons.push_back(parse_icon(icon.get(), node));
     }

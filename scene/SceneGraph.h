@@ -334,7 +334,7 @@ private:
     // each placed copy of it, and give the same icon each time. Kept only while every
     // record read belongs to the parse's own document (the database parse), which
     // lives until destroy_parse_source_data.
-    std::unordered_map<const JsonObject*, Icon> m_parsedIcons;
+    OrderedMap<const JsonObject*, Icon> m_parsedIcons;
     bool m_keepParsedIcons = false;
 };
 

@@ -262,12 +262,13 @@ Base* SceneGraph::parse_global_component_without_duplicates(const std::string& r
 
 SceneGraph::Icon SceneGraph::parse_icon(const JsonObject* jsonIcon, Base* node) {
     if (jsonIcon && m_keepParsedIcons) {
-        if (auto it = m_parsedIcons.find(jsonIcon); it != m_parsedIcons.end()) {
+        if (const Icon* parsed = m_parsedIcons.find(jsonIcon)) {
+            Icon icon = *parsed;
             // The sheet is named again: the pictures named so far may have been dropped.
-            const auto* sheet = m_mapIconsPans.find(it->second.srcId);
+            const auto* sheet = m_mapIconsPans.find(icon.srcId);
             if (sheet && !(*sheet)->id.empty() && !m_scene->images.contains((*sheet)->id))
                 scene_add_reference_image(node, (*sheet)->id, *sheet);
-            return it->second;
+            return icon;
         }
     }
     Icon icon;
@@ -304,7 +305,7 @@ SceneGraph::Icon SceneGraph::parse_icon(const JsonObject* jsonIcon, Base* node) 
         if (!(*sheet)->id.empty() && !m_scene->images.contains((*sheet)->id))
             scene_add_reference_image(node, (*sheet)->id, *sheet);
         // Only an icon read without fault is kept (a faulty one is read, and reported, again).
-        if (m_keepParsedIcons) m_parsedIcons.emplace(jsonIcon, icon);
+        if (m_keepParsedIcons) m_parsedIcons.add(jsonIcon, icon);
     } catch (const std::exception& e) {
         Console::WriteLine(e);
     }

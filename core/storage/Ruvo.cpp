@@ -15,14 +15,30 @@ SQLite::Database& Data::Ruvo::Reader::db() {
 
 std::string Data::Ruvo::Reader::LoadProject() {
     std::string project;
+    ReadProject([&project](std::string_view text) { project = text; });
+    return project;
+}
+
+void Data::Ruvo::Reader::ReadProject(const std::function<void(std::string_view)>& read) {
+    // The last "objects" row in the order of the table's own scan, found by one
+    // statement (one snapshot of the file): its text is read and nothing before it.
+    std::unique_ptr<SQLite::Statement> st;
+    std::string_view text;
     try {
-        SQLite::Statement st(db(), "SELECT INFO FROM tav_project WHERE type='objects'");
-        while (st.executeStep()) project = st.getColumn(0).getString();
+        st = std::make_unique<SQLite::Statement>(db(),
+                                                 "SELECT INFO FROM tav_project WHERE type='objects' LIMIT 1 OFFSET "
+                                                 "(SELECT count(*) FROM tav_project WHERE type='objects') - 1");
+        if (st->executeStep()) {
+            SQLite::Column c = st->getColumn(0);
+            const auto* p = static_cast<const char*>(c.getBlob());
+            const int n = c.getBytes();
+            if (p && n > 0) text = std::string_view(p, static_cast<std::size_t>(n));
+        }
     } catch (const std::exception& e) {
         detail::LogFailure("Ruvo LoadProject", e);
-        return {};
+        text = {};
     }
-    return project;
+    read(text);
 }
 
 std::optional<Data::Bytes> Data::Ruvo::Reader::load_resource(const char* operation, const char* type,

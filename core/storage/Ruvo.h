@@ -8,9 +8,11 @@
 // read-only connection for several reads of the same file (a scene's load reads the
 // project and every picture and sound through one). Errors (missing file, missing table,
 // ...) are logged and give the empty result.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/storage/Data.h"
 
@@ -60,6 +62,10 @@ public:
         Reader& operator=(const Reader&) = delete;
 
         std::string LoadProject();
+        // Hands LoadProject's text to `read` once, straight from the database's own buffer
+        // (a project text of many megabytes is not copied): the view lives only during the
+        // call. The text is empty when there is none or the read failed (logged).
+        void ReadProject(const std::function<void(std::string_view)>& read);
         std::optional<Bytes> LoadImage(const std::string& strInfo, bool bUseLike);
         std::optional<Bytes> LoadAudio(const std::string& strInfo, bool bUseLike);
 

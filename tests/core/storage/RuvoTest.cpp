@@ -5,6 +5,10 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using Ruvo = kpl::Storage::Data::Ruvo;
@@ -41,6 +45,34 @@ TEST_F(ProjectDatabase, FindsTheProjectJsonTheLastObjectsRowWinning) {
     EXPECT_EQ(Ruvo::LoadProject(path), R"({"Application":{"iconsPans":[]},"Components":[],"Users":[]})");
     AddRow(path, "objects", R"({"Users":["second"]})", std::nullopt);
     EXPECT_EQ(Ruvo::LoadProject(path), R"({"Users":["second"]})");
+}
+
+// The text is handed over once, also when there is none or the file cannot be read;
+// among rows of other types the last "objects" row counts, also when its text is null.
+TEST_F(ProjectDatabase, ReadProjectHandsTheTextOnce) {
+    const auto path = MakeProject("S1.ruvo");
+    auto read = [](Ruvo::Reader& reader) {
+        std::vector<std::string> texts;
+        reader.ReadProject([&texts](std::string_view text) { texts.emplace_back(text); });
+        return texts;
+    };
+    Ruvo::Reader reader(path);
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(read(reader), Texts{""});
+    AddRow(path, "objects", "{\"first\":1}", std::nullopt);
+    AddRow(path, "image", "a.png", Bytes{1});
+    AddRow(path, "objects", "{\"second\":2}", std::nullopt);
+    AddRow(path, "audio", "a.wav", Bytes{2});
+    EXPECT_EQ(read(reader), Texts{"{\"second\":2}"});
+    {
+        SQLite::Database db(path, SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO tav_project(type, info, data) VALUES('objects', NULL, NULL)");
+    }
+    EXPECT_EQ(read(reader), Texts{""});
+    tavtest::LogCapture log;
+    Ruvo::Reader missing(Path("missing.ruvo"));
+    EXPECT_EQ(read(missing), Texts{""});
+    EXPECT_TRUE(log.Contains("Ruvo LoadProject"));
 }
 
 TEST_F(ProjectDatabase, PicturesAndSoundsByExactAndContainedPath) {
