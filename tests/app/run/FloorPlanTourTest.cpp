@@ -94,6 +94,14 @@ const std::vector<User>& Users() {
          {{"Seat", "11|Front row", "seat_menu"}, {"Mode", "1|Eco", "dynamic_menu"}},
          {},
          false},
+        {"wanda",
+         "Wd7-tour-Rf42",
+         "Boiler",
+         // 7000 and 7001: the strip's hide and interactive rules, which hold at 1
+         {"7000=0", "7001=0", "7101=2", "7102=text:1234.5", "7103=1",
+          R"(7105=text:{"y":2026,"ym":3,"md":14,"h":9,"m":30,"s":0})"},
+         {},
+         {}},
     };
     return users;
 }
