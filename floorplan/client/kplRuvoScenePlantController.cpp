@@ -1081,6 +1081,12 @@ void kplRuvoScenePlantController::scene_tab_item_change(kplIGui3dTabListControll
             pos->onEndCallback().Clear();
             pos->set_start({startX, centred.y, centred.z});
             pos->set_end(centred);
+            // the slide's ease stops short of its end by a part that follows the frames'
+            // durations: the map comes to rest exactly where it belongs
+            engine::Handle<engine::SceneObject> object(item->gameObject());
+            pos->onEndCallback() += [object, pos](auto&&...) {
+                if (engine::SceneObject* o = object.get()) o->transform().set_position(pos->end());
+            };
             item->transform()->set_position({startX, centred.y, centred.z});
             pos->Start();
         }
