@@ -124,7 +124,7 @@ InputScript InputScript::Parse(std::string_view text) {
             step.kind = kind;
             step.frame = frame;
             step.target = std::string(target);
-            const bool wait = kind == Step::Kind::Wait || kind == Step::Kind::WaitGone;
+            const bool wait = kind == Step::Kind::Wait || kind == Step::Kind::WaitGone || kind == Step::Kind::WaitStill;
             if (wait) sortSegment();
             sc.m_steps.push_back(std::move(step));
             if (wait) segmentStart = sc.m_steps.size();
@@ -144,6 +144,14 @@ InputScript InputScript::Parse(std::string_view text) {
                         continue;
                     }
                     addNamed(Step::Kind::WaitGone, gone);
+                } else if (target.rfind("still", 0) == 0 &&
+                           (target.size() == 5 || target[5] == ' ' || target[5] == '\t')) {
+                    const std::string_view still = Trim(target.substr(5));
+                    if (still.empty()) {
+                        fail("wait still <object name or path>");
+                        continue;
+                    }
+                    addNamed(Step::Kind::WaitStill, still);
                 } else {
                     addNamed(Step::Kind::Wait, target);
                 }

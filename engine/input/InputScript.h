@@ -19,6 +19,9 @@
 //   <frame> wait gone <name>           the same, until no active object of that name is
 //                                      left (so a name that starts with "gone " cannot be
 //                                      waited for)
+//   <frame> wait still <name>          the same, until an active object of that name is
+//                                      where it was in the frame before (it has come to rest
+//                                      after a slide; "still " is not a name either)
 //   <frame> tap on <name>              finger 0 down on the centre of the active object of
 //                                      that name as it is seen in this frame, up in the next
 //   <frame> click on <name>            the same with the left mouse button (as `click`)
@@ -45,7 +48,18 @@ namespace engine {
 class InputScript {
 public:
     struct Step {
-        enum class Kind { Event, Wait, WaitGone, TapObject, ClickObject, PressObject, ReleaseObject, Screenshot, Quit };
+        enum class Kind {
+            Event,
+            Wait,
+            WaitGone,
+            WaitStill,
+            TapObject,
+            ClickObject,
+            PressObject,
+            ReleaseObject,
+            Screenshot,
+            Quit
+        };
         Kind kind = Kind::Event;
         // From the start of the run (the first frame is 1), or from the frame in which
         // the last wait before this step ended.

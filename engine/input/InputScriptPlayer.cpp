@@ -81,6 +81,20 @@ void InputScriptPlayer::BeginFrame(const World& world, long frame) {
             m_waiting = false;
             m_base = frame;
             Log::Info("input script: '" + step.target + "' is gone in frame " + std::to_string(frame));
+        } else if (step.kind == Kind::WaitStill) {
+            if (!m_waiting) m_lastPlace.reset();
+            m_waiting = true;
+            const SceneObject* object = world.Find(step.target);
+            const std::optional<Vector3> place =
+                object ? std::optional<Vector3>(object->transform().position()) : std::nullopt;
+            // exactly: the last frames of an easing move by less than Vector3's tolerance
+            const bool still = place && m_lastPlace && place->x == m_lastPlace->x && place->y == m_lastPlace->y &&
+                               place->z == m_lastPlace->z;
+            m_lastPlace = place;
+            if (!still) break;
+            m_waiting = false;
+            m_base = frame;
+            Log::Info("input script: '" + step.target + "' is still in frame " + std::to_string(frame));
         } else if (step.kind == Kind::Quit) {
             Log::Info("input script: quit in frame " + std::to_string(frame));
             Application::RequestQuit();

@@ -4,6 +4,7 @@
 // its object is active, finds the object a tap names and collects the screenshots the
 // frame asks for. InputSystem drives it from the world's frame loop.
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 #include "engine/input/InputScript.h"
 
 #include <memory>
@@ -41,6 +42,7 @@ private:
     std::size_t m_next = 0;                           // the next step to run
     long m_base = 0;                                  // the frame the steps' numbers count from
     bool m_waiting = false;                           // the wait at m_next has begun
+    std::optional<Vector3> m_lastPlace;               // a still-wait's object's place a frame ago
     std::vector<std::pair<long, InputEvent>> m_later; // events due in a later frame
     std::vector<std::string> m_screenshots;
 };

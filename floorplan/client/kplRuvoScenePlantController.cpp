@@ -209,6 +209,7 @@ void kplRuvoScenePlantController::destroy_resources() {
         m_ruvoGuis.clear();
         m_ruvoParameters.clear();
         m_ruvoSids.clear();
+        m_ruvoViewSids.clear();
         m_uiNavigatorRuvoSids.clear();
         m_navigatorRanges.clear();
         SetStateMode("normal");
@@ -428,6 +429,10 @@ void kplRuvoScenePlantController::RefreshValues() {
         kpl::Ruvo::DriverTav& driver = m_client->driver();
         const std::vector<std::uint32_t> ids = m_ruvoSids;
         for (std::uint32_t id : ids) driver.tav().QueryParameterValue(id);
+        // the rules' parameters that no link asks for: their answers reach the views
+        const std::vector<std::uint32_t> viewIds = m_ruvoViewSids;
+        for (std::uint32_t id : viewIds)
+            if (!m_ruvoParameters.contains(id)) driver.tav().QueryParameterValue(id);
         driver.logic().ReadGeneral();
         if (m_timers.GetTimerWeekByIndex(0)) driver.logic().ReadTimers(m_timers.GetDefaultTimerID());
     } catch (const std::exception& e) {
@@ -503,6 +508,8 @@ void kplRuvoScenePlantController::scene_add_ruvo_view_logic(std::uint32_t driver
     if (!drivenGui) return;
     auto add = [&](std::uint32_t id) {
         std::vector<kplIRuvoConponentGui*>& list = m_ruvoGuis[id];
+        if (list.empty() && std::find(m_ruvoViewSids.begin(), m_ruvoViewSids.end(), id) == m_ruvoViewSids.end())
+            m_ruvoViewSids.push_back(id);
         if (std::find(list.begin(), list.end(), drivenGui) == list.end()) list.push_back(drivenGui);
     };
     if (driverHidePramID != 0 && drivenGui->hideMode() == kplERuvoComponentGuiHideMode::Logic) add(driverHidePramID);
@@ -1074,6 +1081,12 @@ void kplRuvoScenePlantController::scene_tab_item_change(kplIGui3dTabListControll
             pos->onEndCallback().Clear();
             pos->set_start({startX, centred.y, centred.z});
             pos->set_end(centred);
+            // the slide's ease stops short of its end by a part that follows the frames'
+            // durations: the map comes to rest exactly where it belongs
+            engine::Handle<engine::SceneObject> object(item->gameObject());
+            pos->onEndCallback() += [object, pos](auto&&...) {
+                if (engine::SceneObject* o = object.get()) o->transform().set_position(pos->end());
+            };
             item->transform()->set_position({startX, centred.y, centred.z});
             pos->Start();
         }

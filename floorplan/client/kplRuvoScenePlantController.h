@@ -298,6 +298,10 @@ private:
     std::unordered_map<std::uint32_t, std::vector<kplIRuvoParameterController*>> m_ruvoParameters;
     std::unordered_map<std::uint32_t, std::vector<kplIRuvoConponentGui*>> m_ruvoGuis;
     std::vector<std::uint32_t> m_ruvoSids;
+    // the ids watched by views' hide and interactive rules, in the order of their first
+    // registration: a rule that starts out matching (a hidden or disabled component) would
+    // otherwise wait for a change of its parameter that may never come
+    std::vector<std::uint32_t> m_ruvoViewSids;
     std::vector<std::uint32_t> m_uiNavigatorRuvoSids;
     std::string m_state = "normal";
     std::string m_navigatorRanges;

@@ -107,11 +107,20 @@ void kplRuvoLock::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     const engine::Vector3 world = t->lossyScale(), local = t->localScale();
     if (world.x != 0 && world.y != 0 && world.z != 0)
         t->set_localScale({local.x / world.x, local.y / world.y, local.z / world.z});
-    item->set_size({1, 0.2f, 0});
+    // as wide as its question and a field's height more, no wider than a strip: a code is
+    // short, and a wider field would lie over the icons beside this one
+    item->set_size({1, kFieldHeight, 0});
+    field->Update();
+    const float asked = field->text()->MeasureTextBounds(field->text()->textPlaceholder()).size().x;
+    if (asked > 0) {
+        item->set_size({std::min(1.0f, asked + kFieldHeight), kFieldHeight, 0});
+        field->Update();
+    }
     kplRuvoPopUp::FitMapWidth(*item, *_btn->item(), [field] { field->Update(); });
     const engine::Vector3 c = icon.center(), size = item->size();
-    item->transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, item->transform()->position().z});
-    kplRuvoPopUp::KeepOnMap(*item, *_btn->item());
+    // in front of the icon it stands on: the taps on the field are the field's
+    item->transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, kplRuvoPopUp::Depth(*_btn->item())});
+    kplRuvoPopUp::KeepOnMap(*item, *_btn->item(), true);
     item->MoveInsideScreen();
     show_region_under_field();
     // while a retry delay runs the field takes no taps; its end starts the editing

@@ -47,6 +47,8 @@ public:
     static constexpr float kMaxRetryDelay = 30.0f;
     // The alpha of the code field's placeholder over the text colour.
     static constexpr float kPlaceholderAlpha = 0.7f;
+    // the code field's height at world scale 1
+    static constexpr float kFieldHeight = 0.2f;
 
 protected:
     void on_created() override;

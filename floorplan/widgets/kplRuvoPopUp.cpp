@@ -53,12 +53,16 @@ std::optional<engine::Bounds> kplRuvoPopUp::MapArea(const kplIGui3dItem& icon) {
     return area;
 }
 
+float kplRuvoPopUp::SideMargin(const engine::Bounds& map) { return map.size().x * kSideMargin; }
+
 void kplRuvoPopUp::FitMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon, const std::function<void()>& update) {
     const std::optional<engine::Bounds> area = MapArea(icon);
+    if (!area) return;
+    const float room = area->size().x - 2 * SideMargin(*area);
     const float wide = control.bounds().size().x;
-    if (!area || !(wide > area->size().x)) return;
+    if (!(wide > room)) return;
     const engine::Vector3 size = control.size();
-    control.set_size({size.x * area->size().x / wide, size.y, size.z});
+    control.set_size({size.x * room / wide, size.y, size.z});
     if (update) update();
 }
 
@@ -72,14 +76,19 @@ void kplRuvoPopUp::ScaleToMapWidth(kplIGui3dItem& control, const kplIGui3dItem& 
     t->set_localScale({local.x * k, local.y * k, local.z});
 }
 
-void kplRuvoPopUp::KeepOnMap(kplIGui3dItem& control, const kplIGui3dItem& icon) {
+void kplRuvoPopUp::KeepOnMap(kplIGui3dItem& control, const kplIGui3dItem& icon, bool margins) {
     const std::optional<engine::Bounds> area = MapArea(icon);
     if (!area) return;
     const engine::Bounds b = control.bounds();
+    float left = area->min().x, right = area->max().x;
+    if (margins && b.size().x <= right - left - 2 * SideMargin(*area)) {
+        left += SideMargin(*area);
+        right -= SideMargin(*area);
+    }
     // the left and the top edge win where the control is the larger
     float dx = 0, dy = 0;
-    if (b.max().x > area->max().x) dx = area->max().x - b.max().x;
-    if (b.min().x + dx < area->min().x) dx = area->min().x - b.min().x;
+    if (b.max().x > right) dx = right - b.max().x;
+    if (b.min().x + dx < left) dx = left - b.min().x;
     if (b.min().y < area->min().y) dy = area->min().y - b.min().y;
     if (b.max().y + dy > area->max().y) dy = area->max().y - b.max().y;
     const engine::Vector3 p = control.transform()->position();
@@ -90,7 +99,7 @@ void kplRuvoPopUp::OnIcon(kplIGui3dItem& control, const kplIGui3dItem& icon) {
     const engine::Vector3 c = icon.bounds().center();
     const engine::Vector3 size = control.bounds().size();
     control.transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, Depth(icon)});
-    KeepOnMap(control, icon);
+    KeepOnMap(control, icon, true);
     // the screen has the last word: a control taller than the room under the map's top
     // moves up again
     control.MoveInsideScreen();

@@ -26,16 +26,21 @@ struct kplRuvoPopUp {
     // placement hangs under, cut to the view): beside the dock and under the tab strip.
     // None for an icon that hangs under no item.
     static std::optional<engine::Bounds> MapArea(const kplIGui3dItem& icon);
-    // A control (at world scale 1) wider than the icon's map is narrowed to the map's
-    // width and laid out again by `update`: on an upright screen the map is narrower
-    // than a strip of one world unit.
+    // A control (at world scale 1) wider than the icon's map less its margins is narrowed
+    // to that width and laid out again by `update`: on an upright screen the map is
+    // narrower than a strip of one world unit.
     static void FitMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon, const std::function<void()>& update);
+    // The room a control beside an icon leaves on each side of the icon's map: the same
+    // share of the map's width that the buttons boxes leave.
+    static float SideMargin(const engine::Bounds& map);
+    static constexpr float kSideMargin = 0.025f;
     // A control wider than the icon's map, that cannot be laid out narrower (the colour
     // picker), is drawn smaller as a whole to the map's width.
     static void ScaleToMapWidth(kplIGui3dItem& control, const kplIGui3dItem& icon);
     // Moves the control onto the icon's map where it stands over the dock or the strip;
-    // the left and the top edge win where it is larger than the map.
-    static void KeepOnMap(kplIGui3dItem& control, const kplIGui3dItem& icon);
+    // the left and the top edge win where it is larger than the map. With `margins` it
+    // keeps the side margins from the map's left and right edges where it fits between.
+    static void KeepOnMap(kplIGui3dItem& control, const kplIGui3dItem& icon, bool margins = false);
     static void Centred(kplIGui3dItem& control, const kplIGui3dItem& icon);
     static float Depth(const kplIGui3dItem& icon);
     // Opens a widget's control as its view mode asks, at world scale 1: Classic and

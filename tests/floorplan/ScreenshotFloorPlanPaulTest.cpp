@@ -108,6 +108,14 @@ TEST_P(ScreenshotFloorPlanPaulTest, LockCode) {
     auto* lock = dynamic_cast<kplRuvoLock*>(creator.widgets[kFrontDoor]);
     ASSERT_TRUE(lock);
     EXPECT_EQ(lock->codeField()->text()->text(), "24");
+    // the field keeps off the screen's edge; across, where the icons stand a field
+    // apart, it leaves the icons beside its own clear
+    const engine::Bounds field = lock->codeField()->item()->bounds();
+    EXPECT_LT(field.max().x, kplGui3dSystem::viewMax().x - 0.01f);
+    if (GetParam().width > GetParam().height) {
+        EXPECT_GE(field.min().x, Item(kAway).mesh()->bounds().max().x);
+        EXPECT_LE(field.max().x, Item(kParty).mesh()->bounds().min().x);
+    }
     CheckLook("lock_code");
 }
 

@@ -71,6 +71,13 @@ protected:
         EXPECT_LE(b.max().y, stripBottom + 1e-4f);
         EXPECT_GE(b.min().y, kplGui3dSystem::viewMin().y - 1e-4f);
     }
+    // A strip opened on its icon keeps a margin to the dock and to the screen's edge.
+    void ExpectMargins(const kplIGui3dItem& strip) {
+        const engine::Bounds b = strip.bounds();
+        const float dockRight = plant->controller().mainDock()->item()->bounds().max().x;
+        EXPECT_GT(b.min().x, dockRight + 0.01f);
+        EXPECT_LT(b.max().x, kplGui3dSystem::viewMax().x - 0.01f);
+    }
     void CheckLook(const std::string& look) {
         Frames(12);
         Check("floorplan_sara_" + look + GetParam().suffix + ".png");
@@ -90,6 +97,7 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, SliderOpened) {
     auto* slider = Open<kplRuvoSlider>("Fan speed");
     ASSERT_TRUE(slider);
     ExpectBesideDockAndStrip(*slider->kplIGui3dSliderController()->item());
+    ExpectMargins(*slider->kplIGui3dSliderController()->item());
     CheckLook("slider");
 }
 
@@ -98,6 +106,7 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, TunerOpened) {
     auto* tuner = Open<kplRuvoTuner>("Set point");
     ASSERT_TRUE(tuner);
     ExpectBesideDockAndStrip(*tuner->kplIGui3dTunerController()->item());
+    ExpectMargins(*tuner->kplIGui3dTunerController()->item());
     CheckLook("tuner");
 }
 

@@ -93,7 +93,27 @@ TEST_F(ScenePlantControllerTest, AViewWatchingOneIdWithBothRulesIsCalledOncePerF
     EXPECT_EQ(both.calls, std::vector<std::uint32_t>{5});
     EXPECT_EQ(hideOnly.calls, std::vector<std::uint32_t>{5});
     EXPECT_TRUE(notLogic.calls.empty());
-    EXPECT_TRUE(scene->ruvoSids().empty()); // ids of views are not queried
+    EXPECT_TRUE(scene->ruvoSids().empty()); // the links' ids only
+}
+
+// A rule starts out matching (its component hidden or disabled) until its parameter's
+// value arrives: the refresh asks for the ids the views watch, after the links' ids and
+// each once, so the component shows without waiting for a change that may never come.
+TEST_F(ScenePlantControllerTest, RefreshAsksForTheIdsTheRulesWatchAfterTheLinksIds) {
+    auto link = Link(10, "a");
+    FakeComponentGui both(Hide::Logic, Interactive::Logic);
+    FakeComponentGui hideOnly(Hide::Logic, Interactive::Always);
+    FakeComponentGui notLogic(Hide::Always, Interactive::Never);
+    scene->StartBuild(&client, (dir / "none.ruvo").string(), "anna"); // fails at once: no project
+    scene->scene_add_ruvo_controller_to_map(link.get());
+    scene->scene_add_ruvo_view_logic(7, 5, &both);
+    scene->scene_add_ruvo_view_logic(5, 6, &hideOnly); // 6: its interactive rule is no Logic rule
+    scene->scene_add_ruvo_view_logic(10, 8, &both);    // 10: a link's id, asked for once
+    scene->scene_add_ruvo_view_logic(9, 9, &notLogic);
+    client.SetReady(true);
+    scene->RefreshValues();
+    EXPECT_EQ(client.session->commands.valueQueries, (std::vector<std::uint32_t>{10, 7, 5, 8}));
+    EXPECT_EQ(scene->ruvoSids(), std::vector<std::uint32_t>{10});
 }
 
 TEST_F(ScenePlantControllerTest, AFailingHandlerIsLoggedAndTheFrameStillReachesTheOthers) {

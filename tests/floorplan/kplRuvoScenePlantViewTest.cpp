@@ -168,6 +168,27 @@ TEST_F(ScenePlantViewTest, ChoosingTheSameTabAgainSlidesInFromTheRightExceptTheF
     }
 }
 
+// The slide's ease never reaches its end by itself, and how near it comes follows the
+// frames' durations: whatever they were, the map comes to rest exactly at its place.
+TEST_F(ScenePlantViewTest, AChosenMapComesToRestExactlyAtItsPlaceWhateverTheFrameDurations) {
+    BuildSample("anna");
+    kplIGui3dListController* strip = scene().currentTab()->tabsList();
+    std::vector<float> rests;
+    for (double dt : {0.125, 0.3, 0.45}) {
+        SCOPED_TRACE(dt);
+        strip->SelectItemByIndex(1);
+        kplIGui3dBaseController* map = ShownMap(scene());
+        ASSERT_NE(map, nullptr);
+        Frames(12, dt); // the slide ends
+        EXPECT_EQ(Pos(map->item()).x, map->item()->animator()->kplIAnimatorPosition()->end().x);
+        rests.push_back(Pos(map->item()).x);
+        strip->SelectItemByIndex(0);
+        Frames(12, dt);
+    }
+    EXPECT_EQ(rests[0], rests[1]);
+    EXPECT_EQ(rests[0], rests[2]);
+}
+
 TEST_F(ScenePlantViewTest, TheNavigatorMovesWithinTheDockAndReportsEveryCall) {
     client.SetReady(true);
     BuildSample("anna");

@@ -162,7 +162,9 @@ TEST_F(AppRunFloorPlanEndToEndTest, TheWidgetsWriteInOrderAndASecondRunDownloads
     // Positions are pixels from the bottom left of the 1280 x 720 screen: the slider opens
     // as a bar over its icon, from x 406 to 766 at the icon's height (463); the shutter's
     // box puts its third button at x 945.
+    // Each map slides in as it is chosen: its pictures wait until its lamp stands still.
     const std::string script = "1 wait Desk lamp\n"
+                               "0 wait still Desk lamp\n"
                                "60 screenshot " +
                                Shot("first_map.png") +
                                "\n"
@@ -199,6 +201,7 @@ TEST_F(AppRunFloorPlanEndToEndTest, TheWidgetsWriteInOrderAndASecondRunDownloads
                                "0 wait gone kplGui3dMessageBoxPro\n"
                                "10 tap on Bedroom\n"
                                "0 wait Bed lamp\n"
+                               "0 wait still Bed lamp\n"
                                "30 screenshot " +
                                Shot("bedroom.png") +
                                "\n"
@@ -240,6 +243,7 @@ TEST_F(AppRunFloorPlanEndToEndTest, TheWidgetsWriteInOrderAndASecondRunDownloads
 
     // The same data folder again: its copy is current, nothing is downloaded.
     Run("second", "1 wait Desk lamp\n"
+                  "0 wait still Desk lamp\n"
                   "60 screenshot " +
                       Shot("again.png") +
                       "\n"

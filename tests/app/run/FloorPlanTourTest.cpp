@@ -19,14 +19,16 @@ using floorplanrun::kShell;
 using floorplanrun::kWeekTimer;
 
 // A box: the widget tapped, an object of the box to wait for, the screenshot's name (none
-// for a box that shows today's date: the headless run draws the real day) and whether its
-// what closes it: a tap beside it, in the map's bottom right corner, or its back arrow.
+// for a box whose picture is not stable), what closes it (a tap beside it, in the map's
+// bottom right corner, or its back arrow) and whether it covers the whole map, so that its
+// picture is stable even where the map moves on its own.
 enum class Close { Beside, Corner, BackArrow };
 struct Box {
     const char* widget;
     const char* opened;
     const char* shot;
     Close close = Close::Beside;
+    bool coversMap = false;
 };
 
 struct User {
@@ -71,7 +73,7 @@ const std::vector<User>& Users() {
           {"Set point", "kplGui3dTuner", "tuner"},
           {"Dining light", "kplGui3dDimmer", "dimmer"},
           {"Mood light", "kplGui3dColor", "colour"},
-          {"Holiday", "_sharedYearCalendarPro", nullptr, Close::Corner}},
+          {"Holiday", "_sharedYearCalendarPro", "holiday_calendar", Close::Corner}},
          {}},
         {"theo",
          "Th5-tour-Jd90",
@@ -79,8 +81,8 @@ const std::vector<User>& Users() {
          {"7350=float:21.5", "7353=float:21.5",
           R"(7354=text:{"timers":[{"tid":"7360","days":[20301014,20301015]},{"tid":"7361","days":[20301020]}]})"},
          {{"Living room", "kplGui3dTuner", "thermostat_tuner"},
-          {"Heating program", "kplGui3dTunerWeek", nullptr},
-          {"Holidays", "_sharedYearTimerCalendarPro", nullptr, Close::BackArrow}},
+          {"Heating program", "kplGui3dTunerWeek", "week_program", Close::Beside, true},
+          {"Holidays", "_sharedYearTimerCalendarPro", "year_timer", Close::BackArrow, true}},
          // the year timer gives its days back as it closes: of the served timers' days
          // (7360 and 7361, which the sample's project does not hold) none are kept
          {R"(7354 CharString {"timers":[]})"},
@@ -94,6 +96,14 @@ const std::vector<User>& Users() {
          {{"Seat", "11|Front row", "seat_menu"}, {"Mode", "1|Eco", "dynamic_menu"}},
          {},
          false},
+        {"wanda",
+         "Wd7-tour-Rf42",
+         "Boiler",
+         // 7000 and 7001: the strip's hide and interactive rules, which hold at 1
+         {"7000=0", "7001=0", "7101=2", "7102=text:1234.5", "7103=1",
+          R"(7105=text:{"y":2026,"ym":3,"md":14,"h":9,"m":30,"s":0})"},
+         {},
+         {}},
     };
     return users;
 }
@@ -157,32 +167,29 @@ TEST_P(ScreenshotFloorPlanTourTest, TheMapAndEveryBox) {
     const std::string back = "tap 27 " + std::to_string(height - 27);
     std::vector<std::string> shots;
     tour::Script t(1); // a step a frame after the one before it, a screenshot 40
-    // Across, the map's place varies by a pixel or two from run to run (its icons and edges
-    // move against the reference by up to 3.5 % of the screen): the boxes are opened and
-    // their writes checked, their pictures are the floor-plan scene references' own.
-    const bool pictures = user.shots && height > width;
-    auto shot = [&](const std::string& what) {
-        if (!pictures) { // the same settling, without the picture
+    auto shot = [&](const std::string& what, bool stable) {
+        if (!stable) { // the same settling, without the picture
             t.Raw(40, "mouse move 0 0");
             return;
         }
         shots.push_back(Name(what));
         t.Screenshot((dir / shots.back()).string(), 40);
     };
-    t.Wait(user.firstWidget);
-    shot("map");
+    // The map slides in as it is chosen: its widget stands still once it has arrived.
+    t.Wait(user.firstWidget).Wait(std::string("still ") + user.firstWidget);
+    shot("map", user.shots);
     for (const Box& box : user.boxes) {
         t.Raw(1, std::string("tap on ") + box.widget).Wait(box.opened);
-        if (box.shot) shot(box.shot);
+        if (box.shot) shot(box.shot, user.shots || box.coversMap);
         t.Raw(box.shot ? 1 : 40, box.close == Close::BackArrow ? back
                                  : box.close == Close::Corner  ? corner
                                                                : beside)
             .WaitGone(box.opened);
     }
-    const std::string log =
-        maptour::RunScripted(dir, std::string("tour-") + user.name + "-" + size, t.Quit().text(),
-                             {"--headless", "--frames", "3000", "--size", size, "--scene", "ruvo_main"},
-                             {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}});
+    const std::string log = maptour::RunScripted(
+        dir, std::string("tour-") + user.name + "-" + size, t.Quit().text(),
+        {"--headless", "--frames", "3000", "--clock", apprun::kClock, "--size", size, "--scene", "ruvo_main"},
+        {{"TAV_DATA_DIR=" + (dir / "data").string()}, {"TAV_DATA_DIR"}});
     for (const std::string& line : apptest::Lines(log)) {
         std::string lower = line;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

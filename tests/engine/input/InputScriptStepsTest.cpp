@@ -28,6 +28,7 @@ std::string Describe(const InputScript::Step& s) {
     switch (s.kind) {
     case Kind::Wait: return std::to_string(s.frame) + " wait " + s.target;
     case Kind::WaitGone: return std::to_string(s.frame) + " wait gone " + s.target;
+    case Kind::WaitStill: return std::to_string(s.frame) + " wait still " + s.target;
     case Kind::Quit: return std::to_string(s.frame) + " quit";
     case Kind::TapObject: return std::to_string(s.frame) + " tap on " + s.target;
     case Kind::ClickObject: return std::to_string(s.frame) + " click on " + s.target;
@@ -214,6 +215,36 @@ TEST_F(InputScriptRunTest, GoneWaitsAndQuitParseAndAGoneWaitHoldsWhileItsObjectI
     EXPECT_FALSE(player.waitingFor());
     EXPECT_TRUE(log.Contains("input script: 'root/panel' is gone in frame 4"));
     EXPECT_FALSE(player.finished()); // the tap counts from frame 4
+}
+
+TEST_F(InputScriptRunTest, AStillWaitHoldsUntilItsObjectIsWhereItWasAFrameBefore) {
+    const InputScript parsed = InputScript::Parse("1 wait still  root/panel \n"
+                                                  "2 wait still\n"
+                                                  "2 wait stillness\n");
+    std::vector<std::string> steps;
+    for (const auto& s : parsed.steps()) steps.push_back(Describe(s));
+    EXPECT_EQ(steps, (std::vector<std::string>{"1 wait still root/panel", "2 wait stillness"}));
+    EXPECT_EQ(parsed.errors(), (std::vector<std::string>{"line 2: wait still <object name or path>"}));
+
+    MakeCamera();
+    SceneObject* root = world->CreateObject("root");
+    MeshRenderer* quad = MakeQuad("panel", -1, -1, 0, 0, 0, Color::green());
+    quad->sceneObject()->transform().SetParent(&root->transform());
+    root->set_active(false);
+    InputScriptPlayer player(std::make_shared<InputScript>(InputScript::Parse("0 wait still root/panel\n"
+                                                                              "1 tap on root\n")));
+    tavtest::LogCapture log;
+    // inactive, then moving by less than a vector's equality tolerance a frame: held
+    for (long f = 1; f <= 3; ++f) player.BeginFrame(*world, f);
+    root->set_active(true);
+    for (long f = 4; f <= 8; ++f) {
+        root->transform().set_position({static_cast<float>(f) * 1e-6f, 0, 0});
+        player.BeginFrame(*world, f);
+        EXPECT_EQ(player.waitingFor(), std::optional<std::string>("root/panel")) << f;
+    }
+    player.BeginFrame(*world, 9); // where it was in frame 8
+    EXPECT_FALSE(player.waitingFor());
+    EXPECT_TRUE(log.Contains("input script: 'root/panel' is still in frame 9"));
 }
 
 TEST(InputScriptQuit, AQuitStepEndsTheApplicationAfterItsFrame) {
