@@ -309,30 +309,33 @@ private:
 };
 static_assert(sizeof(HandlerList) % alignof(StoredHandler) == 0);
 
-// One reference to a list block.
-class ListRef {
+// One reference to a block that counts its holders (a list or a control block).
+template <class T>
+class CountedRef {
 public:
-    ListRef() noexcept = default;
-    explicit ListRef(HandlerList* adopted) noexcept : m_list(adopted) {}
-    ListRef(const ListRef& o) noexcept : m_list(o.m_list) {
-        if (m_list) m_list->Retain();
+    CountedRef() noexcept = default;
+    explicit CountedRef(T* adopted) noexcept : m_block(adopted) {}
+    CountedRef(const CountedRef& o) noexcept : m_block(o.m_block) {
+        if (m_block) m_block->Retain();
     }
-    ListRef(ListRef&& o) noexcept : m_list(std::exchange(o.m_list, nullptr)) {}
-    ListRef& operator=(ListRef o) noexcept {
-        std::swap(m_list, o.m_list);
+    CountedRef(CountedRef&& o) noexcept : m_block(std::exchange(o.m_block, nullptr)) {}
+    CountedRef& operator=(CountedRef o) noexcept {
+        std::swap(m_block, o.m_block);
         return *this;
     }
-    ~ListRef() {
-        if (m_list) m_list->Release();
+    ~CountedRef() {
+        if (m_block) m_block->Release();
     }
-    HandlerList* get() const { return m_list; }
-    HandlerList* operator->() const { return m_list; }
-    const HandlerList& operator*() const { return *m_list; }
-    explicit operator bool() const { return m_list != nullptr; }
+    T* get() const { return m_block; }
+    T* operator->() const { return m_block; }
+    const T& operator*() const { return *m_block; }
+    explicit operator bool() const { return m_block != nullptr; }
+    friend bool operator==(const CountedRef& a, const CountedRef& b) { return a.m_block == b.m_block; }
 
 private:
-    HandlerList* m_list = nullptr;
+    T* m_block = nullptr;
 };
+using ListRef = CountedRef<HandlerList>;
 
 // What a raise reads: the list and its length then.
 struct HeldList {
@@ -477,30 +480,7 @@ private:
 static_assert(sizeof(void*) != 8 || (sizeof(StoredHandler) == 40 && sizeof(DelegateCore) == 72),
               "a handler and a control block stay as small as the top of this file says");
 
-// One reference to a control block.
-class CoreRef {
-public:
-    CoreRef() noexcept = default;
-    explicit CoreRef(DelegateCore* adopted) noexcept : m_core(adopted) {}
-    CoreRef(const CoreRef& o) noexcept : m_core(o.m_core) {
-        if (m_core) m_core->Retain();
-    }
-    CoreRef(CoreRef&& o) noexcept : m_core(std::exchange(o.m_core, nullptr)) {}
-    CoreRef& operator=(CoreRef o) noexcept {
-        std::swap(m_core, o.m_core);
-        return *this;
-    }
-    ~CoreRef() {
-        if (m_core) m_core->Release();
-    }
-    DelegateCore* get() const { return m_core; }
-    DelegateCore* operator->() const { return m_core; }
-    explicit operator bool() const { return m_core != nullptr; }
-    friend bool operator==(const CoreRef& a, const CoreRef& b) { return a.m_core == b.m_core; }
-
-private:
-    DelegateCore* m_core = nullptr;
-};
+using CoreRef = CountedRef<DelegateCore>;
 
 // A delegate's reference to its control block, which any thread may read and replace.
 // The lock is held only to copy or swap the pointer; whatever a call lets go of is
