@@ -14,9 +14,9 @@
 //
 // kpl::ScopedConnection is the token of a subscriber that must undo its subscription
 // when it goes: it removes exactly the handler it was made for when it is destroyed,
-// reset, disconnected or assigned over. It refers to its delegate weakly (through a
-// control block the delegate owns), so a connection that outlives its delegate, or
-// the delegate's owner, does nothing.
+// reset, disconnected or assigned over. It holds its delegate's control block, which
+// the delegate empties when it goes (or is moved over), so a connection that outlives
+// its delegate, or the delegate's owner, does nothing.
 //
 // Threads: adding, removing, clearing and raising are safe from any thread at any
 // time. The handlers live in a list that only grows at its end while raises read it:
@@ -30,10 +30,13 @@
 // captured. Copying, moving or assigning a delegate, and each ScopedConnection
 // object, belong to one thread.
 //
-// Memory: a handler is 40 bytes (on a 64-bit machine) and holds a bound member or a
-// lambda of up to three pointers' captures itself; anything larger is kept in a block
-// of its own. A delegate with one such handler holds one block: its control block,
-// which carries the first list; a delegate never changed holds none.
+// Memory: a delegate is one pointer, and a delegate never changed holds nothing else.
+// A handler is 40 bytes (on a 64-bit machine) and holds a bound member or a lambda of
+// up to three pointers' captures itself; anything larger is kept in a block of its
+// own. A delegate with one such handler holds one block of 72 bytes: its control
+// block, which carries the first list (its count, the current list and that list's
+// one handler, with nothing for a virtual table or a separate count block). A
+// connection is two words.
 #include <atomic>
 #include <concepts>
 #include <cstddef>
@@ -69,61 +72,13 @@ inline std::uint64_t NextHandlerId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-// process-wide: a small pool of locks for the delegates' shared pointers and handler lists, because a lock of its own
-// would grow every delegate. Each is held only to copy or change a pointer or a list, never while another is held.
+// process-wide: a small pool of locks for the delegates' control-block pointers and handler lists, because a lock of
+// its own would grow every delegate. Each is held only to copy or change a pointer or a list, never while another is
+// held.
 inline std::mutex& SlotLock(const void* slot) {
     static std::mutex locks[31];
     return locks[reinterpret_cast<std::uintptr_t>(slot) / alignof(std::max_align_t) % 31];
 }
-
-// A shared pointer that any thread may read and replace. The lock is held only to copy
-// or swap the pointer; whatever a call lets go of is released after the lock, so
-// destroying a replaced value (handlers and what they captured) never runs under it.
-template <class T>
-class SharedSlot {
-public:
-    SharedSlot() = default;
-    explicit SharedSlot(std::shared_ptr<T> value) : m_value(std::move(value)) {}
-    SharedSlot(const SharedSlot&) = delete;
-    SharedSlot& operator=(const SharedSlot&) = delete;
-
-    std::shared_ptr<T> load() const {
-        std::lock_guard l(SlotLock(this));
-        return m_value;
-    }
-    std::shared_ptr<T> exchange(std::shared_ptr<T> value) {
-        {
-            std::lock_guard l(SlotLock(this));
-            m_value.swap(value);
-        }
-        return value;
-    }
-    void store(std::shared_ptr<T> value) { exchange(std::move(value)); }
-    // Replaces the value by `desired` when it still is `expected`; otherwise `expected`
-    // becomes the current value and nothing changes.
-    bool compare_exchange(std::shared_ptr<T>& expected, std::shared_ptr<T> desired) {
-        std::shared_ptr<T> released;
-        std::lock_guard l(SlotLock(this));
-        if (m_value == expected) {
-            released = std::exchange(m_value, std::move(desired));
-            return true;
-        }
-        released = std::exchange(expected, m_value);
-        return false;
-    }
-
-private:
-    std::shared_ptr<T> m_value;
-};
-
-// What a connection sees of its delegate: the handlers by their serial number.
-class DelegateCore {
-public:
-    virtual ~DelegateCore() = default;
-    // Removes the handler with that serial number (none: nothing happens).
-    virtual void Remove(std::uint64_t serial) = 0;
-    virtual bool Holds(std::uint64_t serial) const = 0;
-};
 
 template <class M>
 HandlerKey MemberKey(const void* object, M method) {
@@ -139,16 +94,19 @@ HandlerKey MemberKey(const void* object, M method) {
 // more aligned or throwing on a move, and another delegate, is kept in a block of its own.
 inline constexpr std::size_t kHandlerRoom = 3 * sizeof(void*);
 
-// What a handler does with its callable, one table for each callable type and signature.
-template <class... Args>
-struct HandlerOps {
-    void (*invoke)(void* room, Args&... args);
+// What a handler does with its callable, whatever the signature: one table for each
+// callable type and signature (HandlerOps adds the call).
+struct HandlerOpsBase {
     void (*copy)(void* to, const void* from);
     // Moves the callable to `to`; `from` holds nothing afterwards.
     void (*relocate)(void* to, void* from) noexcept;
     void (*destroy)(void* room) noexcept;
     // The identity of a bound member; none for other callables.
     HandlerKey (*key)(const void* room);
+};
+template <class... Args>
+struct HandlerOps : HandlerOpsBase {
+    void (*invoke)(void* room, Args&... args);
 };
 
 template <class F>
@@ -209,7 +167,7 @@ struct HandlerOpsFor {
             return HandlerKey{};
     }
 
-    static constexpr HandlerOps<Args...> kOps{&Invoke, &Copy, &Relocate, &Destroy, HasMemberKey<F> ? &Key : nullptr};
+    static constexpr HandlerOps<Args...> kOps{{&Copy, &Relocate, &Destroy, HasMemberKey<F> ? &Key : nullptr}, &Invoke};
 };
 
 // The callables of bound members: each knows its identity.
@@ -230,29 +188,21 @@ struct WeakMemberCall {
     }
     HandlerKey Key() const { return MemberKey(raw, method); }
 };
-} // namespace detail
 
-template <class Sig>
-class Handler;
-
-// One handler: its callable (in the handler's own room when it fits, see kHandlerRoom)
-// and its serial number, unique for every handler added: what a token and a
-// ScopedConnection remove. Forty bytes on a 64-bit machine.
-template <class... Args>
-class Handler<void(Args...)> {
+// One handler of any signature, as the lists keep it: its callable (in its own room when
+// it fits, see kHandlerRoom), the table that knows the callable's type, and its serial
+// number, unique for every handler added: what a token and a ScopedConnection remove.
+// Forty bytes on a 64-bit machine. Only the delegate of its signature calls it.
+class StoredHandler {
 public:
-    template <class F>
-    Handler(F&& f, std::uint64_t serial)
-        : m_ops(&detail::HandlerOpsFor<std::decay_t<F>, Args...>::kOps), m_serial(serial) {
-        detail::HandlerOpsFor<std::decay_t<F>, Args...>::Create(m_room, std::forward<F>(f));
-    }
-    Handler(const Handler& other) : m_ops(other.m_ops), m_serial(other.m_serial) {
+    StoredHandler(const StoredHandler& other) : m_ops(other.m_ops), m_serial(other.m_serial) {
         if (m_ops) m_ops->copy(m_room, other.m_room);
     }
-    Handler(Handler&& other) noexcept : m_ops(std::exchange(other.m_ops, nullptr)), m_serial(other.m_serial) {
+    StoredHandler(StoredHandler&& other) noexcept
+        : m_ops(std::exchange(other.m_ops, nullptr)), m_serial(other.m_serial) {
         if (m_ops) m_ops->relocate(m_room, other.m_room);
     }
-    Handler& operator=(Handler&& other) noexcept {
+    StoredHandler& operator=(StoredHandler&& other) noexcept {
         if (this != &other) {
             reset();
             m_serial = other.m_serial;
@@ -261,23 +211,344 @@ public:
         }
         return *this;
     }
-    Handler& operator=(const Handler&) = delete;
-    ~Handler() { reset(); }
+    StoredHandler& operator=(const StoredHandler&) = delete;
+    ~StoredHandler() { reset(); }
 
-    void operator()(Args... args) const { Call(args...); }
-    void Call(Args&... args) const { m_ops->invoke(const_cast<unsigned char*>(m_room), args...); }
     std::uint64_t serial() const { return m_serial; }
     // True for a bound member of that identity.
     bool Is(const HandlerKey& key) const { return m_ops && m_ops->key && m_ops->key(m_room) == key; }
+    // Only with the arguments of the signature it was made for.
+    template <class... Args>
+    void Call(Args&... args) const {
+        static_cast<const HandlerOps<Args...>*>(m_ops)->invoke(const_cast<unsigned char*>(m_room), args...);
+    }
+
+protected:
+    template <class F, class... Args>
+    StoredHandler(F&& f, std::uint64_t serial, const HandlerOps<Args...>* ops) : m_ops(ops), m_serial(serial) {
+        HandlerOpsFor<std::decay_t<F>, Args...>::Create(m_room, std::forward<F>(f));
+    }
 
 private:
     void reset() noexcept {
-        if (const detail::HandlerOps<Args...>* ops = std::exchange(m_ops, nullptr)) ops->destroy(m_room);
+        if (const HandlerOpsBase* ops = std::exchange(m_ops, nullptr)) ops->destroy(m_room);
     }
 
-    const detail::HandlerOps<Args...>* m_ops;
+    const HandlerOpsBase* m_ops;
     std::uint64_t m_serial;
-    alignas(void*) unsigned char m_room[detail::kHandlerRoom];
+    alignas(void*) unsigned char m_room[kHandlerRoom];
+};
+
+// The handlers in order, in one block with a count of the raises and control blocks that
+// hold it. Its capacity is fixed when it is made: entries past the length a raise took
+// are added while it reads, and entries it reads are never changed while anything but
+// the delegate holds the block. The first list of a delegate lives in its control block
+// (see DelegateCore) and is used again once nothing holds it.
+class HandlerList {
+public:
+    static HandlerList* Make(std::uint32_t capacity) {
+        if (capacity < 1) capacity = 1; // most delegates hold one handler
+        void* raw = ::operator new(sizeof(HandlerList) + capacity * sizeof(StoredHandler));
+        return new (raw) HandlerList(capacity, false);
+    }
+    // The list of one handler in `storage` (sizeof(HandlerList) + sizeof(StoredHandler)), held by nothing yet.
+    static HandlerList* MakeIn(void* storage) { return new (storage) HandlerList(1, true); }
+    void Retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
+    void Release() {
+        if (m_refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        for (std::uint32_t i = 0; i < m_size; ++i) items()[i].~StoredHandler();
+        m_size = 0;
+        if (m_embedded) {
+            // The control block's list: free for the delegate's next first handler.
+            m_free.store(true, std::memory_order_release);
+            return;
+        }
+        this->~HandlerList();
+        ::operator delete(static_cast<void*>(this));
+    }
+    // An embedded list that nothing holds: taken (held once) by the caller.
+    bool TakeIfFree() {
+        if (!m_free.load(std::memory_order_acquire)) return false;
+        m_free.store(false, std::memory_order_relaxed);
+        m_refs.store(1, std::memory_order_relaxed);
+        return true;
+    }
+    // Held by nothing but the one reference of the caller.
+    bool Alone() const { return m_refs.load(std::memory_order_acquire) == 1; }
+    std::uint32_t size() const { return m_size; }
+    std::uint32_t capacity() const { return m_capacity; }
+    StoredHandler& operator[](std::size_t i) { return items()[i]; }
+    const StoredHandler& operator[](std::size_t i) const { return items()[i]; }
+    // Only with room left.
+    template <class H>
+    void PushBack(H&& h) {
+        new (items() + m_size) StoredHandler(std::forward<H>(h));
+        ++m_size;
+    }
+    // Only while Alone.
+    StoredHandler TakeOut(std::size_t i) {
+        StoredHandler taken = std::move(items()[i]);
+        for (std::size_t k = i + 1; k < m_size; ++k) items()[k - 1] = std::move(items()[k]);
+        items()[m_size - 1].~StoredHandler();
+        --m_size;
+        return taken;
+    }
+
+private:
+    HandlerList(std::uint32_t capacity, bool embedded)
+        : m_refs(embedded ? 0 : 1), m_capacity(capacity), m_embedded(embedded), m_free(embedded) {}
+    ~HandlerList() = default;
+    StoredHandler* items() { return reinterpret_cast<StoredHandler*>(this + 1); }
+    const StoredHandler* items() const { return reinterpret_cast<const StoredHandler*>(this + 1); }
+
+    std::atomic<std::uint32_t> m_refs;
+    std::uint32_t m_size = 0;
+    std::uint32_t m_capacity;
+    bool m_embedded;
+    std::atomic<bool> m_free;
+};
+static_assert(sizeof(HandlerList) % alignof(StoredHandler) == 0);
+
+// One reference to a block that counts its holders (a list or a control block).
+template <class T>
+class CountedRef {
+public:
+    CountedRef() noexcept = default;
+    explicit CountedRef(T* adopted) noexcept : m_block(adopted) {}
+    CountedRef(const CountedRef& o) noexcept : m_block(o.m_block) {
+        if (m_block) m_block->Retain();
+    }
+    CountedRef(CountedRef&& o) noexcept : m_block(std::exchange(o.m_block, nullptr)) {}
+    CountedRef& operator=(CountedRef o) noexcept {
+        std::swap(m_block, o.m_block);
+        return *this;
+    }
+    ~CountedRef() {
+        if (m_block) m_block->Release();
+    }
+    T* get() const { return m_block; }
+    T* operator->() const { return m_block; }
+    const T& operator*() const { return *m_block; }
+    explicit operator bool() const { return m_block != nullptr; }
+    friend bool operator==(const CountedRef& a, const CountedRef& b) { return a.m_block == b.m_block; }
+
+private:
+    T* m_block = nullptr;
+};
+using ListRef = CountedRef<HandlerList>;
+
+// What a raise reads: the list and its length then.
+struct HeldList {
+    ListRef list;
+    std::size_t count = 0;
+};
+
+// The control block of a delegate, the same for every signature: held by the delegate,
+// by the raises running on it and by its connections, and freed by the last of them;
+// made with the delegate's first list in one block. The delegate empties it when it
+// goes, so what a connection still holds is an empty block.
+class DelegateCore {
+public:
+    // Made held once, by the caller.
+    static DelegateCore* Make() { return new DelegateCore(); }
+    DelegateCore(const DelegateCore&) = delete;
+    DelegateCore& operator=(const DelegateCore&) = delete;
+
+    void Retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
+    void Release() {
+        if (m_refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+    // Held by nothing but the one reference of the caller.
+    bool Alone() const { return m_refs.load(std::memory_order_acquire) == 1; }
+
+    HeldList Take() const {
+        std::lock_guard l(lock());
+        return HeldList{m_list, m_list ? m_list->size() : 0};
+    }
+    void Append(StoredHandler h) {
+        for (;;) {
+            HeldList full;
+            {
+                std::lock_guard l(lock());
+                if (!m_list) {
+                    m_list = ListRef(firstList().TakeIfFree() ? &firstList() : HandlerList::Make(1));
+                } else if (m_list->size() == m_list->capacity()) {
+                    full = HeldList{m_list, m_list->size()};
+                }
+                if (!full.list) {
+                    m_list->PushBack(std::move(h));
+                    return;
+                }
+            }
+            // Full: into a list twice the size, made outside the lock (copying a
+            // handler copies what it captured); raises keep the old one. Another
+            // change meanwhile: again on what it left.
+            ListRef grown = Copy(*full.list, full.count, 2 * full.count);
+            ListRef released;
+            std::lock_guard l(lock());
+            if (m_list.get() != full.list.get() || m_list->size() != full.count) continue;
+            grown->PushBack(std::move(h));
+            released = std::exchange(m_list, std::move(grown));
+            return;
+        }
+    }
+    // Replaces the handlers by the first `count` of another list.
+    void Assign(const ListRef& from, std::size_t count) {
+        ListRef next = Copy(*from, count, count);
+        ListRef released;
+        {
+            std::lock_guard l(lock());
+            released = std::exchange(m_list, std::move(next));
+        }
+    }
+    void Clear() {
+        ListRef released;
+        {
+            std::lock_guard l(lock());
+            released = std::move(m_list);
+        }
+    }
+    // Removes the handler with that serial number (none: nothing happens).
+    void Remove(std::uint64_t serial) {
+        erase_last([serial](const StoredHandler& h) { return h.serial() == serial; });
+    }
+    bool Holds(std::uint64_t serial) const {
+        const HeldList s = Take();
+        for (std::size_t i = 0; i < s.count; ++i)
+            if ((*s.list)[i].serial() == serial) return true;
+        return false;
+    }
+    // Removes the last handler that matches, as a multicast delegate does. What it
+    // lets go of (the handler, a list no raise holds any more) is released after the
+    // lock.
+    template <class P>
+    void erase_last(P&& matches) {
+        for (;;) {
+            HeldList held;
+            std::size_t at = 0;
+            {
+                std::optional<StoredHandler> released;
+                ListRef releasedList;
+                std::lock_guard l(lock());
+                if (!m_list) return;
+                std::size_t i = m_list->size();
+                while (i > 0 && !matches((*m_list)[i - 1])) --i;
+                if (i-- == 0) return;
+                if (m_list->size() == 1) {
+                    releasedList = std::move(m_list);
+                    return;
+                }
+                if (m_list->Alone()) {
+                    // No raise holds the list: in place.
+                    released.emplace(m_list->TakeOut(i));
+                    return;
+                }
+                held = HeldList{m_list, m_list->size()};
+                at = i;
+            }
+            // A raise holds the list: a new one without it, made outside the lock;
+            // another change meanwhile: again on what it left.
+            ListRef next = Copy(*held.list, held.count, held.count, at);
+            ListRef releasedList;
+            std::lock_guard l(lock());
+            if (m_list.get() != held.list.get() || m_list->size() != held.count) continue;
+            releasedList = std::exchange(m_list, std::move(next));
+            return;
+        }
+    }
+
+private:
+    DelegateCore() { HandlerList::MakeIn(m_first); }
+    ~DelegateCore() { m_list = ListRef(); }
+
+    // A new list of the first `count` handlers of `from` (all but `skip`, when given),
+    // with room for `capacity`. Copies the handlers, so it runs under no lock.
+    static ListRef Copy(const HandlerList& from, std::size_t count, std::size_t capacity,
+                        std::size_t skip = static_cast<std::size_t>(-1)) {
+        ListRef made(HandlerList::Make(static_cast<std::uint32_t>(capacity)));
+        for (std::size_t k = 0; k < count; ++k)
+            if (k != skip) made->PushBack(from[k]);
+        return made;
+    }
+    std::mutex& lock() const { return SlotLock(this); }
+    HandlerList& firstList() { return *std::launder(reinterpret_cast<HandlerList*>(m_first)); }
+
+    std::atomic<std::uint32_t> m_refs{1};
+    ListRef m_list; // none or with at least one handler
+    alignas(StoredHandler) unsigned char m_first[sizeof(HandlerList) + sizeof(StoredHandler)];
+};
+static_assert(sizeof(void*) != 8 || (sizeof(StoredHandler) == 40 && sizeof(DelegateCore) == 72),
+              "a handler and a control block stay as small as the top of this file says");
+
+using CoreRef = CountedRef<DelegateCore>;
+
+// A delegate's reference to its control block, which any thread may read and replace.
+// The lock is held only to copy or swap the pointer; whatever a call lets go of is
+// released after the lock, so emptying a replaced block (handlers and what they
+// captured) never runs under it.
+class CoreSlot {
+public:
+    CoreSlot() = default;
+    explicit CoreSlot(CoreRef value) : m_value(std::move(value)) {}
+    CoreSlot(const CoreSlot&) = delete;
+    CoreSlot& operator=(const CoreSlot&) = delete;
+
+    CoreRef load() const {
+        std::lock_guard l(SlotLock(this));
+        return m_value;
+    }
+    CoreRef exchange(CoreRef value) {
+        {
+            std::lock_guard l(SlotLock(this));
+            std::swap(m_value, value);
+        }
+        return value;
+    }
+    // Replaces the value by `desired` when it still is `expected`; otherwise `expected`
+    // becomes the current value and nothing changes.
+    bool compare_exchange(CoreRef& expected, CoreRef desired) {
+        CoreRef released;
+        std::lock_guard l(SlotLock(this));
+        if (m_value == expected) {
+            released = std::exchange(m_value, std::move(desired));
+            return true;
+        }
+        released = std::exchange(expected, m_value);
+        return false;
+    }
+    // The block without the lock: only for the delegate's own thread, once no other
+    // thread can reach the delegate any more (its destructor).
+    CoreRef take_unlocked() { return std::exchange(m_value, CoreRef()); }
+
+private:
+    CoreRef m_value;
+};
+
+// A handler as InvokeEach hands it over: called as a function of the signature.
+template <class... Args>
+class HandlerCall {
+public:
+    explicit HandlerCall(const StoredHandler& h) : m_handler(h) {}
+    void operator()(Args... args) const { m_handler.Call<Args...>(args...); }
+
+private:
+    const StoredHandler& m_handler;
+};
+} // namespace detail
+
+template <class Sig>
+class Handler;
+
+// One handler of a signature, as `+=` makes it (see detail::StoredHandler).
+template <class... Args>
+class Handler<void(Args...)> : public detail::StoredHandler {
+public:
+    template <class F>
+    Handler(F&& f, std::uint64_t serial)
+        : StoredHandler(std::forward<F>(f), serial, &detail::HandlerOpsFor<std::decay_t<F>, Args...>::kOps) {}
+
+    void operator()(Args... args) const { Call(args...); }
+    void Call(Args&... args) const { StoredHandler::Call<Args...>(args...); }
 };
 
 // A handler that compares equal for the same object and member function.
@@ -312,9 +583,6 @@ struct DelegateToken {
     explicit operator bool() const { return id != 0; }
 };
 
-template <class Sig>
-class Delegate;
-
 // Removes one handler from its delegate when it goes (see the top of this file).
 // Move-only; an empty connection (default made, moved from, disconnected) does nothing.
 class ScopedConnection {
@@ -347,27 +615,22 @@ public:
         // Emptied first: dropping the handler may destroy what it captured, and with
         // it the owner of this connection.
         const std::uint64_t serial = std::exchange(m_serial, 0);
-        std::shared_ptr<detail::DelegateCore> core = m_core.lock();
-        m_core.reset();
+        const detail::CoreRef core = std::move(m_core);
         if (core && serial != 0) core->Remove(serial);
     }
     void Reset() { Disconnect(); }
 
     // True while the delegate exists and still holds the handler.
-    bool connected() const {
-        std::shared_ptr<detail::DelegateCore> core = m_core.lock();
-        return core && m_serial != 0 && core->Holds(m_serial);
-    }
+    bool connected() const { return m_core && m_serial != 0 && m_core->Holds(m_serial); }
     // True from the subscription until Disconnect (whatever happened to the delegate).
     explicit operator bool() const { return m_serial != 0; }
 
 private:
     template <class Sig>
     friend class Delegate;
-    ScopedConnection(std::weak_ptr<detail::DelegateCore> core, std::uint64_t serial) noexcept
-        : m_core(std::move(core)), m_serial(serial) {}
+    ScopedConnection(detail::CoreRef core, std::uint64_t serial) noexcept : m_core(std::move(core)), m_serial(serial) {}
 
-    std::weak_ptr<detail::DelegateCore> m_core;
+    detail::CoreRef m_core;
     std::uint64_t m_serial = 0;
 };
 
@@ -387,16 +650,25 @@ public:
         const Snapshot theirs = other.snapshot();
         if (theirs.count > 0)
             core()->Assign(theirs.list, theirs.count);
-        else if (const std::shared_ptr<Core> c = m_core.load())
+        else if (const detail::CoreRef c = m_core.load())
             c->Clear();
         return *this;
     }
     // Moving takes the handlers and their connections along; a delegate assigned over
     // by a move loses its handlers, and the connections made on it do nothing any more.
-    Delegate(Delegate&& other) noexcept : m_core(other.m_core.exchange(nullptr)) {}
+    Delegate(Delegate&& other) noexcept : m_core(other.m_core.exchange(detail::CoreRef())) {}
     Delegate& operator=(Delegate&& other) noexcept {
-        if (this != &other) m_core.store(other.m_core.exchange(nullptr));
+        if (this != &other) {
+            const detail::CoreRef replaced = m_core.exchange(other.m_core.exchange(detail::CoreRef()));
+            if (replaced) replaced->Clear();
+        }
         return *this;
+    }
+    // The handlers go with the delegate (a raise still running keeps what it took); its
+    // connections keep only the emptied block.
+    ~Delegate() {
+        const detail::CoreRef c = m_core.take_unlocked();
+        if (c && !c->Alone()) c->Clear();
     }
 
     // Adds a callable (lambda, function, std::function).
@@ -418,8 +690,11 @@ public:
     // Adds a handler (anything `+=` takes) and returns the connection that removes it.
     template <class F>
     [[nodiscard]] ScopedConnection Connect(F&& f) {
-        const std::uint64_t serial = append(make_handler(std::forward<F>(f)));
-        return ScopedConnection(std::weak_ptr<detail::DelegateCore>(m_core.load()), serial);
+        HandlerType h = make_handler(std::forward<F>(f));
+        const std::uint64_t serial = h.serial();
+        detail::CoreRef c = core();
+        c->Append(std::move(h));
+        return ScopedConnection(std::move(c), serial);
     }
 
     template <class T, class M>
@@ -432,13 +707,13 @@ public:
     }
     void operator-=(DelegateToken t) {
         if (!t) return;
-        if (const std::shared_ptr<Core> c = m_core.load()) c->Remove(t.id);
+        if (const detail::CoreRef c = m_core.load()) c->Remove(t.id);
     }
     // Another delegate's handlers added to / removed from this one.
     void operator+=(const Delegate& other) {
         const Snapshot theirs = other.snapshot();
         if (theirs.count == 0) return;
-        std::shared_ptr<Core> c = core();
+        const detail::CoreRef c = core();
         for (std::size_t i = 0; i < theirs.count; ++i) c->Append((*theirs.list)[i]);
     }
 
@@ -450,7 +725,7 @@ public:
     }
 
     void Clear() {
-        if (const std::shared_ptr<Core> c = m_core.load()) c->Clear();
+        if (const detail::CoreRef c = m_core.load()) c->Clear();
     }
     bool Empty() const { return Count() == 0; }
     explicit operator bool() const { return !Empty(); }
@@ -458,7 +733,7 @@ public:
 
     void operator()(Args... args) const {
         const Snapshot s = snapshot();
-        for (std::size_t i = 0; i < s.count; ++i) (*s.list)[i].Call(args...);
+        for (std::size_t i = 0; i < s.count; ++i) (*s.list)[i].template Call<Args...>(args...);
     }
     void Invoke(Args... args) const { (*this)(args...); }
 
@@ -468,235 +743,16 @@ public:
     template <class G>
     void InvokeEach(G&& call) const {
         const Snapshot s = snapshot();
-        for (std::size_t i = 0; i < s.count; ++i) call((*s.list)[i]);
+        for (std::size_t i = 0; i < s.count; ++i) call(detail::HandlerCall<Args...>((*s.list)[i]));
     }
 
 private:
-    // The handlers in order, in one block with a count of the raises and delegates that
-    // hold it. Its capacity is fixed when it is made: entries past the length a raise
-    // took are added while it reads, and entries it reads are never changed while
-    // anything but the delegate holds the block. The first list of a delegate lives in
-    // its control block (see Core) and is used again once nothing holds it.
-    class List {
-    public:
-        static List* Make(std::uint32_t capacity) {
-            if (capacity < 1) capacity = 1; // most delegates hold one handler
-            void* raw = ::operator new(sizeof(List) + capacity * sizeof(HandlerType));
-            return new (raw) List(capacity, false);
-        }
-        // The list of one handler in `storage` (sizeof(List) + sizeof(HandlerType)), held by nothing yet.
-        static List* MakeIn(void* storage) { return new (storage) List(1, true); }
-        void Retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
-        void Release() {
-            if (m_refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-            for (std::uint32_t i = 0; i < m_size; ++i) items()[i].~HandlerType();
-            m_size = 0;
-            if (m_embedded) {
-                // The control block's list: free for the delegate's next first handler.
-                m_free.store(true, std::memory_order_release);
-                return;
-            }
-            this->~List();
-            ::operator delete(static_cast<void*>(this));
-        }
-        // An embedded list that nothing holds: taken (held once) by the caller.
-        bool TakeIfFree() {
-            if (!m_free.load(std::memory_order_acquire)) return false;
-            m_free.store(false, std::memory_order_relaxed);
-            m_refs.store(1, std::memory_order_relaxed);
-            return true;
-        }
-        // Held by nothing but the one reference of the caller.
-        bool Alone() const { return m_refs.load(std::memory_order_acquire) == 1; }
-        std::uint32_t size() const { return m_size; }
-        std::uint32_t capacity() const { return m_capacity; }
-        HandlerType& operator[](std::size_t i) { return items()[i]; }
-        const HandlerType& operator[](std::size_t i) const { return items()[i]; }
-        // Only with room left.
-        template <class H>
-        void PushBack(H&& h) {
-            new (items() + m_size) HandlerType(std::forward<H>(h));
-            ++m_size;
-        }
-        // Only while Alone.
-        HandlerType TakeOut(std::size_t i) {
-            HandlerType taken = std::move(items()[i]);
-            for (std::size_t k = i + 1; k < m_size; ++k) items()[k - 1] = std::move(items()[k]);
-            items()[m_size - 1].~HandlerType();
-            --m_size;
-            return taken;
-        }
-
-    private:
-        List(std::uint32_t capacity, bool embedded)
-            : m_refs(embedded ? 0 : 1), m_capacity(capacity), m_embedded(embedded), m_free(embedded) {}
-        ~List() = default;
-        HandlerType* items() { return reinterpret_cast<HandlerType*>(this + 1); }
-        const HandlerType* items() const { return reinterpret_cast<const HandlerType*>(this + 1); }
-
-        std::atomic<std::uint32_t> m_refs;
-        std::uint32_t m_size = 0;
-        std::uint32_t m_capacity;
-        bool m_embedded;
-        std::atomic<bool> m_free;
-    };
-    static_assert(sizeof(List) % alignof(HandlerType) == 0);
-
-    // One reference to a list block.
-    class ListRef {
-    public:
-        ListRef() noexcept = default;
-        explicit ListRef(List* adopted) noexcept : m_list(adopted) {}
-        ListRef(const ListRef& o) noexcept : m_list(o.m_list) {
-            if (m_list) m_list->Retain();
-        }
-        ListRef(ListRef&& o) noexcept : m_list(std::exchange(o.m_list, nullptr)) {}
-        ListRef& operator=(ListRef o) noexcept {
-            std::swap(m_list, o.m_list);
-            return *this;
-        }
-        ~ListRef() {
-            if (m_list) m_list->Release();
-        }
-        List* get() const { return m_list; }
-        List* operator->() const { return m_list; }
-        const List& operator*() const { return *m_list; }
-        explicit operator bool() const { return m_list != nullptr; }
-
-    private:
-        List* m_list = nullptr;
-    };
-
-    struct Core;
-
-    // What a raise reads: the list and its length then. It holds the control block too,
-    // whose storage the first list may be.
-    struct Held {
-        ListRef list;
-        std::size_t count = 0;
-    };
+    // What a raise holds: the control block, whose storage the first list may be, and
+    // the list with its length then.
     struct Snapshot {
-        std::shared_ptr<const Core> core; // released after the list
-        ListRef list;
+        detail::CoreRef core; // released after the list
+        detail::ListRef list;
         std::size_t count = 0;
-    };
-
-    // A new list of the first `count` handlers of `from` (all but `skip`, when given),
-    // with room for `capacity`. Copies the handlers, so it runs under no lock.
-    static ListRef Copy(const List& from, std::size_t count, std::size_t capacity,
-                        std::size_t skip = static_cast<std::size_t>(-1)) {
-        ListRef made(List::Make(static_cast<std::uint32_t>(capacity)));
-        for (std::size_t k = 0; k < count; ++k)
-            if (k != skip) made->PushBack(from[k]);
-        return made;
-    }
-
-    // The control block: owned by the delegate (and by the raises running on it), seen
-    // weakly by its connections; made with the delegate's first list in one block.
-    struct Core final : detail::DelegateCore {
-        Core() { List::MakeIn(first); }
-        ~Core() override { list = ListRef(); }
-
-        alignas(HandlerType) unsigned char first[sizeof(List) + sizeof(HandlerType)];
-        ListRef list; // none or with at least one handler
-
-        std::mutex& lock() const { return detail::SlotLock(this); }
-        List& firstList() { return *std::launder(reinterpret_cast<List*>(first)); }
-
-        Held Take() const {
-            std::lock_guard l(lock());
-            return Held{list, list ? list->size() : 0};
-        }
-        void Append(HandlerType h) {
-            for (;;) {
-                Held full;
-                {
-                    std::lock_guard l(lock());
-                    if (!list) {
-                        list = ListRef(firstList().TakeIfFree() ? &firstList() : List::Make(1));
-                    } else if (list->size() == list->capacity()) {
-                        full = Held{list, list->size()};
-                    }
-                    if (!full.list) {
-                        list->PushBack(std::move(h));
-                        return;
-                    }
-                }
-                // Full: into a list twice the size, made outside the lock (copying a
-                // handler copies what it captured); raises keep the old one. Another
-                // change meanwhile: again on what it left.
-                ListRef grown = Copy(*full.list, full.count, 2 * full.count);
-                ListRef released;
-                std::lock_guard l(lock());
-                if (list.get() != full.list.get() || list->size() != full.count) continue;
-                grown->PushBack(std::move(h));
-                released = std::exchange(list, std::move(grown));
-                return;
-            }
-        }
-        // Replaces the handlers by the first `count` of another list.
-        void Assign(const ListRef& from, std::size_t count) {
-            ListRef next = Copy(*from, count, count);
-            ListRef released;
-            {
-                std::lock_guard l(lock());
-                released = std::exchange(list, std::move(next));
-            }
-        }
-        void Clear() {
-            ListRef released;
-            {
-                std::lock_guard l(lock());
-                released = std::move(list);
-            }
-        }
-        void Remove(std::uint64_t serial) override {
-            erase_last([serial](const HandlerType& h) { return h.serial() == serial; });
-        }
-        bool Holds(std::uint64_t serial) const override {
-            const Held s = Take();
-            for (std::size_t i = 0; i < s.count; ++i)
-                if ((*s.list)[i].serial() == serial) return true;
-            return false;
-        }
-        // Removes the last handler that matches, as a multicast delegate does. What it
-        // lets go of (the handler, a list no raise holds any more) is released after the
-        // lock.
-        template <class P>
-        void erase_last(P&& matches) {
-            for (;;) {
-                Held held;
-                std::size_t at = 0;
-                {
-                    std::optional<HandlerType> released;
-                    ListRef releasedList;
-                    std::lock_guard l(lock());
-                    if (!list) return;
-                    std::size_t i = list->size();
-                    while (i > 0 && !matches((*list)[i - 1])) --i;
-                    if (i-- == 0) return;
-                    if (list->size() == 1) {
-                        releasedList = std::move(list);
-                        return;
-                    }
-                    if (list->Alone()) {
-                        // No raise holds the list: in place.
-                        released.emplace(list->TakeOut(i));
-                        return;
-                    }
-                    held = Held{list, list->size()};
-                    at = i;
-                }
-                // A raise holds the list: a new one without it, made outside the lock;
-                // another change meanwhile: again on what it left.
-                ListRef next = Copy(*held.list, held.count, held.count, at);
-                ListRef releasedList;
-                std::lock_guard l(lock());
-                if (list.get() != held.list.get() || list->size() != held.count) continue;
-                releasedList = std::exchange(list, std::move(next));
-                return;
-            }
-        }
     };
 
     template <class F>
@@ -714,17 +770,17 @@ private:
     }
 
     // The control block, made by the first change (by one thread, when several race).
-    std::shared_ptr<Core> core() {
-        std::shared_ptr<Core> c = m_core.load();
+    detail::CoreRef core() {
+        detail::CoreRef c = m_core.load();
         if (c) return c;
-        auto made = std::make_shared<Core>();
+        detail::CoreRef made(detail::DelegateCore::Make());
         if (m_core.compare_exchange(c, made)) return made;
         return c; // another thread made it first
     }
     Snapshot snapshot() const {
-        std::shared_ptr<Core> c = m_core.load();
+        detail::CoreRef c = m_core.load();
         if (!c) return Snapshot{};
-        Held held = c->Take();
+        detail::HeldList held = c->Take();
         return Snapshot{std::move(c), std::move(held.list), held.count};
     }
     // Appends `h` and returns its serial number.
@@ -734,11 +790,11 @@ private:
         return serial;
     }
     void remove_key(const HandlerKey& k) {
-        if (const std::shared_ptr<Core> c = m_core.load())
-            c->erase_last([&k](const HandlerType& h) { return h.Is(k); });
+        if (const detail::CoreRef c = m_core.load())
+            c->erase_last([&k](const detail::StoredHandler& h) { return h.Is(k); });
     }
 
-    detail::SharedSlot<Core> m_core;
+    detail::CoreSlot m_core;
 
     friend class ScopedConnection;
 };
@@ -746,9 +802,9 @@ private:
 template <class... Args>
 ScopedConnection::ScopedConnection(Delegate<void(Args...)>& delegate, DelegateToken token) {
     if (!token) return;
-    std::shared_ptr<detail::DelegateCore> core = delegate.m_core.load();
+    detail::CoreRef core = delegate.m_core.load();
     if (!core) return;
-    m_core = core;
+    m_core = std::move(core);
     m_serial = token.id;
 }
 

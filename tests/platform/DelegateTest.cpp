@@ -227,6 +227,41 @@ TEST(ScopedConnection, OutlivingItsDelegateDoesNothing) {
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"later"}));
 }
 
+// A connection keeps its delegate's handlers from nothing: they (and what they captured)
+// go when the delegate goes or is moved over, whatever connections still exist, and a
+// delegate destroyed by its own handler lets the running raise end first.
+TEST(ScopedConnection, TheHandlersGoWithTheirDelegateWhileItsConnectionsLive) {
+    auto captured = std::make_shared<int>(7);
+    kpl::ScopedConnection fromGone, fromMovedOver, fromRaised;
+    {
+        Owner owner;
+        fromGone = owner.changed.Connect([captured] {});
+        owner.changed += [captured] {};
+        EXPECT_EQ(captured.use_count(), 3);
+    }
+    EXPECT_EQ(captured.use_count(), 1) << "destroyed";
+
+    Owner a, b;
+    fromMovedOver = a.changed.Connect([captured] {});
+    a.changed = std::move(b.changed);
+    EXPECT_EQ(captured.use_count(), 1) << "moved over";
+
+    auto owner = std::make_unique<Owner>();
+    int seen = 0;
+    fromRaised = owner->changed.Connect([&owner, &seen, captured] {
+        owner.reset();
+        seen = *captured; // still held by the raise
+    });
+    owner->changed();
+    EXPECT_EQ(seen, 7);
+    EXPECT_EQ(captured.use_count(), 1) << "destroyed by its own handler";
+    EXPECT_FALSE(fromGone.connected());
+    EXPECT_FALSE(fromRaised.connected());
+    fromGone.Reset();
+    fromMovedOver.Reset();
+    fromRaised.Reset();
+}
+
 TEST(ScopedConnection, RemovalFromInsideARaise) {
     kpl::Delegate<void()> d;
     Log log;
