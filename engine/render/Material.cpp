@@ -506,6 +506,16 @@ bool Material::OverrideState(const std::string& line, std::string* error) {
     return true;
 }
 
+bool Material::RemoveStateOverride(const std::string& line) {
+    const std::vector<std::string>& lines = values().stateLines;
+    const auto last = std::find(lines.rbegin(), lines.rend(), line);
+    if (last == lines.rend()) return false;
+    const auto at = static_cast<std::ptrdiff_t>(lines.size() - 1) - (last - lines.rbegin());
+    WriteValues(m_values, [&](Values& d) { d.stateLines.erase(d.stateLines.begin() + at); });
+    changed();
+    return true;
+}
+
 RenderState Material::passState(int pass) const {
     RenderState s;
     if (m_shader && pass >= 0 && pass < m_shader->passCount()) s = m_shader->pass(pass).state;

@@ -102,6 +102,9 @@ public:
     // Adds a state line ("stencil ref 1 comp equal pass keep", "colormask none")
     // that overrides the shader's state in every pass; false for a bad line.
     bool OverrideState(const std::string& line, std::string* error = nullptr);
+    // Takes back the last override equal to `line`, so the state is again what it was
+    // before that line was added; false when there is none.
+    bool RemoveStateOverride(const std::string& line);
     // The state a pass draws with.
     RenderState passState(int pass) const;
 

@@ -3,6 +3,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
@@ -124,6 +126,45 @@ void kplGui3dPanelParts::MoveToLayer(kplIGui3dItem* item, int layer) {
 void kplGui3dPanelParts::MoveToLayer(std::span<kplIGui3dBaseController* const> parts, int layer) {
     for (kplIGui3dBaseController* part : parts)
         if (part) MoveToLayer(part->item(), layer);
+}
+
+namespace {
+
+constexpr const char* kNoStencil = "stencil off";
+
+// The renderers under an item, its own too.
+std::vector<engine::MeshRenderer*> RenderersUnder(kplIGui3dItem& item) {
+    engine::SceneObject* obj = item.gameObject();
+    return obj ? obj->GetComponentsInChildren<engine::MeshRenderer>(true) : std::vector<engine::MeshRenderer*>{};
+}
+
+} // namespace
+
+void kplGui3dPanelParts::Unclip(kplIGui3dItem& item) {
+    using Compare = engine::RenderState::Compare;
+    using Op = engine::RenderState::StencilOp;
+    const std::vector<engine::MeshRenderer*> renderers = RenderersUnder(item);
+    // the values the masks under the item write
+    std::vector<int> ownMasks;
+    for (engine::MeshRenderer* r : renderers)
+        if (const std::shared_ptr<engine::Material>& m = r->sharedMaterial()) {
+            const engine::RenderState s = m->passState(0);
+            if (s.stencil && s.stencilPass == Op::Replace) ownMasks.push_back(s.stencilRef);
+        }
+    for (engine::MeshRenderer* r : renderers) {
+        const std::shared_ptr<engine::Material>& shared = r->sharedMaterial();
+        if (!shared) continue;
+        const engine::RenderState s = shared->passState(0);
+        if (!s.stencil || s.stencilCompare == Compare::Always ||
+            std::find(ownMasks.begin(), ownMasks.end(), s.stencilRef) != ownMasks.end())
+            continue;
+        r->material()->OverrideState(kNoStencil);
+    }
+}
+
+void kplGui3dPanelParts::Reclip(kplIGui3dItem& item) {
+    for (engine::MeshRenderer* r : RenderersUnder(item))
+        if (const std::shared_ptr<engine::Material>& m = r->sharedMaterial()) m->RemoveStateOverride(kNoStencil);
 }
 
 void kplGui3dPanelParts::SetTransparency(std::span<kplIGui3dBaseController* const> parts, float transparency) {

@@ -85,6 +85,15 @@ public:
     // Moves the item of every part to `layer`, or gives it `transparency`; a part or an
     // item that is none is passed over.
     static void MoveToLayer(std::span<kplIGui3dBaseController* const> parts, int layer);
+
+    // A part lifted out of the area that clips it onto a layer drawn over the interface
+    // (a map tile widened on the overlay layer, whose camera holds none of the area's
+    // mask) draws whole: Unclip turns off every stencil test under `item` but the ones
+    // of a mask drawn under it too (a list's own, which keeps clipping its rows), and
+    // Reclip gives back what Unclip turned off. Either one twice, or without a clip,
+    // changes nothing.
+    static void Unclip(kplIGui3dItem& item);
+    static void Reclip(kplIGui3dItem& item);
     static void SetTransparency(std::span<kplIGui3dBaseController* const> parts, float transparency);
 
     // Asks for the destruction of a widget's object (none, or one already asked: nothing),

@@ -10,6 +10,7 @@
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/core/kplIKeyboardManagerController.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 
 using engine::Vector3;
 using EStyle = kplGui3dItemEVisualStyle;
@@ -171,6 +172,8 @@ void kplGui3dTavRowLockProController::widen_tile() {
     update_presentation();
     System::ShowOverlayCamera(true, true, m_onCloseEditMode);
     row->set_layer(System::overlayLayerID());
+    // over the interface, out of the clip of the area the tile stood in
+    kplGui3dPanelParts::Unclip(*row);
     m_editMode = true;
 }
 
@@ -179,6 +182,7 @@ void kplGui3dTavRowLockProController::shrink_tile() {
     m_editMode = false;
     if (!row) return;
     row->set_layer(System::mainLayerID());
+    kplGui3dPanelParts::Reclip(*row);
     System::ShowOverlayCamera(false, false);
     const Vector3 centre = TileCentre(*row);
     const Vector3 size = row->size();

@@ -202,6 +202,8 @@ void kplGui3dTavValueRow::OpenStrip(float factor, OverlayLayerEvent onClose) {
     const float cy = p.y - s.y / 2 * l.y;
     item->set_eVisualStyle(EStyle::SummaryStyle);
     item->set_layer(System::overlayLayerID());
+    // over the interface, out of the clip of the area the tile stood in
+    kplGui3dPanelParts::Unclip(*item);
     const float w = factor * s.x;
     item->set_size({w, s.y, s.z});
     tr->set_position({cx - w / 2 * l.x, cy + s.y / 2 * l.y, p.z - 0.1f});
@@ -219,6 +221,7 @@ void kplGui3dTavValueRow::CloseStrip(float factor) {
     const float cy = p.y - s.y / 2 * l.y;
     item->set_eVisualStyle(EStyle::IconStyle);
     item->set_layer(System::mainLayerID());
+    kplGui3dPanelParts::Reclip(*item);
     System::ShowOverlayCamera(false, false);
     const float w = factor > 0 ? s.x / factor : s.x;
     item->set_size({w, s.y, s.z});

@@ -23,7 +23,8 @@
 //   a destroyed row.
 // - Overlay strip (map tiles): OpenStrip widens the tile `factor` times around its centre,
 //   0.1 nearer, on the overlay layer with the overlay camera and its close-on-click
-//   region; CloseStrip gives the tile back its size, place and layer.
+//   region, unclipped by the area it stood in (kplGui3dPanelParts::Unclip); CloseStrip
+//   gives the tile back its size, place, layer and clip.
 // - Slider strip and pad (the rows over a toolkit slider): OpenSliderStrip opens the strip
 //   and lays the row out; a tap outside closes it (not in timer mode, and only while the
 //   tile is in summary style) and lays the row out again; a row's layout in summary style

@@ -251,6 +251,32 @@ TEST(MaterialTest, CopiesGivenTheSameValuesShareThem) {
     EXPECT_TRUE(a->SharesValuesWith(*b));
 }
 
+// Taking back an override leaves the state as it was before that line came, the lines
+// added after it still in force; a copy sharing the values keeps its own.
+TEST(MaterialTest, RemovingAnOverrideTakesBackThatLineOnly) {
+    auto base = Material::Load("kpl/materials/kpl_cg_rgba_uv");
+    ASSERT_TRUE(base);
+    auto a = Material::Copy(*base);
+    a->OverrideState("stencil ref 2 comp equal pass keep");
+    auto b = Material::Copy(*a);
+    a->OverrideState("stencil off");
+    a->OverrideState("colormask none");
+    ASSERT_FALSE(a->passState(0).stencil);
+    const std::uint64_t stamp = a->contentStamp();
+
+    EXPECT_TRUE(a->RemoveStateOverride("stencil off"));
+    EXPECT_NE(a->contentStamp(), stamp); // the renderer sees the change
+    const engine::RenderState s = a->passState(0);
+    EXPECT_TRUE(s.stencil);
+    EXPECT_EQ(s.stencilRef, 2);
+    EXPECT_EQ(s.stencilCompare, engine::RenderState::Compare::Equal);
+    EXPECT_FALSE(s.colorMask[0]);
+    EXPECT_FALSE(a->RemoveStateOverride("stencil off"));
+    EXPECT_TRUE(b->passState(0).stencil);
+    EXPECT_TRUE(b->passState(0).colorMask[0]);
+    EXPECT_FALSE(base->passState(0).stencil);
+}
+
 // A texture slot holding nothing with the default scale and offset draws as no slot,
 // so it does not keep two materials out of one batch; any other difference does.
 TEST(MaterialTest, BatchEqualsPassesOverEmptyTextureSlots) {

@@ -1,8 +1,16 @@
 // Headless screens of the map navigator with the real Tav skin, small test tiles in its
 // bars, three lamps (switch rows) on a drawn plan picture, compared with their reviewed references: the map view with
 // widgets on the plan (upright and in landscape), the same plan zoomed to twice its size, the main view, and the four
-// bar combinations.
+// bar combinations, and a text tile of the plan widened to its edit strip over the interface.
 #include "tests/widgets/containers/ContainersTestSupport.h"
+
+#include "engine/Time.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPipeline.h"
+#include "tests/support/testing/FakeTouchScreenKeyboard.h"
+#include "widgets/page/kplGui3dTavInputTextPro.h"
 
 #include "engine/render/Texture2D.h"
 #include "toolkit/core/kplGui3dAtlas.h"
@@ -10,6 +18,7 @@
 #include "toolkit/core/kplIGui3dSkinPro.h"
 #include "widgets/containers/kplGui3dTavMapNavigatorPro.h"
 #include "widgets/containers/kplGui3dTavZoomableButtonPro.h"
+#include "widgets/rows/kplGui3dTavRowProController.h"
 #include "widgets/rows/kplGui3dTavRowSwitchPro.h"
 
 #include <memory>
@@ -80,6 +89,13 @@ kplGui3dTavRowSwitchProController& Lamp(const std::string& name, bool on) {
     return row;
 }
 
+// Whether any surface or text under `item` draws only inside a stencil mask.
+bool AnyClipped(const kplIGui3dItem& item) {
+    for (engine::MeshRenderer* r : item.gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (r->sharedMaterial() && r->sharedMaterial()->passState(0).stencil) return true;
+    return false;
+}
+
 class ScreenshotMapNavigatorTest : public widgets_test::WidgetsScreenTest {
 protected:
     bool Start(int w, int h) {
@@ -91,6 +107,7 @@ protected:
         return true;
     }
     void TearDown() override {
+        tavtest::FakeTouchScreenKeyboard::Uninstall();
         vnFactory::InstallCreateZoomableButton({});
         vnFactory::InstallCreateIcon({}, {}, {});
         WidgetsScreenTest::TearDown();
@@ -185,6 +202,63 @@ TEST_F(ScreenshotMapNavigatorTest, BarCombinations) {
         if (!Start(1280, 720)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
         Navigator(c.main, c.tab);
         Check(c.name);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A text tile of the plan opened from its icon widens to an edit strip on the overlay
+// layer, over the interface: the strip, its text and the caret are drawn there, though
+// the overlay camera holds none of the map's clip mask; closed, the tile is clipped by
+// the map again.
+TEST_F(ScreenshotMapNavigatorTest, AWidenedTextTileDrawsItsStripOverThePlan) {
+    struct Case {
+        int w, h;
+        const char* name;
+    } cases[] = {{1080, 1920, "map_navigator_text_strip_1080x1920.png"},
+                 {1280, 720, "map_navigator_text_strip_1280x720.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!Start(c.w, c.h)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+        tavtest::FakeTouchScreenKeyboard::Install();
+        auto& nav = Navigator(EMainBarPosition::Left, ETabBarPosition::Down);
+        auto& text = MakeWidget<kplGui3dTavInputTextPro>("Greeting");
+        text.baseItemRow()->set_isMapStyle(true);
+        text.baseItemRow()->set_label("Greeting");
+        text.SetIcon(SheetIcon("switch_off"));
+        text.SetValue("Hello");
+        nav.addItem(&text, EComponentType::DragArea, {0.4f, 0.45f, -0.3f}, {0.1f, 0.16f});
+        nav.Update();
+        Run(0.3);
+        kplIGui3dItem& tile = *text.item();
+        ASSERT_TRUE(AnyClipped(tile)) << "the plan's tiles draw inside the map's mask";
+        Script(std::to_string(engine::Time::frameCount() + 1) + " click " + Px(*text.icon()->item()) + "\n");
+        Run(0.3);
+        ASSERT_TRUE(text.editMode());
+        ASSERT_EQ(kpl::Stage::Gui::System::overlayLayerID(), tile.layer());
+
+        // the strip's own colour at its right end, beyond the text
+        engine::RenderPipeline::RenderFrame();
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(engine::GraphicsDevice::ReadScreenPixels(rgba, w, h));
+        const engine::Bounds b = text.inputText()->item()->bounds();
+        const engine::Camera& camera = *kpl::Stage::Gui::System::mainCamera()->camera();
+        const Vector3 at = camera.WorldToScreenPoint({b.max().x - 0.1f * b.size().x, b.center().y, b.center().z});
+        const std::size_t px =
+            (static_cast<std::size_t>(h - 1 - static_cast<int>(at.y)) * w + static_cast<std::size_t>(at.x)) * 4;
+        const engine::Color32 field(kpl::Stage::Gui::System::skin()->tavDropDownColor());
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
+        EXPECT_TRUE(near(rgba[px], field.r) && near(rgba[px + 1], field.g) && near(rgba[px + 2], field.b))
+            << "the strip draws " << int(rgba[px]) << "," << int(rgba[px + 1]) << "," << int(rgba[px + 2])
+            << " where its field's colour belongs";
+        Check(c.name);
+
+        // the owner's update ends the edit: the tile is back on the plan, clipped by the map
+        text.Update();
+        ASSERT_FALSE(text.editMode());
+        EXPECT_EQ(kpl::Stage::Gui::System::mainLayerID(), tile.layer());
+        EXPECT_TRUE(AnyClipped(tile));
         TearDown();
         SetUp();
     }
