@@ -39,6 +39,8 @@ public:
     void ParseBegin(const kplSelectionManager::SelectionDataPtr& oData, engine::Transform& transform);
     void ParseDrag(const kplSelectionManager::SelectionDataPtr& oData, engine::Transform& transform);
     void ParseEnd(const kplSelectionManager::SelectionDataPtr& oData, engine::Transform& transform);
+    // A frame in which the pointer stayed put: the last step (GetDeltaPosition) is none.
+    void ParseHold() { m_prevPosition = m_position; }
 
 private:
     engine::Vector3 pointer_at_grab_depth(const kplSelectionManager::SelectionDataPtr& oData) const;

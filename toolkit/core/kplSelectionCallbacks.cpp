@@ -93,6 +93,8 @@ void kplSelectionCallbacks::Parse(const kplSelectionManager::SelectionDataPtr& o
         m_onMoveCallback(oData);
         if ((m_status & kDragging) != kDragging) start_drag(oData, true);
         if ((m_status & kDragging) == kDragging) m_onDragCallback(oData);
+    } else if (HasFlag(state, E::DragIdle) && (m_status & kDragging) == kDragging) {
+        m_onDragHoldCallback(oData);
     }
 
     if (m_status == 7) {
@@ -137,6 +139,8 @@ void kplSelectionCallbacks::ParseBroadcast(const kplSelectionManager::SelectionD
         m_onMoveCallback(oData);
         if ((m_status & kDragging) != kDragging) start_drag(oData, false);
         if ((m_status & kDragging) == kDragging) m_onDragCallback(oData);
+    } else if (HasFlag(state, E::DragIdle) && (m_status & kDragging) == kDragging) {
+        m_onDragHoldCallback(oData);
     }
 
     if (m_status == 3) {

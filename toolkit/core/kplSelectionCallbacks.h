@@ -20,6 +20,7 @@ public:
     using kplOnDragStartCallback = Event;
     using kplOnDragCallback = Event;
     using kplOnDragEndCallback = Event;
+    using kplOnDragHoldCallback = Event;
     using kplOnClickedCallback = Event;
     using kplOnLostClickCallback = Event;
     using kplOnLostFocusCallback = Event;
@@ -34,6 +35,8 @@ public:
     Event& onDragStartCallback() { return m_onDragStartCallback; }
     Event& onDragCallback() { return m_onDragCallback; }
     Event& onDragEndCallback() { return m_onDragEndCallback; }
+    // A frame of a drag in which the pointer stayed where it was.
+    Event& onDragHoldCallback() { return m_onDragHoldCallback; }
     Event& onClickedCallback() { return m_onClickedCallback; }
     Event& onLostClickCallback() { return m_onLostClickCallback; }
     Event& onLostFocusCallback() { return m_onLostFocusCallback; }
@@ -65,8 +68,8 @@ public:
 
 private:
     Event m_onFocusCallback, m_onDownCallback, m_onLongDownCallback, m_onMoveCallback, m_onUpCallback,
-        m_onDragStartCallback, m_onDragCallback, m_onDragEndCallback, m_onClickedCallback, m_onLostClickCallback,
-        m_onLostFocusCallback;
+        m_onDragStartCallback, m_onDragCallback, m_onDragEndCallback, m_onDragHoldCallback, m_onClickedCallback,
+        m_onLostClickCallback, m_onLostFocusCallback;
     engine::Handle<engine::SceneObject> m_object;
     bool m_lostClickIfDragged;
     void finger_change();

@@ -53,6 +53,7 @@ void kplGui3dList::OnCreate() {
         cb->onDragStartCallback() += [list](const SD& d) { list->onDragStart(d); };
         cb->onDragCallback() += [list](const SD& d) { list->onDrag(d); };
         cb->onDragEndCallback() += [list](const SD& d) { list->onDragEnd(d); };
+        cb->onDragHoldCallback() += [list](const SD&) { list->onDragHold(); };
     }
 
     auto* driver = engine::SceneObject::Create("_driver");

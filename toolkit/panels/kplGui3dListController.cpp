@@ -496,6 +496,10 @@ void kplGui3dListController::onDrag(const SD& data) {
     raise_content_update(m_onContentUpdateCallback);
 }
 
+void kplGui3dListController::onDragHold() {
+    if (m_draggable) m_draggable->ParseHold();
+}
+
 void kplGui3dListController::onDragEnd(const SD& data) {
     engine::Transform* t = driver_transform();
     if (!t || !m_draggable) return;

@@ -125,6 +125,8 @@ public:
     void onDragStart(const SD& data);
     void onDrag(const SD& data);
     void onDragEnd(const SD& data);
+    // A drag frame with the pointer at rest: a release after it leaves the list where it is.
+    void onDragHold();
     void onUp(const SD& data);
     // Aligns to the alignment camera (when one is attached) and asks for a new crop
     // viewport; the size is not used.

@@ -80,14 +80,16 @@ protected:
             {"Energy", "Main meter", {}},
         };
         for (const Plan& plan : plans) {
-            // Upright the tab bar shows three plans: a slow drag of 500 pixels to the left
-            // brings the next ones in. It slows to a pixel a frame before the release, so
-            // that the bar does not glide on by a distance the frames' times decide.
+            // Upright the tab bar shows three plans: a drag of 516 pixels to the left brings
+            // the next three in, and one of 560 more pulls its end in, to which it springs
+            // back. The finger rests a few frames before the release, so that the bar stays
+            // where it was left and does not glide on by a distance the frames' times decide.
             if (upright && (plan.tab == std::string("Scenes") || plan.tab == std::string("Access"))) {
                 t.Raw(1, "mouse move 1000 1850").Raw(2, "mouse down 0 1000 1850");
-                for (int x = 990; x > 500; x -= x > 560 ? 10 : x > 520 ? 4 : 1)
-                    t.Raw(1, "mouse move " + std::to_string(x) + " 1850");
-                t.Raw(1, "mouse move 500 1850").Raw(1, "mouse up 0 500 1850");
+                const int end = plan.tab == std::string("Scenes") ? 484 : 440;
+                for (int x = 990; x > end; x -= 10) t.Raw(1, "mouse move " + std::to_string(x) + " 1850");
+                const std::string at = std::to_string(end) + " 1850";
+                t.Raw(1, "mouse move " + at).Raw(4, "mouse up 0 " + at);
                 t.Raw(30, "mouse move 500 1000");
             }
             t.Click(plan.tab).Wait(plan.device);

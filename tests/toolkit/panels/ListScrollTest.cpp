@@ -164,7 +164,7 @@ TEST_F(ListScrollTest, HorizontalListsScrollXAndAListThatCannotScrollStays) {
     pro.Update();
     Frames(30, kFrame);
     EXPECT_NEAR(3.0f, pro.contentArea().x, 1e-5);
-    Drag(0, 4, 2, -0.5f);
+    Drag(0, 4, 1, -0.5f);
     Frames(6, kFrame);
     EXPECT_NEAR(-0.5f, DriverX(list), 5e-3);
     EXPECT_NEAR(0, DriverY(list), 1e-6);
@@ -184,6 +184,33 @@ TEST_F(ListScrollTest, HorizontalListsScrollXAndAListThatCannotScrollStays) {
     Frames(10, kFrame);
     EXPECT_NEAR(x, DriverX(list), 1e-6);
     EXPECT_NEAR(0, DriverY(list), 1e-6);
+}
+
+// A drag released in the frame after its last move flings the content on; one held still
+// for a frame before the release leaves it where the finger left it, however fast it moved.
+TEST_F(ListScrollTest, AReleaseAfterTheFingerRestedLeavesTheContentWhereItIs) {
+    kplGui3dList& list = NewList(10.0f);
+    const float start = DriverY(list);
+    for (const int hold : {2, 5}) {
+        Drag(0.5f, 3, hold);
+        Frames(1 + 3 + hold + 1, kFrame); // released
+        const float released = DriverY(list);
+        EXPECT_NEAR(0.5f, released - start, 5e-3) << "hold " << hold;
+        EXPECT_FALSE(list.controller().momentum().isActive()) << "hold " << hold;
+        Frames(60, kFrame);
+        EXPECT_FLOAT_EQ(released, DriverY(list)) << "hold " << hold;
+        // the next drag starts from here
+        Frames(1, kFrame);
+        Drag(-0.5f, 3, hold);
+        Frames(1 + 3 + hold + 60, kFrame);
+        EXPECT_NEAR(start, DriverY(list), 5e-3) << "hold " << hold;
+    }
+    Drag(0.5f, 3, 1);
+    Frames(1 + 3 + 1 + 1, kFrame);
+    EXPECT_TRUE(list.controller().momentum().isActive());
+    const float flung = DriverY(list);
+    Frames(10, kFrame);
+    EXPECT_GT(DriverY(list), flung + 0.05f);
 }
 
 TEST_F(ListScrollTest, TheScrollBarShowsWhileTheContentMovesAndFadesAfterItRests) {
