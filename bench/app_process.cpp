@@ -15,7 +15,9 @@
 //                       generated project of one row, made as the measured one is (one_row_MB):
 //                       KB_per_row is the difference over the rows added (the demo's page
 //                       holds more than a row of the generated ones, so it is no reference
-//                       for memory)
+//                       for memory). A run whose app did not stay logged in on the same
+//                       connections over the idle window is measured again (at most three
+//                       runs; dropped_runs counts those left out; none kept fails the case)
 //   BM_Drag/W/H         a drag of a 1,000-row list for 120 frames: drawn frames a second
 //                       (fps) and process CPU per drawn frame (cpu_ms_per_frame), beside
 //                       the idle figure of the same page (idle_percent)
@@ -313,7 +315,30 @@ std::string ToTab(const Served& p, const std::string& tabs) {
 struct PageFigures {
     double pageSeconds = 0, idlePercent = 0, residentMb = 0;
     bool ok = false;
+    // Whether the app stayed logged in over the whole idle window, on the same
+    // connections (a session lost and opened again redraws its pages: no idle figure).
+    bool connected = true;
 };
+
+// The server's connection numbers and which of them are open and logged in.
+struct Sessions {
+    std::size_t seen = 0;
+    std::vector<std::uint64_t> live;
+    bool command = false, monitor = false;
+};
+
+Sessions SessionsOf(const Served& p) {
+    Sessions s;
+    const auto all = p.server->Connections();
+    s.seen = all.size();
+    for (const auto& c : all) {
+        if (!c.open || !c.loggedIn) continue;
+        s.live.push_back(c.id);
+        s.command = s.command || c.role == tavtest::Role::Command;
+        s.monitor = s.monitor || c.role == tavtest::Role::Monitor;
+    }
+    return s;
+}
 
 // A tap on the first tab until its rows are drawn; then, with `idle`, the idle CPU over
 // ten seconds (after two for the slides to end) and the resident memory.
@@ -328,12 +353,20 @@ PageFigures MeasurePage(Served& p, int width, int height, bool idle) {
     f.pageSeconds = Seconds(tabs.at, rows.at) - EncodeSeconds(run.Shot("rows"));
     if (idle) {
         std::this_thread::sleep_for(std::chrono::seconds(2));
+        const Sessions first = SessionsOf(p);
         const long before = Ticks(run.pid());
         const auto t0 = Clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(10));
         const long after = Ticks(run.pid());
         f.idlePercent = 100 * TickSeconds(after - before) / Seconds(t0, Clock::now());
         f.residentMb = static_cast<double>(ResidentKb(run.pid())) / 1024;
+        const Sessions last = SessionsOf(p);
+        f.connected = first.command && first.monitor && last.seen == first.seen && last.live == first.live;
+        if (!f.connected)
+            std::fprintf(stderr,
+                         "bench_app_process: %s: the app was not logged in over the whole idle window "
+                         "(logged-in connections %zu then %zu, connections opened meanwhile %zu)\n",
+                         p.name.c_str(), first.live.size(), last.live.size(), last.seen - first.seen);
     }
     f.ok = true;
     return f;
@@ -362,6 +395,18 @@ void BM_PageBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_PageBuild)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The idle figures of a page from a run whose session held over the idle window: a run
+// that lost it is counted in `dropped` and measured again, at most three times in all.
+PageFigures IdleFigures(Served* p, int& dropped) {
+    PageFigures f;
+    for (int attempt = 0; p && attempt < 3; ++attempt) {
+        f = MeasurePage(*p, 1280, 720, true);
+        if (!f.ok || f.connected) break;
+        ++dropped;
+    }
+    return f;
+}
+
 // Arg: rows of the tab.
 void BM_IdlePage(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
@@ -371,16 +416,22 @@ void BM_IdlePage(benchmark::State& state) {
     // The one-row page is measured once a run: it is the same for every row count.
     static PageFigures oneRow;
     PageFigures page, bare;
+    int dropped = 0;
     for (auto _ : state) {
-        page = p ? MeasurePage(*p, 1280, 720, true) : PageFigures{};
-        bare = demo ? MeasurePage(*demo, 1280, 720, true) : PageFigures{};
-        if (!oneRow.ok && single) oneRow = MeasurePage(*single, 1280, 720, true);
+        page = IdleFigures(p, dropped);
+        bare = IdleFigures(demo, dropped);
+        if (!oneRow.ok) oneRow = IdleFigures(single, dropped);
         if (!page.ok || !bare.ok || !oneRow.ok) {
             state.SkipWithError("a page was not shown");
             return;
         }
+        if (!page.connected || !bare.connected || !oneRow.connected) {
+            state.SkipWithError("the app lost its connection in every idle window");
+            return;
+        }
     }
     state.counters["rows"] = rows;
+    state.counters["dropped_runs"] = dropped;
     state.counters["idle_percent"] = page.idlePercent;
     state.counters["demo_percent"] = bare.idlePercent;
     state.counters["rss_MB"] = page.residentMb;

@@ -41,6 +41,7 @@ void TextMesh::OnDestroy() {
     for (auto& h : m_pageObjects)
         if (SceneObject* o = h.get()) engine::Destroy(o);
     m_pageObjects.clear();
+    m_pageSources.clear();
 }
 
 void TextMesh::mark_due() {
@@ -89,12 +90,22 @@ void TextMesh::sync_pages() {
         if (!r) continue;
         const int page = static_cast<int>(i) + 1;
         r->set_enabled(own && own->enabled());
+        if (m_pageSources.size() < m_pageObjects.size()) m_pageSources.resize(m_pageObjects.size());
+        PageSource& source = m_pageSources[i];
         if (!base || !f || page >= m_layout.pageCount) {
-            r->set_material(nullptr);
+            if (r->sharedMaterial()) r->set_material(nullptr);
+            source = {};
             continue;
         }
+        std::shared_ptr<Texture> texture = f->pageTexture(page);
+        const std::uint64_t stamp = base->contentStamp();
+        const Material* current = r->sharedMaterial().get();
+        if (current && current == source.made && source.base == base.get() && source.stamp == stamp &&
+            source.page == texture.get())
+            continue;
         auto copy = Material::Copy(*base);
-        copy->set_mainTexture(f->pageTexture(page));
+        copy->set_mainTexture(texture);
+        source = {base.get(), stamp, texture.get(), copy.get()};
         r->set_material(std::move(copy));
     }
 }

@@ -22,11 +22,15 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Material;
+class Texture;
 
 class Mesh;
 
@@ -111,6 +115,15 @@ private:
     std::shared_ptr<Mesh> m_mesh;
     // objects of pages 1, 2, ... (index page - 1), made when a text first needs them
     std::vector<Handle<SceneObject>> m_pageObjects;
+    // What each page object's material was copied from (index page - 1): the copy is
+    // made again only when one of these changed, so a settled text marks no frame.
+    struct PageSource {
+        const Material* base = nullptr;
+        std::uint64_t stamp = 0;
+        const Texture* page = nullptr;
+        const Material* made = nullptr; // the copy given to the page's renderer
+    };
+    std::vector<PageSource> m_pageSources;
     bool m_due = false;
 };
 

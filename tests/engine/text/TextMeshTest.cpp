@@ -1,4 +1,5 @@
 #include "engine/text/TextMesh.h"
+#include "engine/Redraw.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -225,6 +226,25 @@ TEST(TextMesh, ALongChineseTextDrawsEveryGlyphAcrossAtlasPages) {
                 if (px[0] > 128) ++lit;
             }
         EXPECT_GT(lit, 50);
+
+        // once drawn, the text marks no further frame: its page objects keep their
+        // materials until the text's own material changes
+        auto pageMaterial = [&] { return t->pageObject(1)->GetComponent<MeshRenderer>()->sharedMaterial(); };
+        const auto kept = pageMaterial();
+        world.Step();
+        RenderPipeline::RenderFrameIfChanged(false);
+        for (int i = 0; i < 3; ++i) {
+            world.Step();
+            EXPECT_FALSE(Redraw::isDirty()) << "frame " << i;
+            EXPECT_FALSE(RenderPipeline::RenderFrameIfChanged(false)) << "frame " << i;
+        }
+        EXPECT_EQ(pageMaterial(), kept);
+        const Color tint{1, 0.5f, 0.25f, 1};
+        o->GetComponent<MeshRenderer>()->material()->set_color(tint);
+        world.Step();
+        ASSERT_NE(pageMaterial(), kept);
+        EXPECT_EQ(pageMaterial()->color(), tint);
+        EXPECT_EQ(pageMaterial()->mainTexture(), std::static_pointer_cast<Texture>(font->pageTexture(1)));
 
         // a text whose every glyph lands past the full first page keeps its size
         SceneObject* lateObject = world.CreateObject("late label");
