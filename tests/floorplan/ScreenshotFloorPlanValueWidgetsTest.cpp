@@ -22,6 +22,7 @@
 #include "toolkit/core/kplIGui3dListController.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -112,12 +113,19 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, SliderOpened) {
     const engine::Bounds strip = slider->kplIGui3dSliderController()->item()->bounds();
     const engine::Bounds icon = Button("Set point").mesh()->bounds();
     const float y = strip.center().y;
+    // the fill (45 %) from the left edge, the rest of the strip after it; each compared with
+    // its own colour at the strip's edge
+    const float px = 1 / PixelsPerUnit(), fillEnd = strip.min().x + 0.45f * strip.size().x;
+    int read = 0;
     for (float x : {icon.center().x, icon.center().x + icon.size().x / 3}) {
-        if (x < strip.center().x || x > strip.max().x) continue; // under the fill or off the strip
-        const std::array<int, 3> bare = DrawnAt({strip.max().x - 4 / PixelsPerUnit(), y, 0});
+        if (x < strip.min().x || x > strip.max().x || std::abs(x - fillEnd) < 6 * px) continue;
+        const float edge = x < fillEnd ? strip.min().x + 4 * px : strip.max().x - 4 * px;
+        const std::array<int, 3> bare = DrawnAt({edge, y, 0});
         const std::array<int, 3> over = DrawnAt({x, y, 0});
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(bare[c], over[c], 2) << "channel " << c << " at x " << x;
+        ++read;
     }
+    EXPECT_GT(read, 0) << "the strip does not lie over the next icon";
 }
 
 TEST_P(ScreenshotFloorPlanValueWidgetsTest, TunerOpened) {
