@@ -111,6 +111,22 @@ void kplRuvoPopUp::Centred(kplIGui3dItem& control, const kplIGui3dItem& icon) {
     control.transform()->set_position({p.x, p.y, Depth(icon)});
 }
 
+void kplRuvoPopUp::SolidBackground(kplIGui3dItem& control) {
+    kplIGui3dMesh* mesh = control.mesh();
+    if (!mesh) return;
+    engine::Color c = kplGui3dSystem::backgroundColor();
+    c.a = 1;
+    mesh->set_textureRender(nullptr);
+    mesh->set_color(c);
+}
+
+void kplRuvoPopUp::Background(kplIGui3dItem& control, bool onIcon) {
+    if (onIcon)
+        SolidBackground(control);
+    else
+        kplGui3dSystem::SetBlurredBackground(control);
+}
+
 std::optional<bool> kplRuvoPopUp::OpenOverIcon(kplIGui3dItem& control, const kplIGui3dItem& icon,
                                                kplIGui3dMesh* iconMesh, kplERuvoConponentGuiViewMode mode,
                                                const std::function<void()>& update) {

@@ -49,6 +49,13 @@ struct kplRuvoPopUp {
     // it stays clear; none for the other modes, where nothing is opened.
     static std::optional<bool> OpenOverIcon(kplIGui3dItem& control, const kplIGui3dItem& icon, kplIGui3dMesh* iconMesh,
                                             kplERuvoConponentGuiViewMode mode, const std::function<void()>& update);
+    // The background of a control opened as a strip on its icon: the frosted picture of
+    // what lies behind it would show the neighbouring icons through the strip, and the
+    // classic background colour is translucent; so the colour, fully opaque.
+    static void SolidBackground(kplIGui3dItem& control);
+    // The background of an opened control: frosted where it is a modal panel
+    // (`onIcon` false), solid where it is a strip on its icon.
+    static void Background(kplIGui3dItem& control, bool onIcon);
     static constexpr float kInFront = 0.1f;
     // A callback for the modal region (or a shared control) that reaches `widget` only
     // while it lives.

@@ -98,7 +98,7 @@ void kplRuvoTuner::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     }
     kplGui3dSystem::ShowModalRegionUnder(item, true, *transparent,
                                          kplRuvoPopUp::Weak(this, [](kplRuvoTuner& w) { w.kpl_OnLostFocus(); }));
-    if (tuner->tuner()) kplGui3dSystem::SetBlurredBackground(*tuner->tuner()->item());
+    if (tuner->tuner()) kplRuvoPopUp::Background(*tuner->tuner()->item(), *transparent);
 }
 
 void kplRuvoTuner::kpl_OnLostFocus() {

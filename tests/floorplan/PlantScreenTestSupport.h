@@ -8,9 +8,16 @@
 #include "tests/floorplan/WidgetTestSupport.h"
 
 #include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderPipeline.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
 #include "toolkit/classic/kplGui3dSystem.h"
+#include "toolkit/core/System.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -35,6 +42,26 @@ protected:
     }
     // The server's answer `v` for parameter `id`, dispatched to the plant.
     void Send(std::uint32_t id, const kpl::Value& v) { plant->controller().DispatchData(*ValueFrame(id, v)); }
+
+    // The colour (r, g, b) drawn where the main GUI camera shows `world`, from a frame
+    // rendered now; all zero where the screen cannot be read.
+    static std::array<int, 3> DrawnAt(const engine::Vector3& world) {
+        engine::RenderPipeline::RenderFrame();
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        if (!engine::GraphicsDevice::ReadScreenPixels(rgba, w, h)) return {};
+        const engine::Vector3 p = kpl::Stage::Gui::System::mainCamera()->camera()->WorldToScreenPoint(world);
+        // screen points count from the bottom, the pixel rows from the top
+        const int x = static_cast<int>(std::floor(p.x)), y = h - 1 - static_cast<int>(std::floor(p.y));
+        if (x < 0 || y < 0 || x >= w || y >= h) return {};
+        const std::size_t at = (static_cast<std::size_t>(y) * w + x) * 4;
+        return {rgba[at], rgba[at + 1], rgba[at + 2]};
+    }
+    // Screen pixels per world unit across, through the main GUI camera.
+    static float PixelsPerUnit() {
+        engine::Camera& camera = *kpl::Stage::Gui::System::mainCamera()->camera();
+        return camera.WorldToScreenPoint({1, 0, 0}).x - camera.WorldToScreenPoint({0, 0, 0}).x;
+    }
 
     FakeRuvoClient client;
     kplRuvoScenePlant* plant = nullptr;

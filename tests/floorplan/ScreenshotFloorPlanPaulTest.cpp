@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
 #include "tests/support/LogicResponder.h"
+#include "toolkit/classic/kplIGui3dBackgroundController.h"
 #include "toolkit/classic/kplIGui3dTextController.h"
 
 #include <sstream>
@@ -117,6 +118,11 @@ TEST_P(ScreenshotFloorPlanPaulTest, LockCode) {
         EXPECT_LE(field.max().x, Item(kParty).mesh()->bounds().min().x);
     }
     CheckLook("lock_code");
+    // the caret is a thin line, however the map scales the field
+    kplIGui3dItem* caret = kplGui3dSystem::textCursor()->item();
+    ASSERT_TRUE(caret->gameObject()->active());
+    EXPECT_LE(caret->bounds().size().x * PixelsPerUnit(), 3.0f);
+    EXPECT_GT(caret->bounds().size().x, 0.0f);
 }
 
 TEST_P(ScreenshotFloorPlanPaulTest, RecordMode) {

@@ -21,6 +21,10 @@
 #include "toolkit/classic/kplIGui3dTunerController.h"
 #include "toolkit/core/kplIGui3dListController.h"
 
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +52,11 @@ protected:
         Send(7306, kpl::Value(std::int32_t{static_cast<std::int32_t>(0xFFB04A9Cu)}));
         Send(7307, kpl::Value(std::string("24/05/2024")));
         return true;
+    }
+    kplIGui3dItem& Button(const std::string& name) {
+        for (kplRuvoWidgetFrame* w : creator.widgets)
+            if (w->button() && w->button()->item()->gameObject()->name() == name) return *w->button()->item();
+        throw std::runtime_error("no widget " + name);
     }
     template <class W = kplRuvoWidgetFrame>
     W* Open(const std::string& name) {
@@ -99,6 +108,24 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, SliderOpened) {
     ExpectBesideDockAndStrip(*slider->kplIGui3dSliderController()->item());
     ExpectMargins(*slider->kplIGui3dSliderController()->item());
     CheckLook("slider");
+    // where the strip lies over the next icon it is drawn whole: its own colour there,
+    // as over the bare map, and nothing of the icon
+    const engine::Bounds strip = slider->kplIGui3dSliderController()->item()->bounds();
+    const engine::Bounds icon = Button("Set point").mesh()->bounds();
+    const float y = strip.center().y;
+    // the fill (45 %) from the left edge, the rest of the strip after it; each compared with
+    // its own colour at the strip's edge
+    const float px = 1 / PixelsPerUnit(), fillEnd = strip.min().x + 0.45f * strip.size().x;
+    int read = 0;
+    for (float x : {icon.center().x, icon.center().x + icon.size().x / 3}) {
+        if (x < strip.min().x || x > strip.max().x || std::abs(x - fillEnd) < 6 * px) continue;
+        const float edge = x < fillEnd ? strip.min().x + 4 * px : strip.max().x - 4 * px;
+        const std::array<int, 3> bare = DrawnAt({edge, y, 0});
+        const std::array<int, 3> over = DrawnAt({x, y, 0});
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(bare[c], over[c], 2) << "channel " << c << " at x " << x;
+        ++read;
+    }
+    EXPECT_GT(read, 0) << "the strip does not lie over the next icon";
 }
 
 TEST_P(ScreenshotFloorPlanValueWidgetsTest, TunerOpened) {

@@ -7,8 +7,10 @@
 #include "toolkit/classic/kplGui3dClassicParts.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dBackgroundController.h"
+#include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dMeshText.h"
+#include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 
 #include <optional>
 
@@ -182,8 +184,13 @@ void kplGui3dTextController::cursor_placement() {
         x = textObject->position().x;
         z = textObject->position().z;
     }
+    // a thin line, two pixels of the main GUI camera wide however large the field and its
+    // font are drawn (without that camera, a tenth of the font's size)
     const Vector3 scale = field->lossyScale();
-    c->set_size({m_textItem->fontSize() * scale.x, m_baseItem->size().y * scale.y, 0});
+    const kplIGui3dOrthogonalCameraProController* main = kpl::Stage::Gui::System::mainCamera();
+    const float pixel = main ? main->pixelSize().x : 0.0f;
+    const float width = pixel > 0 ? 2 * pixel : m_textItem->fontSize() * scale.x / 10;
+    c->set_size({width, m_baseItem->size().y * scale.y, 0});
     c->transform()->set_position({x, y, z});
 }
 

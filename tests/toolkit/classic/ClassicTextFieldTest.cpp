@@ -109,7 +109,10 @@ TEST_F(ClassicTextFieldTest, TypingOnTheKeyboardThenDone) {
     // an empty text: the cursor at the text mesh's own place, at the field's top edge
     EXPECT_NEAR(f.text()->transform()->position().x, Cursor().transform()->position().x, 1e-5f);
     EXPECT_NEAR(f.item()->transform()->position().y, Cursor().transform()->position().y, 1e-5f);
-    EXPECT_TRUE(Vector3(kplGui3dSystem::fontSize(), 0.15f, 0) == Cursor().size());
+    // a thin line, two screen pixels wide, as high as the field
+    const float pixel = kpl::Stage::Gui::System::mainCamera()->pixelSize().x;
+    ASSERT_GT(pixel, 0.0f);
+    EXPECT_TRUE(Vector3(2 * pixel, 0.15f, 0) == Cursor().size());
 
     k->Type("ab ");
     Frames(1);
