@@ -407,21 +407,28 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     kplIGui3dOrthogonalCameraProController* main = mainCamera();
     // The field measured its names at its own size under its own scale; the rows sit
     // unscaled under the list, so they take that size times the scale, and a line of it.
+    // The names are measured here, as the field draws them now: the field may have been
+    // scaled since it took them.
     DropDownText rowsText;
+    float names = dropdown->maxTextLength();
     kplIGui3dMeshText* shown = dropdown->text();
     const engine::Transform* shownAt = shown ? shown->transform() : nullptr;
     const float textSize = dropdown->textSize();
     if (shownAt && textSize > 0 && shown->fontSize() > 0) {
+        const float toGiven = textSize / shown->fontSize();
         rowsText.measured = textSize * std::fabs(shownAt->lossyScale().y);
         rowsText.wanted = rowsText.measured;
         rowsText.smallest = dropdown->smallestTextSize();
-        rowsText.lineHeight = shown->MeasureText("Ag").y * textSize / shown->fontSize();
+        rowsText.lineHeight = shown->MeasureText("Ag").y * toGiven;
         if (main) rowsText.viewWidth = main->worldViewDelta().x;
+        names = 0;
+        for (int i = 0; i < dropdown->countItems(); ++i)
+            names = std::max(names, shown->MeasureText(dropdown->GetItem(i).name).x * toGiven);
     }
-    const DropDownGeometry g = ComputeDropDownGeometry(
-        s, field->size(), p, dropdown->countItems(), dropdown->maxTextLength(), icon ? icon->size().x : 0.0f,
-        main ? main->worldViewDelta().y : 2.0f, main ? main->worldViewMax().x : std::numeric_limits<float>::infinity(),
-        rowsText);
+    const DropDownGeometry g =
+        ComputeDropDownGeometry(s, field->size(), p, dropdown->countItems(), names, icon ? icon->size().x : 0.0f,
+                                main ? main->worldViewDelta().y : 2.0f,
+                                main ? main->worldViewMax().x : std::numeric_limits<float>::infinity(), rowsText);
     if (!g.opens) return;
 
     const engine::Vector3 r = regionItem->transform()->position();
