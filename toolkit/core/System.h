@@ -343,6 +343,19 @@ public:
         float rowHeight = 0;
         engine::Vector3 position; // the list's top-left corner, at the drop-down depth
         engine::Vector3 size;
+        float fontSize = 0; // the rows' font in world units (0: the field's own, unchanged)
+    };
+    // The rows' text, in world units: the field measured its names (`maxTextLength`) at
+    // `measured`; the rows draw them at `wanted`, at least `smallest`, on lines
+    // `lineHeight` high at `wanted` (rows grow to a line and a fifth); names wider than
+    // `viewWidth` draw smaller, down to `smallest`, and only then are cut. With no
+    // `measured`, `maxTextLength` is in the field's units and the rows keep its font.
+    struct DropDownText {
+        float measured = 0;
+        float wanted = 0;
+        float smallest = 0;
+        float lineHeight = 0;
+        float viewWidth = std::numeric_limits<float>::infinity();
     };
     // A list widened for its texts (the longest text, the icon and a margin of a quarter
     // of the icon, at least 0.01) that would run past `viewMaxX` ends at its field's right
@@ -351,6 +364,10 @@ public:
                                                     const engine::Vector3& position, int countItems,
                                                     float maxTextLength, float iconWidth, float viewDeltaY,
                                                     float viewMaxX = std::numeric_limits<float>::infinity());
+    static DropDownGeometry ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
+                                                    const engine::Vector3& position, int countItems,
+                                                    float maxTextLength, float iconWidth, float viewDeltaY,
+                                                    float viewMaxX, const DropDownText& text);
 };
 
 std::string ToString(System::ELayout layout);

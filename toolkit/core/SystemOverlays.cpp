@@ -76,16 +76,38 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
                                                          const engine::Vector3& position, int countItems,
                                                          float maxTextLength, float iconWidth, float viewDeltaY,
                                                          float viewMaxX) {
+    return ComputeDropDownGeometry(scale, size, position, countItems, maxTextLength, iconWidth, viewDeltaY, viewMaxX,
+                                   DropDownText{});
+}
+
+System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& scale, const engine::Vector3& size,
+                                                         const engine::Vector3& position, int countItems,
+                                                         float maxTextLength, float iconWidth, float viewDeltaY,
+                                                         float viewMaxX, const DropDownText& text) {
     DropDownGeometry g;
-    g.rowHeight = scale.y * size.y;
+    const float fieldRow = scale.y * size.y;
+    const bool measured = text.measured > 0 && fieldRow > 0;
+    g.fontSize = measured ? std::max(text.wanted, text.smallest) : 0.0f;
+    const float line = measured && text.wanted > 0 ? text.lineHeight * g.fontSize / text.wanted : 0.0f;
+    g.rowHeight = std::max(fieldRow, 1.2f * line);
     const float H = g.rowHeight * static_cast<float>(countItems);
-    if (!(H > 0)) return g;
+    if (!(H > 0) || !(fieldRow > 0)) return g;
     g.opens = true;
     g.position = {position.x, position.y - g.rowHeight, fields().m_dropdownDepth};
     g.size = {scale.x * size.x, std::min(H, g.position.y + 1), 0};
     const float fieldWidth = g.size.x;
-    const float w = maxTextLength + iconWidth + std::max(0.01f, 0.25f * iconWidth);
-    if (w > g.size.x) g.size.x = scale.x * w;
+    // the rows' icon square grows with the row
+    const float icon = scale.x * iconWidth * g.rowHeight / fieldRow;
+    const float margin = std::max(0.01f, 0.25f * icon);
+    float names = measured ? maxTextLength * g.fontSize / text.measured : scale.x * maxTextLength;
+    const float across = text.viewWidth - icon - margin;
+    if (measured && names > across && names > 0) {
+        const float smaller = std::max(g.fontSize * across / names, std::min(text.smallest, g.fontSize));
+        names *= smaller / g.fontSize;
+        g.fontSize = smaller;
+    }
+    const float w = std::min(names + icon + margin, text.viewWidth);
+    if (w > g.size.x) g.size.x = w;
     if (g.size.x > fieldWidth && g.position.x + g.size.x > viewMaxX) g.position.x = position.x + fieldWidth - g.size.x;
     if (g.position.y < -0.3f) {
         const float room = 0.5f * viewDeltaY - position.y;
@@ -383,9 +405,30 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     const engine::Vector3 p = field->transform()->position();
     const kplIGui3dItem* icon = ItemOf(dropdown->icon());
     kplIGui3dOrthogonalCameraProController* main = mainCamera();
-    const DropDownGeometry g = ComputeDropDownGeometry(
-        s, field->size(), p, dropdown->countItems(), dropdown->maxTextLength(), icon ? icon->size().x : 0.0f,
-        main ? main->worldViewDelta().y : 2.0f, main ? main->worldViewMax().x : std::numeric_limits<float>::infinity());
+    // The field measured its names at its own size under its own scale; the rows sit
+    // unscaled under the list, so they take that size times the scale, and a line of it.
+    // The names are measured here, as the field draws them now: the field may have been
+    // scaled since it took them.
+    DropDownText rowsText;
+    float names = dropdown->maxTextLength();
+    kplIGui3dMeshText* shown = dropdown->text();
+    const engine::Transform* shownAt = shown ? shown->transform() : nullptr;
+    const float textSize = dropdown->textSize();
+    if (shownAt && textSize > 0 && shown->fontSize() > 0) {
+        const float toGiven = textSize / shown->fontSize();
+        rowsText.measured = textSize * std::fabs(shownAt->lossyScale().y);
+        rowsText.wanted = rowsText.measured;
+        rowsText.smallest = dropdown->smallestTextSize();
+        rowsText.lineHeight = shown->MeasureText("Ag").y * toGiven;
+        if (main) rowsText.viewWidth = main->worldViewDelta().x;
+        names = 0;
+        for (int i = 0; i < dropdown->countItems(); ++i)
+            names = std::max(names, shown->MeasureText(dropdown->GetItem(i).name).x * toGiven);
+    }
+    const DropDownGeometry g =
+        ComputeDropDownGeometry(s, field->size(), p, dropdown->countItems(), names, icon ? icon->size().x : 0.0f,
+                                main ? main->worldViewDelta().y : 2.0f,
+                                main ? main->worldViewMax().x : std::numeric_limits<float>::infinity(), rowsText);
     if (!g.opens) return;
 
     const engine::Vector3 r = regionItem->transform()->position();
@@ -415,7 +458,8 @@ void System::ShowDropDown(kplIGui3dDropDownProController* dropdown, std::functio
     using EStyle = kplGui3dDropDownProControllerEVisualItemsStyle;
     const EStyle style = dropdown->eVisualItemsStyle();
     const int count = dropdown->countItems();
-    const float fontSize = dropdown->textSize();
+    const float listScale = std::fabs(listItem->transform()->lossyScale().y);
+    const float fontSize = g.fontSize > 0 && listScale > 0 ? g.fontSize / listScale : textSize;
     kplIGui3dSkinPro* sk = skin();
     if (style == EStyle::Auto) {
         float gray = 0;

@@ -71,6 +71,9 @@ public:
     // field may draw a long chosen name smaller to keep it clear of its arrow. A field
     // that draws its text as given answers its text's size.
     virtual float textSize() const;
+    // The smallest size the open list's rows draw their names at, in world units (none
+    // unless the field says).
+    virtual float smallestTextSize() const { return 0; }
 };
 
 // A row of the open list.

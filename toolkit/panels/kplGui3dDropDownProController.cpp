@@ -219,6 +219,8 @@ float kplGui3dDropDownProController::textSize() const {
     return now == m_drawnSize ? m_textSize : now;
 }
 
+float kplGui3dDropDownProController::smallestTextSize() const { return kplGui3dPanelParts::SmallFontSize(); }
+
 void kplGui3dDropDownProController::fit_text(float room) {
     m_textSize = textSize();
     kplGui3dPanelParts::FitLabel(*m_textItem, m_textSize, room);

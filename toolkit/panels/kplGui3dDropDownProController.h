@@ -85,6 +85,7 @@ public:
     bool keepIcon() const override { return m_keepIcon; }
     void set_keepIcon(bool keep) override { m_keepIcon = keep; }
     float textSize() const override;
+    float smallestTextSize() const override;
 
     // Whether the arrow shows its lit look.
     bool arrowLit() const { return m_arrowLit; }

@@ -71,8 +71,7 @@ std::unique_ptr<kplGui3dMeshText> kplGui3dPanelParts::CreateLabel(engine::SceneO
 }
 
 void kplGui3dPanelParts::FitLabel(kplIGui3dMeshText& text, float fontSize, float room) {
-    const float row = RowHeight();
-    const float smallest = std::min(fontSize, FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1));
+    const float smallest = std::min(fontSize, SmallFontSize());
     engine::Transform* t = text.transform();
     const float scale = t ? std::fabs(t->lossyScale().x) : 1.0f;
     const float W = room * scale;
@@ -183,6 +182,11 @@ kplIGui3dSkinPro* kplGui3dPanelParts::skin() { return kpl::Stage::Gui::System::s
 float kplGui3dPanelParts::RowHeight() {
     const kplIGui3dAppUtility* app = kplIGui3dAppUtility::installed();
     return app ? app->CalculateHeightRow(0) : 0.2f;
+}
+
+float kplGui3dPanelParts::SmallFontSize() {
+    const float row = RowHeight();
+    return FontSize({row, row}, kplIGui3dAppUtility::EFontSize::small, 1);
 }
 
 float kplGui3dPanelParts::FontSize(engine::Vector2 size, kplIGui3dAppUtility::EFontSize fontScale,

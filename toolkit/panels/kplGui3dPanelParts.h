@@ -107,6 +107,8 @@ public:
     // a tenth of the 2-unit-high view, the same font-size rule, effects off.
     static float RowHeight();
     static float FontSize(engine::Vector2 size, kplIGui3dAppUtility::EFontSize fontScale, float addScaleFactor);
+    // The app's smallest font size: the small size of a row.
+    static float SmallFontSize();
     // The mesh scale that draws a centred square of `otherScale` times the smaller side
     // of an item of `componentSize`: (m / width, m / height, 0) times `otherScale`, m the
     // smaller side (one for an item without area).

@@ -168,3 +168,52 @@ TEST(DropDownGeometryTest, DownwardsUpwardsCutAndWidened) {
         EXPECT_NEAR(g.rowHeight, c.scale.y * c.size.y, 1e-6f) << c.what;
     }
 }
+
+// A field on a scaled tile measured its names at its size times its scale: the rows draw
+// them at that size (at least the smallest), in rows at least a line high, in a list wide
+// enough for the names at that size, drawn smaller (not below the smallest) only where
+// the view is narrower, and cut only then.
+TEST(DropDownGeometryTest, RowsTakeTheFieldsDrawnSize) {
+    struct Case {
+        const char* what;
+        float textLength;
+        System::DropDownText text;
+        float fontSize, rowHeight, width;
+    } cases[] = {
+        {"as drawn on the field", 0.2f, {0.05f, 0.05f, 0.03f, 0.04f, 2}, 0.05f, 0.05f, 0.2f + 0.05f + 0.0125f},
+        {"below the smallest: the smallest, the names wider with it",
+         0.2f,
+         {0.02f, 0.02f, 0.03f, 0.024f, 2},
+         0.03f,
+         0.05f,
+         0.3f + 0.05f + 0.0125f},
+        {"a line higher than the field: the row grows to a line and a fifth, its icon with it",
+         0.2f,
+         {0.05f, 0.05f, 0.03f, 0.05f, 2},
+         0.05f,
+         0.06f,
+         0.2f + 0.06f + 0.015f},
+        {"wider than the view: drawn smaller to fit",
+         1.0f,
+         {0.05f, 0.05f, 0.02f, 0.04f, 0.8f},
+         0.05f * (0.8f - 0.05f - 0.0125f),
+         0.05f,
+         0.8f},
+        {"wider than the view at the smallest: the smallest, the list as wide as the view",
+         4.0f,
+         {0.05f, 0.05f, 0.03f, 0.04f, 0.8f},
+         0.03f,
+         0.05f,
+         0.8f},
+    };
+    for (const auto& c : cases) {
+        const auto g = System::ComputeDropDownGeometry({0.5f, 0.5f, 1}, {0.4f, 0.1f, 0}, {-0.4f, 0.5f, 0}, 3,
+                                                       c.textLength, 0.1f, 2, 0.4f, c.text);
+        ASSERT_TRUE(g.opens) << c.what;
+        EXPECT_NEAR(g.fontSize, c.fontSize, 1e-5f) << c.what;
+        EXPECT_NEAR(g.rowHeight, c.rowHeight, 1e-5f) << c.what;
+        EXPECT_NEAR(g.size.x, c.width, 1e-5f) << c.what;
+        EXPECT_NEAR(g.size.y, 3 * c.rowHeight, 1e-5f) << c.what;
+        EXPECT_LE(g.size.x, c.text.viewWidth + 1e-5f) << c.what;
+    }
+}

@@ -8,10 +8,12 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "toolkit/core/kplGui3dAtlas.h"
+#include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dListProController.h"
 #include "toolkit/panels/kplGui3dDropDownItemPro.h"
 #include "toolkit/panels/kplGui3dDropDownPro.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -184,7 +186,12 @@ TEST_F(DropDownTest, AChosenNameTooWideIsDrawnSmallerThenCutAndNeverRunsUnderThe
     Script(At(1, "click " + Px(*d.item())));
     Frames(3);
     ASSERT_TRUE(ListOpen());
-    for (auto* listRow : SharedList().children()) EXPECT_FLOAT_EQ(given, listRow->text()->fontSize());
+    // the rows take the owner's size, here a little smaller, all alike, for the longest
+    // name would not fit the view at it
+    const float listFont = SharedList().children().front()->text()->fontSize();
+    EXPECT_LT(listFont, given);
+    EXPECT_GT(listFont, 0.8f * given);
+    for (auto* listRow : SharedList().children()) EXPECT_FLOAT_EQ(listFont, listRow->text()->fontSize());
     EXPECT_FLOAT_EQ(drawn, d.text()->fontSize());
 }
 
@@ -270,6 +277,35 @@ TEST_F(DropDownTest, ATappedRowIsChosenAndTheListClosesWithItsRows) {
     EXPECT_FALSE(ListOpen());
     ExpectArrowResting(d);
     for (const auto& o : rowObjects) EXPECT_FALSE(o) << "a row outlived the list";
+}
+
+// A field drawn at half size (a scaled tile) opens rows that draw its names as large as
+// the field draws them, each whole and inside its row.
+TEST_F(DropDownTest, OnAScaledTileTheRowsDrawTheNamesWholeInsideTheirRows) {
+    auto& d = Make<kplGui3dDropDownPro>("field");
+    Place(*d.item(), -0.4f, 0.5f, 0.4f, 0.1f);
+    d.item()->transform()->set_localScale({0.5f, 0.5f, 1});
+    const std::vector<std::string> names = {"Welcome", "Good night everyone", "Front door"};
+    for (const auto& n : names) d.AddItem(n);
+    d.Update();
+    Script(At(1, "click " + Px(*d.item())));
+    Frames(3);
+    ASSERT_TRUE(ListOpen());
+    const auto rows = SharedList().children();
+    ASSERT_EQ(names.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* text = dynamic_cast<kplGui3dMeshText*>(rows[i]->text());
+        ASSERT_NE(nullptr, text);
+        EXPECT_EQ(names[i], text->shownText()) << "cut";
+        const engine::Bounds t = text->textBounds();
+        const engine::Bounds r = rows[i]->item()->bounds();
+        EXPECT_GE(t.min().x, r.min().x - 1e-4f) << names[i];
+        EXPECT_LE(t.max().x, r.max().x + 1e-4f) << names[i];
+        EXPECT_GE(t.min().y, r.min().y - 1e-4f) << names[i];
+        EXPECT_LE(t.max().y, r.max().y + 1e-4f) << names[i];
+        // at least as large as the field draws its text
+        EXPECT_GE(text->fontSize() * std::fabs(text->transform()->lossyScale().y), d.textSize() * 0.5f - 1e-4f);
+    }
 }
 
 TEST_F(DropDownTest, AScreenTurnWhileOpenClosesTheListAndRestoresTheArrow) {
