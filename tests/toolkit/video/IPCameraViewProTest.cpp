@@ -54,12 +54,20 @@ TEST_F(IPCameraViewProTest, TheOldestPictureIsDecodedOncePerFrameAndTheBacklogDr
     const std::vector<platform::Bytes> pictures = {FramedJpeg(64, 48, kCameraRed, kCameraRed),
                                                    FramedJpeg(64, 48, kCameraBlue, kCameraBlue),
                                                    FramedJpeg(64, 48, kCameraBlue, kCameraBlue)};
-    tavtest::FakeCamera camera([&](int, const std::string&) { return tavtest::FakeCamera::Mjpeg(pictures, o); });
+    // The view starts its stream itself, so the count below is connected only after the
+    // connection is made: the camera answers once the test counts.
+    std::atomic<bool> counting{false};
+    tavtest::FakeCamera camera([&](int, const std::string&) {
+        Eventually([&] { return counting.load(); });
+        return tavtest::FakeCamera::Mjpeg(pictures, o);
+    });
     auto& view = View(camera.Url("/video.mjpg"), "mjpeg");
-    ASSERT_TRUE(view.mjpegStream());
     std::atomic<int> parts{0};
-    view.mjpegStream()->onDataCallback() +=
-        [&](kpl::Video::IMjpegStream*, std::span<const std::uint8_t>, int, int) { ++parts; };
+    if (view.mjpegStream())
+        view.mjpegStream()->onDataCallback() +=
+            [&](kpl::Video::IMjpegStream*, std::span<const std::uint8_t>, int, int) { ++parts; };
+    counting = true;
+    ASSERT_TRUE(view.mjpegStream());
     // no frame runs: the queue fills with the red picture first
     ASSERT_TRUE(Eventually([&] { return parts.load() >= 3; }));
     Frames(1);
