@@ -253,13 +253,19 @@ void Base::SetEditUI(EditUIModel* editUI) {
 }
 
 std::string Base::GetFullName() const {
-    std::string text;
-    for (const kpl::Tree* p = parent(); p; p = p->parent()) {
-        auto* node = dynamic_cast<const Base*>(p);
-        if (!node) break;
-        text = node->name + "." + text;
+    // The names from the outermost node in, joined with '.': measured in one walk up,
+    // written from the end in a second.
+    auto outer = [](const kpl::Tree* p) -> const Base* { return p ? dynamic_cast<const Base*>(p) : nullptr; };
+    std::size_t length = name.size();
+    for (const Base* node = outer(parent()); node; node = outer(node->parent())) length += node->name.size() + 1;
+    std::string text(length, '.');
+    std::size_t end = length - name.size();
+    name.copy(text.data() + end, name.size());
+    for (const Base* node = outer(parent()); node; node = outer(node->parent())) {
+        end -= node->name.size() + 1;
+        node->name.copy(text.data() + end, node->name.size());
     }
-    return text + name;
+    return text;
 }
 
 } // namespace kpl::Ruvo

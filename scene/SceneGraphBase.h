@@ -21,6 +21,7 @@
 #include "scene/SceneGraph.h"
 #include "scene/SceneWeekTimerCollection.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -188,6 +189,10 @@ private:
     PtrOnEditUIBehaviourChangeCallback m_onEditUI;
     bool m_isLogicComponent = false;
     Scene* m_scene = nullptr;
+    // Where the scene that adopted the node keeps it (Scene::Adopt); checked against the
+    // scene's own list before use, so a copied or stale value is harmless.
+    std::size_t m_adoptedAt = 0;
+    friend class SceneGraph::Scene;
 };
 
 // The three members every node kind's class declares alike: its number, its text form

@@ -60,6 +60,17 @@ const JsonObject& ObjectAt(const JsonObject& o, std::string_view key) {
     return **p;
 }
 
+const JsonArray& ArrayAt(const JsonObject& o, std::string_view key) {
+    const auto* p = std::get_if<JsonArrayPtr>(&Require(o, key).storage());
+    if (!p || !*p) Fail("Invalid " + std::string(key) + " array");
+    return **p;
+}
+
+const JsonObject* ObjectIn(const JsonValue& v) {
+    const auto* p = std::get_if<JsonObjectPtr>(&v.storage());
+    return p ? p->get() : nullptr;
+}
+
 JsonArrayPtr Array(const JsonObject& o, std::string_view key) {
     auto p = Require(o, key).asArray();
     if (!p) Fail("Invalid " + std::string(key) + " array");

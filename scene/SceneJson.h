@@ -23,6 +23,10 @@ JsonObjectPtr Object(const JsonObject& o, std::string_view key);
 JsonArrayPtr Array(const JsonObject& o, std::string_view key);
 // The object of a required key without taking a share of it (valid while `o` is).
 const JsonObject& ObjectAt(const JsonObject& o, std::string_view key);
+// The array of a required key without taking a share of it (valid while `o` is).
+const JsonArray& ArrayAt(const JsonObject& o, std::string_view key);
+// The object a value holds without taking a share of it; null when it holds none.
+const JsonObject* ObjectIn(const JsonValue& v);
 
 // "true" / "false" in any letter case, blanks around allowed; throws otherwise.
 bool ToBool(std::string_view text, std::string_view key);
