@@ -249,6 +249,7 @@ void Base::compute_gui_behaviour(const Base& sender, bool bDispatchEvent) {
 void Base::SetEditUI(EditUIModel* editUI) {
     if (!editUI) return;
     name = editUI->Name();
+    if (m_editUIStore) m_editUIStore->save_editUI(this, editUI);
     m_onEditUI(this, editUI);
 }
 

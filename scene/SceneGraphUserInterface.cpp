@@ -235,9 +235,7 @@ void SceneGraph::parse_user_ui() {
         if (!m_jsonCurrentUser || !m_jsonCurrentUser->contains("UI")) return;
         const JsonArrayPtr ui = sj::Array(*m_jsonCurrentUser, "UI");
         Scene& scene = *m_scene;
-        auto bindRename = [this](Base* node) {
-            node->onEditUI() += [this](Base* sender, EditUIModel* model) { save_editUI(sender, model); };
-        };
+        auto bindRename = [this](Base* node) { node->set_editUIStore(this); };
         auto oneIcon = [this](Base* node, const JsonObject& entry) {
             node->icons.push_back(parse_icon(&sj::ObjectAt(entry, "icon"), node));
         };
@@ -401,7 +399,7 @@ SceneGraph::Base* SceneGraph::parse_user_list_component(const JsonObject& entry)
         node->guiUUID = guiUUID;
         node->tags = tags;
         node->withoutCache = withoutCache;
-        node->onEditUI() += [this](Base* sender, EditUIModel* model) { save_editUI(sender, model); };
+        node->set_editUIStore(this);
         try {
             if (const auto* list = std::get_if<JsonArrayPtr>(&icons.storage()); list && *list) {
                 node->icons.reserve(node->icons.size() + (*list)->size());

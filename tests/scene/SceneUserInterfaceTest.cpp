@@ -78,11 +78,20 @@ TEST_F(SceneUserInterface, ListStyleLevelsParentsAndStoredRename) {
     EXPECT_EQ(light->viewMode, SG::EComponentGuiViewMode::Classic);
     ASSERT_NE(scene->editedUIComponents.find("g-100"), nullptr);
 
-    // The rename is stored under the scene's name and the element's identity and read
-    // back onto that element only.
+    // The rename is stored once, under the scene's name and the element's identity,
+    // before the node's own rename handlers run, and read back onto that element only.
     SG::EditUIModel model;
     model.set_Name("Lamp ü");
-    light->SetEditUI(&model);
+    bool storedBeforeHandler = false;
+    light->onEditUI() += [&](SG::Base*, SG::EditUIModel*) {
+        storedBeforeHandler = LocalUIDb::LoadUI(scene->name + "_g-100").has_value();
+    };
+    {
+        tavtest::LogCapture log;
+        light->SetEditUI(&model);
+        EXPECT_EQ(log.Count("SAVE g-100 with new name"), 1u);
+    }
+    EXPECT_TRUE(storedBeforeHandler);
     const auto row = LocalUIDb::LoadUI(scene->name + "_g-100");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->GUI_UUID(), "g-100");
