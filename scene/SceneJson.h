@@ -43,6 +43,16 @@ std::int32_t Int32(const JsonObject& o, std::string_view key);
 std::uint8_t Byte(const JsonObject& o, std::string_view key);
 float Float(const JsonObject& o, std::string_view key);
 
+// The same readers for a value already looked up (`found` null: the key is absent),
+// with the same results and errors, for a record read in one walk over its members.
+const JsonValue& Require(const JsonValue* found, std::string_view key);
+std::string TextOf(const JsonValue& v, std::string_view key);
+const JsonObject& ObjectOf(const JsonValue& v, std::string_view key);
+bool BoolOf(const JsonValue& v, std::string_view key);
+std::int32_t Int32Of(const JsonValue& v, std::string_view key);
+std::uint8_t ByteOf(const JsonValue& v, std::string_view key);
+float FloatOf(const JsonValue& v, std::string_view key);
+
 // Unicode simple lower case of a UTF-8 text.
 std::string Lower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
