@@ -144,7 +144,8 @@ TEST_F(SceneUserInterface, IconRecordsReadEachKeyOnceWithItsOwnError) {
     };
     std::string icons;
     for (const auto& record : records) icons += (icons.empty() ? "" : ",") + record;
-    const std::string component = R"({"UId":"5","type":"switch","name":"c5","reversed":"false","icons":[)" + icons + "]}";
+    const std::string component =
+        R"({"UId":"5","type":"switch","name":"c5","reversed":"false","icons":[)" + icons + "]}";
     tavtest::LogCapture log;
     const std::string ui = R"("userInterfaceStyle":"classic","UI":[{"UId":"m","name":"Main","icon":)" + Icon() +
                            R"(},{"UId":"r","parentUid":"m","name":"Row","referenceUId":"5","icon":)" + Icon() + "}]";
