@@ -426,9 +426,16 @@ namespace {
 constexpr std::size_t kIndexThreshold = 16;
 
 // The keys of a small object are compared one by one: the length and the first byte
-// rule out most of them before the bytes are compared.
+// rule out most of them before the bytes are compared (short keys, nearly all of
+// them, in place rather than through a call).
 bool SameKey(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+    if (a.size() != b.size()) return false;
+    if (a.empty()) return true;
+    if (a[0] != b[0]) return false;
+    if (a.size() > 16) return std::memcmp(a.data(), b.data(), a.size()) == 0;
+    for (std::size_t i = 1; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 } // namespace
 

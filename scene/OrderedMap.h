@@ -61,6 +61,29 @@ public:
         rebuild(m_slots.size());
     }
 
+    // Removes every listed key present (a key listed twice or absent is passed over)
+    // with one rebuild of the index; the entries left keep their order.
+    template <class Keys>
+    void erase_keys(const Keys& keys) {
+        std::vector<bool> gone(m_entries.size(), false);
+        bool any = false;
+        for (const auto& key : keys) {
+            if (const std::size_t slot = slot_of(key, hash_of(key)); slot != kNone) {
+                gone[m_slots[slot].pos - 1] = true;
+                any = true;
+            }
+        }
+        if (!any) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            if (gone[i]) continue;
+            if (kept != i) m_entries[kept] = std::move(m_entries[i]);
+            ++kept;
+        }
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(kept), m_entries.end());
+        rebuild(m_slots.size());
+    }
+
     void clear() {
         m_entries.clear();
         m_slots.clear();

@@ -346,12 +346,9 @@ void SceneGraph::read_component_records() {
 }
 
 void SceneGraph::parse_icons_of(Base* node, const JsonObject& record) {
-    const JsonArrayPtr icons = sj::Array(record, "icons");
-    node->icons.reserve(node->icons.size() + icons->size());
-    for (const auto& entry : *icons) {
-        auto icon = entry.asObject();
-        node->icons.push_back(parse_icon(icon.get(), node));
-    }
+    const JsonArray& icons = sj::ArrayAt(record, "icons");
+    node->icons.reserve(node->icons.size() + icons.size());
+    for (const auto& entry : icons) node->icons.push_back(parse_icon(sj::ObjectIn(entry), node));
 }
 
 void SceneGraph::parse_project_components() {
@@ -509,8 +506,8 @@ void SceneGraph::wire_week_timers() {
         setCalendarCollections(calendar->reference, collection);
         doneCalendars.push_back(calendarReference);
     }
-    for (const auto& reference : doneCalendars) m_parseCalendars.erase(reference);
-    for (const auto& uid : claimed) m_parseWeekTimers.erase(uid);
+    m_parseCalendars.erase_keys(doneCalendars);
+    m_parseWeekTimers.erase_keys(claimed);
 
     if (m_parseCalendars.empty()) return; // unclaimed week timers are dropped
     WeekTimerCalendar* defaultCalendar = m_parseCalendars.entries().front().second;

@@ -249,17 +249,24 @@ void Base::compute_gui_behaviour(const Base& sender, bool bDispatchEvent) {
 void Base::SetEditUI(EditUIModel* editUI) {
     if (!editUI) return;
     name = editUI->Name();
+    if (m_editUIStore) m_editUIStore->save_editUI(this, editUI);
     m_onEditUI(this, editUI);
 }
 
 std::string Base::GetFullName() const {
-    std::string text;
-    for (const kpl::Tree* p = parent(); p; p = p->parent()) {
-        auto* node = dynamic_cast<const Base*>(p);
-        if (!node) break;
-        text = node->name + "." + text;
+    // The names from the outermost node in, joined with '.': measured in one walk up,
+    // written from the end in a second.
+    auto outer = [](const kpl::Tree* p) -> const Base* { return p ? dynamic_cast<const Base*>(p) : nullptr; };
+    std::size_t length = name.size();
+    for (const Base* node = outer(parent()); node; node = outer(node->parent())) length += node->name.size() + 1;
+    std::string text(length, '.');
+    std::size_t end = length - name.size();
+    name.copy(text.data() + end, name.size());
+    for (const Base* node = outer(parent()); node; node = outer(node->parent())) {
+        end -= node->name.size() + 1;
+        node->name.copy(text.data() + end, node->name.size());
     }
-    return text + name;
+    return text;
 }
 
 } // namespace kpl::Ruvo

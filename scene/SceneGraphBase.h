@@ -21,6 +21,7 @@
 #include "scene/SceneGraph.h"
 #include "scene/SceneWeekTimerCollection.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -86,6 +87,9 @@ public:
     }
     PtrOnEditUIBehaviourChangeCallback& onEditUI() { return m_onEditUI; }
     void set_onEditUI(PtrOnEditUIBehaviourChangeCallback v) { m_onEditUI = std::move(v); }
+    // The graph that stores the node's renames (SetEditUI, before the handlers of
+    // onEditUI run); none: they are not stored. Set by the parse, not copied.
+    void set_editUIStore(SceneGraph* graph) { m_editUIStore = graph; }
 
     // ---- week timers ----
     // The node's timers, a copy of the scene's made on first use; none when the
@@ -186,8 +190,13 @@ private:
     PtrOnValueChangeCallback m_onLinkValueChangeCallback;
     PtrOnGuiBehaviourChangeCallback m_onGuiBehaviourChangeCallback;
     PtrOnEditUIBehaviourChangeCallback m_onEditUI;
+    SceneGraph* m_editUIStore = nullptr;
     bool m_isLogicComponent = false;
     Scene* m_scene = nullptr;
+    // Where the scene that adopted the node keeps it (Scene::Adopt); checked against the
+    // scene's own list before use, so a copied or stale value is harmless.
+    std::size_t m_adoptedAt = 0;
+    friend class SceneGraph::Scene;
 };
 
 // The three members every node kind's class declares alike: its number, its text form

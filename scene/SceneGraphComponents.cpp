@@ -260,6 +260,41 @@ Base* SceneGraph::parse_global_component_without_duplicates(const std::string& r
     return node;
 }
 
+namespace {
+
+// The keys of an icon record (null: absent).
+struct IconKeys {
+    const JsonValue* position = nullptr;
+    const JsonValue* color = nullptr;
+    const JsonValue* size = nullptr;
+    const JsonValue* setSize = nullptr;
+    const JsonValue* scaleFactor = nullptr;
+    const JsonValue* enableColors = nullptr;
+    const JsonValue* status = nullptr;
+    const JsonValue* srcId = nullptr;
+};
+
+IconKeys FindIconKeys(const JsonObject& record) {
+    IconKeys keys;
+    for (const auto& [key, value] : record) {
+        const JsonValue** slot = nullptr;
+        switch (key.size()) {
+        case 4: slot = key == "size" ? &keys.size : nullptr; break;
+        case 5: slot = key == "color" ? &keys.color : key == "srcId" ? &keys.srcId : nullptr; break;
+        case 6: slot = key == "status" ? &keys.status : nullptr; break;
+        case 7: slot = key == "setSize" ? &keys.setSize : nullptr; break;
+        case 8: slot = key == "position" ? &keys.position : nullptr; break;
+        case 11: slot = key == "scaleFactor" ? &keys.scaleFactor : nullptr; break;
+        case 12: slot = key == "enableColors" ? &keys.enableColors : nullptr; break;
+        default: break;
+        }
+        if (slot) *slot = &value;
+    }
+    return keys;
+}
+
+} // namespace
+
 SceneGraph::Icon SceneGraph::parse_icon(const JsonObject* jsonIcon, Base* node) {
     if (jsonIcon && m_keepParsedIcons) {
         if (const Icon* parsed = m_parsedIcons.find(jsonIcon)) {
@@ -274,31 +309,35 @@ SceneGraph::Icon SceneGraph::parse_icon(const JsonObject* jsonIcon, Base* node) 
     Icon icon;
     try {
         if (!jsonIcon) throw kplException(EError::Failed, "Invalid icon record");
-        const JsonObject& j = *jsonIcon;
-        const JsonObject& position = sj::ObjectAt(j, "position");
+        // The record's keys found in one walk over its members (an object holds a key once).
+        const IconKeys keys = FindIconKeys(*jsonIcon);
+        auto object = [](const JsonValue* found, std::string_view key) -> const JsonObject& {
+            return sj::ObjectOf(sj::Require(found, key), key);
+        };
+        const JsonObject& position = object(keys.position, "position");
         icon.position.x = sj::Int32(position, "x");
         icon.position.y = sj::Int32(position, "y");
-        const JsonObject& color = sj::ObjectAt(j, "color");
+        const JsonObject& color = object(keys.color, "color");
         icon.color.r = sj::Byte(color, "R");
         icon.color.g = sj::Byte(color, "G");
         icon.color.b = sj::Byte(color, "B");
         icon.color.a = 255;
-        const JsonObject& size = sj::ObjectAt(j, "size");
+        const JsonObject& size = object(keys.size, "size");
         icon.size.w = sj::Int32(size, "w");
         icon.size.h = sj::Int32(size, "h");
-        const JsonObject& setSize = sj::ObjectAt(j, "setSize");
+        const JsonObject& setSize = object(keys.setSize, "setSize");
         icon.canvasSize.w = sj::Int32(setSize, "w");
         icon.canvasSize.h = sj::Int32(setSize, "h");
-        icon.scaleFactor = j.contains("scaleFactor") ? sj::Float(j, "scaleFactor") : 1.0f;
-        icon.enableColors = j.contains("enableColors") ? sj::Bool(j, "enableColors") : false;
-        if (const JsonValue* status = j.find("status")) {
+        icon.scaleFactor = keys.scaleFactor ? sj::FloatOf(*keys.scaleFactor, "scaleFactor") : 1.0f;
+        icon.enableColors = keys.enableColors ? sj::BoolOf(*keys.enableColors, "enableColors") : false;
+        if (const JsonValue* status = keys.status) {
             const std::int64_t* number = status->asInt();
             if (number && *number <= std::numeric_limits<std::int32_t>::max())
                 icon.status = static_cast<std::int32_t>(*number);
-            else if (const std::string text = sj::Text(j, "status"); !text.empty())
+            else if (const std::string text = sj::TextOf(*status, "status"); !text.empty())
                 icon.status = sj::ToInt32(text, "status");
         }
-        icon.srcId = sj::Text(j, "srcId");
+        icon.srcId = sj::TextOf(sj::Require(keys.srcId, "srcId"), "srcId");
         icon.ComputeTextureTransform();
         const auto* sheet = m_mapIconsPans.find(icon.srcId);
         if (!sheet) throw kplException(EError::Failed, "No " + icon.srcId + " found in m_mapIconsPans");

@@ -129,6 +129,11 @@ void Scene::add_fullname_reference(Base* node) {
     m_fullnameToNode[node->GetFullName()] = node;
 }
 
+void Scene::add_fullname_references(const std::vector<Base*>& nodes) {
+    m_fullnameToNode.reserve(m_fullnameToNode.size() + nodes.size());
+    for (Base* node : nodes) add_fullname_reference(node);
+}
+
 Base* Scene::GetNodeByFullName(const std::string& fullname) const {
     auto it = m_fullnameToNode.find(fullname);
     return it == m_fullnameToNode.end() ? nullptr : it->second;
@@ -159,10 +164,14 @@ void Scene::LoadLocalUI() {
 }
 
 std::unique_ptr<Base> Scene::ReleaseOwned(Base* node) {
-    auto it = m_ownedNodes.find(node);
-    if (it == m_ownedNodes.end()) return nullptr;
-    std::unique_ptr<Base> owned = std::move(it->second);
-    m_ownedNodes.erase(it);
+    if (!Owns(node)) return nullptr;
+    const std::size_t at = node->m_adoptedAt;
+    std::unique_ptr<Base> owned = std::move(m_ownedNodes[at]);
+    if (at + 1 != m_ownedNodes.size()) {
+        m_ownedNodes[at] = std::move(m_ownedNodes.back());
+        m_ownedNodes[at]->m_adoptedAt = at;
+    }
+    m_ownedNodes.pop_back();
     return owned;
 }
 

@@ -43,6 +43,8 @@ public:
     // Every numeric key of `components` except the broadcast-message parameter.
     std::vector<std::uint32_t> GetComponentsUIDs() const;
     void add_fullname_reference(Base* node);
+    // Enters each node in turn, as add_fullname_reference does, with room made once.
+    void add_fullname_references(const std::vector<Base*>& nodes);
     Base* GetNodeByFullName(const std::string& fullname) const;
     // Applies the names the user gave nodes, from the local UI database.
     void LoadLocalUI();
@@ -57,12 +59,17 @@ public:
     template <class T>
     T* Adopt(std::unique_ptr<T> node) {
         T* raw = node.get();
-        if (raw) m_ownedNodes.emplace(raw, std::move(node));
+        if (raw) {
+            raw->m_adoptedAt = m_ownedNodes.size();
+            m_ownedNodes.push_back(std::move(node));
+        }
         return raw;
     }
     // Hands an adopted node back (none when the scene does not hold it).
     std::unique_ptr<Base> ReleaseOwned(Base* node);
-    bool Owns(const Base* node) const { return m_ownedNodes.count(node) != 0; }
+    bool Owns(const Base* node) const {
+        return node && node->m_adoptedAt < m_ownedNodes.size() && m_ownedNodes[node->m_adoptedAt].get() == node;
+    }
 
     // ---- fields ----
     User user;
@@ -110,8 +117,9 @@ public:
 private:
     std::vector<ColorPreset*> m_colorPresets;
     std::vector<Audio*> m_audioComponents;
-    // The nodes outside the interface tree.
-    std::unordered_map<const Base*, std::unique_ptr<Base>> m_ownedNodes;
+    // The nodes outside the interface tree, each knowing its place here (a release moves
+    // the last one into the freed place).
+    std::vector<std::unique_ptr<Base>> m_ownedNodes;
     SceneRecorder m_sceneRecorder;
     std::unordered_map<std::string, Base*> m_fullnameToNode;
 };

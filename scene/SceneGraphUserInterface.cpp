@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <variant>
 #include <vector>
 
 namespace kpl::Ruvo {
@@ -224,8 +225,7 @@ void SceneGraph::parse_user_ui() {
         Scene* scene;
         std::vector<Base*>& nodes;
         ~EnterAttached() {
-            if (scene)
-                for (Base* node : nodes) scene->add_fullname_reference(node);
+            if (scene) scene->add_fullname_references(nodes);
         }
     } enter{m_scene, attached};
     auto attach = [this, &attached](kpl::Tree* parent, Base* child) {
@@ -235,11 +235,9 @@ void SceneGraph::parse_user_ui() {
         if (!m_jsonCurrentUser || !m_jsonCurrentUser->contains("UI")) return;
         const JsonArrayPtr ui = sj::Array(*m_jsonCurrentUser, "UI");
         Scene& scene = *m_scene;
-        auto bindRename = [this](Base* node) {
-            node->onEditUI() += [this](Base* sender, EditUIModel* model) { save_editUI(sender, model); };
-        };
+        auto bindRename = [this](Base* node) { node->set_editUIStore(this); };
         auto oneIcon = [this](Base* node, const JsonObject& entry) {
-            node->icons.push_back(parse_icon(sj::Object(entry, "icon").get(), node));
+            node->icons.push_back(parse_icon(&sj::ObjectAt(entry, "icon"), node));
         };
         auto enterEdited = [&scene](Base* node) {
             if (!node->guiUUID.empty() && !scene.editedUIComponents.contains(node->guiUUID))
@@ -252,7 +250,7 @@ void SceneGraph::parse_user_ui() {
             parents.reserve(ui->size());
             attached.reserve(ui->size());
             for (const JsonValue& value : *ui) {
-                const JsonObjectPtr entryPtr = value.asObject();
+                const JsonObject* entryPtr = sj::ObjectIn(value);
                 if (!entryPtr) throw kplException(EError::Failed, "Invalid interface entry");
                 const JsonObject& entry = *entryPtr;
                 const std::string uid = sj::Text(entry, "UId");
@@ -401,16 +399,17 @@ SceneGraph::Base* SceneGraph::parse_user_list_component(const JsonObject& entry)
         node->guiUUID = guiUUID;
         node->tags = tags;
         node->withoutCache = withoutCache;
-        node->onEditUI() += [this](Base* sender, EditUIModel* model) { save_editUI(sender, model); };
+        node->set_editUIStore(this);
         try {
-            if (icons.isArray()) {
-                for (const JsonValue& icon : *icons.asArray()) {
-                    const JsonObjectPtr iconObject = icon.asObject();
+            if (const auto* list = std::get_if<JsonArrayPtr>(&icons.storage()); list && *list) {
+                node->icons.reserve(node->icons.size() + (*list)->size());
+                for (const JsonValue& icon : **list) {
+                    const JsonObject* iconObject = sj::ObjectIn(icon);
                     if (!iconObject) throw kplException(EError::Failed, "Invalid icon record");
-                    node->icons.push_back(parse_icon(iconObject.get(), node));
+                    node->icons.push_back(parse_icon(iconObject, node));
                 }
             } else {
-                node->icons.push_back(parse_icon(sj::Object(entry, "icon").get(), node));
+                node->icons.push_back(parse_icon(&sj::ObjectAt(entry, "icon"), node));
             }
         } catch (const std::exception& e) {
             throw kplException(EError::Failed, "Icon parse error for item " + reference + "\n" + e.what());

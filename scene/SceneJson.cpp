@@ -25,19 +25,21 @@ std::string_view TrimBlanks(std::string_view s) {
 
 } // namespace
 
-const JsonValue& Require(const JsonObject& o, std::string_view key) {
-    const JsonValue* v = o.find(key);
-    if (!v) Fail("Missing key \"" + std::string(key) + "\"");
-    return *v;
+const JsonValue& Require(const JsonValue* found, std::string_view key) {
+    if (!found) Fail("Missing key \"" + std::string(key) + "\"");
+    return *found;
 }
 
-std::string Text(const JsonObject& o, std::string_view key) {
-    const JsonValue& v = Require(o, key);
+const JsonValue& Require(const JsonObject& o, std::string_view key) { return Require(o.find(key), key); }
+
+std::string TextOf(const JsonValue& v, std::string_view key) {
     if (const std::string* s = v.asString()) return *s;
     auto text = v.TextForm();
     if (!text) Fail("Invalid " + std::string(key) + " value");
     return std::move(*text);
 }
+
+std::string Text(const JsonObject& o, std::string_view key) { return TextOf(Require(o, key), key); }
 
 std::optional<std::string> OptText(const JsonObject& o, std::string_view key) {
     const JsonValue* v = o.find(key);
@@ -54,10 +56,23 @@ JsonObjectPtr Object(const JsonObject& o, std::string_view key) {
     return p;
 }
 
-const JsonObject& ObjectAt(const JsonObject& o, std::string_view key) {
-    const auto* p = std::get_if<JsonObjectPtr>(&Require(o, key).storage());
+const JsonObject& ObjectOf(const JsonValue& v, std::string_view key) {
+    const auto* p = std::get_if<JsonObjectPtr>(&v.storage());
     if (!p || !*p) Fail("Invalid " + std::string(key) + " object");
     return **p;
+}
+
+const JsonObject& ObjectAt(const JsonObject& o, std::string_view key) { return ObjectOf(Require(o, key), key); }
+
+const JsonArray& ArrayAt(const JsonObject& o, std::string_view key) {
+    const auto* p = std::get_if<JsonArrayPtr>(&Require(o, key).storage());
+    if (!p || !*p) Fail("Invalid " + std::string(key) + " array");
+    return **p;
+}
+
+const JsonObject* ObjectIn(const JsonValue& v) {
+    const auto* p = std::get_if<JsonObjectPtr>(&v.storage());
+    return p ? p->get() : nullptr;
 }
 
 JsonArrayPtr Array(const JsonObject& o, std::string_view key) {
@@ -143,38 +158,39 @@ float ToFloat(std::string_view text, std::string_view key) {
 
 // The typed readers take a value of the matching JSON kind as it stands and read every
 // other value through its text form, which gives the same result (and the same error).
-bool Bool(const JsonObject& o, std::string_view key) {
-    const JsonValue& v = Require(o, key);
+bool BoolOf(const JsonValue& v, std::string_view key) {
     if (const bool* b = v.asBool()) return *b;
     if (const std::string* s = v.asString()) return ToBool(*s, key);
-    return ToBool(Text(o, key), key);
+    return ToBool(TextOf(v, key), key);
 }
 
-std::int32_t Int32(const JsonObject& o, std::string_view key) {
-    const JsonValue& v = Require(o, key);
+std::int32_t Int32Of(const JsonValue& v, std::string_view key) {
     if (const std::int64_t* i = v.asInt(); i && *i >= 0 && *i <= std::numeric_limits<std::int32_t>::max())
         return static_cast<std::int32_t>(*i);
     if (const std::string* s = v.asString()) return ToInt32(*s, key);
-    return ToInt32(Text(o, key), key);
+    return ToInt32(TextOf(v, key), key);
 }
 
-std::uint8_t Byte(const JsonObject& o, std::string_view key) {
-    const JsonValue& v = Require(o, key);
+std::uint8_t ByteOf(const JsonValue& v, std::string_view key) {
     if (const std::int64_t* i = v.asInt(); i && *i >= 0 && *i <= 255) return static_cast<std::uint8_t>(*i);
     if (const std::string* s = v.asString()) return ToByte(*s, key);
-    return ToByte(Text(o, key), key);
+    return ToByte(TextOf(v, key), key);
 }
 
-float Float(const JsonObject& o, std::string_view key) {
-    const JsonValue& v = Require(o, key);
+float FloatOf(const JsonValue& v, std::string_view key) {
     // Integers of the model and doubles convert as their text would read (the text of
     // a double reads back the same double).
     if (const std::int64_t* i = v.asInt()) return static_cast<float>(static_cast<double>(*i));
     if (const double* d = v.asDouble(); d && std::isfinite(*d) && std::fabs(*d) <= std::numeric_limits<float>::max())
         return static_cast<float>(*d);
     if (const std::string* s = v.asString()) return ToFloat(*s, key);
-    return ToFloat(Text(o, key), key);
+    return ToFloat(TextOf(v, key), key);
 }
+
+bool Bool(const JsonObject& o, std::string_view key) { return BoolOf(Require(o, key), key); }
+std::int32_t Int32(const JsonObject& o, std::string_view key) { return Int32Of(Require(o, key), key); }
+std::uint8_t Byte(const JsonObject& o, std::string_view key) { return ByteOf(Require(o, key), key); }
+float Float(const JsonObject& o, std::string_view key) { return FloatOf(Require(o, key), key); }
 
 std::string Lower(std::string_view text) {
     std::string out;

@@ -23,6 +23,10 @@ JsonObjectPtr Object(const JsonObject& o, std::string_view key);
 JsonArrayPtr Array(const JsonObject& o, std::string_view key);
 // The object of a required key without taking a share of it (valid while `o` is).
 const JsonObject& ObjectAt(const JsonObject& o, std::string_view key);
+// The array of a required key without taking a share of it (valid while `o` is).
+const JsonArray& ArrayAt(const JsonObject& o, std::string_view key);
+// The object a value holds without taking a share of it; null when it holds none.
+const JsonObject* ObjectIn(const JsonValue& v);
 
 // "true" / "false" in any letter case, blanks around allowed; throws otherwise.
 bool ToBool(std::string_view text, std::string_view key);
@@ -38,6 +42,16 @@ bool Bool(const JsonObject& o, std::string_view key);
 std::int32_t Int32(const JsonObject& o, std::string_view key);
 std::uint8_t Byte(const JsonObject& o, std::string_view key);
 float Float(const JsonObject& o, std::string_view key);
+
+// The same readers for a value already looked up (`found` null: the key is absent),
+// with the same results and errors, for a record read in one walk over its members.
+const JsonValue& Require(const JsonValue* found, std::string_view key);
+std::string TextOf(const JsonValue& v, std::string_view key);
+const JsonObject& ObjectOf(const JsonValue& v, std::string_view key);
+bool BoolOf(const JsonValue& v, std::string_view key);
+std::int32_t Int32Of(const JsonValue& v, std::string_view key);
+std::uint8_t ByteOf(const JsonValue& v, std::string_view key);
+float FloatOf(const JsonValue& v, std::string_view key);
 
 // Unicode simple lower case of a UTF-8 text.
 std::string Lower(std::string_view text);

@@ -50,6 +50,43 @@ TEST(OrderedMap, WalksInFirstAddedOrderAndReplacesInPlace) {
     EXPECT_EQ(Keys(m), (std::vector<std::string>{"x"}));
 }
 
+// A batch removal drops every listed key present at once (absent and repeated keys
+// passed over); what is left keeps its order and is found, and new keys go last.
+TEST(OrderedMap, BatchRemovalKeepsOrderAndLookups) {
+    OrderedMap<std::string, int> m;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 2000; ++i) m.set("k" + std::to_string(i), i);
+    std::vector<std::string> gone;
+    for (int i = 0; i < 2000; ++i) {
+        if (i % 3 == 0 || i == 1999) {
+            gone.push_back("k" + std::to_string(i));
+        } else {
+            expected.push_back("k" + std::to_string(i));
+        }
+    }
+    gone.push_back("k0");   // twice
+    gone.push_back("none"); // absent
+    m.erase_keys(gone);
+    EXPECT_EQ(Keys(m), expected);
+    for (int i = 0; i < 2000; ++i) {
+        const int* found = m.find("k" + std::to_string(i));
+        if (i % 3 == 0 || i == 1999) {
+            EXPECT_EQ(found, nullptr) << i;
+        } else {
+            ASSERT_NE(found, nullptr) << i;
+            EXPECT_EQ(*found, i);
+        }
+    }
+    m.erase_keys(std::vector<std::string>{});
+    m.erase_keys(std::vector<std::string>{"none"});
+    EXPECT_EQ(m.size(), expected.size());
+    m.set("k0", -1); // back, now last
+    expected.push_back("k0");
+    EXPECT_EQ(Keys(m), expected);
+    EXPECT_EQ(*m.find("k0"), -1);
+    EXPECT_EQ(*m.find("k1"), 1);
+}
+
 // Many keys, with and without room made first, against a plain map; pointer keys,
 // whose own hash is an aligned address, are found as well as texts.
 TEST(OrderedMap, ManyKeysAgreeWithAPlainMapThroughGrowthAndRemoval) {

@@ -78,11 +78,20 @@ TEST_F(SceneUserInterface, ListStyleLevelsParentsAndStoredRename) {
     EXPECT_EQ(light->viewMode, SG::EComponentGuiViewMode::Classic);
     ASSERT_NE(scene->editedUIComponents.find("g-100"), nullptr);
 
-    // The rename is stored under the scene's name and the element's identity and read
-    // back onto that element only.
+    // The rename is stored once, under the scene's name and the element's identity,
+    // before the node's own rename handlers run, and read back onto that element only.
     SG::EditUIModel model;
     model.set_Name("Lamp ü");
-    light->SetEditUI(&model);
+    bool storedBeforeHandler = false;
+    light->onEditUI() += [&](SG::Base*, SG::EditUIModel*) {
+        storedBeforeHandler = LocalUIDb::LoadUI(scene->name + "_g-100").has_value();
+    };
+    {
+        tavtest::LogCapture log;
+        light->SetEditUI(&model);
+        EXPECT_EQ(log.Count("SAVE g-100 with new name"), 1u);
+    }
+    EXPECT_TRUE(storedBeforeHandler);
     const auto row = LocalUIDb::LoadUI(scene->name + "_g-100");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->GUI_UUID(), "g-100");
@@ -117,6 +126,56 @@ TEST_F(SceneUserInterface, ListStyleRulesViewModesAndAMissingParent) {
     EXPECT_EQ(row->parent(), At(scene, {"Main"}));
     EXPECT_TRUE(log.Contains("No interface entry nobody"));
     EXPECT_EQ(At(scene, {"Main", "Lost"}), nullptr);
+}
+
+// An icon record's keys in any order and either form (number or text), the optional
+// ones absent, and records with a key missing or of the wrong form: each is read to the
+// value or error its key gives, and a faulty record leaves the icon as far as it was read.
+TEST_F(SceneUserInterface, IconRecordsReadEachKeyOnceWithItsOwnError) {
+    const std::string cells = R"("size":{"w":32,"h":16},"setSize":{"w":128,"h":64})";
+    const std::string records[] = {
+        R"({"srcId":"s","status":"3","enableColors":"TRUE","scaleFactor":"1.5","color":{"R":"10","G":20,"B":30},)" +
+            cells + R"(,"position":{"x":"-64","y":0}})",
+        R"({"position":{"x":0,"y":-64},"color":{"R":1,"G":2,"B":3},)" + cells + R"(,"srcId":"s"})",
+        R"({"position":{"x":0,"y":0},"color":{"R":1,"G":2,"B":3},)" + cells + R"(,"status":1,"srcId":"s"})",
+        R"({"position":{"x":0,"y":0},"color":{"R":1,"G":2,"B":3},)" + cells + R"(,"status":""})",
+        R"({"position":7,"color":{"R":1,"G":2,"B":3},)" + cells + R"(,"srcId":"s"})",
+        R"({"position":{"x":5,"y":0},"color":{"R":1,"G":2,"B":3},"size":{"w":32,"h":16},"srcId":"s"})",
+    };
+    std::string icons;
+    for (const auto& record : records) icons += (icons.empty() ? "" : ",") + record;
+    const std::string component =
+        R"({"UId":"5","type":"switch","name":"c5","reversed":"false","icons":[)" + icons + "]}";
+    tavtest::LogCapture log;
+    const std::string ui = R"("userInterfaceStyle":"classic","UI":[{"UId":"m","name":"Main","icon":)" + Icon() +
+                           R"(},{"UId":"r","parentUid":"m","name":"Row","referenceUId":"5","icon":)" + Icon() + "}]";
+    ASSERT_TRUE(Parse(Project(ui, component)));
+    const auto* node = graph.scene()->GetComponentByReference("5");
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->icons.size(), std::size(records));
+    const auto& full = node->icons[0];
+    EXPECT_EQ(full.position.x, -64);
+    EXPECT_EQ(full.color.r, 10);
+    EXPECT_EQ(full.color.g, 20);
+    EXPECT_EQ(full.size.h, 16);
+    EXPECT_EQ(full.canvasSize.h, 64);
+    EXPECT_FLOAT_EQ(full.scaleFactor, 1.5f);
+    EXPECT_TRUE(full.enableColors);
+    EXPECT_EQ(full.status, 3);
+    EXPECT_EQ(full.srcId, "s");
+    const auto& bare = node->icons[1];
+    EXPECT_EQ(bare.position.y, -64);
+    EXPECT_FLOAT_EQ(bare.scaleFactor, 1.0f);
+    EXPECT_FALSE(bare.enableColors);
+    EXPECT_EQ(bare.status, 0);
+    EXPECT_EQ(node->icons[2].status, 1);
+    EXPECT_EQ(node->icons[3].status, 0);
+    EXPECT_TRUE(log.Contains("Missing key \"srcId\""));
+    EXPECT_TRUE(node->icons[3].srcId.empty());
+    EXPECT_TRUE(log.Contains("Invalid position object"));
+    EXPECT_TRUE(log.Contains("Missing key \"setSize\""));
+    EXPECT_EQ(node->icons[5].position.x, 5);
+    EXPECT_EQ(node->icons[5].canvasSize.w, 0);
 }
 
 TEST_F(SceneUserInterface, MapStyleMapsPlacedComponentsAndDefaultLocation) {
