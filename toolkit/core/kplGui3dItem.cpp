@@ -92,8 +92,15 @@ kplSelectionCallbacks* kplGui3dItem::callbacks() const {
     if (!m_selecion_callbacks && m_initialised) {
         m_selecion_callbacks = std::make_unique<kplSelectionCallbacks>(m_obj.get(), false);
         m_selecion_callbacks->set_pixelTollerance(m_pixelTollerance);
+        if (m_selectionSetUp) m_selectionSetUp(m_selectionOwner, *m_selecion_callbacks);
     }
     return m_selecion_callbacks.get();
+}
+
+void kplGui3dItem::set_selectionSetUp(SelectionSetUp setUp, void* owner) {
+    m_selectionSetUp = setUp;
+    m_selectionOwner = owner;
+    if (setUp && m_selecion_callbacks) setUp(owner, *m_selecion_callbacks);
 }
 
 void kplGui3dItem::receive_selection(void* item, const kplSelectionManager::SelectionDataPtr& oData) {
@@ -222,10 +229,10 @@ void kplGui3dItem::SetDragAxes(bool x, bool y, bool z) {
     m_lockX = !x;
     m_lockY = !y;
     m_lockZ = !z;
-    if (m_draggable_callbacks) {
-        m_draggable_callbacks->set_lockX(m_lockX);
-        m_draggable_callbacks->set_lockY(m_lockY);
-        m_draggable_callbacks->set_lockZ(m_lockZ);
+    if (m_drag) {
+        m_drag->tracker.set_lockX(m_lockX);
+        m_drag->tracker.set_lockY(m_lockY);
+        m_drag->tracker.set_lockZ(m_lockZ);
     }
 }
 
@@ -235,28 +242,29 @@ void kplGui3dItem::set_isDraggable(bool v) {
         drop_drag_tracker();
         return;
     }
-    m_draggable_callbacks = std::make_unique<kplDraggableCallbacks>();
-    m_draggable_callbacks->set_lockX(m_lockX);
-    m_draggable_callbacks->set_lockY(m_lockY);
-    m_draggable_callbacks->set_lockZ(m_lockZ);
+    m_drag = std::make_unique<DragTracker>();
+    m_drag->tracker.set_lockX(m_lockX);
+    m_drag->tracker.set_lockY(m_lockY);
+    m_drag->tracker.set_lockZ(m_lockZ);
     auto& cb = *m_selecion_callbacks;
-    m_dragConnections[0] = cb.onDragStartCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
-        if (auto* t = transform(); t && m_draggable_callbacks) m_draggable_callbacks->ParseBegin(d, *t);
+    m_drag->connections[0] = cb.onDragStartCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (auto* t = transform(); t && m_drag) m_drag->tracker.ParseBegin(d, *t);
     });
-    m_dragConnections[1] = cb.onDragCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
+    m_drag->connections[1] = cb.onDragCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
         auto* t = transform();
-        if (!t || !m_draggable_callbacks) return;
-        m_draggable_callbacks->ParseDrag(d, *t);
-        t->set_position(m_draggable_callbacks->position());
+        if (!t || !m_drag) return;
+        m_drag->tracker.ParseDrag(d, *t);
+        t->set_position(m_drag->tracker.position());
     });
-    m_dragConnections[2] = cb.onDragEndCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
-        if (auto* t = transform(); t && m_draggable_callbacks) m_draggable_callbacks->ParseEnd(d, *t);
+    m_drag->connections[2] = cb.onDragEndCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (auto* t = transform(); t && m_drag) m_drag->tracker.ParseEnd(d, *t);
     });
 }
 
 void kplGui3dItem::drop_drag_tracker() {
-    for (auto& c : m_dragConnections) c.Reset();
-    m_draggable_callbacks.reset();
+    if (!m_drag) return;
+    for (auto& c : m_drag->connections) c.Reset();
+    m_drag.reset();
 }
 
 void kplGui3dItem::set_isGesturable(bool v) {
@@ -265,28 +273,29 @@ void kplGui3dItem::set_isGesturable(bool v) {
         drop_gestures();
         return;
     }
-    m_gesture_callbacks = std::make_unique<kplGestureCallbacks>();
-    m_gesture_callbacks->onGestureCallback() +=
+    m_gestures = std::make_unique<Gestures>();
+    m_gestures->recogniser.onGestureCallback() +=
         [this](kplGestureCallbacks* sender, kplGestureCallbacks::EGesture g) { m_onGestureCallback(sender, g); };
     auto& cb = *m_selecion_callbacks;
-    m_gestureConnections[0] = cb.onDownCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
-        if (m_gesture_callbacks) m_gesture_callbacks->ParseBegin(d);
+    m_gestures->connections[0] = cb.onDownCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (m_gestures) m_gestures->recogniser.ParseBegin(d);
     });
-    m_gestureConnections[1] = cb.onUpCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
-        if (m_gesture_callbacks) m_gesture_callbacks->ParseEnd(d);
+    m_gestures->connections[1] = cb.onUpCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (m_gestures) m_gestures->recogniser.ParseEnd(d);
     });
-    m_gestureConnections[2] = cb.onMoveCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
-        if (m_gesture_callbacks) m_gesture_callbacks->ParseMove(d);
+    m_gestures->connections[2] = cb.onMoveCallback().Connect([this](const kplSelectionManager::SelectionDataPtr& d) {
+        if (m_gestures) m_gestures->recogniser.ParseMove(d);
     });
 }
 
 void kplGui3dItem::drop_gestures() {
-    for (auto& c : m_gestureConnections) c.Reset();
-    m_gesture_callbacks.reset();
+    if (!m_gestures) return;
+    for (auto& c : m_gestures->connections) c.Reset();
+    m_gestures.reset();
 }
 
 void kplGui3dItem::InvalidateGesture() {
-    if (m_gesture_callbacks) m_gesture_callbacks->Invalidate();
+    if (m_gestures) m_gestures->recogniser.Invalidate();
 }
 
 // ---- placement
@@ -330,16 +339,18 @@ void kplGui3dItem::drop_clip(ClipHandle& field) {
 }
 
 template <class Kind>
-void kplGui3dItem::moveInTime(ClipHandle& field, const kplAnimationClipValue& current,
+void kplGui3dItem::moveInTime(ClipHandle Motion::*kind, const kplAnimationClipValue& current,
                               const kplAnimationClipValue& target, float seconds,
                               void (*setNow)(engine::Transform&, const kplAnimationClipValue&)) {
     auto* o = m_obj.get();
     if (!o) return;
     if (seconds <= 0 || !o->activeInHierarchy()) {
-        if (auto* c = field.get()) c->kplAnimationClip()->Stop();
+        if (m_motion)
+            if (auto* c = (m_motion.get()->*kind).get()) c->kplAnimationClip()->Stop();
         setNow(o->transform(), target);
         return;
     }
+    ClipHandle& field = motion().*kind;
     if (!field) {
         auto* c = o->AddComponent<Kind>();
         c->kplAnimationClip()->set_userData(static_cast<kplIGui3dItem*>(this));
@@ -359,14 +370,14 @@ void kplGui3dItem::ScaleInTime(const Vector3& scale, float seconds) {
     auto* t = transform();
     if (!t) return;
     moveInTime<kplAnimationClipScale>(
-        m_animationClipScale, t->localScale(), scale, seconds,
+        &Motion::scale, t->localScale(), scale, seconds,
         [](engine::Transform& tr, const kplAnimationClipValue& v) { tr.set_localScale(std::get<Vector3>(v)); });
 }
 
 void kplGui3dItem::RotateInTime(const engine::Quaternion& rotation, float seconds) {
     auto* t = transform();
     if (!t) return;
-    moveInTime<kplAnimationClipRotation>(m_animationClipRotation, t->rotation(), rotation, seconds,
+    moveInTime<kplAnimationClipRotation>(&Motion::rotation, t->rotation(), rotation, seconds,
                                          [](engine::Transform& tr, const kplAnimationClipValue& v) {
                                              tr.set_rotation(std::get<engine::Quaternion>(v));
                                          });
@@ -376,25 +387,25 @@ void kplGui3dItem::TranslateInTime(const Vector3& position, float seconds) {
     auto* t = transform();
     if (!t) return;
     moveInTime<kplAnimationClipPosition>(
-        m_animationClipPosition, t->position(), position, seconds,
+        &Motion::position, t->position(), position, seconds,
         [](engine::Transform& tr, const kplAnimationClipValue& v) { tr.set_position(std::get<Vector3>(v)); });
 }
 
 void kplGui3dItem::Show(bool bShow, bool bAnimated, float delay, bool bDisableOnEnd) {
     if (!bAnimated) {
-        drop_clip(m_animationClipShow);
+        if (m_motion) drop_clip(m_motion->show);
         m_onShowStartCallback(bShow);
         m_onShowEndCallback(bShow);
         set_isActive(bShow);
         return;
     }
     if (bShow && isActive()) {
-        drop_clip(m_animationClipShow);
+        if (m_motion) drop_clip(m_motion->show);
         set_transparency(0);
         return;
     }
     if (!bShow && !isActive()) {
-        drop_clip(m_animationClipShow);
+        if (m_motion) drop_clip(m_motion->show);
         set_transparency(1);
         return;
     }
@@ -403,14 +414,15 @@ void kplGui3dItem::Show(bool bShow, bool bAnimated, float delay, bool bDisableOn
     set_isActive(true);
     auto* o = m_obj.get();
     if (!o) return;
-    if (!m_animationClipShow) {
+    ClipHandle& field = motion().show;
+    if (!field) {
         auto* c = o->AddComponent<kplAnimationClipTransparency>();
         c->kplAnimationClip()->set_userData(static_cast<kplIGui3dItem*>(this));
         kplIGui3dSkinPro* skin = kplGui3dSystem::skin();
         c->kplAnimationClip()->set_duration(skin ? skin->showFadeTime() : 0.0f);
-        m_animationClipShow = c;
+        field = c;
     }
-    kplIAnimationClip* clip = m_animationClipShow->kplAnimationClip();
+    kplIAnimationClip* clip = field->kplAnimationClip();
     clip->Stop();
     clip->set_start(bShow ? 1.0f : 0.0f);
     clip->set_end(bShow ? 0.0f : 1.0f);
@@ -420,25 +432,32 @@ void kplGui3dItem::Show(bool bShow, bool bAnimated, float delay, bool bDisableOn
     clip->onEndCallback() += [this, bShow, bDisableOnEnd](kplIAnimationClip*, float) {
         m_onShowEndCallback(bShow);
         if (!bShow && bDisableOnEnd) set_isActive(false);
-        m_animationClipShow = nullptr;
+        m_motion->show = nullptr;
     };
     clip->Start(delay);
 }
 
+kplGui3dItem::Motion& kplGui3dItem::motion() {
+    if (!m_motion) m_motion = std::make_unique<Motion>();
+    return *m_motion;
+}
+
 kplAnimator* kplGui3dItem::animator() {
-    if (auto* a = m_animator.get()) return a;
+    if (m_motion)
+        if (auto* a = m_motion->animator.get()) return a;
     auto* o = m_obj.get();
     if (!o) return nullptr;
     auto* a = o->AddComponent<kplAnimator>();
     a->kplIAnimatorPosition()->set_transform(&o->transform());
     a->kplIAnimatorPosition()->set_duration(1);
-    m_animator = a;
+    motion().animator = a;
     return a;
 }
 
 void kplGui3dItem::StopAllAnimations() {
-    drop_clip(m_animationClipShow);
-    drop_clip(m_animationClipScale);
-    drop_clip(m_animationClipPosition);
-    drop_clip(m_animationClipRotation);
+    if (!m_motion) return;
+    drop_clip(m_motion->show);
+    drop_clip(m_motion->scale);
+    drop_clip(m_motion->position);
+    drop_clip(m_motion->rotation);
 }

@@ -53,14 +53,22 @@ public:
     // Made when first asked for or when the first pointer record comes (most items of a
     // page are never touched and nobody subscribes to them).
     kplSelectionCallbacks* selectionCallbacks() const override { return callbacks(); }
+    // The pointer callbacks if they are made already, else none (makes nothing).
+    kplSelectionCallbacks* madeSelectionCallbacks() const { return m_selecion_callbacks.get(); }
+    // What the item's owner subscribes to its pointer callbacks, run once when they are
+    // made (first asked for or the first pointer record), before anyone else subscribes:
+    // an owner whose item is never touched subscribes nothing. Run at once when they are
+    // made already.
+    using SelectionSetUp = void (*)(void* owner, kplSelectionCallbacks& callbacks);
+    void set_selectionSetUp(SelectionSetUp setUp, void* owner);
     bool readOnly() const override { return m_bReadOnly; }
     void set_readOnly(bool v) override { m_bReadOnly = v; }
     bool isInteractive() const override;
     void set_isInteractive(bool v) override;
-    bool isDraggable() const override { return m_draggable_callbacks != nullptr; }
+    bool isDraggable() const override { return m_drag != nullptr; }
     void set_isDraggable(bool v) override;
-    kplIDraggableCallbacksInfo* dragInfo() const override { return m_draggable_callbacks.get(); }
-    bool isGesturable() const override { return m_gesture_callbacks != nullptr; }
+    kplIDraggableCallbacksInfo* dragInfo() const override { return m_drag ? &m_drag->tracker : nullptr; }
+    bool isGesturable() const override { return m_gestures != nullptr; }
     void set_isGesturable(bool v) override;
     bool isActive() const override;
     void set_isActive(bool v) override;
@@ -114,8 +122,26 @@ private:
     void drop_drag_tracker();
     void drop_gestures();
     using ClipHandle = engine::Handle<kplAnimationClipBehaviour>;
+    // What only a moving item needs: its animator and its clip of each kind. Made on the
+    // first move or animator asked for and kept with the item (a running clip's end
+    // handler holds its field).
+    struct Motion {
+        engine::Handle<kplAnimator> animator;
+        ClipHandle show, scale, position, rotation;
+    };
+    Motion& motion();
+    // A drag tracker or a gesture recogniser with the item's three subscriptions to its
+    // own pointer callbacks that feed it (most items have neither).
+    struct DragTracker {
+        kplDraggableCallbacks tracker;
+        kpl::ScopedConnection connections[3];
+    };
+    struct Gestures {
+        kplGestureCallbacks recogniser;
+        kpl::ScopedConnection connections[3];
+    };
     template <class Kind>
-    void moveInTime(ClipHandle& field, const kplAnimationClipValue& current, const kplAnimationClipValue& target,
+    void moveInTime(ClipHandle Motion::*kind, const kplAnimationClipValue& current, const kplAnimationClipValue& target,
                     float seconds, void (*setNow)(engine::Transform&, const kplAnimationClipValue&));
     static void drop_clip(ClipHandle& field);
 
@@ -124,17 +150,15 @@ private:
     kplIGui3dBaseController* m_base_controller = nullptr;
     engine::Handle<kplSelectable> m_c_selectable;
     mutable std::unique_ptr<kplSelectionCallbacks> m_selecion_callbacks;
+    SelectionSetUp m_selectionSetUp = nullptr;
+    void* m_selectionOwner = nullptr;
     // The pointer tolerance when the item was made, which its callbacks start with.
     engine::Vector2 m_pixelTollerance;
     bool m_initialised = false;
-    std::unique_ptr<kplDraggableCallbacks> m_draggable_callbacks;
-    std::unique_ptr<kplGestureCallbacks> m_gesture_callbacks;
+    std::unique_ptr<DragTracker> m_drag;
+    std::unique_ptr<Gestures> m_gestures;
     std::unique_ptr<kplGui3dMesh> m_gui3dMesh;
-    engine::Handle<kplAnimator> m_animator;
-    ClipHandle m_animationClipShow;
-    ClipHandle m_animationClipScale;
-    ClipHandle m_animationClipPosition;
-    ClipHandle m_animationClipRotation;
+    std::unique_ptr<Motion> m_motion;
 
     kplOnLayerChangedCallback m_onLayerChangedCallback;
     kplOnSizeChangedCallback m_onSizeChangedCallback;
@@ -153,6 +177,4 @@ private:
     bool m_lockX = false, m_lockY = false, m_lockZ = false;
 
     kpl::ScopedConnection m_screenConnection;
-    kpl::ScopedConnection m_dragConnections[3];
-    kpl::ScopedConnection m_gestureConnections[3];
 };

@@ -29,11 +29,17 @@ kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::build_i
                                                  .layer = [this](int layer) { on_layer_changed(layer); },
                                                  .transparency = [this](float t) { on_transparency(t); }});
 
-    kplSelectionCallbacks* callbacks = m_baseItem->selectionCallbacks();
-    callbacks->onDownCallback() += [this](const SD&) { onDown(); };
-    callbacks->onClickedCallback() += [this](const SD&) { onClicked(); };
-    callbacks->onLostClickCallback() += [this](const SD&) { onLostClick(); };
-    callbacks->onUpCallback() += [this](const SD&) { onUp(); };
+    // subscribed when the item's pointer callbacks are made: most buttons of a page are
+    // never touched
+    m_baseItem->set_selectionSetUp(
+        [](void* owner, kplSelectionCallbacks& callbacks) {
+            auto* self = static_cast<kplGui3dButtonBaseProController*>(owner);
+            callbacks.onDownCallback() += [self](const SD&) { self->onDown(); };
+            callbacks.onClickedCallback() += [self](const SD&) { self->onClicked(); };
+            callbacks.onLostClickCallback() += [self](const SD&) { self->onLostClick(); };
+            callbacks.onUpCallback() += [self](const SD&) { self->onUp(); };
+        },
+        this);
 
     if (kplIGui3dSkinPro* skin = kplGui3dPanelParts::skin()) {
         if (kplIGui3dMesh* mesh = m_baseItem->mesh()) {
@@ -124,7 +130,7 @@ void kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::se
 
 template <class Interface, class EGfxStateT, class Event, class GfxEvent>
 bool kplGui3dButtonBaseProController<Interface, EGfxStateT, Event, GfxEvent>::longDown() const {
-    const kplSelectionCallbacks* callbacks = m_baseItem ? m_baseItem->selectionCallbacks() : nullptr;
+    const kplSelectionCallbacks* callbacks = m_baseItem ? m_baseItem->madeSelectionCallbacks() : nullptr;
     return callbacks && callbacks->enableLongDown();
 }
 

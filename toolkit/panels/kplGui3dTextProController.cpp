@@ -58,10 +58,16 @@ void kplGui3dTextProController::onAwake(engine::Component* behaviour) {
         if (kplIGui3dTavCursorProController* cursor = own_cursor()) cursor->Stop();
     };
 
-    kplSelectionCallbacks* callbacks = m_baseItem->selectionCallbacks();
-    callbacks->set_enableLongDown(true);
-    callbacks->onLongDownCallback().Set([this](const SD&) { onLongDown(); });
-    callbacks->onClickedCallback() += [this](const SD&) { onClicked(); };
+    // set up when the item's pointer callbacks are made: most fields of a page are never
+    // touched
+    m_baseItem->set_selectionSetUp(
+        [](void* owner, kplSelectionCallbacks& callbacks) {
+            auto* self = static_cast<kplGui3dTextProController*>(owner);
+            callbacks.set_enableLongDown(true);
+            callbacks.onLongDownCallback().Set([self](const SD&) { self->onLongDown(); });
+            callbacks.onClickedCallback() += [self](const SD&) { self->onClicked(); };
+        },
+        this);
 
     m_textItem = kplGui3dPanelParts::CreateLabel(*obj, "", -0.001f);
     m_textItem->set_overflow(false);

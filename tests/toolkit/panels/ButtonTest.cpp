@@ -360,3 +360,26 @@ TEST_F(ButtonTest, ATapOnTheCustomButtonsPictureClicksTheButtonBelow) {
     item.set_size({0.5f, 0.25f, 0});
     EXPECT_EQ(item.size(), picture->item()->size());
 }
+
+TEST_F(ButtonTest, AnUntouchedButtonSubscribesNothingAndItsOwnHandlersComeFirstOnceTouched) {
+    StartPanels();
+    kplGui3dButtonProController& b = NewButton();
+    auto* item = dynamic_cast<kplGui3dItem*>(b.item());
+    ASSERT_NE(nullptr, item);
+    EXPECT_EQ(nullptr, item->madeSelectionCallbacks());
+    EXPECT_FALSE(b.longDown());
+    EXPECT_EQ(nullptr, item->madeSelectionCallbacks());
+
+    // whoever asks for the pointer callbacks first finds the button's own in front of theirs
+    Strings order;
+    b.onDownCallback() += [&](kplIGui3dButtonProController*) { order.push_back("button down"); };
+    b.onClickedCallback() += [&](kplIGui3dButtonProController*) { order.push_back("button clicked"); };
+    kplSelectionCallbacks* callbacks = item->selectionCallbacks();
+    ASSERT_NE(nullptr, callbacks);
+    EXPECT_EQ(callbacks, item->madeSelectionCallbacks());
+    callbacks->onDownCallback() += [&](const SD&) { order.push_back("later down"); };
+    callbacks->onClickedCallback() += [&](const SD&) { order.push_back("later clicked"); };
+    Script("2 click " + Px(*b.item()) + "\n");
+    Frames(4);
+    EXPECT_EQ((Strings{"button down", "later down", "button clicked", "later clicked"}), order);
+}
