@@ -148,8 +148,17 @@ void kplRuvoButtonsBox::OpenBeside(const kplIGui3dItem& host, const std::string&
     PlaceBeside(*i, host);
     SetZ(*i, kOpenZ);
     kplRuvoPopUp::KeepOnMap(*i, host);
+    kplRuvoPopUp::KeepClearOfNeighbours(*i, host);
     i->MoveInsideScreen();
     show_modal(true, std::move(onClosed));
+}
+
+void kplRuvoButtonsBox::OpenBesideIcon(const kplIGui3dItem& host, kplIGui3dMesh* icon, bool keepHidden, Layout layout,
+                                       Closed onClosed) {
+    const engine::Bounds drawn = icon && !icon->isTrasparent() ? icon->bounds() : host.bounds();
+    if (icon) icon->set_isTrasparent(true);
+    OpenBeside(host, "", layout, std::move(onClosed));
+    if (kplIGui3dItem* i = item(); i && !keepHidden) kplRuvoPopUp::ShowIconWhereClear(*i, drawn, icon);
 }
 
 void kplRuvoButtonsBox::OpenCentred(const std::string& title, Layout layout, Closed onClosed) {

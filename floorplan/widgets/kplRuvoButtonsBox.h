@@ -59,6 +59,10 @@ public:
     // Opens beside `host`: open, the title `title`, the layout, the best-fit size,
     // placed, inside the screen, over a transparent modal region.
     void OpenBeside(const kplIGui3dItem& host, const std::string& title, Layout layout, Closed onClosed);
+    // OpenBeside with the host's picture `icon` hidden while the box is open, but drawn
+    // again where the box stands clear of it, unless `keepHidden` (a hidden widget's).
+    void OpenBesideIcon(const kplIGui3dItem& host, kplIGui3dMesh* icon, bool keepHidden, Layout layout,
+                        Closed onClosed);
     // Opens in the middle of the screen at world scale 1 and z 0 over an opaque region.
     void OpenCentred(const std::string& title, Layout layout, Closed onClosed);
     // The box's blurred-background look (also given to a box that stays closed).

@@ -7,7 +7,10 @@
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/classic/kplIGui3dButtonController.h"
 #include "toolkit/core/kplIGui3dItem.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplMathUtility.h"
+
+#include <algorithm>
 
 kplRuvoColor::kplRuvoColor() : kplRuvoWidgetFrame(Steps{EHostInput::Clicks}) { bind_link(_ruvoController); }
 
@@ -37,7 +40,21 @@ void kplRuvoColor::on_created() {
     item->set_isActive(false);
 }
 
+void kplRuvoColor::solid_panel() {
+    ::kplIGui3dColorController* picker = _controller.get();
+    kplIGui3dMesh* mesh = picker && picker->item() ? picker->item()->mesh() : nullptr;
+    if (!mesh) return;
+    // the picker tints its panel with the colour at part opacity: the same tint laid over
+    // the boxes' opaque panel colour, so that nothing of the map shows through
+    const engine::Color tint = mesh->color();
+    const engine::Color back = kplRuvoPopUp::PanelColour();
+    const float a = std::clamp(tint.a, 0.0f, 1.0f);
+    mesh->set_textureRender(nullptr);
+    mesh->set_color({tint.r * a + back.r * (1 - a), tint.g * a + back.g * (1 - a), tint.b * a + back.b * (1 - a), 1});
+}
+
 void kplRuvoColor::kpl_OnColorChange(const engine::Color& c) {
+    solid_panel();
     const float t = now();
     if (t - _interactTime < kWriteInterval) return;
     set_value(Pack(c));
@@ -93,6 +110,7 @@ void kplRuvoColor::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
         break;
     default: return;
     }
+    solid_panel();
     kplGui3dSystem::ShowModalRegionUnder(item, true, transparent,
                                          kplRuvoPopUp::Weak(this, [](kplRuvoColor& w) { w.kpl_OnLostFocus(); }));
 }

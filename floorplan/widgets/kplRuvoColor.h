@@ -5,7 +5,8 @@
 // or in the middle of the screen (Modal), drawn at world scale 1 either way; the other
 // view modes open nothing. A pick (map, black, white) writes the colour when it differs
 // from the one last set or received and records every pick while the scene records;
-// the picker stays open until the modal region is tapped.
+// the picker stays open until the modal region is tapped. Its panel is drawn opaque
+// (its tint of the colour laid over the boxes' panel colour): the map never shows through.
 //
 // Writes are throttled on the engine's real time (seconds since start, which no time
 // scale stops): a colour the picker reports is written only 1.5 s or more after the
@@ -64,6 +65,8 @@ private:
     void kpl_OnChangeToBlack();
     void kpl_OnChangeToWhite();
     void kpl_OnLostFocus();
+    // The panel drawn opaque in the picker's tint.
+    void solid_panel();
     void set_value(std::uint32_t v) { set_value_changed(_ruvoController, _value, v); }
     static float now();
 

@@ -102,8 +102,8 @@ void kplRuvoCombo::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     case Mode::Classic:
     case Mode::Hidden:
     case Mode::ClassicWithText:
-        if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
-        _controller.OpenBeside(*_btn->item(), "", {kBesideButtonSize, kMaxPerRow}, closed);
+        _controller.OpenBesideIcon(*_btn->item(), host_mesh(), view_mode() == Mode::Hidden,
+                                   {kBesideButtonSize, kMaxPerRow}, closed);
         break;
     case Mode::Modal: _controller.OpenCentred(sceneObject()->name(), {0, kMaxPerRow}, closed); break;
     default: break;

@@ -3,7 +3,7 @@
 // parameter of the form DD/MM/YYYY (read from fixed places: day at 0-1, month at 3-4,
 // year at 6-9, the two separators and anything after not examined). A tap (Classic,
 // Modal, TextOnly, Hidden; not read-only) opens the toolkit's shared year calendar in
-// the middle of the screen with the stored date marked; a tapped day closes it and is
+// the middle of the screen on the stored date's month with that date marked; a tapped day closes it and is
 // written, unless it is the stored instant. TextOnly shows the date as "dd MMMM yyyy"
 // in the text locale's culture ("en-us" when that culture is unknown) instead of the
 // icon. Dates are not recorded.

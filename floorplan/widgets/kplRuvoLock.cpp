@@ -108,7 +108,8 @@ void kplRuvoLock::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     if (world.x != 0 && world.y != 0 && world.z != 0)
         t->set_localScale({local.x / world.x, local.y / world.y, local.z / world.z});
     // as wide as its question and a field's height more, no wider than a strip: a code is
-    // short, and a wider field would lie over the icons beside this one
+    // short, and a wider field would lie over the icons beside this one where the map
+    // leaves no room for it clear of them
     item->set_size({1, kFieldHeight, 0});
     field->Update();
     const float asked = field->text()->MeasureTextBounds(field->text()->textPlaceholder()).size().x;
@@ -121,7 +122,11 @@ void kplRuvoLock::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) {
     // in front of the icon it stands on: the taps on the field are the field's
     item->transform()->set_position({c.x - size.x / 2, c.y + size.y / 2, kplRuvoPopUp::Depth(*_btn->item())});
     kplRuvoPopUp::KeepOnMap(*item, *_btn->item(), true);
+    // beside, under or over its icon where the field centred on it would cover the icons
+    // beside it
+    kplRuvoPopUp::KeepClearOfNeighbours(*item, *_btn->item());
     item->MoveInsideScreen();
+    if (mode != ViewMode::Hidden) kplRuvoPopUp::ShowIconWhereClear(*item, icon, host_mesh());
     show_region_under_field();
     // while a retry delay runs the field takes no taps; its end starts the editing
     field->text()->set_editable(!retryPending());

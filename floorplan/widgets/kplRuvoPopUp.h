@@ -7,12 +7,14 @@
 // 0 or just in front of the icon where the icon is nearer. A control drawn at world scale 1 keeps its size and text
 // whatever the scale of the map it hangs under.
 #include "engine/Bounds.h"
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "floorplan/widgets/kplIRuvoConponentGui.h"
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class kplIGui3dItem;
 class kplIGui3dMesh;
@@ -20,7 +22,8 @@ class kplIGui3dMesh;
 struct kplRuvoPopUp {
     static void Park(kplIGui3dItem& control, engine::Component& widget);
     static void AtWorldScaleOne(kplIGui3dItem& control);
-    // Centred on the icon, kept on the icon's map (KeepOnMap) and inside the screen.
+    // Centred on the icon, kept on the icon's map (KeepOnMap), moved clear of the other
+    // icons where the map leaves room (KeepClearOfNeighbours) and kept inside the screen.
     static void OnIcon(kplIGui3dItem& control, const kplIGui3dItem& icon);
     // The part of the screen that the map `icon` stands on covers (the item its
     // placement hangs under, cut to the view): beside the dock and under the tab strip.
@@ -41,6 +44,24 @@ struct kplRuvoPopUp {
     // the left and the top edge win where it is larger than the map. With `margins` it
     // keeps the side margins from the map's left and right edges where it fits between.
     static void KeepOnMap(kplIGui3dItem& control, const kplIGui3dItem& icon, bool margins = false);
+    // The drawn bounds of the other icons on the icon's map, and of their texts: the
+    // widgets beside the icon's own under the same map item, as far as they are drawn.
+    static std::vector<engine::Bounds> Neighbours(const kplIGui3dItem& icon);
+    // Moves the control, which stands on its icon already, where it covers the fewest of
+    // `neighbours` (Neighbours where none are given): on the icon, beside it (right,
+    // left), under or over it, or nearest to it in a scan of the map's height; always on
+    // the map inside its side margins where it fits between them; the nearest of equal
+    // places wins, so a control that covers nothing where it stands stays.
+    static void KeepClearOfNeighbours(kplIGui3dItem& control, const kplIGui3dItem& icon);
+    static void KeepClearOfNeighbours(kplIGui3dItem& control, const kplIGui3dItem& icon,
+                                      const std::vector<engine::Bounds>& neighbours);
+    // Whether the control, across and up, covers `b` (edges that only touch do not).
+    static bool Covers(const kplIGui3dItem& control, const engine::Bounds& b);
+    // Draws the icon's picture again where the control opened for it stands clear of
+    // it: beside its icon the control leaves the icon to show whose it is.
+    static void ShowIconWhereClear(const kplIGui3dItem& control, const engine::Bounds& icon, kplIGui3dMesh* iconMesh);
+    // the gap between a control placed beside its icon and the icon
+    static constexpr float kGap = 0.02f;
     static void Centred(kplIGui3dItem& control, const kplIGui3dItem& icon);
     static float Depth(const kplIGui3dItem& icon);
     // Opens a widget's control as its view mode asks, at world scale 1: Classic and
@@ -53,6 +74,13 @@ struct kplRuvoPopUp {
     // what lies behind it would show the neighbouring icons through the strip, and the
     // classic background colour is translucent; so the colour, fully opaque.
     static void SolidBackground(kplIGui3dItem& control);
+    // The frame of a control that is drawn without one (the tuner, whose - and + stand
+    // bare on the map otherwise) shown behind its parts, opaque in the panel colour of
+    // the boxes; HideFrame takes it away again.
+    static void ShowFrame(kplIGui3dItem& control);
+    // The panel colour of the boxes (the skin's background colour), opaque.
+    static engine::Color PanelColour();
+    static void HideFrame(kplIGui3dItem& control);
     // The background of an opened control: frosted where it is a modal panel
     // (`onIcon` false), solid where it is a strip on its icon.
     static void Background(kplIGui3dItem& control, bool onIcon);

@@ -58,8 +58,8 @@ void kplRuvoSeeker::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&) 
     switch (view_mode()) {
     case kplERuvoConponentGuiViewMode::Classic:
     case kplERuvoConponentGuiViewMode::Hidden:
-        if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
-        _btnBox.OpenBeside(*_btn->item(), "", {0.2f, 0}, closed);
+        _btnBox.OpenBesideIcon(*_btn->item(), host_mesh(), view_mode() == kplERuvoConponentGuiViewMode::Hidden,
+                               {0.2f, 0}, closed);
         break;
     case kplERuvoConponentGuiViewMode::Modal: _btnBox.OpenCentred(sceneObject()->name(), {}, closed); break;
     default: _btnBox.Blur(); break;

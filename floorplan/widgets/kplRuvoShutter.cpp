@@ -49,8 +49,8 @@ void kplRuvoShutter::kpl_OnClicked(const kplSelectionManager::SelectionDataPtr&)
     switch (view_mode()) {
     case kplERuvoConponentGuiViewMode::Classic:
     case kplERuvoConponentGuiViewMode::Hidden:
-        if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
-        _controller.OpenBeside(*_btn->item(), "", {kBesideButtonSize, 0}, closed);
+        _controller.OpenBesideIcon(*_btn->item(), host_mesh(), view_mode() == kplERuvoConponentGuiViewMode::Hidden,
+                                   {kBesideButtonSize, 0}, closed);
         break;
     case kplERuvoConponentGuiViewMode::Modal: _controller.OpenCentred(sceneObject()->name(), {}, closed); break;
     default: _controller.Blur(); break;

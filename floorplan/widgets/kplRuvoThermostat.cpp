@@ -93,9 +93,11 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
     if (mode == kplERuvoConponentGuiViewMode::Classic || mode == kplERuvoConponentGuiViewMode::Hidden) {
         // the tuner stands in for the host: neither the icon nor its circle shows
         // through it (refresh_gui brings both back on closing)
-        if (kplIGui3dMesh* mesh = host_mesh()) mesh->set_isTrasparent(true);
-        if (kplIGui3dButtonController* c = circle(); c && c->item() && c->item()->mesh())
-            c->item()->mesh()->set_isTrasparent(true);
+        kplIGui3dMesh* mesh = host_mesh();
+        kplIGui3dMesh* circleMesh = circle() && circle()->item() ? circle()->item()->mesh() : nullptr;
+        const engine::Bounds drawn = mesh && !mesh->isTrasparent() ? mesh->bounds() : _btn->item()->bounds();
+        for (kplIGui3dMesh* m : {mesh, circleMesh})
+            if (m) m->set_isTrasparent(true);
         item->set_isActive(true);
         item->set_size({1, 0.2f, 0});
         tuner->Update();
@@ -103,7 +105,14 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
         kplRuvoEditorPopUp::ScaleToWorldOne(*item);
         kplRuvoPopUp::FitMapWidth(*item, *_btn->item(), [tuner] { tuner->Update(); });
         kplRuvoEditorPopUp::CentreOver(*item, *_btn->item());
-        kplRuvoEditorPopUp::InFrontOfTheDock(*item); // over its neighbours too
+        kplRuvoPopUp::KeepClearOfNeighbours(*item, *_btn->item());
+        item->MoveInsideScreen();
+        // beside its icon it leaves the icon in view (a hidden one stays hidden)
+        if (mode == kplERuvoConponentGuiViewMode::Classic)
+            for (kplIGui3dMesh* m : {mesh, circleMesh}) kplRuvoPopUp::ShowIconWhereClear(*item, drawn, m);
+        kplRuvoEditorPopUp::InFrontOfTheDock(*item); // over its neighbours where the map leaves no room
+        // a frame behind - and +, which stand bare on the map otherwise
+        kplRuvoPopUp::ShowFrame(*item);
     } else if (mode == kplERuvoConponentGuiViewMode::Modal) {
         item->set_isActive(true);
         item->set_size({1.5f, 0.5f, 0});
@@ -111,6 +120,7 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
         kplRuvoEditorPopUp::ScaleToWorldOne(*item);
         kplRuvoEditorPopUp::CentreOnScreen(*item);
         kplRuvoEditorPopUp::InFrontOfTheDock(*item);
+        kplRuvoPopUp::ShowFrame(*item);
     } else {
         return; // Widget, TextOnly, KeepOpened, ClassicWithText
     }
@@ -125,6 +135,9 @@ void kplRuvoThermostat::kpl_OnClicked(const kplSelectionManager::SelectionDataPt
 }
 
 void kplRuvoThermostat::kpl_OnLostFocus() {
-    if (::kplIGui3dTunerController* tuner = _tuner.get()) tuner->item()->set_isActive(false);
+    if (::kplIGui3dTunerController* tuner = _tuner.get()) {
+        tuner->item()->set_isActive(false);
+        kplRuvoPopUp::HideFrame(*tuner->item());
+    }
     refresh_gui();
 }

@@ -12,6 +12,8 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
+#include "floorplan/widgets/kplRuvoPopUp.h"
+#include "floorplan/widgets/kplRuvoWidgetFrame.h"
 #include "toolkit/classic/kplGui3dSystem.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace floorplan_test {
 
@@ -39,6 +42,19 @@ protected:
         plant->controller().StartBuild(&client, db, user);
         for (int i = 0; i < 40 && plant->controller().isBuilding(); ++i) this->Frames(1);
         this->Frames(16);
+    }
+    // The names of the widgets other than `own` whose drawn icon `control` covers.
+    static std::vector<std::string> CoveredIcons(const kplIGui3dItem& control,
+                                                 const std::vector<kplRuvoWidgetFrame*>& widgets,
+                                                 const kplRuvoWidgetFrame* own) {
+        std::vector<std::string> out;
+        for (const kplRuvoWidgetFrame* w : widgets) {
+            const kplIGui3dItem* icon = w && w != own && w->button() ? w->button()->item() : nullptr;
+            const kplIGui3dMesh* mesh = icon ? icon->mesh() : nullptr;
+            if (mesh && !mesh->isTrasparent() && kplRuvoPopUp::Covers(control, mesh->bounds()))
+                out.push_back(icon->gameObject()->name());
+        }
+        return out;
     }
     // The server's answer `v` for parameter `id`, dispatched to the plant.
     void Send(std::uint32_t id, const kpl::Value& v) { plant->controller().DispatchData(*ValueFrame(id, v)); }

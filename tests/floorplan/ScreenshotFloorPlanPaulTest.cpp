@@ -17,6 +17,8 @@
 #include "toolkit/classic/kplIGui3dTextController.h"
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -109,14 +111,15 @@ TEST_P(ScreenshotFloorPlanPaulTest, LockCode) {
     auto* lock = dynamic_cast<kplRuvoLock*>(creator.widgets[kFrontDoor]);
     ASSERT_TRUE(lock);
     EXPECT_EQ(lock->codeField()->text()->text(), "24");
-    // the field keeps off the screen's edge; across, where the icons stand a field
-    // apart, it leaves the icons beside its own clear
-    const engine::Bounds field = lock->codeField()->item()->bounds();
-    EXPECT_LT(field.max().x, kplGui3dSystem::viewMax().x - 0.01f);
-    if (GetParam().width > GetParam().height) {
-        EXPECT_GE(field.min().x, Item(kAway).mesh()->bounds().max().x);
-        EXPECT_LE(field.max().x, Item(kParty).mesh()->bounds().min().x);
-    }
+    // the field keeps off the screen's edge and leaves every other icon clear: across
+    // on its icon between its neighbours, upright (where the icons stand closer than a
+    // field's width) under its icon, which it leaves in view
+    const kplIGui3dItem& field = *lock->codeField()->item();
+    EXPECT_LT(field.bounds().max().x, kplGui3dSystem::viewMax().x - 0.01f);
+    EXPECT_EQ(CoveredIcons(field, creator.widgets, lock), std::vector<std::string>{});
+    const bool under = GetParam().width < GetParam().height;
+    EXPECT_EQ(kplRuvoPopUp::Covers(field, Item(kFrontDoor).mesh()->bounds()), !under);
+    EXPECT_EQ(Item(kFrontDoor).mesh()->isTrasparent(), !under);
     CheckLook("lock_code");
     // the caret is a thin line, however the map scales the field
     kplIGui3dItem* caret = kplGui3dSystem::textCursor()->item();

@@ -15,7 +15,11 @@
 #include "floorplan/client/kplRuvoScenePlant.h"
 #include "floorplan/widgets/kplRuvoWeekProgram.h"
 #include "protocol/Frame.h"
+#include "toolkit/classic/kplIGui3dTunerController.h"
 #include "toolkit/core/kplSelectionCallbacks.h"
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +104,11 @@ TEST_P(ScreenshotFloorPlanThermostatsTest, ThermostatTuner) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     Values();
     Open<kplRuvoThermostat>();
+    // the tuner stands clear of the other icons, under its own where they stand closer
+    // than its width
+    const auto* thermostat = Find<kplRuvoThermostat>();
+    const kplIGui3dItem& tuner = *thermostat->kplIGui3dTunerController()->item();
+    EXPECT_EQ(CoveredIcons(tuner, creator.widgets, thermostat), std::vector<std::string>{});
     CheckLook("thermostat_tuner");
 }
 

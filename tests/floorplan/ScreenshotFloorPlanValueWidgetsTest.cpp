@@ -21,9 +21,12 @@
 #include "toolkit/classic/kplIGui3dTunerController.h"
 #include "toolkit/core/kplIGui3dListController.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,13 @@ protected:
         EXPECT_GT(b.min().x, dockRight + 0.01f);
         EXPECT_LT(b.max().x, kplGui3dSystem::viewMax().x - 0.01f);
     }
+    // A strip opened on its icon covers no other icon (the map leaves room for it under
+    // the icons), and leaves its own icon in view where it stands clear of it.
+    void ExpectClearOfOtherIcons(const kplIGui3dItem& strip, const kplRuvoWidgetFrame* own) {
+        EXPECT_EQ(CoveredIcons(strip, creator.widgets, own), std::vector<std::string>{});
+        const kplIGui3dMesh* icon = own->button()->item()->mesh();
+        if (!kplRuvoPopUp::Covers(strip, icon->bounds())) EXPECT_FALSE(icon->isTrasparent());
+    }
     void CheckLook(const std::string& look) {
         Frames(12);
         Check("floorplan_sara_" + look + GetParam().suffix + ".png");
@@ -107,25 +117,27 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, SliderOpened) {
     ASSERT_TRUE(slider);
     ExpectBesideDockAndStrip(*slider->kplIGui3dSliderController()->item());
     ExpectMargins(*slider->kplIGui3dSliderController()->item());
+    const kplIGui3dItem& item = *slider->kplIGui3dSliderController()->item();
+    ExpectClearOfOtherIcons(item, slider);
     CheckLook("slider");
-    // where the strip lies over the next icon it is drawn whole: its own colour there,
-    // as over the bare map, and nothing of the icon
-    const engine::Bounds strip = slider->kplIGui3dSliderController()->item()->bounds();
-    const engine::Bounds icon = Button("Set point").mesh()->bounds();
-    const float y = strip.center().y;
-    // the fill (45 %) from the left edge, the rest of the strip after it; each compared with
-    // its own colour at the strip's edge
+    // where the strip lies over what the map draws beside its icon (upright the date
+    // text under the icons, for which the map leaves no room) it is drawn whole: its
+    // own colour there, as over the bare map, and nothing of what lies under it
+    const engine::Bounds strip = item.bounds();
     const float px = 1 / PixelsPerUnit(), fillEnd = strip.min().x + 0.45f * strip.size().x;
-    int read = 0;
-    for (float x : {icon.center().x, icon.center().x + icon.size().x / 3}) {
-        if (x < strip.min().x || x > strip.max().x || std::abs(x - fillEnd) < 6 * px) continue;
-        const float edge = x < fillEnd ? strip.min().x + 4 * px : strip.max().x - 4 * px;
-        const std::array<int, 3> bare = DrawnAt({edge, y, 0});
-        const std::array<int, 3> over = DrawnAt({x, y, 0});
-        for (int c = 0; c < 3; ++c) EXPECT_NEAR(bare[c], over[c], 2) << "channel " << c << " at x " << x;
-        ++read;
+    for (const engine::Bounds& under : kplRuvoPopUp::Neighbours(Button("Fan speed"))) {
+        if (!kplRuvoPopUp::Covers(item, under)) continue;
+        const float y = std::clamp(under.center().y, strip.min().y + 4 * px, strip.max().y - 4 * px);
+        // the fill (45 %) from the left edge, the rest of the strip after it; each
+        // compared with its own colour at the strip's edge
+        for (float x : {under.center().x, under.center().x + under.size().x / 3}) {
+            if (x < strip.min().x || x > strip.max().x || std::abs(x - fillEnd) < 6 * px) continue;
+            const float edge = x < fillEnd ? strip.min().x + 4 * px : strip.max().x - 4 * px;
+            const std::array<int, 3> bare = DrawnAt({edge, y, 0});
+            const std::array<int, 3> over = DrawnAt({x, y, 0});
+            for (int c = 0; c < 3; ++c) EXPECT_NEAR(bare[c], over[c], 2) << "channel " << c << " at x " << x;
+        }
     }
-    EXPECT_GT(read, 0) << "the strip does not lie over the next icon";
 }
 
 TEST_P(ScreenshotFloorPlanValueWidgetsTest, TunerOpened) {
@@ -134,6 +146,7 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, TunerOpened) {
     ASSERT_TRUE(tuner);
     ExpectBesideDockAndStrip(*tuner->kplIGui3dTunerController()->item());
     ExpectMargins(*tuner->kplIGui3dTunerController()->item());
+    ExpectClearOfOtherIcons(*tuner->kplIGui3dTunerController()->item(), tuner);
     CheckLook("tuner");
 }
 
@@ -147,8 +160,14 @@ TEST_P(ScreenshotFloorPlanValueWidgetsTest, ColourPickerOpened) {
     if (!Show()) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
     auto* colour = Open<kplRuvoColor>("Mood light");
     ASSERT_TRUE(colour);
-    ExpectBesideDockAndStrip(*colour->kplIGui3dColorController()->item());
+    const kplIGui3dItem& picker = *colour->kplIGui3dColorController()->item();
+    ExpectBesideDockAndStrip(picker);
+    // opaque in the picker's tint, also after a pick: the map never shows through
+    EXPECT_EQ(picker.mesh()->color().a, 1.0f);
+    EXPECT_EQ(picker.mesh()->textureRender(), nullptr);
     CheckLook("colour");
+    colour->kplIGui3dColorController()->SetColor({0.9f, 0.2f, 0.1f, 1});
+    EXPECT_EQ(picker.mesh()->color().a, 1.0f) << "after a pick";
 }
 
 TEST_P(ScreenshotFloorPlanValueWidgetsTest, CalendarOpened) {

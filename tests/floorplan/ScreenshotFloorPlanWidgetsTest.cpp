@@ -12,6 +12,8 @@
 
 #include "engine/SceneObject.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
+#include "toolkit/core/kplIGui3dMesh.h"
+#include "toolkit/core/kplIGui3dMeshText.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,18 @@ TEST_P(ScreenshotFloorPlanWidgetsTest, Normal) {
     Rules(0, 0);
     Values();
     CheckLook("normal");
+    // the clock's date and time stand under its icon, clear of it by a good share of a
+    // line (its picture fills the icon, where the power's bolt stands inside a circle)
+    for (const char* name : {"Clock"}) {
+        const kplRuvoWidgetFrame* w = nullptr;
+        for (kplRuvoWidgetFrame* c : creator.widgets)
+            if (c->button()->item()->gameObject()->name() == name) w = c;
+        ASSERT_NE(w, nullptr) << name;
+        const engine::Bounds icon = w->button()->item()->mesh()->bounds();
+        const engine::Bounds text = w->button()->text()->textBounds();
+        EXPECT_GT(text.size().x, 0.0f) << name;
+        EXPECT_LE(text.max().y, icon.min().y - 0.1f * text.size().y) << name;
+    }
 }
 
 TEST_P(ScreenshotFloorPlanWidgetsTest, Waiting) {
