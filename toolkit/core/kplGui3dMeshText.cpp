@@ -206,6 +206,27 @@ std::string kplGui3dMeshText::ellipsised(const std::vector<std::string>& cps, fl
     return shown_width() <= W ? std::string("...") : std::string(".");
 }
 
+std::string kplGui3dMeshText::cut_at_word(const std::string& t, float W) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    // where each word of t ends (before the blanks after it, or at t's end)
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 1; i <= t.size(); ++i)
+        if (!blank(t[i - 1]) && (i == t.size() || blank(t[i]))) ends.push_back(i);
+    // the most words that fit with "..." after them (more words are never narrower)
+    std::size_t lo = 0, hi = ends.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        set_shown(t.substr(0, ends[mid - 1]) + "...");
+        if (shown_width() <= W)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    if (lo > 0) return t.substr(0, ends[lo - 1]) + "...";
+    // not even the first word fits: it alone is cut
+    return ellipsised(CodePoints(t.substr(0, ends.empty() ? t.size() : ends.front())), W);
+}
+
 std::string kplGui3dMeshText::wrapped(const std::string& t, float W) {
     // Lines break at spaces and tabs only (and stay broken where the text breaks them); a
     // word wider than the whole line is ellipsised, never split across lines.
@@ -272,23 +293,13 @@ std::string kplGui3dMeshText::cut_to_height(const std::string& t, float W, float
         set_shown(joined());
         if (textBounds().size().y <= H) break;
     }
-    // the last line kept says that more follows, cut at a word where it must be
+    // the last line kept says that more follows (a word cut in wrapping says so already),
+    // cut at a word where it must be
     std::string& last = lines.back();
     const std::string ellipsis = "...";
-    while (!(last.size() >= ellipsis.size() &&
-             last.compare(last.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0)) {
-        set_shown(last + ellipsis);
-        if (shown_width() <= W) {
-            last += ellipsis;
-            break;
-        }
-        const std::size_t space = last.find_last_of(" \t");
-        if (space == std::string::npos) {
-            last = ellipsised(CodePoints(last), W);
-            break;
-        }
-        last.erase(space);
-    }
+    if (!(last.size() >= ellipsis.size() &&
+          last.compare(last.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0))
+        last = cut_at_word(last, W);
     return joined();
 }
 
@@ -305,7 +316,7 @@ void kplGui3dMeshText::apply_overflow(const std::string& t) {
         return;
     }
     if (m_eOverflow == EOverFlow::Continue) {
-        if (shown_width() > W) set_shown(ellipsised(CodePoints(t), W));
+        if (shown_width() > W) set_shown(cut_at_word(t, W));
         m_overflowText = shownText();
         return;
     }

@@ -124,6 +124,10 @@ private:
     // The word of code points `cps` cut to fit `W` with "..." after it ("." when not even
     // "..." fits). Leaves the mesh holding a measuring text.
     std::string ellipsised(const std::vector<std::string>& cps, float W);
+    // `t` cut after its last whole word that leaves room for "..." within `W` (all of `t`
+    // when it does), then ended with "..."; inside a word only when not even the first
+    // word fits. Leaves the mesh holding a measuring text.
+    std::string cut_at_word(const std::string& t, float W);
     // `t` broken into lines no wider than `W` between words.
     std::string wrapped(const std::string& t, float W);
     // The wrapped text `t` cut to the lines that fit `H` (at least one), the last one

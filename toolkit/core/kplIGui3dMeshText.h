@@ -26,11 +26,12 @@ class kplIGui3dMeshText;
 // Raised after a look was saved under the id `state`.
 using kplGui3dMeshTextOnGraphicStateSavedCallback = kpl::Delegate<void(kplIGui3dMeshText* sender, int state)>;
 
-// What a label does with a text wider than its container. A label never breaks inside a
-// word: both line-breaking modes break between words, and a word wider than the whole
-// line is cut and ended with "..." (so is the whole text in Continue).
+// What a label does with a text wider than its container. A label never breaks or cuts
+// inside a word while a whole word fits: both line-breaking modes break between words,
+// Continue cuts after the last whole word that leaves room for "...", and only a word too
+// wide on its own is itself cut.
 enum class kplGui3dMeshTextEOverFlow {
-    Continue = 0,               // cut the text and end it with "..."
+    Continue = 0,               // cut after a whole word and end it with "..."
     AddNewLine = 1,             // break lines between words
     AddNewLineWithoutBreak = 2, // break lines between words
 };

@@ -1,6 +1,6 @@
 // The text label: font size against the screen height, the cut at 2000 characters,
 // placeholder, password mask, the three overflow modes (with a fixed-advance font; no
-// mode breaks inside a word),
+// mode breaks or cuts inside a word while a whole word fits),
 // anchoring, Arabic shaping, saved looks and the locale.
 #include "tests/toolkit/ToolkitTestSupport.h"
 
@@ -143,8 +143,16 @@ TEST_F(TextMeshTest, OverflowModes) {
     const Case cases[] = {
         // fits: unchanged
         {EOverFlow::Continue, Repeat(B, 3), 4, Repeat(B, 3)},
-        // too wide: characters taken while narrower than the container, the last three give way to "..."
+        // too wide: cut after the last whole word that leaves room for "..."
+        {EOverFlow::Continue, B + B + " " + B + " " + Repeat(B, 4), 8, B + B + " " + B + "..."},
+        {EOverFlow::Continue, B + " " + Repeat(B, 8), 6, B + "..."},
+        // the blanks before the cut go with it, a line break as well; the widest line counts
+        {EOverFlow::Continue, B + B + "  \t" + Repeat(B, 4), 6, B + B + "..."},
+        {EOverFlow::Continue, B + " " + B + "\n" + Repeat(B, 8), 6, B + " " + B + "..."},
+        {EOverFlow::Continue, B + "\n" + Repeat(B, 3) + " " + Repeat(B, 4), 6, B + "\n" + Repeat(B, 3) + "..."},
+        // inside a word only when the first word does not fit: the longest start with "..."
         {EOverFlow::Continue, Repeat(B, 10), 6, Repeat(B, 3) + "..."},
+        {EOverFlow::Continue, Repeat(B, 5) + " " + B, 6, Repeat(B, 3) + "..."},
         {EOverFlow::Continue, Repeat(B, 10), 2, "."},
         // both line-breaking modes break between words, never inside one
         {EOverFlow::AddNewLine, B + B + " " + B + B + " " + B + B, 5, B + B + " " + B + B + "\n" + B + B},

@@ -166,7 +166,15 @@ TEST_F(DropDownTest, AChosenNameTooWideIsDrawnSmallerThenCutAndNeverRunsUnderThe
         if (c.cut) EXPECT_FLOAT_EQ(smallest, text.fontSize());
         const std::string shown = text.OverflowText();
         EXPECT_EQ(c.cut, shown != d.GetItem(c.item).name) << shown;
-        if (c.cut) EXPECT_EQ("...", shown.substr(shown.size() - 3)) << shown;
+        if (c.cut) {
+            // cut after a whole word: what stays is the name up to a blank
+            ASSERT_GT(shown.size(), 3u);
+            EXPECT_EQ("...", shown.substr(shown.size() - 3)) << shown;
+            const std::string& name = d.GetItem(c.item).name;
+            const std::string kept = shown.substr(0, shown.size() - 3);
+            EXPECT_EQ(0u, name.rfind(kept, 0)) << shown;
+            EXPECT_EQ(' ', name.at(kept.size())) << shown;
+        }
         // the drawn box between the text's start and the arrow (within the glyphs' side
         // bearing, a few hundredths of the field's height)
         const engine::Bounds box = text.textBounds();
