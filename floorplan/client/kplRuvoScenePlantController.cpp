@@ -508,8 +508,8 @@ void kplRuvoScenePlantController::scene_add_ruvo_view_logic(std::uint32_t driver
     if (!drivenGui) return;
     auto add = [&](std::uint32_t id) {
         std::vector<kplIRuvoConponentGui*>& list = m_ruvoGuis[id];
-        if (list.empty() && std::find(m_ruvoViewSids.begin(), m_ruvoViewSids.end(), id) == m_ruvoViewSids.end())
-            m_ruvoViewSids.push_back(id);
+        // the ids are kept in the order of their first view (the table and the list are cleared together)
+        if (list.empty()) m_ruvoViewSids.push_back(id);
         if (std::find(list.begin(), list.end(), drivenGui) == list.end()) list.push_back(drivenGui);
     };
     if (driverHidePramID != 0 && drivenGui->hideMode() == kplERuvoComponentGuiHideMode::Logic) add(driverHidePramID);

@@ -144,7 +144,7 @@ void kplRuvoButtonsBox::OpenBeside(const kplIGui3dItem& host, const std::string&
     if (!i) return;
     // beside its icon the box keeps to the icon's map: the dock and the strip stay clear
     const std::optional<engine::Bounds> map = kplRuvoPopUp::MapArea(host);
-    open(title, layout, (map ? map->size().x : kplGui3dSystem::viewDelta().x) * 0.95f);
+    open(title, layout, (map ? map->size().x : kplGui3dSystem::viewDelta().x) * (1 - 2 * kplRuvoPopUp::kSideMargin));
     PlaceBeside(*i, host);
     SetZ(*i, kOpenZ);
     kplRuvoPopUp::KeepOnMap(*i, host);
@@ -164,7 +164,7 @@ void kplRuvoButtonsBox::OpenBesideIcon(const kplIGui3dItem& host, kplIGui3dMesh*
 void kplRuvoButtonsBox::OpenCentred(const std::string& title, Layout layout, Closed onClosed) {
     kplIGui3dItem* i = item();
     if (!i) return;
-    open(title, layout, kplGui3dSystem::viewDelta().x * 0.95f);
+    open(title, layout, kplGui3dSystem::viewDelta().x * (1 - 2 * kplRuvoPopUp::kSideMargin));
     i->AlignToScreen(kplAlignUtility::EMode::Center);
     SetZ(*i, kOpenZ);
     show_modal(false, std::move(onClosed));

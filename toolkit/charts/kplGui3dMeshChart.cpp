@@ -5,6 +5,8 @@
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplSharedGeometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 using engine::Color;
@@ -283,11 +285,13 @@ void kplGui3dMeshChart::Update() {
         else
             MeshFactory::CreateChartMixedLine(Read(m_linePointsPosition), Read(m_lineColors), m_canvasSize, mesh);
     };
-    if (lines && Read(m_linePointsPosition).size() <= kSharedLinePoints &&
-        m_surface.ShareGeometry(SharedLines().Get(
-            LineKey(m_eType == EChartType::Line, Read(m_linePointsPosition), Read(m_lineColors), m_canvasSize),
-            writeLines)))
-        return;
+    if (lines && Read(m_linePointsPosition).size() <= kSharedLinePoints) {
+        std::vector<float> key =
+            LineKey(m_eType == EChartType::Line, Read(m_linePointsPosition), Read(m_lineColors), m_canvasSize);
+        // a value that is not a number orders with nothing: such lines write their own
+        const bool finite = std::ranges::all_of(key, [](float v) { return std::isfinite(v); });
+        if (finite && m_surface.ShareGeometry(SharedLines().Get(std::move(key), writeLines))) return;
+    }
     // a surface whose geometry was handed out keeps writing its own
     auto mesh = lines ? m_surface.writableMesh() : m_surface.mesh();
     if (!mesh) return;

@@ -93,7 +93,8 @@ System::DropDownGeometry System::ComputeDropDownGeometry(const engine::Vector3& 
     const float H = g.rowHeight * static_cast<float>(countItems);
     if (!(H > 0) || !(fieldRow > 0)) return g;
     g.opens = true;
-    g.position = {position.x, position.y - g.rowHeight, fields().m_dropdownDepth};
+    // the list starts under the field, whatever height its rows take
+    g.position = {position.x, position.y - fieldRow, fields().m_dropdownDepth};
     g.size = {scale.x * size.x, std::min(H, g.position.y + 1), 0};
     const float fieldWidth = g.size.x;
     // the rows' icon square grows with the row

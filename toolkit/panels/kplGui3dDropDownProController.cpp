@@ -180,7 +180,6 @@ void kplGui3dDropDownProController::update_presentation() {
     const float b = m_keepIcon ? h : 0.25f * h;
     m_textItem->set_offset({b, 0, 0});
     m_textItem->set_overflowScale({w > 0 ? 1 - b / w : 1, 1, 0});
-    m_textItem->Update();
 
     kplIGui3dItem* iconItem = ItemOf(m_icon.get());
     kplIGui3dMesh* iconMesh = MeshOf(m_icon.get());

@@ -6,6 +6,7 @@
 #include "toolkit/core/MeshFactory.h"
 
 #include <cmath>
+#include <limits>
 
 using engine::Color;
 using engine::MeshTopology;
@@ -292,6 +293,14 @@ TEST_F(ChartMeshTest, ChartsOfTheSameFewLinesDrawOneGeometryAndLongerOnesTheirOw
     lines(d2, data, EChartType::Line);
     EXPECT_NE(drawn(d1), drawn(d2));
     EXPECT_EQ(drawn(d1)->vertexCount(), 9);
+
+    // a point that is not a number orders with no key: such lines share with nothing
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    kplGui3dMeshChart n1, n2;
+    lines(n1, {{0, nan, 0}, {4, -1, 0}});
+    lines(n2, {{0, nan, 0}, {4, -1, 0}});
+    EXPECT_NE(drawn(n1), drawn(b));
+    EXPECT_NE(drawn(n1), drawn(n2));
 }
 
 TEST_F(ChartMeshTest, ColumnDataOperations) {

@@ -214,6 +214,7 @@ TEST(DropDownGeometryTest, RowsTakeTheFieldsDrawnSize) {
         EXPECT_NEAR(g.rowHeight, c.rowHeight, 1e-5f) << c.what;
         EXPECT_NEAR(g.size.x, c.width, 1e-5f) << c.what;
         EXPECT_NEAR(g.size.y, 3 * c.rowHeight, 1e-5f) << c.what;
+        EXPECT_NEAR(g.position.y, 0.5f - 0.05f, 1e-5f) << c.what << ": the list starts right under the field";
         EXPECT_LE(g.size.x, c.text.viewWidth + 1e-5f) << c.what;
     }
 }
