@@ -420,7 +420,7 @@ void BM_IdlePage(benchmark::State& state) {
     for (auto _ : state) {
         page = IdleFigures(p, dropped);
         bare = IdleFigures(demo, dropped);
-        if (!oneRow.ok) oneRow = IdleFigures(single, dropped);
+        if (!oneRow.ok || !oneRow.connected) oneRow = IdleFigures(single, dropped);
         if (!page.ok || !bare.ok || !oneRow.ok) {
             state.SkipWithError("a page was not shown");
             return;

@@ -77,16 +77,17 @@ void SceneGraph::init_members() {
 }
 
 void SceneGraph::destroy_parse_source_data() {
-    m_mapIconsPans.clear();
-    m_jsonComponents.clear();
+    // the parse's tables are given back whole (a cleared table keeps its room)
+    m_mapIconsPans = {};
+    m_jsonComponents = {};
     m_jsonCurrentUser.reset();
     m_jsonIconsPans.reset();
     m_jsonRoot.reset();
     m_linkedComponents.clear();
     m_gui_linked_components.clear();
-    m_parseWeekTimers.clear();
-    m_parseCalendars.clear();
-    m_parsedIcons.clear();
+    m_parseWeekTimers = {};
+    m_parseCalendars = {};
+    m_parsedIcons = {};
     m_keepParsedIcons = false;
 }
 
