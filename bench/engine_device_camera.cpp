@@ -8,6 +8,7 @@
 // upload's.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ThreadClock.h"
 #include "engine/World.h"
 #include "engine/render/DeviceCameraTexture.h"
 #include "engine/render/GraphicsDevice.h"
@@ -26,11 +27,7 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
+using benchsupport::ThreadSeconds;
 
 bool StartDevice(benchmark::State& state) {
     platform::EngineLog::SetQuiet(true);

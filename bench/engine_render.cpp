@@ -12,6 +12,7 @@
 // 2,000 textured quads with alpha, all in view (Draw2000TexturedAlphaQuads).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ThreadClock.h"
 #include "engine/Redraw.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -44,11 +45,7 @@ using namespace engine;
 
 namespace {
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
+using benchsupport::ThreadSeconds;
 
 bool StartDevice(benchmark::State& state) {
     platform::EngineLog::SetQuiet(true);

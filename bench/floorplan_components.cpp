@@ -8,6 +8,7 @@
 //    and ratio (build over buttons).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ThreadClock.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
@@ -31,11 +32,7 @@ namespace {
 
 class BenchHost final : public engine::Component {};
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using benchsupport::ThreadSeconds;
 
 // Ten component definitions, one per type, and the icons a placement of each draws.
 struct Kind {

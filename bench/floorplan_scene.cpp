@@ -8,6 +8,7 @@
 //    each, frames round-robin). Figure: us_per_frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ThreadClock.h"
 #include "core/kplJson.h"
 #include "core/storage/Ruvo.h"
 #include "engine/SceneObject.h"
@@ -33,11 +34,7 @@ namespace {
 
 class BenchHost final : public engine::Component {};
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using benchsupport::ThreadSeconds;
 
 // The description of the generated project: one sheet, 50 components, one user.
 std::string Description() {

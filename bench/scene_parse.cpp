@@ -7,6 +7,7 @@
 // project parse's own reader, kplJson::ParseDocument (the fastest the app has), so the
 // figure counts what the scene adds to reading the text. "x_json_cpu" is the same ratio
 // of the thread's CPU time, which a loaded machine disturbs less than the wall clock.
+#include "bench/support/ThreadClock.h"
 #include "core/kplJson.h"
 #include "platform/EngineLog.h"
 #include "scene/SceneGraphAll.h"
@@ -25,11 +26,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
+using benchsupport::ThreadSeconds;
 
 struct Project {
     std::string json;
@@ -64,21 +61,21 @@ void BM_SceneParse(benchmark::State& state) {
     kpl::kplJson::ParseDocument(p.json);
     for (auto _ : state) {
         // The bare read first, its tree freed before the parse (outside the timings).
-        double c0 = ThreadCpuSeconds();
+        double c0 = ThreadSeconds();
         auto t0 = Clock::now();
         auto root = kpl::kplJson::ParseDocument(p.json);
         auto t1 = Clock::now();
-        jsonCpu += ThreadCpuSeconds() - c0;
+        jsonCpu += ThreadSeconds() - c0;
         benchmark::DoNotOptimize(root);
         root.reset();
         json += std::chrono::duration<double>(t1 - t0).count();
 
         auto graph = std::make_unique<kpl::Ruvo::SceneGraph>();
-        c0 = ThreadCpuSeconds();
+        c0 = ThreadSeconds();
         t0 = Clock::now();
         auto result = graph->ParseFromDb(p.dbPath, "user", "3.2.1");
         t1 = Clock::now();
-        parseCpu += ThreadCpuSeconds() - c0;
+        parseCpu += ThreadSeconds() - c0;
         if (!result) {
             state.SkipWithError(result.error.c_str());
             break;
@@ -103,15 +100,15 @@ void BM_ProjectJsonReaders(benchmark::State& state) {
     const Project& p = TheProject(static_cast<int>(state.range(0)));
     double heapRead = 0, heapDrop = 0, blockRead = 0, blockDrop = 0;
     for (auto _ : state) {
-        const double c0 = ThreadCpuSeconds();
+        const double c0 = ThreadSeconds();
         auto heap = kpl::kplJson::Parse(p.json);
-        const double c1 = ThreadCpuSeconds();
+        const double c1 = ThreadSeconds();
         heap.reset();
-        const double c2 = ThreadCpuSeconds();
+        const double c2 = ThreadSeconds();
         auto block = kpl::kplJson::ParseDocument(p.json);
-        const double c3 = ThreadCpuSeconds();
+        const double c3 = ThreadSeconds();
         block.reset();
-        const double c4 = ThreadCpuSeconds();
+        const double c4 = ThreadSeconds();
         heapRead += c1 - c0;
         heapDrop += c2 - c1;
         blockRead += c3 - c2;

@@ -14,6 +14,7 @@
 // (pan over still) and moves (visible-range changes told per drag).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ThreadClock.h"
 #include "core/kplJson.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
@@ -45,11 +46,7 @@ constexpr double kFrame = 1.0 / 60;
 
 class BenchHost final : public engine::Component {};
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using benchsupport::ThreadSeconds;
 
 std::string Num(double v) { return "\"" + kpl::DoubleToInvariantString(std::round(v * 1e4) / 1e4) + "\""; }
 

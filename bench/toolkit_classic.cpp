@@ -6,6 +6,7 @@
 // items: what the classic button, its caption and its handlers add to an item).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ThreadClock.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -49,11 +50,7 @@ private:
     kplGui3dItem m_item;
 };
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using benchsupport::ThreadSeconds;
 
 // The place of the i-th of 1,000 squares in a 40 x 25 grid over the view.
 engine::Vector3 Cell(int i) {

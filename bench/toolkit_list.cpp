@@ -7,6 +7,7 @@
 // (sliding over rest: what the moving content adds).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ThreadClock.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -36,11 +37,7 @@ constexpr double kFrame = 1.0 / 60;
 
 class BenchHost final : public engine::Component {};
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using benchsupport::ThreadSeconds;
 
 struct Scene {
     platform::FakeClock clock;

@@ -9,6 +9,7 @@
 //     static_ms and ratio (pan over static).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ThreadClock.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -40,11 +41,7 @@ constexpr int kWidgets = 500;
 
 class BenchHost final : public engine::Component {};
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using benchsupport::ThreadSeconds;
 
 struct Scene {
     platform::FakeClock clock;

@@ -77,23 +77,28 @@ void kplGui3dPanelParts::FitLabel(kplIGui3dMeshText& text, float fontSize, float
     const float W = room * scale;
     // measured whole: the cut below is the last resort, not the measure
     text.set_overflow(true);
-    text.set_fontSize(fontSize);
-    text.Update();
-    // the drawn size follows whole pixels, so a second step takes what the first rounded
-    for (int step = 0; step < 2 && W > 0; ++step) {
-        const float width = text.MeasureText(text.text()).x;
-        if (width <= W || width <= 0) break;
-        const float smaller = std::max(text.fontSize() * W / width * 0.99f, smallest);
-        if (smaller >= text.fontSize()) break;
-        text.set_fontSize(smaller);
-        text.Update();
-    }
+    FittedFontSize(text, fontSize, W, smallest);
     const engine::Vector3 container = text.containerSize();
     const float across = container.x - std::fabs(text.offset().x);
     text.set_overflow(false);
     text.set_eOverflow(kplGui3dMeshTextEOverFlow::Continue);
     if (across > 0) text.set_overflowScale({std::min(room / across, 1.0f), 1, 0});
     text.Update();
+}
+
+float kplGui3dPanelParts::FittedFontSize(kplIGui3dMeshText& text, float fontSize, float drawnRoom, float smallest) {
+    text.set_fontSize(fontSize);
+    text.Update();
+    // the drawn size follows whole pixels, so a second step takes what the first rounded
+    for (int step = 0; step < 2 && drawnRoom > 0; ++step) {
+        const float width = text.MeasureText(text.text()).x;
+        if (width <= drawnRoom || width <= 0) break;
+        const float smaller = std::max(text.fontSize() * drawnRoom / width * 0.99f, smallest);
+        if (smaller >= text.fontSize()) break;
+        text.set_fontSize(smaller);
+        text.Update();
+    }
+    return text.fontSize();
 }
 
 kplControllerRef<kplIGui3dButtonProController> kplGui3dPanelParts::CreatePicture(engine::SceneObject& parent,

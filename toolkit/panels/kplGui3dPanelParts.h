@@ -61,6 +61,9 @@ public:
     // smallest font size; what is still too wide is cut with "...". The
     // label's container must be set before.
     static void FitLabel(kplIGui3dMeshText& text, float fontSize, float room);
+    // Draws `text` at `fontSize`, or smaller (down to `smallest`) where its widest line
+    // is wider than `drawnRoom` (on the screen); answers the size it is drawn at.
+    static float FittedFontSize(kplIGui3dMeshText& text, float fontSize, float drawnRoom, float smallest);
 
     // A button made by the GUI system's button creator that shows a picture only: its
     // item named `name`, its label empty, not interactive, its look frozen (a handler

@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
+#include "toolkit/panels/kplGui3dPanelParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,15 +25,7 @@ float kplGui3dTemplateText::FontSize(kplIGui3dMeshText& text, float textScaleFac
     // than its design scales both alike
     const engine::Transform* t = text.transform();
     const float room = tile.x * (t ? std::fabs(t->lossyScale().x) : 1.0f);
-    float fitted = size;
-    // the drawn size follows whole pixels, so a second step takes what the first rounded
-    for (int step = 0; step < 2; ++step) {
-        text.set_fontSize(fitted);
-        text.Update();
-        const float width = text.MeasureText(text.text()).x;
-        if (room <= 0 || width <= room || width <= 0) break;
-        fitted = std::max(fitted * room / width * 0.99f, kSmallest);
-    }
+    const float fitted = kplGui3dPanelParts::FittedFontSize(text, size, room, kSmallest);
     text.set_fontSize(size);
     return fitted;
 }
