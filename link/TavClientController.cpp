@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "core/kplException.h"
 #include "core/kplJson.h"
+#include "core/storage/kplAccounts.h"
 #include "link/RuvoTavClient.h"
 #include "link/dravio_native.h"
 #include "platform/LogText.h"
@@ -172,6 +173,11 @@ void TavClientController::GetDravioServerData(const std::string& strServerSerial
     }
 }
 
+bool TavClientController::lookup_fits_login() const {
+    const auto login = Setting::LoadLogin(m_connectionName);
+    return !login || kpl::kplAccounts::KeepsLookupAnswer(login->HOST(), login->USER(), m_hostAddress, m_userName);
+}
+
 void TavClientController::start_race() {
     m_tavConnector->QueryTavConnectionAddressAsync(m_userName, m_userPassword, m_racePort, m_addressess,
                                                    m_addressFamily, m_licenseID);
@@ -191,7 +197,7 @@ void TavClientController::Start(const std::string& strHost, std::uint16_t usPort
         m_userName = strUserName;
         m_userPassword = strPassword;
 
-        const auto resolve = Setting::LoadLoginResolve(strName);
+        const auto resolve = lookup_fits_login() ? Setting::LoadLoginResolve(strName) : std::nullopt;
         m_addressess.clear();
         if (!m_hostAddress.empty()) m_addressess.push_back(m_hostAddress);
         auto append = [this](const std::string& a) {
@@ -420,8 +426,15 @@ void TavClientController::onDravioServerData(const std::string& strLicenseId, co
         Setting::LoginResolve record;
         record.set_NAME(m_connectionName);
         record.set_DATA(w.str());
-        Setting::SaveLoginResolve(record);
-        m_onDravioComCallback(*this, record);
+        // The answer goes on serving this session; stored, it would follow a login
+        // edited to another host or user since the start.
+        if (lookup_fits_login()) {
+            Setting::SaveLoginResolve(record);
+            m_onDravioComCallback(*this, record);
+        } else {
+            kpl::Console::WriteLine("The saved connection " + BoundLogText(m_connectionName) +
+                                    " now names another host or user: the lookup answer is not stored for it");
+        }
         if (!m_tav->isReady()) onTryOtherAddress();
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);

@@ -8,7 +8,9 @@
 //
 // Chooses how to connect at Start: directly to the given host (one candidate, or
 // automatic resolving switched off), or through the cloud lookup and the address race
-// over the host and the stored local and remote addresses.
+// over the host and the stored local and remote addresses. A stored lookup answer is
+// used, and a new one stored, only while the saved login of the connection's name (when
+// there is one) names the host and user the session was started with.
 #include "core/AddressFamily.h"
 #include "core/EPriorityLevel.h"
 #include "core/kplStateMachineEvent.h"
@@ -170,6 +172,10 @@ private:
     void raise_error(EState eState, const std::string& text);
     void raise_error(const std::exception& e);
     void start_race();
+    // A lookup answer stored under the connection's name was made for the host and user
+    // of its saved login: false when that login (if one is saved) now names another host
+    // or user than this session was started with, so the answer is another server's.
+    bool lookup_fits_login() const;
     void reset_fields();
     kpl::Ruvo::AddressFamily probe_address_family() const;
     // Hands a logic message to every node registered under `pid` in `components`.

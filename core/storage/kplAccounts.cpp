@@ -164,6 +164,9 @@ bool kplAccounts::AddStorage(const kplIAccount& newAccount) {
         const bool replace = is_loaded(name);
         bool ok = Setting::InTransaction([&] {
             if (replace) DeleteRows(name);
+            // a lookup row without its login (left by another client under this name)
+            // belongs to some other server
+            Setting::DeleteLoginResolve(name);
             Setting::SaveLogin(MakeLogin(newAccount), false);
             Setting::SaveLoginResources(MakeResources(newAccount));
         });
@@ -186,10 +189,12 @@ bool kplAccounts::ChangeStorage(const kplIAccount& oldAccount, const kplIAccount
                 resolve = Setting::LoadLoginResolve(oldName);
                 DeleteRows(oldName);
             }
+            // The new name may still hold a lookup row of another connection.
+            Setting::DeleteLoginResolve(newAccount.name());
             Setting::SaveLogin(MakeLogin(newAccount), false);
             Setting::SaveLoginResources(MakeResources(newAccount));
-            // A changed host is another server: its last lookup answer does not apply.
-            if (resolve && oldAccount.host() == newAccount.host()) {
+            if (resolve &&
+                KeepsLookupAnswer(oldAccount.host(), oldAccount.user(), newAccount.host(), newAccount.user())) {
                 resolve->set_NAME(newAccount.name());
                 Setting::SaveLoginResolve(*resolve);
             }
@@ -201,6 +206,11 @@ bool kplAccounts::ChangeStorage(const kplIAccount& oldAccount, const kplIAccount
         kpl::Console::WriteLine(e);
         return false;
     }
+}
+
+bool kplAccounts::KeepsLookupAnswer(const std::string& oldHost, const std::string& oldUser, const std::string& newHost,
+                                    const std::string& newUser) {
+    return oldHost == newHost && oldUser == newUser;
 }
 
 bool kplAccounts::RemoveStorage(const std::string& accountName) {

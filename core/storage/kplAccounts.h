@@ -27,12 +27,21 @@ public:
     // each sorted by name in the invariant linguistic order (case and accents count only
     // where the letters are the same).
     void LoadStorage();
-    // Stores an account; one already loaded under the same name is replaced (its cloud
-    // lookup answer is dropped). False when nothing was stored.
+    // Stores an account; one already loaded under the same name is replaced. A new
+    // account starts without a cloud lookup answer: one left under its name is dropped.
+    // False when nothing was stored.
     bool AddStorage(const kplIAccount& newAccount);
-    // Replaces a stored account by its edited version; the last cloud lookup answer is
-    // kept when the host stayed the same.
+    // Replaces a stored account by its edited version. Its last cloud lookup answer goes
+    // with it (also to a new name) only when KeepsLookupAnswer holds for the edit;
+    // otherwise the edited account, under its new name too, has none.
     bool ChangeStorage(const kplIAccount& oldAccount, const kplIAccount& newAccount);
+    // A cloud lookup answer (serial, licence identifier, addresses) was saved for one
+    // server and one account on it, and a later connection sends that account's
+    // credentials to the addresses it names. It stays with an edited connection only
+    // when the host (as typed, with any ":port" written in it) and the user name are
+    // exactly those it was saved with; a new name, password, colour or picture keeps it.
+    static bool KeepsLookupAnswer(const std::string& oldHost, const std::string& oldUser, const std::string& newHost,
+                                  const std::string& newUser);
     // Deletes a loaded account's rows; an unknown name changes nothing.
     bool RemoveStorage(const std::string& accountName);
     bool SetFavoriteStorage(const std::string& accountName, bool isFavorite);

@@ -3,6 +3,7 @@
 #include "core/Console.h"
 #include "core/kplJson.h"
 #include "core/storage/Setting.h"
+#include "core/storage/kplAccounts.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -231,7 +232,12 @@ void kplRuvoSceneController::store_row(kplIGui3dLogin2ItemController* row) {
 
 void kplRuvoSceneController::onAdd(kplIGui3dLogin2Controller*, kplIGui3dLogin2ItemController* row) {
     try {
-        if (row) store_row(row);
+        if (!row) return;
+        Setting::InTransaction([&] {
+            // a new connection never takes over a lookup row left under its name
+            Setting::DeleteLoginResolve(row->properties()->name);
+            store_row(row);
+        });
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(e);
     }
@@ -256,16 +262,21 @@ void kplRuvoSceneController::onChanged(kplIGui3dLogin2Controller*, kplIGui3dLogi
     try {
         if (!row) return;
         const std::string& oldName = oldProperties.name;
-        const std::string newName = row->properties()->name;
+        const std::shared_ptr<kplLogin2ItemProperties> p = row->properties();
+        const std::string newName = p->name;
         Setting::InTransaction([&] {
-            // The cloud-lookup data belongs to the connection: it stays with the name
-            // kept and moves with a rename.
-            const auto resolve = oldName == newName ? std::nullopt : Setting::LoadLoginResolve(oldName);
+            // The cloud-lookup row names the server the connection reached and its
+            // address; the status client sends the row's credentials there when the
+            // host does not answer. It follows the edit (also to a new name) only while
+            // host and user stay as they were.
+            const auto resolve = Setting::LoadLoginResolve(oldName);
             Setting::DeleteLogin(oldName);
             Setting::DeleteLoginResources(oldName);
-            if (oldName != newName) Setting::DeleteLoginResolve(oldName);
+            Setting::DeleteLoginResolve(oldName);
+            Setting::DeleteLoginResolve(newName);
             store_row(row);
-            if (resolve) {
+            if (resolve &&
+                kpl::kplAccounts::KeepsLookupAnswer(oldProperties.host, oldProperties.user, p->host, p->user)) {
                 Setting::LoginResolve moved;
                 moved.set_NAME(newName);
                 moved.set_DATA(resolve->DATA());
@@ -366,10 +377,16 @@ void kplRuvoSceneController::onDownloadingDb(DriverTav&, const DriverTav::IDownl
 void kplRuvoSceneController::onDbReady(DriverTav& sender, const std::string& strDbFile, const std::string& strUser) {
     try {
         if (kplIGui3dLogin2ItemController* row = current_row()) {
-            Setting::LoginResolve resolve;
-            resolve.set_NAME(row->properties()->name);
-            resolve.set_DATA(ResolveData(sender));
-            Setting::SaveLoginResolve(resolve);
+            // A row edited to another host or user while this connection ran is no
+            // longer the connection that reached this server.
+            const std::shared_ptr<kplLogin2ItemProperties> p = row->properties();
+            const std::string startedHost = m_client ? m_client->controller().beginAddress() : std::string();
+            if (kpl::kplAccounts::KeepsLookupAnswer(startedHost, sender.user(), p->host, p->user)) {
+                Setting::LoginResolve resolve;
+                resolve.set_NAME(p->name);
+                resolve.set_DATA(ResolveData(sender));
+                Setting::SaveLoginResolve(resolve);
+            }
             ShowLabel(row, row->properties()->name);
             ScenePlantFactory factory;
             {

@@ -7,8 +7,9 @@
 // list is stored at once: LOGIN (its password in the protected form of the settings
 // database), LOGINRESOURCES (colours as RRGGBBAA, the picture as PNG) and, once a
 // connection brought its database up to date, LOGINRESOLVE {"serial", "ip"}. An edit
-// that keeps a row's name keeps its LOGINRESOLVE row, a rename moves it, and only a
-// removal deletes it.
+// keeps the row's LOGINRESOLVE row (a rename moves it) only when host and user stay as
+// they were; a changed host or user drops it, as a removal does. A new row never takes
+// over a LOGINRESOLVE row left under its name.
 //
 // Until the floor-plan scene is installed (set_scenePlantFactory), a database-ready
 // report only writes one log line naming the file and the user, and the list stays.

@@ -78,7 +78,7 @@ TEST_F(kplRuvoSceneTest, TwoFavouritesConnectNothing) {
     EXPECT_TRUE(session->starts.empty());
 }
 
-TEST_F(kplRuvoSceneTest, ListChangesWriteTheRowsAndKeepOrMoveTheLookupRow) {
+TEST_F(kplRuvoSceneTest, ListChangesWriteTheRowsAndDropOrMoveTheLookupRow) {
     Store("Home", 0);
     auto& s = Make(false);
     auto* list = s.controller().login();
@@ -119,13 +119,14 @@ TEST_F(kplRuvoSceneTest, ListChangesWriteTheRowsAndKeepOrMoveTheLookupRow) {
     resolve.set_NAME("Cabin");
     resolve.set_DATA(R"({"serial":"S1","ip":"10.0.0.5:18000"})");
     Setting::SaveLoginResolve(resolve);
-    // an edit that keeps the name keeps the lookup row
+    // another host is another server: the old server's lookup row goes
     kplLogin2ItemProperties before = *row->properties();
     row->properties()->host = "cabin2.lan";
     list->onChangedCallback()(list, row, before);
     EXPECT_EQ(Setting::LoadLogin("Cabin")->HOST(), "cabin2.lan");
-    ASSERT_TRUE(Setting::LoadLoginResolve("Cabin"));
-    // a rename moves it
+    EXPECT_FALSE(Setting::LoadLoginResolve("Cabin"));
+    // a rename that keeps host and user moves it
+    Setting::SaveLoginResolve(resolve);
     before = *row->properties();
     row->properties()->name = "Hut";
     list->onChangedCallback()(list, row, before);
@@ -139,6 +140,90 @@ TEST_F(kplRuvoSceneTest, ListChangesWriteTheRowsAndKeepOrMoveTheLookupRow) {
     EXPECT_EQ(Setting::LoadLogin("Hut")->FAVORITE(), 1);
     list->onRemoveCallback()(list, row);
     EXPECT_FALSE(Setting::LoadLogin("Hut"));
+    EXPECT_FALSE(Setting::LoadLoginResolve("Hut"));
+}
+
+TEST_F(kplRuvoSceneTest, AnEditKeepsTheLookupRowOnlyForTheSameHostAndUser) {
+    const std::string data = R"({"serial":"S1","ip":"10.0.0.5:18000"})";
+    const struct {
+        const char* what;
+        std::function<void(kplLogin2ItemProperties&)> edit;
+        const char* kept; // the name that holds the row afterwards; none: dropped
+    } cases[] = {
+        {"host", [](auto& p) { p.host = "cabin2.lan"; }, nullptr},
+        {"port written with the host", [](auto& p) { p.host = "cabin.lan:18001"; }, nullptr},
+        {"host in other letters", [](auto& p) { p.host = "Cabin.lan"; }, nullptr},
+        {"user", [](auto& p) { p.user = "carl"; }, nullptr},
+        {"name and host", [](auto& p) { p.name = "Hut", p.host = "hut.lan"; }, nullptr},
+        {"password", [](auto& p) { p.password = "other"; }, "Cabin"},
+        {"name", [](auto& p) { p.name = "Hut"; }, "Hut"},
+        {"favourite and colour", [](auto& p) { p.favorite = true, p.color = engine::Color(0, 1, 0, 1); }, "Cabin"},
+    };
+    auto& s = Make(false);
+    auto* list = s.controller().login();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"Cabin", "Hut"}) list->RemoveLogin(name);
+        for (const char* name : {"Cabin", "Hut"}) Setting::DeleteLoginResolve(name);
+        auto p = std::make_shared<kplLogin2ItemProperties>();
+        p->name = "Cabin";
+        p->host = "cabin.lan";
+        p->user = "ben";
+        p->password = "secret";
+        auto* row = list->AddLogin(p);
+        ASSERT_NE(row, nullptr);
+        list->onAddCallback()(list, row);
+        Setting::LoginResolve resolve;
+        resolve.set_NAME("Cabin");
+        resolve.set_DATA(data);
+        Setting::SaveLoginResolve(resolve);
+
+        const kplLogin2ItemProperties before = *row->properties();
+        c.edit(*row->properties());
+        list->onChangedCallback()(list, row, before);
+        for (const char* name : {"Cabin", "Hut"}) {
+            const auto stored = Setting::LoadLoginResolve(name);
+            if (c.kept && std::string(c.kept) == name) {
+                ASSERT_TRUE(stored) << name;
+                EXPECT_EQ(stored->DATA(), data);
+            } else {
+                EXPECT_FALSE(stored) << name;
+            }
+        }
+    }
+}
+
+TEST_F(kplRuvoSceneTest, AConnectionMovedToAnotherHostStartsNoLookupOfTheOldServer) {
+    Store("Cabin", 0);
+    Setting::LoginResolve resolve;
+    resolve.set_NAME("Cabin");
+    resolve.set_DATA(R"({"serial":"S1","ip":"10.0.0.5:18000"})");
+    Setting::SaveLoginResolve(resolve);
+    // a lookup row left under a name (a connection of another client, or the demo's)
+    resolve.set_NAME("Hut");
+    Setting::SaveLoginResolve(resolve);
+    auto& s = Make(false);
+    auto* list = s.controller().login();
+    auto* row = dynamic_cast<kplGui3dLogin2Controller*>(list)->rows()[0];
+    const kplLogin2ItemProperties before = *row->properties();
+    row->properties()->host = "new-server.lan";
+    row->properties()->user = "carl";
+    row->properties()->password = "carls-pw";
+    list->onChangedCallback()(list, row, before);
+
+    row->onLoginCallback()(row);
+    ASSERT_EQ(session->starts.size(), 1u);
+    EXPECT_EQ(session->starts[0].host, "new-server.lan");
+    // no lookup: nothing can send carl's password to the old server's address
+    EXPECT_FALSE(s.controller().clientComponent()->isLookingUp());
+
+    // a new row under a name that still has a lookup row does not take it over
+    auto p = std::make_shared<kplLogin2ItemProperties>(*row->properties());
+    p->name = "Hut";
+    auto* hut = list->AddLogin(p);
+    ASSERT_NE(hut, nullptr);
+    ASSERT_EQ(hut->properties()->name, "Hut");
+    list->onAddCallback()(list, hut);
     EXPECT_FALSE(Setting::LoadLoginResolve("Hut"));
 }
 
@@ -160,6 +245,39 @@ TEST_F(kplRuvoSceneTest, AReadyDatabaseLeavesTheLookupRowOfTheCurrentConnection)
     EXPECT_EQ(resolve->DATA(), R"({"serial":"TAV0000001","ip":"127.0.0.1:18000"})");
     EXPECT_TRUE(log.Contains("database ready: /data/TAV0000001.ruvo for user anna"));
     EXPECT_TRUE(list->item()->isActive()); // no floor-plan scene yet: the list stays
+}
+
+TEST_F(kplRuvoSceneTest, ARowEditedToAnotherHostWhileConnectingGetsNoLookupRowOfTheOldServer) {
+    Store("Home", 0);
+    auto& s = Make(false);
+    auto* list = s.controller().login();
+    auto* row = dynamic_cast<kplGui3dLogin2Controller*>(list)->rows()[0];
+    row->onLoginCallback()(row); // connecting to Home.lan as anna
+    const struct {
+        const char* what;
+        std::function<void(kplLogin2ItemProperties&)> edit;
+        bool written;
+    } cases[] = {
+        {"password only", [](auto& p) { p.password = "typed-again"; }, true},
+        {"host", [](auto& p) { p.host = "elsewhere.lan"; }, false},
+        {"user", [](auto& p) { p.user = "carl"; }, false},
+    };
+    auto& driver = s.controller().client()->driver();
+    session->queue.push_back(FrameEvent(TextFrame(1010017, "TAV0000001")));
+    driver.UpdateQueueEvents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const kplLogin2ItemProperties before = *row->properties();
+        kplLogin2ItemProperties edited = before;
+        c.edit(edited);
+        *row->properties() = edited;
+        list->onChangedCallback()(list, row, before);
+        Setting::DeleteLoginResolve("Home");
+        driver.onDbReadyCallback()(driver, "/data/TAV0000001.ruvo", "anna");
+        EXPECT_EQ(Setting::LoadLoginResolve("Home").has_value(), c.written);
+        *row->properties() = before; // the next case edits the row as started
+        list->onChangedCallback()(list, row, edited);
+    }
 }
 
 } // namespace

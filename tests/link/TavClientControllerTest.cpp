@@ -1,6 +1,8 @@
 #include "link/TavClientController.h"
 
 #include "core/storage/Setting.h"
+#include "core/storage/kplAccount.h"
+#include "core/storage/kplAccounts.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
 #include "protocol/TavEvent.h"
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -159,6 +162,46 @@ TEST_F(ControllerTest, ChoiceOfTheWayToConnect) {
             EXPECT_EQ(infos.front(), "Connection OK") << k.name;
             EXPECT_EQ(controller->currentAddress(), host) << k.name;
         }
+        controller->Stop();
+    }
+}
+
+// The saved login "home" as a login screen stores it.
+void SaveLogin(const std::string& host, const std::string& user) {
+    Setting::Login l;
+    l.set_NAME("home");
+    l.set_HOST(host);
+    l.set_USER(user);
+    l.set_PASSWORD("pw");
+    ASSERT_TRUE(Setting::SaveLogin(l, false));
+}
+
+TEST_F(ControllerTest, AStoredLookupAnswerServesOnlyTheHostAndUserItsLoginWasSavedWith) {
+    const std::string host = At();
+    const std::string other = Refused();
+    const std::string record = R"({"serial":"S1","license":"L1","localip":")" + other + R"(","remoteip":""})";
+    const struct {
+        const char* what;
+        std::optional<std::pair<std::string, std::string>> login; // host, user; none: no saved login
+        bool used;
+    } cases[] = {
+        {"no saved login of that name", std::nullopt, true},
+        {"the saved login's own host and user", std::pair{host, std::string("anna")}, true},
+        {"another host saved", std::pair{std::string("old-server.lan"), std::string("anna")}, false},
+        {"another user saved", std::pair{host, std::string("ben")}, false},
+    };
+    controller->set_autoResolveIp(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Setting::DeleteLogin("home");
+        if (c.login) SaveLogin(c.login->first, c.login->second);
+        StoreResolve("home", record);
+        infos.clear();
+        tavtest::LogCapture log;
+        controller->Start(host, 18000, "anna", "pw", "home");
+        EXPECT_EQ(log.Contains("Start with license id L1"), c.used);
+        EXPECT_EQ(log.Contains("One Address only"), !c.used);
+        EXPECT_EQ(controller->addressess().size(), c.used ? 2u : 1u);
         controller->Stop();
     }
 }
@@ -410,6 +453,37 @@ TEST_F(ControllerCloudTest, AStoredLicenceWinsOverTheCloudsAndTheRecordIsRewritt
     EXPECT_EQ(stored[0], Record(serial, "LIC0000001", refused, At()));
     EXPECT_EQ(cloud.requests().size(), 1u);
     EXPECT_EQ(Setting::LoadLoginResolve("home")->DATA(), stored[0]);
+}
+
+TEST_F(ControllerCloudTest, AnAnswerArrivingAfterTheLoginMovedToAnotherHostIsNotStoredForIt) {
+    const std::string serial = tavtest::ServerOptions{}.serial;
+    const std::string refused = Refused();
+    const std::string winner = At();
+    SaveLogin("", "anna");
+    StoreResolve("home", Record(serial, "", refused, Refused()));
+    cloud.HoldAll();
+    cloud.Answer(Answer(refused, winner, ""));
+    controller->Start("", 18000, "anna", "pw", "home");
+    ASSERT_TRUE(cloud.WaitRequests(1));
+    // while the lookup runs, the user points the saved connection at another server
+    kpl::kplAccounts accounts;
+    accounts.LoadStorage();
+    kpl::kplAccount before;
+    before.set_name("home");
+    before.set_user("anna");
+    before.set_password("pw");
+    kpl::kplAccount after = before;
+    after.set_host("new-server.lan");
+    ASSERT_TRUE(accounts.ChangeStorage(before, after));
+    ASSERT_FALSE(Setting::LoadLoginResolve("home"));
+    tavtest::LogCapture log;
+    cloud.Release();
+    // the answer still serves this session (its old server and its old credentials)
+    ASSERT_TRUE(PumpUntil([&] { return !infos.empty(); })) << (errors.empty() ? "" : errors.back().second);
+    EXPECT_EQ(controller->currentAddress(), winner);
+    EXPECT_TRUE(log.Contains("the lookup answer is not stored for it"));
+    EXPECT_TRUE(stored.empty());
+    EXPECT_FALSE(Setting::LoadLoginResolve("home"));
 }
 
 TEST_F(ControllerCloudTest, AFailedLookupIsReportedAndChangesNothing) {

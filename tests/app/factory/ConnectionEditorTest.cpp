@@ -145,6 +145,35 @@ TEST_F(ConnectionEditorTest, AnExistingConnectionStoresWhatItsFieldsHoldAndDelet
     EXPECT_EQ(1u, screen.rows().size());
 }
 
+TEST_F(ConnectionEditorTest, TheLookupAnswerStaysOnlyWhenAddressAndUserStay) {
+    const std::string data = R"({"serial":"SN1","license":"L1","localip":"10.0.0.2","remoteip":"1.2.3.4"})";
+    const struct {
+        const char* row;
+        const char* typed;
+        bool kept;
+    } cases[] = {
+        // the last one types the stored address again
+        {"IpAddress", "10.9.9.9", false},  {"IpAddress", "Home.example:18001", false}, {"Username", "guest", false},
+        {"Password", "typed-again", true}, {"IpAddress", "Home.example", true},
+    };
+    auto& screen = NewScreen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + c.typed);
+        ASSERT_TRUE(SavedConnections::Save(SavedConnections::Account("Home")));
+        kpl::Storage::Data::Setting::LoginResolve resolve;
+        resolve.set_NAME("Home");
+        resolve.set_DATA(data);
+        ASSERT_TRUE(kpl::Storage::Data::Setting::SaveLoginResolve(resolve));
+        screen.LoadAccountList(false);
+        EditStored(screen, "Home");
+        Confirm(RowOf(screen, c.row), c.typed);
+        Back(screen);
+        const auto stored = kpl::Storage::Data::Setting::LoadLoginResolve("Home");
+        EXPECT_EQ(stored.has_value(), c.kept);
+        if (stored) EXPECT_EQ(stored->DATA(), data);
+    }
+}
+
 TEST_F(ConnectionEditorTest, APickedServerFillsTheAddressAndOnlyEmptyCredentials) {
     auto& screen = NewScreen();
     screen.createEditLogin("New account", NewRecord(), false);

@@ -125,6 +125,37 @@ TEST_F(DashboardEditorTest, SavingStoresAddressResolutionOnAndANewConnectionWith
     EXPECT_EQ((Strings{"edit mode Home", "save", "edit mode New account", "save"}), events);
 }
 
+TEST_F(DashboardEditorTest, ANewUserOrAddressDropsTheLookupAnswerAndANewTitleKeepsIt) {
+    using Setting = kpl::Storage::Data::Setting;
+    const std::string data = R"({"serial":"SN1","license":"L1","localip":"10.0.0.2","remoteip":"1.2.3.4"})";
+    ASSERT_TRUE(SavedConnections::Save(SavedConnections::Account("Home")));
+    Setting::LoginResolve resolve;
+    resolve.set_NAME("Home");
+    resolve.set_DATA(data);
+    ASSERT_TRUE(Setting::SaveLoginResolve(resolve));
+    auto& column = NewColumn();
+    EditStored(column, "Home");
+    Commit(RowOf(column, "Title"), "Plant");
+    Back(column);
+    ASSERT_TRUE(Setting::LoadLoginResolve("Plant"));
+    EXPECT_EQ(Setting::LoadLoginResolve("Plant")->DATA(), data);
+    EditStored(column, "Plant");
+    Commit(RowOf(column, "Title"), "Home");
+    Back(column);
+    ASSERT_TRUE(Setting::LoadLoginResolve("Home"));
+
+    for (const char* row : {"Username", "IpAddress"}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(Setting::SaveLoginResolve(resolve));
+        EditStored(column, "Home");
+        Commit(RowOf(column, row), "other");
+        Back(column);
+        EXPECT_FALSE(Setting::LoadLoginResolve("Home"));
+    }
+    EXPECT_EQ("other", SavedConnections::Stored("Home")->host());
+    EXPECT_EQ("other", SavedConnections::Stored("Home")->user());
+}
+
 TEST_F(DashboardEditorTest, DeleteRemovesTheConnectionAtOnceAndRaisesRemoveWithItsRecord) {
     for (const char* n : {"Home", "Office"}) ASSERT_TRUE(SavedConnections::Save(SavedConnections::Account(n)));
     auto& column = NewColumn();

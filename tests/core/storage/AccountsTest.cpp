@@ -4,6 +4,8 @@
 #include "core/storage/kplAccounts.h"
 #include "tests/support/testing/LogCapture.h"
 
+#include <functional>
+
 namespace {
 
 using namespace storage_test;
@@ -134,6 +136,68 @@ TEST_F(Accounts, RenameKeepsTheLookupAnswerAndANewHostDropsIt) {
     EXPECT_EQ(Find(accounts, "House")->serial(), "");
     EXPECT_EQ(Find(accounts, "House")->license(), "");
     EXPECT_FALSE(Setting::LoadLoginResolve("House"));
+}
+
+TEST_F(Accounts, AnEditKeepsTheLookupAnswerOnlyForTheSameHostAndUser) {
+    const std::string data = R"({"serial":"SN1","license":"L1","localip":"10.0.0.2","remoteip":"1.2.3.4"})";
+    const struct {
+        const char* what;
+        std::function<void(kplAccount&)> edit;
+        const char* kept; // the name that holds the answer afterwards; none: dropped
+    } cases[] = {
+        {"host", [](kplAccount& a) { a.set_host("h2"); }, nullptr},
+        {"port written with the host", [](kplAccount& a) { a.set_host("h1:18001"); }, nullptr},
+        {"user", [](kplAccount& a) { a.set_user("guest"); }, nullptr},
+        {"name and user", [](kplAccount& a) { a.set_name("House"), a.set_user("guest"); }, nullptr},
+        {"password", [](kplAccount& a) { a.set_password("other"); }, "Home"},
+        {"name", [](kplAccount& a) { a.set_name("House"); }, "House"},
+        {"favourite, colour and picture",
+         [](kplAccount& a) { a.set_isFavorite(true), a.set_color("00FF00FF"), a.set_image(Bytes{1}); }, "Home"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Setting::InTransaction([] {
+            for (const char* name : {"Home", "House"}) {
+                Setting::DeleteLogin(name);
+                Setting::DeleteLoginResources(name);
+                Setting::DeleteLoginResolve(name);
+            }
+        }));
+        kplAccounts accounts;
+        const kplAccount before = Account("Home", false, "h1");
+        ASSERT_TRUE(accounts.AddStorage(before));
+        SaveResolve("Home", data);
+        accounts.LoadStorage();
+        kplAccount after = before;
+        c.edit(after);
+        ASSERT_TRUE(accounts.ChangeStorage(before, after));
+        for (const char* name : {"Home", "House"}) {
+            const auto stored = Setting::LoadLoginResolve(name);
+            if (c.kept && std::string(c.kept) == name) {
+                ASSERT_TRUE(stored) << name;
+                EXPECT_EQ(stored->DATA(), data);
+            } else {
+                EXPECT_FALSE(stored) << name;
+            }
+        }
+    }
+}
+
+TEST_F(Accounts, ANewOrRenamedAccountTakesNoLookupAnswerLeftUnderItsName) {
+    kplAccounts accounts;
+    // answers without a login of their own (written for a connection of another client)
+    SaveResolve("Plant", R"({"serial":"OLD","remoteip":"5.6.7.8"})");
+    SaveResolve("House", R"({"serial":"OLD","remoteip":"5.6.7.8"})");
+    accounts.LoadStorage();
+    ASSERT_TRUE(accounts.AddStorage(Account("Plant", false, "plant.lan")));
+    EXPECT_FALSE(Setting::LoadLoginResolve("Plant"));
+
+    ASSERT_TRUE(accounts.AddStorage(Account("Home", false, "h1")));
+    accounts.LoadStorage();
+    ASSERT_TRUE(accounts.ChangeStorage(Account("Home", false, "h1"), Account("House", false, "h2")));
+    EXPECT_FALSE(Setting::LoadLoginResolve("House"));
+    accounts.LoadStorage();
+    EXPECT_EQ(Find(accounts, "House")->serial(), "");
 }
 
 TEST_F(Accounts, OnlyLoadedNamesAreRemovedOrChanged) {
