@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/text/Font.h"
 #include "platform/EngineLog.h"
 
 #include <algorithm>
@@ -1054,6 +1055,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     // Kept between calls so a large scene does not allocate its list every time.
     static std::vector<DrawItem> items;
     CollectDrawList(camera, items);
+    Font::UpdateChangedTextures();
     drawCamera(camera, items, nullptr, nullptr);
 }
 
@@ -1086,6 +1088,9 @@ bool RenderPipeline::RenderFrameIfChanged(bool present) {
         ++g_frameSerial;
         std::vector<CameraRecord> records(cameras.size());
         for (std::size_t i = 0; i < cameras.size(); ++i) CollectDrawList(*cameras[i].camera, lists[i]);
+        // Collecting lays out the texts whose layout was due: their new glyphs reach the
+        // atlas textures before anything is drawn (or recorded).
+        Font::UpdateChangedTextures();
         // The cameras drawing into textures draw again (whole) when what they draw or
         // what acts on their picture changed. Their textures then take a new revision
         // here, so what shows them differs from its record too (another such camera
@@ -1222,6 +1227,8 @@ void RenderPipeline::RenderFrame(bool present) {
         Camera& camera = *d.cameras[i].camera;
         if (!camera.sceneObject()) continue;
         CollectDrawList(camera, lists[i]);
+        // The glyphs of texts the collecting laid out, in the atlas textures before drawing.
+        Font::UpdateChangedTextures();
         // Recorded before drawing: what it samples is as the drawing finds it.
         recordItems(lists[i], camera, d.records[i]);
         d.effects[i] = pictureEffects(camera);

@@ -86,7 +86,9 @@ public:
     static bool FrameDue();
     // Draws one camera into its target.
     static void RenderCamera(Camera& camera);
-    // What the camera would draw, in drawing order (no GL; for tests and timing).
+    // What the camera would draw, in drawing order (no GL; for tests and timing). Texts
+    // whose layout was due are laid out on the way; the frames bring the atlas textures
+    // of their new glyphs up to date (Font::UpdateChangedTextures) before drawing them.
     static void CollectDrawList(const Camera& camera, std::vector<DrawItem>& out);
     // The last drawn frame's figures.
     static FrameStats lastFrame();

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +35,12 @@ struct LibraryHolder {
 std::shared_ptr<LibraryHolder> Library() {
     static std::shared_ptr<LibraryHolder> h = std::make_shared<LibraryHolder>();
     return h;
+}
+
+// The fonts whose atlas changed since UpdateChangedTextures last ran (main thread).
+std::vector<Font*>& ChangedFonts() {
+    static std::vector<Font*> fonts;
+    return fonts;
 }
 
 int ClampPixels(int px) {
@@ -62,7 +70,9 @@ struct Font::File {
 };
 
 Font::Font() : Asset("Font") { m_pages.push_back(std::make_unique<Page>()); }
-Font::~Font() = default;
+Font::~Font() {
+    if (m_atlasChangeListed) std::erase(ChangedFonts(), this);
+}
 
 Font* Font::Load(std::string_view resourcePath) {
     static bool registered = false;
@@ -238,6 +248,7 @@ const Font::Glyph* Font::GetGlyph(const FaceChoice& face, int pixelSize, std::ui
         g.bearingX = slot->bitmap_left;
         g.bearingY = slot->bitmap_top;
         NoteAtlasSize();
+        note_atlas_changed();
     }
     return &m_glyphs.emplace(key, g).first->second;
 }
@@ -281,6 +292,21 @@ void Font::UpdateTexture() {
     for (auto& page : m_pages) update_page_texture(*page);
 }
 
+void Font::note_atlas_changed() {
+    if (std::exchange(m_atlasChangeListed, true)) return;
+    ChangedFonts().push_back(this);
+}
+
+void Font::UpdateChangedTextures() {
+    std::vector<Font*>& fonts = ChangedFonts();
+    if (fonts.empty()) return;
+    const std::vector<Font*> due = std::exchange(fonts, {});
+    for (Font* f : due) {
+        f->m_atlasChangeListed = false;
+        f->UpdateTexture();
+    }
+}
+
 std::shared_ptr<Material> Font::material() {
     if (!m_material) {
         auto base = Material::Load("kpl/materials/kpl_cg_text");
@@ -299,6 +325,7 @@ void Font::ClearAtlas() {
     m_pages[0]->sizeSeen = m_pages[0]->atlas.size();
     m_glyphs.clear();
     ++m_generation;
+    note_atlas_changed();
 }
 
 } // namespace engine

@@ -6,7 +6,8 @@
 // empty page). Bold and italic are synthesised when the face has no file of that
 // style. Main thread only.
 //
-// process-wide: the FreeType library (held by every face) and the loader registration, shared by all fonts.
+// process-wide: the FreeType library (held by every face) and the loader registration, shared by all fonts;
+// the list of fonts whose atlas gained glyphs their textures do not show yet (drawing brings them up to date).
 #include "engine/Asset.h"
 #include "engine/text/FontCatalog.h"
 #include "engine/text/GlyphAtlas.h"
@@ -110,6 +111,11 @@ public:
     std::shared_ptr<Texture2D> mainTexture() { return pageTexture(0); }
     // Copies new glyphs into the textures of the pages; cheap when nothing changed.
     void UpdateTexture();
+    // UpdateTexture for every font whose atlas changed since this was last called: the
+    // render pipeline calls it after collecting what it draws, so glyphs of a text laid
+    // out by that collecting show in the same frame. A check of an empty list when no
+    // glyph was added.
+    static void UpdateChangedTextures();
     // The text material ("kpl/materials/kpl_cg_text") with this font's atlas as its
     // main texture; none when that material cannot be loaded.
     std::shared_ptr<Material> material();
@@ -144,6 +150,9 @@ private:
         return page > 0 && page < static_cast<int>(m_pages.size()) ? static_cast<std::size_t>(page) : 0;
     }
     void update_page_texture(Page& page);
+    // The atlas pixels changed: the font joins the list UpdateChangedTextures serves.
+    void note_atlas_changed();
+    bool m_atlasChangeListed = false;
     std::vector<std::unique_ptr<Page>> m_pages;
     int m_maxAtlasPages = kDefaultMaxAtlasPages;
     std::shared_ptr<Material> m_material;

@@ -248,8 +248,9 @@ void TextMesh::Rebuild() {
     m_layout.quads.clear();
     SharedQuads() = std::exchange(m_layout.quads, {});
     sync_pages();
-    // the atlas textures are brought up to date once per frame (OnAfterUpdate), not per
-    // layout: measuring loops lay a text out many times in one frame
+    // the atlas textures are brought up to date once per frame (OnAfterUpdate, and after
+    // the frame collected what it draws), not per layout: measuring loops lay a text out
+    // many times in one frame
 }
 
 } // namespace engine

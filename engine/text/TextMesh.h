@@ -7,7 +7,9 @@
 // renderer's bounds can still be read in the same frame. One font pixel is characterSize / 10 units; the
 // anchor point of the block sits at the object's origin; vertices get the colour and
 // z = offsetZ. Rich text (<b>, <i>, <color=...>) is off unless switched on. The font's
-// atlas textures are updated after the frame's updates (OnAfterUpdate), before drawing.
+// atlas textures are updated after the frame's updates (OnAfterUpdate), and once more
+// by the frame for a text that drawing lays out (one first read when its frame collects
+// what it draws), before anything is drawn.
 //
 // The glyphs on the font's first atlas page go into the object's own mesh; those on
 // each further page into the mesh of a child object ("TextMesh page N") that draws

@@ -51,10 +51,21 @@ inline std::shared_ptr<engine::Texture2D> LoadPng(const std::filesystem::path& p
     return engine::Texture2D::Decode(bytes);
 }
 
+// A part of the screen held to an allowance of its own: pixels [x0, x1) x [y0, y1) (rows
+// from the bottom, as screen points count), of which at most `allowance` may be off.
+struct ScreenPart {
+    std::string what;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int allowance = 0;
+};
+
 // Compares the picture drawn at `actualPath` with the reference `name`: every channel
 // within 8, up to 0.5 % of the pixels off (a few edge pixels may round differently on
-// another rasteriser). With TAV_UPDATE_SCREENS set the picture becomes the reference.
-inline void CompareWithReference(const std::filesystem::path& actualPath, const std::string& name) {
+// another rasteriser), and no more than its own allowance off in each of `parts` (the
+// labels of a text screen: see CheckText). With TAV_UPDATE_SCREENS set the picture
+// becomes the reference.
+inline void CompareWithReference(const std::filesystem::path& actualPath, const std::string& name,
+                                 const std::vector<ScreenPart>& parts = {}) {
     constexpr int kTolerance = 8;
     const auto reference = ScreensDir() / name;
     const char* update = std::getenv("TAV_UPDATE_SCREENS");
@@ -71,16 +82,29 @@ inline void CompareWithReference(const std::filesystem::path& actualPath, const 
     ASSERT_EQ(actual->width(), expected->width());
     ASSERT_EQ(actual->height(), expected->height());
     const auto a = actual->GetPixels32(), e = expected->GetPixels32();
-    int off = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto differs = [&](std::size_t i) {
         auto d = [](int x, int y) { return x > y ? x - y : y - x; };
-        if (d(a[i].r, e[i].r) > kTolerance || d(a[i].g, e[i].g) > kTolerance || d(a[i].b, e[i].b) > kTolerance ||
-            d(a[i].a, e[i].a) > kTolerance)
-            ++off;
+        return d(a[i].r, e[i].r) > kTolerance || d(a[i].g, e[i].g) > kTolerance || d(a[i].b, e[i].b) > kTolerance ||
+               d(a[i].a, e[i].a) > kTolerance;
+    };
+    int off = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) off += differs(i) ? 1 : 0;
+    bool passed = off <= static_cast<int>(a.size() / 200);
+    EXPECT_TRUE(passed) << off << " pixels differ from " << reference << "; this run drew " << actualPath;
+    // the decoded rows run from the bottom of the picture, as the parts' rows do
+    const int w = actual->width(), h = actual->height();
+    for (const ScreenPart& part : parts) {
+        int partOff = 0;
+        for (int y = std::max(part.y0, 0); y < std::min(part.y1, h); ++y)
+            for (int x = std::max(part.x0, 0); x < std::min(part.x1, w); ++x)
+                partOff += differs(static_cast<std::size_t>(y * w + x)) ? 1 : 0;
+        if (partOff <= part.allowance) continue;
+        passed = false;
+        ADD_FAILURE() << partOff << " pixels of " << part.what << " (pixels " << part.x0 << "," << part.y0 << " to "
+                      << part.x1 << "," << part.y1 << ") differ from " << reference << ", more than its "
+                      << part.allowance << "; this run drew " << actualPath;
     }
-    EXPECT_LE(off, static_cast<int>(a.size() / 200))
-        << off << " pixels differ from " << reference << "; this run drew " << actualPath;
-    if (off <= static_cast<int>(a.size() / 200)) std::filesystem::remove(actualPath);
+    if (passed) std::filesystem::remove(actualPath);
 }
 
 // The icon cells the visible cameras draw as a single flat colour, described: a mesh
@@ -162,10 +186,12 @@ inline float SmallestFontPixels(const engine::Camera& fallback) {
     return smallest * static_cast<float>(camera->pixelHeight()) / (2 * camera->orthographicSize());
 }
 
-// Every label drawn on the screen (by an enabled orthographic camera of the screen, on
-// the camera's view, not clear) has a font size (the height its glyphs are drawn at) of
-// at least the app's smallest one.
-inline void ExpectReadableLabels(const std::string& name) {
+// Calls `shown(text, camera, em)` for every label drawn on the screen (by an enabled
+// orthographic camera of the screen, on the camera's view, not clear) with the first
+// such camera and the label's font size there (the height its glyphs are drawn at), in
+// pixels.
+template <typename Shown>
+inline void ForEachShownLabel(Shown&& shown) {
     if (!engine::World::hasCurrent()) return;
     for (engine::TextMesh* text : engine::World::current().FindComponents<engine::TextMesh>()) {
         engine::SceneObject* obj = text->sceneObject();
@@ -188,13 +214,48 @@ inline void ExpectReadableLabels(const std::string& name) {
             const float perUnit = static_cast<float>(camera->pixelHeight()) / (2 * camera->orthographicSize());
             const float em = static_cast<float>(text->fontSize()) * text->characterSize() / 10 *
                              std::fabs(obj->transform().lossyScale().y) * perUnit;
-            const float smallest = SmallestFontPixels(*camera);
-            EXPECT_GE(em + 0.5f, smallest)
-                << name << ": the label \"" << text->text() << "\" (" << obj->name() << ") is drawn at a font size of "
-                << em << " pixels, below the smallest font size " << smallest;
+            shown(*text, *camera, em);
             break;
         }
     }
+}
+
+// Every label drawn on the screen has a font size of at least the app's smallest one.
+inline void ExpectReadableLabels(const std::string& name) {
+    ForEachShownLabel([&](const engine::TextMesh& text, const engine::Camera& camera, float em) {
+        const float smallest = SmallestFontPixels(camera);
+        EXPECT_GE(em + 0.5f, smallest) << name << ": the label \"" << text.text() << "\" ("
+                                       << text.sceneObject()->name() << ") is drawn at a font size of " << em
+                                       << " pixels, below the smallest font size " << smallest;
+    });
+}
+
+// The pixels a label may differ from its reference on a text screen: fewer than its
+// smallest glyph covers. A full stop is about a stroke (a tenth of the font size) square;
+// a missing letter, or a letter drawn as another, changes many times that. Every label
+// may differ in two pixels whatever its size (an edge rounding otherwise on another
+// rasteriser).
+inline int LabelAllowance(float em) {
+    const float stroke = em / 10;
+    return std::max(2, static_cast<int>(stroke * stroke));
+}
+
+// The screen boxes of the labels shown (ForEachShownLabel), each held to LabelAllowance.
+inline std::vector<ScreenPart> ShownLabelParts() {
+    std::vector<ScreenPart> parts;
+    ForEachShownLabel([&](const engine::TextMesh& text, const engine::Camera& camera, float em) {
+        const engine::Bounds b = text.bounds();
+        const engine::Vector3 p0 = camera.WorldToScreenPoint(b.min()), p1 = camera.WorldToScreenPoint(b.max());
+        ScreenPart part;
+        part.what = "the label \"" + text.text() + "\" (" + text.sceneObject()->name() + ")";
+        part.x0 = static_cast<int>(std::floor(std::min(p0.x, p1.x)));
+        part.x1 = static_cast<int>(std::ceil(std::max(p0.x, p1.x)));
+        part.y0 = static_cast<int>(std::floor(std::min(p0.y, p1.y)));
+        part.y1 = static_cast<int>(std::ceil(std::max(p0.y, p1.y)));
+        part.allowance = LabelAllowance(em);
+        parts.push_back(std::move(part));
+    });
+    return parts;
 }
 
 // The height on the screen, in pixels, of a capital letter ("H") as `text` draws it (its
@@ -294,6 +355,16 @@ public:
         ExpectReadableLabels(name);
         CompareWithReference(actual, name);
     }
+    // Check for a text screen: also each label shown on its own, so that one glyph
+    // missing or drawn as another fails (ShownLabelParts).
+    static void CheckText(const std::string& name) {
+        engine::RenderPipeline::RenderFrame();
+        const auto actual = ActualPath(name);
+        ASSERT_TRUE(engine::GraphicsDevice::WriteScreenshotPng(actual.string()));
+        ExpectNoFlatIconCells();
+        ExpectReadableLabels(name);
+        CompareWithReference(actual, name, ShownLabelParts());
+    }
     // Renders one frame and compares the rectangle of `item` with the reference `name`.
     static void CheckControl(const kplIGui3dItem& item, const engine::Camera& camera, const std::string& name) {
         const auto actual = ActualPath(name);
@@ -335,6 +406,7 @@ protected:
     // Renders one frame and compares the screen with the reference `name` (or writes
     // the reference when TAV_UPDATE_SCREENS is set).
     void Check(const std::string& name) { ScreenDevice::Check(name); }
+    void CheckText(const std::string& name) { ScreenDevice::CheckText(name); }
 
     ScreenDevice m_device;
 };

@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <vector>
 
 #include <utf8.h>
 
@@ -281,6 +283,82 @@ TEST(TextMesh, ALongChineseTextDrawsEveryGlyphAcrossAtlasPages) {
         engine::Destroy(t);
         world.FlushDestroyed();
         EXPECT_EQ(o->transform().childCount(), 0u);
+    }
+    GraphicsDevice::Shutdown();
+}
+
+// A text set after the frame's late step is first laid out when that frame collects what
+// it draws: its new glyphs show in that very frame, drawn whole or only where it changed,
+// and a frame whose texts add no glyph sends no atlas texture again.
+TEST(TextMesh, ATextLaidOutByTheFrameThatDrawsItShowsEveryGlyphInThatFrame) {
+    std::string error;
+    if (!GraphicsDevice::InitHeadless(320, 180, &error)) GTEST_SKIP() << "no headless graphics device: " << error;
+    {
+        auto d = FontCatalog::Instance().Find("kpl/fonts/Helvetica");
+        ASSERT_TRUE(d);
+        auto font = Font::FromDescription(*d); // an atlas of its own: the glyphs below are new to it
+        ASSERT_TRUE(font);
+        platform::FakeClock clock;
+        World world(&clock);
+        SceneObject* co = world.CreateObject("camera");
+        co->transform().set_position({0, 0, -10});
+        auto* cam = co->AddComponent<Camera>();
+        cam->set_orthographic(true);
+        cam->set_orthographicSize(1);
+        cam->set_cullingMask(1 << 30);
+        cam->set_backgroundColor({0, 0, 0, 1});
+        SceneObject* o = world.CreateObject("label");
+        o->set_layer(30);
+        o->AddComponent<MeshRenderer>();
+        auto* t = o->AddComponent<TextMesh>();
+        t->set_font(font.get());
+        t->set_fontSize(40);
+        t->set_characterSize(0.0625f);
+        t->set_anchor(TextAnchor::MiddleCenter);
+        t->set_text("T");
+        world.Step();
+        RenderPipeline::RenderFrame(false);
+
+        const auto screen = [] {
+            std::vector<std::uint8_t> rgba;
+            int w = 0, h = 0;
+            EXPECT_TRUE(GraphicsDevice::ReadScreenPixels(rgba, w, h));
+            return rgba;
+        };
+        struct Case {
+            const char* text; // each with glyphs the atlas does not hold yet
+            void (*draw)();
+        };
+        const Case cases[] = {
+            {"Tav", [] { RenderPipeline::RenderFrame(false); }},
+            {"Tmz", [] { EXPECT_TRUE(RenderPipeline::RenderFrameIfChanged(false)); }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            world.Step(); // the late step has run; the text changes after it
+            t->set_text(c.text);
+            c.draw();
+            const std::vector<std::uint8_t> first = screen();
+            world.Step(); // by now the frame's own upload has taken every glyph too
+            RenderPipeline::RenderFrame(false);
+            const std::vector<std::uint8_t> settled = screen();
+            ASSERT_EQ(first.size(), settled.size());
+            int off = 0, lit = 0;
+            for (std::size_t i = 0; i + 3 < first.size(); i += 4) {
+                bool differs = false;
+                for (std::size_t k = 0; k < 3; ++k) differs = differs || std::abs(first[i + k] - settled[i + k]) > 2;
+                off += differs ? 1 : 0;
+                lit += settled[i] > 128 ? 1 : 0;
+            }
+            EXPECT_GT(lit, 100); // three letters of a 45-pixel font drawn
+            EXPECT_EQ(off, 0) << "pixels the first frame of the text drew otherwise than the next";
+        }
+
+        const std::uint64_t revision = font->mainTexture()->contentRevision();
+        world.Step();
+        t->set_text("zvaT"); // every glyph in the atlas already
+        EXPECT_TRUE(RenderPipeline::RenderFrameIfChanged(false));
+        EXPECT_EQ(font->mainTexture()->contentRevision(), revision);
     }
     GraphicsDevice::Shutdown();
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <list>
 
 namespace {
@@ -77,7 +79,7 @@ TEST_F(ScreenshotTextTest, AnchoredAndWrappedLabels) {
     using W = kplGui3dMeshText::EOverFlow;
 
     auto* anchors = Box(-1.45f, 0.95f, 1.4f, 0.85f);
-    Label(anchors, "Tav", A::UpperLeft);
+    auto& tav = Label(anchors, "Tav", A::UpperLeft);
     Label(anchors, "\xE4\xB8\xAD\xE6\x96\x87", A::MiddleCenter); // Chinese
     Label(anchors, "end", A::LowerRight);
 
@@ -100,8 +102,20 @@ TEST_F(ScreenshotTextTest, AnchoredAndWrappedLabels) {
               A::UpperRight, W::AddNewLineWithoutBreak);
     ar.set_alignment(engine::TextAlignment::Right);
     ar.Update();
-    skin->font()->UpdateTexture(); // the text meshes do it after the frame's updates
-    Check("toolkit_text_labels.png");
+    // "Tav" and the centred Chinese label do no fitting: the frame drawing them lays them
+    // out, and their glyphs must show in it
+    CheckText("toolkit_text_labels.png");
+
+    if (const char* update = std::getenv("TAV_UPDATE_SCREENS"); update && *update) return; // the reference taken
+
+    // one glyph missing fails the check, well within the whole screen's allowance: "Tav"
+    // with its "a" drawn clear is the "T v" a frame without the glyph's upload showed
+    engine::TextMesh* tavText = tav.textMesh();
+    ASSERT_TRUE(tavText);
+    tavText->set_richText(true);
+    tavText->set_text("T<color=#FFFFFF00>a</color>v");
+    EXPECT_NONFATAL_FAILURE(CheckText("toolkit_text_labels.png"), "of the label \"T<color=#FFFFFF00>a</color>v\"");
+    std::filesystem::remove(toolkit_test::ActualPath("toolkit_text_labels.png"));
 }
 
 // Every screen check fails for a label drawn below the app's smallest font size at that
