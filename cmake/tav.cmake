@@ -80,8 +80,8 @@ function(tav_benchmark target)
 endfunction()
 
 # tav_fuzz(<target> SOURCES <files>... DEPS <targets>... [SEEDS <folder>] [RUNS <n>])
-# A libFuzzer target; CTest runs it for TAV_FUZZ_RUNS inputs, or RUNS for a target whose
-# inputs are slow (a database file or a socket each).
+# A libFuzzer target; CTest runs it from its seeds for TAV_FUZZ_RUNS inputs, or RUNS for
+# a target whose inputs are slow (a database file or a socket each).
 function(tav_fuzz target)
   cmake_parse_arguments(ARG "" "SEEDS;RUNS" "SOURCES;DEPS" ${ARGN})
   set(runs ${TAV_FUZZ_RUNS})
@@ -92,15 +92,18 @@ function(tav_fuzz target)
   target_compile_options(${target} PRIVATE ${TAV_WARNINGS} -fsanitize=fuzzer)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})
-  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${target}_corpus)
-  file(MAKE_DIRECTORY ${corpus})
-  set(seeds "")
-  if(ARG_SEEDS)
-    set(seeds ${ARG_SEEDS})
-  endif()
   if(BUILD_TESTING OR TAV_BUILD_TESTS)
+    # From the shipped seeds alone (cmake/fuzz-run.cmake empties the folder the run adds
+    # to, and the data folder), so that no run depends on what an earlier one left.
+    set(seeds "")
+    if(ARG_SEEDS)
+      set(seeds -DSEEDS=${ARG_SEEDS})
+    endif()
     add_test(NAME fuzz.${target}
-             COMMAND ${target} -runs=${runs} -max_len=65536 -rss_limit_mb=2048 ${corpus} ${seeds})
+             COMMAND ${CMAKE_COMMAND} -DFUZZ=$<TARGET_FILE:${target}> -DRUNS=${runs}
+                     -DRUN_CORPUS=${CMAKE_CURRENT_BINARY_DIR}/${target}_run
+                     -DDATA=${CMAKE_CURRENT_BINARY_DIR}/${target}_data ${seeds}
+                     -P ${CMAKE_SOURCE_DIR}/cmake/fuzz-run.cmake)
     set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 600
       ENVIRONMENT "TAV_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/${target}_data")
   endif()

@@ -89,8 +89,23 @@ private:
     kplGui3dTavRowChildComponentProEvent m_component;
 };
 
+// What lives for the whole process: the engine's world and the recorders.
 struct Fixture {
     Fixture() {
+        tav.onDispatch = [this](SG::Base* n) { kpl::Ruvo::TavClient::DispatchNodeValue(&commands, &logic, n); };
+    }
+    platform::FakeClock clock;
+    engine::World world{&clock};
+    tavtest::RecordingTavCommands commands;
+    tavtest::RecordingRuvoLogic logic;
+    tavtest::RecordingTavClientController tav;
+};
+
+// The recorded scenario 100 and the three components its steps may name, on a graph of
+// its own: every input starts from the same graph, and none keeps the copies an earlier
+// one linked.
+struct Graph {
+    Graph() {
         graph.InitWithoutParse();
         for (const char* record :
              {R"({"UId":"100","type":"remoteScenario","name":"Rec","reversed":"false"})",
@@ -102,15 +117,11 @@ struct Fixture {
             graph.AddComponentRecord(*(*object)["UId"].TextForm(), object);
         }
         for (const char* ref : {"11", "12", "13"}) graph.parse_global_component(ref);
-        tav.sceneRoot = graph.scene();
-        tav.onDispatch = [this](SG::Base* n) { kpl::Ruvo::TavClient::DispatchNodeValue(&commands, &logic, n); };
+        node = dynamic_cast<SG::RemoteScenario*>(graph.parse_global_component("100"));
+        if (!node) std::abort();
     }
-    platform::FakeClock clock;
-    engine::World world{&clock};
     SG graph;
-    tavtest::RecordingTavCommands commands;
-    tavtest::RecordingRuvoLogic logic;
-    tavtest::RecordingTavClientController tav;
+    SG::RemoteScenario* node = nullptr;
 };
 
 } // namespace
@@ -119,8 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Kept to the end of the process: the engine's registries go before a static world would.
     static Fixture& f = *new Fixture;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    auto* node = dynamic_cast<SG::RemoteScenario*>(f.graph.parse_global_component("100"));
-    if (!node) std::abort();
+    Graph g;
+    SG::RemoteScenario* node = g.node;
+    f.tav.sceneRoot = g.graph.scene();
     f.logic.messages.clear();
     FakeRow row;
     {
@@ -152,6 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         controller.Destroy();
     }
-    node->components.clear();
+    f.tav.sceneRoot = nullptr;
     return 0;
 }

@@ -24,11 +24,13 @@
 #include "tests/support/RecordingTavClientController.h"
 #include "tests/support/TunnelResponder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,18 @@ void Server(Fixture& f, const std::string& text) {
     f.tunnel.SetValue(frame);
 }
 
+// The number a text of decimal digits alone gives (saturated above 2^32, which no
+// reader here takes); none for an empty text or one with any other character.
+std::optional<std::uint64_t> DecimalNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = std::min<std::uint64_t>(value * 10 + static_cast<std::uint64_t>(c - '0'), std::uint64_t{1} << 33);
+    }
+    return value;
+}
+
 // The choice list's mapping: every offered item maps to its description and back.
 void CheckMapping(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return;
@@ -136,9 +150,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Fixture& f = *new Fixture;
     const std::string text(reinterpret_cast<const char*>(data), size);
     CheckMapping(data, size);
-    if (const auto unlocked = lockMVController::StoredValue(text); unlocked && text != "0" && !*unlocked) std::abort();
-    if (const auto b = timerEditorMVController::ReadByte(text); b && std::to_string(*b) != text) std::abort();
-    if (const auto n = timerEditorMVController::ReadUInt32(text); n && std::to_string(*n) != text) std::abort();
+    // The readers take a text of decimal digits alone (leading zeros too) whose number
+    // fits, and nothing else.
+    const std::optional<std::uint64_t> number = DecimalNumber(text);
+    const auto fits = [&](std::uint64_t limit) { return number && *number <= limit ? number : std::nullopt; };
+    const auto byte = fits(255);
+    const auto unlocked = lockMVController::StoredValue(text);
+    if (unlocked.has_value() != byte.has_value() || (unlocked && *unlocked != (*byte != 0))) std::abort();
+    const auto b = timerEditorMVController::ReadByte(text);
+    if (b.has_value() != byte.has_value() || (b && *b != *byte)) std::abort();
+    const auto n = timerEditorMVController::ReadUInt32(text);
+    const auto word = fits(0xFFFFFFFFu);
+    if (n.has_value() != word.has_value() || (n && *n != *word)) std::abort();
     if (const auto v = tunerMVController::ReadNumber(text); v && !std::isfinite(*v)) std::abort();
     if (const auto state = seekerMVController::StoredValue(text);
         state && static_cast<int>(*state) > static_cast<int>(SG::ESeekerValue::NextStop))

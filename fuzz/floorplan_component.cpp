@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "floorplan/client/kplRuvoComponentFactory.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
+#include "fuzz/FuzzDatabase.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
@@ -56,9 +57,8 @@ struct Fixture {
         kpl::Stage::Gui::System::Init(host, 60, true, kplEGui3dSkinPro::Tav, 0);
         kplGui3dSystem::Init(host);
         kplGui3dSystem::BuildSharedResources();
-        db = (std::filesystem::temp_directory_path() /
-              ("fuzz_floorplan_component_" + std::to_string(::getpid()) + ".ruvo"))
-                 .string();
+        // in the process's own folder in memory: the build of a project writes and syncs it
+        db = (tavfuzz::FuzzDatabase::WorkDir("fuzz_floorplan_component") / "project.ruvo").string();
         tav::ProjectBuilder builder;
         std::string error;
         if (!builder.LoadDescription(kProject, &error) || !builder.Write(db, &error)) std::abort();

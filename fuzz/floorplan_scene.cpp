@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "floorplan/client/kplRuvoScenePlant.h"
 #include "floorplan/widgets/kplRuvoParameterController.h"
+#include "fuzz/FuzzDatabase.h"
 #include "platform/Clock.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
@@ -46,8 +47,8 @@ struct Fixture {
         kpl::Stage::Gui::System::Init(host, 60, true, kplEGui3dSkinPro::Tav, 0);
         kplGui3dSystem::Init(host);
         kplGui3dSystem::BuildSharedResources();
-        db = (std::filesystem::temp_directory_path() / ("fuzz_floorplan_scene_" + std::to_string(::getpid()) + ".ruvo"))
-                 .string();
+        // in the process's own folder in memory: the build of a project writes and syncs it
+        db = (tavfuzz::FuzzDatabase::WorkDir("fuzz_floorplan_scene") / "project.ruvo").string();
         sheet = tav::ProjectBuilder::DrawPng(128, 64, {200, 200, 200, 255}, {40, 40, 40, 255}, 32);
         plant = engine::SceneObject::Create("m_scene_u")->AddComponent<kplRuvoScenePlant>();
         plant->controller().create_component =

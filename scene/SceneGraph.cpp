@@ -69,6 +69,9 @@ std::vector<std::string> SceneGraph::ParseTags(std::string_view text) {
 void SceneGraph::init_members() {
     m_scene = nullptr;
     m_linkedCopies = 0;
+    // the tables of links point into the scene that goes now
+    m_linkedComponents.clear();
+    m_gui_linked_components.clear();
     (void)m_root->RemoveAllChildren();
     auto scene = std::make_unique<Scene>();
     scene->Init();

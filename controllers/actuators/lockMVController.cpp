@@ -205,8 +205,8 @@ void lockMVController::FillForceTimerRow(kplIGui3dTavRowForceTimerProController&
     std::optional<bool> unlocked;
     if (!entryValue) {
         unlocked = m_lockNode && m_lockNode->value() == 1;
-    } else if (vnActuatorValueText::DecimalByte(*entryValue)) {
-        unlocked = *entryValue == "1";
+    } else if (const std::optional<bool> stored = StoredValue(*entryValue)) {
+        unlocked = stored;
     } else {
         kpl::Console::WriteLine("lock: a forced-timer value that is no decimal byte shows the row's: " + *entryValue);
     }

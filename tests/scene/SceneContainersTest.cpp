@@ -122,6 +122,17 @@ TEST_F(Containers, LinksThatMultiplyStopAtTheParsesLimitOfCopies) {
     }
 }
 
+TEST_F(Containers, ANewSceneForgetsTheLinkedCopiesOfTheLastOne) {
+    Records(R"([{"UId":"11","type":"switch"}])");
+    SG::Base* first = graph.parse_global_component_without_duplicates("11");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(graph.parse_global_component_without_duplicates("11"), first);
+    graph.InitWithoutParse();
+    SG::Base* second = graph.parse_global_component_without_duplicates("11");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(graph.scene()->GetComponentByReference("11"), second) << "a copy of the new scene, not the gone one";
+}
+
 TEST_F(Containers, FormReadsTitlesAndKeepsEveryResolvedEntry) {
     Records(R"([{"UId":"1","type":"form","gui/title":"Booking","gui/button1title":"OK","gui/button3title":"Later",
                  "gui/linkedComponents":[{"UId":"5"},7,{"UId":"6"},{"name":"no id"},{"UId":"8"}]},

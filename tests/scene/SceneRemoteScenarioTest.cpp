@@ -344,3 +344,18 @@ TEST_F(RemoteScenarioTest, UpdateRecordedListWritesTheStepsWithDurationsAndNorma
     EXPECT_EQ(trace.text, "MT");
     EXPECT_FALSE(node->isWaitingResponse());
 }
+
+TEST_F(RemoteScenarioTest, AStepListReadAgainAndAgainOnOneGraphLinksNoCopies) {
+    // The steps are copies of the scene's nodes, not links: a long run of reads never
+    // reaches the parse's limit of linked copies.
+    auto* node = Make<SG::RemoteScenario>("100");
+    for (const char* reference : {"11", "12", "13"}) Make<SG::Base>(reference);
+    graph.set_maxLinkedCopies(5); // one copy left
+    const std::string steps = R"({"scenario":[{"pid":"11","value":"1","ms_duration":"10"},
+        {"pid":"12","value":"3","ms_duration":"10"},{"pid":"13","value":"0","ms_duration":"10"}]})";
+    for (int read = 0; read < 2000; ++read) {
+        Server(node, "remotescenario_get", steps);
+        ASSERT_EQ(node->components.size(), 3u) << "read " << read;
+    }
+    EXPECT_NE(Make<SG::Switch>("11"), nullptr) << "the reads took none of the parse's copies";
+}

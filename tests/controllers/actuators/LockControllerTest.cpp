@@ -172,6 +172,8 @@ TEST_F(LockControllerTest, StoredValuesShowTheirStateAndOthersTheRowsCurrentOne)
     timer->AddEvent(7, 0, 0, 0x81, 0, "0");
     timer->AddEvent(8, 0, 0, 0x81, 0, "open");
     timer->AddEvent(9, 0, 0, 0x81, 0, "2");
+    timer->AddEvent(10, 0, 0, 0x81, 0, "01");
+    timer->AddEvent(11, 0, 0, 0x81, 0, "00");
     node.SetTimers(&timers);
     Make();
 
@@ -179,9 +181,11 @@ TEST_F(LockControllerTest, StoredValuesShowTheirStateAndOthersTheRowsCurrentOne)
     controller->options().onBuildOptions();
     auto* panel = dynamic_cast<FakeTimerPanelController*>(controller->options().timerPanel());
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->lines.size(), 3u);
-    const char* shown[] = {"0", "1", "1"};
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(panel->lines[i]->GetValue(), shown[i]) << i;
+    // A stored value is a decimal byte, not 0 for unlocked, in an event line as in a
+    // forced-timer row below.
+    const char* shown[] = {"0", "1", "1", "1", "0"};
+    ASSERT_EQ(panel->lines.size(), std::size(shown));
+    for (std::size_t i = 0; i < std::size(shown); ++i) EXPECT_EQ(panel->lines[i]->GetValue(), shown[i]) << i;
     kplIGui3dTavRowLockProController* copy = panel->lines[0]->copy.lockRow;
     EXPECT_EQ(copy->password(), Md5("1234"));
     EXPECT_EQ(copy->item()->eVisualStyle(), kplGui3dItemEVisualStyle::SummaryStyle);
@@ -194,16 +198,18 @@ TEST_F(LockControllerTest, StoredValuesShowTheirStateAndOthersTheRowsCurrentOne)
     auto* force = dynamic_cast<FakeForceTimerPanelController*>(controller->options().forceTimerPanel());
     ASSERT_NE(force, nullptr);
     const platform::DateTime day = platform::DateTime::FromParts(2024, 3, 1, 8, 0).value();
-    const std::vector<ForceTimerModel> list = {{day, day, "1", ""}, {day, day, "0", ""}, {day, day, "yes", ""}};
+    std::vector<ForceTimerModel> list;
+    for (const char* v : {"1", "0", "yes", "01", "2", "00"}) list.emplace_back(day, day, v, "");
     Reply("TimerCalendar", "11", {{"get", ForceTimerModel::ToJSON(list)}});
-    ASSERT_EQ(force->rows.size(), 3u);
-    EXPECT_EQ(force->rows[0]->componentValue(), "1");
-    EXPECT_EQ(force->rows[1]->componentValue(), "0");
-    EXPECT_EQ(force->rows[2]->componentValue(), "1") << "the row's current value";
-    // Saved back unchanged, each entry with its value.
+    // "yes" is no byte: its row shows the row's current value.
+    const char* entries[] = {"1", "0", "1", "1", "1", "0"};
+    ASSERT_EQ(force->rows.size(), std::size(entries));
+    for (std::size_t i = 0; i < std::size(entries); ++i)
+        EXPECT_EQ(force->rows[i]->componentValue(), entries[i]) << list[i].Value();
+    // Saved back unchanged, each entry with the value it shows.
     force->PressBack();
     std::vector<ForceTimerModel> expected;
-    for (const char* v : {"1", "0", "1"}) expected.emplace_back(day, day, v, "11");
+    for (const char* v : entries) expected.emplace_back(day, day, v, "11");
     EXPECT_EQ(written.back().plugin, "timercalendar");
     EXPECT_EQ(written.back().parameters,
               (tavtest::TunnelResponder::Parameters{{"set", ForceTimerModel::ToJSON(expected)}}));
