@@ -1691,8 +1691,8 @@ TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
     float wednesdayFirst = 0, tuesdayFirst = 1;
     std::memcpy(&wednesdayFirst, &sent[0][1 + 4 * 48], 4);
     std::memcpy(&tuesdayFirst, &sent[0][1 + 4 * 24], 4);
-    EXPECT_GT(wednesdayFirst, 5.0f);
-    EXPECT_EQ(tuesdayFirst, 0.0f);
+    EXPECT_GT(wednesdayFirst, 17.0f);
+    EXPECT_EQ(tuesdayFirst, 17.0f); // an untouched hour keeps the served programme's set-point
 }
 
 namespace {
