@@ -2,9 +2,9 @@
 // every component's parameter with its value (set, written, or a plausible one for the
 // component's kind), and only when asked, a parameter without a value goes unanswered.
 // Also the hex form that carries a chronothermostat's week programme.
+#include "tests/support/TestServerValues.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
-#include "tests/support/TestServerValues.h"
 
 #include "protocol/EProtocolDataFrameScope.h"
 #include "protocol/EValue.h"
@@ -167,18 +167,18 @@ TEST_F(TestServerValuesTest, EveryParameterOfTheProjectIsAnsweredWithAPlausibleV
         std::string shown; // the value as its text, or for the programme its mode
     };
     const std::vector<Case> cases = {
-        {1, EValue::UChar, "0"},                          // off
-        {2, EValue::UChar, "2"},                          // a blind standing still
-        {3, EValue::Float, "0.500000"},                   // half its range
-        {4, EValue::Float, "21.000000"},                  // a room temperature
-        {5, EValue::BinaryData, "1"},                     // a programme, running
-        {6, EValue::CharString, "21.5"},                  // a measured temperature
-        {7, EValue::CharString, "0"},                     // a reading without a unit
-        {8, EValue::CharString, "01/10/2030 08:00:00"},   // a date in the form the app reads
-        {9, EValue::UChar, "0"},                          // the first entry
-        {10, EValue::UInt, "41215"},                      // orange
+        {1, EValue::UChar, "0"},                        // off
+        {2, EValue::UChar, "2"},                        // a blind standing still
+        {3, EValue::Float, "0.500000"},                 // half its range
+        {4, EValue::Float, "21.000000"},                // a room temperature
+        {5, EValue::BinaryData, "1"},                   // a programme, running
+        {6, EValue::CharString, "21.5"},                // a measured temperature
+        {7, EValue::CharString, "0"},                   // a reading without a unit
+        {8, EValue::CharString, "01/10/2030 08:00:00"}, // a date in the form the app reads
+        {9, EValue::UChar, "0"},                        // the first entry
+        {10, EValue::UInt, "41215"},                    // orange
         {11, EValue::CharString, R"({"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})"},
-        {12, EValue::CharString, "[]"},                   // no favourites yet
+        {12, EValue::CharString, "[]"}, // no favourites yet
         {13, EValue::Float, "21.000000"},
     };
     for (const Case& c : cases) {

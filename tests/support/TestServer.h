@@ -60,7 +60,7 @@ struct ServerOptions {
     // its components is answered with a plausible value for the component's kind until a
     // value is set or written (PlausibleValues in tests/support/TestServerValues.h).
     std::string databaseFile;
-    std::string dbMd5;        // the digest to announce when no database file is given
+    std::string dbMd5; // the digest to announce when no database file is given
     std::uint8_t clientLevel = 1;
     std::uint32_t maxClients = 16;     // logged-in connections per role; above that, result 1
     std::uint32_t firstUid = 1;        // identifiers are handed out from here on

@@ -82,7 +82,8 @@ const char* TestServerArguments::Usage() {
     return "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]\n"
            "                       [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]\n"
            "                       [--name TEXT] [--bind ADDRESS]\n"
-           "                       [--value ID=N|ID=uint:N|ID=float:X|ID=text:T|ID=hex:HH...]... [--silent-unset-reads]\n"
+           "                       [--value ID=N|ID=uint:N|ID=float:X|ID=text:T|ID=hex:HH...]... "
+           "[--silent-unset-reads]\n"
            "                       [--timer TID=JSON]... [--scenario PID=JSON]...\n"
            "                       [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL]\n"
            "                       [--checkin TUNNEL,REF=JSON]... [--parameter ID=NAME]...\n";

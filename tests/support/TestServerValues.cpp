@@ -53,9 +53,9 @@ bool IsTrue(const kpl::JsonObject& component, std::string_view key) {
 
 std::optional<Frame> ValueFor(const std::string& kind, const kpl::JsonObject& component) {
     Frame f;
-    static const std::set<std::string> bytes0 = {"switch",    "pulse",      "lock",  "scenario",
-                                                 "seeker",    "combo",      "clima", "info-color",
-                                                 "info-text", "multimediadevice", "remotecontrol"};
+    static const std::set<std::string> bytes0 = {"switch",       "pulse", "lock",       "scenario",  "seeker",
+                                                 "combo",        "clima", "info-color", "info-text", "multimediadevice",
+                                                 "remotecontrol"};
     if (bytes0.count(kind)) {
         f.SetAsUChar(0);
     } else if (kind == "shutter") {
@@ -102,7 +102,8 @@ WeekSetPoints ComfortWeek(float comfort, float eco) {
     for (int day = 0; day < 7; ++day)
         for (int hour = 0; hour < 24; ++hour) {
             const bool weekend = day >= 5;
-            const bool warm = weekend ? hour >= 8 && hour <= 22 : (hour >= 6 && hour <= 8) || (hour >= 17 && hour <= 22);
+            const bool warm =
+                weekend ? hour >= 8 && hour <= 22 : (hour >= 6 && hour <= 8) || (hour >= 17 && hour <= 22);
             week[static_cast<std::size_t>(day * 24 + hour)] = warm ? comfort : eco;
         }
     return week;
