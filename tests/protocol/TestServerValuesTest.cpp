@@ -180,6 +180,9 @@ TEST_F(TestServerValuesTest, EveryParameterOfTheProjectIsAnsweredWithAPlausibleV
         {11, EValue::CharString, R"({"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})"},
         {12, EValue::CharString, "[]"}, // no favourites yet
         {13, EValue::Float, "21.000000"},
+        // No value of their own: a link and a label are answered all the same, with a byte 0.
+        {20, EValue::UChar, "0"},
+        {22, EValue::UChar, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -211,9 +214,10 @@ TEST_F(TestServerValuesTest, EveryParameterOfTheProjectIsAnsweredWithAPlausibleV
         }
         }
     }
-    // A component without a value of its own and a parameter the project does not hold
-    // stay unanswered: the next answer is the lamp's.
-    for (std::uint32_t id : {20u, 21u, 22u, 999u}) client.Read(id);
+    // A week timer (its parameter speaks the logic engine's messages) and a parameter the
+    // project does not hold stay unanswered: the next answer is the lamp's.
+    client.Read(21);
+    client.Read(999);
     client.Read(1);
     const std::shared_ptr<Frame> next = client.Next();
     ASSERT_TRUE(next);

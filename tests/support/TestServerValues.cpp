@@ -51,7 +51,13 @@ bool IsTrue(const kpl::JsonObject& component, std::string_view key) {
     return text && (*text == "true" || *text == "True" || *text == "1");
 }
 
-std::optional<Frame> ValueFor(const std::string& kind, const kpl::JsonObject& component) {
+// The kinds whose parameters speak the logic engine's messages (the app reads a frame
+// of theirs as one): the engine's own plug-ins answer them, a plain value never does.
+bool SpeaksLogic(const std::string& kind) {
+    return kind == "weektimer" || kind == "remoteScenario" || kind == "logicdatatunnel";
+}
+
+Frame ValueFor(const std::string& kind, const kpl::JsonObject& component) {
     Frame f;
     static const std::set<std::string> bytes0 = {"switch",       "pulse", "lock",       "scenario",  "seeker",
                                                  "combo",        "clima", "info-color", "info-text", "multimediadevice",
@@ -89,7 +95,10 @@ std::optional<Frame> ValueFor(const std::string& kind, const kpl::JsonObject& co
     } else if (kind == "listview" || kind == "pinpad") {
         f.SetAsString("");
     } else {
-        return std::nullopt;
+        // No value of its own (a label, a link, a container, a chart, a camera, a page):
+        // a byte 0, which the app takes as the answer that clears the
+        // waiting look and leaves the node as it is.
+        f.SetAsUChar(0);
     }
     f.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
     return f;
@@ -156,16 +165,15 @@ std::map<std::uint32_t, Frame> PlausibleValues(const std::string& projectJson) {
         const kpl::JsonValue* uid = component->find("UId");
         const std::string* kind = (*component)["type"].asString();
         const std::optional<std::string> uidText = uid ? uid->TextForm() : std::nullopt;
-        if (!kind || !uidText) continue;
+        if (!kind || !uidText || SpeaksLogic(*kind)) continue;
         std::uint32_t id = 0;
         const auto r = std::from_chars(uidText->data(), uidText->data() + uidText->size(), id);
         if (uidText->empty() || r.ec != std::errc() || r.ptr != uidText->data() + uidText->size() || id == 0 ||
             id >= 1000000)
             continue;
-        if (std::optional<Frame> value = ValueFor(*kind, *component)) {
-            value->SetParameterID(id);
-            values.emplace(id, *value);
-        }
+        Frame value = ValueFor(*kind, *component);
+        value.SetParameterID(id);
+        values.emplace(id, value);
     }
     return values;
 }

@@ -52,9 +52,14 @@ bool FromHex(std::string_view text, std::vector<std::uint8_t>& bytes);
 //   time_interval                                    15 minutes as the interval document
 //   favorites, irrigation, eventlist                 an empty JSON list "[]"
 //   listview, pinpad                                 an empty text
-// Kinds without a value of their own (containers, links, logic components answered by
-// their own plug-ins, charts, cameras, pages) get none. Frames are Responses of their
-// parameter. An unreadable text gives an empty map.
+//   weektimer, remoteScenario, logicdatatunnel       none: their parameters carry the
+//                                                    logic engine's messages, answered by
+//                                                    its plug-ins (LogicResponder,
+//                                                    TunnelResponder)
+//   every other kind (a label, a link, a container, a chart, a camera, a page: no value
+//   of its own)                                      a byte 0, the answer that clears
+//                                                    the app's waiting look
+// Frames are Responses of their parameter. An unreadable text gives an empty map.
 std::map<std::uint32_t, kpl::Ruvo::Frame> PlausibleValues(const std::string& projectJson);
 
 // The project JSON text of a project database file; none when the file holds none.
