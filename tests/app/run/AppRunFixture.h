@@ -102,7 +102,9 @@ inline const char* const kHouseValues[] = {
     "232=0",
     "233=1",
     R"(300=text:[{"id":"100"},{"id":"112"}])",
-    R"(301=text:[{"id":"115"},{"id":"120"}])"};
+    R"(301=text:[{"id":"115"},{"id":"120"}])",
+    // the energy chart's day: that of the runs' fixed clock (kClock)
+    "253=text:02/10/2030 00:00:00"};
 // The demo's values the tours show besides those, as ./run serves them: the colour lights
 // and the server's twelve colour presets, the lounge's dimmer and HUE group, the security
 // tab's lamp and window, the main meter, the study's heating and set-point.
