@@ -72,17 +72,38 @@ inline kpl::Ruvo::Frame Value(const std::string& text) {
     return v.frame;
 }
 
-// The rest of the house as ./run serves it (the lamp's value is the run's own).
+// The rest of the house as ./run serves it (the lamp's value is the run's own; the energy
+// chart's day is that of the runs' fixed clock, kClock).
 inline const char* const kHouseValues[] = {
-    "101=float:0", "102=2", "103=text:21.5", "104=1", "105=0", "106=0", "109=0", "112=1", "115=0", "116=2", "117=0",
-    "118=text:48", "119=float:0", "124=text:850", "160=text:15/08/2026 00:00:00",
-    R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})", "216=text:Hello",
+    "101=float:0",
+    "102=2",
+    "103=text:21.5",
+    "104=1",
+    "105=0",
+    "106=0",
+    "109=0",
+    "112=1",
+    "115=0",
+    "116=2",
+    "117=0",
+    "118=text:48",
+    "119=float:0",
+    "124=text:850",
+    "160=text:15/08/2026 00:00:00",
+    R"(161=text:{"years":"0","months":"0","days":"0","hours":"0","minutes":"15","seconds":"0"})",
+    "216=text:Hello",
     R"(217=text:{"type":"formlist","data":["Hello","Hello","Welcome home","Welcome home","Good night","Good night"],"defaultIndex":"0","destinationComponentID":"216"})",
-    R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})", "222=float:21.5", "223=1", "224=0",
-    "226=1", "227=text:21.4",
-    R"(231=text:[{ "zoneSelected":"1","maskDays":"31","enabled":"True","duration":"00:20:00"}])", "232=0", "233=1",
-    R"(300=text:[{"id":"100"},{"id":"112"}])", R"(301=text:[{"id":"115"},{"id":"120"}])",
-    // the energy chart's day: that of the runs' fixed clock (kClock)
+    R"(219=text:{"type":"stringlist","data":["12","Front row","13","Back row"]})",
+    "222=float:21.5",
+    "223=1",
+    "224=0",
+    "226=1",
+    "227=text:21.4",
+    R"(231=text:[{ "zoneSelected":"1","maskDays":"31","enabled":"True","duration":"00:20:00"}])",
+    "232=0",
+    "233=1",
+    R"(300=text:[{"id":"100"},{"id":"112"}])",
+    R"(301=text:[{"id":"115"},{"id":"120"}])",
     "253=text:02/10/2030 00:00:00"};
 // The demo's values the tours show besides those, as ./run serves them: the colour lights
 // and the server's twelve colour presets, the lounge's dimmer and HUE group, the security
