@@ -1,5 +1,7 @@
 #include "tests/support/TestServer.h"
 
+#include "tests/support/TestServerValues.h"
+
 #include "core/kplJson.h"
 #include "platform/Crypto.h"
 #include "protocol/FrameReader.h"
@@ -99,6 +101,7 @@ struct TestServer::Impl {
     Fault fault;
     std::map<std::uint32_t, Handler> handlers;
     std::map<std::uint32_t, Frame> values;
+    std::map<std::uint32_t, Frame> projectValues; // the served project's plausible values
     std::string dbMd5;
     TestServer* owner = nullptr;
 
@@ -366,7 +369,10 @@ struct TestServer::Impl {
                 values[id] = echo;
                 for (auto& m : monitors()) send_frame(m, echo);
             } else if (f.scope() == EProtocolDataFrameScope::Read) {
-                if (auto it = values.find(id); it != values.end()) answer(from, it->second);
+                if (auto it = values.find(id); it != values.end())
+                    answer(from, it->second);
+                else if (auto p = projectValues.find(id); p != projectValues.end() && !options.silentUnsetReads)
+                    answer(from, p->second);
             }
             return;
         }
@@ -450,6 +456,8 @@ bool TestServer::Start(std::string* error) {
                 md5.Update(chunk.data(), static_cast<std::size_t>(in.gcount()));
             }
             impl.dbMd5 = platform::ToHexLower(md5.Final());
+            if (const std::optional<std::string> project = ReadProjectJson(impl.options.databaseFile))
+                impl.projectValues = PlausibleValues(*project);
         }
         const tcp::endpoint ep(asio::ip::make_address(impl.options.bindAddress), impl.options.port);
         impl.acceptor.open(ep.protocol());

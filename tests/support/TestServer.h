@@ -9,6 +9,11 @@
 // connections (the monitor related to that command connection, or every monitor
 // when there is no relation).
 //
+// A read of a device parameter is answered with its value: the one set or last written,
+// else the plausible value of the served project's component (see ServerOptions); a
+// parameter the project does not hold, or any unset one with silentUnsetReads, is not
+// answered.
+//
 // It listens on 127.0.0.1 and an ephemeral port unless told otherwise. All work runs
 // on one internal thread; every public method is safe from any thread.
 //
@@ -51,8 +56,11 @@ struct ServerOptions {
     std::string version = "3.2.0";
     std::string name = "TAV test server";
     std::string licenseId = "LIC0000001";
-    std::string databaseFile; // the project database served (its digest answers QueryDbMd5)
-    std::string dbMd5;        // the digest to announce when no database file is given
+    // The project database served: its digest answers QueryDbMd5, and every parameter of
+    // its components is answered with a plausible value for the component's kind until a
+    // value is set or written (PlausibleValues in tests/support/TestServerValues.h).
+    std::string databaseFile;
+    std::string dbMd5; // the digest to announce when no database file is given
     std::uint8_t clientLevel = 1;
     std::uint32_t maxClients = 16;     // logged-in connections per role; above that, result 1
     std::uint32_t firstUid = 1;        // identifiers are handed out from here on
@@ -60,6 +68,10 @@ struct ServerOptions {
     // The parameters the server lists (1010001: their identifiers in ascending order) and
     // describes (1010002: <parameter id="ID"><name>NAME</name></parameter>).
     std::map<std::uint32_t, std::string> parameterNames;
+    // Reads of a parameter that has no value set or written go unanswered, as from a
+    // server that has not heard from the device yet (the app's waiting look), instead of
+    // being answered with the project's plausible value.
+    bool silentUnsetReads = false;
 
     // Whether the user name and password are those of an account that logs in.
     bool Accepts(const std::string& userName, const std::string& userPassword) const;

@@ -4,6 +4,7 @@
 
 #include "core/kplJson.h"
 #include "protocol/EProtocolDataFrameScope.h"
+#include "tests/support/TestServerValues.h"
 
 #include <charconv>
 #include <cmath>
@@ -80,14 +81,18 @@ TestServerArguments::TestServerArguments() { options.port = 18000; }
 const char* TestServerArguments::Usage() {
     return "usage: tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]\n"
            "                       [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]\n"
-           "                       [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...\n"
+           "                       [--name TEXT] [--bind ADDRESS]\n"
+           "                       [--value ID=N|ID=uint:N|ID=float:X|ID=text:T|ID=hex:HH...]... "
+           "[--silent-unset-reads]\n"
            "                       [--timer TID=JSON]... [--scenario PID=JSON]...\n"
            "                       [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL]\n"
            "                       [--checkin TUNNEL,REF=JSON]... [--parameter ID=NAME]...\n";
 }
 
 bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::string& error) {
-    error = "--value needs ID=N (N from 0 to 255), ID=byte:N, ID=uint:N, ID=float:X or ID=text:T, not " + text;
+    error = "--value needs ID=N (N from 0 to 255), ID=byte:N, ID=uint:N, ID=float:X, ID=text:T or ID=hex:HH... (binary "
+            "data, two hex digits a byte), not " +
+            text;
     const auto eq = text.find('=');
     if (eq == std::string::npos) return false;
     const std::string id = text.substr(0, eq), value = text.substr(eq + 1);
@@ -114,6 +119,10 @@ bool TestServerArguments::ParseValue(const std::string& text, Value& out, std::s
         out.frame.SetAsFloat(f);
     } else if (type == "text") {
         out.frame.SetAsString(rest);
+    } else if (type == "hex") {
+        std::vector<std::uint8_t> bytes;
+        if (rest.empty() || !FromHex(rest, bytes)) return false;
+        out.frame.SetAsData(bytes);
     } else {
         return false;
     }
@@ -254,6 +263,10 @@ bool TestServerArguments::Parse(const std::vector<std::string>& args, std::strin
         if (arg == "--help" || arg == "-h") {
             help = true;
             return true;
+        }
+        if (arg == "--silent-unset-reads") {
+            options.silentUnsetReads = true;
+            continue;
         }
         if (i + 1 >= args.size()) {
             error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unexpected argument " + arg;

@@ -1,7 +1,8 @@
 #pragma once
 // The command line of tools/tav-test-server, read into the server's options: the
 // accounts (one from --user with --password or --password-file, or several from an
-// --accounts file), the project database and the values reads are answered with.
+// --accounts file), the project database and the values reads are answered with
+// (--silent-unset-reads: the parameters without one go unanswered).
 //
 // Files that hold passwords must be readable and writable by their owner only; one that
 // group or others can reach is refused (with the chmod 600 hint), so no password needs a
@@ -69,7 +70,8 @@ public:
     bool Parse(const std::vector<std::string>& args, std::string& error);
 
     // "ID=N" (a byte, 0 to 255), "ID=byte:N", "ID=uint:N" (an unsigned 32-bit number, a
-    // colour light's value), "ID=float:X" or "ID=text:T"; the
+    // colour light's value), "ID=float:X", "ID=text:T" or "ID=hex:HH..." (binary data, two
+    // hex digits a byte, at least one byte: a chronothermostat's week programme); the
     // identifier is a device parameter's (below 1000000).
     static bool ParseValue(const std::string& text, Value& out, std::string& error);
     // "TID=JSON": the timer's parameter (below 1000000) and its text, a JSON object.

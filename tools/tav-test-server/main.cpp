@@ -2,7 +2,8 @@
 //
 //   tav-test-server [--port N] [--db FILE] [--user NAME] [--password-file FILE]
 //                   [--password TEXT] [--accounts FILE] [--serial TEXT] [--version TEXT]
-//                   [--name TEXT] [--bind ADDRESS] [--value ID=N|ID=uint:N|ID=float:X|ID=text:T]...
+//                   [--name TEXT] [--bind ADDRESS]
+//                   [--value ID=N|ID=uint:N|ID=float:X|ID=text:T|ID=hex:HH...]... [--silent-unset-reads]
 //                   [--timer TID=JSON]... [--scenario PID=JSON]...
 //                   [--chart CHART=PULSE[,VIEW[,DATE]]]... [--media TUNNEL] [--checkin TUNNEL,REF=JSON]...
 //                   [--parameter ID=NAME]...
@@ -12,7 +13,13 @@
 // download (in 64 KiB pieces, end code 0). Each --value gives device parameter ID a
 // value that reads of it are answered with: a byte (ID=N or ID=byte:N, as a switch
 // takes), an unsigned 32-bit number (ID=uint:N, as a colour light takes), a float
-// (ID=float:X) or a text (ID=text:T); those reads are printed. One
+// (ID=float:X), a text (ID=text:T) or binary data (ID=hex:HH..., two hex digits a byte,
+// as a chronothermostat's 673-byte week programme travels); those reads are printed.
+// Every other parameter of the --db project is answered as a server holding its
+// current value would: with a plausible value for its component's kind (an off switch,
+// a half level, 21 degrees, a comfort week programme, a date, a text; see
+// tests/support/TestServerValues.h); --silent-unset-reads leaves those reads unanswered
+// (the app's rows then keep their waiting look). One
 // account logs in: --user with the first line of --password-file, a file only its owner
 // may read (--password shows it in a process list); or several, one "user password" line
 // each, from --accounts FILE (owner-only too). A --db file that is missing or empty stops

@@ -15,6 +15,7 @@
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
+#include "tests/support/TestServerValues.h"
 #include "tests/support/VideoFixtures.h"
 #include "tests/support/testing/LoopbackHost.h"
 #include "tests/support/testing/SourceDir.h"
@@ -71,7 +72,8 @@ inline kpl::Ruvo::Frame Value(const std::string& text) {
     return v.frame;
 }
 
-// The rest of the house as ./run serves it (the lamp's value is the run's own).
+// The rest of the house as ./run serves it (the lamp's value is the run's own; the energy
+// chart's day is that of the runs' fixed clock, kClock).
 inline const char* const kHouseValues[] = {
     "101=float:0",
     "102=2",
@@ -101,7 +103,8 @@ inline const char* const kHouseValues[] = {
     "232=0",
     "233=1",
     R"(300=text:[{"id":"100"},{"id":"112"}])",
-    R"(301=text:[{"id":"115"},{"id":"120"}])"};
+    R"(301=text:[{"id":"115"},{"id":"120"}])",
+    "253=text:02/10/2030 00:00:00"};
 // The demo's values the tours show besides those, as ./run serves them: the colour lights
 // and the server's twelve colour presets, the lounge's dimmer and HUE group, the security
 // tab's lamp and window, the main meter, the study's heating and set-point.
@@ -151,6 +154,15 @@ inline const std::pair<std::uint32_t, const char*> kWeekTimers[] = {
     {kLampWeek,
      R"({"tid":"153","name":"Lamp week","enable":"1","pid":"100",)"
      R"("events":[{"time":"180000FF","value":"1","mode":"0"},{"time":"233000FF","value":"0","mode":"0"}]})"}};
+
+// The ground floor's chronothermostats and their week programmes as ./run serves them (mode
+// 1, comfort mornings and evenings): the living room's (21 °C comfort, 17 °C eco) and the
+// air unit's (22 °C and 18 °C).
+constexpr std::uint32_t kLivingRoomProgramme = 220, kAirProgramme = 225;
+inline kpl::Ruvo::Frame Programme(std::uint32_t id, float comfort, float eco) {
+    return Value(std::to_string(id) +
+                 "=hex:" + tavtest::ToHex(tavtest::WeekProgrammeBytes(1, tavtest::ComfortWeek(comfort, eco))));
+}
 
 // The edition's demo connections: their users and passwords are the server's accounts.
 inline std::vector<tavtest::ServerAccount> DemoAccounts() {
@@ -319,7 +331,8 @@ protected:
                            });
         ServeProject();
     }
-    // The server of StartServer with the house's values, not yet started.
+    // The server of StartServer with the house's values, not yet started; the parameters
+    // without one are answered with the test server's plausible values.
     void MakeServer(int lamp = 0) {
         tavtest::ServerOptions o;
         o.bindAddress = host;
@@ -329,6 +342,8 @@ protected:
         server = std::make_unique<tavtest::TestServer>(o);
         server->SetParameterValue(kLamp, Value("100=" + std::to_string(lamp)));
         SetValues(kHouseValues);
+        server->SetParameterValue(kLivingRoomProgramme, Programme(kLivingRoomProgramme, 21, 17));
+        server->SetParameterValue(kAirProgramme, Programme(kAirProgramme, 22, 18));
     }
     // Gives the server the values "<id>=<value>".
     template <typename Values>

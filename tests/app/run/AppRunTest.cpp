@@ -1633,7 +1633,8 @@ TEST_F(ScreenshotAppRunTest, ThePinLockAtTheStartOpensOnlyForTheRightPin) {
 }
 
 // The ground floor's climate tab on a fixed Wednesday: the chronothermostat row's picture
-// button opens the week pop-up; Wednesday's first hour dragged higher and the pop-up
+// button opens the week pop-up on the served programme; Wednesday's first hour (17 °C, its
+// handle a little left of the middle) dragged higher and the pop-up
 // closed by its bar send the programme once (as two identical 673-byte frames: the mode,
 // then the 168 set-points); the climate row opens the climate pop-up of its unit.
 TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
@@ -1652,12 +1653,12 @@ TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
                                "90 screenshot " +
                                Shot("climate_week.png") +
                                "\n"
-                               "91 mouse move 114 800\n"
-                               "92 mouse down 0 114 800\n"
-                               "93 mouse move 150 800\n"
-                               "94 mouse move 220 800\n"
-                               "95 mouse move 270 800\n"
-                               "96 mouse up 0 270 800\n"
+                               "91 mouse move 263 800\n"
+                               "92 mouse down 0 263 800\n"
+                               "93 mouse move 300 800\n"
+                               "94 mouse move 350 800\n"
+                               "95 mouse move 400 800\n"
+                               "96 mouse up 0 400 800\n"
                                "120 screenshot " +
                                Shot("climate_week_changed.png") +
                                "\n"
@@ -1691,8 +1692,8 @@ TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
     float wednesdayFirst = 0, tuesdayFirst = 1;
     std::memcpy(&wednesdayFirst, &sent[0][1 + 4 * 48], 4);
     std::memcpy(&tuesdayFirst, &sent[0][1 + 4 * 24], 4);
-    EXPECT_GT(wednesdayFirst, 5.0f);
-    EXPECT_EQ(tuesdayFirst, 0.0f);
+    EXPECT_GT(wednesdayFirst, 17.0f);
+    EXPECT_EQ(tuesdayFirst, 17.0f); // an untouched hour keeps the served programme's set-point
 }
 
 namespace {
