@@ -116,10 +116,13 @@ public:
         // Its content is no settings database of this app (no database at all, damaged
         // pages, another program's tables, or no regular file): only then is it replaced.
         bool damaged = false;
-        std::string reason; // why it is not usable; empty when it is
+        bool readOnly = false; // it can be read, but nothing can be written in it
+        std::string reason;    // why it is not usable; empty when it is
     };
-    // Create, then the start-up's checks: SQLite's quick check of every page and the
-    // columns of the four tables. Changes nothing beyond what Create does.
+    // Create, then the start-up's checks: SQLite's quick check of every page, the
+    // columns of the four tables, and a file with none of them but tables of its own
+    // (damaged: another program's), or one that can only be read (not usable, kept).
+    // Changes nothing beyond what Create does.
     static Health CreateChecked();
 
     // Inserts or replaces the login's row. With bOnlyOneFavorite and a favourite login,
