@@ -191,7 +191,8 @@ std::string ProtectPassword(const std::string& name, const std::string& password
     return std::string(kProtectedPrefix) + platform::Base64Encode(sealed->data(), sealed->size());
 }
 
-std::string ReadPassword(const std::string& name, const std::string& stored) {
+std::string ReadPassword(const std::string& name, const std::string& stored, bool& unreadable) {
+    unreadable = false;
     if (stored.compare(0, kProtectedPrefix.size(), kProtectedPrefix) != 0) return Unscramble(stored); // older file
     auto sealed = platform::Base64Decode(std::string_view(stored).substr(kProtectedPrefix.size()));
     std::string error = "not Base64";
@@ -210,6 +211,7 @@ std::string ReadPassword(const std::string& name, const std::string& stored) {
         if (first)
             kpl::Console::WriteLine("Setting: the stored password of a login cannot be read (" + error +
                                     "): it must be typed again");
+        unreadable = true;
         return {};
     }
     return *plain;
@@ -243,7 +245,9 @@ Data::Setting::Login ReadLogin(const SQLite::Statement& st, const LoginColumns& 
     Data::Setting::Login login;
     login.set_HOST(UnscrambledOrEmpty(st, c.host));
     login.set_USER(UnscrambledOrEmpty(st, c.user));
-    login.set_PASSWORD(ReadPassword(name, Text(st, c.password).value_or(std::string())));
+    bool unreadable = false;
+    login.set_PASSWORD(ReadPassword(name, Text(st, c.password).value_or(std::string()), unreadable));
+    login.set_passwordUnreadable(unreadable);
     login.set_FAVORITE(c.favorite ? st.getColumn(*c.favorite).getInt() : 0);
     login.set_NOTIFICATION(UnscrambledOrEmpty(st, c.notification));
     login.set_IS_EDITABLE(UnscrambledOrEmpty(st, c.isEditable));
@@ -405,8 +409,7 @@ Data::Setting::Health Data::Setting::CreateChecked() {
             while (others.executeStep()) names.push_back(others.getColumn(0).getString());
             if (!names.empty()) {
                 std::string list;
-                for (std::size_t i = 0; i < names.size() && i < 3; ++i)
-                    list += (i ? ", " : "") + names[i];
+                for (std::size_t i = 0; i < names.size() && i < 3; ++i) list += (i ? ", " : "") + names[i];
                 if (names.size() > 3) list += ", ...";
                 return fail(true, "it holds none of the settings tables but tables of its own (" + list +
                                       "): another program's file");

@@ -50,11 +50,16 @@ public:
         void set_IS_EDITABLE(std::string v) { m_isEditable = std::move(v); }
         const std::string& AUTORESOLVEIP() const { return m_autoResolveIp; }
         void set_AUTORESOLVEIP(std::string v) { m_autoResolveIp = std::move(v); }
+        // Read only: a password was stored but cannot be opened (a damaged or another
+        // key), so PASSWORD reads empty and must be typed again. Never stored.
+        bool passwordUnreadable() const { return m_passwordUnreadable; }
+        void set_passwordUnreadable(bool v) { m_passwordUnreadable = v; }
 
     private:
         std::string m_name, m_host, m_user, m_password;
         std::int32_t m_favorite = 0;
         std::string m_notification, m_isEditable, m_autoResolveIp;
+        bool m_passwordUnreadable = false;
     };
 
     class LoginResources {

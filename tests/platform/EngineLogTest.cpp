@@ -156,15 +156,15 @@ TEST(LogText, ControlCharactersAndInvalidUtf8AreWrittenAsHexAndTheRestIsKept) {
         {"K\xC3\xBC"
          "che \xE2\x82\xAC",
          "K\xC3\xBC"
-         "che \xE2\x82\xAC"}, // UTF-8 stays
+         "che \xE2\x82\xAC"},                                               // UTF-8 stays
         {"\xF0\x9F\x8F\xA0 \xEF\xBF\xBD", "\xF0\x9F\x8F\xA0 \xEF\xBF\xBD"}, // four bytes, and U+FFFD itself
         // bytes that are no valid UTF-8, each on its own
         {"a\xC3(b", "a\\xC3(b"},
         {"\xFF\xFE", "\\xFF\\xFE"},
-        {"\xC0\xAF", "\\xC0\\xAF"},                 // an overlong "/"
-        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},         // a surrogate
-        {"cut \xE2\x82", "cut \\xE2\\x82"},             // a sequence cut short
-        {"\x80\xBF", "\\x80\\xBF"},                 // continuation bytes without a lead
+        {"\xC0\xAF", "\\xC0\\xAF"},          // an overlong "/"
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // a surrogate
+        {"cut \xE2\x82", "cut \\xE2\\x82"},  // a sequence cut short
+        {"\x80\xBF", "\\x80\\xBF"},          // continuation bytes without a lead
         // C1 controls (U+009B is a terminal's escape), while U+00A0 stays
         {"\xC2\x9B"
          "31m",

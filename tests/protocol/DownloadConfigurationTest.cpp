@@ -332,7 +332,8 @@ TEST_F(ProjectDatabaseFilesTest, AStoredDatabaseIsTrustedOnlyWhileItIsTheFileSto
          EStored::Changed},
         {"a stamp that reads as nothing", [&] { WriteBytes(stamp, Pattern(40, 9)); }, EStored::Same},
         {"removed", [&] { fs::remove(db); }, EStored::Missing},
-        {"a folder", [&] {
+        {"a folder",
+         [&] {
              fs::remove(db);
              fs::create_directories(db);
          },

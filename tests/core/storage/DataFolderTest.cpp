@@ -214,7 +214,7 @@ TEST_F(DataFolderTest, EveryFileOfTheFolderIsNarrowedToItsOwner) {
     ::chmod(outside.c_str(), 0644);
     fs::create_directories(dir / "sub");
     const std::pair<const char*, unsigned> files[] = {
-        {"TAV0000001.ruvo", 0644}, {"device-id", 0644}, {"tav.key", 0640}, {"preferences.json", 0606},
+        {"TAV0000001.ruvo", 0644}, {"device-id", 0644},   {"tav.key", 0640},        {"preferences.json", 0606},
         {"sub/kept.txt", 0644},    {"already.txt", 0600}, {"owner-read.txt", 0400},
     };
     for (const auto& [name, mode] : files) {
