@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <typeinfo>
 
 namespace kpl {
 namespace {
@@ -74,7 +73,8 @@ void Console::WriteLine(const char* text) {
 std::string Console::ExceptionText(const std::exception& e) {
     // Messages often quote what a server or a file sent: one log line, always.
     if (auto* k = dynamic_cast<const kplException*>(&e)) return platform::EscapeLogText(k->ToString());
-    return platform::EscapeLogText(std::string(typeid(e).name()) + ": " + e.what());
+    // The exception's own message: a compiler's name for its type tells the reader nothing.
+    return platform::EscapeLogText(e.what());
 }
 
 std::string Console::RealText(double v) { return platform::FormatRoundTrip(v); }

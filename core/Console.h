@@ -62,7 +62,8 @@ public:
 
     static std::string RealText(double v);
 
-    // The text form of an exception as the log shows it.
+    // The text form of an exception as the log shows it: its own message (a kplException
+    // with its error number), escaped to one line.
     static std::string ExceptionText(const std::exception& e);
 };
 

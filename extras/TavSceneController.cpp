@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "extras/tav_main.h"
 #include "link/TavClient.h"
+#include "link/TavClientController.h"
 #include "scene/SceneGraph.h"
 #include "scene/SceneGraphBase.h"
 #include "scene/SceneGraphScene.h"
@@ -89,7 +90,8 @@ void TavSceneController::onInfo(kpl::Ruvo::ITavClientController&, EState, const 
 }
 
 void TavSceneController::onError(kpl::Ruvo::ITavClientController&, EState, const std::string& strInfo) {
-    kpl::Console::WriteLine("Error:" + strInfo);
+    if (strInfo.find(kpl::Stage::TavClientController::TextNoServerDigest) == std::string::npos)
+        kpl::Console::WriteLine("Error:" + strInfo); // the wait for the digest is no failure
 }
 
 void TavSceneController::onSceneLoading(kpl::Ruvo::ITavClientController&,

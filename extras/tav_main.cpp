@@ -136,7 +136,10 @@ void tav_main::onInfo(kpl::Ruvo::ITavClientController&, EState eState, const std
 void tav_main::onError(kpl::Ruvo::ITavClientController&, EState eState, const std::string& strInfo) {
     if (eState == EState::AuthenticationFailed || eState == EState::MaxClientsReached) m_refusal = eState;
     if (!m_loggedIn) m_lastError = strInfo;
-    kpl::Console::WriteLine("Error:" + platform::BoundLogText(strInfo));
+    // The wait for the server's digest is no failure: the session's controller has said
+    // what happens in words.
+    if (strInfo.find(kpl::Stage::TavClientController::TextNoServerDigest) == std::string::npos)
+        kpl::Console::WriteLine("Error:" + platform::BoundLogText(strInfo));
 }
 
 void tav_main::onSceneLoading(kpl::Ruvo::ITavClientController&,

@@ -74,7 +74,8 @@ void CheckFileNames(const std::string& serial) {
     checked = serial;
     const bool safe = platform::IsSafeFileNameComponent(serial);
     for (const auto& path :
-         {kpl::Ruvo::ProjectDatabaseFiles::TempFile(serial), kpl::Ruvo::ProjectDatabaseFiles::DatabaseFile(serial)}) {
+         {kpl::Ruvo::ProjectDatabaseFiles::TempFile(serial), kpl::Ruvo::ProjectDatabaseFiles::DatabaseFile(serial),
+          kpl::Ruvo::ProjectDatabaseFiles::StampFile(serial)}) {
         Check(path.has_value() == safe);
         if (path) Check(path->parent_path() == platform::UserDataDir());
     }

@@ -32,9 +32,7 @@ using Setting = kpl::Storage::Data::Setting;
 using platform::BoundLogText;
 using platform::EscapeLogText;
 
-// A download was asked for before the server's digest was known (the first login to a
-// server): the digest is asked for again, and its answer starts the download.
-constexpr const char* TextNoServerDigest = "Server DB Md5 if null";
+constexpr const char* TextNoServerDigest = TavClientController::TextNoServerDigest;
 
 TavClientController::TavClientController(platform::IClock* clock)
     : m_tavConnector(std::make_unique<TcpClientTavConnector>(true)),
@@ -591,9 +589,16 @@ void TavClientController::onServerDbMd5Changed() {
     }
     if (!SameDigest(row->MD5(), m_clientDbMd5)) m_clientDbMd5 = row->MD5();
     if (SameDigest(row->MD5(), m_serverDbMd5)) {
-        if (db_exists()) {
+        // The recorded digest vouches only for the file it was recorded with: a file
+        // replaced since (another project copied over it) is downloaded again.
+        using Files = kpl::Ruvo::ProjectDatabaseFiles;
+        const Files::EStored stored = Files::CheckStored(m_serverSerial, row->MD5());
+        if (stored == Files::EStored::Same) {
             if (m_syncDb) onSceneReady();
         } else {
+            if (stored == Files::EStored::Changed)
+                kpl::Console::WriteLine("The stored project of server " + BoundLogText(m_serverSerial) +
+                                        " was changed since it was downloaded: it is downloaded again");
             m_clientDbMd5.clear();
             if (m_syncDb) query_download_db();
         }

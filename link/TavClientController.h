@@ -41,6 +41,10 @@ public:
 
     static constexpr std::uint16_t kRacePort = 18000;
     static constexpr float kRetrySeconds = 2.0f;
+    // The error a download asked for before the server's digest was known (the first
+    // login to a server) reports: no failure, the digest is asked for again and its answer
+    // starts the download. The controller logs that in words.
+    static constexpr const char* TextNoServerDigest = "Server DB Md5 if null";
 
     explicit TavClientController(platform::IClock* clock = nullptr);
     ~TavClientController() override;

@@ -1,8 +1,9 @@
 #pragma once
 // Text that comes from outside (a server, a project file) made safe for one log line:
-// every control character (below 0x20, and 0x7F) is written as \xNN (upper-case
-// hexadecimal), so such text can neither end a log line nor forge another one.
-// Everything else, UTF-8 sequences included, is kept as it is.
+// every control character (below 0x20, 0x7F, and the C1 controls U+0080 to U+009F) and
+// every byte that is no part of valid UTF-8 is written as \xNN per byte (upper-case
+// hexadecimal), so such text can neither end a log line, forge another one nor reach a
+// terminal as a control sequence. Valid UTF-8 of any other code point is kept as it is.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -2,13 +2,17 @@
 
 #include "core/Console.h"
 #include "platform/Crypto.h"
+#include "platform/Files.h"
 #include "platform/LogText.h"
 #include "platform/Paths.h"
 
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
+#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace kpl::Ruvo {
@@ -35,6 +39,54 @@ std::optional<std::string> FileMd5(const std::filesystem::path& file) {
     }
     if (in.bad()) return std::nullopt;
     return platform::ToHexLower(md5.Final());
+}
+
+// What identifies a stored file without reading it: its size and its modification and
+// change times (the change time cannot be set back by a copy that keeps the times).
+struct Fingerprint {
+    long long size = -1;
+    long long mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
+    bool operator==(const Fingerprint&) const = default;
+};
+
+std::optional<Fingerprint> FingerprintOf(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Fingerprint{static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+                       static_cast<long long>(st.st_mtim.tv_nsec), static_cast<long long>(st.st_ctim.tv_sec),
+                       static_cast<long long>(st.st_ctim.tv_nsec)};
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// The stamp: one line "<size> <mtime s> <mtime ns> <ctime s> <ctime ns> <digest>".
+std::string StampText(const Fingerprint& f, std::string_view md5) {
+    return std::to_string(f.size) + " " + std::to_string(f.mtimeSec) + " " + std::to_string(f.mtimeNsec) + " " +
+           std::to_string(f.ctimeSec) + " " + std::to_string(f.ctimeNsec) + " " + Lower(md5) + "\n";
+}
+
+std::optional<std::pair<Fingerprint, std::string>> ReadStamp(const std::filesystem::path& stamp) {
+    const auto text = platform::ReadAllText(stamp, nullptr, 256);
+    if (!text) return std::nullopt;
+    std::istringstream in(*text);
+    Fingerprint f;
+    std::string md5;
+    if (!(in >> f.size >> f.mtimeSec >> f.mtimeNsec >> f.ctimeSec >> f.ctimeNsec >> md5)) return std::nullopt;
+    return std::make_pair(f, md5);
+}
+
+void WriteStamp(const std::filesystem::path& db, const std::filesystem::path& stamp, std::string_view md5) {
+    const auto f = FingerprintOf(db);
+    std::string error;
+    if (!f || !platform::WriteFileAtomic(stamp, StampText(*f, md5), &error, true))
+        kpl::Console::WriteLine("The stamp of the stored project " + platform::BoundLogText(db.string(), 400) +
+                                " was not written (" + platform::BoundLogText(error) +
+                                "): its digest is read at the next start");
 }
 
 std::mutex g_hookMutex;
@@ -65,6 +117,26 @@ std::optional<std::filesystem::path> ProjectDatabaseFiles::DatabaseFile(std::str
     return PathFor(serial, ".ruvo");
 }
 
+std::optional<std::filesystem::path> ProjectDatabaseFiles::StampFile(std::string_view serial) {
+    return PathFor(serial, ".ruvo.stamp");
+}
+
+ProjectDatabaseFiles::EStored ProjectDatabaseFiles::CheckStored(std::string_view serial, std::string_view md5) {
+    const auto db = DatabaseFile(serial);
+    const auto stamp = StampFile(serial);
+    if (!db || !stamp) return EStored::Missing;
+    const auto now = FingerprintOf(*db);
+    if (!now) return EStored::Missing;
+    const std::string recorded = Lower(md5);
+    if (const auto kept = ReadStamp(*stamp); kept && kept->first == *now && kept->second == recorded)
+        return EStored::Same;
+    // Touched, copied or stored by an older version: its content decides.
+    const auto digest = FileMd5(*db);
+    if (!digest || *digest != recorded) return EStored::Changed;
+    WriteStamp(*db, *stamp, recorded);
+    return EStored::Same;
+}
+
 bool ProjectDatabaseFiles::ReplaceDatabase(const tcp_client_tav::IDownloadConfiguration& outcome,
                                            std::string_view serial) {
     const auto tmp = TempFile(serial);
@@ -92,6 +164,7 @@ bool ProjectDatabaseFiles::ReplaceDatabase(const tcp_client_tav::IDownloadConfig
     if (ec) return Refuse("Can not move " + tmp->string() + " to " + db->string() + ": " + ec.message());
     // The rename itself on the disk (a failure here leaves the new file in place).
     if (!Sync(db->parent_path(), true)) kpl::Console::WriteLine("ReplaceDatabase: the folder could not be flushed");
+    if (const auto stamp = StampFile(serial)) WriteStamp(*db, *stamp, *digest);
     return true;
 }
 

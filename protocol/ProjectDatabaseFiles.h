@@ -9,6 +9,8 @@
 //
 // The downloaded file is flushed to the disk and renamed over the stored one in one step,
 // so a crash at any moment leaves either the old project or the new one, never none.
+// A stamp of the stored file (its size, times and digest) is kept beside it, so that a
+// file replaced behind the app's back is noticed at the next start without reading it.
 #include "protocol/DownloadConfiguration.h"
 
 #include <filesystem>
@@ -30,6 +32,21 @@ public:
     // file and the file on disk still has the verified digest. Anything else leaves
     // the stored database as it is and answers false (logged).
     static bool ReplaceDatabase(const tcp_client_tav::IDownloadConfiguration& outcome, std::string_view serial);
+
+    // What the stored database of a server is against the digest recorded for it.
+    enum class EStored {
+        Missing, // no regular file (or an unsafe serial)
+        Same,    // the file that was stored with that digest
+        Changed, // another content: it was replaced or changed behind the app's back
+    };
+    // Whether "<serial>.ruvo" is still the file recorded with digest `md5`. Cheap on the
+    // usual start: when a download stores the file, its size, modification and change
+    // times are kept beside it with its digest ("<serial>.ruvo.stamp"); only when they
+    // differ, or no stamp is kept (a file stored by an older version), is the file's digest
+    // read, and a match renews the stamp.
+    static EStored CheckStored(std::string_view serial, std::string_view md5);
+    // "<user data folder>/<serial>.ruvo.stamp", or none (logged) for an unsafe serial.
+    static std::optional<std::filesystem::path> StampFile(std::string_view serial);
 
     // Tests: called after the downloaded file was verified and flushed, just before it is
     // renamed over the stored one (a test ends the process there). Empty: none.

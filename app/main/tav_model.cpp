@@ -24,6 +24,7 @@
 #include "link/LogicDataTunnelManager.h"
 #include "link/LogicDataTunnelProtocol.h"
 #include "link/TavClient.h"
+#include "link/TavClientController.h"
 #include "platform/Crypto.h"
 #include "platform/LogText.h"
 #include "platform/Paths.h"
@@ -242,7 +243,7 @@ void tav_model::creation_step() {
     m_appSettings = LoadCustomAppData();
     read_edition();
     m_notificationManager->set_enableNotification(m_useNotification);
-    kpl::Console::WriteLine(std::string("use not ") + TrueFalse(m_useNotification));
+    kpl::Console::WriteLine(std::string("Notifications are ") + (m_useNotification ? "on" : "off"));
     m_sceneController->set_tav_model(
         vnSceneController::MainControllerHooks{[this] { Logout(); }, [this] { ShowLogoutIcon(); },
                                                [this] { HideLogoutIcon(); }, [this] { CreateEditMode(); }});
@@ -689,7 +690,10 @@ void tav_model::onInfo(ITavClientController& sender, EState eState, const std::s
 }
 
 void tav_model::onError(ITavClientController& sender, EState eState, const std::string& strInfo) {
-    kpl::Console::WriteLine(strInfo);
+    // The wait for the server's digest is no failure: the session's controller has said
+    // what happens in words.
+    if (strInfo.find(kpl::Stage::TavClientController::TextNoServerDigest) == std::string::npos)
+        kpl::Console::WriteLine(strInfo);
     const std::string text = SetErrorOrInfoString(eState, sender.currentAddress());
     kplIGui3dTavLoginLoaderProController* loader = m_loginLoader.get();
     if (loader) {

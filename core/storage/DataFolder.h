@@ -4,7 +4,9 @@
 // settings database "setting.ruvo" in it must be one of this app: a file that is no
 // database, has damaged pages, holds another program's tables or is no regular file is
 // moved aside as "setting.ruvo.damaged-<time>" (nothing is deleted) and a fresh one takes
-// its place. A file that is merely locked or unreadable is kept as it is.
+// its place. A file that is merely locked, unreadable or read-only is kept as it is.
+// Every file of the folder is narrowed to its owner when found looser, and a folder in
+// the place of a stored project ("<serial>.ruvo") is said.
 //
 // Whatever was found is said: one line for the login screen and one for the log, kept
 // for the process (problem()) so that the executable ends with its failure status.
@@ -24,6 +26,8 @@ public:
     static constexpr const char* TextFolderUnusable = "Storage error : the data folder can not be used";
     static constexpr const char* TextSettingsReset = "Storage error : damaged settings were reset (old file kept)";
     static constexpr const char* TextSettingsUnusable = "Storage error : the settings can not be opened";
+    static constexpr const char* TextSettingsReadOnly = "Storage error : the settings are read-only, nothing is saved";
+    static constexpr const char* TextProjectIsFolder = "Storage error : a stored project is a folder, not a file";
 
     // Checks the folder, points Setting::pathDb at its settings database and prepares it
     // (Setting::Create, and the replacement of a damaged file). The problem found, logged

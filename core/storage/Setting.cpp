@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -190,14 +191,27 @@ std::string ProtectPassword(const std::string& name, const std::string& password
     return std::string(kProtectedPrefix) + platform::Base64Encode(sealed->data(), sealed->size());
 }
 
-std::string ReadPassword(const std::string& name, const std::string& stored) {
+std::string ReadPassword(const std::string& name, const std::string& stored, bool& unreadable) {
+    unreadable = false;
     if (stored.compare(0, kProtectedPrefix.size(), kProtectedPrefix) != 0) return Unscramble(stored); // older file
     auto sealed = platform::Base64Decode(std::string_view(stored).substr(kProtectedPrefix.size()));
     std::string error = "not Base64";
     std::optional<std::string> plain;
     if (sealed) plain = platform::KeyStore()->Open(*sealed, PasswordContext(name), &error);
     if (!plain) {
-        kpl::Console::WriteLine("Setting: the stored password of a login cannot be read (" + error + ")");
+        // Said once per stored value in a process: the logins are read many times a start.
+        static std::mutex mutex;
+        static std::set<std::string> said;
+        bool first = false;
+        {
+            std::lock_guard lock(mutex);
+            if (said.size() >= 256) said.clear();
+            first = said.insert(stored).second;
+        }
+        if (first)
+            kpl::Console::WriteLine("Setting: the stored password of a login cannot be read (" + error +
+                                    "): it must be typed again");
+        unreadable = true;
         return {};
     }
     return *plain;
@@ -231,7 +245,9 @@ Data::Setting::Login ReadLogin(const SQLite::Statement& st, const LoginColumns& 
     Data::Setting::Login login;
     login.set_HOST(UnscrambledOrEmpty(st, c.host));
     login.set_USER(UnscrambledOrEmpty(st, c.user));
-    login.set_PASSWORD(ReadPassword(name, Text(st, c.password).value_or(std::string())));
+    bool unreadable = false;
+    login.set_PASSWORD(ReadPassword(name, Text(st, c.password).value_or(std::string()), unreadable));
+    login.set_passwordUnreadable(unreadable);
     login.set_FAVORITE(c.favorite ? st.getColumn(*c.favorite).getInt() : 0);
     login.set_NOTIFICATION(UnscrambledOrEmpty(st, c.notification));
     login.set_IS_EDITABLE(UnscrambledOrEmpty(st, c.isEditable));
@@ -365,6 +381,7 @@ Data::Setting::Health Data::Setting::CreateChecked() {
         std::string verdict;
         if (quick.executeStep()) verdict = quick.getColumn(0).getString();
         if (verdict != "ok") return fail(true, "damaged pages: " + verdict);
+        std::size_t ownPresent = 0;
         for (const TableColumns& t : OwnTables()) {
             std::vector<std::string> present;
             SQLite::Statement info(*db, "SELECT name FROM pragma_table_info(?)");
@@ -374,6 +391,7 @@ Data::Setting::Health Data::Setting::CreateChecked() {
                 if (base) continue; // Create adds it
                 return fail(true, std::string("the table ") + t.table + " is missing");
             }
+            ++ownPresent;
             // The three columns the upgrade steps add come last in LOGIN.
             const std::size_t needed = base && std::string_view(t.table) == "LOGIN" ? 5 : t.columns.size();
             for (std::size_t i = 0; i < needed; ++i)
@@ -382,7 +400,32 @@ Data::Setting::Health Data::Setting::CreateChecked() {
                     return fail(true, std::string("the table ") + t.table + " has no column " + t.columns[i] +
                                           " (another program's file)");
         }
+        if (base && ownPresent == 0) {
+            // None of our tables, but tables of its own: another program's database, which
+            // Create would otherwise fill with ours.
+            SQLite::Statement others(*db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE "
+                                          "'sqlite\\_%' ESCAPE '\\' ORDER BY name LIMIT 4");
+            std::vector<std::string> names;
+            while (others.executeStep()) names.push_back(others.getColumn(0).getString());
+            if (!names.empty()) {
+                std::string list;
+                for (std::size_t i = 0; i < names.size() && i < 3; ++i) list += (i ? ", " : "") + names[i];
+                if (names.size() > 3) list += ", ...";
+                return fail(true, "it holds none of the settings tables but tables of its own (" + list +
+                                      "): another program's file");
+            }
+        }
         return std::nullopt;
+    };
+    // A file SQLite can only read: nothing saved would stay (logins, the projects' digests).
+    auto writable = [&]() -> std::optional<Health> {
+        auto db = detail::Open(path, detail::OpenMode::ReadWrite);
+        // The first read takes the file's header, which can mark it read-only too.
+        db->exec("SELECT count(*) FROM sqlite_master");
+        if (sqlite3_db_readonly(db->getHandle(), "main") != 1) return std::nullopt;
+        Health readOnly = fail(false, "the file is read-only: nothing can be saved in it");
+        readOnly.readOnly = true;
+        return readOnly;
     };
     try {
         struct stat st {};
@@ -392,6 +435,7 @@ Data::Setting::Health Data::Setting::CreateChecked() {
             // as it was.
             if (st.st_size > 0)
                 if (auto bad = check(true)) return *bad;
+            if (auto bad = writable()) return *bad;
         }
         Create();
         if (auto bad = check(false)) return *bad;

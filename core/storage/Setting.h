@@ -50,11 +50,16 @@ public:
         void set_IS_EDITABLE(std::string v) { m_isEditable = std::move(v); }
         const std::string& AUTORESOLVEIP() const { return m_autoResolveIp; }
         void set_AUTORESOLVEIP(std::string v) { m_autoResolveIp = std::move(v); }
+        // Read only: a password was stored but cannot be opened (a damaged or another
+        // key), so PASSWORD reads empty and must be typed again. Never stored.
+        bool passwordUnreadable() const { return m_passwordUnreadable; }
+        void set_passwordUnreadable(bool v) { m_passwordUnreadable = v; }
 
     private:
         std::string m_name, m_host, m_user, m_password;
         std::int32_t m_favorite = 0;
         std::string m_notification, m_isEditable, m_autoResolveIp;
+        bool m_passwordUnreadable = false;
     };
 
     class LoginResources {
@@ -116,10 +121,13 @@ public:
         // Its content is no settings database of this app (no database at all, damaged
         // pages, another program's tables, or no regular file): only then is it replaced.
         bool damaged = false;
-        std::string reason; // why it is not usable; empty when it is
+        bool readOnly = false; // it can be read, but nothing can be written in it
+        std::string reason;    // why it is not usable; empty when it is
     };
-    // Create, then the start-up's checks: SQLite's quick check of every page and the
-    // columns of the four tables. Changes nothing beyond what Create does.
+    // Create, then the start-up's checks: SQLite's quick check of every page, the
+    // columns of the four tables, and a file with none of them but tables of its own
+    // (damaged: another program's), or one that can only be read (not usable, kept).
+    // Changes nothing beyond what Create does.
     static Health CreateChecked();
 
     // Inserts or replaces the login's row. With bOnlyOneFavorite and a favourite login,

@@ -17,7 +17,7 @@ void EnsureOwnerOnlyFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, S_IRUSR | S_IWUSR);
     if (fd < 0) {
         // A read-only file is still readable: the write that follows reports itself.
-        if (errno == EACCES || errno == EROFS) return;
+        if (errno == EACCES || errno == EROFS || errno == EPERM) return;
         throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
     }
     struct stat st {};

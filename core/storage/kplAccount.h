@@ -45,6 +45,8 @@ public:
     void set_isEditable(std::string value) override { m_isEditable = std::move(value); }
     std::optional<bool> autoResolveIP() const override { return m_autoResolveIP; }
     void set_autoResolveIP(std::optional<bool> value) override { m_autoResolveIP = value; }
+    bool passwordUnreadable() const override { return m_passwordUnreadable; }
+    void set_passwordUnreadable(bool value) override { m_passwordUnreadable = value; }
 
     // A one-line description for diagnostics; the password is never part of it.
     std::string ToString() const;
@@ -58,6 +60,7 @@ private:
     std::string m_color;
     std::string m_colorName;
     std::optional<Bytes> m_image;
+    bool m_passwordUnreadable = false;
     std::string m_serial;
     std::string m_license;
     std::string m_notification;

@@ -137,6 +137,7 @@ void kplAccounts::LoadStorage() {
             a->set_host(l.HOST());
             a->set_user(l.USER());
             a->set_password(l.PASSWORD());
+            a->set_passwordUnreadable(l.passwordUnreadable());
             a->set_notification(l.NOTIFICATION());
             a->set_isEditable(l.IS_EDITABLE());
             a->set_isFavorite(l.FAVORITE() > 0);

@@ -39,6 +39,10 @@ public:
     virtual void set_isEditable(std::string value) = 0;
     virtual std::optional<bool> autoResolveIP() const = 0;
     virtual void set_autoResolveIP(std::optional<bool> value) = 0;
+    // A password was saved but cannot be read (password() is empty): it must be typed
+    // again. Not stored; an account that does not keep it has none.
+    virtual bool passwordUnreadable() const { return false; }
+    virtual void set_passwordUnreadable(bool) {}
 };
 
 } // namespace kpl

@@ -285,7 +285,12 @@ void DriverTav::check_digest(const std::string& md5) {
     }
     const auto db = ProjectDatabaseFiles::DatabaseFile(m_strServerSerial);
     if (!db) return; // an unsafe serial, logged there
-    if (!FileExists(*db)) {
+    // The recorded digest vouches only for the file it was recorded with.
+    const auto stored = ProjectDatabaseFiles::CheckStored(m_strServerSerial, m_strClientDbMd5);
+    if (stored != ProjectDatabaseFiles::EStored::Same) {
+        if (stored == ProjectDatabaseFiles::EStored::Changed)
+            kpl::Console::WriteLine("The stored project database was changed since it was downloaded: it is "
+                                    "downloaded again");
         m_strClientDbMd5 = kNoDigest;
         query_download();
         return;

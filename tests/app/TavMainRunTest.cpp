@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -159,6 +160,9 @@ TEST_F(TavMainRunTest, LogsInDownloadsLogsTheSceneAndAsksForEveryValue) {
 
     EXPECT_NE(Find(lines, "Info:Connection OK"), std::string::npos) << run.log;
     EXPECT_NE(Find(lines, "Loading 100 %"), std::string::npos) << run.log;
+    // The first login waits for the server's digest: said in words, never as a failure.
+    EXPECT_NE(Find(lines, "No stored project of server TAV0000001 yet"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("Server DB Md5 if null"), std::string::npos) << run.log;
     const std::size_t begin = Find(lines, "[Profile][Build Scene]");
     ASSERT_NE(begin, std::string::npos) << run.log;
     const std::size_t end = Find(lines, "[Profile][Build Scene : ", begin);
@@ -443,6 +447,46 @@ TEST_F(TavMainRunTest, AnUnusableProjectDataFolderOrSettingsEndTheRunWithTheirSt
               std::string::npos)
         << r.log;
     EXPECT_NE(r.log.find("[Profile][Build Scene : "), std::string::npos) << r.log; // the run itself went on
+
+    // What is kept as it is but cannot be used is said with its cause, and ends the run as
+    // a data folder that cannot be used: a read-only settings database (read-only by its
+    // mode, and by its header for a run as root) and a folder where the project belongs.
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::string lastLine;
+    } kept[] = {
+        {"read-only settings",
+         [](const fs::path& data) {
+             std::fstream f(data / "setting.ruvo", std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(18);
+             f.put(3);
+             f.close();
+             fs::permissions(data / "setting.ruvo", fs::perms::owner_read);
+         },
+         "cannot be written (the file is read-only: nothing can be saved in it); it is kept as it is"},
+        {"a folder where the project belongs",
+         [](const fs::path& data) {
+             fs::remove(data / "TAV0000001.ruvo");
+             fs::create_directories(data / "TAV0000001.ruvo" / "inside");
+         },
+         "TAV0000001.ruvo is a folder, not a file: no project of that server can be stored until it is moved away"},
+    };
+    for (const auto& c : kept) {
+        SCOPED_TRACE(c.what);
+        const fs::path data = dir / (std::string("kept-") + (c.what[0] == 'r' ? "settings" : "project"));
+        fs::create_directories(data);
+        r = run(data, "60"); // a first start makes the settings database
+        ASSERT_TRUE(r.finished) << r.log;
+        c.make(data);
+        r = run(data, "300");
+        ASSERT_TRUE(r.finished) << r.log;
+        ASSERT_TRUE(WIFEXITED(r.status)) << r.log;
+        EXPECT_EQ(WEXITSTATUS(r.status), 7) << r.log;
+        EXPECT_TRUE(StartsWith(LastLine(r.log), "tav: the ")) << r.log;
+        EXPECT_NE(LastLine(r.log).find(c.lastLine), std::string::npos) << r.log;
+        fs::permissions(data / "setting.ruvo", fs::perms::owner_read | fs::perms::owner_write);
+    }
 
     // A project the server sends damaged: one download, no scene, status 6.
     tavtest::DownloadScript broken;

@@ -5,7 +5,9 @@
 #include "platform/EngineLog.h"
 #include "tests/support/testing/LogCapture.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -15,6 +17,7 @@
 
 #include <atomic>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -92,6 +95,22 @@ TEST(Console, ForwardsEachLineAsExactlyItsUtf8Bytes) {
     EXPECT_NE(ex->find("boom"), std::string::npos);
     EXPECT_TRUE(log.Contains("abc"));
     EXPECT_TRUE(log.Contains(text));
+}
+
+// An exception reaches the log as its own message, one line: never as a compiler's name
+// for its type.
+TEST(Console, AnExceptionIsWrittenAsItsOwnMessage) {
+    const std::runtime_error runtime("disk I/O error");
+    const SQLite::Exception sqlite("no such table: LOGIN", SQLITE_ERROR);
+    const std::out_of_range twoLines("first\nsecond");
+    const kpl::kplException failed(kpl::EError::Failed, "boom");
+    const std::pair<const std::exception*, std::string> cases[] = {
+        {&runtime, "disk I/O error"},
+        {&sqlite, "no such table: LOGIN"},
+        {&twoLines, "first\\x0Asecond"},
+        {&failed, "kpl.kplException (Failed): boom"},
+    };
+    for (const auto& [e, text] : cases) EXPECT_EQ(kpl::Console::ExceptionText(*e), text);
 }
 
 TEST(Console, NullAndOversizedLinesNeverReachTheNetworkOrThrow) {

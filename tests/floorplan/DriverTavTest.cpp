@@ -27,7 +27,7 @@ using kpl::Ruvo::DriverTav;
 using Setting = kpl::Storage::Data::Setting;
 
 constexpr const char* kSerial = "A1B2C3D4";
-constexpr const char* kDigest = "0123456789abcdef0123456789abcdef";
+constexpr const char* kDigest = "890a8eea516878cf17117c3a6e1d1414"; // of "old project"
 constexpr const char* kOther = "fedcba9876543210fedcba9876543210";
 constexpr auto Md5 = static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryDbMd5);
 constexpr auto Serial = static_cast<std::uint32_t>(kpl::ETavCommand::CmdQueryServerSerial);
@@ -113,14 +113,16 @@ TEST_F(DriverTavTest, TheDigestCheckDownloadsOrReportsReady) {
     const struct {
         const char* name;
         const char* stored; // none: no LOCALDBMD5 row
-        bool file;
+        const char* file;   // the stored file's content; none: no file
         const char* server;
         const char* download; // none: database ready
     } cases[] = {
-        {"no row", nullptr, true, kDigest, DriverTav::kNoDigest},
-        {"letter case only", "0123456789ABCDEF0123456789ABCDEF", true, kDigest, nullptr},
-        {"equal, file missing", kDigest, false, kDigest, DriverTav::kNoDigest},
-        {"differing", kOther, true, kDigest, kOther},
+        {"no row", nullptr, "old project", kDigest, DriverTav::kNoDigest},
+        {"letter case only", "890A8EEA516878CF17117C3A6E1D1414", "old project", kDigest, nullptr},
+        {"equal, file missing", kDigest, nullptr, kDigest, DriverTav::kNoDigest},
+        // another project copied over the stored one: its digest is not the recorded one
+        {"equal, file replaced", kDigest, "another project", kDigest, DriverTav::kNoDigest},
+        {"differing", kOther, "old project", kDigest, kOther},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +130,8 @@ TEST_F(DriverTavTest, TheDigestCheckDownloadsOrReportsReady) {
         if (c.stored) StoreDigest(c.stored);
         std::error_code ec;
         fs::remove(Db(), ec);
-        if (c.file) Write(Db(), "old project");
+        fs::remove(dir / "data" / (std::string(kSerial) + ".ruvo.stamp"), ec);
+        if (c.file) Write(Db(), c.file);
         driver->set_connectionName(c.name); // a fresh refresh mark for each case
         state->commands.downloads.clear();
         events.clear();
@@ -147,7 +150,7 @@ TEST_F(DriverTavTest, TheDigestCheckDownloadsOrReportsReady) {
 
 TEST_F(DriverTavTest, TheRefreshMarkTurnsTheNextReadyIntoARefreshUntilTheNameChanges) {
     StoreDigest(kDigest);
-    Write(Db(), "project");
+    Write(Db(), "old project");
     auto readies = [&] {
         events.clear();
         Digest(kDigest);

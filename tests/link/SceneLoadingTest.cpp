@@ -148,6 +148,40 @@ TEST_F(SceneLoadingTest, FirstLoginDownloadsAndTheNextReusesTheStoredDatabase) {
     EXPECT_NE(controller->scene()->components.find("900001"), nullptr);
 }
 
+// The recorded digest vouches for the file it was recorded with only: another valid
+// project copied over the stored one is noticed at the next start and downloaded again,
+// while a file only touched (its times changed, its content not) is kept.
+TEST_F(SceneLoadingTest, AStoredProjectReplacedBehindTheAppsBackIsDownloadedAgain) {
+    NewController();
+    controller->Start(At(), 18000, "anna", "pw", "home");
+    ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    ASSERT_EQ(download->requests(), 1u);
+    const auto db = dir / "TAV0000001.ruvo";
+    auto restart = [&] {
+        controller.reset();
+        sceneReady = 0;
+        NewController();
+        controller->Start(At(), 18000, "anna", "pw", "home");
+        return PumpUntil([&] { return sceneReady > 0; });
+    };
+
+    std::filesystem::copy_file(changedProject, db, std::filesystem::copy_options::overwrite_existing);
+    tavtest::LogCapture log;
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(download->requests(), 2u);
+    EXPECT_TRUE(log.Contains("The stored project of server TAV0000001 was changed since it was downloaded"));
+    EXPECT_EQ(link_test::ReadBytes(db), tavtest::DownloadService::ReadFile(project));
+    EXPECT_EQ(controller->clientDbMd5(), controller->serverDbMd5());
+    EXPECT_NE(controller->scene()->components.find("900001"), nullptr);
+
+    // Touched only: its digest is read once, and it stays.
+    std::filesystem::last_write_time(db, std::filesystem::last_write_time(db) + std::chrono::hours(1));
+    ASSERT_TRUE(restart());
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(download->requests(), 2u);
+    EXPECT_EQ(link_test::ReadBytes(db), tavtest::DownloadService::ReadFile(project));
+}
+
 TEST_F(SceneLoadingTest, ValuesFlowBothWaysOnceTheSceneIsReady) {
     NewController();
     controller->Start(At(), 18000, "anna", "pw", "home");

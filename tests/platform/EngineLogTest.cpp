@@ -145,7 +145,7 @@ TEST_F(EngineLogTest, RemovingAListenerWaitsForItsRunningCalls) {
     EXPECT_TRUE(finishedWhenRemoved);
 }
 
-TEST(LogText, ControlCharactersAreWrittenAsHexAndTheRestIsKept) {
+TEST(LogText, ControlCharactersAndInvalidUtf8AreWrittenAsHexAndTheRestIsKept) {
     const std::pair<std::string, std::string> cases[] = {
         {"TAV0000001", "TAV0000001"},
         {"A\nInfo:Connection OK", "A\\x0AInfo:Connection OK"},
@@ -156,7 +156,21 @@ TEST(LogText, ControlCharactersAreWrittenAsHexAndTheRestIsKept) {
         {"K\xC3\xBC"
          "che \xE2\x82\xAC",
          "K\xC3\xBC"
-         "che \xE2\x82\xAC"}, // UTF-8 stays
+         "che \xE2\x82\xAC"},                                               // UTF-8 stays
+        {"\xF0\x9F\x8F\xA0 \xEF\xBF\xBD", "\xF0\x9F\x8F\xA0 \xEF\xBF\xBD"}, // four bytes, and U+FFFD itself
+        // bytes that are no valid UTF-8, each on its own
+        {"a\xC3(b", "a\\xC3(b"},
+        {"\xFF\xFE", "\\xFF\\xFE"},
+        {"\xC0\xAF", "\\xC0\\xAF"},          // an overlong "/"
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // a surrogate
+        {"cut \xE2\x82", "cut \\xE2\\x82"},  // a sequence cut short
+        {"\x80\xBF", "\\x80\\xBF"},          // continuation bytes without a lead
+        // C1 controls (U+009B is a terminal's escape), while U+00A0 stays
+        {"\xC2\x9B"
+         "31m",
+         "\\xC2\\x9B"
+         "31m"},
+        {"\xC2\x80\xC2\x9F\xC2\xA0", "\\xC2\\x80\\xC2\\x9F\xC2\xA0"},
         {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(platform::EscapeLogText(in), out) << in;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -292,6 +295,72 @@ TEST_F(ProjectDatabaseFilesTest, OnlyAVerifiedCompleteDownloadReplacesTheStoredD
     EXPECT_TRUE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", fresh, 0), "S1"));
     EXPECT_EQ(ReadBytes(db), fresh);
     EXPECT_FALSE(fs::exists(dir / "S1.tmp"));
+}
+
+// A stored database is trusted only while it is the file stored with its digest: its stamp
+// (size, times, digest) answers a usual start; anything else is decided by its content.
+TEST_F(ProjectDatabaseFilesTest, AStoredDatabaseIsTrustedOnlyWhileItIsTheFileStoredWithItsDigest) {
+    using EStored = ProjectDatabaseFiles::EStored;
+    const Bytes stored = Pattern(4000, 3);
+    const std::string md5 = Md5(stored);
+    const auto db = dir / "S1.ruvo";
+    const auto stamp = dir / "S1.ruvo.stamp";
+    EXPECT_EQ(*ProjectDatabaseFiles::StampFile("S1"), stamp);
+    auto setTime = [](const fs::path& p, fs::file_time_type t) { fs::last_write_time(p, t); };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        EStored expected;
+    } cases[] = {
+        {"as stored", [] {}, EStored::Same},
+        {"another content of the same size and time",
+         [&] {
+             const auto time = fs::last_write_time(db);
+             WriteBytes(db, Pattern(4000, 4));
+             setTime(db, time);
+         },
+         EStored::Changed},
+        {"another size", [&] { WriteBytes(db, Pattern(4001, 3)); }, EStored::Changed},
+        {"emptied", [&] { WriteBytes(db, {}); }, EStored::Changed},
+        {"touched only", [&] { setTime(db, fs::last_write_time(db) + std::chrono::hours(2)); }, EStored::Same},
+        {"stored by an older version (no stamp)", [&] { fs::remove(stamp); }, EStored::Same},
+        {"no stamp and another content",
+         [&] {
+             fs::remove(stamp);
+             WriteBytes(db, Pattern(4000, 5));
+         },
+         EStored::Changed},
+        {"a stamp that reads as nothing", [&] { WriteBytes(stamp, Pattern(40, 9)); }, EStored::Same},
+        {"removed", [&] { fs::remove(db); }, EStored::Missing},
+        {"a folder",
+         [&] {
+             fs::remove(db);
+             fs::create_directories(db);
+         },
+         EStored::Missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove_all(db, ec);
+        fs::remove(stamp, ec);
+        ASSERT_TRUE(ProjectDatabaseFiles::ReplaceDatabase(*Download("S1", stored, 0), "S1"));
+        ASSERT_TRUE(fs::is_regular_file(stamp));
+        c.change();
+        EXPECT_EQ(ProjectDatabaseFiles::CheckStored("S1", md5), c.expected);
+        if (c.expected == EStored::Same) {
+            // the recorded digest in any letter case; the stamp renewed, so the next check is
+            // answered by it again
+            std::string upper = md5;
+            for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            EXPECT_EQ(ProjectDatabaseFiles::CheckStored("S1", upper), EStored::Same);
+            const Bytes kept = ReadBytes(stamp);
+            EXPECT_NE(std::string(kept.begin(), kept.end()).find(md5), std::string::npos);
+        }
+        // Never another digest's file.
+        EXPECT_NE(ProjectDatabaseFiles::CheckStored("S1", std::string(32, 'a')), EStored::Same);
+    }
+    EXPECT_EQ(ProjectDatabaseFiles::CheckStored("../S1", md5), EStored::Missing);
 }
 
 } // namespace

@@ -351,6 +351,13 @@ void kplGui3dTavLoginProPanels::on_pop_up_closed() {
     m_editLogin = nullptr;
 }
 
+bool kplGui3dTavLoginProPanels::password_unreadable() const {
+    if (!m_isEditMode || !m_loginData.password().empty()) return false;
+    for (const auto& account : m_screen.accounts().allAccounts())
+        if (account && account->name() == m_old.name()) return account->passwordUnreadable();
+    return false;
+}
+
 std::string kplGui3dTavLoginProPanels::unique_name(const std::string& text) const {
     if (m_isEditMode && text == m_old.name()) return text;
     return m_screen.accounts().EnsureNoDuplicateName(text);
@@ -430,7 +437,8 @@ void kplGui3dTavLoginProPanels::add_editor_row(E kind) {
             [this](kplIGui3dTavCustomRowProController*, const std::string& value) { m_loginData.set_username(value); };
         break;
     case E::Password:
-        text_row("Password", m_loginData.password(), "Password", true);
+        // A saved password that cannot be read (a damaged key) is said where it is typed.
+        text_row("Password", m_loginData.password(), password_unreadable() ? TextPasswordUnreadable : "Password", true);
         row->onTextChange() +=
             [this](kplIGui3dTavCustomRowProController*, const std::string& value) { m_loginData.set_password(value); };
         break;

@@ -66,6 +66,8 @@ class kplGui3dTavLoginProPanels final : public kplIGui3dTavLoginProPanels {
 public:
     // The forwarding port of an address typed without one.
     static constexpr std::uint16_t kDefaultDebugPort = 10000;
+    // The password field's placeholder when the saved password could not be read.
+    static constexpr const char* TextPasswordUnreadable = "Unreadable: retype";
 
     // How a screen's panels differ; the default is the normal login screen's.
     struct Options {
@@ -168,6 +170,8 @@ private:
                                                                   engine::Vector2 iconOffset,
                                                                   float depthBelowEditor = 0.03f);
     kplIGui3dTavCustomRowProController* editor_row(EEditLoginRow kind) const;
+    // The edited connection's saved password could not be read (its field is empty).
+    bool password_unreadable() const;
     std::string unique_name(const std::string& text) const;
     // settings page
     void add_setting_row(EEditLoginRow kind);

@@ -11,15 +11,20 @@
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Texture2D.h"
+#include "platform/Paths.h"
 #include "services/vnQRCode.h"
 #include "toolkit/core/System.h"
 #include "toolkit/core/kplGui3dItem.h"
 #include "toolkit/core/kplGui3dSkinPro.h"
+#include "toolkit/core/kplIGui3dTextProController.h"
 #include "toolkit/panels/kplGui3dPanelParts.h"
 #include "toolkit/panels/kplGui3dPanelShell.h"
 #include "toolkit/video/kplIGui3dCameraSnapshotProController.h"
 #include "widgets/entry/kplGui3dTavRGBProController.h"
+#include "widgets/login/kplGui3dTavLoginProPanels.h"
+#include "widgets/rows/kplGui3dTavCustomRowProController.h"
 
+#include <fstream>
 #include <optional>
 
 using namespace connection_test;
@@ -72,6 +77,28 @@ TEST_F(ConnectionEditorTest, RowsOfANewAndOfANonEditableConnectionOnTheDesktop) 
     screen.LoadAccountList(false);
     EditStored(screen, "Fixed");
     EXPECT_EQ((Strings{"Title", "AutoResolveIP", "ColorText", "Photo", "ColorImage", "DeleteLogin"}), Names(screen));
+}
+
+// A saved password that cannot be read (a damaged key file) is said in the password
+// field, where it is typed again; a connection whose password reads says nothing.
+TEST_F(ConnectionEditorTest, ASavedPasswordThatCannotBeReadIsSaidInItsField) {
+    ASSERT_TRUE(SavedConnections::Save(SavedConnections::Account("Plant")));
+    {
+        std::ofstream key(platform::UserDataDir() / "tav.key", std::ios::binary | std::ios::trunc);
+        key << "too short";
+    }
+    auto& screen = NewScreen();
+    screen.LoadAccountList(false);
+    auto placeholder = [&] {
+        auto* row = dynamic_cast<kplGui3dTavCustomRowProController*>(RowOf(screen, "Password"));
+        return row && row->textField() ? row->textField()->placeholderValue() : std::string("no field");
+    };
+    EditStored(screen, "Plant");
+    EXPECT_EQ(vnUtility::Translate(kplGui3dTavLoginProPanels::TextPasswordUnreadable), placeholder());
+    Back(screen);
+
+    screen.createEditLogin("New account", NewRecord(), false);
+    EXPECT_EQ(vnUtility::Translate("Password"), placeholder());
 }
 
 TEST_F(ConnectionEditorTest, ConfirmedNamesAreMadeUniqueExceptAnExistingConnectionsOwn) {

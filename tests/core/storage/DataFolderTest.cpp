@@ -89,6 +89,14 @@ TEST_F(DataFolderTest, ADamagedSettingsFileIsMovedAsideAndAFreshOneStarts) {
              db.exec("CREATE TABLE LOGIN(ID INTEGER PRIMARY KEY, WHO TEXT)");
              db.exec("INSERT INTO LOGIN(WHO) VALUES('someone')");
          }},
+        {"only another program's tables",
+         [](const fs::path& f) {
+             fs::remove(f);
+             SQLite::Database db(f.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+             db.exec("CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT)");
+             db.exec("CREATE TABLE tags(name TEXT)");
+             db.exec("INSERT INTO notes(body) VALUES('shopping list')");
+         }},
         {"a FIFO",
          [](const fs::path& f) {
              fs::remove(f);
@@ -148,6 +156,84 @@ TEST_F(DataFolderTest, ADamagedSettingsFileIsMovedAsideAndAFreshOneStarts) {
         EXPECT_FALSE(DataFolder::Prepare());
         EXPECT_TRUE(DataFolder::problem());
     }
+}
+
+// What cannot be used as it is, but is no damage of ours, is said and left as it was.
+TEST_F(DataFolderTest, AReadOnlySettingsFileOrAFolderInAProjectsPlaceIsSaidAndKept) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* screenText;
+        const char* detail;
+    } cases[] = {
+        {"read-only settings",
+         [&] {
+             ASSERT_FALSE(DataFolder::Prepare());
+             SaveOneLogin();
+             // Read-only by its mode, and by its header for a test run as root.
+             MakeReadOnlyDatabase(dir / "setting.ruvo");
+             fs::permissions(dir / "setting.ruvo", fs::perms::owner_read);
+         },
+         DataFolder::TextSettingsReadOnly, "cannot be written (the file is read-only"},
+        {"a folder where a project belongs",
+         [&] {
+             ASSERT_FALSE(DataFolder::Prepare());
+             SaveOneLogin();
+             fs::create_directories(dir / "TAV0000001.ruvo" / "inside");
+         },
+         DataFolder::TextProjectIsFolder, "TAV0000001.ruvo is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder::ResetProblem();
+        c.make();
+        const auto problem = DataFolder::Prepare();
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->screenText, c.screenText);
+        EXPECT_NE(problem->detail.find(c.detail), std::string::npos) << problem->detail;
+        ASSERT_TRUE(DataFolder::problem());
+        EXPECT_EQ(DataFolder::problem()->detail, problem->detail);
+        // Nothing was moved, and the saved login is still there to be read.
+        EXPECT_TRUE(Aside().empty());
+        EXPECT_TRUE(Setting::LoadLogin("Office"));
+        fs::permissions(dir / "setting.ruvo", fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove_all(dir / "setting.ruvo");
+        fs::remove_all(dir / "TAV0000001.ruvo");
+    }
+    // A folder that only looks like a project's neighbour is no problem.
+    DataFolder::ResetProblem();
+    fs::create_directories(dir / "pictures");
+    EXPECT_FALSE(DataFolder::Prepare());
+}
+
+// Files made before the owner-only rule, or copied in, are narrowed at the start; what is
+// no file of the folder itself (a link's target, a file in a sub-folder) is not touched.
+TEST_F(DataFolderTest, EveryFileOfTheFolderIsNarrowedToItsOwner) {
+    const fs::path outside = dir.string() + "-outside";
+    { std::ofstream(outside) << "elsewhere"; }
+    ::chmod(outside.c_str(), 0644);
+    fs::create_directories(dir / "sub");
+    const std::pair<const char*, unsigned> files[] = {
+        {"TAV0000001.ruvo", 0644}, {"device-id", 0644},   {"tav.key", 0640},        {"preferences.json", 0606},
+        {"sub/kept.txt", 0644},    {"already.txt", 0600}, {"owner-read.txt", 0400},
+    };
+    for (const auto& [name, mode] : files) {
+        { std::ofstream(dir / name) << name; }
+        ASSERT_EQ(::chmod((dir / name).c_str(), mode), 0);
+    }
+    fs::create_symlink(outside, dir / "link-out");
+
+    ASSERT_FALSE(DataFolder::Prepare());
+    for (const auto& [name, mode] : files) {
+        SCOPED_TRACE(name);
+        const std::string n = name;
+        const unsigned expected = n.rfind("sub/", 0) == 0 ? mode : (mode & 0700u);
+        EXPECT_EQ(PermissionBits(dir / name), expected);
+        EXPECT_EQ(ReadFileBytes(dir / name), n);
+    }
+    EXPECT_EQ(PermissionBits(dir / "setting.ruvo"), 0600u);
+    EXPECT_EQ(PermissionBits(outside), 0644u);
+    fs::remove(outside);
 }
 
 TEST_F(DataFolderTest, AFolderThatIsAFileOrLiesUnderOneIsSaidAndNotUsed) {

@@ -281,7 +281,12 @@ TEST_F(SettingDatabase, ADamagedKeyIsReplacedOnTheNextSaveAndTheSavedPasswordRea
     ASSERT_TRUE(Setting::SaveLogin(MakeLogin("Office", "o", "u", "office-pw"), false));
     { std::ofstream(dir / "tav.key", std::ios::binary | std::ios::trunc) << "damaged"; }
     tavtest::LogCapture log;
-    EXPECT_EQ(Setting::LoadLogin("Home")->PASSWORD(), "");
+    // Read as often as a start reads the logins, said once for each of them.
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Setting::LoadLogin("Home")->PASSWORD(), "");
+        EXPECT_EQ(Setting::LoadAllLogins().size(), 2u);
+    }
+    EXPECT_EQ(log.Count("password of a login cannot be read"), 2u);
     ASSERT_TRUE(Setting::SaveLogin(MakeLogin("Home", "h", "u", "typed-SeCrEt"), false));
     EXPECT_EQ(log.Count("a fresh key takes its place"), 1u);
     ExpectNoLineHolds(log, "SeCrEt");

@@ -15,6 +15,7 @@
 #include "toolkit/core/kplGui3dMeshText.h"
 #include "toolkit/core/kplIGui3dOrthogonalCameraProController.h"
 #include "toolkit/core/kplKeyboardManager.h"
+#include "toolkit/panels/kplGui3dButtonPro.h"
 #include "toolkit/panels/kplGui3dTavCursorProController.h"
 #include "toolkit/panels/kplGui3dTextPro.h"
 
@@ -182,6 +183,31 @@ TEST_F(TextFieldTest, BackspaceAfterAnEmojiLeavesValidUtf8) {
     EXPECT_EQ("a", f.textValue());
     EXPECT_TRUE(platform::IsValidUtf8(f.textValue()));
     EXPECT_NEAR(TextEnd(f), CaretAt().x, 1e-5);
+}
+
+// A tap beside the edited field ends the edit and acts on what it falls on: the field
+// takes its Done with the typed text first, then the button is clicked, by the first tap.
+TEST_F(TextFieldTest, ATapBesideTheEditedFieldEndsTheEditAndActsOnWhatItFallsOn) {
+    Begin();
+    auto& f = NewField("field", -0.45f, 0.6f);
+    Strings log;
+    Record(f, log);
+    auto& save = Make<kplGui3dButtonPro>("save");
+    Place(*save.item(), -0.3f, -0.1f, 0.6f, 0.3f);
+    save.Update();
+    save.onClickedCallback() += [&](kplIGui3dButtonProController*) { log.push_back("clicked with " + f.textValue()); };
+    // Then a tap on nothing, which only ends the edit.
+    Script("2 click " + Px(*f.item()) + "\n4 text typed\n6 click " + Px(*save.item()) + "\n12 click " + Px(*f.item()) +
+           "\n16 click " + Px(engine::Vector3(0.4f, -0.8f, 0)) + "\n");
+    Frames(12);
+    EXPECT_EQ((Strings{"TextChange typed", "Done typed", "clicked with typed"}), log);
+    EXPECT_EQ(nullptr, Keyboard().textController());
+    EXPECT_FALSE(caret->item()->isActive());
+    log.clear();
+    Frames(10);
+    EXPECT_EQ((Strings{"Done typed"}), log);
+    EXPECT_EQ(nullptr, Keyboard().textController());
+    save.onClickedCallback().Clear();
 }
 
 TEST_F(TextFieldTest, TappingASecondFieldEndsTheFirstAndTakesTheCaret) {
