@@ -1632,12 +1632,45 @@ TEST_F(ScreenshotAppRunTest, ThePinLockAtTheStartOpensOnlyForTheRightPin) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
-// The ground floor's climate tab on a fixed Wednesday: the chronothermostat row's picture
-// button opens the week pop-up; Wednesday's first hour dragged higher and the pop-up
-// closed by its bar send the programme once (as two identical 673-byte frames: the mode,
-// then the 168 set-points); the climate row opens the climate pop-up of its unit.
+namespace {
+
+// A comfort week: 21 °C from 06:00 to 09:00 and from 17:00 to 23:00, 17 °C otherwise.
+std::vector<float> ComfortWeek() {
+    std::vector<float> week(168);
+    for (int i = 0; i < 168; ++i) {
+        const int hour = i % 24;
+        week[static_cast<std::size_t>(i)] = (hour >= 6 && hour < 9) || (hour >= 17 && hour < 23) ? 21.0f : 17.0f;
+    }
+    return week;
+}
+
+// A chronothermostat's value as the server answers a read: the mode, then the set-points
+// as little-endian 32-bit floats.
+kpl::Ruvo::Frame ProgrammeFrame(std::uint32_t id, std::uint8_t mode, const std::vector<float>& week) {
+    std::vector<std::uint8_t> bytes{mode};
+    for (float t : week) {
+        std::uint32_t raw = 0;
+        std::memcpy(&raw, &t, 4);
+        for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<std::uint8_t>(raw >> (8 * b)));
+    }
+    kpl::Ruvo::Frame frame;
+    frame.SetParameterID(id);
+    frame.SetAsData(bytes);
+    frame.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    return frame;
+}
+
+} // namespace
+
+// The ground floor's climate tab on a fixed Wednesday, its chronothermostat (220) served a
+// comfort week: the row's picture button opens the week pop-up showing it; Wednesday's
+// first hour dragged higher and the pop-up closed by its bar send the programme once (as
+// two identical 673-byte frames: the mode, then the 168 set-points), the served week
+// with that one hour changed; the climate row opens the climate pop-up of its unit.
 TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
     StartServer();
+    const std::vector<float> served = ComfortWeek();
+    server->SetParameterValue(220, ProgrammeFrame(220, 1, served));
     const std::string script = "1 wait Live Demo (Classic)\n"
                                "41 click on Live Demo (Classic)\n"
                                "0 wait Ground floor\n"
@@ -1652,12 +1685,13 @@ TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
                                "90 screenshot " +
                                Shot("climate_week.png") +
                                "\n"
-                               "91 mouse move 114 800\n"
-                               "92 mouse down 0 114 800\n"
-                               "93 mouse move 150 800\n"
-                               "94 mouse move 220 800\n"
-                               "95 mouse move 270 800\n"
-                               "96 mouse up 0 270 800\n"
+                               // the handle of 00:00 stands at 17 °C
+                               "91 mouse move 263 800\n"
+                               "92 mouse down 0 263 800\n"
+                               "93 mouse move 300 800\n"
+                               "94 mouse move 340 800\n"
+                               "95 mouse move 380 800\n"
+                               "96 mouse up 0 380 800\n"
                                "120 screenshot " +
                                Shot("climate_week_changed.png") +
                                "\n"
@@ -1688,11 +1722,15 @@ TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], sent[1]);
     ASSERT_EQ(sent[0].size(), 673u);
-    float wednesdayFirst = 0, tuesdayFirst = 1;
-    std::memcpy(&wednesdayFirst, &sent[0][1 + 4 * 48], 4);
-    std::memcpy(&tuesdayFirst, &sent[0][1 + 4 * 24], 4);
-    EXPECT_GT(wednesdayFirst, 5.0f);
-    EXPECT_EQ(tuesdayFirst, 0.0f);
+    EXPECT_EQ(sent[0][0], 1) << "the served mode";
+    for (int i = 0; i < 168; ++i) {
+        float setPoint = 0;
+        std::memcpy(&setPoint, &sent[0][static_cast<std::size_t>(1 + 4 * i)], 4);
+        if (i == 48)
+            EXPECT_GT(setPoint, served[48]) << "Wednesday's first hour, dragged higher";
+        else
+            EXPECT_EQ(setPoint, served[static_cast<std::size_t>(i)]) << "every other hour as served: " << i;
+    }
 }
 
 namespace {
