@@ -131,6 +131,7 @@ void G::TimedThermostat::Init() {
     min = max = step = 0;
     m_mode = 0;
     m_temperatures.fill(0.0f);
+    m_hasProgramme = false;
 }
 
 void G::TimedThermostat::SetValue(const IFrame& frame) {
@@ -149,6 +150,7 @@ void G::TimedThermostat::SetValue(const IFrame& frame) {
                 for (int b = 0; b < 4; ++b) raw |= static_cast<std::uint32_t>((*payload)[1 + 4 * i + b]) << (8 * b);
                 m_temperatures[i] = std::bit_cast<float>(raw);
             }
+            m_hasProgramme = true;
             RaiseValueChange(EChanger::Tav);
         }
     } else if (frame.typeValue() == kpl::EValue::UChar) {
@@ -188,6 +190,7 @@ void G::TimedThermostat::CopyFrom(const Base& node) {
         max = source->max;
         step = source->step;
         m_mode = source->m_mode;
+        m_hasProgramme = source->m_hasProgramme;
         // The copy holds its own array.
         SetValue(source->m_temperatures);
         SetValue(source->m_mode);

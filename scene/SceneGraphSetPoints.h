@@ -92,6 +92,10 @@ public:
 
     std::uint8_t mode() const { return m_mode; }
     const Temperatures& temperatures() const { return m_temperatures; }
+    // Whether a whole week has come from the server (a copy takes it from its source).
+    // Until then the set-points are the zeros of Init, not the server's programme, and
+    // the mode byte alone may have arrived: a write would send those zeros.
+    bool hasProgramme() const { return m_hasProgramme; }
     // The value as the server takes it: the mode byte and the 168 set-points.
     Bytes ToBinary() const;
 
@@ -102,6 +106,7 @@ public:
 protected:
     std::uint8_t m_mode = 0;
     Temperatures m_temperatures{};
+    bool m_hasProgramme = false;
 };
 
 // A climate unit: thirteen parts of other kinds, each registered under its own

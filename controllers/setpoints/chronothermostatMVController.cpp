@@ -78,7 +78,7 @@ void chronothermostatMVController::construct() {
     if (!m_node || !m_gfx) return;
     kplGui3dTavRowProController* base = m_gfx->baseItemRow();
     if (base) base->set_boldText(m_node->boldText);
-    m_gfx->set_isFeedbackBarVisible(m_node->isWaitingResponse());
+    m_gfx->set_isFeedbackBarVisible(is_waiting());
     if (base) base->set_isTimed(m_node->isTimed);
     show_mode_on_row();
     m_connections.push_back(m_node->onGuiBehaviourChangeCallback().Connect(
@@ -135,7 +135,7 @@ void chronothermostatMVController::onValueChangeCallback(SG::Base* sender, Chang
         m_tav->DispatchNodeValue(sender ? sender : m_node);
         m_gfx->set_isFeedbackBarVisible(true);
     } else if (changer == Changer::Tav) {
-        m_gfx->set_isFeedbackBarVisible(m_node->isWaitingResponse());
+        m_gfx->set_isFeedbackBarVisible(is_waiting());
         auto* node = dynamic_cast<SG::TimedThermostat*>(sender);
         m_gfx->SetValue((node ? node : m_node)->mode() != 0);
     }
@@ -147,8 +147,24 @@ void chronothermostatMVController::onGuiBehaviourChangeCallback(SG::Base* sender
     m_gfx->set_IsDisable(sender->isDisable);
 }
 
+bool chronothermostatMVController::is_waiting() const {
+    return m_node && (m_node->isWaitingResponse() || !m_node->hasProgramme());
+}
+
+bool chronothermostatMVController::refuse_without_programme(const char* what) const {
+    if (!m_node || m_node->hasProgramme()) return false;
+    Log("chronothermostat " + m_node->reference + ": " + what +
+        " not sent, its programme has not come from the server yet");
+    return true;
+}
+
 void chronothermostatMVController::on_row_value() {
     if (!m_node || !m_gfx) return;
+    // The mode travels with the whole programme: without it, 168 zeros would go along.
+    if (refuse_without_programme("the mode")) {
+        m_gfx->SetValue(m_node->mode() != 0);
+        return;
+    }
     m_node->SetValue(static_cast<std::uint8_t>(m_gfx->GetValue() ? 1 : 0));
 }
 
@@ -192,6 +208,7 @@ void chronothermostatMVController::open_pop_up() {
         panel->SetValue(m_openedWeek);
         // What the panel shows of the week given (it keeps values as they come).
         m_openedWeek = panel->GetTemperaturesValue();
+        panel->set_isWaiting(!m_node->hasProgramme());
         kpl::Stage::Gui::System::ShowLayerPopUp(popUp);
 
         popUp->onClosePopUp().Set([this](kplIGui3dTavPopUpProController*) { on_close(); });
@@ -216,23 +233,44 @@ void chronothermostatMVController::onPopUpValueChangeCallback(SG::Base* sender, 
         kplIGui3dTavChronothermostatProController* panel = m_panel.get();
         auto* node = dynamic_cast<SG::TimedThermostat*>(sender);
         if (panel && node) panel->SetValue(node->mode() != 0);
+        if (panel && node == m_node && node->hasProgramme()) show_arrived_programme(*panel);
     } else if (changer == Changer::Model) {
         if (m_tav) m_tav->DispatchNodeValue(sender);
     }
 }
 
+void chronothermostatMVController::show_arrived_programme(kplIGui3dTavChronothermostatProController& panel) {
+    // The server's programme replaces what the panel shows, but an hour the user changed
+    // since the panel was given its week keeps the user's set-point: closing then writes
+    // the arrived programme with the user's edits.
+    const std::vector<float> shown = panel.GetTemperaturesValue();
+    panel.SetValue(WeekOf(*m_node));
+    const std::vector<float> arrived = panel.GetTemperaturesValue();
+    std::vector<float> merged = arrived;
+    for (std::size_t i = 0; i < merged.size() && i < shown.size() && i < m_openedWeek.size(); ++i)
+        if (shown[i] != m_openedWeek[i]) merged[i] = shown[i];
+    if (merged != arrived) panel.SetValue(merged);
+    m_openedWeek = arrived;
+    panel.set_isWaiting(false);
+}
+
 void chronothermostatMVController::on_state() {
     kplIGui3dTavChronothermostatProController* panel = m_panel.get();
     if (!m_node || !panel) return;
+    if (refuse_without_programme("the mode")) {
+        panel->SetValue(m_node->mode() != 0);
+        return;
+    }
     m_node->SetValue(static_cast<std::uint8_t>(panel->GetStateValue() ? 1 : 0));
 }
 
 void chronothermostatMVController::on_close() {
     // Written only when the user changed the programme: an unchanged panel would
     // otherwise send back what it was given and revert a newer programme.
+    // A panel still waiting holds no programme of the server's: nothing of it is written.
     if (kplIGui3dTavChronothermostatProController* panel = m_panel.get(); panel && m_node) {
         const std::vector<float> week = panel->GetTemperaturesValue();
-        if (week != m_openedWeek) m_node->SetValue(Programme(week));
+        if (week != m_openedWeek && !refuse_without_programme("the week")) m_node->SetValue(Programme(week));
     }
     if (!m_isListViewCmp) kpl::Stage::Gui::System::HideLayerPopUp();
     m_popUpValueConnection.Reset();

@@ -17,8 +17,16 @@
 // writes the mode at once; the hours and a pasted week travel with the programme when
 // the pop-up closes, and only when the programme differs from the one the panel was
 // given at opening, so opening and closing never reverts a programme that the server
-// changed meanwhile. While it is open a server value changes the panel's switch, and
-// every app-side change goes to the server twice (this controller's two listeners).
+// changed meanwhile. While it is open a server value changes the panel's switch, a
+// server programme replaces the set-points shown (the hours the user changed keep the
+// user's set-points), and every app-side change goes to the server twice (this
+// controller's two listeners).
+//
+// Until a whole programme has come from the server the node holds zeros, not a
+// programme, and the value on the wire is always the whole programme: the row shows
+// its feedback bar, the week panel shows its waiting look, and neither the switches nor
+// the closing write anything (a switch tapped meanwhile goes back to the node's mode).
+// A programme that arrives while the pop-up is open ends the waiting look.
 //
 // In the edit modes a tap on the row opens the week-timer, forced-timer and
 // timer-calendar editors and the interface editor (vnActuatorEditOptions), with
@@ -101,7 +109,13 @@ private:
     void open_pop_up();
     void onPopUpValueChangeCallback(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void on_state();
+    void show_arrived_programme(kplIGui3dTavChronothermostatProController& panel);
     void on_close();
+    // The row's waiting look: an answer awaited, or no programme from the server yet.
+    bool is_waiting() const;
+    // True (and logged) when the node has no programme from the server, so `what` may
+    // not be written: the value on the wire is always the whole programme.
+    bool refuse_without_programme(const char* what) const;
     void on_reload();
     // Destruction's close: no programme written, the close handler cleared.
     void discard_pop_up();
@@ -128,7 +142,7 @@ private:
 
     kplControllerRef<kplIGui3dTavPopUpProController> m_popUp;
     kplControllerRef<kplIGui3dTavChronothermostatProController> m_panel;
-    // The programme the panel was given at opening.
+    // The programme the panel was given at opening, or the server's since then.
     std::vector<float> m_openedWeek;
 
     kpl::ScopedConnection m_reloadConnection;

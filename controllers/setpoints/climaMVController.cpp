@@ -62,6 +62,16 @@ void ShowState(Control& control, SG::Base& sender, int value, Changer changer, R
     }
 }
 
+// The timed thermostat's value on the wire is its whole programme: until one has come
+// from the server the node holds zeros, and a write of the mode or of an hour would send
+// them. True (and logged) when `what` is therefore not written.
+bool WithoutProgramme(const SG::TimedThermostat& timed, const char* what) {
+    if (timed.hasProgramme()) return false;
+    Log("climate chronothermostat " + timed.reference + ": " + what +
+        " not sent, its programme has not come from the server yet");
+    return true;
+}
+
 SG::TimedThermostat::Temperatures Programme(const std::vector<float>& week) {
     SG::TimedThermostat::Temperatures t{};
     for (std::size_t i = 0; i < t.size() && i < week.size(); ++i) t[i] = week[i];
@@ -285,7 +295,11 @@ void climaMVController::fill_panel(kplIGui3dTavClimaProController& panel, bool& 
         m_iconEdit = vnClimatePopUpParts::PlainRecord(*timed, 4, m_resources, missing);
         m_popUpConnections.push_back(
             control.onValueChangeCallback().Connect([timed](kplIGui3dTavRowChronothermostatProController* r) {
-                if (r) timed->SetValue(static_cast<std::uint8_t>(r->GetValue() ? 1 : 0));
+                if (!r) return;
+                if (WithoutProgramme(*timed, "the mode"))
+                    r->SetValue(timed->mode() != 0);
+                else
+                    timed->SetValue(static_cast<std::uint8_t>(r->GetValue() ? 1 : 0));
             }));
         m_popUpConnections.push_back(control.onChronothermostatPopUpClick().Connect(
             [this](kplIGui3dTavRowChronothermostatProController*) { open_week(); }));
@@ -404,16 +418,23 @@ void climaMVController::open_week() {
         else if (timed->mode() == 0)
             panel->SetValue(false);
         panel->SetValue(std::vector<float>(timed->temperatures().begin(), timed->temperatures().end()));
+        panel->set_isWaiting(!timed->hasProgramme());
         kpl::Stage::Gui::System::ShowLayerPopUp(popUp);
 
         popUp->onClosePopUp().Set([this](kplIGui3dTavPopUpProController*) { on_week_close(); });
         panel->onStateChangeCallback().Set([timed](kplIGui3dTavChronothermostatProController* p) {
-            if (p) timed->SetValue(static_cast<std::uint8_t>(p->GetStateValue() ? 1 : 0));
+            if (!p) return;
+            if (WithoutProgramme(*timed, "the mode"))
+                p->SetValue(timed->mode() != 0);
+            else
+                timed->SetValue(static_cast<std::uint8_t>(p->GetStateValue() ? 1 : 0));
         });
-        panel->onTemperatureChangeCallback().Set([timed](kplIGui3dTavChronothermostatProController*, int day, int hour,
-                                                         float value) { timed->SetValue(day, hour, value); });
+        panel->onTemperatureChangeCallback().Set(
+            [timed](kplIGui3dTavChronothermostatProController*, int day, int hour, float value) {
+                if (!WithoutProgramme(*timed, "the hour")) timed->SetValue(day, hour, value);
+            });
         panel->onTemperaturesChangeCallback().Set([timed](kplIGui3dTavChronothermostatProController* p) {
-            if (p) timed->SetValue(Programme(p->GetTemperaturesValue()));
+            if (p && timed->hasProgramme()) timed->SetValue(Programme(p->GetTemperaturesValue()));
         });
         m_weekConnections.push_back(timed->onValueChangeCallback().Connect([this](SG::Base* sender, Changer changer) {
             auto* node = dynamic_cast<SG::TimedThermostat*>(sender);
@@ -422,6 +443,7 @@ void climaMVController::open_week() {
                 if (kplIGui3dTavChronothermostatProController* p = m_weekPanel.get()) {
                     p->SetValue(std::vector<float>(node->temperatures().begin(), node->temperatures().end()));
                     p->SetValue(node->mode() != 0);
+                    p->set_isWaiting(!node->hasProgramme());
                 }
             } else if (changer == Changer::Model && m_tav) {
                 m_tav->DispatchNodeValue(sender);

@@ -8,6 +8,9 @@
 //   - the week pop-up (depth -1), opened from the panel's chronothermostat row, holding
 //     the week panel of the unit's timed thermostat: every change there reaches the
 //     sub-node, and so the server, at once; server values refresh the whole panel.
+//     Until a whole programme has come from the server the week panel shows its waiting
+//     look and neither it nor the chronothermostat tile writes anything (the value on
+//     the wire is the whole programme; a switch tapped meanwhile goes back).
 // The Clima node's own value is not bound. Opening sends nothing. A server value of a
 // choice is shown with the choice's handler held off: a value outside its entries
 // selects nothing and nothing is sent; only the user's picks write. A sub-node whose

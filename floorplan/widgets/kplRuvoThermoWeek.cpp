@@ -35,7 +35,7 @@ void kplRuvoThermoWeek::on_created() {
     kplIGui3dItem* item = week->item();
     item->transform()->SetParent(&transform(), false);
     item->transform()->set_localPosition({0, 0, kplGui3dSystem::mainCameraDepth() + 1});
-    if (kplIGui3dMeshText* title = week->text()) title->set_text(sceneObject() ? sceneObject()->name() : "");
+    show_title();
     week->SetParameters(5, 40, 0.5f, "", &kplRuvoThermoWeek::kpl_OnFormatSliderValue);
     week->set_manual(true);
     week->set_edit(false);
@@ -54,9 +54,22 @@ void kplRuvoThermoWeek::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
     ::kplIGui3dTunerWeekController* week = _tunerWeek.get();
     if (read != kplRuvoWeekProgram::ERead::Refused && week) {
         week->set_manual(!_program.running());
-        if (read == kplRuvoWeekProgram::ERead::Program) week->SetData(_program.values());
+        if (read == kplRuvoWeekProgram::ERead::Program) {
+            week->SetData(_program.values());
+            show_title();
+        }
     }
     refresh_status();
+}
+
+void kplRuvoThermoWeek::show_title() {
+    ::kplIGui3dTunerWeekController* week = _tunerWeek.get();
+    kplIGui3dMeshText* title = week ? week->text() : nullptr;
+    if (!title) return;
+    // until a whole program has come the tuner holds defaults, and closing sends nothing
+    title->set_text(!_program.hasValues() ? std::string("Waiting data...")
+                                          : (sceneObject() ? sceneObject()->name() : std::string()));
+    title->Update();
 }
 
 void kplRuvoThermoWeek::kpl_onModeChange(int) {

@@ -10,8 +10,10 @@
 // user changed it against the program last received: a moved slider (only the days
 // whose sliders were moved change) or a mode the on and off buttons left different
 // (a received running mode 2 counts as running). Nothing is sent before a whole program
-// has arrived, so the server's program is never overwritten with defaults. Until the
-// server answers, each closing that still differs sends again.
+// has arrived, so the server's program is never overwritten with defaults: until then
+// the tuner's title reads "Waiting data..." in place of the component's name. A program
+// that arrives while the editor is open replaces the week and the hours shown. Until
+// the server answers, each closing that still differs sends again.
 #include "floorplan/widgets/kplRuvoWeekProgram.h"
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
 #include "toolkit/core/kplControllerRef.h"
@@ -42,6 +44,9 @@ private:
     void kpl_OnSaveCurrentState(kplIGui3dMesh* mesh, int id);
     void send_all_data();
     bool is_data_equal();
+    // The tuner's title: "Waiting data..." until a whole program has come, then the
+    // component's name.
+    void show_title();
 
     kplRuvoParameterController _ruvoController;
     kplControllerRef<::kplIGui3dTunerWeekController> _tunerWeek;

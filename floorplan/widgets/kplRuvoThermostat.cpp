@@ -56,6 +56,7 @@ void kplRuvoThermostat::on_created() {
 
 void kplRuvoThermostat::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
     _value = frame.GetAsFloat();
+    _hasValue = true;
     if (::kplIGui3dTunerController* tuner = _tuner.get()) {
         tuner->set_value(_value);
         tuner->Update();
@@ -64,6 +65,17 @@ void kplRuvoThermostat::kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) {
 }
 
 void kplRuvoThermostat::set_value(float value) {
+    if (!_hasValue) {
+        // "+" and "-" moved a default, not the server's set-point: nothing is sent, and
+        // the tuner goes back to what it showed
+        kpl::Console::WriteLine("[floor-plan] " + name() +
+                                ": the set-point is not sent, its value has not come from the server yet");
+        if (::kplIGui3dTunerController* tuner = _tuner.get()) {
+            tuner->set_value(_value);
+            tuner->Update();
+        }
+        return;
+    }
     if (value != _value) {
         _value = value;
         _ruvoController.SendValue(_value);
@@ -139,5 +151,9 @@ void kplRuvoThermostat::kpl_OnLostFocus() {
         tuner->item()->set_isActive(false);
         kplRuvoPopUp::HideFrame(*tuner->item());
     }
-    refresh_gui();
+    // the look comes back at once, dimmed only while no value has come yet
+    if (_hasValue)
+        refresh_gui();
+    else
+        refresh_status();
 }

@@ -7,7 +7,10 @@
 // read-only. Every
 // "+" or "-" and every release of the slider on a new value is sent at once and dims
 // the host until the server answers; a value equal to the one kept is not sent again,
-// yet is still recorded while the scene records. Closing (a tap beside the tuner)
+// yet is still recorded while the scene records. Before the first value has come from
+// the server nothing is sent or recorded (the tuner would move a default, not the
+// server's set-point): the host keeps its waiting look (also after the first frame and
+// after a closing) and the tuner goes back to what it showed. Closing (a tap beside the tuner)
 // sends nothing and gives the host its look back. Icon looks 1 and 3 dress "-" and "+".
 // The host text is never touched.
 #include "floorplan/widgets/kplRuvoWidgetFrame.h"
@@ -31,6 +34,8 @@ protected:
     void on_created() override;
     void kpl_ruvo_OnData(const kpl::Ruvo::IFrame& frame) override;
     void kpl_OnClicked(const kplSelectionManager::SelectionDataPtr& data) override;
+    // Until the first value has come the host keeps its waiting look.
+    void on_first_frame() override { refresh_status(); }
 
 private:
     void kpl_OnLostFocus();
@@ -39,5 +44,6 @@ private:
     kplRuvoParameterController _ruvoController;
     kplControllerRef<::kplIGui3dTunerController> _tuner;
     float _value = 0;
+    bool _hasValue = false; // a value has come from the server
     std::vector<kpl::ScopedConnection> m_own;
 };

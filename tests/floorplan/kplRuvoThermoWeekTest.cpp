@@ -89,6 +89,27 @@ TEST_F(ThermoWeek, BeforeAProgramArrivedClosingSendsNothing) {
     EXPECT_TRUE(Writes().empty()) << "the editor's defaults never go over the server's program";
 }
 
+// Opened before its program came, the editor says it waits; the program that arrives
+// while it is open replaces the hours shown, and a slider moved after it sends the
+// arrived program with that one change.
+TEST_F(ThermoWeek, AProgramArrivingWhileOpenEndsTheWaitAndIsSentWithTheEdit) {
+    auto& w = Widget();
+    Click(Item(w));
+    ASSERT_TRUE(Open(w));
+    EXPECT_EQ(Week(w).text()->text(), "Waiting data...");
+    SendProgram(1);
+    EXPECT_EQ(Week(w).text()->text(), w.sceneObject()->name());
+    EXPECT_FLOAT_EQ(Week(w).hour(9)->value(), Received()[kplRuvoWeekProgram::Index(0, 9)])
+        << "the day shown follows the arrived program";
+    kplIGui3dSliderController& nine = *Week(w).hour(9);
+    nine.set_value(nine.value() + nine.step());
+    TapBeside();
+    ASSERT_EQ(Writes().size(), 1u);
+    kplRuvoWeekProgram::Values expected = Received();
+    expected[kplRuvoWeekProgram::Index(0, 9)] += 0.5f;
+    EXPECT_EQ(Writes()[0].bytes, kplRuvoWeekProgram::ToBytes(true, expected));
+}
+
 TEST_F(ThermoWeek, ClosingWithoutAChangeSendsNothing) {
     struct Case {
         const char* what;

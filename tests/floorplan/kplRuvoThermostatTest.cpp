@@ -73,6 +73,27 @@ TEST_F(Thermostat, AStepSendsAtOnceAndDimsTheHostUntilTheAnswerOrTheClose) {
     EXPECT_FLOAT_EQ(Tuner(w).value(), 23.0f);
 }
 
+// Before the server's set-point came the tuner holds a default: "+" would send 5.5
+// whatever the room was set to.
+TEST_F(Thermostat, BeforeTheFirstValueNothingIsSentAndTheHostWaits) {
+    NotingRecorder recorder;
+    auto& w = Put<kplRuvoThermostat>(Placement{});
+    w.set_kplIRecorder(&recorder);
+    EXPECT_FLOAT_EQ(Mesh(w).color().a, kplRuvoWidgetFrame::kWaitingAlpha);
+    Tap(w);
+    ASSERT_TRUE(Open(w));
+    Click(*Tuner(w).add()->item());
+    Release(w, 30);
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_TRUE(recorder.notes.empty());
+    EXPECT_FLOAT_EQ(Tuner(w).value(), 5) << "the tuner goes back";
+    Send(100, kpl::Value(21.0f));
+    EXPECT_FLOAT_EQ(Tuner(w).value(), 21);
+    Click(*Tuner(w).add()->item());
+    ASSERT_EQ(Writes().size(), 1u);
+    EXPECT_FLOAT_EQ(Writes()[0].floatValue, 21.5f);
+}
+
 TEST_F(Thermostat, AReleaseOnTheKeptValueSendsNothingButIsRecorded) {
     NotingRecorder recorder;
     auto& w = Put<kplRuvoThermostat>(Placement{});

@@ -404,6 +404,9 @@ void kplGui3dTunerWeekController::SetData(std::span<const float> hoursWeek) {
         throw kpl::kplException(kpl::EError::InvalidArgument,
                                 "kplGui3dTunerWeek: SetData needs 168 values, got " + std::to_string(hoursWeek.size()));
     std::copy_n(hoursWeek.begin(), kWeekHours, m_weekHours.begin());
+    // the day shown follows at once; in the edit mode the sliders are the values about
+    // to be written into the picked days and stay as the user set them
+    if (!(m_state & 4)) SelectDay(m_currentDay);
 }
 
 // ---------------------------------------------------------------- mode and edit mode

@@ -49,7 +49,8 @@ public:
     virtual void SetParameters(float min, float max, float snap, const std::string& suffix,
                                const kplSliderFormatInfoCallback& onFormatCallBack) = 0;
     // Copies the first 168 values; fewer are refused (kpl::kplException,
-    // InvalidArgument) before anything is copied. The sliders follow at the next
-    // SelectDay.
+    // InvalidArgument) before anything is copied. Outside the edit mode the sliders
+    // show the current day's new values at once (nothing is written back); in it they
+    // keep the values the user set, which leaving it writes into the picked days.
     virtual void SetData(std::span<const float> hoursWeek) = 0;
 };

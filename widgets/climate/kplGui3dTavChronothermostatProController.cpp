@@ -359,7 +359,7 @@ void kplGui3dTavChronothermostatProController::onHourRelease(kplIGui3dTavChronot
 
 void kplGui3dTavChronothermostatProController::onEditTap() {
     kplIGui3dTavDaysProController* days = m_days.get();
-    if (!days) return;
+    if (!days || m_waiting) return;
     if (!days->editMode()) {
         days->set_editMode(true);
         Tint(ItemOf(m_editButton.get()), SelectionColor());
@@ -386,9 +386,21 @@ void kplGui3dTavChronothermostatProController::onEditTap() {
     days->set_selectedDay(m_currentDay);
 }
 
-void kplGui3dTavChronothermostatProController::onCopy() { vnUtility::set_chronotermostatCopy(GetTemperaturesValue()); }
+void kplGui3dTavChronothermostatProController::onCopy() {
+    if (m_waiting) return;
+    vnUtility::set_chronotermostatCopy(GetTemperaturesValue());
+}
+
+void kplGui3dTavChronothermostatProController::set_isWaiting(bool waiting) {
+    m_waiting = waiting;
+    for (kplIGui3dItem* part : {ItemOf(m_list.get()), ItemOf(m_days.get()), ItemOf(m_copyButton.get()),
+                                ItemOf(m_pasteButton.get()), ItemOf(m_editButton.get())})
+        if (part) part->set_isActive(!waiting);
+    m_base.set_label(waiting ? "Waiting data..." : "");
+}
 
 void kplGui3dTavChronothermostatProController::onPaste() {
+    if (m_waiting) return;
     // a copy: a handler of the week event may copy again
     const std::vector<float> copied = vnUtility::chronotermostatCopy();
     if (copied.empty()) return;

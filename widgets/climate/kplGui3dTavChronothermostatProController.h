@@ -79,6 +79,8 @@ public:
     }
     void SetIcon(std::optional<IconModel> iconEdit, std::optional<IconModel> iconCopy,
                  std::optional<IconModel> iconPaste, std::optional<IconModel> iconSwitch) override;
+    bool isWaiting() const override { return m_waiting; }
+    void set_isWaiting(bool waiting) override;
 
     std::string label() const { return m_base.label(); }
     void set_label(const std::string& value) { m_base.set_label(value); }
@@ -130,6 +132,7 @@ private:
     // seven days of 24 set-points from the start, so that every operation has a week
     std::vector<Day> chrValues;
     bool m_switchState = false;
+    bool m_waiting = false;
     int m_currentDay = 0;
     std::optional<IconModel> m_iconEdit, m_iconCopy, m_iconPaste, m_iconSwitch;
     kplGui3dTavChronothermostatTemperaturesChangeProEvent m_onTemperaturesChangeCallback;

@@ -66,4 +66,11 @@ public:
     // look it has.
     virtual void SetIcon(std::optional<IconModel> iconEdit, std::optional<IconModel> iconCopy,
                          std::optional<IconModel> iconPaste, std::optional<IconModel> iconSwitch) = 0;
+    // The waiting look, for an owner whose programme has not come from the server yet:
+    // the day selector and the hour list give way to the text "Waiting data...", and the
+    // copy, paste and edit buttons are hidden and do nothing (the week held is no
+    // programme, and an edit could not be shown). The week and the switch are kept as
+    // they are; false shows them all again. Off when the panel is made.
+    virtual bool isWaiting() const = 0;
+    virtual void set_isWaiting(bool waiting) = 0;
 };

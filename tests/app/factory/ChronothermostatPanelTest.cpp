@@ -225,6 +225,37 @@ TEST_F(ChronothermostatTest, ACopyOutlivesItsPanelAndPastesAsOftenAsAsked) {
     EXPECT_EQ(engine::Color32(3, 3, 3, 255), Tint(b.pasteButton()));
 }
 
+// An owner whose programme has not come yet: the selector and the hours give way to the
+// waiting text, and copy, paste and edit are hidden and change nothing (no zeros reach
+// the copy buffer).
+TEST_F(ChronothermostatTest, WhileWaitingTheHoursHideAndTheBarsButtonsDoNothing) {
+    vnUtility::set_chronotermostatCopy(Ramp(168, 0.1f));
+    auto& panel = NewPanel();
+    EXPECT_FALSE(panel.isWaiting());
+    panel.set_isWaiting(true);
+    Owner owner;
+    owner.Listen(panel);
+    Frames(2);
+    EXPECT_FALSE(panel.list()->item()->isActive());
+    EXPECT_FALSE(panel.days()->item()->isActive());
+    EXPECT_EQ("Waiting data...", panel.label());
+    for (kplIGui3dButtonProController* b : {panel.copyButton(), panel.pasteButton(), panel.editButton()}) {
+        EXPECT_FALSE(b->item()->isActive());
+        b->onClickedCallback()(b); // as a tap would, were it shown
+    }
+    EXPECT_TRUE(owner.heard.empty());
+    EXPECT_EQ(Ramp(168, 0.1f), vnUtility::chronotermostatCopy()) << "the zeros held are not copied";
+    EXPECT_EQ(std::vector<float>(168, 0.f), panel.GetTemperaturesValue());
+    EXPECT_FALSE(dynamic_cast<kplGui3dTavDaysProController&>(*panel.days()).editMode());
+
+    panel.set_isWaiting(false);
+    EXPECT_TRUE(panel.list()->item()->isActive());
+    EXPECT_TRUE(panel.days()->item()->isActive());
+    EXPECT_EQ("", panel.label());
+    Tap(*panel.pasteButton()->item());
+    EXPECT_EQ(Ramp(168, 0.1f), panel.GetTemperaturesValue());
+}
+
 TEST_F(ChronothermostatTest, WritingTheRangeGivesItToEverySliderAndMovesNone) {
     auto& panel = NewPanel();
     panel.SetValue(std::vector<float>(24, 20));

@@ -1,7 +1,7 @@
 // Headless screens of the week chronothermostat panel made by the widget factory over the
 // app area: Monday's view of a ramp week, switched on, and the same in a multi-day edit
-// with Monday, Wednesday and Friday chosen, upright and on a landscape screen; and one
-// hour slider with its value text.
+// with Monday, Wednesday and Friday chosen, upright and on a landscape screen; its
+// waiting look; and one hour slider with its value text.
 #include "tests/app/factory/TimerScreensSupport.h"
 
 #include "services/vnFactory.h"
@@ -80,6 +80,16 @@ TEST_F(ScreenshotChronothermostatTest, MondayOnLandscape) {
     Check("chronothermostat_monday_on_1280x720.png");
     MultiDayEdit(panel);
     Check("chronothermostat_multi_day_edit_1280x720.png");
+}
+
+// The waiting look of a panel whose programme has not come: the bar alone under the text.
+TEST_F(ScreenshotChronothermostatTest, WaitingForItsProgrammeUpright) {
+    if (!StartOnMonday(1080, 1920)) GTEST_SKIP() << "no headless OpenGL ES 3 context: " << m_skipReason;
+    auto& panel = LayPanel();
+    panel.set_isWaiting(true);
+    panel.Update();
+    Frames(4);
+    Check("chronothermostat_waiting_1080x1920.png");
 }
 
 TEST_F(ScreenshotChronothermostatTest, AnHourSliderWithItsValue) {

@@ -26,6 +26,7 @@
 #include "tests/support/SampleProject.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestServerArguments.h"
+#include "tests/support/TestServerValues.h"
 #include "tests/support/TunnelResponder.h"
 #include "tests/support/VideoFixtures.h"
 #include "tests/support/testing/LoopbackHost.h"
@@ -1632,13 +1633,19 @@ TEST_F(ScreenshotAppRunTest, ThePinLockAtTheStartOpensOnlyForTheRightPin) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
-// The ground floor's climate tab on a fixed Wednesday: the chronothermostat row's picture
-// button opens the week pop-up on the served programme; Wednesday's first hour (17 °C, its
-// handle a little left of the middle) dragged higher and the pop-up
-// closed by its bar send the programme once (as two identical 673-byte frames: the mode,
-// then the 168 set-points); the climate row opens the climate pop-up of its unit.
+// The ground floor's climate tab on a fixed Wednesday, its chronothermostat (220) served a
+// comfort week (21 °C mornings and evenings, 17 °C otherwise): the row's picture button opens the week pop-up showing it; Wednesday's
+// first hour dragged higher and the pop-up closed by its bar send the programme once (as
+// two identical 673-byte frames: the mode, then the 168 set-points), the served week
+// with that one hour changed; the climate row opens the climate pop-up of its unit.
 TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
     StartServer();
+    const tavtest::WeekSetPoints served = tavtest::ComfortWeek();
+    kpl::Ruvo::Frame programme;
+    programme.SetParameterID(220);
+    programme.SetAsData(tavtest::WeekProgrammeBytes(1, served));
+    programme.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
+    server->SetParameterValue(220, programme);
     const std::string script = "1 wait Live Demo (Classic)\n"
                                "41 click on Live Demo (Classic)\n"
                                "0 wait Ground floor\n"
@@ -1653,12 +1660,13 @@ TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
                                "90 screenshot " +
                                Shot("climate_week.png") +
                                "\n"
+                               // the handle of 00:00 stands at 17 °C
                                "91 mouse move 263 800\n"
                                "92 mouse down 0 263 800\n"
                                "93 mouse move 300 800\n"
-                               "94 mouse move 350 800\n"
-                               "95 mouse move 400 800\n"
-                               "96 mouse up 0 400 800\n"
+                               "94 mouse move 340 800\n"
+                               "95 mouse move 380 800\n"
+                               "96 mouse up 0 380 800\n"
                                "120 screenshot " +
                                Shot("climate_week_changed.png") +
                                "\n"
@@ -1689,11 +1697,15 @@ TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], sent[1]);
     ASSERT_EQ(sent[0].size(), 673u);
-    float wednesdayFirst = 0, tuesdayFirst = 1;
-    std::memcpy(&wednesdayFirst, &sent[0][1 + 4 * 48], 4);
-    std::memcpy(&tuesdayFirst, &sent[0][1 + 4 * 24], 4);
-    EXPECT_GT(wednesdayFirst, 17.0f);
-    EXPECT_EQ(tuesdayFirst, 17.0f); // an untouched hour keeps the served programme's set-point
+    EXPECT_EQ(sent[0][0], 1) << "the served mode";
+    for (int i = 0; i < 168; ++i) {
+        float setPoint = 0;
+        std::memcpy(&setPoint, &sent[0][static_cast<std::size_t>(1 + 4 * i)], 4);
+        if (i == 48)
+            EXPECT_GT(setPoint, served[48]) << "Wednesday's first hour, dragged higher";
+        else
+            EXPECT_EQ(setPoint, served[static_cast<std::size_t>(i)]) << "every other hour as served: " << i;
+    }
 }
 
 namespace {

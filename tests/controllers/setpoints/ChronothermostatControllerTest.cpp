@@ -175,7 +175,7 @@ TEST_P(ChronothermostatControllerTest, TheWeekPopUpSendsOnlyWhatTheUserChanged) 
     EXPECT_EQ(controller->popUp()->title(), "Living room programme");
     ServerWeek(*node, 2, Week(20));
     EXPECT_TRUE(panel->GetStateValue()) << "mode 2 from the server shows on";
-    EXPECT_EQ(panel->GetTemperaturesValue(), Week(18)) << "the server's week changes only the switch";
+    EXPECT_EQ(panel->GetTemperaturesValue(), Week(20)) << "the server's week replaces the one shown";
     Close();
     EXPECT_TRUE(binaries.empty()) << "closing an unchanged panel sends nothing";
     EXPECT_EQ(node->temperatures()[0], 20) << "the server's newer programme stays";
@@ -213,6 +213,64 @@ TEST_P(ChronothermostatControllerTest, TheWeekPopUpSendsOnlyWhatTheUserChanged) 
     Close();
     Open();
     EXPECT_EQ(node->onValueChangeCallback().Count(), closed + 1);
+}
+
+// A node whose programme never came holds zeros: nothing of it may reach the server
+// (the value on the wire is the whole programme). The mode alone has arrived here.
+TEST_P(ChronothermostatControllerTest, BeforeItsProgrammeArrivesNothingIsSentAndTheEditorWaits) {
+    ServerByte(*node, 1);
+    Make();
+    EXPECT_TRUE(row->isFeedbackBarVisible()) << "the row waits for the programme, not only for an answer";
+    row->SetValue(false);
+    row->onValueChangeCallback()(row);
+    EXPECT_TRUE(row->GetValue()) << "the switch goes back to the node's mode";
+
+    kplIGui3dTavChronothermostatProController* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isWaiting());
+    panel->SetValue(false);
+    panel->onStateChangeCallback()(panel);
+    EXPECT_TRUE(panel->GetStateValue()) << "the panel's switch goes back too";
+    std::vector<float> hours = panel->GetTemperaturesValue();
+    hours[48] = 22;
+    if (Panels() == EPanels::Fake)
+        static_cast<FakeWeekPanelController*>(panel)->week = hours;
+    else
+        panel->SetValue(hours);
+    Close();
+    EXPECT_TRUE(binaries.empty()) << "a week of zeros and one edit is no programme to save";
+    EXPECT_EQ(node->temperatures()[48], 0) << "nor does it reach the node";
+    EXPECT_EQ(node->mode(), 1);
+}
+
+// A programme that arrives while the pop-up is open replaces the waiting look and what
+// is shown; a later one keeps the hours the user changed, and closing writes the
+// server's programme with those edits.
+TEST_P(ChronothermostatControllerTest, AProgrammeArrivingWhileOpenIsShownAndSavedWithTheEdits) {
+    Make();
+    kplIGui3dTavChronothermostatProController* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isWaiting());
+    ServerWeek(*node, 1, Week(18));
+    EXPECT_FALSE(panel->isWaiting());
+    EXPECT_FALSE(row->isFeedbackBarVisible());
+    EXPECT_EQ(panel->GetTemperaturesValue(), Week(18));
+
+    std::vector<float> hours = panel->GetTemperaturesValue();
+    hours[48] = 25;
+    if (Panels() == EPanels::Fake)
+        static_cast<FakeWeekPanelController*>(panel)->week = hours;
+    else
+        panel->SetValue(hours);
+    ServerWeek(*node, 1, Week(20)); // another client's programme, before closing
+    std::vector<float> expected = Week(20);
+    expected[48] = 25;
+    EXPECT_EQ(panel->GetTemperaturesValue(), expected) << "the server's week with the user's hour";
+    EXPECT_TRUE(binaries.empty());
+    Close();
+    ASSERT_EQ(binaries.size(), 2u);
+    for (int i = 0; i < 168; ++i) EXPECT_FLOAT_EQ(SetPointOf(binaries[0], i), expected[i]) << i;
+    EXPECT_EQ(ModeOf(binaries[0]), 1);
 }
 
 TEST_P(ChronothermostatControllerTest, TheSwitchSendsAtOnceAndAPastedWeekOnlyAtClosing) {

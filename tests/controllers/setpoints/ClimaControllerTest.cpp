@@ -341,6 +341,37 @@ TEST_P(ClimaControllerTest, TheWeekPopUpSendsEveryChangeAtOnceAndReturnsToTheCli
     EXPECT_EQ(timed.onValueChangeCallback().Count(), 1u) << "only the climate pop-up's handler";
 }
 
+// The unit's programme has not come (its mode alone has): the week panel waits, and
+// neither the tile, the panel's switch nor an hour sends the zeros the node holds; the
+// programme's arrival ends the wait and the next hour is sent with it.
+TEST_P(ClimaControllerTest, BeforeTheProgrammeArrivesTheWeekWaitsAndNothingIsSent) {
+    AllParts();
+    SG::TimedThermostat& timed = *clima->timedThermostat;
+    ServerByte(timed, 1);
+    Make();
+    ASSERT_NE(Open(), nullptr);
+    kplIGui3dTavRowChronothermostatProController* tile = controller->climaPanel()->Chronothermostat();
+    tile->SetValue(false);
+    tile->onValueChangeCallback()(tile);
+    EXPECT_TRUE(tile->GetValue()) << "the tile goes back to the mode";
+    kplIGui3dTavChronothermostatProController* week = OpenWeek();
+    ASSERT_NE(week, nullptr);
+    EXPECT_TRUE(week->isWaiting());
+    week->SetValue(false);
+    week->onStateChangeCallback()(week);
+    EXPECT_TRUE(week->GetStateValue());
+    week->onTemperatureChangeCallback()(week, 1, 6, 23.5f);
+    EXPECT_TRUE(binaries.empty());
+
+    ServerWeek(timed, 1, Week(18));
+    EXPECT_FALSE(week->isWaiting());
+    EXPECT_EQ(week->GetTemperaturesValue(), Week(18));
+    week->onTemperatureChangeCallback()(week, 1, 6, 23.5f);
+    ASSERT_FALSE(binaries.empty());
+    EXPECT_FLOAT_EQ(SetPointOf(binaries[0], 30), 23.5f);
+    EXPECT_FLOAT_EQ(SetPointOf(binaries[0], 31), Week(18)[31]);
+}
+
 TEST_P(ClimaControllerTest, EditModesRouteTheTapAndTheUnitsOwnValueChangesNothing) {
     Make();
     struct Case {

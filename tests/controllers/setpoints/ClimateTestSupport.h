@@ -74,9 +74,12 @@ public:
                  std::optional<IconModel> iconSwitch) override {
         icons = {edit, copy, paste, iconSwitch};
     }
+    bool isWaiting() const override { return waiting; }
+    void set_isWaiting(bool value) override { waiting = value; }
 
     float min = 0, max = 0, step = 0;
     bool state = false;
+    bool waiting = false;
     std::vector<float> week = std::vector<float>(168, 0.f);
     int weeksGiven = 0;
     // edit, copy, paste, switch

@@ -195,6 +195,24 @@ TEST_F(ClassicTunerWeekTest, TodayAndTheDaysShowTheirValuesAndShortDataIsRefused
     EXPECT_EQ(week, std::vector<float>(t.hoursWeekValues().begin(), t.hoursWeekValues().end()));
 }
 
+// New data while a day is shown: its sliders follow at once (and write nothing back),
+// except in the edit mode, where they hold what the user is about to copy.
+TEST_F(ClassicTunerWeekTest, NewDataShowsOnTheDayShownOutsideTheEditMode) {
+    auto& t = NewWeek();
+    t.SetData(std::vector<float>(168, 10.0f));
+    t.SelectDay(2);
+    const auto week = Week([](int d, int h) { return 15.0f + static_cast<float>(d) + 0.5f * static_cast<float>(h); });
+    t.SetData(week);
+    EXPECT_EQ(std::vector<float>(week.begin() + 48, week.begin() + 72), Shown(t));
+    EXPECT_EQ(week, std::vector<float>(t.hoursWeekValues().begin(), t.hoursWeekValues().end()));
+
+    t.set_edit(true);
+    t.hour(0)->set_value(30);
+    t.SetData(std::vector<float>(168, 12.0f));
+    EXPECT_FLOAT_EQ(30, t.hour(0)->value());
+    EXPECT_FLOAT_EQ(t.hour(1)->value(), week[49]) << "the edit mode's sliders stay";
+}
+
 TEST_F(ClassicTunerWeekTest, LookingAtEveryDayLeavesTheWeekAsItWas) {
     auto& t = NewWeek();
     // values outside 5..40 on every other hour
