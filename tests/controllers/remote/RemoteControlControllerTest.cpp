@@ -114,10 +114,10 @@ protected:
     // Children of `kind` are stand-ins that record in `journal`.
     void Stub(EType kind, bool throwing = false) {
         m_stubbed.push_back(kind);
-        remoteControlMVController::InstallChildMaker(
-            kind, [this, throwing](const remoteControlMVController::ChildArgs& a) {
-                return std::make_unique<StubChild>(a.node, journal, throwing);
-            });
+        remoteControlMVController::InstallChildMaker(kind,
+                                                     [this, throwing](const remoteControlMVController::ChildArgs& a) {
+                                                         return std::make_unique<StubChild>(a.node, journal, throwing);
+                                                     });
     }
     static engine::Color Colour(kplIGui3dBaseController* row) { return row->item()->mesh()->color(); }
 
