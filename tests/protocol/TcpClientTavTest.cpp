@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -443,29 +444,31 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
     Serve();
     session = std::make_unique<TcpClientTav>(true, true, &clock);
     events = std::make_unique<EventLog>(*session);
-    std::atomic<int> mode{0}; // which case the handlers serve
-    session->onErrorCallback() += [&](TcpClientTav& s, EClient, EState, const kpl::Ruvo::tcp_client::Info& info) {
+    // Which case the handlers serve; the handlers share it, as they outlive the test's body
+    // (the tear-down's stop may still raise them).
+    auto mode = std::make_shared<std::atomic<int>>(0);
+    session->onErrorCallback() += [mode](TcpClientTav& s, EClient, EState, const kpl::Ruvo::tcp_client::Info& info) {
         const std::string text = kpl::Ruvo::tcp_client::InfoText(info);
         // 1: the receiving thread reports the server's close; 2: the same report comes
         // while the keep-alive thread stops the connections to reconnect.
-        if ((mode == 1 || mode == 2) && text == "Socket was closed") s.Stop();
+        if ((*mode == 1 || *mode == 2) && text == "Socket was closed") s.Stop();
     };
-    session->onReconnectCallback() += [&](TcpClientTav& s) {
-        if (mode == 3) s.Pause(); // on the keep-alive thread
+    session->onReconnectCallback() += [mode](TcpClientTav& s) {
+        if (*mode == 3) s.Pause(); // on the keep-alive thread
     };
 
     // 1. The server closes the monitor connection.
     session->Start("127.0.0.1", server->port(), "user", "password");
     WaitReady();
     Settle();
-    mode = 1;
+    *mode = 1;
     server->Close(LatestConnection(Role::Monitor)->id);
     check("stop from the receiving thread", false);
 
     // 2. The server falls silent; the keep-alive gives up and, while it stops the
     // connections, the blocked receive reports the close. A frame taken first shows the
     // receiving thread runs (one that had not started yet would end without a report).
-    mode = 0;
+    *mode = 0;
     WaitReady();
     Settle();
     const std::size_t taken = events->events.size();
@@ -484,16 +487,16 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
             return e.eventError() && kpl::Ruvo::tcp_client::InfoText(e.eventError()->data()) == "Keep Alive Timeout";
         },
         500, 20000)); // the timeout, a heartbeat and the first pass's lag
-    mode = 2;
+    *mode = 2;
     clock.AdvanceMs(TcpClientTav::kWaitConnectingMs);
     session->WakeKeepAlive();
     check("stop while the keep-alive thread reconnects", false);
 
     // 3. A reconnection after the server closed the monitor; its handler pauses.
-    mode = 0;
+    *mode = 0;
     WaitReady();
     Settle();
-    mode = 3;
+    *mode = 3;
     const std::size_t before = events->events.size();
     server->Close(LatestConnection(Role::Monitor)->id);
     ASSERT_TRUE(events->WaitFor([](const ITavEvent& e) { return e.eventError() != nullptr; }, std::chrono::seconds(30),
@@ -501,7 +504,7 @@ TEST_F(SessionTest, AHandlerMayStopOrPauseTheSession) {
     clock.AdvanceMs(TcpClientTav::kDefaultHeartBeatMs);
     session->WakeKeepAlive();
     check("pause from the keep-alive thread", true);
-    mode = 0;
+    *mode = 0;
 }
 
 // A monitor login the server never answers, after an accepted command login: the

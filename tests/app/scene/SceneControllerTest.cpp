@@ -70,12 +70,14 @@ protected:
     kpl::Stage::ResourcesManager resources;
     Project project;
     vnSceneController controller;
+    // What the tests' controllers and reload handler count: the tear-down's Clean still
+    // destroys the controllers a test left in the lists and raises the reload.
+    int destroyed = 0;
+    int reloads = 0;
 };
 
 TEST_F(SceneControllerTest, CleanResetsThePageAndRaisesTheReloadEachTime) {
-    int reloads = 0;
-    vnSceneController::onReloadScene() += [&] { ++reloads; };
-    int destroyed = 0;
+    vnSceneController::onReloadScene() += [this] { ++reloads; };
     vnSceneControllerTestAccess::AddRow(controller, std::make_unique<CountingController>("1", &destroyed));
     vnSceneControllerTestAccess::AddMainBar(controller, std::make_unique<CountingController>("2", &destroyed));
 
@@ -100,7 +102,6 @@ TEST_F(SceneControllerTest, CleanResetsThePageAndRaisesTheReloadEachTime) {
 TEST_F(SceneControllerTest, ParameterRefreshAsksForTheRowReferencesThenForAll) {
     tavtest::RecordingTavClientController session;
     controller.set_TavController(&session);
-    int destroyed = 0;
     for (const char* reference : {"12", "-1", "12"})
         vnSceneControllerTestAccess::AddRow(controller, std::make_unique<CountingController>(reference, &destroyed));
     vnSceneControllerTestAccess::AddMainBar(controller, std::make_unique<CountingController>("7", &destroyed));
@@ -115,7 +116,6 @@ TEST_F(SceneControllerTest, ParameterRefreshAsksForTheRowReferencesThenForAll) {
 }
 
 TEST_F(SceneControllerTest, RemovingAWidgetDestroysOnlyItsControllerInItsOwnList) {
-    int destroyed = 0;
     kplGui3dButtonProController a, b;
     vnSceneControllerTestAccess::AddRow(controller, std::make_unique<CountingController>("1", &destroyed, &a));
     vnSceneControllerTestAccess::AddRow(controller, std::make_unique<CountingController>("2", &destroyed, &b));

@@ -111,16 +111,20 @@ protected:
         c.PopUpGfx()->ClosePopUp(false);
         Frames(2);
     }
-    void Stub(EType kind, ChildJournal& journal, bool throwing = false) {
+    // Children of `kind` are stand-ins that record in `journal`.
+    void Stub(EType kind, bool throwing = false) {
         m_stubbed.push_back(kind);
-        remoteControlMVController::InstallChildMaker(
-            kind, [&journal, throwing](const remoteControlMVController::ChildArgs& a) {
-                return std::make_unique<StubChild>(a.node, journal, throwing);
-            });
+        remoteControlMVController::InstallChildMaker(kind,
+                                                     [this, throwing](const remoteControlMVController::ChildArgs& a) {
+                                                         return std::make_unique<StubChild>(a.node, journal, throwing);
+                                                     });
     }
     static engine::Color Colour(kplIGui3dBaseController* row) { return row->item()->mesh()->color(); }
 
     FakeRemoteRow row;
+    // The stand-ins' journal lives as long as the fixture: the children a test leaves in a
+    // controller are destroyed by the tear-down, after the test's body.
+    ChildJournal journal;
 
 private:
     std::vector<EType> m_stubbed;
@@ -579,8 +583,7 @@ TEST_F(RemoteControlControllerTest, NoDeviceOpensNothing) {
 
 TEST_F(RemoteControlControllerTest, TheComponentListBuildsRowsErrorRowsAndAlternatesColours) {
     Tv t = MakeTv();
-    ChildJournal journal;
-    Stub(EType::Pulse, journal);
+    Stub(EType::Pulse);
     remoteControlMVController& c = Bind(t.remote, &row);
     auto* brokenSwitch = trees.Make<SG::Switch>(nullptr, "one icon switch", 1);
     auto* label = trees.Make<SG::Label>(nullptr, "a label");
@@ -610,8 +613,7 @@ TEST_F(RemoteControlControllerTest, TheComponentListBuildsRowsErrorRowsAndAltern
 
 TEST_F(RemoteControlControllerTest, AChildThatFailsHalfWayLeavesNoListener) {
     Tv t = MakeTv();
-    ChildJournal journal;
-    Stub(EType::Pulse, journal, true);
+    Stub(EType::Pulse, true);
     remoteControlMVController& c = Bind(t.remote, &row);
     auto* pulse = trees.Make<SG::Pulse>(nullptr, "a pulse");
     const std::size_t before = pulse->onValueChangeCallback().Count();
@@ -627,8 +629,7 @@ TEST_F(RemoteControlControllerTest, AChildThatFailsHalfWayLeavesNoListener) {
 
 TEST_F(RemoteControlControllerTest, ATimedThermostatWithTwoIconsGetsItsRow) {
     Tv t = MakeTv();
-    ChildJournal journal;
-    Stub(EType::TimedThermostat, journal);
+    Stub(EType::TimedThermostat);
     remoteControlMVController& c = Bind(t.remote, &row);
     auto* chrono = trees.Make<SG::TimedThermostat>(nullptr, "Programme", 2);
     kplIGui3dBaseController* built = c.CreateGfxComponent(chrono, &resources);
@@ -638,8 +639,7 @@ TEST_F(RemoteControlControllerTest, ATimedThermostatWithTwoIconsGetsItsRow) {
 
 TEST_F(RemoteControlControllerTest, AShutterShowsTheButtonOfItsCommandAndTheHandOtherwise) {
     Tv t = MakeTv();
-    ChildJournal journal;
-    Stub(EType::Shutter, journal);
+    Stub(EType::Shutter);
     remoteControlMVController& c = Bind(t.remote, &row);
     struct Case {
         int value;
