@@ -346,6 +346,8 @@ void vnActuatorEditOptions::open_force_timer(EForcePanel kind) {
     m_forceTimerGfx = created;
     m_forceKind = kind;
     m_forceLoaded = false;
+    m_forceComplete = false;
+    m_forceShown.clear();
     kplIGui3dItem& item = *panel->item();
     fit_panel(*panel);
     Followers(item, m_forcePanelConnections, [this] {
@@ -385,6 +387,8 @@ void vnActuatorEditOptions::close_force_timer() {
     m_forceTimerGfx = nullptr;
     m_forceKind = EForcePanel::None;
     m_forceLoaded = false;
+    m_forceComplete = false;
+    m_forceShown.clear();
     DestroyObjectOf(panel);
 }
 
@@ -403,19 +407,22 @@ void vnActuatorEditOptions::on_force_add() {
     if (!row) return;
     m_host.FillForceTimerRow(*row, nullptr);
     row->Update();
-    m_forceLoaded = true;
 }
 
 void vnActuatorEditOptions::on_force_back() {
     kplIGui3dTavForceTimerProController* panel = m_forceTimerGfx.get();
     if (!panel) return;
     const EForcePanel kind = m_forceKind;
-    if (m_forceLoaded && m_node) {
-        std::vector<ForceTimerModel> data = panel->GetData();
-        for (ForceTimerModel& entry : data) entry.set_ComponentID(m_node->reference);
-        send_request(plugin_of(kind), "set", ForceTimerModel::ToJSON(data));
-    } else {
+    // "set" replaces the server's whole list: only a list that arrived and was read in
+    // full is written back, and only when the user changed it
+    if (!m_forceLoaded || !m_node) {
         Log("actuator controller: the forced-timer list was never loaded; nothing is sent");
+    } else if (!m_forceComplete) {
+        Log("actuator controller: the forced-timer list was read only in part; nothing is sent");
+    } else if (const std::string text = force_panel_text(*panel); text == m_forceShown) {
+        Log("actuator controller: the forced-timer list is unchanged; nothing is sent");
+    } else {
+        send_request(plugin_of(kind), "set", text);
     }
     close_force_timer();
 }
@@ -637,13 +644,23 @@ void vnActuatorEditOptions::onTimerCalendarLogicDataMessage(R::SceneGraph::Base*
         fill_force_panel(*text, EForcePanel::TimerCalendar);
 }
 
+std::string vnActuatorEditOptions::force_panel_text(kplIGui3dTavForceTimerProController& panel) const {
+    std::vector<ForceTimerModel> data = panel.GetData();
+    if (m_node)
+        for (ForceTimerModel& entry : data) entry.set_ComponentID(m_node->reference);
+    return ForceTimerModel::ToJSON(data);
+}
+
 void vnActuatorEditOptions::fill_force_panel(const std::string& text, EForcePanel kind) {
     // A reply that is no list leaves the panel as it was.
-    if (!kpl::kplJson::ParseAsArray(text)) {
+    const kpl::JsonArrayPtr array = kpl::kplJson::ParseAsArray(text);
+    if (!array) {
         Log("actuator controller: a forced-timer list that does not read is ignored");
         return;
     }
     const std::vector<ForceTimerModel> entries = ForceTimerModel::FromJSON(text);
+    const auto listed = static_cast<std::size_t>(
+        std::count_if(array->begin(), array->end(), [](const kpl::JsonValue& v) { return !v.isNull(); }));
     Log("DATA ARRIVED");
     kplIGui3dTavForceTimerProController* panel = m_forceTimerGfx.get();
     if (!panel) return;
@@ -658,4 +675,6 @@ void vnActuatorEditOptions::fill_force_panel(const std::string& text, EForcePane
         row->Update();
     }
     m_forceLoaded = true;
+    m_forceComplete = entries.size() == listed;
+    m_forceShown = force_panel_text(*panel);
 }

@@ -139,18 +139,70 @@ TEST_F(EditOptionsTest, BackAfterAReplySendsTheListWithTheNodesReference) {
     Reply("ForceTimer", "12", {{"get", "not a list"}});
     EXPECT_EQ(panel.rows.size(), 4u);
 
+    // unchanged: nothing goes out
     panel.PressBack();
-    ASSERT_EQ(written.size(), 2u);
+    ASSERT_EQ(written.size(), 1u);
+
+    FakeForceTimerPanelController& again = OpenForceTimer();
+    Reply("ForceTimer", "12", {{"get", List(entries)}});
+    ASSERT_EQ(again.rows.size(), 4u);
+    again.rows[1]->end = Day(2024, 3, 16, 11);
+    again.PressBack();
+    ASSERT_EQ(written.size(), 3u) << "two requests and the save";
     EXPECT_EQ(Last().plugin, "forcetimer");
     std::vector<ForceTimerModel> expected;
     for (std::size_t i = 0; i < 4; ++i)
-        expected.emplace_back(entries[i].StartDate(), entries[i].EndDate(), shown[i], "12");
+        expected.emplace_back(entries[i].StartDate(), i == 1 ? Day(2024, 3, 16, 11) : entries[i].EndDate(), shown[i],
+                              "12");
     EXPECT_EQ(Last().parameters, (Params{{"set", ForceTimerModel::ToJSON(expected)}}));
+}
+
+// "set" replaces the server's whole list: back sends only a list that a reply filled, that
+// was read in full, and that the user changed.
+TEST_F(EditOptionsTest, BackSendsOnlyAChangedListThatAReplyFilledInFull) {
+    const std::string full = List(kTwoEntries);
+    std::string partial = full;
+    partial.insert(partial.find(R"("startDate":")") + 13, "x"); // the first entry's start does not read
+    enum class Edit { None, Add, Move };
+    struct Case {
+        const char* what;
+        const std::string* reply; // null: no reply before back
+        Edit edit;
+        bool sent;
+    };
+    const std::string empty = "[]";
+    const Case cases[] = {
+        {"no reply, an entry added", nullptr, Edit::Add, false},
+        {"a reply, unchanged", &full, Edit::None, false},
+        {"a reply, an entry added", &full, Edit::Add, true},
+        {"a reply, an entry moved", &full, Edit::Move, true},
+        {"an empty list, an entry added", &empty, Edit::Add, true},
+        {"a reply read in part, an entry moved", &partial, Edit::Move, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeForceTimerPanelController& panel = OpenForceTimer();
+        if (c.reply) Reply("ForceTimer", "12", {{"get", *c.reply}});
+        if (c.edit == Edit::Add) panel.PressAdd();
+        if (c.edit == Edit::Move) {
+            ASSERT_FALSE(panel.rows.empty());
+            panel.rows.back()->end = Day(2024, 4, 1);
+        }
+        const std::size_t before = written.size();
+        panel.PressBack();
+        ASSERT_EQ(written.size(), before + (c.sent ? 1u : 0u));
+        if (c.sent) {
+            EXPECT_EQ(Last().parameters.size(), 1u);
+            EXPECT_EQ(Last().parameters[0].first, "set");
+        }
+        Frames(1);
+    }
 }
 
 TEST_F(EditOptionsTest, TheTimerCalendarShowsStartDatesAndAnAddedEntryCountsAsAChange) {
     FakeForceTimerPanelController& panel = OpenForceTimer(EEditMode::TimerCalendar);
     EXPECT_EQ(Last().plugin, "timercalendar");
+    Reply("TimerCalendar", "12", {{"get", "[]"}});
     panel.PressAdd();
     ASSERT_EQ(panel.rows.size(), 1u);
     EXPECT_EQ(panel.rows[0]->style, EForceTimerRowStyle::StartDate);

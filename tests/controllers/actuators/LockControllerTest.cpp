@@ -200,10 +200,12 @@ TEST_F(LockControllerTest, StoredValuesShowTheirStateAndOthersTheRowsCurrentOne)
     EXPECT_EQ(force->rows[0]->componentValue(), "1");
     EXPECT_EQ(force->rows[1]->componentValue(), "0");
     EXPECT_EQ(force->rows[2]->componentValue(), "1") << "the row's current value";
-    // Saved back unchanged, each entry with its value.
+    // Saved back after a change, each entry with its value.
+    const platform::DateTime later = platform::DateTime::FromParts(2024, 3, 2, 8, 0).value();
+    force->rows[0]->start = later;
     force->PressBack();
     std::vector<ForceTimerModel> expected;
-    for (const char* v : {"1", "0", "1"}) expected.emplace_back(day, day, v, "11");
+    for (const char* v : {"1", "0", "1"}) expected.emplace_back(expected.empty() ? later : day, day, v, "11");
     EXPECT_EQ(written.back().plugin, "timercalendar");
     EXPECT_EQ(written.back().parameters,
               (tavtest::TunnelResponder::Parameters{{"set", ForceTimerModel::ToJSON(expected)}}));

@@ -519,11 +519,12 @@ TEST_F(ScenarioControllerTest, BackSendsTheForcedPeriodsOnlyAfterAReplyFilledThe
         ASSERT_NE(r->copy.scenarioRow, nullptr);
         EXPECT_FALSE(r->copy.scenarioRow->GetValue());
     }
-    // unchanged, back still sends every line with "1" and the node's reference
+    // changed, back sends every line with "1" and the node's reference
+    panel->rows[1]->end = Day(2024, 3, 16, 10);
     panel->PressBack();
     ASSERT_EQ(written.size(), 3u);
     const std::vector<ForceTimerModel> expected = {{entries[0].StartDate(), entries[0].EndDate(), "1", "12"},
-                                                   {entries[1].StartDate(), entries[1].EndDate(), "1", "12"}};
+                                                   {entries[1].StartDate(), Day(2024, 3, 16, 10), "1", "12"}};
     EXPECT_EQ(Last().plugin, "forcetimer");
     EXPECT_EQ(Last().parameters, (Params{{"set", ForceTimerModel::ToJSON(expected)}}));
     EXPECT_EQ(controller->options().forceTimerPanel(), nullptr);
