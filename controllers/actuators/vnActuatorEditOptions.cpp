@@ -304,6 +304,7 @@ void vnActuatorEditOptions::open_timer() {
     panel->DispatchEvents();
     panel->Update();
 
+    m_calendarDaysRead = false;
     if (!m_calendarDays) return;
     if (R::SceneGraph::LogicDataTunnel* tunnel = tunnel_node())
         m_tunnelConnection = tunnel->onValueChangeCallback().Connect(
@@ -528,6 +529,11 @@ void vnActuatorEditOptions::on_event_line(kplIGui3dTavEventSummaryProController*
 void vnActuatorEditOptions::on_calendar_days_change() {
     kplIGui3dTavTimerProController* panel = m_timerGfx.get();
     if (!panel || !m_calendarDays) return;
+    // "days_set" replaces every day the server holds
+    if (!m_calendarDaysRead) {
+        Log("actuator controller: the calendar days have not arrived in full; the change is not sent");
+        return;
+    }
     std::string text = "[";
     const std::vector<platform::DateTime> dates = panel->selectedDateInCalendar();
     for (std::size_t i = 0; i < dates.size(); ++i) {
@@ -617,6 +623,7 @@ void vnActuatorEditOptions::onCalendarDaysLogicDataMessage(R::SceneGraph::Base* 
         return;
     }
     std::vector<platform::DateTime> dates;
+    bool read = true;
     for (const kpl::JsonValue& element : *array) {
         const std::string* date = element.asString();
         if (!date) {
@@ -625,9 +632,12 @@ void vnActuatorEditOptions::onCalendarDaysLogicDataMessage(R::SceneGraph::Base* 
         }
         if (auto parsed = platform::DateTime::ParseExact(*date, kDateFormat, platform::Culture::Invariant()))
             dates.push_back(*parsed);
-        else
+        else {
             Log("actuator controller: a calendar day that does not read is skipped: " + *date);
+            read = false;
+        }
     }
+    m_calendarDaysRead = read;
     if (kplIGui3dTavTimerProController* panel = m_timerGfx.get()) panel->set_selectedDateInCalendar(dates);
     Log("TIMER DAYS ARRIVED");
 }

@@ -194,8 +194,10 @@ private:
     bool m_forceLoaded = false;
     bool m_forceComplete = false;
     std::string m_forceShown;
-    // The open week-timer panel exchanges calendar days with the Timer plug-in.
+    // The open week-timer panel exchanges calendar days with the Timer plug-in; a reply
+    // filled them and every day of it was read (a change is sent only then).
     bool m_calendarDays = false;
+    bool m_calendarDaysRead = false;
 
     kpl::ScopedConnection m_editModeConnection;
     kpl::ScopedConnection m_timerChangeConnection;

@@ -220,6 +220,11 @@ TEST_F(EditOptionsTest, CalendarDaysTravelAsDateTextsAndBadRepliesChangeNothing)
     EXPECT_EQ(Last().plugin, "timer");
     EXPECT_EQ(Last().parameters, (Params{{"days_get", ""}}));
 
+    // before the server's days arrive a change is not sent: it would replace them all
+    panel.SelectCalendar({Day(2024, 3, 15)});
+    EXPECT_EQ(written.size(), 1u);
+    Reply("Timer", "12", {{"days_get", "[]"}});
+
     panel.SelectCalendar({Day(2024, 3, 15)});
     EXPECT_EQ(Last().parameters, (Params{{"days_set", R"(["03/15/2024 00:00:00"])"}}));
     panel.SelectCalendar({Day(2024, 3, 15), Day(2024, 12, 1, 13, 5)});
@@ -227,9 +232,13 @@ TEST_F(EditOptionsTest, CalendarDaysTravelAsDateTextsAndBadRepliesChangeNothing)
     panel.SelectCalendar({});
     EXPECT_EQ(Last().parameters, (Params{{"days_set", "[]"}}));
 
-    // A date that does not read is skipped; the others fill.
+    // A date that does not read is skipped; the others fill, and a change is not sent.
     Reply("Timer", "12", {{"days_get", R"(["03/15/2024 00:00:00","31/31/2024 00:00:00","04/01/2024 00:00:00"])"}});
     EXPECT_EQ(panel.calendar, (std::vector<platform::DateTime>{Day(2024, 3, 15), Day(2024, 4, 1)}));
+    const std::size_t sent = written.size();
+    panel.SelectCalendar({Day(2024, 3, 15)});
+    EXPECT_EQ(written.size(), sent);
+    panel.calendar = {Day(2024, 3, 15), Day(2024, 4, 1)};
 
     const char* unchanged[] = {R"(["05/01/2024 00:00:00", 7])", R"({"a":1})", "", "[oops"};
     for (const char* text : unchanged) {

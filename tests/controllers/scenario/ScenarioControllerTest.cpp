@@ -478,7 +478,11 @@ TEST_F(ScenarioControllerTest, OnlyTheLogicEnginesCalendarDaysForThisNodeFillThe
     EXPECT_EQ(others, 1);
     EXPECT_EQ(panel->calendar, (std::vector<platform::DateTime>{Day(2024, 3, 15)}));
 
-    // confirming no dates sends the empty list
+    // confirming no dates sends the empty list (once a reply was read in full: the one
+    // with the skipped date holds back every change)
+    panel->SelectCalendar({});
+    EXPECT_NE(Last().parameters, (Params{{"days_set", "[]"}}));
+    Reply("Timer", "12", {{"days_get", R"(["03/15/2024 00:00:00"])"}});
     panel->SelectCalendar({});
     EXPECT_EQ(Last().plugin, "timer");
     EXPECT_EQ(Last().parameters, (Params{{"days_set", "[]"}}));
