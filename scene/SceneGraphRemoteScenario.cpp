@@ -192,8 +192,9 @@ void G::RemoteScenario::SetValue(ESceneRecorderState eState) {
 
 namespace {
 
-// Writes the steps to `recorder` in order: a step with a component as its value text (a
-// slider's normalised into its range), a kept step as it came.
+// Writes the steps to `recorder` in order: a kept step as it came, a step read from the
+// server with the value text it came with, any other with its component's value text (a
+// slider's normalised into its range).
 void AddSteps(SceneRecorder& recorder, const G::RemoteScenario::SummaryList& list, bool log) {
     for (const auto& step : list) {
         if (!step) continue;
@@ -205,7 +206,9 @@ void AddSteps(SceneRecorder& recorder, const G::RemoteScenario::SummaryList& lis
         const G::Base& component = *step->component();
         if (log) Console::WriteLine("UPDATE RECORDED LIST --> ADD CMP " + platform::EscapeLogText(component.reference));
         std::string text;
-        if (const auto* slider = dynamic_cast<const G::Slider*>(&component))
+        if (step->recordedValue())
+            text = *step->recordedValue();
+        else if (const auto* slider = dynamic_cast<const G::Slider*>(&component))
             text = scenekinds::FloatText(slider->GetValueNormalized());
         else
             text = component.ValueToString();
@@ -315,8 +318,9 @@ void G::RemoteScenario::ReadStepList(const JsonObject& args) {
                 }
                 if (copy && !ApplyRecordedValue(*copy, value)) copy.reset();
                 if (copy) {
-                    components.push_back(
-                        std::make_shared<RemoteScenarioSummary>(std::move(copy), duration.value_or(0)));
+                    auto read = std::make_shared<RemoteScenarioSummary>(std::move(copy), duration.value_or(0));
+                    read->set_recordedValue(value);
+                    components.push_back(std::move(read));
                 } else {
                     kept.push_back(pid);
                     components.push_back(std::make_shared<RemoteScenarioSummary>(pid, value, duration.value_or(0)));

@@ -41,6 +41,10 @@ public:
 // milliseconds to the next step. The step owns its copy; copies are not registered in
 // the scene.
 //
+// A step read from the server's list also keeps the value text it came with, and a save
+// writes that text back while the step is carried over unedited (a copy's value may not
+// give the same text again: a slider's is stored normalised into its range).
+//
 // A step this app cannot show (its component is not in this user's project, cannot be
 // copied, or its value does not read for its kind) is kept as it came instead: no
 // component, the server's reference and value text, written back unchanged on a save.
@@ -62,6 +66,9 @@ public:
     bool isKept() const { return m_isKept; }
     const std::string& keptReference() const { return m_keptReference; }
     const std::string& keptValue() const { return m_keptValue; }
+    // The value text the server sent for this step; none for a step made in the app.
+    const std::optional<std::string>& recordedValue() const { return m_recordedValue; }
+    void set_recordedValue(std::string v) { m_recordedValue = std::move(v); }
 
 private:
     std::int32_t m_duration = 0;
@@ -69,6 +76,7 @@ private:
     std::string m_keptReference;
     std::string m_keptValue;
     bool m_isKept = false;
+    std::optional<std::string> m_recordedValue;
 };
 
 class SceneGraph::RemoteScenario : public SceneGraph::Base {

@@ -37,10 +37,11 @@ protected:
         graph.InitWithoutParse();
         Records(R"([{"UId":"100","type":"remoteScenario","name":"Evening"},
                     {"UId":"11","type":"switch","name":"Lamp"},
-                    {"UId":"12","type":"switch","name":"Fan"}])");
+                    {"UId":"12","type":"switch","name":"Fan"},
+                    {"UId":"14","type":"slider","name":"Dimmer","min":"0","max":"100","step":"1"}])");
         node = dynamic_cast<SG::RemoteScenario*>(graph.parse_global_component("100"));
         ASSERT_NE(node, nullptr);
-        for (const char* ref : {"11", "12"})
+        for (const char* ref : {"11", "12", "14"})
             if (SG::Base* device = graph.parse_global_component(ref)) device->icons.resize(2);
         // a colour preset: a step without a device row
         auto* preset = graph.scene()->Adopt(std::make_unique<SG::ColorPreset>(graph.scene()));
@@ -338,9 +339,10 @@ TEST_F(RemoteScenarioControllerTest, SavingOnCloseKeepsEveryStepNotShownAndDrops
 // the list unchanged sends nothing, and a change sends the kept steps back as they came.
 // A list that never arrived, or was read only in part, is never saved over the server's.
 TEST_F(RemoteScenarioControllerTest, OnlyAChangedListReadInFullIsSavedAndItKeepsTheStepsThisUserCannotShow) {
+    // a slider's step holds its value normalised into its range
     const std::string evening = R"({"scenario":[{"pid":"211","value":"1","ms_duration":"100"},
         {"pid":"11","value":"1","ms_duration":"200"},{"pid":"212","value":"0","ms_duration":"300"},
-        {"playMode":"1"}]})";
+        {"pid":"14","value":"0.5","ms_duration":"400"},{"playMode":"1"}]})";
     const std::string partial = R"({"scenario":[{"pid":"211","value":"1","ms_duration":"100"},
         {"pid":"11","value":"1","ms_duration":"200"},"odd",{"playMode":"1"}]})";
     struct Case {
@@ -354,7 +356,8 @@ TEST_F(RemoteScenarioControllerTest, OnlyAChangedListReadInFullIsSavedAndItKeeps
         {"unchanged", &evening, false, nullptr},
         {"changed", &evening, true,
          R"({"records":[{"pid":"211","value":"1","ms_duration":"100"},{"pid":"11","value":"1","ms_duration":"1500"},)"
-         R"({"pid":"212","value":"0","ms_duration":"300"},{"playMode":"1"}]})"},
+         R"({"pid":"212","value":"0","ms_duration":"300"},{"pid":"14","value":"0.5","ms_duration":"400"},)"
+         R"({"playMode":"1"}]})"},
         {"read in part, changed", &partial, true, nullptr},
     };
     for (const Case& c : cases) {
@@ -364,7 +367,7 @@ TEST_F(RemoteScenarioControllerTest, OnlyAChangedListReadInFullIsSavedAndItKeeps
         OpenList();
         if (c.list) Answer("remotescenario_get", *c.list);
         const std::vector<Item*> items = Items();
-        ASSERT_EQ(items.size(), c.list ? 1u : 0u);
+        ASSERT_EQ(items.size(), c.list == &evening ? 2u : c.list ? 1u : 0u);
         if (c.edit) items[0]->setOffset(platform::TimeSpan(15'000'000));
         logic.messages.clear();
         Back();
