@@ -25,9 +25,10 @@ std::optional<std::uint8_t> TryByte(const std::string& text) {
     return static_cast<std::uint8_t>(*n);
 }
 
-// Applies a recorded value text to a node's copy with its kind's typed setter. A text
-// that does not parse, or a kind without such a setter, leaves the copied value.
-void ApplyRecordedValue(G::Base& node, const std::string& text) {
+// Applies a recorded value text to a node's copy with its kind's typed setter. False,
+// with the copied value left, for a text that does not parse or a kind without such a
+// setter.
+bool ApplyRecordedValue(G::Base& node, const std::string& text) {
     using EType = G::EType;
     switch (node.eType()) {
     case EType::Switch:
@@ -39,7 +40,7 @@ void ApplyRecordedValue(G::Base& node, const std::string& text) {
     case EType::Seeker:
     case EType::Scenario: {
         const auto b = TryByte(text);
-        if (!b) return;
+        if (!b) return false;
         switch (node.eType()) {
         case EType::Switch: static_cast<G::Switch&>(node).SetValue(*b); break;
         case EType::Pulse: static_cast<G::Pulse&>(node).SetValue(*b); break;
@@ -50,32 +51,32 @@ void ApplyRecordedValue(G::Base& node, const std::string& text) {
         case EType::Seeker: static_cast<G::Seeker&>(node).SetValue(static_cast<G::ESeekerValue>(*b)); break;
         default: static_cast<G::Scenario&>(node).SetValue(*b); break;
         }
-        return;
+        return true;
     }
     case EType::Slider:
     case EType::Tuner:
     case EType::Thermostat: {
         const auto f = sj::TryFloat(text);
-        if (!f) return;
+        if (!f) return false;
         if (node.eType() == EType::Slider)
             static_cast<G::Slider&>(node).SetValue(*f);
         else if (node.eType() == EType::Tuner)
             static_cast<G::Tuner&>(node).SetValue(*f);
         else
             static_cast<G::Thermostat&>(node).SetValue(*f);
-        return;
+        return true;
     }
     case EType::RGBLight:
     case EType::ColorPreset: {
         const auto u = sj::TryUInt32(text);
-        if (!u) return;
+        if (!u) return false;
         if (node.eType() == EType::RGBLight)
             static_cast<G::RGBLight&>(node).SetValue(*u);
         else
             static_cast<G::ColorPreset&>(node).SetValue(*u);
-        return;
+        return true;
     }
-    default: return;
+    default: return false;
     }
 }
 
@@ -189,25 +190,57 @@ void G::RemoteScenario::SetValue(ESceneRecorderState eState) {
     StoreByModel(old, eState);
 }
 
-void G::RemoteScenario::UpdateRecordedList(const SummaryList& list) {
-    SceneRecorder recorder;
-    recorder.Start(reference);
+namespace {
+
+// Writes the steps to `recorder` in order: a kept step as it came, a step read from the
+// server with the value text it came with, any other with its component's value text (a
+// slider's normalised into its range).
+void AddSteps(SceneRecorder& recorder, const G::RemoteScenario::SummaryList& list, bool log) {
     for (const auto& step : list) {
-        if (!step || !step->component()) continue;
-        const Base& component = *step->component();
-        Console::WriteLine("UPDATE RECORDED LIST --> ADD CMP " + platform::EscapeLogText(component.reference));
+        if (!step) continue;
+        if (step->isKept()) {
+            recorder.Add(step->keptReference(), step->keptValue(), false, step->duration());
+            continue;
+        }
+        if (!step->component()) continue;
+        const G::Base& component = *step->component();
+        if (log) Console::WriteLine("UPDATE RECORDED LIST --> ADD CMP " + platform::EscapeLogText(component.reference));
         std::string text;
-        if (const auto* slider = dynamic_cast<const Slider*>(&component))
+        if (step->recordedValue())
+            text = *step->recordedValue();
+        else if (const auto* slider = dynamic_cast<const G::Slider*>(&component))
             text = scenekinds::FloatText(slider->GetValueNormalized());
         else
             text = component.ValueToString();
         recorder.Add(component.reference, text, false, step->duration());
     }
+}
+
+} // namespace
+
+std::string G::RemoteScenario::RecordedListText(const SummaryList& list) const {
+    SceneRecorder recorder;
+    recorder.Start(reference);
+    AddSteps(recorder, list, false);
+    recorder.set_playMode(m_playMode);
+    std::string text = recorder.ToLogicString(true);
+    recorder.Stop();
+    return text;
+}
+
+void G::RemoteScenario::UpdateRecordedList(const SummaryList& list) {
+    SceneRecorder recorder;
+    recorder.Start(reference);
+    AddSteps(recorder, list, true);
     recorder.set_playMode(m_playMode);
     m_logicCommand.wantsReturn = true;
     m_logicCommand.command = "remotescenario_set";
     m_logicCommand.args = recorder.ToLogicString(true);
     recorder.Stop();
+    // what was sent is the list now: an editor opened before the server's next list
+    // shows it, not the one it replaced
+    components = list;
+    m_isListComplete = true;
     StoreByModel(m_value, ESceneRecorderState::StopAndSave);
 }
 
@@ -240,23 +273,60 @@ bool G::RemoteScenario::SetValue(IRuvoLogicParser* sender, const std::shared_ptr
 }
 
 void G::RemoteScenario::ReadStepList(const JsonObject& args) {
+    m_isListComplete = false;
+    bool complete = true;
+    std::vector<std::string> kept;
     try {
         const JsonArrayPtr steps = sj::Array(args, "scenario");
         components = {};
         for (const JsonValue& element : *steps) {
             const JsonObjectPtr step = element.asObject();
-            if (!step) throw kplException(EError::Failed, "A step of the list is no object");
-            if (step->contains("pid") && step->contains("value") && step->contains("ms_duration")) {
-                const std::string pid = sj::Text(*step, "pid");
-                Base* original = scene() ? scene()->GetComponentByReference(pid) : nullptr;
-                if (!original) throw kplException(EError::Failed, "No component " + pid);
-                std::shared_ptr<Base> copy(original->Clone());
-                if (!copy) throw kplException(EError::Failed, "The component " + pid + " cannot be copied");
-                ApplyRecordedValue(*copy, sj::Text(*step, "value"));
-                const std::int32_t duration = sj::TryInt32(sj::Text(*step, "ms_duration")).value_or(0);
-                components.push_back(std::make_shared<RemoteScenarioSummary>(std::move(copy), duration));
+            if (!step) {
+                Console::WriteLine("remote scenario " + platform::EscapeLogText(reference) +
+                                   ": an element of the server's list is no object; the list is not saved over");
+                complete = false;
+                continue;
             }
-            if (auto mode = MemberText(*step, "playMode")) {
+            const bool isStep = step->contains("pid") && step->contains("value") && step->contains("ms_duration");
+            const std::optional<std::string> mode = MemberText(*step, "playMode");
+            if (!isStep && !mode) {
+                Console::WriteLine("remote scenario " + platform::EscapeLogText(reference) +
+                                   ": an element of the server's list is neither a step nor the play mode; the "
+                                   "list is not saved over");
+                complete = false;
+            }
+            if (isStep) {
+                const std::string pid = sj::Text(*step, "pid");
+                const std::string value = sj::Text(*step, "value");
+                const std::optional<std::int32_t> duration = sj::TryInt32(sj::Text(*step, "ms_duration"));
+                if (!duration) {
+                    Console::WriteLine("remote scenario " + platform::EscapeLogText(reference) +
+                                       ": the delay of the step of " + platform::EscapeLogText(pid) +
+                                       " does not read; the list is not saved over");
+                    complete = false;
+                }
+                Base* original = scene() ? scene()->GetComponentByReference(pid) : nullptr;
+                std::shared_ptr<Base> copy;
+                if (original) {
+                    try {
+                        copy = std::shared_ptr<Base>(original->Clone());
+                    } catch (const std::exception& e) {
+                        Console::WriteLine("remote scenario " + platform::EscapeLogText(reference) +
+                                           ": the component " + platform::EscapeLogText(pid) +
+                                           " cannot be copied: " + platform::EscapeLogText(e.what()));
+                    }
+                }
+                if (copy && !ApplyRecordedValue(*copy, value)) copy.reset();
+                if (copy) {
+                    auto read = std::make_shared<RemoteScenarioSummary>(std::move(copy), duration.value_or(0));
+                    read->set_recordedValue(value);
+                    components.push_back(std::move(read));
+                } else {
+                    kept.push_back(pid);
+                    components.push_back(std::make_shared<RemoteScenarioSummary>(pid, value, duration.value_or(0)));
+                }
+            }
+            if (mode) {
                 if (*mode == "0")
                     set_playMode(ESceneRecorderPlayMode::Cicle);
                 else if (*mode == "1")
@@ -268,7 +338,18 @@ void G::RemoteScenario::ReadStepList(const JsonObject& args) {
     } catch (const std::exception& e) {
         Console::WriteLine("ex on reading remotescenario_get json");
         Console::WriteLine(platform::EscapeLogText(e.what()));
+        complete = false;
     }
+    if (!kept.empty()) {
+        std::string references;
+        for (const std::string& pid : kept) references += (references.empty() ? "" : ", ") + pid;
+        Console::WriteLine("remote scenario " + platform::EscapeLogText(reference) + ": " +
+                           std::to_string(kept.size()) +
+                           (kept.size() == 1 ? " step this project cannot show, kept as it came (component "
+                                             : " steps this project cannot show, kept as they came (components ") +
+                           platform::EscapeLogText(references) + ")");
+    }
+    m_isListComplete = complete;
 }
 
 } // namespace kpl::Ruvo

@@ -40,21 +40,43 @@ public:
 // One step of a recorded scenario: a copy of a node holding the recorded value, and the
 // milliseconds to the next step. The step owns its copy; copies are not registered in
 // the scene.
+//
+// A step read from the server's list also keeps the value text it came with, and a save
+// writes that text back while the step is carried over unedited (a copy's value may not
+// give the same text again: a slider's is stored normalised into its range).
+//
+// A step this app cannot show (its component is not in this user's project, cannot be
+// copied, or its value does not read for its kind) is kept as it came instead: no
+// component, the server's reference and value text, written back unchanged on a save.
 class SceneGraph::RemoteScenarioSummary {
 public:
     RemoteScenarioSummary() = default;
     RemoteScenarioSummary(std::shared_ptr<Base> component, std::int32_t duration)
         : m_duration(duration), m_component(std::move(component)) {}
+    // A step kept as it came.
+    RemoteScenarioSummary(std::string reference, std::string value, std::int32_t duration)
+        : m_duration(duration), m_keptReference(std::move(reference)), m_keptValue(std::move(value)), m_isKept(true) {}
 
     std::int32_t duration() const { return m_duration; }
     void set_duration(std::int32_t v) { m_duration = v; }
     Base* component() const { return m_component.get(); }
     const std::shared_ptr<Base>& componentPtr() const { return m_component; }
     void set_component(std::shared_ptr<Base> v) { m_component = std::move(v); }
+    // A step kept as it came: no component, its reference and value text as the server sent them.
+    bool isKept() const { return m_isKept; }
+    const std::string& keptReference() const { return m_keptReference; }
+    const std::string& keptValue() const { return m_keptValue; }
+    // The value text the server sent for this step; none for a step made in the app.
+    const std::optional<std::string>& recordedValue() const { return m_recordedValue; }
+    void set_recordedValue(std::string v) { m_recordedValue = std::move(v); }
 
 private:
     std::int32_t m_duration = 0;
     std::shared_ptr<Base> m_component;
+    std::string m_keptReference;
+    std::string m_keptValue;
+    bool m_isKept = false;
+    std::optional<std::string> m_recordedValue;
 };
 
 class SceneGraph::RemoteScenario : public SceneGraph::Base {
@@ -81,11 +103,18 @@ public:
                   const std::string& senderCommand, std::uint32_t parameterID, std::int32_t mid,
                   const std::string& strCommandType, const JsonObjectPtr& jsonArgs) override;
     // Saves an edited list of steps: the command becomes "remotescenario_set" with the
-    // steps and their durations, the state StopAndSave (always, also when unchanged).
+    // steps and their durations (a kept step as it came), the state StopAndSave (always:
+    // the caller decides whether the list changed, see RecordedListText).
     void UpdateRecordedList(const SummaryList& list);
+    // The arguments UpdateRecordedList would send for `list` with the current play mode.
+    std::string RecordedListText(const SummaryList& list) const;
 
     ESceneRecorderState value() const { return m_value; }
     bool isListReady() const { return m_isListReady; }
+    // Whether the last list the server sent was read in full: every element was a step
+    // (read or kept as it came) or the play mode, with a duration that reads. A list read
+    // only in part must never be saved over the server's.
+    bool isListComplete() const { return m_isListComplete; }
     const LogicCommand& logicCommand() const { return m_logicCommand; }
     ESceneRecorderPlayMode playMode() const { return m_playMode; }
     // Stores the mode and gives it to the scene's recorder.
@@ -103,6 +132,7 @@ protected:
     void DetachRecorder();
 
     bool m_isListReady = false;
+    bool m_isListComplete = false;
     LogicCommand m_logicCommand;
     ESceneRecorderState m_value = ESceneRecorderState::Unknown;
     ESceneRecorderPlayMode m_playMode = ESceneRecorderPlayMode::Unknown;

@@ -304,6 +304,7 @@ void vnActuatorEditOptions::open_timer() {
     panel->DispatchEvents();
     panel->Update();
 
+    m_calendarDaysRead = false;
     if (!m_calendarDays) return;
     if (R::SceneGraph::LogicDataTunnel* tunnel = tunnel_node())
         m_tunnelConnection = tunnel->onValueChangeCallback().Connect(
@@ -346,6 +347,8 @@ void vnActuatorEditOptions::open_force_timer(EForcePanel kind) {
     m_forceTimerGfx = created;
     m_forceKind = kind;
     m_forceLoaded = false;
+    m_forceComplete = false;
+    m_forceShown.clear();
     kplIGui3dItem& item = *panel->item();
     fit_panel(*panel);
     Followers(item, m_forcePanelConnections, [this] {
@@ -385,6 +388,8 @@ void vnActuatorEditOptions::close_force_timer() {
     m_forceTimerGfx = nullptr;
     m_forceKind = EForcePanel::None;
     m_forceLoaded = false;
+    m_forceComplete = false;
+    m_forceShown.clear();
     DestroyObjectOf(panel);
 }
 
@@ -403,19 +408,22 @@ void vnActuatorEditOptions::on_force_add() {
     if (!row) return;
     m_host.FillForceTimerRow(*row, nullptr);
     row->Update();
-    m_forceLoaded = true;
 }
 
 void vnActuatorEditOptions::on_force_back() {
     kplIGui3dTavForceTimerProController* panel = m_forceTimerGfx.get();
     if (!panel) return;
     const EForcePanel kind = m_forceKind;
-    if (m_forceLoaded && m_node) {
-        std::vector<ForceTimerModel> data = panel->GetData();
-        for (ForceTimerModel& entry : data) entry.set_ComponentID(m_node->reference);
-        send_request(plugin_of(kind), "set", ForceTimerModel::ToJSON(data));
-    } else {
+    // "set" replaces the server's whole list: only a list that arrived and was read in
+    // full is written back, and only when the user changed it
+    if (!m_forceLoaded || !m_node) {
         Log("actuator controller: the forced-timer list was never loaded; nothing is sent");
+    } else if (!m_forceComplete) {
+        Log("actuator controller: the forced-timer list was read only in part; nothing is sent");
+    } else if (const std::string text = force_panel_text(*panel); text == m_forceShown) {
+        Log("actuator controller: the forced-timer list is unchanged; nothing is sent");
+    } else {
+        send_request(plugin_of(kind), "set", text);
     }
     close_force_timer();
 }
@@ -521,6 +529,11 @@ void vnActuatorEditOptions::on_event_line(kplIGui3dTavEventSummaryProController*
 void vnActuatorEditOptions::on_calendar_days_change() {
     kplIGui3dTavTimerProController* panel = m_timerGfx.get();
     if (!panel || !m_calendarDays) return;
+    // "days_set" replaces every day the server holds
+    if (!m_calendarDaysRead) {
+        Log("actuator controller: the calendar days have not arrived in full; the change is not sent");
+        return;
+    }
     std::string text = "[";
     const std::vector<platform::DateTime> dates = panel->selectedDateInCalendar();
     for (std::size_t i = 0; i < dates.size(); ++i) {
@@ -610,6 +623,7 @@ void vnActuatorEditOptions::onCalendarDaysLogicDataMessage(R::SceneGraph::Base* 
         return;
     }
     std::vector<platform::DateTime> dates;
+    bool read = true;
     for (const kpl::JsonValue& element : *array) {
         const std::string* date = element.asString();
         if (!date) {
@@ -618,9 +632,12 @@ void vnActuatorEditOptions::onCalendarDaysLogicDataMessage(R::SceneGraph::Base* 
         }
         if (auto parsed = platform::DateTime::ParseExact(*date, kDateFormat, platform::Culture::Invariant()))
             dates.push_back(*parsed);
-        else
+        else {
             Log("actuator controller: a calendar day that does not read is skipped: " + *date);
+            read = false;
+        }
     }
+    m_calendarDaysRead = read;
     if (kplIGui3dTavTimerProController* panel = m_timerGfx.get()) panel->set_selectedDateInCalendar(dates);
     Log("TIMER DAYS ARRIVED");
 }
@@ -637,13 +654,23 @@ void vnActuatorEditOptions::onTimerCalendarLogicDataMessage(R::SceneGraph::Base*
         fill_force_panel(*text, EForcePanel::TimerCalendar);
 }
 
+std::string vnActuatorEditOptions::force_panel_text(kplIGui3dTavForceTimerProController& panel) const {
+    std::vector<ForceTimerModel> data = panel.GetData();
+    if (m_node)
+        for (ForceTimerModel& entry : data) entry.set_ComponentID(m_node->reference);
+    return ForceTimerModel::ToJSON(data);
+}
+
 void vnActuatorEditOptions::fill_force_panel(const std::string& text, EForcePanel kind) {
     // A reply that is no list leaves the panel as it was.
-    if (!kpl::kplJson::ParseAsArray(text)) {
+    const kpl::JsonArrayPtr array = kpl::kplJson::ParseAsArray(text);
+    if (!array) {
         Log("actuator controller: a forced-timer list that does not read is ignored");
         return;
     }
     const std::vector<ForceTimerModel> entries = ForceTimerModel::FromJSON(text);
+    const auto listed = static_cast<std::size_t>(
+        std::count_if(array->begin(), array->end(), [](const kpl::JsonValue& v) { return !v.isNull(); }));
     Log("DATA ARRIVED");
     kplIGui3dTavForceTimerProController* panel = m_forceTimerGfx.get();
     if (!panel) return;
@@ -658,4 +685,6 @@ void vnActuatorEditOptions::fill_force_panel(const std::string& text, EForcePane
         row->Update();
     }
     m_forceLoaded = true;
+    m_forceComplete = entries.size() == listed;
+    m_forceShown = force_panel_text(*panel);
 }

@@ -16,8 +16,10 @@
 // Tunnel replies are taken only from the logic engine ("TAV_Logic"), for this node's
 // reference, the editor's plug-in, command Response and the editor's key, and only
 // while that editor is open. A node without week timers (its reference is no unsigned
-// number) opens the week-timer panel without tabs and exchanges no calendar days. An editor that loaded nothing (no
-// reply yet, or a malformed one) and was not changed sends nothing on back.
+// number) opens the week-timer panel without tabs and exchanges no calendar days. The
+// forced-timer and timer-calendar editors replace the server's whole list on back: they
+// send it only when a reply filled the panel, every entry of that reply was read, and
+// the user changed something (before a reply, an added entry would erase the others).
 //
 // Main thread only.
 #include "link/ELogicDataTunnelPluginType.h"
@@ -172,6 +174,7 @@ private:
     void onForceTimerLogicDataMessage(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void onTimerCalendarLogicDataMessage(kpl::Ruvo::SceneGraph::Base* sender, kpl::Ruvo::SceneGraph::EChanger changer);
     void fill_force_panel(const std::string& text, EForcePanel kind);
+    std::string force_panel_text(kplIGui3dTavForceTimerProController& panel) const;
 
     static EForceTimerRowStyle style_of(EForcePanel kind);
     static kpl::Ruvo::ELogicDataTunnelPluginType plugin_of(EForcePanel kind);
@@ -186,10 +189,15 @@ private:
     kplControllerRef<kplIGui3dEventProController> m_eventGfx;
     kplControllerRef<kplIGui3dTavForceTimerProController> m_forceTimerGfx;
     EForcePanel m_forceKind = EForcePanel::None;
-    // The forced-timer panel was filled by a reply, or the user added an entry.
+    // The forced-timer panel was filled by a reply; that reply was read in full; the list
+    // text the panel showed then (what back compares with to see a change).
     bool m_forceLoaded = false;
-    // The open week-timer panel exchanges calendar days with the Timer plug-in.
+    bool m_forceComplete = false;
+    std::string m_forceShown;
+    // The open week-timer panel exchanges calendar days with the Timer plug-in; a reply
+    // filled them and every day of it was read (a change is sent only then).
     bool m_calendarDays = false;
+    bool m_calendarDaysRead = false;
 
     kpl::ScopedConnection m_editModeConnection;
     kpl::ScopedConnection m_timerChangeConnection;

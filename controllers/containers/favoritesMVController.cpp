@@ -33,6 +33,39 @@ void AppendEntry(kpl::JsonWriter& writer, const std::string& reference) {
     writer.BeginObject().Member("id", reference).EndObject();
 }
 
+std::string ListText(const std::vector<std::string>& references) {
+    kpl::JsonWriter writer;
+    writer.BeginArray();
+    for (const std::string& reference : references) AppendEntry(writer, reference);
+    writer.EndArray();
+    return writer.Take();
+}
+
+// One favourite of the node's stored text: its reference, and whether this user's
+// project holds the node it names.
+struct Stored {
+    std::string reference;
+    bool held = false;
+};
+
+// The favourites of the node's stored text in order (an empty text: none); no list when
+// the text does not read in full: no array, or an element other than {"id": text}.
+std::optional<std::vector<Stored>> StoredFavourites(const SG::Favorites& node) {
+    std::vector<Stored> out;
+    if (node.value().empty()) return out;
+    const kpl::JsonArrayPtr list = kpl::kplJson::ParseAsArray(node.value());
+    if (!list) return std::nullopt;
+    for (const kpl::JsonValue& element : *list) {
+        if (element.isNull()) continue;
+        const kpl::JsonObjectPtr entry = element.asObject();
+        const kpl::JsonValue* id = entry ? entry->find("id") : nullptr;
+        const std::optional<std::string> reference = id ? id->TextForm() : std::nullopt;
+        if (!reference || entry->size() != 1) return std::nullopt;
+        out.push_back({*reference, node.scene() && node.scene()->GetComponentByReference(*reference)});
+    }
+    return out;
+}
+
 } // namespace
 
 favoritesMVController::favoritesMVController(SG::Favorites* favoritesNode, kpl::Ruvo::ITavClientController* tav,
@@ -91,8 +124,25 @@ void favoritesMVController::onPopUpClosed() {
 void favoritesMVController::save(const char* where) {
     SG::Favorites* node = m_node ? FavoritesNode() : nullptr;
     if (!node) return;
+    // the text replaces the server's whole list: never written from a list that had not
+    // arrived, that did not read in full, or that is unchanged
+    if (node->value().empty() && node->isWaitingResponse()) {
+        kpl::Console::WriteLine("favourites: the list has not arrived; nothing is saved");
+        return;
+    }
+    const std::optional<std::vector<Stored>> stored = StoredFavourites(*node);
+    if (!stored) {
+        kpl::Console::WriteLine("favourites: the list was read only in part; nothing is saved");
+        return;
+    }
     try {
         const std::string text = SaveData();
+        std::vector<std::string> before;
+        for (const Stored& favourite : *stored) before.push_back(favourite.reference);
+        if (text == ListText(before)) {
+            kpl::Console::WriteLine("favourites: the list is unchanged; nothing is saved");
+            return;
+        }
         node->SetValue(text);
     } catch (const std::exception& e) {
         kpl::Console::WriteLine(std::string(where) + e.what());
@@ -100,17 +150,39 @@ void favoritesMVController::save(const char* where) {
 }
 
 std::string favoritesMVController::SaveData() {
-    kpl::JsonWriter writer;
-    writer.BeginArray();
+    SG::Favorites* node = m_node ? FavoritesNode() : nullptr;
+    std::vector<std::string> now;
     if (m_opened) {
         for (const Listed& listed : *m_opened)
-            if (listed.kept) AppendEntry(writer, listed.reference);
-    } else if (SG::Favorites* node = m_node ? FavoritesNode() : nullptr) {
+            if (listed.kept) now.push_back(listed.reference);
+    } else if (node) {
         for (const Node* favourite : node->favoriteList)
-            if (favourite) AppendEntry(writer, favourite->reference);
+            if (favourite) now.push_back(favourite->reference);
     }
-    writer.EndArray();
-    std::string text = writer.Take();
+    // The favourites this user's project does not hold stay where they were: another
+    // user of the server keeps them.
+    std::vector<std::string> references;
+    const std::optional<std::vector<Stored>> stored = node ? StoredFavourites(*node) : std::nullopt;
+    if (stored) {
+        std::vector<bool> placed(now.size(), false);
+        for (const Stored& favourite : *stored) {
+            if (!favourite.held) {
+                references.push_back(favourite.reference);
+                continue;
+            }
+            for (std::size_t i = 0; i < now.size(); ++i)
+                if (!placed[i] && now[i] == favourite.reference) {
+                    placed[i] = true;
+                    references.push_back(now[i]);
+                    break;
+                }
+        }
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (!placed[i]) references.push_back(now[i]);
+    } else {
+        references = std::move(now);
+    }
+    std::string text = ListText(references);
     kpl::Console::WriteLine("Saved: " + text);
     return text;
 }

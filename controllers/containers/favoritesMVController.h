@@ -9,8 +9,11 @@
 // favoritesChildren); a kind without an entry form, or a failed block, gives no entry. A
 // swipe-out delete option on each row takes its entry out at once, child controller
 // first. Closing the pop-up saves the list as it was at opening less the entries deleted
-// there: nodes that got no entry stay in the saved text. A save writes the text with the
-// node's changed-only SetValue, which sends it; "Saved: " and the text are logged. While
+// there: nodes that got no entry stay in the saved text, and so do the references this
+// user's project does not hold (in their places). A save writes the text with the node's
+// changed-only SetValue, which sends it; "Saved: " and the text are logged. Nothing is
+// saved while the node's value has not arrived, when its text did not read in full, or
+// when the list is unchanged. While
 // the server has not answered a write the row is disabled and shows the feedback bar.
 //
 // The pop-up's record button starts the app-wide Favorites edit mode for this node (the

@@ -1,12 +1,14 @@
 #include "controllers/features/irrigationMVController.h"
 
 #include "core/Console.h"
+#include "core/kplJson.h"
 #include "link/ITavClientController.h"
 #include "scene/SceneGraphAll.h"
 #include "services/vnFactory.h"
 #include "widgets/page/kplIGui3dTavIrrigationRowProController.h"
 #include "widgets/rows/kplGui3dTavRowProController.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -130,9 +132,27 @@ kplIGui3dRowGardenProController* irrigationMVController::createRowGarden(const G
 }
 
 void irrigationMVController::on_fill() {
+    m_shownText.reset();
     if (!m_row || !m_node) return;
-    for (const GardenModel& program : GardenModel::FromJSON(IrrigationNode()->value()))
-        m_row->AddNewGardenRow(createRowGarden(program));
+    const SG::Irrigation& node = *IrrigationNode();
+    const std::vector<GardenModel> programs = GardenModel::FromJSON(node.value());
+    for (const GardenModel& program : programs) m_row->AddNewGardenRow(createRowGarden(program));
+    // before the first value the node waits with an empty text
+    if (node.value().empty() && node.isWaitingResponse()) {
+        kpl::Console::WriteLine("irrigation: the programs have not arrived; the panel will not write them");
+        return;
+    }
+    std::size_t listed = 0;
+    if (const kpl::JsonArrayPtr array = kpl::kplJson::ParseAsArray(node.value()))
+        listed = static_cast<std::size_t>(
+            std::count_if(array->begin(), array->end(), [](const kpl::JsonValue& v) { return !v.isNull(); }));
+    else if (!node.value().empty())
+        listed = programs.size() + 1; // no list: nothing of it was read
+    if (programs.size() != listed) {
+        kpl::Console::WriteLine("irrigation: the programs were read only in part; the panel will not write them");
+        return;
+    }
+    m_shownText = GardenModel::ToJSON(m_row->GetData());
 }
 
 void irrigationMVController::on_add() {
@@ -141,7 +161,16 @@ void irrigationMVController::on_add() {
 
 void irrigationMVController::on_save() {
     if (!m_row || !m_node) return;
+    const std::optional<std::string> shown = std::exchange(m_shownText, std::nullopt);
+    if (!shown) {
+        kpl::Console::WriteLine("irrigation: the panel did not show the programs in full; nothing is written");
+        return;
+    }
     const std::string text = GardenModel::ToJSON(m_row->GetData());
+    if (text == *shown) {
+        kpl::Console::WriteLine("irrigation: the programs are unchanged; nothing is written");
+        return;
+    }
     if (IrrigationNode()->isWaitingResponse()) {
         // an earlier save is unanswered: this one follows the answer
         m_heldSave = text;
@@ -196,5 +225,6 @@ void irrigationMVController::on_destroy() {
                     garden->onManualStateStateChange().Clear();
                 }
     m_heldSave.reset();
+    m_shownText.reset();
     m_row = nullptr;
 }

@@ -6,10 +6,11 @@
 //
 // The row's panel is filled with one garden row per program when it opens; the add button
 // appends a new program (zone 0, every day, enabled, no duration). Closing the panel writes
-// the garden rows' programs back (an unchanged text sends nothing; "save garden data: "
-// and the text are logged either way), and the row stays disabled with the feedback bar on
-// until the server answers. A save that finds the node still waiting for an earlier
-// answer is held (one log line) and written once that answer arrives: one write, the
+// the garden rows' programs back ("save garden data: " and the text logged), and the row
+// stays disabled with the feedback bar on until the server answers. Nothing is written
+// when the programs the panel shows are unchanged, when the node's value had not arrived
+// as the panel opened, or when a program of it did not read (the write replaces them all). A save that finds the node
+// still waiting for an earlier answer is held (one log line) and written once that answer arrives: one write, the
 // newest text.
 //
 // A garden row's zone is a position in its zone table (the zones by reference, a repeated
@@ -66,6 +67,9 @@ private:
 
     kplIGui3dTavIrrigationRowProController* m_row = nullptr;
     std::optional<std::string> m_heldSave;
+    // The programs text the open panel showed when it was filled (none when the node's
+    // value had not arrived, or did not read in full): what a close compares with.
+    std::optional<std::string> m_shownText;
     std::vector<kpl::ScopedConnection> m_zoneConnections;
     std::vector<kpl::ScopedConnection> m_rowConnections;
 };

@@ -1,6 +1,7 @@
 #include "controllers/features/weekTimerCalendarMVController.h"
 
 #include "core/Console.h"
+#include "core/kplJson.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "link/ITavClientController.h"
@@ -18,6 +19,8 @@
 
 #include <chrono>
 #include <exception>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,6 +46,45 @@ void Mark(kplIGui3dTavYearTimerCalendarProController& widget, const kpl::Ruvo::S
             widget.SetTimerDay(i, static_cast<std::uint16_t>(static_cast<int>(d.year())),
                                static_cast<std::uint8_t>(static_cast<unsigned>(d.month())),
                                static_cast<std::uint8_t>(static_cast<unsigned>(d.day())));
+}
+
+// The calendar text as read into `calendar`, or none when the node's value has not
+// arrived or a day of it was not kept (no list, a timer this project does not hold, a
+// day that is no date or that two timers share).
+std::optional<std::string> ShownText(const WeekTimerCalendar& node,
+                                     const kpl::Ruvo::SceneWeekTimerCollectionCalendar& calendar) {
+    if (node.value().empty()) {
+        if (node.isWaitingResponse()) {
+            kpl::Console::WriteLine("week-timer calendar: the calendar has not arrived; back will write nothing");
+            return std::nullopt;
+        }
+        return calendar.ToString();
+    }
+    std::size_t listed = 0;
+    bool read = false;
+    if (const kpl::JsonObjectPtr root = kpl::kplJson::Parse(node.value())) {
+        const kpl::JsonValue* timers = root->find("timers");
+        if (const kpl::JsonArrayPtr list = timers ? timers->asArray() : nullptr) {
+            read = true;
+            for (const kpl::JsonValue& item : *list) {
+                const kpl::JsonObjectPtr entry = item.asObject();
+                if (!entry) read = false;
+                const kpl::JsonValue* days = entry ? entry->find("days") : nullptr;
+                if (const kpl::JsonArrayPtr dayList = days ? days->asArray() : nullptr)
+                    for (const kpl::JsonValue& d : *dayList) {
+                        const std::optional<std::string> text = d.TextForm();
+                        if (text && !text->empty()) ++listed;
+                    }
+            }
+        }
+    }
+    std::size_t kept = 0;
+    for (const auto& [tid, name] : calendar.GetTimers()) kept += calendar.GetTimerDays(tid).size();
+    if (!read || kept != listed) {
+        kpl::Console::WriteLine("week-timer calendar: the calendar was read only in part; back will write nothing");
+        return std::nullopt;
+    }
+    return calendar.ToString();
 }
 
 } // namespace
@@ -90,6 +132,7 @@ void weekTimerCalendarMVController::open() {
         }
         calendar->set_label(node.name);
         m_timersCalendar = node.timersCalendar();
+        m_shownText = ShownText(node, m_timersCalendar);
         m_backConnection = calendar->onBackCallback().Connect(
             [this](kplIGui3dTavYearTimerCalendarProController* sender) { on_back(sender); });
         if (kplIGui3dYearCalendarProController* grid = calendar->calendar()) grid->set_min(platform::DateTime::Now());
@@ -122,8 +165,13 @@ void weekTimerCalendarMVController::on_back(kplIGui3dTavYearTimerCalendarProCont
     m_timersCalendar.RemoveAllDays();
     for (int id = 0; id < sender->timersCount(); ++id)
         for (const platform::DateTime& d : sender->GetTimerDays2(id)) m_timersCalendar.SetTimerDayByIndex(id, Day(d));
-    // Written while the calendar is still open, so the value handler sends it.
-    if (m_node) WeekNode()->SetValue(m_timersCalendar);
+    if (!m_shownText)
+        kpl::Console::WriteLine("week-timer calendar: nothing is written from a calendar not read in full");
+    else if (m_timersCalendar.ToString() == *m_shownText)
+        kpl::Console::WriteLine("week-timer calendar: the calendar is unchanged; nothing is written");
+    else if (m_node)
+        WeekNode()->SetValue(m_timersCalendar); // while the calendar is still open, so the value handler sends it
+    m_shownText.reset();
     m_backConnection.Reset();
     m_screenConnection.Reset();
     DestroyObject(sender);
@@ -142,6 +190,7 @@ void weekTimerCalendarMVController::updateYearCalendar() {
     kplIGui3dTavYearTimerCalendarProController* calendar = m_calendar.get();
     if (!calendar || !m_node) return;
     m_timersCalendar = WeekNode()->timersCalendar();
+    m_shownText = ShownText(*WeekNode(), m_timersCalendar);
     if (kplIGui3dYearCalendarProController* grid = calendar->calendar()) grid->set_min(platform::DateTime::Now());
     Mark(*calendar, m_timersCalendar);
     calendar->set_currentTimer(0);

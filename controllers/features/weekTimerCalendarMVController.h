@@ -4,7 +4,10 @@
 // per timer of the node's calendar (in its order, by index), their days marked, the
 // first timer current and the month grid's lower bound at the moment of opening. The
 // back arrow writes the marked days into the node (the node sends its text once when it
-// changed) and closes the calendar. A server value while open marks the server's days
+// changed) and closes the calendar; it writes nothing when the days are those the
+// calendar was filled with, when the node's value had not arrived, or when a day of it
+// was not read (a day of a timer this project does not hold, say): the text replaces the
+// server's whole calendar. A server value while open marks the server's days
 // and keeps the days already marked; while closed only the node takes it.
 //
 // Timer-only edit mode, edit-only options, hidden and disabled with the node; no value
@@ -16,6 +19,9 @@
 #include "controllers/features/vnDisplayMVController.h"
 #include "scene/SceneWeekTimerCollectionCalendar.h"
 #include "toolkit/core/kplControllerRef.h"
+
+#include <optional>
+#include <string>
 
 class kplIGui3dTavRowWeekTimerCalendarProController;
 class kplIGui3dTavYearTimerCalendarProController;
@@ -57,6 +63,9 @@ private:
     kplIGui3dTavRowWeekTimerCalendarProController* m_row = nullptr;
     kplControllerRef<kplIGui3dTavYearTimerCalendarProController> m_calendar;
     kpl::Ruvo::SceneWeekTimerCollectionCalendar m_timersCalendar;
+    // The calendar text the open calendar was filled from; none while the node's value
+    // has not arrived or did not read in full (back then writes nothing).
+    std::optional<std::string> m_shownText;
     kpl::ScopedConnection m_valueConnection;
     kpl::ScopedConnection m_openConnection;
     kpl::ScopedConnection m_reloadConnection;

@@ -190,6 +190,7 @@ void remoteScenarioMVController::Destroy() {
     m_options.Destroy();
     m_items.clear();
     m_shownSteps.clear();
+    m_shownText.reset();
     m_node = nullptr;
     m_tav = nullptr;
     m_gfx = nullptr;
@@ -315,6 +316,7 @@ void remoteScenarioMVController::on_open_list() {
     // the answer fills the panel; until then it shows what the node already holds
     m_items.clear();
     m_shownSteps.clear();
+    m_shownText.reset();
     if (!m_node->isListReady() && m_node->components.empty()) return;
     fill_list();
     if (m_gfx) m_gfx->SetPlayMode(m_node->playMode());
@@ -326,6 +328,8 @@ void remoteScenarioMVController::fill_list() {
     m_itemConnections.clear();
     m_items.clear();
     m_shownSteps = m_node->components;
+    m_shownComplete = m_node->isListComplete();
+    m_shownText = m_node->RecordedListText(m_shownSteps);
     for (std::size_t i = 0; i < m_shownSteps.size(); ++i) {
         const std::shared_ptr<SG::RemoteScenarioSummary>& step = m_shownSteps[i];
         if (!step || !step->component()) continue;
@@ -356,6 +360,18 @@ void remoteScenarioMVController::on_remove_item(Item* item) {
 void remoteScenarioMVController::on_close_list() {
     if (!m_node || !m_gfx) return;
     if (m_node->value() == EState::Unknown) return;
+    // only a list the server sent and this app read in full is ever saved over the
+    // server's: a scenario is shared by every user of the server
+    if (!m_shownText) {
+        Log("remote scenario: the list of " + platform::EscapeLogText(m_node->reference) +
+            " had not arrived; nothing is sent");
+        return;
+    }
+    if (!m_shownComplete) {
+        Log("remote scenario: the list of " + platform::EscapeLogText(m_node->reference) +
+            " was read only in part; nothing is sent");
+        return;
+    }
     save_list();
 }
 
@@ -391,6 +407,11 @@ void remoteScenarioMVController::save_list() {
             }
             // a step the list did not show goes back as it came
             if (!hadItem && step) list.push_back(step);
+        }
+        if (m_node->RecordedListText(list) == m_shownText) {
+            Log("remote scenario: the list of " + platform::EscapeLogText(m_node->reference) +
+                " is unchanged; nothing is sent");
+            return;
         }
         m_node->UpdateRecordedList(list);
     } catch (const std::exception& e) {

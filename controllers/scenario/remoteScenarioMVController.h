@@ -9,8 +9,10 @@
 // The row's list panel shows the recorded steps as recorded-item rows
 // (CreateGfxComponent); closing it saves the list: the node's steps in order, each step
 // shown in the panel with its item's edited value and delay, the steps whose item the
-// user removed dropped, and every step that had no item carried over unchanged. A save
-// that fails is logged and told to the user in the app message box. The panel's camera
+// user removed dropped, and every step that had no item (a step kept as it came among
+// them) carried over unchanged. Nothing is sent when no server list filled the panel,
+// when that list was read only in part, or when the user changed nothing. A save that
+// fails is logged and told to the user in the app message box. The panel's camera
 // button asks the server's RemoteScenario plug-in for a snapshot.
 //
 // The edit modes are those of vnActuatorEditOptions with the node itself as the node
@@ -31,6 +33,7 @@
 #include "scene/SceneGraphRemoteScenario.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,8 +134,12 @@ private:
     vnISceneController* m_sceneController = nullptr;
     vnActuatorEditOptions m_options;
 
-    // The steps the open list was built from, and its item rows with their step's index.
+    // The steps the open list was built from, and its item rows with their step's index;
+    // the list text they would save (none until a list filled the panel) and whether the
+    // server's list was read in full.
     SG::RemoteScenario::SummaryList m_shownSteps;
+    std::optional<std::string> m_shownText;
+    bool m_shownComplete = false;
     std::vector<std::pair<kplIGui3dRemoteScenarioEventSummaryProController*, std::size_t>> m_items;
 
     // listed among the live controllers that send their node's changes

@@ -273,8 +273,15 @@ TEST_F(RemoteScenarioTest, StepListGivesCopiesWithTheRecordedValuesAndThePlayMod
     EXPECT_FLOAT_EQ(dynamic_cast<SG::Slider*>(node->components[1]->component())->value(), 12.5f);
     EXPECT_EQ(node->components[1]->duration(), 0);
     EXPECT_FLOAT_EQ(slider->value(), 0.0f);
-    // A value that does not parse keeps the copied one.
-    EXPECT_EQ(dynamic_cast<SG::RGBLight*>(node->components[2]->component())->value(), rgb->value());
+    // A value that does not read for its kind is kept as it came, without a copy.
+    EXPECT_EQ(node->components[2]->component(), nullptr);
+    EXPECT_TRUE(node->components[2]->isKept());
+    EXPECT_EQ(node->components[2]->keptReference(), "13");
+    EXPECT_EQ(node->components[2]->keptValue(), "nope");
+    EXPECT_EQ(node->components[2]->duration(), 20);
+    EXPECT_EQ(rgb->value(), 0u);
+    // a delay that does not read cannot go back as it came
+    EXPECT_FALSE(node->isListComplete());
     EXPECT_EQ(node->playMode(), ESceneRecorderPlayMode::Cicle);
     EXPECT_EQ(recorder().playMode(), ESceneRecorderPlayMode::Cicle);
 
@@ -285,7 +292,10 @@ TEST_F(RemoteScenarioTest, StepListGivesCopiesWithTheRecordedValuesAndThePlayMod
     EXPECT_EQ(node->playMode(), ESceneRecorderPlayMode::Unknown);
 }
 
-TEST_F(RemoteScenarioTest, UnknownStepEndsTheListButKeepsTheStepsBefore) {
+// A scenario is shared by every user of the server: a step for a component this user's
+// project does not hold is kept as it came among the steps read, said once in plain words,
+// and goes back unchanged with the next save.
+TEST_F(RemoteScenarioTest, AStepOfAComponentNotInTheProjectIsKeptAsItCameAndSavedBack) {
     tavtest::LogCapture log;
     auto* node = Make<SG::RemoteScenario>("100");
     Make<SG::Switch>("11");
@@ -293,16 +303,58 @@ TEST_F(RemoteScenarioTest, UnknownStepEndsTheListButKeepsTheStepsBefore) {
     trace.Attach(node);
     Server(node, "remotescenario_get", R"({"scenario":[
         {"pid":"11","value":"1","ms_duration":"10"},
-        {"pid":"999","value":"1","ms_duration":"10"},
-        {"pid":"11","value":"0","ms_duration":"10"}]})");
-    EXPECT_EQ(node->components.size(), 1u);
+        {"pid":"211","value":"0.75","ms_duration":"20"},
+        {"pid":"212","value":"on","ms_duration":"30"},
+        {"pid":"11","value":"0","ms_duration":"40"},{"playMode":"1"}]})");
+    ASSERT_EQ(node->components.size(), 4u);
+    EXPECT_NE(node->components[0]->component(), nullptr);
+    EXPECT_TRUE(node->components[1]->isKept());
+    EXPECT_EQ(node->components[2]->keptValue(), "on");
+    EXPECT_NE(node->components[3]->component(), nullptr);
     EXPECT_TRUE(node->isListReady());
+    EXPECT_TRUE(node->isListComplete());
     EXPECT_EQ(trace.text, "T");
-    EXPECT_TRUE(log.Contains("ex on reading remotescenario_get json"));
+    EXPECT_FALSE(log.Contains("No component"));
+    EXPECT_FALSE(log.Contains("ex on reading"));
+    EXPECT_EQ(log.Count("kept as they came"), 1u) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Contains("2 steps this project cannot show, kept as they came (components 211, 212)"));
 
-    // "scenario" that is no array reads nothing and keeps the list.
-    Server(node, "remotescenario_get", R"({"scenario":"none"})");
-    EXPECT_EQ(node->components.size(), 1u);
+    const std::string asRead = R"({"records":[{"pid":"11","value":"1","ms_duration":"10"},)"
+                               R"({"pid":"211","value":"0.75","ms_duration":"20"},)"
+                               R"({"pid":"212","value":"on","ms_duration":"30"},)"
+                               R"({"pid":"11","value":"0","ms_duration":"40"},{"playMode":"1"}]})";
+    EXPECT_EQ(node->RecordedListText(node->components), asRead);
+    SG::RemoteScenario::SummaryList edited = node->components;
+    edited.erase(edited.begin());
+    node->UpdateRecordedList(edited);
+    EXPECT_EQ(node->logicCommand().args, R"({"records":[{"pid":"211","value":"0.75","ms_duration":"20"},)"
+                                         R"({"pid":"212","value":"on","ms_duration":"30"},)"
+                                         R"({"pid":"11","value":"0","ms_duration":"40"},{"playMode":"1"}]})");
+    EXPECT_EQ(node->components, edited) << "the saved list is the node's list";
+}
+
+// A list this app could not read in full must never be saved over the server's.
+TEST_F(RemoteScenarioTest, AListReadOnlyInPartIsMarkedSo) {
+    auto* node = Make<SG::RemoteScenario>("100");
+    Make<SG::Switch>("11");
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"scenario":[{"pid":"11","value":"1","ms_duration":"10"},{"playMode":"0"}]})", true},
+        {R"({"scenario":[{"pid":"999","value":"1","ms_duration":"10"}]})", true},
+        {R"({"scenario":[]})", true},
+        {R"({"scenario":"none"})", false},
+        {R"({})", false},
+        {R"({"scenario":[{"pid":"11","value":"1","ms_duration":"10"},7]})", false},
+        {R"({"scenario":[{"pid":"11","value":"1"}]})", false},
+        {R"({"scenario":[{"pid":"999","value":"1","ms_duration":"soon"}]})", false},
+        {R"({"scenario":[{"pid":"11","value":{},"ms_duration":"10"}]})", false},
+    };
+    for (const auto& [list, complete] : cases) {
+        Server(node, "remotescenario_get", R"({"scenario":[{"pid":"11","value":"1","ms_duration":"1"}]})");
+        ASSERT_TRUE(node->isListComplete());
+        Server(node, "remotescenario_get", list);
+        EXPECT_EQ(node->isListComplete(), complete) << list;
+        EXPECT_TRUE(node->isListReady()) << list;
+    }
 }
 
 TEST_F(RemoteScenarioTest, UpdateRecordedListWritesTheStepsWithDurationsAndNormalisedSliders) {

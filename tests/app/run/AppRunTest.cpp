@@ -944,7 +944,7 @@ TEST_F(AppRunTest, TheAccessControlRowAddsAUserAndAnAccessCodeThroughThePlugIn) 
 // back to the server in one "timer_set" carrying value "0"; the panel's feedback bar
 // shows until the server's answer (held back here until the bar was seen) and the list
 // then shows the new line. In the forced-timer mode its panel shows the engine's entry and
-// back sends it with the heating's reference. In the normal mode the study's timer editor
+// back, nothing changed, sends nothing. In the normal mode the study's timer editor
 // "Lamp programme" writes a fresh identifier and opens the living-room lamp's week timer,
 // where an added event reaches the engine too. Every screenshot is compared with its
 // reference, upright and on a landscape screen.
@@ -1087,13 +1087,9 @@ TEST_F(ScreenshotAppRunTest, TheHeatingsAndTheTimerEditorsPanelsReachTheEngineOn
             }
             return lists;
         };
-        EXPECT_TRUE(server->WaitFor([&] { return !forceSets().empty(); }));
-        ASSERT_EQ(lists.size(), 1u);
-        const auto entries = kpl::kplJson::ParseAsArray(lists[0]);
-        ASSERT_TRUE(entries) << lists[0];
-        ASSERT_EQ(entries->size(), 1u) << lists[0];
-        EXPECT_EQ((*(*entries)[0].asObject())["componentID"].TextForm().value_or(""), heating) << lists[0];
-        EXPECT_EQ((*(*entries)[0].asObject())["value"].TextForm().value_or(""), "19.5") << lists[0];
+        // everything the app sent has been read once its connections are closed
+        EXPECT_TRUE(server->WaitFor([&] { return server->OpenConnections(tavtest::Role::Command) == 0; }));
+        EXPECT_EQ(forceSets(), std::vector<std::string>{});
 
         // The timer editor in the normal mode: a fresh identifier, then the lamp's panel.
         const std::string lampShot = "timer_editor_lamp_" + size + ".png";
@@ -1796,10 +1792,10 @@ TEST_F(ScreenshotAppRunTest, TheSofasColourPopUpWritesATappedPresetAndThePageTak
 
 // The first floor's recorded scenario "Evening" with the logic engine's two steps: a long
 // press on its row opens the list with one item row a step (the porch light on, the
-// terrace lights at half 1.5 s later), and its back arrow saves the list as it stands:
-// one "remotescenario_set" whose steps are the engine's, in order, with their delays.
-// Upright and on a landscape screen.
-TEST_F(ScreenshotAppRunTest, TheEveningsListShowsItsTwoStepsAndBackSavesThemUnchanged) {
+// terrace lights at half 1.5 s later), and its back arrow, nothing changed, sends nothing:
+// the engine keeps its steps, in order, with their delays. Upright and on a landscape
+// screen.
+TEST_F(ScreenshotAppRunTest, TheEveningsListShowsItsTwoStepsAndBackUnchangedSendsNothing) {
     for (const std::string size : {"1080x1920", "1280x720"}) {
         SCOPED_TRACE(size);
         StartServer();
@@ -1829,8 +1825,8 @@ TEST_F(ScreenshotAppRunTest, TheEveningsListShowsItsTwoStepsAndBackSavesThemUnch
                 if (m.command == "remotescenario_set") sets.push_back(m.text);
             return sets.size();
         };
-        EXPECT_TRUE(server->WaitFor([&] { return saves() >= 1; }));
-        EXPECT_EQ(sets.size(), 1u);
+        EXPECT_TRUE(server->WaitFor([&] { return server->OpenConnections(tavtest::Role::Command) == 0; }));
+        EXPECT_EQ(saves(), 0u);
         EXPECT_EQ(StepsOf(logic.ScenarioSteps(kEvening)), (std::vector<std::string>{"211=1@1500", "212=0.5@0"}));
         // the list's steps are not device writes
         EXPECT_EQ(Writes(false), std::vector<std::string>{});

@@ -236,7 +236,7 @@ protected:
         std::vector<std::string> commands;
         for (const auto& m : logic.Received())
             if (!m.command.empty() && m.command.find("_get") == std::string::npos) commands.push_back(m.command);
-        EXPECT_EQ(commands, std::vector<std::string>{"remotescenario_set"});
+        EXPECT_EQ(commands, std::vector<std::string>{}) << "the Evening's list closed unchanged";
         EXPECT_EQ(StepsOf(logic.ScenarioSteps(kEvening)), (std::vector<std::string>{"211=1@1500", "212=0.5@0"}));
     }
 

@@ -167,7 +167,8 @@ TEST_F(ComboControllerTest, EditorsStoreTheDescriptionIndexAndSaveWhatTheServerS
     EXPECT_EQ(tav.timers.back()->GetEvent(7, 0, 0, 0x81, 0).at(0)->value(), "2");
     panel->PressBack();
 
-    // Back in the forced-timer panel after a valid reply sends "set", even unchanged.
+    // Back in the forced-timer panel after a valid reply and a change sends "set"; the entry
+    // the row could not read goes with the row's current value.
     vnUtility::set_editMode(EEditMode::ForceTimer);
     controller->options().onBuildOptions();
     auto* force = dynamic_cast<FakeForceTimerPanelController*>(controller->options().forceTimerPanel());
@@ -175,7 +176,9 @@ TEST_F(ComboControllerTest, EditorsStoreTheDescriptionIndexAndSaveWhatTheServerS
     const platform::DateTime day = platform::DateTime::FromParts(2024, 3, 1, 8, 0).value();
     Reply("ForceTimer", "17", {{"get", ForceTimerModel::ToJSON({{day, day, "0", ""}, {day, day, "x", ""}})}});
     ASSERT_EQ(force->rows.size(), 2u);
+    const platform::DateTime later = platform::DateTime::FromParts(2024, 3, 1, 9, 0).value();
+    force->rows[0]->end = later;
     force->PressBack();
     EXPECT_EQ(written.back().parameters,
-              (Params{{"set", ForceTimerModel::ToJSON({{day, day, "0", "17"}, {day, day, "2", "17"}})}}));
+              (Params{{"set", ForceTimerModel::ToJSON({{day, later, "0", "17"}, {day, day, "2", "17"}})}}));
 }

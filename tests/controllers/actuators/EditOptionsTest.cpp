@@ -139,18 +139,70 @@ TEST_F(EditOptionsTest, BackAfterAReplySendsTheListWithTheNodesReference) {
     Reply("ForceTimer", "12", {{"get", "not a list"}});
     EXPECT_EQ(panel.rows.size(), 4u);
 
+    // unchanged: nothing goes out
     panel.PressBack();
-    ASSERT_EQ(written.size(), 2u);
+    ASSERT_EQ(written.size(), 1u);
+
+    FakeForceTimerPanelController& again = OpenForceTimer();
+    Reply("ForceTimer", "12", {{"get", List(entries)}});
+    ASSERT_EQ(again.rows.size(), 4u);
+    again.rows[1]->end = Day(2024, 3, 16, 11);
+    again.PressBack();
+    ASSERT_EQ(written.size(), 3u) << "two requests and the save";
     EXPECT_EQ(Last().plugin, "forcetimer");
     std::vector<ForceTimerModel> expected;
     for (std::size_t i = 0; i < 4; ++i)
-        expected.emplace_back(entries[i].StartDate(), entries[i].EndDate(), shown[i], "12");
+        expected.emplace_back(entries[i].StartDate(), i == 1 ? Day(2024, 3, 16, 11) : entries[i].EndDate(), shown[i],
+                              "12");
     EXPECT_EQ(Last().parameters, (Params{{"set", ForceTimerModel::ToJSON(expected)}}));
+}
+
+// "set" replaces the server's whole list: back sends only a list that a reply filled, that
+// was read in full, and that the user changed.
+TEST_F(EditOptionsTest, BackSendsOnlyAChangedListThatAReplyFilledInFull) {
+    const std::string full = List(kTwoEntries);
+    std::string partial = full;
+    partial.insert(partial.find(R"("startDate":")") + 13, "x"); // the first entry's start does not read
+    enum class Edit { None, Add, Move };
+    struct Case {
+        const char* what;
+        const std::string* reply; // null: no reply before back
+        Edit edit;
+        bool sent;
+    };
+    const std::string empty = "[]";
+    const Case cases[] = {
+        {"no reply, an entry added", nullptr, Edit::Add, false},
+        {"a reply, unchanged", &full, Edit::None, false},
+        {"a reply, an entry added", &full, Edit::Add, true},
+        {"a reply, an entry moved", &full, Edit::Move, true},
+        {"an empty list, an entry added", &empty, Edit::Add, true},
+        {"a reply read in part, an entry moved", &partial, Edit::Move, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeForceTimerPanelController& panel = OpenForceTimer();
+        if (c.reply) Reply("ForceTimer", "12", {{"get", *c.reply}});
+        if (c.edit == Edit::Add) panel.PressAdd();
+        if (c.edit == Edit::Move) {
+            ASSERT_FALSE(panel.rows.empty());
+            panel.rows.back()->end = Day(2024, 4, 1);
+        }
+        const std::size_t before = written.size();
+        panel.PressBack();
+        ASSERT_EQ(written.size(), before + (c.sent ? 1u : 0u));
+        if (c.sent) {
+            EXPECT_EQ(Last().parameters.size(), 1u);
+            EXPECT_EQ(Last().parameters[0].first, "set");
+        }
+        Frames(1);
+    }
 }
 
 TEST_F(EditOptionsTest, TheTimerCalendarShowsStartDatesAndAnAddedEntryCountsAsAChange) {
     FakeForceTimerPanelController& panel = OpenForceTimer(EEditMode::TimerCalendar);
     EXPECT_EQ(Last().plugin, "timercalendar");
+    Reply("TimerCalendar", "12", {{"get", "[]"}});
     panel.PressAdd();
     ASSERT_EQ(panel.rows.size(), 1u);
     EXPECT_EQ(panel.rows[0]->style, EForceTimerRowStyle::StartDate);
@@ -168,6 +220,11 @@ TEST_F(EditOptionsTest, CalendarDaysTravelAsDateTextsAndBadRepliesChangeNothing)
     EXPECT_EQ(Last().plugin, "timer");
     EXPECT_EQ(Last().parameters, (Params{{"days_get", ""}}));
 
+    // before the server's days arrive a change is not sent: it would replace them all
+    panel.SelectCalendar({Day(2024, 3, 15)});
+    EXPECT_EQ(written.size(), 1u);
+    Reply("Timer", "12", {{"days_get", "[]"}});
+
     panel.SelectCalendar({Day(2024, 3, 15)});
     EXPECT_EQ(Last().parameters, (Params{{"days_set", R"(["03/15/2024 00:00:00"])"}}));
     panel.SelectCalendar({Day(2024, 3, 15), Day(2024, 12, 1, 13, 5)});
@@ -175,9 +232,13 @@ TEST_F(EditOptionsTest, CalendarDaysTravelAsDateTextsAndBadRepliesChangeNothing)
     panel.SelectCalendar({});
     EXPECT_EQ(Last().parameters, (Params{{"days_set", "[]"}}));
 
-    // A date that does not read is skipped; the others fill.
+    // A date that does not read is skipped; the others fill, and a change is not sent.
     Reply("Timer", "12", {{"days_get", R"(["03/15/2024 00:00:00","31/31/2024 00:00:00","04/01/2024 00:00:00"])"}});
     EXPECT_EQ(panel.calendar, (std::vector<platform::DateTime>{Day(2024, 3, 15), Day(2024, 4, 1)}));
+    const std::size_t sent = written.size();
+    panel.SelectCalendar({Day(2024, 3, 15)});
+    EXPECT_EQ(written.size(), sent);
+    panel.calendar = {Day(2024, 3, 15), Day(2024, 4, 1)};
 
     const char* unchanged[] = {R"(["05/01/2024 00:00:00", 7])", R"({"a":1})", "", "[oops"};
     for (const char* text : unchanged) {

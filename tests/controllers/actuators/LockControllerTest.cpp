@@ -206,10 +206,12 @@ TEST_F(LockControllerTest, StoredValuesShowTheirStateAndOthersTheRowsCurrentOne)
     ASSERT_EQ(force->rows.size(), std::size(entries));
     for (std::size_t i = 0; i < std::size(entries); ++i)
         EXPECT_EQ(force->rows[i]->componentValue(), entries[i]) << list[i].Value();
-    // Saved back unchanged, each entry with the value it shows.
+    // Saved back after a change, each entry with the value it shows.
+    const platform::DateTime later = platform::DateTime::FromParts(2024, 3, 2, 8, 0).value();
+    force->rows[0]->start = later;
     force->PressBack();
     std::vector<ForceTimerModel> expected;
-    for (const char* v : entries) expected.emplace_back(day, day, v, "11");
+    for (const char* v : entries) expected.emplace_back(expected.empty() ? later : day, day, v, "11");
     EXPECT_EQ(written.back().plugin, "timercalendar");
     EXPECT_EQ(written.back().parameters,
               (tavtest::TunnelResponder::Parameters{{"set", ForceTimerModel::ToJSON(expected)}}));

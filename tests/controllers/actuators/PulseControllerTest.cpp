@@ -130,6 +130,7 @@ TEST_F(PulseControllerTest, EveryStoredEventIsThePressAndTheCalendarDaysTravelAs
         EXPECT_EQ(events[0]->value(), "1") << step.what;
     }
 
+    Reply("Timer", "12", {{"days_get", "[]"}});
     panel->SelectCalendar({Day(2024, 3, 1), Day(2024, 3, 2), Day(2024, 3, 9)});
     EXPECT_EQ(written.back().plugin, "timer");
     EXPECT_EQ(written.back().parameters,

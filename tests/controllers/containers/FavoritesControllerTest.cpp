@@ -313,6 +313,58 @@ TEST_F(FavoritesControllerTest, AStoredValueThatDoesNotParseLeavesTheListEmptyOr
     }
 }
 
+// The favourites text replaces the server's whole list, which other users' projects
+// share: a favourite this project does not hold keeps its place, and a list that never
+// arrived or did not read in full, or that is unchanged, is never written.
+TEST_F(FavoritesControllerTest, OnlyAChangedListReadInFullIsSavedAndItKeepsTheFavouritesThisProjectLacks) {
+    Switches();
+    // never arrived (the row stays disabled, but the mode may end elsewhere): what the
+    // Favorites mode added is not saved over the server's list
+    auto& c = Make();
+    sceneController.favorites = &node;
+    node.favoriteList.push_back(scene.GetComponentByReference("30"));
+    vnUtility::set_editMode(EEditMode::Favorites);
+    c.onEndRecordingMode();
+    EXPECT_EQ(EEditMode::Normal, vnUtility::editMode());
+    EXPECT_TRUE(Sent().empty());
+
+    // 99 is another project's node: kept in its place when 7 is deleted
+    ServerValue(R"([{"id":"7"},{"id":"99"},{"id":"12"}])");
+    ASSERT_EQ(2u, node.favoriteList.size());
+    Open();
+    ASSERT_NE(row->timingScheduler(), nullptr);
+    EXPECT_EQ(Texts({"7", "12"}), Ids());
+    Back();
+    EXPECT_TRUE(Sent().empty()) << "unchanged";
+    Open();
+    ASSERT_NE(row->timingScheduler(), nullptr);
+    Delete((*row->children())[0]);
+    Back();
+    EXPECT_EQ(Texts{R"([{"id":"99"},{"id":"12"}])"}, Sent());
+    Answer();
+    EXPECT_EQ(1u, node.favoriteList.size()) << "12; 99 is not in this project";
+
+    // the same list in another spelling is unchanged; a text read in part is never saved
+    tav.nodeValues.clear();
+    const struct {
+        const char* text;
+        bool deleteFirst;
+    } cases[] = {
+        {R"([ {"id": "7"}, {"id": "12"} ])", false},
+        {R"([{"id":"7"},5,{"id":"12"}])", true},
+        {R"([{"id":"7","name":"Hall"},{"id":"12"}])", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        ServerValue(k.text);
+        Open();
+        ASSERT_FALSE(c.mvcList().empty());
+        if (k.deleteFirst) Delete((*row->children())[0]);
+        Back();
+        EXPECT_TRUE(Sent().empty());
+    }
+}
+
 TEST_F(FavoritesControllerTest, DestroyWithThePopUpOpenReleasesEveryHandlerAndMayRunTwice) {
     Switches();
     ServerValue(R"([{"id":"7"},{"id":"12"}])");

@@ -339,9 +339,45 @@ TEST_F(IrrigationControllerTest, ClosingWithoutAChangeSendsNothingAndSecondsShow
     tavtest::LogCapture log;
     Back();
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(1u, log.Count("save garden data: " + value));
+    EXPECT_EQ(1u, log.Count("the programs are unchanged; nothing is written"));
+    EXPECT_EQ(0u, log.Count("save garden data: "));
     EXPECT_FALSE(row->isFeedbackBarVisible());
     EXPECT_FALSE(row->isDisable());
+}
+
+// The write replaces every program: a panel opened on programs of which one did not read
+// writes nothing however the user edits it (before the programs arrive the row is
+// disabled and opens nothing).
+TEST_F(IrrigationControllerTest, OnlyProgramsReadInFullAreWrittenBackAndOnlyWhenChanged) {
+    const std::string one = Programs({GardenModel(1, 31, true, platform::TimeSpan{})});
+    const std::string partial =
+        R"([{"zoneSelected":"x","maskDays":"127","enabled":"True","duration":"00:00:00"},)" + one.substr(1);
+    struct Case {
+        const char* what;
+        const std::string* value;
+        bool add;
+        bool written;
+    };
+    const Case cases[] = {
+        {"read in part, a program added", &partial, true, false},
+        {"read in full, unchanged", &one, false, false},
+        {"read in full, a program added", &one, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SG::Irrigation fresh{&scene};
+        fresh.reference = "430";
+        fresh.SetValue(scene_test::MakeTextFrame(430, Scope::Response, *c.value));
+        tav.nodeValues.clear();
+        {
+            irrigationMVController controller(&fresh, &tav, row, &sceneController);
+            Open();
+            ASSERT_NE(nullptr, row->timingScheduler());
+            if (c.add) Add();
+            Back();
+        }
+        EXPECT_EQ(Sent().size(), c.written ? 1u : 0u);
+    }
 }
 
 TEST_F(IrrigationControllerTest, ManualButtonsFollowAndSetTheZoneSwitchOfTheirReference) {

@@ -155,25 +155,59 @@ TEST_F(WeekTimerCalendarTest, OpeningShowsTheTimersInOrderWithTheirDaysAndMoving
     EXPECT_FALSE(c.isValid());
 }
 
-TEST_F(WeekTimerCalendarTest, BackWithTheMarksUnchangedSendsOnlyWhenTheNodesTextDiffers) {
+TEST_F(WeekTimerCalendarTest, BackWithTheMarksUnchangedSendsNothingWhateverTheSpellingOfTheServersText) {
     struct Case {
         const char* what;
         bool ownForm;
-        std::size_t sent;
     };
-    for (const Case& k : {Case{"the calendar's own text", true, 0}, Case{"dates written as strings", false, 1}}) {
+    for (const Case& k : {Case{"the calendar's own text", true}, Case{"dates written as strings", false}}) {
         SCOPED_TRACE(k.what);
         tav.nodeValues.clear();
-        const std::string own = Json({{year{2025} / March / 5}, {}});
-        Server(k.ownForm ? own : R"({"timers":[{"tid":"7","days":["20250305"]}]})");
+        const std::string own = k.ownForm ? Json({{year{2025} / March / 5}, {}})
+                                          : std::string(R"({"timers":[{"tid":"7","days":["20250305"]}]})");
+        Server(own);
         kplIGui3dTavRowWeekTimerCalendarProController* fresh = vnFactory::CreateWeekTimerCalendarRow("cal").get();
         row = fresh;
         weekTimerCalendarMVController c(&node, &tav, fresh, nullptr, &sceneController);
         kplIGui3dTavYearTimerCalendarProController* calendar = Open(c);
         ASSERT_NE(calendar, nullptr);
         calendar->onBackCallback()(calendar);
-        EXPECT_EQ(tav.nodeValues.size(), k.sent);
+        EXPECT_TRUE(tav.nodeValues.empty());
         EXPECT_EQ(node.value(), own);
+    }
+}
+
+// The text replaces the server's whole calendar: one that had not arrived, or of which a
+// day was not read (a timer this project does not hold, no list), is never written back.
+TEST_F(WeekTimerCalendarTest, ACalendarNotReadInFullIsNeverWrittenBack) {
+    struct Case {
+        const char* what;
+        const char* text; // null: the value never arrived
+        std::size_t sent;
+    };
+    const Case cases[] = {
+        {"never arrived", nullptr, 0},
+        {"a timer this project lacks", R"({"timers":[{"tid":"7","days":[20250305]},{"tid":"11","days":[20250306]}]})",
+         0},
+        {"no list", R"({"timers":"none"})", 0},
+        {"read in full", R"({"timers":[{"tid":"7","days":[20250305]}]})", 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        tav.nodeValues.clear();
+        SG::WeekTimerCalendar fresh{&scene};
+        fresh.reference = "440";
+        fresh.timersCalendar().AddTimer(7, "Work");
+        fresh.timersCalendar().AddTimer(9, "Holiday");
+        if (k.text) fresh.SetValue(scene_test::MakeTextFrame(440, Scope::Response, k.text));
+        kplIGui3dTavRowWeekTimerCalendarProController* fresh_row = vnFactory::CreateWeekTimerCalendarRow("cal").get();
+        row = fresh_row;
+        weekTimerCalendarMVController c(&fresh, &tav, fresh_row, nullptr, &sceneController);
+        kplIGui3dTavYearTimerCalendarProController* calendar = Open(c);
+        ASSERT_NE(calendar, nullptr);
+        calendar->SetTimerDay(1, 2025, 3, 12);
+        calendar->onBackCallback()(calendar);
+        EXPECT_EQ(tav.nodeValues.size(), k.sent);
     }
 }
 
@@ -247,16 +281,16 @@ TEST_F(WeekTimerCalendarTest, EditUiTapOpensTheEditorAndFavoritesTapDoesNothing)
     EXPECT_FALSE(row->isTimerMode());
 }
 
-TEST_F(WeekTimerCalendarTest, ACalendarWithoutTimersOpensEmptyAndBackWritesNoDays) {
+TEST_F(WeekTimerCalendarTest, ACalendarWithoutTimersOpensEmptyAndBackWritesNothing) {
     SG::WeekTimerCalendar bare{&scene};
     bare.reference = "441";
+    bare.SetValue(scene_test::MakeTextFrame(441, Scope::Response, ""));
     weekTimerCalendarMVController c(&bare, &tav, row, nullptr, &sceneController);
     kplIGui3dTavYearTimerCalendarProController* calendar = Open(c);
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(calendar->timersCount(), 0);
     calendar->onBackCallback()(calendar);
-    ASSERT_EQ(tav.nodeValues.size(), 1u);
-    EXPECT_EQ(tav.nodeValues[0].text, kpl::Ruvo::SceneWeekTimerCollectionCalendar().ToString());
+    EXPECT_TRUE(tav.nodeValues.empty());
 }
 
 TEST_F(WeekTimerCalendarTest, BadServerTextsOpenOrClosedNeverWriteAndLeaveTheMarksAlone) {

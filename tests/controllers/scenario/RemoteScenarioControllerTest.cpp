@@ -37,10 +37,11 @@ protected:
         graph.InitWithoutParse();
         Records(R"([{"UId":"100","type":"remoteScenario","name":"Evening"},
                     {"UId":"11","type":"switch","name":"Lamp"},
-                    {"UId":"12","type":"switch","name":"Fan"}])");
+                    {"UId":"12","type":"switch","name":"Fan"},
+                    {"UId":"14","type":"slider","name":"Dimmer","min":"0","max":"100","step":"1"}])");
         node = dynamic_cast<SG::RemoteScenario*>(graph.parse_global_component("100"));
         ASSERT_NE(node, nullptr);
-        for (const char* ref : {"11", "12"})
+        for (const char* ref : {"11", "12", "14"})
             if (SG::Base* device = graph.parse_global_component(ref)) device->icons.resize(2);
         // a colour preset: a step without a device row
         auto* preset = graph.scene()->Adopt(std::make_unique<SG::ColorPreset>(graph.scene()));
@@ -291,13 +292,26 @@ TEST_F(RemoteScenarioControllerTest, SavingOnCloseKeepsEveryStepNotShownAndDrops
     std::vector<Item*> items = Items();
     ASSERT_EQ(items.size(), 3u);
     logic.messages.clear();
+    // a play mode changed and set back is no change
+    row->onPlayModeCallback()(row, kpl::Ruvo::ESceneRecorderPlayMode::Cicle);
+    row->onPlayModeCallback()(row, kpl::Ruvo::ESceneRecorderPlayMode::Normal);
+    Back();
+    EXPECT_TRUE(logic.messages.empty()) << "unchanged";
+
+    // another play mode is a change: the list goes back as it came with it
+    Answer("remotescenario_get", R"({"scenario":[{"pid":"11","value":"1","ms_duration":"100"},
+        {"pid":"13","value":"7","ms_duration":"200"},{"pid":"12","value":"0","ms_duration":"300"},
+        {"pid":"11","value":"0","ms_duration":"400"},{"playMode":"1"}]})");
+    OpenList();
+    row->onPlayModeCallback()(row, kpl::Ruvo::ESceneRecorderPlayMode::Cicle);
+    logic.messages.clear();
     Back();
     ASSERT_EQ(logic.messages.size(), 1u);
     EXPECT_EQ(
         logic.messages[0].args,
         R"({"records":[{"pid":"11","value":"1","ms_duration":"100"},{"pid":"13","value":"7","ms_duration":"200"},)"
         R"({"pid":"12","value":"0","ms_duration":"300"},{"pid":"11","value":"0","ms_duration":"400"},)"
-        R"({"playMode":"1"}]})");
+        R"({"playMode":"0"}]})");
 
     // an edited delay of 1.9 s is 1900 ms; two items of one device keep their own
     // values; a removed item's step is gone
@@ -320,6 +334,54 @@ TEST_F(RemoteScenarioControllerTest, SavingOnCloseKeepsEveryStepNotShownAndDrops
         R"({"pid":"11","value":"0","ms_duration":"400"},{"playMode":"1"}]})");
 }
 
+// A scenario is shared by every user of the server: this user's project may lack the
+// components of some of its steps. Those steps are not shown, the others are; closing
+// the list unchanged sends nothing, and a change sends the kept steps back as they came.
+// A list that never arrived, or was read only in part, is never saved over the server's.
+TEST_F(RemoteScenarioControllerTest, OnlyAChangedListReadInFullIsSavedAndItKeepsTheStepsThisUserCannotShow) {
+    // a slider's step holds its value normalised into its range
+    const std::string evening = R"({"scenario":[{"pid":"211","value":"1","ms_duration":"100"},
+        {"pid":"11","value":"1","ms_duration":"200"},{"pid":"212","value":"0","ms_duration":"300"},
+        {"pid":"14","value":"0.5","ms_duration":"400"},{"playMode":"1"}]})";
+    const std::string partial = R"({"scenario":[{"pid":"211","value":"1","ms_duration":"100"},
+        {"pid":"11","value":"1","ms_duration":"200"},"odd",{"playMode":"1"}]})";
+    struct Case {
+        const char* what;
+        const std::string* list; // null: the server's list never arrives
+        bool edit;               // the user moves the shown step's delay to 1.5 s
+        const char* sent;        // null: nothing goes out
+    };
+    const Case cases[] = {
+        {"never arrived", nullptr, false, nullptr}, // first: the node has had no list yet
+        {"unchanged", &evening, false, nullptr},
+        {"changed", &evening, true,
+         R"({"records":[{"pid":"211","value":"1","ms_duration":"100"},{"pid":"11","value":"1","ms_duration":"1500"},)"
+         R"({"pid":"212","value":"0","ms_duration":"300"},{"pid":"14","value":"0.5","ms_duration":"400"},)"
+         R"({"playMode":"1"}]})"},
+        {"read in part, changed", &partial, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make();
+        Stopped();
+        OpenList();
+        if (c.list) Answer("remotescenario_get", *c.list);
+        const std::vector<Item*> items = Items();
+        ASSERT_EQ(items.size(), c.list == &evening ? 2u : c.list ? 1u : 0u);
+        if (c.edit) items[0]->setOffset(platform::TimeSpan(15'000'000));
+        logic.messages.clear();
+        Back();
+        if (!c.sent) {
+            EXPECT_TRUE(logic.messages.empty()) << ::testing::PrintToString(Sent());
+        } else {
+            ASSERT_EQ(logic.messages.size(), 1u);
+            EXPECT_EQ(logic.messages[0].command, "remotescenario_set");
+            EXPECT_EQ(logic.messages[0].args, c.sent);
+        }
+        controller.reset();
+    }
+}
+
 TEST_F(RemoteScenarioControllerTest, ASaveThatFailsIsLoggedAndToldToTheUser) {
     auto* odd = graph.scene()->Adopt(std::make_unique<UncopyableSwitch>(graph.scene()));
     odd->reference = "11";
@@ -327,6 +389,7 @@ TEST_F(RemoteScenarioControllerTest, ASaveThatFailsIsLoggedAndToldToTheUser) {
     odd->icons.resize(2);
     Make();
     Stopped();
+    Answer("remotescenario_get", R"({"scenario":[{"pid":"11","value":"1","ms_duration":"10"}]})");
     node->components = {
         std::make_shared<SG::RemoteScenarioSummary>(std::shared_ptr<SG::Base>(std::shared_ptr<SG::Base>{}, odd), 10)};
     OpenList();
@@ -360,7 +423,8 @@ TEST_F(RemoteScenarioControllerTest, WeekTimerEventsAndForcedTimersAllPlayTheSce
     EXPECT_EQ(tav.timers[1]->GetEvent(7, 45, 0, 0x05, 0)[0]->value(), "1");
     panel->PressBack();
 
-    // forced timers: back before a reply sends nothing; after one, every entry with "1"
+    // forced timers: back before a reply sends nothing; after one and a change, every
+    // entry with "1"
     FakeForceTimerPanelController* force = OpenForce(EEditMode::ForceTimer);
     ASSERT_NE(force, nullptr);
     const std::size_t opened = written.size();
@@ -378,8 +442,9 @@ TEST_F(RemoteScenarioControllerTest, WeekTimerEventsAndForcedTimersAllPlayTheSce
     ASSERT_EQ(force->rows.size(), 1u);
     ASSERT_NE(force->rows[0]->copy.remoteScenarioRow, nullptr);
     EXPECT_EQ(force->rows[0]->copy.remoteScenarioRow->GetValue(), S::Stop);
+    force->rows[0]->end = day(11);
     force->PressBack();
-    const std::vector<ForceTimerModel> expected = {{day(8), day(10), "1", "100"}};
+    const std::vector<ForceTimerModel> expected = {{day(8), day(11), "1", "100"}};
     EXPECT_EQ(written.back().parameters, (Params{{"set", ForceTimerModel::ToJSON(expected)}}));
 
     // Favorites opens nothing

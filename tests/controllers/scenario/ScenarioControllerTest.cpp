@@ -478,7 +478,11 @@ TEST_F(ScenarioControllerTest, OnlyTheLogicEnginesCalendarDaysForThisNodeFillThe
     EXPECT_EQ(others, 1);
     EXPECT_EQ(panel->calendar, (std::vector<platform::DateTime>{Day(2024, 3, 15)}));
 
-    // confirming no dates sends the empty list
+    // confirming no dates sends the empty list (once a reply was read in full: the one
+    // with the skipped date holds back every change)
+    panel->SelectCalendar({});
+    EXPECT_NE(Last().parameters, (Params{{"days_set", "[]"}}));
+    Reply("Timer", "12", {{"days_get", R"(["03/15/2024 00:00:00"])"}});
     panel->SelectCalendar({});
     EXPECT_EQ(Last().plugin, "timer");
     EXPECT_EQ(Last().parameters, (Params{{"days_set", "[]"}}));
@@ -519,11 +523,12 @@ TEST_F(ScenarioControllerTest, BackSendsTheForcedPeriodsOnlyAfterAReplyFilledThe
         ASSERT_NE(r->copy.scenarioRow, nullptr);
         EXPECT_FALSE(r->copy.scenarioRow->GetValue());
     }
-    // unchanged, back still sends every line with "1" and the node's reference
+    // changed, back sends every line with "1" and the node's reference
+    panel->rows[1]->end = Day(2024, 3, 16, 10);
     panel->PressBack();
     ASSERT_EQ(written.size(), 3u);
     const std::vector<ForceTimerModel> expected = {{entries[0].StartDate(), entries[0].EndDate(), "1", "12"},
-                                                   {entries[1].StartDate(), entries[1].EndDate(), "1", "12"}};
+                                                   {entries[1].StartDate(), Day(2024, 3, 16, 10), "1", "12"}};
     EXPECT_EQ(Last().plugin, "forcetimer");
     EXPECT_EQ(Last().parameters, (Params{{"set", ForceTimerModel::ToJSON(expected)}}));
     EXPECT_EQ(controller->options().forceTimerPanel(), nullptr);
