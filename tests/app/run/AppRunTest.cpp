@@ -1630,18 +1630,15 @@ TEST_F(ScreenshotAppRunTest, ThePinLockAtTheStartOpensOnlyForTheRightPin) {
 }
 
 // The ground floor's climate tab on a fixed Wednesday, its chronothermostat (220) served a
-// comfort week (21 °C mornings and evenings, 17 °C otherwise): the row's picture button opens the week pop-up showing it; Wednesday's
-// first hour dragged higher and the pop-up closed by its bar send the programme once (as
-// two identical 673-byte frames: the mode, then the 168 set-points), the served week
-// with that one hour changed; the climate row opens the climate pop-up of its unit.
+// comfort week (21 °C mornings and evenings, 17 °C otherwise): the row's picture button
+// opens the week pop-up showing it; Wednesday's first hour dragged higher and the pop-up
+// closed by its bar send the programme once (as two identical 673-byte frames: the mode,
+// then the 168 set-points), the served week with that one hour changed; the climate row
+// opens the climate pop-up of its unit.
 TEST_F(ScreenshotAppRunTest, TheClimateTabsProgrammeAndClimatePopUps) {
     StartServer();
-    const tavtest::WeekSetPoints served = tavtest::ComfortWeek();
-    kpl::Ruvo::Frame programme;
-    programme.SetParameterID(220);
-    programme.SetAsData(tavtest::WeekProgrammeBytes(1, served));
-    programme.SetFrameScope(kpl::EProtocolDataFrameScope::Response);
-    server->SetParameterValue(220, programme);
+    // the programme the fixture's server serves for 220
+    const tavtest::WeekSetPoints served = tavtest::ComfortWeek(21, 17);
     const std::string script = "1 wait Live Demo (Classic)\n"
                                "41 click on Live Demo (Classic)\n"
                                "0 wait Ground floor\n"
