@@ -117,8 +117,9 @@ bool g_keys = false; // the page has the keys
 class EngineCall {
 public:
     EngineCall()
-        : m_display(eglGetCurrentDisplay()), m_context(eglGetCurrentContext()), m_draw(eglGetCurrentSurface(EGL_DRAW)),
-          m_read(eglGetCurrentSurface(EGL_READ)), m_x(gdk_display_get_default()) {
+        : m_api(eglQueryAPI()), m_display(eglGetCurrentDisplay()), m_context(eglGetCurrentContext()),
+          m_draw(eglGetCurrentSurface(EGL_DRAW)), m_read(eglGetCurrentSurface(EGL_READ)),
+          m_x(gdk_display_get_default()) {
         if (m_x && GDK_IS_X11_DISPLAY(m_x))
             gdk_x11_display_error_trap_push(m_x);
         else
@@ -126,6 +127,8 @@ public:
     }
     ~EngineCall() {
         if (m_x) gdk_x11_display_error_trap_pop_ignored(m_x);
+        // the client API is the thread's: the engine binds its own
+        eglBindAPI(m_api);
         // made current again in any case: a GLX context the engine made current leaves
         // EGL's answer unchanged while the GL calls go to it
         if (m_context != EGL_NO_CONTEXT) {
@@ -137,6 +140,7 @@ public:
     EngineCall& operator=(const EngineCall&) = delete;
 
 private:
+    EGLenum m_api;
     EGLDisplay m_display;
     EGLContext m_context;
     EGLSurface m_draw, m_read;
@@ -474,6 +478,8 @@ void OffscreenWebView::Impl::snapshot() {
 
 bool OffscreenWebView::Install(std::string* reason) {
     if (g_started < 0) {
+        // the app's locale stays as it is: numbers are read and written the same way
+        gtk_disable_setlocale();
         if (!gtk_init_check(nullptr, nullptr)) {
             g_started = 0;
             g_reason = "no X display could be opened for the web engine";

@@ -12,6 +12,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -142,12 +143,12 @@ protected:
                             "text/html");
         });
         m_http.Get("/button", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(
-                Page("style='background:#ffffff' onclick=\"document.body.style.background='#00ff00';"
-                     "window.webkit.messageHandlers.app.postMessage('tav://tapped')\"><input id=f autofocus "
-                     "oninput=\"window.webkit.messageHandlers.app.postMessage('tav://typed?v='+"
-                     "encodeURIComponent(this.value))\">"),
-                "text/html");
+            res.set_content(Page("style='background:#ffffff' onclick=\"document.body.style.background='#00ff00';"
+                                 "window.webkit.messageHandlers.app.postMessage('tav://tapped')\"><input id=f "
+                                 "onfocus=\"window.webkit.messageHandlers.app.postMessage('tav://focused')\" "
+                                 "oninput=\"window.webkit.messageHandlers.app.postMessage('tav://typed?v='+"
+                                 "encodeURIComponent(this.value))\">"),
+                            "text/html");
         });
         m_port = m_http.bind_to_any_port("127.0.0.1");
         ASSERT_GT(m_port, 0);
@@ -222,9 +223,9 @@ protected:
     std::vector<int> statuses;
 };
 
-// Disabled: the page's picture arrives (its size and colours are right), but the draw
-// into the screen finds no working shader once the web engine has run; see the report.
-TEST_F(OffscreenWebViewTest, DISABLED_PageIsDrawnInsideItsFrameAndTheAppAroundIt) {
+// The page's own colour in the frame and the app's screen around it, also after the web
+// engine has probed (and terminated) the process's shared surfaceless EGL display.
+TEST_F(OffscreenWebViewTest, PageIsDrawnInsideItsFrameAndTheAppAroundIt) {
     OffscreenWebView* view = MakeView();
     view->Load(Url("/red"));
     view->Show(false, WebViewTransitionEdge::None, 0.4f);
@@ -304,8 +305,9 @@ TEST_F(OffscreenWebViewTest, FailedLoadsAreReportedOnceWithTheirReasonAndDrawNot
     OffscreenWebView::set_loadTimeout(30000ms);
 }
 
-// Disabled: the tap reaches the page, the typed text does not reach its field yet.
-TEST_F(OffscreenWebViewTest, DISABLED_TapAndTextInsideTheFrameGoToThePageAndOutsideToTheApp) {
+// A tap away from the field blurs it, as it would for a finger: text goes to the field
+// once a tap has focused it.
+TEST_F(OffscreenWebViewTest, TapAndTextInsideTheFrameGoToThePageAndOutsideToTheApp) {
     OffscreenWebView* view = MakeView();
     view->AddUrlScheme("tav");
     view->Load(Url("/button"));
@@ -332,8 +334,16 @@ TEST_F(OffscreenWebViewTest, DISABLED_TapAndTextInsideTheFrameGoToThePageAndOuts
     ASSERT_TRUE(PageShows(view, {0, 255, 0, 255}));
     EXPECT_TRUE(render_test::Near(ScreenPixel(150, 120), {0, 255, 0, 255}));
 
-    // typed text reaches the focused field
+    // a tap into the text field (the page's top-left corner), then typed text reaches it
     messages.clear();
+    post(InputEvent::Kind::MouseDown, {50, 200});
+    post(InputEvent::Kind::MouseUp, {50, 200});
+    Input::NewFrame(2);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    ASSERT_TRUE(StepUntil([&] {
+        return std::any_of(messages.begin(), messages.end(),
+                           [](const WebViewMessage& m) { return m.path == "focused"; });
+    }));
     InputEvent text;
     text.kind = InputEvent::Kind::Text;
     text.text = "ab";
