@@ -677,6 +677,12 @@ void OffscreenWebView::RunScript(const std::string& script) {
                                             nullptr, nullptr);
 }
 
+void OffscreenWebView::EndPageProcess() {
+    if (!m->view) return;
+    EngineCall call;
+    webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(m->view));
+}
+
 #else // no WebKitGTK in this build
 
 struct OffscreenWebView::Impl {
@@ -718,6 +724,7 @@ bool OffscreenWebView::drawsPage() const { return false; }
 int OffscreenWebView::pictures() const { return 0; }
 std::string OffscreenWebView::uri() const { return ""; }
 void OffscreenWebView::RunScript(const std::string&) {}
+void OffscreenWebView::EndPageProcess() {}
 
 #endif
 

@@ -86,6 +86,8 @@ public:
     std::string uri() const;
     // Runs a script in the page (tests; the result is ignored).
     void RunScript(const std::string& script);
+    // Ends the page's web process, as a crash would (tests).
+    void EndPageProcess();
 
     struct Impl;
 

@@ -351,6 +351,24 @@ TEST_F(OffscreenWebViewTest, TapAndTextInsideTheFrameGoToThePageAndOutsideToTheA
     ASSERT_TRUE(StepUntil([&] { return !messages.empty() && messages.back().args["v"] == "ab"; }));
 }
 
+TEST_F(OffscreenWebViewTest, APageProcessThatEndsIsReportedOnceAndTheFrameIsLeftToTheApp) {
+    OffscreenWebView* view = MakeView();
+    view->Load(Url("/red"));
+    view->Show(false, WebViewTransitionEdge::None, 0.4f);
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    view->EndPageProcess();
+    ASSERT_TRUE(StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "the page's process ended (127.0.0.1)");
+    EXPECT_FALSE(view->drawsPage());
+    EXPECT_TRUE(render_test::Near(ScreenPixel(120, 150), {0, 0, 255, 255})); // the app's screen
+    StepUntil([] { return false; }, 1s);
+    EXPECT_EQ(failures.size(), 1u);
+    // a new load on the same view shows the page again
+    view->Load(Url("/red"));
+    ASSERT_TRUE(PageShows(view, {255, 0, 0, 255}));
+    EXPECT_EQ(failures.size(), 1u);
+}
+
 TEST_F(OffscreenWebViewTest, DestroyedWhileLoadingEndsWithoutHangAndANewViewLoads) {
     OffscreenWebView* first = MakeView();
     first->Load(Url("/slow"));
