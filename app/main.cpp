@@ -49,6 +49,7 @@
 #include "app/main/tavSelector.h"
 #include "core/storage/DataFolder.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -58,6 +59,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/video/DeviceCamera.h"
 #include "engine/video/FakeDeviceCamera.h"
+#include "engine/web/OffscreenWebView.h"
 #include "extras/TavMainAccount.h"
 #include "extras/TavSceneHost.h"
 #include "extras/debug_overlays.h"
@@ -748,6 +750,14 @@ int main(int argc, char** argv) {
             std::cerr << "tav: " << error << "\n";
             engine::RenderHost::Finish();
             return kExitUsage;
+        }
+        // Web pages inside the app: the web view on the web engine in a window run;
+        // headless runs, and a window run where the engine cannot start (no X display
+        // for it, a build without it), keep the null view.
+        if (!options.headless) {
+            std::string webWhy;
+            if (!engine::OffscreenWebView::Install(&webWhy))
+                engine::Log::Info("web view: the web engine did not start (" + webWhy + "); pages are not shown");
         }
         const std::size_t rootsBefore = app.world().rootObjects().size();
         scene->create(app.world());

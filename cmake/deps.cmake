@@ -39,3 +39,7 @@ pkg_check_modules(TAV_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # the video player of the camera streams (demuxing RTSP and HTTP, decoding, colour
 # conversion) and the device cameras (V4L2 through the device layer)
 pkg_check_modules(TAV_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil libavdevice)
+
+# the web view: WebKitGTK (4.1 API) laid out off-screen on an X display; a build without
+# it keeps the null web view
+pkg_check_modules(TAV_WEBKIT QUIET IMPORTED_TARGET webkit2gtk-4.1)

@@ -5,11 +5,15 @@
 // showing and hiding with a transition, stopping, clearing the cache, the frame in
 // screen coordinates and URL schemes that are handed to the app instead of loaded.
 // Events: a page finished loading (view, status code, URL), the page asks to close
-// (the answer decides), a message from the page (view, message).
+// (the answer decides), a message from the page (view, message), a page could not be
+// shown (view, the reason: an HTTP status and host, a network error, no answer within
+// the view's bound, or the page's process ended), raised once per load.
 //
-// This build has no web view: AddTo adds a NullWebView, which accepts every call, logs
-// once per Load that pages are not shown on this platform and raises no event. A
-// platform backend or a test installs its own creator with SetCreator.
+// The frame is in screen pixels from the top-left corner (x, y, width, height).
+//
+// Without a backend AddTo adds a NullWebView, which accepts every call, logs once per
+// Load that pages are not shown on this platform and raises no event. A backend
+// (engine/web/OffscreenWebView) or a test installs its own creator with SetCreator.
 //
 // process-wide: the creator, because the platform has one kind of web view.
 #include "engine/Color.h"
@@ -40,6 +44,7 @@ std::string ToString(WebViewTransitionEdge edge);
 
 using WebViewPageFinishedEvent = kpl::Delegate<void(WebView* view, int statusCode, const std::string& url)>;
 using WebViewMessageEvent = kpl::Delegate<void(WebView* view, const WebViewMessage& message)>;
+using WebViewLoadFailedEvent = kpl::Delegate<void(WebView* view, const std::string& reason)>;
 // Asked when the page or the platform's back action would close the view: true closes.
 using WebViewShouldClose = std::function<bool(WebView* view)>;
 
@@ -73,6 +78,15 @@ public:
     virtual WebViewMessageEvent& onMessageReceived() = 0;
     virtual const WebViewShouldClose& shouldClose() const = 0;
     virtual void set_shouldClose(WebViewShouldClose answer) = 0;
+
+    WebViewLoadFailedEvent& onLoadFailed() { return m_onLoadFailed; }
+
+    // Splits a message address ("scheme://path?key=value&..."): the scheme in lower
+    // case, the path, and the arguments percent-decoded ('+' stays as it is).
+    static WebViewMessage ParseMessage(const std::string& raw);
+
+private:
+    WebViewLoadFailedEvent m_onLoadFailed;
 };
 
 // The web view of a build without one.

@@ -93,7 +93,12 @@ void web_page_main::creation_step() {
                            true, false);
     }
     m_webPage = sceneObject()->GetComponent<WebPageManager>();
-    if (!engine::WebView::Available()) show_notice();
+    if (!engine::WebView::Available()) show_notice(vnUtility::Translate("Web pages cannot be shown on this device"));
+    // A page that cannot be shown leaves the screen to the notice, with the reason.
+    if (m_webPage)
+        m_loadFailed = m_webPage->onLoadFailed().Connect([this](const std::string& reason) {
+            show_notice(vnUtility::Translate("The page cannot be shown") + " (" + reason + ")");
+        });
     load_page();
     if (m_edition == kplEGui3dSkinPro::Morlanda || m_edition == kplEGui3dSkinPro::Morlanda_Quintel) {
         kplIGui3dOrthogonalCameraProController* camera = System::mainCamera();
@@ -107,7 +112,12 @@ void web_page_main::creation_step() {
     }
 }
 
-void web_page_main::show_notice() {
+void web_page_main::show_notice(const std::string& text) {
+    if (m_notice) {
+        m_notice->set_text(text);
+        place_notice();
+        return;
+    }
     engine::SceneObject* obj = System::CreateObject();
     if (!obj) return;
     obj->set_name("_notice");
@@ -118,8 +128,7 @@ void web_page_main::show_notice() {
         mesh->set_isEmpty(true);
         mesh->Update();
     }
-    m_notice = kplGui3dPanelParts::CreateLabel(*obj, vnUtility::Translate("Web pages cannot be shown on this device"),
-                                               -0.001f);
+    m_notice = kplGui3dPanelParts::CreateLabel(*obj, text, -0.001f);
     m_notice->set_alignment(engine::TextAlignment::Center);
     m_notice->set_color(engine::Color::white());
     m_notice->set_overflow(false);
@@ -168,6 +177,7 @@ void web_page_main::OnDeactivate() { StopRoutine(kReloadRoutine); }
 
 void web_page_main::OnDestroy() {
     StopRoutine(kReloadRoutine);
+    m_loadFailed.Disconnect();
     if (m_notice) m_notice->Term();
     if (m_noticeItem) m_noticeItem->Term();
 }

@@ -13,9 +13,12 @@
 // An empty `url` (the default) loads nothing and says so once in the log. In a build
 // without a web view the page is the null view: start-up, the reload routine, pausing and
 // resuming all run the same, and the screen, which nothing covers, says in its middle that
-// web pages cannot be shown on this device. Main thread only.
+// web pages cannot be shown on this device. With a web view, a page that cannot be shown
+// (its status or error and host, as the web page manager reports it) leaves the screen
+// to the same notice, saying so with the reason. Main thread only.
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "platform/Delegate.h"
 #include "services/customAppSettings.h"
 #include "toolkit/core/kplEGui3dSkinPro.h"
 
@@ -58,7 +61,8 @@ public:
     std::int32_t FX() const { return m_FX; }
     bool isArabic() const { return m_isArabic; }
     int frameRate() const { return m_frameRate; }
-    // The line the screen shows without a web view (none with one).
+    // The line the screen shows without a web view, or once the page could not be shown
+    // (with the reason); none while the page shows.
     kplGui3dMeshText* notice() const { return m_notice.get(); }
 
 protected:
@@ -71,7 +75,7 @@ protected:
 private:
     void creation_step();
     void load_page();
-    void show_notice();
+    void show_notice(const std::string& text);
     void place_notice();
     engine::Routine co_Reload();
 
@@ -85,7 +89,9 @@ private:
     int m_frameRate = 60;
     WebPageManager* m_webPage = nullptr;
     bool m_toldNoUrl = false;
-    // The line about the missing web view (none with a web view).
+    kpl::ScopedConnection m_loadFailed;
+    // The line about the missing web view, or about the page that could not be shown
+    // (none while a page is shown).
     std::unique_ptr<kplGui3dItem> m_noticeItem;
     std::unique_ptr<kplGui3dMeshText> m_notice;
 };

@@ -53,6 +53,7 @@ void WebPageManager::OnDestroy() {
     if (engine::WebView* view = m_webPage.get()) {
         view->onPageFinished().Clear();
         view->onMessageReceived().Clear();
+        view->onLoadFailed().Clear();
         view->set_shouldClose({});
     }
 }
@@ -70,6 +71,7 @@ engine::WebView* WebPageManager::ensure_view() {
     view->set_shouldClose([](engine::WebView*) { return false; });
     view->onMessageReceived() +=
         [this](engine::WebView*, const engine::WebViewMessage& message) { on_message(message); };
+    view->onLoadFailed() += [this](engine::WebView*, const std::string& reason) { on_load_failed(reason); };
     return view;
 }
 
@@ -84,6 +86,7 @@ void WebPageManager::Load(const std::string& url, const engine::Color& backgroun
     if (!view) return;
     if (auto parsed = HttpUrl::Parse(url); parsed && !parsed->host().empty() && is_trusted_host(parsed->host()))
         view->AddPermissionTrustDomain(parsed->host());
+    m_loadFailure.clear();
     view->SetShowSpinnerWhileLoading(false);
     view->SetBackgroundColor(backgroundColor);
     view->SetImmersiveModeEnabled(immersiveMode);
@@ -106,6 +109,8 @@ void WebPageManager::vnDestroy() {
     view->Hide(false, engine::WebViewTransitionEdge::None, kTransitionSeconds);
     view->onPageFinished().Clear();
     view->onMessageReceived().Clear();
+    view->onLoadFailed().Clear();
+    m_loadFailure.clear();
     m_webPage.reset();
     engine::Destroy(view);
     --m_actualActivePage;
@@ -166,4 +171,10 @@ void WebPageManager::on_message(const engine::WebViewMessage& message) {
         return;
     }
     if (m_onMessageFromWeb) m_onMessageFromWeb(message);
+}
+
+void WebPageManager::on_load_failed(const std::string& reason) {
+    m_loadFailure = reason.empty() ? std::string("the page did not load") : reason;
+    kpl::Console::WriteLine("web page: not shown: " + m_loadFailure);
+    if (m_onLoadFailed) m_onLoadFailed(m_loadFailure);
 }

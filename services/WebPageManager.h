@@ -15,7 +15,12 @@
 // view's permission requests only when it is on the allow-list (the deployment setting
 // "trustedPermissionHosts" of kpl/settings/webpages, empty unless set), and a message
 // from the page is passed on to onMessageFromWeb only when its scheme was registered
-// with AddScheme. onScreenChange is raised on each screen change the toolkit reports
+// with AddScheme. A page the view could not show (an HTTP status of 400 or more, a
+// network error, no answer within the view's bound, its process ended) is logged
+// ("web page: not shown: " and the reason, which names the status or error and the host)
+// and raised on onLoadFailed, once per load; loadFailure() keeps the reason until the
+// next Load or vnDestroy, so the page's frame can show the app's own empty state with it.
+// onScreenChange is raised on each screen change the toolkit reports
 // while a view is open, so subscribers recompute the view's frame.
 //
 // Main thread only.
@@ -32,6 +37,7 @@
 
 using webPageManagerEvent = kpl::Delegate<void()>;
 using webPageManagerMessageEvent = kpl::Delegate<void(const engine::WebViewMessage& message)>;
+using webPageManagerFailedEvent = kpl::Delegate<void(const std::string& reason)>;
 
 class WebPageManager : public engine::Component {
 public:
@@ -67,6 +73,9 @@ public:
     void set_onMessageFromWeb(webPageManagerMessageEvent subscriber);
     webPageManagerEvent& onDestroyWebPage() { return m_onDestroyWebPage; }
     void set_onDestroyWebPage(webPageManagerEvent d) { m_onDestroyWebPage = std::move(d); }
+    webPageManagerFailedEvent& onLoadFailed() { return m_onLoadFailed; }
+    // Why the current page is not shown (empty while it is, or none is loaded).
+    const std::string& loadFailure() const { return m_loadFailure; }
     webPageManagerEvent& onUpdate() { return m_onUpdate; }
     void set_onUpdate(webPageManagerEvent d) { m_onUpdate = std::move(d); }
     webPageManagerEvent& onScreenChange() { return m_onScreenChange; }
@@ -87,6 +96,7 @@ private:
     engine::WebView* ensure_view();
     void on_load_complete(int statusCode, const std::string& url);
     void on_message(const engine::WebViewMessage& message);
+    void on_load_failed(const std::string& reason);
     bool is_trusted_host(const std::string& host) const;
 
     engine::Handle<engine::WebView> m_webPage;
@@ -94,6 +104,8 @@ private:
     webPageManagerEvent m_onUpdate;
     webPageManagerEvent m_onScreenChange;
     webPageManagerMessageEvent m_onMessageFromWeb;
+    webPageManagerFailedEvent m_onLoadFailed;
+    std::string m_loadFailure;
     int m_actualActivePage = 0;
     Settings m_settings;
     // The current view's registered schemes, in lower case.

@@ -77,6 +77,9 @@ dynamicWebPageMVController::dynamicWebPageMVController(Node* node, kpl::Ruvo::IT
     if (page.urls().empty()) throw std::out_of_range("the dynamic web page \"" + page.name + "\" has no address");
     if (WebPageManager* manager = m_webManager.get()) {
         m_insetsConnection = manager->onScreenChange().Connect([this] { CalculateInsets(); });
+        // A page that cannot be shown: the row says so with the reason, until a page loads again.
+        m_failedConnection =
+            manager->onLoadFailed().Connect([this](const std::string& reason) { show_failure(reason); });
         manager->SetInsets(engine::Rect(0, 0, 0, 0));
         LoadPage(manager, page.urls().front());
     }
@@ -99,7 +102,16 @@ void dynamicWebPageMVController::onUpdate() {
     if (!m_webPageQueue) return;
     const std::optional<std::string> page = m_webPageQueue->Dequeue();
     if (!page || page->empty()) return;
+    if (m_failed) show_failure({});
     LoadPage(m_webManager.get(), *page);
+}
+
+void dynamicWebPageMVController::show_failure(const std::string& reason) {
+    m_failed = !reason.empty();
+    auto* row = dynamic_cast<kplGui3dTavRowProController*>(m_row);
+    if (!row) return;
+    row->set_notice(m_failed ? vnUtility::Translate("The page cannot be shown") + " (" + reason + ")" : std::string());
+    row->Update();
 }
 
 void dynamicWebPageMVController::CalculateInsets() {
@@ -121,6 +133,7 @@ void dynamicWebPageMVController::on_destroy() {
     }
     m_updateConnection.Reset();
     m_insetsConnection.Reset();
+    m_failedConnection.Reset();
     if (WebPageManager* manager = m_webManager.get()) manager->vnDestroy();
     m_row = nullptr;
 }

@@ -8,7 +8,9 @@
 // changes nothing). A node without addresses cannot be built (std::out_of_range).
 //
 // In a build without a web view the row's notice says that web pages cannot be shown on
-// this device (in icon style under the page's name, in the box).
+// this device (in icon style under the page's name, in the box). With one, a page that
+// cannot be shown puts "The page cannot be shown" and the reason the web page manager
+// reports (status or error, host) in the same notice, until the probe loads a page again.
 //
 // No edit mode, no options, no value, no feedback bar; hidden and disabled with the node.
 // Destroy (also run by a scene reload) stops the probe, leaves the manager's events and
@@ -61,6 +63,7 @@ public:
 private:
     void apply_behaviour(const Node& sender) override;
     void on_destroy() override;
+    void show_failure(const std::string& reason);
 
     kplIGui3dTavRowProController* m_row = nullptr;
     std::unique_ptr<vnWebLoader> m_web;
@@ -69,4 +72,6 @@ private:
     kpl::ScopedConnection m_reloadConnection;
     kpl::ScopedConnection m_updateConnection;
     kpl::ScopedConnection m_insetsConnection;
+    kpl::ScopedConnection m_failedConnection;
+    bool m_failed = false; // the row's notice says why the page is not shown
 };

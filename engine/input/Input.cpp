@@ -190,7 +190,17 @@ std::string ToString(TouchPhase p) {
     return std::to_string(static_cast<int>(p));
 }
 
+namespace {
+Input::Filter& filter() {
+    static Input::Filter f;
+    return f;
+}
+} // namespace
+
+void Input::SetFilter(Filter f) { filter() = std::move(f); }
+
 void Input::Post(InputEvent e) {
+    if (const Filter& f = filter(); f && f(e)) return;
     State& s = S();
     if (s.pending.size() >= kMaxPending) return; // a flood is dropped, not stored
     s.pending.push_back(std::move(e));

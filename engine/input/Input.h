@@ -60,8 +60,13 @@ public:
     // Applies the events posted since the last call; `now` is the frame's time in
     // seconds (it dates touches and taps).
     static void NewFrame(double now);
-    // Forgets every event and every state (start-up, tests).
+    // Forgets every event and every state (start-up, tests); the filter stays.
     static void Reset();
+    // A filter that sees every posted event first: true takes the event, which the
+    // app's input then never sees (a web page shown over part of the screen takes
+    // the pointer inside its rectangle). None passes every event.
+    using Filter = std::function<bool(const InputEvent& e)>;
+    static void SetFilter(Filter filter);
 
     // -- touches
     static int touchCount();

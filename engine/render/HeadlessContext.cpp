@@ -31,30 +31,69 @@ bool hasExtension(const char* list, const char* name) {
     return false;
 }
 
-// Surfaceless Mesa first (no display, no window system), then the default
-// display with a pbuffer.
-EGLDisplay openDisplay(bool* surfaceless) {
+// Whether the software renderer is asked for (the default set in Create).
+bool softwareChosen() {
+    const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    return v && *v && std::strcmp(v, "0") != 0 && std::strcmp(v, "false") != 0;
+}
+
+EGLDisplay initialised(EGLDisplay d) {
+    if (d == EGL_NO_DISPLAY) return EGL_NO_DISPLAY;
+    EGLint major = 0, minor = 0;
+    return eglInitialize(d, &major, &minor) ? d : EGL_NO_DISPLAY;
+}
+
+// The software rasteriser's own EGL device: a display no other library in the process
+// asks for. The surfaceless display is one per process, and a library that probes it
+// (the web engine does, once) and terminates it afterwards takes the renderer's
+// context with it.
+EGLDisplay openSoftwareDevice(const char* clientExt) {
+    if (!hasExtension(clientExt, "EGL_EXT_platform_device") || !hasExtension(clientExt, "EGL_EXT_device_enumeration"))
+        return EGL_NO_DISPLAY;
+    auto queryDevices = reinterpret_cast<PFNEGLQUERYDEVICESEXTPROC>(eglGetProcAddress("eglQueryDevicesEXT"));
+    auto queryDeviceString =
+        reinterpret_cast<PFNEGLQUERYDEVICESTRINGEXTPROC>(eglGetProcAddress("eglQueryDeviceStringEXT"));
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!queryDevices || !queryDeviceString || !getPlatformDisplay) return EGL_NO_DISPLAY;
+    EGLDeviceEXT devices[16];
+    EGLint count = 0;
+    if (!queryDevices(16, devices, &count)) return EGL_NO_DISPLAY;
+    for (EGLint i = 0; i < count; ++i) {
+        if (!hasExtension(queryDeviceString(devices[i], EGL_EXTENSIONS), "EGL_MESA_device_software")) continue;
+        EGLDisplay d = initialised(getPlatformDisplay(EGL_PLATFORM_DEVICE_EXT, devices[i], nullptr));
+        if (d != EGL_NO_DISPLAY) return d;
+    }
+    return EGL_NO_DISPLAY;
+}
+
+// With the software renderer: its own device first. Then surfaceless Mesa (no
+// display, no window system), then the default display with a pbuffer.
+EGLDisplay openDisplay(bool* surfaceless, const char** platform) {
     *surfaceless = false;
     const char* clientExt = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    if (softwareChosen()) {
+        EGLDisplay d = openSoftwareDevice(clientExt);
+        if (d != EGL_NO_DISPLAY) {
+            *surfaceless = true; // a device display has no surfaces of a window system either
+            *platform = "software device";
+            return d;
+        }
+    }
     if (hasExtension(clientExt, "EGL_MESA_platform_surfaceless")) {
         auto getPlatformDisplay =
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getPlatformDisplay) {
-            EGLDisplay d = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+            EGLDisplay d = initialised(getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr));
             if (d != EGL_NO_DISPLAY) {
-                EGLint major = 0, minor = 0;
-                if (eglInitialize(d, &major, &minor)) {
-                    *surfaceless = true;
-                    return d;
-                }
+                *surfaceless = true;
+                *platform = "surfaceless";
+                return d;
             }
         }
     }
-    EGLDisplay d = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-    if (d == EGL_NO_DISPLAY) return EGL_NO_DISPLAY;
-    EGLint major = 0, minor = 0;
-    if (!eglInitialize(d, &major, &minor)) return EGL_NO_DISPLAY;
-    return d;
+    *platform = "pbuffer";
+    return initialised(eglGetDisplay(EGL_DEFAULT_DISPLAY));
 }
 
 } // namespace
@@ -74,7 +113,8 @@ std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height, 
 
     std::unique_ptr<HeadlessContext> self(new HeadlessContext());
     bool surfaceless = false;
-    EGLDisplay display = openDisplay(&surfaceless);
+    const char* platform = "";
+    EGLDisplay display = openDisplay(&surfaceless, &platform);
     if (display == EGL_NO_DISPLAY) return fail(eglErrorText("eglInitialize"));
     self->m_display = display;
 
@@ -121,8 +161,8 @@ std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height, 
 
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    self->m_description = std::string("headless EGL") + (surfaceless ? " (surfaceless)" : " (pbuffer)") + ", " +
-                          (renderer ? renderer : "?") + ", " + (version ? version : "?");
+    self->m_description = std::string("headless EGL (") + platform + "), " + (renderer ? renderer : "?") + ", " +
+                          (version ? version : "?");
     return self;
 }
 

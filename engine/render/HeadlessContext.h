@@ -1,7 +1,10 @@
 #pragma once
-// OpenGL ES 3 without any display: an EGL context on Mesa's surfaceless platform
-// (or a small pbuffer where that is missing) drawing into an offscreen framebuffer
-// that stands for the screen. Used by tests, screenshots and `--headless`.
+// OpenGL ES 3 without any display: an EGL context on the software rasteriser's own EGL
+// device (a display no other library of the process shares, so that one that probes and
+// terminates the shared surfaceless display leaves it alone), else on Mesa's surfaceless
+// platform (also where another renderer is chosen), else a small pbuffer, drawing into
+// an offscreen framebuffer that stands for the screen. Used by tests, screenshots and
+// `--headless`.
 #include "engine/render/GraphicsBackend.h"
 
 #include <memory>

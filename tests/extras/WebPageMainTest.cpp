@@ -190,3 +190,18 @@ TEST_F(WebPageMainTest, TheBackgroundClosesTheViewAndComingBackRunsAtSixtyWithTh
 }
 
 } // namespace
+
+TEST_F(WebPageMainTest, APageThatCannotBeShownLeavesTheScreenToTheNoticeWithTheReason) {
+    web_page_main* kiosk = Make();
+    app->world().Step();
+    EXPECT_EQ(kiosk->notice(), nullptr); // a web view: the page covers the screen
+    ASSERT_NE(kiosk->webPage(), nullptr);
+    engine::WebView* view = kiosk->webPage()->webPage();
+    ASSERT_NE(view, nullptr);
+    view->onLoadFailed()(view, "HTTP 404 from kiosk.example");
+    ASSERT_NE(kiosk->notice(), nullptr);
+    EXPECT_EQ(kiosk->notice()->text(), "The page cannot be shown (HTTP 404 from kiosk.example)");
+    // the next failure says its own reason on the same line
+    view->onLoadFailed()(view, "no answer from kiosk.example within 30 s");
+    EXPECT_EQ(kiosk->notice()->text(), "The page cannot be shown (no answer from kiosk.example within 30 s)");
+}

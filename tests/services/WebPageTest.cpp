@@ -124,6 +124,33 @@ TEST_F(WebPageTest, MessagesArePassedOnOnlyForRegisteredSchemes) {
     EXPECT_EQ(got.size(), 2u);
 }
 
+TEST_F(WebPageTest, APageThatCannotBeShownIsLoggedAndReportedWithItsReasonUntilTheNextLoad) {
+    std::vector<std::string> reasons;
+    manager->onLoadFailed() += [&](const std::string& reason) { reasons.push_back(reason); };
+    tavtest::LogCapture log;
+    manager->Load("https://example.org/a", engine::Color(), false);
+    manager->Load("https://example.org/b", engine::Color(), false);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(view()->onLoadFailed().Count(), 1u); // once per view
+    EXPECT_EQ(manager->loadFailure(), "");
+
+    view()->onLoadFailed()(view(), "HTTP 404 from example.org");
+    EXPECT_EQ(reasons, std::vector<std::string>{"HTTP 404 from example.org"});
+    EXPECT_EQ(manager->loadFailure(), "HTTP 404 from example.org");
+    EXPECT_EQ(log.Count("web page: not shown: HTTP 404 from example.org"), 1u);
+
+    // the next load starts without it; a view that is gone reports nothing more
+    manager->Load("https://example.org/c", engine::Color(), false);
+    EXPECT_EQ(manager->loadFailure(), "");
+    view()->onLoadFailed()(view(), "example.org: Connection refused");
+    EXPECT_EQ(manager->loadFailure(), "example.org: Connection refused");
+    RecordingWebView* gone = view();
+    manager->vnDestroy();
+    EXPECT_EQ(manager->loadFailure(), "");
+    gone->onLoadFailed()(gone, "late");
+    EXPECT_EQ(reasons.size(), 2u);
+}
+
 TEST_F(WebPageTest, OnlyAllowListedHostsAreTrustedForPermissions) {
     auto trusted = [&](const std::string& url) {
         manager->Load(url, engine::Color(), false);

@@ -396,3 +396,19 @@ TEST_F(DynamicWebPageTest, WithAWebViewTheRowShowsThePageAndNoNotice) {
     EXPECT_EQ(base->noticeItem(), nullptr);
     ASSERT_EQ(1u, Loads().size());
 }
+
+TEST_F(DynamicWebPageTest, APageThatCannotBeShownPutsTheReasonInTheNoticeUntilTheProbeLoadsAgain) {
+    auto* row = PlainRow();
+    dynamicWebPageMVController c(&page, &tav, row, &sceneController);
+    auto* base = dynamic_cast<kplGui3dTavRowProController*>(row);
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(manager->webPage(), nullptr);
+    manager->webPage()->onLoadFailed()(manager->webPage(), "HTTP 502 from example.org");
+    EXPECT_EQ(base->notice(), "The page cannot be shown (HTTP 502 from example.org)");
+
+    // the probe's own empty answers may come first: one entry a frame
+    c.webPageQueue()->Enqueue("https://example.org/again");
+    for (int i = 0; i < 20 && Loads().back() != "https://example.org/again"; ++i) Frames(1);
+    EXPECT_EQ(Loads().back(), "https://example.org/again");
+    EXPECT_EQ(base->notice(), "");
+}

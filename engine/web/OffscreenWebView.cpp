@@ -1,0 +1,752 @@
+#include "engine/web/OffscreenWebView.h"
+
+#include "engine/Log.h"
+#include "engine/Redraw.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <deque>
+#include <set>
+#include <vector>
+
+#if TAV_HAVE_WEBKIT
+#include <EGL/egl.h>
+#include <gdk/gdkx.h>
+#include <webkit2/webkit2.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+std::chrono::milliseconds g_loadTimeout{30000};
+
+[[maybe_unused]] std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// What a failure names: the host of the address (the address itself when it has none).
+[[maybe_unused]] std::string HostOf(const std::string& url);
+
+} // namespace
+
+// Draws the page's picture inside the frame after its camera (which draws nothing else).
+class WebPagePainter final : public Component, public IPostRenderHandler {
+public:
+    OffscreenWebView::Impl* impl = nullptr;
+    void OnPostRender(Camera& camera) override;
+};
+
+#if TAV_HAVE_WEBKIT
+
+struct OffscreenWebView::Impl {
+    OffscreenWebView* owner = nullptr;
+    GtkWidget* window = nullptr;
+    GtkWidget* view = nullptr;
+    WebKitWebContext* context = nullptr;
+    WebKitUserContentManager* content = nullptr;
+    GCancellable* cancel = nullptr;
+    SceneObject* cameraObject = nullptr;
+    WebPagePainter* painter = nullptr;
+
+    std::set<std::string> schemes;        // handed to the app, lower case
+    std::set<std::string> contextSchemes; // registered with the context (never taken back)
+    Rect frame;
+    int width = 0, height = 0; // the page's size in pixels
+    bool shown = false;
+    bool loading = false;
+    bool failed = false;
+    bool loaded = false;
+    std::chrono::steady_clock::time_point loadStart;
+    std::string url;
+
+    std::shared_ptr<Texture2D> picture;
+    bool snapshotPending = false;
+    int pictures = 0;
+
+    // Raised from the frame, never inside the web engine's own callbacks.
+    std::deque<WebViewMessage> messages;
+    std::deque<std::string> failures;
+    std::deque<std::pair<int, std::string>> finished;
+
+    bool drawsPage() const { return shown && loaded && !failed && picture && pictures > 0; }
+    Rect pixelFrame() const {
+        if (frame.width > 0 && frame.height > 0) return frame;
+        return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    }
+    void fail(const std::string& reason) {
+        if (failed) return;
+        failed = true;
+        loading = false;
+        failures.push_back(reason);
+        Redraw::MarkDirty();
+    }
+    void resize();
+    void snapshot();
+};
+
+namespace {
+
+int g_started = -1; // -1 not tried, 0 failed, 1 running
+std::string g_reason;
+// The view that takes the pointer and the keys (the last one shown).
+OffscreenWebView::Impl* g_active = nullptr;
+struct Capture {
+    bool on = false;
+    bool finger = false;
+    int id = 0;
+};
+Capture g_capture;
+bool g_keys = false; // the page has the keys
+
+// Keeps the renderer's GL context the current one, whatever the web engine makes
+// current while it runs, and makes its X errors non-fatal (its off-screen window is no
+// X window, which some of its pointer queries trip over).
+class EngineCall {
+public:
+    EngineCall()
+        : m_api(eglQueryAPI()), m_display(eglGetCurrentDisplay()), m_context(eglGetCurrentContext()),
+          m_draw(eglGetCurrentSurface(EGL_DRAW)), m_read(eglGetCurrentSurface(EGL_READ)),
+          m_x(gdk_display_get_default()) {
+        if (m_x && GDK_IS_X11_DISPLAY(m_x))
+            gdk_x11_display_error_trap_push(m_x);
+        else
+            m_x = nullptr;
+    }
+    ~EngineCall() {
+        if (m_x) gdk_x11_display_error_trap_pop_ignored(m_x);
+        // the client API is the thread's: the engine binds its own
+        eglBindAPI(m_api);
+        // made current again in any case: a GLX context the engine made current leaves
+        // EGL's answer unchanged while the GL calls go to it
+        if (m_context != EGL_NO_CONTEXT) {
+            eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+            eglMakeCurrent(m_display, m_draw, m_read, m_context);
+        }
+    }
+    EngineCall(const EngineCall&) = delete;
+    EngineCall& operator=(const EngineCall&) = delete;
+
+private:
+    EGLenum m_api;
+    EGLDisplay m_display;
+    EGLContext m_context;
+    EGLSurface m_draw, m_read;
+    GdkDisplay* m_x;
+};
+
+std::string HostOf(const std::string& url) {
+    GUri* uri = g_uri_parse(url.c_str(), G_URI_FLAGS_NONE, nullptr);
+    std::string host;
+    if (uri) {
+        if (const char* h = g_uri_get_host(uri)) host = h;
+        g_uri_unref(uri);
+    }
+    return host.empty() ? url : host;
+}
+
+void OnSnapshot(GObject* source, GAsyncResult* result, gpointer data) {
+    GError* error = nullptr;
+    cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    if (error) {
+        const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+        g_error_free(error);
+        if (cancelled) return; // the view is gone: `data` is not touched
+        static_cast<OffscreenWebView::Impl*>(data)->snapshotPending = false;
+        return;
+    }
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    m->snapshotPending = false;
+    if (!surface) return;
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* bytes = cairo_image_surface_get_data(surface);
+    if (bytes && w > 0 && h > 0 && w <= Texture2D::kMaxSide && h <= Texture2D::kMaxSide &&
+        cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32) {
+        if (!m->picture || m->picture->width() != w || m->picture->height() != h)
+            m->picture = Texture2D::Create(w, h, TextureFormat::RGBA32);
+        std::vector<Color32> pixels(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y) {
+            // cairo's rows run from the top, the texture's from the bottom; a pixel is
+            // B, G, R, A in memory (native-endian ARGB on a little-endian machine)
+            const unsigned char* row = bytes + static_cast<std::size_t>(y) * stride;
+            Color32* out = pixels.data() + static_cast<std::size_t>(h - 1 - y) * w;
+            for (int x = 0; x < w; ++x) out[x] = {row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]};
+        }
+        m->picture->SetPixels32(pixels);
+        m->picture->Apply(false);
+        ++m->pictures;
+        Redraw::MarkDirty();
+    }
+    cairo_surface_destroy(surface);
+}
+
+void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    if (event != WEBKIT_LOAD_FINISHED || !m->loading) return;
+    m->loading = false;
+    if (m->failed) return;
+    int status = 0;
+    if (WebKitWebResource* resource = webkit_web_view_get_main_resource(view))
+        if (WebKitURIResponse* response = webkit_web_resource_get_response(resource))
+            status = static_cast<int>(webkit_uri_response_get_status_code(response));
+    const char* uri = webkit_web_view_get_uri(view);
+    const std::string address = uri ? uri : m->url;
+    m->finished.emplace_back(status, address);
+    if (status >= 400) {
+        m->fail("HTTP " + std::to_string(status) + " from " + HostOf(address));
+        return;
+    }
+    m->loaded = true;
+}
+
+gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, char* uri, GError* error, gpointer data) {
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    // a load that was stopped or replaced by another is no failure of the page
+    if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+        g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
+        return TRUE;
+    m->fail(HostOf(uri ? uri : m->url) + ": " + (error && error->message ? error->message : "the page did not load"));
+    return TRUE; // no error page of the engine's: the app shows its own
+}
+
+void OnProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    m->failed = false; // a process that ends after a failure is reported all the same, once
+    m->fail("the page's process ended (" + HostOf(m->url) + ")");
+}
+
+gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+        return FALSE;
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    WebKitURIRequest* request = action ? webkit_navigation_action_get_request(action) : nullptr;
+    const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+    if (!uri) return FALSE;
+    WebViewMessage message = WebView::ParseMessage(uri);
+    if (!m->schemes.count(message.scheme)) return FALSE;
+    m->messages.push_back(std::move(message));
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+}
+
+void OnScriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+    auto* m = static_cast<OffscreenWebView::Impl*>(data);
+    JSCValue* value = webkit_javascript_result_get_js_value(result);
+    if (!value || !jsc_value_is_string(value)) return;
+    char* text = jsc_value_to_string(value);
+    if (!text) return;
+    WebViewMessage message = WebView::ParseMessage(text);
+    g_free(text);
+    if (m->schemes.count(message.scheme)) m->messages.push_back(std::move(message));
+}
+
+// A registered scheme's requests that are no navigation (a picture, a frame) load nothing.
+void OnSchemeRequest(WebKitURISchemeRequest* request, gpointer) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED, "handed to the app");
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+}
+
+GdkDevice* Pointer() {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    return seat ? gdk_seat_get_pointer(seat) : nullptr;
+}
+
+GdkDevice* Keyboard() {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    return seat ? gdk_seat_get_keyboard(seat) : nullptr;
+}
+
+void SendPointer(OffscreenWebView::Impl& m, GdkEventType type, double x, double y, bool pressed) {
+    GdkWindow* target = gtk_widget_get_window(m.view);
+    if (!target) return;
+    GdkEvent* event = gdk_event_new(type);
+    if (type == GDK_MOTION_NOTIFY) {
+        event->motion.window = GDK_WINDOW(g_object_ref(target));
+        event->motion.send_event = TRUE;
+        event->motion.time = GDK_CURRENT_TIME;
+        event->motion.x = event->motion.x_root = x;
+        event->motion.y = event->motion.y_root = y;
+        event->motion.state = pressed ? GDK_BUTTON1_MASK : 0;
+    } else {
+        event->button.window = GDK_WINDOW(g_object_ref(target));
+        event->button.send_event = TRUE;
+        event->button.time = GDK_CURRENT_TIME;
+        event->button.x = event->button.x_root = x;
+        event->button.y = event->button.y_root = y;
+        event->button.button = 1;
+        event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+    }
+    if (GdkDevice* device = Pointer()) gdk_event_set_device(event, device);
+    // straight to the view: the off-screen window takes no pointer grab
+    gtk_widget_event(m.view, event);
+    gdk_event_free(event);
+}
+
+void SendScroll(OffscreenWebView::Impl& m, double x, double y, const Vector2& steps) {
+    GdkWindow* target = gtk_widget_get_window(m.view);
+    if (!target) return;
+    GdkEvent* event = gdk_event_new(GDK_SCROLL);
+    event->scroll.window = GDK_WINDOW(g_object_ref(target));
+    event->scroll.send_event = TRUE;
+    event->scroll.time = GDK_CURRENT_TIME;
+    event->scroll.x = event->scroll.x_root = x;
+    event->scroll.y = event->scroll.y_root = y;
+    event->scroll.direction = GDK_SCROLL_SMOOTH;
+    event->scroll.delta_x = -steps.x;
+    event->scroll.delta_y = -steps.y;
+    if (GdkDevice* device = Pointer()) gdk_event_set_device(event, device);
+    gtk_widget_event(m.view, event);
+    gdk_event_free(event);
+}
+
+void SendKey(OffscreenWebView::Impl& m, guint keyval, bool press) {
+    GdkWindow* target = gtk_widget_get_window(m.view);
+    if (!target || keyval == 0) return;
+    GdkEvent* event = gdk_event_new(press ? GDK_KEY_PRESS : GDK_KEY_RELEASE);
+    event->key.window = GDK_WINDOW(g_object_ref(target));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.keyval = keyval;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval, &keys,
+                                          &count) &&
+        count > 0) {
+        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+        event->key.group = static_cast<guint8>(keys[0].group);
+    }
+    g_free(keys);
+    if (GdkDevice* device = Keyboard()) gdk_event_set_device(event, device);
+    gtk_widget_event(m.view, event);
+    gdk_event_free(event);
+}
+
+void FocusPage(OffscreenWebView::Impl& m) {
+    GdkWindow* top = gtk_widget_get_window(m.window);
+    if (!top) return;
+    gtk_widget_grab_focus(m.view);
+    GdkEvent* event = gdk_event_new(GDK_FOCUS_CHANGE);
+    event->focus_change.window = GDK_WINDOW(g_object_ref(top));
+    event->focus_change.send_event = TRUE;
+    event->focus_change.in = TRUE;
+    if (GdkDevice* device = Keyboard()) gdk_event_set_device(event, device);
+    gtk_widget_send_focus_change(m.window, event);
+    gdk_event_free(event);
+}
+
+guint KeyvalOf(int code) {
+    switch (static_cast<KeyCode>(code)) {
+    case KeyCode::Backspace: return GDK_KEY_BackSpace;
+    case KeyCode::Tab: return GDK_KEY_Tab;
+    case KeyCode::Return: return GDK_KEY_Return;
+    case KeyCode::Escape: return GDK_KEY_Escape;
+    case KeyCode::Delete: return GDK_KEY_Delete;
+    case KeyCode::UpArrow: return GDK_KEY_Up;
+    case KeyCode::DownArrow: return GDK_KEY_Down;
+    case KeyCode::RightArrow: return GDK_KEY_Right;
+    case KeyCode::LeftArrow: return GDK_KEY_Left;
+    case KeyCode::Home: return GDK_KEY_Home;
+    case KeyCode::End: return GDK_KEY_End;
+    default: return 0; // printable keys arrive as text
+    }
+}
+
+// The page's point of an engine screen position (bottom-left origin), and whether it
+// lies inside the frame.
+bool PagePoint(const OffscreenWebView::Impl& m, const Vector2& at, double& x, double& y) {
+    const Rect f = m.pixelFrame();
+    x = at.x - f.x;
+    y = (static_cast<float>(Screen::height()) - at.y) - f.y;
+    return x >= 0 && y >= 0 && x < f.width && y < f.height;
+}
+
+bool FilterEvent(const InputEvent& e);
+
+// Input handed to the page runs the web engine's handlers at once: its X errors are not
+// fatal, and the renderer's GL context stays current.
+bool FilterInput(const InputEvent& e) {
+    if (!g_active) return false;
+    EngineCall call;
+    return FilterEvent(e);
+}
+
+bool FilterEvent(const InputEvent& e) {
+    OffscreenWebView::Impl* m = g_active;
+    if (!m || !m->drawsPage()) {
+        g_capture = {};
+        g_keys = false;
+        return false;
+    }
+    double x = 0, y = 0;
+    const bool inside = PagePoint(*m, e.position, x, y);
+    using K = InputEvent::Kind;
+    switch (e.kind) {
+    case K::MouseDown:
+    case K::FingerDown:
+        if (!inside || g_capture.on) {
+            if (!g_capture.on) g_keys = false;
+            return g_capture.on;
+        }
+        g_capture = {true, e.kind == K::FingerDown, e.id};
+        if (!g_keys) FocusPage(*m);
+        g_keys = true;
+        SendPointer(*m, GDK_MOTION_NOTIFY, x, y, false);
+        SendPointer(*m, GDK_BUTTON_PRESS, x, y, false);
+        return true;
+    case K::MouseMove:
+    case K::FingerMove:
+        if (g_capture.on && g_capture.finger == (e.kind == K::FingerMove) && g_capture.id == e.id) {
+            SendPointer(*m, GDK_MOTION_NOTIFY, x, y, true);
+            return true;
+        }
+        if (inside && e.kind == K::MouseMove) SendPointer(*m, GDK_MOTION_NOTIFY, x, y, false);
+        return false;
+    case K::MouseUp:
+    case K::FingerUp:
+    case K::FingerCancel:
+        if (g_capture.on && g_capture.finger == (e.kind != K::MouseUp) && g_capture.id == e.id) {
+            SendPointer(*m, GDK_BUTTON_RELEASE, x, y, true);
+            g_capture = {};
+            return true;
+        }
+        return false;
+    case K::Wheel:
+        if (!inside) return false;
+        SendScroll(*m, x, y, e.wheel);
+        return true;
+    case K::KeyDown:
+    case K::KeyUp:
+        if (!g_keys) return false;
+        SendKey(*m, KeyvalOf(e.id), e.kind == K::KeyDown);
+        return true;
+    case K::Text: {
+        if (!g_keys) return false;
+        const char* p = e.text.c_str();
+        while (*p) {
+            const gunichar c = g_utf8_get_char_validated(p, -1);
+            if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) break;
+            const guint keyval = gdk_unicode_to_keyval(c);
+            SendKey(*m, keyval, true);
+            SendKey(*m, keyval, false);
+            p = g_utf8_next_char(p);
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+void OffscreenWebView::Impl::resize() {
+    const Rect f = pixelFrame();
+    const int w = std::max(1, static_cast<int>(std::lround(f.width)));
+    const int h = std::max(1, static_cast<int>(std::lround(f.height)));
+    if (w == width && h == height) return;
+    width = w;
+    height = h;
+    gtk_widget_set_size_request(view, w, h);
+    gtk_window_resize(GTK_WINDOW(window), w, h);
+}
+
+void OffscreenWebView::Impl::snapshot() {
+    if (snapshotPending || !shown || failed || !view) return;
+    snapshotPending = true;
+    EngineCall call;
+    webkit_web_view_get_snapshot(WEBKIT_WEB_VIEW(view), WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE,
+                                 cancel, OnSnapshot, this);
+}
+
+bool OffscreenWebView::Install(std::string* reason) {
+    if (g_started < 0) {
+        // the app's locale stays as it is: numbers are read and written the same way
+        gtk_disable_setlocale();
+        if (!gtk_init_check(nullptr, nullptr)) {
+            g_started = 0;
+            g_reason = "no X display could be opened for the web engine";
+        } else {
+            g_started = 1;
+            WebView::SetCreator([](SceneObject& obj) -> WebView* { return obj.AddComponent<OffscreenWebView>(); });
+            Input::SetFilter(FilterInput);
+        }
+    }
+    if (!g_started && reason) *reason = g_reason;
+    return g_started == 1;
+}
+
+void OffscreenWebView::Pump(int rounds) {
+    if (g_started != 1) return;
+    EngineCall call;
+    for (int i = 0; i < rounds && g_main_context_iteration(nullptr, FALSE); ++i) {}
+}
+
+OffscreenWebView::OffscreenWebView() : m(std::make_unique<Impl>()) { m->owner = this; }
+
+OffscreenWebView::~OffscreenWebView() = default;
+
+void OffscreenWebView::OnCreate() {
+    EngineCall call;
+    m->context = webkit_web_context_new_ephemeral();
+    m->content = webkit_user_content_manager_new();
+    g_signal_connect(m->content, "script-message-received::app", G_CALLBACK(OnScriptMessage), m.get());
+    webkit_user_content_manager_register_script_message_handler(m->content, "app");
+    m->view = GTK_WIDGET(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m->context, "user-content-manager", m->content, nullptr));
+    // pictures come from snapshots: the view composites without the GPU
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(WEBKIT_WEB_VIEW(m->view)),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    m->window = gtk_offscreen_window_new();
+    gtk_container_add(GTK_CONTAINER(m->window), m->view);
+    m->cancel = g_cancellable_new();
+    g_signal_connect(m->view, "load-changed", G_CALLBACK(OnLoadChanged), m.get());
+    g_signal_connect(m->view, "load-failed", G_CALLBACK(OnLoadFailed), m.get());
+    g_signal_connect(m->view, "web-process-terminated", G_CALLBACK(OnProcessTerminated), m.get());
+    g_signal_connect(m->view, "decide-policy", G_CALLBACK(OnDecidePolicy), m.get());
+    m->resize();
+    gtk_widget_show_all(m->window);
+
+    m->cameraObject = SceneObject::Create("_webPageCamera");
+    auto* camera = m->cameraObject->AddComponent<Camera>();
+    camera->set_clearFlags(CameraClearFlags::Nothing);
+    camera->set_cullingMask(0);
+    camera->set_orthographic(true);
+    camera->set_depth(kCameraDepth);
+    m->painter = m->cameraObject->AddComponent<WebPagePainter>();
+    m->painter->impl = m.get();
+}
+
+void OffscreenWebView::OnDestroy() {
+    EngineCall call;
+    if (g_active == m.get()) {
+        g_active = nullptr;
+        g_capture = {};
+        g_keys = false;
+    }
+    if (m->painter) m->painter->impl = nullptr;
+    if (m->cameraObject) engine::Destroy(m->cameraObject);
+    m->cameraObject = nullptr;
+    m->painter = nullptr;
+    if (m->cancel) {
+        g_cancellable_cancel(m->cancel);
+        g_object_unref(m->cancel);
+        m->cancel = nullptr;
+    }
+    if (m->view) {
+        g_signal_handlers_disconnect_by_data(m->view, m.get());
+        webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
+    }
+    if (m->content) g_signal_handlers_disconnect_by_data(m->content, m.get());
+    if (m->window) gtk_widget_destroy(m->window); // takes the view with it
+    m->window = m->view = nullptr;
+    if (m->content) g_object_unref(m->content);
+    if (m->context) g_object_unref(m->context);
+    m->content = nullptr;
+    m->context = nullptr;
+    Redraw::MarkDirty();
+    Pump();
+}
+
+void OffscreenWebView::OnUpdate() {
+    Pump();
+    if (!m->view) return;
+    if (m->loading && std::chrono::steady_clock::now() - m->loadStart > g_loadTimeout) {
+        const std::string host = HostOf(m->url);
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(g_loadTimeout).count();
+        m->fail("no answer from " + host + " within " + std::to_string(seconds) + " s");
+        webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
+    }
+    if (m->shown && !m->failed && (m->loaded || m->loading)) m->snapshot();
+    // Raised after the engine's callbacks have returned: a handler may close the view.
+    while (!m->finished.empty()) {
+        auto [status, address] = m->finished.front();
+        m->finished.pop_front();
+        m_onPageFinished(this, status, address);
+    }
+    while (!m->failures.empty()) {
+        std::string reason = m->failures.front();
+        m->failures.pop_front();
+        Log::Warning("web view: the page is not shown: " + reason);
+        onLoadFailed()(this, reason);
+    }
+    while (!m->messages.empty()) {
+        WebViewMessage message = m->messages.front();
+        m->messages.pop_front();
+        m_onMessageReceived(this, message);
+    }
+}
+
+void OffscreenWebView::AddPermissionTrustDomain(const std::string&) {}
+void OffscreenWebView::SetShowSpinnerWhileLoading(bool) {}
+void OffscreenWebView::SetImmersiveModeEnabled(bool) {}
+
+void OffscreenWebView::SetBackgroundColor(const Color& color) {
+    if (!m->view) return;
+    const GdkRGBA rgba{color.r, color.g, color.b, color.a};
+    webkit_web_view_set_background_color(WEBKIT_WEB_VIEW(m->view), &rgba);
+}
+
+void OffscreenWebView::Load(const std::string& url) {
+    if (!m->view) return;
+    m->url = url;
+    m->loading = true;
+    m->failed = false;
+    m->loaded = false;
+    m->loadStart = std::chrono::steady_clock::now();
+    EngineCall call;
+    m->resize();
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(m->view), url.c_str());
+    Redraw::MarkDirty();
+}
+
+void OffscreenWebView::Show(bool, WebViewTransitionEdge, float) {
+    m->shown = true;
+    g_active = m.get();
+    Redraw::MarkDirty();
+}
+
+void OffscreenWebView::Hide(bool, WebViewTransitionEdge, float) {
+    m->shown = false;
+    if (g_active == m.get()) {
+        g_active = nullptr;
+        g_capture = {};
+        g_keys = false;
+    }
+    Redraw::MarkDirty();
+}
+
+void OffscreenWebView::Stop() {
+    if (m->view) webkit_web_view_stop_loading(WEBKIT_WEB_VIEW(m->view));
+    m->loading = false;
+}
+
+void OffscreenWebView::CleanCache() {
+    if (m->context) webkit_web_context_clear_cache(m->context);
+}
+
+Rect OffscreenWebView::frame() const { return m->frame; }
+
+void OffscreenWebView::set_frame(const Rect& frame) {
+    m->frame = frame;
+    if (m->view) m->resize();
+    Redraw::MarkDirty();
+}
+
+void OffscreenWebView::AddUrlScheme(const std::string& scheme) {
+    const std::string s = Lower(scheme);
+    if (s.empty()) return;
+    m->schemes.insert(s);
+    // web schemes stay the engine's: only their navigations are handed over
+    if (s == "http" || s == "https" || s == "file" || s == "about" || s == "data" || s == "blob") return;
+    if (m->context && m->contextSchemes.insert(s).second)
+        webkit_web_context_register_uri_scheme(m->context, s.c_str(), OnSchemeRequest, nullptr, nullptr);
+}
+
+void OffscreenWebView::RemoveUrlScheme(const std::string& scheme) { m->schemes.erase(Lower(scheme)); }
+
+std::shared_ptr<Texture2D> OffscreenWebView::picture() const { return m->picture; }
+bool OffscreenWebView::drawsPage() const { return m->drawsPage(); }
+int OffscreenWebView::pictures() const { return m->pictures; }
+
+std::string OffscreenWebView::uri() const {
+    const char* uri = m->view ? webkit_web_view_get_uri(WEBKIT_WEB_VIEW(m->view)) : nullptr;
+    return uri ? uri : "";
+}
+
+void OffscreenWebView::RunScript(const std::string& script) {
+    if (m->view)
+        webkit_web_view_evaluate_javascript(WEBKIT_WEB_VIEW(m->view), script.c_str(), -1, nullptr, nullptr, nullptr,
+                                            nullptr, nullptr);
+}
+
+void OffscreenWebView::EndPageProcess() {
+    if (!m->view) return;
+    EngineCall call;
+    webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(m->view));
+}
+
+#else // no WebKitGTK in this build
+
+struct OffscreenWebView::Impl {
+    Rect frame;
+    bool drawsPage() const { return false; }
+    Rect pixelFrame() const { return frame; }
+    std::shared_ptr<Texture2D> picture;
+};
+
+namespace {
+std::string HostOf(const std::string& url) { return url; }
+} // namespace
+
+bool OffscreenWebView::Install(std::string* reason) {
+    if (reason) *reason = "this build has no web engine";
+    return false;
+}
+void OffscreenWebView::Pump(int) {}
+OffscreenWebView::OffscreenWebView() : m(std::make_unique<Impl>()) {}
+OffscreenWebView::~OffscreenWebView() = default;
+void OffscreenWebView::OnCreate() {}
+void OffscreenWebView::OnDestroy() {}
+void OffscreenWebView::OnUpdate() {}
+void OffscreenWebView::AddPermissionTrustDomain(const std::string&) {}
+void OffscreenWebView::SetShowSpinnerWhileLoading(bool) {}
+void OffscreenWebView::SetImmersiveModeEnabled(bool) {}
+void OffscreenWebView::SetBackgroundColor(const Color&) {}
+void OffscreenWebView::Load(const std::string&) {}
+void OffscreenWebView::Show(bool, WebViewTransitionEdge, float) {}
+void OffscreenWebView::Hide(bool, WebViewTransitionEdge, float) {}
+void OffscreenWebView::Stop() {}
+void OffscreenWebView::CleanCache() {}
+Rect OffscreenWebView::frame() const { return m->frame; }
+void OffscreenWebView::set_frame(const Rect& frame) { m->frame = frame; }
+void OffscreenWebView::AddUrlScheme(const std::string&) {}
+void OffscreenWebView::RemoveUrlScheme(const std::string&) {}
+std::shared_ptr<Texture2D> OffscreenWebView::picture() const { return nullptr; }
+bool OffscreenWebView::drawsPage() const { return false; }
+int OffscreenWebView::pictures() const { return 0; }
+std::string OffscreenWebView::uri() const { return ""; }
+void OffscreenWebView::RunScript(const std::string&) {}
+void OffscreenWebView::EndPageProcess() {}
+
+#endif
+
+std::chrono::milliseconds OffscreenWebView::loadTimeout() { return g_loadTimeout; }
+void OffscreenWebView::set_loadTimeout(std::chrono::milliseconds bound) { g_loadTimeout = bound; }
+
+void WebPagePainter::OnPostRender(Camera&) {
+    if (!impl || !impl->drawsPage()) return;
+    static std::shared_ptr<Material> material = Material::Load("kpl/materials/kpl_cg_rgba_uv");
+    if (!material) return;
+    const Rect f = impl->pixelFrame();
+    GLint saved[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, saved);
+    // the frame's top-left origin turned into GL's bottom-left one; the viewport clips
+    const int x = static_cast<int>(std::lround(f.x));
+    const int w = static_cast<int>(std::lround(f.width)), h = static_cast<int>(std::lround(f.height));
+    const int y = Screen::height() - static_cast<int>(std::lround(f.y)) - h;
+    glViewport(x, y, w, h);
+    material->set_mainTexture(impl->picture);
+    Graphics::DrawFullScreenQuad(*material, 0);
+    material->set_mainTexture(nullptr);
+    glViewport(saved[0], saved[1], saved[2], saved[3]);
+}
+
+} // namespace engine

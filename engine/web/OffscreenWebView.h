@@ -1,0 +1,106 @@
+#pragma once
+// engine::OffscreenWebView: the web view of a desktop Linux, on WebKitGTK (the 4.1 API),
+// which this Debian release keeps under security support. The page is laid out in an
+// off-screen GTK window of the frame's size; its pictures are snapshots the view asks
+// for while a page is shown (at most one at a time, once a frame), copied into a
+// texture that a camera of the view's own draws inside the frame rectangle, clipped
+// to it, above the app's main screen and below its pop-ups, drop-downs and message
+// boxes. Until a page has drawn, after it failed and after it was hidden nothing is
+// drawn there, so the app's own screen (its empty state) shows.
+//
+// The engine's GLib main context is run from the frame loop, without waiting: every
+// frame each view runs what is pending (bounded), so nothing of the web engine ever
+// holds the main thread. Loads are asynchronous; a load that has not finished within
+// loadTimeout() is stopped and reported as failed ("no answer"), once.
+//
+// Navigations to a registered scheme are handed to onMessageReceived (raw text,
+// scheme, path, arguments) and not loaded; so is each text a page's script posts
+// with `window.webkit.messageHandlers.app.postMessage("scheme://path?k=v")` when its
+// scheme is registered. A main page answering with an HTTP status of 400 or more,
+// a network error and a web process that ended are reported on onLoadFailed, once
+// per load, with the status or error and the host.
+//
+// Input: while a page is shown, the pointer pressed inside the frame goes to the page
+// (with its moves and release, wherever they go), and the keys and typed text go to
+// the page from a press inside the frame until one outside it; everything else is the
+// app's (engine::Input's filter).
+//
+// Install starts the web engine once per process (on the main thread) and installs
+// the creator; it fails, leaving the null view, where no X display can be opened or
+// the build has no WebKitGTK. Main thread only.
+//
+// process-wide: the started toolkit and the input filter, because GTK runs once per
+// process and the screen has one pointer.
+#include "engine/WebView.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Texture2D;
+
+class OffscreenWebView final : public WebView {
+public:
+    OffscreenWebView();
+    ~OffscreenWebView() override;
+
+    // Starts the web engine and installs the creator of these views; false, with the
+    // reason, where it cannot start (the null view then stays). A second call answers
+    // as the first did.
+    static bool Install(std::string* reason = nullptr);
+    // Runs the web engine's pending work without waiting (at most `rounds` events).
+    static void Pump(int rounds = 200);
+    static std::chrono::milliseconds loadTimeout();
+    static void set_loadTimeout(std::chrono::milliseconds bound);
+    // The camera depth the page is drawn at (between the main screen and the pop-ups).
+    static constexpr float kCameraDepth = 1.5f;
+
+    void AddPermissionTrustDomain(const std::string& domain) override;
+    void SetShowSpinnerWhileLoading(bool show) override;
+    void SetBackgroundColor(const Color& color) override;
+    void SetImmersiveModeEnabled(bool enabled) override;
+    void Load(const std::string& url) override;
+    void Show(bool fade, WebViewTransitionEdge edge, float duration) override;
+    void Hide(bool fade, WebViewTransitionEdge edge, float duration) override;
+    void Stop() override;
+    void CleanCache() override;
+    Rect frame() const override;
+    void set_frame(const Rect& frame) override;
+    void AddUrlScheme(const std::string& scheme) override;
+    void RemoveUrlScheme(const std::string& scheme) override;
+
+    WebViewPageFinishedEvent& onPageFinished() override { return m_onPageFinished; }
+    WebViewMessageEvent& onMessageReceived() override { return m_onMessageReceived; }
+    const WebViewShouldClose& shouldClose() const override { return m_shouldClose; }
+    void set_shouldClose(WebViewShouldClose answer) override { m_shouldClose = std::move(answer); }
+
+    // What the view shows: the last picture of the page (none before the first), and
+    // whether it is drawn (shown, loaded and not failed).
+    std::shared_ptr<Texture2D> picture() const;
+    bool drawsPage() const;
+    // Snapshots taken so far (tests wait for the next one).
+    int pictures() const;
+    // The page's address as the engine has it (empty before a load).
+    std::string uri() const;
+    // Runs a script in the page (tests; the result is ignored).
+    void RunScript(const std::string& script);
+    // Ends the page's web process, as a crash would (tests).
+    void EndPageProcess();
+
+    struct Impl;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<Impl> m;
+    WebViewPageFinishedEvent m_onPageFinished;
+    WebViewMessageEvent m_onMessageReceived;
+    WebViewShouldClose m_shouldClose;
+};
+
+} // namespace engine
