@@ -245,7 +245,9 @@ void checkInMVController::show_option(bool on) {
     if (on) {
         popUp->set_showOptionButton(true);
         popUp->setOptionIcon(AddIcon());
-    } else {
+    } else if (popUp->showOptionButton()) {
+        // (a pop-up whose button is hidden already is laid out as it stands: every page the
+        // panel shows hides it again)
         popUp->set_showOptionButton(false);
         popUp->Update();
     }

@@ -37,10 +37,12 @@ std::shared_ptr<LibraryHolder> Library() {
     return h;
 }
 
-// The fonts whose atlas changed since UpdateChangedTextures last ran (main thread).
+// The fonts whose atlas changed since UpdateChangedTextures last ran (main thread). Never
+// destroyed: fonts still in the resource cache at exit take themselves off it after the
+// statics made later than the cache are gone.
 std::vector<Font*>& ChangedFonts() {
-    static std::vector<Font*> fonts;
-    return fonts;
+    static auto* fonts = new std::vector<Font*>;
+    return *fonts;
 }
 
 int ClampPixels(int px) {

@@ -247,10 +247,17 @@ void kplGui3dTavCheckInProController::add_row(kplIGui3dTavCustomRowProController
 void kplGui3dTavCheckInProController::ShowFirstPage() {
     m_onDisableNewUserOption(this);
     CloseAllWindows();
-    if (kplIGui3dListProController* list = m_menu.get()) list->RemoveAllItems(true);
     clear_message();
     m_currentUser.reset();
     m_currentPermission.reset();
+    // the first page's one row reads the lists only when it is tapped: a first page already
+    // shown (a list that arrives while it is open) keeps its row
+    kplIGui3dListProController* menu = m_menu.get();
+    if (m_state == ECheckInState::FirstPage && menu && menu->children().size() == 1) {
+        update_presentation();
+        return;
+    }
+    if (menu) menu->RemoveAllItems(true);
     // the first page's row list holds the users only
     for (const ECheckInRow kind : {ECheckInRow::Users}) {
         kplIGui3dTavCustomRowProController* row = make_row(ToString(kind), vnUtility::Translate(ToString(kind)));
