@@ -2,7 +2,6 @@
 
 #include "core/Console.h"
 #include "engine/Bounds.h"
-#include "engine/HierarchyRevision.h"
 #include "engine/Log.h"
 #include "engine/Rect.h"
 #include "engine/SceneObject.h"
@@ -84,11 +83,17 @@ kplIGui3dMeshText* kplGui3dListController::text() const { return m_textItem.get(
 // ---------------------------------------------------------------- the item list
 
 void kplGui3dListController::prune() const {
-    // Nothing can have left the list while the hierarchy did not change.
-    const std::uint64_t revision = engine::HierarchyRevision();
-    if (revision == m_prunedAt) return;
-    m_prunedAt = revision;
+    // Nothing can have left the list while no child of the driver left it or was asked
+    // to go (a change elsewhere in the world leaves the entries alone).
     engine::SceneObject* driver = m_driver.get();
+    if (!driver) {
+        if (m_listSelection.empty()) return;
+    } else {
+        const std::uint64_t revision = driver->transform().childrenRevision();
+        if (driver == m_prunedDriver && revision == m_prunedAt) return;
+        m_prunedDriver = driver;
+        m_prunedAt = revision;
+    }
     for (std::size_t i = m_listSelection.size(); i-- > 0;) {
         engine::SceneObject* obj = m_listSelection[i].object.get();
         const bool gone =
@@ -173,7 +178,9 @@ void kplGui3dListController::AddGui3dItem(kplIGui3dBaseController* oItem, const 
         kpl::Console::WriteLine("kplGui3dListController: an item without its object is not added");
         return;
     }
-    if (index_of(oItem) >= 0) return; // already in this list
+    if (obj->isDestroyRequested()) return; // going: it would leave again at once
+    // already in this list (every entry's object is a child of the driver)
+    if (obj->transform().parent() == driver && index_of(oItem) >= 0) return;
 
     if (kplSelectionCallbacks* cb = item->selectionCallbacks()) cb->set_lostClickIfDragged(true);
     obj->transform().SetParent(driver, false);

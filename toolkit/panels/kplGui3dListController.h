@@ -184,9 +184,10 @@ private:
     // destroyed objects are dropped on every use, hence mutable).
     mutable std::vector<kplIGui3dBaseController*> m_list;
     mutable std::vector<Slot> m_listSelection;
-    // engine::HierarchyRevision() at the last prune (the entries are looked at again only
-    // once it moved).
-    mutable std::uint64_t m_prunedAt = ~std::uint64_t(0);
+    // The driver and its children's revision at the last prune (the entries are looked
+    // at again only once it moved).
+    mutable const engine::SceneObject* m_prunedDriver = nullptr;
+    mutable std::uint64_t m_prunedAt = 0;
     kplGui3dListOnSelectionChangeCallback m_on_selection_change_callback;
     kplMomentumScrolling m_momentumScrollig;
     kplStateMachineTimer m_alignOverflow;
