@@ -11,6 +11,7 @@
 #include "app/factory/vnFactoryCreators.h"
 #include "app/main/tav_model.h"
 #include "app/scene/vnSceneController.h"
+#include "bench/support/ScratchFolder.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "platform/Clock.h"
@@ -38,8 +39,9 @@ constexpr int kComponents = 1000;
 const std::string& ProjectDb() {
     static const std::string path = [] {
         platform::EngineLog::SetQuiet(true);
-        const auto folder = std::filesystem::temp_directory_path() / "tav_bench_app_main";
-        std::filesystem::create_directories(folder);
+        // the user data folder of this run, removed when the program ends
+        static const benchsupport::ScratchFolder scratch("tav_bench_app_main");
+        const std::filesystem::path& folder = scratch.path();
         platform::SetUserDataDir(folder);
         const std::string db = (folder / "cached.ruvo").string();
         tav::ProjectBuilder builder;

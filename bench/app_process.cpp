@@ -11,13 +11,15 @@
 //                       x_100: the figure over the one of 100 rows
 //   BM_IdlePage/N       idle CPU over ten seconds with that page shown (idle_percent of
 //                       one core) beside the same app on the demo's three-row page
-//                       (demo_percent); resident memory (rss_MB) beside the same app on a
-//                       generated project of one row, made as the measured one is (one_row_MB):
-//                       KB_per_row is the difference over the rows added (the demo's page
-//                       holds more than a row of the generated ones, so it is no reference
-//                       for memory). A run whose app did not stay logged in on the same
-//                       connections over the idle window is measured again (at most three
-//                       runs; dropped_runs counts those left out; none kept fails the case)
+//                       (demo_percent); resident memory (rss_MB) beside that of the same
+//                       process on the menu's tabs just before the tap (tabs_MB):
+//                       KB_per_row is the difference over the rows (a reference from
+//                       another process would carry that process's own drift of several
+//                       MB, and the demo's page holds more than a row of the generated
+//                       ones, so it is no reference for memory). A run whose app did not
+//                       stay logged in on the same connections over the idle window is
+//                       measured again (at most three runs; dropped_runs counts those
+//                       left out; none kept fails the case)
 //   BM_Drag/W/H         a drag of a 1,000-row list for 120 frames: drawn frames a second
 //                       (fps) and process CPU per drawn frame (cpu_ms_per_frame), beside
 //                       the idle figure of the same page (idle_percent)
@@ -314,6 +316,8 @@ std::string ToTab(const Served& p, const std::string& tabs) {
 
 struct PageFigures {
     double pageSeconds = 0, idlePercent = 0, residentMb = 0;
+    // resident memory on the menu's tabs, just before the tap
+    double tabsMb = 0;
     bool ok = false;
     // Whether the app stayed logged in over the whole idle window, on the same
     // connections (a session lost and opened again redraws its pages: no idle figure).
@@ -348,6 +352,8 @@ PageFigures MeasurePage(Served& p, int width, int height, bool idle) {
     AppRun run(p);
     if (!run.Launch(ToTab(p, run.Shot("tabs")) + "0 screenshot " + run.Shot("rows") + "\n", width, height)) return f;
     const AppRun::Mark tabs = run.Wait("tabs");
+    // the tap comes 30 frames after this screenshot: the tabs stand at rest
+    if (tabs.ok) f.tabsMb = static_cast<double>(ResidentKb(run.pid())) / 1024;
     const AppRun::Mark rows = tabs.ok ? run.Wait("rows") : AppRun::Mark{};
     if (!rows.ok) return f;
     f.pageSeconds = Seconds(tabs.at, rows.at) - EncodeSeconds(run.Shot("rows"));
@@ -412,20 +418,16 @@ void BM_IdlePage(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     Served* p = Project(rows);
     Served* demo = Project(0);
-    Served* single = Project(1);
-    // The one-row page is measured once a run: it is the same for every row count.
-    static PageFigures oneRow;
     PageFigures page, bare;
     int dropped = 0;
     for (auto _ : state) {
         page = IdleFigures(p, dropped);
         bare = IdleFigures(demo, dropped);
-        if (!oneRow.ok || !oneRow.connected) oneRow = IdleFigures(single, dropped);
-        if (!page.ok || !bare.ok || !oneRow.ok) {
+        if (!page.ok || !bare.ok) {
             state.SkipWithError("a page was not shown");
             return;
         }
-        if (!page.connected || !bare.connected || !oneRow.connected) {
+        if (!page.connected || !bare.connected) {
             state.SkipWithError("the app lost its connection in every idle window");
             return;
         }
@@ -435,8 +437,8 @@ void BM_IdlePage(benchmark::State& state) {
     state.counters["idle_percent"] = page.idlePercent;
     state.counters["demo_percent"] = bare.idlePercent;
     state.counters["rss_MB"] = page.residentMb;
-    state.counters["one_row_MB"] = oneRow.residentMb;
-    state.counters["KB_per_row"] = 1024 * (page.residentMb - oneRow.residentMb) / (rows - 1);
+    state.counters["tabs_MB"] = page.tabsMb;
+    state.counters["KB_per_row"] = 1024 * (page.residentMb - page.tabsMb) / rows;
 }
 BENCHMARK(BM_IdlePage)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kSecond)->Iterations(1);
 

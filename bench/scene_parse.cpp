@@ -7,6 +7,7 @@
 // project parse's own reader, kplJson::ParseDocument (the fastest the app has), so the
 // figure counts what the scene adds to reading the text. "x_json_cpu" is the same ratio
 // of the thread's CPU time, which a loaded machine disturbs less than the wall clock.
+#include "bench/support/ScratchFolder.h"
 #include "bench/support/ThreadClock.h"
 #include "core/kplJson.h"
 #include "platform/EngineLog.h"
@@ -39,9 +40,9 @@ const Project& TheProject(int components) {
     platform::EngineLog::SetQuiet(true);
     Project p;
     p.json = tav::ProjectBuilder::MakeLargeProjectJson(components);
-    p.dbPath =
-        (std::filesystem::temp_directory_path() / ("tav_bench_scene_parse_" + std::to_string(components) + ".ruvo"))
-            .string();
+    // the databases live in a folder of this run, removed when the program ends
+    static const benchsupport::ScratchFolder scratch("tav_bench_scene_parse");
+    p.dbPath = (scratch.path() / ("project_" + std::to_string(components) + ".ruvo")).string();
     tav::ProjectBuilder builder;
     builder.SetProjectJson(p.json);
     builder.AddImage("img/sheet.png",

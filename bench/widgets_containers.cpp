@@ -9,6 +9,9 @@
 //     it rests, for 1,000 rows and for 10 rows. Figures: many_ms, few_ms (ms per sliding
 //     frame) and ratio (many over few: rows outside the list are clipped, so it stays
 //     near 1).
+//   BM_CollectRowList: the draw lists of every camera of a frame with that list at rest,
+//     for 1,000 rows and for 10. Figures: many_us, few_us (microseconds per frame) and
+//     ratio (the rows out of view are not walked: near 1).
 #include <benchmark/benchmark.h>
 
 #include "bench/support/ThreadClock.h"
@@ -21,6 +24,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "platform/Clock.h"
@@ -36,6 +40,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -187,5 +192,43 @@ void BM_ScrollRowList(benchmark::State& state) {
     engine::GraphicsDevice::Shutdown();
 }
 BENCHMARK(BM_ScrollRowList)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The draw lists of every camera (walk, cull, sort; no GL) of a frame with the list at
+// rest, microseconds per frame.
+double CollectUs() {
+    std::vector<engine::RenderPipeline::DrawItem> items;
+    constexpr int kRounds = 200;
+    const double t0 = ThreadSeconds();
+    for (int k = 0; k < kRounds; ++k)
+        for (engine::Camera* camera : engine::Camera::allCameras()) {
+            engine::RenderPipeline::CollectDrawList(*camera, items);
+            benchmark::DoNotOptimize(items.data());
+        }
+    return (ThreadSeconds() - t0) / kRounds * 1e6;
+}
+
+void BM_CollectRowList(benchmark::State& state) {
+    if (!StartDevice(state)) return;
+    {
+        Scene scene;
+        double many = 0, few = 0;
+        for (auto _ : state) {
+            auto& list = MakeRowList(1000);
+            for (int i = 0; i < 30; ++i) scene.Frame();
+            many += CollectUs();
+            Destroy(list, scene);
+            auto& small = MakeRowList(10);
+            for (int i = 0; i < 30; ++i) scene.Frame();
+            few += CollectUs();
+            Destroy(small, scene);
+        }
+        const double n = static_cast<double>(state.iterations());
+        state.counters["many_us"] = many / n;
+        state.counters["few_us"] = few / n;
+        state.counters["ratio"] = few > 0 ? many / few : 0;
+    }
+    engine::GraphicsDevice::Shutdown();
+}
+BENCHMARK(BM_CollectRowList)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -19,6 +19,16 @@ EDevicePlatform g_platform = EDevicePlatform::Other;
 std::string g_model; // empty: the system's
 bool g_isMobilePlatform = false;
 
+// The system's model name: it cannot change while the app runs, so it is read once.
+const std::string& SystemModel() {
+    static const std::string model = [] {
+        struct utsname u {};
+        if (::uname(&u) != 0) return std::string("unknown");
+        return std::string(u.sysname) + " " + u.machine;
+    }();
+    return model;
+}
+
 bool IsHexId(const std::string& s) {
     if (s.size() != 32) return false;
     for (char c : s)
@@ -82,9 +92,7 @@ std::string Device::model() {
         std::lock_guard lock(g_mutex);
         if (!g_model.empty()) return g_model;
     }
-    struct utsname u {};
-    if (::uname(&u) != 0) return "unknown";
-    return std::string(u.sysname) + " " + u.machine;
+    return SystemModel();
 }
 
 void Device::set_uniqueIdentifier(std::string id) {

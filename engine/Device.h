@@ -28,7 +28,7 @@ public:
     static EDeviceType type();
     // Other on this build.
     static EDevicePlatform platform();
-    // A readable model name ("Linux x86_64" on the desktop, from the system).
+    // A readable model name ("Linux x86_64" on the desktop, read from the system once).
     static std::string model();
     // Whether the app runs on a phone or tablet system; false on the desktop.
     static bool isMobilePlatform();

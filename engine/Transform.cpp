@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/HierarchyRevision.h"
 #include "engine/Log.h"
 #include "engine/Redraw.h"
 #include "engine/SceneObject.h"
@@ -40,6 +39,7 @@ void Transform::update_world() const {
 }
 
 void Transform::RemoveChild(Transform* child) {
+    ++m_childrenRevision;
     m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
 }
 
@@ -75,7 +75,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (m_parent) m_parent->RemoveChild(this);
     m_parent = parent;
-    BumpHierarchyRevision();
     if (parent) parent->m_children.push_back(this);
     mark_changed();
     if (worldPositionStays) {

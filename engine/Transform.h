@@ -3,6 +3,7 @@
 // are derived from the chain of parents (and kept until something in that chain
 // changes). Left-handed: x right, y up, z forward.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     void DetachChildren();
+    // A count that moves whenever a direct child may have left its place under this
+    // transform: it went to another parent, was destroyed, or it (or something above it)
+    // was asked to be destroyed. Code that keeps children by place (a list keeping its
+    // rows) looks at them again only when it moved; a change elsewhere leaves it alone.
+    std::uint64_t childrenRevision() const { return m_childrenRevision; }
 
     // Local values
     Vector3 localPosition() const { return m_localPosition; }
@@ -103,6 +109,7 @@ private:
     SceneObject* m_object;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    std::uint64_t m_childrenRevision = 0;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();

@@ -6,19 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/HierarchyRevision.h"
 #include "engine/Log.h"
 #include "engine/Redraw.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
-
-namespace {
-std::uint64_t g_hierarchyRevision = 0;
-} // namespace
-
-std::uint64_t HierarchyRevision() { return g_hierarchyRevision; }
-void BumpHierarchyRevision() { ++g_hierarchyRevision; }
 
 namespace {
 // The live worlds, newest last, and the owner of the fallback world. Made before any
@@ -255,7 +247,6 @@ void World::refresh_active(SceneObject& o) {
 
 void World::request_destroy(SceneObject& o) {
     if (o.m_destroyRequested) return;
-    BumpHierarchyRevision();
     Redraw::MarkSceneChanged(); // from now on it is not drawn
     m_updatersDirty = true;
     // Mark the subtree now: nothing of it updates any more and its routines stop.
@@ -264,6 +255,8 @@ void World::request_destroy(SceneObject& o) {
         SceneObject* s = todo.back();
         todo.pop_back();
         s->m_destroyRequested = true;
+        // whoever keeps it by place under its parent looks again
+        if (Transform* p = s->transform().m_parent) ++p->m_childrenRevision;
         for (auto& c : s->m_components) c->m_destroyRequested = true;
         stop_object_routines(*s);
         for (Transform* ch : s->transform().m_children) todo.push_back(&ch->sceneObject());
@@ -310,6 +303,8 @@ void World::destroy_component_now(Component& c) {
 
 void World::destroy_subtree(SceneObject& o) {
     o.m_destroyRequested = true;
+    // its parent's keepers look again (also while the handlers below run)
+    if (Transform* p = o.transform().m_parent) ++p->m_childrenRevision;
     // Deactivate, then tell every component (also ones added meanwhile).
     for (std::size_t i = 0; i < o.m_components.size(); ++i) {
         Component& c = *o.m_components[i];
@@ -357,10 +352,7 @@ void World::destroy_subtree(SceneObject& o) {
     }
 }
 
-void World::destroy_now(SceneObject& o) {
-    BumpHierarchyRevision();
-    destroy_subtree(o);
-}
+void World::destroy_now(SceneObject& o) { destroy_subtree(o); }
 
 void World::FlushDestroyed() {
     if (m_flushing || m_inStep || m_runningSteps > 0) return; // inside a frame: at its end

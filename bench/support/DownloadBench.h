@@ -1,7 +1,8 @@
 #pragma once
 // What the download benchmarks share: a 20 MB pseudo-random project database, a
-// scratch user-data folder, and the plain reference: the same bytes over a loopback
+// scratch user-data folder (removed when the program ends), and the plain reference: the same bytes over a loopback
 // socket in the same pieces into a file.
+#include "bench/support/ScratchFolder.h"
 #include "platform/Paths.h"
 
 #include <asio/io_context.hpp>
@@ -32,12 +33,12 @@ inline std::vector<std::uint8_t> PseudoRandomBytes(std::size_t size, std::uint32
     return d;
 }
 
-// A folder under the temporary directory, made the user-data folder.
-inline std::filesystem::path UserDataFolder(const std::string& name) {
-    auto d = std::filesystem::temp_directory_path() / name;
-    std::filesystem::create_directories(d);
-    platform::SetUserDataDir(d);
-    return d;
+// A scratch folder of this run under the temporary directory, made the user-data folder;
+// it goes with everything in it when the program ends.
+inline const std::filesystem::path& UserDataFolder(const std::string& name) {
+    static const ScratchFolder folder(name);
+    platform::SetUserDataDir(folder.path());
+    return folder.path();
 }
 
 // Seconds to send `data` over a loopback socket in `piece`-sized writes and write it to

@@ -25,6 +25,14 @@ std::size_t& gaps() {
     return n;
 }
 
+// The renderers switched on, each knowing its place (a swap takes one out).
+std::vector<MeshRenderer*>& shown() {
+    static std::vector<MeshRenderer*> list;
+    return list;
+}
+
+std::uint64_t g_serial = 0;
+
 // The renderers someone watches, in the order they became watched.
 std::vector<MeshRenderer*>& watched() {
     static std::vector<MeshRenderer*> list;
@@ -33,13 +41,14 @@ std::vector<MeshRenderer*>& watched() {
 
 } // namespace
 
-MeshRenderer::MeshRenderer() {
+MeshRenderer::MeshRenderer() : m_serial(++g_serial) {
     m_allIndex = registry().size();
     registry().push_back(this);
     Redraw::MarkSceneChanged();
 }
 
 MeshRenderer::~MeshRenderer() {
+    leave_shown();
     if (m_watch) std::erase(watched(), this);
     auto& all = registry();
     if (m_allIndex < all.size() && all[m_allIndex] == this) {
@@ -59,6 +68,28 @@ MeshRenderer::~MeshRenderer() {
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() { return registry(); }
+const std::vector<MeshRenderer*>& MeshRenderer::Shown() { return shown(); }
+
+void MeshRenderer::OnActivate() {
+    if (m_shownIndex != kNotShown) return;
+    m_shownIndex = shown().size();
+    shown().push_back(this);
+}
+
+void MeshRenderer::OnDeactivate() { leave_shown(); }
+
+void MeshRenderer::leave_shown() {
+    auto& list = shown();
+    if (m_shownIndex >= list.size() || list[m_shownIndex] != this) {
+        m_shownIndex = kNotShown;
+        return;
+    }
+    MeshRenderer* last = list.back();
+    list[m_shownIndex] = last;
+    last->m_shownIndex = m_shownIndex;
+    list.pop_back();
+    m_shownIndex = kNotShown;
+}
 
 std::shared_ptr<Material> MeshRenderer::material() {
     if (m_material && !m_ownMaterial) {

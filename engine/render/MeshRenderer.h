@@ -50,6 +50,13 @@ public:
     // the place of a renderer that went reads null until the list closes its gaps, which
     // it does once they are half of it (so going is constant time however many live).
     static const std::vector<MeshRenderer*>& All();
+    // The renderers switched on (enabled, their object active in the hierarchy), in no
+    // particular order: what a camera can draw, so that drawing walks them alone and not
+    // the rows out of view, the hidden lists and the closed pages. `serial()` gives
+    // their creation order.
+    static const std::vector<MeshRenderer*>& Shown();
+    // Grows with every renderer made: the creation order.
+    std::uint64_t serial() const { return m_serial; }
 
     // The mesh filter on the same object, or none (kept until the object's components change).
     MeshFilter* meshFilter() const;
@@ -64,8 +71,13 @@ public:
     // The visibility pass of `world`'s watched renderers (World::Step runs it).
     static void UpdateVisibility(const World& world);
 
+protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
+
 private:
     void watch();
+    void leave_shown();
     bool seen_by_a_camera() const;
 
     // Made by the first ask: most renderers are never watched.
@@ -80,6 +92,9 @@ private:
     mutable MeshFilter* m_filter = nullptr;
     mutable std::uint64_t m_filterRevision = ~std::uint64_t(0);
     std::size_t m_allIndex = 0; // place in All()
+    std::uint64_t m_serial = 0;
+    static constexpr std::size_t kNotShown = ~std::size_t(0);
+    std::size_t m_shownIndex = kNotShown; // place in Shown()
 };
 
 } // namespace engine

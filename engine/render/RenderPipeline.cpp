@@ -643,7 +643,9 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
     const Vector3 camFwd = ct.forward();
     const bool ortho = camera.orthographic();
     const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
-    const auto& all = MeshRenderer::All();
+    // the renderers switched on alone: those of inactive objects (rows out of view,
+    // hidden lists, closed pages) are never visited
+    const auto& all = MeshRenderer::Shown();
     for (std::size_t i = 0; i < all.size(); ++i) {
         MeshRenderer* r = all[i];
         if (!r) continue;
@@ -670,7 +672,7 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
         const Vector3 d = centre - camPos;
         item.distance = ortho ? Vector3::Dot(d, camFwd) : d.magnitude();
         item.queue = mat->renderQueue();
-        item.order = i;
+        item.order = static_cast<std::size_t>(r->serial());
         out.push_back(item);
     }
     std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -678,7 +680,7 @@ void RenderPipeline::CollectDrawList(const Camera& camera, std::vector<DrawItem>
         if (at != bt) return !at;
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.distance != b.distance) return at ? a.distance > b.distance : a.distance < b.distance;
-        return false;
+        return a.order < b.order; // the walk is in no order: ties keep creation order
     });
     gatherRuns(out, camera);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -177,4 +181,53 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
     ExpectNear(G.position(), {1, 10, 0});
     P().set_localPosition(Vector3::zero());
     ExpectNear(G.position(), {-4, 10, 0});
+}
+
+// A list keeps its rows by place under one parent: that parent's count moves for every
+// change that can take a child away, and for none elsewhere.
+TEST_F(TransformTest, ChildrenRevisionMovesOnlyWhenAChildMayHaveLeft) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject* other)> change;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"the child goes to another parent", [&](SceneObject* other) { C().SetParent(&other->transform()); }, true},
+        {"the child goes to the root", [&](SceneObject*) { C().SetParent(nullptr); }, true},
+        {"the child is asked to go", [&](SceneObject*) { child->Destroy(); }, true},
+        {"the child is destroyed",
+         [&](SceneObject*) {
+             child->Destroy();
+             world.FlushDestroyed();
+         },
+         true},
+        {"the parent's parent is asked to go",
+         [&](SceneObject* other) {
+             P().SetParent(&other->transform()); // moves the count of the parent's old parent
+             other->Destroy();
+         },
+         true},
+        {"a child comes", [&](SceneObject*) { SceneObject::Create("new", parent); }, false},
+        {"an object elsewhere changes parent", [&](SceneObject* other) { SceneObject::Create("x", other); }, false},
+        {"an object elsewhere goes",
+         [&](SceneObject* other) {
+             SceneObject::Create("x", other)->Destroy();
+             world.FlushDestroyed();
+         },
+         false},
+        {"the child moves",
+         [&](SceneObject*) {
+             C().set_localPosition({1, 2, 3});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        parent = SceneObject::Create("parent");
+        child = SceneObject::Create("child", parent);
+        SceneObject* other = SceneObject::Create("other");
+        const auto before = P().childrenRevision();
+        c.change(other);
+        EXPECT_EQ(P().childrenRevision() != before, c.moves);
+    }
 }

@@ -2,7 +2,6 @@
 
 #include "core/Console.h"
 #include "engine/Bounds.h"
-#include "engine/HierarchyRevision.h"
 #include "engine/Log.h"
 #include "engine/Rect.h"
 #include "engine/SceneObject.h"
@@ -84,11 +83,17 @@ kplIGui3dMeshText* kplGui3dListController::text() const { return m_textItem.get(
 // ---------------------------------------------------------------- the item list
 
 void kplGui3dListController::prune() const {
-    // Nothing can have left the list while the hierarchy did not change.
-    const std::uint64_t revision = engine::HierarchyRevision();
-    if (revision == m_prunedAt) return;
-    m_prunedAt = revision;
+    // Nothing can have left the list while no child of the driver left it or was asked
+    // to go (a change elsewhere in the world leaves the entries alone).
     engine::SceneObject* driver = m_driver.get();
+    if (!driver) {
+        if (m_listSelection.empty()) return;
+    } else {
+        const std::uint64_t revision = driver->transform().childrenRevision();
+        if (driver == m_prunedDriver && revision == m_prunedAt) return;
+        m_prunedDriver = driver;
+        m_prunedAt = revision;
+    }
     for (std::size_t i = m_listSelection.size(); i-- > 0;) {
         engine::SceneObject* obj = m_listSelection[i].object.get();
         const bool gone =
@@ -108,6 +113,7 @@ void kplGui3dListController::prune() const {
             --m_lastIndex;
         m_list.erase(m_list.begin() + static_cast<std::ptrdiff_t>(i));
         m_listSelection.erase(m_listSelection.begin() + static_cast<std::ptrdiff_t>(i));
+        self->forget_spans();
     }
 }
 
@@ -117,6 +123,7 @@ int kplGui3dListController::index_of(const kplIGui3dBaseController* oItem) const
 }
 
 void kplGui3dListController::erase_at(std::size_t index) {
+    forget_spans();
     m_list.erase(m_list.begin() + static_cast<std::ptrdiff_t>(index));
     m_listSelection.erase(m_listSelection.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -148,6 +155,7 @@ Vector3 kplGui3dListController::size() const {
 
 void kplGui3dListController::set_size(const Vector3& value) {
     if (!m_parent) return;
+    forget_spans();
     if (kplIGui3dMesh* mesh = m_parent->mesh()) mesh->set_size(value);
     m_parent->set_size(value);
     apply_rest_offsets();
@@ -173,7 +181,9 @@ void kplGui3dListController::AddGui3dItem(kplIGui3dBaseController* oItem, const 
         kpl::Console::WriteLine("kplGui3dListController: an item without its object is not added");
         return;
     }
-    if (index_of(oItem) >= 0) return; // already in this list
+    if (obj->isDestroyRequested()) return; // going: it would leave again at once
+    // already in this list (every entry's object is a child of the driver)
+    if (obj->transform().parent() == driver && index_of(oItem) >= 0) return;
 
     if (kplSelectionCallbacks* cb = item->selectionCallbacks()) cb->set_lostClickIfDragged(true);
     obj->transform().SetParent(driver, false);
@@ -206,6 +216,7 @@ void kplGui3dListController::AddGui3dItem(kplIGui3dBaseController* oItem, const 
             if (kplSelectionCallbacks* cb = m_parent->selectionCallbacks()) cb->Parse(data, m_parent->gameObject());
         });
     }
+    forget_spans();
     if (inverted) {
         m_list.insert(m_list.begin(), oItem);
         m_listSelection.insert(m_listSelection.begin(), std::move(slot));
@@ -257,6 +268,7 @@ void kplGui3dListController::RemoveGui3dItem(kplIGui3dBaseController* oItem) {
 
 void kplGui3dListController::RemoveAllItems(bool bDestroy) {
     prune();
+    forget_spans();
     m_driverOffset = {0, 0, 0};
     m_driverSize = {0, 0, -0.001f};
     m_selectedIndex = -1;
@@ -279,6 +291,7 @@ void kplGui3dListController::RemoveAllItems(bool bDestroy) {
 
 void kplGui3dListController::ReorderVertically(const kplGui3dListItemSizes& heights) {
     prune();
+    forget_spans();
     m_driverOffset = {0, 0, 0};
     const float width = m_parent ? m_parent->size().x : 0.0f;
     m_driverSize.x = width;
@@ -302,6 +315,7 @@ void kplGui3dListController::ReorderVertically(const kplGui3dListItemSizes& heig
 
 void kplGui3dListController::ReorderHorizontally(const kplGui3dListItemSizes& widths) {
     prune();
+    forget_spans();
     m_driverOffset = {0, 0, 0};
     const float height = m_parent ? m_parent->size().y : 0.0f;
     m_driverSize.y = height;
@@ -325,6 +339,7 @@ void kplGui3dListController::ReorderHorizontally(const kplGui3dListItemSizes& wi
 
 void kplGui3dListController::ReorderFromContentSize() {
     prune();
+    forget_spans();
     m_driverOffset = {0, 0, 0};
     // the box of the items alone (not of the world's origin as well, which would make
     // content away from the origin measure larger than it is)
@@ -478,6 +493,7 @@ void kplGui3dListController::onDown(const SD&) {
 void kplGui3dListController::onDragStart(const SD& data) {
     engine::Transform* t = driver_transform();
     if (!t || !m_draggable) return;
+    forget_spans(); // measured again once a drag starts
     m_draggable->ParseBegin(data, *t);
     raise_content_update(m_onContentUpdateStartCallback);
 }
@@ -523,6 +539,7 @@ void kplGui3dListController::onUp(const SD&) {
 
 void kplGui3dListController::ForceUpdate() {
     prune();
+    forget_spans();
     m_momentumScrollig.Stop(0);
     m_alignOverflow.Stop();
     onUp(nullptr);
@@ -590,15 +607,90 @@ void kplGui3dListController::raise_content_update(const kplGui3dListOnContentUpd
     callback(this, m_driverNormalizedPosition);
 }
 
+namespace {
+
+float Axis(const Vector3& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+// The driver's world axes, without its position.
+engine::Matrix4x4 AxesOnly(engine::Matrix4x4 m) {
+    m.m[3][0] = m.m[3][1] = m.m[3][2] = 0;
+    return m;
+}
+
+} // namespace
+
 void kplGui3dListController::updateVisibility() {
     if (!m_visibilityUpdate || !m_parent || !m_draggable) return;
     const bool x = !m_draggable->lockX(), y = !m_draggable->lockY();
     if (!x && !y) return;
     const engine::Bounds list = m_parent->bounds();
     const Vector3 lmin = list.min(), lmax = list.max();
-    for (kplIGui3dBaseController* c : m_list) {
+    engine::Transform* driver = driver_transform();
+    const int axis = y ? 1 : 0;
+    // A drag or a slide moves the driver alone: the items keep their spans relative to
+    // it, so the run of items in view is found from the offset by bisection and only the
+    // items that enter or leave it, and those in it, are touched.
+    if (!m_spansKnown || x == y || !driver || m_spanAxis != axis || m_spans.size() != m_list.size() ||
+        !(AxesOnly(driver->localToWorldMatrix()) == m_spansDriverMatrix)) {
+        updateVisibilityAll(x, y, lmin, lmax);
+        if (m_selectedIndex >= 0) place_cursor();
+        return;
+    }
+    const float d = Axis(driver->position(), axis);
+    const float upper = Axis(lmax, axis) - d, lower = Axis(lmin, axis) - d;
+    // shown: lo < upper and lower < hi
+    std::size_t begin = 0, end = 0;
+    if (m_spansRise) {
+        end = static_cast<std::size_t>(
+            std::partition_point(m_spans.begin(), m_spans.end(), [&](const Span& s) { return s.lo < upper; }) -
+            m_spans.begin());
+        begin = static_cast<std::size_t>(
+            std::partition_point(m_spans.begin(), m_spans.end(), [&](const Span& s) { return !(lower < s.hi); }) -
+            m_spans.begin());
+    } else {
+        begin = static_cast<std::size_t>(
+            std::partition_point(m_spans.begin(), m_spans.end(), [&](const Span& s) { return !(s.lo < upper); }) -
+            m_spans.begin());
+        end = static_cast<std::size_t>(
+            std::partition_point(m_spans.begin(), m_spans.end(), [&](const Span& s) { return lower < s.hi; }) -
+            m_spans.begin());
+    }
+    if (end < begin) end = begin;
+    // the handlers of an item switched on or off may change the list: each item is looked
+    // up again and a change stops the pass (the next one measures them all)
+    const std::vector<kplIGui3dBaseController*> items = m_list;
+    auto set = [&](std::size_t i, bool active) {
+        if (!m_spansKnown || i >= items.size()) return;
+        if (kplIGui3dItem* item = items[i]->item()) item->set_isActive(active);
+    };
+    for (std::size_t i = m_shownBegin; i < m_shownEnd; ++i)
+        if (i < begin || i >= end) set(i, false);
+    for (std::size_t i = begin; i < end; ++i) set(i, true);
+    if (m_spansKnown) {
+        m_shownBegin = begin;
+        m_shownEnd = end;
+    }
+    // the cursor follows its item's active flag
+    if (m_selectedIndex >= 0) place_cursor();
+}
+
+void kplGui3dListController::updateVisibilityAll(bool x, bool y, const Vector3& lmin, const Vector3& lmax) {
+    const int axis = y ? 1 : 0;
+    engine::Transform* driver = driver_transform();
+    const bool keep = x != y && driver;
+    const float d = keep ? Axis(driver->position(), axis) : 0.0f;
+    std::vector<Span> spans;
+    if (keep) spans.reserve(m_list.size());
+    bool ordered = keep, rise = true, fall = true;
+    std::size_t begin = m_list.size(), end = 0;
+    const std::vector<kplIGui3dBaseController*> items = m_list;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        kplIGui3dBaseController* c = items[i];
         kplIGui3dItem* item = c->item();
-        if (!item) continue;
+        if (!item) {
+            ordered = false;
+            continue;
+        }
         const engine::Bounds own = item->bounds();
         const Vector3 size = item->size();
         bool active = false;
@@ -612,11 +704,35 @@ void kplGui3dListController::updateVisibility() {
             const Vector3 mn = b.min(), mx = b.max();
             active = y ? (mn.y - size.y < lmax.y && lmin.y < mx.y + size.y)
                        : (mn.x - size.x < lmax.x && lmin.x < mx.x + size.x);
+            if (ordered) {
+                const Span s{Axis(mn, axis) - Axis(size, axis) - d, Axis(mx, axis) + Axis(size, axis) - d};
+                if (!spans.empty()) {
+                    const Span& p = spans.back();
+                    rise = rise && p.lo <= s.lo && p.hi <= s.hi;
+                    fall = fall && p.lo >= s.lo && p.hi >= s.hi;
+                    ordered = rise || fall;
+                }
+                spans.push_back(s);
+            }
+        }
+        if (active) {
+            begin = std::min(begin, i);
+            end = i + 1;
         }
         item->set_isActive(active);
     }
-    // the cursor follows its item's active flag
-    if (m_selectedIndex >= 0) place_cursor();
+    // kept only while the list stood still through the pass (handlers may change it)
+    m_spansKnown = ordered && items == m_list;
+    if (!m_spansKnown) {
+        m_spans.clear();
+        return;
+    }
+    m_spans = std::move(spans);
+    m_spanAxis = axis;
+    m_spansRise = rise;
+    m_shownBegin = begin < end ? begin : 0;
+    m_shownEnd = begin < end ? end : 0;
+    m_spansDriverMatrix = AxesOnly(driver->localToWorldMatrix());
 }
 
 void kplGui3dListController::Update() {
@@ -705,6 +821,7 @@ engine::Camera* kplGui3dListController::DetachAlignCamera() {
 }
 
 void kplGui3dListController::onScreenChanged(float, float) {
+    forget_spans();
     engine::Camera* cam = m_alignCamera.get();
     if (cam && m_parent && m_parent->transform()) {
         engine::Transform* t = m_parent->transform();
@@ -728,7 +845,10 @@ void kplGui3dListController::onScreenChanged(float, float) {
     m_viewportUpdate = true;
 }
 
-void kplGui3dListController::onSizeChanged() { m_viewportUpdate = true; }
+void kplGui3dListController::onSizeChanged() {
+    forget_spans();
+    m_viewportUpdate = true;
+}
 
 void kplGui3dListController::late_update() {
     if (!m_viewportUpdate || !m_viewportCamera) return;

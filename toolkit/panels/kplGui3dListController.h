@@ -171,6 +171,11 @@ private:
     void computeOverflowSize();
     engine::Vector3 computeOverflowAlignPosition() const;
     void updateVisibility();
+    // The full pass: every item measured, switched on or off, and the spans kept when the
+    // items stand in order along the one scrolling axis.
+    void updateVisibilityAll(bool x, bool y, const engine::Vector3& lmin, const engine::Vector3& lmax);
+    // The known items' layout may have changed: the next visibility pass measures them all.
+    void forget_spans() { m_spansKnown = false; }
     void matchViewportWithParent();
     void place_cursor();
     void hide_cursor();
@@ -184,9 +189,10 @@ private:
     // destroyed objects are dropped on every use, hence mutable).
     mutable std::vector<kplIGui3dBaseController*> m_list;
     mutable std::vector<Slot> m_listSelection;
-    // engine::HierarchyRevision() at the last prune (the entries are looked at again only
-    // once it moved).
-    mutable std::uint64_t m_prunedAt = ~std::uint64_t(0);
+    // The driver and its children's revision at the last prune (the entries are looked
+    // at again only once it moved).
+    mutable const engine::SceneObject* m_prunedDriver = nullptr;
+    mutable std::uint64_t m_prunedAt = 0;
     kplGui3dListOnSelectionChangeCallback m_on_selection_change_callback;
     kplMomentumScrolling m_momentumScrollig;
     kplStateMachineTimer m_alignOverflow;
@@ -202,6 +208,20 @@ private:
     int m_overflow = 0;
     engine::Vector3 m_overflowSize{0, 0, 0};
     bool m_visibilityUpdate = false;
+    // What a drag needs to find the items that come into and leave view without
+    // measuring them all: along the one scrolling axis, each item's span (its box and
+    // text widened by its size, as the full pass tests it) relative to the driver's world
+    // position when measured, in list order and monotonic along it; the run of items
+    // switched on; and the driver's world axes then (a turn or scale measures again).
+    struct Span {
+        float lo, hi;
+    };
+    std::vector<Span> m_spans;
+    bool m_spansKnown = false;
+    int m_spanAxis = 1;
+    bool m_spansRise = false; // the spans grow along the list (else they fall)
+    std::size_t m_shownBegin = 0, m_shownEnd = 0;
+    engine::Matrix4x4 m_spansDriverMatrix;
     engine::Handle<engine::Camera> m_alignCamera;
     kplAlignUtility::EMode m_eAlignMode = kplAlignUtility::EMode::Center;
     bool m_alignCameraExend = false;

@@ -7,7 +7,10 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/testing/LogCapture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using render_test::Near;
@@ -88,6 +91,32 @@ TEST_F(RenderingTest, OpaqueDrawsBeforeTransparentAndQueuesAreRespected) {
     EXPECT_EQ(list[0].renderer->sceneObject()->name(), "opaque");
     EXPECT_EQ(list[1].renderer->sceneObject()->name(), "transparent");
     EXPECT_EQ(list[2].renderer->sceneObject()->name(), "queue 3100");
+}
+
+// The draw list walks the renderers switched on alone; one switched off and on again
+// (a row scrolled out of view and back) keeps its place among equals by creation order.
+TEST_F(RenderingTest, TheDrawListHoldsTheShownRenderersInCreationOrderForTies) {
+    MakeCamera();
+    std::vector<MeshRenderer*> quads;
+    for (const char* name : {"a", "b", "c", "d"}) quads.push_back(MakeQuad(name, -1, -1, 1, 1, 0, Color::red()));
+    auto names = [] {
+        std::vector<RenderPipeline::DrawItem> list;
+        RenderPipeline::CollectDrawList(*Camera::allCameras().front(), list);
+        std::string s;
+        for (const auto& item : list) s += item.renderer->sceneObject()->name();
+        return s;
+    };
+    EXPECT_EQ(names(), "abcd");
+    quads[0]->sceneObject()->set_active(false);
+    quads[2]->set_enabled(false);
+    EXPECT_EQ(names(), "bd");
+    EXPECT_EQ(std::count(MeshRenderer::Shown().begin(), MeshRenderer::Shown().end(), quads[0]), 0);
+    quads[2]->set_enabled(true);
+    quads[0]->sceneObject()->set_active(true);
+    EXPECT_EQ(names(), "abcd");
+    Destroy(quads[1]->sceneObject());
+    quads[1]->sceneObject()->world().FlushDestroyed();
+    EXPECT_EQ(names(), "acd");
 }
 
 TEST_F(RenderingTest, StencilPairClipsContentToTheMask) {

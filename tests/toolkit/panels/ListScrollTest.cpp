@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "toolkit/panels/kplGui3dList.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,52 @@ TEST_F(ListScrollTest, RowsOutsideTheViewAreSwitchedOff) {
     EXPECT_FALSE(m_rows[0]->item()->isActive());
     EXPECT_TRUE(m_rows[static_cast<std::size_t>(first + 2)]->item()->isActive());
     EXPECT_LE(active(), 8);
+}
+
+// A drag and the slide after it find the rows entering and leaving the view from the
+// offset alone: in every frame exactly the rows within a row's height of the list's box
+// are on, as a pass over every row finds them; a row added meanwhile, or rows laid out
+// again, are measured as well.
+TEST_F(ListScrollTest, EveryFrameOfADragShowsExactlyTheRowsNearTheView) {
+    kplGui3dList& list = NewList(40.0f);
+    auto check = [&](const char* when, int frame) {
+        const engine::Bounds box = list.item()->bounds();
+        int on = 0;
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            kplIGui3dItem* row = m_rows[i]->item();
+            const engine::Bounds b = row->bounds();
+            const float h = row->size().y;
+            const float above = box.max().y - (b.min().y - h), below = b.max().y + h - box.min().y;
+            const bool near = above > 0 && below > 0;
+            on += near ? 1 : 0;
+            // a row exactly at the edge (a row's height outside the view) may go either way
+            if (std::fabs(above) < 1e-4f || std::fabs(below) < 1e-4f) continue;
+            EXPECT_EQ(row->isActive(), near) << when << " frame " << frame << " row " << i;
+        }
+        EXPECT_GE(on, 5) << when << " frame " << frame;
+    };
+    check("at rest", 0);
+    Drag(1.5f, 6, 0); // released while moving: it slides on
+    for (int f = 0; f < 90; ++f) {
+        Frames(1, kFrame);
+        check("down", f);
+    }
+    EXPECT_GT(DriverY(list), 1.0f);
+    // a row more at the end and the rows laid out again, half as high
+    auto* extra = MakeButton("row", kpl::Stage::Gui::System::transform());
+    extra->item()->set_size({1.0f, 0.2f, 0});
+    list.kplController()->AddItem(extra, {}, false);
+    m_rows.push_back(extra);
+    for (auto* r : m_rows) r->item()->set_size({1.0f, 0.1f, 0});
+    list.kplController()->Reorder(true);
+    list.kplController()->Update();
+    Frames(30, kFrame);
+    check("laid out again", 0);
+    Drag(-0.8f, 4, 0);
+    for (int f = 0; f < 90; ++f) {
+        Frames(1, kFrame);
+        check("up", f);
+    }
 }
 
 // ---------------------------------------------------------------- cameras
