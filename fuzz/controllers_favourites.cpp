@@ -91,11 +91,10 @@ struct Fixture {
         const std::string saved = controller->SaveData();
         panel->onBackCallback()(panel);
         if (row->timingScheduler() || !controller->mvcList().empty()) std::abort();
-        if (saved == stored) {
-            if (!tav.nodeValues.empty()) std::abort();
-        } else if (tav.nodeValues.size() != 1 || tav.nodeValues[0].text != saved) {
-            std::abort();
-        }
+        // At most one write, of what the list saves; an unchanged list (or one that did not
+        // read in full) writes nothing.
+        if (tav.nodeValues.size() > 1) std::abort();
+        if (!tav.nodeValues.empty() && (saved == stored || tav.nodeValues[0].text != saved)) std::abort();
         world.StepFrames(2, clock, 0.016);
         world.FlushDestroyed();
     }

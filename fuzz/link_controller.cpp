@@ -196,7 +196,7 @@ void CheckNodes(SG::Scene& scene) {
             }
             case SG::EType::RemoteScenario: {
                 auto* scenario = static_cast<SG::RemoteScenario*>(node);
-                for (const auto& step : scenario->components) Check(step && step->component());
+                for (const auto& step : scenario->components) Check(step && (step->component() || step->isKept()));
                 const auto& command = scenario->logicCommand();
                 // A prepared command always carries JSON arguments.
                 if (!command.command.empty()) {

@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // a reference that is no parameter number: the controller logs it
         }
         for (const auto& step : scenario->components)
-            if (!step || !step->component()) std::abort();
+            if (!step || (!step->component() && !step->isKept())) std::abort();
         const auto copies = scenario->components;
         scenario->UpdateRecordedList(copies);
         if (!kpl::kplJson::Parse(scenario->logicCommand().args)) std::abort();

@@ -184,15 +184,14 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-// What every tour writes. The kitchen calendar gives its (unchanged) days back when it
-// closes, the timer editor "Lamp programme" takes a fresh identifier when it opens, the
+// What every tour writes. The kitchen calendar, closed unchanged, writes nothing; the
+// timer editor "Lamp programme" takes a fresh identifier when it opens, the
 // alarm log asks the server for its events (its update request) and the energy plan's
 // chart for its day (its pulse). On the tunnel: the position reports, the media graph at
 // the start and again from the music pop-up, the form's opening and its close, the
 // calendar's request of its days and the check-in pop-up's of its users, permissions and
 // zones.
-const std::vector<std::string> kDeviceWrites = {R"(131 CharString {"timers":[{"tid":"130","days":[]}]})",
-                                                "145 CharString <identifier>", R"(230 CharString {"update":true})",
+const std::vector<std::string> kDeviceWrites = {"145 CharString <identifier>", R"(230 CharString {"update":true})",
                                                 "251 UChar 1"};
 const std::vector<std::string> kPlugInMessages =
     Join(Reports(9), {"110 upnp request", "110 form request", "110 form request", "110 timer request",
