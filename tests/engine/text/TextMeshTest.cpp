@@ -47,6 +47,32 @@ struct TextScene {
 
 Vector3 Size(TextMesh* t) { return t->sceneObject()->GetComponent<MeshRenderer>()->bounds().size(); }
 
+// An orthographic camera on a black background and, on a layer of its own, one label
+// centred in its view.
+struct CentredLabel {
+    Camera* camera;
+    SceneObject* object;
+    TextMesh* text;
+};
+CentredLabel AddCentredLabel(World& world, Font& font, int fontSize, float characterSize) {
+    SceneObject* co = world.CreateObject("camera");
+    co->transform().set_position({0, 0, -10});
+    auto* cam = co->AddComponent<Camera>();
+    cam->set_orthographic(true);
+    cam->set_orthographicSize(1);
+    cam->set_cullingMask(1 << 30);
+    cam->set_backgroundColor({0, 0, 0, 1});
+    SceneObject* o = world.CreateObject("label");
+    o->set_layer(30);
+    o->AddComponent<MeshRenderer>();
+    auto* t = o->AddComponent<TextMesh>();
+    t->set_font(&font);
+    t->set_fontSize(fontSize);
+    t->set_characterSize(characterSize);
+    t->set_anchor(TextAnchor::MiddleCenter);
+    return {cam, o, t};
+}
+
 } // namespace
 
 TEST(TextMesh, BoundsCanBeReadRightAfterSettingTheText) {
@@ -173,21 +199,10 @@ TEST(TextMesh, ALongChineseTextDrawsEveryGlyphAcrossAtlasPages) {
         }
         platform::FakeClock clock;
         World world(&clock);
-        SceneObject* co = world.CreateObject("camera");
-        co->transform().set_position({0, 0, -10});
-        auto* cam = co->AddComponent<Camera>();
-        cam->set_orthographic(true);
-        cam->set_orthographicSize(1);
-        cam->set_cullingMask(1 << 30);
-        cam->set_backgroundColor({0, 0, 0, 1});
-        SceneObject* o = world.CreateObject("label");
-        o->set_layer(30);
-        o->AddComponent<MeshRenderer>();
-        auto* t = o->AddComponent<TextMesh>();
-        t->set_font(font.get());
-        t->set_fontSize(96);
-        t->set_characterSize(0.0034f);
-        t->set_anchor(TextAnchor::MiddleCenter);
+        const CentredLabel label = AddCentredLabel(world, *font, 96, 0.0034f);
+        Camera* cam = label.camera;
+        SceneObject* o = label.object;
+        TextMesh* t = label.text;
         t->set_text(text);
 
         ASSERT_GT(t->pageCount(), 2);
@@ -300,21 +315,7 @@ TEST(TextMesh, ATextLaidOutByTheFrameThatDrawsItShowsEveryGlyphInThatFrame) {
         ASSERT_TRUE(font);
         platform::FakeClock clock;
         World world(&clock);
-        SceneObject* co = world.CreateObject("camera");
-        co->transform().set_position({0, 0, -10});
-        auto* cam = co->AddComponent<Camera>();
-        cam->set_orthographic(true);
-        cam->set_orthographicSize(1);
-        cam->set_cullingMask(1 << 30);
-        cam->set_backgroundColor({0, 0, 0, 1});
-        SceneObject* o = world.CreateObject("label");
-        o->set_layer(30);
-        o->AddComponent<MeshRenderer>();
-        auto* t = o->AddComponent<TextMesh>();
-        t->set_font(font.get());
-        t->set_fontSize(40);
-        t->set_characterSize(0.0625f);
-        t->set_anchor(TextAnchor::MiddleCenter);
+        TextMesh* t = AddCentredLabel(world, *font, 40, 0.0625f).text;
         t->set_text("T");
         world.Step();
         RenderPipeline::RenderFrame(false);
