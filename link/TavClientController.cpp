@@ -557,7 +557,13 @@ void TavClientController::on_server_digest(const std::string& md5) {
 }
 
 void TavClientController::onSerialServerChanged() {
-    GetDravioServerData(m_serverSerial);
+    // Connected already: the lookup only refreshes the stored addresses of this server, so
+    // without a cloud to ask there is nothing to report as an error.
+    if (TcpClientTavConnector::cloudEndpoint().empty())
+        kpl::Console::WriteLine("No cloud endpoint is set: the addresses of server " + BoundLogText(m_serverSerial) +
+                                " are not looked up");
+    else
+        GetDravioServerData(m_serverSerial);
     const auto row = Setting::LoadLocalDbMd5(m_serverSerial);
     if (!row) {
         if (!m_syncDb) return;

@@ -184,8 +184,12 @@ TEST_F(SceneLoadingTest, AStoredProjectReplacedBehindTheAppsBackIsDownloadedAgai
 
 TEST_F(SceneLoadingTest, ValuesFlowBothWaysOnceTheSceneIsReady) {
     NewController();
+    tavtest::LogCapture log;
     controller->Start(At(), 18000, "anna", "pw", "home");
     ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
+    // Without a cloud the connected session says once that it looks nothing up.
+    EXPECT_EQ(log.Count("No cloud endpoint is set: the addresses of server TAV0000001 are not looked up"), 1u);
+    EXPECT_FALSE(log.Contains("GetDravioServerData"));
     EXPECT_EQ(controller->logicName(), "anna@tavremote");
     auto* hall = dynamic_cast<kpl::Ruvo::SceneGraph::Switch*>(Node("100"));
     ASSERT_NE(hall, nullptr);
@@ -223,11 +227,9 @@ TEST_F(SceneLoadingTest, ValuesFlowBothWaysOnceTheSceneIsReady) {
             if (r.frame.scope() == kpl::EProtocolDataFrameScope::Write && r.frame.GetAsUChar() == 0) return true;
         return false;
     }));
-    // Nothing went wrong on the way but the two expected notices of the first login.
-    for (const auto& e : errors)
-        EXPECT_TRUE(e.find("Server DB Md5 if null") != std::string::npos ||
-                    e.find("no cloud endpoint") != std::string::npos)
-            << e;
+    // Nothing went wrong on the way but the expected notice of the first login (no cloud is
+    // set, so the connected session looks nothing up and reports nothing of it).
+    for (const auto& e : errors) EXPECT_NE(e.find("Server DB Md5 if null"), std::string::npos) << e;
 }
 
 TEST_F(SceneLoadingTest, QueriesOfValuesBeforeTheSessionIsReadyAreRefused) {
@@ -747,8 +749,8 @@ TEST_F(SceneLoadingTest, ADamagedStoredProjectIsDownloadedAgainOnceAndTheSceneAp
         ASSERT_TRUE(PumpUntil([&] { return sceneReady > 0; }));
         EXPECT_EQ(download->requests(), before + 2);
         EXPECT_EQ(failures, 0);
-        // The user hears of nothing (but that this build has no cloud lookup): it healed.
-        for (const auto& e : errors) EXPECT_NE(e.find("no cloud endpoint"), std::string::npos) << e;
+        // The user hears of nothing: it healed.
+        EXPECT_TRUE(errors.empty()) << errors.front();
         EXPECT_EQ(link_test::ReadBytes(db), served);
         ASSERT_TRUE(Setting::LoadLocalDbMd5("TAV0000001"));
         EXPECT_EQ(Setting::LoadLocalDbMd5("TAV0000001")->MD5(), digest);
