@@ -1,6 +1,7 @@
 // Text layout costs: a 2,000-character text mesh laid out again (new text each
 // time, glyphs already in the atlas), and measuring 1,000 short labels as the
-// toolkit's overflow loops do (one layout per label).
+// toolkit's overflow loops do (one layout per label), and a label with one glyph new to
+// the atlas laid out and its page's texture brought up to date.
 #include "engine/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Font.h"
@@ -11,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+
+#include <utf8.h>
 
 using namespace engine;
 
@@ -137,4 +140,38 @@ void BM_Layout2000Only(benchmark::State& state) {
     state.SetLabel("layout alone, microseconds per 2,000 characters");
 }
 BENCHMARK(BM_Layout2000Only)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+namespace {
+// One new glyph a label, then the page's texture brought up to date, as every frame that
+// shows a text with a new character does; a full page starts over now and then.
+void BM_NewGlyphPageUpdate(benchmark::State& state) {
+    Font* main = TheFont();
+    if (!main) {
+        state.SkipWithError("no font");
+        return;
+    }
+    FontDescription d{"cjk", {{main->description().faces.back().regular, {}, {}, {}}}};
+    auto font = Font::FromDescription(d); // an atlas of its own
+    if (!font) {
+        state.SkipWithError("no font");
+        return;
+    }
+    font->set_maxAtlasPages(1);
+    benchmark::DoNotOptimize(font->mainTexture());
+    TextSettings s;
+    s.fontSize = 24;
+    TextLayoutResult r;
+    char32_t next = 0x4E00;
+    for (auto _ : state) {
+        std::string text;
+        utf8::append(next, std::back_inserter(text));
+        next = next + 1 < 0x9FA0 ? next + 1 : 0x4E00;
+        TextLayout::Build(*font, text, s, r);
+        font->UpdateTexture();
+        benchmark::DoNotOptimize(r.maxX);
+    }
+    state.SetLabel("microseconds per label with a new glyph");
+}
+BENCHMARK(BM_NewGlyphPageUpdate)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -17,6 +17,11 @@ bool MainThreadQueue::Post(Work work) {
 }
 
 void MainThreadQueue::RunPending() {
+    {
+        // most frames post nothing: no batch is made for them
+        std::lock_guard lock(m_mutex);
+        if (m_pending.empty()) return;
+    }
     std::deque<Work> batch;
     {
         std::lock_guard lock(m_mutex);

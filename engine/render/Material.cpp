@@ -202,6 +202,16 @@ bool MakeOwn(std::shared_ptr<V>& values) {
     return true;
 }
 
+// Takes `values` out of the table when the caller is the last to hold them, so that the
+// table keeps no entry (nor the values' block) of values that go.
+template <class V>
+void ForgetIfLast(const std::shared_ptr<V>& values) {
+    if (!values) return;
+    SharedValuesTable& t = Table();
+    std::lock_guard l(t.lock);
+    if (values.use_count() == 1) t.Erase(values);
+}
+
 // Writes through `apply`: in place on values only this material holds and that were
 // never shared; otherwise on values of its own, which then go in the table (or give way
 // to equal ones found there).
@@ -233,6 +243,14 @@ Material::Material(std::shared_ptr<Shader> shader)
 // revisions sees two materials).
 Material::Material(const Material& other)
     : m_values(other.m_values), m_shader(other.m_shader), m_destroyed(other.m_destroyed), m_revision(nextRevision()) {}
+
+Material::~Material() { ForgetIfLast(m_values); }
+
+std::size_t Material::sharedValueSets() {
+    SharedValuesTable& t = Table();
+    std::lock_guard l(t.lock);
+    return t.listed.size();
+}
 
 void Material::changed() {
     m_revision = nextRevision();

@@ -43,6 +43,7 @@ public:
     // A copy with the same shader, values and state.
     Material(const Material& other);
     Material& operator=(const Material&) = delete;
+    ~Material();
 
     // The material at the resource path, read fresh on every call (callers copy
     // or keep it). None when the file is missing; a malformed file or a missing
@@ -143,6 +144,8 @@ public:
     // Whether this material and `other` hold one set of values (a copy neither wrote
     // since it was made, or two that were given the same values).
     bool SharesValuesWith(const Material& other) const { return m_values == other.m_values; }
+    // Sets of values the process-wide table of shared values lists (a memory check).
+    static std::size_t sharedValueSets();
 
 private:
     // Takes a new revision and asks for a redraw.

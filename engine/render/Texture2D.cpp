@@ -116,6 +116,7 @@ bool Texture2D::LoadImage(const ImageCodec::Image& img, std::string* error) {
         std::memcpy(m_pixels.data() + static_cast<std::size_t>(y) * stride,
                     img.pixels.data() + static_cast<std::size_t>(img.height - 1 - y) * stride, stride);
     m_dirty = true;
+    note_whole_write();
     Apply();
     return true;
 }
@@ -151,6 +152,7 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
                       (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) *
                           static_cast<std::size_t>(channels());
     const Color32 b(c);
+    note_whole_write();
     p[0] = b.r;
     p[1] = b.g;
     p[2] = b.b;
@@ -183,6 +185,7 @@ bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
                                    std::to_string(m_width) + " x " + std::to_string(m_height) + " texture refused");
         return false;
     }
+    note_whole_write();
     const int ch = channels();
     for (std::size_t i = 0; i < n; ++i) {
         std::uint8_t* p = m_pixels.data() + i * static_cast<std::size_t>(ch);
@@ -190,6 +193,43 @@ bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
         p[1] = pixels[i].g;
         p[2] = pixels[i].b;
         if (ch == 4) p[3] = pixels[i].a;
+    }
+    return true;
+}
+
+bool Texture2D::SetPixels32(int x, int y, int width, int height, std::span<const Color32> pixels) {
+    const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= m_width - x && height <= m_height - y;
+    if (!inside || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        platform::EngineLog::Write("texture: SetPixels of a " + std::to_string(width) + " x " + std::to_string(height) +
+                                   " block at (" + std::to_string(x) + ", " + std::to_string(y) + ") with " +
+                                   std::to_string(pixels.size()) + " pixels for a " + std::to_string(m_width) + " x " +
+                                   std::to_string(m_height) + " texture refused");
+        return false;
+    }
+    if (width == 0 || height == 0) return true;
+    const auto ch = static_cast<std::size_t>(channels());
+    for (int row = 0; row < height; ++row) {
+        std::uint8_t* p =
+            m_pixels.data() +
+            (static_cast<std::size_t>(y + row) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * ch;
+        const Color32* from = pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+        for (int col = 0; col < width; ++col, p += ch) {
+            p[0] = from[col].r;
+            p[1] = from[col].g;
+            p[2] = from[col].b;
+            if (ch == 4) p[3] = from[col].a;
+        }
+    }
+    if (m_blockX1 <= m_blockX0 || m_blockY1 <= m_blockY0) {
+        m_blockX0 = x;
+        m_blockY0 = y;
+        m_blockX1 = x + width;
+        m_blockY1 = y + height;
+    } else {
+        m_blockX0 = std::min(m_blockX0, x);
+        m_blockY0 = std::min(m_blockY0, y);
+        m_blockX1 = std::max(m_blockX1, x + width);
+        m_blockY1 = std::max(m_blockY1, y + height);
     }
     return true;
 }
@@ -239,6 +279,7 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     w = std::min({w, srcW - sx, m_width - destX});
     h = std::min({h, srcH - sy, m_height - destY});
     if (w <= 0 || h <= 0) return false;
+    note_whole_write();
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -258,7 +299,12 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 
 void Texture2D::Apply(bool updateMipmaps) {
     if (m_destroyed) return;
-    m_dirty = true;
+    // block writes alone, onto pixels the device holds otherwise: their rectangle suffices
+    const bool blocksOnly = !m_wholeWritten && m_blockX1 > m_blockX0 && m_blockY1 > m_blockY0;
+    if (blocksOnly && !m_dirty)
+        m_blockDue = true;
+    else
+        m_dirty = true;
     MarkChanged();
     if (GraphicsDevice::isReady()) upload();
 }
@@ -273,15 +319,32 @@ void Texture2D::upload() {
         m_samplerDirty = true;
     }
     glBindTexture(GL_TEXTURE_2D, m_glName);
-    if (m_dirty) {
+    const GLenum fmt = m_format == TextureFormat::RGB24 ? GL_RGB : GL_RGBA;
+    const bool sent = m_dirty || m_blockDue;
+    if (m_dirty || (m_blockDue && m_wholeWritten)) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const GLenum fmt = m_format == TextureFormat::RGB24 ? GL_RGB : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, m_format == TextureFormat::RGB24 ? GL_RGB8 : GL_RGBA8, m_width, m_height, 0, fmt,
                      GL_UNSIGNED_BYTE, m_pixels.data());
         m_uploadedOpaque = pixelsOpaque();
         if (m_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-        m_dirty = false;
         m_samplerDirty = true;
+    } else if (m_blockDue) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, m_width);
+        const std::size_t first = (static_cast<std::size_t>(m_blockY0) * static_cast<std::size_t>(m_width) +
+                                   static_cast<std::size_t>(m_blockX0)) *
+                                  static_cast<std::size_t>(channels());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, m_blockX0, m_blockY0, m_blockX1 - m_blockX0, m_blockY1 - m_blockY0, fmt,
+                        GL_UNSIGNED_BYTE, m_pixels.data() + first);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        m_uploadedOpaque = pixelsOpaque();
+        if (m_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    if (sent) {
+        m_dirty = false;
+        m_blockDue = false;
+        m_wholeWritten = false;
+        m_blockX0 = m_blockY0 = m_blockX1 = m_blockY1 = 0;
     }
     if (m_samplerDirty) {
         applySampler(m_mipmaps);
@@ -291,7 +354,7 @@ void Texture2D::upload() {
 
 unsigned Texture2D::glTexture() {
     if (m_destroyed || m_width <= 0 || m_height <= 0 || !GraphicsDevice::isReady()) return 0;
-    if (!glCurrent() || m_dirty || m_samplerDirty) upload();
+    if (!glCurrent() || m_dirty || m_blockDue || m_samplerDirty) upload();
     return m_glName;
 }
 
@@ -306,7 +369,7 @@ bool Texture2D::pixelsOpaque() const {
 bool Texture2D::opaque() const {
     if (m_destroyed || m_width <= 0 || m_height <= 0) return false;
     // what the next use uploads, else what was uploaded
-    if (m_dirty || !glCurrent()) return pixelsOpaque();
+    if (m_dirty || m_blockDue || !glCurrent()) return pixelsOpaque();
     return m_uploadedOpaque;
 }
 

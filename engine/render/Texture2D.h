@@ -67,6 +67,12 @@ public:
     // false) and changes nothing.
     bool SetPixels(std::span<const Color> pixels);
     bool SetPixels32(std::span<const Color32> pixels);
+    // Writes the block of width x height pixels (row after row, bottom row first) whose
+    // lower-left corner is (x, y). A block that does not lie wholly inside the texture, or
+    // an array of the wrong length, is refused (logged, false) and changes nothing. When
+    // only such blocks were written since the last upload, `Apply` sends just the
+    // rectangle around them.
+    bool SetPixels32(int x, int y, int width, int height, std::span<const Color32> pixels);
     // Raw bytes (format channels per pixel, bottom row first).
     const std::vector<std::uint8_t>& rawData() const { return m_pixels; }
 
@@ -76,7 +82,8 @@ public:
     // upload. False when there is no device or nothing to read.
     bool ReadPixels(const Rect& source, int destX, int destY);
 
-    // Uploads the pixels to the GPU (when a device runs; otherwise on first use).
+    // Uploads the pixels to the GPU (when a device runs; otherwise on first use): all of
+    // them, or only the rectangle the block writes since the last upload changed.
     void Apply(bool updateMipmaps = true);
     // PNG bytes of the pixels (top row first, as picture files are); empty when
     // the texture is empty or destroyed.
@@ -98,9 +105,17 @@ private:
     bool m_mipmaps;
     bool pixelsOpaque() const;
 
+    // Pixels changed otherwise than by a block write: the next upload sends them all.
+    void note_whole_write() { m_wholeWritten = true; }
+
     std::vector<std::uint8_t> m_pixels;
-    bool m_dirty = true;
+    bool m_dirty = true; // a whole upload is due
     bool m_uploadedOpaque = false;
+    bool m_wholeWritten = false;
+    // The rectangle block writes changed since the last upload (empty: none), and whether
+    // `Apply` asked for it alone to be sent.
+    int m_blockX0 = 0, m_blockY0 = 0, m_blockX1 = 0, m_blockY1 = 0;
+    bool m_blockDue = false;
 };
 
 } // namespace engine

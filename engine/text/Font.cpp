@@ -282,11 +282,22 @@ std::shared_ptr<Texture2D> Font::pageTexture(int index) {
 
 void Font::update_page_texture(Page& page) {
     if (!page.texture || page.textureVersion == page.atlas.version()) return;
+    // a new texture takes the whole sheet, one brought up to date only what changed since
+    const bool whole = page.textureVersion == 0;
     page.textureVersion = page.atlas.version();
+    const int size = page.atlas.size();
+    GlyphAtlas::Slot r = page.atlas.TakeChanged();
+    if (whole) r = {0, 0, size, size};
+    if (r.width <= 0 || r.height <= 0) return;
     const auto& a = page.atlas.pixels();
-    std::vector<Color32> px(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) px[i] = Color32(255, 255, 255, a[i]);
-    page.texture->SetPixels32(px);
+    std::vector<Color32> px(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
+    for (int y = 0; y < r.height; ++y) {
+        const std::uint8_t* from = a.data() + static_cast<std::size_t>(r.y + y) * static_cast<std::size_t>(size) +
+                                   static_cast<std::size_t>(r.x);
+        Color32* to = px.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(r.width);
+        for (int x = 0; x < r.width; ++x) to[x] = Color32(255, 255, 255, from[x]);
+    }
+    page.texture->SetPixels32(r.x, r.y, r.width, r.height, px);
     page.texture->Apply(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -22,6 +23,23 @@ void GlyphAtlas::Clear() {
     m_shelves.clear();
     m_nextShelfY = 0;
     ++m_version;
+    note_changed(0, 0, m_size, m_size);
+}
+
+GlyphAtlas::Slot GlyphAtlas::TakeChanged() { return std::exchange(m_changed, Slot{}); }
+
+void GlyphAtlas::note_changed(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (m_changed.width <= 0 || m_changed.height <= 0) {
+        m_changed = {x, y, width, height};
+        return;
+    }
+    const int x1 = std::max(m_changed.x + m_changed.width, x + width);
+    const int y1 = std::max(m_changed.y + m_changed.height, y + height);
+    m_changed.x = std::min(m_changed.x, x);
+    m_changed.y = std::min(m_changed.y, y);
+    m_changed.width = x1 - m_changed.x;
+    m_changed.height = y1 - m_changed.y;
 }
 
 bool GlyphAtlas::place(int w, int h, Slot& out) {
@@ -53,6 +71,7 @@ void GlyphAtlas::grow() {
     m_pixels.swap(np);
     m_size = newSize;
     ++m_version;
+    note_changed(0, 0, m_size, m_size);
 }
 
 bool GlyphAtlas::Add(int width, int height, const std::uint8_t* pixels, int pitch, Slot& out) {
@@ -68,6 +87,7 @@ bool GlyphAtlas::Add(int width, int height, const std::uint8_t* pixels, int pitc
                     static_cast<std::size_t>(width));
     }
     ++m_version;
+    note_changed(out.x, out.y, width, height);
     return true;
 }
 

@@ -27,10 +27,14 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
     // Raised by every change of the pixels (new glyph, growth, clear).
     std::uint64_t version() const { return m_version; }
+    // The rectangle around every pixel changed since the last call (the whole sheet after
+    // a growth or a clear), and none (width 0) from then on until the next change.
+    Slot TakeChanged();
 
 private:
     bool place(int w, int h, Slot& out);
     void grow();
+    void note_changed(int x, int y, int width, int height);
 
     struct Shelf {
         int y, height, nextX;
@@ -42,6 +46,7 @@ private:
     std::vector<Shelf> m_shelves;
     int m_nextShelfY = 0;
     std::uint64_t m_version = 1;
+    Slot m_changed;
 };
 
 } // namespace engine

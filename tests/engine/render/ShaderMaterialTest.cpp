@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace engine;
 
@@ -249,6 +251,41 @@ TEST(MaterialTest, CopiesGivenTheSameValuesShareThem) {
     a->set_color(grey);
     a->SetFloat("_transparency", 0.25f);
     EXPECT_TRUE(a->SharesValuesWith(*b));
+}
+
+// Values a write made are listed for sharing while a material holds them: copies that wrote
+// and went, a texture's copy destroyed first, leave no entry behind, and two copies sharing
+// one set keep it listed until the second goes.
+TEST(MaterialTest, ValuesThatGoLeaveNothingInTheSharedTable) {
+    auto base = Material::Load("kpl/materials/kpl_cg_rgba_uv");
+    ASSERT_TRUE(base);
+    auto tex = Texture2D::Create(2, 2);
+    base->set_mainTexture(tex);
+    const std::size_t before = Material::sharedValueSets();
+    {
+        std::vector<std::shared_ptr<Material>> copies;
+        for (int i = 0; i < 200; ++i) {
+            auto m = Material::Copy(*base);
+            m->SetFloat("_transparency", static_cast<float>(i + 1) / 256); // none the original's
+            if (i % 2) m->Destroy();                                       // a set of its own without the texture
+            copies.push_back(std::move(m));
+        }
+        EXPECT_GE(Material::sharedValueSets(), before + 200);
+    }
+    EXPECT_EQ(Material::sharedValueSets(), before);
+
+    auto a = Material::Copy(*base);
+    auto b = Material::Copy(*base);
+    for (auto* m : {a.get(), b.get()}) m->SetFloat("_transparency", 0.125f);
+    ASSERT_TRUE(a->SharesValuesWith(*b));
+    a.reset();
+    EXPECT_EQ(Material::sharedValueSets(), before + 1);
+    auto c = Material::Copy(*base); // still finds the set b holds
+    c->SetFloat("_transparency", 0.125f);
+    EXPECT_TRUE(c->SharesValuesWith(*b));
+    b.reset();
+    c.reset();
+    EXPECT_EQ(Material::sharedValueSets(), before);
 }
 
 // Taking back an override leaves the state as it was before that line came, the lines

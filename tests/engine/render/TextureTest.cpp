@@ -6,6 +6,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/testing/LogCapture.h"
 
+#include <GLES3/gl3.h>
 #include <zlib.h>
 
 using namespace engine;
@@ -246,6 +247,41 @@ TEST(Texture2DTest, PixelAccessClampsAndRefusesWrongLengths) {
     ASSERT_EQ(t->GetPixels().size(), 6u);
 }
 
+TEST(Texture2DTest, ABlockWriteFillsItsRectangleAndARectangleOutsideIsRefused) {
+    auto t = Texture2D::Create(4, 3);
+    const Color32 a(10, 20, 30, 40), b(50, 60, 70, 80);
+    // a 2 x 2 block at (1, 1): bottom row first
+    ASSERT_TRUE(t->SetPixels32(1, 1, 2, 2, std::vector<Color32>{a, b, b, a}));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool inside = x >= 1 && x <= 2 && y >= 1 && y <= 2;
+            const Color32 want = !inside ? Color32(0, 0, 0, 0) : ((x == 1) == (y == 1) ? a : b);
+            EXPECT_EQ(Color32(t->GetPixel(x, y)), want) << x << ", " << y;
+        }
+    auto rgb = Texture2D::Create(2, 1, TextureFormat::RGB24);
+    ASSERT_TRUE(rgb->SetPixels32(1, 0, 1, 1, std::vector<Color32>{a}));
+    EXPECT_EQ(Color32(rgb->GetPixel(1, 0)), Color32(10, 20, 30, 255));
+
+    struct Refused {
+        int x, y, width, height;
+        std::size_t pixels;
+    };
+    const Refused refused[] = {
+        {3, 0, 2, 1, 2},  {0, 2, 1, 2, 2}, {-1, 0, 1, 1, 1}, {0, -1, 1, 1, 1},
+        {0, 0, -1, 1, 0}, {0, 0, 2, 2, 3}, {0, 0, 5, 3, 15}, {0, 0, 0x7fffffff, 0x7fffffff, 1},
+    };
+    const auto before = t->GetPixels32();
+    for (const Refused& r : refused) {
+        tavtest::LogCapture log;
+        EXPECT_FALSE(t->SetPixels32(r.x, r.y, r.width, r.height, std::vector<Color32>(r.pixels, a)))
+            << r.x << ", " << r.y << ", " << r.width << " x " << r.height;
+        EXPECT_TRUE(log.Contains("refused"));
+    }
+    EXPECT_EQ(t->GetPixels32(), before);
+    EXPECT_TRUE(t->SetPixels32(4, 3, 0, 0, {}));
+    EXPECT_EQ(t->GetPixels32(), before);
+}
+
 TEST(Texture2DTest, DestroyEmptiesAndIsHarmlessTwice) {
     auto t = Pattern();
     t->Destroy();
@@ -289,6 +325,85 @@ TEST_F(RenderTextureTest, CreateReleaseAndReadBackIntoATexture) {
         rt->Release();
         EXPECT_FALSE(rt->IsCreated());
         EXPECT_TRUE(rt->Create());
+    }
+}
+
+// What the device holds of a texture, read through a frame buffer, bottom row first.
+std::vector<Color32> DevicePixels(Texture2D& t) {
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.glTexture(), 0);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(t.width()) * static_cast<std::size_t>(t.height()) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+        glReadPixels(0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    std::vector<Color32> out;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+        out.emplace_back(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
+    return out;
+}
+
+class Texture2DDeviceTest : public render_test::HeadlessTest {};
+
+// Whatever mix of block and other writes came before, the device holds after `Apply` the
+// pixels the texture holds: a block written after an upload, blocks apart, a block beside
+// a single pixel, blocks written before the first upload and a block of a texture whose
+// device went and came back.
+TEST_F(Texture2DDeviceTest, AnAppliedTextureHoldsItsPixelsOnTheDeviceAfterBlockWrites) {
+    const Color32 colours[] = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}};
+    struct Case {
+        const char* what;
+        void (*write)(Texture2D& t, Color32 red, Color32 green, Color32 blue);
+    };
+    const Case cases[] = {
+        {"one block",
+         [](Texture2D& t, Color32 red, Color32, Color32) {
+             t.Apply();
+             EXPECT_TRUE(t.SetPixels32(5, 2, 3, 2, std::vector<Color32>(6, red)));
+         }},
+        {"two blocks apart, one upload",
+         [](Texture2D& t, Color32 red, Color32 green, Color32) {
+             t.Apply();
+             EXPECT_TRUE(t.SetPixels32(0, 0, 2, 1, std::vector<Color32>(2, red)));
+             EXPECT_TRUE(t.SetPixels32(6, 4, 2, 2, std::vector<Color32>{green, red, red, green}));
+         }},
+        {"a pixel and a block",
+         [](Texture2D& t, Color32 red, Color32, Color32 blue) {
+             t.Apply();
+             t.SetPixel(0, 5, blue);
+             EXPECT_TRUE(t.SetPixels32(3, 3, 1, 1, std::vector<Color32>{red}));
+         }},
+        {"blocks before the first upload",
+         [](Texture2D& t, Color32, Color32 green, Color32 blue) {
+             EXPECT_TRUE(t.SetPixels32(1, 1, 2, 2, std::vector<Color32>(4, green)));
+             t.Apply();
+             EXPECT_TRUE(t.SetPixels32(4, 0, 1, 6, std::vector<Color32>(6, blue)));
+         }},
+        {"a block after the device came back",
+         [](Texture2D& t, Color32 red, Color32, Color32) {
+             t.Apply();
+             GraphicsDevice::Shutdown();
+             std::string error;
+             ASSERT_TRUE(GraphicsDevice::InitHeadless(64, 64, &error)) << error;
+             EXPECT_TRUE(t.SetPixels32(2, 5, 6, 1, std::vector<Color32>(6, red)));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = Texture2D::Create(8, 6);
+        std::vector<Color32> base;
+        for (int i = 0; i < 48; ++i) base.emplace_back(static_cast<std::uint8_t>(i * 5), 40, 90, 255);
+        ASSERT_TRUE(t->SetPixels32(base));
+        c.write(*t, colours[0], colours[1], colours[2]);
+        t->Apply();
+        EXPECT_EQ(DevicePixels(*t), t->GetPixels32());
+        // and the next block after that upload
+        ASSERT_TRUE(t->SetPixels32(7, 5, 1, 1, std::vector<Color32>{colours[2]}));
+        t->Apply();
+        EXPECT_EQ(DevicePixels(*t), t->GetPixels32());
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/text/TextLayout.h"
+#include "engine/render/Texture2D.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +297,63 @@ TEST(Font, AtlasTakesPagesAsATextNeedsThemAndStartsOverOnlyPastItsLimit) {
     EXPECT_EQ(small->pageCount(), 2);
     EXPECT_GT(cut.quads.size(), 0u);
     EXPECT_LT(cut.quads.size(), 900u);
+}
+
+TEST(GlyphAtlas, TheChangedRectangleSpansTheNewGlyphsAndTheWholeSheetAfterAClear) {
+    GlyphAtlas atlas(64, 64);
+    EXPECT_EQ(atlas.TakeChanged().width, 0);
+    const std::vector<std::uint8_t> bitmap(40 * 30, 7);
+    GlyphAtlas::Slot a, b;
+    ASSERT_TRUE(atlas.Add(10, 8, bitmap.data(), 10, a));
+    ASSERT_TRUE(atlas.Add(30, 20, bitmap.data(), 30, b));
+    const GlyphAtlas::Slot both = atlas.TakeChanged();
+    for (const GlyphAtlas::Slot& g : {a, b}) {
+        EXPECT_LE(both.x, g.x);
+        EXPECT_LE(both.y, g.y);
+        EXPECT_GE(both.x + both.width, g.x + g.width);
+        EXPECT_GE(both.y + both.height, g.y + g.height);
+    }
+    EXPECT_EQ(atlas.TakeChanged().width, 0); // taken
+    atlas.Clear();
+    const GlyphAtlas::Slot all = atlas.TakeChanged();
+    EXPECT_EQ(all.x, 0);
+    EXPECT_EQ(all.y, 0);
+    EXPECT_EQ(all.width, atlas.size());
+    EXPECT_EQ(all.height, atlas.size());
+}
+
+// Each update of a page's texture copies only what changed; whatever was laid out, added
+// or cleared in between, the texture shows the atlas pixel for pixel.
+TEST(Font, APageTextureBroughtUpToDateShowsTheWholeAtlas) {
+    auto d = FontCatalog::Instance().Find("kpl/fonts/Helvetica");
+    ASSERT_TRUE(d);
+    auto f = Font::FromDescription(*d); // an atlas of its own
+    ASSERT_TRUE(f);
+    const auto texture = f->mainTexture();
+    ASSERT_TRUE(texture);
+    const auto same = [&] {
+        f->UpdateTexture();
+        const std::vector<std::uint8_t>& atlas = f->atlas(0).pixels();
+        const std::vector<std::uint8_t>& raw = texture->rawData();
+        if (raw.size() != atlas.size() * 4) return ::testing::AssertionFailure() << "sizes differ";
+        for (std::size_t i = 0; i < atlas.size(); ++i)
+            if (raw[4 * i + 3] != atlas[i] || raw[4 * i] != 255)
+                return ::testing::AssertionFailure()
+                       << "pixel " << i % Font::kAtlasSize << ", " << i / Font::kAtlasSize << " differs";
+        return ::testing::AssertionSuccess();
+    };
+    TextSettings s;
+    s.fontSize = 40;
+    TextLayoutResult r;
+    for (const char* text : {"T", "Tav", "Tmz gyQ", "\xc3\x84\xc3\x96 & 42", "W"}) {
+        TextLayout::Build(*f, text, s, r);
+        EXPECT_TRUE(same()) << text;
+        s.fontSize += 17; // glyphs anew, elsewhere on the page
+    }
+    f->ClearAtlas();
+    EXPECT_TRUE(same()) << "after the clear";
+    TextLayout::Build(*f, "af", s, r);
+    EXPECT_TRUE(same()) << "after the clear and a text";
 }
 
 namespace {

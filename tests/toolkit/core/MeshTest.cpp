@@ -6,6 +6,7 @@
 #include "toolkit/core/kplGui3dMeshCircle.h"
 #include "toolkit/core/kplGui3dMeshColorCircle.h"
 #include "toolkit/core/kplGui3dMeshOctahedron.h"
+#include "toolkit/core/kplSharedGeometry.h"
 
 #include <cmath>
 #include <functional>
@@ -164,6 +165,45 @@ TEST_F(MeshTest, MeshesOfOneShapeDrawOneGeometryThatAWriteToOneLeavesAlone) {
     EXPECT_EQ(drawn(own), geometry);
     EXPECT_EQ(geometry->vertices()[3], Vector3(3, -1, 0));
     EXPECT_EQ(drawn(other)->vertices()[3], Vector3(2, -1, 0));
+}
+
+// A shape's geometry is built once while anything holds it; once the last holder lets go,
+// the geometry goes and the table holds nothing more of it, and a geometry held past its
+// table stays whole.
+TEST(SharedGeometryTest, AGeometryIsBuiltOnceWhileHeldAndLeavesTheTableWithItsLastHolder) {
+    int built = 0;
+    const auto build = [&](const std::shared_ptr<engine::Mesh>& mesh) {
+        ++built;
+        mesh->set_vertices({{1, 2, 3}});
+    };
+    kplSharedGeometry<int> table;
+    std::weak_ptr<engine::Mesh> seen;
+    {
+        auto a = table.Get(1, build);
+        auto b = table.Get(1, build);
+        auto c = table.Get(2, build);
+        EXPECT_EQ(a, b);
+        EXPECT_NE(a, c);
+        EXPECT_EQ(built, 2);
+        EXPECT_EQ(table.size(), 2u);
+        seen = a;
+        a.reset();
+        EXPECT_EQ(table.Get(1, build), b); // b still holds it
+        EXPECT_EQ(built, 2);
+    }
+    EXPECT_TRUE(seen.expired());
+    EXPECT_EQ(table.size(), 0u);
+    auto again = table.Get(1, build);
+    EXPECT_EQ(built, 3);
+    EXPECT_EQ(table.size(), 1u);
+
+    std::shared_ptr<engine::Mesh> kept;
+    {
+        kplSharedGeometry<int> gone;
+        kept = gone.Get(5, build);
+    }
+    ASSERT_EQ(kept->vertexCount(), 1);
+    EXPECT_EQ(kept->vertices()[0], Vector3(1, 2, 3));
 }
 
 TEST_F(MeshTest, GraphicStatesSaveAndRestoreTheLookButNotTransparency) {
