@@ -170,55 +170,131 @@ void World::sync_active(Component& c) {
         c.m_activeNotified = true;
         ++m_activations;
         m_startQueueDue = true;
-        m_updatersDirty = true;
+        if (c.m_started) note_updater_change(c);
         Guarded("OnActivate", &c, [&] { c.OnActivate(); });
     } else if (!should && c.m_activeNotified) {
         c.m_activeNotified = false;
-        m_updatersDirty = true;
+        note_updater_change(c);
         Guarded("OnDeactivate", &c, [&] { c.OnDeactivate(); });
     }
 }
 
-void World::rebuild_updaters() {
-    m_updaters.clear();
-    m_afterUpdaters.clear();
-    for (Component* c : m_components) {
-        if (!c || !c->m_started || c->m_destroyRequested || !c->m_enabled || !c->m_owner->m_activeInHierarchy) continue;
-        if (!c->m_noUpdate) m_updaters.push_back(c);
-        if (!c->m_noAfterUpdate) m_afterUpdaters.push_back(c);
+void World::note_updater_change(Component& c) {
+    if (c.m_updaterChangeSlot != Component::kNoSlot) return;
+    c.m_updaterChangeSlot = static_cast<std::uint32_t>(m_updaterChanges.size());
+    m_updaterChanges.push_back(&c);
+}
+
+void World::leave_updaters(Component& c) {
+    if (c.m_updateSlot != Component::kNoSlot) {
+        m_updaters[c.m_updateSlot] = nullptr;
+        c.m_updateSlot = Component::kNoSlot;
+        ++m_updaterGaps;
     }
-    m_updatersDirty = false;
+    if (c.m_afterUpdateSlot != Component::kNoSlot) {
+        m_afterUpdaters[c.m_afterUpdateSlot] = nullptr;
+        c.m_afterUpdateSlot = Component::kNoSlot;
+        ++m_afterUpdaterGaps;
+    }
+    if (c.m_updaterChangeSlot != Component::kNoSlot) {
+        m_updaterChanges[c.m_updaterChangeSlot] = nullptr;
+        c.m_updaterChangeSlot = Component::kNoSlot;
+    }
+}
+
+namespace {
+
+// `list` (by registry index, with gaps) with `added` merged in, without its gaps; every
+// member's place (`slot`) set again.
+void MergeInto(std::vector<Component*>& list, std::vector<Component*>& added, std::size_t& gaps,
+               std::uint32_t Component::*slot, std::size_t (*index)(const Component*)) {
+    std::sort(added.begin(), added.end(),
+              [index](const Component* a, const Component* b) { return index(a) < index(b); });
+    std::vector<Component*> merged;
+    merged.reserve(list.size() - gaps + added.size());
+    std::size_t a = 0;
+    for (Component* c : list) {
+        if (!c) continue;
+        while (a < added.size() && index(added[a]) < index(c)) merged.push_back(added[a++]);
+        merged.push_back(c);
+    }
+    while (a < added.size()) merged.push_back(added[a++]);
+    for (std::size_t i = 0; i < merged.size(); ++i) merged[i]->*slot = static_cast<std::uint32_t>(i);
+    list = std::move(merged);
+    gaps = 0;
+}
+
+} // namespace
+
+std::size_t World::registry_index(const Component* c) { return c->m_registryIndex; }
+
+World::Rebuilt World::apply_updater_changes() {
+    std::vector<Component*> updates, afterUpdates;
+    for (Component* c : m_updaterChanges) {
+        if (!c) continue;
+        c->m_updaterChangeSlot = Component::kNoSlot;
+        const bool live = c->m_started && !c->m_destroyRequested && c->m_enabled && c->m_owner->m_activeInHierarchy;
+        const bool update = live && !c->m_noUpdate, afterUpdate = live && !c->m_noAfterUpdate;
+        if (update && c->m_updateSlot == Component::kNoSlot) updates.push_back(c);
+        if (!update && c->m_updateSlot != Component::kNoSlot) {
+            m_updaters[c->m_updateSlot] = nullptr;
+            c->m_updateSlot = Component::kNoSlot;
+            ++m_updaterGaps;
+        }
+        if (afterUpdate && c->m_afterUpdateSlot == Component::kNoSlot) afterUpdates.push_back(c);
+        if (!afterUpdate && c->m_afterUpdateSlot != Component::kNoSlot) {
+            m_afterUpdaters[c->m_afterUpdateSlot] = nullptr;
+            c->m_afterUpdateSlot = Component::kNoSlot;
+            ++m_afterUpdaterGaps;
+        }
+    }
+    m_updaterChanges.clear();
+    Rebuilt rebuilt;
+    if (!updates.empty() || 2 * m_updaterGaps > m_updaters.size()) {
+        MergeInto(m_updaters, updates, m_updaterGaps, &Component::m_updateSlot, &World::registry_index);
+        rebuilt.updaters = true;
+    }
+    if (!afterUpdates.empty() || 2 * m_afterUpdaterGaps > m_afterUpdaters.size()) {
+        MergeInto(m_afterUpdaters, afterUpdates, m_afterUpdaterGaps, &Component::m_afterUpdateSlot,
+                  &World::registry_index);
+        rebuilt.afterUpdaters = true;
+    }
+    return rebuilt;
 }
 
 // Calls OnUpdate (OnAfterUpdate) of the started, enabled and active components in the
 // order they were added, each checked when its turn comes, as a visit of every
 // component would: one that an earlier one activates in this pass gets its call too.
 void World::run_updates(bool after) {
-    if (m_updatersDirty) rebuild_updaters();
+    if (!m_updaterChanges.empty()) apply_updater_changes();
     std::size_t k = 0;
     std::uint64_t activations = m_activations;
     while (true) {
         const std::vector<Component*>& list = after ? m_afterUpdaters : m_updaters;
         if (k >= list.size()) break;
         Component* c = list[k++];
+        if (!c) continue;
         if (!c->m_started || c->m_destroyRequested || !c->m_enabled || !c->m_owner->m_activeInHierarchy) continue;
+        const std::size_t at = c->m_registryIndex;
         if (after) {
             Guarded("OnAfterUpdate", c, [&] { c->OnAfterUpdate(); });
-            if (c->m_noAfterUpdate) m_updatersDirty = true;
+            if (c->m_noAfterUpdate) note_updater_change(*c);
         } else {
             Guarded("OnUpdate", c, [&] { c->OnUpdate(); });
-            if (c->m_noUpdate) m_updatersDirty = true;
+            if (c->m_noUpdate) note_updater_change(*c);
         }
         if (m_activations != activations) {
             // Something became active: go on after this component in the new list.
             activations = m_activations;
-            const std::size_t at = c->m_registryIndex;
-            rebuild_updaters();
-            const std::vector<Component*>& next = after ? m_afterUpdaters : m_updaters;
-            k = static_cast<std::size_t>(
-                std::upper_bound(next.begin(), next.end(), at,
-                                 [](std::size_t i, const Component* x) { return i < x->m_registryIndex; }) -
-                next.begin());
+            // Only a list made again moved its places (the other keeps its gaps in place).
+            const Rebuilt rebuilt = apply_updater_changes();
+            if (after ? rebuilt.afterUpdaters : rebuilt.updaters) {
+                const std::vector<Component*>& next = after ? m_afterUpdaters : m_updaters;
+                k = static_cast<std::size_t>(
+                    std::upper_bound(next.begin(), next.end(), at,
+                                     [](std::size_t i, const Component* x) { return i < x->m_registryIndex; }) -
+                    next.begin());
+            }
         }
     }
 }
@@ -248,7 +324,6 @@ void World::refresh_active(SceneObject& o) {
 void World::request_destroy(SceneObject& o) {
     if (o.m_destroyRequested) return;
     Redraw::MarkSceneChanged(); // from now on it is not drawn
-    m_updatersDirty = true;
     // Mark the subtree now: nothing of it updates any more and its routines stop.
     std::vector<SceneObject*> todo{&o};
     while (!todo.empty()) {
@@ -257,7 +332,10 @@ void World::request_destroy(SceneObject& o) {
         s->m_destroyRequested = true;
         // whoever keeps it by place under its parent looks again
         if (Transform* p = s->transform().m_parent) ++p->m_childrenRevision;
-        for (auto& c : s->m_components) c->m_destroyRequested = true;
+        for (auto& c : s->m_components) {
+            c->m_destroyRequested = true;
+            leave_updaters(*c);
+        }
         stop_object_routines(*s);
         for (Transform* ch : s->transform().m_children) todo.push_back(&ch->sceneObject());
     }
@@ -267,17 +345,17 @@ void World::request_destroy(SceneObject& o) {
 void World::request_destroy(Component& c) {
     if (c.m_destroyRequested) return;
     Redraw::MarkSceneChanged();
-    m_updatersDirty = true;
     if (c.m_owner) ++c.m_owner->m_componentsRevision;
     c.m_destroyRequested = true;
+    leave_updaters(c);
     if (c.m_routineCount > 0) StopRoutines(c, nullptr, 0);
     m_pendingComponents.emplace_back(&c);
 }
 
 void World::destroy_component_now(Component& c) {
-    m_updatersDirty = true; // the lists must not keep it
     Handle<Component> h(&c);
     c.m_destroyRequested = true;
+    leave_updaters(c); // the lists must not keep it
     if (c.m_activeNotified) {
         c.m_activeNotified = false;
         Guarded("OnDeactivate", &c, [&] { c.OnDeactivate(); });
@@ -309,6 +387,7 @@ void World::destroy_subtree(SceneObject& o) {
     for (std::size_t i = 0; i < o.m_components.size(); ++i) {
         Component& c = *o.m_components[i];
         c.m_destroyRequested = true;
+        leave_updaters(c);
         if (c.m_routineCount > 0) StopRoutines(c, nullptr, 0);
         if (c.m_activeNotified) {
             c.m_activeNotified = false;
@@ -327,6 +406,7 @@ void World::destroy_subtree(SceneObject& o) {
     }
     // Free the components, then the object.
     for (auto& c : o.m_components) {
+        leave_updaters(*c); // one a handler above added
         if (c->m_routineCount > 0) StopRoutines(*c, nullptr, 0, true);
         c->mark_gone();
         if (c->m_registryIndex < m_components.size() && m_components[c->m_registryIndex] == c.get()) {
@@ -442,7 +522,7 @@ void World::Step() {
                 continue;
             }
             c->m_started = true;
-            m_updatersDirty = true;
+            note_updater_change(*c);
             Guarded("OnStart", c, [&] { c->OnStart(); });
         }
         // what still waits (those added by the starts, then the inactive ones, as they came)

@@ -144,9 +144,19 @@ private:
     // Takes a component that goes out of the start queue.
     void unqueue_start(Component& c);
     // The started, active components with an OnUpdate (OnAfterUpdate) of their own, in
-    // the order added, made again when an activation, a start or a destruction changed
-    // them; a step calls these instead of visiting every component.
-    void rebuild_updaters();
+    // the order added: a step calls these instead of visiting every component. A start,
+    // an activation or a deactivation notes the component; before a pass the noted ones
+    // are put in or taken out, so the cost follows what changed, not what lives. A
+    // component that leaves leaves a gap (constant time, also just before it is freed);
+    // the gaps close when new ones are merged in or once they are half of a list.
+    void note_updater_change(Component& c);
+    void leave_updaters(Component& c);
+    // Says which lists were made again (their places moved, their gaps gone).
+    struct Rebuilt {
+        bool updaters = false, afterUpdaters = false;
+    };
+    Rebuilt apply_updater_changes();
+    static std::size_t registry_index(const Component* c);
     void run_updates(bool after);
     void compact_routines();
     void resume_routines();
@@ -167,10 +177,11 @@ private:
     // (else the queue holds only inactive ones that cannot start).
     bool m_startQueueDue = false;
     std::vector<Collider*> m_activeColliders;
-    std::vector<Component*> m_updaters;
-    std::vector<Component*> m_afterUpdaters;
-    bool m_updatersDirty = true;
-    std::uint64_t m_activations = 0; // components that became active, counted
+    std::vector<Component*> m_updaters;      // by registry index; null where one left
+    std::vector<Component*> m_afterUpdaters; // the same
+    std::size_t m_updaterGaps = 0, m_afterUpdaterGaps = 0;
+    std::vector<Component*> m_updaterChanges; // null where one went
+    std::uint64_t m_activations = 0;          // components that became active, counted
     std::vector<Handle<SceneObject>> m_pendingObjects;
     std::vector<Handle<Component>> m_pendingComponents;
     std::vector<std::unique_ptr<RoutineState>> m_routines;

@@ -166,6 +166,123 @@ TEST_F(EngineTest, UpdatesReachExactlyTheComponentsActiveWhenTheirTurnComes) {
     EXPECT_EQ(Take(), (Log{"a.update", "b.update", "a.after", "b.after"}));
 }
 
+namespace {
+// Notes its number at each OnUpdate and OnAfterUpdate.
+class Stepper : public Component {
+public:
+    Stepper(int id, std::vector<int>& updates, std::vector<int>& afters)
+        : m_id(id), m_updates(updates), m_afters(afters) {}
+
+protected:
+    void OnUpdate() override { m_updates.push_back(m_id); }
+    void OnAfterUpdate() override { m_afters.push_back(m_id); }
+
+private:
+    int m_id;
+    std::vector<int>& m_updates;
+    std::vector<int>& m_afters;
+};
+} // namespace
+
+// Rows switched on and off, components disabled, destroyed or added between frames in
+// a long mixed sequence: each frame steps exactly the live, enabled and active ones, each
+// once and in the order added, however the world's lists of them were kept up to date.
+TEST_F(EngineTest, EveryFrameStepsExactlyTheLiveActiveComponentsInOrderAddedThroughManyChanges) {
+    std::vector<int> updates, afters;
+    struct Row {
+        SceneObject* object;
+        Stepper* stepper;
+        int id;
+        bool gone = false;
+    };
+    std::vector<Row> rows;
+    SceneObject* list = SceneObject::Create("list");
+    int next = 0;
+    const auto add = [&] {
+        SceneObject* o = SceneObject::Create("row", list);
+        o->AddComponent<Other>(); // one without steps of its own beside each
+        rows.push_back({o, o->AddComponent<Stepper>(next, updates, afters), next});
+        ++next;
+    };
+    for (int i = 0; i < 200; ++i) add();
+    unsigned seed = 12345;
+    const auto random = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int frame = 0; frame < 150; ++frame) {
+        // a window of rows on, the rest off, as a list scrolled to `first` shows them
+        const int first = static_cast<int>(random(160));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (!rows[i].gone)
+                rows[i].object->set_active(static_cast<int>(i) >= first && static_cast<int>(i) < first + 40);
+        for (int k = 0; k < 5; ++k) {
+            Row& r = rows[random(static_cast<unsigned>(rows.size()))];
+            if (r.gone) continue;
+            switch (random(4)) {
+            case 0: r.stepper->set_enabled(!r.stepper->enabled()); break;
+            case 1: r.object->Destroy(), r.gone = true; break;
+            case 2: add(); break;
+            default: list->set_active(random(8) != 0); break;
+            }
+        }
+        std::vector<int> expected;
+        for (const Row& r : rows)
+            if (!r.gone && r.stepper->isActiveAndEnabled()) expected.push_back(r.id);
+        updates.clear();
+        afters.clear();
+        Frame();
+        ASSERT_EQ(updates, expected) << "frame " << frame;
+        ASSERT_EQ(afters, expected) << "frame " << frame;
+    }
+    // the whole list off and on again
+    list->set_active(false);
+    updates.clear();
+    Frame();
+    EXPECT_TRUE(updates.empty());
+    list->set_active(true);
+    Frame();
+    std::vector<int> expected;
+    for (const Row& r : rows)
+        if (!r.gone && r.stepper->isActiveAndEnabled()) expected.push_back(r.id);
+    EXPECT_EQ(updates, expected);
+}
+
+namespace {
+// Has an OnAfterUpdate of its own and no OnUpdate.
+class AfterOnly : public Component {
+protected:
+    void OnAfterUpdate() override { Note("after-only"); }
+};
+// Steps silently.
+class Busy : public Component {
+protected:
+    void OnUpdate() override {}
+    void OnAfterUpdate() override {}
+};
+} // namespace
+
+// An update that activates a component stepped only after the updates, while the list of
+// updates has gaps (the components that turned out to have no update of their own): the
+// pass goes on where it was, and the activated one gets its after-update in the same frame.
+TEST_F(EngineTest, AnUpdateActivatingAnAfterOnlyComponentGoesOnWhereItWas) {
+    for (int i = 0; i < 4; ++i) SceneObject::Create("plain")->AddComponent<Other>();
+    for (int i = 0; i < 8; ++i) SceneObject::Create("busy")->AddComponent<Busy>();
+    SceneObject* o = SceneObject::Create("o");
+    SceneObject* off = SceneObject::Create("off");
+    SceneObject* later = SceneObject::Create("later");
+    auto* a = o->AddComponent<Recorder>("a");
+    off->AddComponent<AfterOnly>();
+    later->AddComponent<Recorder>("b");
+    Frame(); // learns who has no update of its own
+    off->set_active(false);
+    Frame();
+    Take();
+    a->onUpdate = [&] { off->set_active(true); };
+    Frame();
+    EXPECT_EQ(Take(), (Log{"a.update", "b.update", "a.after", "after-only", "b.after"}));
+}
+
 TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadNull) {
     SceneObject* parent = SceneObject::Create("parent");
     SceneObject* child = SceneObject::Create("child", parent);
