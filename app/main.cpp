@@ -52,6 +52,7 @@
 #include "engine/Log.h"
 #include "engine/RequiredResources.h"
 #include "engine/SceneObject.h"
+#include "engine/WebViewModule.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderHost.h"
@@ -59,7 +60,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/video/DeviceCamera.h"
 #include "engine/video/FakeDeviceCamera.h"
-#include "engine/web/OffscreenWebView.h"
 #include "extras/TavMainAccount.h"
 #include "extras/TavSceneHost.h"
 #include "extras/debug_overlays.h"
@@ -756,7 +756,7 @@ int main(int argc, char** argv) {
         // for it, a build without it), keep the null view.
         if (!options.headless) {
             std::string webWhy;
-            if (!engine::OffscreenWebView::Install(&webWhy))
+            if (!engine::WebViewModule::Install(&webWhy))
                 engine::Log::Info("web view: the web engine did not start (" + webWhy + "); pages are not shown");
         }
         const std::size_t rootsBefore = app.world().rootObjects().size();

@@ -15,13 +15,14 @@ std::mutex g_mutex;
 fs::path g_dataOverride;
 fs::path g_resOverride;
 
+} // namespace
+
 fs::path ExecutableDir() {
     std::error_code ec;
     auto p = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
     return p.parent_path();
 }
-} // namespace
 
 fs::path UserDataDir() {
     fs::path dir;

@@ -34,6 +34,8 @@ ResourcesLocation LocateResources(const char* environment, const std::filesystem
                                   const std::filesystem::path& executableDir);
 // LocateResources().dir.
 std::filesystem::path ResourcesDir();
+// The folder of the running executable (empty where it cannot be read).
+std::filesystem::path ExecutableDir();
 // Overrides for tests (an empty path restores the environment rule).
 void SetUserDataDir(const std::filesystem::path& dir);
 void SetResourcesDir(const std::filesystem::path& dir);
