@@ -123,6 +123,18 @@ void kplGui3dLogin2ItemViewController::onAwake(engine::Component* behaviour) {
             mesh->Update();
         }
     }
+    // While the picker is open a dark veil lies over the whole form, behind the picker's panel:
+    // the fields the panel covers in part read as set back rather than as words cut off. It
+    // takes no taps, so that the swatch still closes the picker.
+    m_pickerShade = kplGui3dClassicParts::CreateButton(*obj, "_pickerShade", -0.012f, kOwner);
+    if (kplIGui3dButtonController* shade = m_pickerShade.get()) {
+        shade->item()->set_isInteractive(false);
+        if (kplIGui3dMesh* mesh = shade->item()->mesh()) {
+            mesh->set_color(Color(0, 0, 0, 0.6f));
+            kplGui3dClassicParts::SetWidgetCorners(*mesh);
+            mesh->Update();
+        }
+    }
     m_colorPiker =
         kplGui3dLoginParts::Create<kplIGui3dColorController>("Create3dColor", *obj, "_colorPiker", -0.015f, kOwner);
     close_picker();
@@ -344,10 +356,19 @@ void kplGui3dLogin2ItemViewController::onColorPiker(kplIGui3dButtonController* b
         back->set_layer(item->layer());
         panel->Update();
     }
+    if (kplIGui3dButtonController* veil = m_pickerShade.get()) {
+        kplIGui3dItem* shade = veil->item();
+        shade->set_isActive(true);
+        shade->set_size(m_baseItem->size());
+        const Vector3 local = shade->transform()->localPosition();
+        shade->transform()->set_localPosition({0, 0, local.z});
+        shade->set_layer(item->layer());
+        veil->Update();
+    }
 }
 
 void kplGui3dLogin2ItemViewController::close_picker() {
-    for (kplIGui3dItem* part : {ItemOf(m_colorPiker.get()), ItemOf(m_pickerBack.get())})
+    for (kplIGui3dItem* part : {ItemOf(m_colorPiker.get()), ItemOf(m_pickerBack.get()), ItemOf(m_pickerShade.get())})
         if (part) part->set_isActive(false);
 }
 

@@ -94,6 +94,8 @@ public:
     kplIGui3dColorController* colorPicker() const { return m_colorPiker.get(); }
     // the opaque panel behind the picker
     kplIGui3dButtonController* pickerPanel() const { return m_pickerBack.get(); }
+    // the veil over the form while the picker is open
+    kplIGui3dButtonController* pickerShade() const { return m_pickerShade.get(); }
     kplIGui3dWebCameraImageController* camera() const { return m_imageSnap.get(); }
     bool pickerShowing() const;
     bool cameraShowing() const;
@@ -116,6 +118,7 @@ private:
     kplControllerRef<kplIGui3dTextController> m_txtNameValue, m_txtHostValue, m_txtUserValue, m_txtPasswordValue;
     kplControllerRef<kplIGui3dButtonController> m_bgColor, m_bgColorText, m_bgImage;
     kplControllerRef<kplIGui3dColorController> m_colorPiker;
-    kplControllerRef<kplIGui3dButtonController> m_pickerBack; // opaque, behind the picker
+    kplControllerRef<kplIGui3dButtonController> m_pickerBack;  // opaque, behind the picker
+    kplControllerRef<kplIGui3dButtonController> m_pickerShade; // dims the form behind both
     kplControllerRef<kplIGui3dWebCameraImageController> m_imageSnap;
 };

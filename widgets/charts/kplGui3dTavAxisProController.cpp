@@ -197,13 +197,19 @@ void kplGui3dTavAxisProController::SetData(const std::string& name, const std::o
 float kplGui3dTavAxisProController::fontSizeText() const {
     kplIGui3dItem* body = m_baseItem->item();
     const float w = body ? body->size().x : 0.0f;
-    int n = 1;
-    switch (m_axisType) {
-    case EAxisXType::Daily: n = 24; break;
-    case EAxisXType::Weekly: n = m_isMapStyle ? 7 : 21; break;
-    case EAxisXType::Monthly: n = 31; break;
-    case EAxisXType::Annual: n = m_isMapStyle ? 12 : 36; break;
-    case EAxisXType::Unknown: n = 1; break;
+    // The panel's axes: a day, a week and a year share the size of the 24 hour labels, so that
+    // they read as one family on one screen; a month keeps the size at which its 31 days fit
+    // side by side. The map's small charts keep a size by their count of labels, under the cap
+    // that follows.
+    int n = m_axisType == EAxisXType::Unknown ? 1 : m_axisType == EAxisXType::Monthly ? 31 : 24;
+    if (m_isMapStyle) {
+        switch (m_axisType) {
+        case EAxisXType::Weekly: n = 7; break;
+        case EAxisXType::Monthly: n = 31; break;
+        case EAxisXType::Annual: n = 12; break;
+        case EAxisXType::Daily:
+        case EAxisXType::Unknown: break;
+        }
     }
     const float size = w / static_cast<float>(n) * 0.5f;
     if (!m_isMapStyle) {
@@ -266,8 +272,16 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
         for (const bool axis : {false, true}) {
             auto& points = axis ? *m_linesPointsAxis : *m_linesPointsGrid;
             auto& colors = axis ? *m_linesColorsAxis : *m_linesColorsGrid;
-            for (const auto& line : property.Lines) {
+            for (std::size_t i = 0; i < property.Lines.size(); ++i) {
+                const auto& line = property.Lines[i];
                 if (line.IsAxis != axis) continue;
+                // a grid line laid twice on the same place would show twice as bright
+                const auto same = [&](const auto& other) {
+                    return other.IsAxis == line.IsAxis && other.Start.x == line.Start.x &&
+                           other.Start.y == line.Start.y && other.End.x == line.End.x && other.End.y == line.End.y;
+                };
+                if (std::any_of(property.Lines.begin(), property.Lines.begin() + static_cast<std::ptrdiff_t>(i), same))
+                    continue;
                 points.push_back({a * line.Start.x, b * line.Start.y, 0});
                 points.push_back({a * line.End.x, b * line.End.y, 0});
                 colors.push_back(line.ColorStart);
@@ -288,6 +302,16 @@ void kplGui3dTavAxisProController::DrawLines(float zoomMin, float zoomMax, const
         const int places = PlacesOfKind(m_axisType);
         for (std::size_t i = 0; i < property.Texts.size(); ++i) {
             const auto& model_text = property.Texts[i];
+            // The value 0 comes once from each pass of the value labels when the range crosses
+            // it: the same text in the same place is drawn once, not twice over itself.
+            const auto same = [&](const auto& other) {
+                return other.TextValue == model_text.TextValue && other.IsYText == model_text.IsYText &&
+                       other.IsGTitle == model_text.IsGTitle &&
+                       other.Transform.Position().x == model_text.Transform.Position().x &&
+                       other.Transform.Position().y == model_text.Transform.Position().y;
+            };
+            if (std::any_of(property.Texts.begin(), property.Texts.begin() + static_cast<std::ptrdiff_t>(i), same))
+                continue;
             const bool isXLabel = !model_text.IsYText && !model_text.IsGTitle;
             auto label = std::make_unique<kplGui3dMeshText>(0);
             label->Init();

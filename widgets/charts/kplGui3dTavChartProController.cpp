@@ -533,20 +533,55 @@ void kplGui3dTavChartProController::updateChartInfo() {
         }
         marks.push_back(mark);
     }
-    if (!noRange) place_legend_vertically(marks);
+    m_legendMarks = std::move(marks);
+    if (!noRange) place_legend();
 }
 
-void kplGui3dTavChartProController::place_legend_vertically(const std::vector<float>& marks) {
+void kplGui3dTavChartProController::place_legend() {
     kplIGui3dItem* infoItem = ItemOf(m_charInfo.get());
     kplIGui3dChartProController* chart = m_chart.get();
-    if (!infoItem || !chart || marks.empty()) return;
-    const float pH = chart->item()->size().y;
-    float sum = 0;
-    for (float m : marks) sum += m;
-    float w = (1 - sum / static_cast<float>(marks.size())) * pH;
-    const float scaleY = infoItem->transform()->lossyScale().y;
-    if (infoItem->size().y > pH - w) w = pH - infoItem->size().y / (scaleY != 0 ? scaleY : 1);
-    SetLocalPosition(infoItem, {LocalPosition(infoItem).x, -w, chart->zHeight() - 0.02f});
+    const kplIGui3dTavAxisProController* axis = m_axis.get();
+    kplIGui3dItem* plot = ItemOf(chart);
+    if (!infoItem || !plot || !axis || m_legendMarks.empty()) return;
+    const float pW = plot->size().x, pH = plot->size().y;
+    const Vector3 scale = infoItem->transform()->localScale();
+    const float L = infoItem->size().x * scale.x, height = infoItem->size().y * scale.y;
+    // Beside the line, on its left where there is room for it, else on its right; never past
+    // either end of the plot, so that it neither runs off the screen nor hides the axis.
+    const float line = linePosition() - LocalPosition(plot).x;
+    float x = line - L >= 0 ? line - L : line;
+    if (line - L < 0 && line + L > pW) {
+        // No side of the line has room for it inside the plot (a narrow, upright panel): on the
+        // roomier side, so that the line never runs through its rows, and within the panel.
+        const kplIGui3dItem* body = m_baseItem->item();
+        const float plotX = LocalPosition(plot).x, panelW = body ? body->size().x : pW + plotX;
+        x = line >= pW - line ? std::max(line - L, -plotX) : std::min(line, panelW - plotX - L);
+    } else {
+        x = std::clamp(x, 0.0f, std::max(0.0f, pW - L));
+    }
+    // The highest value under the legend's width, of every series.
+    constexpr int kSamples = 24;
+    float high = 0;
+    for (int i = 0; i < chart->chartsCount(); ++i) {
+        chart->SetCurrentChart(i);
+        for (int k = 0; k <= kSamples; ++k) {
+            const float f = pW > 0 ? (x + L * static_cast<float>(k) / kSamples) / pW : 0;
+            const float d = Lerp(chart->minZoom(), chart->maxZoom(), f);
+            for (const kplGui3dMeshChartData& v : chart->GetChartValueAtDelta(d))
+                high = std::max(high, kplMathUtility::NormalizedValueInRange(v.y, axis->Min(), axis->Max()));
+        }
+    }
+    float w = 0;
+    if (height > (1 - high) * pH) {
+        // No room above the values beside it: its top at the mean height of the series'
+        // highest values under the line, lifted so as not to pass the plot's bottom.
+        float sum = 0;
+        for (float m : m_legendMarks) sum += m;
+        w = (1 - sum / static_cast<float>(m_legendMarks.size())) * pH;
+        const float scaleY = infoItem->transform()->lossyScale().y;
+        if (infoItem->size().y > pH - w) w = pH - infoItem->size().y / (scaleY != 0 ? scaleY : 1);
+    }
+    SetLocalPosition(infoItem, {x, -w, chart->zHeight() - 0.02f});
 }
 
 void kplGui3dTavChartProController::onTimeLineDrag() {
@@ -554,31 +589,19 @@ void kplGui3dTavChartProController::onTimeLineDrag() {
     kplIGui3dItem* line = ItemOf(m_timeLine.get());
     kplIGui3dItem* plot = ItemOf(m_chart.get());
     if (!knob || !line || !plot) return;
-    kplIGui3dItem* infoItem = ItemOf(m_charInfo.get());
     const float plotX = LocalPosition(plot).x, pW = plot->size().x;
     const float lineW = line->size().x, knobW = knob->size().x;
-    const float L = infoItem ? infoItem->size().x * infoItem->transform()->localScale().x : 0;
-    float P = linePosition();
-    if (infoItem) {
-        const float lineX = line->transform()->position().x;
-        const Vector3 at = infoItem->transform()->position();
-        const float width = infoItem->size().x * infoItem->transform()->lossyScale().x;
-        infoItem->transform()->set_position({plotX < P - L ? lineX - width : lineX, at.y, at.z});
-        const Vector3 local = LocalPosition(infoItem);
-        SetLocalPosition(infoItem, {local.x, local.y, m_chart->zHeight() - 0.02f});
-    }
+    const float P = linePosition();
     const float knobX = LocalPosition(knob).x;
-    if (P >= plotX && knobX + knobW / 2 + lineW < plotX + pW) return;
-    const Vector3 k = LocalPosition(knob);
-    if (plotX > knobX - (knobW - lineW) / 2)
-        SetLocalPosition(knob, {plotX - (knobW - lineW) / 2, k.y, k.z});
-    else if (knobX + knobW > plotX + pW)
-        SetLocalPosition(knob, {plotX + pW - (knobW - lineW) / 2, k.y, k.z});
-    P = linePosition();
-    if (infoItem) {
-        const Vector3 local = LocalPosition(infoItem);
-        SetLocalPosition(infoItem, {plotX >= P - L ? 0 : pW - L, local.y, m_chart->zHeight() - 0.02f});
+    if (P < plotX || knobX + knobW / 2 + lineW >= plotX + pW) {
+        // the knob is brought back, so that the line stays on the plot
+        const Vector3 k = LocalPosition(knob);
+        if (plotX > knobX - (knobW - lineW) / 2)
+            SetLocalPosition(knob, {plotX - (knobW - lineW) / 2, k.y, k.z});
+        else if (knobX + knobW > plotX + pW)
+            SetLocalPosition(knob, {plotX + pW - (knobW - lineW) / 2, k.y, k.z});
     }
+    place_legend();
 }
 
 // ---- arrows and calendar

@@ -120,7 +120,9 @@ private:
     void step(int direction);
     void close_calendar();
     void follow_legend();
-    void place_legend_vertically(const std::vector<float>& marks);
+    // The legend beside the line and inside the plot, above the values beside it where they
+    // leave room (else at the mean height of the values under the line).
+    void place_legend();
     float legend_height() const;
     void on_layer_changed(int layer);
     void on_transparency_changed(float t);
@@ -143,6 +145,8 @@ private:
     std::array<std::string, 7> m_weekNames;
     kplIGui3dTavChartCalendarProEvent m_onDateChange;
     platform::DateTime m_currentDate;
+    // each series' highest value under the line, normalised to the axes' range
+    std::vector<float> m_legendMarks;
     bool m_isOnDrag = false;
     bool m_isMapStyle = false;
     EvnChartViewType m_defaultView = EvnChartViewType::Unknown;

@@ -215,13 +215,56 @@ TEST_F(ChartPanelTest, DraggingPastEitherEndHoldsTheLineAtThePlotWithTheLegendIn
         const float x = legend.transform()->localPosition().x, L = legend.size().x;
         if (fraction > 1) {
             EXPECT_NEAR(f, 1, lineW / pW);
-            EXPECT_NEAR(x, pW - L, 1e-4f) << "flush with the plot's right edge";
+            // its right edge at the line, which the knob holds within a line's width of the end
+            EXPECT_NEAR(x, pW - L, lineW + 1e-4f) << "flush with the plot's right edge";
+            EXPECT_LE(x + L, pW + 1e-4f) << "never past it";
         } else {
             EXPECT_NEAR(f, 0, lineW / pW);
             EXPECT_NEAR(x, 0, 1e-4f) << "at the plot's left edge";
         }
         EXPECT_EQ(legend.transform()->parent(), Plot(panel).transform());
         panel.onTimeLineUp();
+    }
+}
+
+// Wherever the line stands, the legend lies inside the plot beside the line (on its left
+// where there is room); over low values it stands at the plot's top, clear of them, and over
+// values that leave no room above them it hangs at the values under the line.
+TEST_F(ChartPanelTest, TheLegendStaysInsideThePlotBesideTheLineAndClearOfLowValues) {
+    struct Case {
+        const char* points;
+        bool clearAtTop;
+    };
+    const Case cases[] = {
+        {R"({"x":"0","y":"0.5"},{"x":"0.5","y":"1"},{"x":"1","y":"0.8"})", true},
+        {R"({"x":"0","y":"3.9"},{"x":"0.5","y":"3.8"},{"x":"1","y":"3.9"})", false},
+    };
+    for (const Case& c : cases) {
+        Panel& panel = NewPanel();
+        panel.SetData(Document("day", "0", "4", "kWh|Consumption", c.points));
+        const float pW = Plot(panel).size().x, pH = Plot(panel).size().y;
+        for (float fraction : {0.1f, 0.3f, 0.5f, 0.7f, 0.95f}) {
+            SCOPED_TRACE(std::string(c.points) + " at " + std::to_string(fraction));
+            Legend(panel, fraction);
+            panel.onTimeLineDrag();
+            kplIGui3dItem& legend = *panel.charInfo()->item();
+            const engine::Vector3 at = legend.transform()->localPosition();
+            const float L = legend.size().x, H = legend.size().y;
+            const float line = panel.linePosition() - PlotX(panel);
+            EXPECT_GE(at.x, -1e-4f);
+            EXPECT_LE(at.x + L, pW + 1e-4f) << "never past the plot's right end";
+            if (line - L > 0)
+                EXPECT_LE(at.x + L, line + 1e-4f) << "on the left of the line";
+            else
+                EXPECT_GE(at.x, line - 1e-4f) << "on the right of the line";
+            if (c.clearAtTop) {
+                EXPECT_NEAR(at.y, 0, 1e-4f) << "at the plot's top";
+                EXPECT_LE(H, pH * (1 - 1.0f / 4) + 1e-4f) << "above the highest value";
+            } else {
+                EXPECT_LT(at.y, -1e-3f) << "at the values under the line";
+            }
+            panel.onTimeLineUp();
+        }
     }
 }
 

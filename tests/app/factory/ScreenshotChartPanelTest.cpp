@@ -44,10 +44,10 @@ std::string DayDocument() {
         points += R"({"x":")" + std::to_string(t) + R"(","y":")" + std::to_string(p) + R"("})";
     }
     return R"({"text":[],"data":[)"
-           R"({"name":"kWh|Energy","type":"column","charttype":"day","min":"0","max":"4",)"
+           R"({"name":"kWh|Energy","type":"column","charttype":"day","min":"0","max":"1",)"
            R"("bg_rgba":"00000000","text_rgba":"FFFFFFFF","grid_rgba":"FFFFFF30","axis_rgba":"F0A030FF","bars":[)" +
            bars +
-           R"(]},{"name":"kW|Power","type":"line","min":"0","max":"4","bg_rgba":"00000000","rgba":"F0A030FF",)"
+           R"(]},{"name":"kW|Power","type":"line","min":"0","max":"1","bg_rgba":"00000000","rgba":"F0A030FF",)"
            R"("points":[)" +
            points + "]}]}";
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/testing/LogCapture.h"
 #include "toolkit/core/kplIGui3dButtonProController.h"
+#include "toolkit/core/kplIGui3dMesh.h"
 #include "toolkit/core/kplIGui3dMeshText.h"
 #include "toolkit/login/kplGui3dLogin.h"
 #include "toolkit/login/kplGui3dLoginPro.h"
@@ -16,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -174,6 +176,18 @@ TEST_F(LoginFormsTest, AppInformationNamesTheVersionMakerAndWebAddress) {
     EXPECT_EQ(kplGui3dLogin2Controller::AppInformationText(), info->label());
     EXPECT_EQ("info_view", info->item()->name());
     EXPECT_FLOAT_EQ(list.zHeight(), info->item()->transform()->position().z);
+    // a card of its own round the text, not bare words over the dimmed rows
+    const kplIGui3dMesh* face = info->item()->mesh();
+    ASSERT_NE(nullptr, face);
+    EXPECT_FALSE(face->isTrasparent());
+    EXPECT_EQ(1.0f, face->color().a);
+    const engine::Vector3 text = info->text()->MeasureText(info->label()), size = info->item()->size();
+    EXPECT_GT(size.x, text.x);
+    EXPECT_GT(size.y, text.y);
+    // every line the text is laid out on, the empty ones at its end too, lies on the card
+    const std::string& label = info->label();
+    const float line = info->text()->MeasureText("A\nA").y - info->text()->MeasureText("A").y;
+    EXPECT_GT(size.y, static_cast<float>(std::count(label.begin(), label.end(), '\n') + 1) * line);
 }
 
 TEST_F(LoginFormsTest, LogForwardingTextPicksTheTargetAndNoPasswordIsEverForwarded) {

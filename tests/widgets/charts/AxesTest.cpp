@@ -192,6 +192,29 @@ TEST_F(AxesTest, TheValueLabelsStandOnTheirLinesAndTheLowestClearsTheFirstHour) 
     }
 }
 
+// A range across 0 labels the value 0 from both the rising and the falling values: it is drawn
+// once, and so is its grid line, never twice over itself (twice reads bolder and brighter).
+TEST_F(AxesTest, ARangeAcrossZeroDrawsTheZeroLabelAndItsLineOnce) {
+    StartPanels();
+    for (const auto& [min, max] : {std::pair{-10.0f, 40.0f}, std::pair{-40.0f, 40.0f}, std::pair{0.0f, 40.0f}}) {
+        SCOPED_TRACE(std::to_string(min) + ".." + std::to_string(max));
+        Axes& axes = NewAxes();
+        axes.SetData("kW", std::string("week"), min, max, "FFFFFFFF", "FFFFFFFF", "FFFFFFFF", -0.001f);
+        axes.DrawLines(0, 1, Date(2024, 5, 6));
+        std::vector<std::string> values;
+        for (const auto& label : axes.textsChart())
+            if (label->text() == "0") values.push_back(label->text());
+        EXPECT_EQ(values.size(), 1u) << "the value 0 once (a week has no x label 0)";
+        const auto& grid = axes.linesPointsGrid();
+        ASSERT_EQ(grid.size() % 2, 0u);
+        for (std::size_t i = 0; i < grid.size(); i += 2)
+            for (std::size_t j = i + 2; j < grid.size(); j += 2)
+                EXPECT_FALSE(grid[i].x == grid[j].x && grid[i].y == grid[j].y && grid[i + 1].x == grid[j + 1].x &&
+                             grid[i + 1].y == grid[j + 1].y)
+                    << "grid lines " << i / 2 << " and " << j / 2 << " lie on one another";
+    }
+}
+
 TEST_F(AxesTest, DailyHourLinesSpanThePlotInAThirdOfTheGridAlpha) {
     StartPanels();
     Axes& axes = NewAxes();
@@ -205,14 +228,17 @@ TEST_F(AxesTest, DailyHourLinesSpanThePlotInAThirdOfTheGridAlpha) {
     EXPECT_FLOAT_EQ(axes.linesColorsGrid().back().a, 1.0f);
 }
 
-TEST_F(AxesTest, LabelSizeFollowsTheKindAndMapStyleCapsIt) {
+// A day, a week and a year on one screen share one label size, whatever their count of labels
+// (a month keeps the size at which its 31 days fit); the map's small charts size theirs by the
+// count, under a cap.
+TEST_F(AxesTest, LabelSizeIsOneForEveryKindAndMapStyleCapsIt) {
     StartPanels();
     Axes& axes = NewAxes(10, 1);
     const std::vector<std::pair<const char*, float>> list = {
         {"day", 10 / 24.0f * 0.5f},
-        {"week", 10 / 21.0f * 0.5f},
+        {"week", 10 / 24.0f * 0.5f},
         {"month", 10 / 31.0f * 0.5f},
-        {"year", 10 / 36.0f * 0.5f},
+        {"year", 10 / 24.0f * 0.5f},
         {"", 5},
     };
     for (const auto& [type, size] : list) {
