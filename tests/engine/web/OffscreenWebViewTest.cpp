@@ -194,11 +194,13 @@ TEST_F(OffscreenWebViewTest, PageIsDrawnInsideItsFrameAndTheAppAroundIt) {
         EXPECT_TRUE(render_test::Near(ScreenPixel(x, y), {0, 0, 255, 255})) << x << "," << y;
     EXPECT_EQ(statuses, std::vector<int>{200});
     EXPECT_TRUE(failures.empty());
+    EXPECT_NE(world->Find("_webPageCamera"), nullptr); // what a scripted run waits for
 
     // Hidden, the app's screen shows where the page was.
     view->Hide(false, WebViewTransitionEdge::None, 0.4f);
     ASSERT_TRUE(StepUntil([&] { return !view->drawsPage(); }));
     EXPECT_TRUE(render_test::Near(ScreenPixel(120, 150), {0, 0, 255, 255}));
+    EXPECT_EQ(world->Find("_webPageCamera"), nullptr);
 }
 
 TEST_F(OffscreenWebViewTest, RegisteredSchemeIsHandedToTheAppAndNotLoaded) {
