@@ -483,6 +483,7 @@ const std::vector<EntryScene>& EntryScenes() {
          [](const std::vector<std::string>&, std::string&) { return true; },
          [](engine::World& world) {
              engine::SceneObject* object = world.CreateObject("vnFactory");
+             object->AddComponent<WebPageManager>(); // the web-page frame's page
              if (object->AddComponent<vnFactoryComponent>()->booted()) object->AddComponent<vnFactoryGallery>();
          },
          [](engine::World& world, std::string& why) {
