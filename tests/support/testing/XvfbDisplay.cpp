@@ -24,8 +24,8 @@ XvfbDisplay::XvfbDisplay() {
         return;
     }
     const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb",       "-displayfd", fd,  "-nolisten", "tcp",
-                                     "-terminate", "-screen",    "0", "640x480x24"};
+    // no -terminate: the server stays between the programs a test runs on it one after another
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-nolisten", "tcp", "-screen", "0", "640x480x24"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
